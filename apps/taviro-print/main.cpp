@@ -1,0 +1,17 @@
+#include "apps/taviro-print/PrintOptions.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    auto options = taviroprint::parseOptions(argc, argv);
+    if (!options) {
+        std::cerr << "taviro-print: " << options.error() << "\n\n" << taviroprint::usageText();
+        return taviroprint::kExitUsage;
+    }
+    if (options->showHelp) {
+        std::cout << taviroprint::usageText();
+        return taviroprint::kExitOk;
+    }
+    return taviroprint::run(*options);
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with.
+# Checks with dpkg first, so a machine that has everything is done in a second.
+set -euo pipefail
+
+packages=(
+    # toolchain
+    g++ cmake ninja-build ccache pkg-config git
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # platform stand-ins
+    libcairo2-dev libpango1.0-dev librsvg2-dev libgdk-pixbuf-2.0-dev
+    libqpdf-dev libcups2-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
+    nlohmann-json3-dev libpugixml-dev libicu-dev
+    # desktop
+    qt6-base-dev libqt6svg6-dev
+    # tests read PDFs back
+    libpoppler-cpp-dev poppler-utils
+    # fonts: metric-compatible with the faces documents name, and wide script coverage
+    fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
+    # sRGB profile for the PDF/A output intent
+    icc-profiles-free
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with ccache and runs every test: first the
+# ordinary build, then the same suite under AddressSanitizer and UBSan.
+# Options: --fast skips the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+sanitize=1
+for arg in "$@"; do
+    case "$arg" in
+        --fast) sanitize=0 ;;
+        *) echo "usage: ./test.sh [--fast]" >&2; exit 2 ;;
+    esac
+done
+
+./scripts/install-deps.sh
+jobs=$(nproc)
+
+run_suite() {
+    local dir=$1 type=$2
+    ./scripts/configure.sh "$dir" "$type" -DTAVIRO_WERROR=ON
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_suite build RelWithDebInfo
+if [ "$sanitize" = 1 ]; then
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan Asan
+fi
