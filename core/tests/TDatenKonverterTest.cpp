@@ -1,0 +1,211 @@
+#include "core/StreamLogging.h"
+#include "core/TDatenKonverter.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono;
+
+core::DruckKonventionen deutsch(int temperaturart = 1)
+{
+    core::DruckKonventionen k;
+    k.dezimaltrenner = ',';
+    k.temperaturart = temperaturart;
+    k.datumsformat = "T.M.J";
+    return k;
+}
+
+core::DruckKonventionen englisch(int temperaturart = 1)
+{
+    core::DruckKonventionen k;
+    k.dezimaltrenner = '.';
+    k.temperaturart = temperaturart;
+    k.datumsformat = "M/T/J";
+    k.monatsnamen = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return k;
+}
+
+core::HostZahlenformat englischerHost()
+{
+    return core::HostZahlenformat{'.', ',', '/', "M/T/J"};
+}
+
+// Captures what the converter reports while a case runs.
+class LogCapture {
+public:
+    LogCapture() { core::Logging().set(std::make_shared<core::StreamLogging>(m_out)); }
+    ~LogCapture() { core::Logging().reset(); }
+    std::string text() const { return m_out.str(); }
+
+private:
+    std::ostringstream m_out;
+};
+
+struct Case {
+    const char* in;
+    const char* out;
+    const char* reported;  // part of the stop message, or "" for none
+};
+
+void expectCases(const core::TDatenKonverter& konverter, std::initializer_list<Case> cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        LogCapture log;
+        EXPECT_EQ(konverter.FormatParameters(c.in), c.out);
+        if (*c.reported == '\0')
+            EXPECT_EQ(log.text(), "");
+        else
+            EXPECT_NE(log.text().find(c.reported), std::string::npos) << log.text();
+    }
+}
+
+TEST(TDatenKonverter, NumbersOnAGermanHost)
+{
+    core::TDatenKonverter deutscherDruck;
+    deutscherDruck.TrennerSetzen(deutsch());
+    expectCases(deutscherDruck, {
+        {"{dec 1500}", "1.500", ""},
+        {"{dec 1.5E3}", "1.500", ""},
+        {"{dec 2.5E-3}", "0,0025", ""},
+        {"{dec 1.5E12}", "1.5E12", ""},
+        {"{dec 1.5E-7}", "1.5E-07", ""},
+        {"{dec 3E0}", "3", ""},
+        {"{dec 1.5}", "1,5", ""},
+        {"{dec 0.79}", "0,79", ""},
+        {"{dec 1234,5}", "1234,5", ""},
+        {"{dec 007}", "007", ""},
+        {"{dec +5}", "+5", ""},
+        {"{dec -1200}", "-1.200", ""},
+        {"{dec abc}", "abc", ""},
+        {"{dec2 5_10} %", "5 - 10 %", ""},
+        {"{dec2 5_5}", "5 - 5", ""},
+        {"{dec2 5}", "5", "Fehlerhafter Klammerausdruck: {dec2 5}"},
+        {"{dec 1,2,3}", "1,2,3", "Fehlerhafter Klammerausdruck: {dec 1,2,3}"},
+        {"{DEC 5}", "5", ""},
+        {"{foo} {dec 5", "{foo} 5", ""},
+    });
+
+    core::TDatenKonverter englischerDruck;
+    englischerDruck.TrennerSetzen(englisch());
+    expectCases(englischerDruck, {
+        {"{dec 1234}", "1,234", ""},
+        {"{dec 1234,5}", "1234.5", ""},
+        {"{dec 1.5}", "1.5", ""},
+        {"{dec 1.5E12}", "1.5E12", ""},
+    });
+}
+
+TEST(TDatenKonverter, NumbersOnAnEnglishHost)
+{
+    core::TDatenKonverter konverter(englischerHost());
+    konverter.TrennerSetzen(englisch());
+    expectCases(konverter, {
+        {"{dec 1.2.3}", "1.2.3", "Fehlerhafter Klammerausdruck: {dec 1.2.3}"},
+        {"{dec 12345}", "12,345", ""},
+        {"{dec 0.5}", "0.5", ""},
+    });
+}
+
+TEST(TDatenKonverter, ExponentFormsAlwaysEnd)
+{
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(deutsch());
+    expectCases(konverter, {
+        {"{dec 0E3}", "0", ""},
+        {"{dec -1.5E3}", "-1.500", ""},
+        {"{dec -25E-4}", "-0,0025", ""},
+        {"{dec 1.5E3.5}", "1.5E3.5", "Fehlerhafter Klammerausdruck: {dec 1.5E3.5}"},
+    });
+}
+
+TEST(TDatenKonverter, Temperatures)
+{
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(deutsch(2));
+    expectCases(konverter, {
+        {"Siedepunkt {temp 100}", "Siedepunkt 100 °C (212 °F)", ""},
+        {"Aggregatzustand bei {temp 20} und 101,3 kPa",
+         "Aggregatzustand bei 20 °C (68 °F) und 101,3 kPa", ""},
+        {"{temp 36,6}", "36,6 °C (97,88 °F)", ""},
+        {"{temp ca. 80}", "ca. 80 °C", ""},
+        {"{temp2 20_30}", "20 - 30 °C (68 - 86 °F)", ""},
+        {"{temp2 _30}", "<= 30 °C", ""},
+        {"{temp2 20_}", "20 °C (68 °F)", ""},
+        {"{temp2 20 30}", "20 30}", ""},
+        {"{temp 20", "20", ""},
+    });
+
+    for (int art : {0, 5}) {
+        core::TDatenKonverter falsch;
+        falsch.TrennerSetzen(deutsch(art));
+        EXPECT_EQ(falsch.FormatParameters("{temp 20}"), "");
+    }
+    core::TDatenKonverter fahrenheit;
+    fahrenheit.TrennerSetzen(englisch(3));
+    EXPECT_EQ(fahrenheit.FormatParameters("{temp 20,5}"), "68.9 °F (20.5 °C)");
+}
+
+TEST(TDatenKonverter, DatesAndStringParameters)
+{
+    core::TDatenKonverter konverter;
+    auto k = englisch();
+    k.monatsnamenZeigen = true;
+    konverter.TrennerSetzen(k);
+    EXPECT_EQ(konverter.DatumFormatieren(year(2020) / 3 / 5), "Mar/5/2020");
+    EXPECT_EQ(konverter.FormatParameters("{date 05.03.2020}"), "Mar/5/2020");
+    EXPECT_EQ(konverter.FormatParameters("{date 31.02.2020}"), "31.02.2020");
+    EXPECT_EQ(konverter.FormatParameters("{date morgen}"), "morgen");
+
+    core::TStringParams params;
+    params[1] = "3";
+    params[2] = "b";
+    konverter.SetStringParams(params);
+    EXPECT_EQ(konverter.FormatParameters("{str Klasse 1}"), "Klasse 3");
+    EXPECT_EQ(konverter.FormatParameters("{str 12}"), "3b");
+    EXPECT_EQ(konverter.FormatParameters("{str x0y}"), "xy");
+
+    core::TDatenKonverter ohneMuster;
+    EXPECT_EQ(ohneMuster.DatumFormatieren(year(2020) / 3 / 5), "");
+}
+
+TEST(TDatenKonverter, LongTextsExpandCompletely)
+{
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(englisch());
+    std::string eingabe;
+    std::string erwartet;
+    for (int i = 0; i < 5000; ++i) {
+        eingabe += "Wert {dec 1000} und ";
+        erwartet += "Wert 1,000 und ";
+    }
+    EXPECT_EQ(konverter.FormatParameters(eingabe), erwartet);
+}
+
+TEST(TDatenKonverter, RangesAndValues)
+{
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(englisch());
+    EXPECT_EQ(konverter.BereichText("", "", "mg"), "");
+    EXPECT_EQ(konverter.BereichText("", "5", "mg"), "<= 5 mg");
+    EXPECT_EQ(konverter.BereichText("5", "", ""), ">= 5");
+    konverter.SetIntervallTyp(core::TIntervallTyp::itNixInkl);
+    EXPECT_EQ(konverter.BereichText("5", "", ""), "> 5");
+    EXPECT_EQ(konverter.VorformatierenZahlBereich("1", "", "%"), "> {dec 1} %");
+    EXPECT_EQ(konverter.VorformatierenZahlBereich("1", "2"), "{dec2 1_2}");
+
+    EXPECT_EQ(konverter.WertFormatieren("1,5", 3, "g/cm³"), "1.500 g/cm³");
+    EXPECT_EQ(konverter.WertFormatieren("2", 2, ""), "2.00");
+    EXPECT_EQ(konverter.WertFormatieren("1,2345", 2, ""), "1.2345");
+    EXPECT_EQ(konverter.WertFormatieren(core::TZahl{0.5, false}, 1, "x"), "");
+    EXPECT_EQ(konverter.WertFormatieren(core::TZahl{0.5, true}, 0, "bar"), "0.5 bar");
+    EXPECT_EQ(core::TDatenKonverter::TextStringEinheitMethode("pH", "7", "", "20 °C", true),
+              "pH 7  (20 °C)");
+    EXPECT_EQ(core::TDatenKonverter::TextStringMethode("pH", "7", "", false), "");
+}
+
+} // namespace
