@@ -1,0 +1,202 @@
+#include "productdata/TProgrammdatenListe.h"
+
+#include "core/Globals.h"
+#include "core/Logging.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace productdata {
+
+namespace {
+
+void sortiertEinfuegen(std::vector<std::string>& liste, const std::string& eintrag)
+{
+    const auto at = std::lower_bound(liste.begin(), liste.end(), eintrag);
+    if (at == liste.end() || *at != eintrag)
+        liste.insert(at, eintrag);
+}
+
+std::string ordnerText(const std::filesystem::path& ordner)
+{
+    std::string text = ordner.string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+// The entries of a folder sorted by name, without those starting with "." or "!".
+std::vector<std::filesystem::directory_entry> eintraege(const std::filesystem::path& ordner)
+{
+    std::vector<std::filesystem::directory_entry> liste;
+    std::error_code fehler;
+    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
+         it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        if (!name.empty() && name.front() != '.' && name.front() != '!')
+            liste.push_back(*it);
+    }
+    std::sort(liste.begin(), liste.end(),
+              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    return liste;
+}
+
+std::string inAnfuehrungszeichen(const std::string& eintrag)
+{
+    if (eintrag.find_first_of(" \"") == std::string::npos)
+        return eintrag;
+    std::string text = "\"";
+    for (char c : eintrag)
+        text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + "\"";
+}
+
+} // namespace
+
+TProgrammdatenListe& TProgrammdatenListe::AssertInstance()
+{
+    static TProgrammdatenListe programmdaten;
+    return programmdaten;
+}
+
+bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichnis)
+{
+    m_daten.clear();
+    m_vorwahl = nullptr;
+    m_vorwahlOk = false;
+    m_aktKunde.clear();
+    m_kundenliste.clear();
+    m_lieferungsliste.clear();
+    m_fehlerliste.clear();
+    VerzeichnisDurchsuchen(AVerzeichnis, 0, {}, {});
+    if (m_daten.empty())
+        m_fehlerliste.emplace_back("No valid data found.");
+    if (!m_fehlerliste.empty()) {
+        if (core::ILogging* logging = core::Logging().get())
+            logging->ModalerDialog(Fehlermeldung(), core::TMsgDlgType::mtError,
+                                   core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    }
+    return !m_daten.empty();
+}
+
+std::string TProgrammdatenListe::Fehlermeldung() const
+{
+    std::string text = "Your Taviro installation has a wrong structure. Please reinstall or contact "
+                       "Brennick with this info:\r\n";
+    for (std::size_t i = 0; i < m_fehlerliste.size(); ++i)
+        text += (i > 0 ? " " : "") + inAnfuehrungszeichen(m_fehlerliste[i]);
+    return text;
+}
+
+// Depth 0 is the data root, 1 a customer folder, 2 a delivery folder and
+// anything deeper lies below a delivery folder.
+void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
+                                                 const std::string& kunde,
+                                                 const std::string& lieferungsOrdner)
+{
+    for (const auto& eintrag : eintraege(ordner)) {
+        const std::string name = eintrag.path().filename().string();
+        std::error_code fehler;
+        if (eintrag.is_directory(fehler)) {
+            VerzeichnisDurchsuchen(eintrag.path(), tiefe + 1, tiefe == 0 ? name : kunde,
+                                   tiefe == 1 ? name : lieferungsOrdner);
+            continue;
+        }
+        if (name != kDeskriptor)
+            continue;
+        if (tiefe == 2)
+            Registrieren(ordner, kunde);
+        else
+            m_fehlerliste.push_back(ordnerText(ordner));
+    }
+}
+
+void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner, const std::string& kunde)
+{
+    const std::filesystem::path deskriptor = ordner / kDeskriptor;
+    std::ifstream in(deskriptor);
+    std::string erste, zweite;
+    if (!in || (!std::getline(in, erste) && in.bad())) {
+        m_fehlerliste.push_back(deskriptor.string() + ": cannot be read");
+        return;
+    }
+    std::getline(in, zweite);
+    if (in.bad()) {
+        m_fehlerliste.push_back(deskriptor.string() + ": cannot be read");
+        return;
+    }
+    if (!zweite.empty() && zweite.back() == '\r')
+        zweite.pop_back();
+    const std::string lieferung = zweite.empty() ? ordner.filename().string() : zweite;
+
+    const auto vorhanden = m_daten.find(lieferung);
+    if (vorhanden != m_daten.end()) {
+        m_fehlerliste.push_back(ordnerText(ordner) + ": delivery \"" + lieferung +
+                                "\" is already installed in " + ordnerText(vorhanden->second->Pfad));
+        return;
+    }
+    m_daten.emplace(lieferung, std::make_unique<TTaviroDaten>(ordner, lieferung, kunde));
+    sortiertEinfuegen(m_kundenliste, kunde);
+    sortiertEinfuegen(m_lieferungsliste, lieferung);
+}
+
+const TTaviroDaten* TProgrammdatenListe::TaviroDaten(const std::string& ALieferung) const
+{
+    const auto it = m_daten.find(ALieferung);
+    if (it != m_daten.end())
+        return it->second.get();
+    core::logEntry(core::TMessageId::msgSoftware, "Unbekanntes Produkt \"" + ALieferung + "\"!");
+    return nullptr;
+}
+
+bool TProgrammdatenListe::KundeVorwaehlen(const std::string& AKunde)
+{
+    if (AKunde == m_aktKunde)
+        return !m_lieferungsliste.empty();
+    m_aktKunde = AKunde;
+    core::programmWerte().AktuellerKunde = AKunde;
+    m_lieferungsliste.clear();
+    for (const auto& [name, bereich] : m_daten) {
+        if (AKunde.empty() || bereich->Kunde == AKunde)
+            m_lieferungsliste.push_back(name);
+    }
+    if (m_lieferungsliste.empty())
+        return false;
+    const std::string& aktuelle = core::programmWerte().AktuelleLieferung;
+    const bool aktuelleDabei = std::binary_search(m_lieferungsliste.begin(),
+                                                  m_lieferungsliste.end(), aktuelle);
+    LieferungVorwaehlen(*m_daten.at(aktuelleDabei ? aktuelle : m_lieferungsliste.front()));
+    return true;
+}
+
+bool TProgrammdatenListe::DatenbereichVorwaehlen(const std::string& ALieferungName)
+{
+    const TTaviroDaten* bereich = TaviroDaten(ALieferungName);
+    if (bereich == nullptr)
+        return false;
+    LieferungVorwaehlen(*bereich);
+    return true;
+}
+
+void TProgrammdatenListe::LieferungVorwaehlen(const TTaviroDaten& bereich)
+{
+    m_vorwahl = &bereich;
+    core::programmWerte().AktuelleLieferung = bereich.Lieferung;
+    KundeVorwaehlen(bereich.Kunde);
+    m_vorwahlOk = true;
+}
+
+bool TProgrammdatenListe::DatenbestandSetzen(IDatenbereichWechsel& wechsel)
+{
+    if (!m_vorwahlOk || m_vorwahl == nullptr)
+        return false;
+    wechsel.FensterSchliessen();
+    core::ProgrammWerte& werte = core::programmWerte();
+    werte.AktuelleLieferung = m_vorwahl->Lieferung;
+    werte.AktuellerLieferungspfad = ordnerText(m_vorwahl->Pfad);
+    wechsel.BereichMerken(*m_vorwahl);
+    wechsel.NeuerKunde();
+    return true;
+}
+
+} // namespace productdata

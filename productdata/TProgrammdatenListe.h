@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace productdata {
+
+// One data area: a delivery of a customer and its folder.
+class TTaviroDaten {
+public:
+    TTaviroDaten(std::filesystem::path APfad, std::string ALieferung, std::string AKunde)
+        : Pfad(std::move(APfad)), Lieferung(std::move(ALieferung)), Kunde(std::move(AKunde))
+    {
+    }
+    std::filesystem::path Pfad;  // the delivery folder
+    std::string Lieferung;       // unique over all customers
+    std::string Kunde;           // name of the customer folder
+};
+
+// What switching the data area asks of the program above this layer.
+class IDatenbereichWechsel {
+public:
+    virtual ~IDatenbereichWechsel() = default;
+    // Closes the open document and tool windows before the data change.
+    virtual void FensterSchliessen() = 0;
+    // Remembers the area for the next start and makes its folder the top settings layer.
+    virtual void BereichMerken(const TTaviroDaten& bereich) = 0;
+    // Points the product tables and the address record at the new folder.
+    virtual void NeuerKunde() = 0;
+};
+
+// The data areas installed below one data root: customer folders, each with
+// delivery folders that name themselves through a descriptor file whose second
+// line is the delivery name.
+class TProgrammdatenListe {
+public:
+    // File name of a delivery's descriptor (case-sensitive).
+    static constexpr const char* kDeskriptor = "Lieferung.txt";
+
+    // The program's one list, created on first use.
+    static TProgrammdatenListe& AssertInstance();
+
+    // Scans the data root once; true when at least one data area was found.
+    // Problems (descriptors in wrong places or unreadable, a delivery name used
+    // twice, no data at all) are collected in Fehlerliste and shown once.
+    bool ListeAufbauen(const std::filesystem::path& AVerzeichnis);
+
+    std::size_t DatenCount() const { return m_daten.size(); }
+    // The area of a delivery name; logs "Unbekanntes Produkt" for unknown names.
+    const TTaviroDaten* TaviroDaten(const std::string& ALieferung) const;
+    bool KundeVorwaehlen(const std::string& AKunde);
+    bool DatenbereichVorwaehlen(const std::string& ALieferungName);
+    // Switches the program to the preselected area; false when none is preselected.
+    bool DatenbestandSetzen(IDatenbereichWechsel& wechsel);
+
+    const std::vector<std::string>& Kundenliste() const { return m_kundenliste; }
+    const std::vector<std::string>& Lieferungsliste() const { return m_lieferungsliste; }
+    const std::vector<std::string>& Fehlerliste() const { return m_fehlerliste; }
+    const TTaviroDaten* VorwahlProdukt() const { return m_vorwahl; }
+    bool VorwahlOk() const { return m_vorwahlOk; }
+    const std::string& AktKunde() const { return m_aktKunde; }
+
+    // The message shown after a scan that found problems.
+    std::string Fehlermeldung() const;
+
+private:
+    void VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
+                                const std::string& kunde, const std::string& lieferungsOrdner);
+    void Registrieren(const std::filesystem::path& ordner, const std::string& kunde);
+    void LieferungVorwaehlen(const TTaviroDaten& bereich);
+
+    std::map<std::string, std::unique_ptr<TTaviroDaten>> m_daten;
+    std::vector<std::string> m_kundenliste;
+    std::vector<std::string> m_lieferungsliste;
+    std::vector<std::string> m_fehlerliste;
+    std::string m_aktKunde;
+    const TTaviroDaten* m_vorwahl = nullptr;
+    bool m_vorwahlOk = false;
+};
+
+} // namespace productdata

@@ -1,0 +1,147 @@
+#include "productdata/TProgrammdatenListe.h"
+
+#include "core/Globals.h"
+#include "core/StreamLogging.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+using productdata::TProgrammdatenListe;
+
+class DataRootTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = std::filesystem::temp_directory_path() /
+                 ("dataroot-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root);
+        core::programmWerte() = {};
+        core::Logging().set(std::make_shared<core::StreamLogging>(m_log));
+    }
+    void TearDown() override
+    {
+        core::Logging().reset();
+        std::filesystem::remove_all(m_root);
+    }
+
+    // A delivery folder with a descriptor holding the given lines.
+    void delivery(const std::string& relative, const std::string& descriptor)
+    {
+        const auto folder = m_root / relative;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / TProgrammdatenListe::kDeskriptor) << descriptor;
+    }
+
+    std::filesystem::path m_root;
+    std::ostringstream m_log;
+    TProgrammdatenListe m_liste;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DataRootTest, CustomersAndDeliveriesAreListedAndChosen)
+{
+    delivery("A/x", "descriptor\nX\n");
+    delivery("A/y", "descriptor\r\nY\r\n");
+    delivery("B/z", "descriptor\nZ");
+    std::filesystem::create_directories(m_root / "!Intern" / "q");
+    std::ofstream(m_root / "!Intern" / "q" / TProgrammdatenListe::kDeskriptor) << "x\nQ\n";
+
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    EXPECT_EQ(m_liste.Kundenliste(), (Names{"A", "B"}));
+    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"X", "Y", "Z"}));
+    EXPECT_TRUE(m_liste.Fehlerliste().empty());
+    EXPECT_EQ(m_log.str(), "");
+
+    EXPECT_TRUE(m_liste.KundeVorwaehlen("B"));
+    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"Z"}));
+    ASSERT_NE(m_liste.VorwahlProdukt(), nullptr);
+    EXPECT_EQ(m_liste.VorwahlProdukt()->Lieferung, "Z");
+
+    core::programmWerte().AktuelleLieferung = "Y";
+    EXPECT_TRUE(m_liste.KundeVorwaehlen("A"));
+    EXPECT_EQ(m_liste.VorwahlProdukt()->Lieferung, "Y") << "the current delivery stays chosen";
+    EXPECT_EQ(core::programmWerte().AktuellerKunde, "A");
+}
+
+TEST_F(DataRootTest, FolderNameStandsInWhenTheSecondLineIsMissing)
+{
+    delivery("A/only-one-line", "descriptor\n");
+    delivery("A/empty-second", "descriptor\n\nrest\n");
+    delivery("A/no-descriptor", "");
+    std::filesystem::remove(m_root / "A/no-descriptor" / TProgrammdatenListe::kDeskriptor);
+    std::ofstream(m_root / "A/no-descriptor/Stamm.cds") << "tables only";
+
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"empty-second", "only-one-line"}));
+}
+
+TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
+{
+    delivery("A/first", "d\nSame\n");
+    delivery("B/second", "d\nSame\n");
+    delivery("B/third", "d\nThird\n");
+    delivery("B/third/sub", "d\nDeep\n");
+    std::ofstream(m_root / TProgrammdatenListe::kDeskriptor) << "misplaced";
+    std::ofstream(m_root / "readme.txt") << "ignored";
+
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"Same", "Third"}));
+    EXPECT_EQ(m_liste.TaviroDaten("Same")->Kunde, "A") << "the first registration stands";
+
+    const std::string message = m_liste.Fehlermeldung();
+    EXPECT_NE(message.find("contact Brennick with this info:\r\n"), std::string::npos);
+    EXPECT_NE(message.find(m_root.string() + "/"), std::string::npos) << "descriptor in the root";
+    EXPECT_NE(message.find("third/sub/"), std::string::npos) << "descriptor below a delivery";
+    EXPECT_NE(message.find("delivery \"\"Same\"\" is already installed in"), std::string::npos)
+        << "the duplicate name is reported, quoted as the message quotes entries";
+    EXPECT_EQ(m_liste.Fehlerliste().size(), 3u);
+    EXPECT_NE(m_log.str().find("wrong structure"), std::string::npos) << "shown once";
+}
+
+TEST_F(DataRootTest, MissingRootGivesNoDataMessage)
+{
+    EXPECT_FALSE(m_liste.ListeAufbauen(m_root / "missing"));
+    EXPECT_EQ(m_liste.Fehlerliste(), (Names{"No valid data found."}));
+}
+
+class RecordingSwitch : public productdata::IDatenbereichWechsel {
+public:
+    std::vector<std::string> calls;
+    void FensterSchliessen() override { calls.push_back("close"); }
+    void BereichMerken(const productdata::TTaviroDaten& b) override
+    {
+        calls.push_back("remember " + b.Lieferung);
+    }
+    void NeuerKunde() override { calls.push_back("reload"); }
+};
+
+TEST_F(DataRootTest, SwitchingNeedsAPreselectionAndUnknownNamesChangeNothing)
+{
+    delivery("A/x", "d\nX\n");
+    delivery("B/z", "d\nZ\n");
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+
+    RecordingSwitch wechsel;
+    EXPECT_FALSE(m_liste.DatenbestandSetzen(wechsel));
+    EXPECT_TRUE(wechsel.calls.empty());
+
+    ASSERT_TRUE(m_liste.DatenbereichVorwaehlen("Z"));
+    EXPECT_FALSE(m_liste.DatenbereichVorwaehlen("Nowhere"));
+    EXPECT_NE(m_log.str().find("Unbekanntes Produkt \"Nowhere\"!"), std::string::npos);
+    EXPECT_EQ(m_liste.VorwahlProdukt()->Lieferung, "Z");
+
+    ASSERT_TRUE(m_liste.DatenbestandSetzen(wechsel));
+    EXPECT_EQ(wechsel.calls, (Names{"close", "remember Z", "reload"}));
+    EXPECT_EQ(core::programmWerte().AktuellerLieferungspfad, (m_root / "B/z").string() + "/");
+}
+
+} // namespace
