@@ -19,8 +19,6 @@ packages=(
     fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
     # sRGB profile for the PDF/A output intent
     icc-profiles-free
-    # tools
-    librsvg2-bin
 )
 
 missing=()
