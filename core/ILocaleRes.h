@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PhraseRangeError.h"
 #include "core/ServiceSlot.h"
 
 #include <cstdint>
