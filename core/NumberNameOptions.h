@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace core {
+
+// The two options of section "Taviro Options" that choose the label of the
+// product number: "NumberNameString" (text, default empty) and "NumberName"
+// (integer, default 0).
+struct NumberNameOptions {
+    std::string numberNameString;
+    int numberName = 0;
+};
+
+// Reads the options from the settings object; answers nothing while no
+// settings object exists. The settings object installs it when it is created
+// and removes it (an empty function) when it goes.
+using NumberNameOptionsReader = std::function<std::optional<NumberNameOptions>()>;
+void setNumberNameOptionsReader(NumberNameOptionsReader reader);
+
+// The options as the installed reader answers them; nothing without a reader.
+std::optional<NumberNameOptions> readNumberNameOptions();
+
+} // namespace core
