@@ -3,6 +3,7 @@
 #include "core/AppDataFolder.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
+#include "core/SettingsSections.h"
 
 #include <cstdio>
 #include <system_error>
@@ -11,7 +12,6 @@ namespace core {
 
 namespace {
 
-constexpr std::string_view kSystemSection = "Taviro System";
 constexpr std::string_view kIniName = "Taviro.ini";
 
 std::string withSlash(std::string folder)
@@ -122,7 +122,7 @@ void TTaviroIniFile::readFolders(const std::chrono::year_month_day& today)
 
     m_progverz = m_appPfad;
     for (const FolderRow& row : kFolders) {
-        std::string value = ReadString(kSystemSection, row.key, this->*row.base + std::string(row.subfolder));
+        std::string value = ReadString(kTaviroSystem, row.key, this->*row.base + std::string(row.subfolder));
         if (row.field == &TTaviroIniFile::Versandarchivverz) {
             char year[8];
             std::snprintf(year, sizeof year, "%04d", static_cast<int>(today.year()));
