@@ -23,7 +23,8 @@ std::chrono::year_month_day localToday()
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
-    return std::chrono::year(local.tm_year + 1900) / std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
+    return std::chrono::year(local.tm_year + 1900) /
+           std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
            std::chrono::day(static_cast<unsigned>(local.tm_mday));
 }
 
@@ -32,11 +33,13 @@ Result<DateTime> ZeitpunktAlsDatum(const TimeStampRecord& stamp)
     using namespace std::chrono;
     const year_month_day date = year(stamp.year) / month(stamp.month) / day(stamp.day);
     const bool validDate = date.ok() && stamp.year >= 1;
-    const bool validTime = stamp.hour < 24 && stamp.minute < 60 && stamp.second < 60 && stamp.millisecond < 1000;
+    const bool validTime =
+        stamp.hour < 24 && stamp.minute < 60 && stamp.second < 60 && stamp.millisecond < 1000;
     if (!validDate || !validTime) {
         char text[96];
-        std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u is not a valid date and time",
-                      stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second,
+        std::snprintf(text, sizeof text,
+                      "%04u-%02u-%02u %02u:%02u:%02u.%03u is not a valid date and time", stamp.year,
+                      stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second,
                       stamp.millisecond);
         return Error{text};
     }

@@ -18,6 +18,7 @@ struct Replacement {
 };
 
 // Letters that lose their accents, and the asterisk spelt out.
+// clang-format off
 constexpr Replacement kReplacements[] = {
     {U'*', "ASTERISK"},
     {U'À', "A"}, {U'Á', "A"}, {U'Â', "A"}, {U'Ä', "Ae"}, {U'Æ', "Ae"},
@@ -32,6 +33,7 @@ constexpr Replacement kReplacements[] = {
     {U'ò', "o"}, {U'ó', "o"}, {U'ô', "o"}, {U'ö', "oe"}, {U'œ', "oe"},
     {U'ù', "u"}, {U'ú', "u"}, {U'û', "u"}, {U'ü', "ue"},
 };
+// clang-format on
 
 // Accented vowels that mode "4" turns into plain letters.
 constexpr std::u32string_view kPlainInMode4 = U"ÀÁÂÈÉÊÌÍÎÒÓÔÙÚÛàáâèéêìíîòóôùúû";
@@ -91,7 +93,8 @@ std::string collapseSeparators(std::string text, std::string_view separator)
 
 } // namespace
 
-std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed, std::string_view separator)
+std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed,
+                                std::string_view separator)
 {
     std::string result;
     std::size_t pos = 0;
@@ -124,7 +127,8 @@ std::string EindeutigerName(std::string_view prefix, std::string_view name, std:
     for (const std::string& entry : taken)
         folded.insert(foldCase(entry));
     const auto isTaken = [&](std::string_view candidate) {
-        return folded.contains(foldCase(std::string(prefix) + std::string(candidate) + std::string(suffix)));
+        return folded.contains(
+            foldCase(std::string(prefix) + std::string(candidate) + std::string(suffix)));
     };
     if (!isTaken(name))
         return std::string(name);

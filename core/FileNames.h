@@ -15,7 +15,8 @@ using Zeichenmenge = std::array<bool, 256>;
 // become the separator, "*" becomes "ASTERISK", accented Latin letters become
 // plain ones (Ä to "Ae", ß to "ss", ...), anything else is dropped. Runs of
 // separators then shrink to one. Nothing is trimmed at the ends.
-std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed, std::string_view separator);
+std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed,
+                                std::string_view separator);
 
 // DateinameBereinigen with the allowed set and separator of a file-name mode
 // (the setting PDFNameSimplify: "0", "m", "2", "3", "4", anything else).

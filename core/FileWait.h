@@ -8,8 +8,8 @@ namespace core {
 
 // What DateiExklusivAbwarten does between attempts; tests replace the sleep.
 struct FileWaitHooks {
-    std::function<void()> processMessages;                     // may be empty
-    std::function<void(std::chrono::milliseconds)> sleep;      // empty: sleeps
+    std::function<void()> processMessages;                // may be empty
+    std::function<void(std::chrono::milliseconds)> sleep; // empty: sleeps
 };
 
 // Waits until the file can be opened for reading with an exclusive lock that

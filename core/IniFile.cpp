@@ -68,7 +68,8 @@ std::optional<KeyLine> keyLine(std::string_view line)
 std::string storedValue(std::string_view value)
 {
     const bool blankAtEnd = !value.empty() && (trim(value).size() != value.size());
-    const bool enclosed = value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
+    const bool enclosed =
+        value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
     if (blankAtEnd || enclosed)
         return "\"" + std::string(value) + "\"";
     return std::string(value);
@@ -82,7 +83,8 @@ bool holdsLineBreak(std::string_view text)
 std::optional<std::string> invalidName(std::string_view section, std::string_view key,
                                        std::string_view value)
 {
-    if (trim(section).empty() || holdsLineBreak(section) || section.find(']') != std::string_view::npos)
+    if (trim(section).empty() || holdsLineBreak(section) ||
+        section.find(']') != std::string_view::npos)
         return "[" + std::string(section) + "]: not a valid section name";
     const std::string_view k = trim(key);
     if (k.empty() || holdsLineBreak(key) || key.find('=') != std::string_view::npos ||
@@ -106,9 +108,10 @@ IniFile::DiskStamp IniFile::stampOnDisk() const
     struct stat st {};
     if (::stat(m_path.c_str(), &st) != 0)
         return {};
-    return DiskStamp{true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                     static_cast<std::int64_t>(st.st_size),
-                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    return DiskStamp{true, static_cast<std::uint64_t>(st.st_dev),
+                     static_cast<std::uint64_t>(st.st_ino), static_cast<std::int64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
+                         st.st_mtim.tv_nsec};
 }
 
 void IniFile::load()
@@ -128,7 +131,8 @@ void IniFile::load()
                 m_bom = true;
                 bytes.remove_prefix(kBom.size());
             }
-            const std::string text = isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+            const std::string text =
+                isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
             if (text.find("\r\n") != std::string::npos)
                 m_lineEnd = "\r\n";
             std::size_t start = 0;
@@ -179,7 +183,8 @@ const IniFile::Section* IniFile::findSection(std::string_view section) const
     return it == m_sectionByFold.end() ? nullptr : &m_sections[it->second];
 }
 
-std::optional<std::size_t> IniFile::findKeyLine(std::string_view section, std::string_view key) const
+std::optional<std::size_t> IniFile::findKeyLine(std::string_view section,
+                                                std::string_view key) const
 {
     const Section* s = findSection(section);
     if (!s)
@@ -312,8 +317,9 @@ Status IniFile::save()
     if (m_path.empty())
         return Error{"settings: no file to write to"};
     if (!m_readError.empty())
-        return Error{writeError("the file could not be read, so rewriting it would lose its content (" +
-                                m_readError + ")")};
+        return Error{
+            writeError("the file could not be read, so rewriting it would lose its content (" +
+                       m_readError + ")")};
     if (isWriteProtected(m_path))
         return Error{writeError("the file is write-protected")};
     std::string content = m_bom ? std::string(kBom) : std::string();

@@ -44,15 +44,15 @@ public:
 
     // A failed change leaves file and memory as they were.
     Status setValue(std::string_view section, std::string_view key, std::string_view value);
-    Status removeKey(std::string_view section, std::string_view key);  // no write when absent
-    Status removeSection(std::string_view section);                    // no write when absent
+    Status removeKey(std::string_view section, std::string_view key); // no write when absent
+    Status removeSection(std::string_view section);                   // no write when absent
 
 private:
     struct Section {
         std::string name;
         std::size_t header = 0;
-        std::size_t end = 0;                // one past the section's last line
-        std::vector<std::size_t> keyLines;  // first line of each distinct key
+        std::size_t end = 0;               // one past the section's last line
+        std::vector<std::size_t> keyLines; // first line of each distinct key
         std::unordered_map<std::string, std::size_t> keyByFold;
     };
     struct DiskStamp {

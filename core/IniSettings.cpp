@@ -104,7 +104,8 @@ bool IniSettings::ValueExists(std::string_view section, std::string_view ident)
                        [&](const std::string& key) { return foldCase(key) == fold; });
 }
 
-Result<StringInteger> IniSettings::ReadStringInteger(std::string_view section, std::string_view ident,
+Result<StringInteger> IniSettings::ReadStringInteger(std::string_view section,
+                                                     std::string_view ident,
                                                      std::string_view defaultValue)
 {
     const std::string value = ReadString(section, ident, defaultValue);
@@ -114,8 +115,8 @@ Result<StringInteger> IniSettings::ReadStringInteger(std::string_view section, s
     const std::string_view after = std::string_view(value).substr(comma + 1);
     const auto number = parseIniInteger(after);
     if (!number)
-        return Error{"[" + std::string(section) + "] " + std::string(ident) + ": '" + std::string(after) +
-                     "' after the comma is not an integer"};
+        return Error{"[" + std::string(section) + "] " + std::string(ident) + ": '" +
+                     std::string(after) + "' after the comma is not an integer"};
     return StringInteger{value.substr(0, comma), *number};
 }
 

@@ -3,8 +3,8 @@
 #include "core/IniFile.h"
 #include "core/Result.h"
 
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -27,7 +27,8 @@ private:
 
 } // namespace
 
-Status ProgrammStarten(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+Status ProgrammStarten(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments,
                        const std::filesystem::path& workingFolder)
 {
     std::string programText = program.string();
@@ -41,12 +42,14 @@ Status ProgrammStarten(const std::filesystem::path& program, const std::vector<s
 
     FileActions actions;
     if (!workingFolder.empty()) {
-        const int failed = ::posix_spawn_file_actions_addchdir_np(actions.get(), workingFolder.c_str());
+        const int failed =
+            ::posix_spawn_file_actions_addchdir_np(actions.get(), workingFolder.c_str());
         if (failed != 0)
             return Error{"cannot start " + programText + ": " + std::strerror(failed)};
     }
     pid_t pid = 0;
-    const int failed = ::posix_spawn(&pid, programText.c_str(), actions.get(), nullptr, argv.data(), environ);
+    const int failed =
+        ::posix_spawn(&pid, programText.c_str(), actions.get(), nullptr, argv.data(), environ);
     if (failed != 0)
         return Error{"cannot start " + programText + " in " + workingFolder.string() + ": " +
                      std::strerror(failed)};

@@ -13,7 +13,8 @@ namespace core {
 // waiting; the process inherits the environment and open handles. The child
 // is reaped when it ends. A start the system refuses is an error with the
 // system's reason.
-Status ProgrammStarten(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+Status ProgrammStarten(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments,
                        const std::filesystem::path& workingFolder);
 
 } // namespace core

@@ -15,7 +15,8 @@ bool TeilstringErsetzen(std::string& text, std::string_view pattern, std::string
     return true;
 }
 
-std::string StringArrayVerbinden(const StringArray& parts, std::string_view separator, bool includeEmpty)
+std::string StringArrayVerbinden(const StringArray& parts, std::string_view separator,
+                                 bool includeEmpty)
 {
     std::string joined;
     bool first = true;
@@ -38,7 +39,8 @@ StringArray StringZerlegen(std::string_view text, std::string_view separator, in
     StringArray parts;
     std::string_view rest = text;
     if (!separator.empty()) {
-        for (auto at = rest.find(separator); at != std::string_view::npos; at = rest.find(separator)) {
+        for (auto at = rest.find(separator); at != std::string_view::npos;
+             at = rest.find(separator)) {
             parts.emplace_back(rest.substr(0, at));
             rest.remove_prefix(at + separator.size());
             if (parts.size() + 1 == limit)

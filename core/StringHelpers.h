@@ -15,13 +15,15 @@ bool TeilstringErsetzen(std::string& text, std::string_view pattern, std::string
 
 // Joins the elements with the separator between them; without includeEmpty,
 // empty elements are left out together with their separator.
-std::string StringArrayVerbinden(const StringArray& parts, std::string_view separator, bool includeEmpty);
+std::string StringArrayVerbinden(const StringArray& parts, std::string_view separator,
+                                 bool includeEmpty);
 
 // Splits at the separator into at most maxParts parts (2 for anything below
 // 2); the last part keeps any further separators. The separator is a whole
 // text, so a multi-byte character such as "§" is never split inside. An empty
 // text gives no parts; an empty separator gives the whole text as one part.
-StringArray StringZerlegen(std::string_view text, std::string_view separator, int maxParts = INT_MAX);
+StringArray StringZerlegen(std::string_view text, std::string_view separator,
+                           int maxParts = INT_MAX);
 
 // The fields of a tab-separated line. A field that starts with a double quote
 // runs to the closing quote, "" standing for one quote, and may hold tabs; a

@@ -85,7 +85,8 @@ Status TBrennickIniFile::UpdateFile()
 Status TBrennickIniFile::WriteSectionValues(std::string_view section, const IniValues& values)
 {
     for (const auto& entry : values) {
-        if (Status written = WriteString(section, entry.first, firstValueOf(values, entry.first)); !written)
+        if (Status written = WriteString(section, entry.first, firstValueOf(values, entry.first));
+            !written)
             return written;
     }
     return Status::success();

@@ -7,7 +7,8 @@
 
 namespace core {
 
-TCascadedIniFile::TCascadedIniFile(const std::vector<std::filesystem::path>& fileNames, int writeFileNo)
+TCascadedIniFile::TCascadedIniFile(const std::vector<std::filesystem::path>& fileNames,
+                                   int writeFileNo)
 {
     for (std::size_t i = 0; i < fileNames.size(); ++i) {
         const int number = static_cast<int>(i);

@@ -49,7 +49,10 @@ public:
     bool FileExists() const { return m_fileExists; }
     bool FileReadOnly() const { return m_fileReadOnly; }
 
-    void SetOnFirstFileWrite(FirstFileWriteEvent handler) { m_onFirstFileWrite = std::move(handler); }
+    void SetOnFirstFileWrite(FirstFileWriteEvent handler)
+    {
+        m_onFirstFileWrite = std::move(handler);
+    }
 
     // Number of the highest layer that has the key or section, -1 when none.
     int ValueExistsFileno(std::string_view section, std::string_view ident);

@@ -45,15 +45,16 @@ TTaviroIniFile::TTaviroIniFile(const std::string& appPfad, const std::string& ap
     : TCascadedIniFile({appDataPfad + std::string(kIniName), appPfad + std::string(kIniName),
                         appPfad + std::string(kIniName)},
                        0),
-      AppDataPfad(appDataPfad), m_appPfad(appPfad)
+      AppDataPfad(appDataPfad),
+      m_appPfad(appPfad)
 {
 }
 
 Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFileOptions& options)
 {
     setStep(5000);
-    const std::string appPfad =
-        withSlash((options.programFolder.empty() ? runningProgramFolder() : options.programFolder).string());
+    const std::string appPfad = withSlash(
+        (options.programFolder.empty() ? runningProgramFolder() : options.programFolder).string());
 
     setStep(5001);
     std::string appDataPfad;
@@ -70,7 +71,8 @@ Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFi
     std::error_code error;
     std::filesystem::create_directories(appDataPfad, error);
     if (error)
-        return Error{appDataPfad + ": cannot create the user's settings folder: " + error.message()};
+        return Error{appDataPfad +
+                     ": cannot create the user's settings folder: " + error.message()};
 
     setStep(5003);
     std::unique_ptr<TTaviroIniFile> settings(new TTaviroIniFile(appPfad, appDataPfad));
@@ -108,21 +110,24 @@ void TTaviroIniFile::readFolders(const std::chrono::year_month_day& today)
         {&TTaviroIniFile::Debugverz, "DebugDir", &TTaviroIniFile::Internverz, "Debug"},
         {&TTaviroIniFile::Meldungsverz, "MessageDir", &TTaviroIniFile::Internverz, "Meldungen"},
         {&TTaviroIniFile::Satzarchivverz, "PhraseDir", &TTaviroIniFile::Internverz, "Satzarchiv"},
-        {&TTaviroIniFile::Versandarchivverz, "SentDir", &TTaviroIniFile::Internverz, "Versandarchiv"},
+        {&TTaviroIniFile::Versandarchivverz, "SentDir", &TTaviroIniFile::Internverz,
+         "Versandarchiv"},
         {&TTaviroIniFile::Tabellenverz, "TableDir", &TTaviroIniFile::Internverz, "Tabellen"},
         {&TTaviroIniFile::Emailtextverz, "EmailtextDir", &TTaviroIniFile::Internverz, "Emailtexte"},
-        {&TTaviroIniFile::Exportinfoverz, "ExportinfoDir", &TTaviroIniFile::Internverz, "Exportinfos"},
-        {&TTaviroIniFile::PhrasenExportinfoverz, "PhrasenExportinfoDir", &TTaviroIniFile::Exportinfoverz,
-         "eSDScom"},
-        {&TTaviroIniFile::GruppenExportinfoverz, "GruppenExportinfoDir", &TTaviroIniFile::Exportinfoverz,
-         "Gruppen"},
+        {&TTaviroIniFile::Exportinfoverz, "ExportinfoDir", &TTaviroIniFile::Internverz,
+         "Exportinfos"},
+        {&TTaviroIniFile::PhrasenExportinfoverz, "PhrasenExportinfoDir",
+         &TTaviroIniFile::Exportinfoverz, "eSDScom"},
+        {&TTaviroIniFile::GruppenExportinfoverz, "GruppenExportinfoDir",
+         &TTaviroIniFile::Exportinfoverz, "Gruppen"},
         {&TTaviroIniFile::KoviProgverz, "KoviProgDir", &TTaviroIniFile::Internverz, "Kovi"},
         {&TTaviroIniFile::KomprimProgverz, "ComprProgDir", &TTaviroIniFile::Internverz, "Desktop"},
     };
 
     m_progverz = m_appPfad;
     for (const FolderRow& row : kFolders) {
-        std::string value = ReadString(kTaviroSystem, row.key, this->*row.base + std::string(row.subfolder));
+        std::string value =
+            ReadString(kTaviroSystem, row.key, this->*row.base + std::string(row.subfolder));
         if (row.field == &TTaviroIniFile::Versandarchivverz) {
             char year[8];
             std::snprintf(year, sizeof year, "%04d", static_cast<int>(today.year()));
@@ -139,7 +144,8 @@ void TTaviroIniFile::readFolders(const std::chrono::year_month_day& today)
 void TTaviroIniFile::LieferungDatenpfadAktualisieren()
 {
     std::error_code error;
-    const bool deliveryFolder = !LieferungDatenpfad.empty() && std::filesystem::is_directory(LieferungDatenpfad, error);
+    const bool deliveryFolder =
+        !LieferungDatenpfad.empty() && std::filesystem::is_directory(LieferungDatenpfad, error);
     const std::string folder = deliveryFolder ? withSlash(LieferungDatenpfad) : m_appPfad;
     SetFile(FileCount() - 1, folder + std::string(kIniName));
 }

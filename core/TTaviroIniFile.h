@@ -13,9 +13,9 @@ namespace core {
 
 // Where the settings object looks for its files; every member has a default.
 struct TaviroIniFileOptions {
-    std::filesystem::path programFolder;  // empty: the running program's folder
-    std::filesystem::path configHome;     // empty: AppDataVerzeichnis()
-    TodaySource today;                    // empty: localToday()
+    std::filesystem::path programFolder; // empty: the running program's folder
+    std::filesystem::path configHome;    // empty: AppDataVerzeichnis()
+    TodaySource today;                   // empty: localToday()
 };
 
 // The program's settings: the cascade of three "Taviro.ini" files (0 the

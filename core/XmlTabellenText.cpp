@@ -6,13 +6,15 @@ namespace core {
 
 namespace {
 
-constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>)";
+constexpr std::string_view kDeclaration =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>)";
 constexpr std::string_view kOpenCell = R"(<text type="content"><![CDATA[)";
 constexpr std::string_view kCloseCell = "]]></text>";
 constexpr std::string_view kLineBreak = "\r\n";
 
 // Replaces every non-overlapping match, left to right, in one pass.
-std::string replaceAll(std::string_view text, std::string_view pattern, std::string_view replacement)
+std::string replaceAll(std::string_view text, std::string_view pattern,
+                       std::string_view replacement)
 {
     std::string out;
     std::size_t pos = 0;
@@ -44,7 +46,9 @@ std::string TextAlsXmlTabelle(std::string_view text, bool twoColumns, bool keepB
     const std::string closeRow = std::string(kCloseCell) + "</row>";
 
     std::string xml(kDeclaration);
-    xml.append("<table border=\"0\" cols=\"").append(twoColumns ? "2" : "1").append("\" space=\"0\">");
+    xml.append("<table border=\"0\" cols=\"")
+        .append(twoColumns ? "2" : "1")
+        .append("\" space=\"0\">");
     xml.append(openRow(twoColumns));
     xml.append(replaceAll(escaped, kLineBreak, closeRow + openRow(twoColumns)));
     xml.append(closeRow).append("</table>");

@@ -39,8 +39,8 @@ TEST(ZeitpunktAlsDatumTest, BuildsValidStampsAndRefusesImpossibleOnes)
     EXPECT_EQ(*full, local_days(2024y / 2 / 29d) + 23h + 59min + 59s + 999ms);
 
     const core::TimeStampRecord impossible[] = {
-        {2023, 2, 29, 0, 0, 0, 0}, {2020, 13, 1, 0, 0, 0, 0}, {2020, 1, 0, 0, 0, 0, 0},
-        {2020, 1, 1, 24, 0, 0, 0}, {2020, 1, 1, 0, 60, 0, 0}, {2020, 1, 1, 0, 0, 60, 0},
+        {2023, 2, 29, 0, 0, 0, 0},   {2020, 13, 1, 0, 0, 0, 0}, {2020, 1, 0, 0, 0, 0, 0},
+        {2020, 1, 1, 24, 0, 0, 0},   {2020, 1, 1, 0, 60, 0, 0}, {2020, 1, 1, 0, 0, 60, 0},
         {2020, 1, 1, 0, 0, 0, 1000}, {0, 1, 1, 0, 0, 0, 0},
     };
     for (const auto& stamp : impossible) {

@@ -36,7 +36,7 @@ TEST(DateiExklusivAbwartenTest, WaitsUntilTheFileIsFree)
     TempFolder dir;
     const auto file = dir.write("report.html", "<html/>");
     struct Case {
-        int freeAfterPauses;  // -1: never
+        int freeAfterPauses; // -1: never
         bool expected;
         int pauses;
     };

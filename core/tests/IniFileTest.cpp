@@ -71,8 +71,8 @@ TEST(IniFileTest, EveryValueReadsBackAsWritten)
 {
     TempFolder dir;
     const auto file = dir / "new.ini";
-    const std::string values[] = {"", "plain", " leading", "trailing\t", "\"quoted\"", "'single'",
-                                  "\"", "a=b;c", "Öl & Fett §1"};
+    const std::string values[] = {"",         "plain", " leading", "trailing\t",  "\"quoted\"",
+                                  "'single'", "\"",    "a=b;c",    "Öl & Fett §1"};
     {
         core::IniFile ini(file);
         for (std::size_t i = 0; i < std::size(values); ++i)
@@ -87,7 +87,8 @@ TEST(IniFileTest, ReadsWindows1252FileAndRewritesItAsUtf8)
 {
     TempFolder dir;
     // "Größe" and "€ 5" as a Windows editor stores them.
-    const auto file = dir.write("cp.ini", "[Taviro Label Text]\nText=Gr\xF6\xDF\x65\nPreis=\x80 5\n");
+    const auto file =
+        dir.write("cp.ini", "[Taviro Label Text]\nText=Gr\xF6\xDF\x65\nPreis=\x80 5\n");
     core::IniFile ini(file);
     EXPECT_EQ(ini.value("Taviro Label Text", "Text"), "Größe");
     EXPECT_EQ(ini.value("Taviro Label Text", "Preis"), "€ 5");
@@ -114,7 +115,8 @@ TEST(IniFileTest, RejectsNamesAndValuesThatWouldChangeTheFileStructure)
     };
     core::IniFile ini(file);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.section) + "|" + std::string(c.key) + "|" + std::string(c.value));
+        SCOPED_TRACE(std::string(c.section) + "|" + std::string(c.key) + "|" +
+                     std::string(c.value));
         const core::Status status = ini.setValue(c.section, c.key, c.value);
         EXPECT_FALSE(status);
         EXPECT_NE(status.error().find(file.string()), std::string::npos);
@@ -130,7 +132,8 @@ TEST(IniFileTest, WriteProtectedFileReportsTheFailureAndKeepsMemoryAsOnDisk)
     core::IniFile ini(file);
     const core::Status status = ini.setValue("S", "K", "2");
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), "In " + file.string() + " kann nicht geschrieben werden: the file is write-protected");
+    EXPECT_EQ(status.error(), "In " + file.string() +
+                                  " kann nicht geschrieben werden: the file is write-protected");
     EXPECT_EQ(ini.value("S", "K"), "1");
     EXPECT_EQ(TempFolder::read(file), "[S]\nK=1\n");
 }

@@ -23,8 +23,9 @@ TEST(ProgrammStartenTest, PassesArgumentsUnchangedAndStartsInTheWorkingFolder)
     TempFolder dir;
     const std::string tricky = "a b; touch injected $(id) \"q\" *";
     // The shell below is the started program; it receives the text as one argument.
-    ASSERT_TRUE(core::ProgrammStarten("/bin/sh", {"-c", "printf '%s' \"$1\" > out.tmp && mv out.tmp out.txt", "sh", tricky},
-                                      dir.path()));
+    ASSERT_TRUE(core::ProgrammStarten(
+        "/bin/sh", {"-c", "printf '%s' \"$1\" > out.tmp && mv out.tmp out.txt", "sh", tricky},
+        dir.path()));
     ASSERT_TRUE(appears(dir / "out.txt"));
     EXPECT_EQ(TempFolder::read(dir / "out.txt"), tricky);
     EXPECT_FALSE(std::filesystem::exists(dir / "injected"));

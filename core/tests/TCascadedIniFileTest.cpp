@@ -59,7 +59,7 @@ TEST_F(TCascadedIniFileTest, TypedValuesFollowTheLayers)
     m_dir.write("user/Taviro.ini", "[S]\nNumber=7\nFlag=0\n");
     m_dir.write("program/Taviro.ini", "[S]\nNumber=x7\nHex=$1F\nFloat=2,5\n");
     auto ini = cascade();
-    EXPECT_EQ(ini->ReadInteger("S", "Number", 3), 3);  // unreadable in the winning layer
+    EXPECT_EQ(ini->ReadInteger("S", "Number", 3), 3); // unreadable in the winning layer
     EXPECT_EQ(ini->ReadInteger("S", "Hex", 0), 31);
     EXPECT_FALSE(ini->ReadBool("S", "Flag", true));
     EXPECT_TRUE(ini->ReadBool("S", "Missing", true));
@@ -100,12 +100,15 @@ TEST_F(TCascadedIniFileTest, WriteSectionValuesReplacesTheSectionAbove)
 {
     m_dir.write("program/Taviro.ini", "[Taviro Label Package Size]\nOld=1\n");
     auto ini = cascade();
-    ASSERT_TRUE(ini->WriteSectionValues("Taviro Label Package Size", {{"5 l", "a"}, {"1 l", "b"}, {"5 L", "c"}}));
-    EXPECT_EQ(ini->ReadSectionValues("Taviro Label Package Size"), (core::IniValues{{"5 l", "a"}, {"1 l", "b"}}));
+    ASSERT_TRUE(ini->WriteSectionValues("Taviro Label Package Size",
+                                        {{"5 l", "a"}, {"1 l", "b"}, {"5 L", "c"}}));
+    EXPECT_EQ(ini->ReadSectionValues("Taviro Label Package Size"),
+              (core::IniValues{{"5 l", "a"}, {"1 l", "b"}}));
     EXPECT_EQ(TempFolder::read(m_program), "");
 
     ASSERT_TRUE(ini->WriteSection("Taviro Label Package Size", {"x", "y"}));
-    EXPECT_EQ(ini->ReadSectionValues("Taviro Label Package Size"), (core::IniValues{{"x", ""}, {"y", ""}}));
+    EXPECT_EQ(ini->ReadSectionValues("Taviro Label Package Size"),
+              (core::IniValues{{"x", ""}, {"y", ""}}));
 }
 
 TEST_F(TCascadedIniFileTest, WriteProtectedUserFileLeavesNoWriteLayerAndWritesFail)
@@ -120,7 +123,8 @@ TEST_F(TCascadedIniFileTest, WriteProtectedUserFileLeavesNoWriteLayerAndWritesFa
 
     const core::Status status = ini->WriteString("S", "K", "new");
     ASSERT_FALSE(status);
-    EXPECT_NE(status.error().find("In " + m_user.string() + " kann nicht geschrieben werden"), std::string::npos);
+    EXPECT_NE(status.error().find("In " + m_user.string() + " kann nicht geschrieben werden"),
+              std::string::npos);
     EXPECT_FALSE(ini->WriteSectionValues("S", {{"K", "new"}}));
     EXPECT_EQ(ini->ReadString("S", "K", ""), "program");
     EXPECT_EQ(TempFolder::read(m_user), "[S]\nK=old\n");
@@ -212,8 +216,9 @@ TEST_F(TCascadedIniFileTest, LayerQueriesOutsideTheLayers)
 TEST(ReadStringIntegerTest, SplitsAtTheFirstComma)
 {
     TempFolder dir;
-    const auto file = dir.write("a.ini", "[Taviro Options]\nFont=Arial,0\nBare=Arial\nCjk=Noto Sans,134\n"
-                                         "Two=A,B,1\nBad=Arial,x\n");
+    const auto file =
+        dir.write("a.ini", "[Taviro Options]\nFont=Arial,0\nBare=Arial\nCjk=Noto Sans,134\n"
+                           "Two=A,B,1\nBad=Arial,x\n");
     core::TBrennickIniFile ini(file);
     struct Case {
         std::string_view key;
@@ -221,7 +226,10 @@ TEST(ReadStringIntegerTest, SplitsAtTheFirstComma)
         int number;
     };
     const Case cases[] = {
-        {"Font", "Arial", 0}, {"Bare", "Arial", 0}, {"Cjk", "Noto Sans", 134}, {"Missing", "Liberation Sans", 0},
+        {"Font", "Arial", 0},
+        {"Bare", "Arial", 0},
+        {"Cjk", "Noto Sans", 134},
+        {"Missing", "Liberation Sans", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -86,7 +86,7 @@ TEST_F(TTaviroIniFileTest, LayersAreUserProgramAndDelivery)
 
     ini->LieferungDatenpfad = folder("data/Kunde/Lieferung/");
     ini->LieferungDatenpfadAktualisieren();
-    EXPECT_EQ(ini->GetFileName(2), programIni);  // the folder does not exist
+    EXPECT_EQ(ini->GetFileName(2), programIni); // the folder does not exist
 
     m_dir.write("data/Kunde/Lieferung/Taviro.ini", "[Taviro Options]\nPDFNameSimplify=0\n");
     ini->LieferungDatenpfadAktualisieren();
@@ -94,7 +94,8 @@ TEST_F(TTaviroIniFileTest, LayersAreUserProgramAndDelivery)
     EXPECT_EQ(ini->ReadString("Taviro Options", "PDFNameSimplify", "1"), "0");
     ASSERT_TRUE(ini->WriteString("Taviro Options", "PDFNameSimplify", "m"));
     EXPECT_EQ(TempFolder::read(m_dir / "data/Kunde/Lieferung/Taviro.ini"), "[Taviro Options]\n");
-    EXPECT_EQ(TempFolder::read(m_dir / "config/Taviro/Taviro.ini"), "[Taviro Options]\nPDFNameSimplify=m\n");
+    EXPECT_EQ(TempFolder::read(m_dir / "config/Taviro/Taviro.ini"),
+              "[Taviro Options]\nPDFNameSimplify=m\n");
 }
 
 TEST_F(TTaviroIniFileTest, FindDatasetPrefersTheUsersMirror)
@@ -135,7 +136,8 @@ TEST_F(TTaviroIniFileTest, FindDatasetPrefersTheUsersMirror)
 TEST_F(TTaviroIniFileTest, AssertInstanceCreatesTheSettingsOnce)
 {
     core::Programmeinstellungen().reset();
-    const core::TaviroIniFileOptions options{m_dir / "prog", m_dir / "config", [] { return 2026y / 1 / 1d; }};
+    const core::TaviroIniFileOptions options{m_dir / "prog", m_dir / "config",
+                                             [] { return 2026y / 1 / 1d; }};
     ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(options));
     core::TTaviroIniFile* first = core::Programmeinstellungen().get();
     ASSERT_NE(first, nullptr);
