@@ -68,6 +68,8 @@ public:
     // Erases the section in every layer, from the highest down; reports the
     // first layer that could not be written after trying them all.
     Status EraseSection(std::string_view section) override;
+    // The first-write question is asked when the first change is about to
+    // reach a new write file, not here; this records that the file exists.
     Status UpdateFile() override;
     // Writes the values to the write layer, then erases the section above it.
     Status WriteSectionValues(std::string_view section, const IniValues& values) override;
