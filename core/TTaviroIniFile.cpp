@@ -126,8 +126,11 @@ void TTaviroIniFile::readFolders(const std::chrono::year_month_day& today)
 
     m_progverz = m_appPfad;
     for (const FolderRow& row : kFolders) {
-        std::string value =
-            ReadString(kTaviroSystem, row.key, this->*row.base + std::string(row.subfolder));
+        // An empty value would make the folder "/", the root of the file system.
+        const std::string fallback = this->*row.base + std::string(row.subfolder);
+        std::string value = ReadString(kTaviroSystem, row.key, fallback);
+        if (value.empty())
+            value = fallback;
         if (row.field == &TTaviroIniFile::Versandarchivverz) {
             char year[8];
             std::snprintf(year, sizeof year, "%04d", static_cast<int>(today.year()));

@@ -62,12 +62,13 @@ TEST_F(TTaviroIniFileTest, FolderKeysOverrideDefaultsAndLaterDefaultsFollowThem)
 {
     m_dir.write("prog/Taviro.ini", "[Taviro System]\nHomeDir=/data\nDocDir=/srv/intern\n"
                                    "ExportinfoDir=/x/exp\nSentDir=/archive/sent\n");
-    m_dir.write("config/Taviro/Taviro.ini", "[taviro system]\nmessagedir=/home/me/messages/\n");
+    m_dir.write("config/Taviro/Taviro.ini",
+                "[taviro system]\nmessagedir=/home/me/messages/\nTableDir=\n");
     auto ini = create();
     ASSERT_TRUE(ini);
     EXPECT_EQ(ini->Datenverz(), "/data/");
     EXPECT_EQ(ini->Internverz, "/srv/intern/");
-    EXPECT_EQ(ini->Tabellenverz, "/srv/intern/Tabellen/");
+    EXPECT_EQ(ini->Tabellenverz, "/srv/intern/Tabellen/"); // empty value: the default
     EXPECT_EQ(ini->Meldungsverz, "/home/me/messages/");
     EXPECT_EQ(ini->PhrasenExportinfoverz, "/x/exp/eSDScom/");
     EXPECT_EQ(ini->Versandarchivverz, "/archive/sent2026/");
