@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <filesystem>
+
+namespace core {
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute
+// path, else ~/.config. It takes the place of the roaming application-data
+// folder and is created when missing.
+Result<std::filesystem::path> AppDataVerzeichnis();
+
+} // namespace core

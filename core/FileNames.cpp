@@ -1,0 +1,142 @@
+#include "core/FileNames.h"
+
+#include "core/CaseInsensitive.h"
+#include "core/TextEncoding.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace core {
+
+namespace {
+
+constexpr std::u32string_view kToSeparator = U" !\",./:;?";
+
+struct Replacement {
+    char32_t from;
+    std::string_view to;
+};
+
+// Letters that lose their accents, and the asterisk spelt out.
+// clang-format off
+constexpr Replacement kReplacements[] = {
+    {U'*', "ASTERISK"},
+    {U'À', "A"}, {U'Á', "A"}, {U'Â', "A"}, {U'Ä', "Ae"}, {U'Æ', "Ae"},
+    {U'È', "E"}, {U'É', "E"}, {U'Ê', "E"},
+    {U'Ì', "I"}, {U'Í', "I"}, {U'Î', "I"},
+    {U'Ò', "O"}, {U'Ó', "O"}, {U'Ô', "O"}, {U'Ö', "Oe"}, {U'Œ', "Oe"},
+    {U'Ù', "U"}, {U'Ú', "U"}, {U'Û', "U"}, {U'Ü', "Ue"},
+    {U'ß', "ss"},
+    {U'à', "a"}, {U'á', "a"}, {U'â', "a"}, {U'ä', "ae"}, {U'æ', "ae"},
+    {U'è', "e"}, {U'é', "e"}, {U'ê', "e"},
+    {U'ì', "i"}, {U'í', "i"}, {U'î', "i"},
+    {U'ò', "o"}, {U'ó', "o"}, {U'ô', "o"}, {U'ö', "oe"}, {U'œ', "oe"},
+    {U'ù', "u"}, {U'ú', "u"}, {U'û', "u"}, {U'ü', "ue"},
+};
+// clang-format on
+
+// Accented vowels that mode "4" turns into plain letters.
+constexpr std::u32string_view kPlainInMode4 = U"ÀÁÂÈÉÊÌÍÎÒÓÔÙÚÛàáâèéêìíîòóôùúû";
+
+constexpr Zeichenmenge setOf(std::u32string_view ranges)
+{
+    Zeichenmenge set{};
+    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
+        for (char32_t c = ranges[i]; c <= ranges[i + 1]; ++c)
+            set[c] = true;
+    }
+    return set;
+}
+
+constexpr Zeichenmenge without(Zeichenmenge set, std::u32string_view removed)
+{
+    for (char32_t c : removed)
+        set[c] = false;
+    return set;
+}
+
+constexpr Zeichenmenge kMode0 = without(setOf(U" \u00FE"), U"\"*/:<>?\\|\x7F");
+constexpr Zeichenmenge kMode2 = without(kMode0, U".");
+constexpr Zeichenmenge kMode3 = without(kMode2, U" ");
+constexpr Zeichenmenge kMode4 = without(kMode2, kPlainInMode4);
+constexpr Zeichenmenge kModeM = setOf(U"AZaz09(())..__");
+constexpr Zeichenmenge kModeDefault = setOf(U"AZaz09!!(())++--..__");
+
+struct Mode {
+    std::string_view code;
+    const Zeichenmenge* allowed;
+    std::string_view separator;
+};
+
+constexpr Mode kModes[] = {
+    {"0", &kMode0, "_"}, {"m", &kModeM, "_"}, {"2", &kMode2, "-"},
+    {"3", &kMode3, "-"}, {"4", &kMode4, "-"},
+};
+constexpr Mode kDefaultMode = {"", &kModeDefault, "_"};
+
+const Mode& modeFor(std::string_view code)
+{
+    const auto it = std::find_if(std::begin(kModes), std::end(kModes),
+                                 [&](const Mode& m) { return m.code == code; });
+    return it == std::end(kModes) ? kDefaultMode : *it;
+}
+
+std::string collapseSeparators(std::string text, std::string_view separator)
+{
+    if (separator.empty())
+        return text;
+    const std::string twice = std::string(separator) + std::string(separator);
+    for (auto at = text.find(twice); at != std::string::npos; at = text.find(twice, at))
+        text.erase(at, separator.size());
+    return text;
+}
+
+} // namespace
+
+std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed,
+                                std::string_view separator)
+{
+    std::string result;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t c = nextCodePoint(text, pos);
+        if (c <= 0xFF && allowed[c]) {
+            appendUtf8(result, c);
+        } else if (kToSeparator.find(c) != std::u32string_view::npos) {
+            result += separator;
+        } else {
+            const auto it = std::find_if(std::begin(kReplacements), std::end(kReplacements),
+                                         [c](const Replacement& r) { return r.from == c; });
+            if (it != std::end(kReplacements))
+                result += it->to;
+        }
+    }
+    return collapseSeparators(std::move(result), separator);
+}
+
+std::string DateinameNachModus(std::string_view mode, std::string_view text)
+{
+    const Mode& m = modeFor(mode);
+    return DateinameBereinigen(text, *m.allowed, m.separator);
+}
+
+std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
+                            const StringArray& taken)
+{
+    std::unordered_set<std::string> folded;
+    for (const std::string& entry : taken)
+        folded.insert(foldCase(entry));
+    const auto isTaken = [&](std::string_view candidate) {
+        return folded.contains(
+            foldCase(std::string(prefix) + std::string(candidate) + std::string(suffix)));
+    };
+    if (!isTaken(name))
+        return std::string(name);
+    for (unsigned n = 1;; ++n) {
+        std::string candidate = std::string(name) + "." + std::to_string(n);
+        if (!isTaken(candidate))
+            return candidate;
+    }
+}
+
+} // namespace core

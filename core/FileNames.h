@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/StringArray.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Characters with codes 0 to 255 (Latin-1 code points) that a file name may keep.
+using Zeichenmenge = std::array<bool, 256>;
+
+// A file-safe name: characters of the allowed set are kept; blank ! " , . / : ; ?
+// become the separator, "*" becomes "ASTERISK", accented Latin letters become
+// plain ones (Ä to "Ae", ß to "ss", ...), anything else is dropped. Runs of
+// separators then shrink to one. Nothing is trimmed at the ends.
+std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed,
+                                std::string_view separator);
+
+// DateinameBereinigen with the allowed set and separator of a file-name mode
+// (the setting PDFNameSimplify: "0", "m", "2", "3", "4", anything else).
+std::string DateinameNachModus(std::string_view mode, std::string_view text);
+
+// The name, or name + "." + 1, 2, ... whichever first gives a prefix + name +
+// suffix that the list does not hold (compared without case). The result has
+// neither prefix nor suffix.
+std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
+                            const StringArray& taken);
+
+} // namespace core

@@ -1,0 +1,334 @@
+#include "core/IniFile.h"
+
+#include "core/CaseInsensitive.h"
+#include "core/TextEncoding.h"
+#include "core/WriteProtection.h"
+#include "platform/file/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace core {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string_view trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool isQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    const std::string_view t = trim(line);
+    if (t.empty() || t.front() != '[')
+        return std::nullopt;
+    const auto close = t.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trim(t.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyLine> keyLine(std::string_view line)
+{
+    const std::string_view t = trim(line);
+    if (t.empty() || t.front() == ';' || t.front() == '[')
+        return std::nullopt;
+    const auto equals = t.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = trim(t.substr(0, equals));
+    if (key.empty())
+        return std::nullopt;
+    std::string_view value = trim(t.substr(equals + 1));
+    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return KeyLine{key, value};
+}
+
+// The value as stored, so that reading it back gives it unchanged.
+std::string storedValue(std::string_view value)
+{
+    const bool blankAtEnd = !value.empty() && (trim(value).size() != value.size());
+    const bool enclosed =
+        value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
+    if (blankAtEnd || enclosed)
+        return "\"" + std::string(value) + "\"";
+    return std::string(value);
+}
+
+bool holdsLineBreak(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::optional<std::string> invalidName(std::string_view section, std::string_view key,
+                                       std::string_view value)
+{
+    if (trim(section).empty() || holdsLineBreak(section) ||
+        section.find(']') != std::string_view::npos)
+        return "[" + std::string(section) + "]: not a valid section name";
+    const std::string_view k = trim(key);
+    if (k.empty() || holdsLineBreak(key) || key.find('=') != std::string_view::npos ||
+        k.front() == ';' || k.front() == '[')
+        return "[" + std::string(section) + "] " + std::string(key) + ": not a valid key name";
+    if (holdsLineBreak(value))
+        return "[" + std::string(section) + "] " + std::string(key) +
+               ": the value holds a line break";
+    return std::nullopt;
+}
+
+} // namespace
+
+IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path))
+{
+    load();
+}
+
+IniFile::DiskStamp IniFile::stampOnDisk() const
+{
+    struct stat st {};
+    if (::stat(m_path.c_str(), &st) != 0)
+        return {};
+    return DiskStamp{true, static_cast<std::uint64_t>(st.st_dev),
+                     static_cast<std::uint64_t>(st.st_ino), static_cast<std::int64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
+                         st.st_mtim.tv_nsec};
+}
+
+void IniFile::load()
+{
+    m_lines.clear();
+    m_readError.clear();
+    m_bom = false;
+    m_lineEnd = "\n";
+    m_stamp = stampOnDisk();
+    if (m_stamp.exists) {
+        auto content = platform::readWholeFile(m_path);
+        if (!content) {
+            m_readError = content.error();
+        } else {
+            std::string_view bytes = *content;
+            if (bytes.starts_with(kBom)) {
+                m_bom = true;
+                bytes.remove_prefix(kBom.size());
+            }
+            const std::string text =
+                isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+            if (text.find("\r\n") != std::string::npos)
+                m_lineEnd = "\r\n";
+            std::size_t start = 0;
+            while (start < text.size()) {
+                auto end = text.find('\n', start);
+                if (end == std::string::npos)
+                    end = text.size();
+                std::string line = text.substr(start, end - start);
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                m_lines.push_back(std::move(line));
+                start = end + 1;
+            }
+        }
+    }
+    buildIndex();
+}
+
+void IniFile::refresh()
+{
+    if (stampOnDisk() != m_stamp)
+        load();
+}
+
+void IniFile::buildIndex()
+{
+    m_sections.clear();
+    m_sectionByFold.clear();
+    Section* current = nullptr;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (const auto name = sectionName(m_lines[i])) {
+            if (current)
+                current->end = i;
+            m_sections.push_back(Section{std::string(*name), i, m_lines.size(), {}, {}});
+            current = &m_sections.back();
+            m_sectionByFold.try_emplace(foldCase(*name), m_sections.size() - 1);
+            continue;
+        }
+        const auto entry = current ? keyLine(m_lines[i]) : std::nullopt;
+        if (entry && current->keyByFold.try_emplace(foldCase(entry->key), i).second)
+            current->keyLines.push_back(i);
+    }
+}
+
+const IniFile::Section* IniFile::findSection(std::string_view section) const
+{
+    const auto it = m_sectionByFold.find(foldCase(trim(section)));
+    return it == m_sectionByFold.end() ? nullptr : &m_sections[it->second];
+}
+
+std::optional<std::size_t> IniFile::findKeyLine(std::string_view section,
+                                                std::string_view key) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return std::nullopt;
+    const auto it = s->keyByFold.find(foldCase(trim(key)));
+    if (it == s->keyByFold.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key)
+{
+    refresh();
+    const auto line = findKeyLine(section, key);
+    if (!line)
+        return std::nullopt;
+    return std::string(keyLine(m_lines[*line])->value);
+}
+
+bool IniFile::hasSection(std::string_view section)
+{
+    refresh();
+    return findSection(section) != nullptr;
+}
+
+std::vector<std::string> IniFile::sections()
+{
+    refresh();
+    std::vector<std::string> ordered;
+    for (std::size_t i = 0; i < m_sections.size(); ++i) {
+        if (m_sectionByFold.at(foldCase(m_sections[i].name)) == i)
+            ordered.push_back(m_sections[i].name);
+    }
+    return ordered;
+}
+
+std::vector<std::string> IniFile::keys(std::string_view section)
+{
+    std::vector<std::string> names;
+    for (auto& [key, value] : values(section))
+        names.push_back(std::move(key));
+    return names;
+}
+
+IniValues IniFile::values(std::string_view section)
+{
+    refresh();
+    IniValues result;
+    if (const Section* s = findSection(section)) {
+        for (std::size_t line : s->keyLines) {
+            const auto entry = keyLine(m_lines[line]);
+            result.emplace_back(std::string(entry->key), std::string(entry->value));
+        }
+    }
+    return result;
+}
+
+Status IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    if (auto invalid = invalidName(section, key, value))
+        return Error{m_path.string() + ": " + *invalid};
+    refresh();
+    std::vector<std::string> previous = m_lines;
+    if (const auto line = findKeyLine(section, key)) {
+        const std::string storedKey(keyLine(m_lines[*line])->key);
+        m_lines[*line] = storedKey + "=" + storedValue(value);
+    } else if (const Section* s = findSection(section)) {
+        const std::size_t at = s->keyLines.empty() ? s->header + 1 : s->keyLines.back() + 1;
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
+                       std::string(trim(key)) + "=" + storedValue(value));
+    } else {
+        if (!m_lines.empty() && !trim(m_lines.back()).empty())
+            m_lines.emplace_back();
+        m_lines.push_back("[" + std::string(trim(section)) + "]");
+        m_lines.push_back(std::string(trim(key)) + "=" + storedValue(value));
+    }
+    return commitChange(std::move(previous));
+}
+
+Status IniFile::removeKey(std::string_view section, std::string_view key)
+{
+    refresh();
+    const Section* s = findSection(section);
+    if (!s || !findKeyLine(section, key))
+        return Status::success();
+    std::vector<std::string> previous = m_lines;
+    const std::string fold = foldCase(trim(key));
+    for (std::size_t i = s->end; i-- > s->header + 1;) {
+        const auto entry = keyLine(m_lines[i]);
+        if (entry && foldCase(entry->key) == fold)
+            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return commitChange(std::move(previous));
+}
+
+Status IniFile::removeSection(std::string_view section)
+{
+    refresh();
+    if (!findSection(section))
+        return Status::success();
+    std::vector<std::string> previous = m_lines;
+    const std::string fold = foldCase(trim(section));
+    for (std::size_t i = m_sections.size(); i-- > 0;) {
+        const Section& s = m_sections[i];
+        if (foldCase(s.name) == fold)
+            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(s.header),
+                          m_lines.begin() + static_cast<std::ptrdiff_t>(s.end));
+    }
+    return commitChange(std::move(previous));
+}
+
+Status IniFile::commitChange(std::vector<std::string> previous)
+{
+    buildIndex();
+    Status saved = save();
+    if (!saved) {
+        m_lines = std::move(previous);
+        buildIndex();
+    }
+    return saved;
+}
+
+std::string IniFile::writeError(std::string_view why) const
+{
+    return "In " + m_path.string() + " kann nicht geschrieben werden: " + std::string(why);
+}
+
+Status IniFile::save()
+{
+    if (m_path.empty())
+        return Error{"settings: no file to write to"};
+    if (!m_readError.empty())
+        return Error{
+            writeError("the file could not be read, so rewriting it would lose its content (" +
+                       m_readError + ")")};
+    if (isWriteProtected(m_path))
+        return Error{writeError("the file is write-protected")};
+    std::string content = m_bom ? std::string(kBom) : std::string();
+    for (const std::string& line : m_lines)
+        content += line + m_lineEnd;
+    if (Status written = platform::writeFileAtomically(m_path, content); !written)
+        return Error{writeError(written.error())};
+    m_stamp = stampOnDisk();
+    return Status::success();
+}
+
+} // namespace core

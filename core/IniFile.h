@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+// Key-value pairs of one section, in file order.
+using IniValues = std::vector<std::pair<std::string, std::string>>;
+
+// One ini file: sections in square brackets, key=value lines, ";" comments.
+// Section and key names compare without regard to case; the first of equal
+// sections or keys counts. Values lose surrounding blanks and one pair of
+// enclosing quotes when read; values that need them are quoted when written,
+// so every value reads back as written. The file is UTF-8 (a leading BOM is
+// accepted and kept); a file that is not valid UTF-8 is read as Windows-1252
+// and rewritten as UTF-8. A rewrite keeps every other line, comments and
+// blank lines included, in place, and keeps the file's line ends.
+//
+// Every change goes to disk at once, through a temporary file and a rename.
+// Reads notice when the file was replaced on disk and read it again.
+class IniFile {
+public:
+    explicit IniFile(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return m_path; }
+    // Why an existing file could not be read; empty when it could. Such a file
+    // is never written, so its content is not lost.
+    const std::string& readError() const { return m_readError; }
+
+    std::optional<std::string> value(std::string_view section, std::string_view key);
+    bool hasSection(std::string_view section);
+    std::vector<std::string> sections();
+    std::vector<std::string> keys(std::string_view section);
+    IniValues values(std::string_view section);
+
+    // A failed change leaves file and memory as they were.
+    Status setValue(std::string_view section, std::string_view key, std::string_view value);
+    Status removeKey(std::string_view section, std::string_view key); // no write when absent
+    Status removeSection(std::string_view section);                   // no write when absent
+
+private:
+    struct Section {
+        std::string name;
+        std::size_t header = 0;
+        std::size_t end = 0;               // one past the section's last line
+        std::vector<std::size_t> keyLines; // first line of each distinct key
+        std::unordered_map<std::string, std::size_t> keyByFold;
+    };
+    struct DiskStamp {
+        bool exists = false;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const DiskStamp&) const = default;
+    };
+
+    void load();
+    void refresh();
+    void buildIndex();
+    const Section* findSection(std::string_view section) const;
+    std::optional<std::size_t> findKeyLine(std::string_view section, std::string_view key) const;
+    Status commitChange(std::vector<std::string> previous);
+    Status save();
+    std::string writeError(std::string_view why) const;
+    DiskStamp stampOnDisk() const;
+
+    std::filesystem::path m_path;
+    std::vector<std::string> m_lines;
+    std::vector<Section> m_sections;
+    std::unordered_map<std::string, std::size_t> m_sectionByFold;
+    std::string m_readError;
+    std::string m_lineEnd = "\n";
+    bool m_bom = false;
+    DiskStamp m_stamp;
+};
+
+} // namespace core

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/IniFile.h"
+#include "core/Result.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// A text and a number stored as one value "text,number" (a font's face name
+// and character set, for example).
+struct StringInteger {
+    std::string text;
+    int number = 0;
+};
+
+// The operations every settings source offers: one file or a cascade of
+// files. The typed reads and writes go through ReadString and WriteString, so
+// they follow whatever layering the source applies. Booleans are stored as "1"
+// and "0" and read as true when not 0; an unreadable number gives the default.
+class IniSettings {
+public:
+    virtual ~IniSettings() = default;
+
+    virtual std::string ReadString(std::string_view section, std::string_view ident,
+                                   std::string_view defaultValue) = 0;
+    virtual Status WriteString(std::string_view section, std::string_view ident,
+                               std::string_view value) = 0;
+    // Key names of a section, in file order.
+    virtual std::vector<std::string> ReadSection(std::string_view section) = 0;
+    virtual IniValues ReadSectionValues(std::string_view section) = 0;
+    virtual Status EraseSection(std::string_view section) = 0;
+    // Makes the written settings permanent.
+    virtual Status UpdateFile() = 0;
+    // Writes each value under its name; of equal names, the first one's value counts.
+    virtual Status WriteSectionValues(std::string_view section, const IniValues& values) = 0;
+
+    // Erases the section, then writes each name as a key with an empty value.
+    Status WriteSection(std::string_view section, const std::vector<std::string>& keys);
+
+    int ReadInteger(std::string_view section, std::string_view ident, int defaultValue);
+    bool ReadBool(std::string_view section, std::string_view ident, bool defaultValue);
+    // Accepts "." or "," as the decimal separator.
+    double ReadFloat(std::string_view section, std::string_view ident, double defaultValue);
+    Status WriteInteger(std::string_view section, std::string_view ident, int value);
+    Status WriteBool(std::string_view section, std::string_view ident, bool value);
+    Status WriteFloat(std::string_view section, std::string_view ident, double value);
+
+    // True when ReadSection lists the key.
+    bool ValueExists(std::string_view section, std::string_view ident);
+
+    // The value split at its first comma into text and number; without a comma
+    // the whole value is the text and the number 0. Text after the comma that
+    // is no integer is an error.
+    Result<StringInteger> ReadStringInteger(std::string_view section, std::string_view ident,
+                                            std::string_view defaultValue);
+};
+
+// The first value written under a name, for WriteSectionValues.
+std::string_view firstValueOf(const IniValues& values, std::string_view name);
+
+// An integer in decimal, or in hexadecimal after "$" or "0x", with an optional sign.
+std::optional<int> parseIniInteger(std::string_view text);
+
+} // namespace core

@@ -1,0 +1,216 @@
+#include "core/TCascadedIniFile.h"
+
+#include "core/CaseInsensitive.h"
+#include "platform/file/AtomicFile.h"
+
+#include <system_error>
+
+namespace core {
+
+TCascadedIniFile::TCascadedIniFile(const std::vector<std::filesystem::path>& fileNames,
+                                   int writeFileNo)
+{
+    for (std::size_t i = 0; i < fileNames.size(); ++i) {
+        const int number = static_cast<int>(i);
+        SetFile(number, fileNames[i]);
+        if (number <= writeFileNo)
+            SetWriteFileNo(number);
+    }
+}
+
+void TCascadedIniFile::SetFile(int number, const std::filesystem::path& fileName)
+{
+    if (number < 0)
+        return;
+    const auto index = static_cast<std::size_t>(number);
+    if (m_layers.size() <= index)
+        m_layers.resize(index + 1);
+    m_layers[index] = std::make_unique<TBrennickIniFile>(fileName);
+}
+
+TBrennickIniFile* TCascadedIniFile::layer(int number) const
+{
+    if (number < 0 || static_cast<std::size_t>(number) >= m_layers.size())
+        return nullptr;
+    return m_layers[static_cast<std::size_t>(number)].get();
+}
+
+bool TCascadedIniFile::IstSchreibbar(int n)
+{
+    TBrennickIniFile* file = layer(n);
+    if (!file)
+        return false;
+    if (!file->FileReadOnly())
+        return true;
+    std::error_code error;
+    if (!file->FileName().empty() && !std::filesystem::exists(file->FileName(), error)) {
+        std::filesystem::create_directories(file->FileName().parent_path(), error);
+        if (!error)
+            (void)platform::writeFileAtomically(file->FileName(), "");
+    }
+    return false;
+}
+
+void TCascadedIniFile::SetWriteFileNo(int n)
+{
+    if (!IstSchreibbar(n))
+        return;
+    if (writableWriteLayer())
+        (void)layer(m_writeFileNo)->UpdateFile();
+    m_writeFileNo = n;
+    m_fileExists = layer(n)->FileExists();
+    m_fileReadOnly = layer(n)->FileReadOnly();
+}
+
+std::filesystem::path TCascadedIniFile::GetFileName(int number) const
+{
+    const TBrennickIniFile* file = layer(number);
+    return file ? file->FileName() : std::filesystem::path();
+}
+
+bool TCascadedIniFile::GetFileExists(int number) const
+{
+    const TBrennickIniFile* file = layer(number);
+    return file && file->FileExists();
+}
+
+bool TCascadedIniFile::GetFileReadOnly(int number) const
+{
+    const TBrennickIniFile* file = layer(number);
+    return !file || file->FileReadOnly();
+}
+
+Result<int> TCascadedIniFile::GetFileNo(const std::filesystem::path& fileName) const
+{
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        if (m_layers[i] && equalsIgnoringCase(m_layers[i]->FileName().string(), fileName.string()))
+            return static_cast<int>(i);
+    }
+    return Error{fileName.string() + ": not a layer of the settings"};
+}
+
+int TCascadedIniFile::ValueExistsFileno(std::string_view section, std::string_view ident)
+{
+    for (int i = FileCount() - 1; i >= 0; --i) {
+        if (TBrennickIniFile* file = layer(i); file && file->HasKey(section, ident))
+            return i;
+    }
+    return -1;
+}
+
+int TCascadedIniFile::SectionExists(std::string_view section)
+{
+    for (int i = FileCount() - 1; i >= 0; --i) {
+        if (TBrennickIniFile* file = layer(i); file && file->HasSection(section))
+            return i;
+    }
+    return -1;
+}
+
+std::string TCascadedIniFile::ReadString(std::string_view section, std::string_view ident,
+                                         std::string_view defaultValue)
+{
+    const int number = ValueExistsFileno(section, ident);
+    if (number < 0)
+        return std::string(defaultValue);
+    return layer(number)->ReadString(section, ident, defaultValue);
+}
+
+bool TCascadedIniFile::writableWriteLayer() const
+{
+    const TBrennickIniFile* file = layer(m_writeFileNo);
+    return file && !file->FileReadOnly();
+}
+
+Status TCascadedIniFile::unwritable() const
+{
+    if (m_firstWriteDeclined)
+        return Error{"In " + GetFileName(m_writeFileNo).string() +
+                     " kann nicht geschrieben werden: storing settings in this file was declined"};
+    if (m_layers.empty() || !m_layers.front())
+        return Error{"settings: there is no file to write to"};
+    return Error{"In " + GetFileName(0).string() +
+                 " kann nicht geschrieben werden: the file or its folder is write-protected"};
+}
+
+bool TCascadedIniFile::confirmFirstWrite()
+{
+    TBrennickIniFile* file = layer(m_writeFileNo);
+    std::error_code error;
+    if (m_firstWriteConfirmed || !m_onFirstFileWrite || file->FileExists() ||
+        std::filesystem::exists(file->FileName(), error))
+        return true;
+    if (m_onFirstFileWrite(file->FileName().string())) {
+        m_firstWriteConfirmed = true;
+        return true;
+    }
+    m_firstWriteDeclined = true;
+    file->SetFileReadOnly(true);
+    m_fileReadOnly = true;
+    return false;
+}
+
+Status TCascadedIniFile::WriteString(std::string_view section, std::string_view ident,
+                                     std::string_view value)
+{
+    if (!writableWriteLayer() || !confirmFirstWrite())
+        return unwritable();
+    if (Status written = layer(m_writeFileNo)->WriteString(section, ident, value); !written)
+        return written;
+    // A layer above that cannot be written keeps its key; that is no failure of the write.
+    for (int i = m_writeFileNo + 1; i < FileCount(); ++i) {
+        if (TBrennickIniFile* file = layer(i))
+            (void)file->DeleteKey(section, ident);
+    }
+    return Status::success();
+}
+
+std::vector<std::string> TCascadedIniFile::ReadSection(std::string_view section)
+{
+    const int number = SectionExists(section);
+    return number < 0 ? std::vector<std::string>() : layer(number)->ReadSection(section);
+}
+
+IniValues TCascadedIniFile::ReadSectionValues(std::string_view section)
+{
+    const int number = SectionExists(section);
+    return number < 0 ? IniValues() : layer(number)->ReadSectionValues(section);
+}
+
+Status TCascadedIniFile::EraseSection(std::string_view section)
+{
+    Status first;
+    for (int i = FileCount() - 1; i >= 0; --i) {
+        TBrennickIniFile* file = layer(i);
+        if (!file)
+            continue;
+        Status erased = file->EraseSection(section);
+        if (!erased && first)
+            first = erased;
+    }
+    return first;
+}
+
+Status TCascadedIniFile::UpdateFile()
+{
+    if (!writableWriteLayer())
+        return Status::success();
+    Status updated = layer(m_writeFileNo)->UpdateFile();
+    m_fileExists = layer(m_writeFileNo)->FileExists();
+    return updated;
+}
+
+Status TCascadedIniFile::WriteSectionValues(std::string_view section, const IniValues& values)
+{
+    if (!writableWriteLayer() || !confirmFirstWrite())
+        return unwritable();
+    if (Status written = layer(m_writeFileNo)->WriteSectionValues(section, values); !written)
+        return written;
+    for (int i = m_writeFileNo + 1; i < FileCount(); ++i) {
+        if (TBrennickIniFile* file = layer(i))
+            (void)file->EraseSection(section);
+    }
+    return Status::success();
+}
+
+} // namespace core

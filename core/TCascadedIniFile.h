@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/IniSettings.h"
+#include "core/TBrennickIniFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace core {
+
+// Asked before the first change reaches a write file that did not exist yet;
+// true allows the write.
+using FirstFileWriteEvent = std::function<bool(const std::string& AFileName)>;
+
+// Numbered settings files behind one interface. A read takes the value from
+// the highest-numbered layer that has the key; a write goes to the write layer
+// and deletes the key from every layer above it, so the written value wins
+// from then on. Without a writable write layer every write fails with a
+// message naming the file; reads still work.
+class TCascadedIniFile : public IniSettings {
+public:
+    // Attaches the files as layers 0, 1, ...; the write layer becomes the
+    // highest writable layer among 0 to writeFileNo, or none.
+    TCascadedIniFile(const std::vector<std::filesystem::path>& fileNames, int writeFileNo);
+
+    // Layer `number` gets a new file; missing places below it stay empty.
+    void SetFile(int number, const std::filesystem::path& fileName);
+
+    std::uint16_t FileCount() const { return static_cast<std::uint16_t>(m_layers.size()); }
+    int WriteFileNo() const { return m_writeFileNo; }
+    // Takes layer n as the write layer when it is writable; otherwise nothing changes.
+    void SetWriteFileNo(int n);
+    // A valid layer that is not read-only. A read-only layer whose file is
+    // missing gets its folder and an empty file, so it may be written next time.
+    bool IstSchreibbar(int n);
+
+    // Path, existence and read-only state of a layer; outside the layers:
+    // empty, false and true.
+    std::filesystem::path GetFileName(int number) const;
+    bool GetFileExists(int number) const;
+    bool GetFileReadOnly(int number) const;
+    // The layer with that path, compared without case.
+    Result<int> GetFileNo(const std::filesystem::path& fileName) const;
+
+    // The write layer's state when it was chosen; false and true without one.
+    bool FileExists() const { return m_fileExists; }
+    bool FileReadOnly() const { return m_fileReadOnly; }
+
+    void SetOnFirstFileWrite(FirstFileWriteEvent handler)
+    {
+        m_onFirstFileWrite = std::move(handler);
+    }
+
+    // Number of the highest layer that has the key or section, -1 when none.
+    int ValueExistsFileno(std::string_view section, std::string_view ident);
+    int SectionExists(std::string_view section);
+
+    std::string ReadString(std::string_view section, std::string_view ident,
+                           std::string_view defaultValue) override;
+    Status WriteString(std::string_view section, std::string_view ident,
+                       std::string_view value) override;
+    // From the single highest layer that has the section; layers are not merged.
+    std::vector<std::string> ReadSection(std::string_view section) override;
+    IniValues ReadSectionValues(std::string_view section) override;
+    // Erases the section in every layer, from the highest down; reports the
+    // first layer that could not be written after trying them all.
+    Status EraseSection(std::string_view section) override;
+    // The first-write question is asked when the first change is about to
+    // reach a new write file, not here; this records that the file exists.
+    Status UpdateFile() override;
+    // Writes the values to the write layer, then erases the section above it.
+    Status WriteSectionValues(std::string_view section, const IniValues& values) override;
+
+private:
+    TBrennickIniFile* layer(int number) const;
+    bool writableWriteLayer() const;
+    Status unwritable() const;
+    // Whether the next write may reach the write layer's file.
+    bool confirmFirstWrite();
+
+    std::vector<std::unique_ptr<TBrennickIniFile>> m_layers;
+    FirstFileWriteEvent m_onFirstFileWrite;
+    int m_writeFileNo = -1;
+    bool m_fileExists = false;
+    bool m_fileReadOnly = true;
+    bool m_firstWriteConfirmed = false;
+    bool m_firstWriteDeclined = false;
+};
+
+} // namespace core

@@ -1,0 +1,170 @@
+#include "core/TTaviroIniFile.h"
+
+#include "core/AppDataFolder.h"
+#include "core/Debug.h"
+#include "core/Globals.h"
+#include "core/SettingsSections.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace core {
+
+namespace {
+
+constexpr std::string_view kIniName = "Taviro.ini";
+
+std::string withSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+void setStep(int step)
+{
+    programmWerte().StartSchritt = step;
+}
+
+std::filesystem::path runningProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : self.parent_path();
+}
+
+} // namespace
+
+ServiceSlot<TTaviroIniFile>& Programmeinstellungen()
+{
+    static ServiceSlot<TTaviroIniFile> slot;
+    return slot;
+}
+
+TTaviroIniFile::TTaviroIniFile(const std::string& appPfad, const std::string& appDataPfad)
+    : TCascadedIniFile({appDataPfad + std::string(kIniName), appPfad + std::string(kIniName),
+                        appPfad + std::string(kIniName)},
+                       0),
+      AppDataPfad(appDataPfad),
+      m_appPfad(appPfad)
+{
+}
+
+Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFileOptions& options)
+{
+    setStep(5000);
+    const std::string appPfad = withSlash(
+        (options.programFolder.empty() ? runningProgramFolder() : options.programFolder).string());
+
+    setStep(5001);
+    std::string appDataPfad;
+    if (!options.configHome.empty()) {
+        appDataPfad = withSlash(options.configHome.string());
+    } else if (auto config = AppDataVerzeichnis()) {
+        appDataPfad = withSlash(config->string());
+    } else {
+        appDataPfad = appPfad;
+    }
+    appDataPfad += "Taviro/";
+
+    setStep(5002);
+    std::error_code error;
+    std::filesystem::create_directories(appDataPfad, error);
+    if (error)
+        return Error{appDataPfad +
+                     ": cannot create the user's settings folder: " + error.message()};
+
+    setStep(5003);
+    std::unique_ptr<TTaviroIniFile> settings(new TTaviroIniFile(appPfad, appDataPfad));
+
+    setStep(5007);
+    settings->readFolders(options.today ? options.today() : localToday());
+
+    setStep(5008);
+    return settings;
+}
+
+Status TTaviroIniFile::AssertInstance(const TaviroIniFileOptions& options)
+{
+    if (Programmeinstellungen())
+        return Status::success();
+    auto settings = create(options);
+    if (!settings)
+        return Error{settings.error()};
+    Programmeinstellungen().set(std::shared_ptr<TTaviroIniFile>(std::move(settings).value()));
+    return Status::success();
+}
+
+void TTaviroIniFile::readFolders(const std::chrono::year_month_day& today)
+{
+    struct FolderRow {
+        std::string TTaviroIniFile::*field;
+        std::string_view key;
+        std::string TTaviroIniFile::*base;
+        std::string_view subfolder;
+    };
+    // In reading order: each default builds on folders read before it.
+    static constexpr FolderRow kFolders[] = {
+        {&TTaviroIniFile::m_datenverz, "HomeDir", &TTaviroIniFile::m_progverz, ""},
+        {&TTaviroIniFile::Internverz, "DocDir", &TTaviroIniFile::m_datenverz, "!Intern"},
+        {&TTaviroIniFile::Debugverz, "DebugDir", &TTaviroIniFile::Internverz, "Debug"},
+        {&TTaviroIniFile::Meldungsverz, "MessageDir", &TTaviroIniFile::Internverz, "Meldungen"},
+        {&TTaviroIniFile::Satzarchivverz, "PhraseDir", &TTaviroIniFile::Internverz, "Satzarchiv"},
+        {&TTaviroIniFile::Versandarchivverz, "SentDir", &TTaviroIniFile::Internverz,
+         "Versandarchiv"},
+        {&TTaviroIniFile::Tabellenverz, "TableDir", &TTaviroIniFile::Internverz, "Tabellen"},
+        {&TTaviroIniFile::Emailtextverz, "EmailtextDir", &TTaviroIniFile::Internverz, "Emailtexte"},
+        {&TTaviroIniFile::Exportinfoverz, "ExportinfoDir", &TTaviroIniFile::Internverz,
+         "Exportinfos"},
+        {&TTaviroIniFile::PhrasenExportinfoverz, "PhrasenExportinfoDir",
+         &TTaviroIniFile::Exportinfoverz, "eSDScom"},
+        {&TTaviroIniFile::GruppenExportinfoverz, "GruppenExportinfoDir",
+         &TTaviroIniFile::Exportinfoverz, "Gruppen"},
+        {&TTaviroIniFile::KoviProgverz, "KoviProgDir", &TTaviroIniFile::Internverz, "Kovi"},
+        {&TTaviroIniFile::KomprimProgverz, "ComprProgDir", &TTaviroIniFile::Internverz, "Desktop"},
+    };
+
+    m_progverz = m_appPfad;
+    for (const FolderRow& row : kFolders) {
+        // An empty value would make the folder "/", the root of the file system.
+        const std::string fallback = this->*row.base + std::string(row.subfolder);
+        std::string value = ReadString(kTaviroSystem, row.key, fallback);
+        if (value.empty())
+            value = fallback;
+        if (row.field == &TTaviroIniFile::Versandarchivverz) {
+            char year[8];
+            std::snprintf(year, sizeof year, "%04d", static_cast<int>(today.year()));
+            value += year;
+        }
+        this->*row.field = withSlash(std::move(value));
+        if (row.field == &TTaviroIniFile::Meldungsverz && DebuggerAktiv()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(Debugverz, ignored);
+        }
+    }
+}
+
+void TTaviroIniFile::LieferungDatenpfadAktualisieren()
+{
+    std::error_code error;
+    const bool deliveryFolder =
+        !LieferungDatenpfad.empty() && std::filesystem::is_directory(LieferungDatenpfad, error);
+    const std::string folder = deliveryFolder ? withSlash(LieferungDatenpfad) : m_appPfad;
+    SetFile(FileCount() - 1, folder + std::string(kIniName));
+}
+
+std::string TTaviroIniFile::FindDataset(std::string_view fileName) const
+{
+    if (LieferungDatenpfad.empty())
+        return AppDataPfad;
+    const std::string delivery = withSlash(LieferungDatenpfad);
+    if (!delivery.starts_with(m_datenverz))
+        return delivery;
+    const std::string mirror = AppDataPfad + delivery.substr(m_datenverz.size());
+    std::error_code error;
+    const bool inMirror = std::filesystem::exists(mirror + std::string(fileName), error);
+    const bool inDelivery = std::filesystem::exists(delivery + std::string(fileName), error);
+    return !inMirror && inDelivery ? delivery : mirror;
+}
+
+} // namespace core

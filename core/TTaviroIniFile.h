@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/DateHelpers.h"
+#include "core/Result.h"
+#include "core/ServiceSlot.h"
+#include "core/TCascadedIniFile.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace core {
+
+// Where the settings object looks for its files; every member has a default.
+struct TaviroIniFileOptions {
+    std::filesystem::path programFolder; // empty: the running program's folder
+    std::filesystem::path configHome;    // empty: AppDataVerzeichnis()
+    TodaySource today;                   // empty: localToday()
+};
+
+// The program's settings: the cascade of three "Taviro.ini" files (0 the
+// user's, 1 the program folder's, 2 the current delivery's, which is the
+// program folder's until a delivery with its own folder is chosen) and the
+// program's folders, worked out once at creation from section "Taviro
+// System". Every folder ends with "/".
+class TTaviroIniFile : public TCascadedIniFile {
+public:
+    // Builds the settings object; each step sets StartSchritt first, so a
+    // failure names the step.
+    static Result<std::unique_ptr<TTaviroIniFile>> create(const TaviroIniFileOptions& options = {});
+    // Creates the settings object into Programmeinstellungen() on the first call.
+    static Status AssertInstance(const TaviroIniFileOptions& options = {});
+
+    const std::string& Datenverz() const { return m_datenverz; }
+    const std::string& Progverz() const { return m_progverz; }
+
+    // Layer 2 becomes "Taviro.ini" in LieferungDatenpfad when that folder
+    // exists, else the program folder's file again.
+    void LieferungDatenpfadAktualisieren();
+
+    // The folder of the user's local data file of the current delivery: the
+    // user's mirror of the delivery folder, unless the file is only in the
+    // delivery folder itself. A delivery folder outside the data root has no
+    // mirror; then the delivery folder is the answer.
+    std::string FindDataset(std::string_view fileName) const;
+
+    std::string AppDataPfad;
+    std::string LieferungDatenpfad;
+    std::string Internverz;
+    std::string Meldungsverz;
+    std::string Debugverz;
+    std::string Exportinfoverz;
+    std::string PhrasenExportinfoverz;
+    std::string GruppenExportinfoverz;
+    std::string Emailtextverz;
+    std::string Tabellenverz;
+    std::string Versandarchivverz;
+    std::string Satzarchivverz;
+    std::string KomprimProgverz;
+    std::string KoviProgverz;
+
+private:
+    TTaviroIniFile(const std::string& appPfad, const std::string& appDataPfad);
+    void readFolders(const std::chrono::year_month_day& today);
+
+    std::string m_appPfad;
+    std::string m_datenverz;
+    std::string m_progverz;
+};
+
+// The one settings object of the program; empty until AssertInstance.
+ServiceSlot<TTaviroIniFile>& Programmeinstellungen();
+
+} // namespace core

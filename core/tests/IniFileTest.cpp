@@ -1,0 +1,165 @@
+#include "core/IniFile.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using coretest::TempFolder;
+
+TEST(IniFileTest, ReadsSectionsAndKeysWithoutRegardToCase)
+{
+    TempFolder dir;
+    const auto file = dir.write("a.ini", "; leading comment\n"
+                                         "[Taviro Options]\n"
+                                         "  Font = Arial,0  \n"
+                                         "font=second one is ignored\n"
+                                         "Quoted=\"  padded  \"\n"
+                                         "Empty=\n"
+                                         "no equals sign\n"
+                                         "[Ärger]\n"
+                                         "Übel=1\n");
+    core::IniFile ini(file);
+    EXPECT_EQ(ini.value("taviro options", "FONT"), "Arial,0");
+    EXPECT_EQ(ini.value("Taviro Options", "Quoted"), "  padded  ");
+    EXPECT_EQ(ini.value("Taviro Options", "Empty"), "");
+    EXPECT_EQ(ini.value("ärger", "üBEL"), "1");
+    EXPECT_EQ(ini.value("Taviro Options", "no equals sign"), std::nullopt);
+    EXPECT_EQ(ini.value("Missing", "Font"), std::nullopt);
+    EXPECT_EQ(ini.keys("Taviro Options"), (std::vector<std::string>{"Font", "Quoted", "Empty"}));
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"Taviro Options", "Ärger"}));
+}
+
+TEST(IniFileTest, RewriteKeepsCommentsOrderBomAndLineEnds)
+{
+    TempFolder dir;
+    const auto file = dir.write("a.ini", "\xEF\xBB\xBF; settings\r\n"
+                                         "[One]\r\n"
+                                         "A=1\r\n"
+                                         "; about B\r\n"
+                                         "B=2\r\n"
+                                         "\r\n"
+                                         "[Two]\r\n"
+                                         "C=3\r\n");
+    core::IniFile ini(file);
+    ASSERT_TRUE(ini.setValue("one", "b", "22"));
+    ASSERT_TRUE(ini.setValue("ONE", "New", "n"));
+    ASSERT_TRUE(ini.removeKey("One", "a"));
+    ASSERT_TRUE(ini.setValue("Three", "D", "4"));
+    EXPECT_EQ(TempFolder::read(file), "\xEF\xBB\xBF; settings\r\n"
+                                      "[One]\r\n"
+                                      "; about B\r\n"
+                                      "B=22\r\n"
+                                      "New=n\r\n"
+                                      "\r\n"
+                                      "[Two]\r\n"
+                                      "C=3\r\n"
+                                      "\r\n"
+                                      "[Three]\r\n"
+                                      "D=4\r\n");
+    ASSERT_TRUE(ini.removeSection("one"));
+    EXPECT_EQ(TempFolder::read(file), "\xEF\xBB\xBF; settings\r\n"
+                                      "[Two]\r\n"
+                                      "C=3\r\n"
+                                      "\r\n"
+                                      "[Three]\r\n"
+                                      "D=4\r\n");
+}
+
+TEST(IniFileTest, EveryValueReadsBackAsWritten)
+{
+    TempFolder dir;
+    const auto file = dir / "new.ini";
+    const std::string values[] = {"",         "plain", " leading", "trailing\t",  "\"quoted\"",
+                                  "'single'", "\"",    "a=b;c",    "Öl & Fett §1"};
+    {
+        core::IniFile ini(file);
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            ASSERT_TRUE(ini.setValue("S", "K" + std::to_string(i), values[i]));
+    }
+    core::IniFile reread(file);
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(reread.value("S", "K" + std::to_string(i)), values[i]) << "value " << i;
+}
+
+TEST(IniFileTest, ReadsWindows1252FileAndRewritesItAsUtf8)
+{
+    TempFolder dir;
+    // "Größe" and "€ 5" as a Windows editor stores them.
+    const auto file =
+        dir.write("cp.ini", "[Taviro Label Text]\nText=Gr\xF6\xDF\x65\nPreis=\x80 5\n");
+    core::IniFile ini(file);
+    EXPECT_EQ(ini.value("Taviro Label Text", "Text"), "Größe");
+    EXPECT_EQ(ini.value("Taviro Label Text", "Preis"), "€ 5");
+    ASSERT_TRUE(ini.setValue("Taviro Label Text", "Neu", "ä"));
+    EXPECT_EQ(TempFolder::read(file), "[Taviro Label Text]\nText=Größe\nPreis=€ 5\nNeu=ä\n");
+}
+
+TEST(IniFileTest, RejectsNamesAndValuesThatWouldChangeTheFileStructure)
+{
+    TempFolder dir;
+    const auto file = dir.write("a.ini", "[S]\nK=1\n");
+    struct Case {
+        std::string_view section, key, value;
+    };
+    const Case cases[] = {
+        {"S", "K", "x\n[Taviro System]\nHomeDir=/"},
+        {"S", "K", "x\ry"},
+        {"S", "A=B", "x"},
+        {"S", "", "x"},
+        {"S", ";K", "x"},
+        {"S]", "K", "x"},
+        {"", "K", "x"},
+        {"S\nT", "K", "x"},
+    };
+    core::IniFile ini(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "|" + std::string(c.key) + "|" +
+                     std::string(c.value));
+        const core::Status status = ini.setValue(c.section, c.key, c.value);
+        EXPECT_FALSE(status);
+        EXPECT_NE(status.error().find(file.string()), std::string::npos);
+    }
+    EXPECT_EQ(TempFolder::read(file), "[S]\nK=1\n");
+}
+
+TEST(IniFileTest, WriteProtectedFileReportsTheFailureAndKeepsMemoryAsOnDisk)
+{
+    TempFolder dir;
+    const auto file = dir.write("ro.ini", "[S]\nK=1\n");
+    coretest::makeWriteProtected(file);
+    core::IniFile ini(file);
+    const core::Status status = ini.setValue("S", "K", "2");
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error(), "In " + file.string() +
+                                  " kann nicht geschrieben werden: the file is write-protected");
+    EXPECT_EQ(ini.value("S", "K"), "1");
+    EXPECT_EQ(TempFolder::read(file), "[S]\nK=1\n");
+}
+
+TEST(IniFileTest, NoticesWhenAnotherWriterReplacedTheFile)
+{
+    TempFolder dir;
+    const auto file = dir.write("a.ini", "[S]\nK=1\n");
+    core::IniFile first(file);
+    core::IniFile second(file);
+    ASSERT_EQ(first.value("S", "K"), "1");
+    ASSERT_TRUE(second.setValue("S", "K", "2"));
+    EXPECT_EQ(first.value("S", "K"), "2");
+    ASSERT_TRUE(first.setValue("S", "L", "3"));
+    EXPECT_EQ(TempFolder::read(file), "[S]\nK=2\nL=3\n");
+}
+
+TEST(IniFileTest, RemovingWhatIsNotThereWritesNothing)
+{
+    TempFolder dir;
+    const auto file = dir.write("ro.ini", "[S]\nK=1\n");
+    coretest::makeWriteProtected(file);
+    core::IniFile ini(file);
+    EXPECT_TRUE(ini.removeKey("S", "Other"));
+    EXPECT_TRUE(ini.removeSection("Other"));
+    EXPECT_FALSE(ini.removeKey("S", "K"));
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "core/TTaviroIniFile.h"
+
+#include "core/Globals.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using coretest::TempFolder;
+using namespace std::chrono_literals;
+
+class TTaviroIniFileTest : public ::testing::Test {
+protected:
+    std::unique_ptr<core::TTaviroIniFile> create()
+    {
+        auto settings = core::TTaviroIniFile::create(
+            {m_dir / "prog", m_dir / "config", [] { return 2026y / 3 / 14d; }});
+        EXPECT_TRUE(settings) << (settings ? "" : settings.error());
+        return settings ? std::move(settings).value() : nullptr;
+    }
+    std::string folder(std::string_view relative) const { return (m_dir / relative).string(); }
+
+    TempFolder m_dir;
+};
+
+TEST_F(TTaviroIniFileTest, FoldersDefaultFromEachOther)
+{
+    std::filesystem::create_directories(m_dir / "prog");
+    auto ini = create();
+    ASSERT_TRUE(ini);
+    const std::string intern = folder("prog/!Intern/");
+    struct Case {
+        const std::string& actual;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {ini->Progverz(), folder("prog/")},
+        {ini->Datenverz(), folder("prog/")},
+        {ini->AppDataPfad, folder("config/Taviro/")},
+        {ini->Internverz, intern},
+        {ini->Debugverz, intern + "Debug/"},
+        {ini->Meldungsverz, intern + "Meldungen/"},
+        {ini->Satzarchivverz, intern + "Satzarchiv/"},
+        {ini->Versandarchivverz, intern + "Versandarchiv2026/"},
+        {ini->Tabellenverz, intern + "Tabellen/"},
+        {ini->Emailtextverz, intern + "Emailtexte/"},
+        {ini->Exportinfoverz, intern + "Exportinfos/"},
+        {ini->PhrasenExportinfoverz, intern + "Exportinfos/eSDScom/"},
+        {ini->GruppenExportinfoverz, intern + "Exportinfos/Gruppen/"},
+        {ini->KoviProgverz, intern + "Kovi/"},
+        {ini->KomprimProgverz, intern + "Desktop/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "config/Taviro"));
+    EXPECT_EQ(core::programmWerte().StartSchritt, 5008);
+}
+
+TEST_F(TTaviroIniFileTest, FolderKeysOverrideDefaultsAndLaterDefaultsFollowThem)
+{
+    m_dir.write("prog/Taviro.ini", "[Taviro System]\nHomeDir=/data\nDocDir=/srv/intern\n"
+                                   "ExportinfoDir=/x/exp\nSentDir=/archive/sent\n");
+    m_dir.write("config/Taviro/Taviro.ini",
+                "[taviro system]\nmessagedir=/home/me/messages/\nTableDir=\n");
+    auto ini = create();
+    ASSERT_TRUE(ini);
+    EXPECT_EQ(ini->Datenverz(), "/data/");
+    EXPECT_EQ(ini->Internverz, "/srv/intern/");
+    EXPECT_EQ(ini->Tabellenverz, "/srv/intern/Tabellen/"); // empty value: the default
+    EXPECT_EQ(ini->Meldungsverz, "/home/me/messages/");
+    EXPECT_EQ(ini->PhrasenExportinfoverz, "/x/exp/eSDScom/");
+    EXPECT_EQ(ini->Versandarchivverz, "/archive/sent2026/");
+}
+
+TEST_F(TTaviroIniFileTest, LayersAreUserProgramAndDelivery)
+{
+    std::filesystem::create_directories(m_dir / "prog");
+    auto ini = create();
+    ASSERT_TRUE(ini);
+    const std::string programIni = folder("prog/Taviro.ini");
+    EXPECT_EQ(ini->GetFileName(0), folder("config/Taviro/Taviro.ini"));
+    EXPECT_EQ(ini->GetFileName(1), programIni);
+    EXPECT_EQ(ini->GetFileName(2), programIni);
+    EXPECT_EQ(ini->WriteFileNo(), 0);
+
+    ini->LieferungDatenpfad = folder("data/Kunde/Lieferung/");
+    ini->LieferungDatenpfadAktualisieren();
+    EXPECT_EQ(ini->GetFileName(2), programIni); // the folder does not exist
+
+    m_dir.write("data/Kunde/Lieferung/Taviro.ini", "[Taviro Options]\nPDFNameSimplify=0\n");
+    ini->LieferungDatenpfadAktualisieren();
+    EXPECT_EQ(ini->GetFileName(2), folder("data/Kunde/Lieferung/Taviro.ini"));
+    EXPECT_EQ(ini->ReadString("Taviro Options", "PDFNameSimplify", "1"), "0");
+    ASSERT_TRUE(ini->WriteString("Taviro Options", "PDFNameSimplify", "m"));
+    EXPECT_EQ(TempFolder::read(m_dir / "data/Kunde/Lieferung/Taviro.ini"), "[Taviro Options]\n");
+    EXPECT_EQ(TempFolder::read(m_dir / "config/Taviro/Taviro.ini"),
+              "[Taviro Options]\nPDFNameSimplify=m\n");
+}
+
+TEST_F(TTaviroIniFileTest, FindDatasetPrefersTheUsersMirror)
+{
+    m_dir.write("prog/Taviro.ini", "[Taviro System]\nHomeDir=" + folder("data") + "\n");
+    auto ini = create();
+    ASSERT_TRUE(ini);
+    ini->LieferungDatenpfad = folder("data/Kunde/L1/");
+    const std::string mirror = folder("config/Taviro/Kunde/L1/");
+    const std::string delivery = folder("data/Kunde/L1/");
+    struct Case {
+        std::vector<std::string> files;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, mirror},
+        {{"config/Taviro/Kunde/L1/Platz.cds"}, mirror},
+        {{"data/Kunde/L1/Platz.cds"}, delivery},
+        {{"config/Taviro/Kunde/L1/Platz.cds", "data/Kunde/L1/Platz.cds"}, mirror},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.size());
+        std::filesystem::remove_all(m_dir / "config/Taviro/Kunde");
+        std::filesystem::remove_all(m_dir / "data");
+        for (const std::string& file : c.files)
+            m_dir.write(file, "");
+        EXPECT_EQ(ini->FindDataset("Platz.cds"), c.expected);
+    }
+    std::filesystem::remove_all(m_dir / "config/Taviro/Kunde");
+    std::filesystem::remove_all(m_dir / "data");
+    EXPECT_EQ(ini->FindDataset("Platz.cds"), mirror);
+    EXPECT_FALSE(std::filesystem::exists(mirror));
+
+    ini->LieferungDatenpfad = "/elsewhere/L2/";
+    EXPECT_EQ(ini->FindDataset("Platz.cds"), "/elsewhere/L2/");
+}
+
+TEST_F(TTaviroIniFileTest, AssertInstanceCreatesTheSettingsOnce)
+{
+    core::Programmeinstellungen().reset();
+    const core::TaviroIniFileOptions options{m_dir / "prog", m_dir / "config",
+                                             [] { return 2026y / 1 / 1d; }};
+    ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(options));
+    core::TTaviroIniFile* first = core::Programmeinstellungen().get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(options));
+    EXPECT_EQ(core::Programmeinstellungen().get(), first);
+    core::Programmeinstellungen().reset();
+}
+
+TEST_F(TTaviroIniFileTest, UnusableSettingsFolderFailsAtItsStep)
+{
+    m_dir.write("config", "a file where the folder should be");
+    auto settings = core::TTaviroIniFile::create({m_dir / "prog", m_dir / "config", {}});
+    ASSERT_FALSE(settings);
+    EXPECT_NE(settings.error().find("config/Taviro/"), std::string::npos);
+    EXPECT_EQ(core::programmWerte().StartSchritt, 5002);
+}
+
+} // namespace
