@@ -12,6 +12,8 @@
 
 namespace core {
 
+class ILocaleRes;
+
 // Inclusiveness of open ranges; chooses the prefixes of one-sided ranges.
 enum class TIntervallTyp : std::uint8_t { itNixInkl, itMinInkl, itMaxInkl, itMinMaxInkl };
 
@@ -52,6 +54,10 @@ public:
 
     // Takes the conventions of a print locale.
     void TrennerSetzen(const DruckKonventionen& konventionen);
+    // Takes the conventions of a print locale object, with the user's options
+    // ("DecimalSeparator", "Temperature", "DateFormat", "MonthNames") over them;
+    // no locale object changes nothing.
+    void TrennerSetzen(const ILocaleRes* ALocale);
 
     // Replaces every bracket expression; texts of any length. A malformed
     // {dec ...} or {dec2 ...} is reported with msgStop and written as its content.
@@ -119,6 +125,9 @@ private:
     std::string m_datumsformat;
     TStringParams m_stringParams;
 };
+
+// The conventions of a print locale object with the user's options over them.
+DruckKonventionen druckKonventionen(const ILocaleRes& locale);
 
 // The one converter shared by the whole run (the tab-separated export uses it);
 // nothing sets its print locale, so it keeps the construction values.

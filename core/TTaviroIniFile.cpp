@@ -3,6 +3,7 @@
 #include "core/AppDataFolder.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
+#include "core/NumberNameOptions.h"
 #include "core/SettingsSections.h"
 
 #include <cstdio>
@@ -92,6 +93,15 @@ Status TTaviroIniFile::AssertInstance(const TaviroIniFileOptions& options)
     if (!settings)
         return Error{settings.error()};
     Programmeinstellungen().set(std::shared_ptr<TTaviroIniFile>(std::move(settings).value()));
+    // The product-number labels of the phrase catalogue come from the settings
+    // object while there is one.
+    setNumberNameOptionsReader([]() -> std::optional<NumberNameOptions> {
+        TTaviroIniFile* current = Programmeinstellungen().get();
+        if (current == nullptr)
+            return std::nullopt;
+        return NumberNameOptions{current->ReadString(kTaviroOptions, "NumberNameString", ""),
+                                 current->ReadInteger(kTaviroOptions, "NumberName", 0)};
+    });
     return Status::success();
 }
 

@@ -1,5 +1,8 @@
 #include "core/StreamLogging.h"
 #include "core/TDatenKonverter.h"
+#include "core/TLocaleRes.h"
+#include "core/TTaviroIniFile.h"
+#include "core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,35 @@ TEST(TDatenKonverter, RangesAndValues)
     EXPECT_EQ(core::TDatenKonverter::TextStringEinheitMethode("pH", "7", "", "20 °C", true),
               "pH 7  (20 °C)");
     EXPECT_EQ(core::TDatenKonverter::TextStringMethode("pH", "7", "", false), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TDatenKonverter, TakesTheLocaleTableAndTheUsersOptions)
+{
+    core::TLocaleRes englishUs;
+    englishUs.SetLocale("en-US");
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(&englishUs);
+    EXPECT_EQ(konverter.FormatParameters("{dec 1234} {temp 20}"), "1,234 68 °F");
+    EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), "3/5/2020");
+
+    coretest::TempFolder dir;
+    dir.write("config/Taviro/Taviro.ini", "[Taviro Options]\nTemperature=2\nMonthNames=1\n"
+                                          "DateFormat=T-M-J\n");
+    core::Programmeinstellungen().reset();
+    ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(
+        {dir / "prog", dir / "config", [] { return 2026y / 1 / 1d; }}));
+    konverter.TrennerSetzen(&englishUs);
+    core::Programmeinstellungen().reset();
+
+    EXPECT_EQ(konverter.FormatParameters("{temp 20}"), "20 °C (68 °F)");
+    EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), "5-Mar-2020");
+
+    konverter.TrennerSetzen(nullptr);
+    EXPECT_EQ(konverter.FormatParameters("{temp 20}"), "20 °C (68 °F)") << "no locale changes nothing";
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#include "core/TDatenKonverter.h"
+
+#include "core/ILocaleRes.h"
+#include "core/MonthNames.h"
+#include "core/SettingsSections.h"
+#include "core/TTaviroIniFile.h"
+
+namespace core {
+
+DruckKonventionen druckKonventionen(const ILocaleRes& locale)
+{
+    const std::string code = locale.GetLocale();
+    DruckKonventionen k;
+    const std::string_view dezimal = locale.GetDecimalSeparator(code);
+    k.dezimaltrenner = dezimal.empty() ? ',' : dezimal.front();
+    k.temperaturart = locale.GetTemperatureUnit(code) == 'F' ? 4 : 1;
+    k.datumsformat = std::string(locale.GetDateFormat(code));
+    if (auto namen = abbreviatedMonthNames(locale.GetLCID(code)))
+        k.monatsnamen = std::move(*namen);
+
+    // The user's options override the locale's conventions; they are read each
+    // time a print locale is taken, so a changed option counts from the next layout.
+    TTaviroIniFile* settings = Programmeinstellungen().get();
+    if (settings == nullptr)
+        return k;
+    const std::string trenner = settings->ReadString(kTaviroOptions, "DecimalSeparator", "");
+    if (!trenner.empty())
+        k.dezimaltrenner = trenner.front();
+    if (settings->ValueExists(kTaviroOptions, "Temperature"))
+        k.temperaturart = settings->ReadInteger(kTaviroOptions, "Temperature", k.temperaturart);
+    if (settings->ValueExists(kTaviroOptions, "DateFormat"))
+        k.datumsformat = settings->ReadString(kTaviroOptions, "DateFormat", "");
+    k.monatsnamenZeigen = settings->ReadBool(kTaviroOptions, "MonthNames", false);
+    return k;
+}
+
+void TDatenKonverter::TrennerSetzen(const ILocaleRes* ALocale)
+{
+    if (ALocale != nullptr)
+        TrennerSetzen(druckKonventionen(*ALocale));
+}
+
+} // namespace core
