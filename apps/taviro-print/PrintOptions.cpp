@@ -1,9 +1,36 @@
 #include "apps/taviro-print/PrintOptions.h"
 
-#include <iostream>
 #include <string_view>
 
 namespace taviroprint {
+
+namespace {
+
+struct PathOption {
+    std::string_view name;
+    std::filesystem::path PrintOptions::*field;
+};
+
+constexpr PathOption kPathOptions[] = {
+    {"--data-root", &PrintOptions::dataRoot},
+    {"--resources", &PrintOptions::resourceDir},
+    {"--config-home", &PrintOptions::configHome},
+    {"--out", &PrintOptions::outDir},
+};
+
+struct FlagOption {
+    std::string_view name;
+    std::string_view shortName;
+    bool PrintOptions::*field;
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--list", "-l", &PrintOptions::list},
+    {"--verbose", "-v", &PrintOptions::verbose},
+    {"--help", "-h", &PrintOptions::showHelp},
+};
+
+} // namespace
 
 std::string usageText()
 {
@@ -12,9 +39,15 @@ std::string usageText()
            "Writes documents of a delivery without a window.\n"
            "\n"
            "options:\n"
-           "  --data-root DIR   folder holding one folder per customer (default: the setting)\n"
-           "  --out DIR         folder the documents are written to (default: out)\n"
-           "  --help            show this text\n";
+           "  --data-root DIR    folder with one folder per customer (default: the setting)\n"
+           "  --out DIR          folder the documents are written to (default: out)\n"
+           "  --resources DIR    program folder with pictures and settings (default: built in)\n"
+           "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
+           "  -l, --list         list the data areas found below the data root\n"
+           "  -v, --verbose      also report informational messages\n"
+           "  -h, --help         show this text\n"
+           "\n"
+           "exit codes: 0 done, 1 a document or the data could not be read, 2 wrong usage\n";
 }
 
 core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
@@ -22,42 +55,28 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
     PrintOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        auto takeValue = [&](std::string_view name) -> core::Result<std::string> {
+        bool matched = false;
+        for (const PathOption& option : kPathOptions) {
+            if (arg != option.name)
+                continue;
             if (i + 1 >= argc)
-                return core::Error{std::string(name) + " needs a value"};
-            return std::string(argv[++i]);
-        };
-        if (arg == "--help" || arg == "-h") {
-            options.showHelp = true;
-        } else if (arg == "--data-root") {
-            auto value = takeValue(arg);
-            if (!value)
-                return core::Error{value.error()};
-            options.dataRoot = *value;
-        } else if (arg == "--out") {
-            auto value = takeValue(arg);
-            if (!value)
-                return core::Error{value.error()};
-            options.outDir = *value;
-        } else if (arg.starts_with("--")) {
-            return core::Error{"unknown option " + std::string(arg)};
-        } else {
-            options.commands.emplace_back(arg);
+                return core::Error{std::string(arg) + " needs a value"};
+            options.*option.field = argv[++i];
+            matched = true;
         }
+        for (const FlagOption& option : kFlagOptions) {
+            if (arg == option.name || arg == option.shortName) {
+                options.*option.field = true;
+                matched = true;
+            }
+        }
+        if (matched)
+            continue;
+        if (arg.starts_with("-"))
+            return core::Error{"unknown option " + std::string(arg)};
+        options.commands.emplace_back(arg);
     }
     return options;
-}
-
-int run(const PrintOptions& options)
-{
-    std::error_code error;
-    std::filesystem::create_directories(options.outDir, error);
-    if (error) {
-        std::cerr << "taviro-print: " << options.outDir.string()
-                  << ": cannot create the folder: " << error.message() << "\n";
-        return kExitFailure;
-    }
-    return kExitOk;
 }
 
 } // namespace taviroprint

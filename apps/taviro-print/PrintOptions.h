@@ -14,16 +14,17 @@ inline constexpr int kExitUsage = 2;
 
 // What the command line asks of one run.
 struct PrintOptions {
-    std::filesystem::path dataRoot;
+    std::filesystem::path dataRoot;      // empty: the folder the settings name
+    std::filesystem::path resourceDir;   // empty: the built-in resource folder
+    std::filesystem::path configHome;    // empty: $XDG_CONFIG_HOME or ~/.config
     std::filesystem::path outDir = "out";
-    std::vector<std::string> commands;  // text commands, run in order
+    std::vector<std::string> commands;   // text commands, run in order
+    bool list = false;
+    bool verbose = false;
     bool showHelp = false;
 };
 
 core::Result<PrintOptions> parseOptions(int argc, const char* const* argv);
 std::string usageText();
-
-// Runs the commands; answers the process exit code.
-int run(const PrintOptions& options);
 
 } // namespace taviroprint

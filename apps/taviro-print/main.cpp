@@ -1,4 +1,5 @@
 #include "apps/taviro-print/PrintOptions.h"
+#include "apps/taviro-print/PrintRun.h"
 
 #include <iostream>
 
@@ -13,5 +14,5 @@ int main(int argc, char** argv)
         std::cout << taviroprint::usageText();
         return taviroprint::kExitOk;
     }
-    return taviroprint::run(*options);
+    return taviroprint::run(*options, std::cout, std::cerr);
 }

@@ -1,0 +1,89 @@
+#include "apps/taviro-print/PrintOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+core::Result<taviroprint::PrintOptions> parse(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "taviro-print");
+    return taviroprint::parseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(ParseOptions, TakesPathsFlagsAndCommandsInOrder)
+{
+    auto options = parse({"--data-root", "/data", "-l", "show:Sdb§4711", "--out", "pdf", "x"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->dataRoot, "/data");
+    EXPECT_EQ(options->outDir, "pdf");
+    EXPECT_TRUE(options->list);
+    EXPECT_FALSE(options->verbose);
+    EXPECT_EQ(options->commands, (std::vector<std::string>{"show:Sdb§4711", "x"}));
+}
+
+TEST(ParseOptions, WrongUsageIsNamed)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--data-root"}, "--data-root needs a value"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"-x"}, "unknown option -x"},
+    };
+    for (const Case& c : cases) {
+        auto options = parse(c.args);
+        ASSERT_FALSE(options);
+        EXPECT_EQ(options.error(), c.error);
+    }
+}
+
+// Runs the real program and answers its exit code and standard output.
+std::pair<int, std::string> runProgram(const std::string& arguments)
+{
+    const std::string outFile = std::filesystem::temp_directory_path() /
+                                ("taviro-print-out-" + std::to_string(::getpid()));
+    const std::string command =
+        std::string(TAVIRO_PRINT_EXE) + " " + arguments + " >" + outFile + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(outFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(outFile);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("taviro-print-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "root" / "Kunde" / "L1");
+    std::ofstream(dir / "root" / "Kunde" / "L1" / "Lieferung.txt") << "Taviro\nLieferung 1\n";
+
+    const std::string common = "--config-home " + (dir / "config").string() + " --out " +
+                               (dir / "out").string() + " --data-root ";
+    auto [code, output] = runProgram(common + (dir / "root").string() + " --list");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("Kunde\tLieferung 1\t"), std::string::npos) << output;
+
+    auto [emptyCode, emptyOutput] = runProgram(common + (dir / "nothing").string());
+    EXPECT_EQ(emptyCode, 1);
+    EXPECT_NE(emptyOutput.find("No valid data found."), std::string::npos) << emptyOutput;
+
+    auto [usageCode, usage] = runProgram("--bogus");
+    EXPECT_EQ(usageCode, 2);
+    EXPECT_NE(usage.find("usage: taviro-print"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
