@@ -302,8 +302,6 @@ private:
             std::find(std::begin(kForbiddenActions), std::end(kForbiddenActions),
                       action.getName()) != std::end(kForbiddenActions))
             addHere("forbidden action " + action.getName());
-        if (dict.hasKey("/JS"))
-            addHere("JavaScript");
         if (dict.hasKey("/AA"))
             addHere("additional actions /AA");
         if (dict.getKey("/Rect").isArray() && dict.getKey("/Subtype").isName())
