@@ -141,6 +141,25 @@ TEST_F(PdfDocumentTest, TextStaysExtractableWithEveryFontEmbedded)
     EXPECT_THAT(platform::checkPdfA3b(file), IsEmpty());
 }
 
+// cairo asks for interpolation when it scales a picture smoothly; PDF/A forbids it.
+TEST_F(PdfDocumentTest, ScaledPicturesStayConforming)
+{
+    const auto file = m_dir / "picture.pdf";
+    auto document = PdfDocument::create(file, pdftest::fixedOptions());
+    ASSERT_TRUE(document) << document.error();
+    (*document)->beginPage(platform::kA4Portrait);
+    cairo_t* cr = platform::PdfPageAccess::context(**document);
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
+    cairo_scale(cr, 20, 20);
+    cairo_set_source_surface(cr, picture, 1, 1);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_surface_destroy(picture);
+    (*document)->endPage();
+    ASSERT_TRUE((*document)->finish());
+    EXPECT_THAT(platform::checkPdfA3b(file), IsEmpty());
+}
+
 TEST_F(PdfDocumentTest, OutlineKeepsLevelsOpenStateAndPositions)
 {
     const auto file = m_dir / "outline.pdf";
