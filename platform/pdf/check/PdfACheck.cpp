@@ -41,7 +41,6 @@ constexpr Agreement kAgreements[] = {
 class DateReader {
 public:
     explicit DateReader(std::string_view text) : m_text(text) {}
-    bool atEnd() const { return m_text.empty(); }
     bool skip(char c)
     {
         if (m_text.empty() || m_text.front() != c)
