@@ -41,7 +41,8 @@ void drawPage(cairo_t* cr, int page)
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Liberation Sans 9");
     pango_layout_set_font_description(layout, font);
-    pango_layout_set_text(layout, ("Seite " + std::to_string(page) + "\n" + pageText()).c_str(), -1);
+    pango_layout_set_text(layout, ("Seite " + std::to_string(page) + "\n" + pageText()).c_str(),
+                          -1);
     cairo_move_to(cr, 56, 56);
     pango_cairo_show_layout(cr, layout);
     pango_font_description_free(font);
@@ -92,8 +93,8 @@ void BM_PdfDocument100Pages(benchmark::State& state)
             return;
         }
     }
-    state.counters["pages_per_s"] =
-        benchmark::Counter(double(kPages) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pages_per_s"] = benchmark::Counter(double(kPages) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
     state.counters["peak_MiB"] = peakMemoryMiB();
     std::filesystem::remove(target);
 }
@@ -117,7 +118,8 @@ void BM_FinishingPassShare(benchmark::State& state)
         std::string cairoOutput;
         cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
             [](void* closure, const unsigned char* data, unsigned int length) {
-                static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+                static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data),
+                                                           length);
                 return CAIRO_STATUS_SUCCESS;
             },
             &cairoOutput, platform::kA4Portrait.width, platform::kA4Portrait.height);

@@ -17,8 +17,7 @@ namespace platform {
 
 namespace {
 
-template <class T, void (*Destroy)(T*)>
-struct CallDestroy {
+template <class T, void (*Destroy)(T*)> struct CallDestroy {
     void operator()(T* handle) const noexcept { Destroy(handle); }
 };
 template <class T, void (*Destroy)(T*)>
@@ -131,14 +130,13 @@ core::Result<std::unique_ptr<PdfDocument>> PdfDocument::create(const std::filesy
         return core::Error{file.error()};
     impl->file = std::move(*file);
 
-    impl->surface.reset(cairo_pdf_surface_create_for_stream(
-        appendToString, &impl->cairoOutput, kA4Portrait.width, kA4Portrait.height));
+    impl->surface.reset(cairo_pdf_surface_create_for_stream(appendToString, &impl->cairoOutput,
+                                                            kA4Portrait.width, kA4Portrait.height));
     if (const cairo_status_t status = cairo_surface_status(impl->surface.get()))
         return core::Error{target.string() + ": " + cairoError(status)};
-    cairo_pdf_surface_restrict_to_version(impl->surface.get(),
-                                          options.version == PdfVersion::Pdf14
-                                              ? CAIRO_PDF_VERSION_1_4
-                                              : CAIRO_PDF_VERSION_1_5);
+    cairo_pdf_surface_restrict_to_version(impl->surface.get(), options.version == PdfVersion::Pdf14
+                                                                   ? CAIRO_PDF_VERSION_1_4
+                                                                   : CAIRO_PDF_VERSION_1_5);
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(impl)));
 }
 
@@ -208,8 +206,7 @@ core::Status PdfDocument::finish()
     const int pages = std::max(m_impl->pages, 1);
     if (m_impl->furthestTarget > pages) {
         return core::Error{target + ": " + m_impl->furthestTargetSource + " points to page " +
-                           std::to_string(m_impl->furthestTarget) + " of " +
-                           std::to_string(pages)};
+                           std::to_string(m_impl->furthestTarget) + " of " + std::to_string(pages)};
     }
     cairo_surface_finish(m_impl->surface.get());
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get()))

@@ -16,8 +16,8 @@ namespace {
 
 // Actions PDF/A-3 forbids, and GoToR, whose target lies outside the file.
 constexpr std::string_view kForbiddenActions[] = {
-    "/Launch", "/Sound",       "/Movie",     "/ResetForm",  "/ImportData", "/JavaScript",
-    "/Hide",   "/SetOCGState", "/Rendition", "/Trans",      "/GoTo3DView", "/GoToR",
+    "/Launch", "/Sound",       "/Movie",     "/ResetForm", "/ImportData", "/JavaScript",
+    "/Hide",   "/SetOCGState", "/Rendition", "/Trans",     "/GoTo3DView", "/GoToR",
 };
 constexpr std::string_view kFontFileKeys[] = {"/FontFile", "/FontFile2", "/FontFile3"};
 // Annotation flags: Invisible, Hidden, NoView, ToggleNoView must be clear, Print set.
@@ -31,10 +31,14 @@ struct Agreement {
     bool isDate;
 };
 constexpr Agreement kAgreements[] = {
-    {"/Title", "dc:title", false},           {"/Author", "dc:creator", false},
-    {"/Subject", "dc:description", false},   {"/Keywords", "pdf:Keywords", false},
-    {"/Creator", "xmp:CreatorTool", false},  {"/Producer", "pdf:Producer", false},
-    {"/CreationDate", "xmp:CreateDate", true}, {"/ModDate", "xmp:ModifyDate", true},
+    {"/Title", "dc:title", false},
+    {"/Author", "dc:creator", false},
+    {"/Subject", "dc:description", false},
+    {"/Keywords", "pdf:Keywords", false},
+    {"/Creator", "xmp:CreatorTool", false},
+    {"/Producer", "pdf:Producer", false},
+    {"/CreationDate", "xmp:CreateDate", true},
+    {"/ModDate", "xmp:ModifyDate", true},
 };
 
 // Reads fixed-width numbers and single characters from a date text.
@@ -61,7 +65,8 @@ public:
     }
     std::optional<char> sign()
     {
-        if (m_text.empty() || (m_text.front() != '+' && m_text.front() != '-' && m_text.front() != 'Z'))
+        if (m_text.empty() ||
+            (m_text.front() != '+' && m_text.front() != '-' && m_text.front() != 'Z'))
             return std::nullopt;
         const char c = m_text.front();
         m_text.remove_prefix(1);
@@ -226,7 +231,8 @@ private:
                 continue;
             const std::string infoValue = entry.getUTF8Value();
             const std::optional<std::string> xmpText = xmpValue(xmp, a.xmpProperty);
-            const std::string where = std::string("info ") + a.infoKey + " and xmp " + a.xmpProperty;
+            const std::string where =
+                std::string("info ") + a.infoKey + " and xmp " + a.xmpProperty;
             if (!xmpText) {
                 add(where + ": missing in the xmp metadata");
                 continue;
@@ -297,9 +303,8 @@ private:
         if (dict.getKey("/Type").isNameAndEquals("/Font"))
             checkFont(dict);
         QPDFObjectHandle action = dict.getKey("/S");
-        if (action.isName() &&
-            std::find(std::begin(kForbiddenActions), std::end(kForbiddenActions),
-                      action.getName()) != std::end(kForbiddenActions))
+        if (action.isName() && std::find(std::begin(kForbiddenActions), std::end(kForbiddenActions),
+                                         action.getName()) != std::end(kForbiddenActions))
             addHere("forbidden action " + action.getName());
         if (dict.hasKey("/AA"))
             addHere("additional actions /AA");
@@ -311,12 +316,13 @@ private:
     {
         QPDFObjectHandle subtype = font.getKey("/Subtype");
         if (subtype.isNameAndEquals("/Type3") || subtype.isNameAndEquals("/Type0"))
-            return;  // glyph procedures, or a wrapper whose descendant font is an object here too
+            return; // glyph procedures, or a wrapper whose descendant font is an object here too
         QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
-        const bool embedded =
-            descriptor.isDictionary() &&
-            std::any_of(std::begin(kFontFileKeys), std::end(kFontFileKeys),
-                        [&](std::string_view key) { return descriptor.getKey(std::string(key)).isStream(); });
+        const bool embedded = descriptor.isDictionary() &&
+                              std::any_of(std::begin(kFontFileKeys), std::end(kFontFileKeys),
+                                          [&](std::string_view key) {
+                                              return descriptor.getKey(std::string(key)).isStream();
+                                          });
         if (!embedded) {
             QPDFObjectHandle name = font.getKey("/BaseFont");
             addHere("font " + (name.isName() ? name.getName().substr(1) : "without a name") +

@@ -42,8 +42,11 @@ bool isValidUtf8(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                 : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k) {
@@ -74,8 +77,8 @@ struct InfoField {
     std::string PdfInfo::*member;
 };
 constexpr InfoField kInfoFields[] = {
-    {"/Title", "title", &PdfInfo::title},          {"/Author", "author", &PdfInfo::author},
-    {"/Subject", "subject", &PdfInfo::subject},    {"/Keywords", "keywords", &PdfInfo::keywords},
+    {"/Title", "title", &PdfInfo::title},       {"/Author", "author", &PdfInfo::author},
+    {"/Subject", "subject", &PdfInfo::subject}, {"/Keywords", "keywords", &PdfInfo::keywords},
     {"/Creator", "creator", &PdfInfo::creator},
 };
 
@@ -164,7 +167,8 @@ void addLinks(QPDF& pdf, const std::vector<PdfLink>& links)
         QPDFObjectHandle annotation = QPDFObjectHandle::newDictionary();
         annotation.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
         annotation.replaceKey("/Subtype", QPDFObjectHandle::newName("/Link"));
-        annotation.replaceKey("/Rect", numbers({r.x, height - r.y - r.height, r.x + r.width, height - r.y}));
+        annotation.replaceKey("/Rect",
+                              numbers({r.x, height - r.y - r.height, r.x + r.width, height - r.y}));
         annotation.replaceKey("/BS", QPDFObjectHandle::parse("<< /Type /Border /W 0 /S /S >>"));
         if (!link.uri.empty()) {
             QPDFObjectHandle action = QPDFObjectHandle::newDictionary();
@@ -177,7 +181,8 @@ void addLinks(QPDF& pdf, const std::vector<PdfLink>& links)
             destination.appendItem(target.getObjectHandle());
             destination.appendItem(QPDFObjectHandle::newName("/XYZ"));
             destination.appendItem(QPDFObjectHandle::newInteger(0));
-            destination.appendItem(QPDFObjectHandle::newReal(pageHeight(target) - link.targetY, 3, true));
+            destination.appendItem(
+                QPDFObjectHandle::newReal(pageHeight(target) - link.targetY, 3, true));
             destination.appendItem(QPDFObjectHandle::newInteger(0));
             annotation.replaceKey("/Dest", destination);
         }
@@ -213,8 +218,10 @@ void disableInterpolation(QPDF& pdf)
 const char* versionText(PdfVersion version)
 {
     switch (version) {
-    case PdfVersion::Pdf14: return "1.4";
-    case PdfVersion::Pdf15: return "1.5";
+    case PdfVersion::Pdf14:
+        return "1.4";
+    case PdfVersion::Pdf15:
+        return "1.5";
     }
     return "1.5";
 }

@@ -16,7 +16,7 @@ class AtomicFile;
 struct PdfLink {
     int page = 0;
     PdfRect area;
-    std::string uri;  // 7-bit ASCII
+    std::string uri; // 7-bit ASCII
     int targetPage = 0;
     double targetY = 0;
 };
@@ -25,8 +25,8 @@ struct PdfAFinishing {
     PdfVersion version = PdfVersion::Pdf15;
     PdfInfo info;
     std::chrono::sys_seconds date{};
-    std::string outputIntentProfile;  // the ICC profile's bytes, an RGB profile
-    std::vector<PdfLink> links;       // pages and targets within the document
+    std::string outputIntentProfile; // the ICC profile's bytes, an RGB profile
+    std::vector<PdfLink> links;      // pages and targets within the document
 };
 
 // The finishing pass: turns the PDF that cairo wrote into PDF/A-3b and writes it to `out`

@@ -16,8 +16,11 @@ DateParts partsOf(std::chrono::sys_seconds moment)
     const auto day = std::chrono::floor<std::chrono::days>(moment);
     const std::chrono::year_month_day date{day};
     const std::chrono::hh_mm_ss time{moment - day};
-    return {int(date.year()), unsigned(date.month()), unsigned(date.day()),
-            unsigned(time.hours().count()), unsigned(time.minutes().count()),
+    return {int(date.year()),
+            unsigned(date.month()),
+            unsigned(date.day()),
+            unsigned(time.hours().count()),
+            unsigned(time.minutes().count()),
             unsigned(time.seconds().count())};
 }
 
@@ -27,8 +30,8 @@ std::string pdfDate(std::chrono::sys_seconds moment)
 {
     const DateParts p = partsOf(moment);
     char text[32];
-    std::snprintf(text, sizeof text, "D:%04d%02u%02u%02u%02u%02uZ", p.year, p.month, p.day,
-                  p.hour, p.minute, p.second);
+    std::snprintf(text, sizeof text, "D:%04d%02u%02u%02u%02u%02uZ", p.year, p.month, p.day, p.hour,
+                  p.minute, p.second);
     return text;
 }
 

@@ -12,11 +12,20 @@ std::string escapeXml(std::string_view text)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -26,8 +35,8 @@ void addSimple(std::string& xmp, std::string_view property, std::string_view val
 {
     if (value.empty())
         return;
-    xmp += "   <" + std::string(property) + ">" + escapeXml(value) + "</" +
-           std::string(property) + ">\n";
+    xmp += "   <" + std::string(property) + ">" + escapeXml(value) + "</" + std::string(property) +
+           ">\n";
 }
 
 // dc:title and dc:description are language alternatives, dc:creator an ordered list.

@@ -64,8 +64,9 @@ void replaceInMetadata(QPDF& pdf, const std::string& from, const std::string& to
     const std::size_t at = xmp.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     xmp.replace(at, from.size(), to);
-    pdf.getRoot().getKey("/Metadata").replaceStreamData(xmp, QPDFObjectHandle::newNull(),
-                                                        QPDFObjectHandle::newNull());
+    pdf.getRoot()
+        .getKey("/Metadata")
+        .replaceStreamData(xmp, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
 }
 
 void setInfo(QPDF& pdf, const char* key, const std::string& value)
@@ -159,13 +160,14 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
         {"compressed metadata",
          [](QPDF& pdf, QPDFWriter&) {
              pdf.getRoot().getKey("/Metadata").getDict().removeKey("/Type");
-             pdf.getRoot().getKey("/Metadata").replaceStreamData(
-                 deflate(metadataText(pdf)), QPDFObjectHandle::newName("/FlateDecode"),
-                 QPDFObjectHandle::newNull());
+             pdf.getRoot()
+                 .getKey("/Metadata")
+                 .replaceStreamData(deflate(metadataText(pdf)),
+                                    QPDFObjectHandle::newName("/FlateDecode"),
+                                    QPDFObjectHandle::newNull());
          },
          "xmp metadata stream is filtered"},
-        {"part 2",
-         [](QPDF& pdf, QPDFWriter&) { replaceInMetadata(pdf, "part>3<", "part>2<"); },
+        {"part 2", [](QPDF& pdf, QPDFWriter&) { replaceInMetadata(pdf, "part>3<", "part>2<"); },
          "xmp pdfaid:part is not 3"},
         {"conformance U",
          [](QPDF& pdf, QPDFWriter&) { replaceInMetadata(pdf, "conformance>B<", "conformance>U<"); },
@@ -195,14 +197,18 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
          "catalog has no PDF/A output intent with an ICC profile"},
         {"standard font not embedded",
          [](QPDF& pdf, QPDFWriter&) {
-             firstPage(pdf).getKey("/Resources").getKey("/Font").replaceKey(
-                 "/FX", parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+             firstPage(pdf)
+                 .getKey("/Resources")
+                 .getKey("/Font")
+                 .replaceKey("/FX",
+                             parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
          },
          "font Helvetica is not embedded"},
         {"descendant font program removed",
          [](QPDF& pdf, QPDFWriter&) {
              for (QPDFObjectHandle& object : pdf.getAllObjects()) {
-                 if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/FontDescriptor")) {
+                 if (object.isDictionary() &&
+                     object.getKey("/Type").isNameAndEquals("/FontDescriptor")) {
                      for (const char* key : {"/FontFile", "/FontFile2", "/FontFile3"})
                          object.removeKey(key);
                  }
@@ -211,16 +217,24 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
          "is not embedded"},
         {"font in a type 3 font's resources",
          [](QPDF& pdf, QPDFWriter&) {
-             firstPage(pdf).getKey("/Resources").getKey("/Font").replaceKey(
-                 "/T3", parse("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0]"
-                              " /CharProcs << >> /Encoding << /Differences [] >> /FirstChar 0 /LastChar 0"
-                              " /Widths [0] /Resources << /Font << /F << /Type /Font /Subtype /TrueType"
-                              " /BaseFont /Arial >> >> >> >>"));
+             firstPage(pdf)
+                 .getKey("/Resources")
+                 .getKey("/Font")
+                 .replaceKey(
+                     "/T3",
+                     parse(
+                         "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 "
+                         "0 0]"
+                         " /CharProcs << >> /Encoding << /Differences [] >> /FirstChar 0 /LastChar "
+                         "0"
+                         " /Widths [0] /Resources << /Font << /F << /Type /Font /Subtype /TrueType"
+                         " /BaseFont /Arial >> >> >> >>"));
          },
          "font Arial is not embedded"},
         {"javascript open action",
          [](QPDF& pdf, QPDFWriter&) {
-             pdf.getRoot().replaceKey("/OpenAction", parse("<< /S /JavaScript /JS (app.alert\\(1\\)) >>"));
+             pdf.getRoot().replaceKey("/OpenAction",
+                                      parse("<< /S /JavaScript /JS (app.alert\\(1\\)) >>"));
          },
          "forbidden action /JavaScript"},
         {"launch link",
@@ -242,7 +256,8 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
          "additional actions /AA"},
         {"lzw stream",
          [](QPDF& pdf, QPDFWriter&) {
-             addXObject(pdf, "<< /Type /XObject /Subtype /Form /BBox [0 0 1 1] /Filter /LZWDecode >>");
+             addXObject(pdf,
+                        "<< /Type /XObject /Subtype /Form /BBox [0 0 1 1] /Filter /LZWDecode >>");
          },
          "stream uses the LZW filter"},
         {"lzw in a filter chain",
@@ -258,8 +273,9 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
          "stream refers to an external file"},
         {"interpolated image",
          [](QPDF& pdf, QPDFWriter&) {
-             addXObject(pdf, "<< /Type /XObject /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray"
-                             " /BitsPerComponent 8 /Interpolate true >>");
+             addXObject(
+                 pdf, "<< /Type /XObject /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray"
+                      " /BitsPerComponent 8 /Interpolate true >>");
          },
          "image asks for interpolation"},
         {"hidden annotation",
@@ -300,8 +316,10 @@ TEST_F(PdfACheckTest, MissingFileIdAndUnreadableFilesAreReported)
                 ElementsAre("trailer has no file identifier /ID"));
 
     ASSERT_TRUE(platform::writeFileAtomically(m_dir / "text.pdf", "not a pdf"));
-    EXPECT_THAT(platform::checkPdfA3b(m_dir / "text.pdf"), ElementsAre(HasSubstr("text.pdf: cannot read")));
-    EXPECT_THAT(platform::checkPdfA3b(m_dir / "none.pdf"), ElementsAre(HasSubstr("none.pdf: cannot read")));
+    EXPECT_THAT(platform::checkPdfA3b(m_dir / "text.pdf"),
+                ElementsAre(HasSubstr("text.pdf: cannot read")));
+    EXPECT_THAT(platform::checkPdfA3b(m_dir / "none.pdf"),
+                ElementsAre(HasSubstr("none.pdf: cannot read")));
 }
 
 } // namespace

@@ -19,11 +19,11 @@
 
 namespace {
 
+using platform::PdfDocument;
+using platform::PdfRect;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using platform::PdfDocument;
-using platform::PdfRect;
 
 std::unique_ptr<poppler::document> openPoppler(const std::filesystem::path& file)
 {
@@ -96,12 +96,15 @@ std::vector<LinkLine> linksOf(QPDF& pdf, int pageIndex)
     for (QPDFAnnotationObjectHelper& annotation : page.getAnnotations("/Link")) {
         QPDFObjectHandle dict = annotation.getObjectHandle();
         QPDFObjectHandle action = dict.getKey("/A");
-        LinkLine line{{}, {}, dict.getKey("/F").isInteger() ? dict.getKey("/F").getIntValueAsInt() : 0};
+        LinkLine line{
+            {}, {}, dict.getKey("/F").isInteger() ? dict.getKey("/F").getIntValueAsInt() : 0};
         if (action.isDictionary() && action.getKey("/URI").isString())
             line.uri = action.getKey("/URI").getStringValue();
-        QPDFObjectHandle destination = dict.hasKey("/Dest") ? dict.getKey("/Dest") : action.getKey("/D");
+        QPDFObjectHandle destination =
+            dict.hasKey("/Dest") ? dict.getKey("/Dest") : action.getKey("/D");
         if (destination.isString() || destination.isName())
-            destination = pdf.getRoot().getKey("/Dests").getKey(destination.isName() ? destination.getName() : "/" + destination.getStringValue());
+            destination = pdf.getRoot().getKey("/Dests").getKey(
+                destination.isName() ? destination.getName() : "/" + destination.getStringValue());
         line.target = targetOf(pdf, destination);
         links.push_back(line);
     }
@@ -172,8 +175,8 @@ TEST_F(PdfDocumentTest, OutlineKeepsLevelsOpenStateAndPositions)
     pdf.endPage();
     pdf.beginPage(platform::kA4Portrait);
     pdf.addOutline("1.2 Verwendungen", 2, 2, 50);
-    pdf.addOutline("Zu tief", 4, 2, 80);  // no level 3 above: taken as level 3
-    pdf.addOutline("2 Gefahren", 1, 3, 0);  // a page still ahead
+    pdf.addOutline("Zu tief", 4, 2, 80);   // no level 3 above: taken as level 3
+    pdf.addOutline("2 Gefahren", 1, 3, 0); // a page still ahead
     pdf.endPage();
     pdf.beginPage(platform::kA4Portrait);
     pdf.addOutline("2.1 Einstufung", 2, 3, 200.5);
@@ -185,9 +188,9 @@ TEST_F(PdfDocumentTest, OutlineKeepsLevelsOpenStateAndPositions)
     std::vector<OutlineLine> lines;
     collectOutline(qpdf, QPDFOutlineDocumentHelper(qpdf).getTopLevelOutlines(), 1, lines);
     const std::vector<OutlineLine> expected = {
-        {1, "1 Bezeichnung", true, 1, 100},          {2, "1.1 Produktidentifikator", false, 1, 300},
-        {2, "1.2 Verwendungen", false, 2, 50},       {3, "Zu tief", false, 2, 80},
-        {1, "2 Gefahren", true, 3, 0},               {2, "2.1 Einstufung", false, 3, 200.5},
+        {1, "1 Bezeichnung", true, 1, 100},    {2, "1.1 Produktidentifikator", false, 1, 300},
+        {2, "1.2 Verwendungen", false, 2, 50}, {3, "Zu tief", false, 2, 80},
+        {1, "2 Gefahren", true, 3, 0},         {2, "2.1 Einstufung", false, 3, 200.5},
     };
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -221,12 +224,13 @@ TEST_F(PdfDocumentTest, LinksLeadToTheirAddressOrPosition)
     auto document = PdfDocument::create(file, pdftest::fixedOptions());
     ASSERT_TRUE(document) << document.error();
     PdfDocument& pdf = **document;
-    pdf.beginPage(platform::kA4Portrait);  // nothing drawn: links must not depend on content
+    pdf.beginPage(platform::kA4Portrait); // nothing drawn: links must not depend on content
     struct UriCase {
         std::string_view given, stored;
     };
     constexpr UriCase kUris[] = {
-        {"https://www.example.com/sdb?id=4711&lang=de", "https://www.example.com/sdb?id=4711&lang=de"},
+        {"https://www.example.com/sdb?id=4711&lang=de",
+         "https://www.example.com/sdb?id=4711&lang=de"},
         // Parentheses and backslashes need escaping inside a PDF string.
         {"http://example.com/a'(b)\\c", "http://example.com/a'(b)\\c"},
         {"https://example.com/Ätzend ß", "https://example.com/%C3%84tzend%20%C3%9F"},
@@ -237,7 +241,7 @@ TEST_F(PdfDocumentTest, LinksLeadToTheirAddressOrPosition)
         ASSERT_TRUE(pdf.addUriLink(PdfRect{10, y, 100, 12}, c.given));
         y += 20;
     }
-    pdf.addPageLink(PdfRect{10, 400, 50, 10}, 2, 250);  // forward to a page not begun yet
+    pdf.addPageLink(PdfRect{10, 400, 50, 10}, 2, 250); // forward to a page not begun yet
     pdf.endPage();
     pdf.beginPage(platform::kA4Landscape);
     pdf.addPageLink(PdfRect{0, 0, 10, 10}, 1, 0);
@@ -339,7 +343,8 @@ TEST_F(PdfDocumentTest, CreateNamesWhatIsMissing)
         {m_dir / "missing" / "out.pdf", pdftest::fixedOptions().outputIntentProfile,
          "missing/out.pdf: cannot create a temporary file"},
         {m_dir / "out.pdf", m_dir / "none.icc", "none.icc"},
-        {m_dir / "out.pdf", m_dir / "short.icc", "short.icc: output-intent profile is not an RGB ICC profile"},
+        {m_dir / "out.pdf", m_dir / "short.icc",
+         "short.icc: output-intent profile is not an RGB ICC profile"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.message);
@@ -359,14 +364,15 @@ TEST_F(PdfDocumentTest, FailureOrCancelLeavesTheOldFileAlone)
     ASSERT_TRUE(platform::writeFileAtomically(file, "old"));
     struct Case {
         std::string_view name;
-        std::string_view message;  // empty: the document is dropped without finish()
+        std::string_view message; // empty: the document is dropped without finish()
         std::string title;
         void (*addPages)(PdfDocument&);
     };
     const Case kCases[] = {
         {"cancelled", "", "Titel", [](PdfDocument&) {}},
-        {"outline beyond the last page", "sdb.pdf: outline entry \"Kapitel 9\" points to page 9 of 1",
-         "Titel", [](PdfDocument& d) { d.addOutline("Kapitel 9", 1, 9, 0); }},
+        {"outline beyond the last page",
+         "sdb.pdf: outline entry \"Kapitel 9\" points to page 9 of 1", "Titel",
+         [](PdfDocument& d) { d.addOutline("Kapitel 9", 1, 9, 0); }},
         {"link beyond the last page", "sdb.pdf: link on page 2 points to page 3 of 2", "Titel",
          [](PdfDocument& d) {
              d.beginPage(platform::kA4Portrait);
