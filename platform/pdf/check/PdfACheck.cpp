@@ -7,6 +7,8 @@
 #include <charconv>
 #include <chrono>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -166,12 +168,29 @@ std::optional<std::string> xmpValue(const pugi::xml_document& xmp, const char* p
     return std::nullopt;
 }
 
+// Counts the endstream keywords without an end-of-line marker just before them. A scan
+// of the raw bytes: compressed data could hold the word by chance, but hardly ever will.
+std::size_t endstreamsWithoutEol(std::string_view bytes)
+{
+    constexpr std::string_view kKeyword = "endstream";
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(kKeyword); at != std::string_view::npos;
+         at = bytes.find(kKeyword, at + kKeyword.size())) {
+        if (at == 0 || (bytes[at - 1] != '\n' && bytes[at - 1] != '\r'))
+            ++count;
+    }
+    return count;
+}
+
 class Checker {
 public:
     explicit Checker(QPDF& pdf) : m_pdf(pdf) {}
 
-    std::vector<std::string> run()
+    std::vector<std::string> run(std::string_view bytes)
     {
+        if (const std::size_t count = endstreamsWithoutEol(bytes)) {
+            add(std::to_string(count) + " streams have no end-of-line marker before endstream");
+        }
         checkTrailer();
         checkMetadata();
         checkOutputIntent();
@@ -347,11 +366,15 @@ private:
 
 std::vector<std::string> checkPdfA3b(const std::filesystem::path& pdf)
 {
+    std::ifstream in(pdf, std::ios::binary);
+    if (!in)
+        return {pdf.string() + ": cannot read: cannot open the file"};
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
         QPDF file;
         file.setSuppressWarnings(true);
-        file.processFile(pdf.c_str());
-        return Checker(file).run();
+        file.processMemoryFile(pdf.c_str(), bytes.data(), bytes.size());
+        return Checker(file).run(bytes);
     } catch (const std::exception& e) {
         return {pdf.string() + ": cannot read: " + e.what()};
     }

@@ -11,7 +11,7 @@ namespace platform {
 // file passes. An unreadable file gives one line saying why. This is a guard for tests,
 // not a full validator: it checks the identification and metadata agreement, the output
 // intent, embedded fonts, forbidden actions and filters, external content, encryption,
-// the file ID and annotation flags.
+// the file ID, annotation flags, image interpolation and the line end before endstream.
 std::vector<std::string> checkPdfA3b(const std::filesystem::path& pdf);
 
 } // namespace platform

@@ -250,6 +250,8 @@ core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finish
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&pipeline);
         writer.setDeterministicID(true);
+        // PDF/A wants an end-of-line marker before every endstream keyword.
+        writer.setNewlineBeforeEndstream(true);
         writer.forcePDFVersion(versionText(finishing.version));
         writer.write();
     } catch (const std::exception& e) {

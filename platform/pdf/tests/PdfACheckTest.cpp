@@ -114,6 +114,7 @@ protected:
         writer.setDecodeLevel(qpdf_dl_none);
         writer.setCompressStreams(false);
         writer.setDeterministicID(true);
+        writer.setNewlineBeforeEndstream(true);
         edit(pdf, writer);
         writer.write();
         return file;
@@ -291,6 +292,9 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
                                               qpdf_r3p_full, false);
          },
          "file is encrypted"},
+        {"no line end before endstream",
+         [](QPDF&, QPDFWriter& writer) { writer.setNewlineBeforeEndstream(false); },
+         "streams have no end-of-line marker before endstream"},
         {"header version 2.0", [](QPDF&, QPDFWriter& writer) { writer.forcePDFVersion("2.0"); },
          "header version 2.0 is not between 1.0 and 1.7"},
     };
