@@ -3,6 +3,7 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/pdf/internal/PdfAFinisher.h"
 #include "platform/pdf/internal/PdfPageAccess.h"
+#include "platform/pdf/internal/Utf8.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -90,6 +91,9 @@ struct PdfDocument::Impl {
     CairoContext page;
     int pages = 0;
     bool finished = false;
+    // The first outline entry (from 1) whose title is not valid UTF-8; 0 when none.
+    int badOutlineTitle = 0;
+    int outlineEntries = 0;
     // outlinePath[i] is cairo's id of the latest outline entry of level i + 1.
     std::vector<int> outlinePath;
     // The highest page an outline entry or link points to, and what points there.
@@ -165,6 +169,12 @@ void PdfDocument::addOutline(std::string_view title, int level, int page, double
 {
     assert(level >= 1 && "outline levels count from 1");
     assert(page >= 1 && "pages count from 1");
+    ++m_impl->outlineEntries;
+    if (!isValidUtf8(title)) {
+        if (m_impl->badOutlineTitle == 0)
+            m_impl->badOutlineTitle = m_impl->outlineEntries;
+        return;
+    }
     std::vector<int>& path = m_impl->outlinePath;
     const std::size_t depth = std::min(static_cast<std::size_t>(level), path.size() + 1);
     path.resize(depth - 1);
@@ -204,6 +214,10 @@ core::Status PdfDocument::finish()
     const std::string target = m_impl->file->target().string();
     // cairo gives a document without pages one empty page.
     const int pages = std::max(m_impl->pages, 1);
+    if (m_impl->badOutlineTitle != 0) {
+        return core::Error{target + ": outline entry " + std::to_string(m_impl->badOutlineTitle) +
+                           ": title is not valid UTF-8"};
+    }
     if (m_impl->furthestTarget > pages) {
         return core::Error{target + ": " + m_impl->furthestTargetSource + " points to page " +
                            std::to_string(m_impl->furthestTarget) + " of " + std::to_string(pages)};

@@ -36,7 +36,7 @@ public:
     // An outline entry at `level` (from 1) that opens `page` (from 1) at `y` from its top.
     // A level more than one below the previous entry's is taken as one below it. Entries
     // of level 1 are shown opened, deeper ones closed. `page` may lie ahead; finish()
-    // fails when it never comes.
+    // fails when it never comes, and when a title is not valid UTF-8.
     void addOutline(std::string_view title, int level, int page, double y);
 
     // A link area on the open page. Only http, https and mailto targets are accepted;

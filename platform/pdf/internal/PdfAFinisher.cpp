@@ -2,6 +2,7 @@
 
 #include "platform/file/AtomicFile.h"
 #include "platform/pdf/internal/PdfDates.h"
+#include "platform/pdf/internal/Utf8.h"
 #include "platform/pdf/internal/XmpPacket.h"
 
 #include <qpdf/Pipeline.hh>
@@ -36,27 +37,6 @@ public:
 private:
     AtomicFile& m_file;
 };
-
-bool isValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 // XML 1.0, and so XMP, cannot hold C0 control characters other than tab, line feed and
 // carriage return; they are dropped from information and XMP alike so both agree.

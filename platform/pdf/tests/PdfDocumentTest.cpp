@@ -379,6 +379,11 @@ TEST_F(PdfDocumentTest, FailureOrCancelLeavesTheOldFileAlone)
              d.addPageLink(PdfRect{0, 0, 5, 5}, 3, 0);
              d.endPage();
          }},
+        {"outline title not UTF-8", "sdb.pdf: outline entry 2: title is not valid UTF-8", "Titel",
+         [](PdfDocument& d) {
+             d.addOutline("Kapitel 1", 1, 1, 0);
+             d.addOutline("Kapitel \xC0\xAF", 1, 1, 0); // an overlong "/"
+         }},
         {"title not UTF-8", "sdb.pdf: document title is not valid UTF-8", "Gef\xE4hrlich",
          [](PdfDocument&) {}},
     };
