@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -98,9 +99,9 @@ struct PdfDocument::Impl {
     std::vector<int> outlinePath;
     // The highest page an outline entry or link points to, and what points there.
     int furthestTarget = 0;
+    std::string furthestTargetSource;
     // Links are added in the finishing pass: cairo drops them from pages without drawing.
     std::vector<PdfLink> links;
-    std::string furthestTargetSource;
 
     void noteTarget(int target, std::string source)
     {
@@ -238,6 +239,7 @@ core::Status PdfDocument::finish()
     return m_impl->file->commit();
 }
 
+// Defined here, where the document's inner state is known.
 cairo_t* PdfPageAccess::context(PdfDocument& document)
 {
     assert(document.m_impl->page && "drawing needs an open page");

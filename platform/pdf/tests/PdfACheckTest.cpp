@@ -168,7 +168,8 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
                                     QPDFObjectHandle::newNull());
          },
          "xmp metadata stream is filtered"},
-        {"part 2", [](QPDF& pdf, QPDFWriter&) { replaceInMetadata(pdf, "part>3<", "part>2<"); },
+        {"pdfaid:part 2",
+         [](QPDF& pdf, QPDFWriter&) { replaceInMetadata(pdf, "part>3<", "part>2<"); },
          "xmp pdfaid:part is not 3"},
         {"conformance U",
          [](QPDF& pdf, QPDFWriter&) { replaceInMetadata(pdf, "conformance>B<", "conformance>U<"); },
