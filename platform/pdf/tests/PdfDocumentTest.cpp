@@ -21,7 +21,6 @@ namespace {
 
 using platform::PdfDocument;
 using platform::PdfRect;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -100,12 +99,7 @@ std::vector<LinkLine> linksOf(QPDF& pdf, int pageIndex)
             {}, {}, dict.getKey("/F").isInteger() ? dict.getKey("/F").getIntValueAsInt() : 0};
         if (action.isDictionary() && action.getKey("/URI").isString())
             line.uri = action.getKey("/URI").getStringValue();
-        QPDFObjectHandle destination =
-            dict.hasKey("/Dest") ? dict.getKey("/Dest") : action.getKey("/D");
-        if (destination.isString() || destination.isName())
-            destination = pdf.getRoot().getKey("/Dests").getKey(
-                destination.isName() ? destination.getName() : "/" + destination.getStringValue());
-        line.target = targetOf(pdf, destination);
+        line.target = targetOf(pdf, dict.getKey("/Dest"));
         links.push_back(line);
     }
     return links;
