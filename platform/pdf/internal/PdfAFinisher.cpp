@@ -230,6 +230,9 @@ core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finish
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&pipeline);
         writer.setDeterministicID(true);
+        // cairo's streams are compressed already; passing them through as they are saves
+        // inflating and deflating every page again. New streams are still compressed.
+        writer.setDecodeLevel(qpdf_dl_none);
         // PDF/A wants an end-of-line marker before every endstream keyword.
         writer.setNewlineBeforeEndstream(true);
         writer.forcePDFVersion(versionText(finishing.version));
