@@ -124,6 +124,12 @@ core::Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std
 
 Picture::Picture(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 Picture::Picture(Picture&&) noexcept = default;
+
+Picture Picture::fromImpl(std::unique_ptr<Impl> impl)
+{
+    return Picture(std::move(impl));
+}
+
 Picture& Picture::operator=(Picture&&) noexcept = default;
 Picture::~Picture() = default;
 
@@ -166,7 +172,7 @@ int Picture::height() const
 
 bool Picture::isVector() const
 {
-    return m_impl->svg != nullptr;
+    return m_impl->svg != nullptr || m_impl->recording != nullptr;
 }
 
 const std::string& Picture::name() const

@@ -10,7 +10,8 @@
 namespace platform {
 
 // A picture ready to draw into a canvas: an SVG (drawn as vectors, so it stays vector in a
-// PDF) or a raster picture (BMP, GIF, PNG, JPEG; of a GIF the first frame). Immutable; moves.
+// PDF), a raster picture (BMP, GIF, PNG, JPEG; of a GIF the first frame) or drawing recorded by
+// a PictureRecorder. Immutable; moves.
 class Picture {
 public:
     // The file's content decides the kind, not its extension.
@@ -25,7 +26,8 @@ public:
     Picture& operator=(Picture&&) noexcept;
     ~Picture();
 
-    // Pixels of a raster picture; for an SVG its size in CSS pixels (96 per inch).
+    // Pixels of a raster picture; for an SVG its size in CSS pixels (96 per inch); for a
+    // recording the size it was recorded at.
     int width() const;
     int height() const;
     bool isVector() const;
@@ -36,7 +38,9 @@ public:
     const Impl& impl() const { return *m_impl; }
 
 private:
+    friend class PictureRecorder;
     explicit Picture(std::unique_ptr<Impl> impl);
+    static Picture fromImpl(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> m_impl;
 };
 

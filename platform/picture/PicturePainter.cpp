@@ -20,6 +20,15 @@ void paintRaster(const Picture::Impl& picture, cairo_t* cr, double scaleX, doubl
     cairo_fill(cr);
 }
 
+// Replays the recorded calls; the PDF surface keeps them as vectors, so neither filter nor
+// padding is set (either would make cairo fall back to a bitmap).
+void paintRecording(const Picture::Impl& picture, cairo_t* cr, double scaleX, double scaleY)
+{
+    cairo_scale(cr, scaleX, scaleY);
+    cairo_set_source_surface(cr, picture.recording.get(), 0, 0);
+    cairo_paint(cr);
+}
+
 void paintSvg(const Picture::Impl& picture, cairo_t* cr, double scaleX, double scaleY)
 {
     // The picture is stretched over the whole rectangle like a bitmap, not fitted with its
@@ -35,6 +44,8 @@ void paintContent(const Picture::Impl& picture, cairo_t* cr, double scaleX, doub
 {
     if (picture.svg)
         paintSvg(picture, cr, scaleX, scaleY);
+    else if (picture.recording)
+        paintRecording(picture, cr, scaleX, scaleY);
     else
         paintRaster(picture, cr, scaleX, scaleY);
 }

@@ -9,13 +9,15 @@
 
 namespace platform {
 
-// Exactly one of raster and svg is set.
+// Exactly one of raster, svg and recording is set.
 struct Picture::Impl {
     std::string name;
     int width = 0;
     int height = 0;
     CairoSurface raster;
     GObjectHandle<RsvgHandle> svg;
+    // Drawing calls recorded by a PictureRecorder, replayed when painted.
+    CairoSurface recording;
 };
 
 } // namespace platform

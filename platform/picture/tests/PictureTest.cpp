@@ -1,8 +1,13 @@
 #include "platform/picture/Picture.h"
 
+#include "platform/picture/PictureRecorder.h"
+
 #include "platform/canvas/ImageSurface.h"
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/canvas/internal/CairoHandles.h"
 #include "platform/file/AtomicFile.h"
 
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,6 +116,77 @@ TEST(Picture, DrawsAnSvgAsVectors)
     page->canvas().drawPicture(*picture, {0, 0, 100, 100}, RasterOp::Copy);
     EXPECT_EQ(page->pixel(25, 90), kRed);
     EXPECT_EQ(page->pixel(75, 90), kGreen);
+}
+
+// The arrangement of pictograms is drawn offscreen once and then placed on the page.
+TEST(PictureRecorder, ReplaysTheRecordedDrawingScaledIntoTheRectangle)
+{
+    auto recorder =
+        platform::PictureRecorder::create({40, 20}, platform::DeviceCaps{}, "gefbitmap");
+    ASSERT_TRUE(recorder.ok()) << recorder.error();
+    platform::Canvas& canvas = (*recorder)->canvas();
+    canvas.drawRect({0, 0, 20, 20}, platform::Pen{platform::PenStyle::Clear, 0, 0},
+                    platform::Brush{platform::BrushStyle::Solid, 0x0000FF});
+    auto picture = (*recorder)->finish();
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_TRUE(picture->isVector());
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_EQ(picture->name(), "gefbitmap");
+
+    auto page = greenPage(100, 60);
+    page->canvas().drawPicture(*picture, {10, 10, 90, 50}, RasterOp::Copy);
+    EXPECT_EQ(page->pixel(30, 30), kRed);
+    // What was not drawn stays transparent.
+    EXPECT_EQ(page->pixel(70, 30), kGreen);
+    EXPECT_EQ(page->pixel(5, 5), kGreen);
+
+    auto tooLarge = platform::PictureRecorder::create({40000, 20}, platform::DeviceCaps{}, "row");
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_EQ(tooLarge.error(), "row: size 40000x20 is outside 1 to 32767 pixels");
+}
+
+cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The PDF that a picture drawn in both raster operations produces.
+std::string pdfWith(const Picture& picture)
+{
+    std::string pdf;
+    {
+        platform::CairoSurface surface(
+            cairo_pdf_surface_create_for_stream(appendTo, &pdf, 200, 200));
+        platform::CairoContext cr(cairo_create(surface.get()));
+        auto canvas = platform::createCairoCanvas(cr.get(), platform::DeviceCaps{});
+        canvas->drawPicture(picture, {10, 10, 90, 90}, RasterOp::Copy);
+        canvas->drawPicture(picture, {100, 10, 190, 90}, RasterOp::And);
+        canvas.reset();
+        cr.reset();
+        cairo_surface_finish(surface.get());
+    }
+    return pdf;
+}
+
+TEST(Picture, SvgsAndRecordingsStayVectorInAPdf)
+{
+    auto svg =
+        Picture::fromBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                           R"(<path d="M5 0 10 5 5 10 0 5Z" fill="#f00" stroke="#000"/></svg>)",
+                           "GHS05.svg");
+    ASSERT_TRUE(svg.ok()) << svg.error();
+    auto recorder = platform::PictureRecorder::create({40, 20}, platform::DeviceCaps{}, "row");
+    ASSERT_TRUE(recorder.ok());
+    (*recorder)->canvas().drawPicture(*svg, {0, 0, 20, 20}, RasterOp::Copy);
+    auto recording = (*recorder)->finish();
+    ASSERT_TRUE(recording.ok()) << recording.error();
+    auto bitmap = Picture::fromFile(dataFile("logo.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+
+    EXPECT_EQ(pdfWith(*svg).find("/Subtype /Image"), std::string::npos);
+    EXPECT_EQ(pdfWith(*recording).find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(pdfWith(*bitmap).find("/Subtype /Image"), std::string::npos);
 }
 
 TEST(Picture, BadDataGivesAnErrorNamingTheSource)
