@@ -128,6 +128,33 @@ TEST(MeasureText, PrefixesMeasureAsTheirOwnText)
     }
 }
 
+// The stand-ins are metric-compatible: at an em height of 100 pixels the line height and the
+// advances are those the Windows faces have (from their font units: Arial's "0" is
+// 1139/2048 em), so lines break where they broke before.
+TEST(MeasureText, WindowsFacesKeepTheirWindowsMetrics)
+{
+    auto image = makeImage();
+    Canvas& canvas = image->canvas();
+    struct Case {
+        std::string_view face;
+        int lineHeight;
+        int zeroWidth;
+        int wWidth;
+    };
+    constexpr Case kCases[] = {
+        {"Arial", 112, 56, 94},
+        {"Times New Roman", 111, 50, 94},
+        {"Courier New", 113, 60, 60},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.face);
+        canvas.setFont(font(c.face, 0, 100));
+        EXPECT_EQ(canvas.measureText("0").height, c.lineHeight);
+        EXPECT_EQ(canvas.measureText("0").width, c.zeroWidth);
+        EXPECT_EQ(canvas.measureText("W").width, c.wWidth);
+    }
+}
+
 TEST(MeasureText, WiderFacesAndLargerFontsMeasureWider)
 {
     auto image = makeImage();
