@@ -44,8 +44,11 @@ SanitizedText sanitize(std::string_view utf8)
     result.text.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        gunichar c =
-            g_utf8_get_char_validated(utf8.data() + pos, static_cast<gssize>(utf8.size() - pos));
+        // glib would read a NUL byte as the end of the text rather than as a character.
+        gunichar c = utf8[pos] == '\0'
+                         ? 0
+                         : g_utf8_get_char_validated(utf8.data() + pos,
+                                                     static_cast<gssize>(utf8.size() - pos));
         std::size_t length = 1;
         if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2))
             c = kReplacementCharacter;
@@ -149,6 +152,9 @@ ShapedText FontCache::makeShapedText(const FontEntry& font, bool underline, std:
         pango_attr_list_insert(attributes.get(), pango_attr_language_new(font.language));
     if (underline)
         pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    // Without kerning, as the documents were measured before: every character keeps its own
+    // advance, so the width up to a character does not depend on the one after it.
+    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("kern 0"));
     pango_layout_set_attributes(layout, attributes.get());
     pango_layout_set_text(layout, sanitized.text.data(), static_cast<int>(sanitized.text.size()));
 

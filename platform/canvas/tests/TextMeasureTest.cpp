@@ -114,17 +114,25 @@ TEST(MeasureText, AdvancesRiseByCodePointAndEndAtTheWidth)
     }
 }
 
+// What the line breaking relies on: the advance after a character is the width of the text up
+// to it, in logical order also for right-to-left text.
 TEST(MeasureText, PrefixesMeasureAsTheirOwnText)
 {
     auto image = makeImage();
     Canvas& canvas = image->canvas();
-    canvas.setFont(font("Arial", 0, 83));
-    const std::string_view text = "Lagerklasse 10-13";
-    const TextExtent whole = canvas.measureText(text);
-    for (std::size_t i = 0; i < whole.advances.size(); ++i) {
-        SCOPED_TRACE(i);
-        const TextExtent prefix = canvas.measureText(text.substr(0, whole.byteEnds[i]));
-        EXPECT_NEAR(prefix.width, whole.advances[i], 1);
+    const MeasureCase kCases[] = {
+        {"latin", font("Arial", 0, 83), "Lagerklasse 10-13 (TRGS 510)"},
+        {"hebrew", font("Arial", 177, 83), "גיליון בטיחות 2"},
+        {"chinese", font("YaHei", 134, 83), "安全技术说明书 GHS"},
+    };
+    for (const MeasureCase& c : kCases) {
+        canvas.setFont(c.font);
+        const TextExtent whole = canvas.measureText(c.text);
+        for (std::size_t i = 0; i < whole.advances.size(); ++i) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(i));
+            const TextExtent prefix = canvas.measureText(c.text.substr(0, whole.byteEnds[i]));
+            EXPECT_NEAR(prefix.width, whole.advances[i], 1);
+        }
     }
 }
 
@@ -179,6 +187,10 @@ TEST(MeasureText, ControlCharactersAndBadBytesHaveNoWidthAndKeepTheirPlaces)
     EXPECT_EQ(broken.width, plain.width);
     EXPECT_EQ(broken.advances[0], broken.advances[2]);
     EXPECT_EQ(broken.byteEnds, (std::vector<std::size_t>{1, 2, 3, 4}));
+
+    const TextExtent withNul = canvas.measureText(std::string_view("A\0B", 3));
+    EXPECT_EQ(withNul.width, plain.width);
+    EXPECT_EQ(withNul.byteEnds, (std::vector<std::size_t>{1, 2, 3}));
 
     const TextExtent invalid = canvas.measureText("A\xC3\x28Z\xFF");
     EXPECT_EQ(invalid.byteEnds, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
