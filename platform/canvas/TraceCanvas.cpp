@@ -9,16 +9,47 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kPenStyleNames[] = {"solid",   "dash",       "dot",
-                                               "dashdot", "dashdotdot", "clear"};
-constexpr std::string_view kBrushStyleNames[] = {"solid", "clear"};
-constexpr std::string_view kAlignNames[] = {"left", "center", "right"};
-constexpr std::string_view kRasterOpNames[] = {"copy", "and"};
-
-template <std::size_t N, class E>
-std::string_view nameOf(const std::string_view (&names)[N], E value)
+std::string_view nameOf(PenStyle style)
 {
-    return names[static_cast<std::size_t>(value)];
+    switch (style) {
+    case PenStyle::Solid:
+        return "solid";
+    case PenStyle::Dash:
+        return "dash";
+    case PenStyle::Dot:
+        return "dot";
+    case PenStyle::DashDot:
+        return "dashdot";
+    case PenStyle::DashDotDot:
+        return "dashdotdot";
+    case PenStyle::Clear:
+        return "clear";
+    }
+    return "?";
+}
+
+std::string_view nameOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Left:
+        return "left";
+    case TextAlign::Center:
+        return "center";
+    case TextAlign::Right:
+        return "right";
+    }
+    return "?";
+}
+
+std::string_view nameOf(RasterOp op)
+{
+    switch (op) {
+    case RasterOp::Copy:
+        return "copy";
+    case RasterOp::And:
+        return "and";
+    }
+    return "?";
 }
 
 // Colours are written as #RRGGBB, the form a reader knows from everywhere else.
@@ -72,16 +103,19 @@ std::string penText(const Pen& pen)
 {
     if (pen.style == PenStyle::Clear)
         return "pen clear";
-    return "pen " + std::string(nameOf(kPenStyleNames, pen.style)) + ' ' +
-           std::to_string(pen.width) + ' ' + colorText(pen.color);
+    return "pen " + std::string(nameOf(pen.style)) + ' ' + std::to_string(pen.width) + ' ' +
+           colorText(pen.color);
 }
 
 std::string brushText(const Brush& brush)
 {
-    if (brush.style == BrushStyle::Clear)
+    switch (brush.style) {
+    case BrushStyle::Solid:
+        return "brush solid " + colorText(brush.color);
+    case BrushStyle::Clear:
         return "brush clear";
-    return "brush " + std::string(nameOf(kBrushStyleNames, brush.style)) + ' ' +
-           colorText(brush.color);
+    }
+    return "brush ?";
 }
 
 } // namespace
@@ -115,7 +149,7 @@ void TraceCanvas::drawText(int x, int y, std::string_view utf8, TextAlign align)
 {
     std::string line = "text " + pointText({x, y}) + ' ';
     if (align != TextAlign::Left)
-        line += std::string(nameOf(kAlignNames, align)) + ' ';
+        line += std::string(nameOf(align)) + ' ';
     m_lines.push_back(line + quotedText(utf8));
 }
 
@@ -145,7 +179,7 @@ void TraceCanvas::drawPolygon(std::span<const DevPoint> points, const Pen& pen, 
 void TraceCanvas::drawPicture(const Picture& picture, const DevRect& r, RasterOp op)
 {
     m_lines.push_back("picture " + quotedText(picture.name()) + ' ' + rectText(r) + ' ' +
-                      std::string(nameOf(kRasterOpNames, op)));
+                      std::string(nameOf(op)));
 }
 
 void TraceCanvas::clipRect(const DevRect& r)
