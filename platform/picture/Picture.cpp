@@ -31,7 +31,8 @@ bool looksLikeSvg(std::string_view bytes)
     return first != std::string_view::npos && bytes[first] == '<';
 }
 
-// Copies a pixbuf into a cairo image: premultiplied ARGB in native byte order.
+// Copies a pixbuf into a cairo image: premultiplied ARGB in native byte order. A surface that
+// could not be made (no memory) comes back in its error state.
 CairoSurface surfaceFromPixbuf(GdkPixbuf* pixbuf)
 {
     const int width = gdk_pixbuf_get_width(pixbuf);
@@ -42,6 +43,8 @@ CairoSurface surfaceFromPixbuf(GdkPixbuf* pixbuf)
     const guchar* source = gdk_pixbuf_read_pixels(pixbuf);
 
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return surface;
     unsigned char* target = cairo_image_surface_get_data(surface.get());
     const int targetStride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < height; ++y) {
@@ -81,6 +84,8 @@ core::Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
                            std::to_string(impl->height) + " pixels is too large"};
     }
     impl->raster = surfaceFromPixbuf(pixbuf);
+    if (const cairo_status_t status = cairo_surface_status(impl->raster.get()))
+        return core::Error{std::string(name) + ": " + cairo_status_to_string(status)};
     return impl;
 }
 
