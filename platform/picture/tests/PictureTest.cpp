@@ -1,5 +1,6 @@
 #include "platform/picture/Picture.h"
 
+#include "platform/picture/Base64.h"
 #include "platform/picture/PictureRecorder.h"
 
 #include "platform/canvas/ImageSurface.h"
@@ -219,6 +220,33 @@ TEST(Picture, BadDataGivesAnErrorNamingTheSource)
     auto missing = Picture::fromFile(dataFile("missing.bmp"));
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().find("missing.bmp"), std::string::npos) << missing.error();
+}
+
+// Data cut off anywhere, as from a broken delivery or a shortened product record, loads or
+// fails with a reason; it never crashes and never yields an empty picture.
+TEST(Picture, TruncatedDataLoadsOrFailsButNeverCrashes)
+{
+    auto gif = platform::decodeBase64(readData("qrcode.gif.b64"));
+    ASSERT_TRUE(gif.ok());
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                            R"(<rect width="8" height="8" fill="#f00"/></svg>)";
+    const std::pair<std::string_view, std::string> kSources[] = {
+        {"logo.bmp", readData("logo.bmp")}, {"qrcode.gif", *gif}, {"stamp.svg", svg}};
+    for (const auto& [name, bytes] : kSources) {
+        for (std::size_t length = 0; length < bytes.size(); ++length) {
+            SCOPED_TRACE(std::string(name) + " cut at " + std::to_string(length));
+            auto picture = Picture::fromBytes(std::string_view(bytes).substr(0, length), name);
+            if (!picture.ok()) {
+                EXPECT_TRUE(picture.error().starts_with(std::string(name) + ": "))
+                    << picture.error();
+                continue;
+            }
+            EXPECT_GT(picture->width(), 0);
+            EXPECT_GT(picture->height(), 0);
+            auto page = greenPage(16, 16);
+            page->canvas().drawPicture(*picture, {0, 0, 16, 16}, RasterOp::Copy);
+        }
+    }
 }
 
 } // namespace
