@@ -64,6 +64,35 @@ std::string preferredFamily(FontKind kind, const std::string& language)
     return reinterpret_cast<const char*>(family);
 }
 
+// The generic family fontconfig's own configuration files file a family under (DejaVu Serif
+// under serif, an unknown family under sans-serif).
+FontKind configuredKind(const std::string& family)
+{
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, fcText(family));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(pattern.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        const std::string_view value = reinterpret_cast<const char*>(name);
+        for (FontKind kind : {FontKind::Sans, FontKind::Serif, FontKind::Mono}) {
+            if (value == genericFamily(kind))
+                return kind;
+        }
+    }
+    return FontKind::Sans;
+}
+
+bool hasOutlines(const std::string& family)
+{
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, fcText(family));
+    FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
+    std::unique_ptr<FcObjectSet, ObjectSetDestroy> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+    std::unique_ptr<FcFontSet, FontSetDestroy> fonts(
+        FcFontList(nullptr, pattern.get(), objects.get()));
+    return fonts && fonts->nfont > 0;
+}
+
 } // namespace
 
 ResolvedFont resolveFont(std::string_view face, int charset)
@@ -85,6 +114,14 @@ ResolvedFont resolveFont(std::string_view face, int charset)
             return {own, language, false};
     }
     return {preferredFamily(kind, language), language, false};
+}
+
+FaceTraits faceTraits(std::string_view face)
+{
+    const ResolvedFont resolved = resolveFont(face, 0);
+    const FaceAlias* alias = findFaceAlias(face);
+    const FontKind kind = alias ? alias->kind : configuredKind(resolved.family);
+    return {hasOutlines(resolved.family), kind == FontKind::Sans};
 }
 
 } // namespace platform

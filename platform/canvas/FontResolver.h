@@ -16,11 +16,23 @@ struct ResolvedFont {
     bool faceOffersCharset = true;
 };
 
+// What the program read from a face's text metrics: whether it is an outline face (TrueType or
+// OpenType) and whether it belongs to the sans-serif ("Swiss") family. Judged on the family that
+// stands in for the face.
+struct FaceTraits {
+    bool outline = false;
+    bool sansSerif = false;
+};
+
 // Maps a Windows face name to an installed family through fontconfig: a face that is installed
 // under its own name is taken as it is; a known Windows face or a partial name ("Arial",
 // "YaHei", "Mincho") becomes its metric-compatible or covering stand-in. When that family does
 // not cover the character set, the character set's own family is taken, else the family
 // fontconfig prefers for its language.
+// A caller that keeps a face for a character set (the standard font of a print locale) keeps
+// family when faceOffersCharset is false, as the program took the first face of the set.
 ResolvedFont resolveFont(std::string_view face, int charset);
+
+FaceTraits faceTraits(std::string_view face);
 
 } // namespace platform

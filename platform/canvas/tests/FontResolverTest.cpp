@@ -52,4 +52,23 @@ TEST(ResolveFont, MapsWindowsFacesAndCharsetsToInstalledFamilies)
     }
 }
 
+TEST(FaceTraits, TellsOutlineAndSansSerifFaces)
+{
+    struct Case {
+        std::string_view face;
+        bool sansSerif;
+    };
+    constexpr Case kCases[] = {
+        {"Arial", true},       {"Times New Roman", false}, {"Courier New", false},
+        {"MS Mincho", false},  {"Malgun Gothic", true},    {"DejaVu Serif", false},
+        {"DejaVu Sans", true}, {"Noto Sans Thai", true},   {"Liberation Mono", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.face);
+        const platform::FaceTraits traits = platform::faceTraits(c.face);
+        EXPECT_TRUE(traits.outline);
+        EXPECT_EQ(traits.sansSerif, c.sansSerif);
+    }
+}
+
 } // namespace
