@@ -30,9 +30,15 @@ int pangoToPixels(double pangoUnits)
     return static_cast<int>(std::lround(pangoUnits / PANGO_SCALE));
 }
 
+bool breaksOrControls(gunichar c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
 // The text pango shapes: one code point for each code point of the input, so that widths map
-// back by index. Control characters become zero-width spaces (the caller breaks lines itself)
-// and invalid UTF-8 bytes become replacement characters, one for each byte.
+// back by index. Control characters and line or paragraph separators become zero-width spaces
+// (the caller breaks lines itself; a separator would make pango start a second line) and
+// invalid UTF-8 bytes become replacement characters, one for each byte.
 struct SanitizedText {
     std::string text;
     std::vector<std::size_t> byteEnds;
@@ -54,7 +60,7 @@ SanitizedText sanitize(std::string_view utf8)
             c = kReplacementCharacter;
         else
             length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(utf8[pos])]);
-        if (c < 0x20 || c == 0x7F)
+        if (breaksOrControls(c))
             c = kZeroWidthSpace;
         char buffer[6];
         result.text.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(c, buffer)));

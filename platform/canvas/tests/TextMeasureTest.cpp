@@ -192,6 +192,15 @@ TEST(MeasureText, ControlCharactersAndBadBytesHaveNoWidthAndKeepTheirPlaces)
     EXPECT_EQ(withNul.width, plain.width);
     EXPECT_EQ(withNul.byteEnds, (std::vector<std::size_t>{1, 2, 3}));
 
+    // Separators and the C1 line break would otherwise start a second pango line.
+    for (std::string_view separated : {"A\u2028B", "A\u2029B", "A\u0085B"}) {
+        SCOPED_TRACE(separated);
+        const TextExtent extent = canvas.measureText(separated);
+        EXPECT_EQ(extent.width, plain.width);
+        EXPECT_EQ(extent.height, plain.height);
+        EXPECT_EQ(extent.advances.size(), 3u);
+    }
+
     const TextExtent invalid = canvas.measureText("A\xC3\x28Z\xFF");
     EXPECT_EQ(invalid.byteEnds, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
     EXPECT_GT(invalid.width, plain.width);
