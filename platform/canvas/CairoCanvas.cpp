@@ -1,0 +1,184 @@
+#include "platform/canvas/internal/CairoCanvas.h"
+
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/canvas/internal/FontCache.h"
+#include "platform/picture/internal/PicturePainter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cassert>
+#include <numbers>
+#include <span>
+
+namespace platform {
+
+namespace {
+
+// Dash patterns in multiples of the pen width, as the Windows pen styles drew them.
+struct DashPattern {
+    PenStyle style;
+    std::span<const double> lengths;
+};
+constexpr double kDash[] = {6, 2};
+constexpr double kDot[] = {1, 1};
+constexpr double kDashDot[] = {3, 2, 1, 2};
+constexpr double kDashDotDot[] = {3, 1, 1, 1, 1, 1};
+constexpr DashPattern kDashPatterns[] = {{PenStyle::Dash, kDash},
+                                         {PenStyle::Dot, kDot},
+                                         {PenStyle::DashDot, kDashDot},
+                                         {PenStyle::DashDotDot, kDashDotDot}};
+
+std::span<const double> dashLengths(PenStyle style)
+{
+    for (const DashPattern& pattern : kDashPatterns) {
+        if (pattern.style == style)
+            return pattern.lengths;
+    }
+    return {};
+}
+
+void setSource(cairo_t* cr, Colorref color)
+{
+    const Rgb rgb = rgbFromColorref(color);
+    cairo_set_source_rgb(cr, rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0);
+}
+
+// Sets up cr to stroke with the pen; false for a pen that draws nothing.
+bool applyPen(cairo_t* cr, const Pen& pen)
+{
+    if (pen.style == PenStyle::Clear)
+        return false;
+    const double width = std::max(pen.width, 1);
+    cairo_set_line_width(cr, width);
+    std::vector<double> dashes;
+    for (double length : dashLengths(pen.style))
+        dashes.push_back(length * width);
+    cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+    cairo_set_line_cap(cr, dashes.empty() ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setSource(cr, pen.color);
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<Canvas> createCairoCanvas(cairo_t* cr, const DeviceCaps& caps)
+{
+    return std::make_unique<CairoCanvas>(cr, caps);
+}
+
+CairoCanvas::CairoCanvas(cairo_t* cr, const DeviceCaps& caps) : m_cr(cr), m_caps(caps)
+{
+    assert(cr && "a cairo canvas needs a context");
+}
+
+TextExtent CairoCanvas::measureText(std::string_view utf8)
+{
+    return FontCache::forThisThread().shape(m_state.font, utf8).extent;
+}
+
+void CairoCanvas::drawText(int x, int y, std::string_view utf8, TextAlign align)
+{
+    const ShapedText& shaped = FontCache::forThisThread().shape(m_state.font, utf8);
+    double left = x;
+    switch (align) {
+    case TextAlign::Left:
+        break;
+    case TextAlign::Center:
+        left -= shaped.extent.width / 2.0;
+        break;
+    case TextAlign::Right:
+        left -= shaped.extent.width;
+        break;
+    }
+    cairo_save(m_cr);
+    if (m_state.textBackground) {
+        setSource(m_cr, *m_state.textBackground);
+        cairo_rectangle(m_cr, left, y, shaped.extent.width, shaped.extent.height);
+        cairo_fill(m_cr);
+    }
+    setSource(m_cr, m_state.textColor);
+    cairo_move_to(m_cr, left, y);
+    pango_cairo_show_layout(m_cr, shaped.layout.get());
+    cairo_restore(m_cr);
+}
+
+void CairoCanvas::fillAndStroke(const Pen& pen, const Brush& brush)
+{
+    cairo_save(m_cr);
+    if (brush.style == BrushStyle::Solid) {
+        setSource(m_cr, brush.color);
+        cairo_fill_preserve(m_cr);
+    }
+    if (applyPen(m_cr, pen))
+        cairo_stroke_preserve(m_cr);
+    cairo_new_path(m_cr);
+    cairo_restore(m_cr);
+}
+
+void CairoCanvas::drawLine(DevPoint from, DevPoint to, const Pen& pen)
+{
+    cairo_move_to(m_cr, from.x, from.y);
+    cairo_line_to(m_cr, to.x, to.y);
+    fillAndStroke(pen, Brush{BrushStyle::Clear, 0});
+}
+
+void CairoCanvas::drawRect(const DevRect& r, const Pen& pen, const Brush& brush)
+{
+    cairo_rectangle(m_cr, r.left, r.top, r.width(), r.height());
+    fillAndStroke(pen, brush);
+}
+
+void CairoCanvas::drawEllipse(const DevRect& r, const Pen& pen, const Brush& brush)
+{
+    // A flat ellipse would need a singular matrix, which puts cairo into an error state.
+    if (r.width() == 0 || r.height() == 0)
+        return;
+    cairo_save(m_cr);
+    cairo_translate(m_cr, (r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
+    cairo_scale(m_cr, r.width() / 2.0, r.height() / 2.0);
+    cairo_arc(m_cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(m_cr);
+    fillAndStroke(pen, brush);
+}
+
+void CairoCanvas::drawPolygon(std::span<const DevPoint> points, const Pen& pen, const Brush& brush)
+{
+    if (points.empty())
+        return;
+    cairo_move_to(m_cr, points.front().x, points.front().y);
+    for (const DevPoint& point : points.subspan(1))
+        cairo_line_to(m_cr, point.x, point.y);
+    cairo_close_path(m_cr);
+    fillAndStroke(pen, brush);
+}
+
+void CairoCanvas::drawPicture(const Picture& picture, const DevRect& r, RasterOp op)
+{
+    paintPicture(picture, m_cr, r, op);
+}
+
+void CairoCanvas::clipRect(const DevRect& r)
+{
+    cairo_rectangle(m_cr, r.left, r.top, r.width(), r.height());
+    cairo_clip(m_cr);
+}
+
+void CairoCanvas::save()
+{
+    cairo_save(m_cr);
+    m_saved.push_back(m_state);
+}
+
+void CairoCanvas::restore()
+{
+    assert(!m_saved.empty() && "restore() without save()");
+    if (m_saved.empty())
+        return;
+    cairo_restore(m_cr);
+    m_state = std::move(m_saved.back());
+    m_saved.pop_back();
+}
+
+} // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/canvas/ImageSurface.h"
+
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/file/AtomicFile.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxImageSide = 32767;
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+struct ImageSurface::Impl {
+    CairoSurface surface;
+    CairoContext context;
+    std::unique_ptr<Canvas> canvas;
+};
+
+ImageSurface::ImageSurface(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+ImageSurface::~ImageSurface() = default;
+
+core::Result<std::unique_ptr<ImageSurface>> ImageSurface::create(const ImageSurfaceOptions& options)
+{
+    const DevSize size = options.size;
+    if (size.width < 1 || size.height < 1 || size.width > kMaxImageSide ||
+        size.height > kMaxImageSide) {
+        return core::Error{"image surface: size " + std::to_string(size.width) + "x" +
+                           std::to_string(size.height) + " is outside 1 to " +
+                           std::to_string(kMaxImageSide) + " pixels"};
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+    if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return core::Error{std::string("image surface: ") +
+                           cairo_status_to_string(cairo_surface_status(impl->surface.get()))};
+    }
+    impl->context.reset(cairo_create(impl->surface.get()));
+    const Rgb background = rgbFromColorref(options.background);
+    cairo_set_source_rgb(impl->context.get(), background.red / 255.0, background.green / 255.0,
+                         background.blue / 255.0);
+    cairo_paint(impl->context.get());
+
+    DeviceCaps caps;
+    caps.physicalSize = size;
+    caps.printableSize = size;
+    caps.dpiX = options.dpiX;
+    caps.dpiY = options.dpiY;
+    impl->canvas = createCairoCanvas(impl->context.get(), caps);
+    return std::unique_ptr<ImageSurface>(new ImageSurface(std::move(impl)));
+}
+
+Canvas& ImageSurface::canvas()
+{
+    return *m_impl->canvas;
+}
+
+DevSize ImageSurface::size() const
+{
+    return {cairo_image_surface_get_width(m_impl->surface.get()),
+            cairo_image_surface_get_height(m_impl->surface.get())};
+}
+
+Rgb ImageSurface::pixel(int x, int y) const
+{
+    cairo_surface_t* surface = m_impl->surface.get();
+    assert(x >= 0 && y >= 0 && x < size().width && y < size().height && "pixel outside the image");
+    cairo_surface_flush(surface);
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, row + 4 * x, sizeof argb);
+    // Cairo stores premultiplied alpha; undo it so a half-covered pixel reads as its colour.
+    const unsigned alpha = argb >> 24;
+    const auto channel = [alpha](unsigned value) {
+        return static_cast<std::uint8_t>(alpha == 0 ? 0 : (value * 255 + alpha / 2) / alpha);
+    };
+    return {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF), channel(argb & 0xFF)};
+}
+
+core::Result<std::string> ImageSurface::encodePng() const
+{
+    std::string png;
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(m_impl->surface.get(), appendToString, &png);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return core::Error{std::string("png encoding: ") + cairo_status_to_string(status)};
+    return png;
+}
+
+core::Status ImageSurface::writePng(const std::filesystem::path& target) const
+{
+    auto png = encodePng();
+    if (!png)
+        return core::Error{target.string() + ": " + png.error()};
+    return writeFileAtomically(target, *png);
+}
+
+} // namespace platform

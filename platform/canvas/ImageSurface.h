@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/canvas/Canvas.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Size in device pixels, the resolution the layout engine reads back from the canvas, and
+// the colour the image starts with.
+struct ImageSurfaceOptions {
+    DevSize size;
+    double dpiX = 96.0;
+    double dpiY = 96.0;
+    Colorref background = 0xFFFFFF;
+};
+
+// An offscreen ARGB bitmap with a canvas that draws into it: preview pages, label bitmaps,
+// PNG export.
+class ImageSurface {
+public:
+    // Fails for a size outside 1 to 32767 pixels on either axis.
+    static core::Result<std::unique_ptr<ImageSurface>> create(const ImageSurfaceOptions& options);
+    ~ImageSurface();
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
+    // Valid as long as the surface lives.
+    Canvas& canvas();
+    DevSize size() const;
+    // The colour at a pixel, without its alpha; x and y must lie inside the image.
+    Rgb pixel(int x, int y) const;
+
+    core::Result<std::string> encodePng() const;
+    // Written under a temporary name and renamed, so the target is never half written.
+    core::Status writePng(const std::filesystem::path& target) const;
+
+private:
+    struct Impl;
+    explicit ImageSurface(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/canvas/Canvas.h"
+
+#include <cairo.h>
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// The canvas over a cairo context; the surface behind the context decides the output.
+class CairoCanvas final : public Canvas {
+public:
+    // cr is borrowed; see createCairoCanvas.
+    CairoCanvas(cairo_t* cr, const DeviceCaps& caps);
+
+    DeviceCaps deviceCaps() const override { return m_caps; }
+    void setFont(const FontDesc& font) override { m_state.font = font; }
+    TextExtent measureText(std::string_view utf8) override;
+    void setTextColor(Colorref color) override { m_state.textColor = color; }
+    void setTextBackground(std::optional<Colorref> color) override
+    {
+        m_state.textBackground = color;
+    }
+    void drawText(int x, int y, std::string_view utf8, TextAlign align) override;
+    void drawLine(DevPoint from, DevPoint to, const Pen& pen) override;
+    void drawRect(const DevRect& r, const Pen& pen, const Brush& brush) override;
+    void drawEllipse(const DevRect& r, const Pen& pen, const Brush& brush) override;
+    void drawPolygon(std::span<const DevPoint> points, const Pen& pen, const Brush& brush) override;
+    void drawPicture(const Picture& picture, const DevRect& r, RasterOp op) override;
+    void clipRect(const DevRect& r) override;
+    void save() override;
+    void restore() override;
+
+private:
+    struct State {
+        FontDesc font;
+        Colorref textColor = 0;
+        std::optional<Colorref> textBackground;
+    };
+
+    void fillAndStroke(const Pen& pen, const Brush& brush);
+
+    cairo_t* m_cr;
+    DeviceCaps m_caps;
+    State m_state;
+    std::vector<State> m_saved;
+};
+
+} // namespace platform

@@ -1,0 +1,205 @@
+#include "platform/canvas/internal/FontCache.h"
+
+#include "platform/canvas/internal/FontTables.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Enough for the distinct strings of several pages of a safety data sheet; the oldest
+// layouts are dropped first.
+constexpr std::size_t kMaxLayouts = 4096;
+constexpr gunichar kZeroWidthSpace = 0x200B;
+constexpr gunichar kReplacementCharacter = 0xFFFD;
+
+std::string fontKey(const FontDesc& font)
+{
+    return font.face + '\x1f' + std::to_string(font.charset) + '\x1f' +
+           std::to_string(font.height) + '\x1f' + std::to_string(font.weight) + '\x1f' +
+           (font.italic ? 'i' : '-') + (font.underline ? 'u' : '-');
+}
+
+int pangoToPixels(double pangoUnits)
+{
+    return static_cast<int>(std::lround(pangoUnits / PANGO_SCALE));
+}
+
+bool breaksOrControls(gunichar c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// The text pango shapes: one code point for each code point of the input, so that widths map
+// back by index. Control characters and line or paragraph separators become zero-width spaces
+// (the caller breaks lines itself; a separator would make pango start a second line) and
+// invalid UTF-8 bytes become replacement characters, one for each byte.
+struct SanitizedText {
+    std::string text;
+    std::vector<std::size_t> byteEnds;
+};
+
+SanitizedText sanitize(std::string_view utf8)
+{
+    SanitizedText result;
+    result.text.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        // glib would read a NUL byte as the end of the text rather than as a character.
+        gunichar c = utf8[pos] == '\0'
+                         ? 0
+                         : g_utf8_get_char_validated(utf8.data() + pos,
+                                                     static_cast<gssize>(utf8.size() - pos));
+        std::size_t length = 1;
+        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2))
+            c = kReplacementCharacter;
+        else
+            length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(utf8[pos])]);
+        if (breaksOrControls(c))
+            c = kZeroWidthSpace;
+        char buffer[6];
+        result.text.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(c, buffer)));
+        pos += length;
+        result.byteEnds.push_back(pos);
+    }
+    return result;
+}
+
+// Width of each character in pango units, in logical order; a cluster of several characters
+// (a ligature, a conjunct) shares its width evenly among them.
+std::vector<int> characterWidths(PangoLayout* layout, std::size_t characterCount)
+{
+    std::vector<int> widths(characterCount, 0);
+    const char* text = pango_layout_get_text(layout);
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    if (!line)
+        return widths;
+    for (GSList* node = line->runs; node; node = node->next) {
+        auto* run = static_cast<PangoGlyphItem*>(node->data);
+        const auto first =
+            static_cast<std::size_t>(g_utf8_pointer_to_offset(text, text + run->item->offset));
+        std::vector<int> runWidths(static_cast<std::size_t>(run->item->num_chars));
+        pango_glyph_item_get_logical_widths(run, text, runWidths.data());
+        for (std::size_t i = 0; i < runWidths.size() && first + i < characterCount; ++i)
+            widths[first + i] = runWidths[i];
+    }
+    return widths;
+}
+
+} // namespace
+
+FontCache& FontCache::forThisThread()
+{
+    thread_local FontCache cache;
+    return cache;
+}
+
+FontCache::FontCache() : m_fontMap(pango_cairo_font_map_new())
+{
+    m_context.reset(pango_font_map_create_context(m_fontMap.get()));
+    CairoFontOptions options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(m_context.get(), options.get());
+    pango_context_set_round_glyph_positions(m_context.get(), FALSE);
+}
+
+const ResolvedFont& FontCache::resolve(std::string_view face, int charset)
+{
+    auto key = std::make_pair(std::string(face), charset);
+    auto found = m_resolved.find(key);
+    if (found == m_resolved.end())
+        found = m_resolved.emplace(key, resolveFont(face, charset)).first;
+    return found->second;
+}
+
+const FontCache::FontEntry& FontCache::fontEntry(const FontDesc& font)
+{
+    const std::string key = fontKey(font);
+    auto found = m_fonts.find(key);
+    if (found != m_fonts.end())
+        return found->second;
+
+    const ResolvedFont& resolved = resolve(font.face, font.charset);
+    const FaceAlias* alias = findFaceAlias(font.face);
+    const FontKind kind = alias ? alias->kind : FontKind::Sans;
+    const std::string families = resolved.family + ',' + std::string(fallbackFamilies(kind));
+
+    FontEntry entry;
+    entry.description.reset(pango_font_description_new());
+    pango_font_description_set_family(entry.description.get(), families.c_str());
+    pango_font_description_set_absolute_size(entry.description.get(),
+                                             std::max(font.height, 1) * double(PANGO_SCALE));
+    pango_font_description_set_weight(entry.description.get(),
+                                      static_cast<PangoWeight>(std::clamp(font.weight, 100, 1000)));
+    pango_font_description_set_style(entry.description.get(),
+                                     font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    if (!resolved.language.empty())
+        entry.language = pango_language_from_string(resolved.language.c_str());
+    return m_fonts.emplace(key, std::move(entry)).first->second;
+}
+
+ShapedText FontCache::makeShapedText(const FontEntry& font, bool underline, std::string_view utf8)
+{
+    SanitizedText sanitized = sanitize(utf8);
+    ShapedText shaped;
+    shaped.layout.reset(pango_layout_new(m_context.get()));
+    PangoLayout* layout = shaped.layout.get();
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_font_description(layout, font.description.get());
+    PangoAttrListHandle attributes(pango_attr_list_new());
+    if (font.language)
+        pango_attr_list_insert(attributes.get(), pango_attr_language_new(font.language));
+    if (underline)
+        pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    // Without kerning, as the documents were measured before: every character keeps its own
+    // advance, so the width up to a character does not depend on the one after it.
+    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("kern 0"));
+    pango_layout_set_attributes(layout, attributes.get());
+    pango_layout_set_text(layout, sanitized.text.data(), static_cast<int>(sanitized.text.size()));
+
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    shaped.extent.height = pangoToPixels(logical.height);
+
+    const std::vector<int> widths = characterWidths(layout, sanitized.byteEnds.size());
+    shaped.extent.advances.reserve(widths.size());
+    long long sum = 0;
+    int previous = 0;
+    for (int width : widths) {
+        sum += width;
+        previous = std::max(previous, pangoToPixels(static_cast<double>(sum)));
+        shaped.extent.advances.push_back(previous);
+    }
+    shaped.extent.width = previous;
+    shaped.extent.byteEnds = std::move(sanitized.byteEnds);
+    return shaped;
+}
+
+const ShapedText& FontCache::shape(const FontDesc& font, std::string_view utf8)
+{
+    std::string key = fontKey(font);
+    key += '\x1e';
+    key.append(utf8);
+    auto found = m_layoutIndex.find(key);
+    if (found != m_layoutIndex.end()) {
+        m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
+        return found->second->second;
+    }
+    ShapedText shaped = makeShapedText(fontEntry(font), font.underline, utf8);
+    m_layouts.emplace_front(key, std::move(shaped));
+    m_layoutIndex.emplace(std::move(key), m_layouts.begin());
+    if (m_layouts.size() > kMaxLayouts) {
+        m_layoutIndex.erase(m_layouts.back().first);
+        m_layouts.pop_back();
+    }
+    return m_layouts.front().second;
+}
+
+} // namespace platform

@@ -1,0 +1,197 @@
+#include "platform/canvas/ImageSurface.h"
+
+#include "platform/file/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using platform::Brush;
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::DevPoint;
+using platform::DevRect;
+using platform::Pen;
+using platform::PenStyle;
+using platform::Rgb;
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kOrange{255, 128, 0};
+constexpr Pen kNoLine{PenStyle::Clear, 0, 0};
+constexpr Brush kNoFill{BrushStyle::Clear, 0};
+
+class CairoCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto image = platform::ImageSurface::create({{100, 100}});
+        ASSERT_TRUE(image.ok()) << image.error();
+        m_image = std::move(*image);
+    }
+    Canvas& canvas() { return m_image->canvas(); }
+    Rgb at(int x, int y) const { return m_image->pixel(x, y); }
+
+    std::unique_ptr<platform::ImageSurface> m_image;
+};
+
+TEST(Colorref, ConvertsBlueGreenRedIntegers)
+{
+    struct Case {
+        platform::Colorref color;
+        Rgb rgb;
+    };
+    constexpr Case kCases[] = {
+        {0x000000, kBlack},
+        {0xFFFFFF, kWhite},
+        {0x0000FF, kRed},
+        {0x0080FF, kOrange},
+        {0xFF2222, {34, 34, 255}},
+        {0x00A5FF, {255, 165, 0}},
+        {0x12345678, {0x78, 0x56, 0x34}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.color);
+        EXPECT_EQ(platform::rgbFromColorref(c.color), c.rgb);
+        EXPECT_EQ(platform::colorrefFromRgb(c.rgb), c.color & 0xFFFFFF);
+    }
+}
+
+TEST_F(CairoCanvasTest, FillsWithTheBrushAndFramesWithThePen)
+{
+    canvas().drawRect({10, 10, 90, 90}, Pen{PenStyle::Solid, 0x000000, 4},
+                      Brush{BrushStyle::Solid, 0x0000FF});
+    EXPECT_EQ(at(50, 50), kRed);
+    EXPECT_EQ(at(10, 50), kBlack);
+    EXPECT_EQ(at(5, 50), kWhite);
+
+    // A clear pen and a clear brush draw nothing at all.
+    canvas().drawRect({20, 20, 80, 80}, kNoLine, kNoFill);
+    canvas().drawEllipse({20, 20, 80, 80}, kNoLine, kNoFill);
+    canvas().drawLine({0, 50}, {100, 50}, kNoLine);
+    EXPECT_EQ(at(20, 50), kRed);
+    EXPECT_EQ(at(50, 50), kRed);
+}
+
+TEST_F(CairoCanvasTest, DrawsEllipsesAndPolygonsInsideTheirOutline)
+{
+    canvas().drawEllipse({0, 0, 100, 100}, kNoLine, Brush{BrushStyle::Solid, 0x0080FF});
+    EXPECT_EQ(at(50, 50), kOrange);
+    EXPECT_EQ(at(3, 3), kWhite);
+
+    // The top quarter of a hazard diamond.
+    const std::array<DevPoint, 4> quarter{{{50, 50}, {25, 25}, {50, 0}, {75, 25}}};
+    canvas().drawPolygon(quarter, kNoLine, Brush{BrushStyle::Solid, 0x0000FF});
+    EXPECT_EQ(at(50, 20), kRed);
+    EXPECT_EQ(at(50, 60), kOrange);
+}
+
+TEST_F(CairoCanvasTest, DashedPensLeaveGaps)
+{
+    canvas().drawLine({0, 50}, {100, 50}, Pen{PenStyle::Dash, 0x000000, 2});
+    int dark = 0;
+    for (int x = 0; x < 100; ++x)
+        dark += at(x, 50) == kBlack ? 1 : 0;
+    EXPECT_GT(dark, 40);
+    EXPECT_LT(dark, 90);
+}
+
+TEST_F(CairoCanvasTest, FlatShapesDrawNothingAndLeaveTheCanvasUsable)
+{
+    canvas().drawEllipse({10, 10, 10, 90}, Pen{}, Brush{});
+    canvas().drawPolygon({}, Pen{}, Brush{});
+    canvas().drawRect({40, 40, 60, 60}, kNoLine, Brush{BrushStyle::Solid, 0x0000FF});
+    EXPECT_EQ(at(50, 50), kRed);
+}
+
+TEST_F(CairoCanvasTest, ClipHoldsUntilRestore)
+{
+    {
+        platform::CanvasStateGuard guard(canvas());
+        canvas().clipRect({0, 0, 50, 100});
+        canvas().drawRect({0, 0, 100, 100}, kNoLine, Brush{BrushStyle::Solid, 0x0000FF});
+    }
+    EXPECT_EQ(at(25, 50), kRed);
+    EXPECT_EQ(at(75, 50), kWhite);
+    canvas().drawRect({0, 0, 100, 100}, kNoLine, Brush{BrushStyle::Solid, 0x000000});
+    EXPECT_EQ(at(75, 50), kBlack);
+}
+
+TEST_F(CairoCanvasTest, RestoreBringsBackTheFont)
+{
+    canvas().setFont({"Arial", 0, 20, 400, false, false});
+    const int small = canvas().measureText("Gefahr").width;
+    {
+        platform::CanvasStateGuard guard(canvas());
+        canvas().setFont({"Arial", 0, 40, 400, false, false});
+        EXPECT_GT(canvas().measureText("Gefahr").width, small);
+    }
+    EXPECT_EQ(canvas().measureText("Gefahr").width, small);
+}
+
+TEST_F(CairoCanvasTest, TextIsAlignedAtItsTopAndGivenEdge)
+{
+    canvas().setFont({"Arial", 0, 40, 700, false, false});
+    canvas().setTextColor(0x0000FF);
+    canvas().setTextBackground(0x000000);
+    const platform::TextExtent extent = canvas().measureText("W");
+    canvas().drawText(90, 10, "W", platform::TextAlign::Right);
+    // The background box spans exactly the measured line box left of x.
+    EXPECT_EQ(at(90 - extent.width + 1, 11), kBlack);
+    EXPECT_EQ(at(90 - extent.width - 2, 11), kWhite);
+    EXPECT_EQ(at(91, 11), kWhite);
+    EXPECT_EQ(at(80, 10 + extent.height + 2), kWhite);
+
+    canvas().setTextBackground(std::nullopt);
+    canvas().drawText(50, 60, "I", platform::TextAlign::Center);
+    EXPECT_EQ(at(50, 60 + extent.height / 2), kRed);
+    EXPECT_EQ(at(50, 58), kWhite);
+}
+
+TEST(ImageSurface, RefusesSizesCairoCannotHold)
+{
+    struct Case {
+        platform::DevSize size;
+        std::string_view error;
+    };
+    constexpr Case kCases[] = {
+        {{0, 10}, "image surface: size 0x10 is outside 1 to 32767 pixels"},
+        {{10, -1}, "image surface: size 10x-1 is outside 1 to 32767 pixels"},
+        {{40000, 10}, "image surface: size 40000x10 is outside 1 to 32767 pixels"},
+    };
+    for (const Case& c : kCases) {
+        auto image = platform::ImageSurface::create({c.size});
+        ASSERT_FALSE(image.ok());
+        EXPECT_EQ(image.error(), c.error);
+    }
+}
+
+TEST(ImageSurface, WritesAPngAtomicallyOrReportsWhy)
+{
+    auto image = platform::ImageSurface::create({{8, 4}, 300, 300, 0x0000FF});
+    ASSERT_TRUE(image.ok());
+    EXPECT_EQ((*image)->canvas().deviceCaps().dpiX, 300);
+    EXPECT_EQ((*image)->pixel(7, 3), kRed);
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("imagesurface-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path target = dir / "page.png";
+    ASSERT_TRUE((*image)->writePng(target).ok());
+    auto written = platform::readWholeFile(target);
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written->substr(1, 3), "PNG");
+    EXPECT_EQ(*written, *(*image)->encodePng());
+
+    const core::Status failed = (*image)->writePng(dir / "missing" / "page.png");
+    EXPECT_FALSE(failed.ok());
+    EXPECT_NE(failed.error().find("missing/page.png"), std::string::npos) << failed.error();
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "platform/picture/Picture.h"
+
+#include "platform/file/AtomicFile.h"
+#include "platform/picture/Base64.h"
+#include "platform/picture/internal/PictureImpl.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Cairo's limit for image surfaces.
+constexpr int kMaxRasterSide = 32767;
+constexpr double kCssPixelsPerInch = 96.0;
+
+std::string errorText(const GError* error)
+{
+    return error ? error->message : "unknown error";
+}
+
+bool looksLikeSvg(std::string_view bytes)
+{
+    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kUtf8Bom))
+        bytes.remove_prefix(kUtf8Bom.size());
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && bytes[first] == '<';
+}
+
+// Copies a pixbuf into a cairo image: premultiplied ARGB in native byte order. A surface that
+// could not be made (no memory) comes back in its error state.
+CairoSurface surfaceFromPixbuf(GdkPixbuf* pixbuf)
+{
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    const int sourceStride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* source = gdk_pixbuf_read_pixels(pixbuf);
+
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return surface;
+    unsigned char* target = cairo_image_surface_get_data(surface.get());
+    const int targetStride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y) {
+        const guchar* in = source + y * sourceStride;
+        auto* out = reinterpret_cast<std::uint32_t*>(target + y * targetStride);
+        for (int x = 0; x < width; ++x, in += channels) {
+            const unsigned a = alpha ? in[3] : 255;
+            const auto premultiply = [a](unsigned v) { return (v * a + 127) / 255; };
+            out[x] = (a << 24) | (premultiply(in[0]) << 16) | (premultiply(in[1]) << 8) |
+                     premultiply(in[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+core::Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
+                                                        std::string_view name)
+{
+    GObjectHandle<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+    GError* rawError = nullptr;
+    const bool written = gdk_pixbuf_loader_write(
+        loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &rawError);
+    // The loader must be closed in every case; a failed write has already set the error.
+    const bool closed = gdk_pixbuf_loader_close(loader.get(), written ? &rawError : nullptr);
+    GErrorHandle error(rawError);
+    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
+    if (!written || !closed || !pixbuf)
+        return core::Error{std::string(name) +
+                           ": not a readable picture: " + errorText(error.get())};
+
+    auto impl = std::make_unique<Picture::Impl>();
+    impl->width = gdk_pixbuf_get_width(pixbuf);
+    impl->height = gdk_pixbuf_get_height(pixbuf);
+    if (impl->width > kMaxRasterSide || impl->height > kMaxRasterSide) {
+        return core::Error{std::string(name) + ": picture of " + std::to_string(impl->width) + "x" +
+                           std::to_string(impl->height) + " pixels is too large"};
+    }
+    impl->raster = surfaceFromPixbuf(pixbuf);
+    if (const cairo_status_t status = cairo_surface_status(impl->raster.get()))
+        return core::Error{std::string(name) + ": " + cairo_status_to_string(status)};
+    return impl;
+}
+
+core::Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std::string_view name)
+{
+    GError* rawError = nullptr;
+    GObjectHandle<RsvgHandle> handle(rsvg_handle_new_from_data(
+        reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &rawError));
+    GErrorHandle error(rawError);
+    if (!handle)
+        return core::Error{std::string(name) + ": not a readable SVG: " + errorText(error.get())};
+    rsvg_handle_set_dpi(handle.get(), kCssPixelsPerInch);
+
+    double width = 0;
+    double height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) {
+        gboolean hasWidth = FALSE;
+        gboolean hasHeight = FALSE;
+        gboolean hasViewBox = FALSE;
+        RsvgLength lengthWidth{};
+        RsvgLength lengthHeight{};
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &lengthWidth, &hasHeight,
+                                             &lengthHeight, &hasViewBox, &viewBox);
+        if (hasViewBox) {
+            width = viewBox.width;
+            height = viewBox.height;
+        }
+    }
+    if (!(width >= 1 && height >= 1))
+        return core::Error{std::string(name) + ": SVG has neither a size nor a view box"};
+
+    auto impl = std::make_unique<Picture::Impl>();
+    impl->width = static_cast<int>(std::lround(width));
+    impl->height = static_cast<int>(std::lround(height));
+    impl->svg = std::move(handle);
+    return impl;
+}
+
+} // namespace
+
+Picture::Picture(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+Picture::Picture(Picture&&) noexcept = default;
+
+Picture Picture::fromImpl(std::unique_ptr<Impl> impl)
+{
+    return Picture(std::move(impl));
+}
+
+Picture& Picture::operator=(Picture&&) noexcept = default;
+Picture::~Picture() = default;
+
+core::Result<Picture> Picture::fromBytes(std::string_view bytes, std::string_view name)
+{
+    if (bytes.empty())
+        return core::Error{std::string(name) + ": no picture data"};
+    auto impl = looksLikeSvg(bytes) ? loadSvg(bytes, name) : loadRaster(bytes, name);
+    if (!impl)
+        return core::Error{impl.error()};
+    (*impl)->name = name;
+    return Picture(std::move(*impl));
+}
+
+core::Result<Picture> Picture::fromFile(const std::filesystem::path& file)
+{
+    auto bytes = readWholeFile(file);
+    if (!bytes)
+        return core::Error{bytes.error()};
+    return fromBytes(*bytes, file.string());
+}
+
+core::Result<Picture> Picture::fromBase64(std::string_view text, std::string_view name)
+{
+    auto bytes = decodeBase64(text);
+    if (!bytes)
+        return core::Error{std::string(name) + ": " + bytes.error()};
+    return fromBytes(*bytes, name);
+}
+
+int Picture::width() const
+{
+    return m_impl->width;
+}
+
+int Picture::height() const
+{
+    return m_impl->height;
+}
+
+bool Picture::isVector() const
+{
+    return m_impl->svg != nullptr || m_impl->recording != nullptr;
+}
+
+const std::string& Picture::name() const
+{
+    return m_impl->name;
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A picture ready to draw into a canvas: an SVG (drawn as vectors, so it stays vector in a
+// PDF), a raster picture (BMP, GIF, PNG, JPEG; of a GIF the first frame) or drawing recorded by
+// a PictureRecorder. Immutable; moves.
+class Picture {
+public:
+    // The file's content decides the kind, not its extension.
+    static core::Result<Picture> fromFile(const std::filesystem::path& file);
+    // name says where the bytes came from; errors and traces use it.
+    static core::Result<Picture> fromBytes(std::string_view bytes, std::string_view name);
+    // A picture carried as Base64 text (the QR code of a product record); line breaks and
+    // other white space in the text are ignored.
+    static core::Result<Picture> fromBase64(std::string_view text, std::string_view name);
+
+    Picture(Picture&&) noexcept;
+    Picture& operator=(Picture&&) noexcept;
+    ~Picture();
+
+    // Pixels of a raster picture; for an SVG its size in CSS pixels (96 per inch); for a
+    // recording the size it was recorded at.
+    int width() const;
+    int height() const;
+    bool isVector() const;
+    const std::string& name() const;
+
+    struct Impl;
+    // For the painter of the canvas; the picture stays the owner.
+    const Impl& impl() const { return *m_impl; }
+
+private:
+    friend class PictureRecorder;
+    explicit Picture(std::unique_ptr<Impl> impl);
+    static Picture fromImpl(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/picture/PictureRecorder.h"
+
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/picture/internal/PictureImpl.h"
+
+#include <cassert>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxSide = 32767;
+
+} // namespace
+
+struct PictureRecorder::Impl {
+    std::string name;
+    DevSize size;
+    CairoSurface surface;
+    CairoContext context;
+    std::unique_ptr<Canvas> canvas;
+};
+
+PictureRecorder::PictureRecorder(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+PictureRecorder::~PictureRecorder() = default;
+
+core::Result<std::unique_ptr<PictureRecorder>>
+PictureRecorder::create(DevSize size, const DeviceCaps& caps, std::string_view name)
+{
+    if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide) {
+        return core::Error{std::string(name) + ": size " + std::to_string(size.width) + "x" +
+                           std::to_string(size.height) + " is outside 1 to " +
+                           std::to_string(kMaxSide) + " pixels"};
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->name = name;
+    impl->size = size;
+    const cairo_rectangle_t extents{0, 0, double(size.width), double(size.height)};
+    impl->surface.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+    impl->context.reset(cairo_create(impl->surface.get()));
+    DeviceCaps recorded = caps;
+    recorded.physicalSize = size;
+    recorded.printableSize = size;
+    recorded.printableOffset = {};
+    recorded.isPrinter = false;
+    impl->canvas = createCairoCanvas(impl->context.get(), recorded);
+    return std::unique_ptr<PictureRecorder>(new PictureRecorder(std::move(impl)));
+}
+
+Canvas& PictureRecorder::canvas()
+{
+    assert(m_impl->canvas && "canvas() after finish()");
+    return *m_impl->canvas;
+}
+
+core::Result<Picture> PictureRecorder::finish()
+{
+    assert(m_impl->canvas && "finish() called twice");
+    m_impl->canvas.reset();
+    m_impl->context.reset();
+    const cairo_status_t status = cairo_surface_status(m_impl->surface.get());
+    if (status != CAIRO_STATUS_SUCCESS)
+        return core::Error{m_impl->name + ": " + cairo_status_to_string(status)};
+    auto picture = std::make_unique<Picture::Impl>();
+    picture->name = m_impl->name;
+    picture->width = m_impl->size.width;
+    picture->height = m_impl->size.height;
+    picture->recording = std::move(m_impl->surface);
+    return Picture::fromImpl(std::move(picture));
+}
+
+} // namespace platform

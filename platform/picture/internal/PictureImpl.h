@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/picture/Picture.h"
+
+#include <librsvg/rsvg.h>
+
+#include <string>
+
+namespace platform {
+
+// Exactly one of raster, svg and recording is set.
+struct Picture::Impl {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    CairoSurface raster;
+    GObjectHandle<RsvgHandle> svg;
+    // Drawing calls recorded by a PictureRecorder, replayed when painted.
+    CairoSurface recording;
+};
+
+} // namespace platform

@@ -1,0 +1,252 @@
+#include "platform/picture/Picture.h"
+
+#include "platform/picture/Base64.h"
+#include "platform/picture/PictureRecorder.h"
+
+#include "platform/canvas/ImageSurface.h"
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/file/AtomicFile.h"
+
+#include <cairo-pdf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using platform::Picture;
+using platform::RasterOp;
+using platform::Rgb;
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kGreen{0, 255, 0};
+
+std::filesystem::path dataFile(std::string_view name)
+{
+    return std::filesystem::path(TAVIRO_SOURCE_DIR) / "platform/picture/tests/data" / name;
+}
+
+std::string readData(std::string_view name)
+{
+    auto bytes = platform::readWholeFile(dataFile(name));
+    EXPECT_TRUE(bytes.ok()) << bytes.error();
+    return bytes.ok() ? *bytes : std::string();
+}
+
+// A green page to draw on, so that both raster operations show.
+std::unique_ptr<platform::ImageSurface> greenPage(int width, int height)
+{
+    auto image = platform::ImageSurface::create({{width, height}, 96, 96, 0x00FF00});
+    EXPECT_TRUE(image.ok());
+    return std::move(*image);
+}
+
+// logo.bmp: 4 x 2, top row black, black, white, white; bottom row red, red, blue, blue.
+TEST(Picture, StretchesABitmapOverTheRectangle)
+{
+    auto picture = Picture::fromFile(dataFile("logo.bmp"));
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_EQ(picture->height(), 2);
+    EXPECT_FALSE(picture->isVector());
+
+    auto page = greenPage(60, 40);
+    page->canvas().drawPicture(*picture, {10, 10, 50, 30}, RasterOp::Copy);
+    EXPECT_EQ(page->pixel(12, 12), kBlack);
+    EXPECT_EQ(page->pixel(47, 12), kWhite);
+    EXPECT_EQ(page->pixel(12, 27), kRed);
+    EXPECT_EQ(page->pixel(47, 27), kBlue);
+    EXPECT_EQ(page->pixel(5, 5), kGreen);
+    EXPECT_EQ(page->pixel(55, 35), kGreen);
+}
+
+TEST(Picture, AndModeLeavesThePageUnderWhiteParts)
+{
+    auto picture = Picture::fromFile(dataFile("logo.bmp"));
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    auto page = greenPage(40, 20);
+    page->canvas().drawPicture(*picture, {0, 0, 40, 20}, RasterOp::And);
+    EXPECT_EQ(page->pixel(5, 5), kBlack);
+    EXPECT_EQ(page->pixel(35, 5), kGreen);
+    // Red and blue pixels over green keep only what both share: nothing.
+    EXPECT_EQ(page->pixel(5, 15), kBlack);
+}
+
+// The QR code arrives as wrapped Base64 text of a GIF: a 4 x 4 checkerboard of 2 x 2 blocks.
+TEST(Picture, ReadsTheBase64GifOfAProductRecord)
+{
+    auto picture = Picture::fromBase64(readData("qrcode.gif.b64"), "QR code");
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_EQ(picture->height(), 4);
+    EXPECT_EQ(picture->name(), "QR code");
+
+    auto page = greenPage(40, 40);
+    page->canvas().drawPicture(*picture, {0, 0, 40, 40}, RasterOp::Copy);
+    struct Case {
+        int x, y;
+        Rgb color;
+    };
+    // Enlarged modules stay sharp up to their edges.
+    constexpr Case kCases[] = {{1, 1, kBlack},   {19, 19, kBlack}, {20, 1, kWhite},
+                               {38, 19, kWhite}, {1, 20, kWhite},  {38, 38, kBlack}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(page->pixel(c.x, c.y), c.color);
+    }
+}
+
+TEST(Picture, DrawsAnSvgAsVectors)
+{
+    constexpr std::string_view kSvg =
+        R"(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">
+  <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+</svg>)";
+    auto picture = Picture::fromBytes(kSvg, "20100.svg");
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_TRUE(picture->isVector());
+    EXPECT_EQ(picture->width(), 20);
+    EXPECT_EQ(picture->height(), 10);
+
+    auto page = greenPage(100, 100);
+    page->canvas().drawPicture(*picture, {0, 0, 100, 100}, RasterOp::Copy);
+    EXPECT_EQ(page->pixel(25, 90), kRed);
+    EXPECT_EQ(page->pixel(75, 90), kGreen);
+}
+
+// The arrangement of pictograms is drawn offscreen once and then placed on the page.
+TEST(PictureRecorder, ReplaysTheRecordedDrawingScaledIntoTheRectangle)
+{
+    auto recorder =
+        platform::PictureRecorder::create({40, 20}, platform::DeviceCaps{}, "gefbitmap");
+    ASSERT_TRUE(recorder.ok()) << recorder.error();
+    platform::Canvas& canvas = (*recorder)->canvas();
+    canvas.drawRect({0, 0, 20, 20}, platform::Pen{platform::PenStyle::Clear, 0, 0},
+                    platform::Brush{platform::BrushStyle::Solid, 0x0000FF});
+    auto picture = (*recorder)->finish();
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_TRUE(picture->isVector());
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_EQ(picture->name(), "gefbitmap");
+
+    auto page = greenPage(100, 60);
+    page->canvas().drawPicture(*picture, {10, 10, 90, 50}, RasterOp::Copy);
+    EXPECT_EQ(page->pixel(30, 30), kRed);
+    // What was not drawn stays transparent.
+    EXPECT_EQ(page->pixel(70, 30), kGreen);
+    EXPECT_EQ(page->pixel(5, 5), kGreen);
+
+    auto tooLarge = platform::PictureRecorder::create({40000, 20}, platform::DeviceCaps{}, "row");
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_EQ(tooLarge.error(), "row: size 40000x20 is outside 1 to 32767 pixels");
+}
+
+cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The PDF that a picture drawn in both raster operations produces.
+std::string pdfWith(const Picture& picture)
+{
+    std::string pdf;
+    {
+        platform::CairoSurface surface(
+            cairo_pdf_surface_create_for_stream(appendTo, &pdf, 200, 200));
+        platform::CairoContext cr(cairo_create(surface.get()));
+        auto canvas = platform::createCairoCanvas(cr.get(), platform::DeviceCaps{});
+        canvas->drawPicture(picture, {10, 10, 90, 90}, RasterOp::Copy);
+        canvas->drawPicture(picture, {100, 10, 190, 90}, RasterOp::And);
+        canvas.reset();
+        cr.reset();
+        cairo_surface_finish(surface.get());
+    }
+    return pdf;
+}
+
+TEST(Picture, SvgsAndRecordingsStayVectorInAPdf)
+{
+    auto svg =
+        Picture::fromBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                           R"(<path d="M5 0 10 5 5 10 0 5Z" fill="#f00" stroke="#000"/></svg>)",
+                           "GHS05.svg");
+    ASSERT_TRUE(svg.ok()) << svg.error();
+    auto recorder = platform::PictureRecorder::create({40, 20}, platform::DeviceCaps{}, "row");
+    ASSERT_TRUE(recorder.ok());
+    (*recorder)->canvas().drawPicture(*svg, {0, 0, 20, 20}, RasterOp::Copy);
+    auto recording = (*recorder)->finish();
+    ASSERT_TRUE(recording.ok()) << recording.error();
+    auto bitmap = Picture::fromFile(dataFile("logo.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+
+    EXPECT_EQ(pdfWith(*svg).find("/Subtype /Image"), std::string::npos);
+    EXPECT_EQ(pdfWith(*recording).find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(pdfWith(*bitmap).find("/Subtype /Image"), std::string::npos);
+}
+
+TEST(Picture, BadDataGivesAnErrorNamingTheSource)
+{
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string_view errorStart;
+    };
+    const Case kCases[] = {
+        {"empty", "", "empty: no picture data"},
+        {"truncated.gif", readData("truncated.gif"), "truncated.gif: not a readable picture: "},
+        {"noise", std::string("\x01\x02\x03\x04garbage", 11), "noise: not a readable picture: "},
+        {"broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect",
+         "broken.svg: not a readable SVG: "},
+        {"sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
+         "sizeless.svg: SVG has neither a size nor a view box"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto picture = Picture::fromBytes(c.bytes, c.name);
+        ASSERT_FALSE(picture.ok());
+        EXPECT_TRUE(picture.error().starts_with(c.errorStart)) << picture.error();
+    }
+
+    auto badText = Picture::fromBase64("R0lGOD*hBAAEAIAA", "QR code");
+    ASSERT_FALSE(badText.ok());
+    EXPECT_EQ(badText.error(), "QR code: base64 text: character 7 is not in the base64 alphabet");
+
+    auto missing = Picture::fromFile(dataFile("missing.bmp"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("missing.bmp"), std::string::npos) << missing.error();
+}
+
+// Data cut off anywhere, as from a broken delivery or a shortened product record, loads or
+// fails with a reason; it never crashes and never yields an empty picture.
+TEST(Picture, TruncatedDataLoadsOrFailsButNeverCrashes)
+{
+    auto gif = platform::decodeBase64(readData("qrcode.gif.b64"));
+    ASSERT_TRUE(gif.ok());
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                            R"(<rect width="8" height="8" fill="#f00"/></svg>)";
+    const std::pair<std::string_view, std::string> kSources[] = {
+        {"logo.bmp", readData("logo.bmp")}, {"qrcode.gif", *gif}, {"stamp.svg", svg}};
+    for (const auto& [name, bytes] : kSources) {
+        for (std::size_t length = 0; length < bytes.size(); ++length) {
+            SCOPED_TRACE(std::string(name) + " cut at " + std::to_string(length));
+            auto picture = Picture::fromBytes(std::string_view(bytes).substr(0, length), name);
+            if (!picture.ok()) {
+                EXPECT_TRUE(picture.error().starts_with(std::string(name) + ": "))
+                    << picture.error();
+                continue;
+            }
+            EXPECT_GT(picture->width(), 0);
+            EXPECT_GT(picture->height(), 0);
+            auto page = greenPage(16, 16);
+            page->canvas().drawPicture(*picture, {0, 0, 16, 16}, RasterOp::Copy);
+        }
+    }
+}
+
+} // namespace
