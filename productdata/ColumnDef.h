@@ -18,31 +18,31 @@ enum class ColumnKind : std::uint8_t {
     Boolean,
     FirstCharacter,
     YesNoText,
-    CountryList,  // comma-separated country codes, ";" ends the leading ones
+    CountryList, // comma-separated country codes, ";" ends the leading ones
 };
 
 // The data-packet field type the sample delivery and new tables store a column as. Readers must
 // not depend on it: a supplier's delivery may store any column in another type, and the reader
 // converts by the column's kind.
 enum class StoredType : std::uint8_t {
-    String,      // 8-bit text, width in characters
-    WideString,  // UTF-16 text, width in characters
-    WideMemo,    // UTF-16 memo of any length
+    String,     // 8-bit text, width in characters
+    WideString, // UTF-16 text, width in characters
+    WideMemo,   // UTF-16 memo of any length
     Int16,
     Int32,
-    Float,  // double
+    Float, // double
     Boolean,
     Date,
 };
 
 // One column of a delivery table.
 struct ColumnDef {
-    std::string_view name;         // column name in the file
-    ColumnKind kind;               // how the reader converts it
-    StoredType stored;             // how our packets store it
-    std::uint16_t width;           // characters for String and WideString, otherwise 0
-    std::string_view recordField;  // record or entry field it fills; empty when the reader
-                                   // uses it for selection only
+    std::string_view name;        // column name in the file
+    ColumnKind kind;              // how the reader converts it
+    StoredType stored;            // how our packets store it
+    std::uint16_t width;          // characters for String and WideString, otherwise 0
+    std::string_view recordField; // record or entry field it fills; empty when the reader
+                                  // uses it for selection only
 };
 
 // The column called `name`, compared without regard to case as the dataset engine compares field

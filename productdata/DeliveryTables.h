@@ -10,10 +10,10 @@ namespace productdata {
 
 // One table file of a delivery folder.
 struct DeliveryTable {
-    std::string_view fileName;    // "Stamm.cds"
-    std::size_t keyCount;         // the first keyCount columns form the row key
-    std::string_view indexOrder;  // index field names joined by ";", empty when rows stay in
-                                  // file order
+    std::string_view fileName;   // "Stamm.cds"
+    std::size_t keyCount;        // the first keyCount columns form the row key
+    std::string_view indexOrder; // index field names joined by ";", empty when rows stay in
+                                 // file order
     std::span<const ColumnDef> columns;
 };
 

@@ -25,7 +25,7 @@ TEST(DeliveryTables, EachTableHasItsKeysAndColumnCount)
     struct Case {
         std::string_view file;
         std::vector<std::string_view> keys;
-        std::size_t columns;  // keys included
+        std::size_t columns; // keys included
     };
     const Case kCases[] = {
         {"Stamm.cds", {"Kennung", "IsoLocale"}, 2 + 554},
@@ -119,9 +119,8 @@ TEST(MasterColumns, NonTextKindsFillTheTypedRecordFields)
     };
     const Case kCases[] = {
         {ColumnKind::Integer,
-         {"FemaNummer", "CipacNummer", "ZvgNummer", "BinnenAnzahlZeichen",
-          "BinnenCOeffnungsdruck", "BinnenCFuellungsgrad", "BinnenCAnzahlKegel", "LandPunkteAdr",
-          "LandPunkteRid"}},
+         {"FemaNummer", "CipacNummer", "ZvgNummer", "BinnenAnzahlZeichen", "BinnenCOeffnungsdruck",
+          "BinnenCFuellungsgrad", "BinnenCAnzahlKegel", "LandPunkteAdr", "LandPunkteRid"}},
         {ColumnKind::Float, {"ChVocGehalt", "BinnenCDichte", "VocGehalt"}},
         {ColumnKind::Boolean, {"Kindersicherung", "Tastbar"}},
         {ColumnKind::FirstCharacter,

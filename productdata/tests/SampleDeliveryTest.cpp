@@ -114,8 +114,7 @@ std::size_t utf16Length(std::string_view utf8)
     return units;
 }
 
-template <class T>
-bool parsesAs(std::string_view text)
+template <class T> bool parsesAs(std::string_view text)
 {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -247,12 +246,13 @@ TEST_F(SampleDelivery, RowsReferToEachOther)
 
         for (const Row& name : packet(folder, "Namen.cds").rows) {
             const std::pair key{dataIdentifier(name), valueOf(name, "IsoLocale")};
-            EXPECT_TRUE(masterRows.contains(key)) << "no master row for " << key.first << " "
-                                                  << key.second;
+            EXPECT_TRUE(masterRows.contains(key))
+                << "no master row for " << key.first << " " << key.second;
         }
         for (const Row& marking : packet(folder, "Kennzeichnungen.cds").rows) {
             EXPECT_TRUE(kKnownClasses.contains(valueOf(marking, "KennzKlasse")));
-            EXPECT_TRUE(masterRows.contains({valueOf(marking, "Kennung"), valueOf(marking, "Land")}));
+            EXPECT_TRUE(
+                masterRows.contains({valueOf(marking, "Kennung"), valueOf(marking, "Land")}));
         }
         std::set<std::tuple<std::string, std::string, std::string>> scenarios;
         for (const Row& scenario : packet(folder, "Expo.cds").rows) {
@@ -260,9 +260,9 @@ TEST_F(SampleDelivery, RowsReferToEachOther)
                               valueOf(scenario, "LfdNummer")});
         }
         for (const Row& contributing : packet(folder, "Contrib.cds").rows) {
-            EXPECT_TRUE(scenarios.contains({valueOf(contributing, "Kennung"),
-                                            valueOf(contributing, "Land"),
-                                            valueOf(contributing, "LfdNummer")}));
+            EXPECT_TRUE(
+                scenarios.contains({valueOf(contributing, "Kennung"), valueOf(contributing, "Land"),
+                                    valueOf(contributing, "LfdNummer")}));
         }
     }
 }
@@ -281,7 +281,8 @@ TEST_F(SampleDelivery, TableTextsParseAsTables)
             for (const auto& [name, value] : row) {
                 if (!looksLikeTableText(value))
                     continue;
-                SCOPED_TRACE(valueOf(row, "Kennung") + " " + valueOf(row, "IsoLocale") + " " + name);
+                SCOPED_TRACE(valueOf(row, "Kennung") + " " + valueOf(row, "IsoLocale") + " " +
+                             name);
                 ++tables;
                 pugi::xml_document document;
                 ASSERT_TRUE(document.load_string(value.c_str()));
@@ -311,7 +312,8 @@ bool isHostNumber(std::string_view text)
         text.remove_prefix(1);
     const auto comma = text.find(',');
     const auto digits = [](std::string_view part) {
-        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+        return !part.empty() &&
+               std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
     };
     return comma == std::string_view::npos
                ? digits(text)
@@ -335,7 +337,8 @@ bool isHostDate(std::string_view text)
 // What is wrong with the first malformed bracket expression of `text`; empty when none is.
 std::string bracketProblem(std::string_view text)
 {
-    for (auto open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    for (auto open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
         const auto close = text.find('}', open);
         if (close == std::string_view::npos)
             return "unclosed expression";
@@ -361,12 +364,18 @@ TEST(BracketProblem, AcceptsHostNumbersAndRejectsMistakes)
         bool ok;
     };
     constexpr Case kCases[] = {
-        {"{dec 0,79} g/cm³ bei {temp 20}", true}, {"{dec2 2,5_13} %", true},
-        {"{temp -94,7}", true},                   {"{temp2 5_30}", true},
-        {"{date 15.10.2026}", true},              {"kein Ausdruck", true},
-        {"{dec 0.79}", false},                    {"{dec2 5-10}", false},
-        {"{dec 1 000}", false},                   {"{temp 20 °C}", false},
-        {"{dex 5}", false},                       {"{dec 5", false},
+        {"{dec 0,79} g/cm³ bei {temp 20}", true},
+        {"{dec2 2,5_13} %", true},
+        {"{temp -94,7}", true},
+        {"{temp2 5_30}", true},
+        {"{date 15.10.2026}", true},
+        {"kein Ausdruck", true},
+        {"{dec 0.79}", false},
+        {"{dec2 5-10}", false},
+        {"{dec 1 000}", false},
+        {"{temp 20 °C}", false},
+        {"{dex 5}", false},
+        {"{dec 5", false},
         {"{date 2026-10-15}", false},
     };
     for (const Case& c : kCases)
@@ -398,7 +407,7 @@ TEST_F(SampleDelivery, CoversTheFormatsLocalesAndLinksTheDocumentsUse)
     std::set<std::string> formats;
     std::set<std::string> locales;
     std::set<std::string> products;
-    std::set<char> linkKinds;  // '=' synonym, 's' search link
+    std::set<char> linkKinds; // '=' synonym, 's' search link
     for (const auto& [folder, files] : s_packets) {
         for (const Row& row : packet(folder, "Stamm.cds").rows) {
             formats.insert(valueOf(row, "SdbTyp"));

@@ -15,10 +15,9 @@ std::optional<XmlPacket> readXmlPacket(const std::filesystem::path& file)
 
     XmlPacket packet;
     for (const pugi::xml_node field : root.child("METADATA").child("FIELDS").children("FIELD")) {
-        packet.fields.push_back({field.attribute("attrname").value(),
-                                 field.attribute("fieldtype").value(),
-                                 field.attribute("WIDTH").value(),
-                                 field.attribute("SUBTYPE").value()});
+        packet.fields.push_back(
+            {field.attribute("attrname").value(), field.attribute("fieldtype").value(),
+             field.attribute("WIDTH").value(), field.attribute("SUBTYPE").value()});
     }
     for (const pugi::xml_attribute param : root.child("METADATA").child("PARAMS").attributes()) {
         if (!packet.params.empty())

@@ -13,14 +13,14 @@ namespace productdata::test {
 struct XmlPacketField {
     std::string attrname;
     std::string fieldtype;
-    std::string width;    // empty when the attribute is absent
-    std::string subtype;  // empty when the attribute is absent
+    std::string width;   // empty when the attribute is absent
+    std::string subtype; // empty when the attribute is absent
 };
 
 struct XmlPacket {
     std::vector<XmlPacketField> fields;
     std::vector<std::map<std::string, std::string>> rows;
-    std::string params;  // PARAMS attributes as "NAME=value" joined by blanks
+    std::string params; // PARAMS attributes as "NAME=value" joined by blanks
 };
 
 // The packet in `file`; nullopt when it does not parse as XML or has no DATAPACKET.
