@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -429,6 +430,60 @@ TEST_F(SampleDelivery, CoversTheFormatsLocalesAndLinksTheDocumentsUse)
         EXPECT_TRUE(locales.contains(locale)) << locale;
     EXPECT_GE(products.size(), 8U);
     EXPECT_EQ(linkKinds, (std::set<char>{'=', 's'}));
+}
+
+// Standard Base64 without line breaks, as a delivery carries pictures; nullopt on any other
+// character or a length that is not a multiple of four.
+std::optional<std::string> decodeBase64(std::string_view text)
+{
+    constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    std::string out;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        if (c == '=')
+            break;
+        const auto value = kAlphabet.find(c);
+        if (value == std::string_view::npos)
+            return std::nullopt;
+        bits = bits << 6 | static_cast<std::uint32_t>(value);
+        if (++count == 4) {
+            out += static_cast<char>(bits >> 16 & 0xFF);
+            out += static_cast<char>(bits >> 8 & 0xFF);
+            out += static_cast<char>(bits & 0xFF);
+            bits = 0;
+            count = 0;
+        }
+    }
+    if (count == 2)
+        out += static_cast<char>(bits >> 4 & 0xFF);
+    if (count == 3) {
+        out += static_cast<char>(bits >> 10 & 0xFF);
+        out += static_cast<char>(bits >> 2 & 0xFF);
+    }
+    return out;
+}
+
+TEST_F(SampleDelivery, QrCodesAreBase64GifsWithTheirAddress)
+{
+    int codes = 0;
+    for (const auto& [folder, files] : s_packets) {
+        for (const Row& row : packet(folder, "Stamm.cds").rows) {
+            const std::string code = valueOf(row, "QRCode");
+            if (code.empty())
+                continue;
+            SCOPED_TRACE(valueOf(row, "Kennung") + " " + valueOf(row, "IsoLocale"));
+            ++codes;
+            const auto picture = decodeBase64(code);
+            ASSERT_TRUE(picture);
+            EXPECT_TRUE(picture->starts_with("GIF87a") || picture->starts_with("GIF89a"));
+            EXPECT_TRUE(valueOf(row, "QRURL").starts_with("https://"));
+        }
+    }
+    EXPECT_GT(codes, 0);
 }
 
 TEST(SampleDeliveryLogos, AreUncompressed24BitBitmaps)
