@@ -102,7 +102,7 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& or
                                    tiefe == 1 ? name : lieferungsOrdner);
             continue;
         }
-        if (name != kDeskriptor)
+        if (name != kDeliveryDescriptorFile)
             continue;
         if (tiefe == 2)
             Registrieren(ordner, kunde);
@@ -113,7 +113,7 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& or
 
 void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner, const std::string& kunde)
 {
-    const std::filesystem::path deskriptor = ordner / kDeskriptor;
+    const std::filesystem::path deskriptor = ordner / kDeliveryDescriptorFile;
     std::ifstream in(deskriptor);
     std::string erste, zweite;
     if (!in || (!std::getline(in, erste) && in.bad())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "productdata/DeliveryFiles.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,9 +39,6 @@ public:
 // line is the delivery name.
 class TProgrammdatenListe {
 public:
-    // File name of a delivery's descriptor (case-sensitive).
-    static constexpr const char* kDeskriptor = "Lieferung.txt";
-
     // The program's one list, created on first use.
     static TProgrammdatenListe& AssertInstance();
 

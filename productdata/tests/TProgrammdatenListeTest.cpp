@@ -37,7 +37,7 @@ protected:
     {
         const auto folder = m_root / relative;
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / TProgrammdatenListe::kDeskriptor) << descriptor;
+        std::ofstream(folder / productdata::kDeliveryDescriptorFile) << descriptor;
     }
 
     std::filesystem::path m_root;
@@ -53,7 +53,7 @@ TEST_F(DataRootTest, CustomersAndDeliveriesAreListedAndChosen)
     delivery("A/y", "descriptor\r\nY\r\n");
     delivery("B/z", "descriptor\nZ");
     std::filesystem::create_directories(m_root / "!Intern" / "q");
-    std::ofstream(m_root / "!Intern" / "q" / TProgrammdatenListe::kDeskriptor) << "x\nQ\n";
+    std::ofstream(m_root / "!Intern" / "q" / productdata::kDeliveryDescriptorFile) << "x\nQ\n";
 
     ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
     EXPECT_EQ(m_liste.Kundenliste(), (Names{"A", "B"}));
@@ -77,7 +77,7 @@ TEST_F(DataRootTest, FolderNameStandsInWhenTheSecondLineIsMissing)
     delivery("A/only-one-line", "descriptor\n");
     delivery("A/empty-second", "descriptor\n\nrest\n");
     delivery("A/no-descriptor", "");
-    std::filesystem::remove(m_root / "A/no-descriptor" / TProgrammdatenListe::kDeskriptor);
+    std::filesystem::remove(m_root / "A/no-descriptor" / productdata::kDeliveryDescriptorFile);
     std::ofstream(m_root / "A/no-descriptor/Stamm.cds") << "tables only";
 
     ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
@@ -90,7 +90,7 @@ TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
     delivery("B/second", "d\nSame\n");
     delivery("B/third", "d\nThird\n");
     delivery("B/third/sub", "d\nDeep\n");
-    std::ofstream(m_root / TProgrammdatenListe::kDeskriptor) << "misplaced";
+    std::ofstream(m_root / productdata::kDeliveryDescriptorFile) << "misplaced";
     std::ofstream(m_root / "readme.txt") << "ignored";
 
     ASSERT_TRUE(m_liste.ListeAufbauen(m_root));

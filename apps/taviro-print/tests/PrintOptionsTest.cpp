@@ -68,7 +68,7 @@ TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
     const auto dir = std::filesystem::temp_directory_path() /
                      ("taviro-print-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "root" / "Kunde" / "L1");
-    std::ofstream(dir / "root" / "Kunde" / "L1" / "Lieferung.txt") << "Taviro\nLieferung 1\n";
+    std::ofstream(dir / "root" / "Kunde" / "L1" / "Lieferung.inf") << "Taviro\nLieferung 1\n";
 
     const std::string common = "--config-home " + (dir / "config").string() + " --out " +
                                (dir / "out").string() + " --data-root ";
