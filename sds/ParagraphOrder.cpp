@@ -24,6 +24,7 @@ TSdbPars buildParagraphOrder(const SdbOrderTable& table, std::span<const std::st
     // order grows and section 16 follows in full.
     const std::size_t resume = std::min(order.size(), table.reserveEnd);
     order.insert(order.end(), tableBegin + static_cast<std::ptrdiff_t>(resume), table.pars.end());
+    // Growth uses up the spare spEnde entries first; the last one always stays.
     while (order.size() > table.pars.size() && order[order.size() - 2] == TSdbPar::spEnde)
         order.pop_back();
     return order;

@@ -7,7 +7,7 @@ namespace sds {
 core::Result<SdbClass> TSdbFactory::InstructionClass(char sdbTyp)
 {
     for (const SdbClassInfo& info : sdbClasses()) {
-        if (info.sdbTyp == sdbTyp && sdbTyp != '\0')
+        if (info.sdbTyp == sdbTyp)
             return info.sheetClass;
     }
     return core::Error{unknownSdbTypText(sdbTyp)};
