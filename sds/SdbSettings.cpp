@@ -1,0 +1,84 @@
+#include "sds/SdbSettings.h"
+
+#include "core/SettingsSections.h"
+
+#include <string_view>
+
+namespace sds {
+
+namespace {
+
+struct IntegerOption {
+    std::string_view key;
+    int defaultValue;
+    int SdbSettings::*member;
+};
+
+struct BoolOption {
+    std::string_view key;
+    bool defaultValue;
+    bool SdbSettings::*member;
+};
+
+struct StringOption {
+    std::string_view key;
+    std::string_view defaultValue;
+    std::string SdbSettings::*member;
+};
+
+constexpr IntegerOption kIntegerOptions[] = {
+    {"HeaderColor", 0, &SdbSettings::headerColor},
+    {"TitelColor", 0, &SdbSettings::titelColor},
+    {"SectionColor", 0xFFFFFF, &SdbSettings::sectionColor},
+    {"SectionFrameColor", 0, &SdbSettings::sectionFrameColor},
+    {"SubsectionColor", 0, &SdbSettings::subsectionColor},
+    {"SymbolScaleSDS", 100, &SdbSettings::symbolScaleSds},
+    {"AllTitles", 0, &SdbSettings::allTitles},
+    {"ZusatzAbschnitt1", 0, &SdbSettings::zusatzAbschnitt1},
+    {"PrintCTN", 1, &SdbSettings::printCtn},
+};
+
+constexpr BoolOption kBoolOptions[] = {
+    {"TransportAdn", true, &SdbSettings::transportAdn},
+    {"TradeNameUppercase", false, &SdbSettings::tradeNameUppercase},
+    {"ReachLarge", false, &SdbSettings::reachLarge},
+    {"PrintGHSOptKennz", true, &SdbSettings::printGhsOptKennz},
+};
+
+constexpr StringOption kStringOptions[] = {
+    {"LayoutSDS", "", &SdbSettings::layoutSds},
+    {"CategoriesES", "SE", &SdbSettings::categoriesEs},
+    {"UfiSdb", "", &SdbSettings::ufiSdb},
+    {"Magic", "", &SdbSettings::magic},
+};
+
+} // namespace
+
+SdbSeitenlayout SdbSettings::seitenlayout() const
+{
+    if (layoutSds == "Varmoxe")
+        return SdbSeitenlayout::Varmoxe;
+    if (layoutSds == "Pladunir")
+        return SdbSeitenlayout::Pladunir;
+    return SdbSeitenlayout::standard;
+}
+
+SdbSettings readSdbSettings(core::IniSettings& settings)
+{
+    SdbSettings result{};
+    for (const IntegerOption& option : kIntegerOptions) {
+        result.*option.member =
+            settings.ReadInteger(core::kTaviroOptions, option.key, option.defaultValue);
+    }
+    for (const BoolOption& option : kBoolOptions) {
+        result.*option.member =
+            settings.ReadBool(core::kTaviroOptions, option.key, option.defaultValue);
+    }
+    for (const StringOption& option : kStringOptions) {
+        result.*option.member =
+            settings.ReadString(core::kTaviroOptions, option.key, option.defaultValue);
+    }
+    return result;
+}
+
+} // namespace sds

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sds {
+
+// A product record's sheet-format code SdbTyp is one character; codes are
+// case-sensitive ("A" USA, "a" USA 2024) and '\0' stands for an empty field.
+// The sheet code tests a code by membership in these sets.
+inline constexpr std::string_view kEuFamilyCodes = "0523";
+inline constexpr std::string_view kEuDerivedCodes = "0523gtU"; // classes built on the EU family
+inline constexpr std::string_view kRussianCodes = "ru";
+inline constexpr std::string_view kAmericanCodes = "Aa";
+
+constexpr bool sdbTypIn(char sdbTyp, std::string_view codes)
+{
+    return sdbTyp != '\0' && codes.find(sdbTyp) != std::string_view::npos;
+}
+
+// The error text for a code that names no format, naming the code.
+std::string unknownSdbTypText(char sdbTyp);
+
+} // namespace sds

@@ -1,0 +1,136 @@
+#include "sds/SdbSettings.h"
+
+#include "core/SettingsSections.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace sds {
+namespace {
+
+// Settings held in memory, section "Taviro Options" only.
+class MemorySettings : public core::IniSettings {
+public:
+    explicit MemorySettings(std::map<std::string, std::string> options)
+        : m_options(std::move(options))
+    {
+    }
+
+    std::string ReadString(std::string_view section, std::string_view ident,
+                           std::string_view defaultValue) override
+    {
+        EXPECT_EQ(section, core::kTaviroOptions);
+        const auto found = m_options.find(std::string(ident));
+        return found == m_options.end() ? std::string(defaultValue) : found->second;
+    }
+    core::Status WriteString(std::string_view, std::string_view, std::string_view) override
+    {
+        return core::Error{"read-only"};
+    }
+    std::vector<std::string> ReadSection(std::string_view) override { return {}; }
+    core::IniValues ReadSectionValues(std::string_view) override { return {}; }
+    core::Status EraseSection(std::string_view) override { return core::Error{"read-only"}; }
+    core::Status UpdateFile() override { return {}; }
+    core::Status WriteSectionValues(std::string_view, const core::IniValues&) override
+    {
+        return core::Error{"read-only"};
+    }
+
+private:
+    std::map<std::string, std::string> m_options;
+};
+
+TEST(ReadSdbSettings, MissingOptionsTakeTheirDefaults)
+{
+    MemorySettings settings({});
+    const SdbSettings read = readSdbSettings(settings);
+    EXPECT_EQ(read.headerColor, 0);
+    EXPECT_EQ(read.titelColor, 0);
+    EXPECT_EQ(read.sectionColor, 0xFFFFFF);
+    EXPECT_EQ(read.sectionFrameColor, 0);
+    EXPECT_EQ(read.subsectionColor, 0);
+    EXPECT_EQ(read.layoutSds, "");
+    EXPECT_TRUE(read.transportAdn);
+    EXPECT_EQ(read.symbolScaleSds, 100);
+    EXPECT_FALSE(read.tradeNameUppercase);
+    EXPECT_FALSE(read.reachLarge);
+    EXPECT_EQ(read.allTitles, 0);
+    EXPECT_EQ(read.zusatzAbschnitt1, 0);
+    EXPECT_EQ(read.categoriesEs, "SE");
+    EXPECT_EQ(read.ufiSdb, "");
+    EXPECT_EQ(read.printCtn, 1);
+    EXPECT_TRUE(read.printGhsOptKennz);
+    EXPECT_EQ(read.magic, "");
+    EXPECT_EQ(read.seitenlayout(), SdbSeitenlayout::standard);
+}
+
+TEST(ReadSdbSettings, StoredOptionsOverrideTheDefaults)
+{
+    MemorySettings settings({{"HeaderColor", "255"},
+                             {"TitelColor", "$FF0000"},
+                             {"SectionColor", "0"},
+                             {"SectionFrameColor", "7"},
+                             {"SubsectionColor", "8"},
+                             {"LayoutSDS", "Pladunir"},
+                             {"TransportAdn", "0"},
+                             {"SymbolScaleSDS", "80"},
+                             {"TradeNameUppercase", "1"},
+                             {"ReachLarge", "1"},
+                             {"AllTitles", "1"},
+                             {"ZusatzAbschnitt1", "2"},
+                             {"CategoriesES", "E"},
+                             {"UfiSdb", "gC"},
+                             {"PrintCTN", "0"},
+                             {"PrintGHSOptKennz", "0"},
+                             {"Magic", "2"}});
+    const SdbSettings read = readSdbSettings(settings);
+    EXPECT_EQ(read.headerColor, 255);
+    EXPECT_EQ(read.titelColor, 0xFF0000);
+    EXPECT_EQ(read.sectionColor, 0);
+    EXPECT_EQ(read.sectionFrameColor, 7);
+    EXPECT_EQ(read.subsectionColor, 8);
+    EXPECT_EQ(read.seitenlayout(), SdbSeitenlayout::Pladunir);
+    EXPECT_FALSE(read.transportAdn);
+    EXPECT_EQ(read.symbolScaleSds, 80);
+    EXPECT_TRUE(read.tradeNameUppercase);
+    EXPECT_TRUE(read.reachLarge);
+    EXPECT_EQ(read.allTitles, 1);
+    EXPECT_EQ(read.zusatzAbschnitt1, 2);
+    EXPECT_EQ(read.categoriesEs, "E");
+    EXPECT_EQ(read.ufiSdb, "gC");
+    EXPECT_EQ(read.printCtn, 0);
+    EXPECT_FALSE(read.printGhsOptKennz);
+    EXPECT_EQ(read.magic, "2");
+}
+
+TEST(ReadSdbSettings, UnreadableNumbersTakeTheirDefaults)
+{
+    MemorySettings settings({{"SectionColor", "white"}, {"SymbolScaleSDS", ""}});
+    const SdbSettings read = readSdbSettings(settings);
+    EXPECT_EQ(read.sectionColor, 0xFFFFFF);
+    EXPECT_EQ(read.symbolScaleSds, 100);
+}
+
+TEST(SdbSettings, OnlyTheExactLayoutNamesChooseACustomerLayout)
+{
+    struct Case {
+        std::string_view value;
+        SdbSeitenlayout layout;
+    };
+    constexpr Case kCases[] = {
+        {"Varmoxe", SdbSeitenlayout::Varmoxe},   {"Pladunir", SdbSeitenlayout::Pladunir},
+        {"varmoxe", SdbSeitenlayout::standard},  {"PLADUNIR", SdbSeitenlayout::standard},
+        {" Varmoxe", SdbSeitenlayout::standard}, {"", SdbSeitenlayout::standard},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.value);
+        SdbSettings settings{};
+        settings.layoutSds = c.value;
+        EXPECT_EQ(settings.seitenlayout(), c.layout);
+    }
+}
+
+} // namespace
+} // namespace sds
