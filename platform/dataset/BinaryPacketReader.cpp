@@ -547,15 +547,24 @@ core::Result<Table> BinaryPacketReader::read()
 {
     if (core::Status s = readHeader(); !s)
         return core::Error{s.error()};
+    // A field count that does not match the descriptors shows up as nonsense
+    // somewhere in the definitions; say what the header claimed.
+    const auto metadataError = [&](const std::string& text) {
+        return core::Error{text + " (the header declares " + std::to_string(m_header.fieldCount) +
+                           " fields)"};
+    };
     for (std::size_t i = 0; i < m_header.fieldCount; ++i) {
         if (core::Status s = readDescriptor(i); !s)
-            return core::Error{s.error()};
+            return metadataError(s.error());
     }
     if (core::Status s = readTableProperties(); !s)
-        return core::Error{s.error()};
+        return metadataError(s.error());
     if ((m_header.properties & kPropsDataOffset) != 0 && m_in.position() != m_header.dataOffset)
-        return fail("rows should start at byte " + std::to_string(m_header.dataOffset) +
-                    " but the definitions end at byte " + std::to_string(m_in.position()));
+        return metadataError(fail("rows should start at byte " +
+                                  std::to_string(m_header.dataOffset) +
+                                  " but the definitions end at byte " +
+                                  std::to_string(m_in.position()))
+                                 .text);
     m_codePage = CodePage::forLcid(m_params.lcid);
     if (!m_codePage)
         return fail("no converter for the code page of locale " + std::to_string(*m_params.lcid));
