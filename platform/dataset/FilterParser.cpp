@@ -343,6 +343,13 @@ private:
                 if (look < m_text.size() && m_text[look] == '(')
                     return parseFunction(upper ? FilterNode::Kind::Upper : FilterNode::Kind::Lower);
             }
+            if (keyword("true") || keyword("false")) {
+                auto node = makeNode(FilterNode::Kind::Literal, position);
+                node->literal = keyword("true");
+                if (core::Status s = advance(); !s)
+                    return core::Error{s.error()};
+                return node;
+            }
             if (keyword("and") || keyword("or") || keyword("not") || keyword("like") ||
                 keyword("is") || keyword("null")) {
                 return error("unexpected '" + m_token.text + "'");
