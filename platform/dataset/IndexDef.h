@@ -15,9 +15,9 @@ class Table;
 // ("Kennung;Land;LfdNummer"), the fields among them sorted descending or
 // ignoring case, and options for all fields.
 struct IndexDef {
-    std::string fields;
-    std::string descFields;
-    std::string caseInsFields;
+    std::string fields{};
+    std::string descFields{};
+    std::string caseInsFields{};
     bool descending = false;      // every field descending
     bool caseInsensitive = false; // every text field ignoring case
     bool unique = false;          // posting a duplicate key fails with code 9729
