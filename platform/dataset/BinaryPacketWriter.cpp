@@ -199,7 +199,7 @@ std::string encodeBcd(const Decimal& value, unsigned precision, unsigned places,
 core::Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t word,
                                             const Value& value, std::size_t row)
 {
-    const auto text = [&] { return std::get<std::string>(value); };
+    const auto text = [&]() -> const std::string& { return std::get<std::string>(value); };
     switch (field.type) {
     case FieldType::String:
     case FieldType::FixedChar:
@@ -225,7 +225,7 @@ core::Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t wo
     case FieldType::VarBytes:
         return writeBytes(field, word, text(), row);
     case FieldType::Bytes: {
-        std::string bytes = text();
+        std::string bytes(text());
         if (bytes.size() > typeSize(word))
             return fail(row, field, "value is longer than the field's size");
         bytes.resize(typeSize(word), '\0');
