@@ -214,7 +214,7 @@ core::Status BinaryPacketReader::readDescriptor(std::size_t index)
     }
     d.rawName = name;
     std::vector<RawProperty> properties(propertyCount);
-    std::string_view subtype;
+    std::string subtype; // a copy: the properties are moved on below
     for (RawProperty& p : properties) {
         if (core::Status s = readProperty(p, where); !s)
             return s;
