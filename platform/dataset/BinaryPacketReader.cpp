@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace platform::dataset::internal {
@@ -571,12 +572,15 @@ core::Result<Table> BinaryPacketReader::read()
 
     std::vector<Field> fields;
     fields.reserve(m_descriptors.size());
+    std::unordered_set<std::string> names;
     for (Descriptor& d : m_descriptors) {
         // Newer writers store names in UTF-8, older ones in the ANSI code page.
         if (isValidUtf8(d.rawName))
             d.field.name = d.rawName;
         else if (!m_codePage->decode(d.rawName, d.field.name))
             return fail("field name is not valid text");
+        if (!names.insert(foldCase(d.field.name)).second)
+            return fail("field name '" + d.field.name + "' appears twice");
         m_words.push_back(d.word);
     }
     if (core::Status s = readRows(); !s)

@@ -8,15 +8,38 @@
 
 namespace platform::dataset {
 
-Table::Table(std::vector<Field> fields) : m_fields(std::move(fields)) {}
+Table::Table(std::vector<Field> fields) : m_fields(std::move(fields))
+{
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        indexFieldName(i);
+}
+
+void Table::indexFieldName(std::size_t field)
+{
+    m_fieldsByFoldedName.emplace(internal::foldCase(m_fields[field].name), field);
+}
 
 std::optional<std::size_t> Table::findField(std::string_view name) const
 {
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        if (internal::compareFolded(m_fields[i].name, name) == 0)
-            return i;
+    const auto found = m_fieldsByFoldedName.find(internal::foldCase(name));
+    if (found == m_fieldsByFoldedName.end())
+        return std::nullopt;
+    return found->second;
+}
+
+core::Status Table::addField(Field field)
+{
+    if (findField(field.name))
+        return core::Error{"field '" + field.name + "' exists already"};
+    m_fields.push_back(std::move(field));
+    indexFieldName(m_fields.size() - 1);
+    for (Row& row : m_rows) {
+        row.values.emplace_back();
+        if (row.original)
+            row.original->emplace_back();
     }
-    return std::nullopt;
+    ++m_version;
+    return {};
 }
 
 EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key,

@@ -5,9 +5,13 @@
 #include "platform/dataset/Row.h"
 #include "platform/dataset/TableParams.h"
 
+#include "core/Result.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::dataset {
@@ -35,8 +39,12 @@ public:
 
     const std::vector<Field>& fields() const { return m_fields; }
     std::size_t fieldCount() const { return m_fields.size(); }
-    // The field's position, compared case-insensitively as the platform does.
+    // The field's position, compared case-insensitively as the platform does;
+    // with two fields of one name, the first.
     std::optional<std::size_t> findField(std::string_view name) const;
+    // Adds a field at the end, NULL in every row, as a program ensures the
+    // fields its local tables need. Fails when the name is taken.
+    core::Status addField(Field field);
 
     TableParams& params() { return m_params; }
     const TableParams& params() const { return m_params; }
@@ -68,7 +76,10 @@ private:
     EditStatus checkUniqueKey(const std::vector<KeyField>& key, const std::vector<Value>& values,
                               std::optional<std::size_t> self) const;
 
+    void indexFieldName(std::size_t field);
+
     std::vector<Field> m_fields;
+    std::unordered_map<std::string, std::size_t> m_fieldsByFoldedName;
     std::vector<Row> m_rows;
     TableParams m_params;
     PacketFormat m_format;

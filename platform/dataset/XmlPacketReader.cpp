@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform::dataset::internal {
 
@@ -161,6 +162,7 @@ private:
     std::string_view m_source;
     std::vector<Field> m_fields;
     std::unordered_map<std::string, std::size_t> m_attributes;
+    std::unordered_set<std::string> m_names; // folded
     TableParams m_params;
     StoredVersions m_stored;
 };
@@ -204,6 +206,8 @@ core::Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t 
     }
     if (!m_attributes.emplace(attrname, index).second)
         return fail(where + ": attrname '" + attrname + "' is used twice");
+    if (!m_names.insert(foldCase(field.name)).second)
+        return fail(where + ": field name '" + field.name + "' appears twice");
     m_fields.push_back(std::move(field));
     return {};
 }

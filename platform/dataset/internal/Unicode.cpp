@@ -192,6 +192,13 @@ std::string toLower(std::string_view utf8)
     });
 }
 
+std::string foldCase(std::string_view utf8)
+{
+    return mapCase(utf8, [](UChar32 c) {
+        return c < 0x80 ? (c >= 'A' && c <= 'Z' ? c + 32 : c) : u_foldCase(c, U_FOLD_CASE_DEFAULT);
+    });
+}
+
 std::weak_ordering compareFolded(std::string_view a, std::string_view b)
 {
     std::size_t i = 0;

@@ -25,6 +25,8 @@ bool utf8ToUtf16le(std::string_view text, std::string& out);
 // Upper case by simple (one-to-one) Unicode case mapping, as filters use it.
 std::string toUpper(std::string_view utf8);
 std::string toLower(std::string_view utf8);
+// Simple case folding, for lookups that ignore case.
+std::string foldCase(std::string_view utf8);
 // Compares by simple case folding, code point by code point.
 std::weak_ordering compareFolded(std::string_view a, std::string_view b);
 

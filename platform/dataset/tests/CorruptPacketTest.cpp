@@ -61,6 +61,13 @@ TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
         {"bytes after last row", validPacket() + "x", "Stamm.cds: 1 bytes follow the last row"},
         {"string longer than field", smallPacketHead().u8(0).u8(0).name("47110").name("de").str(),
          "Stamm.cds: row 1: field Kennung: text of 5 bytes is longer than the field's width 4"},
+        {"duplicate field name",
+         PacketBytes()
+             .header(2, 0)
+             .name("Land").u32(0x00010002).u16(0).u16(0)
+             .name("LAND").u32(0x00010002).u16(0).u16(0)
+             .u16(0).patchDataOffset().str(),
+         "Stamm.cds: field name 'LAND' appears twice"},
         {"odd UTF-16",
          smallPacketHead(0x004A0001).u8(0).u8(0).u8(3).bytes("abc").name("de").str(),
          "Stamm.cds: row 1: field Kennung: UTF-16 text has an odd byte count"},
