@@ -102,6 +102,11 @@ core::Result<Value> coerceInteger(const Field& field, const Value& value)
     return Value{*number};
 }
 
+bool isBlobText(FieldType type)
+{
+    return type == FieldType::Memo || type == FieldType::WideMemo;
+}
+
 core::Result<Value> coerceText(const Field& field, Value value)
 {
     if (!std::holds_alternative<std::string>(value))
@@ -109,6 +114,9 @@ core::Result<Value> coerceText(const Field& field, Value value)
     const std::string& text = std::get<std::string>(value);
     if (!internal::isValidUtf8(text))
         return core::Error{"text is not valid UTF-8"};
+    // A string field ends at its first 0 character when it is read back.
+    if (!isBlobText(field.type) && text.find('\0') != std::string::npos)
+        return core::Error{"text holds a 0 character"};
     const std::uint32_t limit = field.maxCharacters();
     if (limit != 0) {
         const std::size_t length = field.type == FieldType::WideString

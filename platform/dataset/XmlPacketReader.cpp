@@ -347,7 +347,12 @@ core::Result<Table> XmlPacketReader::read()
     std::string_view text = m_bytes;
     if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom)
         text.remove_prefix(kUtf8Bom.size());
-    const bool utf8 = equalsNoCase(declaredEncoding(text), "UTF-8");
+    // The engine always writes a declaration, naming UTF-8 or nothing (its code
+    // page). A packet without any declaration is UTF-8 by the rules of XML, as
+    // long as its bytes are.
+    const bool declared = text.substr(0, 5) == "<?xml";
+    const bool utf8 = equalsNoCase(declaredEncoding(text), "UTF-8") ||
+                      (!declared && isValidUtf8(text));
     std::string converted;
     if (utf8) {
         if (!isValidUtf8(text))

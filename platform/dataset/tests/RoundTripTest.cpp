@@ -181,6 +181,19 @@ TEST(PacketRoundTrip, XmlFormIsOneLineWithTheEnginesEscapes)
     }
 }
 
+TEST(PacketRoundTrip, ControlCharactersSurviveBothFormsAndZeroIsRefused)
+{
+    Table table({makeField("Name", FieldType::String, 20), makeField("Notiz", FieldType::Memo)});
+    ASSERT_TRUE(table.appendRow({"a\x01b\x1F", "x\x7Fy"}).ok());
+    EXPECT_EQ(table.appendRow({std::string("a\0b", 3), Value{}}).error(),
+              "field Name: text holds a 0 character");
+    for (PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
+        table.setFormat(PacketFormat{form, true});
+        const Table loaded = reparsed(serialized(table), form);
+        EXPECT_EQ(loaded.rows()[0].values, table.rows()[0].values);
+    }
+}
+
 TEST(PacketRoundTrip, CodePageXmlStaysInItsCodePage)
 {
     Table table({makeField("Name", FieldType::String, 20)});

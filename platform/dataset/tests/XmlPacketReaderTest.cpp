@@ -76,6 +76,16 @@ TEST(XmlPacketReader, AcceptsHandWrittenPackets)
         "empty.xml");
     ASSERT_TRUE(empty) << empty.error();
     EXPECT_EQ(empty->rows().size(), 0u);
+
+    // Without a declaration the text is UTF-8 when it can be, else the code page.
+    const std::string head =
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="9"/></FIELDS></METADATA><ROWDATA><ROW A=")";
+    core::Result<Table> utf8 = parseTable(head + "Gr\xC3\xBC\xC3\x9F\"/></ROWDATA></DATAPACKET>", "a.xml");
+    ASSERT_TRUE(utf8) << utf8.error();
+    EXPECT_EQ(std::get<std::string>(rowOf(utf8, 0)[0]), "Gr\u00FC\u00DF");
+    core::Result<Table> ansi = parseTable(head + "Gr\xFC\xDF\"/></ROWDATA></DATAPACKET>", "b.xml");
+    ASSERT_TRUE(ansi) << ansi.error();
+    EXPECT_EQ(std::get<std::string>(rowOf(ansi, 0)[0]), "Gr\u00FC\u00DF");
 }
 
 TEST(XmlPacketReader, RowStateAndChangeLogGiveTheCurrentRows)
