@@ -88,6 +88,33 @@ void TableView::rebuild() const
         m_eof = m_bof = true;
 }
 
+core::Status TableView::checkUnique(const std::vector<KeyField>& key) const
+{
+    const std::vector<Row>& rows = m_table.rows();
+    std::vector<std::size_t> order;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].visible())
+            order.push_back(r);
+    }
+    const auto compare = [&](std::size_t a, std::size_t b) {
+        for (const KeyField& part : key) {
+            const std::weak_ordering o = compareValues(rows[a].values[part.field],
+                                                       rows[b].values[part.field], part.caseInsensitive);
+            if (o != 0)
+                return o;
+        }
+        return std::weak_ordering::equivalent;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (compare(order[i - 1], order[i]) == 0)
+            return core::Error{"index: rows " + std::to_string(order[i - 1] + 1) + " and " +
+                               std::to_string(order[i] + 1) + " have the same key"};
+    }
+    return {};
+}
+
 core::Status TableView::setIndexFieldNames(std::string_view names)
 {
     IndexDef index;
@@ -101,6 +128,8 @@ core::Status TableView::setIndex(const IndexDef& index)
     if (!key)
         return core::Error{key.error()};
     if (index.unique) {
+        if (core::Status s = checkUnique(*key); !s)
+            return s;
         std::vector<std::vector<KeyField>>& unique = m_table.params().uniqueKeys;
         if (std::find(unique.begin(), unique.end(), *key) == unique.end())
             unique.push_back(*key);

@@ -35,7 +35,8 @@ public:
     // Orders by "Field1;Field2"; empty returns to file order.
     core::Status setIndexFieldNames(std::string_view names);
     // Orders by an index definition; a unique one also becomes a unique key of
-    // the table, so posting a duplicate fails with code 9729.
+    // the table, so posting a duplicate fails with code 9729. A unique index over
+    // rows that already repeat a key fails, naming two of them.
     core::Status setIndex(const IndexDef& index);
     const std::vector<KeyField>& indexKey() const { return m_index; }
 
@@ -87,6 +88,7 @@ public:
     void remove(); // deletes the current row
 
 private:
+    core::Status checkUnique(const std::vector<KeyField>& key) const;
     void sync() const;
     void rebuild() const;
     std::weak_ordering compareKey(const std::vector<Value>& row, const std::vector<Value>& key) const;

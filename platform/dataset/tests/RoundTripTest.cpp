@@ -224,6 +224,24 @@ TEST(PacketRoundTrip, BinaryOnlyKindsSurviveTheBinaryForm)
     EXPECT_EQ(serialized(loaded), binary);
 }
 
+// Definitions beyond 64 KiB do not fit the header's 16-bit data offset: the
+// header then says so and the rows follow the table properties directly.
+TEST(PacketRoundTrip, LargeDefinitionsGoWithoutADataOffset)
+{
+    std::vector<Field> fields;
+    for (int i = 0; i < 2500; ++i)
+        fields.push_back(makeField("Spalte_mit_langem_Namen_" + std::to_string(i), FieldType::String, 40));
+    Table table(fields);
+    std::vector<Value> row(fields.size());
+    row.back() = "letzte";
+    ASSERT_TRUE(table.appendRow(row).ok());
+    const std::string binary = serialized(table);
+    EXPECT_EQ(binary.substr(18, 6), std::string("\x01\0\0\0\0\0", 6));
+    const Table loaded = reparsed(binary, PacketForm::Binary);
+    ASSERT_EQ(loaded.fieldCount(), 2500u);
+    EXPECT_EQ(std::get<std::string>(loaded.rows()[0].values.back()), "letzte");
+}
+
 class TableFileTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -202,6 +202,12 @@ TEST(TableView, RequiredFieldsAndUniqueIndexesAreChecked)
     view.append();
     ASSERT_TRUE(view.setValue("Platz", "LAGER"));
     EXPECT_EQ(view.post().code(), kErrorKeyViolation); // the index ignores case
+
+    Table places = contributions();
+    TableView other(places);
+    EXPECT_EQ(other.setIndex(IndexDef{.fields = "Kennung;Land;LfdNummer", .unique = true}).error(),
+              "index: rows 2 and 4 have the same key");
+    EXPECT_TRUE(places.params().uniqueKeys.empty());
 }
 
 TEST(TableView, ClonedViewsSeeEachOthersChanges)
