@@ -32,9 +32,9 @@ private:
 
 std::string words(Sequence& seq, std::size_t count)
 {
-    static constexpr const char* kWords[] = {"Gefahr", "Hinweis", "Schutzbrille", "tragen",
-                                             "Lagerung", "kühl", "trocken", "Behälter",
-                                             "dicht", "geschlossen", "halten", "Haut"};
+    static constexpr const char* kWords[] = {"Gefahr",   "Hinweis",     "Schutzbrille", "tragen",
+                                             "Lagerung", "kühl",        "trocken",      "Behälter",
+                                             "dicht",    "geschlossen", "halten",       "Haut"};
     std::string out;
     for (std::size_t i = 0; i < count; ++i) {
         if (i != 0)
@@ -66,8 +66,8 @@ Table masterTable()
             fields.push_back(makeField(name, FieldType::DateTime));
             break;
         default:
-            fields.push_back(makeField(name, c % 10 == 5 ? FieldType::WideString : FieldType::String,
-                                       80));
+            fields.push_back(
+                makeField(name, c % 10 == 5 ? FieldType::WideString : FieldType::String, 80));
         }
     }
     Table table(fields);
@@ -150,10 +150,22 @@ void savePacket(benchmark::State& state, PacketForm form)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
-void BM_LoadBinary(benchmark::State& state) { loadPacket(state, PacketForm::Binary); }
-void BM_LoadXml(benchmark::State& state) { loadPacket(state, PacketForm::Xml); }
-void BM_SaveBinary(benchmark::State& state) { savePacket(state, PacketForm::Binary); }
-void BM_SaveXml(benchmark::State& state) { savePacket(state, PacketForm::Xml); }
+void BM_LoadBinary(benchmark::State& state)
+{
+    loadPacket(state, PacketForm::Binary);
+}
+void BM_LoadXml(benchmark::State& state)
+{
+    loadPacket(state, PacketForm::Xml);
+}
+void BM_SaveBinary(benchmark::State& state)
+{
+    savePacket(state, PacketForm::Binary);
+}
+void BM_SaveXml(benchmark::State& state)
+{
+    savePacket(state, PacketForm::Xml);
+}
 
 // The product reader's filter, compiled once and run over all rows.
 void filterRows(benchmark::State& state, const char* expression)

@@ -50,7 +50,8 @@ std::string hex(std::uint32_t value)
 class BinaryPacketReader {
 public:
     BinaryPacketReader(std::string_view bytes, std::string_view source)
-        : m_in(bytes), m_source(source)
+        : m_in(bytes),
+          m_source(source)
     {
     }
 
@@ -69,7 +70,8 @@ private:
     core::Status readHeader();
     core::Status readProperty(RawProperty& out, const std::string& where);
     core::Status readDescriptor(std::size_t index);
-    core::Status interpretFieldProperty(Descriptor& d, RawProperty property, std::string_view subtype);
+    core::Status interpretFieldProperty(Descriptor& d, RawProperty property,
+                                        std::string_view subtype);
     core::Status readTableProperties();
     core::Status readRows();
     core::Status readValue(const Field& field, std::uint32_t word, Value& out, std::size_t row);
@@ -123,8 +125,7 @@ std::string_view stringProperty(const RawProperty& p)
     return v.substr(0, v.find('\0'));
 }
 
-template <class T>
-bool arrayProperty(const RawProperty& p, std::vector<T>& out)
+template <class T> bool arrayProperty(const RawProperty& p, std::vector<T>& out)
 {
     if ((p.typeWord & kArray) == 0 || typeSize(p.typeWord) != sizeof(T))
         return false;
@@ -188,8 +189,8 @@ core::Status BinaryPacketReader::readProperty(RawProperty& out, const std::strin
         if (!m_in.length(size, length))
             return size == 1 || size == 2 || size == 4
                        ? core::Status(truncated(at))
-                       : core::Status(fail(at + ": invalid length prefix width " +
-                                           std::to_string(size)));
+                       : core::Status(
+                             fail(at + ": invalid length prefix width " + std::to_string(size)));
         if (!m_in.bytes(length, value))
             return truncated(at);
     } else if (!m_in.bytes(size, value)) {
@@ -312,9 +313,7 @@ core::Status BinaryPacketReader::readTableProperties()
 core::Status BinaryPacketReader::readText(const Field& field, std::uint32_t word, Value& out,
                                           std::size_t row)
 {
-    const auto where = [&] {
-        return "row " + std::to_string(row + 1) + ": field " + field.name;
-    };
+    const auto where = [&] { return "row " + std::to_string(row + 1) + ": field " + field.name; };
     std::uint32_t length = 0;
     std::string_view bytes;
     if (!m_in.length(typeSize(word), length))
@@ -364,8 +363,7 @@ core::Status BinaryPacketReader::readText(const Field& field, std::uint32_t word
     return {};
 }
 
-template <class T>
-bool readAs(ByteReader& in, Value& out)
+template <class T> bool readAs(ByteReader& in, Value& out)
 {
     T v{};
     if (!in.value(v))
@@ -561,11 +559,10 @@ core::Result<Table> BinaryPacketReader::read()
     if (core::Status s = readTableProperties(); !s)
         return metadataError(s.error());
     if ((m_header.properties & kPropsDataOffset) != 0 && m_in.position() != m_header.dataOffset)
-        return metadataError(fail("rows should start at byte " +
-                                  std::to_string(m_header.dataOffset) +
-                                  " but the definitions end at byte " +
-                                  std::to_string(m_in.position()))
-                                 .text);
+        return metadataError(
+            fail("rows should start at byte " + std::to_string(m_header.dataOffset) +
+                 " but the definitions end at byte " + std::to_string(m_in.position()))
+                .text);
     m_codePage = CodePage::forLcid(m_params.lcid);
     if (!m_codePage)
         return fail("no converter for the code page of locale " + std::to_string(*m_params.lcid));

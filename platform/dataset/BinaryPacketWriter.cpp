@@ -20,8 +20,7 @@ class ByteWriter {
 public:
     std::string& bytes() { return m_out; }
 
-    template <class T>
-    void value(T v)
+    template <class T> void value(T v)
     {
         char buffer[sizeof(T)];
         std::memcpy(buffer, &v, sizeof(T));
@@ -100,8 +99,7 @@ public:
 private:
     core::Error fail(std::size_t row, const Field& field, const std::string& why) const
     {
-        return core::Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " +
-                           why};
+        return core::Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
     }
     void writeDescriptor(const Field& field);
     void writeTableProperties();
@@ -173,8 +171,9 @@ core::Status BinaryPacketWriter::writeBytes(const Field& field, std::uint32_t wo
     const std::uint64_t limit =
         width == 1 ? 0xFF : (width == 2 ? 0xFFFF : std::numeric_limits<std::int32_t>::max());
     if (bytes.size() > limit)
-        return fail(row, field, "value of " + std::to_string(bytes.size()) +
-                                    " bytes does not fit its length prefix");
+        return fail(row, field,
+                    "value of " + std::to_string(bytes.size()) +
+                        " bytes does not fit its length prefix");
     m_out.length(width, static_cast<std::uint32_t>(bytes.size()));
     m_out.raw(bytes);
     return {};
@@ -204,15 +203,17 @@ core::Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t wo
     case FieldType::String:
     case FieldType::FixedChar:
         if (!m_codePage->encode(text(), m_scratch))
-            return fail(row, field, "text has characters that code page " +
-                                        std::to_string(m_codePage->number()) + " cannot hold");
+            return fail(row, field,
+                        "text has characters that code page " +
+                            std::to_string(m_codePage->number()) + " cannot hold");
         if (m_scratch.empty())
             m_scratch.push_back('\0'); // an empty text is stored as one 0 byte, NULL uses the bits
         return writeBytes(field, word, m_scratch, row);
     case FieldType::Memo:
         if (!m_codePage->encode(text(), m_scratch))
-            return fail(row, field, "text has characters that code page " +
-                                        std::to_string(m_codePage->number()) + " cannot hold");
+            return fail(row, field,
+                        "text has characters that code page " +
+                            std::to_string(m_codePage->number()) + " cannot hold");
         return writeBytes(field, word, m_scratch, row);
     case FieldType::WideString:
     case FieldType::WideMemo:
@@ -272,7 +273,8 @@ core::Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t wo
     case FieldType::Bcd:
     case FieldType::FmtBcd: {
         const Decimal& d = std::get<Decimal>(value);
-        const unsigned places = std::max<unsigned>(field.decimals, static_cast<unsigned>(d.scale()));
+        const unsigned places =
+            std::max<unsigned>(field.decimals, static_cast<unsigned>(d.scale()));
         const unsigned needed = static_cast<unsigned>(d.integerDigits()) + places;
         const unsigned precision = std::max<unsigned>(field.width, needed);
         const unsigned size = typeSize(word);

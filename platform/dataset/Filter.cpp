@@ -307,7 +307,7 @@ private:
         std::string_view pattern = textB ? *textB : ownB;
         if (m_options.caseInsensitive) {
             return likeMatches(internal::toUpper(text), internal::toUpper(pattern)) ? Truth::True
-                                                                                   : Truth::False;
+                                                                                    : Truth::False;
         }
         return likeMatches(text, pattern) ? Truth::True : Truth::False;
     }
@@ -319,7 +319,9 @@ private:
 } // namespace
 
 Filter::Filter(std::string expression, std::unique_ptr<FilterNode> root, FilterOptions options)
-    : m_expression(std::move(expression)), m_root(std::move(root)), m_options(options)
+    : m_expression(std::move(expression)),
+      m_root(std::move(root)),
+      m_options(options)
 {
 }
 

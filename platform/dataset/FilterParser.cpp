@@ -25,9 +25,9 @@ struct OperatorSpelling {
 
 // Longer spellings first, so "<=" is not read as "<".
 constexpr std::array kOperators = {
-    OperatorSpelling{"<>", CompareOp::NotEqual},    OperatorSpelling{"!=", CompareOp::NotEqual},
-    OperatorSpelling{"<=", CompareOp::LessEqual},   OperatorSpelling{">=", CompareOp::GreaterEqual},
-    OperatorSpelling{"=", CompareOp::Equal},        OperatorSpelling{"<", CompareOp::Less},
+    OperatorSpelling{"<>", CompareOp::NotEqual},  OperatorSpelling{"!=", CompareOp::NotEqual},
+    OperatorSpelling{"<=", CompareOp::LessEqual}, OperatorSpelling{">=", CompareOp::GreaterEqual},
+    OperatorSpelling{"=", CompareOp::Equal},      OperatorSpelling{"<", CompareOp::Less},
     OperatorSpelling{">", CompareOp::Greater},
 };
 
@@ -128,9 +128,8 @@ private:
 
     core::Status advance()
     {
-        while (m_pos < m_text.size() &&
-               (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\r' ||
-                m_text[m_pos] == '\n')) {
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
+                                         m_text[m_pos] == '\r' || m_text[m_pos] == '\n')) {
             ++m_pos;
         }
         Token token;
@@ -221,8 +220,14 @@ private:
         return node;
     }
 
-    NodeResult parseOr() { return parseBinary(FilterNode::Kind::Or, "or", &FilterParser::parseAnd); }
-    NodeResult parseAnd() { return parseBinary(FilterNode::Kind::And, "and", &FilterParser::parseNot); }
+    NodeResult parseOr()
+    {
+        return parseBinary(FilterNode::Kind::Or, "or", &FilterParser::parseAnd);
+    }
+    NodeResult parseAnd()
+    {
+        return parseBinary(FilterNode::Kind::And, "and", &FilterParser::parseNot);
+    }
 
     NodeResult parseNot()
     {

@@ -11,9 +11,8 @@ namespace {
 
 bool listHolds(const std::vector<std::string>& names, std::string_view name)
 {
-    return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-        return internal::compareFolded(n, name) == 0;
-    });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return internal::compareFolded(n, name) == 0; });
 }
 
 } // namespace
@@ -30,7 +29,8 @@ std::vector<std::string> splitFieldList(std::string_view list)
             item.remove_suffix(1);
         if (!item.empty())
             names.emplace_back(item);
-        list = semicolon == std::string_view::npos ? std::string_view{} : list.substr(semicolon + 1);
+        list =
+            semicolon == std::string_view::npos ? std::string_view{} : list.substr(semicolon + 1);
     }
     return names;
 }

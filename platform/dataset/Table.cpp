@@ -42,8 +42,7 @@ core::Status Table::addField(Field field)
     return {};
 }
 
-EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key,
-                                 const std::vector<Value>& values,
+EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key, const std::vector<Value>& values,
                                  std::optional<std::size_t> self) const
 {
     if (key.empty())
@@ -68,9 +67,8 @@ EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key,
 EditStatus Table::checkRow(std::vector<Value>& values, std::optional<std::size_t> self) const
 {
     if (values.size() != m_fields.size()) {
-        return {kErrorInvalidValue, "row has " + std::to_string(values.size()) +
-                                        " values for " + std::to_string(m_fields.size()) +
-                                        " fields"};
+        return {kErrorInvalidValue, "row has " + std::to_string(values.size()) + " values for " +
+                                        std::to_string(m_fields.size()) + " fields"};
     }
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         core::Result<Value> coerced = coerceValue(m_fields[i], std::move(values[i]));

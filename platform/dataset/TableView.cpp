@@ -98,8 +98,8 @@ core::Status TableView::checkUnique(const std::vector<KeyField>& key) const
     }
     const auto compare = [&](std::size_t a, std::size_t b) {
         for (const KeyField& part : key) {
-            const std::weak_ordering o = compareValues(rows[a].values[part.field],
-                                                       rows[b].values[part.field], part.caseInsensitive);
+            const std::weak_ordering o = compareValues(
+                rows[a].values[part.field], rows[b].values[part.field], part.caseInsensitive);
             if (o != 0)
                 return o;
         }
@@ -326,7 +326,8 @@ core::Result<bool> TableView::locate(std::string_view fields, std::vector<Value>
         const std::optional<std::size_t> field = m_table.findField(names[i]);
         if (!field)
             return core::Error{"locate: field '" + names[i] + "' not found"};
-        core::Result<Value> coerced = coerceForSearch(m_table.fields()[*field], std::move(values[i]));
+        core::Result<Value> coerced =
+            coerceForSearch(m_table.fields()[*field], std::move(values[i]));
         if (!coerced)
             return core::Error{"locate: field " + names[i] + ": " + coerced.error()};
         values[i] = std::move(*coerced);
@@ -338,8 +339,9 @@ core::Result<bool> TableView::locate(std::string_view fields, std::vector<Value>
         bool match = true;
         for (std::size_t i = 0; i < indexes.size() && match; ++i) {
             const Value& cell = row[indexes[i]];
-            match = options.partialKey ? startsWithText(cell, values[i], options.caseInsensitive)
-                                       : compareValues(cell, values[i], options.caseInsensitive) == 0;
+            match = options.partialKey
+                        ? startsWithText(cell, values[i], options.caseInsensitive)
+                        : compareValues(cell, values[i], options.caseInsensitive) == 0;
         }
         if (match) {
             moveToPosition(position);

@@ -91,7 +91,8 @@ private:
     core::Status checkUnique(const std::vector<KeyField>& key) const;
     void sync() const;
     void rebuild() const;
-    std::weak_ordering compareKey(const std::vector<Value>& row, const std::vector<Value>& key) const;
+    std::weak_ordering compareKey(const std::vector<Value>& row,
+                                  const std::vector<Value>& key) const;
     core::Result<std::vector<Value>> keyValues(std::vector<Value> values) const;
     void moveToPosition(std::size_t rowPosition);
 

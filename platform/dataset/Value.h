@@ -14,8 +14,8 @@ namespace platform::dataset {
 // One cell. Text is UTF-8; blobs and byte fields hold their raw bytes in the
 // string alternative. Which alternative a field uses follows from its type:
 // integers and AutoInc -> int64, Float/Single -> double, Currency/BCD -> Decimal.
-using Value = std::variant<std::monostate, std::int64_t, double, bool, std::string, Decimal,
-                           Date, Time, DateTime>;
+using Value = std::variant<std::monostate, std::int64_t, double, bool, std::string, Decimal, Date,
+                           Time, DateTime>;
 
 inline bool isNull(const Value& value)
 {

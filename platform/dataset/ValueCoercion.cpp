@@ -124,8 +124,7 @@ core::Result<Value> coerceText(const Field& field, Value value)
                                        : internal::codePointCount(text);
         if (length > limit) {
             return core::Error{"text of " + std::to_string(length) +
-                               " characters is longer than the field's " +
-                               std::to_string(limit)};
+                               " characters is longer than the field's " + std::to_string(limit)};
         }
     }
     return value;
@@ -237,8 +236,7 @@ core::Result<Value> coerceValue(const Field& field, Value value)
         if (field.type != FieldType::Blob && field.width != 0 &&
             std::get<std::string>(value).size() > field.width) {
             return core::Error{"value of " + std::to_string(std::get<std::string>(value).size()) +
-                               " bytes is longer than the field's " +
-                               std::to_string(field.width)};
+                               " bytes is longer than the field's " + std::to_string(field.width)};
         }
         return value;
     case FieldType::Int8:

@@ -54,8 +54,7 @@ std::optional<std::int32_t> rawLcid(std::string_view text)
     return lcid;
 }
 
-template <class T>
-bool parseNumber(std::string_view text, T& out)
+template <class T> bool parseNumber(std::string_view text, T& out)
 {
     if (!text.empty() && text[0] == '+')
         text.remove_prefix(1);
@@ -142,7 +141,8 @@ bool decodeBase64(std::string_view text, std::string& out)
 class XmlPacketReader {
 public:
     XmlPacketReader(std::string_view bytes, std::string_view source)
-        : m_bytes(bytes), m_source(source)
+        : m_bytes(bytes),
+          m_source(source)
     {
     }
     core::Result<Table> read();
@@ -252,8 +252,8 @@ core::Status XmlPacketReader::readParams(const pugi::xml_node& node)
                 if (!parseNumber(text.substr(0, blank), number))
                     return fail("PARAMS CHANGE_LOG is not a list of numbers");
                 m_stored.changeLog.push_back(number);
-                text = blank == std::string_view::npos ? std::string_view{}
-                                                       : text.substr(blank + 1);
+                text =
+                    blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
             }
         } else if (name == "LCID" || name == "AUTOINCVALUE") {
             std::int32_t number = 0;
@@ -351,8 +351,8 @@ core::Result<Table> XmlPacketReader::read()
     // page). A packet without any declaration is UTF-8 by the rules of XML, as
     // long as its bytes are.
     const bool declared = text.substr(0, 5) == "<?xml";
-    const bool utf8 = equalsNoCase(declaredEncoding(text), "UTF-8") ||
-                      (!declared && isValidUtf8(text));
+    const bool utf8 =
+        equalsNoCase(declaredEncoding(text), "UTF-8") || (!declared && isValidUtf8(text));
     std::string converted;
     if (utf8) {
         if (!isValidUtf8(text))

@@ -74,8 +74,7 @@ void appendEscaped(std::string& out, std::string_view text, bool referenceNonAsc
 
 std::string encodeBase64(std::string_view bytes)
 {
-    constexpr char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
@@ -169,8 +168,8 @@ void XmlPacketWriter::writeFields()
             appendEscaped(m_out, field.name, false);
             m_out += "\" ";
         }
-        m_out += "attrname=\"" + attribute + "\" fieldtype=\"" + std::string(xmlTypeOf(field)) +
-                 "\"";
+        m_out +=
+            "attrname=\"" + attribute + "\" fieldtype=\"" + std::string(xmlTypeOf(field)) + "\"";
         if ((field.attributes & kFieldReadOnly) != 0)
             m_out += " readonly=\"true\"";
         if ((field.attributes & kFieldRequired) != 0)
@@ -212,12 +211,10 @@ void XmlPacketWriter::writeParams()
     m_out += "/>";
 }
 
-core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value,
-                                         std::size_t row)
+core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value, std::size_t row)
 {
     const auto fail = [&](const std::string& why) {
-        return core::Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " +
-                           why};
+        return core::Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
     };
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (isBinaryType(field.type) || field.type == FieldType::Blob) {

@@ -93,8 +93,8 @@ void dump(const Table& table, std::ostream& out)
     for (const Field& field : table.fields()) {
         out << "field: " << field.name << "\t" << fieldTypeName(field.type);
         if (field.width != 0)
-            out << "(" << field.width << (field.decimals != 0 ? "," + std::to_string(field.decimals) : "")
-                << ")";
+            out << "(" << field.width
+                << (field.decimals != 0 ? "," + std::to_string(field.decimals) : "") << ")";
         if (!field.subtype.empty())
             out << " " << field.subtype;
         if (field.required())

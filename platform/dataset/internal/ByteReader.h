@@ -28,8 +28,7 @@ public:
         return true;
     }
 
-    template <class T>
-    bool value(T& out)
+    template <class T> bool value(T& out)
     {
         if (sizeof(T) > remaining())
             return false;

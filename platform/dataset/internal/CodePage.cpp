@@ -164,10 +164,10 @@ bool CodePage::encode(std::string_view utf8, std::string& out) const
     Converter converter = openStrict(m_icuName);
     out.assign(utf16.size() * 2 + 16, '\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_fromUChars(
-        converter.get(), out.data(), static_cast<int32_t>(out.size()),
-        reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size() / 2),
-        &status);
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), out.data(), static_cast<int32_t>(out.size()),
+                        reinterpret_cast<const UChar*>(utf16.data()),
+                        static_cast<int32_t>(utf16.size() / 2), &status);
     if (U_FAILURE(status))
         return false;
     out.resize(static_cast<std::size_t>(length));

@@ -31,9 +31,9 @@ struct FilterNode {
     CompareOp op = CompareOp::Equal; // Compare
     bool negated = false;            // IsNull: "is not null"
     std::vector<std::unique_ptr<FilterNode>> children;
-    std::string name;      // FieldRef as written
-    std::size_t field = 0; // FieldRef, once bound
-    Value literal;         // Literal; an Upper/Lower of a literal is folded into one
+    std::string name;         // FieldRef as written
+    std::size_t field = 0;    // FieldRef, once bound
+    Value literal;            // Literal; an Upper/Lower of a literal is folded into one
     std::size_t position = 0; // offset in the filter text, for errors
 
     bool isCondition() const { return kind <= Kind::IsNull; }

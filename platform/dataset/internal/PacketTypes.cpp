@@ -15,14 +15,14 @@ struct FixedType {
 };
 
 constexpr FixedType kFixedTypes[] = {
-    {FieldType::Int8, 0x00010001, ""},         {FieldType::Int16, 0x00010002, ""},
-    {FieldType::Int32, 0x00010004, ""},        {FieldType::AutoInc, 0x00010004, "Autoinc"},
-    {FieldType::Int64, 0x00010008, ""},        {FieldType::UInt8, 0x00020001, ""},
-    {FieldType::UInt16, 0x00020002, ""},       {FieldType::UInt32, 0x00020004, ""},
-    {FieldType::Boolean, 0x00030002, ""},      {FieldType::Boolean, 0x00030001, ""},
-    {FieldType::Boolean, 0x00030004, ""},      {FieldType::Float, 0x00040008, ""},
+    {FieldType::Int8, 0x00010001, ""},          {FieldType::Int16, 0x00010002, ""},
+    {FieldType::Int32, 0x00010004, ""},         {FieldType::AutoInc, 0x00010004, "Autoinc"},
+    {FieldType::Int64, 0x00010008, ""},         {FieldType::UInt8, 0x00020001, ""},
+    {FieldType::UInt16, 0x00020002, ""},        {FieldType::UInt32, 0x00020004, ""},
+    {FieldType::Boolean, 0x00030002, ""},       {FieldType::Boolean, 0x00030001, ""},
+    {FieldType::Boolean, 0x00030004, ""},       {FieldType::Float, 0x00040008, ""},
     {FieldType::Currency, 0x00040008, "Money"}, {FieldType::Single, 0x001B0004, ""},
-    {FieldType::Date, 0x00060004, ""},         {FieldType::Time, 0x00070004, ""},
+    {FieldType::Date, 0x00060004, ""},          {FieldType::Time, 0x00070004, ""},
     {FieldType::DateTime, 0x00080008, ""},
 };
 
@@ -32,15 +32,18 @@ struct XmlType {
 };
 
 constexpr XmlType kXmlTypes[] = {
-    {FieldType::Int8, "i1"},         {FieldType::Int16, "i2"},       {FieldType::Int32, "i4"},
-    {FieldType::Int64, "i8"},        {FieldType::UInt8, "ui1"},      {FieldType::UInt16, "ui2"},
-    {FieldType::UInt32, "ui4"},      {FieldType::AutoInc, "i4"},     {FieldType::Boolean, "boolean"},
-    {FieldType::Float, "r8"},        {FieldType::Currency, "r8"},    {FieldType::Single, "r4"},
-    {FieldType::Bcd, "fixed"},       {FieldType::FmtBcd, "fixedFMT"}, {FieldType::Date, "date"},
-    {FieldType::Time, "time"},       {FieldType::DateTime, "dateTime"},
-    {FieldType::String, "string"},   {FieldType::FixedChar, "string"},
-    {FieldType::WideString, "string.uni"}, {FieldType::Memo, "bin.hex"},
-    {FieldType::WideMemo, "bin.hex"}, {FieldType::Blob, "bin.hex"}, {FieldType::Bytes, "bin.hex"},
+    {FieldType::Int8, "i1"},           {FieldType::Int16, "i2"},
+    {FieldType::Int32, "i4"},          {FieldType::Int64, "i8"},
+    {FieldType::UInt8, "ui1"},         {FieldType::UInt16, "ui2"},
+    {FieldType::UInt32, "ui4"},        {FieldType::AutoInc, "i4"},
+    {FieldType::Boolean, "boolean"},   {FieldType::Float, "r8"},
+    {FieldType::Currency, "r8"},       {FieldType::Single, "r4"},
+    {FieldType::Bcd, "fixed"},         {FieldType::FmtBcd, "fixedFMT"},
+    {FieldType::Date, "date"},         {FieldType::Time, "time"},
+    {FieldType::DateTime, "dateTime"}, {FieldType::String, "string"},
+    {FieldType::FixedChar, "string"},  {FieldType::WideString, "string.uni"},
+    {FieldType::Memo, "bin.hex"},      {FieldType::WideMemo, "bin.hex"},
+    {FieldType::Blob, "bin.hex"},      {FieldType::Bytes, "bin.hex"},
     {FieldType::VarBytes, "bin.hex"},
 };
 
@@ -152,8 +155,8 @@ std::uint32_t typeWordOf(const Field& field)
         break;
     }
     for (const FixedType& fixed : kFixedTypes) {
-        if (fixed.type == field.type && (field.storageSize == 0 ||
-                                         typeSize(fixed.word) == field.storageSize)) {
+        if (fixed.type == field.type &&
+            (field.storageSize == 0 || typeSize(fixed.word) == field.storageSize)) {
             return fixed.word;
         }
     }

@@ -29,8 +29,8 @@ core::Result<std::vector<std::ptrdiff_t>> predecessors(const StoredVersions& sto
         const std::uint32_t record = log[i];
         const std::uint32_t before = log[i + 1];
         if (record == 0 || record > previous.size() || before == 0 || before >= record)
-            return core::Error{"change log names record " + std::to_string(record) +
-                               " after " + std::to_string(before) + ", which does not exist"};
+            return core::Error{"change log names record " + std::to_string(record) + " after " +
+                               std::to_string(before) + ", which does not exist"};
         previous[record - 1] = static_cast<std::ptrdiff_t>(before - 1);
     }
     return previous;

@@ -22,15 +22,15 @@ inline constexpr std::uint32_t kLogModified = 8;
 // record in record order, some cells marked "not changed".
 struct StoredVersions {
     std::vector<std::vector<Value>> rows;
-    std::vector<std::uint8_t> status;                             // one per row
+    std::vector<std::uint8_t> status;                                // one per row
     std::vector<std::pair<std::size_t, std::size_t>> unchangedCells; // (row, field)
-    std::vector<std::uint32_t> changeLog;                         // CHANGE_LOG triples
+    std::vector<std::uint32_t> changeLog;                            // CHANGE_LOG triples
 };
 
 // The rows a loaded dataset shows: visible versions only, "not changed" cells
 // taken from the predecessor the change log names (NULL without one), in record
 // order, or stably sorted by the default order when the packet held changes.
-core::Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
-                                                          const std::vector<KeyField>& defaultOrder);
+core::Result<std::vector<std::vector<Value>>>
+currentRows(StoredVersions stored, const std::vector<KeyField>& defaultOrder);
 
 } // namespace platform::dataset::internal

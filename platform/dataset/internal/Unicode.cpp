@@ -153,8 +153,7 @@ bool utf8ToUtf16le(std::string_view text, std::string& out)
 
 namespace {
 
-template <class Map>
-std::string mapCase(std::string_view utf8, Map map)
+template <class Map> std::string mapCase(std::string_view utf8, Map map)
 {
     std::string out;
     out.reserve(utf8.size());

@@ -36,8 +36,9 @@ TEST(BinaryPacketReader, DecodesTheCountryLayoutOfTheFormatNote)
 {
     const std::string bytes = countryPacket();
     ASSERT_EQ(bytes.substr(0, 24), std::string("\x96\x19\xE0\xBD\x01\x00\x00\x00\x18\x00\x00\x00"
-                                                "\x05\x00\x02\x00\x00\x00\x03\x00\x00\x00",
-                                                22) + bytes.substr(22, 2));
+                                               "\x05\x00\x02\x00\x00\x00\x03\x00\x00\x00",
+                                               22) +
+                                       bytes.substr(22, 2));
     core::Result<Table> table = parseTable(bytes, "country.cds");
     ASSERT_TRUE(table) << table.error();
     ASSERT_EQ(table->fieldCount(), 5u);
@@ -98,8 +99,8 @@ TEST(BinaryPacketReader, ReadsWideStringsEmptyStringsAndTheLocaleCodePage)
     p.patchDataOffset();
     p.u8(0).u8(0);
     p.u8(6).bytes(std::string("\x2F\x75\x42\x04\x00\x00", 6)); // "\u752F\u0442" and a trailing 0
-    p.u8(1).u8(0);                                              // empty, not NULL
-    p.u8(3).bytes("\xCC\xE8\xF0");                              // "Мир" in 1251
+    p.u8(1).u8(0);                                             // empty, not NULL
+    p.u8(3).bytes("\xCC\xE8\xF0");                             // "Мир" in 1251
 
     core::Result<Table> table = parseTable(p.str(), "wide.cds");
     ASSERT_TRUE(table) << table.error();
@@ -143,8 +144,14 @@ TEST(BinaryPacketReader, DecodesBcdWithItsOwnPrecisionAndPlaces)
 {
     PacketBytes p;
     p.header(1, 2);
-    p.name("Amount").u32(0x00050006).u16(0).u16(2).widthProperty(8)
-        .name("DECIMALS").u32(0x00020002).u16(2);
+    p.name("Amount")
+        .u32(0x00050006)
+        .u16(0)
+        .u16(2)
+        .widthProperty(8)
+        .name("DECIMALS")
+        .u32(0x00020002)
+        .u16(2);
     p.u16(0).patchDataOffset();
     // 8 digits, 2 places, negative: -001234.50
     p.u8(0).u8(0).bytes(std::string("\x08\x82\x00\x12\x34\x50", 6));

@@ -45,7 +45,8 @@ TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
         {"bad magic", badMagic, "Stamm.cds: neither a binary nor an XML data packet"},
         {"version", newVersion, "Stamm.cds: packet version 9.0 is not supported"},
         {"truncated header", validPacket().substr(0, 20), "Stamm.cds: header: file ends early"},
-        {"truncated descriptor", validPacket().substr(0, 40), "Stamm.cds: field 1: file ends early"},
+        {"truncated descriptor", validPacket().substr(0, 40),
+         "Stamm.cds: field 1: file ends early"},
         {"truncated row", validPacket().substr(0, validPacket().size() - 3),
          "Stamm.cds: row 1: field Land: file ends early"},
         {"unknown type code", smallPacketHead(0x00300004).u8(0).u8(0).str(),
@@ -56,7 +57,8 @@ TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
          "Stamm.cds: field 3: file ends early at byte 86 (the header declares 3 fields)"},
         {"fewer fields declared", smallPacketHead(0x00490001, 1).u8(0).u8(0).name("4711").str(),
          "Stamm.cds: table properties: file ends early at byte 55 (the header declares 1 fields)"},
-        {"more rows declared", smallPacketHead(0x00490001, 2, 2).u8(0).u8(0).name("4711").name("de").str(),
+        {"more rows declared",
+         smallPacketHead(0x00490001, 2, 2).u8(0).u8(0).name("4711").name("de").str(),
          "Stamm.cds: row 2: file ends early"},
         {"bytes after last row", validPacket() + "x", "Stamm.cds: 1 bytes follow the last row"},
         {"string longer than field", smallPacketHead().u8(0).u8(0).name("47110").name("de").str(),
@@ -64,12 +66,19 @@ TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
         {"duplicate field name",
          PacketBytes()
              .header(2, 0)
-             .name("Land").u32(0x00010002).u16(0).u16(0)
-             .name("LAND").u32(0x00010002).u16(0).u16(0)
-             .u16(0).patchDataOffset().str(),
+             .name("Land")
+             .u32(0x00010002)
+             .u16(0)
+             .u16(0)
+             .name("LAND")
+             .u32(0x00010002)
+             .u16(0)
+             .u16(0)
+             .u16(0)
+             .patchDataOffset()
+             .str(),
          "Stamm.cds: field name 'LAND' appears twice"},
-        {"odd UTF-16",
-         smallPacketHead(0x004A0001).u8(0).u8(0).u8(3).bytes("abc").name("de").str(),
+        {"odd UTF-16", smallPacketHead(0x004A0001).u8(0).u8(0).u8(3).bytes("abc").name("de").str(),
          "Stamm.cds: row 1: field Kennung: UTF-16 text has an odd byte count"},
     };
     for (const Case& c : cases) {
@@ -89,10 +98,13 @@ TEST(CorruptPacket, TruncatedAndBitFlippedFilesNeverCrash)
     Field bcd = makeField("Menge", FieldType::Bcd);
     bcd.width = 6;
     bcd.decimals = 2;
-    table = Table({table.fields()[0], table.fields()[1], table.fields()[2], table.fields()[3], bcd});
+    table =
+        Table({table.fields()[0], table.fields()[1], table.fields()[2], table.fields()[3], bcd});
     table.params().primaryKey = {KeyField{0, false, false}};
-    ASSERT_TRUE(table.appendRow({"K\u00E4", std::int64_t{7}, "memo", DateTime{6.3e13},
-                                 Decimal::parse("12.5").value()}).ok());
+    ASSERT_TRUE(table
+                    .appendRow({"K\u00E4", std::int64_t{7}, "memo", DateTime{6.3e13},
+                                Decimal::parse("12.5").value()})
+                    .ok());
     ASSERT_TRUE(table.appendRow({"X", Value{}, Value{}, Value{}, Value{}}).ok());
     const std::string binary = serializeTable(table).value();
     table.setFormat(PacketFormat{PacketForm::Xml, true});

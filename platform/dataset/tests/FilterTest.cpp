@@ -21,10 +21,13 @@ Table markings()
                  makeField("Tag", FieldType::Date), makeField("Aktiv", FieldType::Boolean)});
     const std::vector<std::vector<Value>> rows = {
         {std::int64_t{1}, "4711", "de-DE", std::int64_t{1}, "Gefahr", 1.5, day(2024, 1, 31), true},
-        {std::int64_t{2}, "4711", "de-DE", std::int64_t{2}, "O'Neil's \u00D6l", 2.0, day(2024, 2, 1), false},
+        {std::int64_t{2}, "4711", "de-DE", std::int64_t{2}, "O'Neil's \u00D6l", 2.0,
+         day(2024, 2, 1), false},
         {std::int64_t{3}, "4711", "en-GB", std::int64_t{1}, "Danger", Value{}, Value{}, true},
-        {std::int64_t{4}, "0815", "de-DE", std::int64_t{3}, "50% Rabatt_x", 10.25, day(2023, 12, 24), Value{}},
-        {std::int64_t{5}, "\u00C4-12", "de-AT", std::int64_t{2}, "\u00FCbel", -1.0, day(2024, 1, 31), false},
+        {std::int64_t{4}, "0815", "de-DE", std::int64_t{3}, "50% Rabatt_x", 10.25,
+         day(2023, 12, 24), Value{}},
+        {std::int64_t{5}, "\u00C4-12", "de-AT", std::int64_t{2}, "\u00FCbel", -1.0,
+         day(2024, 1, 31), false},
         {std::int64_t{6}, "O'Neil", "de-DE", std::int64_t{1}, "", 0.0, Value{}, false},
     };
     for (const auto& row : rows)
@@ -54,7 +57,8 @@ TEST(Filter, SelectsTheRowsTheExpressionIsTrueFor)
     };
     constexpr Case kCases[] = {
         // the forms the product reader writes
-        {"Kennung = '4711' and IsoLocale = 'x'", "error: filter: unknown field 'IsoLocale' at position 22"},
+        {"Kennung = '4711' and IsoLocale = 'x'",
+         "error: filter: unknown field 'IsoLocale' at position 22"},
         {"Kennung = '4711' and Land = 'de-DE'", "12"},
         {"(Kennung = '4711') and (Land = 'de-DE') and (LfdNummer = 2)", "2"},
         {"kennung = '4711' AND land = 'en-GB'", "3"},
@@ -95,7 +99,8 @@ TEST(Filter, SelectsTheRowsTheExpressionIsTrueFor)
         {"(Land = 'de-AT' or Land = 'en-GB') and LfdNummer = 2", "5"},
         {"not (Land = 'de-DE' or Land = 'de-AT')", "3"},
         {"not not Aktiv", "13"},
-        {"(Platz = 'A' or Platz = 'B') and (Kennung = '4711')", "error: filter: unknown field 'Platz' at position 2"},
+        {"(Platz = 'A' or Platz = 'B') and (Kennung = '4711')",
+         "error: filter: unknown field 'Platz' at position 2"},
         {"[Kennung] = '0815'", "4"},
     };
     for (const Case& c : kCases) {
@@ -128,12 +133,15 @@ TEST(Filter, BadExpressionsFailWithThePlace)
         {"(Kennung = '1'", "filter: expected ')' at position 15"},
         {"Kennung = '1')", "filter: unexpected ')' at position 14"},
         {"Kennung", "filter: expected a condition at position 1"},
-        {"LfdNummer = 'abc'", "filter: 'abc' is not a valid integer value for field LfdNummer at position 13"},
-        {"Tag = '31.02.2024'", "filter: '31.02.2024' is not a valid date for field Tag at position 7"},
+        {"LfdNummer = 'abc'",
+         "filter: 'abc' is not a valid integer value for field LfdNummer at position 13"},
+        {"Tag = '31.02.2024'",
+         "filter: '31.02.2024' is not a valid date for field Tag at position 7"},
         {"Kennung is 5", "filter: expected null at position 12"},
         {"Kennung = '1' and", "filter: expression ends early at position 18"},
         {"Kennung # '1'", "filter: unexpected character '#' at position 9"},
-        {"Upper(Kennung = '1') = 'X'", "filter: a condition cannot be used as a value at position 15"},
+        {"Upper(Kennung = '1') = 'X'",
+         "filter: a condition cannot be used as a value at position 15"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.expression);

@@ -22,7 +22,10 @@ public:
         return *this;
     }
     // A length byte and the text: names of fields and properties.
-    PacketBytes& name(std::string_view text) { return u8(static_cast<std::uint8_t>(text.size())).bytes(text); }
+    PacketBytes& name(std::string_view text)
+    {
+        return u8(static_cast<std::uint8_t>(text.size())).bytes(text);
+    }
 
     // Header with properties 3 and the data offset patched by patchDataOffset().
     PacketBytes& header(std::uint16_t fields, std::uint32_t rows)
@@ -42,8 +45,11 @@ public:
     }
     PacketBytes& subtypeProperty(std::string_view subtype)
     {
-        return name("SUBTYPE").u32(0x00490002).u16(static_cast<std::uint16_t>(subtype.size() + 1))
-            .bytes(subtype).u8(0);
+        return name("SUBTYPE")
+            .u32(0x00490002)
+            .u16(static_cast<std::uint16_t>(subtype.size() + 1))
+            .bytes(subtype)
+            .u8(0);
     }
 
     const std::string& str() const { return m_out; }

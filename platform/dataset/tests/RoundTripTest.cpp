@@ -74,17 +74,36 @@ Table everyType()
     table.params().primaryKey = {KeyField{0, false, false}};
     table.params().defaultOrder = {KeyField{0, false, false}, KeyField{9, true, false}};
 
-    EXPECT_TRUE(table.appendRow({
-        "Ж-\u4E2D\u6587-\U0001F600", "M\u00FCller & S\u00F6hne \"AG\" <'\\>", "ab",
-        "Zeile 1\r\nZeile 2\tTab \u20AC", "\u0414\u0430\u043D\u043D\u044B\u0435 \u65E5\u672C",
-        std::string("\x00\xFF\x01GIF", 6), std::string("\x01\x02\x03\x04", 4),
-        std::int64_t{-128}, std::int64_t{-32768}, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int64_t>::max(), std::int64_t{255}, std::int64_t{65535},
-        std::int64_t{4294967295}, Value{}, true, 0.1, 1.5, decimal("12.3456"),
-        decimal("-12345678.90"), decimal("0.000001"), dateOf(1996, 11, 30), Time{45'296'789},
-        combine(std::get<Date>(dateOf(2024, 2, 29)), Time{3'723'004}), std::int64_t{90020},
-        "\u00E4\u00F6\u00FC\u00DF",
-    }).ok());
+    EXPECT_TRUE(table
+                    .appendRow({
+                        "Ж-\u4E2D\u6587-\U0001F600",
+                        "M\u00FCller & S\u00F6hne \"AG\" <'\\>",
+                        "ab",
+                        "Zeile 1\r\nZeile 2\tTab \u20AC",
+                        "\u0414\u0430\u043D\u043D\u044B\u0435 \u65E5\u672C",
+                        std::string("\x00\xFF\x01GIF", 6),
+                        std::string("\x01\x02\x03\x04", 4),
+                        std::int64_t{-128},
+                        std::int64_t{-32768},
+                        std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int64_t>::max(),
+                        std::int64_t{255},
+                        std::int64_t{65535},
+                        std::int64_t{4294967295},
+                        Value{},
+                        true,
+                        0.1,
+                        1.5,
+                        decimal("12.3456"),
+                        decimal("-12345678.90"),
+                        decimal("0.000001"),
+                        dateOf(1996, 11, 30),
+                        Time{45'296'789},
+                        combine(std::get<Date>(dateOf(2024, 2, 29)), Time{3'723'004}),
+                        std::int64_t{90020},
+                        "\u00E4\u00F6\u00FC\u00DF",
+                    })
+                    .ok());
     std::vector<Value> nulls(table.fieldCount());
     nulls[0] = "K2";
     EXPECT_TRUE(table.appendRow(nulls).ok());
@@ -165,15 +184,18 @@ TEST(PacketRoundTrip, XmlFormIsOneLineWithTheEnginesEscapes)
     table.setFormat(PacketFormat{PacketForm::Xml, true});
     const std::string xml = serialized(table);
     EXPECT_EQ(xml.find('\n'), std::string::npos);
-    EXPECT_EQ(xml.rfind(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET)", 0),
-              0u);
+    EXPECT_EQ(
+        xml.rfind(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET)", 0),
+        0u);
     for (const char* piece : {
              R"(Name="Müller &amp; Söhne &quot;AG&quot; &lt;&apos;&#092;&gt;")",
              R"(Notiz="Zeile 1&#013;&#010;Zeile 2&#009;Tab €")",
              R"(Kennung="&#1046;-&#20013;&#25991;-&#128512;")",
              R"(fieldname="Species No" attrname="Species_No" fieldtype="i4")",
              R"(Tag="19961130" Zeit="12:34:56789" Stempel="20240229T01:02:03004")",
-             R"(Ok="TRUE")", R"(Menge="-12345678.90")", R"(Bild="AP8BR0lG")",
+             R"(Ok="TRUE")",
+             R"(Menge="-12345678.90")",
+             R"(Bild="AP8BR0lG")",
              R"(<PARAMS DEFAULT_ORDER="1 32778" PRIMARY_KEY="1" LCID="1031" AUTOINCVALUE="4"/>)",
              R"(<FIELD attrname="Notiz" fieldtype="bin.hex" SUBTYPE="Text"/>)",
          }) {
@@ -201,7 +223,9 @@ TEST(PacketRoundTrip, CodePageXmlStaysInItsCodePage)
     table.setFormat(PacketFormat{PacketForm::Xml, false});
     const std::string xml = serialized(table);
     EXPECT_EQ(xml.rfind(R"(<?xml version="1.0" standalone="yes"?>)", 0), 0u);
-    EXPECT_NE(xml.find("Name=\"Gr\xFC\xDF" "e \x80\""), std::string::npos);
+    EXPECT_NE(xml.find("Name=\"Gr\xFC\xDF"
+                       "e \x80\""),
+              std::string::npos);
     const Table loaded = reparsed(xml, PacketForm::Xml);
     EXPECT_FALSE(loaded.format().xmlUtf8);
     EXPECT_EQ(std::get<std::string>(loaded.rows()[0].values[0]), "Gr\u00FC\u00DFe \u20AC");
@@ -214,7 +238,8 @@ TEST(PacketRoundTrip, BinaryOnlyKindsSurviveTheBinaryForm)
     varBytes.width = 300;
     Field longName = makeField(std::string(40, 'N'), FieldType::Int16);
     Table table({varBytes, longName});
-    table.params().extra.push_back(RawProperty{"MYPARAM", 0x80010004, std::string("\x2A\0\0\0", 4)});
+    table.params().extra.push_back(
+        RawProperty{"MYPARAM", 0x80010004, std::string("\x2A\0\0\0", 4)});
     ASSERT_TRUE(table.appendRow({std::string(280, '\x7F'), std::int64_t{7}}).ok());
     const std::string binary = serialized(table);
     const Table loaded = reparsed(binary, PacketForm::Binary);
@@ -230,7 +255,8 @@ TEST(PacketRoundTrip, LargeDefinitionsGoWithoutADataOffset)
 {
     std::vector<Field> fields;
     for (int i = 0; i < 2500; ++i)
-        fields.push_back(makeField("Spalte_mit_langem_Namen_" + std::to_string(i), FieldType::String, 40));
+        fields.push_back(
+            makeField("Spalte_mit_langem_Namen_" + std::to_string(i), FieldType::String, 40));
     Table table(fields);
     std::vector<Value> row(fields.size());
     row.back() = "letzte";

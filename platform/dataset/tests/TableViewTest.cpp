@@ -7,8 +7,9 @@ namespace {
 
 Table contributions()
 {
-    Table table({makeField("Kennung", FieldType::WideString, 20), makeField("Land", FieldType::String, 5),
-                 makeField("LfdNummer", FieldType::Int32), makeField("LfdNummerContrib", FieldType::Int32),
+    Table table({makeField("Kennung", FieldType::WideString, 20),
+                 makeField("Land", FieldType::String, 5), makeField("LfdNummer", FieldType::Int32),
+                 makeField("LfdNummerContrib", FieldType::Int32),
                  makeField("Kurztitel", FieldType::String, 30)});
     const std::vector<std::vector<Value>> rows = {
         {"4711", "de-DE", std::int64_t{2}, std::int64_t{1}, "b"},
@@ -54,7 +55,8 @@ TEST(TableView, IndexesOrderByTheirFieldsWithTheirOptions)
         {{.fields = "Kennung", .descending = true}, "lower,upper,b,a2,a1,e,x"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.index.fields + " desc " + c.index.descFields + " ci " + c.index.caseInsFields);
+        SCOPED_TRACE(c.index.fields + " desc " + c.index.descFields + " ci " +
+                     c.index.caseInsFields);
         ASSERT_TRUE(view.setIndex(c.index));
         EXPECT_EQ(titles(view), c.order);
     }
@@ -103,7 +105,8 @@ TEST(TableView, LocateAndFindKeyMoveToTheMatchingRow)
 {
     Table table = contributions();
     TableView view(table);
-    EXPECT_TRUE(view.locate("Kennung;LfdNummer", {"4711", "1"}).value()); // text converts to the field
+    EXPECT_TRUE(
+        view.locate("Kennung;LfdNummer", {"4711", "1"}).value()); // text converts to the field
     EXPECT_EQ(std::get<std::string>(view.value(4)), "a2");
     EXPECT_FALSE(view.locate("Kennung", {"ABC"}).value());
     EXPECT_EQ(std::get<std::string>(view.value(4)), "a2"); // stays put
@@ -153,7 +156,8 @@ TEST(TableView, EditsPostThroughTheTableWithTheEnginesErrorCodes)
     ASSERT_TRUE(view.setValue("LfdNummerContrib", std::int64_t{1}));
     EXPECT_EQ(view.setValue("Land", "de-DE-x").error(),
               "field Land: text of 7 characters is longer than the field's 5");
-    EXPECT_EQ(view.setValue("LfdNummer", 1.5).error(), "field LfdNummer: '1.5' is not a whole number");
+    EXPECT_EQ(view.setValue("LfdNummer", 1.5).error(),
+              "field LfdNummer: '1.5' is not a whole number");
     const EditStatus duplicate = view.post();
     EXPECT_EQ(duplicate.code(), kErrorKeyViolation);
     EXPECT_EQ(view.state(), EditState::Insert);
@@ -187,7 +191,8 @@ TEST(TableView, EditsPostThroughTheTableWithTheEnginesErrorCodes)
 
 TEST(TableView, RequiredFieldsAndUniqueIndexesAreChecked)
 {
-    Table table({makeField("Platz", FieldType::String, 10), makeField("Oberplatz", FieldType::String, 10)});
+    Table table(
+        {makeField("Platz", FieldType::String, 10), makeField("Oberplatz", FieldType::String, 10)});
     Field required = table.fields()[0];
     required.attributes = kFieldRequired;
     table = Table({required, table.fields()[1]});
@@ -195,7 +200,8 @@ TEST(TableView, RequiredFieldsAndUniqueIndexesAreChecked)
     view.append();
     EXPECT_EQ(view.post().code(), kErrorRequiredField);
     view.cancel();
-    ASSERT_TRUE(view.setIndex(IndexDef{.fields = "Platz", .caseInsFields = "Platz", .unique = true}));
+    ASSERT_TRUE(
+        view.setIndex(IndexDef{.fields = "Platz", .caseInsFields = "Platz", .unique = true}));
     view.append();
     ASSERT_TRUE(view.setValue("Platz", "Lager"));
     ASSERT_TRUE(view.post().ok());

@@ -20,9 +20,9 @@ TEST(Value, ReadsColumnsAsTheProductReaderExpects)
         Value value;
         bool expected;
     };
-    const BooleanCase booleans[] = {{"True", true}, {"yes", true}, {"Y", true}, {"t", true},
-                                    {"J", false},   {"N", false},  {"", false},  {Value{}, false},
-                                    {true, true},   {std::int64_t{0}, false}};
+    const BooleanCase booleans[] = {
+        {"True", true}, {"yes", true}, {"Y", true},      {"t", true},  {"J", false},
+        {"N", false},   {"", false},   {Value{}, false}, {true, true}, {std::int64_t{0}, false}};
     for (const BooleanCase& c : booleans) {
         SCOPED_TRACE(toText(c.value));
         EXPECT_EQ(toBoolean(c.value), c.expected);
@@ -57,7 +57,8 @@ TEST(Decimal, IsExactAndOrdersByValue)
     EXPECT_FALSE(Decimal::parse("1.235", 2));
     EXPECT_FALSE(Decimal::parse("1e5"));
     EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 4).value().text(), "0.3000");
-    const char* ascending[] = {"-100", "-99.99", "-0.5", "0", "0.05", "0.5", "9.999", "10", "123456789012345678.9"};
+    const char* ascending[] = {
+        "-100", "-99.99", "-0.5", "0", "0.05", "0.5", "9.999", "10", "123456789012345678.9"};
     for (std::size_t i = 1; i < std::size(ascending); ++i) {
         SCOPED_TRACE(ascending[i]);
         EXPECT_LT(Decimal::parse(ascending[i - 1]).value(), Decimal::parse(ascending[i]).value());
@@ -67,7 +68,8 @@ TEST(Decimal, IsExactAndOrdersByValue)
 
 TEST(Table, FindsFieldsIgnoringCaseAndAddsMissingOnes)
 {
-    Table table({makeField("Kennung", FieldType::String, 20), makeField("Größe", FieldType::Float)});
+    Table table(
+        {makeField("Kennung", FieldType::String, 20), makeField("Größe", FieldType::Float)});
     ASSERT_TRUE(table.appendRow({"4711", 1.5}).ok());
     EXPECT_EQ(table.findField("KENNUNG"), 0u);
     EXPECT_EQ(table.findField("GRÖSSE"), std::nullopt); // simple folding keeps ß apart from SS

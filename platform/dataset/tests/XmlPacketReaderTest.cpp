@@ -26,7 +26,8 @@ TEST(XmlPacketReader, ReadsAPacketAsTheEngineWritesIt)
         R"(<ROW EmpNo="2" Species_No="19.6850393700787" Name="Men&apos;s Track &amp; Field")"
         R"( Notes="a&#013;&#010;b&#x21;" Photo="AQAAAY5q" Paid="TRUE")"
         R"( SaleDate="19880503T12:00:00000" Event_Time="12:34:56789"/>)"
-        "<ROW EmpNo=\"4\" Name=\"M\xFCller\" Paid=\"FALSE\" SaleDate=\"19880417\" Event_Time=\"10:00:00\"/>"
+        "<ROW EmpNo=\"4\" Name=\"M\xFCller\" Paid=\"FALSE\" SaleDate=\"19880417\" "
+        "Event_Time=\"10:00:00\"/>"
         R"(</ROWDATA></DATAPACKET>)";
     core::Result<Table> table = parseTable(xml, "employee.xml");
     ASSERT_TRUE(table) << table.error();
@@ -41,7 +42,8 @@ TEST(XmlPacketReader, ReadsAPacketAsTheEngineWritesIt)
     EXPECT_EQ(std::get<double>(rowOf(table, 0)[1]), 19.6850393700787);
     EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[2]), "Men's Track & Field");
     EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[3]), "a\r\nb!");
-    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[4]), std::string("\x01\x00\x00\x01\x8E\x6A", 6));
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[4]),
+              std::string("\x01\x00\x00\x01\x8E\x6A", 6));
     EXPECT_EQ(toText(rowOf(table, 0)[6]), "1988-05-03 12:00:00");
     EXPECT_EQ(toText(rowOf(table, 0)[7]), "12:34:56.789");
     EXPECT_EQ(std::get<std::string>(rowOf(table, 1)[2]), "M\u00FCller"); // Windows-1252 byte
@@ -52,19 +54,20 @@ TEST(XmlPacketReader, ReadsAPacketAsTheEngineWritesIt)
 
 TEST(XmlPacketReader, AcceptsHandWrittenPackets)
 {
-    const std::string xml = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                            "<DATAPACKET Version=\"2.0\">\n"
-                            "  <METADATA>\n"
-                            "    <FIELDS>\n"
-                            "      <FIELD attrname=\"Kennung\" fieldtype=\"string.uni\" WIDTH=\"40\"/>\n"
-                            "      <FIELD attrname=\"Menge\" fieldtype=\"fixed\" WIDTH=\"8\" DECIMALS=\"2\"/>\n"
-                            "    </FIELDS>\n"
-                            "    <PARAMS/>\n"
-                            "  </METADATA>\n"
-                            "  <ROWDATA>\n"
-                            "    <ROW Kennung=\"\u4E2D&#1046;\" Menge=\"12.5\"/>\n"
-                            "  </ROWDATA>\n"
-                            "</DATAPACKET>\n";
+    const std::string xml =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<DATAPACKET Version=\"2.0\">\n"
+        "  <METADATA>\n"
+        "    <FIELDS>\n"
+        "      <FIELD attrname=\"Kennung\" fieldtype=\"string.uni\" WIDTH=\"40\"/>\n"
+        "      <FIELD attrname=\"Menge\" fieldtype=\"fixed\" WIDTH=\"8\" DECIMALS=\"2\"/>\n"
+        "    </FIELDS>\n"
+        "    <PARAMS/>\n"
+        "  </METADATA>\n"
+        "  <ROWDATA>\n"
+        "    <ROW Kennung=\"\u4E2D&#1046;\" Menge=\"12.5\"/>\n"
+        "  </ROWDATA>\n"
+        "</DATAPACKET>\n";
     core::Result<Table> table = parseTable(xml, "hand.xml");
     ASSERT_TRUE(table) << table.error();
     EXPECT_TRUE(table->format().xmlUtf8);
@@ -80,7 +83,8 @@ TEST(XmlPacketReader, AcceptsHandWrittenPackets)
     // Without a declaration the text is UTF-8 when it can be, else the code page.
     const std::string head =
         R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="9"/></FIELDS></METADATA><ROWDATA><ROW A=")";
-    core::Result<Table> utf8 = parseTable(head + "Gr\xC3\xBC\xC3\x9F\"/></ROWDATA></DATAPACKET>", "a.xml");
+    core::Result<Table> utf8 =
+        parseTable(head + "Gr\xC3\xBC\xC3\x9F\"/></ROWDATA></DATAPACKET>", "a.xml");
     ASSERT_TRUE(utf8) << utf8.error();
     EXPECT_EQ(std::get<std::string>(rowOf(utf8, 0)[0]), "Gr\u00FC\u00DF");
     core::Result<Table> ansi = parseTable(head + "Gr\xFC\xDF\"/></ROWDATA></DATAPACKET>", "b.xml");
@@ -117,7 +121,8 @@ TEST(XmlPacketReader, BadPacketsNameFileRowAndField)
          "bad.xml: row 1: field Name: text of 4 characters is longer than the field's 3"},
         {head + R"(<ROW Name="a"/><ROW Nr="x1"/>)" + tail,
          "bad.xml: row 2: field Nr: 'x1' is not a valid i2 value"},
-        {head + R"(<ROW Nr="40000"/>)" + tail, "bad.xml: row 1: field Nr: value 40000 is out of range"},
+        {head + R"(<ROW Nr="40000"/>)" + tail,
+         "bad.xml: row 1: field Nr: value 40000 is out of range"},
         {head + R"(<ROW Tag="19961331"/>)" + tail,
          "bad.xml: row 1: field Tag: '19961331' is not a valid date value"},
         {head + R"(<ROW Other="1"/>)" + tail, "bad.xml: row 1: attribute Other names no field"},
