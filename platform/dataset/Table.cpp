@@ -42,6 +42,18 @@ core::Status Table::addField(Field field)
     return {};
 }
 
+std::string Table::describeKey(const std::vector<KeyField>& key,
+                               const std::vector<Value>& values) const
+{
+    std::string names;
+    std::string texts;
+    for (const KeyField& part : key) {
+        names += (names.empty() ? "" : ", ") + m_fields[part.field].name;
+        texts += (texts.empty() ? "'" : ", '") + toText(values[part.field]) + "'";
+    }
+    return names + " = " + texts;
+}
+
 EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key, const std::vector<Value>& values,
                                  std::optional<std::size_t> self) const
 {
@@ -59,7 +71,8 @@ EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key, const std::ve
             }
         }
         if (same)
-            return {kErrorKeyViolation, "key violation"};
+            return {kErrorKeyViolation,
+                    "key violation: " + describeKey(key, values) + " exists already"};
     }
     return {};
 }

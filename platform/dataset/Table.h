@@ -77,6 +77,8 @@ private:
                               std::optional<std::size_t> self) const;
 
     void indexFieldName(std::size_t field);
+    std::string describeKey(const std::vector<KeyField>& key,
+                            const std::vector<Value>& values) const;
 
     std::vector<Field> m_fields;
     std::unordered_map<std::string, std::size_t> m_fieldsByFoldedName;

@@ -160,6 +160,8 @@ TEST(TableView, EditsPostThroughTheTableWithTheEnginesErrorCodes)
               "field LfdNummer: '1.5' is not a whole number");
     const EditStatus duplicate = view.post();
     EXPECT_EQ(duplicate.code(), kErrorKeyViolation);
+    EXPECT_EQ(duplicate.error(), "key violation: Kennung, Land, LfdNummer, LfdNummerContrib = "
+                                 "'4711', 'de-DE', '2', '1' exists already");
     EXPECT_EQ(view.state(), EditState::Insert);
     ASSERT_TRUE(view.setValue("LfdNummerContrib", std::int64_t{5}));
     ASSERT_TRUE(view.post().ok());
