@@ -196,28 +196,10 @@ public:
     Truth condition(const FilterNode& node) const
     {
         switch (node.kind) {
-        case Kind::Or: {
-            Truth result = Truth::False;
-            for (const auto& child : node.children) {
-                const Truth t = condition(*child);
-                if (t == Truth::True)
-                    return Truth::True;
-                if (t == Truth::Unknown)
-                    result = Truth::Unknown;
-            }
-            return result;
-        }
-        case Kind::And: {
-            Truth result = Truth::True;
-            for (const auto& child : node.children) {
-                const Truth t = condition(*child);
-                if (t == Truth::False)
-                    return Truth::False;
-                if (t == Truth::Unknown)
-                    result = Truth::Unknown;
-            }
-            return result;
-        }
+        case Kind::Or:
+            return junction(node, Truth::True);
+        case Kind::And:
+            return junction(node, Truth::False);
         case Kind::Not: {
             const Truth t = condition(*node.children[0]);
             return t == Truth::Unknown ? t : (t == Truth::True ? Truth::False : Truth::True);
@@ -241,6 +223,21 @@ public:
     }
 
 private:
+    // "or" stops at the first true child, "and" at the first false one; else the
+    // result is unknown when any child was, or the other value.
+    Truth junction(const FilterNode& node, Truth decisive) const
+    {
+        Truth result = decisive == Truth::True ? Truth::False : Truth::True;
+        for (const auto& child : node.children) {
+            const Truth t = condition(*child);
+            if (t == decisive)
+                return decisive;
+            if (t == Truth::Unknown)
+                result = Truth::Unknown;
+        }
+        return result;
+    }
+
     const Value& value(const FilterNode& node, Value& scratch) const
     {
         if (node.kind == Kind::FieldRef)
@@ -258,7 +255,8 @@ private:
         return scratch;
     }
 
-    Truth compare(const FilterNode& node) const
+    // Both operands of a comparison or like; a NULL makes the result unknown.
+    template <class Test> Truth withOperands(const FilterNode& node, Test test) const
     {
         Value leftScratch;
         Value rightScratch;
@@ -266,50 +264,52 @@ private:
         const Value& b = value(*node.children[1], rightScratch);
         if (isNull(a) || isNull(b))
             return Truth::Unknown;
+        return test(a, b) ? Truth::True : Truth::False;
+    }
+
+    Truth compare(const FilterNode& node) const
+    {
+        return withOperands(node,
+                            [&](const Value& a, const Value& b) { return holds(node.op, a, b); });
+    }
+
+    bool holds(CompareOp op, const Value& a, const Value& b) const
+    {
         const std::weak_ordering order = compareValues(a, b, m_options.caseInsensitive);
-        bool result = false;
-        switch (node.op) {
+        switch (op) {
         case CompareOp::Equal:
-            result = order == 0;
-            break;
+            return order == 0;
         case CompareOp::NotEqual:
-            result = order != 0;
-            break;
+            return order != 0;
         case CompareOp::Less:
-            result = order < 0;
-            break;
+            return order < 0;
         case CompareOp::LessEqual:
-            result = order <= 0;
-            break;
+            return order <= 0;
         case CompareOp::Greater:
-            result = order > 0;
-            break;
+            return order > 0;
         case CompareOp::GreaterEqual:
-            result = order >= 0;
-            break;
+            return order >= 0;
         }
-        return result ? Truth::True : Truth::False;
+        return false;
     }
 
     Truth like(const FilterNode& node) const
     {
-        Value leftScratch;
-        Value rightScratch;
-        const Value& a = value(*node.children[0], leftScratch);
-        const Value& b = value(*node.children[1], rightScratch);
-        if (isNull(a) || isNull(b))
-            return Truth::Unknown;
+        return withOperands(node,
+                            [&](const Value& a, const Value& b) { return matchesLike(a, b); });
+    }
+
+    bool matchesLike(const Value& a, const Value& b) const
+    {
         const auto* textA = std::get_if<std::string>(&a);
         const auto* textB = std::get_if<std::string>(&b);
         const std::string ownA = textA ? std::string() : toText(a);
         const std::string ownB = textB ? std::string() : toText(b);
         std::string_view text = textA ? *textA : ownA;
         std::string_view pattern = textB ? *textB : ownB;
-        if (m_options.caseInsensitive) {
-            return likeMatches(internal::toUpper(text), internal::toUpper(pattern)) ? Truth::True
-                                                                                    : Truth::False;
-        }
-        return likeMatches(text, pattern) ? Truth::True : Truth::False;
+        if (m_options.caseInsensitive)
+            return likeMatches(internal::toUpper(text), internal::toUpper(pattern));
+        return likeMatches(text, pattern);
     }
 
     const std::vector<Value>& m_row;

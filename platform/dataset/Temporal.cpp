@@ -1,6 +1,7 @@
 #include "platform/dataset/Temporal.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace platform::dataset {
 
@@ -46,6 +47,18 @@ unsigned daysInMonth(int year, unsigned month)
 CivilDate civilFromDate(Date date)
 {
     return civilFromDays(date.days - kUnixEpochOrdinal);
+}
+
+std::string formatDate(Date date, std::string_view separator)
+{
+    const CivilDate civil = civilFromDate(date);
+    char year[16];
+    char month[4];
+    char day[4];
+    std::snprintf(year, sizeof year, "%04d", civil.year);
+    std::snprintf(month, sizeof month, "%02u", civil.month);
+    std::snprintf(day, sizeof day, "%02u", civil.day);
+    return std::string(year) + std::string(separator) + month + std::string(separator) + day;
 }
 
 bool dateFromCivil(int year, unsigned month, unsigned day, Date& out)

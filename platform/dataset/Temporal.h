@@ -2,6 +2,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace platform::dataset {
 
@@ -30,6 +32,9 @@ struct CivilDate {
 inline constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
 CivilDate civilFromDate(Date date);
+// "YYYY", month and day, each pair of two digits after `separator`: "1996-11-30"
+// with "-", "19961130" with "".
+std::string formatDate(Date date, std::string_view separator);
 // Fails (returns false) for a month or day out of range.
 bool dateFromCivil(int year, unsigned month, unsigned day, Date& out);
 DateTime combine(Date date, Time time);

@@ -15,14 +15,6 @@ std::string twoDigits(unsigned n)
     return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
-std::string dateText(Date date)
-{
-    const CivilDate civil = civilFromDate(date);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", civil.year, civil.month, civil.day);
-    return buffer;
-}
-
 std::string timeText(Time time)
 {
     const auto ms = static_cast<unsigned>(time.milliseconds);
@@ -76,12 +68,12 @@ std::string toText(const Value& value)
         std::string operator()(bool v) const { return v ? "True" : "False"; }
         std::string operator()(const std::string& v) const { return v; }
         std::string operator()(const Decimal& v) const { return v.text(); }
-        std::string operator()(Date v) const { return dateText(v); }
+        std::string operator()(Date v) const { return formatDate(v, "-"); }
         std::string operator()(Time v) const { return timeText(v); }
         std::string operator()(DateTime v) const
         {
             const Time time = timePart(v);
-            std::string out = dateText(datePart(v));
+            std::string out = formatDate(datePart(v), "-");
             if (time.milliseconds != 0)
                 out += " " + timeText(time);
             return out;

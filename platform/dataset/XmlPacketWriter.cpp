@@ -99,14 +99,6 @@ std::string encodeBase64(std::string_view bytes)
     return out;
 }
 
-std::string dateDigits(Date date)
-{
-    const CivilDate c = civilFromDate(date);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d%02u%02u", c.year, c.month, c.day);
-    return buffer;
-}
-
 std::string timeDigits(Time time)
 {
     const auto ms = static_cast<unsigned>(time.milliseconds);
@@ -239,11 +231,11 @@ core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value,
     } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
         m_out += std::to_string(*i);
     } else if (const auto* date = std::get_if<Date>(&value)) {
-        m_out += dateDigits(*date);
+        m_out += formatDate(*date, "");
     } else if (const auto* time = std::get_if<Time>(&value)) {
         m_out += timeDigits(*time);
     } else if (const auto* dt = std::get_if<DateTime>(&value)) {
-        m_out += dateDigits(datePart(*dt));
+        m_out += formatDate(datePart(*dt), "");
         if (const Time t = timePart(*dt); t.milliseconds != 0)
             m_out += "T" + timeDigits(t);
     }
