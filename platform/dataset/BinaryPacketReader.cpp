@@ -586,16 +586,11 @@ core::Result<Table> BinaryPacketReader::read()
         fields.push_back(std::move(d.field));
 
     m_stored.changeLog = std::move(m_changeLog);
-    core::Result<std::vector<std::vector<Value>>> rows =
-        currentRows(std::move(m_stored), m_params.defaultOrder);
-    if (!rows)
-        return fail(rows.error());
-    Table table(std::move(fields));
-    table.params() = std::move(m_params);
-    table.setFormat(PacketFormat{PacketForm::Binary, true});
-    table.reserveRows(rows->size());
-    for (std::vector<Value>& row : *rows)
-        table.addLoadedRow(std::move(row));
+    core::Result<Table> table =
+        loadedTable(std::move(fields), std::move(m_params), std::move(m_stored),
+                    PacketFormat{PacketForm::Binary, true});
+    if (!table)
+        return fail(table.error());
     return table;
 }
 

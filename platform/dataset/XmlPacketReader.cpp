@@ -395,16 +395,11 @@ core::Result<Table> XmlPacketReader::read()
         if (core::Status s = readRow(node, row++); !s)
             return core::Error{s.error()};
     }
-    core::Result<std::vector<std::vector<Value>>> rows =
-        currentRows(std::move(m_stored), m_params.defaultOrder);
-    if (!rows)
-        return fail(rows.error());
-    Table table(std::move(m_fields));
-    table.params() = std::move(m_params);
-    table.setFormat(PacketFormat{PacketForm::Xml, utf8});
-    table.reserveRows(rows->size());
-    for (std::vector<Value>& values : *rows)
-        table.addLoadedRow(std::move(values));
+    core::Result<Table> table =
+        loadedTable(std::move(m_fields), std::move(m_params), std::move(m_stored),
+                    PacketFormat{PacketForm::Xml, utf8});
+    if (!table)
+        return fail(table.error());
     return table;
 }
 

@@ -74,4 +74,20 @@ core::Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
     return visible;
 }
 
+core::Result<Table> loadedTable(std::vector<Field> fields, TableParams params,
+                                StoredVersions stored, PacketFormat format)
+{
+    core::Result<std::vector<std::vector<Value>>> rows =
+        currentRows(std::move(stored), params.defaultOrder);
+    if (!rows)
+        return core::Error{rows.error()};
+    Table table(std::move(fields));
+    table.params() = std::move(params);
+    table.setFormat(format);
+    table.reserveRows(rows->size());
+    for (std::vector<Value>& values : *rows)
+        table.addLoadedRow(std::move(values));
+    return table;
+}
+
 } // namespace platform::dataset::internal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "platform/dataset/Table.h"
 #include "platform/dataset/TableParams.h"
 #include "platform/dataset/Value.h"
 
@@ -32,5 +33,10 @@ struct StoredVersions {
 // order, or stably sorted by the default order when the packet held changes.
 core::Result<std::vector<std::vector<Value>>>
 currentRows(StoredVersions stored, const std::vector<KeyField>& defaultOrder);
+
+// The table a reader returns: its fields and parameters, the current rows of
+// what was stored, and the form it was read in.
+core::Result<Table> loadedTable(std::vector<Field> fields, TableParams params,
+                                StoredVersions stored, PacketFormat format);
 
 } // namespace platform::dataset::internal
