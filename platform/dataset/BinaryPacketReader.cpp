@@ -1,0 +1,604 @@
+#include "platform/dataset/internal/BinaryPacketReader.h"
+
+#include "platform/dataset/internal/ByteReader.h"
+#include "platform/dataset/internal/CodePage.h"
+#include "platform/dataset/internal/PacketTypes.h"
+#include "platform/dataset/internal/StoredVersions.h"
+#include "platform/dataset/internal/Unicode.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace platform::dataset::internal {
+
+namespace {
+
+constexpr std::uint32_t kPropsMetadata = 0x0001;
+constexpr std::uint32_t kPropsDataOffset = 0x0002;
+constexpr std::uint32_t kPropsXmlRows = 0x8000;
+constexpr std::uint32_t kBlobDelayed = 0x80000000;
+constexpr std::uint16_t kMaxVersion = 3;
+
+struct Header {
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+    std::uint32_t headerSize = 0;
+    std::uint16_t fieldCount = 0;
+    std::uint32_t rowCount = 0;
+    std::uint32_t properties = 0;
+    std::uint16_t dataOffset = 0;
+};
+
+// The raw descriptor of a field before its name and type are interpreted.
+struct Descriptor {
+    std::string rawName; // as stored, or the FIELDNAME property when there is one
+    std::uint32_t word = 0;
+    Field field;
+};
+
+std::string hex(std::uint32_t value)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%X", value);
+    return buffer;
+}
+
+// Reads the packet and turns every failure into "<source>: <where>: <why>".
+class BinaryPacketReader {
+public:
+    BinaryPacketReader(std::string_view bytes, std::string_view source)
+        : m_in(bytes),
+          m_source(source)
+    {
+    }
+
+    core::Result<Table> read();
+
+private:
+    core::Error fail(const std::string& what) const
+    {
+        return core::Error{std::string(m_source) + ": " + what};
+    }
+    core::Error truncated(const std::string& where) const
+    {
+        return fail(where + ": file ends early at byte " + std::to_string(m_in.position()));
+    }
+
+    core::Status readHeader();
+    core::Status readProperty(RawProperty& out, const std::string& where);
+    core::Status readDescriptor(std::size_t index);
+    core::Status interpretFieldProperty(Descriptor& d, RawProperty property,
+                                        std::string_view subtype);
+    core::Status readTableProperties();
+    core::Status readRows();
+    core::Status readValue(const Field& field, std::uint32_t word, Value& out, std::size_t row);
+    core::Status readText(const Field& field, std::uint32_t word, Value& out, std::size_t row);
+
+    ByteReader m_in;
+    std::string_view m_source;
+    Header m_header;
+    std::vector<Descriptor> m_descriptors;
+    std::vector<std::uint32_t> m_words;
+    TableParams m_params;
+    std::vector<std::uint32_t> m_changeLog;
+    StoredVersions m_stored;
+    std::optional<CodePage> m_codePage;
+    std::string m_scratch;
+};
+
+bool intProperty(const RawProperty& p, std::int64_t& out)
+{
+    const unsigned code = typeCode(p.typeWord);
+    if ((p.typeWord & (kVarying | kArray)) != 0 || (code != kCodeInt && code != kCodeUInt))
+        return false;
+    const std::string_view v = p.value;
+    if (v.size() == 1) {
+        out = code == kCodeInt ? static_cast<std::int8_t>(v[0]) : static_cast<std::uint8_t>(v[0]);
+        return true;
+    }
+    ByteReader r(v);
+    if (v.size() == 2) {
+        std::uint16_t u = 0;
+        r.value(u);
+        out = code == kCodeInt ? static_cast<std::int16_t>(u) : u;
+        return true;
+    }
+    if (v.size() == 4) {
+        std::uint32_t u = 0;
+        r.value(u);
+        out = code == kCodeInt ? static_cast<std::int32_t>(u) : u;
+        return true;
+    }
+    return false;
+}
+
+// The text of a string property, without the terminating 0 SUBTYPE carries.
+// The value of a property is kept with its length prefix.
+std::string_view stringProperty(const RawProperty& p)
+{
+    if ((p.typeWord & kVarying) == 0)
+        return {};
+    std::string_view v = std::string_view(p.value).substr(typeSize(p.typeWord));
+    return v.substr(0, v.find('\0'));
+}
+
+template <class T> bool arrayProperty(const RawProperty& p, std::vector<T>& out)
+{
+    if ((p.typeWord & kArray) == 0 || typeSize(p.typeWord) != sizeof(T))
+        return false;
+    ByteReader r(p.value);
+    std::uint32_t count = 0;
+    if (!r.value(count) || r.remaining() != static_cast<std::size_t>(count) * sizeof(T))
+        return false;
+    out.resize(count);
+    for (T& element : out)
+        r.value(element);
+    return true;
+}
+
+core::Status BinaryPacketReader::readHeader()
+{
+    std::uint32_t magic = 0;
+    if (!m_in.value(magic))
+        return truncated("header");
+    if (magic != kPacketMagic)
+        return fail("not a data packet (magic " + hex(magic) + ")");
+    Header& h = m_header;
+    if (!m_in.value(h.major) || !m_in.value(h.minor) || !m_in.value(h.headerSize) ||
+        !m_in.value(h.fieldCount) || !m_in.value(h.rowCount) || !m_in.value(h.properties) ||
+        !m_in.value(h.dataOffset)) {
+        return truncated("header");
+    }
+    if (h.major > kMaxVersion || h.minor > kMaxVersion)
+        return fail("packet version " + std::to_string(h.major) + "." + std::to_string(h.minor) +
+                    " is not supported");
+    if ((h.properties & kPropsMetadata) == 0)
+        return fail("packet carries no field definitions");
+    if ((h.properties & kPropsXmlRows) != 0)
+        return fail("packets with XML rows in a binary header are not supported");
+    if (h.headerSize < 24 || h.headerSize > m_in.remaining() + m_in.position())
+        return fail("header size " + std::to_string(h.headerSize) + " is invalid");
+    std::string_view skipped;
+    m_in.bytes(h.headerSize - m_in.position(), skipped);
+    return {};
+}
+
+core::Status BinaryPacketReader::readProperty(RawProperty& out, const std::string& where)
+{
+    std::uint8_t nameLength = 0;
+    std::string_view name;
+    if (!m_in.value(nameLength) || !m_in.bytes(nameLength, name) || !m_in.value(out.typeWord))
+        return truncated(where);
+    out.name = name;
+    const std::string at = where + ": property " + out.name;
+    std::string_view value;
+    const std::uint16_t size = typeSize(out.typeWord);
+    const std::size_t start = m_in.position();
+    if ((out.typeWord & kArray) != 0) {
+        std::uint32_t count = 0;
+        if (!m_in.value(count))
+            return truncated(at);
+        if (static_cast<std::uint64_t>(count) * size > m_in.remaining())
+            return truncated(at);
+        m_in.bytes(static_cast<std::size_t>(count) * size, value);
+    } else if ((out.typeWord & kVarying) != 0) {
+        std::uint32_t length = 0;
+        if (!m_in.length(size, length))
+            return size == 1 || size == 2 || size == 4
+                       ? core::Status(truncated(at))
+                       : core::Status(
+                             fail(at + ": invalid length prefix width " + std::to_string(size)));
+        if (!m_in.bytes(length, value))
+            return truncated(at);
+    } else if (!m_in.bytes(size, value)) {
+        return truncated(at);
+    }
+    // Keep the value as stored, length or count prefix included, so unknown
+    // properties are written back byte for byte.
+    const std::size_t prefix = m_in.position() - start - value.size();
+    out.value.assign(value.data() - prefix, prefix + value.size());
+    return {};
+}
+
+core::Status BinaryPacketReader::readDescriptor(std::size_t index)
+{
+    const std::string where = "field " + std::to_string(index + 1);
+    Descriptor d;
+    std::uint8_t nameLength = 0;
+    std::uint16_t propertyCount = 0;
+    std::string_view name;
+    if (!m_in.value(nameLength) || !m_in.bytes(nameLength, name) || !m_in.value(d.word) ||
+        !m_in.value(d.field.attributes) || !m_in.value(propertyCount)) {
+        return truncated(where);
+    }
+    d.rawName = name;
+    std::vector<RawProperty> properties(propertyCount);
+    std::string subtype; // a copy: the properties are moved on below
+    for (RawProperty& p : properties) {
+        if (core::Status s = readProperty(p, where); !s)
+            return s;
+        if (p.name == "SUBTYPE")
+            subtype = stringProperty(p);
+    }
+    for (RawProperty& p : properties) {
+        if (core::Status s = interpretFieldProperty(d, std::move(p), subtype); !s)
+            return s;
+    }
+    core::Result<FieldType> type = fieldTypeFromWord(d.word, subtype);
+    if (!type)
+        return fail(where + " '" + d.rawName + "': " + type.error());
+    d.field.type = *type;
+    d.field.storageSize = typeSize(d.word);
+    if (d.field.type == FieldType::Bytes)
+        d.field.width = typeSize(d.word);
+    if (d.field.type == FieldType::Memo || d.field.type == FieldType::WideMemo ||
+        d.field.type == FieldType::FixedChar || d.field.type == FieldType::AutoInc ||
+        d.field.type == FieldType::Currency) {
+        d.field.subtype.clear(); // the type says it
+    }
+    m_descriptors.push_back(std::move(d));
+    return {};
+}
+
+core::Status BinaryPacketReader::interpretFieldProperty(Descriptor& d, RawProperty p,
+                                                        std::string_view subtype)
+{
+    std::int64_t number = 0;
+    if (p.name == "WIDTH" || p.name == "DECIMALS") {
+        if (!intProperty(p, number) || number < 0 || number > 0xFFFFFF)
+            return fail("field '" + d.rawName + "': invalid " + p.name);
+        if (p.name == "WIDTH")
+            d.field.width = static_cast<std::uint32_t>(number);
+        else
+            d.field.decimals = static_cast<std::uint16_t>(number);
+    } else if (p.name == "SUBTYPE") {
+        d.field.subtype = subtype;
+    } else if (p.name == "FIELDNAME") {
+        d.rawName = stringProperty(p);
+    } else {
+        d.field.extraProperties.push_back(std::move(p));
+    }
+    return {};
+}
+
+core::Status BinaryPacketReader::readTableProperties()
+{
+    std::uint16_t count = 0;
+    if (!m_in.value(count))
+        return truncated("table properties");
+    const auto keyOf = [&](const RawProperty& p, std::vector<KeyField>& out) -> core::Status {
+        std::vector<std::uint16_t> numbers;
+        if (!arrayProperty(p, numbers))
+            return fail("table property " + p.name + " is not a list of field numbers");
+        for (std::uint16_t n : numbers) {
+            const KeyField key = decodeKeyField(n);
+            if ((n & 0x3FFF) == 0 || key.field >= m_header.fieldCount)
+                return fail("table property " + p.name + " names field " +
+                            std::to_string(n & 0x3FFF) + ", which does not exist");
+            out.push_back(key);
+        }
+        return {};
+    };
+    for (std::uint16_t i = 0; i < count; ++i) {
+        RawProperty p;
+        if (core::Status s = readProperty(p, "table properties"); !s)
+            return s;
+        std::int64_t number = 0;
+        core::Status s;
+        if (p.name == "DEFAULT_ORDER") {
+            s = keyOf(p, m_params.defaultOrder);
+        } else if (p.name == "PRIMARY_KEY") {
+            s = keyOf(p, m_params.primaryKey);
+        } else if (p.name == "UNIQUE_KEY") {
+            s = keyOf(p, m_params.uniqueKeys.emplace_back());
+        } else if (p.name == "CHANGE_LOG") {
+            if (!arrayProperty(p, m_changeLog))
+                return fail("table property CHANGE_LOG is not a list of numbers");
+        } else if (p.name == "LCID" && intProperty(p, number)) {
+            m_params.lcid = static_cast<std::int32_t>(number);
+        } else if (p.name == "AUTOINCVALUE" && intProperty(p, number)) {
+            m_params.autoIncValue = static_cast<std::int32_t>(number);
+        } else {
+            m_params.extra.push_back(std::move(p));
+        }
+        if (!s)
+            return s;
+    }
+    return {};
+}
+
+core::Status BinaryPacketReader::readText(const Field& field, std::uint32_t word, Value& out,
+                                          std::size_t row)
+{
+    const auto where = [&] { return "row " + std::to_string(row + 1) + ": field " + field.name; };
+    std::uint32_t length = 0;
+    std::string_view bytes;
+    if (!m_in.length(typeSize(word), length))
+        return truncated(where());
+    if (field.type == FieldType::Memo || field.type == FieldType::WideMemo ||
+        field.type == FieldType::Blob) {
+        if ((length & kBlobDelayed) != 0)
+            return {}; // not fetched when saved: no bytes follow, the value stays NULL
+    }
+    if (!m_in.bytes(length, bytes))
+        return truncated(where());
+    std::string text;
+    const bool wide = field.type == FieldType::WideString || field.type == FieldType::WideMemo;
+    const bool codePageText = field.type == FieldType::String ||
+                              field.type == FieldType::FixedChar || field.type == FieldType::Memo;
+    if (codePageText) {
+        if (field.type != FieldType::Memo)
+            bytes = bytes.substr(0, bytes.find('\0'));
+        if (field.width != 0 && field.type != FieldType::Memo && bytes.size() > field.width)
+            return fail(where() + ": text of " + std::to_string(bytes.size()) +
+                        " bytes is longer than the field's width " + std::to_string(field.width));
+        if (!m_codePage->decode(bytes, text))
+            return fail(where() + ": text is not valid in code page " +
+                        std::to_string(m_codePage->number()));
+    } else if (wide) {
+        if (bytes.size() % 2 != 0)
+            return fail(where() + ": UTF-16 text has an odd byte count");
+        if (field.type == FieldType::WideString) {
+            std::size_t end = 0;
+            while (end < bytes.size() && (bytes[end] != 0 || bytes[end + 1] != 0))
+                end += 2;
+            bytes = bytes.substr(0, end);
+            if (field.width != 0 && bytes.size() > field.width)
+                return fail(where() + ": text of " + std::to_string(bytes.size() / 2) +
+                            " characters is longer than the field's " +
+                            std::to_string(field.width / 2));
+        }
+        if (!utf16leToUtf8(bytes, text))
+            return fail(where() + ": text is not valid UTF-16");
+    } else {
+        if (field.type == FieldType::VarBytes && field.width != 0 && bytes.size() > field.width)
+            return fail(where() + ": value of " + std::to_string(bytes.size()) +
+                        " bytes is longer than the field's width " + std::to_string(field.width));
+        text.assign(bytes);
+    }
+    out = std::move(text);
+    return {};
+}
+
+template <class T> bool readAs(ByteReader& in, Value& out)
+{
+    T v{};
+    if (!in.value(v))
+        return false;
+    if constexpr (std::is_floating_point_v<T>)
+        out = static_cast<double>(v);
+    else
+        out = static_cast<std::int64_t>(v);
+    return true;
+}
+
+core::Result<Decimal> decodeBcd(std::string_view bytes)
+{
+    const auto precision = static_cast<unsigned char>(bytes[0]);
+    const auto flags = static_cast<unsigned char>(bytes[1]);
+    const unsigned places = flags & 0x3F;
+    if (precision > 2 * (bytes.size() - 2) || places > precision)
+        return core::Error{"invalid BCD precision " + std::to_string(precision) + " with " +
+                           std::to_string(places) + " decimals"};
+    std::string text = (flags & 0x80) != 0 ? "-" : "";
+    for (unsigned i = 0; i < precision; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[2 + i / 2]);
+        const unsigned digit = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
+        if (digit > 9)
+            return core::Error{"invalid BCD digit"};
+        if (i == precision - places)
+            text += '.';
+        text += static_cast<char>('0' + digit);
+    }
+    if (precision == 0 || places == precision)
+        text.insert(text.size() - places, "0");
+    return Decimal::parse(text);
+}
+
+core::Status BinaryPacketReader::readValue(const Field& field, std::uint32_t word, Value& out,
+                                           std::size_t row)
+{
+    const std::uint16_t size = typeSize(word);
+    bool ok = true;
+    switch (field.type) {
+    case FieldType::String:
+    case FieldType::FixedChar:
+    case FieldType::WideString:
+    case FieldType::Memo:
+    case FieldType::WideMemo:
+    case FieldType::Blob:
+    case FieldType::VarBytes:
+        return readText(field, word, out, row);
+    case FieldType::Bytes: {
+        std::string_view bytes;
+        ok = m_in.bytes(size, bytes);
+        out = std::string(bytes);
+        break;
+    }
+    case FieldType::Int8:
+        ok = readAs<std::int8_t>(m_in, out);
+        break;
+    case FieldType::Int16:
+        ok = readAs<std::int16_t>(m_in, out);
+        break;
+    case FieldType::Int32:
+    case FieldType::AutoInc:
+        ok = readAs<std::int32_t>(m_in, out);
+        break;
+    case FieldType::Int64:
+        ok = readAs<std::int64_t>(m_in, out);
+        break;
+    case FieldType::UInt8:
+        ok = readAs<std::uint8_t>(m_in, out);
+        break;
+    case FieldType::UInt16:
+        ok = readAs<std::uint16_t>(m_in, out);
+        break;
+    case FieldType::UInt32:
+        ok = readAs<std::uint32_t>(m_in, out);
+        break;
+    case FieldType::Boolean: {
+        std::string_view bytes;
+        ok = m_in.bytes(size, bytes);
+        out = ok && bytes.find_first_not_of('\0') != std::string_view::npos;
+        break;
+    }
+    case FieldType::Float:
+        ok = readAs<double>(m_in, out);
+        break;
+    case FieldType::Single:
+        ok = readAs<float>(m_in, out);
+        break;
+    case FieldType::Currency: {
+        double v = 0;
+        ok = m_in.value(v);
+        if (ok) {
+            core::Result<Decimal> d = Decimal::fromDouble(v, 4);
+            if (!d)
+                return fail("row " + std::to_string(row + 1) + ": field " + field.name + ": " +
+                            d.error());
+            out = std::move(*d);
+        }
+        break;
+    }
+    case FieldType::Bcd:
+    case FieldType::FmtBcd: {
+        std::string_view bytes;
+        ok = m_in.bytes(size, bytes);
+        if (ok) {
+            core::Result<Decimal> d = decodeBcd(bytes);
+            if (!d)
+                return fail("row " + std::to_string(row + 1) + ": field " + field.name + ": " +
+                            d.error());
+            out = std::move(*d);
+        }
+        break;
+    }
+    case FieldType::Date: {
+        std::int32_t days = 0;
+        ok = m_in.value(days);
+        out = Date{days};
+        break;
+    }
+    case FieldType::Time: {
+        std::int32_t ms = 0;
+        ok = m_in.value(ms);
+        if (ok && (ms < 0 || ms >= kMillisecondsPerDay))
+            return fail("row " + std::to_string(row + 1) + ": field " + field.name +
+                        ": time of day " + std::to_string(ms) + " ms is out of range");
+        out = Time{ms};
+        break;
+    }
+    case FieldType::DateTime: {
+        double ms = 0;
+        ok = m_in.value(ms);
+        if (ok && !std::isfinite(ms))
+            return fail("row " + std::to_string(row + 1) + ": field " + field.name +
+                        ": date and time is not a finite number");
+        out = DateTime{ms};
+        break;
+    }
+    }
+    if (!ok)
+        return truncated("row " + std::to_string(row + 1) + ": field " + field.name);
+    return {};
+}
+
+core::Status BinaryPacketReader::readRows()
+{
+    const std::size_t fieldCount = m_descriptors.size();
+    const std::size_t bitBytes = (fieldCount + 3) / 4;
+    // Every row takes at least its status and cell bits: a row count beyond
+    // that is corrupt, and is caught before anything is reserved for it.
+    if (static_cast<std::uint64_t>(m_header.rowCount) * (1 + bitBytes) > m_in.remaining())
+        return truncated("row count " + std::to_string(m_header.rowCount));
+    m_stored.rows.reserve(m_header.rowCount);
+    m_stored.status.reserve(m_header.rowCount);
+    for (std::size_t r = 0; r < m_header.rowCount; ++r) {
+        std::uint8_t status = 0;
+        std::string_view bits;
+        if (!m_in.value(status) || !m_in.bytes(bitBytes, bits))
+            return truncated("row " + std::to_string(r + 1));
+        std::vector<Value> values(fieldCount);
+        for (std::size_t f = 0; f < fieldCount; ++f) {
+            const unsigned state = (static_cast<unsigned char>(bits[f / 4]) >> (2 * (f % 4))) & 3;
+            if ((state & 1) != 0)
+                continue; // NULL
+            if (state == 2) {
+                m_stored.unchangedCells.emplace_back(r, f);
+                continue;
+            }
+            if (core::Status s = readValue(m_descriptors[f].field, m_words[f], values[f], r); !s)
+                return s;
+        }
+        m_stored.rows.push_back(std::move(values));
+        m_stored.status.push_back(status);
+    }
+    if (m_in.remaining() != 0)
+        return fail(std::to_string(m_in.remaining()) + " bytes follow the last row");
+    return {};
+}
+
+core::Result<Table> BinaryPacketReader::read()
+{
+    if (core::Status s = readHeader(); !s)
+        return core::Error{s.error()};
+    // A field count that does not match the descriptors shows up as nonsense
+    // somewhere in the definitions; say what the header claimed.
+    const auto metadataError = [&](const std::string& text) {
+        return core::Error{text + " (the header declares " + std::to_string(m_header.fieldCount) +
+                           " fields)"};
+    };
+    for (std::size_t i = 0; i < m_header.fieldCount; ++i) {
+        if (core::Status s = readDescriptor(i); !s)
+            return metadataError(s.error());
+    }
+    if (core::Status s = readTableProperties(); !s)
+        return metadataError(s.error());
+    if ((m_header.properties & kPropsDataOffset) != 0 && m_in.position() != m_header.dataOffset)
+        return metadataError(
+            fail("rows should start at byte " + std::to_string(m_header.dataOffset) +
+                 " but the definitions end at byte " + std::to_string(m_in.position()))
+                .text);
+    m_codePage = CodePage::forLcid(m_params.lcid);
+    if (!m_codePage)
+        return fail("no converter for the code page of locale " + std::to_string(*m_params.lcid));
+
+    std::vector<Field> fields;
+    fields.reserve(m_descriptors.size());
+    std::unordered_set<std::string> names;
+    for (Descriptor& d : m_descriptors) {
+        // Newer writers store names in UTF-8, older ones in the ANSI code page.
+        if (isValidUtf8(d.rawName))
+            d.field.name = d.rawName;
+        else if (!m_codePage->decode(d.rawName, d.field.name))
+            return fail("field name is not valid text");
+        if (!names.insert(foldCase(d.field.name)).second)
+            return fail("field name '" + d.field.name + "' appears twice");
+        m_words.push_back(d.word);
+    }
+    if (core::Status s = readRows(); !s)
+        return core::Error{s.error()};
+    for (Descriptor& d : m_descriptors)
+        fields.push_back(std::move(d.field));
+
+    m_stored.changeLog = std::move(m_changeLog);
+    core::Result<Table> table =
+        loadedTable(std::move(fields), std::move(m_params), std::move(m_stored),
+                    PacketFormat{PacketForm::Binary, true});
+    if (!table)
+        return fail(table.error());
+    return table;
+}
+
+} // namespace
+
+core::Result<Table> readBinaryPacket(std::string_view bytes, std::string_view source)
+{
+    return BinaryPacketReader(bytes, source).read();
+}
+
+} // namespace platform::dataset::internal

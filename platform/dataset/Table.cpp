@@ -1,0 +1,203 @@
+#include "platform/dataset/Table.h"
+
+#include "platform/dataset/ValueCoercion.h"
+#include "platform/dataset/internal/Unicode.h"
+
+#include <cassert>
+#include <utility>
+
+namespace platform::dataset {
+
+Table::Table(std::vector<Field> fields) : m_fields(std::move(fields))
+{
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        indexFieldName(i);
+}
+
+void Table::indexFieldName(std::size_t field)
+{
+    m_fieldsByFoldedName.emplace(internal::foldCase(m_fields[field].name), field);
+}
+
+std::optional<std::size_t> Table::findField(std::string_view name) const
+{
+    const auto found = m_fieldsByFoldedName.find(internal::foldCase(name));
+    if (found == m_fieldsByFoldedName.end())
+        return std::nullopt;
+    return found->second;
+}
+
+core::Status Table::addField(Field field)
+{
+    if (findField(field.name))
+        return core::Error{"field '" + field.name + "' exists already"};
+    m_fields.push_back(std::move(field));
+    indexFieldName(m_fields.size() - 1);
+    for (Row& row : m_rows) {
+        row.values.emplace_back();
+        if (row.original)
+            row.original->emplace_back();
+    }
+    ++m_version;
+    return {};
+}
+
+std::string Table::describeKey(const std::vector<KeyField>& key,
+                               const std::vector<Value>& values) const
+{
+    std::string names;
+    std::string texts;
+    for (const KeyField& part : key) {
+        names += (names.empty() ? "" : ", ") + m_fields[part.field].name;
+        texts += (texts.empty() ? "'" : ", '") + toText(values[part.field]) + "'";
+    }
+    return names + " = " + texts;
+}
+
+EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key, const std::vector<Value>& values,
+                                 std::optional<std::size_t> self) const
+{
+    if (key.empty())
+        return {};
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        if (!m_rows[r].visible() || self == r)
+            continue;
+        bool same = true;
+        for (const KeyField& part : key) {
+            if (compareValues(m_rows[r].values[part.field], values[part.field],
+                              part.caseInsensitive) != 0) {
+                same = false;
+                break;
+            }
+        }
+        if (same)
+            return {kErrorKeyViolation,
+                    "key violation: " + describeKey(key, values) + " exists already"};
+    }
+    return {};
+}
+
+EditStatus Table::checkRow(std::vector<Value>& values, std::optional<std::size_t> self) const
+{
+    if (values.size() != m_fields.size()) {
+        return {kErrorInvalidValue, "row has " + std::to_string(values.size()) + " values for " +
+                                        std::to_string(m_fields.size()) + " fields"};
+    }
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        core::Result<Value> coerced = coerceValue(m_fields[i], std::move(values[i]));
+        if (!coerced)
+            return {kErrorInvalidValue, "field " + m_fields[i].name + ": " + coerced.error()};
+        values[i] = std::move(*coerced);
+        if (m_fields[i].required() && isNull(values[i]))
+            return {kErrorRequiredField, "field '" + m_fields[i].name + "' must have a value"};
+    }
+    if (EditStatus status = checkUniqueKey(m_params.primaryKey, values, self); !status)
+        return status;
+    for (const std::vector<KeyField>& key : m_params.uniqueKeys) {
+        if (EditStatus status = checkUniqueKey(key, values, self); !status)
+            return status;
+    }
+    return {};
+}
+
+EditStatus Table::appendRow(std::vector<Value> values)
+{
+    // An AutoInc field left empty takes the table's next number.
+    std::int32_t next = m_params.autoIncValue.value_or(1);
+    bool numbered = false;
+    for (std::size_t i = 0; i < m_fields.size() && i < values.size(); ++i) {
+        if (m_fields[i].type == FieldType::AutoInc && isNull(values[i])) {
+            values[i] = std::int64_t{next};
+            numbered = true;
+        }
+    }
+    if (EditStatus status = checkRow(values, std::nullopt); !status)
+        return status;
+    if (numbered)
+        m_params.autoIncValue = next + 1;
+    m_rows.push_back(Row{std::move(values), RowState::Inserted, std::nullopt});
+    ++m_version;
+    return {};
+}
+
+EditStatus Table::updateRow(std::size_t position, std::vector<Value> values)
+{
+    assert(position < m_rows.size() && m_rows[position].visible() && "update of a visible row");
+    if (EditStatus status = checkRow(values, position); !status)
+        return status;
+    Row& row = m_rows[position];
+    if (row.state == RowState::Unchanged) {
+        row.original = std::move(row.values);
+        row.state = RowState::Modified;
+    }
+    row.values = std::move(values);
+    ++m_version;
+    return {};
+}
+
+void Table::deleteRow(std::size_t position)
+{
+    assert(position < m_rows.size() && m_rows[position].visible() && "delete of a visible row");
+    Row& row = m_rows[position];
+    if (row.state == RowState::Inserted) {
+        // Nothing to restore on cancel: the row goes at once.
+        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(position));
+        ++m_version;
+        return;
+    }
+    if (row.state == RowState::Modified) {
+        row.values = std::move(*row.original);
+        row.original.reset();
+    }
+    row.state = RowState::Deleted;
+    ++m_deletedCount;
+    ++m_version;
+}
+
+bool Table::hasChanges() const
+{
+    for (const Row& row : m_rows) {
+        if (row.state != RowState::Unchanged)
+            return true;
+    }
+    return false;
+}
+
+void Table::mergeChangeLog()
+{
+    std::vector<Row> kept;
+    kept.reserve(m_rows.size() - m_deletedCount);
+    for (Row& row : m_rows) {
+        if (!row.visible())
+            continue;
+        kept.push_back(Row{std::move(row.values), RowState::Unchanged, std::nullopt});
+    }
+    m_rows = std::move(kept);
+    m_deletedCount = 0;
+    ++m_version;
+}
+
+void Table::cancelUpdates()
+{
+    std::vector<Row> kept;
+    kept.reserve(m_rows.size());
+    for (Row& row : m_rows) {
+        if (row.state == RowState::Inserted)
+            continue;
+        if (row.original)
+            row.values = std::move(*row.original);
+        kept.push_back(Row{std::move(row.values), RowState::Unchanged, std::nullopt});
+    }
+    m_rows = std::move(kept);
+    m_deletedCount = 0;
+    ++m_version;
+}
+
+void Table::addLoadedRow(std::vector<Value> values)
+{
+    assert(values.size() == m_fields.size() && "a loaded row has a value for every field");
+    m_rows.push_back(Row{std::move(values), RowState::Unchanged, std::nullopt});
+    ++m_version;
+}
+
+} // namespace platform::dataset

@@ -1,0 +1,440 @@
+#include "platform/dataset/TableView.h"
+
+#include "platform/dataset/ValueCoercion.h"
+#include "platform/dataset/internal/Unicode.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace platform::dataset {
+
+namespace {
+
+const std::string kNoFilter;
+
+bool startsWithText(const Value& row, const Value& prefix, bool caseInsensitive)
+{
+    const auto* text = std::get_if<std::string>(&row);
+    const auto* start = std::get_if<std::string>(&prefix);
+    if (!text || !start)
+        return compareValues(row, prefix, caseInsensitive) == 0;
+    if (start->size() > text->size())
+        return false;
+    return compareValues(Value{text->substr(0, start->size())}, prefix, caseInsensitive) == 0;
+}
+
+} // namespace
+
+TableView::TableView(Table& table) : m_table(table) {}
+
+void TableView::sync() const
+{
+    if (m_builtVersion != m_table.version())
+        rebuild();
+}
+
+std::weak_ordering TableView::compareKey(const std::vector<Value>& row,
+                                         const std::vector<Value>& key) const
+{
+    for (std::size_t i = 0; i < key.size() && i < m_index.size(); ++i) {
+        const KeyField& part = m_index[i];
+        const std::weak_ordering order =
+            compareValues(row[part.field], key[i], part.caseInsensitive);
+        if (order != 0)
+            return part.descending ? 0 <=> order : order;
+    }
+    return std::weak_ordering::equivalent;
+}
+
+void TableView::rebuild() const
+{
+    const std::vector<Row>& rows = m_table.rows();
+    m_order.clear();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r].visible())
+            continue;
+        if (m_filter && !m_filter->matches(rows[r].values))
+            continue;
+        if (m_rangeStart && compareKey(rows[r].values, *m_rangeStart) < 0)
+            continue;
+        if (m_rangeEnd && compareKey(rows[r].values, *m_rangeEnd) > 0)
+            continue;
+        m_order.push_back(r);
+    }
+    if (!m_index.empty()) {
+        std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
+            for (const KeyField& part : m_index) {
+                const std::weak_ordering order = compareValues(
+                    rows[a].values[part.field], rows[b].values[part.field], part.caseInsensitive);
+                if (order != 0)
+                    return part.descending ? order > 0 : order < 0;
+            }
+            return false;
+        });
+    }
+    m_builtVersion = m_table.version();
+    // Stay on the same row when it is still in view, else at the same place.
+    if (m_currentPosition) {
+        const auto found = std::find(m_order.begin(), m_order.end(), *m_currentPosition);
+        if (found != m_order.end()) {
+            m_cursor = static_cast<std::size_t>(found - m_order.begin());
+            return;
+        }
+    }
+    if (m_cursor >= m_order.size())
+        m_cursor = m_order.empty() ? 0 : m_order.size() - 1;
+    m_currentPosition = m_order.empty() ? std::nullopt : std::optional(m_order[m_cursor]);
+    if (m_order.empty())
+        m_eof = m_bof = true;
+}
+
+core::Status TableView::checkUnique(const std::vector<KeyField>& key) const
+{
+    const std::vector<Row>& rows = m_table.rows();
+    std::vector<std::size_t> order;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].visible())
+            order.push_back(r);
+    }
+    const auto compare = [&](std::size_t a, std::size_t b) {
+        for (const KeyField& part : key) {
+            const std::weak_ordering o = compareValues(
+                rows[a].values[part.field], rows[b].values[part.field], part.caseInsensitive);
+            if (o != 0)
+                return o;
+        }
+        return std::weak_ordering::equivalent;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (compare(order[i - 1], order[i]) == 0)
+            return core::Error{"index: rows " + std::to_string(order[i - 1] + 1) + " and " +
+                               std::to_string(order[i] + 1) + " have the same key"};
+    }
+    return {};
+}
+
+core::Status TableView::setIndexFieldNames(std::string_view names)
+{
+    IndexDef index;
+    index.fields = names;
+    return setIndex(index);
+}
+
+core::Status TableView::setIndex(const IndexDef& index)
+{
+    core::Result<std::vector<KeyField>> key = resolveIndex(index, m_table);
+    if (!key)
+        return core::Error{key.error()};
+    if (index.unique) {
+        if (core::Status s = checkUnique(*key); !s)
+            return s;
+        std::vector<std::vector<KeyField>>& unique = m_table.params().uniqueKeys;
+        if (std::find(unique.begin(), unique.end(), *key) == unique.end())
+            unique.push_back(*key);
+    }
+    m_index = std::move(*key);
+    m_rangeStart.reset();
+    m_rangeEnd.reset();
+    rebuild();
+    first();
+    return {};
+}
+
+core::Status TableView::setFilter(std::string_view expression, FilterOptions options)
+{
+    if (expression.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        clearFilter();
+        return {};
+    }
+    core::Result<Filter> filter = Filter::compile(expression, m_table, options);
+    if (!filter)
+        return core::Error{filter.error()};
+    m_filter = std::move(*filter);
+    rebuild();
+    first();
+    return {};
+}
+
+void TableView::clearFilter()
+{
+    m_filter.reset();
+    rebuild();
+    first();
+}
+
+const std::string& TableView::filter() const
+{
+    return m_filter ? m_filter->expression() : kNoFilter;
+}
+
+core::Result<std::vector<Value>> TableView::keyValues(std::vector<Value> values) const
+{
+    if (values.size() > m_index.size())
+        return core::Error{"index has " + std::to_string(m_index.size()) + " fields, not " +
+                           std::to_string(values.size())};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Field& field = m_table.fields()[m_index[i].field];
+        core::Result<Value> coerced = coerceForSearch(field, std::move(values[i]));
+        if (!coerced)
+            return core::Error{"field " + field.name + ": " + coerced.error()};
+        values[i] = std::move(*coerced);
+    }
+    return values;
+}
+
+core::Status TableView::setRange(std::vector<Value> start, std::vector<Value> end)
+{
+    if (m_index.empty())
+        return core::Error{"a range needs an index"};
+    core::Result<std::vector<Value>> low = keyValues(std::move(start));
+    if (!low)
+        return core::Error{low.error()};
+    core::Result<std::vector<Value>> high = keyValues(std::move(end));
+    if (!high)
+        return core::Error{high.error()};
+    m_rangeStart = std::move(*low);
+    m_rangeEnd = std::move(*high);
+    rebuild();
+    first();
+    return {};
+}
+
+void TableView::cancelRange()
+{
+    m_rangeStart.reset();
+    m_rangeEnd.reset();
+    rebuild();
+    first();
+}
+
+void TableView::first()
+{
+    sync();
+    m_cursor = 0;
+    m_bof = true;
+    m_eof = m_order.empty();
+    m_currentPosition = m_order.empty() ? std::nullopt : std::optional(m_order[0]);
+}
+
+void TableView::last()
+{
+    sync();
+    m_cursor = m_order.empty() ? 0 : m_order.size() - 1;
+    m_eof = true;
+    m_bof = m_order.empty();
+    m_currentPosition = m_order.empty() ? std::nullopt : std::optional(m_order[m_cursor]);
+}
+
+bool TableView::next()
+{
+    sync();
+    if (m_cursor + 1 >= m_order.size()) {
+        m_eof = true;
+        return false;
+    }
+    ++m_cursor;
+    m_bof = false;
+    m_currentPosition = m_order[m_cursor];
+    return true;
+}
+
+bool TableView::prior()
+{
+    sync();
+    if (m_cursor == 0 || m_order.empty()) {
+        m_bof = true;
+        return false;
+    }
+    --m_cursor;
+    m_eof = false;
+    m_currentPosition = m_order[m_cursor];
+    return true;
+}
+
+bool TableView::eof() const
+{
+    sync();
+    return m_eof || m_order.empty();
+}
+
+bool TableView::bof() const
+{
+    sync();
+    return m_bof || m_order.empty();
+}
+
+std::size_t TableView::recordCount() const
+{
+    sync();
+    return m_order.size();
+}
+
+std::size_t TableView::recordNumber() const
+{
+    sync();
+    return m_cursor;
+}
+
+const std::vector<Value>& TableView::current() const
+{
+    if (m_state != EditState::Browse)
+        return m_buffer;
+    sync();
+    assert(!m_order.empty() && "current row of an empty view");
+    return m_table.rows()[m_order[m_cursor]].values;
+}
+
+core::Result<Value> TableView::value(std::string_view field) const
+{
+    const std::optional<std::size_t> index = m_table.findField(field);
+    if (!index)
+        return core::Error{"field '" + std::string(field) + "' not found"};
+    if (m_state == EditState::Browse && isEmpty())
+        return core::Error{"no current row: the view is empty"};
+    return current()[*index];
+}
+
+std::size_t TableView::rowPosition() const
+{
+    sync();
+    assert(!m_order.empty() && "row position in an empty view");
+    return m_order[m_cursor];
+}
+
+void TableView::moveToPosition(std::size_t position)
+{
+    sync();
+    const auto found = std::find(m_order.begin(), m_order.end(), position);
+    if (found == m_order.end())
+        return;
+    m_cursor = static_cast<std::size_t>(found - m_order.begin());
+    m_currentPosition = position;
+    m_eof = m_bof = false;
+}
+
+core::Result<bool> TableView::locate(std::string_view fields, std::vector<Value> values,
+                                     LocateOptions options)
+{
+    const std::vector<std::string> names = splitFieldList(fields);
+    if (names.size() != values.size())
+        return core::Error{"locate: " + std::to_string(names.size()) + " fields but " +
+                           std::to_string(values.size()) + " values"};
+    std::vector<std::size_t> indexes;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::optional<std::size_t> field = m_table.findField(names[i]);
+        if (!field)
+            return core::Error{"locate: field '" + names[i] + "' not found"};
+        core::Result<Value> coerced =
+            coerceForSearch(m_table.fields()[*field], std::move(values[i]));
+        if (!coerced)
+            return core::Error{"locate: field " + names[i] + ": " + coerced.error()};
+        values[i] = std::move(*coerced);
+        indexes.push_back(*field);
+    }
+    sync();
+    for (std::size_t position : m_order) {
+        const std::vector<Value>& row = m_table.rows()[position].values;
+        bool match = true;
+        for (std::size_t i = 0; i < indexes.size() && match; ++i) {
+            const Value& cell = row[indexes[i]];
+            match = options.partialKey
+                        ? startsWithText(cell, values[i], options.caseInsensitive)
+                        : compareValues(cell, values[i], options.caseInsensitive) == 0;
+        }
+        if (match) {
+            moveToPosition(position);
+            return true;
+        }
+    }
+    return false;
+}
+
+core::Result<bool> TableView::findKey(std::vector<Value> values)
+{
+    if (m_index.empty())
+        return core::Error{"findKey needs an index"};
+    core::Result<std::vector<Value>> key = keyValues(std::move(values));
+    if (!key)
+        return core::Error{key.error()};
+    sync();
+    const auto found = std::lower_bound(
+        m_order.begin(), m_order.end(), *key, [&](std::size_t position, const auto& k) {
+            return compareKey(m_table.rows()[position].values, k) < 0;
+        });
+    if (found == m_order.end() || compareKey(m_table.rows()[*found].values, *key) != 0)
+        return false;
+    moveToPosition(*found);
+    return true;
+}
+
+void TableView::append()
+{
+    m_buffer.assign(m_table.fieldCount(), Value{});
+    m_state = EditState::Insert;
+}
+
+void TableView::edit()
+{
+    assert(m_state == EditState::Browse && !isEmpty() && "edit needs a current row");
+    m_editPosition = rowPosition();
+    m_buffer = m_table.rows()[m_editPosition].values;
+    m_state = EditState::Edit;
+}
+
+core::Status TableView::setValue(std::string_view field, Value value)
+{
+    const std::optional<std::size_t> index = m_table.findField(field);
+    if (!index)
+        return core::Error{"field '" + std::string(field) + "' not found"};
+    return setValue(*index, std::move(value));
+}
+
+core::Status TableView::setValue(std::size_t field, Value value)
+{
+    assert(m_state != EditState::Browse && "setValue needs append() or edit()");
+    const Field& definition = m_table.fields().at(field);
+    core::Result<Value> coerced = coerceValue(definition, std::move(value));
+    if (!coerced)
+        return core::Error{"field " + definition.name + ": " + coerced.error()};
+    m_buffer[field] = std::move(*coerced);
+    return {};
+}
+
+EditStatus TableView::post()
+{
+    if (m_state == EditState::Browse)
+        return {};
+    std::size_t position = m_editPosition;
+    if (m_state == EditState::Insert) {
+        if (EditStatus status = m_table.appendRow(m_buffer); !status)
+            return status;
+        position = m_table.rows().size() - 1;
+    } else if (EditStatus status = m_table.updateRow(m_editPosition, m_buffer); !status) {
+        return status;
+    }
+    m_state = EditState::Browse;
+    m_buffer.clear();
+    m_currentPosition = position;
+    rebuild();
+    return {};
+}
+
+void TableView::cancel()
+{
+    m_state = EditState::Browse;
+    m_buffer.clear();
+}
+
+void TableView::remove()
+{
+    assert(m_state == EditState::Browse && !isEmpty() && "remove needs a current row");
+    const std::size_t position = rowPosition();
+    m_table.deleteRow(position);
+    m_currentPosition.reset();
+    rebuild();
+    m_eof = m_order.empty() || m_eof;
+}
+
+} // namespace platform::dataset

@@ -1,0 +1,177 @@
+#include "platform/dataset/internal/CodePage.h"
+
+#include "platform/dataset/internal/Unicode.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace platform::dataset::internal {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves undefined
+// map to the C1 control with the same number, as Windows converts them, so
+// every byte survives a round trip.
+constexpr std::array<char16_t, 32> k1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+struct LanguageCodePage {
+    std::uint16_t primaryLanguage; // low 10 bits of the LCID
+    int codePage;
+};
+
+constexpr LanguageCodePage kLanguageCodePages[] = {
+    {0x05, 1250}, {0x0E, 1250}, {0x15, 1250}, {0x18, 1250}, {0x1A, 1250}, {0x1B, 1250},
+    {0x1C, 1250}, {0x24, 1250}, {0x02, 1251}, {0x19, 1251}, {0x22, 1251}, {0x23, 1251},
+    {0x2F, 1251}, {0x3F, 1251}, {0x44, 1251}, {0x08, 1253}, {0x1F, 1254}, {0x0D, 1255},
+    {0x01, 1256}, {0x20, 1256}, {0x29, 1256}, {0x25, 1257}, {0x26, 1257}, {0x27, 1257},
+    {0x2A, 1258}, {0x1E, 874},  {0x11, 932},  {0x12, 949},
+};
+
+// Chinese depends on the sublanguage: simplified (PRC, Singapore) or traditional.
+constexpr std::uint16_t kChinese = 0x04;
+constexpr std::int32_t kChineseSimplifiedLcids[] = {0x0804, 0x1004};
+
+struct ConverterClose {
+    void operator()(UConverter* converter) const noexcept { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterClose>;
+
+Converter openStrict(const std::string& name)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open(name.c_str(), &status));
+    if (U_FAILURE(status))
+        return nullptr;
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                        &status);
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &status);
+    return U_SUCCESS(status) ? std::move(converter) : nullptr;
+}
+
+std::string icuNameOf(int number)
+{
+    return "windows-" + std::to_string(number);
+}
+
+bool decode1252(std::string_view bytes, std::string& out)
+{
+    out.clear();
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else
+            appendUtf8(out, b < 0xA0 ? k1252High[b - 0x80] : b);
+    }
+    return true;
+}
+
+bool encode1252(std::string_view utf8, std::string& out)
+{
+    out.clear();
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[pos]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++pos;
+            continue;
+        }
+        if (!nextCodePoint(utf8, pos, c))
+            return false;
+        if (c >= 0xA0 && c <= 0xFF) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        std::size_t i = 0;
+        while (i < k1252High.size() && k1252High[i] != c)
+            ++i;
+        if (i == k1252High.size())
+            return false;
+        out += static_cast<char>(0x80 + i);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<CodePage> CodePage::forLcid(std::optional<std::int32_t> lcid)
+{
+    if (!lcid)
+        return open(1252);
+    const auto primary = static_cast<std::uint16_t>(*lcid & 0x3FF);
+    if (primary == kChinese) {
+        for (std::int32_t simplified : kChineseSimplifiedLcids) {
+            if (*lcid == simplified)
+                return open(936);
+        }
+        return open(950);
+    }
+    for (const LanguageCodePage& entry : kLanguageCodePages) {
+        if (entry.primaryLanguage == primary)
+            return open(entry.codePage);
+    }
+    return open(1252);
+}
+
+std::optional<CodePage> CodePage::open(int number)
+{
+    CodePage page(number);
+    if (number == 1252)
+        return page;
+    page.m_icuName = icuNameOf(number);
+    if (!openStrict(page.m_icuName))
+        return std::nullopt;
+    return page;
+}
+
+bool CodePage::decode(std::string_view bytes, std::string& out) const
+{
+    if (m_icuName.empty())
+        return decode1252(bytes, out);
+    Converter converter = openStrict(m_icuName);
+    std::vector<UChar> units(bytes.size() + 1);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        ucnv_toUChars(converter.get(), units.data(), static_cast<int32_t>(units.size()),
+                      bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    if (U_FAILURE(status))
+        return false;
+    const std::string_view raw(reinterpret_cast<const char*>(units.data()),
+                               static_cast<std::size_t>(length) * 2);
+    return utf16leToUtf8(raw, out); // ICU's UChar is host order; Linux hosts are little-endian
+}
+
+bool CodePage::encode(std::string_view utf8, std::string& out) const
+{
+    if (m_icuName.empty())
+        return encode1252(utf8, out);
+    std::string utf16;
+    if (!utf8ToUtf16le(utf8, utf16))
+        return false;
+    Converter converter = openStrict(m_icuName);
+    out.assign(utf16.size() * 2 + 16, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), out.data(), static_cast<int32_t>(out.size()),
+                        reinterpret_cast<const UChar*>(utf16.data()),
+                        static_cast<int32_t>(utf16.size() / 2), &status);
+    if (U_FAILURE(status))
+        return false;
+    out.resize(static_cast<std::size_t>(length));
+    return true;
+}
+
+} // namespace platform::dataset::internal

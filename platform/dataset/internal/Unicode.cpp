@@ -1,0 +1,220 @@
+#include "platform/dataset/internal/Unicode.h"
+
+#include <unicode/uchar.h>
+
+namespace platform::dataset::internal {
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool nextCodePoint(std::string_view text, std::size_t& pos, char32_t& codePoint)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80) {
+        codePoint = lead;
+        ++pos;
+        return true;
+    }
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, minimum = 0x80, codePoint = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, minimum = 0x800, codePoint = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
+    } else {
+        return false;
+    }
+    if (pos + length > text.size())
+        return false;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(pos + i);
+        if ((next & 0xC0) != 0x80)
+            return false;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < minimum || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        return false;
+    }
+    pos += length;
+    return true;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        if (!nextCodePoint(text, pos, c))
+            return false;
+    }
+    return true;
+}
+
+std::size_t codePointCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+std::size_t utf16Length(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        count += (b & 0xC0) != 0x80;
+        count += (b & 0xF8) == 0xF0; // a four-byte form needs a surrogate pair
+    }
+    return count;
+}
+
+bool utf16leToUtf8(std::string_view bytes, std::string& out)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    out.clear();
+    out.reserve(bytes.size());
+    const auto unit = [&](std::size_t i) {
+        return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    };
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const char16_t u = unit(i);
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+            continue;
+        }
+        if (u >= 0xDC00 && u <= 0xDFFF)
+            return false;
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 4 > bytes.size())
+                return false;
+            const char16_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return false;
+            appendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
+                                (static_cast<char32_t>(low) - 0xDC00));
+            i += 2;
+            continue;
+        }
+        appendUtf8(out, u);
+    }
+    return true;
+}
+
+bool utf8ToUtf16le(std::string_view text, std::string& out)
+{
+    out.clear();
+    out.reserve(text.size() * 2);
+    const auto put = [&](char32_t u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    };
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < text.size()) {
+        if (!nextCodePoint(text, pos, c))
+            return false;
+        if (c < 0x10000) {
+            put(c);
+        } else {
+            c -= 0x10000;
+            put(0xD800 + (c >> 10));
+            put(0xDC00 + (c & 0x3FF));
+        }
+    }
+    return true;
+}
+
+namespace {
+
+template <class Map> std::string mapCase(std::string_view utf8, Map map)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[pos]);
+        if (b < 0x80) {
+            out += static_cast<char>(map(b));
+            ++pos;
+            continue;
+        }
+        if (!nextCodePoint(utf8, pos, c)) {
+            out += utf8[pos++]; // not UTF-8: keep the byte as it is
+            continue;
+        }
+        appendUtf8(out, static_cast<char32_t>(map(static_cast<UChar32>(c))));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string toUpper(std::string_view utf8)
+{
+    return mapCase(utf8, [](UChar32 c) {
+        return c < 0x80 ? (c >= 'a' && c <= 'z' ? c - 32 : c) : u_toupper(c);
+    });
+}
+
+std::string toLower(std::string_view utf8)
+{
+    return mapCase(utf8, [](UChar32 c) {
+        return c < 0x80 ? (c >= 'A' && c <= 'Z' ? c + 32 : c) : u_tolower(c);
+    });
+}
+
+std::string foldCase(std::string_view utf8)
+{
+    return mapCase(utf8, [](UChar32 c) {
+        return c < 0x80 ? (c >= 'A' && c <= 'Z' ? c + 32 : c) : u_foldCase(c, U_FOLD_CASE_DEFAULT);
+    });
+}
+
+std::weak_ordering compareFolded(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        char32_t x = 0;
+        char32_t y = 0;
+        if (!nextCodePoint(a, i, x))
+            x = static_cast<unsigned char>(a[i++]);
+        if (!nextCodePoint(b, j, y))
+            y = static_cast<unsigned char>(b[j++]);
+        const auto fx = u_foldCase(static_cast<UChar32>(x), U_FOLD_CASE_DEFAULT);
+        const auto fy = u_foldCase(static_cast<UChar32>(y), U_FOLD_CASE_DEFAULT);
+        if (fx != fy)
+            return fx <=> fy;
+    }
+    return (a.size() - i) <=> (b.size() - j);
+}
+
+} // namespace platform::dataset::internal

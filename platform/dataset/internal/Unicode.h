@@ -1,0 +1,33 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform::dataset::internal {
+
+// Appends the UTF-8 form of a code point (which must be valid).
+void appendUtf8(std::string& out, char32_t codePoint);
+// Reads one code point at `pos` and advances it; returns false on invalid UTF-8
+// (overlong forms, surrogates and values above U+10FFFF included).
+bool nextCodePoint(std::string_view text, std::size_t& pos, char32_t& codePoint);
+bool isValidUtf8(std::string_view text);
+std::size_t codePointCount(std::string_view utf8);
+// UTF-16 code units the text needs (2 for a code point above U+FFFF).
+std::size_t utf16Length(std::string_view utf8);
+
+// UTF-16LE bytes to UTF-8; false on an odd byte count or an unpaired surrogate.
+bool utf16leToUtf8(std::string_view bytes, std::string& out);
+// UTF-8 to UTF-16LE bytes; false on invalid UTF-8.
+bool utf8ToUtf16le(std::string_view text, std::string& out);
+
+// Upper case by simple (one-to-one) Unicode case mapping, as filters use it.
+std::string toUpper(std::string_view utf8);
+std::string toLower(std::string_view utf8);
+// Simple case folding, for lookups that ignore case.
+std::string foldCase(std::string_view utf8);
+// Compares by simple case folding, code point by code point.
+std::weak_ordering compareFolded(std::string_view a, std::string_view b);
+
+} // namespace platform::dataset::internal

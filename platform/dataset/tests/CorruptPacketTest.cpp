@@ -1,0 +1,135 @@
+#include "platform/dataset/TableFile.h"
+
+#include "PacketBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::dataset {
+namespace {
+
+using testing::PacketBytes;
+
+// Two string fields, one row: the base every corruption below starts from.
+PacketBytes smallPacketHead(std::uint32_t nameType = 0x00490001, std::uint16_t fields = 2,
+                            std::uint32_t rows = 1)
+{
+    PacketBytes p;
+    p.header(fields, rows);
+    p.name("Kennung").u32(nameType).u16(0).u16(1).widthProperty(4);
+    p.name("Land").u32(0x00490001).u16(0).u16(1).widthProperty(5);
+    p.u16(0).patchDataOffset();
+    return p;
+}
+
+std::string validPacket()
+{
+    return smallPacketHead().u8(0).u8(0).name("4711").name("de-DE").str();
+}
+
+TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string error;
+    };
+    std::string badMagic = validPacket();
+    badMagic[3] = 0x00;
+    std::string newVersion = validPacket();
+    newVersion[4] = 9;
+    std::string offsetMismatch = validPacket();
+    offsetMismatch[22] = static_cast<char>(offsetMismatch[22] + 1);
+    const Case cases[] = {
+        {"empty", "", "Stamm.cds: file is empty"},
+        {"not a packet", "PK\x03\x04", "Stamm.cds: neither a binary nor an XML data packet"},
+        {"bad magic", badMagic, "Stamm.cds: neither a binary nor an XML data packet"},
+        {"version", newVersion, "Stamm.cds: packet version 9.0 is not supported"},
+        {"truncated header", validPacket().substr(0, 20), "Stamm.cds: header: file ends early"},
+        {"truncated descriptor", validPacket().substr(0, 40),
+         "Stamm.cds: field 1: file ends early"},
+        {"truncated row", validPacket().substr(0, validPacket().size() - 3),
+         "Stamm.cds: row 1: field Land: file ends early"},
+        {"unknown type code", smallPacketHead(0x00300004).u8(0).u8(0).str(),
+         "Stamm.cds: field 1 'Kennung': unknown type code 48"},
+        {"nested table", smallPacketHead(0x050E0001).str(),
+         "Stamm.cds: field 1 'Kennung': type word 0x050E0001: nested tables"},
+        {"more fields declared", smallPacketHead(0x00490001, 3).u8(0).u8(0).name("4711").str(),
+         "Stamm.cds: field 3: file ends early at byte 86 (the header declares 3 fields)"},
+        {"fewer fields declared", smallPacketHead(0x00490001, 1).u8(0).u8(0).name("4711").str(),
+         "Stamm.cds: table properties: file ends early at byte 55 (the header declares 1 fields)"},
+        {"more rows declared",
+         smallPacketHead(0x00490001, 2, 2).u8(0).u8(0).name("4711").name("de").str(),
+         "Stamm.cds: row 2: file ends early"},
+        {"bytes after last row", validPacket() + "x", "Stamm.cds: 1 bytes follow the last row"},
+        {"string longer than field", smallPacketHead().u8(0).u8(0).name("47110").name("de").str(),
+         "Stamm.cds: row 1: field Kennung: text of 5 bytes is longer than the field's width 4"},
+        {"duplicate field name",
+         PacketBytes()
+             .header(2, 0)
+             .name("Land")
+             .u32(0x00010002)
+             .u16(0)
+             .u16(0)
+             .name("LAND")
+             .u32(0x00010002)
+             .u16(0)
+             .u16(0)
+             .u16(0)
+             .patchDataOffset()
+             .str(),
+         "Stamm.cds: field name 'LAND' appears twice"},
+        {"odd UTF-16", smallPacketHead(0x004A0001).u8(0).u8(0).u8(3).bytes("abc").name("de").str(),
+         "Stamm.cds: row 1: field Kennung: UTF-16 text has an odd byte count"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::Result<Table> table = parseTable(c.bytes, "Stamm.cds");
+        ASSERT_FALSE(table);
+        EXPECT_EQ(table.error().substr(0, c.error.size()), c.error) << table.error();
+    }
+}
+
+// Every prefix and every single-bit change of small valid files must give an
+// error or a table, never a crash or a read out of bounds (run under Asan).
+TEST(CorruptPacket, TruncatedAndBitFlippedFilesNeverCrash)
+{
+    Table table({makeField("Kennung", FieldType::WideString, 10), makeField("Nr", FieldType::Int32),
+                 makeField("Notiz", FieldType::Memo), makeField("Tag", FieldType::DateTime)});
+    Field bcd = makeField("Menge", FieldType::Bcd);
+    bcd.width = 6;
+    bcd.decimals = 2;
+    table =
+        Table({table.fields()[0], table.fields()[1], table.fields()[2], table.fields()[3], bcd});
+    table.params().primaryKey = {KeyField{0, false, false}};
+    ASSERT_TRUE(table
+                    .appendRow({"K\u00E4", std::int64_t{7}, "memo", DateTime{6.3e13},
+                                Decimal::parse("12.5").value()})
+                    .ok());
+    ASSERT_TRUE(table.appendRow({"X", Value{}, Value{}, Value{}, Value{}}).ok());
+    const std::string binary = serializeTable(table).value();
+    table.setFormat(PacketFormat{PacketForm::Xml, true});
+    const std::string xml = serializeTable(table).value();
+
+    std::size_t loaded = 0;
+    for (const std::string& original : {binary, xml}) {
+        for (std::size_t length = 0; length < original.size(); ++length)
+            loaded += parseTable(original.substr(0, length), "cut.cds").ok();
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string flipped = original;
+                flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+                core::Result<Table> result = parseTable(flipped, "flip.cds");
+                if (result) {
+                    ++loaded;
+                    EXPECT_EQ(result->rows().size() <= 2, true);
+                } else {
+                    EXPECT_EQ(result.error().rfind("flip.cds: ", 0), 0u) << result.error();
+                }
+            }
+        }
+    }
+    EXPECT_GT(loaded, 0u); // flips inside values still load: the test reached the rows
+}
+
+} // namespace
+} // namespace platform::dataset

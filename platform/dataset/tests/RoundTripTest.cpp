@@ -1,0 +1,324 @@
+#include "platform/dataset/TableFile.h"
+#include "platform/file/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include <unistd.h>
+
+namespace platform::dataset {
+namespace {
+
+Field bcdField(std::string name, FieldType type, std::uint32_t precision, std::uint16_t scale)
+{
+    Field field = makeField(std::move(name), type);
+    field.width = precision;
+    field.decimals = scale;
+    return field;
+}
+
+Field blobField(std::string name, std::string subtype)
+{
+    Field field = makeField(std::move(name), FieldType::Blob);
+    field.subtype = std::move(subtype);
+    return field;
+}
+
+Value decimal(std::string_view text)
+{
+    return Decimal::parse(text).value();
+}
+
+Value dateOf(int y, unsigned m, unsigned d)
+{
+    Date date;
+    EXPECT_TRUE(dateFromCivil(y, m, d, date));
+    return date;
+}
+
+// One field of every type the XML form can carry, with a row of values that
+// stress each encoding, a row of NULLs and a row of empty texts.
+Table everyType()
+{
+    Table table({
+        makeField("Kennung", FieldType::WideString, 20),
+        makeField("Name", FieldType::String, 40),
+        makeField("Code", FieldType::FixedChar, 3),
+        makeField("Notiz", FieldType::Memo),
+        makeField("Text", FieldType::WideMemo),
+        blobField("Bild", "Graphics"),
+        makeField("Roh", FieldType::Bytes, 4),
+        makeField("I1", FieldType::Int8),
+        makeField("I2", FieldType::Int16),
+        makeField("I4", FieldType::Int32),
+        makeField("I8", FieldType::Int64),
+        makeField("U1", FieldType::UInt8),
+        makeField("U2", FieldType::UInt16),
+        makeField("U4", FieldType::UInt32),
+        makeField("Nr", FieldType::AutoInc),
+        makeField("Ok", FieldType::Boolean),
+        makeField("Wert", FieldType::Float),
+        makeField("Klein", FieldType::Single),
+        makeField("Preis", FieldType::Currency),
+        bcdField("Menge", FieldType::Bcd, 10, 2),
+        bcdField("Genau", FieldType::FmtBcd, 20, 6),
+        makeField("Tag", FieldType::Date),
+        makeField("Zeit", FieldType::Time),
+        makeField("Stempel", FieldType::DateTime),
+        makeField("Species No", FieldType::Int32),
+        makeField("Größe", FieldType::String, 10),
+    });
+    table.params().lcid = 1031;
+    table.params().primaryKey = {KeyField{0, false, false}};
+    table.params().defaultOrder = {KeyField{0, false, false}, KeyField{9, true, false}};
+
+    EXPECT_TRUE(table
+                    .appendRow({
+                        "Ж-\u4E2D\u6587-\U0001F600",
+                        "M\u00FCller & S\u00F6hne \"AG\" <'\\>",
+                        "ab",
+                        "Zeile 1\r\nZeile 2\tTab \u20AC",
+                        "\u0414\u0430\u043D\u043D\u044B\u0435 \u65E5\u672C",
+                        std::string("\x00\xFF\x01GIF", 6),
+                        std::string("\x01\x02\x03\x04", 4),
+                        std::int64_t{-128},
+                        std::int64_t{-32768},
+                        std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int64_t>::max(),
+                        std::int64_t{255},
+                        std::int64_t{65535},
+                        std::int64_t{4294967295},
+                        Value{},
+                        true,
+                        0.1,
+                        1.5,
+                        decimal("12.3456"),
+                        decimal("-12345678.90"),
+                        decimal("0.000001"),
+                        dateOf(1996, 11, 30),
+                        Time{45'296'789},
+                        combine(std::get<Date>(dateOf(2024, 2, 29)), Time{3'723'004}),
+                        std::int64_t{90020},
+                        "\u00E4\u00F6\u00FC\u00DF",
+                    })
+                    .ok());
+    std::vector<Value> nulls(table.fieldCount());
+    nulls[0] = "K2";
+    EXPECT_TRUE(table.appendRow(nulls).ok());
+    std::vector<Value> empty(table.fieldCount());
+    for (std::size_t i : {0, 1, 2, 3, 4, 25})
+        empty[i] = std::string();
+    empty[0] = "K3";
+    empty[5] = std::string();
+    EXPECT_TRUE(table.appendRow(empty).ok());
+    table.mergeChangeLog();
+    return table;
+}
+
+// What a field means, leaving out how the last file stored it.
+std::string describe(const std::vector<Field>& fields)
+{
+    std::string out;
+    for (const Field& f : fields) {
+        out += f.name + ":" + std::string(fieldTypeName(f.type)) + ":" + std::to_string(f.width) +
+               ":" + std::to_string(f.decimals) + ":" + std::to_string(f.attributes) + ":" +
+               f.subtype + "\n";
+    }
+    return out;
+}
+
+std::string serialized(const Table& table)
+{
+    core::Result<std::string> bytes = serializeTable(table);
+    EXPECT_TRUE(bytes) << bytes.error();
+    return bytes ? *bytes : std::string();
+}
+
+Table reparsed(const std::string& bytes, PacketForm nextForm)
+{
+    core::Result<Table> table = parseTable(bytes, "memory");
+    EXPECT_TRUE(table) << table.error();
+    if (!table)
+        return Table();
+    PacketFormat format = table->format();
+    format.form = nextForm;
+    table->setFormat(format);
+    return std::move(*table);
+}
+
+TEST(PacketRoundTrip, BinaryThroughXmlAndBackIsByteIdentical)
+{
+    const std::string binary = serialized(everyType());
+    const Table fromBinary = reparsed(binary, PacketForm::Xml);
+    const std::string xml = serialized(fromBinary);
+    const Table fromXml = reparsed(xml, PacketForm::Binary);
+    EXPECT_EQ(serialized(fromXml), binary);
+    EXPECT_EQ(serialized(reparsed(serialized(fromXml), PacketForm::Xml)), xml);
+}
+
+TEST(PacketRoundTrip, KeepsValuesNullsAndEmptyTexts)
+{
+    const Table original = everyType();
+    for (PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
+        SCOPED_TRACE(form == PacketForm::Binary ? "binary" : "xml");
+        Table source = original;
+        source.setFormat(PacketFormat{form, true});
+        const Table loaded = reparsed(serialized(source), form);
+        ASSERT_EQ(describe(loaded.fields()), describe(original.fields()));
+        EXPECT_EQ(loaded.params(), original.params());
+        ASSERT_EQ(loaded.rows().size(), 3u);
+        for (std::size_t r = 0; r < 3; ++r) {
+            for (std::size_t f = 0; f < original.fieldCount(); ++f) {
+                SCOPED_TRACE(original.fields()[f].name);
+                EXPECT_EQ(loaded.rows()[r].values[f], original.rows()[r].values[f]);
+            }
+        }
+    }
+}
+
+TEST(PacketRoundTrip, XmlFormIsOneLineWithTheEnginesEscapes)
+{
+    Table table = everyType();
+    table.setFormat(PacketFormat{PacketForm::Xml, true});
+    const std::string xml = serialized(table);
+    EXPECT_EQ(xml.find('\n'), std::string::npos);
+    EXPECT_EQ(
+        xml.rfind(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET)", 0),
+        0u);
+    for (const char* piece : {
+             R"(Name="Müller &amp; Söhne &quot;AG&quot; &lt;&apos;&#092;&gt;")",
+             R"(Notiz="Zeile 1&#013;&#010;Zeile 2&#009;Tab €")",
+             R"(Kennung="&#1046;-&#20013;&#25991;-&#128512;")",
+             R"(fieldname="Species No" attrname="Species_No" fieldtype="i4")",
+             R"(Tag="19961130" Zeit="12:34:56789" Stempel="20240229T01:02:03004")",
+             R"(Ok="TRUE")",
+             R"(Menge="-12345678.90")",
+             R"(Bild="AP8BR0lG")",
+             R"(<PARAMS DEFAULT_ORDER="1 32778" PRIMARY_KEY="1" LCID="1031" AUTOINCVALUE="4"/>)",
+             R"(<FIELD attrname="Notiz" fieldtype="bin.hex" SUBTYPE="Text"/>)",
+         }) {
+        EXPECT_NE(xml.find(piece), std::string::npos) << piece;
+    }
+}
+
+TEST(PacketRoundTrip, ControlCharactersSurviveBothFormsAndZeroIsRefused)
+{
+    Table table({makeField("Name", FieldType::String, 20), makeField("Notiz", FieldType::Memo)});
+    ASSERT_TRUE(table.appendRow({"a\x01b\x1F", "x\x7Fy"}).ok());
+    EXPECT_EQ(table.appendRow({std::string("a\0b", 3), Value{}}).error(),
+              "field Name: text holds a 0 character");
+    for (PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
+        table.setFormat(PacketFormat{form, true});
+        const Table loaded = reparsed(serialized(table), form);
+        EXPECT_EQ(loaded.rows()[0].values, table.rows()[0].values);
+    }
+}
+
+TEST(PacketRoundTrip, CodePageXmlStaysInItsCodePage)
+{
+    Table table({makeField("Name", FieldType::String, 20)});
+    ASSERT_TRUE(table.appendRow({"Gr\u00FC\u00DFe \u20AC"}).ok());
+    table.setFormat(PacketFormat{PacketForm::Xml, false});
+    const std::string xml = serialized(table);
+    EXPECT_EQ(xml.rfind(R"(<?xml version="1.0" standalone="yes"?>)", 0), 0u);
+    EXPECT_NE(xml.find("Name=\"Gr\xFC\xDF"
+                       "e \x80\""),
+              std::string::npos);
+    const Table loaded = reparsed(xml, PacketForm::Xml);
+    EXPECT_FALSE(loaded.format().xmlUtf8);
+    EXPECT_EQ(std::get<std::string>(loaded.rows()[0].values[0]), "Gr\u00FC\u00DFe \u20AC");
+    EXPECT_EQ(serialized(loaded), xml);
+}
+
+TEST(PacketRoundTrip, BinaryOnlyKindsSurviveTheBinaryForm)
+{
+    Field varBytes = makeField("Var", FieldType::VarBytes);
+    varBytes.width = 300;
+    Field longName = makeField(std::string(40, 'N'), FieldType::Int16);
+    Table table({varBytes, longName});
+    table.params().extra.push_back(
+        RawProperty{"MYPARAM", 0x80010004, std::string("\x2A\0\0\0", 4)});
+    ASSERT_TRUE(table.appendRow({std::string(280, '\x7F'), std::int64_t{7}}).ok());
+    const std::string binary = serialized(table);
+    const Table loaded = reparsed(binary, PacketForm::Binary);
+    EXPECT_EQ(loaded.fields()[1].name, longName.name);
+    EXPECT_EQ(loaded.fields()[0].storageSize, 2u); // a 300-byte width needs a 2-byte prefix
+    EXPECT_EQ(loaded.params().extra, table.params().extra);
+    EXPECT_EQ(serialized(loaded), binary);
+}
+
+// Definitions beyond 64 KiB do not fit the header's 16-bit data offset: the
+// header then says so and the rows follow the table properties directly.
+TEST(PacketRoundTrip, LargeDefinitionsGoWithoutADataOffset)
+{
+    std::vector<Field> fields;
+    for (int i = 0; i < 2500; ++i)
+        fields.push_back(
+            makeField("Spalte_mit_langem_Namen_" + std::to_string(i), FieldType::String, 40));
+    Table table(fields);
+    std::vector<Value> row(fields.size());
+    row.back() = "letzte";
+    ASSERT_TRUE(table.appendRow(row).ok());
+    const std::string binary = serialized(table);
+    EXPECT_EQ(binary.substr(18, 6), std::string("\x01\0\0\0\0\0", 6));
+    const Table loaded = reparsed(binary, PacketForm::Binary);
+    ASSERT_EQ(loaded.fieldCount(), 2500u);
+    EXPECT_EQ(std::get<std::string>(loaded.rows()[0].values.back()), "letzte");
+}
+
+class TableFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("tablefile-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(TableFileTest, AFileKeepsItsFormWhateverItsExtension)
+{
+    Table table = everyType();
+    table.setFormat(PacketFormat{PacketForm::Xml, true});
+    const std::filesystem::path path = m_dir / "Stamm.cds";
+    ASSERT_TRUE(writeTable(table, path));
+    core::Result<Table> loaded = readTable(path);
+    ASSERT_TRUE(loaded) << loaded.error();
+    EXPECT_EQ(loaded->format().form, PacketForm::Xml);
+    std::vector<Value> row(loaded->fieldCount());
+    row[0] = "K9";
+    ASSERT_TRUE(loaded->appendRow(row).ok());
+    ASSERT_TRUE(writeTable(*loaded, path));
+    core::Result<Table> again = readTable(path);
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_EQ(again->format().form, PacketForm::Xml);
+    EXPECT_EQ(again->rows().size(), 4u);
+}
+
+TEST_F(TableFileTest, AFailedSaveLeavesTheOldFileUntouched)
+{
+    Table table({makeField("Name", FieldType::String, 20)});
+    ASSERT_TRUE(table.appendRow({"alt"}).ok());
+    const std::filesystem::path path = m_dir / "Platz.cds";
+    ASSERT_TRUE(writeTable(table, path));
+    const core::Result<std::string> before = platform::readWholeFile(path);
+
+    ASSERT_TRUE(table.appendRow({"\u4E2D"}).ok()); // no Windows-1252 code for it
+    const core::Status saved = writeTable(table, path);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("Platz.cds: row 2: field Name"), std::string::npos)
+        << saved.error();
+    EXPECT_EQ(platform::readWholeFile(path).value(), before.value());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+} // namespace
+} // namespace platform::dataset

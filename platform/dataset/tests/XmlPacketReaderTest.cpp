@@ -1,0 +1,161 @@
+#include "platform/dataset/TableFile.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::dataset {
+namespace {
+
+const std::vector<Value>& rowOf(const core::Result<Table>& table, std::size_t row)
+{
+    return table->rows().at(row).values;
+}
+
+// As the engine writes it: one line, no encoding, engine escapes.
+TEST(XmlPacketReader, ReadsAPacketAsTheEngineWritesIt)
+{
+    const std::string xml =
+        R"(<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>)"
+        R"(<FIELD attrname="EmpNo" fieldtype="i4" readonly="true" SUBTYPE="Autoinc"/>)"
+        R"(<FIELD fieldname="Species No" attrname="Species_No" fieldtype="r8"/>)"
+        R"(<FIELD attrname="Name" fieldtype="string" required="true" WIDTH="30"/>)"
+        R"(<FIELD attrname="Notes" fieldtype="bin.hex" SUBTYPE="Text" WIDTH="50"/>)"
+        R"(<FIELD attrname="Photo" fieldtype="bin.hex" SUBTYPE="Graphics"/>)"
+        R"(<FIELD attrname="Paid" fieldtype="boolean"/><FIELD attrname="SaleDate" fieldtype="dateTime"/>)"
+        R"(<FIELD attrname="Event_Time" fieldtype="time"/></FIELDS>)"
+        R"(<PARAMS DEFAULT_ORDER="1" PRIMARY_KEY="1" LCID="1033"/></METADATA><ROWDATA>)"
+        R"(<ROW EmpNo="2" Species_No="19.6850393700787" Name="Men&apos;s Track &amp; Field")"
+        R"( Notes="a&#013;&#010;b&#x21;" Photo="AQAAAY5q" Paid="TRUE")"
+        R"( SaleDate="19880503T12:00:00000" Event_Time="12:34:56789"/>)"
+        "<ROW EmpNo=\"4\" Name=\"M\xFCller\" Paid=\"FALSE\" SaleDate=\"19880417\" "
+        "Event_Time=\"10:00:00\"/>"
+        R"(</ROWDATA></DATAPACKET>)";
+    core::Result<Table> table = parseTable(xml, "employee.xml");
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_EQ(table->format(), (PacketFormat{PacketForm::Xml, false}));
+    EXPECT_EQ(table->fields()[0].type, FieldType::AutoInc);
+    EXPECT_EQ(table->fields()[1].name, "Species No");
+    EXPECT_TRUE(table->fields()[2].required());
+    EXPECT_EQ(table->fields()[3].type, FieldType::Memo);
+    EXPECT_EQ(table->fields()[4].subtype, "Graphics");
+    EXPECT_EQ(table->params().lcid, 1033);
+
+    EXPECT_EQ(std::get<double>(rowOf(table, 0)[1]), 19.6850393700787);
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[2]), "Men's Track & Field");
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[3]), "a\r\nb!");
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[4]),
+              std::string("\x01\x00\x00\x01\x8E\x6A", 6));
+    EXPECT_EQ(toText(rowOf(table, 0)[6]), "1988-05-03 12:00:00");
+    EXPECT_EQ(toText(rowOf(table, 0)[7]), "12:34:56.789");
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 1)[2]), "M\u00FCller"); // Windows-1252 byte
+    EXPECT_TRUE(isNull(rowOf(table, 1)[1]));
+    EXPECT_EQ(toText(rowOf(table, 1)[6]), "1988-04-17");
+    EXPECT_EQ(toText(rowOf(table, 1)[7]), "10:00:00");
+}
+
+TEST(XmlPacketReader, AcceptsHandWrittenPackets)
+{
+    const std::string xml =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<DATAPACKET Version=\"2.0\">\n"
+        "  <METADATA>\n"
+        "    <FIELDS>\n"
+        "      <FIELD attrname=\"Kennung\" fieldtype=\"string.uni\" WIDTH=\"40\"/>\n"
+        "      <FIELD attrname=\"Menge\" fieldtype=\"fixed\" WIDTH=\"8\" DECIMALS=\"2\"/>\n"
+        "    </FIELDS>\n"
+        "    <PARAMS/>\n"
+        "  </METADATA>\n"
+        "  <ROWDATA>\n"
+        "    <ROW Kennung=\"\u4E2D&#1046;\" Menge=\"12.5\"/>\n"
+        "  </ROWDATA>\n"
+        "</DATAPACKET>\n";
+    core::Result<Table> table = parseTable(xml, "hand.xml");
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_TRUE(table->format().xmlUtf8);
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]), "\u4E2D\u0416");
+    EXPECT_EQ(std::get<Decimal>(rowOf(table, 0)[1]).text(), "12.50");
+
+    core::Result<Table> empty = parseTable(
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i2"/></FIELDS></METADATA><ROWDATA/></DATAPACKET>)",
+        "empty.xml");
+    ASSERT_TRUE(empty) << empty.error();
+    EXPECT_EQ(empty->rows().size(), 0u);
+
+    // Without a declaration the text is UTF-8 when it can be, else the code page.
+    const std::string head =
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="9"/></FIELDS></METADATA><ROWDATA><ROW A=")";
+    core::Result<Table> utf8 =
+        parseTable(head + "Gr\xC3\xBC\xC3\x9F\"/></ROWDATA></DATAPACKET>", "a.xml");
+    ASSERT_TRUE(utf8) << utf8.error();
+    EXPECT_EQ(std::get<std::string>(rowOf(utf8, 0)[0]), "Gr\u00FC\u00DF");
+    core::Result<Table> ansi = parseTable(head + "Gr\xFC\xDF\"/></ROWDATA></DATAPACKET>", "b.xml");
+    ASSERT_TRUE(ansi) << ansi.error();
+    EXPECT_EQ(std::get<std::string>(rowOf(ansi, 0)[0]), "Gr\u00FC\u00DF");
+}
+
+TEST(XmlPacketReader, RowStateAndChangeLogGiveTheCurrentRows)
+{
+    const std::string xml =
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="Id" fieldtype="i4"/></FIELDS>)"
+        R"(<PARAMS CHANGE_LOG="3 1 8 2 0 2"/></METADATA><ROWDATA>)"
+        R"(<ROW RowState="1" Id="1"/><ROW RowState="2" Id="2"/><ROW RowState="8" Id="10"/>)"
+        R"(</ROWDATA></DATAPACKET>)";
+    core::Result<Table> table = parseTable(xml, "log.xml");
+    ASSERT_TRUE(table) << table.error();
+    ASSERT_EQ(table->rows().size(), 1u);
+    EXPECT_EQ(std::get<std::int64_t>(rowOf(table, 0)[0]), 10);
+}
+
+TEST(XmlPacketReader, BadPacketsNameFileRowAndField)
+{
+    const std::string head =
+        R"(<?xml version="1.0" encoding="UTF-8"?><DATAPACKET><METADATA><FIELDS>)"
+        R"(<FIELD attrname="Name" fieldtype="string" WIDTH="3"/><FIELD attrname="Nr" fieldtype="i2"/>)"
+        R"(<FIELD attrname="Tag" fieldtype="date"/></FIELDS><PARAMS/></METADATA><ROWDATA>)";
+    const std::string tail = "</ROWDATA></DATAPACKET>";
+    struct Case {
+        std::string xml;
+        std::string error;
+    };
+    const Case cases[] = {
+        {head + R"(<ROW Name="abcd"/>)" + tail,
+         "bad.xml: row 1: field Name: text of 4 characters is longer than the field's 3"},
+        {head + R"(<ROW Name="a"/><ROW Nr="x1"/>)" + tail,
+         "bad.xml: row 2: field Nr: 'x1' is not a valid i2 value"},
+        {head + R"(<ROW Nr="40000"/>)" + tail,
+         "bad.xml: row 1: field Nr: value 40000 is out of range"},
+        {head + R"(<ROW Tag="19961331"/>)" + tail,
+         "bad.xml: row 1: field Tag: '19961331' is not a valid date value"},
+        {head + R"(<ROW Other="1"/>)" + tail, "bad.xml: row 1: attribute Other names no field"},
+        {head + R"(<ROW Name="a">)" + tail, "bad.xml: XML error at byte"},
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="nested"/></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: field 1 'A': nested tables are not supported"},
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="xyz"/></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: field 1 'A': unknown field type 'xyz'"},
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i2"/></FIELDS><PARAMS PRIMARY_KEY="2"/></METADATA></DATAPACKET>)",
+         "bad.xml: PARAMS PRIMARY_KEY: '2' is not a field number"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET>\xFC</DATAPACKET>",
+         "bad.xml: declared UTF-8 but holds bytes that are not UTF-8"},
+        {"<RESULT/>", "bad.xml: no DATAPACKET element"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        core::Result<Table> table = parseTable(c.xml, "bad.xml");
+        ASSERT_FALSE(table);
+        EXPECT_EQ(table.error().substr(0, c.error.size()), c.error);
+    }
+}
+
+TEST(XmlPacketReader, NeverLoadsExternalEntities)
+{
+    const std::string xml =
+        R"(<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE d [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="100"/></FIELDS>)"
+        R"(</METADATA><ROWDATA><ROW A="&x;"/></ROWDATA></DATAPACKET>)";
+    core::Result<Table> table = parseTable(xml, "xxe.xml");
+    if (table) {
+        EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]).find("root:"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace platform::dataset

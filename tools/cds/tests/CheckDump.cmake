@@ -1,0 +1,27 @@
+# Dumps INPUT with CDS, converts it to XML and back to binary, and checks that
+# all three dumps equal EXPECTED apart from the "form:" line.
+file(MAKE_DIRECTORY "${WORK_DIR}")
+function(dump_of file out_var)
+    execute_process(COMMAND "${CDS}" dump "${file}" OUTPUT_VARIABLE text ERROR_VARIABLE error
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "cds dump ${file} failed: ${error}")
+    endif()
+    string(REGEX REPLACE "^form: [a-z]+\n" "" text "${text}")
+    set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${EXPECTED}" expected)
+dump_of("${INPUT}" direct)
+execute_process(COMMAND "${CDS}" to-xml "${INPUT}" "${WORK_DIR}/out.xml" RESULT_VARIABLE r1)
+execute_process(COMMAND "${CDS}" to-binary "${WORK_DIR}/out.xml" "${WORK_DIR}/out.cds" RESULT_VARIABLE r2)
+if(NOT r1 EQUAL 0 OR NOT r2 EQUAL 0)
+    message(FATAL_ERROR "cds conversion of ${INPUT} failed")
+endif()
+dump_of("${WORK_DIR}/out.xml" viaXml)
+dump_of("${WORK_DIR}/out.cds" viaBinary)
+foreach(name IN ITEMS direct viaXml viaBinary)
+    if(NOT "${${name}}" STREQUAL "${expected}")
+        message(FATAL_ERROR "${name} dump of ${INPUT} differs from ${EXPECTED}:\n${${name}}")
+    endif()
+endforeach()
