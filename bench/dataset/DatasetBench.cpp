@@ -205,4 +205,3 @@ BENCHMARK(BM_FilterUpperLike)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
