@@ -34,11 +34,14 @@ std::string shellQuoted(const std::filesystem::path& path)
     return quoted + "'";
 }
 
+// Runs the script with this process as the scheduler's owner, so that a crashed test does not
+// leave the scheduler running.
 int runScript(std::string_view action, const std::filesystem::path& dir,
               const std::filesystem::path& errors)
 {
     const std::string command = shellQuoted(kScript) + " " + std::string(action) + " " +
-                                shellQuoted(dir) + " 2>" + shellQuoted(errors);
+                                shellQuoted(dir) + " " + std::to_string(::getpid()) + " 2>" +
+                                shellQuoted(errors);
     return std::system(command.c_str());
 }
 

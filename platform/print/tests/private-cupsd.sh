@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# private-cupsd.sh start|stop <dir>: a CUPS scheduler of its own for the printing tests.
+# private-cupsd.sh start <dir> [owner pid] | stop <dir>: a CUPS scheduler of its own for the
+# printing tests.
 #
 # start: writes a configuration below <dir> (server root, spool, logs, a domain socket at
 # <dir>/cups.sock), starts cupsd in the foreground as a background process, waits until it
@@ -7,12 +8,16 @@
 # <dir>/out/<queue>.out. Their driver passes a PDF through unchanged and knows the media A4
 # and A5 and two-sided printing. Nothing outside <dir> is read or changed; the system's
 # scheduler and printers stay untouched.
-# Exits non-zero with the reason on stderr when the scheduler cannot be started.
+# Exits non-zero with the reason on stderr when the scheduler cannot be started. With an owner
+# pid, the scheduler is also ended once that process is gone, so a crashed test leaves none
+# behind.
 # stop: ends the scheduler started by start (its process id is in <dir>/cupsd.pid).
 set -euo pipefail
 
-action=${1:?usage: private-cupsd.sh start|stop <dir>}
-dir=${2:?usage: private-cupsd.sh start|stop <dir>}
+usage="usage: private-cupsd.sh start <dir> [owner pid] | stop <dir>"
+action=${1:?$usage}
+dir=${2:?$usage}
+owner=${3:-}
 socket="$dir/cups.sock"
 
 start() {
@@ -91,6 +96,17 @@ CONF
         }
     done
     "$lpadmin" -d test >>"$dir/log/lpadmin.out" 2>&1
+    [ -z "$owner" ] || watch_owner "$(cat "$dir/cupsd.pid")"
+}
+
+watch_owner() {
+    local pid=$1
+    (
+        while kill -0 "$owner" 2>/dev/null && kill -0 "$pid" 2>/dev/null; do
+            sleep 1
+        done
+        kill "$pid" 2>/dev/null || true
+    ) </dev/null >/dev/null 2>&1 &
 }
 
 # A driver whose only filter, gziptoany, copies an uncompressed PDF unchanged. A queue
@@ -152,11 +168,12 @@ stop() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
+    kill -KILL "$pid" 2>/dev/null || true
     rm -f "$dir/cupsd.pid"
 }
 
 case "$action" in
 start) start ;;
 stop) stop ;;
-*) echo "usage: private-cupsd.sh start|stop <dir>" >&2; exit 2 ;;
+*) echo "$usage" >&2; exit 2 ;;
 esac
