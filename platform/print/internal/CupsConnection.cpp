@@ -46,7 +46,7 @@ core::Result<CupsHttp> connectToPrintService(const std::string& server)
                                cupsEncryption(), 1, kConnectTimeoutMs, nullptr));
     if (!http) {
         return core::Error{"print service " + printServiceName(server) +
-                           ": cannot connect: " + cupsLastErrorString()};
+                           ": not reachable: " + cupsLastErrorString()};
     }
     return http;
 }
