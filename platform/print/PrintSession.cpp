@@ -1,6 +1,7 @@
 #include "platform/print/PrintSession.h"
 
 #include "platform/file/AtomicFile.h"
+#include "platform/internal/CairoHandles.h"
 #include "platform/print/internal/CupsJob.h"
 #include "platform/print/internal/PrintPageAccess.h"
 
@@ -16,23 +17,9 @@ namespace platform {
 
 namespace {
 
-template <class T, void (*Destroy)(T*)> struct CallDestroy {
-    void operator()(T* handle) const noexcept { Destroy(handle); }
-};
-template <class T, void (*Destroy)(T*)>
-using UniqueHandle = std::unique_ptr<T, CallDestroy<T, Destroy>>;
-using CairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
-using CairoContext = UniqueHandle<cairo_t, cairo_destroy>;
-
 constexpr PrintPageSize kA4{595.276, 841.89};
 // PWG sizes are in hundredths of a millimetre.
 constexpr double kPointsPerPwgUnit = 72.0 / 2540.0;
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 // The media option holds a PWG name ("iso_a4_210x297mm"), a legacy name ("A4") or a PPD
 // name, possibly followed by a source or type ("A4,Tray1").

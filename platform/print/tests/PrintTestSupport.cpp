@@ -2,6 +2,7 @@
 
 #include "platform/file/AtomicFile.h"
 #include "platform/print/PrintSession.h"
+#include "platform/print/internal/CupsConnection.h"
 #include "platform/print/internal/PrintPageAccess.h"
 
 #include <cups/cups.h>
@@ -43,17 +44,6 @@ int runScript(std::string_view action, const std::filesystem::path& dir,
                                 shellQuoted(dir) + " " + std::to_string(::getpid()) + " 2>" +
                                 shellQuoted(errors);
     return std::system(command.c_str());
-}
-
-struct CloseHttp {
-    void operator()(http_t* http) const noexcept { httpClose(http); }
-};
-using Http = std::unique_ptr<http_t, CloseHttp>;
-
-Http connectTo(const std::string& socket)
-{
-    return Http(httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 30000,
-                             nullptr));
 }
 
 std::map<std::string, std::string> jobAttributes(http_t* http, int job)
@@ -159,26 +149,26 @@ std::filesystem::path PrivateCupsd::deviceFile(std::string_view queue) const
 
 std::map<std::string, std::string> PrivateCupsd::finishedJob(int job) const
 {
-    Http http = connectTo(server());
+    auto http = platform::connectToPrintService(server());
     if (!http)
         return {};
     const auto deadline = std::chrono::steady_clock::now() + kJobWait;
-    std::map<std::string, std::string> attributes = jobAttributes(http.get(), job);
+    std::map<std::string, std::string> attributes = jobAttributes(http->get(), job);
     while (!hasEnded(attributes) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        attributes = jobAttributes(http.get(), job);
+        attributes = jobAttributes(http->get(), job);
     }
     return attributes;
 }
 
 int PrivateCupsd::jobCount(std::string_view queue) const
 {
-    Http http = connectTo(server());
+    auto http = platform::connectToPrintService(server());
     if (!http)
         return -1;
     cups_job_t* jobs = nullptr;
     const std::string name(queue);
-    const int count = cupsGetJobs2(http.get(), &jobs, name.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    const int count = cupsGetJobs2(http->get(), &jobs, name.c_str(), 0, CUPS_WHICHJOBS_ALL);
     cupsFreeJobs(count, jobs);
     return count;
 }
