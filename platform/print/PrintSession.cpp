@@ -66,7 +66,8 @@ struct PrintSession::Impl {
         page.reset();
         surface.reset();
         file.reset();
-        pdf.clear();
+        // A batch can hold many megabytes of PDF; give the memory back between documents.
+        std::string().swap(pdf);
         pages = 0;
     }
 

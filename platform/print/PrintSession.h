@@ -12,8 +12,9 @@ namespace platform {
 struct PrintDocumentOptions {
     // The job's name in the printer queue.
     std::string title;
-    // Copies the printer makes of the whole document. A caller that draws its copies as
-    // pages of the document leaves this at 1.
+    // Copies the printer makes of the whole document; replaces the printer's own copies
+    // option. A caller that draws its copies as pages of the document leaves this at 1. An
+    // output file holds the document once.
     int copies = 1;
     PrintOrientation orientation = PrintOrientation::Portrait;
     // Not empty: the document goes into this file as PDF instead of to the printer.
