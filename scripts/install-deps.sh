@@ -19,6 +19,8 @@ packages=(
     fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
     # sRGB profile for the PDF/A output intent
     icc-profiles-free
+    # printing tests: a private scheduler whose pass-through filter writes jobs to files
+    cups-daemon cups-client cups-core-drivers
 )
 
 missing=()

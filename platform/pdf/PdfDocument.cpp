@@ -1,6 +1,7 @@
 #include "platform/pdf/PdfDocument.h"
 
 #include "platform/file/AtomicFile.h"
+#include "platform/internal/CairoHandles.h"
 #include "platform/pdf/internal/PdfAFinisher.h"
 #include "platform/pdf/internal/PdfPageAccess.h"
 #include "platform/pdf/internal/Utf8.h"
@@ -19,21 +20,7 @@ namespace platform {
 
 namespace {
 
-template <class T, void (*Destroy)(T*)> struct CallDestroy {
-    void operator()(T* handle) const noexcept { Destroy(handle); }
-};
-template <class T, void (*Destroy)(T*)>
-using UniqueHandle = std::unique_ptr<T, CallDestroy<T, Destroy>>;
-using CairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
-using CairoContext = UniqueHandle<cairo_t, cairo_destroy>;
-
 constexpr std::string_view kLinkSchemes[] = {"http:", "https:", "mailto:"};
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 // Numbers for cairo's attribute strings, always with a decimal point whatever the locale.
 std::string number(double value)

@@ -1,0 +1,218 @@
+#include "platform/print/PrintSession.h"
+
+#include "platform/file/AtomicFile.h"
+#include "platform/internal/CairoHandles.h"
+#include "platform/print/internal/CupsJob.h"
+#include "platform/print/internal/PrintPageAccess.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cups/cups.h>
+
+#include <atomic>
+#include <cassert>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr PrintPageSize kA4{595.276, 841.89};
+// PWG sizes are in hundredths of a millimetre.
+constexpr double kPointsPerPwgUnit = 72.0 / 2540.0;
+
+// The media option holds a PWG name ("iso_a4_210x297mm"), a legacy name ("A4") or a PPD
+// name, possibly followed by a source or type ("A4,Tray1").
+PrintPageSize mediaSize(const std::optional<std::string>& media)
+{
+    if (!media)
+        return kA4;
+    const std::string name = media->substr(0, media->find(','));
+    const pwg_media_t* found = pwgMediaForPWG(name.c_str());
+    if (!found)
+        found = pwgMediaForLegacy(name.c_str());
+    if (!found)
+        found = pwgMediaForPPD(name.c_str());
+    if (!found || found->width <= 0 || found->length <= 0)
+        return kA4;
+    return {found->width * kPointsPerPwgUnit, found->length * kPointsPerPwgUnit};
+}
+
+} // namespace
+
+struct PrintSession::Impl {
+    Printer printer;
+    std::string server;
+    std::atomic<bool> cancel{false};
+    int lastJob = 0;
+
+    // The open document.
+    PrintDocumentOptions options;
+    std::unique_ptr<AtomicFile> file;
+    // Declared before the surface, which writes into it until it is destroyed.
+    std::string pdf;
+    CairoSurface surface;
+    CairoContext page;
+    int pages = 0;
+
+    void openPage()
+    {
+        page.reset(cairo_create(surface.get()));
+        ++pages;
+    }
+
+    void dropDocument()
+    {
+        page.reset();
+        surface.reset();
+        file.reset();
+        // A batch can hold many megabytes of PDF; give the memory back between documents.
+        std::string().swap(pdf);
+        pages = 0;
+    }
+
+    core::Result<PrintOutcome> deliver();
+};
+
+core::Result<PrintOutcome> PrintSession::Impl::deliver()
+{
+    if (file) {
+        file->write(pdf);
+        if (core::Status committed = file->commit(); !committed)
+            return core::Error{committed.error()};
+        return PrintOutcome::Printed;
+    }
+    auto job = submitPdfJob(server, printer, options.title, options.copies, pdf);
+    if (!job)
+        return core::Error{job.error()};
+    lastJob = *job;
+    return PrintOutcome::Printed;
+}
+
+PrintSession::PrintSession(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+PrintSession::~PrintSession() = default;
+
+std::unique_ptr<PrintSession> PrintSession::create(Printer printer, std::string server)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->printer = std::move(printer);
+    impl->server = std::move(server);
+    return std::unique_ptr<PrintSession>(new PrintSession(std::move(impl)));
+}
+
+const Printer& PrintSession::printer() const
+{
+    return m_impl->printer;
+}
+
+PrintPageSize PrintSession::pageSize(PrintOrientation orientation) const
+{
+    const PrintPageSize size = mediaSize(m_impl->printer.option("media"));
+    switch (orientation) {
+    case PrintOrientation::Portrait:
+        return size;
+    case PrintOrientation::Landscape:
+        return {size.height, size.width};
+    }
+    return size;
+}
+
+core::Status PrintSession::beginDocument(const PrintDocumentOptions& options)
+{
+    if (printing())
+        return core::Error{"printer " + m_impl->printer.displayName() +
+                           ": a document is already open"};
+    if (options.copies < 1) {
+        return core::Error{"printer " + m_impl->printer.displayName() + ": " +
+                           std::to_string(options.copies) + " copies asked for, at least 1 needed"};
+    }
+    if (!options.outputFile.empty()) {
+        auto file = AtomicFile::create(options.outputFile);
+        if (!file)
+            return core::Error{file.error()};
+        m_impl->file = std::move(*file);
+    }
+    m_impl->options = options;
+    m_impl->cancel = false;
+    const PrintPageSize size = pageSize(options.orientation);
+    m_impl->surface.reset(
+        cairo_pdf_surface_create_for_stream(appendToString, &m_impl->pdf, size.width, size.height));
+    if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
+        m_impl->dropDocument();
+        return core::Error{"printer " + m_impl->printer.displayName() +
+                           ": cairo: " + cairo_status_to_string(status)};
+    }
+    m_impl->openPage();
+    return {};
+}
+
+bool PrintSession::printing() const
+{
+    return m_impl->surface != nullptr;
+}
+
+bool PrintSession::newPage()
+{
+    assert(printing() && "newPage() needs an open document");
+    if (m_impl->cancel) {
+        abort();
+        return false;
+    }
+    cairo_show_page(m_impl->page.get());
+    m_impl->openPage();
+    return true;
+}
+
+int PrintSession::pageCount() const
+{
+    return m_impl->pages;
+}
+
+void PrintSession::abort()
+{
+    m_impl->dropDocument();
+}
+
+core::Result<PrintOutcome> PrintSession::endDocument()
+{
+    assert(printing() && "endDocument() needs an open document");
+    if (m_impl->cancel) {
+        abort();
+        return PrintOutcome::Cancelled;
+    }
+    cairo_show_page(m_impl->page.get());
+    m_impl->page.reset();
+    cairo_surface_finish(m_impl->surface.get());
+    if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
+        m_impl->dropDocument();
+        return core::Error{"printer " + m_impl->printer.displayName() +
+                           ": cairo: " + cairo_status_to_string(status)};
+    }
+    core::Result<PrintOutcome> outcome = m_impl->deliver();
+    m_impl->dropDocument();
+    return outcome;
+}
+
+void PrintSession::requestCancel()
+{
+    m_impl->cancel = true;
+}
+
+bool PrintSession::cancelRequested() const
+{
+    return m_impl->cancel;
+}
+
+int PrintSession::jobId() const
+{
+    return m_impl->lastJob;
+}
+
+cairo_t* PrintPageAccess::context(PrintSession& session)
+{
+    assert(session.m_impl->page && "the page context exists while a document is open");
+    return session.m_impl->page.get();
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/print/PrintTypes.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct PrintDocumentOptions {
+    // The job's name in the printer queue.
+    std::string title;
+    // Copies the printer makes of the whole document; replaces the printer's own copies
+    // option. A caller that draws its copies as pages of the document leaves this at 1. An
+    // output file holds the document once.
+    int copies = 1;
+    PrintOrientation orientation = PrintOrientation::Portrait;
+    // Not empty: the document goes into this file as PDF instead of to the printer.
+    std::filesystem::path outputFile;
+};
+
+enum class PrintOutcome { Printed, Cancelled };
+
+// Printing on one printer, a document at a time: beginDocument(), drawing on the open page
+// through the internal page access (platform/print/internal/PrintPageAccess.h), newPage()
+// between pages, then endDocument() or abort().
+//
+// A document is drawn into a PDF stream and handed over as one job when it ends, with the
+// printer's configured options (media, sides, resolution, ...), the title and the copies,
+// so a document that is aborted, cancelled or fails never reaches the printer in part.
+class PrintSession {
+public:
+    // A session on `printer` of the print service `server` (empty: the user's configured
+    // service), as PrinterList gives both.
+    static std::unique_ptr<PrintSession> create(Printer printer, std::string server = {});
+    // Aborts an open document; never throws.
+    ~PrintSession();
+    PrintSession(const PrintSession&) = delete;
+    PrintSession& operator=(const PrintSession&) = delete;
+
+    const Printer& printer() const;
+    // The page size for `orientation`, from the printer's media option; A4 when the option
+    // is absent or names no known size.
+    PrintPageSize pageSize(PrintOrientation orientation) const;
+
+    // Starts a document with its first page open and clears an earlier cancel request. Fails
+    // while a document is open, for copies below 1 and when the output file cannot be
+    // created in its folder.
+    core::Status beginDocument(const PrintDocumentOptions& options);
+    bool printing() const;
+    // Ends the open page and opens the next. When a cancel was requested it aborts the
+    // document instead and returns false.
+    bool newPage();
+    // Pages begun in the open document, the open page included.
+    int pageCount() const;
+    // Drops the open document; nothing is printed or written.
+    void abort();
+    // Ends the document and sends it as one job, or writes the output file. Gives Cancelled,
+    // after aborting, when a cancel was requested. On failure nothing is printed, no job is
+    // left in the queue and no output file is written.
+    core::Result<PrintOutcome> endDocument();
+
+    // Asks the open document to stop at the next newPage() or endDocument(). Safe to call
+    // from another thread and from a progress handler while a page is drawn.
+    void requestCancel();
+    bool cancelRequested() const;
+
+    // The print service's id of the last job sent; 0 before any and for file output.
+    int jobId() const;
+
+private:
+    friend class PrintPageAccess;
+    struct Impl;
+    explicit PrintSession(std::unique_ptr<Impl> impl);
+
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform

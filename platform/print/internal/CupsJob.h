@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/print/PrintTypes.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Sends `pdf` to `printer` of the print service `server` as one job named `title`, with the
+// printer's options and `copies`. Gives the job id. On failure a job that was already
+// created is cancelled, so nothing half-sent prints.
+core::Result<int> submitPdfJob(const std::string& server, const Printer& printer,
+                               const std::string& title, int copies, std::string_view pdf);
+
+} // namespace platform

@@ -1,0 +1,292 @@
+#include "platform/print/PrintSession.h"
+
+#include "platform/print/PrinterList.h"
+#include "platform/print/tests/PrintTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace {
+
+using platform::PrintDocumentOptions;
+using platform::Printer;
+using platform::PrinterList;
+using platform::PrintOrientation;
+using platform::PrintOutcome;
+using platform::PrintSession;
+using printtest::PrintServiceTest;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// Draws the pages `from` to `to` of a document, one line of text each.
+core::Status drawPages(PrintSession& session, const PrintDocumentOptions& options, int from, int to)
+{
+    if (core::Status begun = session.beginDocument(options); !begun)
+        return begun;
+    for (int page = from; page <= to; ++page) {
+        if (page > from && !session.newPage())
+            return core::Error{"cancelled"};
+        printtest::drawText(session, 72, 72, "Seite " + std::to_string(page));
+    }
+    return {};
+}
+
+std::vector<std::string> trimmed(std::vector<std::string> texts)
+{
+    for (std::string& text : texts) {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.pop_back();
+    }
+    return texts;
+}
+
+// A job attribute as text, "(absent)" when the job does not carry it.
+std::string valueOf(const std::map<std::string, std::string>& job, const std::string& name)
+{
+    const auto found = job.find(name);
+    return found == job.end() ? "(absent)" : found->second;
+}
+
+Printer selected(const std::string& server, int index)
+{
+    auto list = PrinterList::read(server);
+    if (!list.ok())
+        return {};
+    auto printer = list->select(index);
+    return printer.ok() ? *printer : Printer{};
+}
+
+using PrintSessionService = PrintServiceTest;
+
+TEST_F(PrintSessionService, SendsTheRangeAsOneJobWithTitleAndCopies)
+{
+    auto session = PrintSession::create(selected(cupsd().server(), PrinterList::kDefaultPrinter),
+                                        cupsd().server());
+    ASSERT_EQ(session->printer().name, "test");
+    PrintDocumentOptions options;
+    options.title = "Sicherheitsdatenblatt Ätzmittel";
+    options.copies = 2;
+    const core::Status drawn = drawPages(*session, options, 2, 3);
+    ASSERT_TRUE(drawn.ok()) << drawn.error();
+    EXPECT_EQ(session->pageCount(), 2);
+
+    auto outcome = session->endDocument();
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+    EXPECT_EQ(*outcome, PrintOutcome::Printed);
+    EXPECT_FALSE(session->printing());
+
+    const auto job = cupsd().finishedJob(session->jobId());
+    EXPECT_EQ(valueOf(job, "job-state"), "completed");
+    EXPECT_EQ(valueOf(job, "job-name"), options.title);
+    EXPECT_EQ(valueOf(job, "copies"), "2");
+    EXPECT_EQ(cupsd().jobCount("test"), 1);
+    const auto pdf = printtest::readPdf(cupsd().deviceFile("test"));
+    EXPECT_THAT(trimmed(pdf.pageTexts), ElementsAre("Seite 2", "Seite 3"));
+}
+
+// Choosing a printer keeps what the user set up for it; the job must not fall back to the
+// driver's defaults (A4, one-sided).
+TEST_F(PrintSessionService, JobKeepsThePrintersConfiguredOptions)
+{
+    // As "lpoptions -d test -o media=A5 -o sides=two-sided-long-edge" saves them.
+    printtest::writeUserOptions("Default test media=A5 sides=two-sided-long-edge\n");
+    auto session = PrintSession::create(selected(cupsd().server(), PrinterList::kDefaultPrinter),
+                                        cupsd().server());
+    EXPECT_NEAR(session->pageSize(PrintOrientation::Portrait).width, 419.5, 0.5);
+
+    PrintDocumentOptions options;
+    options.title = "Etikett";
+    const core::Status drawn = drawPages(*session, options, 1, 1);
+    ASSERT_TRUE(drawn.ok()) << drawn.error();
+    auto outcome = session->endDocument();
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+
+    const auto job = cupsd().finishedJob(session->jobId());
+    EXPECT_EQ(valueOf(job, "job-state"), "completed");
+    EXPECT_EQ(valueOf(job, "media"), "A5");
+    EXPECT_EQ(valueOf(job, "sides"), "two-sided-long-edge");
+    const auto pdf = printtest::readPdf(cupsd().deviceFile("test"));
+    EXPECT_NEAR(pdf.width, 419.5, 0.5);
+    EXPECT_NEAR(pdf.height, 595.3, 0.5);
+}
+
+// The progress dialog's Cancel reaches the session while a page is drawn; the job stops
+// before the next page or at the end, and nothing reaches the queue.
+TEST_F(PrintSessionService, CancelStopsTheDocumentAndSendsNothing)
+{
+    auto session = PrintSession::create(selected(cupsd().server(), 1), cupsd().server());
+    PrintDocumentOptions options;
+    options.title = "Abgebrochen";
+
+    ASSERT_TRUE(session->beginDocument(options).ok());
+    printtest::drawText(*session, 72, 72, "Seite 1");
+    session->requestCancel();
+    EXPECT_FALSE(session->newPage());
+    EXPECT_FALSE(session->printing());
+
+    ASSERT_TRUE(session->beginDocument(options).ok());
+    EXPECT_FALSE(session->cancelRequested());
+    printtest::drawText(*session, 72, 72, "Seite 1");
+    session->requestCancel();
+    auto outcome = session->endDocument();
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+    EXPECT_EQ(*outcome, PrintOutcome::Cancelled);
+
+    EXPECT_EQ(cupsd().jobCount("test"), 0);
+    EXPECT_FALSE(std::filesystem::exists(cupsd().deviceFile("test")));
+}
+
+TEST_F(PrintSessionService, AbortSendsNothingAndTheNextDocumentPrints)
+{
+    auto session = PrintSession::create(selected(cupsd().server(), 1), cupsd().server());
+    PrintDocumentOptions options;
+    options.title = "Verworfen";
+    ASSERT_TRUE(drawPages(*session, options, 1, 2).ok());
+    session->abort();
+    EXPECT_FALSE(session->printing());
+    EXPECT_EQ(cupsd().jobCount("test"), 0);
+
+    options.title = "Danach";
+    ASSERT_TRUE(drawPages(*session, options, 1, 1).ok());
+    auto outcome = session->endDocument();
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+    EXPECT_EQ(valueOf(cupsd().finishedJob(session->jobId()), "job-name"), "Danach");
+    EXPECT_EQ(cupsd().jobCount("test"), 1);
+}
+
+TEST_F(PrintSessionService, UnknownQueueFailsWithoutLeavingAJob)
+{
+    Printer missing;
+    missing.name = "gibt-es-nicht";
+    auto session = PrintSession::create(missing, cupsd().server());
+    ASSERT_TRUE(drawPages(*session, {}, 1, 1).ok());
+    auto outcome = session->endDocument();
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_THAT(outcome.error(), HasSubstr("printer gibt-es-nicht"));
+    EXPECT_FALSE(session->printing());
+    EXPECT_EQ(cupsd().jobCount("test"), 0);
+}
+
+// Sessions that never reach a print service: the file output and the errors before sending.
+class PrintSessionOffline : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = printtest::privateRoot() /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(m_dir);
+        Printer printer;
+        printer.name = "test";
+        m_session = PrintSession::create(printer, m_unreachable.string());
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_unreachable = printtest::privateRoot() / "kein-dienst.sock";
+    std::unique_ptr<PrintSession> m_session;
+};
+
+TEST_F(PrintSessionOffline, WritesThePdfIntoTheOutputFileInstead)
+{
+    PrintDocumentOptions options;
+    options.title = "Datei";
+    options.orientation = PrintOrientation::Landscape;
+    options.outputFile = m_dir / "druck.pdf";
+    ASSERT_TRUE(drawPages(*m_session, options, 1, 2).ok());
+    auto outcome = m_session->endDocument();
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+    EXPECT_EQ(*outcome, PrintOutcome::Printed);
+    EXPECT_EQ(m_session->jobId(), 0);
+
+    const auto pdf = printtest::readPdf(options.outputFile);
+    EXPECT_THAT(trimmed(pdf.pageTexts), ElementsAre("Seite 1", "Seite 2"));
+    EXPECT_NEAR(pdf.width, 841.9, 0.5);
+}
+
+TEST_F(PrintSessionOffline, AbortedOrCancelledFileOutputLeavesNoFile)
+{
+    PrintDocumentOptions options;
+    options.outputFile = m_dir / "druck.pdf";
+    ASSERT_TRUE(drawPages(*m_session, options, 1, 2).ok());
+    m_session->abort();
+
+    ASSERT_TRUE(drawPages(*m_session, options, 1, 1).ok());
+    m_session->requestCancel();
+    EXPECT_EQ(*m_session->endDocument(), PrintOutcome::Cancelled);
+
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(m_dir),
+                            std::filesystem::directory_iterator()),
+                IsEmpty());
+}
+
+TEST_F(PrintSessionOffline, BeginRejectsWhatCannotPrint)
+{
+    struct Case {
+        const char* what;
+        PrintDocumentOptions options;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no copies", {"Titel", 0, PrintOrientation::Portrait, {}}, "0 copies"},
+        {"missing folder",
+         {"Titel", 1, PrintOrientation::Portrait, m_dir / "fehlt/druck.pdf"},
+         "fehlt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::Status begun = m_session->beginDocument(c.options);
+        ASSERT_FALSE(begun.ok());
+        EXPECT_THAT(begun.error(), HasSubstr(c.error));
+        EXPECT_FALSE(m_session->printing());
+    }
+
+    ASSERT_TRUE(m_session->beginDocument({}).ok());
+    const core::Status again = m_session->beginDocument({});
+    ASSERT_FALSE(again.ok());
+    EXPECT_THAT(again.error(), HasSubstr("already open"));
+}
+
+TEST_F(PrintSessionOffline, UnreachableServiceIsAnErrorNotAPrint)
+{
+    ASSERT_TRUE(drawPages(*m_session, {}, 1, 1).ok());
+    auto outcome = m_session->endDocument();
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_THAT(outcome.error(), HasSubstr(m_unreachable.string()));
+    EXPECT_FALSE(m_session->printing());
+}
+
+TEST(PrintSession, PageSizeFollowsTheMediaOption)
+{
+    struct Case {
+        std::optional<std::string> media;
+        double width;
+        double height;
+    };
+    const Case cases[] = {
+        {std::nullopt, 595.3, 841.9}, {"A4", 595.3, 841.9},
+        {"A5", 419.5, 595.3},         {"iso_a5_148x210mm", 419.5, 595.3},
+        {"Letter", 612, 792},         {"na_legal_8.5x14in", 612, 1008},
+        {"A5,Tray1", 419.5, 595.3},   {"Bierdeckel", 595.3, 841.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.media.value_or("(none)"));
+        Printer printer;
+        printer.name = "test";
+        if (c.media)
+            printer.options.push_back({"media", *c.media});
+        auto session = PrintSession::create(printer);
+        const auto portrait = session->pageSize(PrintOrientation::Portrait);
+        const auto landscape = session->pageSize(PrintOrientation::Landscape);
+        EXPECT_NEAR(portrait.width, c.width, 0.5);
+        EXPECT_NEAR(portrait.height, c.height, 0.5);
+        EXPECT_EQ(landscape.width, portrait.height);
+        EXPECT_EQ(landscape.height, portrait.width);
+    }
+}
+
+} // namespace

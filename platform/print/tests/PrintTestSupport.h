@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class PrintSession;
+}
+
+namespace printtest {
+
+// The folder of this test program's print setup. libcups reads the user's and the system's
+// printer settings (HOME/.cups, CUPS_SERVERROOT) from the paths it sees at its first call,
+// so the test program points both here before any test runs: no test reads the settings of
+// the machine or the person running it.
+const std::filesystem::path& privateRoot();
+
+// Replaces the user's lpoptions file of the test program.
+void writeUserOptions(std::string_view lines);
+
+// A CUPS scheduler of its own (private-cupsd.sh) with the queues "other" and "test" (the
+// default), whose devices are files.
+class PrivateCupsd {
+public:
+    static core::Result<std::unique_ptr<PrivateCupsd>> start();
+    ~PrivateCupsd();
+    PrivateCupsd(const PrivateCupsd&) = delete;
+    PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+
+    // The socket to give PrinterList and PrintSession as the print service.
+    std::string server() const;
+    // The file the queue's device writes to.
+    std::filesystem::path deviceFile(std::string_view queue) const;
+    // Waits until the job has ended and gives its attributes as text ("job-state" =
+    // "completed", "copies" = "2", ...); empty when the job cannot be read.
+    std::map<std::string, std::string> finishedJob(int job) const;
+    // Jobs the queue has taken, ended ones included.
+    int jobCount(std::string_view queue) const;
+
+private:
+    explicit PrivateCupsd(std::filesystem::path dir);
+    std::filesystem::path m_dir;
+};
+
+// Starts the private scheduler once per test suite; each test is skipped with the reason
+// when it could not start.
+class PrintServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static PrivateCupsd& cupsd() { return *s_cupsd; }
+
+private:
+    static std::unique_ptr<PrivateCupsd> s_cupsd;
+    static std::string s_startError;
+};
+
+// Draws one line of text at (x, y) points from the open page's top left corner.
+void drawText(platform::PrintSession& session, double x, double y, std::string_view text);
+
+struct PdfSummary {
+    std::vector<std::string> pageTexts;
+    // Width and height of the first page in points.
+    double width = 0;
+    double height = 0;
+};
+// What a reader sees of the PDF file; no pages when it cannot be read.
+PdfSummary readPdf(const std::filesystem::path& file);
+
+} // namespace printtest
