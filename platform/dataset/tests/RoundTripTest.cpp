@@ -42,8 +42,10 @@ Value dateOf(int y, unsigned m, unsigned d)
 // stress each encoding, a row of NULLs and a row of empty texts.
 Table everyType()
 {
+    Field kennung = makeField("Kennung", FieldType::WideString, 20);
+    kennung.extraProperties = {{"ORIGIN", 0x00490002, std::string("\x0A\0S.Kennung\0", 12)}};
     Table table({
-        makeField("Kennung", FieldType::WideString, 20),
+        kennung,
         makeField("Name", FieldType::String, 40),
         makeField("Code", FieldType::FixedChar, 3),
         makeField("Notiz", FieldType::Memo),
@@ -71,6 +73,9 @@ Table everyType()
         makeField("Größe", FieldType::String, 10),
     });
     table.params().lcid = 1031;
+    table.params().extra = {{"TABLENAME", 0x00490002, std::string("\x06\0Stamm\0", 8)},
+                            {"MYPARAM", 0x80010004, std::string("\x2A\0\0\0", 4)},
+                            {"GEPRUEFT", 0x00030002, std::string("\x01\0", 2)}};
     table.params().primaryKey = {KeyField{0, false, false}};
     table.params().defaultOrder = {KeyField{0, false, false}, KeyField{9, true, false}};
 
@@ -196,7 +201,11 @@ TEST(PacketRoundTrip, XmlFormIsOneLineWithTheEnginesEscapes)
              R"(Ok="TRUE")",
              R"(Menge="-12345678.90")",
              R"(Bild="AP8BR0lG")",
-             R"(<PARAMS DEFAULT_ORDER="1 32778" PRIMARY_KEY="1" LCID="1031" AUTOINCVALUE="4"/>)",
+             R"(<PARAMS DEFAULT_ORDER="1 32778" PRIMARY_KEY="1" LCID="1031" AUTOINCVALUE="4">)"
+             R"(<PARAM Name="TABLENAME" Value="Stamm"/>)"
+             R"(<PARAM Name="MYPARAM" Value="42" Type="i4" Roundtrip="True"/>)"
+             R"(<PARAM Name="GEPRUEFT" Value="TRUE" Type="boolean"/></PARAMS>)",
+             R"(WIDTH="40"><PARAM Name="ORIGIN" Value="S.Kennung"/></FIELD>)",
              R"(<FIELD attrname="Notiz" fieldtype="bin.hex" SUBTYPE="Text"/>)",
          }) {
         EXPECT_NE(xml.find(piece), std::string::npos) << piece;
