@@ -241,6 +241,27 @@ TEST(PacketRoundTrip, CodePageXmlStaysInItsCodePage)
     EXPECT_EQ(serialized(loaded), xml);
 }
 
+TEST(PacketRoundTrip, TheLocaleNamesTheCodePageOfEightBitText)
+{
+    Table table({makeField("Name", FieldType::String, 20), makeField("Notiz", FieldType::Memo)});
+    table.params().lcid = 1049; // Russian: Windows-1251
+    ASSERT_TRUE(table.appendRow({"\u041C\u0438\u0440", "\u0416\u0443\u043A"}).ok());
+    const std::string binary = serialized(table);
+    EXPECT_NE(binary.find("\x03\xCC\xE8\xF0"), std::string::npos);
+    EXPECT_EQ(reparsed(binary, PacketForm::Binary).rows()[0].values, table.rows()[0].values);
+    table.setFormat(PacketFormat{PacketForm::Xml, false});
+    const std::string xml = serialized(table);
+    EXPECT_NE(xml.find("Name=\"\xCC\xE8\xF0\""), std::string::npos);
+    EXPECT_EQ(reparsed(xml, PacketForm::Xml).rows()[0].values, table.rows()[0].values);
+
+    ASSERT_TRUE(table.appendRow({"\u00E4", Value{}}).ok()); // no code in Windows-1251
+    table.setFormat(PacketFormat{PacketForm::Binary, true});
+    core::Result<std::string> refused = serializeTable(table);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+              "row 2: field Name: text has characters that code page 1251 cannot hold");
+}
+
 TEST(PacketRoundTrip, BinaryOnlyKindsSurviveTheBinaryForm)
 {
     Field varBytes = makeField("Var", FieldType::VarBytes);
