@@ -177,9 +177,8 @@ TEST(XmlPacketReader, NeverLoadsExternalEntities)
         R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="100"/></FIELDS>)"
         R"(</METADATA><ROWDATA><ROW A="&x;"/></ROWDATA></DATAPACKET>)";
     core::Result<Table> table = parseTable(xml, "xxe.xml");
-    if (table) {
-        EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]).find("root:"), std::string::npos);
-    }
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]), "&x;"); // left as written, never expanded
 }
 
 } // namespace
