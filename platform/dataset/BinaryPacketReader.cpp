@@ -1,5 +1,6 @@
 #include "platform/dataset/internal/BinaryPacketReader.h"
 
+#include "platform/dataset/internal/BinaryValueReader.h"
 #include "platform/dataset/internal/ByteReader.h"
 #include "platform/dataset/internal/CodePage.h"
 #include "platform/dataset/internal/PacketTypes.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr std::uint32_t kPropsMetadata = 0x0001;
 constexpr std::uint32_t kPropsDataOffset = 0x0002;
 constexpr std::uint32_t kPropsXmlRows = 0x8000;
-constexpr std::uint32_t kBlobDelayed = 0x80000000;
 constexpr std::uint16_t kMaxVersion = 3;
 
 struct Header {
@@ -74,8 +74,6 @@ private:
                                         std::string_view subtype);
     core::Status readTableProperties();
     core::Status readRows();
-    core::Status readValue(const Field& field, std::uint32_t word, Value& out, std::size_t row);
-    core::Status readText(const Field& field, std::uint32_t word, Value& out, std::size_t row);
 
     ByteReader m_in;
     std::string_view m_source;
@@ -86,7 +84,6 @@ private:
     std::vector<std::uint32_t> m_changeLog;
     StoredVersions m_stored;
     std::optional<CodePage> m_codePage;
-    std::string m_scratch;
 };
 
 bool intProperty(const RawProperty& p, std::int64_t& out)
@@ -310,203 +307,6 @@ core::Status BinaryPacketReader::readTableProperties()
     return {};
 }
 
-core::Status BinaryPacketReader::readText(const Field& field, std::uint32_t word, Value& out,
-                                          std::size_t row)
-{
-    const auto where = [&] { return "row " + std::to_string(row + 1) + ": field " + field.name; };
-    std::uint32_t length = 0;
-    std::string_view bytes;
-    if (!m_in.length(typeSize(word), length))
-        return truncated(where());
-    if (field.type == FieldType::Memo || field.type == FieldType::WideMemo ||
-        field.type == FieldType::Blob) {
-        if ((length & kBlobDelayed) != 0)
-            return {}; // not fetched when saved: no bytes follow, the value stays NULL
-    }
-    if (!m_in.bytes(length, bytes))
-        return truncated(where());
-    std::string text;
-    const bool wide = field.type == FieldType::WideString || field.type == FieldType::WideMemo;
-    const bool codePageText = field.type == FieldType::String ||
-                              field.type == FieldType::FixedChar || field.type == FieldType::Memo;
-    if (codePageText) {
-        if (field.type != FieldType::Memo)
-            bytes = bytes.substr(0, bytes.find('\0'));
-        if (field.width != 0 && field.type != FieldType::Memo && bytes.size() > field.width)
-            return fail(where() + ": text of " + std::to_string(bytes.size()) +
-                        " bytes is longer than the field's width " + std::to_string(field.width));
-        if (!m_codePage->decode(bytes, text))
-            return fail(where() + ": text is not valid in code page " +
-                        std::to_string(m_codePage->number()));
-    } else if (wide) {
-        if (bytes.size() % 2 != 0)
-            return fail(where() + ": UTF-16 text has an odd byte count");
-        if (field.type == FieldType::WideString) {
-            std::size_t end = 0;
-            while (end < bytes.size() && (bytes[end] != 0 || bytes[end + 1] != 0))
-                end += 2;
-            bytes = bytes.substr(0, end);
-            if (field.width != 0 && bytes.size() > field.width)
-                return fail(where() + ": text of " + std::to_string(bytes.size() / 2) +
-                            " characters is longer than the field's " +
-                            std::to_string(field.width / 2));
-        }
-        if (!utf16leToUtf8(bytes, text))
-            return fail(where() + ": text is not valid UTF-16");
-    } else {
-        if (field.type == FieldType::VarBytes && field.width != 0 && bytes.size() > field.width)
-            return fail(where() + ": value of " + std::to_string(bytes.size()) +
-                        " bytes is longer than the field's width " + std::to_string(field.width));
-        text.assign(bytes);
-    }
-    out = std::move(text);
-    return {};
-}
-
-template <class T> bool readAs(ByteReader& in, Value& out)
-{
-    T v{};
-    if (!in.value(v))
-        return false;
-    if constexpr (std::is_floating_point_v<T>)
-        out = static_cast<double>(v);
-    else
-        out = static_cast<std::int64_t>(v);
-    return true;
-}
-
-core::Result<Decimal> decodeBcd(std::string_view bytes)
-{
-    const auto precision = static_cast<unsigned char>(bytes[0]);
-    const auto flags = static_cast<unsigned char>(bytes[1]);
-    const unsigned places = flags & 0x3F;
-    if (precision > 2 * (bytes.size() - 2) || places > precision)
-        return core::Error{"invalid BCD precision " + std::to_string(precision) + " with " +
-                           std::to_string(places) + " decimals"};
-    std::string text = (flags & 0x80) != 0 ? "-" : "";
-    for (unsigned i = 0; i < precision; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[2 + i / 2]);
-        const unsigned digit = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
-        if (digit > 9)
-            return core::Error{"invalid BCD digit"};
-        if (i == precision - places)
-            text += '.';
-        text += static_cast<char>('0' + digit);
-    }
-    if (precision == 0 || places == precision)
-        text.insert(text.size() - places, "0");
-    return Decimal::parse(text);
-}
-
-core::Status BinaryPacketReader::readValue(const Field& field, std::uint32_t word, Value& out,
-                                           std::size_t row)
-{
-    const std::uint16_t size = typeSize(word);
-    bool ok = true;
-    switch (field.type) {
-    case FieldType::String:
-    case FieldType::FixedChar:
-    case FieldType::WideString:
-    case FieldType::Memo:
-    case FieldType::WideMemo:
-    case FieldType::Blob:
-    case FieldType::VarBytes:
-        return readText(field, word, out, row);
-    case FieldType::Bytes: {
-        std::string_view bytes;
-        ok = m_in.bytes(size, bytes);
-        out = std::string(bytes);
-        break;
-    }
-    case FieldType::Int8:
-        ok = readAs<std::int8_t>(m_in, out);
-        break;
-    case FieldType::Int16:
-        ok = readAs<std::int16_t>(m_in, out);
-        break;
-    case FieldType::Int32:
-    case FieldType::AutoInc:
-        ok = readAs<std::int32_t>(m_in, out);
-        break;
-    case FieldType::Int64:
-        ok = readAs<std::int64_t>(m_in, out);
-        break;
-    case FieldType::UInt8:
-        ok = readAs<std::uint8_t>(m_in, out);
-        break;
-    case FieldType::UInt16:
-        ok = readAs<std::uint16_t>(m_in, out);
-        break;
-    case FieldType::UInt32:
-        ok = readAs<std::uint32_t>(m_in, out);
-        break;
-    case FieldType::Boolean: {
-        std::string_view bytes;
-        ok = m_in.bytes(size, bytes);
-        out = ok && bytes.find_first_not_of('\0') != std::string_view::npos;
-        break;
-    }
-    case FieldType::Float:
-        ok = readAs<double>(m_in, out);
-        break;
-    case FieldType::Single:
-        ok = readAs<float>(m_in, out);
-        break;
-    case FieldType::Currency: {
-        double v = 0;
-        ok = m_in.value(v);
-        if (ok) {
-            core::Result<Decimal> d = Decimal::fromDouble(v, 4);
-            if (!d)
-                return fail("row " + std::to_string(row + 1) + ": field " + field.name + ": " +
-                            d.error());
-            out = std::move(*d);
-        }
-        break;
-    }
-    case FieldType::Bcd:
-    case FieldType::FmtBcd: {
-        std::string_view bytes;
-        ok = m_in.bytes(size, bytes);
-        if (ok) {
-            core::Result<Decimal> d = decodeBcd(bytes);
-            if (!d)
-                return fail("row " + std::to_string(row + 1) + ": field " + field.name + ": " +
-                            d.error());
-            out = std::move(*d);
-        }
-        break;
-    }
-    case FieldType::Date: {
-        std::int32_t days = 0;
-        ok = m_in.value(days);
-        out = Date{days};
-        break;
-    }
-    case FieldType::Time: {
-        std::int32_t ms = 0;
-        ok = m_in.value(ms);
-        if (ok && (ms < 0 || ms >= kMillisecondsPerDay))
-            return fail("row " + std::to_string(row + 1) + ": field " + field.name +
-                        ": time of day " + std::to_string(ms) + " ms is out of range");
-        out = Time{ms};
-        break;
-    }
-    case FieldType::DateTime: {
-        double ms = 0;
-        ok = m_in.value(ms);
-        if (ok && !std::isfinite(ms))
-            return fail("row " + std::to_string(row + 1) + ": field " + field.name +
-                        ": date and time is not a finite number");
-        out = DateTime{ms};
-        break;
-    }
-    }
-    if (!ok)
-        return truncated("row " + std::to_string(row + 1) + ": field " + field.name);
-    return {};
-}
-
 core::Status BinaryPacketReader::readRows()
 {
     const std::size_t fieldCount = m_descriptors.size();
@@ -531,8 +331,11 @@ core::Status BinaryPacketReader::readRows()
                 m_stored.unchangedCells.emplace_back(r, f);
                 continue;
             }
-            if (core::Status s = readValue(m_descriptors[f].field, m_words[f], values[f], r); !s)
-                return s;
+            const Field& field = m_descriptors[f].field;
+            if (core::Status s = readBinaryValue(m_in, field, m_words[f], *m_codePage, values[f]);
+                !s)
+                return fail("row " + std::to_string(r + 1) + ": field " + field.name + ": " +
+                            s.error());
         }
         m_stored.rows.push_back(std::move(values));
         m_stored.status.push_back(status);

@@ -250,7 +250,9 @@ private:
             scratch = Value{};
             return scratch;
         }
-        const std::string text = toText(argument);
+        const auto* stored = std::get_if<std::string>(&argument);
+        const std::string converted = stored ? std::string() : toText(argument);
+        const std::string_view text = stored ? std::string_view(*stored) : converted;
         scratch = node.kind == Kind::Upper ? internal::toUpper(text) : internal::toLower(text);
         return scratch;
     }

@@ -340,9 +340,8 @@ private:
         case Token::Kind::Name: {
             if (keyword("upper") || keyword("lower")) {
                 const bool upper = keyword("upper");
-                const std::size_t next = m_pos;
                 // A field may be called Upper: only a following "(" makes a call.
-                std::size_t look = next;
+                std::size_t look = m_pos;
                 while (look < m_text.size() && m_text[look] == ' ')
                     ++look;
                 if (look < m_text.size() && m_text[look] == '(')

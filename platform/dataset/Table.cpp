@@ -3,6 +3,7 @@
 #include "platform/dataset/ValueCoercion.h"
 #include "platform/dataset/internal/Unicode.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -100,10 +101,25 @@ EditStatus Table::checkRow(std::vector<Value>& values, std::optional<std::size_t
     return {};
 }
 
+std::int32_t Table::nextAutoIncNumber() const
+{
+    std::int64_t highest = 0;
+    for (std::size_t f = 0; f < m_fields.size(); ++f) {
+        if (m_fields[f].type != FieldType::AutoInc)
+            continue;
+        for (const Row& row : m_rows) {
+            if (const auto* number = std::get_if<std::int64_t>(&row.values[f]))
+                highest = std::max(highest, *number);
+        }
+    }
+    return static_cast<std::int32_t>(highest + 1);
+}
+
 EditStatus Table::appendRow(std::vector<Value> values)
 {
-    // An AutoInc field left empty takes the table's next number.
-    std::int32_t next = m_params.autoIncValue.value_or(1);
+    // An AutoInc field left empty takes the table's next number; a packet
+    // without one continues after the highest number in use.
+    const std::int32_t next = m_params.autoIncValue.value_or(nextAutoIncNumber());
     bool numbered = false;
     for (std::size_t i = 0; i < m_fields.size() && i < values.size(); ++i) {
         if (m_fields[i].type == FieldType::AutoInc && isNull(values[i])) {

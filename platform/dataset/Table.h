@@ -77,6 +77,7 @@ private:
                               std::optional<std::size_t> self) const;
 
     void indexFieldName(std::size_t field);
+    std::int32_t nextAutoIncNumber() const;
     std::string describeKey(const std::vector<KeyField>& key,
                             const std::vector<Value>& values) const;
 

@@ -1,7 +1,6 @@
 #include "platform/dataset/TableView.h"
 
 #include "platform/dataset/ValueCoercion.h"
-#include "platform/dataset/internal/Unicode.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,17 +10,6 @@ namespace platform::dataset {
 namespace {
 
 const std::string kNoFilter;
-
-bool startsWithText(const Value& row, const Value& prefix, bool caseInsensitive)
-{
-    const auto* text = std::get_if<std::string>(&row);
-    const auto* start = std::get_if<std::string>(&prefix);
-    if (!text || !start)
-        return compareValues(row, prefix, caseInsensitive) == 0;
-    if (start->size() > text->size())
-        return false;
-    return compareValues(Value{text->substr(0, start->size())}, prefix, caseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -312,129 +300,6 @@ void TableView::moveToPosition(std::size_t position)
     m_cursor = static_cast<std::size_t>(found - m_order.begin());
     m_currentPosition = position;
     m_eof = m_bof = false;
-}
-
-core::Result<bool> TableView::locate(std::string_view fields, std::vector<Value> values,
-                                     LocateOptions options)
-{
-    const std::vector<std::string> names = splitFieldList(fields);
-    if (names.size() != values.size())
-        return core::Error{"locate: " + std::to_string(names.size()) + " fields but " +
-                           std::to_string(values.size()) + " values"};
-    std::vector<std::size_t> indexes;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::optional<std::size_t> field = m_table.findField(names[i]);
-        if (!field)
-            return core::Error{"locate: field '" + names[i] + "' not found"};
-        core::Result<Value> coerced =
-            coerceForSearch(m_table.fields()[*field], std::move(values[i]));
-        if (!coerced)
-            return core::Error{"locate: field " + names[i] + ": " + coerced.error()};
-        values[i] = std::move(*coerced);
-        indexes.push_back(*field);
-    }
-    sync();
-    for (std::size_t position : m_order) {
-        const std::vector<Value>& row = m_table.rows()[position].values;
-        bool match = true;
-        for (std::size_t i = 0; i < indexes.size() && match; ++i) {
-            const Value& cell = row[indexes[i]];
-            match = options.partialKey
-                        ? startsWithText(cell, values[i], options.caseInsensitive)
-                        : compareValues(cell, values[i], options.caseInsensitive) == 0;
-        }
-        if (match) {
-            moveToPosition(position);
-            return true;
-        }
-    }
-    return false;
-}
-
-core::Result<bool> TableView::findKey(std::vector<Value> values)
-{
-    if (m_index.empty())
-        return core::Error{"findKey needs an index"};
-    core::Result<std::vector<Value>> key = keyValues(std::move(values));
-    if (!key)
-        return core::Error{key.error()};
-    sync();
-    const auto found = std::lower_bound(
-        m_order.begin(), m_order.end(), *key, [&](std::size_t position, const auto& k) {
-            return compareKey(m_table.rows()[position].values, k) < 0;
-        });
-    if (found == m_order.end() || compareKey(m_table.rows()[*found].values, *key) != 0)
-        return false;
-    moveToPosition(*found);
-    return true;
-}
-
-void TableView::append()
-{
-    m_buffer.assign(m_table.fieldCount(), Value{});
-    m_state = EditState::Insert;
-}
-
-void TableView::edit()
-{
-    assert(m_state == EditState::Browse && !isEmpty() && "edit needs a current row");
-    m_editPosition = rowPosition();
-    m_buffer = m_table.rows()[m_editPosition].values;
-    m_state = EditState::Edit;
-}
-
-core::Status TableView::setValue(std::string_view field, Value value)
-{
-    const std::optional<std::size_t> index = m_table.findField(field);
-    if (!index)
-        return core::Error{"field '" + std::string(field) + "' not found"};
-    return setValue(*index, std::move(value));
-}
-
-core::Status TableView::setValue(std::size_t field, Value value)
-{
-    assert(m_state != EditState::Browse && "setValue needs append() or edit()");
-    const Field& definition = m_table.fields().at(field);
-    core::Result<Value> coerced = coerceValue(definition, std::move(value));
-    if (!coerced)
-        return core::Error{"field " + definition.name + ": " + coerced.error()};
-    m_buffer[field] = std::move(*coerced);
-    return {};
-}
-
-EditStatus TableView::post()
-{
-    if (m_state == EditState::Browse)
-        return {};
-    std::size_t position = m_editPosition;
-    if (m_state == EditState::Insert) {
-        if (EditStatus status = m_table.appendRow(m_buffer); !status)
-            return status;
-        position = m_table.rows().size() - 1;
-    } else if (EditStatus status = m_table.updateRow(m_editPosition, m_buffer); !status) {
-        return status;
-    }
-    m_state = EditState::Browse;
-    m_buffer.clear();
-    m_currentPosition = position;
-    rebuild();
-    return {};
-}
-
-void TableView::cancel()
-{
-    m_state = EditState::Browse;
-    m_buffer.clear();
-}
-
-void TableView::remove()
-{
-    assert(m_state == EditState::Browse && !isEmpty() && "remove needs a current row");
-    const std::size_t position = rowPosition();
-    m_table.deleteRow(position);
-    m_currentPosition.reset();
-    rebuild();
-    m_eof = m_order.empty() || m_eof;
 }
 
 } // namespace platform::dataset

@@ -5,6 +5,7 @@
 #include "platform/dataset/internal/PacketTypes.h"
 #include "platform/dataset/internal/StoredVersions.h"
 #include "platform/dataset/internal/Unicode.h"
+#include "platform/dataset/internal/XmlParam.h"
 
 #include <pugixml.hpp>
 
@@ -155,6 +156,10 @@ private:
     core::Status readField(const pugi::xml_node& node, std::size_t index);
     core::Status readParams(const pugi::xml_node& node);
     core::Status readKey(const pugi::xml_attribute& attribute, std::vector<KeyField>& out);
+    core::Status readExtra(const XmlParam& param, const std::string& where,
+                           std::vector<RawProperty>& out);
+    core::Status readParamElements(const pugi::xml_node& node, const std::string& where,
+                                   std::vector<RawProperty>& out);
     core::Status readRow(const pugi::xml_node& node, std::size_t row);
     core::Result<Value> parseValue(const Field& field, std::string_view text) const;
 
@@ -208,6 +213,8 @@ core::Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t 
         return fail(where + ": attrname '" + attrname + "' is used twice");
     if (!m_names.insert(foldCase(field.name)).second)
         return fail(where + ": field name '" + field.name + "' appears twice");
+    if (core::Status s = readParamElements(node, where, field.extraProperties); !s)
+        return s;
     m_fields.push_back(std::move(field));
     return {};
 }
@@ -260,8 +267,38 @@ core::Status XmlPacketReader::readParams(const pugi::xml_node& node)
             if (!parseNumber(attribute.value(), number))
                 return fail("PARAMS " + std::string(name) + " is not a number");
             (name == "LCID" ? m_params.lcid : m_params.autoIncValue) = number;
+        } else {
+            // Any other attribute is a property the engine writes as one (TABLENAME,
+            // UPDATEMODE, ...); unknown names are kept as text.
+            const XmlParam param{std::string(name), attribute.value(),
+                                 std::string(paramsAttributeType(name).value_or("")), false};
+            s = readExtra(param, "PARAMS", m_params.extra);
         }
         if (!s)
+            return s;
+    }
+    return readParamElements(node, "PARAMS", m_params.extra);
+}
+
+core::Status XmlPacketReader::readExtra(const XmlParam& param, const std::string& where,
+                                        std::vector<RawProperty>& out)
+{
+    core::Result<RawProperty> property = propertyFromXml(param);
+    if (!property)
+        return fail(where + ": " + property.error());
+    out.push_back(std::move(*property));
+    return {};
+}
+
+core::Status XmlPacketReader::readParamElements(const pugi::xml_node& node,
+                                                const std::string& where,
+                                                std::vector<RawProperty>& out)
+{
+    for (const pugi::xml_node& element : node.children("PARAM")) {
+        const XmlParam param{element.attribute("Name").value(), element.attribute("Value").value(),
+                             element.attribute("Type").value(),
+                             equalsNoCase(element.attribute("Roundtrip").value(), "true")};
+        if (core::Status s = readExtra(param, where, out); !s)
             return s;
     }
     return {};

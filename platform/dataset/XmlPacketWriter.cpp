@@ -3,6 +3,7 @@
 #include "platform/dataset/internal/CodePage.h"
 #include "platform/dataset/internal/PacketTypes.h"
 #include "platform/dataset/internal/Unicode.h"
+#include "platform/dataset/internal/XmlParam.h"
 
 #include <charconv>
 #include <cstdio>
@@ -134,6 +135,7 @@ public:
 private:
     void writeFields();
     void writeParams();
+    void writeParamElements(const std::vector<RawProperty>& properties, std::string_view element);
     core::Status writeValue(const Field& field, const Value& value, std::size_t row);
 
     const Table& m_table;
@@ -180,10 +182,38 @@ void XmlPacketWriter::writeFields()
         }
         if (field.width != 0 && !isIntegerType(field.type))
             m_out += " WIDTH=\"" + std::to_string(field.width) + "\"";
-        m_out += "/>";
+        writeParamElements(field.extraProperties, "FIELD");
         m_attributeNames.push_back(std::move(attribute));
     }
     m_out += "</FIELDS>";
+}
+
+// Closes an element whose attributes are written: with the properties that have
+// no attribute of their own as PARAM children, or as an empty element.
+void XmlPacketWriter::writeParamElements(const std::vector<RawProperty>& properties,
+                                         std::string_view element)
+{
+    std::string children;
+    for (const RawProperty& property : properties) {
+        const std::optional<XmlParam> param = xmlFromProperty(property);
+        if (!param)
+            continue;
+        children += "<PARAM Name=\"";
+        appendEscaped(children, param->name, false);
+        children += "\" Value=\"";
+        appendEscaped(children, param->value, false);
+        children += "\"";
+        if (!param->type.empty())
+            children += " Type=\"" + param->type + "\"";
+        if (param->roundtrip)
+            children += " Roundtrip=\"True\"";
+        children += "/>";
+    }
+    if (children.empty()) {
+        m_out += "/>";
+        return;
+    }
+    m_out += ">" + children + "</" + std::string(element) + ">";
 }
 
 void XmlPacketWriter::writeParams()
@@ -200,7 +230,7 @@ void XmlPacketWriter::writeParams()
         m_out += " LCID=\"" + std::to_string(*params.lcid) + "\"";
     if (params.autoIncValue)
         m_out += " AUTOINCVALUE=\"" + std::to_string(*params.autoIncValue) + "\"";
-    m_out += "/>";
+    writeParamElements(params.extra, "PARAMS");
 }
 
 core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value, std::size_t row)

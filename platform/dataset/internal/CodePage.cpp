@@ -131,21 +131,22 @@ std::optional<CodePage> CodePage::open(int number)
     CodePage page(number);
     if (number == 1252)
         return page;
-    page.m_icuName = icuNameOf(number);
-    if (!openStrict(page.m_icuName))
+    Converter converter = openStrict(icuNameOf(number));
+    if (!converter)
         return std::nullopt;
+    page.m_converter = std::shared_ptr<UConverter>(converter.release(), ConverterClose{});
     return page;
 }
 
 bool CodePage::decode(std::string_view bytes, std::string& out) const
 {
-    if (m_icuName.empty())
+    if (!m_converter)
         return decode1252(bytes, out);
-    Converter converter = openStrict(m_icuName);
+    ucnv_reset(m_converter.get());
     std::vector<UChar> units(bytes.size() + 1);
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length =
-        ucnv_toUChars(converter.get(), units.data(), static_cast<int32_t>(units.size()),
+        ucnv_toUChars(m_converter.get(), units.data(), static_cast<int32_t>(units.size()),
                       bytes.data(), static_cast<int32_t>(bytes.size()), &status);
     if (U_FAILURE(status))
         return false;
@@ -156,16 +157,16 @@ bool CodePage::decode(std::string_view bytes, std::string& out) const
 
 bool CodePage::encode(std::string_view utf8, std::string& out) const
 {
-    if (m_icuName.empty())
+    if (!m_converter)
         return encode1252(utf8, out);
     std::string utf16;
     if (!utf8ToUtf16le(utf8, utf16))
         return false;
-    Converter converter = openStrict(m_icuName);
+    ucnv_reset(m_converter.get());
     out.assign(utf16.size() * 2 + 16, '\0');
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length =
-        ucnv_fromUChars(converter.get(), out.data(), static_cast<int32_t>(out.size()),
+        ucnv_fromUChars(m_converter.get(), out.data(), static_cast<int32_t>(out.size()),
                         reinterpret_cast<const UChar*>(utf16.data()),
                         static_cast<int32_t>(utf16.size() / 2), &status);
     if (U_FAILURE(status))

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct UConverter;
+
 namespace platform::dataset::internal {
 
 // The 8-bit code page a packet's strings and text memos are written in.
@@ -27,7 +29,9 @@ public:
 private:
     explicit CodePage(int number) : m_number(number) {}
     int m_number = 1252;
-    std::string m_icuName; // empty for 1252
+    // ICU's converter, opened once per code page object and reset per call;
+    // null for 1252. Not for use from two threads at once.
+    std::shared_ptr<UConverter> m_converter;
 };
 
 } // namespace platform::dataset::internal

@@ -155,9 +155,17 @@ namespace {
 
 template <class Map> std::string mapCase(std::string_view utf8, Map map)
 {
-    std::string out;
-    out.reserve(utf8.size());
+    // Filters map every row's text: ASCII is changed in place in one copy, and
+    // only the rest goes code point by code point.
+    std::string out(utf8);
     std::size_t pos = 0;
+    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) {
+        out[pos] = static_cast<char>(map(static_cast<unsigned char>(utf8[pos])));
+        ++pos;
+    }
+    if (pos == utf8.size())
+        return out;
+    out.resize(pos);
     char32_t c = 0;
     while (pos < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[pos]);

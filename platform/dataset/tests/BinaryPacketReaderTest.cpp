@@ -93,13 +93,14 @@ TEST(BinaryPacketReader, ReadsWideStringsEmptyStringsAndTheLocaleCodePage)
     PacketBytes p;
     p.header(3, 1);
     p.name("Wide").u32(0x004A0001).u16(0).u16(1).widthProperty(20);
-    p.name("Empty").u32(0x00490001).u16(0).u16(1).widthProperty(5);
+    // As a provider writes it: a 2-byte prefix and WIDTH as i32.
+    p.name("Empty").u32(0x00490002).u16(0).u16(1).name("WIDTH").u32(0x00010004).i32(5);
     p.name("Ru").u32(0x00490001).u16(0).u16(1).widthProperty(10);
     p.u16(1).name("LCID").u32(0x00010004).i32(1049); // Russian: Windows-1251
     p.patchDataOffset();
     p.u8(0).u8(0);
     p.u8(6).bytes(std::string("\x2F\x75\x42\x04\x00\x00", 6)); // "\u752F\u0442" and a trailing 0
-    p.u8(1).u8(0);                                             // empty, not NULL
+    p.u16(1).u8(0);                                            // empty, not NULL
     p.u8(3).bytes("\xCC\xE8\xF0");                             // "Мир" in 1251
 
     core::Result<Table> table = parseTable(p.str(), "wide.cds");
@@ -108,6 +109,7 @@ TEST(BinaryPacketReader, ReadsWideStringsEmptyStringsAndTheLocaleCodePage)
     EXPECT_EQ(std::get<std::string>(row[0]), "\u752F\u0442");
     ASSERT_FALSE(isNull(row[1]));
     EXPECT_EQ(std::get<std::string>(row[1]), "");
+    EXPECT_EQ(table->fields()[1].width, 5u);
     EXPECT_EQ(std::get<std::string>(row[2]), "\u041C\u0438\u0440");
 }
 

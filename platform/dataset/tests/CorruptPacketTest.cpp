@@ -121,7 +121,7 @@ TEST(CorruptPacket, TruncatedAndBitFlippedFilesNeverCrash)
                 core::Result<Table> result = parseTable(flipped, "flip.cds");
                 if (result) {
                     ++loaded;
-                    EXPECT_EQ(result->rows().size() <= 2, true);
+                    EXPECT_LE(result->rows().size(), 2u);
                 } else {
                     EXPECT_EQ(result.error().rfind("flip.cds: ", 0), 0u) << result.error();
                 }

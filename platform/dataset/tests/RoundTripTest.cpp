@@ -42,8 +42,10 @@ Value dateOf(int y, unsigned m, unsigned d)
 // stress each encoding, a row of NULLs and a row of empty texts.
 Table everyType()
 {
+    Field kennung = makeField("Kennung", FieldType::WideString, 20);
+    kennung.extraProperties = {{"ORIGIN", 0x00490002, std::string("\x0A\0S.Kennung\0", 12)}};
     Table table({
-        makeField("Kennung", FieldType::WideString, 20),
+        kennung,
         makeField("Name", FieldType::String, 40),
         makeField("Code", FieldType::FixedChar, 3),
         makeField("Notiz", FieldType::Memo),
@@ -71,6 +73,9 @@ Table everyType()
         makeField("Größe", FieldType::String, 10),
     });
     table.params().lcid = 1031;
+    table.params().extra = {{"TABLENAME", 0x00490002, std::string("\x06\0Stamm\0", 8)},
+                            {"MYPARAM", 0x80010004, std::string("\x2A\0\0\0", 4)},
+                            {"GEPRUEFT", 0x00030002, std::string("\x01\0", 2)}};
     table.params().primaryKey = {KeyField{0, false, false}};
     table.params().defaultOrder = {KeyField{0, false, false}, KeyField{9, true, false}};
 
@@ -196,7 +201,11 @@ TEST(PacketRoundTrip, XmlFormIsOneLineWithTheEnginesEscapes)
              R"(Ok="TRUE")",
              R"(Menge="-12345678.90")",
              R"(Bild="AP8BR0lG")",
-             R"(<PARAMS DEFAULT_ORDER="1 32778" PRIMARY_KEY="1" LCID="1031" AUTOINCVALUE="4"/>)",
+             R"(<PARAMS DEFAULT_ORDER="1 32778" PRIMARY_KEY="1" LCID="1031" AUTOINCVALUE="4">)"
+             R"(<PARAM Name="TABLENAME" Value="Stamm"/>)"
+             R"(<PARAM Name="MYPARAM" Value="42" Type="i4" Roundtrip="True"/>)"
+             R"(<PARAM Name="GEPRUEFT" Value="TRUE" Type="boolean"/></PARAMS>)",
+             R"(WIDTH="40"><PARAM Name="ORIGIN" Value="S.Kennung"/></FIELD>)",
              R"(<FIELD attrname="Notiz" fieldtype="bin.hex" SUBTYPE="Text"/>)",
          }) {
         EXPECT_NE(xml.find(piece), std::string::npos) << piece;
@@ -230,6 +239,27 @@ TEST(PacketRoundTrip, CodePageXmlStaysInItsCodePage)
     EXPECT_FALSE(loaded.format().xmlUtf8);
     EXPECT_EQ(std::get<std::string>(loaded.rows()[0].values[0]), "Gr\u00FC\u00DFe \u20AC");
     EXPECT_EQ(serialized(loaded), xml);
+}
+
+TEST(PacketRoundTrip, TheLocaleNamesTheCodePageOfEightBitText)
+{
+    Table table({makeField("Name", FieldType::String, 20), makeField("Notiz", FieldType::Memo)});
+    table.params().lcid = 1049; // Russian: Windows-1251
+    ASSERT_TRUE(table.appendRow({"\u041C\u0438\u0440", "\u0416\u0443\u043A"}).ok());
+    const std::string binary = serialized(table);
+    EXPECT_NE(binary.find("\x03\xCC\xE8\xF0"), std::string::npos);
+    EXPECT_EQ(reparsed(binary, PacketForm::Binary).rows()[0].values, table.rows()[0].values);
+    table.setFormat(PacketFormat{PacketForm::Xml, false});
+    const std::string xml = serialized(table);
+    EXPECT_NE(xml.find("Name=\"\xCC\xE8\xF0\""), std::string::npos);
+    EXPECT_EQ(reparsed(xml, PacketForm::Xml).rows()[0].values, table.rows()[0].values);
+
+    ASSERT_TRUE(table.appendRow({"\u00E4", Value{}}).ok()); // no code in Windows-1251
+    table.setFormat(PacketFormat{PacketForm::Binary, true});
+    core::Result<std::string> refused = serializeTable(table);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+              "row 2: field Name: text has characters that code page 1251 cannot hold");
 }
 
 TEST(PacketRoundTrip, BinaryOnlyKindsSurviveTheBinaryForm)

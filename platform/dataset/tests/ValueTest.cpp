@@ -84,5 +84,16 @@ TEST(Table, FindsFieldsIgnoringCaseAndAddsMissingOnes)
     ASSERT_TRUE(table.appendRow({"0815", Value{}, "Lager"}).ok());
 }
 
+TEST(Table, NumbersAutoIncFieldsLeftEmpty)
+{
+    Table table({makeField("Nr", FieldType::AutoInc), makeField("Text", FieldType::String, 10)});
+    table.addLoadedRow({std::int64_t{41}, "aus Datei"}); // a packet without AUTOINCVALUE
+    ASSERT_TRUE(table.appendRow({Value{}, "neu"}).ok());
+    ASSERT_TRUE(table.appendRow({Value{}, "neu"}).ok());
+    EXPECT_EQ(table.rows()[1].values[0], Value{std::int64_t{42}});
+    EXPECT_EQ(table.rows()[2].values[0], Value{std::int64_t{43}});
+    EXPECT_EQ(table.params().autoIncValue, 44);
+}
+
 } // namespace
 } // namespace platform::dataset

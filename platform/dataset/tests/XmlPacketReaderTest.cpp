@@ -92,6 +92,31 @@ TEST(XmlPacketReader, AcceptsHandWrittenPackets)
     EXPECT_EQ(std::get<std::string>(rowOf(ansi, 0)[0]), "Gr\u00FC\u00DF");
 }
 
+TEST(XmlPacketReader, KeepsOtherPropertiesForTheBinaryForm)
+{
+    const std::string xml =
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i4">)"
+        R"(<PARAM Name="ORIGIN" Value="T.A"/></FIELD></FIELDS>)"
+        R"(<PARAMS TABLENAME="Stamm" UPDATEMODE="2"><PARAM Name="X" Value="-5" Type="i2" Roundtrip="True"/>)"
+        R"(</PARAMS></METADATA><ROWDATA/></DATAPACKET>)";
+    core::Result<Table> table = parseTable(xml, "params.xml");
+    ASSERT_TRUE(table) << table.error();
+    const std::vector<RawProperty> expected = {
+        {"TABLENAME", 0x00490002, std::string("\x06\0Stamm\0", 8)},
+        {"UPDATEMODE", 0x00010004, std::string("\x02\0\0\0", 4)},
+        {"X", 0x80010002, std::string("\xFB\xFF", 2)},
+    };
+    EXPECT_EQ(table->params().extra, expected);
+    EXPECT_EQ(table->fields()[0].extraProperties,
+              (std::vector<RawProperty>{{"ORIGIN", 0x00490002, std::string("\x04\0T.A\0", 6)}}));
+
+    core::Result<Table> bad = parseTable(
+        R"(<DATAPACKET><METADATA><FIELDS/><PARAMS><PARAM Name="X" Value="x" Type="i4"/></PARAMS></METADATA></DATAPACKET>)",
+        "params.xml");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error(), "params.xml: PARAMS: PARAM X: 'x' is not a valid i4 value");
+}
+
 TEST(XmlPacketReader, RowStateAndChangeLogGiveTheCurrentRows)
 {
     const std::string xml =
@@ -152,9 +177,8 @@ TEST(XmlPacketReader, NeverLoadsExternalEntities)
         R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="100"/></FIELDS>)"
         R"(</METADATA><ROWDATA><ROW A="&x;"/></ROWDATA></DATAPACKET>)";
     core::Result<Table> table = parseTable(xml, "xxe.xml");
-    if (table) {
-        EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]).find("root:"), std::string::npos);
-    }
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]), "&x;"); // left as written, never expanded
 }
 
 } // namespace

@@ -1,0 +1,217 @@
+#include "platform/dataset/internal/BinaryValueReader.h"
+
+#include "platform/dataset/internal/PacketTypes.h"
+#include "platform/dataset/internal/Unicode.h"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+namespace platform::dataset::internal {
+
+namespace {
+
+constexpr std::uint32_t kBlobDelayed = 0x80000000;
+
+core::Error endsEarly(const ByteReader& in)
+{
+    return core::Error{"file ends early at byte " + std::to_string(in.position())};
+}
+
+core::Status readText(ByteReader& in, const Field& field, std::uint32_t word,
+                      const CodePage& codePage, Value& out)
+{
+    std::uint32_t length = 0;
+    std::string_view bytes;
+    if (!in.length(typeSize(word), length))
+        return endsEarly(in);
+    if (field.type == FieldType::Memo || field.type == FieldType::WideMemo ||
+        field.type == FieldType::Blob) {
+        if ((length & kBlobDelayed) != 0)
+            return {}; // not fetched when saved: no bytes follow, the value stays NULL
+    }
+    if (!in.bytes(length, bytes))
+        return endsEarly(in);
+    std::string text;
+    const bool wide = field.type == FieldType::WideString || field.type == FieldType::WideMemo;
+    const bool codePageText = field.type == FieldType::String ||
+                              field.type == FieldType::FixedChar || field.type == FieldType::Memo;
+    if (codePageText) {
+        if (field.type != FieldType::Memo)
+            bytes = bytes.substr(0, bytes.find('\0'));
+        if (field.width != 0 && field.type != FieldType::Memo && bytes.size() > field.width)
+            return core::Error{"text of " + std::to_string(bytes.size()) +
+                               " bytes is longer than the field's width " +
+                               std::to_string(field.width)};
+        if (!codePage.decode(bytes, text))
+            return core::Error{"text is not valid in code page " +
+                               std::to_string(codePage.number())};
+    } else if (wide) {
+        if (bytes.size() % 2 != 0)
+            return core::Error{"UTF-16 text has an odd byte count"};
+        if (field.type == FieldType::WideString) {
+            std::size_t end = 0;
+            while (end < bytes.size() && (bytes[end] != 0 || bytes[end + 1] != 0))
+                end += 2;
+            bytes = bytes.substr(0, end);
+            if (field.width != 0 && bytes.size() > field.width)
+                return core::Error{"text of " + std::to_string(bytes.size() / 2) +
+                                   " characters is longer than the field's " +
+                                   std::to_string(field.width / 2)};
+        }
+        if (!utf16leToUtf8(bytes, text))
+            return core::Error{"text is not valid UTF-16"};
+    } else {
+        if (field.type == FieldType::VarBytes && field.width != 0 && bytes.size() > field.width)
+            return core::Error{"value of " + std::to_string(bytes.size()) +
+                               " bytes is longer than the field's width " +
+                               std::to_string(field.width)};
+        text.assign(bytes);
+    }
+    out = std::move(text);
+    return {};
+}
+
+template <class T> bool readAs(ByteReader& in, Value& out)
+{
+    T v{};
+    if (!in.value(v))
+        return false;
+    if constexpr (std::is_floating_point_v<T>)
+        out = static_cast<double>(v);
+    else
+        out = static_cast<std::int64_t>(v);
+    return true;
+}
+
+core::Result<Decimal> decodeBcd(std::string_view bytes)
+{
+    const auto precision = static_cast<unsigned char>(bytes[0]);
+    const auto flags = static_cast<unsigned char>(bytes[1]);
+    const unsigned places = flags & 0x3F;
+    if (precision > 2 * (bytes.size() - 2) || places > precision)
+        return core::Error{"invalid BCD precision " + std::to_string(precision) + " with " +
+                           std::to_string(places) + " decimals"};
+    std::string text = (flags & 0x80) != 0 ? "-" : "";
+    for (unsigned i = 0; i < precision; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[2 + i / 2]);
+        const unsigned digit = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
+        if (digit > 9)
+            return core::Error{"invalid BCD digit"};
+        if (i == precision - places)
+            text += '.';
+        text += static_cast<char>('0' + digit);
+    }
+    if (precision == 0 || places == precision)
+        text.insert(text.size() - places, "0");
+    return Decimal::parse(text);
+}
+
+} // namespace
+
+core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t word,
+                             const CodePage& codePage, Value& out)
+{
+    const std::uint16_t size = typeSize(word);
+    bool ok = true;
+    switch (field.type) {
+    case FieldType::String:
+    case FieldType::FixedChar:
+    case FieldType::WideString:
+    case FieldType::Memo:
+    case FieldType::WideMemo:
+    case FieldType::Blob:
+    case FieldType::VarBytes:
+        return readText(in, field, word, codePage, out);
+    case FieldType::Bytes: {
+        std::string_view bytes;
+        ok = in.bytes(size, bytes);
+        out = std::string(bytes);
+        break;
+    }
+    case FieldType::Int8:
+        ok = readAs<std::int8_t>(in, out);
+        break;
+    case FieldType::Int16:
+        ok = readAs<std::int16_t>(in, out);
+        break;
+    case FieldType::Int32:
+    case FieldType::AutoInc:
+        ok = readAs<std::int32_t>(in, out);
+        break;
+    case FieldType::Int64:
+        ok = readAs<std::int64_t>(in, out);
+        break;
+    case FieldType::UInt8:
+        ok = readAs<std::uint8_t>(in, out);
+        break;
+    case FieldType::UInt16:
+        ok = readAs<std::uint16_t>(in, out);
+        break;
+    case FieldType::UInt32:
+        ok = readAs<std::uint32_t>(in, out);
+        break;
+    case FieldType::Boolean: {
+        std::string_view bytes;
+        ok = in.bytes(size, bytes);
+        out = ok && bytes.find_first_not_of('\0') != std::string_view::npos;
+        break;
+    }
+    case FieldType::Float:
+        ok = readAs<double>(in, out);
+        break;
+    case FieldType::Single:
+        ok = readAs<float>(in, out);
+        break;
+    case FieldType::Currency: {
+        double v = 0;
+        ok = in.value(v);
+        if (ok) {
+            core::Result<Decimal> d = Decimal::fromDouble(v, 4);
+            if (!d)
+                return core::Error{d.error()};
+            out = std::move(*d);
+        }
+        break;
+    }
+    case FieldType::Bcd:
+    case FieldType::FmtBcd: {
+        std::string_view bytes;
+        ok = in.bytes(size, bytes);
+        if (ok) {
+            core::Result<Decimal> d = decodeBcd(bytes);
+            if (!d)
+                return core::Error{d.error()};
+            out = std::move(*d);
+        }
+        break;
+    }
+    case FieldType::Date: {
+        std::int32_t days = 0;
+        ok = in.value(days);
+        out = Date{days};
+        break;
+    }
+    case FieldType::Time: {
+        std::int32_t ms = 0;
+        ok = in.value(ms);
+        if (ok && (ms < 0 || ms >= kMillisecondsPerDay))
+            return core::Error{"time of day " + std::to_string(ms) + " ms is out of range"};
+        out = Time{ms};
+        break;
+    }
+    case FieldType::DateTime: {
+        double ms = 0;
+        ok = in.value(ms);
+        if (ok && !std::isfinite(ms))
+            return core::Error{"date and time is not a finite number"};
+        out = DateTime{ms};
+        break;
+    }
+    }
+    if (!ok)
+        return endsEarly(in);
+    return {};
+}
+
+} // namespace platform::dataset::internal
