@@ -120,7 +120,7 @@ void setElementText(pugi::xml_node element, std::string_view text)
 struct TXmlTabelle::Impl {
     pugi::xml_document document;
     pugi::xml_node table;
-    std::vector<pugi::xml_node> rows;  // the row elements of `table`, in order
+    std::vector<pugi::xml_node> rows; // the row elements of `table`, in order
 
     void collectRows()
     {
@@ -170,12 +170,12 @@ void TXmlTabelle::SetXML(std::string_view AText)
     }
     Impl& impl = *m_impl;
     impl.document.reset();
-    const pugi::xml_parse_result parsed = impl.document.load_buffer(
-        AText.data(), AText.size(), kParseOptions, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        impl.document.load_buffer(AText.data(), AText.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
-        core::logEntry(core::TMessageId::msgError,
-                       "xml table text is not well-formed at byte " +
-                           std::to_string(parsed.offset) + ": " + parsed.description());
+        core::logEntry(core::TMessageId::msgError, "xml table text is not well-formed at byte " +
+                                                       std::to_string(parsed.offset) + ": " +
+                                                       parsed.description());
         textEinpacken(AText);
         return;
     }
@@ -186,9 +186,9 @@ void TXmlTabelle::SetXML(std::string_view AText)
     }
     const int cols = intAttribut(impl.table, "cols", 1);
     if (cols < 1 || cols > kMaxSpalten) {
-        core::logEntry(core::TMessageId::msgError,
-                       "xml table text: cols " + std::to_string(cols) + " is outside 1 to " +
-                           std::to_string(kMaxSpalten));
+        core::logEntry(core::TMessageId::msgError, "xml table text: cols " + std::to_string(cols) +
+                                                       " is outside 1 to " +
+                                                       std::to_string(kMaxSpalten));
         textEinpacken(AText);
         return;
     }
@@ -203,9 +203,8 @@ void TXmlTabelle::textEinpacken(std::string_view AText)
 {
     Impl& impl = *m_impl;
     impl.document.reset();
-    const bool loaded =
-        impl.document.load_buffer(kLeereTabelle.data(), kLeereTabelle.size(), kParseOptions,
-                                  pugi::encoding_utf8);
+    const bool loaded = impl.document.load_buffer(kLeereTabelle.data(), kLeereTabelle.size(),
+                                                  kParseOptions, pugi::encoding_utf8);
     assert(loaded && "the empty table text is well-formed");
     (void)loaded;
     impl.table = impl.document.document_element();
@@ -314,13 +313,14 @@ std::vector<XmlTabelleZelle> TXmlTabelle::zellenDerZeile(int ARow) const
     std::vector<XmlTabelleZelle> columns;
     const pugi::xml_node row = m_impl->row(ARow);
     int index = 0;
-    for (pugi::xml_node cell = row.first_child(); cell && static_cast<int>(columns.size()) < m_colCount;
-         cell = cell.next_sibling()) {
+    for (pugi::xml_node cell = row.first_child();
+         cell && static_cast<int>(columns.size()) < m_colCount; cell = cell.next_sibling()) {
         if (cell.type() != pugi::node_element)
             continue;
         const int span = std::min(colspan(cell), m_colCount - static_cast<int>(columns.size()));
         columns.push_back({index, span});
-        columns.insert(columns.end(), static_cast<std::size_t>(span - 1), XmlTabelleZelle{index, 0});
+        columns.insert(columns.end(), static_cast<std::size_t>(span - 1),
+                       XmlTabelleZelle{index, 0});
         ++index;
     }
     return columns;

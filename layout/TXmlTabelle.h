@@ -16,10 +16,10 @@ class IOutput;
 
 // The kind of a table row, given by its element name.
 enum class XmlTabelleZeilenart : std::uint8_t {
-    header,   // printed in the header font; leading ones repeat on every page
-    minimum,  // gives minimum column widths
-    row,      // a body row
-    other,    // printed like a body row, not measured for natural widths
+    header,  // printed in the header font; leading ones repeat on every page
+    minimum, // gives minimum column widths
+    row,     // a body row
+    other,   // printed like a body row, not measured for natural widths
 };
 
 // The cell element of a row that occupies a column: its index among the row's

@@ -141,7 +141,8 @@ void schrumpfen(TXmlTabelleLayout& layout, int ueberhang)
     std::int64_t defizit = 0;
     std::int64_t raum = 0;
     for (std::size_t c = 0; c < layout.br.size(); ++c) {
-        if (layout.br[c] + layout.hspace > layout.Durchschnitt && layout.SummeUeberDurchschnitt > 0) {
+        if (layout.br[c] + layout.hspace > layout.Durchschnitt &&
+            layout.SummeUeberDurchschnitt > 0) {
             layout.br[c] -= static_cast<int>(std::int64_t{ueberhang} * layout.ln[c] /
                                              layout.SummeUeberDurchschnitt);
             if (layout.br[c] < layout.brmin[c]) {

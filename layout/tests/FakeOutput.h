@@ -20,7 +20,8 @@ public:
     static constexpr int kLineHeight = 20;
 
     explicit FakeOutput(int footer = 1000, float pixelsPerMm = 4.0f)
-        : m_footer(footer), m_pixelsPerMm(pixelsPerMm)
+        : m_footer(footer),
+          m_pixelsPerMm(pixelsPerMm)
     {
     }
 
@@ -85,8 +86,8 @@ public:
     }
     void DrawRectangle(int X1, int Y1, int X2, int Y2, int p, int b) override
     {
-        trace.push_back("rect " + at(X1, Y1) + " " + at(X2, Y2) + " p" + std::to_string(p) +
-                        " b" + std::to_string(b));
+        trace.push_back("rect " + at(X1, Y1) + " " + at(X2, Y2) + " p" + std::to_string(p) + " b" +
+                        std::to_string(b));
     }
     void DrawLine(int X1, int Y1, int X2, int Y2, int p) override
     {

@@ -19,6 +19,7 @@ TEST(TXmlTabelleBerechnen, ColumnWidths)
         std::vector<int> br, brmin;
         int tabelleLinks, rechtsDanach;
     };
+    // clang-format off
     const Case cases[] = {
         {"one column moves the right edge to the label end", "", zeile("row", {"abc"}), 0, 0,
          1000, {30}, {30}, 0, 30},
@@ -45,6 +46,7 @@ TEST(TXmlTabelleBerechnen, ColumnWidths)
         {"other rows count for words but not for natural widths", "",
          zeile("row", {"ab"}) + zeile("note", {"abcdef"}), 0, 0, 1000, {60}, {60}, 0, 60},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TXmlTabelle table;
@@ -65,15 +67,15 @@ TEST(TXmlTabelleBerechnen, MinimumsThatDoNotFitOverhangAndSayByHowMuch)
     std::vector<std::string> debug;
     core::setDebugSink([&debug](std::string_view line) { debug.emplace_back(line); });
     TXmlTabelle table;
-    table.SetXML(tabelle(R"(cols="2")", zeile("row", {"aaa aaa aaa", "bbbbbbb"}) +
-                                             zeile("row", {"a", ""})));
+    table.SetXML(
+        tabelle(R"(cols="2")", zeile("row", {"aaa aaa aaa", "bbbbbbb"}) + zeile("row", {"a", ""})));
     FakeOutput out;
     table.Berechnen(out, 0, 1, 0, 2, 3, 100);
     core::setDebugSink({});
 
     EXPECT_EQ(table.Layout().br, (std::vector<int>{31, 70}));
-    EXPECT_EQ(debug, (std::vector<std::string>{
-                         "TABELLE RAGT ÜBER: Überhang 100, SummeUeberMinimum 80"}));
+    EXPECT_EQ(debug,
+              (std::vector<std::string>{"TABELLE RAGT ÜBER: Überhang 100, SummeUeberMinimum 80"}));
 }
 
 TEST(TXmlTabelleBerechnen, MeasuringAgainGivesTheSameLayout)
@@ -81,7 +83,7 @@ TEST(TXmlTabelleBerechnen, MeasuringAgainGivesTheSameLayout)
     LogCapture log;
     TXmlTabelle table;
     table.SetXML(tabelle(R"(cols="2")", zeile("minimum", {"x", "mmmmmmmmmm"}) +
-                                             zeile("row", {"aaaa aaaa aaaa aaaa", "b"})));
+                                            zeile("row", {"aaaa aaaa aaaa aaaa", "b"})));
     FakeOutput out;
     table.Berechnen(out, 0, 1, 0, 2, 3, 200);
     const TXmlTabelleLayout first = table.Layout();
@@ -99,7 +101,7 @@ TEST(TXmlTabelleBerechnen, MultiBerechnenSharesWidthsAndKeepsTheTable)
     const std::string einzeln = tabelle(R"(border="1")", zeile("row", {"eins"}));
     TXmlTabelle table;
     table.SetXML(einzeln);
-    ASSERT_EQ(table.XML(), "eins");  // one cell reads as its text
+    ASSERT_EQ(table.XML(), "eins"); // one cell reads as its text
 
     FakeOutput out;
     table.MultiBerechnen(out, 0, 1, 1000, 2, 3, 1000,

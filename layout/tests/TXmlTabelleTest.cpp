@@ -9,9 +9,17 @@
 namespace layout::test {
 namespace {
 
+std::string wiederholt(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 TEST(IstXmlTabelle, NeedsFiftyNineCharactersStartingWithTheDeclarationMark)
 {
-    const std::string start = "<?" + std::string(56, 'x');  // 58 characters
+    const std::string start = "<?" + std::string(56, 'x'); // 58 characters
     struct Case {
         std::string text;
         bool table;
@@ -23,7 +31,7 @@ TEST(IstXmlTabelle, NeedsFiftyNineCharactersStartingWithTheDeclarationMark)
         {"<" + std::string(60, 'x'), false},
         {"", false},
         // 58 UTF-16 units in 114 bytes: counted as characters, not bytes.
-        {"<?" + [] { std::string s; for (int i = 0; i < 56; ++i) s += "\xC3\xA4"; return s; }(), false},
+        {"<?" + wiederholt("\xC3\xA4", 56), false},
         // A character outside the BMP is a surrogate pair: two units.
         {"<?" + std::string(55, 'x') + "\xF0\x9F\x98\x80", true},
     };
@@ -54,7 +62,7 @@ TEST(TXmlTabelle, ReadsTableAttributesWithTheirDefaults)
         EXPECT_TRUE(table.IstTabelle());
         EXPECT_EQ(table.Rahmen(), c.rahmen);
         EXPECT_EQ(table.ColCount(), c.cols);
-        EXPECT_EQ(table.RowCount(), 2);  // the whitespace between rows is no row
+        EXPECT_EQ(table.RowCount(), 2); // the whitespace between rows is no row
     }
 }
 
@@ -132,9 +140,9 @@ TEST(TXmlTabelle, CellTextsSplitAroundTheCdataEndSurviveRoundTrips)
 TEST(TXmlTabelle, GetIndexForColWalksTheSpans)
 {
     TXmlTabelle table;
-    table.SetXML(tabelle(R"(cols="5")", "<row>" + zelle("a", 2) + zelle("b") +
-                                            R"(<text colspan="x">c</text><text colspan="0">d</text>)" +
-                                            "</row>"));
+    table.SetXML(tabelle(R"(cols="5")",
+                         "<row>" + zelle("a", 2) + zelle("b") +
+                             R"(<text colspan="x">c</text><text colspan="0">d</text>)" + "</row>"));
     struct Case {
         int col, index, span;
     };

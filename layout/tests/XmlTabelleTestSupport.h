@@ -30,7 +30,10 @@ public:
 
 class LogCapture {
 public:
-    LogCapture() : m_logging(std::make_shared<RecordingLogging>()) { core::Logging().set(m_logging); }
+    LogCapture() : m_logging(std::make_shared<RecordingLogging>())
+    {
+        core::Logging().set(m_logging);
+    }
     ~LogCapture() { core::Logging().reset(); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
