@@ -112,7 +112,7 @@ void setElementText(pugi::xml_node element, std::string_view text)
     while (element.first_child())
         element.remove_child(element.first_child());
     if (!text.empty())
-        element.append_child(pugi::node_cdata).set_value(std::string(text).c_str());
+        element.append_child(pugi::node_cdata).set_value(text.data(), text.size());
 }
 
 } // namespace
@@ -264,23 +264,12 @@ void TXmlTabelle::SetRowCount(int ARowCount)
 
 core::Result<XmlTabelleZelle> TXmlTabelle::GetIndexForCol(int ACol, int ARow) const
 {
-    const pugi::xml_node row = m_impl->row(ARow);
-    if (!row)
+    if (!m_impl->row(ARow))
         return core::Error{"TXmlTabelle.GetCells: RowCount falsch."};
-    int col = 0;
-    int index = 0;
-    for (pugi::xml_node cell : row.children()) {
-        if (cell.type() != pugi::node_element)
-            continue;
-        const int span = colspan(cell);
-        if (ACol >= col && ACol - col < span)
-            return XmlTabelleZelle{index, col == ACol ? span : 0};
-        col += span;
-        ++index;
-        if (col > ACol)
-            break;
-    }
-    return core::Error{"TXmlTabelle.GetCells: ColCount falsch."};
+    const std::vector<XmlTabelleZelle> spalten = zellenDerZeile(ARow);
+    if (ACol < 0 || static_cast<std::size_t>(ACol) >= spalten.size())
+        return core::Error{"TXmlTabelle.GetCells: ColCount falsch."};
+    return spalten[static_cast<std::size_t>(ACol)];
 }
 
 std::string TXmlTabelle::CellTextForIndex(int AIndex, int ARow) const
@@ -344,11 +333,11 @@ XmlTabelleZeilenart TXmlTabelle::zeilenart(int ARow) const
     return XmlTabelleZeilenart::other;
 }
 
-int TXmlTabelle::zeilenFont(int ARow) const
+int TXmlTabelle::zeilenFont(XmlTabelleZeilenart AArt, bool AErsteZelleLeer) const
 {
-    if (zeilenart(ARow) == XmlTabelleZeilenart::header)
+    if (AArt == XmlTabelleZeilenart::header)
         return m_layout.hf;
-    return CellTextForIndex(0, ARow).empty() ? m_layout.cf2 : m_layout.cf;
+    return AErsteZelleLeer ? m_layout.cf2 : m_layout.cf;
 }
 
 int TXmlTabelle::tabellenAttribut(const char* AName, int ADefault) const

@@ -65,7 +65,7 @@ public:
     void SetRowCount(int ARowCount);
 
     // The cell of row ARow that occupies column ACol (both from 0), walking the
-    // row's cells with their colspan.
+    // row's cells with their colspan; spans end at the last column.
     core::Result<XmlTabelleZelle> GetIndexForCol(int ACol, int ARow) const;
     // The text of cell element AIndex of row ARow; empty when there is none.
     std::string CellTextForIndex(int AIndex, int ARow) const;
@@ -106,7 +106,7 @@ private:
     XmlTabelleZeilenart zeilenart(int ARow) const;
     // The header font for header rows, else the content font when the first
     // cell is filled and the second content font when it is empty.
-    int zeilenFont(int ARow) const;
+    int zeilenFont(XmlTabelleZeilenart AArt, bool AErsteZelleLeer) const;
     int tabellenAttribut(const char* AName, int ADefault) const;
     void textEinpacken(std::string_view AText);
 

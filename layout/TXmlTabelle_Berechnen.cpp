@@ -202,7 +202,8 @@ void TXmlTabelle::Berechnen(IOutput& AOutput, int ALinks, int ATitleFont, int AM
             core::logEntry(core::TMessageId::msgStop,
                            "Tabellen-Spaltenzahl in Zeile " + std::to_string(r) + " fehlerhaft!");
         }
-        Messzeile zeile{zeilenart(r), zeilenFont(r), {}};
+        const XmlTabelleZeilenart art = zeilenart(r);
+        Messzeile zeile{art, zeilenFont(art, CellTextForIndex(0, r).empty()), {}};
         zeile.texte.resize(zellen.size());
         for (std::size_t c = 0; c < zellen.size(); ++c) {
             if (zellen[c].span == 1)

@@ -67,7 +67,7 @@ int TXmlTabelle::Drucken(IOutput& AOutput, int ALinks, int p, int b, int abZeile
                                                        "; measure it first");
     }
     const int space = tabellenAttribut("space", 1);
-    const int rahmen = tabellenAttribut("border", 0);
+    const int rahmen = m_rahmen;
     const bool seitenweise = abZeile > 0;
     int start = std::max(abZeile, 1);
     int letzte = bisZeile < 0 ? m_rowCount : bisZeile - 1;
@@ -183,6 +183,7 @@ bool TXmlTabelle::druckeZeile(IOutput& AOutput, int ARow, int ARahmen, int ASpac
     const TXmlTabelleLayout& layout = m_layout;
     int x = layout.TabelleLinks + (ARahmen > 0 ? runden(AOutput.GetRealPixelsPerMmX(1)) : 0);
     int oben = AOutput.GetVerticalPos();
+    const XmlTabelleZeilenart art = zeilenart(ARow);
     const bool satzAnfang = !CellTextForIndex(0, ARow).empty();
     if (satzAnfang) {
         const int abstand = ASpace > 0 ? runden(AOutput.GetRealPixelsPerMmY(1) * ASpace) : 0;
@@ -193,7 +194,7 @@ bool TXmlTabelle::druckeZeile(IOutput& AOutput, int ARow, int ARahmen, int ASpac
         }
     }
 
-    const int font = zeilenFont(ARow);
+    const int font = zeilenFont(art, !satzAnfang);
     const std::vector<XmlTabelleZelle> zellen = zellenDerZeile(ARow);
     if (static_cast<int>(zellen.size()) < m_colCount)
         logSpaltenzahl(ARow);
@@ -214,7 +215,7 @@ bool TXmlTabelle::druckeZeile(IOutput& AOutput, int ARow, int ARahmen, int ASpac
     }
     AOutput.SetVerticalPos(unten);
 
-    if (ARahmen == 1 && zeilenart(ARow) == XmlTabelleZeilenart::header) {
+    if (ARahmen == 1 && art == XmlTabelleZeilenart::header) {
         const int mmY = millimeterY(AOutput);
         AOutput.VerticalSpace(mmY);
         regel(AOutput, layout, AOutput.GetVerticalPos(), APen);
