@@ -1,0 +1,236 @@
+// Measuring: the column widths of a table from the widths of its cell texts.
+#include "layout/TXmlTabelle.h"
+
+#include "core/Debug.h"
+#include "core/Logging.h"
+#include "layout/IOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace layout {
+
+namespace {
+
+// A row as measuring sees it: per column the text of the cell that begins
+// there with span 1; no text for covered columns and cells of wider span.
+struct Messzeile {
+    XmlTabelleZeilenart art;
+    int font;
+    std::vector<std::optional<std::string>> texte;
+};
+
+bool zaehltNatuerlich(XmlTabelleZeilenart art)
+{
+    return art == XmlTabelleZeilenart::row || art == XmlTabelleZeilenart::header;
+}
+
+// Sizes the arrays to the column count. Columns measured before keep their
+// widths, so several tables can share one layout; the maximum width follows
+// the available width of this call.
+void spaltenAnpassen(TXmlTabelleLayout& layout, int spalten, int verfuegbar)
+{
+    const auto n = static_cast<std::size_t>(spalten);
+    layout.br.resize(n, 0);
+    layout.brmin.resize(n, 0);
+    layout.brmax.assign(n, verfuegbar);
+    layout.ln.assign(n, 0);
+}
+
+// Sums the natural widths into ln, raises br to the widest and answers how
+// many cells each column measured.
+std::vector<int> natuerlicheBreiten(IOutput& out, const std::vector<Messzeile>& zeilen,
+                                    TXmlTabelleLayout& layout)
+{
+    std::vector<int> anzahl(layout.br.size(), 0);
+    for (const Messzeile& zeile : zeilen) {
+        if (!zaehltNatuerlich(zeile.art))
+            continue;
+        for (std::size_t c = 0; c < zeile.texte.size(); ++c) {
+            if (!zeile.texte[c])
+                continue;
+            const int breite = out.Breite(*zeile.texte[c], zeile.font);
+            layout.ln[c] += breite;
+            layout.br[c] = std::max(layout.br[c], breite);
+            ++anzahl[c];
+        }
+    }
+    return anzahl;
+}
+
+void mindestBreiten(IOutput& out, const std::vector<Messzeile>& zeilen, TXmlTabelleLayout& layout)
+{
+    for (const Messzeile& zeile : zeilen) {
+        if (zeile.art != XmlTabelleZeilenart::minimum)
+            continue;
+        for (std::size_t c = 0; c < zeile.texte.size(); ++c) {
+            if (zeile.texte[c])
+                layout.brmin[c] = out.Breite(*zeile.texte[c], zeile.font);
+        }
+    }
+}
+
+// A column may take at most what the other columns' minimums leave.
+void hoechstBreiten(TXmlTabelleLayout& layout)
+{
+    std::int64_t summeMin = 0;
+    for (const int w : layout.brmin)
+        summeMin += w;
+    for (std::size_t c = 0; c < layout.brmax.size(); ++c) {
+        const std::int64_t andere = summeMin - layout.brmin[c];
+        if (andere < layout.brmax[c])
+            layout.brmax[c] -= static_cast<int>(andere);
+    }
+}
+
+// Raises each minimum to the column's widest word (unless that word could
+// never fit), settles br and sums the shrinkable amounts and the table width.
+void spaltenFestlegen(IOutput& out, const std::vector<Messzeile>& zeilen,
+                      const std::vector<int>& anzahl, TXmlTabelleLayout& layout)
+{
+    for (std::size_t c = 0; c < layout.br.size(); ++c) {
+        for (const Messzeile& zeile : zeilen) {
+            if (zeile.art == XmlTabelleZeilenart::minimum || c >= zeile.texte.size() ||
+                !zeile.texte[c])
+                continue;
+            const int wort = out.MaxWortbreite(*zeile.texte[c], zeile.font);
+            if (layout.brmin[c] < wort && wort < layout.brmax[c])
+                layout.brmin[c] = wort;
+        }
+        // A column without a measured cell has nothing to average: its
+        // average is its own width, so only the gap is shrinkable.
+        int schnitt = anzahl[c] > 0 ? layout.ln[c] / anzahl[c] : layout.br[c];
+        schnitt = std::max(schnitt, layout.brmin[c]);
+        if (layout.br[c] < layout.brmin[c])
+            layout.br[c] = layout.brmin[c];
+        else
+            layout.SummeUeberMinimum += layout.br[c] - layout.brmin[c];
+        layout.ln[c] = layout.br[c] + layout.hspace - schnitt;
+        if (layout.br[c] + layout.hspace > layout.Durchschnitt)
+            layout.SummeUeberDurchschnitt += layout.ln[c];
+        layout.Summe += layout.br[c] + layout.hspace;
+    }
+}
+
+// Right-aligns the table, starting it no further left than mitte and no
+// further right than links allows.
+void ausrichten(TXmlTabelleLayout& layout, int rahmen)
+{
+    layout.TabelleLinks = layout.rechts - layout.Summe;
+    if (layout.TabelleLinks > layout.mitte) {
+        if (rahmen <= 0)
+            layout.rechts -= layout.TabelleLinks - layout.mitte;
+        layout.TabelleLinks = layout.mitte;
+    } else if (layout.TabelleLinks < layout.links) {
+        layout.TabelleLinks = layout.links;
+    }
+}
+
+// Takes the overhang from the wider-than-average columns in proportion to
+// their shrinkable amount, never below a minimum; what the minimums refuse is
+// taken from the columns still above theirs.
+void schrumpfen(TXmlTabelleLayout& layout, int ueberhang)
+{
+    if (ueberhang > layout.SummeUeberMinimum) {
+        core::DebugAusgabe("TABELLE RAGT ÜBER: Überhang " + std::to_string(ueberhang) +
+                           ", SummeUeberMinimum " + std::to_string(layout.SummeUeberMinimum));
+        ueberhang = layout.SummeUeberMinimum;
+    }
+    std::int64_t defizit = 0;
+    std::int64_t raum = 0;
+    for (std::size_t c = 0; c < layout.br.size(); ++c) {
+        if (layout.br[c] + layout.hspace > layout.Durchschnitt &&
+            layout.SummeUeberDurchschnitt > 0) {
+            layout.br[c] -= static_cast<int>(std::int64_t{ueberhang} * layout.ln[c] /
+                                             layout.SummeUeberDurchschnitt);
+            if (layout.br[c] < layout.brmin[c]) {
+                defizit += layout.brmin[c] - layout.br[c];
+                layout.br[c] = layout.brmin[c];
+            }
+        }
+        raum += layout.br[c] - layout.brmin[c];
+    }
+    if (defizit <= 0)
+        return;
+    for (std::size_t c = 0; c < layout.br.size(); ++c) {
+        if (layout.br[c] > layout.brmin[c])
+            layout.br[c] -= static_cast<int>((layout.br[c] - layout.brmin[c]) * defizit / raum);
+    }
+}
+
+// Spreads spare width over the columns from the left.
+void verteilen(TXmlTabelleLayout& layout, int rest)
+{
+    const auto spalten = static_cast<int>(layout.br.size());
+    for (int c = 0; c < spalten; ++c) {
+        const int anteil = rest / (spalten - c);
+        layout.br[static_cast<std::size_t>(c)] += anteil;
+        rest -= anteil;
+    }
+}
+
+} // namespace
+
+void TXmlTabelle::Berechnen(IOutput& AOutput, int ALinks, int ATitleFont, int AMitte,
+                            int AHeaderFont, int AContentFont, int ARechts, int AContentFont2)
+{
+    if (!m_istTabelle || m_rowCount <= 0)
+        return;
+    TXmlTabelleLayout& layout = m_layout;
+    layout.links = ALinks;
+    layout.tf = ATitleFont;
+    layout.hf = AHeaderFont;
+    layout.mitte = AMitte;
+    layout.cf = AContentFont;
+    layout.cf2 = AContentFont2 == -1 ? AContentFont : AContentFont2;
+    layout.hspace = AOutput.Breite("  ", layout.cf);
+
+    spaltenAnpassen(layout, m_colCount, ARechts - ALinks);
+    layout.rechts = ARechts;
+    layout.Durchschnitt = (layout.rechts - layout.links) / m_colCount;
+    layout.SummeUeberDurchschnitt = 0;
+    layout.SummeUeberMinimum = 0;
+    layout.Summe = 0;
+
+    std::vector<Messzeile> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(m_rowCount));
+    for (int r = 0; r < m_rowCount; ++r) {
+        const std::vector<XmlTabelleZelle> zellen = zellenDerZeile(r);
+        if (static_cast<int>(zellen.size()) < m_colCount) {
+            core::logEntry(core::TMessageId::msgStop,
+                           "Tabellen-Spaltenzahl in Zeile " + std::to_string(r) + " fehlerhaft!");
+        }
+        const XmlTabelleZeilenart art = zeilenart(r);
+        Messzeile zeile{art, zeilenFont(art, CellTextForIndex(0, r).empty()), {}};
+        zeile.texte.resize(zellen.size());
+        for (std::size_t c = 0; c < zellen.size(); ++c) {
+            if (zellen[c].span == 1)
+                zeile.texte[c] = CellTextForIndex(zellen[c].index, r);
+        }
+        zeilen.push_back(std::move(zeile));
+    }
+
+    const std::vector<int> anzahl = natuerlicheBreiten(AOutput, zeilen, layout);
+    mindestBreiten(AOutput, zeilen, layout);
+    hoechstBreiten(layout);
+    spaltenFestlegen(AOutput, zeilen, anzahl, layout);
+
+    layout.Summe -= layout.hspace;
+    if (m_rahmen > 0) {
+        const float mmX = AOutput.GetRealPixelsPerMmX(1);
+        layout.Summe += static_cast<int>(std::lround(mmX + mmX));
+    }
+    ausrichten(layout, m_rahmen);
+    const int frei = layout.rechts - layout.Summe - layout.TabelleLinks;
+    if (frei < 0)
+        schrumpfen(layout, -frei);
+    else if (frei > 0 && frei < layout.Summe)
+        verteilen(layout, frei);
+
+    if (core::ILogging* logging = core::Logging().get())
+        logging->SetJobInfoKontext(0, "");
+}
+
+} // namespace layout
