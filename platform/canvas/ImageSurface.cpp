@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kMaxImageSide = 32767;
 
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 } // namespace
 
 struct ImageSurface::Impl {

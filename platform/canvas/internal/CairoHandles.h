@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cairo.h>
+#include "platform/internal/CairoHandles.h"
+
 #include <glib-object.h>
 #include <pango/pango.h>
 
@@ -8,14 +9,6 @@
 
 namespace platform {
 
-template <class T, void (*Destroy)(T*)> struct CallDestroy {
-    void operator()(T* handle) const noexcept { Destroy(handle); }
-};
-template <class T, void (*Destroy)(T*)>
-using UniqueHandle = std::unique_ptr<T, CallDestroy<T, Destroy>>;
-
-using CairoContext = UniqueHandle<cairo_t, cairo_destroy>;
-using CairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
 using CairoFontOptions = UniqueHandle<cairo_font_options_t, cairo_font_options_destroy>;
 using PangoFontDescriptionHandle = UniqueHandle<PangoFontDescription, pango_font_description_free>;
 using PangoAttrListHandle = UniqueHandle<PangoAttrList, pango_attr_list_unref>;
