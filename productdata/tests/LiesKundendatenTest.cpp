@@ -2,11 +2,16 @@
 
 #include "productdata/ProductRecordCache.h"
 
+#include "platform/dataset/TableFile.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace productdata {
 namespace {
@@ -245,6 +250,29 @@ TEST(LiesKundendaten, BrokenDeliveriesGiveTheirErrors)
         const std::string error = product.read(c.kennung, "de-DE");
         EXPECT_NE(error.find(c.expectedError), std::string::npos) << error;
     }
+}
+
+TEST(LiesKundendaten, NameLevelThatIsNoNumberFailsNamingRowAndField)
+{
+    // The sample delivery with the first name row's Stufe made empty.
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("taviro-stufe-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    for (const auto& file : fs::directory_iterator(kDelivery))
+        fs::copy_file(file.path(), folder / file.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    auto names = platform::dataset::readTable(folder / "Namen.cds");
+    ASSERT_TRUE(names) << names.error();
+    std::vector<platform::dataset::Value> first = names->rows().front().values;
+    first.at(*names->findField("Stufe")) = platform::dataset::Value(std::string());
+    ASSERT_TRUE(names->updateRow(0, std::move(first)).ok());
+    ASSERT_TRUE(platform::dataset::writeTable(*names, folder / "Namen.cds"));
+
+    ReadProduct product(folder);
+    const std::string error = product.read("NC-1001", "de-DE");
+    EXPECT_NE(error.find("Namen.cds: row 1: field Stufe"), std::string::npos) << error;
+    fs::remove_all(folder);
 }
 
 TEST(LiesKundendaten, MissingColumnKeepsTheFieldsReadBeforeIt)
