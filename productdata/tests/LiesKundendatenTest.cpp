@@ -83,6 +83,21 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
              EXPECT_EQ(r.IsoLaender, Strings{"CN"});
              EXPECT_EQ(r.IsoLaenderKurz, Strings{"CN"});
          }},
+        {"NC-1002", "en-US",
+         [](const TKundenStammdaten& r) {
+             EXPECT_EQ(r.SdbTyp, 'a');
+             EXPECT_EQ(r.CasNummer, "7664-93-9");
+             EXPECT_EQ(r.LandKlasseAdr, "8");
+             EXPECT_EQ(codesOf(r.GhsSymbole), Strings{"GHS05"});
+         }},
+        {"NC-1003", "fr-FR",
+         [](const TKundenStammdaten& r) {
+             EXPECT_EQ(r.Stoffnamen.back().Stoffname, "Hydroxyde de sodium en solution 50 %");
+             EXPECT_EQ(r.SdbTyp, '5');
+             EXPECT_EQ(r.IsoLaenderKurz, (Strings{"FR", "EU"}));
+             EXPECT_EQ(r.LandLang(), "fr-FR");
+             EXPECT_EQ(r.LagerKlasse, "8B");
+         }},
         {"NC-1004", "en-US",
          [](const TKundenStammdaten& r) {
              EXPECT_EQ(r.Stoffnamen.front().Stoffname, "Ethanol 96%");
@@ -90,6 +105,13 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
              EXPECT_TRUE(r.Tastbar);
              EXPECT_EQ(r.IsoLaender, Strings{"US"});
              EXPECT_EQ(r.IsoLaenderKurz, Strings{"US"});
+         }},
+        {"NC-1005", "de-DE",
+         [](const TKundenStammdaten& r) {
+             EXPECT_EQ(r.Wgk, "nwg");
+             EXPECT_EQ(r.LagerKlasse, "2A");
+             EXPECT_EQ(codesOf(r.GhsSymbole), (Strings{"GHS02", "GHS04"}));
+             EXPECT_EQ(namesOf(r).back(), "Flüssiggas");
          }},
         {"NC-1006", "en-US",
          [](const TKundenStammdaten& r) {
@@ -160,6 +182,15 @@ TEST(LiesKundendaten, EveryProductReadsInEachOfItsLocales)
             EXPECT_FALSE(record.KundenDaten().GhsHSaetze.empty());
         }
     }
+}
+
+TEST(LiesKundendaten, OlderDeliveryGivesItsOwnStateOfTheProduct)
+{
+    ReadProduct product(test::kOlderDelivery);
+    ASSERT_EQ(product.read("NC-1001", "de-DE"), "");
+    EXPECT_EQ(product.data().Version(true), "3.0");
+    EXPECT_EQ(product.data().AlleLocales, (Strings{"de-DE", "en-GB"}));
+    EXPECT_EQ(product.data().SdbTyp, '2');
 }
 
 TEST(LiesKundendaten, LinkChoosesWhoseNamesAndDataAreRead)
