@@ -1,10 +1,14 @@
 #include "productdata/TKundenStammdaten.h"
 
+#include "core/Logging.h"
+#include "core/StreamLogging.h"
+
 #include "productdata/MasterColumns.h"
 #include "productdata/MasterFields.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,13 +61,19 @@ TEST(IsoShortForIsoCountry, SplitsLeadingAndAllCountries)
     }
 }
 
-TEST(IsoShortForIsoCountry, EmptyTextEmptiesBothLists)
+TEST(IsoShortForIsoCountry, EmptyTextEmptiesBothListsAndLogs)
 {
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maVerbose));
     Strings all{"DE"};
     Strings leading{"DE"};
     TKundenStammdaten::IsoShortForIsoCountry("", all, leading, true);
+    core::Logging().reset();
     EXPECT_TRUE(all.empty());
     EXPECT_TRUE(leading.empty());
+    EXPECT_NE(log.str().find("Keine SDB-Länder gefunden (IsoShortForIsoCountry)!"),
+              std::string::npos)
+        << log.str();
 }
 
 TEST(VersionErzeugen, ShowsMinorAndRevisionOnlyForTheNewFormat)
