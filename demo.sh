@@ -8,5 +8,5 @@ cd "$(dirname "$0")"
 cmake --build build -j "$(nproc)"
 
 mkdir -p out
-./build/apps/taviro-print/taviro-print --data-root resources/sample-data --out out --list "$@"
+./build/apps/taviro-print/taviro-print --data-root build/sample-data --out out --list "$@"
 echo "documents written to $(pwd)/out"

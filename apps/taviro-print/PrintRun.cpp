@@ -5,6 +5,7 @@
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "productdata/TProgrammdatenListe.h"
+#include "productdata/TStammdatenKundenModule.h"
 
 #include <ostream>
 
@@ -18,11 +19,43 @@ std::filesystem::path resourceFolder(const PrintOptions& options)
                                        : options.resourceDir;
 }
 
-void listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& out)
+std::string textOf(const platform::dataset::Table& table, std::size_t row, std::string_view field)
+{
+    const std::optional<std::size_t> column = table.findField(field);
+    return column ? platform::dataset::toText(table.rows()[row].values[*column]) : std::string();
+}
+
+// One indented line per master row of the delivery: id, locale, main name and format code.
+void listProducts(const std::filesystem::path& folder, std::ostream& out, std::ostream& log)
+{
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    productdata::TStammdatenKundenModule module;
+    module.TabellenSetzen(folder);
+    if (auto status = module.TabellenAktivieren(true); !status) {
+        log << "taviro-print: " << folder.string() << ": " << status.error() << '\n';
+        return;
+    }
+    const platform::dataset::Table& master = module.table(Tabelle::Stamm);
+    const platform::dataset::Table& names = module.table(Tabelle::Namen);
+    for (std::size_t row = 0; row < master.rows().size(); ++row) {
+        const std::string kennung = textOf(master, row, "Kennung");
+        const std::string locale = textOf(master, row, "IsoLocale");
+        auto nameRows = module.ZeilenZumSchluessel(
+            Tabelle::Namen, {platform::dataset::Value(kennung), platform::dataset::Value(locale)});
+        const std::string name =
+            nameRows && !nameRows->empty() ? textOf(names, nameRows->front(), "Name") : "";
+        out << '\t' << kennung << '\t' << locale << '\t' << name << '\t'
+            << textOf(master, row, "SdbTyp") << '\n';
+    }
+}
+
+void listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& out,
+                   std::ostream& log)
 {
     for (const std::string& name : areas.Lieferungsliste()) {
         const productdata::TTaviroDaten* area = areas.TaviroDaten(name);
         out << area->Kunde << '\t' << area->Lieferung << '\t' << area->Pfad.string() << '\n';
+        listProducts(area->Pfad, out, log);
     }
 }
 
@@ -52,7 +85,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
     const bool found = areas.ListeAufbauen(dataRoot);
     if (options.list)
-        listDataAreas(areas, out);
+        listDataAreas(areas, out, log);
     if (!found)
         return kExitFailure;
 

@@ -86,4 +86,18 @@ TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
     std::filesystem::remove_all(dir);
 }
 
+TEST(TaviroPrint, ListsTheProductsOfEachDelivery)
+{
+    const auto config = std::filesystem::temp_directory_path() /
+                        ("taviro-print-config-" + std::to_string(::getpid()));
+    auto [code, output] = runProgram("--config-home " + config.string() + " --out " +
+                                     (config / "out").string() + " --data-root " +
+                                     TAVIRO_SAMPLE_DATA_DIR + " --list");
+    EXPECT_EQ(code, 0) << output;
+    for (const char* line : {"\tNC-1001\tde-DE\tAceton\t2\n", "\tNC-1001\tzh-CN\t丙酮\tZ\n",
+                             "\tNC-2001\tde-DE\tNordhalde AK-20 Industriereiniger alkalisch\t0\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << output;
+    std::filesystem::remove_all(config);
+}
+
 } // namespace

@@ -1,0 +1,234 @@
+#include "productdata/TStammdatenKundenModule.h"
+
+#include "platform/dataset/TableFile.h"
+
+#include <algorithm>
+#include <cassert>
+#include <optional>
+
+namespace productdata {
+
+namespace dataset = platform::dataset;
+
+namespace {
+
+struct TableSpec {
+    std::string_view fileName;
+    std::string_view viewIndex; // the dataset's order; empty for file order
+    std::string_view keyIndex;  // the reader's key search
+};
+
+// Indexed by Tabelle.
+constexpr TableSpec kTableSpecs[] = {
+    {"Stamm.cds", "", "Kennung;IsoLocale"},
+    {"Kennzeichnungen.cds", "Kennung;Land;LfdNummer", "Kennung;Land;LfdNummer"},
+    {"Namen.cds", "", "Kennung;IsoLocale"},
+    {"Expo.cds", "Kennung;Land;LfdNummer", "Kennung;Land;LfdNummer"},
+    {"Contrib.cds", "Kennung;Land;LfdNummer;LfdNummerContrib",
+     "Kennung;Land;LfdNummer;LfdNummerContrib"},
+};
+
+const TableSpec& specOf(TStammdatenKundenModule::Tabelle tabelle)
+{
+    return kTableSpecs[static_cast<std::size_t>(tabelle)];
+}
+
+std::string textOf(const dataset::TableView& view, std::string_view field)
+{
+    core::Result<dataset::Value> value = view.value(field);
+    return value ? dataset::toText(*value) : std::string();
+}
+
+bool sameKey(const dataset::TableView& view, const std::vector<dataset::Value>& key)
+{
+    const std::vector<dataset::Value>& row = view.current();
+    const auto& index = view.indexKey();
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (dataset::compareValues(row[index[i].field], key[i]) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A table read from its file with its two cursors; the views point into the table, so it stays
+// where it was allocated.
+struct TStammdatenKundenModule::OpenTable {
+    explicit OpenTable(dataset::Table loaded)
+        : table(std::move(loaded)),
+          view(table),
+          keyView(table)
+    {
+    }
+    dataset::Table table;
+    dataset::TableView view;
+    dataset::TableView keyView;
+};
+
+TStammdatenKundenModule::TStammdatenKundenModule() = default;
+TStammdatenKundenModule::~TStammdatenKundenModule() = default;
+
+void TStammdatenKundenModule::TabellenSetzen(const std::filesystem::path& nach)
+{
+    for (auto& table : m_tables)
+        table.reset();
+    m_folder = nach;
+}
+
+std::string_view TStammdatenKundenModule::Dateiname(Tabelle tabelle)
+{
+    return specOf(tabelle).fileName;
+}
+
+std::filesystem::path TStammdatenKundenModule::Dateipfad(Tabelle tabelle) const
+{
+    const std::filesystem::path file(specOf(tabelle).fileName);
+    return m_folder.empty() ? file : m_folder / file;
+}
+
+core::Status TStammdatenKundenModule::TabellenAktivieren(bool aktiv, bool /*ALogging*/)
+{
+    if (aktiv && Aktiv())
+        return core::Status::success();
+    for (auto& table : m_tables)
+        table.reset();
+    if (!aktiv)
+        return core::Status::success();
+    std::array<std::unique_ptr<OpenTable>, 5> opened;
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        const auto tabelle = static_cast<Tabelle>(i);
+        core::Result<dataset::Table> loaded = dataset::readTable(Dateipfad(tabelle));
+        if (!loaded)
+            return core::Error{loaded.error()};
+        auto table = std::make_unique<OpenTable>(std::move(*loaded));
+        const TableSpec& spec = specOf(tabelle);
+        if (auto status = table->view.setIndexFieldNames(spec.viewIndex); !status)
+            return core::Error{std::string(spec.fileName) + ": " + status.error()};
+        if (auto status = table->keyView.setIndexFieldNames(spec.keyIndex); !status)
+            return core::Error{std::string(spec.fileName) + ": " + status.error()};
+        opened[i] = std::move(table);
+    }
+    m_tables = std::move(opened);
+    return core::Status::success();
+}
+
+bool TStammdatenKundenModule::Aktiv() const
+{
+    return m_tables.front() != nullptr;
+}
+
+dataset::TableView& TStammdatenKundenModule::view(Tabelle tabelle)
+{
+    auto& table = m_tables[static_cast<std::size_t>(tabelle)];
+    assert(table && "the tables are open");
+    return table->view;
+}
+
+const dataset::Table& TStammdatenKundenModule::table(Tabelle tabelle) const
+{
+    const auto& table = m_tables[static_cast<std::size_t>(tabelle)];
+    assert(table && "the tables are open");
+    return table->table;
+}
+
+const dataset::TableView* TStammdatenKundenModule::namenView() const
+{
+    const auto& table = m_tables[static_cast<std::size_t>(Tabelle::Namen)];
+    if (!table || table->view.isEmpty() || table->view.eof())
+        return nullptr;
+    return &table->view;
+}
+
+bool TStammdatenKundenModule::IstSuchlink() const
+{
+    const dataset::TableView* names = namenView();
+    if (names == nullptr)
+        return false;
+    const std::string link = textOf(*names, "Link");
+    return !link.empty() && link.front() != '=';
+}
+
+std::string TStammdatenKundenModule::BasisDatensatz() const
+{
+    const dataset::TableView* names = namenView();
+    if (names == nullptr)
+        return {};
+    const std::string link = textOf(*names, "Link");
+    if (link.empty())
+        return textOf(*names, "Kennung");
+    return link.front() == '=' ? link.substr(1) : link;
+}
+
+std::string TStammdatenKundenModule::Freigaben() const
+{
+    const dataset::TableView* names = namenView();
+    if (names == nullptr)
+        return {};
+    return textOf(*names, "FreiSDB") + textOf(*names, "FreiBA") + "N" + textOf(*names, "FreiGK") +
+           textOf(*names, "FreiDetVO");
+}
+
+core::Result<std::vector<std::size_t>>
+TStammdatenKundenModule::ZeilenZumSchluessel(Tabelle tabelle, std::vector<dataset::Value> key)
+{
+    auto& table = m_tables[static_cast<std::size_t>(tabelle)];
+    const std::string fileName(specOf(tabelle).fileName);
+    if (!table)
+        return core::Error{fileName + ": the table is not open"};
+    dataset::TableView& keys = table->keyView;
+    core::Result<bool> found = keys.findKey(key);
+    if (!found)
+        return core::Error{fileName + ": " + found.error()};
+    std::vector<std::size_t> rows;
+    if (!*found)
+        return rows;
+    do {
+        if (!sameKey(keys, key))
+            break;
+        rows.push_back(keys.rowPosition());
+    } while (keys.next());
+    return rows;
+}
+
+core::Result<core::StringArray> TStammdatenKundenModule::LocalesAuflisten(std::string_view AKennung)
+{
+    if (!Aktiv()) {
+        if (auto status = TabellenAktivieren(true); !status)
+            return core::Error{status.error()};
+    }
+    core::Result<std::vector<std::size_t>> rows =
+        ZeilenZumSchluessel(Tabelle::Namen, {dataset::Value(std::string(AKennung))});
+    if (!rows)
+        return core::Error{rows.error()};
+    const dataset::Table& names = table(Tabelle::Namen);
+    const std::optional<std::size_t> localeField = names.findField("IsoLocale");
+    if (!localeField)
+        return core::Error{"Namen.cds: column IsoLocale is missing"};
+    core::StringArray locales;
+    for (std::size_t row : *rows)
+        locales.push_back(dataset::toText(names.rows()[row].values[*localeField]));
+    std::ranges::sort(locales);
+    locales.erase(std::unique(locales.begin(), locales.end()), locales.end());
+    return locales;
+}
+
+core::Status TStammdatenKundenModule::SubstanzLoeschen(std::string_view AKennung)
+{
+    if (!Aktiv())
+        return core::Error{"the product tables are not open"};
+    const std::vector<dataset::Value> key{dataset::Value(std::string(AKennung))};
+    for (auto& table : m_tables) {
+        for (;;) {
+            core::Result<bool> found = table->keyView.findKey(key);
+            if (!found)
+                return core::Error{found.error()};
+            if (!*found)
+                break;
+            table->keyView.remove();
+        }
+    }
+    return core::Status::success();
+}
+
+} // namespace productdata

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/Result.h"
+#include "core/StringArray.h"
+#include "platform/dataset/TableView.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace productdata {
+
+// The five product tables of one delivery folder. The tables are read whole when activated and
+// stay in memory until the next TabellenSetzen or deactivation. Besides the datasets the
+// documents and windows walk (StammTable() ...), each table has a key view of its own that the
+// product reader searches, so reading a product neither moves their cursors nor scans a table.
+class TStammdatenKundenModule {
+public:
+    // In the order the tables are opened.
+    enum class Tabelle : std::uint8_t { Stamm, Kennzeichnungen, Namen, Expo, Contrib };
+
+    TStammdatenKundenModule();
+    ~TStammdatenKundenModule();
+    TStammdatenKundenModule(const TStammdatenKundenModule&) = delete;
+    TStammdatenKundenModule& operator=(const TStammdatenKundenModule&) = delete;
+
+    // Closes the tables and points them at the folder `nach`; an empty folder leaves the bare
+    // file names. The tables stay closed.
+    void TabellenSetzen(const std::filesystem::path& nach);
+    const std::filesystem::path& Pfad() const { return m_folder; }
+    std::filesystem::path Dateipfad(Tabelle tabelle) const;
+    static std::string_view Dateiname(Tabelle tabelle); // "Stamm.cds"
+
+    // Opens (reads all five files) or closes the tables; opening open tables changes nothing.
+    // A file that cannot be read fails the whole opening, naming the file, and leaves every
+    // table closed. ALogging is kept for the callers' sake and changes nothing.
+    core::Status TabellenAktivieren(bool aktiv, bool ALogging = false);
+    bool Aktiv() const;
+
+    // The datasets; only while the tables are open. Kennzeichnungen, Expo and Contrib are in key
+    // order ("Kennung;Land;LfdNummer[;LfdNummerContrib]"), Stamm and Namen in file order.
+    platform::dataset::TableView& StammTable() { return view(Tabelle::Stamm); }
+    platform::dataset::TableView& NamenTable() { return view(Tabelle::Namen); }
+    platform::dataset::TableView& KennzeichnungenTable() { return view(Tabelle::Kennzeichnungen); }
+    platform::dataset::TableView& ExpoTable() { return view(Tabelle::Expo); }
+    platform::dataset::TableView& ContribTable() { return view(Tabelle::Contrib); }
+    const platform::dataset::Table& table(Tabelle tabelle) const;
+
+    // On the current row of NamenTable: whether its Link is a search link (neither empty nor
+    // starting with "="); the id whose data the row shows; its releases as five flags
+    // FreiSDB, FreiBA, "N", FreiGK, FreiDetVO (empty when the table is closed or empty).
+    bool IstSuchlink() const;
+    std::string BasisDatensatz() const;
+    std::string Freigaben() const;
+
+    // Every locale product AKennung has in this module's delivery, sorted, each once. Opens the
+    // tables when they are closed.
+    core::Result<core::StringArray> LocalesAuflisten(std::string_view AKennung);
+
+    // Deletes every row of product AKennung from the five tables in memory.
+    core::Status SubstanzLoeschen(std::string_view AKennung);
+
+    // Positions in table(tabelle).rows() of the rows whose leading key fields hold `key`, in key
+    // order; rows with equal keys keep their file order. Keys: Kennung;IsoLocale for Stamm and
+    // Namen, Kennung;Land;LfdNummer for Kennzeichnungen and Expo, and
+    // Kennung;Land;LfdNummer;LfdNummerContrib for Contrib. The tables must be open.
+    core::Result<std::vector<std::size_t>>
+    ZeilenZumSchluessel(Tabelle tabelle, std::vector<platform::dataset::Value> key);
+
+private:
+    struct OpenTable;
+
+    platform::dataset::TableView& view(Tabelle tabelle);
+    const platform::dataset::TableView* namenView() const;
+
+    std::filesystem::path m_folder;
+    std::array<std::unique_ptr<OpenTable>, 5> m_tables;
+};
+
+} // namespace productdata

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "productdata/TKundenDatensatzCDS.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace productdata::test {
+
+// The sample deliveries as the build generates them.
+inline const std::filesystem::path kSampleRoot =
+    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde";
+inline const std::filesystem::path kBrokenRoot =
+    std::filesystem::path(TAVIRO_BROKEN_DATA_DIR) / "Nordhalde";
+inline const std::filesystem::path kDelivery = kSampleRoot / "Lieferung-2026-11";
+inline const std::filesystem::path kOlderDelivery = kSampleRoot / "Lieferung-2026-05";
+
+// A record read with its own tables module pointed at one delivery folder.
+struct ReadProduct {
+    explicit ReadProduct(const std::filesystem::path& folder) { module.TabellenSetzen(folder); }
+
+    std::string read(const std::string& kennung, const std::string& locale,
+                     const std::string& link = "")
+    {
+        return record.LiesKundendaten(&module, kennung, locale, link);
+    }
+    const TKundenStammdaten& data() const { return record.KundenDaten(); }
+
+    TStammdatenKundenModule module;
+    TKundenDatensatzCDS record;
+};
+
+} // namespace productdata::test

@@ -1,0 +1,161 @@
+#include "ProductDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace productdata {
+namespace {
+
+namespace dataset = platform::dataset;
+using test::kDelivery;
+using test::kOlderDelivery;
+using Strings = std::vector<std::string>;
+using Tabelle = TStammdatenKundenModule::Tabelle;
+
+TEST(TStammdatenKundenModule, TabellenSetzenNamesTheFilesOfTheFolder)
+{
+    TStammdatenKundenModule module;
+    module.TabellenSetzen("");
+    EXPECT_EQ(module.Dateipfad(Tabelle::Stamm), "Stamm.cds");
+    for (const char* folder : {"/data/Lieferung", "/data/Lieferung/"}) {
+        module.TabellenSetzen(folder);
+        EXPECT_EQ(module.Dateipfad(Tabelle::Kennzeichnungen).lexically_normal(),
+                  "/data/Lieferung/Kennzeichnungen.cds");
+    }
+    EXPECT_FALSE(module.Aktiv());
+}
+
+TEST(TStammdatenKundenModule, OpeningAMissingFolderFailsNamingTheFile)
+{
+    TStammdatenKundenModule module;
+    module.TabellenSetzen(kDelivery / "nicht-da");
+    const core::Status status = module.TabellenAktivieren(true);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find("Stamm.cds"), std::string::npos) << status.error();
+    EXPECT_FALSE(module.Aktiv());
+}
+
+TEST(TStammdatenKundenModule, TablesOpenInKeyOrderWhereIndexed)
+{
+    TStammdatenKundenModule module;
+    module.TabellenSetzen(kDelivery);
+    ASSERT_TRUE(module.TabellenAktivieren(true));
+    dataset::TableView& contrib = module.ContribTable();
+    ASSERT_FALSE(contrib.isEmpty());
+    contrib.first();
+    std::vector<dataset::Value> previous = contrib.current();
+    while (contrib.next()) {
+        const auto& row = contrib.current();
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto field = contrib.indexKey()[i].field;
+            const auto order = dataset::compareValues(previous[field], row[field]);
+            if (order != 0) {
+                EXPECT_TRUE(order < 0);
+                break;
+            }
+        }
+        previous = row;
+    }
+    ASSERT_TRUE(module.TabellenAktivieren(false));
+    EXPECT_FALSE(module.Aktiv());
+}
+
+TEST(TStammdatenKundenModule, NameRowTestsFollowTheLink)
+{
+    TStammdatenKundenModule module;
+    module.TabellenSetzen(kDelivery);
+    ASSERT_TRUE(module.TabellenAktivieren(true));
+    struct Case {
+        const char* kennung;
+        const char* basis;
+        bool suchlink;
+    };
+    const Case kCases[] = {
+        {"NC-1001", "NC-1001", false},
+        {"NC-1001-K", "NC-1001", false},
+        {"NC-1004-S", "NC-1004", true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kennung);
+        auto found =
+            module.NamenTable().locate("Kennung", {dataset::Value(std::string(c.kennung))});
+        ASSERT_TRUE(found && *found);
+        EXPECT_EQ(module.BasisDatensatz(), c.basis);
+        EXPECT_EQ(module.IstSuchlink(), c.suchlink);
+    }
+}
+
+TEST(TStammdatenKundenModule, FreigabenGivesTheFiveReleaseFlags)
+{
+    TStammdatenKundenModule module;
+    EXPECT_EQ(module.Freigaben(), "");
+    module.TabellenSetzen(kDelivery);
+    ASSERT_TRUE(module.TabellenAktivieren(true));
+    struct Case {
+        const char* kennung;
+        const char* locale;
+        const char* flags;
+    };
+    const Case kCases[] = {
+        {"NC-1001", "de-DE", "JJNJN"},
+        {"NC-1006", "en-US", "NJNJN"},
+        {"NC-2001", "de-DE", "JJNJJ"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kennung);
+        auto found = module.NamenTable().locate(
+            "Kennung;IsoLocale",
+            {dataset::Value(std::string(c.kennung)), dataset::Value(std::string(c.locale))});
+        ASSERT_TRUE(found && *found);
+        EXPECT_EQ(module.Freigaben(), c.flags);
+    }
+}
+
+TEST(TStammdatenKundenModule, LocalesAuflistenListsEveryLocaleOfTheModulesOwnDelivery)
+{
+    struct Case {
+        std::filesystem::path delivery;
+        const char* kennung;
+        Strings locales;
+    };
+    const Case kCases[] = {
+        // Every name level counts, not only names of level 0.
+        {kDelivery, "NC-1001", {"de-DE", "en-GB", "en-UN", "en-US", "fr-FR", "zh-CN"}},
+        {kOlderDelivery, "NC-1001", {"de-DE", "en-GB"}},
+        {kDelivery, "NC-1004-S", {"de-DE"}},
+        {kDelivery, "NC-0000", {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.delivery.filename().string() + " " + c.kennung);
+        TStammdatenKundenModule module;
+        module.TabellenSetzen(c.delivery);
+        auto locales = module.LocalesAuflisten(c.kennung);
+        ASSERT_TRUE(locales) << locales.error();
+        EXPECT_EQ(*locales, c.locales);
+    }
+}
+
+TEST(TStammdatenKundenModule, SubstanzLoeschenRemovesTheProductFromAllTables)
+{
+    TStammdatenKundenModule module;
+    module.TabellenSetzen(kDelivery);
+    ASSERT_TRUE(module.TabellenAktivieren(true));
+    const std::size_t namesBefore = module.NamenTable().recordCount();
+    ASSERT_TRUE(module.SubstanzLoeschen("NC-3001"));
+    for (auto tabelle : {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen, Tabelle::Expo,
+                         Tabelle::Contrib}) {
+        auto rows = module.ZeilenZumSchluessel(tabelle, {dataset::Value(std::string("NC-3001"))});
+        ASSERT_TRUE(rows);
+        EXPECT_TRUE(rows->empty()) << TStammdatenKundenModule::Dateiname(tabelle);
+    }
+    EXPECT_EQ(module.NamenTable().recordCount(), namesBefore - 5);
+    auto others =
+        module.ZeilenZumSchluessel(Tabelle::Namen, {dataset::Value(std::string("NC-2001"))});
+    ASSERT_TRUE(others);
+    EXPECT_EQ(others->size(), 6U);
+}
+
+} // namespace
+} // namespace productdata
