@@ -44,6 +44,7 @@ TOutput::~TOutput() = default;
 void TOutput::SetCanvas(platform::Canvas* canvas)
 {
     TGenericOutput::SetCanvas(canvas);
+    m_canvasFont.reset();
     SchriftenBerechnen();
 }
 

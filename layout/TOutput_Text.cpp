@@ -29,7 +29,12 @@ bool istWortende(char c)
 
 void TOutput::selectFont(int i)
 {
-    m_canvas->setFont(m_fonts.FontDesc(i));
+    // Measuring selects fonts thousands of times; the canvas only hears of a change.
+    platform::FontDesc font = m_fonts.FontDesc(i);
+    if (m_canvasFont && *m_canvasFont == font)
+        return;
+    m_canvas->setFont(font);
+    m_canvasFont = std::move(font);
 }
 
 platform::TextExtent TOutput::messen(std::string_view text, int i)
