@@ -160,11 +160,13 @@ core::Status TOutput::koerperDurchlauf(int& restart)
         if (!naechsteSeite())
             return {};
         const core::TParagraph von = restart > seitenStart ? restart : m_paragraph;
-        m_pageStart[static_cast<std::size_t>(m_activePage)] = seitenanfangSuchen(von);
+        m_paragraph = seitenanfangSuchen(von);
+        m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
     } else if (m_neueSeite) {
         if (!naechsteSeite())
             return {};
-        m_pageStart[static_cast<std::size_t>(m_activePage)] = seitenanfangSuchen(m_paragraph);
+        m_paragraph = seitenanfangSuchen(m_paragraph);
+        m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
     }
     return {};
 }
