@@ -38,15 +38,19 @@ core::Status TOutput::DoCalcLayoutNow()
     do {
         m_layout = TLayout::lyTesting;
         SeitenmassBerechnen(-1);
-        SchriftenZuruecksetzen();
+        // Paragraph 0 first: a generator that asks for a new layout from its font-reset
+        // handler is not heard while a pass starts, so the layout cannot restart for ever.
         m_paragraph = 0;
+        SchriftenZuruecksetzen();
         if (auto status = layoutDurchlauf(); !status) {
             m_layout = TLayout::lyNotTested;
             return status;
         }
         while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting &&
-               (m_maxPage > m_fitOnNPages || m_vertical > m_footerTop) && SchriftenVerkleinern()) {
+               (m_maxPage > m_fitOnNPages || m_vertical > m_footerTop)) {
             m_paragraph = 0;
+            if (!SchriftenVerkleinern())
+                break;
             if (auto status = layoutDurchlauf(); !status) {
                 m_layout = TLayout::lyNotTested;
                 return status;

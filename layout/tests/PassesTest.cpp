@@ -245,6 +245,21 @@ TEST(FitOnNPages, ShrinksTheFontsUntilTheDocumentFits)
     EXPECT_LT(e.out.InhaltPoints(), 3.1);
 }
 
+TEST(FitOnNPages, GeneratorAskingForANewLayoutOnEveryFontResetStillFinishes)
+{
+    TraceEngine e;
+    Generator g(e.out, std::vector<Absatz>(8, Absatz{500}));
+    int resets = 0;
+    e.out.OnFontReset = [&](TGenericOutput& s) {
+        ++resets;
+        s.CalcLayout();
+    };
+    e.out.SetFitOnNPages(1);
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    EXPECT_EQ(e.out.Layout(), TLayout::lyTested);
+    EXPECT_GT(resets, 1);
+}
+
 TEST(Chapter, NumbersFollowTheOrderInWhichChaptersWereFirstSet)
 {
     TraceEngine e;
