@@ -126,6 +126,9 @@ public:
     void TextLeft(int links, std::string_view ls, int i) override;
     void TextCenter(int mitte, std::string_view ms, int i);
     void TextRight(int rechts, std::string_view rs, int i);
+    // As TextRight; when it draws it reports the text's right edge (x0 = x1 = rechts) and its
+    // top and bottom, else leaves the four values as they were.
+    void TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1, int& y1);
     void TextFgColor(platform::Colorref color);
     void TextBgColor(std::optional<platform::Colorref> color);
     // Places the pending title at links and clears it; on a line of its own when it does not

@@ -143,6 +143,12 @@ core::Status TOutput::koerperDurchlauf(int& restart)
         entry.space = m_space;
         entry.linkAction = linkAction;
         entry.linkHint = linkHint;
+        if (entry.linkAction.empty() && core::DebuggerAktiv()) {
+            // Under a debugger every paragraph of the preview tells where it was laid out.
+            entry.linkAction = std::to_string(p);
+            entry.linkHint = formatiert("Paragraph %d: Vertical %d, Height %d, Space %d", p,
+                                        entry.vert, entry.height, entry.space);
+        }
         if (m_paragraph < 0)
             m_neueSeite = true;
         const bool passt = m_vertical <= m_footerTop;
@@ -275,6 +281,10 @@ void TOutput::druckeSeite(int zellenIndex, int page)
                                           "%d:%d, Druck = %d:%d",
                                           p, pos->second.Page, pos->second.VPos, m_activePage,
                                           m_vertical));
+                core::DebugAusgabe(formatiert("Layoutwerte Paragraph %d: ANALYSE Seite %d, VPos "
+                                              "%d / DRUCK Seite %d, VPos %d",
+                                              p, pos->second.Page, pos->second.VPos, m_activePage,
+                                              m_vertical));
             }
             const int start = m_vertical;
             m_onBody(*this, m_paragraph);

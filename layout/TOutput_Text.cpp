@@ -129,6 +129,20 @@ void TOutput::TextRight(int rechts, std::string_view rs, int i)
     zeichneText(rechts, m_vertical, m_konverter.FormatParameters(rs), i, platform::TextAlign::Right);
 }
 
+void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1,
+                           int& y1)
+{
+    Ueberschrift();
+    if (!Zeichnen() || rs.empty() || !m_fonts.IstFont(i))
+        return;
+    const std::string text = m_konverter.FormatParameters(rs);
+    x0 = rechts;
+    y0 = m_vertical;
+    x1 = rechts;
+    y1 = m_vertical + textBlockGroesse(text, i).height;
+    zeichneText(rechts, m_vertical, text, i, platform::TextAlign::Right);
+}
+
 void TOutput::TextFgColor(platform::Colorref color)
 {
     if (m_canvas)

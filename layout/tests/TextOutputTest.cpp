@@ -205,15 +205,24 @@ TEST(MultilineLeft, CentresEachLineAndLeavesTableTextsToTheTablePrinter)
 
 TEST(TextOutput, RightAndCentreAlignAtTheirPositionWithoutMovingTheCursor)
 {
-    Ausgabe a = drucke([](TOutput& o) {
+    int box[4] = {-1, -1, -1, -1};
+    int zeile = 0;
+    Ausgabe a = drucke([&](TOutput& o) {
         o.TextRight(1900, "rechts", o.FontInhalt());
         o.TextCenter(1000, "mitte", o.FontInhalt());
         o.TextLeft(200, "", o.FontInhalt());
+        o.TextRightDim(1800, "", o.FontInhalt(), box[0], box[1], box[2], box[3]);
+        EXPECT_EQ(box[0], -1);
+        o.TextRightDim(1800, "dim", o.FontInhalt(), box[0], box[1], box[2], box[3]);
+        zeile = o.InhaltHeight();
         return true;
     });
     EXPECT_EQ(a.zeilen, (std::vector<std::string>{"text 1900,150 right \"rechts\"",
-                                                  "text 1000,150 center \"mitte\""}));
+                                                  "text 1000,150 center \"mitte\"",
+                                                  "text 1800,150 right \"dim\""}));
     EXPECT_EQ(a.hoehe, 0);
+    EXPECT_EQ((std::vector<int>{box[0], box[1], box[2], box[3]}),
+              (std::vector<int>{1800, 150, 1800, 150 + zeile}));
 }
 
 TEST(TextOutput, MeasuresLinesAndWords)
