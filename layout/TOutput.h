@@ -222,6 +222,8 @@ private:
     void seiteBeginnen();
     void fussMessen();
     void druckeSeite(int zellenIndex, int page);
+    // Logs a paragraph that the print pass reaches elsewhere than the layout pass put it.
+    void layoutPositionPruefen(core::TParagraph p) const;
 
     // Text.
     void selectFont(int i);

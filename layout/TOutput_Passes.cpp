@@ -244,6 +244,26 @@ core::Status TOutput::SetActiveSheet(int sheet)
     return {};
 }
 
+void TOutput::layoutPositionPruefen(core::TParagraph p) const
+{
+    const auto pos = m_layoutPos.find(p);
+    if (pos == m_layoutPos.end()) {
+        core::logEntry(core::TMessageId::msgSoftware,
+                       "Layoutwert für Paragraph " + std::to_string(p) + " wurde nicht gespeichert!");
+        return;
+    }
+    const RLayoutPos& layout = pos->second;
+    if (layout.Page == m_activePage && layout.VPos == m_vertical)
+        return;
+    core::logEntry(core::TMessageId::msgVerbose,
+                   formatiert("Layoutwert für Paragraph %d unterschiedlich: Layout = %d:%d, "
+                              "Druck = %d:%d",
+                              p, layout.Page, layout.VPos, m_activePage, m_vertical));
+    core::DebugAusgabe(formatiert("Layoutwerte Paragraph %d: ANALYSE Seite %d, VPos %d / DRUCK "
+                                  "Seite %d, VPos %d",
+                                  p, layout.Page, layout.VPos, m_activePage, m_vertical));
+}
+
 void TOutput::druckeSeite(int zellenIndex, int page)
 {
     const auto seitenIndex = static_cast<std::size_t>(page);
@@ -270,22 +290,7 @@ void TOutput::druckeSeite(int zellenIndex, int page)
                                               [&](const TParagraphEntry& e) { return e.para == p; });
             if (eintrag != m_paragraphListe.end())
                 eintrag->vert = m_vertical;
-            const auto pos = m_layoutPos.find(p);
-            if (pos == m_layoutPos.end()) {
-                core::logEntry(core::TMessageId::msgSoftware,
-                               "Layoutwert für Paragraph " + std::to_string(p) +
-                                   " wurde nicht gespeichert!");
-            } else if (pos->second.Page != m_activePage || pos->second.VPos != m_vertical) {
-                core::logEntry(core::TMessageId::msgVerbose,
-                               formatiert("Layoutwert für Paragraph %d unterschiedlich: Layout = "
-                                          "%d:%d, Druck = %d:%d",
-                                          p, pos->second.Page, pos->second.VPos, m_activePage,
-                                          m_vertical));
-                core::DebugAusgabe(formatiert("Layoutwerte Paragraph %d: ANALYSE Seite %d, VPos "
-                                              "%d / DRUCK Seite %d, VPos %d",
-                                              p, pos->second.Page, pos->second.VPos, m_activePage,
-                                              m_vertical));
-            }
+            layoutPositionPruefen(p);
             const int start = m_vertical;
             m_onBody(*this, m_paragraph);
             if (m_paragraph == p) {
