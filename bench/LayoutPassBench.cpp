@@ -14,7 +14,8 @@ std::string absatzText(int i)
 {
     std::string text = "Abschnitt " + std::to_string(i) + ": ";
     for (int w = 0; w < 6 + i % 40; ++w)
-        text += (w % 7 == 0 ? "Schutzhandschuhe/Schutzkleidung " : "Gefahrstoff-Verordnung (GefStoffV) ");
+        text += (w % 7 == 0 ? "Schutzhandschuhe/Schutzkleidung "
+                            : "Gefahrstoff-Verordnung (GefStoffV) ");
     if (i % 5 == 0)
         text += "\n\nNeuer Absatz mit {dec 1234.5} mg/kg.";
     return text;

@@ -19,8 +19,8 @@ struct RDruckformat {
     int randUntenMm;
     int spalten;
     int zeilen;
-    bool quer;      // the label list describes the cells of the turned sheet
-    bool standard;  // selected by InitPagesPerSheet
+    bool quer;     // the label list describes the cells of the turned sheet
+    bool standard; // selected by InitPagesPerSheet
 };
 
 // The 16 sheet formats, by format index.

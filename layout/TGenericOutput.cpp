@@ -4,7 +4,6 @@
 #include "layout/Rundung.h"
 #include "platform/canvas/Canvas.h"
 
-
 namespace layout {
 
 namespace {
@@ -47,7 +46,8 @@ void TGenericOutput::SetCanvas(platform::Canvas* canvas)
             SetPixelsPerMmX(static_cast<float>(m_caps.dpiX / kMmProZoll));
             SetPixelsPerMmY(static_cast<float>(m_caps.dpiY / kMmProZoll));
         }
-        const RDruckformat& format = PrintFormatTable()[static_cast<std::size_t>(m_druckformatIndex)];
+        const RDruckformat& format =
+            PrintFormatTable()[static_cast<std::size_t>(m_druckformatIndex)];
         m_physSizePx = {rundeGerade(format.breiteMm * m_pixelsPerMmX),
                         rundeGerade(format.hoeheMm * m_pixelsPerMmY)};
         m_physGutterPx = {};

@@ -46,11 +46,13 @@ int TGenericOutput::zelleFuerSeite(int page) const
 {
     if (m_druckseitenProBlatt <= 0)
         return 0;
-    const int k = ((page - 1) % m_druckseitenProBlatt + m_druckseitenProBlatt) % m_druckseitenProBlatt;
+    const int k =
+        ((page - 1) % m_druckseitenProBlatt + m_druckseitenProBlatt) % m_druckseitenProBlatt;
     int gezaehlt = 0;
     for (int r = 0; r < m_anzZeilen; ++r) {
         for (int c = 0; c < m_anzSpalten; ++c) {
-            if (m_zellen[static_cast<std::size_t>(r * kZellenProZeile + c)] != TDruckStatus::dsDrucken)
+            if (m_zellen[static_cast<std::size_t>(r * kZellenProZeile + c)] !=
+                TDruckStatus::dsDrucken)
                 continue;
             if (++gezaehlt == k + 1)
                 return r * m_anzSpalten + c;
@@ -78,8 +80,9 @@ void TGenericOutput::SeitenmassBerechnen(int n)
     m_sheetPrintAreaMm = {m_sheetSizeMm.X - g.Left - g.Right, m_sheetSizeMm.Y - g.Top - g.Bottom};
     m_sheetSizePx = {rundeGerade(m_sheetSizeMm.X * m_pixelsPerMmX),
                      rundeGerade(m_sheetSizeMm.Y * m_pixelsPerMmY)};
-    m_pageSizePx = {rundeGerade(m_sheetSizeMm.X * m_pixelsPerMmX / static_cast<float>(m_anzSpalten)),
-                    rundeGerade(m_sheetSizeMm.Y * m_pixelsPerMmY / static_cast<float>(m_anzZeilen))};
+    m_pageSizePx = {
+        rundeGerade(m_sheetSizeMm.X * m_pixelsPerMmX / static_cast<float>(m_anzSpalten)),
+        rundeGerade(m_sheetSizeMm.Y * m_pixelsPerMmY / static_cast<float>(m_anzZeilen))};
 
     m_internalIndex = zelleFuerSeite(n);
     const int zeile = m_internalIndex / m_anzSpalten;
@@ -103,12 +106,14 @@ void TGenericOutput::SeitenmassBerechnen(int n)
 
     const float ph = static_cast<float>(m_sheetPrintAreaMm.Y) / zeilen;
     const float pw = static_cast<float>(m_sheetPrintAreaMm.X) / spalten;
-    const float top = ph * static_cast<float>(zeile) + static_cast<float>(m_pageBorderMm.Top + g.Top);
-    const float bottom =
-        ph * static_cast<float>(zeile + 1) - static_cast<float>(m_pageBorderMm.Bottom) + static_cast<float>(g.Top);
-    const float left = pw * static_cast<float>(spalte) + static_cast<float>(m_pageBorderMm.Left + g.Left);
-    const float right =
-        pw * static_cast<float>(spalte + 1) - static_cast<float>(m_pageBorderMm.Right) + static_cast<float>(g.Left);
+    const float top =
+        ph * static_cast<float>(zeile) + static_cast<float>(m_pageBorderMm.Top + g.Top);
+    const float bottom = ph * static_cast<float>(zeile + 1) -
+                         static_cast<float>(m_pageBorderMm.Bottom) + static_cast<float>(g.Top);
+    const float left =
+        pw * static_cast<float>(spalte) + static_cast<float>(m_pageBorderMm.Left + g.Left);
+    const float right = pw * static_cast<float>(spalte + 1) -
+                        static_cast<float>(m_pageBorderMm.Right) + static_cast<float>(g.Left);
     m_realTopMm = mmWert(top);
     m_realBottomMm = mmWert(bottom);
     m_realLeftMm = mmWert(left);

@@ -83,7 +83,8 @@ void TGenericOutput::SetChapter(const std::string& value)
     }
     m_chapter = value;
     if (!value.empty() && UeberschriftSperre == 0 && m_showChapterNums &&
-        std::find(m_chapterNummern.begin(), m_chapterNummern.end(), value) == m_chapterNummern.end())
+        std::find(m_chapterNummern.begin(), m_chapterNummern.end(), value) ==
+            m_chapterNummern.end())
         m_chapterNummern.push_back(value);
     m_chapterVertical = m_vertical;
 }

@@ -26,7 +26,7 @@ constexpr platform::Pen kStifte[] = {
     {PenStyle::Solid, kRot, 0},     {PenStyle::Clear, kGelb, 0},
 };
 constexpr platform::Brush kPinsel[] = {
-    {BrushStyle::Solid, kOrange}, {BrushStyle::Solid, kRot},   {BrushStyle::Solid, kSchwarz},
+    {BrushStyle::Solid, kOrange}, {BrushStyle::Solid, kRot},  {BrushStyle::Solid, kSchwarz},
     {BrushStyle::Solid, kWeiss},  {BrushStyle::Clear, kGrau},
 };
 

@@ -241,7 +241,7 @@ private:
     int standardFont(int nummer, double punkte, int gewicht);
 
     TFonts m_fonts;
-    std::optional<platform::FontDesc> m_canvasFont;  // last font set on the canvas
+    std::optional<platform::FontDesc> m_canvasFont; // last font set on the canvas
     core::TDatenKonverter m_konverter;
     core::IniSettings* m_settings = nullptr;
     platform::PictureLibrary* m_pictures = nullptr;

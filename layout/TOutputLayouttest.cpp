@@ -37,7 +37,8 @@ void TOutputLayouttest::Binden(TOutput& ausgabe)
     ausgabe.SetOnChapter(nullptr);
     ausgabe.SetOnSection(nullptr);
     ausgabe.SetOnFooter(nullptr);
-    ausgabe.SetOnBody([this](TGenericOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
+    ausgabe.SetOnBody(
+        [this](TGenericOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
 }
 
 void TOutputLayouttest::DoInit(TGenericOutput& sender)
@@ -90,7 +91,8 @@ void TOutputLayouttest::blattMarken(TOutput& out)
                            rundeGerade((sheet.Y - g.Bottom - 1) * mmY)};
     out.Rechteck(rand, TOutput::NoPen, TOutput::TranspBrush, true);
     platform::DevRect real{rundeGerade(out.RealLeftMm() * mmX), rundeGerade(out.RealTopMm() * mmY),
-                           rundeGerade(out.RealRightMm() * mmX), rundeGerade(out.RealBottomMm() * mmY)};
+                           rundeGerade(out.RealRightMm() * mmX),
+                           rundeGerade(out.RealBottomMm() * mmY)};
     out.Rechteck(real, TOutput::NoPen, TOutput::TranspBrush, true);
 }
 
@@ -106,7 +108,8 @@ void TOutputLayouttest::seitenRahmen(TOutput& out)
     pen.color = kSchwarz;
     out.brush(TOutput::RotBrush) = {platform::BrushStyle::Solid, kSilber};
     platform::DevRect real{rundeGerade(out.RealLeftMm() * mmX), rundeGerade(out.RealTopMm() * mmY),
-                           rundeGerade(out.RealRightMm() * mmX), rundeGerade(out.RealBottomMm() * mmY)};
+                           rundeGerade(out.RealRightMm() * mmX),
+                           rundeGerade(out.RealBottomMm() * mmY)};
     out.Rechteck(real, TOutput::NoPen, TOutput::RotBrush, true);
 }
 
@@ -159,8 +162,8 @@ void TOutputLayouttest::blattWerteZeilen(TOutput& out)
     const TPunkt seite = out.PageSizePx();
     zeile(out, format("SheetSizeMm (%dmm, %dmm)", sheetMm.X, sheetMm.Y));
     zeile(out, format("SheetSizeMm in Px (%dpx, %dpx)", sheetPx.X, sheetPx.Y));
-    zeile(out, format("SheetGutterMm (Top=%dmm, Left=%dmm, Bottom=%dmm, Right=%dmm)", g.Top,
-                      g.Left, g.Bottom, g.Right));
+    zeile(out, format("SheetGutterMm (Top=%dmm, Left=%dmm, Bottom=%dmm, Right=%dmm)", g.Top, g.Left,
+                      g.Bottom, g.Right));
     zeile(out, format("SheetPrintAreaMm (%dmm, %dmm)", druckMm.X, druckMm.Y));
     zeile(out, format("PhysSizePx (%dpx, %dpx)", phys.X, phys.Y));
     zeile(out, format("PhysGutterPx (Top=%dpx, Left=%dpx, Bottom=%dpx, Right=%dpx)", pg.Top,

@@ -79,7 +79,8 @@ void TOutput::GrafikGif(platform::DevRect& re, int id, int p, int b)
         return;
     auto picture = m_pictures->picture(id);
     if (!picture) {
-        core::logEntry(core::TMessageId::msgSoftware, "picture " + std::to_string(id) + ": " + picture.error());
+        core::logEntry(core::TMessageId::msgSoftware,
+                       "picture " + std::to_string(id) + ": " + picture.error());
         return;
     }
     Grafik(re, **picture, platform::RasterOp::And, p, b);
@@ -124,7 +125,8 @@ void TOutput::GrafikGifProportional(platform::DevRect& re, int id, int p, int b,
     auto picture = m_pictures->picture(id);
     if (!picture) {
         Ueberschrift();
-        core::logEntry(core::TMessageId::msgSoftware, "picture " + std::to_string(id) + ": " + picture.error());
+        core::logEntry(core::TMessageId::msgSoftware,
+                       "picture " + std::to_string(id) + ": " + picture.error());
         return;
     }
     GrafikProportional(re, **picture, p, b, position);

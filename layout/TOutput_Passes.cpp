@@ -84,8 +84,8 @@ void TOutput::fussMessen()
         SperreGuard sperre(UeberschriftSperre);
         m_onFooter(*this);
     }
-    m_footerTop =
-        rundeGerade(static_cast<float>(m_realBottomMm) * m_pixelsPerMmY) - m_vertical - m_physGutterPx.Top;
+    m_footerTop = rundeGerade(static_cast<float>(m_realBottomMm) * m_pixelsPerMmY) - m_vertical -
+                  m_physGutterPx.Top;
 }
 
 core::Status TOutput::layoutDurchlauf()
@@ -248,8 +248,9 @@ void TOutput::layoutPositionPruefen(core::TParagraph p) const
 {
     const auto pos = m_layoutPos.find(p);
     if (pos == m_layoutPos.end()) {
-        core::logEntry(core::TMessageId::msgSoftware,
-                       "Layoutwert für Paragraph " + std::to_string(p) + " wurde nicht gespeichert!");
+        core::logEntry(core::TMessageId::msgSoftware, "Layoutwert für Paragraph " +
+                                                          std::to_string(p) +
+                                                          " wurde nicht gespeichert!");
         return;
     }
     const RLayoutPos& layout = pos->second;
@@ -286,8 +287,9 @@ void TOutput::druckeSeite(int zellenIndex, int page)
             const core::TParagraph p = m_paragraph;
             linkAction.clear();
             linkHint.clear();
-            const auto eintrag = std::find_if(m_paragraphListe.begin(), m_paragraphListe.end(),
-                                              [&](const TParagraphEntry& e) { return e.para == p; });
+            const auto eintrag =
+                std::find_if(m_paragraphListe.begin(), m_paragraphListe.end(),
+                             [&](const TParagraphEntry& e) { return e.para == p; });
             if (eintrag != m_paragraphListe.end())
                 eintrag->vert = m_vertical;
             layoutPositionPruefen(p);
@@ -303,7 +305,8 @@ void TOutput::druckeSeite(int zellenIndex, int page)
                 eintrag->linkAction = linkAction;
                 eintrag->linkHint = linkHint;
                 if (!linkAction.empty() && OnAddHyperlink)
-                    OnAddHyperlink(*this, {m_tabs.tabLinks, eintrag->vert, m_tabs.tabRechts, m_vertical},
+                    OnAddHyperlink(*this,
+                                   {m_tabs.tabLinks, eintrag->vert, m_tabs.tabRechts, m_vertical},
                                    linkAction, linkHint);
             }
             if (m_vertical != start)

@@ -83,7 +83,8 @@ int TOutput::MaxWortbreite(std::string_view s, int i)
     std::size_t start = 0;
     const auto wortMessen = [&](std::size_t ende) {
         if (ende > start)
-            breiteste = std::max(breiteste, messen(std::string_view(text).substr(start, ende - start), i).width);
+            breiteste = std::max(
+                breiteste, messen(std::string_view(text).substr(start, ende - start), i).width);
     };
     for (std::size_t p = 0; p < text.size(); ++p) {
         if (istWortTrenner(static_cast<unsigned char>(text[p]))) {
@@ -118,7 +119,8 @@ void TOutput::TextCenter(int mitte, std::string_view ms, int i)
     Ueberschrift();
     if (!Zeichnen() || ms.empty() || !m_fonts.IstFont(i))
         return;
-    zeichneText(mitte, m_vertical, m_konverter.FormatParameters(ms), i, platform::TextAlign::Center);
+    zeichneText(mitte, m_vertical, m_konverter.FormatParameters(ms), i,
+                platform::TextAlign::Center);
 }
 
 void TOutput::TextRight(int rechts, std::string_view rs, int i)
@@ -126,7 +128,8 @@ void TOutput::TextRight(int rechts, std::string_view rs, int i)
     Ueberschrift();
     if (!Zeichnen() || rs.empty() || !m_fonts.IstFont(i))
         return;
-    zeichneText(rechts, m_vertical, m_konverter.FormatParameters(rs), i, platform::TextAlign::Right);
+    zeichneText(rechts, m_vertical, m_konverter.FormatParameters(rs), i,
+                platform::TextAlign::Right);
 }
 
 void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1,

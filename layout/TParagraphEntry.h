@@ -10,9 +10,9 @@ namespace layout {
 struct TParagraphEntry {
     core::TParagraph para = 0;
     int page = 0;
-    int vert = 0;    // cursor when the paragraph began
-    int height = 0;  // pixels the paragraph advanced the cursor
-    int space = 0;   // pending space left after it
+    int vert = 0;   // cursor when the paragraph began
+    int height = 0; // pixels the paragraph advanced the cursor
+    int space = 0;  // pending space left after it
     std::string linkAction;
     std::string linkHint;
 };

@@ -9,7 +9,9 @@ namespace {
 class Umbruch {
 public:
     Umbruch(std::string_view text, const platform::TextExtent& extent)
-        : m_text(text), m_extent(extent), m_anzahl(extent.advances.size())
+        : m_text(text),
+          m_extent(extent),
+          m_anzahl(extent.advances.size())
     {
     }
 
@@ -46,8 +48,8 @@ bool istWeicherUmbruch(char c)
 }
 
 struct Bruch {
-    std::size_t ende = 0;      // end of the drawn line (code points)
-    std::size_t naechste = 0;  // start of the next line
+    std::size_t ende = 0;     // end of the drawn line (code points)
+    std::size_t naechste = 0; // start of the next line
 };
 
 // The hard break at a line feed or carriage return at i.

@@ -12,8 +12,8 @@ namespace layout {
 // begins with a line feed or carriage return) draws nothing and takes a millimetre.
 struct Zeile {
     std::size_t anfang = 0;
-    std::size_t ende = 0;  // end of the drawn characters
-    int breite = 0;        // width of the drawn characters in pixels
+    std::size_t ende = 0; // end of the drawn characters
+    int breite = 0;       // width of the drawn characters in pixels
     bool leer = false;
 };
 

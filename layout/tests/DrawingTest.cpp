@@ -21,7 +21,7 @@ std::vector<std::string> drucke(TraceEngine& e, const std::function<void(TOutput
     });
     EXPECT_TRUE(e.out.SetActiveSheet(1));
     std::vector<std::string> zeilen = test::zeichenZeilen(e.canvas);
-    zeilen.erase(zeilen.begin());  // the text colour set with the canvas
+    zeilen.erase(zeilen.begin()); // the text colour set with the canvas
     return zeilen;
 }
 
@@ -40,11 +40,11 @@ TEST(RessourceFuerGefahrzettel, MapsEveryLabelCodeToItsPicture)
         int bild;
     };
     const Case kCases[] = {
-        {'1', 0, false, 20103},   {'5', 0, false, 20100},  {'9', 0, false, 20105},
+        {'1', 0, false, 20103},   {'5', 0, false, 20100},   {'9', 0, false, 20105},
         {'1', 500, false, 20603}, {'a', 500, false, 20154}, {'e', 0, false, 20158},
-        {'e', 0, true, 20159},    {'h', 0, true, 20161},   {'k', 0, true, 20165},
-        {'n', 0, true, 20168},    {'p', 0, false, 20150},  {'t', 0, false, 20173},
-        {'x', 0, false, -1},      {'0', 0, false, -1},     {'E', 0, false, -1},
+        {'e', 0, true, 20159},    {'h', 0, true, 20161},    {'k', 0, true, 20165},
+        {'n', 0, true, 20168},    {'p', 0, false, 20150},   {'t', 0, false, 20173},
+        {'x', 0, false, -1},      {'0', 0, false, -1},      {'E', 0, false, -1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(1, c.code) + (c.weiss ? " white" : ""));
@@ -134,7 +134,8 @@ TEST(GrafikGif, DrawsResourcePicturesWithTheirWhiteLeftTransparent)
     e.out.SetPictureLibrary(library->get());
     const auto zeilen = drucke(e, [](TOutput& o) {
         platform::DevRect re{200, 300, 350, 450};
-        o.GrafikGif(re, o.RessourceFuerGefahrzettel('e', 0), TOutput::TranspPen, TOutput::TranspBrush);
+        o.GrafikGif(re, o.RessourceFuerGefahrzettel('e', 0), TOutput::TranspPen,
+                    TOutput::TranspBrush);
         platform::DevRect fehlt{200, 300, 350, 450};
         o.GrafikGif(fehlt, 19999, TOutput::TranspPen, TOutput::TranspBrush);
     });
@@ -158,7 +159,8 @@ TEST(GefahrenDiamant, DrawsFourColouredQuartersWithTheirValues)
     EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
                             [](const std::string& z) { return z.starts_with("polygon"); }),
               4);
-    EXPECT_TRUE(enthaelt(zeilen, "polygon 400,350 300,250 400,150 500,250 pen solid 0 #000000 brush solid #ff0000"));
+    EXPECT_TRUE(enthaelt(
+        zeilen, "polygon 400,350 300,250 400,150 500,250 pen solid 0 #000000 brush solid #ff0000"));
     EXPECT_TRUE(enthaelt(zeilen, "#2222ff"));
     EXPECT_TRUE(enthaelt(zeilen, "center \"3\""));
     EXPECT_TRUE(enthaelt(zeilen, "center \"W\""));
@@ -183,8 +185,8 @@ TEST(Hmis, SizesTheBlockAndDrawsFourBars)
         EXPECT_EQ(re, masse);
     });
     EXPECT_FALSE(ohneOrange);
-    for (const char* text : {"\"HEALTH\"", "\"FLAMMABILITY\"", "\"PHYSICAL HAZARD\"", "\"*\"", "\"B\"",
-                             "#2222ff", "#ffa500"})
+    for (const char* text : {"\"HEALTH\"", "\"FLAMMABILITY\"", "\"PHYSICAL HAZARD\"", "\"*\"",
+                             "\"B\"", "#2222ff", "#ffa500"})
         EXPECT_TRUE(enthaelt(zeilen, text)) << text;
 }
 

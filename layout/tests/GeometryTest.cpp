@@ -19,12 +19,12 @@ TEST(SeitenmassBerechnen, NamedTabsLieAtTheirMillimetreOnA4Portrait)
         int mm;
     };
     const Case kCases[] = {
-        {"tabLinks", t.tabLinks, 20}, {"tab30", t.tab30, 30},   {"tab35", t.tab35, 35},
-        {"tab40", t.tab40, 40},       {"tab50", t.tab50, 50},   {"tab60", t.tab60, 60},
-        {"tab70", t.tab70, 70},       {"tab80", t.tab80, 80},   {"tab90", t.tab90, 90},
-        {"tab100", t.tab100, 100},    {"tab110", t.tab110, 110}, {"tab120", t.tab120, 120},
-        {"tab130", t.tab130, 130},    {"tab140", t.tab140, 140}, {"tab150", t.tab150, 150},
-        {"tab160", t.tab160, 160},    {"tab170", t.tab170, 170}, {"tab180", t.tab180, 180},
+        {"tabLinks", t.tabLinks, 20},    {"tab30", t.tab30, 30},     {"tab35", t.tab35, 35},
+        {"tab40", t.tab40, 40},          {"tab50", t.tab50, 50},     {"tab60", t.tab60, 60},
+        {"tab70", t.tab70, 70},          {"tab80", t.tab80, 80},     {"tab90", t.tab90, 90},
+        {"tab100", t.tab100, 100},       {"tab110", t.tab110, 110},  {"tab120", t.tab120, 120},
+        {"tab130", t.tab130, 130},       {"tab140", t.tab140, 140},  {"tab150", t.tab150, 150},
+        {"tab160", t.tab160, 160},       {"tab170", t.tab170, 170},  {"tab180", t.tab180, 180},
         {"tabRechts", t.tabRechts, 190}, {"tabOben", t.tabOben, 15}, {"tabUnten", t.tabUnten, 277},
     };
     for (const Case& c : kCases) {
@@ -42,7 +42,7 @@ TEST(SeitenmassBerechnen, PrinterOffsetsShiftEveryPosition)
     caps.isPrinter = true;
     caps.dpiX = caps.dpiY = 600.0;
     caps.physicalSize = {4961, 7016};
-    caps.printableOffset = {94, 71};  // 4 mm and 3 mm at 600 dpi
+    caps.printableOffset = {94, 71}; // 4 mm and 3 mm at 600 dpi
     caps.printableSize = {4961 - 2 * 94, 7016 - 2 * 71};
     TraceEngine e(caps);
     e.out.SeitenmassBerechnen(1);
@@ -104,10 +104,8 @@ TEST(SeitenmassBerechnen, LabelSheetCellGridFollowsTheGutters)
     };
     // Pages 1 to 24 walk the grid row by row; page 25 starts the next sheet.
     const Case kCases[] = {
-        {1, 1, {0, 0, 371, 700}},
-        {8, 8, {2597, 0, 2968, 700}},
-        {9, 12, {0, 700, 371, 1400}},
-        {24, 30, {2597, 1400, 2968, 2100}},
+        {1, 1, {0, 0, 371, 700}},     {8, 8, {2597, 0, 2968, 700}},
+        {9, 12, {0, 700, 371, 1400}}, {24, 30, {2597, 1400, 2968, 2100}},
         {25, 1, {0, 0, 371, 700}},
     };
     for (const Case& c : kCases) {

@@ -14,7 +14,7 @@ namespace layout::test {
 // Settings held in memory: fixed values, no files, no user layer.
 class MapSettings : public core::IniSettings {
 public:
-    std::map<std::string, std::string, std::less<>> values;  // "section|key" -> value
+    std::map<std::string, std::string, std::less<>> values; // "section|key" -> value
 
     void set(std::string_view section, std::string_view key, std::string value)
     {
@@ -36,7 +36,10 @@ public:
     core::IniValues ReadSectionValues(std::string_view) override { return {}; }
     core::Status EraseSection(std::string_view) override { return {}; }
     core::Status UpdateFile() override { return {}; }
-    core::Status WriteSectionValues(std::string_view, const core::IniValues&) override { return {}; }
+    core::Status WriteSectionValues(std::string_view, const core::IniValues&) override
+    {
+        return {};
+    }
 };
 
 // A screen-like device at 254 dpi: exactly 10 pixels per millimetre, A4 portrait.

@@ -23,7 +23,9 @@ struct Absatz {
 // A4 page the body runs from 200 to the footer line at 2670.
 class Generator {
 public:
-    Generator(TOutput& out, std::vector<Absatz> absaetze) : m_out(out), m_absaetze(std::move(absaetze))
+    Generator(TOutput& out, std::vector<Absatz> absaetze)
+        : m_out(out),
+          m_absaetze(std::move(absaetze))
     {
         out.SetOnHeader([](TGenericOutput& s) {
             auto& o = static_cast<TOutput&>(s);
@@ -120,18 +122,29 @@ TEST(LayoutPass, BreaksPagesAndThePrintPassDrawsTheSameParagraphsAtTheSamePlaces
     };
     const Case kCases[] = {
         {"overflowing paragraph starts the next page",
-         {{1000}, {1000}, {1000}}, 2, {"1:0@200", "1:1@1200", "2:2@200"}},
+         {{1000}, {1000}, {1000}},
+         2,
+         {"1:0@200", "1:1@1200", "2:2@200"}},
         {"heading-only paragraphs move with the overflowing one",
          {{1000}, {1000}, {0, A::Section}, {0, A::SubSection}, {1000}},
-         2, {"1:0@200", "1:1@1200", "2:2@200", "2:3@200", "2:4@200"}},
+         2,
+         {"1:0@200", "1:1@1200", "2:2@200", "2:3@200", "2:4@200"}},
         {"a paragraph taller than a page stays and is drawn in full",
-         {{500}, {3000}, {100}}, 3, {"1:0@200", "2:1@200", "3:2@200"}},
+         {{500}, {3000}, {100}},
+         3,
+         {"1:0@200", "2:1@200", "3:2@200"}},
         {"a first paragraph longer than the page does not end the document",
-         {{3000}, {100}, {100}}, 2, {"1:0@200", "2:1@200", "2:2@300"}},
+         {{3000}, {100}, {100}},
+         2,
+         {"1:0@200", "2:1@200", "2:2@300"}},
         {"a paragraph ending with a chapter moves with the overflowing one",
-         {{1500}, {100, A::TextDannKapitel}, {1000}}, 2, {"1:0@200", "2:1@200", "2:2@300"}},
+         {{1500}, {100, A::TextDannKapitel}, {1000}},
+         2,
+         {"1:0@200", "2:1@200", "2:2@300"}},
         {"a requested page break ends the page after the paragraph",
-         {{100, A::NeueSeite}, {100}}, 2, {"1:0@200", "2:1@200"}},
+         {{100, A::NeueSeite}, {100}},
+         2,
+         {"1:0@200", "2:1@200"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -69,7 +69,8 @@ TEST(TOutputLayouttest, A4PageShowsTheGeometryOfTheSingleSheet)
     // Corner marks of 10 mm radius, the diagonals and the printable area filled silver.
     EXPECT_TRUE(enthaelt(zeilen, "ellipse -100,-100-100,100 pen dash 10 #ff0000"));
     EXPECT_TRUE(enthaelt(zeilen, "line 0,0-2100,2970 pen dash 10 #ff0000"));
-    EXPECT_TRUE(enthaelt(zeilen, "rect 200,150-1900,2770 pen dashdotdot 5 #000000 brush solid #c0c0c0"));
+    EXPECT_TRUE(
+        enthaelt(zeilen, "rect 200,150-1900,2770 pen dashdotdot 5 #000000 brush solid #c0c0c0"));
     vergleicheMitDatei(zeilenText(zeilen), "layouttest-a4.txt");
 }
 

@@ -68,7 +68,7 @@ TEST(SetDruckLand, ChoosesFaceAndCharacterSetByLocaleAndSettings)
         const char* land;
         std::map<std::string, std::string> settings;
         int charset;
-        const char* face;  // nullptr: any face that offers the character set
+        const char* face; // nullptr: any face that offers the character set
     };
     const Case kCases[] = {
         {"de-DE", {}, 0, "Arial"},
@@ -132,7 +132,7 @@ Ausgabe drucke(const std::function<bool(TOutput&)>& aufruf)
     });
     EXPECT_TRUE(e.out.SetActiveSheet(1));
     a.zeilen = test::zeichenZeilen(e.canvas);
-    a.zeilen.erase(a.zeilen.begin());  // the text colour set with the canvas
+    a.zeilen.erase(a.zeilen.begin()); // the text colour set with the canvas
     return a;
 }
 
@@ -140,8 +140,9 @@ TEST(MultilineLeft, PlacesTitleAndLinesAsTheColumnsAsk)
 {
     TraceEngine mass;
     const int zeile = mass.out.InhaltHeight();
-    const int titelVersatz = (mass.out.Hoehe("Xy", mass.out.FontInhalt()) -
-                              mass.out.Hoehe("Xy", mass.out.FontFeld())) / 2;
+    const int titelVersatz =
+        (mass.out.Hoehe("Xy", mass.out.FontInhalt()) - mass.out.Hoehe("Xy", mass.out.FontFeld())) /
+        2;
     const int titelZeile = mass.out.Hoehe("Breiter Titel", mass.out.FontFeld());
 
     // A narrow title shares the first line, centred on it vertically.
@@ -150,9 +151,9 @@ TEST(MultilineLeft, PlacesTitleAndLinesAsTheColumnsAsk)
         return o.MultilineLeft(200, o.FontFeld(), 500, o.FontInhalt(), 1900, "Erste Zeile", 7);
     });
     EXPECT_TRUE(a.ergebnis);
-    EXPECT_EQ(a.zeilen, (std::vector<std::string>{
-                            "text 200," + std::to_string(150 + titelVersatz) + " \"Titel\"",
-                            "text 500,150 \"Erste Zeile\""}));
+    EXPECT_EQ(a.zeilen, (std::vector<std::string>{"text 200," + std::to_string(150 + titelVersatz) +
+                                                      " \"Titel\"",
+                                                  "text 500,150 \"Erste Zeile\""}));
     EXPECT_EQ(a.hoehe, zeile + 7);
 
     // A title wider than the gap before the text column takes a line of its own.
@@ -160,9 +161,9 @@ TEST(MultilineLeft, PlacesTitleAndLinesAsTheColumnsAsk)
         o.SetTitle("Breiter Titel");
         return o.MultilineLeft(200, o.FontFeld(), 210, o.FontInhalt(), 1900, "Text", 0);
     });
-    EXPECT_EQ(a.zeilen, (std::vector<std::string>{
-                            "text 200,150 \"Breiter Titel\"",
-                            "text 210," + std::to_string(150 + titelZeile) + " \"Text\""}));
+    EXPECT_EQ(a.zeilen, (std::vector<std::string>{"text 200,150 \"Breiter Titel\"",
+                                                  "text 210," + std::to_string(150 + titelZeile) +
+                                                      " \"Text\""}));
 
     // An empty text prints nothing, adds no space and keeps the title.
     std::string titel;
@@ -186,8 +187,9 @@ TEST(MultilineLeft, CentresEachLineAndLeavesTableTextsToTheTablePrinter)
         o.SetInput("Mitte");
         return o.MultilineLeft(0, o.FontFeld(), 500, o.FontInhalt(), 1500, true);
     });
-    EXPECT_EQ(a.zeilen, (std::vector<std::string>{"text " + std::to_string(500 + (1000 - breite) / 2) +
-                                                  ",150 \"Mitte\""}));
+    EXPECT_EQ(a.zeilen,
+              (std::vector<std::string>{"text " + std::to_string(500 + (1000 - breite) / 2) +
+                                        ",150 \"Mitte\""}));
 
     const std::string xml59 = "<?xml version=\"1.0\"?>     <table><row><text/></row></table>";
     ASSERT_EQ(xml59.size(), 59u);
@@ -233,7 +235,8 @@ TEST(TextOutput, MeasuresLinesAndWords)
     EXPECT_EQ(e.out.Hoehe("eins\nzwei\ndrei", f), 3 * zeile);
     EXPECT_EQ(e.out.Breite("kurz\nviel länger", f), e.out.Breite("viel länger", f));
     EXPECT_EQ(e.out.Breite("", f), 0);
-    EXPECT_EQ(e.out.MaxWortbreite("ab Wasser-Gefahrenklasse", f), e.out.Breite("Gefahrenklasse", f));
+    EXPECT_EQ(e.out.MaxWortbreite("ab Wasser-Gefahrenklasse", f),
+              e.out.Breite("Gefahrenklasse", f));
     EXPECT_EQ(e.out.MaxWortbreite("", f), 0);
 }
 

@@ -59,7 +59,9 @@ TEST(ZeilenUmbrechen, BreaksByTheRulesOfPreference)
         {"line feed inside the fitting part wins", "aa bb\ncc dd ee", 100, {"aa bb", "cc dd ee"}},
         {"empty line between paragraphs", "ab\n\ncd", 100, {"ab", "<leer>", "cd"}},
         {"leading blanks mark no break", "   abcdef", 50, {"   ab", "cdef"}},
-        {"multi-byte characters", "\xC3\xA4\xC3\xB6\xC3\xBC \xC3\xA4\xC3\xB6", 40,
+        {"multi-byte characters",
+         "\xC3\xA4\xC3\xB6\xC3\xBC \xC3\xA4\xC3\xB6",
+         40,
          {"\xC3\xA4\xC3\xB6\xC3\xBC ", "\xC3\xA4\xC3\xB6"}},
         {"narrower than one character", "abc", 5, {"a", "b", "c"}},
     };
