@@ -143,6 +143,25 @@ TEST(GrafikGif, DrawsResourcePicturesWithTheirWhiteLeftTransparent)
     EXPECT_TRUE(zeilen[0].find("200,300-350,450 and") != std::string::npos) << zeilen[0];
 }
 
+TEST(GrafikQRProportional, DecodesTheBase64PictureAndFitsItSquare)
+{
+    // A 1 x 1 GIF, wrapped over lines as product records carry it.
+    const std::string_view gif = "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAA\r\nAAABAAEAAAIBRAA7";
+    TraceEngine e;
+    platform::DevRect re;
+    const auto zeilen = drucke(e, [&](TOutput& o) {
+        platform::DevRect leer{0, 0, 400, 200};
+        o.GrafikQRProportional(leer, "", TOutput::TranspPen, TOutput::TranspBrush, 0);
+        platform::DevRect kaputt{0, 0, 400, 200};
+        o.GrafikQRProportional(kaputt, "R0l!!", TOutput::TranspPen, TOutput::TranspBrush, 0);
+        re = {0, 1000, 400, 1200};
+        o.GrafikQRProportional(re, gif, TOutput::TranspPen, TOutput::TranspBrush, 0);
+    });
+    EXPECT_EQ(re, (platform::DevRect{100, 1000, 300, 1200}));
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0], "picture \"QR code\" 100,1000-300,1200 copy");
+}
+
 TEST(GefahrenDiamant, DrawsFourColouredQuartersWithTheirValues)
 {
     TraceEngine e;
