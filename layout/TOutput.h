@@ -129,6 +129,10 @@ public:
     // As TextRight; when it draws it reports the text's right edge (x0 = x1 = rechts) and its
     // top and bottom, else leaves the four values as they were.
     void TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1, int& y1);
+    // Draws text in the current font at (x, y), the top of the line; centred text, the lines
+    // of multi-line output and TextRightDim go through here, TextLeft and TextRight do not.
+    // A derived engine that writes text elsewhere replaces it.
+    virtual void TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align);
     void TextFgColor(platform::Colorref color);
     void TextBgColor(std::optional<platform::Colorref> color);
     // Places the pending title at links and clears it; on a line of its own when it does not

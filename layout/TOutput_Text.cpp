@@ -106,6 +106,11 @@ void TOutput::zeichneText(int x, int y, std::string_view text, int i, platform::
     m_canvas->drawText(x, y, text, align);
 }
 
+void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align)
+{
+    m_canvas->drawText(x, y, text, align);
+}
+
 void TOutput::TextLeft(int links, std::string_view ls, int i)
 {
     Ueberschrift();
@@ -119,8 +124,8 @@ void TOutput::TextCenter(int mitte, std::string_view ms, int i)
     Ueberschrift();
     if (!Zeichnen() || ms.empty() || !m_fonts.IstFont(i))
         return;
-    zeichneText(mitte, m_vertical, m_konverter.FormatParameters(ms), i,
-                platform::TextAlign::Center);
+    selectFont(i);
+    TextAusgeben(mitte, m_vertical, m_konverter.FormatParameters(ms), platform::TextAlign::Center);
 }
 
 void TOutput::TextRight(int rechts, std::string_view rs, int i)
@@ -143,7 +148,8 @@ void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int&
     y0 = m_vertical;
     x1 = rechts;
     y1 = m_vertical + textBlockGroesse(text, i).height;
-    zeichneText(rechts, m_vertical, text, i, platform::TextAlign::Right);
+    selectFont(i);
+    TextAusgeben(rechts, m_vertical, text, platform::TextAlign::Right);
 }
 
 void TOutput::TextFgColor(platform::Colorref color)
@@ -209,9 +215,10 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
         }
         if (drucken) {
             const int x = center ? mitte + (rechts - mitte - zeile.breite) / 2 : mitte;
-            zeichneText(x, m_vertical,
-                        std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang),
-                        cf, platform::TextAlign::Left);
+            selectFont(cf);
+            TextAusgeben(x, m_vertical,
+                         std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang),
+                         platform::TextAlign::Left);
         }
         VerticalSpace(zeilenHoehe);
     }

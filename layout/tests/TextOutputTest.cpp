@@ -274,3 +274,37 @@ TEST(MultilineLeft, LongTextsAcrossPagesLandWhereTheLayoutPassPutThem)
 
 } // namespace
 } // namespace layout
+
+namespace layout {
+namespace {
+
+// An engine that collects what goes through TextAusgeben instead of drawing it.
+class SammelndeAusgabe : public TOutput {
+public:
+    std::vector<std::string> texte;
+    void TextAusgeben(int, int, std::string_view text, platform::TextAlign) override
+    {
+        texte.emplace_back(text);
+    }
+};
+
+TEST(TextAusgeben, DerivedEnginesSeeCentredAndMultiLineTextButNotTextLeft)
+{
+    test::MapSettings settings;
+    platform::TraceCanvas canvas(test::zehnPixelProMm());
+    SammelndeAusgabe out;
+    out.SetEinstellungen(&settings);
+    out.SetCanvas(&canvas);
+    out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        out.TextLeft(200, "links", out.FontInhalt());
+        out.TextCenter(1000, "mitte", out.FontInhalt());
+        out.MultilineLeft(200, out.FontFeld(), 500, out.FontInhalt(), 1900, "eins\nzwei", 0);
+        p = -1;
+    });
+    ASSERT_TRUE(out.SetActiveSheet(1));
+    EXPECT_EQ(out.texte, (std::vector<std::string>{"mitte", "eins", "zwei"}));
+    EXPECT_EQ(test::zeichenZeilen(canvas).back(), "text 200,150 \"links\"");
+}
+
+} // namespace
+} // namespace layout
