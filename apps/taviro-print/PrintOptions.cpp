@@ -26,6 +26,7 @@ struct FlagOption {
 
 constexpr FlagOption kFlagOptions[] = {
     {"--list", "-l", &PrintOptions::list},
+    {"--test-page", "", &PrintOptions::testPage},
     {"--verbose", "-v", &PrintOptions::verbose},
     {"--help", "-h", &PrintOptions::showHelp},
 };
@@ -44,6 +45,7 @@ std::string usageText()
            "  --resources DIR    program folder with pictures and settings (default: built in)\n"
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
+           "  --test-page        write the layout test page to OUT/layouttest.png\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"
@@ -65,7 +67,7 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
             matched = true;
         }
         for (const FlagOption& option : kFlagOptions) {
-            if (arg == option.name || arg == option.shortName) {
+            if (arg == option.name || (!option.shortName.empty() && arg == option.shortName)) {
                 options.*option.field = true;
                 matched = true;
             }

@@ -20,6 +20,7 @@ struct PrintOptions {
     std::filesystem::path outDir = "out";
     std::vector<std::string> commands;   // text commands, run in order
     bool list = false;
+    bool testPage = false;               // write the layout test page as PNG
     bool verbose = false;
     bool showHelp = false;
 };

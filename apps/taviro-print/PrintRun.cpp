@@ -1,5 +1,6 @@
 #include "apps/taviro-print/PrintRun.h"
 
+#include "apps/taviro-print/TestPage.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
@@ -79,6 +80,18 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
     core::LocaleRes().set(screen);
+
+    if (options.testPage) {
+        std::error_code error;
+        std::filesystem::create_directories(options.outDir, error);
+        const std::filesystem::path target = options.outDir / "layouttest.png";
+        if (auto status = writeTestPage(target); !status) {
+            log << "taviro-print: " << target.string() << ": " << status.error() << '\n';
+            return kExitFailure;
+        }
+        out << target.string() << '\n';
+        return kExitOk;
+    }
 
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;

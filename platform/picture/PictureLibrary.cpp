@@ -27,6 +27,8 @@ core::Status parseIndexLine(std::string_view line, std::map<int, std::string>& f
     std::string_view file = line.substr(tab + 1);
     if (file.ends_with('\r'))
         file.remove_suffix(1);
+    // Further columns describe the picture for readers of the index.
+    file = file.substr(0, file.find('\t'));
     int number = 0;
     const auto [end, ec] =
         std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);

@@ -39,7 +39,7 @@ protected:
 TEST_F(PictureLibraryTest, LoadsPicturesByNumberOnceAndNamesMissingOnes)
 {
     write("index.tsv",
-          "# number, file\n20100\tGHS05.svg\r\n\n20109\tbroken.svg\n20110\tabsent.svg\n");
+          "# number, file, description\n20100\tGHS05.svg\tflame over circle\r\n\n20109\tbroken.svg\n20110\tabsent.svg\n");
     auto library = PictureLibrary::open(m_dir);
     ASSERT_TRUE(library.ok()) << library.error();
 

@@ -1,0 +1,315 @@
+#pragma once
+
+#include "core/Globals.h"
+#include "layout/TDruckStatus.h"
+#include "layout/TParagraphEntry.h"
+#include "layout/TabPositionen.h"
+#include "platform/canvas/CanvasTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Canvas;
+}
+
+namespace layout {
+
+class TGenericOutput;
+
+enum class TPrinterOrientation : std::uint8_t { poPortrait, poLandscape };
+
+// lyNotTested: the layout is due; lyTesting: a layout pass runs (or the print pass measures a
+// footer) and nothing is drawn; lyTested: the layout is valid and drawing operations draw.
+enum class TLayout : std::uint8_t { lyNotTested, lyTesting, lyTested };
+
+using TNotifyEvent = std::function<void(TGenericOutput& sender)>;
+// On entry Paragraph is the paragraph to print; on return the next one, or -1 at the end.
+using TParagraphEvent = std::function<void(TGenericOutput& sender, core::TParagraph& Paragraph)>;
+using THyperlinkEvent = std::function<void(TGenericOutput& sender, const platform::DevRect& ARect,
+                                           const std::string& AAction, const std::string& AHint)>;
+
+// Points in whole millimetres or pixels.
+struct TPunkt {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPunkt&, const TPunkt&) = default;
+};
+
+// Left, top, right and bottom; in millimetres or pixels by the field's name.
+struct TRand {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TRand&, const TRand&) = default;
+};
+
+// The geometry half of the layout engine and its vertical cursor with the pending headings.
+// A physical A4 sheet carries one logical page or, on label stock, a grid of cells; the
+// geometry of the page last given to SeitenmassBerechnen is what every getter describes.
+// Pixels are canvas pixels: on a printer the origin is the printable area's top-left corner.
+class TGenericOutput {
+public:
+    TGenericOutput();
+    virtual ~TGenericOutput();
+    TGenericOutput(const TGenericOutput&) = delete;
+    TGenericOutput& operator=(const TGenericOutput&) = delete;
+
+    // --- device ---------------------------------------------------------------------------
+    // Borrows the canvas, which must outlive its use by the engine; nullptr detaches it. A
+    // printer canvas gives resolution, sheet and printable offsets; any other canvas gets the
+    // sheet from the resolution the owner set before (or, when none was set, the canvas's).
+    virtual void SetCanvas(platform::Canvas* canvas);
+    platform::Canvas* Canvas() const { return m_canvas; }
+    bool IstDrucker() const { return m_caps.isPrinter; }
+
+    float PixelsPerMmX() const { return m_pixelsPerMmX; }
+    float PixelsPerMmY() const { return m_pixelsPerMmY; }
+    void SetPixelsPerMmX(float value);
+    // Also moves the vertical cursor to 0.
+    void SetPixelsPerMmY(float value);
+    // The millimetre of spacing inside one logical page: the resolution over the pages per sheet.
+    float RealPixelsPerMmX() const { return m_pixelsPerMmX / static_cast<float>(m_seitenProBlatt); }
+    float RealPixelsPerMmY() const { return m_pixelsPerMmY / static_cast<float>(m_seitenProBlatt); }
+
+    // --- sheet format and cells ----------------------------------------------------------
+    int DruckformatIndex() const { return m_druckformatIndex; }
+    // 0 to 15; the current index and values outside the table are ignored. Renews the grid
+    // (skipped cells become printable again) and makes the layout due.
+    void SetDruckformatIndex(int index);
+    const std::string& DruckformatHint() const { return m_druckformatHint; }
+    // Fills items with the list text of every format and selects the default one.
+    int InitPagesPerSheet(std::vector<std::string>& items);
+    int SeitenProBlatt() const { return m_seitenProBlatt; }
+    int DruckseitenProBlatt() const { return m_druckseitenProBlatt; }
+    int AnzSpalten() const { return m_anzSpalten; }
+    int AnzZeilen() const { return m_anzZeilen; }
+
+    TPrinterOrientation Orientierung() const { return m_orientierung; }
+    void SetOrientierung(TPrinterOrientation value);
+    TPrinterOrientation BlattOrientierung() const { return m_blattOrientierung; }
+    // Rebuilds the cells of the sheet for the current format and orientations.
+    void DruckseitenErneuern();
+
+    // Cell numbers 1 to 121; anything else reads dsNichtVorh and is ignored when written.
+    // Only dsDrucken and dsNichtDrucken switch into each other. Callers keep at least one
+    // printed cell: the page mapping divides by their number.
+    TDruckStatus GetSeiteDrucken(int i) const;
+    void SetSeiteDrucken(int i, TDruckStatus state);
+
+    // Copies orientation, format and cell states into another engine.
+    virtual void AssignTo(TGenericOutput& other) const;
+
+    // --- page geometry -------------------------------------------------------------------
+    // Borders of a whole sheet in mm, in this argument order; recomputes the last page.
+    void SetPageBorderMm(std::uint32_t ATop, std::uint32_t ALeft, std::uint32_t ABottom,
+                         std::uint32_t ARight);
+    std::uint32_t BorderTopMm() const { return m_borderTopMm; }
+    std::uint32_t BorderLeftMm() const { return m_borderLeftMm; }
+    std::uint32_t BorderBottomMm() const { return m_borderBottomMm; }
+    std::uint32_t BorderRightMm() const { return m_borderRightMm; }
+
+    // Computes the geometry of page n (-1: the last computed page again).
+    void SeitenmassBerechnen(int n);
+    int SeitenmassNummer() const { return m_seitenmassNummer; }
+
+    const TabPositionen& Tabs() const { return m_tabs; }
+    TPunkt PhysSizePx() const { return m_physSizePx; }
+    TRand PhysGutterPx() const { return m_physGutterPx; }
+    TPunkt PhysPrintAreaPx() const { return m_physPrintAreaPx; }
+    TPunkt SheetSizeMm() const { return m_sheetSizeMm; }
+    TPunkt SheetSizePx() const { return m_sheetSizePx; }
+    TRand SheetGutterMm() const { return m_sheetGutterMm; }
+    TPunkt SheetPrintAreaMm() const { return m_sheetPrintAreaMm; }
+    TPunkt SheetPrintAreaPx() const { return m_sheetPrintAreaPx; }
+    TPunkt PagePrintAreaPx() const { return m_pagePrintAreaPx; }
+    TPunkt PageSizePx() const { return m_pageSizePx; }
+    platform::DevRect PagePositionPx() const { return m_pagePositionPx; }
+    TRand PageBorderMm() const { return m_pageBorderMm; }
+    std::uint32_t RealTopMm() const { return m_realTopMm; }
+    std::uint32_t RealBottomMm() const { return m_realBottomMm; }
+    std::uint32_t RealLeftMm() const { return m_realLeftMm; }
+    std::uint32_t RealRightMm() const { return m_realRightMm; }
+    int InternalIndex() const { return m_internalIndex; }
+    // The physical sheet's edges in canvas pixels.
+    int RealTop() const { return -m_physGutterPx.Top; }
+    int RealLeft() const { return -m_physGutterPx.Left; }
+    int RealRight() const;
+    int RealBottom() const;
+
+    // --- pages and sheets ----------------------------------------------------------------
+    int ActivePage() const { return m_activePage; }
+    int MaxPage() const { return m_maxPage; }
+    int PageToSheet(int page) const;
+    int SheetToPage(int sheet) const;
+    int ActiveSheet() const { return PageToSheet(m_activePage); }
+    int MaxSheet() const { return PageToSheet(m_maxPage); }
+    // The cell number (1 to 121) of the current page.
+    int ActiveIndex() const;
+
+    // --- vertical cursor -----------------------------------------------------------------
+    int Vertical() const { return m_vertical; }
+    void SetVertical(int value) { m_vertical = value; }
+    // Whole mm from the physical sheet's top edge.
+    int VerticalMm() const;
+    void SetVerticalMm(int mm);
+    virtual void VerticalSpace(int v);
+    void VerticalSpaceMm(double mm);
+    // The cursor becomes the cell's top plus that fraction of the cell's height.
+    void VerticalProz(double AProz);
+    // Pending space before the next printed line: the larger of the pending and the given value.
+    int Space() const { return m_space; }
+    void SetSpace(int value);
+    int HeaderBottom() const { return m_headerBottom; }
+    int FooterTop() const { return m_footerTop; }
+    bool Seitenanfang() const { return m_seitenanfang; }
+    // Cursor to the text area's top, no pending space, then the header handler.
+    void InitPage(int APageNo);
+
+    // --- pending headings ----------------------------------------------------------------
+    // The pending chapter, "##" replaced by its running number when chapter numbers are on.
+    std::string Chapter() const;
+    void SetChapter(const std::string& value);
+    const std::string& Section() const { return m_section; }
+    void SetSection(const std::string& value);
+    const std::string& SubSection() const { return m_subSection; }
+    void SetSubSection(const std::string& value);
+    const std::string& Title() const { return m_title; }
+    void SetTitle(const std::string& value) { m_title = value; }
+    bool ShowChapterNums() const { return m_showChapterNums; }
+    void SetShowChapterNums(bool value);
+    bool ForceSection = false;
+    // While above 0 pending headings are not printed.
+    int UeberschriftSperre = 0;
+    bool TrennungNachVorschlag = false;
+    bool LayoutError = false;
+    // Prints the pending space and headings; answers how far the cursor moved.
+    virtual int Ueberschrift();
+    // An outline entry; announced to OnSetContentEntry in the print pass only.
+    void SetContentEntry(const std::string& AText, std::uint8_t ALevel);
+    const std::string& ContentText() const { return m_contentText; }
+    std::uint8_t ContentLevel() const { return m_contentLevel; }
+
+    // --- paragraphs ----------------------------------------------------------------------
+    TLayout Layout() const { return m_layout; }
+    // Marks the layout due, except while the first page of a layout pass starts.
+    void CalcLayout();
+    core::TParagraph Paragraph() const { return m_paragraph; }
+    void SetParagraph(core::TParagraph value) { m_paragraph = value; }
+    // The first paragraph of the active page.
+    core::TParagraph PageStart() const;
+    // The page ends after the running paragraph.
+    void RequestNewPage() { m_neueSeite = true; }
+    bool NeueSeite() const { return m_neueSeite; }
+    std::string linkAction;
+    std::string linkHint;
+    // A print job sets it to cancel; the body loop stops at the next paragraph.
+    bool abgebrochen = false;
+    const std::vector<TParagraphEntry>& ParagraphListe() const { return m_paragraphListe; }
+
+    // --- events (assigning one makes the layout due) ------------------------------------
+    void SetOnInit(TNotifyEvent handler);
+    void SetOnHeader(TNotifyEvent handler);
+    void SetOnChapter(TNotifyEvent handler);
+    void SetOnSection(TNotifyEvent handler);
+    void SetOnBody(TParagraphEvent handler);
+    void SetOnFooter(TNotifyEvent handler);
+    TNotifyEvent OnSetContentEntry;
+    TNotifyEvent OnClearHyperlinks;
+    THyperlinkEvent OnAddHyperlink;
+
+    // Whether drawing operations draw now: a valid layout and a canvas.
+    bool Zeichnen() const { return m_layout == TLayout::lyTested && m_canvas != nullptr; }
+
+protected:
+    // Fonts follow the pages per sheet; a printer canvas recomputes them for every page.
+    virtual void SchriftenNachSeitenmass() {}
+
+    // Cell walk of one page: the k-th printed cell (from 0), or 0 when there is none.
+    int zelleFuerSeite(int page) const;
+    void blattOrientierungBerechnen();
+    void berechneTabs(float top, float bottom, float left, float right);
+    void callNotify(const TNotifyEvent& handler);
+
+    platform::Canvas* m_canvas = nullptr;
+    platform::DeviceCaps m_caps;
+    float m_pixelsPerMmX = 0.0f;
+    float m_pixelsPerMmY = 0.0f;
+
+    int m_druckformatIndex = -1;
+    std::string m_druckformatHint;
+    int m_seitenProBlatt = 1;
+    int m_druckseitenProBlatt = 1;
+    int m_anzSpalten = 1;
+    int m_anzZeilen = 1;
+    TPrinterOrientation m_orientierung = TPrinterOrientation::poPortrait;
+    TPrinterOrientation m_blattOrientierung = TPrinterOrientation::poPortrait;
+    TDruckSeite m_zellen{};
+
+    std::uint32_t m_borderTopMm = 15;
+    std::uint32_t m_borderBottomMm = 20;
+    std::uint32_t m_borderLeftMm = 20;
+    std::uint32_t m_borderRightMm = 20;
+
+    TPunkt m_physSizePx;
+    TRand m_physGutterPx;
+    TPunkt m_physPrintAreaPx;
+    TPunkt m_sheetSizeMm;
+    TPunkt m_sheetSizePx;
+    TRand m_sheetGutterMm;
+    TPunkt m_sheetPrintAreaMm;
+    TPunkt m_sheetPrintAreaPx;
+    TPunkt m_pagePrintAreaPx;
+    TPunkt m_pageSizePx;
+    platform::DevRect m_pagePositionPx;
+    TRand m_pageBorderMm;
+    std::uint32_t m_realTopMm = 0;
+    std::uint32_t m_realBottomMm = 0;
+    std::uint32_t m_realLeftMm = 0;
+    std::uint32_t m_realRightMm = 0;
+    TabPositionen m_tabs;
+    int m_seitenmassNummer = 1;
+    int m_internalIndex = 0;
+
+    int m_activePage = 0;
+    int m_maxPage = 0;
+    int m_vertical = 0;
+    int m_space = 0;
+    bool m_seitenanfang = true;
+    int m_headerBottom = 0;
+    int m_footerTop = 0;
+    bool m_neueSeite = false;
+
+    std::string m_chapter;
+    std::string m_section;
+    std::string m_subSection;
+    std::string m_title;
+    bool m_showChapterNums = false;
+    std::vector<std::string> m_chapterNummern;
+    int m_chapterVertical = 0;
+    std::string m_contentText;
+    std::uint8_t m_contentLevel = 0;
+    // Saved and put back around the printing of pending headings; owned by the text half.
+    std::string m_input;
+
+    TLayout m_layout = TLayout::lyNotTested;
+    core::TParagraph m_paragraph = 0;
+    // First paragraph of pages 1 to kMaxSeiten + 1 (index = page).
+    std::vector<core::TParagraph> m_pageStart;
+    std::vector<TParagraphEntry> m_paragraphListe;
+
+    TNotifyEvent m_onInit;
+    TNotifyEvent m_onHeader;
+    TNotifyEvent m_onChapter;
+    TNotifyEvent m_onSection;
+    TParagraphEvent m_onBody;
+    TNotifyEvent m_onFooter;
+};
+
+// A document has at most this many pages.
+inline constexpr int kMaxSeiten = 4000;
+
+} // namespace layout

@@ -1,0 +1,288 @@
+#pragma once
+
+#include "core/Result.h"
+#include "core/TDatenKonverter.h"
+#include "layout/IOutput.h"
+#include "layout/TFonts.h"
+#include "layout/TGenericOutput.h"
+#include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/TextExtent.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace core {
+class ILocaleRes;
+class IniSettings;
+} // namespace core
+
+namespace platform {
+class Picture;
+class PictureLibrary;
+} // namespace platform
+
+namespace layout {
+
+// A pen or brush a caller adds to the engine's lists.
+struct TPenInfo {
+    platform::PenStyle Style = platform::PenStyle::Solid;
+    platform::Colorref Color = 0;
+    int Width = 0;
+};
+
+struct TBrushInfo {
+    platform::BrushStyle Style = platform::BrushStyle::Solid;
+    platform::Colorref Color = 0xFFFFFF;
+};
+
+// The layout engine. A document generator attaches handlers to the events; the layout pass
+// (DoCalcLayoutNow) runs the whole document without drawing and records where every page
+// starts; the print pass (SetActiveSheet) draws one sheet, restarting the generator at each
+// page's first paragraph. Both passes measure through the same canvas, so they break lines
+// and pages identically. The output device is any canvas (image surface, PDF page, printer
+// stream) with its DeviceCaps; the engine borrows it.
+class TOutput : public TGenericOutput, public IOutput {
+public:
+    // The standard pens and brushes; the numbers index pen() and brush().
+    enum StandardStift : int { NoPen, BlattPen, OrangePen, RotPen, TranspPen, kStandardStifte };
+    enum StandardPinsel : int {
+        OrangeBrush,
+        RotBrush,
+        SchwarzBrush,
+        NoBrush,
+        TranspBrush,
+        kStandardPinsel
+    };
+
+    TOutput();
+    ~TOutput() override;
+
+    void SetCanvas(platform::Canvas* canvas) override;
+    // The settings read at every font reset and print-locale change ("Taviro Options");
+    // borrowed; nullptr reads every default. Starts as the program's settings object.
+    void SetEinstellungen(core::IniSettings* settings) { m_settings = settings; }
+    // The program's pictures by resource number; borrowed. Without it pictures are skipped.
+    void SetPictureLibrary(platform::PictureLibrary* library) { m_pictures = library; }
+    void AssignTo(TGenericOutput& other) const override;
+
+    // --- passes --------------------------------------------------------------------------
+    // Runs the layout pass now (fitting to FitOnNPages pages when set). Fails, naming the
+    // paragraph, when a body handler returns its own paragraph number again.
+    core::Status DoCalcLayoutNow();
+    // The print pass of one sheet (1-based; 0 draws nothing); runs the layout first when due.
+    core::Status SetActiveSheet(int sheet);
+    int FitOnNPages() const { return m_fitOnNPages; }
+    void SetFitOnNPages(int value);
+    // A text the last layout pass leaves for the viewer; the engine does not use it.
+    std::string Hint;
+
+    // --- fonts ---------------------------------------------------------------------------
+    TFonts& Fonts() { return m_fonts; }
+    int AddFont(const TFontInfo& x) { return m_fonts.AddFont(x); }
+    int FontKapitel() const { return m_fontKapitel; }
+    int FontAbschnitt() const { return m_fontAbschnitt; }
+    int FontInhalt() const { return m_fontInhalt; }
+    int FontInhaltFett() const { return m_fontInhaltFett; }
+    int FontFeld() const { return m_fontFeld; }
+    int FontFeldFett() const { return m_fontFeldFett; }
+    int KapitelHeight() const { return m_kapitelHeight; }
+    int AbschnittHeight() const { return m_abschnittHeight; }
+    int InhaltHeight() const { return m_inhaltHeight; }
+    int FeldHeight() const { return m_feldHeight; }
+    double InhaltPoints() const { return m_inhaltPoints; }
+    int SchriftStartfaktor() const { return m_schriftStartfaktor; }
+    void SetSchriftStartfaktor(int percent);
+    int ZoomProzent() const { return m_zoomProzent; }
+    void SetZoomProzent(int percent);
+    int GrafikgroesseMm() const { return m_grafikgroesseMm; }
+    void SetGrafikgroesseMm(int mm);
+    int GrafikgroessePixelX() const { return m_grafikgroessePixelX; }
+    int GrafikGroessePixelY() const { return m_grafikGroessePixelY; }
+    // Font sizes back to the settings' defaults; fires OnFontReset.
+    void SchriftenZuruecksetzen();
+    // One shrink step of all standard fonts; false (and no change) when the content font
+    // would fall below 3 points.
+    bool SchriftenVerkleinern();
+    // Builds or resizes the six standard fonts for the current sizes and the pages per sheet.
+    void SchriftenBerechnen();
+    // Print locale: face and character set from the settings, separators for the converter.
+    void SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALocaleRes);
+    const std::string& DruckLand() const { return m_druckLand; }
+    // Drops the pens and brushes callers added and the fonts after the standard ones.
+    void ClearLists();
+    // The converter's string parameters 0 to n - 1; the others are cleared.
+    void SetStringParams(const std::vector<std::string>& params);
+    core::TDatenKonverter& MyDatenKonverter() { return m_konverter; }
+    TNotifyEvent OnFontReset;
+
+    // --- text ----------------------------------------------------------------------------
+    int Breite(std::string_view s, int i) override;
+    int Hoehe(std::string_view s, int i) override;
+    int MaxWortbreite(std::string_view s, int i) override;
+    void TextLeft(int links, std::string_view ls, int i) override;
+    void TextCenter(int mitte, std::string_view ms, int i);
+    void TextRight(int rechts, std::string_view rs, int i);
+    // As TextRight; when it draws it reports the text's right edge (x0 = x1 = rechts) and its
+    // top and bottom, else leaves the four values as they were.
+    void TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1, int& y1);
+    // Draws text in the current font at (x, y), the top of the line; centred text, the lines
+    // of multi-line output and TextRightDim go through here, TextLeft and TextRight do not.
+    // A derived engine that writes text elsewhere replaces it.
+    virtual void TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align);
+    void TextFgColor(platform::Colorref color);
+    void TextBgColor(std::optional<platform::Colorref> color);
+    // Places the pending title at links and clears it; on a line of its own when it does not
+    // end half a millimetre before mitte.
+    void TitleLeft(int links, int tf, int mitte, int cf);
+    // The text laid out by the buffer form of MultilineLeft; any length.
+    const std::string& Input() const { return m_input; }
+    void SetInput(std::string text) { m_input = std::move(text); }
+    // Lays out Input word-wrapped between mitte and rechts (centred when asked) with the
+    // pending title at links; false when nothing was printed.
+    bool MultilineLeft(int links, int tf, int mitte, int cf, int rechts, bool ACenter);
+    bool MultilineLeft(int links, int tf, int mitte, int cf, int rechts, std::string_view AInput,
+                       int ASpace) override;
+    // Moves the cursor by the height the text would take, drawing nothing.
+    bool MultilineHoehe(std::string_view s, int ALeft, int AFont, int ARight);
+    // True for a text the table printer takes instead of the line breaker.
+    static bool IstXmlTabellenText(std::string_view text);
+
+    // --- IOutput -------------------------------------------------------------------------
+    float GetRealPixelsPerMmX(float) override { return RealPixelsPerMmX(); }
+    float GetRealPixelsPerMmY(float) override { return RealPixelsPerMmY(); }
+    std::string GetTitle() override { return Title(); }
+    void SetTitle(const std::string& t) override { TGenericOutput::SetTitle(t); }
+    int GetVerticalPos() override { return Vertical(); }
+    void SetVerticalPos(int APos) override { SetVertical(APos); }
+    int GetPageFooterPos() override { return FooterTop(); }
+    void RequestNewPage() override { TGenericOutput::RequestNewPage(); }
+    void VerticalSpace(int v) override { TGenericOutput::VerticalSpace(v); }
+    int Ueberschrift() override { return TGenericOutput::Ueberschrift(); }
+
+    // --- drawing -------------------------------------------------------------------------
+    // Pens and brushes by number; the standard ones may be recoloured by documents.
+    platform::Pen& pen(int p);
+    platform::Brush& brush(int b);
+    int AddPen(const TPenInfo& x);
+    int AddBrush(const TBrushInfo& x);
+    // Print pending headings, shift the rectangle down by their height, then draw (print pass
+    // only). With korr the rectangle is relative to the physical sheet.
+    void Linie(platform::DevRect& re, int p, bool korr = false);
+    void Rechteck(platform::DevRect& re, int p, int b, bool korr = false);
+    void Ellipse(platform::DevRect& re, int p, int b, bool korr = false);
+    // Draw in the print pass only, without headings or shifting.
+    void DrawRectangle(int X1, int Y1, int X2, int Y2, int p, int b) override;
+    void DrawLine(int X1, int Y1, int X2, int Y2, int p) override;
+    // Stretches the picture over re, then frames re unless the pen is clear.
+    void Grafik(const platform::DevRect& re, const platform::Picture& gr, platform::RasterOp mode,
+                int p, int b);
+    // A picture resource; white parts leave the background as it is. A missing picture is
+    // logged and skipped.
+    void GrafikGif(platform::DevRect& re, int id, int p, int b);
+    // Fits a picture into re keeping its proportions: centred, or at the right with
+    // position 1. re ends as the drawn rectangle.
+    void GrafikProportional(platform::DevRect& re, const platform::Picture& picture, int p, int b,
+                            int position);
+    void GrafikGifProportional(platform::DevRect& re, int id, int p, int b, int position);
+    // A picture carried as Base64 text (the QR code of a product record); nothing for an
+    // empty or undecodable text.
+    void GrafikQRProportional(platform::DevRect& re, std::string_view base64, int p, int b,
+                              int position);
+    // The picture number of a transport label code; -1 for a code without one.
+    int RessourceFuerGefahrzettel(char AGefahrzettel, int AColorOffset);
+    // The NFPA 704 diamond in re, whose top and bottom count from the cursor; the cursor ends
+    // below it. False and nothing drawn when rot, blau or gelb is empty.
+    bool GefahrenDiamant(platform::DevRect re, std::string_view rot, std::string_view blau,
+                         std::string_view gelb, std::string_view weiss);
+    bool GefahrenDiamantDirekt(const platform::DevRect& re, std::string_view rot,
+                               std::string_view blau, std::string_view gelb,
+                               std::string_view weiss);
+    // The HMIS block at re's left and top; re gets its size. False and nothing drawn when
+    // blau, rot or orange is empty.
+    bool Hmis(platform::DevRect& re, std::string_view stern, std::string_view blau,
+              std::string_view rot, std::string_view orange, std::string_view weiss, int AFont);
+    bool HmisDirekt(platform::DevRect& re, std::string_view stern, std::string_view blau,
+                    std::string_view rot, std::string_view orange, std::string_view weiss,
+                    int AFont);
+    // Sets re's right and bottom from its left and top to the size of the HMIS block; q gets
+    // the size of one value box.
+    void HmisMasse(platform::DevRect& re, TPunkt& q, int AFont);
+    void HmisMasse(platform::DevRect& re, int AFont);
+
+protected:
+    void SchriftenNachSeitenmass() override;
+
+private:
+    // Passes.
+    core::Status layoutDurchlauf();
+    core::Status koerperDurchlauf(int& restart);
+    // False at the page limit: the document ends on the current page.
+    bool naechsteSeite();
+    core::TParagraph seitenanfangSuchen(core::TParagraph a);
+    void seiteBeginnen();
+    void fussMessen();
+    void druckeSeite(int zellenIndex, int page);
+    // Logs a paragraph that the print pass reaches elsewhere than the layout pass put it.
+    void layoutPositionPruefen(core::TParagraph p) const;
+
+    // Text.
+    void selectFont(int i);
+    platform::TextExtent messen(std::string_view text, int i);
+    // Width of the widest line and sum of the line heights.
+    platform::DevSize textBlockGroesse(std::string_view text, int i);
+    bool multilineAusgabe(int links, int tf, int mitte, int cf, int rechts, bool center,
+                          bool zeichnen);
+    void zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align);
+    void zeichneTextFarbig(int x, int y, std::string_view text, int i, platform::TextAlign align,
+                           platform::Colorref color);
+    void hmisZeile(const platform::DevRect& re, const TPunkt& q, int zeile, std::string_view label,
+                   std::string_view wert, std::string_view stern, int AFont);
+    platform::DevRect korrigiert(platform::DevRect re, bool korr) const;
+    int standardFont(int nummer, double punkte, int gewicht);
+
+    TFonts m_fonts;
+    std::optional<platform::FontDesc> m_canvasFont; // last font set on the canvas
+    core::TDatenKonverter m_konverter;
+    core::IniSettings* m_settings = nullptr;
+    platform::PictureLibrary* m_pictures = nullptr;
+    std::vector<platform::Pen> m_pens;
+    std::vector<platform::Brush> m_brushes;
+
+    int m_fitOnNPages = 0;
+    std::unordered_map<core::TParagraph, RLayoutPos> m_layoutPos;
+
+    int m_fontKapitel = -1;
+    int m_fontAbschnitt = -1;
+    int m_fontInhalt = -1;
+    int m_fontInhaltFett = -1;
+    int m_fontFeld = -1;
+    int m_fontFeldFett = -1;
+    int m_gefahrenFont = -1;
+    int m_standardFonts = 0;
+    double m_kapitelPoints = 14.0;
+    double m_abschnittPoints = 11.0;
+    double m_inhaltPoints = 10.0;
+    double m_feldPoints = 7.0;
+    double m_inhaltDefaultPoints = 10.0;
+    double m_kapitelFaktor = 1.4;
+    double m_abschnittFaktor = 1.1;
+    double m_feldFaktor = 0.7;
+    double m_schriftenKleinerFaktor = 1.0;
+    int m_schriftStartfaktor = 100;
+    int m_zoomProzent = 100;
+    int m_grafikAktuellMm = 15;
+    int m_grafikgroesseMm = 15;
+    int m_grafikgroessePixelX = 0;
+    int m_grafikGroessePixelY = 0;
+    int m_kapitelHeight = 0;
+    int m_abschnittHeight = 0;
+    int m_inhaltHeight = 0;
+    int m_feldHeight = 0;
+    std::string m_druckLand;
+};
+
+} // namespace layout

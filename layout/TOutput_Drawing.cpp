@@ -1,0 +1,149 @@
+#include "layout/TOutput.h"
+
+#include "core/Logging.h"
+#include "layout/Rundung.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/picture/Picture.h"
+#include "platform/picture/PictureLibrary.h"
+
+namespace layout {
+
+platform::DevRect TOutput::korrigiert(platform::DevRect re, bool korr) const
+{
+    if (!korr)
+        return re;
+    re.left -= m_physGutterPx.Left;
+    re.right -= m_physGutterPx.Left;
+    re.top -= m_physGutterPx.Top;
+    re.bottom -= m_physGutterPx.Top;
+    return re;
+}
+
+void TOutput::Linie(platform::DevRect& re, int p, bool korr)
+{
+    const int h = Ueberschrift();
+    re.top += h;
+    re.bottom += h;
+    if (!Zeichnen())
+        return;
+    const platform::DevRect r = korrigiert(re, korr);
+    m_canvas->drawLine({r.left, r.top}, {r.right, r.bottom}, pen(p));
+}
+
+void TOutput::Rechteck(platform::DevRect& re, int p, int b, bool korr)
+{
+    const int h = Ueberschrift();
+    re.top += h;
+    re.bottom += h;
+    if (Zeichnen())
+        m_canvas->drawRect(korrigiert(re, korr), pen(p), brush(b));
+}
+
+void TOutput::Ellipse(platform::DevRect& re, int p, int b, bool korr)
+{
+    const int h = Ueberschrift();
+    re.top += h;
+    re.bottom += h;
+    if (Zeichnen())
+        m_canvas->drawEllipse(korrigiert(re, korr), pen(p), brush(b));
+}
+
+void TOutput::DrawRectangle(int X1, int Y1, int X2, int Y2, int p, int b)
+{
+    if (Zeichnen())
+        m_canvas->drawRect({X1, Y1, X2, Y2}, pen(p), brush(b));
+}
+
+void TOutput::DrawLine(int X1, int Y1, int X2, int Y2, int p)
+{
+    if (Zeichnen())
+        m_canvas->drawLine({X1, Y1}, {X2, Y2}, pen(p));
+}
+
+void TOutput::Grafik(const platform::DevRect& re, const platform::Picture& gr,
+                     platform::RasterOp mode, int p, int b)
+{
+    if (!Zeichnen() || gr.height() <= 0)
+        return;
+    m_canvas->drawPicture(gr, re, mode);
+    if (pen(p).style != platform::PenStyle::Clear)
+        m_canvas->drawRect(re, pen(p), brush(b));
+}
+
+void TOutput::GrafikGif(platform::DevRect& re, int id, int p, int b)
+{
+    const int h = Ueberschrift();
+    re.top += h;
+    re.bottom += h;
+    if (!Zeichnen() || !m_pictures)
+        return;
+    auto picture = m_pictures->picture(id);
+    if (!picture) {
+        core::logEntry(core::TMessageId::msgSoftware,
+                       "picture " + std::to_string(id) + ": " + picture.error());
+        return;
+    }
+    Grafik(re, **picture, platform::RasterOp::And, p, b);
+}
+
+void TOutput::GrafikProportional(platform::DevRect& re, const platform::Picture& picture, int p,
+                                 int b, int position)
+{
+    Ueberschrift();
+    if (!Zeichnen() || picture.height() <= 0 || picture.width() <= 0)
+        return;
+    const int breite = re.width();
+    const int hoehe = re.height();
+    const int v = rundeGerade(picture.width() * m_pixelsPerMmX);
+    const int u = rundeGerade(picture.height() * m_pixelsPerMmY);
+    if (u <= 0 || v <= 0)
+        return;
+    const int w = rundeGerade(static_cast<double>(breite) * u / v);
+    if (w < hoehe) {
+        const int f = (hoehe - w) / 2;
+        re.top += f;
+        re.bottom -= f;
+    } else {
+        const int s = rundeGerade(static_cast<double>(hoehe) * v / u);
+        const int g = breite - s;
+        if (position == 1) {
+            re.left += g;
+        } else {
+            re.left += g / 2;
+            re.right -= g / 2;
+        }
+    }
+    Grafik(re, picture, platform::RasterOp::Copy, p, b);
+}
+
+void TOutput::GrafikGifProportional(platform::DevRect& re, int id, int p, int b, int position)
+{
+    if (!m_pictures) {
+        Ueberschrift();
+        return;
+    }
+    auto picture = m_pictures->picture(id);
+    if (!picture) {
+        Ueberschrift();
+        core::logEntry(core::TMessageId::msgSoftware,
+                       "picture " + std::to_string(id) + ": " + picture.error());
+        return;
+    }
+    GrafikProportional(re, **picture, p, b, position);
+}
+
+void TOutput::GrafikQRProportional(platform::DevRect& re, std::string_view base64, int p, int b,
+                                   int position)
+{
+    if (base64.empty())
+        return;
+    auto picture = platform::Picture::fromBase64(base64, "QR code");
+    if (!picture) {
+        Ueberschrift();
+        core::logEntry(core::TMessageId::msgWarning, "QR code: " + picture.error());
+        return;
+    }
+    GrafikProportional(re, *picture, p, b, position);
+}
+
+} // namespace layout

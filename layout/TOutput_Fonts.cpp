@@ -1,0 +1,214 @@
+#include "layout/TOutput.h"
+
+#include "core/Debug.h"
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "layout/Rundung.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace layout {
+
+namespace {
+
+constexpr int kGewichtNormal = 400;
+constexpr int kGewichtFett = 700;
+constexpr double kMinInhaltPunkte = 3.0;
+constexpr int kGrafikStandardMm = 15;
+
+// Face and character set a print locale falls back to when the settings name none.
+struct LandSchrift {
+    std::string_view sprache;
+    std::string_view land;
+    std::string_view face;
+    int charset;
+};
+
+constexpr LandSchrift kOstasiatischeSchriften[] = {
+    {"zh", "CN", "YaHei", 134},
+    {"ja", "JP", "Gothic", 128},
+    {"ko", "KR", "Malgun", 129},
+    {"th", "TH", "Arial", 222},
+};
+
+core::StringInteger leseSchrift(core::IniSettings* settings, const std::string& key)
+{
+    if (!settings)
+        return {};
+    auto wert = settings->ReadStringInteger(core::kTaviroOptions, key, "");
+    if (!wert) {
+        core::logEntry(core::TMessageId::msgKonfig,
+                       "setting " + key + ": " + wert.error() + "; the face is not used");
+        return {};
+    }
+    if (wert->number < 0 || wert->number > 255) {
+        core::logEntry(core::TMessageId::msgKonfig,
+                       "setting " + key + ": character set " + std::to_string(wert->number) +
+                           " is outside 0 to 255; the face is not used");
+        return {};
+    }
+    return *wert;
+}
+
+} // namespace
+
+void TOutput::SchriftenZuruecksetzen()
+{
+    m_grafikAktuellMm = kGrafikStandardMm;
+    int fontSize = 10;
+    double titleFactor = 0.0;
+    if (m_settings) {
+        fontSize = m_settings->ReadInteger(core::kTaviroOptions, "FontSize", 10);
+        titleFactor = m_settings->ReadFloat(core::kTaviroOptions, "TitleSizeFactor", 0.0);
+    }
+    m_inhaltDefaultPoints = fontSize * std::sqrt(m_schriftStartfaktor / 100.0);
+    m_inhaltPoints = m_inhaltDefaultPoints;
+    m_feldFaktor = titleFactor == 0.0 ? 0.7 : titleFactor;
+    m_feldPoints = m_inhaltPoints * m_feldFaktor;
+    m_abschnittFaktor = 1.1;
+    m_abschnittPoints = m_inhaltPoints * m_abschnittFaktor;
+    m_kapitelFaktor = 1.4;
+    m_kapitelPoints = m_inhaltPoints * m_kapitelFaktor;
+    m_schriftenKleinerFaktor = 1.0;
+    SchriftenBerechnen();
+    callNotify(OnFontReset);
+}
+
+bool TOutput::SchriftenVerkleinern()
+{
+    const double alt[] = {m_kapitelPoints, m_abschnittPoints, m_inhaltPoints, m_feldPoints};
+    const auto kleiner = [&] {
+        return m_kapitelPoints < alt[0] || m_abschnittPoints < alt[1] || m_inhaltPoints < alt[2] ||
+               m_feldPoints < alt[3];
+    };
+    double faktor = m_schriftenKleinerFaktor;
+    do {
+        faktor -= 0.01;
+        m_inhaltPoints = m_inhaltDefaultPoints * faktor;
+        m_kapitelPoints = m_inhaltPoints * m_kapitelFaktor;
+        m_abschnittPoints = m_inhaltPoints * m_abschnittFaktor;
+        m_feldPoints = m_inhaltPoints * m_feldFaktor;
+    } while (!kleiner());
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile,
+                  "SchriftenBerechnen: FSchriftStartfaktor %d, KP %f, AP %f, IP %f, FP %f, ppmx %f",
+                  m_schriftStartfaktor, m_kapitelPoints, m_abschnittPoints, m_inhaltPoints,
+                  m_feldPoints, static_cast<double>(m_pixelsPerMmX));
+    core::DebugAusgabe(zeile);
+    if (m_inhaltPoints < kMinInhaltPunkte) {
+        // The last size stands: put the sizes back so that they describe the fonts in use.
+        m_kapitelPoints = alt[0];
+        m_abschnittPoints = alt[1];
+        m_inhaltPoints = alt[2];
+        m_feldPoints = alt[3];
+        return false;
+    }
+    m_schriftenKleinerFaktor = faktor;
+    SchriftenBerechnen();
+    callNotify(OnFontReset);
+    return true;
+}
+
+int TOutput::standardFont(int nummer, double punkte, int gewicht)
+{
+    const int size = rundeGerade(punkte);
+    if (m_fonts.ResizeFont(nummer, size))
+        return nummer;
+    TFontInfo info;
+    info.FaceName = m_fonts.FontFaceName();
+    info.Charset = m_fonts.FontCharset();
+    info.Size = size;
+    info.Bold = gewicht;
+    if (m_fonts.IstFont(nummer)) {
+        // Above 99 points: the entry keeps its place and takes the size directly.
+        m_fonts.GetFont(nummer).Size = size;
+        return nummer;
+    }
+    return m_fonts.AddFont(info);
+}
+
+void TOutput::SchriftenBerechnen()
+{
+    if (!m_canvas)
+        return;
+    const double wurzelN = std::sqrt(static_cast<double>(m_seitenProBlatt));
+    const double a = m_schriftStartfaktor / (100.0 * wurzelN);
+    m_fonts.SetPixelsPerInch(rundeGerade(25.4 * m_pixelsPerMmY));
+    SetGrafikgroesseMm(rundeGerade(m_schriftStartfaktor / 100.0 * m_grafikAktuellMm / wurzelN));
+    pen(BlattPen).width = rundeGerade(a * m_pixelsPerMmY / 2.0);
+
+    m_fontKapitel = standardFont(m_fontKapitel, a * m_kapitelPoints, kGewichtFett);
+    m_fontAbschnitt = standardFont(m_fontAbschnitt, a * m_abschnittPoints, kGewichtFett);
+    m_fontInhalt = standardFont(m_fontInhalt, a * m_inhaltPoints, kGewichtNormal);
+    m_fontInhaltFett = standardFont(m_fontInhaltFett, a * m_inhaltPoints, kGewichtFett);
+    m_fontFeld = standardFont(m_fontFeld, a * m_feldPoints, kGewichtNormal);
+    m_fontFeldFett = standardFont(m_fontFeldFett, a * m_feldPoints, kGewichtFett);
+    m_standardFonts = 6;
+    m_kapitelHeight = Hoehe("Xy", m_fontKapitel);
+    m_abschnittHeight = Hoehe("Xy", m_fontAbschnitt);
+    m_inhaltHeight = Hoehe("Xy", m_fontInhalt);
+    m_feldHeight = Hoehe("Xy", m_fontFeld);
+}
+
+void TOutput::SchriftenNachSeitenmass()
+{
+    if (IstDrucker())
+        SchriftenBerechnen();
+}
+
+void TOutput::SetSchriftStartfaktor(int percent)
+{
+    if (percent == m_schriftStartfaktor)
+        return;
+    m_schriftStartfaktor = percent;
+    SchriftenZuruecksetzen();
+}
+
+void TOutput::SetZoomProzent(int percent)
+{
+    if (percent == m_zoomProzent)
+        return;
+    m_zoomProzent = percent;
+    SchriftenBerechnen();
+}
+
+void TOutput::SetGrafikgroesseMm(int mm)
+{
+    m_grafikgroesseMm = mm;
+    m_grafikGroessePixelY = rundeGerade(mm * m_pixelsPerMmY);
+    m_grafikgroessePixelX = rundeGerade(mm * m_pixelsPerMmX);
+}
+
+void TOutput::SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALocaleRes)
+{
+    m_druckLand = ALand;
+    if (ALand.empty())
+        return;
+    core::StringInteger schrift = leseSchrift(m_settings, "Font." + ALand);
+    if (schrift.text.empty()) {
+        schrift = leseSchrift(m_settings, "Font");
+        if (schrift.text.empty())
+            schrift = {"Arial", 0};
+        const bool landWaehlt =
+            m_settings && m_settings->ReadInteger(core::kTaviroOptions, "DefaultLand", 0) == 1;
+        const std::string_view sprache = std::string_view(ALand).substr(0, 2);
+        const std::string_view land =
+            landWaehlt && ALand.size() >= 5 ? std::string_view(ALand).substr(3, 2) : "";
+        for (const LandSchrift& s : kOstasiatischeSchriften) {
+            if (sprache == s.sprache || land == s.land) {
+                schrift = {std::string(s.face), s.charset};
+                break;
+            }
+        }
+    }
+    m_konverter.TrennerSetzen(ALocaleRes);
+    if (m_fonts.SetStandardFont(schrift.text, schrift.number, m_standardFonts)) {
+        SchriftenBerechnen();
+        CalcLayout();
+    }
+}
+
+} // namespace layout

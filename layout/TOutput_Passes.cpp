@@ -1,0 +1,323 @@
+#include "layout/TOutput.h"
+
+#include "core/Debug.h"
+#include "core/Logging.h"
+#include "core/WaitCursor.h"
+#include "layout/Rundung.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace layout {
+
+namespace {
+
+// Raises the heading lock for the lifetime of the guard.
+class SperreGuard {
+public:
+    explicit SperreGuard(int& sperre) : m_sperre(sperre) { ++m_sperre; }
+    ~SperreGuard() { --m_sperre; }
+    SperreGuard(const SperreGuard&) = delete;
+    SperreGuard& operator=(const SperreGuard&) = delete;
+
+private:
+    int& m_sperre;
+};
+
+std::string formatiert(const char* format, int a, int b, int c, int d = 0, int e = 0)
+{
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile, format, a, b, c, d, e);
+    return zeile;
+}
+
+} // namespace
+
+core::Status TOutput::DoCalcLayoutNow()
+{
+    do {
+        m_layout = TLayout::lyTesting;
+        SeitenmassBerechnen(-1);
+        // Paragraph 0 first: a generator that asks for a new layout from its font-reset
+        // handler is not heard while a pass starts, so the layout cannot restart for ever.
+        m_paragraph = 0;
+        SchriftenZuruecksetzen();
+        if (auto status = layoutDurchlauf(); !status) {
+            m_layout = TLayout::lyNotTested;
+            return status;
+        }
+        while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting &&
+               (m_maxPage > m_fitOnNPages || m_vertical > m_footerTop)) {
+            m_paragraph = 0;
+            if (!SchriftenVerkleinern())
+                break;
+            if (auto status = layoutDurchlauf(); !status) {
+                m_layout = TLayout::lyNotTested;
+                return status;
+            }
+        }
+    } while (m_layout != TLayout::lyTesting);
+    core::DebugAusgabe(formatiert("FVertical %d, PageFooter %d, FeldHeight %d", m_vertical,
+                                  m_footerTop, m_feldHeight));
+    m_layout = TLayout::lyTested;
+    if (core::Logging())
+        core::Logging()->SetJobInfoFeld(0, "");
+    return {};
+}
+
+void TOutput::seiteBeginnen()
+{
+    if (m_onInit) {
+        // A handler cannot re-enter itself: it is detached while it runs.
+        TNotifyEvent handler = std::move(m_onInit);
+        m_onInit = nullptr;
+        handler(*this);
+        if (!m_onInit)
+            m_onInit = std::move(handler);
+    }
+}
+
+void TOutput::fussMessen()
+{
+    m_vertical = 0;
+    if (m_onFooter) {
+        SperreGuard sperre(UeberschriftSperre);
+        m_onFooter(*this);
+    }
+    m_footerTop = rundeGerade(static_cast<float>(m_realBottomMm) * m_pixelsPerMmY) - m_vertical -
+                  m_physGutterPx.Top;
+}
+
+core::Status TOutput::layoutDurchlauf()
+{
+    const auto warten = core::WarteCursor();
+    m_paragraphListe.clear();
+    m_layoutPos.clear();
+    abgebrochen = false;
+    m_activePage = 1;
+    m_pageStart.assign(m_pageStart.size(), core::kKeinParagraph);
+    m_pageStart[1] = 0;
+    int restart = 0;
+    while (m_paragraph != core::kKeinParagraph) {
+        SeitenmassBerechnen(m_activePage);
+        m_paragraph = m_pageStart[static_cast<std::size_t>(m_activePage)];
+        seiteBeginnen();
+        fussMessen();
+        InitPage(m_activePage);
+        m_headerBottom = m_vertical;
+        m_seitenanfang = true;
+        if (auto status = koerperDurchlauf(restart); !status)
+            return status;
+    }
+    if (m_pageStart[static_cast<std::size_t>(m_activePage)] == core::kKeinParagraph) {
+        m_maxPage = m_activePage - 1;
+    } else {
+        m_pageStart[static_cast<std::size_t>(m_activePage) + 1] = core::kKeinParagraph;
+        m_maxPage = m_activePage;
+    }
+    return {};
+}
+
+core::Status TOutput::koerperDurchlauf(int& restart)
+{
+    if (!m_onBody) {
+        m_paragraph = core::kKeinParagraph;
+        return {};
+    }
+    m_neueSeite = m_paragraph < 0;
+    while (m_vertical <= m_footerTop && !m_neueSeite) {
+        const core::TParagraph p = m_paragraph;
+        linkAction.clear();
+        linkHint.clear();
+        TParagraphEntry entry;
+        entry.para = p;
+        entry.vert = m_vertical;
+        m_layoutPos[p] = {m_activePage, p, m_vertical};
+        m_onBody(*this, m_paragraph);
+        if (m_paragraph == p) {
+            // Without this the pass would ask for the same paragraph for ever.
+            return core::Error{"layout: the body handler left paragraph " + std::to_string(p) +
+                               " unchanged on page " + std::to_string(m_activePage)};
+        }
+        entry.height = m_vertical - entry.vert;
+        entry.space = m_space;
+        entry.linkAction = linkAction;
+        entry.linkHint = linkHint;
+        if (entry.linkAction.empty() && core::DebuggerAktiv()) {
+            // Under a debugger every paragraph of the preview tells where it was laid out.
+            entry.linkAction = std::to_string(p);
+            entry.linkHint = formatiert("Paragraph %d: Vertical %d, Height %d, Space %d", p,
+                                        entry.vert, entry.height, entry.space);
+        }
+        if (m_paragraph < 0)
+            m_neueSeite = true;
+        const bool passt = m_vertical <= m_footerTop;
+        if (passt)
+            m_paragraphListe.push_back(entry);
+        else
+            m_seitenanfang = true;
+        if (entry.height != 0) {
+            m_seitenanfang = false;
+            if (m_vertical == m_chapterVertical)
+                restart = p;
+            else if (passt)
+                restart = m_paragraph;
+        }
+    }
+    const core::TParagraph seitenStart = m_pageStart[static_cast<std::size_t>(m_activePage)];
+    if (m_vertical > m_footerTop) {
+        m_neueSeite = false;
+        if (!naechsteSeite())
+            return {};
+        const core::TParagraph von = restart > seitenStart ? restart : m_paragraph;
+        m_paragraph = seitenanfangSuchen(von);
+        m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
+    } else if (m_neueSeite) {
+        if (!naechsteSeite())
+            return {};
+        m_paragraph = seitenanfangSuchen(m_paragraph);
+        m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
+    }
+    return {};
+}
+
+bool TOutput::naechsteSeite()
+{
+    m_seitenanfang = true;
+    if (m_activePage >= kMaxSeiten) {
+        // The last page keeps what was laid out on it and the document ends there.
+        core::DebugAusgabe("Zu hohe Seitenzahl!");
+        m_paragraph = core::kKeinParagraph;
+        return false;
+    }
+    ++m_activePage;
+    return true;
+}
+
+core::TParagraph TOutput::seitenanfangSuchen(core::TParagraph a)
+{
+    if (a < 0)
+        return a;
+    // An empty list means no paragraph fitted yet (the first one overflowed its page): the
+    // document goes on with the paragraph asked for.
+    if (m_paragraphListe.empty())
+        return a;
+    auto it = m_paragraphListe.rbegin();
+    while (it != m_paragraphListe.rend() && it->para > a)
+        ++it;
+    if (it == m_paragraphListe.rend() || it->para != a)
+        return a;
+    // Headings-only paragraphs (height 0) move to the next page with the one that follows.
+    auto index = static_cast<std::size_t>(m_paragraphListe.rend() - it) - 1;
+    core::TParagraph ergebnis = a;
+    while (index > 1 && m_paragraphListe[index - 1].height == 0) {
+        --index;
+        ergebnis = m_paragraphListe[index].para;
+    }
+    return ergebnis;
+}
+
+core::Status TOutput::SetActiveSheet(int sheet)
+{
+    if (m_layout == TLayout::lyNotTested) {
+        if (auto status = DoCalcLayoutNow(); !status)
+            return status;
+    }
+    if (sheet <= 0)
+        return {};
+    m_activePage = SheetToPage(sheet);
+    callNotify(OnClearHyperlinks);
+    const int n = m_druckseitenProBlatt;
+    for (int i = (sheet - 1) * n + 1; i <= sheet * n; ++i) {
+        int page = i;
+        if (page > m_maxPage) {
+            // Short documents fill the sheet: one page on every cell, two pages alternately.
+            if (m_maxPage == 1)
+                page = 1;
+            else if (m_maxPage == 2)
+                page = (i - 1) % 2 + 1;
+            else
+                break;
+        }
+        druckeSeite(i, page);
+    }
+    return {};
+}
+
+void TOutput::layoutPositionPruefen(core::TParagraph p) const
+{
+    const auto pos = m_layoutPos.find(p);
+    if (pos == m_layoutPos.end()) {
+        core::logEntry(core::TMessageId::msgSoftware, "Layoutwert für Paragraph " +
+                                                          std::to_string(p) +
+                                                          " wurde nicht gespeichert!");
+        return;
+    }
+    const RLayoutPos& layout = pos->second;
+    if (layout.Page == m_activePage && layout.VPos == m_vertical)
+        return;
+    core::logEntry(core::TMessageId::msgVerbose,
+                   formatiert("Layoutwert für Paragraph %d unterschiedlich: Layout = %d:%d, "
+                              "Druck = %d:%d",
+                              p, layout.Page, layout.VPos, m_activePage, m_vertical));
+    core::DebugAusgabe(formatiert("Layoutwerte Paragraph %d: ANALYSE Seite %d, VPos %d / DRUCK "
+                                  "Seite %d, VPos %d",
+                                  p, layout.Page, layout.VPos, m_activePage, m_vertical));
+}
+
+void TOutput::druckeSeite(int zellenIndex, int page)
+{
+    const auto seitenIndex = static_cast<std::size_t>(page);
+    {
+        SperreGuard sperre(UeberschriftSperre);
+        m_activePage = page;
+        m_paragraph = m_pageStart[seitenIndex];
+        SeitenmassBerechnen(zellenIndex);
+        seiteBeginnen();
+        m_layout = TLayout::lyTesting;
+        fussMessen();
+        m_layout = TLayout::lyTested;
+        InitPage(page);
+    }
+    m_neueSeite = false;
+    m_seitenanfang = true;
+    if (m_onBody) {
+        while (m_paragraph != m_pageStart[seitenIndex + 1] && m_paragraph != core::kKeinParagraph &&
+               !abgebrochen && !m_neueSeite) {
+            const core::TParagraph p = m_paragraph;
+            linkAction.clear();
+            linkHint.clear();
+            const auto eintrag =
+                std::find_if(m_paragraphListe.begin(), m_paragraphListe.end(),
+                             [&](const TParagraphEntry& e) { return e.para == p; });
+            if (eintrag != m_paragraphListe.end())
+                eintrag->vert = m_vertical;
+            layoutPositionPruefen(p);
+            const int start = m_vertical;
+            m_onBody(*this, m_paragraph);
+            if (m_paragraph == p) {
+                core::logEntry(core::TMessageId::msgSoftware,
+                               "Layout Paragraph " + std::to_string(p) + " unchanged!");
+                m_paragraph = core::kKeinParagraph;
+            }
+            if (eintrag != m_paragraphListe.end()) {
+                eintrag->height = m_vertical - eintrag->vert;
+                eintrag->linkAction = linkAction;
+                eintrag->linkHint = linkHint;
+                if (!linkAction.empty() && OnAddHyperlink)
+                    OnAddHyperlink(*this,
+                                   {m_tabs.tabLinks, eintrag->vert, m_tabs.tabRechts, m_vertical},
+                                   linkAction, linkHint);
+            }
+            if (m_vertical != start)
+                m_seitenanfang = false;
+        }
+    }
+    m_vertical = m_footerTop;
+    if (!abgebrochen && m_onFooter) {
+        SperreGuard sperre(UeberschriftSperre);
+        m_onFooter(*this);
+    }
+}
+
+} // namespace layout

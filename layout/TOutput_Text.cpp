@@ -1,0 +1,249 @@
+#include "layout/TOutput.h"
+
+#include "layout/Rundung.h"
+#include "layout/internal/Zeilenumbruch.h"
+#include "platform/canvas/Canvas.h"
+
+#include <algorithm>
+
+namespace layout {
+
+namespace {
+
+// Texts measured for their height are cut here; nothing taller is ever laid out as one block.
+constexpr std::size_t kHoeheMaxZeichen = 5000;
+// An XML declaration starts a table text; shorter texts are plain text.
+constexpr std::size_t kXmlTabelleMinLaenge = 59;
+
+bool istWortTrenner(unsigned char c)
+{
+    return c <= ' ';
+}
+
+bool istWortende(char c)
+{
+    return c == ')' || c == '-' || c == '/' || c == ']';
+}
+
+} // namespace
+
+void TOutput::selectFont(int i)
+{
+    // Measuring selects fonts thousands of times; the canvas only hears of a change.
+    platform::FontDesc font = m_fonts.FontDesc(i);
+    if (m_canvasFont && *m_canvasFont == font)
+        return;
+    m_canvas->setFont(font);
+    m_canvasFont = std::move(font);
+}
+
+platform::TextExtent TOutput::messen(std::string_view text, int i)
+{
+    if (!m_canvas || !m_fonts.IstFont(i) || text.empty())
+        return {};
+    selectFont(i);
+    return m_canvas->measureText(text);
+}
+
+platform::DevSize TOutput::textBlockGroesse(std::string_view text, int i)
+{
+    platform::DevSize groesse;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t ende = std::min(text.find('\n', start), text.size());
+        const platform::TextExtent zeile = messen(text.substr(start, ende - start), i);
+        groesse.width = std::max(groesse.width, zeile.width);
+        groesse.height += zeile.height;
+        start = ende + 1;
+    }
+    return groesse;
+}
+
+int TOutput::Breite(std::string_view s, int i)
+{
+    if (s.empty())
+        return 0;
+    return textBlockGroesse(m_konverter.FormatParameters(s), i).width;
+}
+
+int TOutput::Hoehe(std::string_view s, int i)
+{
+    if (s.empty())
+        return 0;
+    const std::string text = m_konverter.FormatParameters(s);
+    return textBlockGroesse(std::string_view(text).substr(0, kHoeheMaxZeichen), i).height;
+}
+
+int TOutput::MaxWortbreite(std::string_view s, int i)
+{
+    if (s.empty())
+        return 0;
+    const std::string text = m_konverter.FormatParameters(s);
+    int breiteste = 0;
+    std::size_t start = 0;
+    const auto wortMessen = [&](std::size_t ende) {
+        if (ende > start)
+            breiteste = std::max(
+                breiteste, messen(std::string_view(text).substr(start, ende - start), i).width);
+    };
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        if (istWortTrenner(static_cast<unsigned char>(text[p]))) {
+            wortMessen(p);
+            start = p + 1;
+        } else if (istWortende(text[p]) && p + 1 < text.size() && !istWortende(text[p + 1]) &&
+                   !istWortTrenner(static_cast<unsigned char>(text[p + 1]))) {
+            wortMessen(p + 1);
+            start = p + 1;
+        }
+    }
+    wortMessen(text.size());
+    return breiteste;
+}
+
+void TOutput::zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align)
+{
+    selectFont(i);
+    m_canvas->drawText(x, y, text, align);
+}
+
+void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align)
+{
+    m_canvas->drawText(x, y, text, align);
+}
+
+void TOutput::TextLeft(int links, std::string_view ls, int i)
+{
+    Ueberschrift();
+    if (!Zeichnen() || ls.empty() || !m_fonts.IstFont(i))
+        return;
+    zeichneText(links, m_vertical, m_konverter.FormatParameters(ls), i, platform::TextAlign::Left);
+}
+
+void TOutput::TextCenter(int mitte, std::string_view ms, int i)
+{
+    Ueberschrift();
+    if (!Zeichnen() || ms.empty() || !m_fonts.IstFont(i))
+        return;
+    selectFont(i);
+    TextAusgeben(mitte, m_vertical, m_konverter.FormatParameters(ms), platform::TextAlign::Center);
+}
+
+void TOutput::TextRight(int rechts, std::string_view rs, int i)
+{
+    Ueberschrift();
+    if (!Zeichnen() || rs.empty() || !m_fonts.IstFont(i))
+        return;
+    zeichneText(rechts, m_vertical, m_konverter.FormatParameters(rs), i,
+                platform::TextAlign::Right);
+}
+
+void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1,
+                           int& y1)
+{
+    Ueberschrift();
+    if (!Zeichnen() || rs.empty() || !m_fonts.IstFont(i))
+        return;
+    const std::string text = m_konverter.FormatParameters(rs);
+    x0 = rechts;
+    y0 = m_vertical;
+    x1 = rechts;
+    y1 = m_vertical + textBlockGroesse(text, i).height;
+    selectFont(i);
+    TextAusgeben(rechts, m_vertical, text, platform::TextAlign::Right);
+}
+
+void TOutput::TextFgColor(platform::Colorref color)
+{
+    if (m_canvas)
+        m_canvas->setTextColor(color);
+}
+
+void TOutput::TextBgColor(std::optional<platform::Colorref> color)
+{
+    if (m_canvas)
+        m_canvas->setTextBackground(color);
+}
+
+void TOutput::TitleLeft(int links, int tf, int mitte, int cf)
+{
+    if (m_title.empty())
+        return;
+    const std::string title = std::exchange(m_title, {});
+    const int w = Breite(title, tf) + rundeGerade(RealPixelsPerMmX() / 2.0f);
+    if (mitte - links < w) {
+        if (Zeichnen())
+            zeichneText(links, m_vertical, m_konverter.FormatParameters(title), tf,
+                        platform::TextAlign::Left);
+        VerticalSpace(Hoehe(title, tf));
+        return;
+    }
+    if (!Zeichnen())
+        return;
+    // Centred vertically on the text's first line.
+    const int g = (Hoehe("Xy", cf) - Hoehe("Xy", tf)) / 2;
+    zeichneText(links, m_vertical + g, m_konverter.FormatParameters(title), tf,
+                platform::TextAlign::Left);
+}
+
+bool TOutput::IstXmlTabellenText(std::string_view text)
+{
+    return text.size() >= kXmlTabelleMinLaenge && text.starts_with("<?");
+}
+
+bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts, bool center,
+                               bool zeichnen)
+{
+    LayoutError = false;
+    // Table texts belong to the XML table printer, not to the line breaker.
+    if (m_input.empty() || IstXmlTabellenText(m_input))
+        return false;
+    m_input = m_konverter.FormatParameters(m_input);
+    Ueberschrift();
+    TitleLeft(links, tf, mitte, cf);
+    const int avail = rechts - mitte;
+    if (avail < 0 || !m_canvas || !m_fonts.IstFont(cf))
+        return false;
+
+    const platform::TextExtent extent = messen(m_input, cf);
+    const int zeilenHoehe = extent.height;
+    const int leerzeile = rundeGerade(m_pixelsPerMmY);
+    const bool drucken = zeichnen && Zeichnen();
+    for (const Zeile& zeile : zeilenUmbrechen(m_input, extent, avail)) {
+        if (zeile.leer) {
+            VerticalSpace(leerzeile);
+            continue;
+        }
+        if (drucken) {
+            const int x = center ? mitte + (rechts - mitte - zeile.breite) / 2 : mitte;
+            selectFont(cf);
+            TextAusgeben(x, m_vertical,
+                         std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang),
+                         platform::TextAlign::Left);
+        }
+        VerticalSpace(zeilenHoehe);
+    }
+    return true;
+}
+
+bool TOutput::MultilineLeft(int links, int tf, int mitte, int cf, int rechts, bool ACenter)
+{
+    return multilineAusgabe(links, tf, mitte, cf, rechts, ACenter, true);
+}
+
+bool TOutput::MultilineLeft(int links, int tf, int mitte, int cf, int rechts,
+                            std::string_view AInput, int ASpace)
+{
+    m_input = std::string(AInput);
+    if (!multilineAusgabe(links, tf, mitte, cf, rechts, false, true))
+        return false;
+    VerticalSpace(ASpace);
+    return true;
+}
+
+bool TOutput::MultilineHoehe(std::string_view s, int ALeft, int AFont, int ARight)
+{
+    m_input = std::string(s);
+    return multilineAusgabe(ALeft, AFont, ALeft, AFont, ARight, false, false);
+}
+
+} // namespace layout

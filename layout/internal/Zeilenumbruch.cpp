@@ -1,0 +1,122 @@
+#include "layout/internal/Zeilenumbruch.h"
+
+namespace layout {
+
+namespace {
+
+// A scan over code points: the first byte of each tells the break characters, which are
+// all ASCII.
+class Umbruch {
+public:
+    Umbruch(std::string_view text, const platform::TextExtent& extent)
+        : m_text(text),
+          m_extent(extent),
+          m_anzahl(extent.advances.size())
+    {
+    }
+
+    std::size_t anzahl() const { return m_anzahl; }
+    char zeichen(std::size_t i) const { return i < m_anzahl ? m_text[byteAnfang(i)] : '\0'; }
+    std::size_t byteAnfang(std::size_t i) const { return i == 0 ? 0 : m_extent.byteEnds[i - 1]; }
+    // Width of the code points [von, bis).
+    int breite(std::size_t von, std::size_t bis) const
+    {
+        if (bis <= von)
+            return 0;
+        const int vorher = von == 0 ? 0 : m_extent.advances[von - 1];
+        return m_extent.advances[bis - 1] - vorher;
+    }
+    Zeile zeile(std::size_t von, std::size_t bis) const
+    {
+        return {byteAnfang(von), byteAnfang(bis), breite(von, bis), false};
+    }
+
+private:
+    std::string_view m_text;
+    const platform::TextExtent& m_extent;
+    std::size_t m_anzahl;
+};
+
+bool istZeilenende(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+bool istWeicherUmbruch(char c)
+{
+    return c == ')' || c == '-' || c == '/' || c == ']';
+}
+
+struct Bruch {
+    std::size_t ende = 0;     // end of the drawn line (code points)
+    std::size_t naechste = 0; // start of the next line
+};
+
+// The hard break at a line feed or carriage return at i.
+Bruch harterBruch(const Umbruch& u, std::size_t i)
+{
+    std::size_t naechste = i + 1;
+    if (u.zeichen(i) == '\r' && u.zeichen(i + 1) == '\n')
+        ++naechste;
+    return {i, naechste};
+}
+
+Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
+{
+    std::size_t doppel = 0;
+    std::size_t leer = 0;
+    std::size_t weich = 0;
+    bool gesehen = false;
+    std::size_t i = p;
+    for (; i < u.anzahl(); ++i) {
+        if (i > p && u.breite(p, i + 1) > avail)
+            break;
+        const char c = u.zeichen(i);
+        if (istZeilenende(c))
+            return harterBruch(u, i);
+        if (istWeicherUmbruch(c)) {
+            weich = i + 1;
+            gesehen = true;
+        } else if (c == ' ') {
+            if (gesehen && u.zeichen(i + 1) == ' ')
+                doppel = i + 2;
+            else if (gesehen)
+                leer = i + 1;
+        } else {
+            gesehen = true;
+        }
+        if (u.zeichen(i + 1) == '(')
+            weich = i + 1;
+    }
+    if (i == u.anzahl())
+        return {i, i};
+    for (std::size_t bruch : {doppel, leer, weich}) {
+        if (bruch > p)
+            return {bruch, bruch};
+    }
+    return {i, i};
+}
+
+} // namespace
+
+std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
+                                   int avail)
+{
+    std::vector<Zeile> zeilen;
+    const Umbruch u(text, extent);
+    std::size_t p = 0;
+    while (p < u.anzahl()) {
+        if (istZeilenende(u.zeichen(p))) {
+            const Bruch bruch = harterBruch(u, p);
+            zeilen.push_back({u.byteAnfang(p), u.byteAnfang(p), 0, true});
+            p = bruch.naechste;
+            continue;
+        }
+        const Bruch bruch = naechsterBruch(u, p, avail);
+        zeilen.push_back(u.zeile(p, bruch.ende));
+        p = bruch.naechste;
+    }
+    return zeilen;
+}
+
+} // namespace layout

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/canvas/TextExtent.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace layout {
+
+// One line of a word-wrapped text, as byte offsets into the text. An empty line (one that
+// begins with a line feed or carriage return) draws nothing and takes a millimetre.
+struct Zeile {
+    std::size_t anfang = 0;
+    std::size_t ende = 0; // end of the drawn characters
+    int breite = 0;       // width of the drawn characters in pixels
+    bool leer = false;
+};
+
+// Breaks text into lines no wider than avail, given the extent of the whole text measured
+// as one line (line feeds count as characters of no width). A line ends, in this order of
+// preference, at a line feed or carriage return within the part that fits, after the last
+// double space, after the last single space (the space stays on the line), after the last
+// ")", "-", "/" or "]" or before the last "(", else after the last character that fits; a
+// line always takes at least one character.
+std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
+                                   int avail);
+
+} // namespace layout

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/IniSettings.h"
+#include "layout/TOutput.h"
+#include "platform/canvas/TraceCanvas.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace layout::test {
+
+// Settings held in memory: fixed values, no files, no user layer.
+class MapSettings : public core::IniSettings {
+public:
+    std::map<std::string, std::string, std::less<>> values; // "section|key" -> value
+
+    void set(std::string_view section, std::string_view key, std::string value)
+    {
+        values[std::string(section) + "|" + std::string(key)] = std::move(value);
+    }
+    std::string ReadString(std::string_view section, std::string_view ident,
+                           std::string_view defaultValue) override
+    {
+        const auto it = values.find(std::string(section) + "|" + std::string(ident));
+        return it == values.end() ? std::string(defaultValue) : it->second;
+    }
+    core::Status WriteString(std::string_view section, std::string_view ident,
+                             std::string_view value) override
+    {
+        set(section, ident, std::string(value));
+        return {};
+    }
+    std::vector<std::string> ReadSection(std::string_view) override { return {}; }
+    core::IniValues ReadSectionValues(std::string_view) override { return {}; }
+    core::Status EraseSection(std::string_view) override { return {}; }
+    core::Status UpdateFile() override { return {}; }
+    core::Status WriteSectionValues(std::string_view, const core::IniValues&) override
+    {
+        return {};
+    }
+};
+
+// A screen-like device at 254 dpi: exactly 10 pixels per millimetre, A4 portrait.
+inline platform::DeviceCaps zehnPixelProMm()
+{
+    platform::DeviceCaps caps;
+    caps.physicalSize = {2100, 2970};
+    caps.dpiX = 254.0;
+    caps.dpiY = 254.0;
+    caps.printableSize = caps.physicalSize;
+    return caps;
+}
+
+// An engine drawing into a trace canvas, with fixed settings.
+struct TraceEngine {
+    explicit TraceEngine(const platform::DeviceCaps& caps = zehnPixelProMm()) : canvas(caps)
+    {
+        out.SetEinstellungen(&settings);
+        out.SetCanvas(&canvas);
+    }
+    MapSettings settings;
+    platform::TraceCanvas canvas;
+    TOutput out;
+};
+
+// The drawing calls of a trace, without the font selections.
+inline std::vector<std::string> zeichenZeilen(const platform::TraceCanvas& canvas)
+{
+    std::vector<std::string> zeilen;
+    for (const std::string& zeile : canvas.lines()) {
+        if (!zeile.starts_with("font "))
+            zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+} // namespace layout::test

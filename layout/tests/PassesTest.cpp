@@ -1,0 +1,299 @@
+#include "layout/tests/LayoutTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace layout {
+namespace {
+
+using test::TraceEngine;
+
+enum class Aktion { Text, Section, SubSection, TextDannKapitel, NeueSeite, Unveraendert };
+
+struct Absatz {
+    int hoehe;
+    Aktion aktion = Aktion::Text;
+};
+
+// A generator of fixed-height paragraphs. Header 50 px, footer 100 px: on the 10 px/mm
+// A4 page the body runs from 200 to the footer line at 2670.
+class Generator {
+public:
+    Generator(TOutput& out, std::vector<Absatz> absaetze)
+        : m_out(out),
+          m_absaetze(std::move(absaetze))
+    {
+        out.SetOnHeader([](TGenericOutput& s) {
+            auto& o = static_cast<TOutput&>(s);
+            o.TextLeft(o.Tabs().tabLinks, "Kopf", o.FontFeld());
+            o.VerticalSpace(50);
+        });
+        out.SetOnFooter([](TGenericOutput& s) {
+            auto& o = static_cast<TOutput&>(s);
+            o.TextLeft(o.Tabs().tabLinks, "Fuss", o.FontFeld());
+            o.VerticalSpace(100);
+        });
+        out.SetOnChapter([](TGenericOutput& s) {
+            auto& o = static_cast<TOutput&>(s);
+            o.TextLeft(o.Tabs().tabLinks, "Kapitel " + o.Chapter(), o.FontKapitel());
+            o.VerticalSpace(60);
+        });
+        out.SetOnSection([](TGenericOutput& s) {
+            auto& o = static_cast<TOutput&>(s);
+            o.TextLeft(o.Tabs().tabLinks, "Abschnitt " + o.Section() + o.SubSection(),
+                       o.FontAbschnitt());
+            o.VerticalSpace(40);
+        });
+        out.SetOnBody([this](TGenericOutput&, core::TParagraph& p) { body(p); });
+    }
+
+    // "page:paragraph@cursor" of each paragraph the print pass drew.
+    std::vector<std::string> protokoll;
+    std::map<core::TParagraph, int> layoutY;
+    std::map<core::TParagraph, int> druckY;
+
+private:
+    void body(core::TParagraph& p)
+    {
+        const Absatz& a = m_absaetze.at(static_cast<std::size_t>(p));
+        if (m_out.Layout() == TLayout::lyTested) {
+            protokoll.push_back(std::to_string(m_out.ActivePage()) + ":" + std::to_string(p) + "@" +
+                                std::to_string(m_out.Vertical()));
+            druckY[p] = m_out.Vertical();
+        } else {
+            layoutY[p] = m_out.Vertical();
+        }
+        const core::TParagraph naechster = p + 1 < static_cast<int>(m_absaetze.size()) ? p + 1 : -1;
+        switch (a.aktion) {
+        case Aktion::Section:
+            m_out.SetSection("S" + std::to_string(p));
+            break;
+        case Aktion::SubSection:
+            m_out.SetSubSection("U" + std::to_string(p));
+            break;
+        case Aktion::Unveraendert:
+            return;
+        case Aktion::Text:
+        case Aktion::TextDannKapitel:
+        case Aktion::NeueSeite:
+            m_out.TextLeft(m_out.Tabs().tabLinks, "P" + std::to_string(p), m_out.FontInhalt());
+            m_out.VerticalSpace(a.hoehe);
+            break;
+        }
+        if (a.aktion == Aktion::TextDannKapitel)
+            m_out.SetChapter("K" + std::to_string(p));
+        if (a.aktion == Aktion::NeueSeite)
+            m_out.RequestNewPage();
+        p = naechster;
+    }
+
+    TOutput& m_out;
+    std::vector<Absatz> m_absaetze;
+};
+
+std::vector<std::string> allesDrucken(TOutput& out)
+{
+    EXPECT_TRUE(out.DoCalcLayoutNow());
+    for (int sheet = 1; sheet <= out.MaxSheet(); ++sheet)
+        EXPECT_TRUE(out.SetActiveSheet(sheet));
+    return {};
+}
+
+int anzahl(const platform::TraceCanvas& canvas, std::string_view text)
+{
+    const auto& lines = canvas.lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.starts_with("text ") && l.find(text) != std::string::npos;
+    }));
+}
+
+TEST(LayoutPass, BreaksPagesAndThePrintPassDrawsTheSameParagraphsAtTheSamePlaces)
+{
+    using A = Aktion;
+    struct Case {
+        const char* name;
+        std::vector<Absatz> absaetze;
+        int maxPage;
+        std::vector<std::string> protokoll;
+    };
+    const Case kCases[] = {
+        {"overflowing paragraph starts the next page",
+         {{1000}, {1000}, {1000}},
+         2,
+         {"1:0@200", "1:1@1200", "2:2@200"}},
+        {"heading-only paragraphs move with the overflowing one",
+         {{1000}, {1000}, {0, A::Section}, {0, A::SubSection}, {1000}},
+         2,
+         {"1:0@200", "1:1@1200", "2:2@200", "2:3@200", "2:4@200"}},
+        {"a paragraph taller than a page stays and is drawn in full",
+         {{500}, {3000}, {100}},
+         3,
+         {"1:0@200", "2:1@200", "3:2@200"}},
+        {"a first paragraph longer than the page does not end the document",
+         {{3000}, {100}, {100}},
+         2,
+         {"1:0@200", "2:1@200", "2:2@300"}},
+        {"a paragraph ending with a chapter moves with the overflowing one",
+         {{1500}, {100, A::TextDannKapitel}, {1000}},
+         2,
+         {"1:0@200", "2:1@200", "2:2@300"}},
+        {"a requested page break ends the page after the paragraph",
+         {{100, A::NeueSeite}, {100}},
+         2,
+         {"1:0@200", "2:1@200"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TraceEngine e;
+        Generator g(e.out, c.absaetze);
+        allesDrucken(e.out);
+        EXPECT_EQ(e.out.MaxPage(), c.maxPage);
+        EXPECT_EQ(g.protokoll, c.protokoll);
+        for (const auto& [p, y] : g.druckY)
+            EXPECT_EQ(g.layoutY[p], y) << "paragraph " << p;
+        EXPECT_EQ(anzahl(e.canvas, "Fuss"), c.maxPage);
+    }
+}
+
+TEST(LayoutPass, PendingHeadingsPrintOnceOnThePageWhereTheirContentStands)
+{
+    TraceEngine e;
+    Generator g(e.out, {{1500}, {100, Aktion::TextDannKapitel}, {1000}});
+    allesDrucken(e.out);
+    EXPECT_EQ(anzahl(e.canvas, "Kapitel K1"), 1);
+
+    TraceEngine f;
+    Generator h(f.out, {{1000}, {1000}, {0, Aktion::Section}, {0, Aktion::SubSection}, {1000}});
+    allesDrucken(f.out);
+    const std::vector<std::string> zeilen = test::zeichenZeilen(f.canvas);
+    const auto abschnitt = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& l) {
+        return l.find("Abschnitt S2U3") != std::string::npos;
+    });
+    ASSERT_NE(abschnitt, zeilen.end());
+    // On page 2 the heading stands at the body's top, right above paragraph 4.
+    EXPECT_EQ(*abschnitt, "text 200,200 \"Abschnitt S2U3\"");
+    EXPECT_EQ(*(abschnitt + 1), "text 200,240 \"P4\"");
+}
+
+TEST(LayoutPass, DocumentEndingAtOnceHasOnePageWithHeaderAndFooter)
+{
+    TraceEngine e;
+    e.out.SetOnHeader([](TGenericOutput& s) {
+        auto& o = static_cast<TOutput&>(s);
+        o.TextLeft(o.Tabs().tabLinks, "Kopf", o.FontFeld());
+    });
+    e.out.SetOnBody([](TGenericOutput&, core::TParagraph& p) { p = -1; });
+    ASSERT_TRUE(e.out.SetActiveSheet(1));
+    EXPECT_EQ(e.out.MaxPage(), 1);
+    EXPECT_EQ(anzahl(e.canvas, "Kopf"), 1);
+}
+
+TEST(LayoutPass, BodyHandlerThatDoesNotAdvanceStopsWithAnError)
+{
+    TraceEngine e;
+    Generator g(e.out, {{100}, {100}, {100}, {0, Aktion::Unveraendert}, {100}});
+    const core::Status status = e.out.DoCalcLayoutNow();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error(), "layout: the body handler left paragraph 3 unchanged on page 1");
+    EXPECT_EQ(e.out.Layout(), TLayout::lyNotTested);
+    EXPECT_FALSE(e.out.SetActiveSheet(1));
+    EXPECT_TRUE(g.protokoll.empty());
+}
+
+TEST(PrintPass, ShortDocumentsFillTheCellsOfALabelSheet)
+{
+    struct Case {
+        std::vector<Absatz> absaetze;
+        std::vector<std::string> protokoll;
+    };
+    const Case kCases[] = {
+        // Half the borders on each cell: 8 mm at the top, plus the 50 px header.
+        {{{100}}, {"1:0@130", "1:0@130", "1:0@1610", "1:0@1610"}},
+        {{{100, Aktion::NeueSeite}, {100, Aktion::NeueSeite}, {100}},
+         {"1:0@130", "2:1@130", "3:2@1610"}},
+    };
+    for (const Case& c : kCases) {
+        TraceEngine e;
+        e.out.SetDruckformatIndex(2);
+        Generator g(e.out, c.absaetze);
+        ASSERT_TRUE(e.out.SetActiveSheet(1));
+        EXPECT_EQ(g.protokoll, c.protokoll);
+    }
+}
+
+TEST(FitOnNPages, ShrinksTheFontsUntilTheDocumentFits)
+{
+    TraceEngine e;
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Gefahrstoff " + std::to_string(i) + " ";
+    int absaetze = 12;
+    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        e.out.SetTitle("Absatz");
+        e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tab50,
+                            e.out.FontInhalt(), e.out.Tabs().tabRechts, text, 0);
+        p = p + 1 < absaetze ? p + 1 : -1;
+    });
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    const int seiten = e.out.MaxPage();
+    ASSERT_GT(seiten, 1);
+
+    e.out.SetFitOnNPages(1);
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    EXPECT_EQ(e.out.MaxPage(), 1);
+    EXPECT_LE(e.out.Vertical(), e.out.FooterTop());
+    EXPECT_LT(e.out.InhaltPoints(), 10.0);
+    EXPECT_GE(e.out.InhaltPoints(), 3.0);
+
+    // Too much for one page even at 3 points: the smallest size stands.
+    absaetze = 200;
+    e.out.CalcLayout();
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    EXPECT_GT(e.out.MaxPage(), 1);
+    EXPECT_GE(e.out.InhaltPoints(), 3.0);
+    EXPECT_LT(e.out.InhaltPoints(), 3.1);
+}
+
+TEST(FitOnNPages, GeneratorAskingForANewLayoutOnEveryFontResetStillFinishes)
+{
+    TraceEngine e;
+    Generator g(e.out, std::vector<Absatz>(8, Absatz{500}));
+    int resets = 0;
+    e.out.OnFontReset = [&](TGenericOutput& s) {
+        ++resets;
+        s.CalcLayout();
+    };
+    e.out.SetFitOnNPages(1);
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    EXPECT_EQ(e.out.Layout(), TLayout::lyTested);
+    EXPECT_GT(resets, 1);
+}
+
+TEST(Chapter, NumbersFollowTheOrderInWhichChaptersWereFirstSet)
+{
+    TraceEngine e;
+    e.out.SetShowChapterNums(true);
+    e.out.SetChapter("## Erste");
+    EXPECT_EQ(e.out.Chapter(), "1 Erste");
+    e.out.SetChapter("## Zweite");
+    EXPECT_EQ(e.out.Chapter(), "2 Zweite");
+    e.out.SetChapter("## Erste");
+    EXPECT_EQ(e.out.Chapter(), "1 Erste");
+    e.out.SetShowChapterNums(false);
+    EXPECT_EQ(e.out.Chapter(), "## Erste");
+}
+
+TEST(SetContentEntry, EmptyTextBecomesDashes)
+{
+    TraceEngine e;
+    e.out.SetContentEntry("", 2);
+    EXPECT_EQ(e.out.ContentText(), "---");
+    EXPECT_EQ(e.out.ContentLevel(), 2);
+}
+
+} // namespace
+} // namespace layout

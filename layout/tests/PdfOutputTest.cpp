@@ -1,0 +1,63 @@
+#include "layout/TOutputLayouttest.h"
+#include "layout/tests/LayoutTestSupport.h"
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/pdf/PdfDocument.h"
+#include "platform/pdf/internal/PdfPageAccess.h"
+
+#include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace layout {
+namespace {
+
+constexpr double kDpi = 600.0;
+
+TEST(TOutput, DrawsOnAPdfPageThroughTheSameCanvasInterface)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("taviro-layout-pdf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto target = dir / "layouttest.pdf";
+    auto document = platform::PdfDocument::create(target, {});
+    ASSERT_TRUE(document) << document.error();
+
+    (*document)->beginPage(platform::kA4Portrait);
+    cairo_t* cr = platform::PdfPageAccess::context(**document);
+    cairo_save(cr);
+    cairo_scale(cr, 72.0 / kDpi, 72.0 / kDpi);
+    platform::DeviceCaps caps;
+    caps.dpiX = caps.dpiY = kDpi;
+    caps.physicalSize = {4961, 7016};
+    caps.printableSize = caps.physicalSize;
+    {
+        auto canvas = platform::createCairoCanvas(cr, caps);
+        TOutput out;
+        test::MapSettings settings;
+        out.SetEinstellungen(&settings);
+        out.SetCanvas(canvas.get());
+        TOutputLayouttest seite;
+        seite.Binden(out);
+        ASSERT_TRUE(out.SetActiveSheet(1));
+    }
+    cairo_restore(cr);
+    (*document)->endPage();
+    ASSERT_TRUE((*document)->finish());
+
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(target.string()));
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->pages(), 1);
+    std::unique_ptr<poppler::page> page(pdf->create_page(0));
+    const poppler::byte_array utf8 = page->text().to_utf8();
+    const std::string text(utf8.begin(), utf8.end());
+    // 600 dpi: 20 mm are 472 pixels, the text width of 170 mm is 4016 pixels.
+    for (const char* zeile : {"RealLeft 20mm = 472px", "PrintWidth 4016px", "PixelsPerInch 600px"})
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile << " in\n" << text;
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace layout

@@ -1,0 +1,310 @@
+#include "core/SettingsSections.h"
+#include "layout/tests/LayoutTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace layout {
+namespace {
+
+using test::TraceEngine;
+
+TEST(SchriftenBerechnen, SizesFollowTheSettingsAndThePagesPerSheet)
+{
+    struct Case {
+        const char* fontSize;
+        const char* titleFactor;
+        int format;
+        int inhalt, feld, abschnitt, kapitel, grafikMm;
+    };
+    const Case kCases[] = {
+        {"10", nullptr, 0, 10, 7, 11, 14, 15},
+        // Four pages per sheet halve every size; halves round to the even neighbour.
+        {"10", nullptr, 2, 5, 4, 6, 7, 8},
+        {"12", "0.8", 0, 12, 10, 13, 17, 15},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.fontSize);
+        TraceEngine e;
+        e.settings.set(core::kTaviroOptions, "FontSize", c.fontSize);
+        if (c.titleFactor)
+            e.settings.set(core::kTaviroOptions, "TitleSizeFactor", c.titleFactor);
+        e.out.SetDruckformatIndex(c.format);
+        e.out.SchriftenZuruecksetzen();
+        TFonts& f = e.out.Fonts();
+        EXPECT_EQ(f.GetFont(e.out.FontInhalt()).Size, c.inhalt);
+        EXPECT_EQ(f.GetFont(e.out.FontInhaltFett()).Size, c.inhalt);
+        EXPECT_EQ(f.GetFont(e.out.FontFeld()).Size, c.feld);
+        EXPECT_EQ(f.GetFont(e.out.FontAbschnitt()).Size, c.abschnitt);
+        EXPECT_EQ(f.GetFont(e.out.FontKapitel()).Size, c.kapitel);
+        EXPECT_EQ(f.GetFont(e.out.FontInhaltFett()).Bold, 700);
+        EXPECT_EQ(e.out.GrafikgroesseMm(), c.grafikMm);
+        EXPECT_EQ(f.FontCount(), 6);
+    }
+}
+
+TEST(TFonts, RefusesSizesAboveNinetyNinePointsAndUnknownFonts)
+{
+    TFonts fonts;
+    TFontInfo info;
+    info.Ident = "Marke";
+    const int i = fonts.AddFont(info);
+    EXPECT_TRUE(fonts.ResizeFont(i, 99));
+    EXPECT_FALSE(fonts.ResizeFont(i, 100));
+    EXPECT_EQ(fonts.GetFont(i).Size, 99);
+    EXPECT_FALSE(fonts.ResizeFont(5, 10));
+    EXPECT_FALSE(fonts.ResizeFontTo(i, 5, 0.5));
+    EXPECT_EQ(fonts.FindFont(info), i);
+    info.Charset = 256;
+    info.Ident = "Anders";
+    EXPECT_EQ(fonts.AddFont(info), -1);
+    EXPECT_EQ(fonts.FontCount(), 1);
+}
+
+TEST(SetDruckLand, ChoosesFaceAndCharacterSetByLocaleAndSettings)
+{
+    struct Case {
+        const char* land;
+        std::map<std::string, std::string> settings;
+        int charset;
+        const char* face; // nullptr: any face that offers the character set
+    };
+    const Case kCases[] = {
+        {"de-DE", {}, 0, "Arial"},
+        {"zh-CN", {}, 134, nullptr},
+        {"en-CN", {{"DefaultLand", "1"}}, 134, nullptr},
+        {"en-CN", {}, 0, "Arial"},
+        {"de-DE", {{"Font.de-DE", "Verdana,0"}, {"Font", "Tahoma,0"}}, 0, "Verdana"},
+        {"zh-CN", {{"Font", "Verdana,0"}}, 134, nullptr},
+        {"de-DE", {{"Font", "Verdana,0"}}, 0, "Verdana"},
+        {"th-TH", {}, 222, nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.land);
+        TraceEngine e;
+        for (const auto& [key, value] : c.settings)
+            e.settings.set(core::kTaviroOptions, key, value);
+        e.out.SetDruckLand(c.land, nullptr);
+        const TFontInfo& inhalt = e.out.Fonts().GetFont(e.out.FontInhalt());
+        EXPECT_EQ(inhalt.Charset, c.charset);
+        if (c.face) {
+            EXPECT_EQ(inhalt.FaceName, c.face);
+        }
+        EXPECT_EQ(e.out.Fonts().FontCharset(), c.charset);
+    }
+}
+
+TEST(TextOutput, EachEngineFormatsNumbersWithItsOwnConverter)
+{
+    TraceEngine komma;
+    TraceEngine punkt;
+    core::DruckKonventionen englisch;
+    englisch.dezimaltrenner = '.';
+    punkt.out.MyDatenKonverter().TrennerSetzen(englisch);
+    for (TraceEngine* e : {&komma, &punkt}) {
+        e->out.SetOnBody([e](TGenericOutput&, core::TParagraph& p) {
+            e->out.TextLeft(100, "{dec 1234,5}", e->out.FontInhalt());
+            p = -1;
+        });
+        ASSERT_TRUE(e->out.SetActiveSheet(1));
+    }
+    EXPECT_EQ(test::zeichenZeilen(komma.canvas).back(), "text 100,150 \"1234,5\"");
+    EXPECT_EQ(test::zeichenZeilen(punkt.canvas).back(), "text 100,150 \"1234.5\"");
+}
+
+// Draws one multi-line call in the print pass and answers the drawing calls and the cursor.
+struct Ausgabe {
+    std::vector<std::string> zeilen;
+    int hoehe;
+    bool ergebnis;
+};
+
+Ausgabe drucke(const std::function<bool(TOutput&)>& aufruf)
+{
+    TraceEngine e;
+    Ausgabe a{};
+    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        const int start = e.out.Vertical();
+        a.ergebnis = aufruf(e.out);
+        a.hoehe = e.out.Vertical() - start;
+        p = -1;
+    });
+    EXPECT_TRUE(e.out.SetActiveSheet(1));
+    a.zeilen = test::zeichenZeilen(e.canvas);
+    a.zeilen.erase(a.zeilen.begin()); // the text colour set with the canvas
+    return a;
+}
+
+TEST(MultilineLeft, PlacesTitleAndLinesAsTheColumnsAsk)
+{
+    TraceEngine mass;
+    const int zeile = mass.out.InhaltHeight();
+    const int titelVersatz =
+        (mass.out.Hoehe("Xy", mass.out.FontInhalt()) - mass.out.Hoehe("Xy", mass.out.FontFeld())) /
+        2;
+    const int titelZeile = mass.out.Hoehe("Breiter Titel", mass.out.FontFeld());
+
+    // A narrow title shares the first line, centred on it vertically.
+    Ausgabe a = drucke([](TOutput& o) {
+        o.SetTitle("Titel");
+        return o.MultilineLeft(200, o.FontFeld(), 500, o.FontInhalt(), 1900, "Erste Zeile", 7);
+    });
+    EXPECT_TRUE(a.ergebnis);
+    EXPECT_EQ(a.zeilen, (std::vector<std::string>{"text 200," + std::to_string(150 + titelVersatz) +
+                                                      " \"Titel\"",
+                                                  "text 500,150 \"Erste Zeile\""}));
+    EXPECT_EQ(a.hoehe, zeile + 7);
+
+    // A title wider than the gap before the text column takes a line of its own.
+    a = drucke([](TOutput& o) {
+        o.SetTitle("Breiter Titel");
+        return o.MultilineLeft(200, o.FontFeld(), 210, o.FontInhalt(), 1900, "Text", 0);
+    });
+    EXPECT_EQ(a.zeilen, (std::vector<std::string>{"text 200,150 \"Breiter Titel\"",
+                                                  "text 210," + std::to_string(150 + titelZeile) +
+                                                      " \"Text\""}));
+
+    // An empty text prints nothing, adds no space and keeps the title.
+    std::string titel;
+    a = drucke([&](TOutput& o) {
+        o.SetTitle("Titel");
+        const bool r = o.MultilineLeft(200, o.FontFeld(), 500, o.FontInhalt(), 1900, "", 50);
+        titel = o.Title();
+        return r;
+    });
+    EXPECT_FALSE(a.ergebnis);
+    EXPECT_TRUE(a.zeilen.empty());
+    EXPECT_EQ(a.hoehe, 0);
+    EXPECT_EQ(titel, "Titel");
+}
+
+TEST(MultilineLeft, CentresEachLineAndLeavesTableTextsToTheTablePrinter)
+{
+    TraceEngine mass;
+    const int breite = mass.out.Breite("Mitte", mass.out.FontInhalt());
+    Ausgabe a = drucke([](TOutput& o) {
+        o.SetInput("Mitte");
+        return o.MultilineLeft(0, o.FontFeld(), 500, o.FontInhalt(), 1500, true);
+    });
+    EXPECT_EQ(a.zeilen,
+              (std::vector<std::string>{"text " + std::to_string(500 + (1000 - breite) / 2) +
+                                        ",150 \"Mitte\""}));
+
+    const std::string xml59 = "<?xml version=\"1.0\"?>     <table><row><text/></row></table>";
+    ASSERT_EQ(xml59.size(), 59u);
+    a = drucke([&](TOutput& o) {
+        return o.MultilineLeft(0, o.FontFeld(), 500, o.FontInhalt(), 1500, xml59, 0);
+    });
+    EXPECT_FALSE(a.ergebnis);
+    EXPECT_TRUE(a.zeilen.empty());
+    a = drucke([&](TOutput& o) {
+        return o.MultilineLeft(0, o.FontFeld(), 500, o.FontInhalt(), 1900, xml59.substr(1), 0);
+    });
+    EXPECT_TRUE(a.ergebnis);
+    EXPECT_EQ(a.zeilen.size(), 1u);
+}
+
+TEST(TextOutput, RightAndCentreAlignAtTheirPositionWithoutMovingTheCursor)
+{
+    int box[4] = {-1, -1, -1, -1};
+    int zeile = 0;
+    Ausgabe a = drucke([&](TOutput& o) {
+        o.TextRight(1900, "rechts", o.FontInhalt());
+        o.TextCenter(1000, "mitte", o.FontInhalt());
+        o.TextLeft(200, "", o.FontInhalt());
+        o.TextRightDim(1800, "", o.FontInhalt(), box[0], box[1], box[2], box[3]);
+        EXPECT_EQ(box[0], -1);
+        o.TextRightDim(1800, "dim", o.FontInhalt(), box[0], box[1], box[2], box[3]);
+        zeile = o.InhaltHeight();
+        return true;
+    });
+    EXPECT_EQ(a.zeilen, (std::vector<std::string>{"text 1900,150 right \"rechts\"",
+                                                  "text 1000,150 center \"mitte\"",
+                                                  "text 1800,150 right \"dim\""}));
+    EXPECT_EQ(a.hoehe, 0);
+    EXPECT_EQ((std::vector<int>{box[0], box[1], box[2], box[3]}),
+              (std::vector<int>{1800, 150, 1800, 150 + zeile}));
+}
+
+TEST(TextOutput, MeasuresLinesAndWords)
+{
+    TraceEngine e;
+    const int f = e.out.FontInhalt();
+    const int zeile = e.out.Hoehe("Xy", f);
+    EXPECT_EQ(e.out.Hoehe("eins\nzwei\ndrei", f), 3 * zeile);
+    EXPECT_EQ(e.out.Breite("kurz\nviel länger", f), e.out.Breite("viel länger", f));
+    EXPECT_EQ(e.out.Breite("", f), 0);
+    EXPECT_EQ(e.out.MaxWortbreite("ab Wasser-Gefahrenklasse", f),
+              e.out.Breite("Gefahrenklasse", f));
+    EXPECT_EQ(e.out.MaxWortbreite("", f), 0);
+}
+
+TEST(MultilineLeft, LongTextsAcrossPagesLandWhereTheLayoutPassPutThem)
+{
+    TraceEngine e;
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += "Wort" + std::to_string(i) + (i % 50 == 49 ? "\n" : " ");
+    ASSERT_GT(text.size(), 32767u);
+    std::map<core::TParagraph, int> layoutY;
+    std::map<core::TParagraph, int> druckY;
+    std::map<core::TParagraph, int> druckSeite;
+    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        (e.out.Layout() == TLayout::lyTested ? druckY : layoutY)[p] = e.out.Vertical();
+        druckSeite[p] = e.out.ActivePage();
+        if (p % 4 == 0)
+            e.out.SetSection("Abschnitt " + std::to_string(p));
+        e.out.SetTitle("Feld");
+        e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tab50,
+                            e.out.FontInhalt(), e.out.Tabs().tabRechts,
+                            p == 3 ? std::string_view(text) : std::string_view(text).substr(0, 900),
+                            5);
+        p = p < 20 ? p + 1 : -1;
+    });
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    ASSERT_GT(e.out.MaxPage(), 2);
+    for (int sheet = 1; sheet <= e.out.MaxSheet(); ++sheet)
+        ASSERT_TRUE(e.out.SetActiveSheet(sheet));
+    EXPECT_EQ(druckY.size(), 21u);
+    EXPECT_EQ(druckY, layoutY);
+    // The long paragraph keeps its page and runs past the footer; the next one starts a page.
+    EXPECT_EQ(druckSeite[4], druckSeite[3] + 1);
+}
+
+} // namespace
+} // namespace layout
+
+namespace layout {
+namespace {
+
+// An engine that collects what goes through TextAusgeben instead of drawing it.
+class SammelndeAusgabe : public TOutput {
+public:
+    std::vector<std::string> texte;
+    void TextAusgeben(int, int, std::string_view text, platform::TextAlign) override
+    {
+        texte.emplace_back(text);
+    }
+};
+
+TEST(TextAusgeben, DerivedEnginesSeeCentredAndMultiLineTextButNotTextLeft)
+{
+    test::MapSettings settings;
+    platform::TraceCanvas canvas(test::zehnPixelProMm());
+    SammelndeAusgabe out;
+    out.SetEinstellungen(&settings);
+    out.SetCanvas(&canvas);
+    out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        out.TextLeft(200, "links", out.FontInhalt());
+        out.TextCenter(1000, "mitte", out.FontInhalt());
+        out.MultilineLeft(200, out.FontFeld(), 500, out.FontInhalt(), 1900, "eins\nzwei", 0);
+        p = -1;
+    });
+    ASSERT_TRUE(out.SetActiveSheet(1));
+    EXPECT_EQ(out.texte, (std::vector<std::string>{"mitte", "eins", "zwei"}));
+    EXPECT_EQ(test::zeichenZeilen(canvas).back(), "text 200,150 \"links\"");
+}
+
+} // namespace
+} // namespace layout

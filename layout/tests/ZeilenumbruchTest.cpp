@@ -1,0 +1,94 @@
+#include "layout/internal/Zeilenumbruch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace layout {
+namespace {
+
+// Every code point 10 pixels wide, line feeds and carriage returns none, as the canvas
+// measures control characters.
+platform::TextExtent festeBreiten(std::string_view text)
+{
+    platform::TextExtent extent;
+    int x = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        std::size_t ende = i + 1;
+        while (ende < text.size() && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80)
+            ++ende;
+        x += (c == '\n' || c == '\r') ? 0 : 10;
+        extent.advances.push_back(x);
+        extent.byteEnds.push_back(ende);
+    }
+    extent.width = x;
+    extent.height = 12;
+    return extent;
+}
+
+std::vector<std::string> umbrechen(std::string_view text, int avail)
+{
+    std::vector<std::string> zeilen;
+    for (const Zeile& z : zeilenUmbrechen(text, festeBreiten(text), avail))
+        zeilen.push_back(z.leer ? "<leer>" : std::string(text.substr(z.anfang, z.ende - z.anfang)));
+    return zeilen;
+}
+
+TEST(ZeilenUmbrechen, BreaksByTheRulesOfPreference)
+{
+    struct Case {
+        const char* name;
+        std::string_view text;
+        int avail;
+        std::vector<std::string> zeilen;
+    };
+    const Case kCases[] = {
+        {"fits whole", "aaa bbb", 70, {"aaa bbb"}},
+        {"space stays at the line end", "aaa bbb ccc", 65, {"aaa ", "bbb ", "ccc"}},
+        {"double space beats a later single space", "aa  bb cc dd", 100, {"aa  ", "bb cc dd"}},
+        {"after a hyphen", "abc-defgh", 60, {"abc-", "defgh"}},
+        {"before an opening bracket", "abcd(efgh)", 60, {"abcd", "(efgh)"}},
+        {"after a slash and a closing bracket", "ab/cd]efgh", 70, {"ab/cd]", "efgh"}},
+        {"a long word is split", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
+        {"line feed ends the line", "ab\ncd", 100, {"ab", "cd"}},
+        {"carriage return and line feed", "ab\r\ncd", 100, {"ab", "cd"}},
+        {"line feed inside the fitting part wins", "aa bb\ncc dd ee", 100, {"aa bb", "cc dd ee"}},
+        {"empty line between paragraphs", "ab\n\ncd", 100, {"ab", "<leer>", "cd"}},
+        {"leading blanks mark no break", "   abcdef", 50, {"   ab", "cdef"}},
+        {"multi-byte characters",
+         "\xC3\xA4\xC3\xB6\xC3\xBC \xC3\xA4\xC3\xB6",
+         40,
+         {"\xC3\xA4\xC3\xB6\xC3\xBC ", "\xC3\xA4\xC3\xB6"}},
+        {"narrower than one character", "abc", 5, {"a", "b", "c"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(umbrechen(c.text, c.avail), c.zeilen);
+    }
+}
+
+TEST(ZeilenUmbrechen, ReportsTheWidthOfTheDrawnCharacters)
+{
+    const std::string_view text = "aaa bbb ccc";
+    const std::vector<Zeile> zeilen = zeilenUmbrechen(text, festeBreiten(text), 65);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0].breite, 40);
+    EXPECT_EQ(zeilen[2].breite, 30);
+}
+
+TEST(ZeilenUmbrechen, HandlesTextsFarBeyondAnyFixedBuffer)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "wort ";
+    const std::vector<Zeile> zeilen = zeilenUmbrechen(text, festeBreiten(text), 500);
+    ASSERT_EQ(zeilen.size(), 2000u);
+    EXPECT_EQ(zeilen.back().ende, text.size());
+}
+
+} // namespace
+} // namespace layout
