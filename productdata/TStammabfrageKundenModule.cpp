@@ -7,6 +7,7 @@
 #include "platform/dataset/Filter.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/TableView.h"
+#include "productdata/Suchlink.h"
 #include "productdata/VersionText.h"
 #include "productdata/internal/DatasetDate.h"
 

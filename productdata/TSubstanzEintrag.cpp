@@ -1,11 +1,8 @@
 #include "productdata/TSubstanzEintrag.h"
 
-namespace productdata {
+#include "productdata/Suchlink.h"
 
-bool istSuchlink(std::string_view link)
-{
-    return !link.empty() && link.front() != '=';
-}
+namespace productdata {
 
 bool TSubstanzEintrag::IstSuchlink() const
 {

@@ -3,7 +3,6 @@
 #include "core/DateHelpers.h"
 
 #include <optional>
-#include <string_view>
 #include <string>
 
 namespace productdata {
@@ -35,8 +34,5 @@ struct TSubstanzEintrag {
     // "=" points at another product's data and is no search link.
     bool IstSuchlink() const;
 };
-
-// The test of TSubstanzEintrag::IstSuchlink on a raw "Link" value.
-bool istSuchlink(std::string_view link);
 
 } // namespace productdata
