@@ -36,8 +36,8 @@ constexpr StammabfrageFeld kFelder[] = {
 };
 
 // Moved to their place in Sortierung in this order.
-constexpr std::string_view kSortierteFelder[] = {"UnNummer", "CasNummer", "Name",       "Kennung",
-                                                 "IsoLocale", "Stufe",    "Bearbeitet", "Link"};
+constexpr std::string_view kSortierteFelder[] = {"UnNummer",  "CasNummer", "Name",       "Kennung",
+                                                 "IsoLocale", "Stufe",     "Bearbeitet", "Link"};
 
 bool nimmtTeil(const StammabfrageFeld& feld, bool liste)
 {

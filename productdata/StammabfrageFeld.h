@@ -20,9 +20,9 @@ enum class FeldBeschriftung : std::uint8_t { Keine, Phrase, Kennung };
 struct StammabfrageFeld {
     std::string_view name;
     FeldBeschriftung beschriftung;
-    int phrase;           // phrase number of the label when beschriftung is Phrase
-    bool sichtbar;        // hidden fields are read but get no column
-    int anzeigeBreite;    // characters; 0 for the grid's default
+    int phrase;        // phrase number of the label when beschriftung is Phrase
+    bool sichtbar;     // hidden fields are read but get no column
+    int anzeigeBreite; // characters; 0 for the grid's default
     FeldTeilnahme teilnahme;
 };
 

@@ -100,7 +100,8 @@ core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& ei
         bedingungen.push_back(std::string(*feld) + " = 'J'");
     }
     if (!einstellungen.SuchBegriff.empty()) {
-        std::string bedingung = begriffBedingung(einstellungen.Abfrageart, einstellungen.SuchBegriff);
+        std::string bedingung =
+            begriffBedingung(einstellungen.Abfrageart, einstellungen.SuchBegriff);
         if (!bedingung.empty())
             bedingungen.push_back(std::move(bedingung));
     }

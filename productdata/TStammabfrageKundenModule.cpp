@@ -21,9 +21,9 @@ namespace {
 namespace ds = platform::dataset;
 
 constexpr std::string_view kNamenDatei = "Namen.cds";
-constexpr std::string_view kStandardSortierung[] = {
-    "Name", "Kennung", "IsoLocale", "CasNummer", "UnNummer", "Erstellt", "Bearbeitet", "Stufe",
-    "Link"};
+constexpr std::string_view kStandardSortierung[] = {"Name",       "Kennung",  "IsoLocale",
+                                                    "CasNummer",  "UnNummer", "Erstellt",
+                                                    "Bearbeitet", "Stufe",    "Link"};
 constexpr std::string_view kFreigegeben = "J";
 
 std::string verbinden(const std::vector<std::string>& namen)
@@ -196,9 +196,9 @@ TSubstanzEintrag TStammabfrageKundenModule::eintragAusZeile() const
     eintrag.Bearbeitet = internal::zeitpunktAusWert(wert("Bearbeitet"));
     eintrag.GueltigBis = internal::zeitpunktAusWert(wert("GueltigBis"));
     // A row without revision date counts as edited before the version format changed.
-    eintrag.Version = VersionErzeugen(ganzzahl(wert("Versionsnr")), ganzzahl(wert("VersionsnrMinor")),
-                                      ganzzahl(wert("VersionsnrRevision")),
-                                      eintrag.Bearbeitet.value_or(core::DateTime{}), true);
+    eintrag.Version = VersionErzeugen(
+        ganzzahl(wert("Versionsnr")), ganzzahl(wert("VersionsnrMinor")),
+        ganzzahl(wert("VersionsnrRevision")), eintrag.Bearbeitet.value_or(core::DateTime{}), true);
     if (!liste) {
         eintrag.CasNummer = text("CasNummer");
         eintrag.UnNummer = text("UnNummer");
@@ -228,7 +228,7 @@ void TStammabfrageKundenModule::ListeSortieren()
 }
 
 core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennung,
-                                                        std::vector<std::string>& AListe) const
+                                                         std::vector<std::string>& AListe) const
 {
     const std::filesystem::path datei = namenDatei();
     core::Result<ds::Table> tabelle = ds::readTable(datei);

@@ -72,7 +72,8 @@ public:
 
     // Adds each locale of product AKennung in this module's delivery to AListe, once, whatever
     // the search settings; the query and the settings stay as they are.
-    core::Status LocalesAuflisten(std::string_view AKennung, std::vector<std::string>& AListe) const;
+    core::Status LocalesAuflisten(std::string_view AKennung,
+                                  std::vector<std::string>& AListe) const;
 
     // Takes the column labels from the catalogue of the screen language.
     void ActivateLanguage(const core::ILocaleRes& locale);
@@ -90,7 +91,7 @@ private:
     std::unique_ptr<platform::dataset::Table> m_tabelle;
     std::unique_ptr<platform::dataset::TableView> m_abfrage;
     TStammabfrageArt m_berechneteArt = TStammabfrageArt::aaName;
-    std::string m_index; // the query's index field names, "A;B"
+    std::string m_index;                       // the query's index field names, "A;B"
     std::vector<std::string> m_beschriftungen; // parallel to stammabfrageFelder()
 };
 

@@ -298,10 +298,9 @@ private:
 
     Truth like(const FilterNode& node) const
     {
-        return withOperands(node,
-                            [&](const Value& a, const Value& b) {
-                                return matchesLike(a, b, node.likeEscape);
-                            });
+        return withOperands(node, [&](const Value& a, const Value& b) {
+            return matchesLike(a, b, node.likeEscape);
+        });
     }
 
     bool matchesLike(const Value& a, const Value& b, char escape) const

@@ -15,9 +15,8 @@ std::optional<core::DateTime> zeitpunktAusWert(const platform::dataset::Value& w
     if (!zeitpunkt)
         return std::nullopt;
     const ds::CivilDate tag = ds::civilFromDate(ds::datePart(*zeitpunkt));
-    const std::chrono::year_month_day datum{std::chrono::year(tag.year),
-                                            std::chrono::month(tag.month),
-                                            std::chrono::day(tag.day)};
+    const std::chrono::year_month_day datum{
+        std::chrono::year(tag.year), std::chrono::month(tag.month), std::chrono::day(tag.day)};
     return std::chrono::local_days(datum) +
            std::chrono::milliseconds(ds::timePart(*zeitpunkt).milliseconds);
 }

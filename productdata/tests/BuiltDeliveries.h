@@ -15,8 +15,8 @@ inline std::filesystem::path builtDelivery(std::string_view delivery)
 // A broken delivery of resources/sample-data-broken, built the same way.
 inline std::filesystem::path builtBrokenDelivery(std::string_view delivery)
 {
-    return std::filesystem::path(TAVIRO_PRODUCTDATA_FIXTURES) / "sample-data-broken" /
-           "Nordhalde" / delivery;
+    return std::filesystem::path(TAVIRO_PRODUCTDATA_FIXTURES) / "sample-data-broken" / "Nordhalde" /
+           delivery;
 }
 
 } // namespace productdata::test

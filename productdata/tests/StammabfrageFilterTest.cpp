@@ -43,8 +43,7 @@ TEST(StammabfrageFilter, OutsideTextStaysOneLiteral)
         const char* filter;
     };
     const Case kCases[] = {
-        {{A::aaName, "d'hydrog", "", 9, ""},
-         "(Upper(Name) like Upper('%d''hydrog%') escape '\\')"},
+        {{A::aaName, "d'hydrog", "", 9, ""}, "(Upper(Name) like Upper('%d''hydrog%') escape '\\')"},
         {{A::aaName, "96 %", "", 9, ""}, "(Upper(Name) like Upper('%96 \\%%') escape '\\')"},
         {{A::aaName, "A_1\\", "", 9, ""}, "(Upper(Name) like Upper('%A\\_1\\\\%') escape '\\')"},
         {{A::aaName, "x') or (1=1", "", 9, ""},

@@ -126,7 +126,9 @@ TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
     };
     const std::vector<Case> kCases = {
         {{{"logo.bmp", november / "logo.bmp"}, {"logoc.bmp", mai / "logoc.bmp"}},
-         "logo.bmp", "logo.bmp", ""},
+         "logo.bmp",
+         "logo.bmp",
+         ""},
         {{{"logom.bmp", mai / "logom.bmp"}}, "-", "logom.bmp", ""},
         {{}, "-", "-", ""},
         {{{"logo.bmp", defekt}, {"logoc.bmp", mai / "logoc.bmp"}}, "-", "-", "logo.bmp"},

@@ -155,11 +155,14 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
         std::string last;
     };
     const std::vector<Case> kCases = {
-        {A::aaListeKennung, {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 en-GB"},
+        {A::aaListeKennung,
+         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 en-GB"},
          "NC-3001 fr-FR"},
-        {A::aaListeBearbeitet, {"NC-2001 de-DE", "NC-2001 de-DE", "NC-1001 de-DE"},
+        {A::aaListeBearbeitet,
+         {"NC-2001 de-DE", "NC-2001 de-DE", "NC-1001 de-DE"},
          "NC-1001 zh-CN"},
-        {A::aaListeLand, {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001-K de-DE"},
+        {A::aaListeLand,
+         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001-K de-DE"},
          "NC-1001 zh-CN"},
     };
     for (const Case& c : kCases) {
@@ -260,9 +263,8 @@ TEST(TStammabfrageKundenModule, EntriesCarryVersionDatesFlagsAndKindFields)
         std::ranges::find(modul.Ergebnisliste, "NC-1004-S", &TSubstanzEintrag::Kennung);
     ASSERT_NE(link, modul.Ergebnisliste.end());
     EXPECT_TRUE(link->IstSuchlink());
-    EXPECT_FALSE(
-        std::ranges::find(modul.Ergebnisliste, "NC-1001-K", &TSubstanzEintrag::Kennung)
-            ->IstSuchlink());
+    EXPECT_FALSE(std::ranges::find(modul.Ergebnisliste, "NC-1001-K", &TSubstanzEintrag::Kennung)
+                     ->IstSuchlink());
 }
 
 TEST(TStammabfrageKundenModule, LocalesAuflistenListsEveryLanguageOfTheGivenDelivery)
@@ -327,9 +329,9 @@ TEST(TStammabfrageKundenModule, ColumnsFollowSortierungAndTheScreenLanguage)
             sichtbar.push_back(feld->name);
     }
     ASSERT_GE(sichtbar.size(), 5u);
-    EXPECT_EQ(std::vector<std::string_view>(sichtbar.begin(), sichtbar.begin() + 5),
-              (std::vector<std::string_view>{"Name", "Kennung", "IsoLocale", "CasNummer",
-                                             "UnNummer"}));
+    EXPECT_EQ(
+        std::vector<std::string_view>(sichtbar.begin(), sichtbar.begin() + 5),
+        (std::vector<std::string_view>{"Name", "Kennung", "IsoLocale", "CasNummer", "UnNummer"}));
     modul.Abfrageart = A::aaListeLand;
     const auto liste = modul.Spalten();
     EXPECT_EQ(liste.front()->name, "Kennung");

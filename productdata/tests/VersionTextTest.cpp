@@ -19,12 +19,9 @@ TEST(VersionErzeugen, ShowsMinorAndRevisionFromTheFormatChangeOn)
         const char* version;
     };
     const Case kCases[] = {
-        {3, 1, 2, at(2021, 1, 5), true, "3.1.2"},
-        {3, 1, 2, at(2021, 1, 5), false, "3.1"},
-        {3, 0, 0, at(2020, 11, 12), true, "3.0"},
-        {3, 1, 0, at(2026, 10, 15), true, "3.1"},
-        {3, 1, 2, at(2020, 11, 11, 23), true, "3"},
-        {2, 0, 0, at(2019, 6, 3), true, "2"},
+        {3, 1, 2, at(2021, 1, 5), true, "3.1.2"},   {3, 1, 2, at(2021, 1, 5), false, "3.1"},
+        {3, 0, 0, at(2020, 11, 12), true, "3.0"},   {3, 1, 0, at(2026, 10, 15), true, "3.1"},
+        {3, 1, 2, at(2020, 11, 11, 23), true, "3"}, {2, 0, 0, at(2019, 6, 3), true, "2"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.version);

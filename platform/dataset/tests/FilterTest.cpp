@@ -212,9 +212,9 @@ TEST(Filter, EscapedOutsideTextMatchesOnlyItself)
     };
     constexpr Case kCases[] = {
         {"% R", "\\% R", "4"},
-        {"5%x", "5\\%x", ""},  // unescaped, % would bridge "5" and "x" in row 4
-        {"fa_", "fa\\_", ""},  // unescaped, _ would match the h of "Gefahr"
-        {"_", "\\_", "4"},     // unescaped, every non-empty text
+        {"5%x", "5\\%x", ""}, // unescaped, % would bridge "5" and "x" in row 4
+        {"fa_", "fa\\_", ""}, // unescaped, _ would match the h of "Gefahr"
+        {"_", "\\_", "4"},    // unescaped, every non-empty text
         {"'s", "'s", "2"},
         {"a\\b", "a\\\\b", ""},
     };
