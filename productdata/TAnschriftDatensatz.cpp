@@ -117,6 +117,7 @@ std::string TAnschriftDatensatz::LiesAnschrift(TAnschriftenKundenModule& MyAnsch
     if (core::Status s = MyAnschriftenKundenModule.TabelleOeffnen(); !s)
         return s.error();
     ds::TableView& tabelle = *MyAnschriftenKundenModule.Tabelle();
+    tabelle.first();
     if (!AKurzName.empty()) {
         const core::Result<bool> gefunden =
             tabelle.locate("Kurzname", {ds::Value{std::string(AKurzName)}});

@@ -112,11 +112,14 @@ void TStammabfrageKundenModule::LieferungspfadSetzen(std::filesystem::path liefe
     m_lieferungspfad = std::move(lieferungspfad);
 }
 
-std::filesystem::path TStammabfrageKundenModule::namenDatei() const
+core::Result<std::filesystem::path> TStammabfrageKundenModule::namenDatei() const
 {
-    if (!m_lieferungspfad.empty() || !core::Programmeinstellungen())
+    if (!m_lieferungspfad.empty())
         return m_lieferungspfad / kNamenDatei;
-    return std::filesystem::path(core::Programmeinstellungen()->LieferungDatenpfad) / kNamenDatei;
+    const core::TTaviroIniFile* einstellungen = core::Programmeinstellungen().get();
+    if (!einstellungen || einstellungen->LieferungDatenpfad.empty())
+        return core::Error{"product search: no delivery folder is chosen"};
+    return std::filesystem::path(einstellungen->LieferungDatenpfad) / kNamenDatei;
 }
 
 core::Status TStammabfrageKundenModule::NeuBerechnen()
@@ -126,7 +129,10 @@ core::Status TStammabfrageKundenModule::NeuBerechnen()
     m_tabelle.reset();
     m_index.clear();
 
-    const std::filesystem::path datei = namenDatei();
+    const core::Result<std::filesystem::path> namen = namenDatei();
+    if (!namen)
+        return core::Error{namen.error()};
+    const std::filesystem::path& datei = *namen;
     core::Result<ds::Table> gelesen = ds::readTable(datei);
     if (!gelesen)
         return core::Error{gelesen.error()};
@@ -230,7 +236,10 @@ void TStammabfrageKundenModule::ListeSortieren()
 core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennung,
                                                          std::vector<std::string>& AListe) const
 {
-    const std::filesystem::path datei = namenDatei();
+    const core::Result<std::filesystem::path> namen = namenDatei();
+    if (!namen)
+        return core::Error{namen.error()};
+    const std::filesystem::path& datei = *namen;
     core::Result<ds::Table> tabelle = ds::readTable(datei);
     if (!tabelle)
         return core::Error{tabelle.error()};

@@ -30,7 +30,8 @@ namespace productdata {
 class TStammabfrageKundenModule : public StammabfrageEinstellungen {
 public:
     // Searches the delivery in `lieferungspfad`; empty: the settings object's
-    // LieferungDatenpfad at each recomputation. Labels come from core::LocaleRes() when set.
+    // LieferungDatenpfad at each recomputation (an error when none is set). Labels come from
+    // core::LocaleRes() when set.
     explicit TStammabfrageKundenModule(std::filesystem::path lieferungspfad = {});
     ~TStammabfrageKundenModule();
     TStammabfrageKundenModule(const TStammabfrageKundenModule&) = delete;
@@ -83,7 +84,7 @@ public:
     std::vector<const StammabfrageFeld*> Spalten() const;
 
 private:
-    std::filesystem::path namenDatei() const;
+    core::Result<std::filesystem::path> namenDatei() const;
     std::string text(std::string_view feld) const;
     TSubstanzEintrag eintragAusZeile() const;
 

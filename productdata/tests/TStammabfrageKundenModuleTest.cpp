@@ -313,6 +313,12 @@ TEST(TStammabfrageKundenModule, MissingNamesTableFailsNamingTheFile)
     std::vector<std::string> locales;
     EXPECT_FALSE(modul.LocalesAuflisten("NC-1001", locales));
 
+    // without a folder of its own and without settings the module reads nothing
+    modul.LieferungspfadSetzen({});
+    const core::Status ohneOrdner = modul.NeuBerechnen();
+    ASSERT_FALSE(ohneOrdner);
+    EXPECT_EQ(ohneOrdner.error(), "product search: no delivery folder is chosen");
+
     modul.LieferungspfadSetzen(builtDelivery(kNovember));
     modul.SuchFreigabeFeld = "Name";
     const core::Status feld = modul.NeuBerechnen();
