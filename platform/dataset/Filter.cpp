@@ -153,26 +153,29 @@ std::size_t utf8Length(unsigned char lead)
     return lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
 }
 
-// SQL "like": % matches any run of characters, _ exactly one (a code point).
-bool likeMatches(std::string_view text, std::string_view pattern)
+// SQL "like": % matches any run of characters, _ exactly one (a code point);
+// `escape` (when not '\0') before any character makes that character literal.
+bool likeMatches(std::string_view text, std::string_view pattern, char escape)
 {
     std::size_t t = 0;
     std::size_t p = 0;
     std::size_t starPattern = std::string_view::npos;
     std::size_t starText = 0;
     while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == '%') {
+        const bool escaped = escape != '\0' && p + 1 < pattern.size() && pattern[p] == escape;
+        if (!escaped && p < pattern.size() && pattern[p] == '%') {
             starPattern = ++p;
             starText = t;
             continue;
         }
-        if (p < pattern.size() && pattern[p] == '_') {
+        if (!escaped && p < pattern.size() && pattern[p] == '_') {
             t += utf8Length(static_cast<unsigned char>(text[t]));
             ++p;
             continue;
         }
-        if (p < pattern.size() && pattern[p] == text[t]) {
-            ++p;
+        const std::size_t literal = escaped ? p + 1 : p;
+        if (literal < pattern.size() && pattern[literal] == text[t]) {
+            p = literal + 1;
             ++t;
             continue;
         }
@@ -297,11 +300,12 @@ private:
 
     Truth like(const FilterNode& node) const
     {
-        return withOperands(node,
-                            [&](const Value& a, const Value& b) { return matchesLike(a, b); });
+        return withOperands(node, [&](const Value& a, const Value& b) {
+            return matchesLike(a, b, node.likeEscape);
+        });
     }
 
-    bool matchesLike(const Value& a, const Value& b) const
+    bool matchesLike(const Value& a, const Value& b, char escape) const
     {
         const auto* textA = std::get_if<std::string>(&a);
         const auto* textB = std::get_if<std::string>(&b);
@@ -310,8 +314,8 @@ private:
         std::string_view text = textA ? *textA : ownA;
         std::string_view pattern = textB ? *textB : ownB;
         if (m_options.caseInsensitive)
-            return likeMatches(internal::toUpper(text), internal::toUpper(pattern));
-        return likeMatches(text, pattern);
+            return likeMatches(internal::toUpper(text), internal::toUpper(pattern), escape);
+        return likeMatches(text, pattern, escape);
     }
 
     const std::vector<Value>& m_row;
@@ -345,6 +349,18 @@ core::Result<Filter> Filter::compile(std::string_view expression, const Table& t
 bool Filter::matches(const std::vector<Value>& row) const
 {
     return Evaluator(row, m_options).condition(*m_root) == Truth::True;
+}
+
+std::string escapeLikeText(std::string_view text, char escape)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == escape)
+            out += escape;
+        out += c;
+    }
+    return out;
 }
 
 std::string quoteFilterValue(std::string_view text)

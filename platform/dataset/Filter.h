@@ -47,4 +47,9 @@ private:
 // string literal: in single quotes, inner quotes doubled ("O'Neil" -> 'O''Neil').
 std::string quoteFilterValue(std::string_view text);
 
+// Makes outside text match itself inside a like pattern: puts `escape` before
+// every %, _ and `escape`, for "F like <pattern> escape '<escape>'". Quote the
+// finished pattern with quoteFilterValue.
+std::string escapeLikeText(std::string_view text, char escape);
+
 } // namespace platform::dataset

@@ -257,8 +257,13 @@ private:
             }
             return withRightOperand(std::move(node), std::move(*left));
         }
-        if (keyword("like"))
-            return withRightOperand(makeNode(FilterNode::Kind::Like, position), std::move(*left));
+        if (keyword("like")) {
+            NodeResult like =
+                withRightOperand(makeNode(FilterNode::Kind::Like, position), std::move(*left));
+            if (!like || !keyword("escape"))
+                return like;
+            return withLikeEscape(std::move(*like));
+        }
         if (keyword("is")) {
             auto node = makeNode(FilterNode::Kind::IsNull, position);
             if (core::Status s = advance(); !s)
@@ -287,6 +292,21 @@ private:
             return right;
         node->children.push_back(std::move(left));
         node->children.push_back(std::move(*right));
+        return node;
+    }
+
+    // "escape 'c'" after a like pattern: c before %, _ or itself makes it literal.
+    NodeResult withLikeEscape(std::unique_ptr<FilterNode> node)
+    {
+        if (core::Status s = advance(); !s)
+            return core::Error{s.error()};
+        if (m_token.kind != Token::Kind::String || m_token.text.size() != 1 ||
+            static_cast<unsigned char>(m_token.text[0]) >= 0x80) {
+            return error("expected one ASCII character after escape");
+        }
+        node->likeEscape = m_token.text[0];
+        if (core::Status s = advance(); !s)
+            return core::Error{s.error()};
         return node;
     }
 

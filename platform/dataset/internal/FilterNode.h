@@ -30,6 +30,7 @@ struct FilterNode {
     Kind kind = Kind::Literal;
     CompareOp op = CompareOp::Equal; // Compare
     bool negated = false;            // IsNull: "is not null"
+    char likeEscape = '\0';          // Like: makes the next character literal; '\0' for none
     std::vector<std::unique_ptr<FilterNode>> children;
     std::string name;         // FieldRef as written
     std::size_t field = 0;    // FieldRef, once bound

@@ -9,7 +9,7 @@
 namespace platform::dataset::internal {
 
 // Parses the filter dialect into a tree: comparisons (= <> != < <= > >=), like
-// with % and _, is [not] null, Upper() and Lower(), and / or / not, parentheses,
+// with % and _ and an optional escape '<one character>', is [not] null, Upper() and Lower(), and / or / not, parentheses,
 // true and false;
 // field names bare or in [brackets]; 'strings' with doubled quotes; numbers.
 // Keywords and functions are case-insensitive. The error names the offset.

@@ -142,6 +142,10 @@ TEST(Filter, BadExpressionsFailWithThePlace)
         {"Kennung # '1'", "filter: unexpected character '#' at position 9"},
         {"Upper(Kennung = '1') = 'X'",
          "filter: a condition cannot be used as a value at position 15"},
+        {"KennzText like '%' escape",
+         "filter: expected one ASCII character after escape at position 26"},
+        {"KennzText like '%' escape '!!'",
+         "filter: expected one ASCII character after escape at position 27"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.expression);
@@ -171,6 +175,55 @@ TEST(Filter, QuotedOutsideTextNeverChangesTheExpression)
         const std::string quoted = quoteFilterValue(c.text);
         EXPECT_EQ(quoted, c.quoted);
         EXPECT_EQ(matchingIds(table, "Kennung = " + quoted), c.ids);
+    }
+}
+
+TEST(Filter, LikeEscapeMakesWildcardsLiteral)
+{
+    const Table table = markings();
+    struct Case {
+        const char* expression;
+        const char* ids;
+    };
+    constexpr Case kCases[] = {
+        {"KennzText like '50!% Rabatt!_x' escape '!'", "4"},
+        {"KennzText like '%!%%' escape '!'", "4"},
+        {"KennzText like '%!_%' escape '!'", "4"},
+        {"KennzText like '5_!% %' escape '!'", "4"},
+        {"KennzText like 'Gefahr!%' escape '!'", ""},
+        {"KennzText like '_anger' escape '!'", "3"},
+        {"Kennung like 'O''Neil' escape '!'", "6"},
+        {"Upper(KennzText) like Upper('%rabatt!_%') escape '!'", "4"},
+        {"KennzText like '%' ESCAPE '!'", "123456"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(matchingIds(table, c.expression), c.ids);
+    }
+}
+
+TEST(Filter, EscapedOutsideTextMatchesOnlyItself)
+{
+    const Table table = markings();
+    struct Case {
+        const char* text;
+        const char* escaped;
+        const char* ids;
+    };
+    constexpr Case kCases[] = {
+        {"% R", "\\% R", "4"},
+        {"5%x", "5\\%x", ""}, // unescaped, % would bridge "5" and "x" in row 4
+        {"fa_", "fa\\_", ""}, // unescaped, _ would match the h of "Gefahr"
+        {"_", "\\_", "4"},    // unescaped, every non-empty text
+        {"'s", "'s", "2"},
+        {"a\\b", "a\\\\b", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        const std::string escaped = escapeLikeText(c.text, '\\');
+        EXPECT_EQ(escaped, c.escaped);
+        const std::string pattern = quoteFilterValue("%" + escaped + "%");
+        EXPECT_EQ(matchingIds(table, "KennzText like " + pattern + " escape '\\'"), c.ids);
     }
 }
 

@@ -1,0 +1,93 @@
+#include "productdata/StammabfrageFeld.h"
+
+#include <algorithm>
+
+namespace productdata {
+namespace {
+
+using B = FeldBeschriftung;
+using T = FeldTeilnahme;
+
+constexpr int kKeinePhrase = -1;
+
+constexpr StammabfrageFeld kFelder[] = {
+    {"Kennung", B::Kennung, kKeinePhrase, true, 0, T::Immer},
+    {"IsoLocale", B::Phrase, 144, true, 0, T::Immer},
+    {"Stufe", B::Phrase, 293, true, 0, T::Immer},
+    {"Name", B::Phrase, 790, true, 60, T::Immer},
+    {"FreiSDB", B::Keine, kKeinePhrase, false, 0, T::Immer},
+    {"FreiBA", B::Keine, kKeinePhrase, false, 0, T::Immer},
+    {"FreiEtikett", B::Keine, kKeinePhrase, false, 0, T::Immer},
+    {"FreiGK", B::Keine, kKeinePhrase, false, 0, T::Immer},
+    {"FreiDetVO", B::Keine, kKeinePhrase, true, 0, T::Immer},
+    {"ReferenzKennung", B::Keine, kKeinePhrase, true, 0, T::Immer},
+    {"Link", B::Keine, kKeinePhrase, false, 0, T::Immer},
+    {"Versionsnr", B::Phrase, 1283, true, 5, T::Immer},
+    {"VersionsnrMinor", B::Keine, kKeinePhrase, true, 0, T::Immer},
+    {"VersionsnrRevision", B::Keine, kKeinePhrase, true, 0, T::Immer},
+    {"Erstellt", B::Keine, kKeinePhrase, true, 0, T::Immer},
+    {"Bearbeitet", B::Phrase, 720, true, 0, T::Immer},
+    {"GueltigBis", B::Keine, kKeinePhrase, true, 0, T::Immer},
+    {"UnNummer", B::Phrase, 1272, true, 0, T::NurSuche},
+    {"CasNummer", B::Phrase, 460, true, 0, T::NurSuche},
+    {"Aenderungsgrund", B::Phrase, 369, false, 0, T::NurListe},
+    {"Lieferstatus", B::Keine, kKeinePhrase, false, 0, T::Immer},
+    {"EgNummer", B::Keine, kKeinePhrase, true, 0, T::Immer},
+};
+
+// Moved to their place in Sortierung in this order.
+constexpr std::string_view kSortierteFelder[] = {"UnNummer",  "CasNummer", "Name",       "Kennung",
+                                                 "IsoLocale", "Stufe",     "Bearbeitet", "Link"};
+
+bool nimmtTeil(const StammabfrageFeld& feld, bool liste)
+{
+    switch (feld.teilnahme) {
+    case FeldTeilnahme::Immer:
+        return true;
+    case FeldTeilnahme::NurSuche:
+        return !liste;
+    case FeldTeilnahme::NurListe:
+        return liste;
+    }
+    return false;
+}
+
+// Moves the field called `name` to `ziel`, clamped to the list.
+void verschieben(std::vector<const StammabfrageFeld*>& felder, std::string_view name,
+                 std::ptrdiff_t ziel)
+{
+    const auto it = std::ranges::find(felder, name, &StammabfrageFeld::name);
+    if (it == felder.end())
+        return;
+    const StammabfrageFeld* feld = *it;
+    felder.erase(it);
+    ziel = std::clamp<std::ptrdiff_t>(ziel, 0, static_cast<std::ptrdiff_t>(felder.size()));
+    felder.insert(felder.begin() + ziel, feld);
+}
+
+} // namespace
+
+std::span<const StammabfrageFeld> stammabfrageFelder()
+{
+    return kFelder;
+}
+
+std::vector<const StammabfrageFeld*> felderInSpaltenfolge(TStammabfrageArt art,
+                                                          std::span<const std::string> sortierung)
+{
+    const bool liste = istListenart(art);
+    std::vector<const StammabfrageFeld*> felder;
+    for (const StammabfrageFeld& feld : kFelder) {
+        if (nimmtTeil(feld, liste))
+            felder.push_back(&feld);
+    }
+    if (liste)
+        return felder;
+    for (std::string_view name : kSortierteFelder) {
+        const auto it = std::ranges::find(sortierung, name);
+        verschieben(felder, name, it == sortierung.end() ? 0 : it - sortierung.begin());
+    }
+    return felder;
+}
+
+} // namespace productdata

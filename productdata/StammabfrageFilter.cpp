@@ -1,0 +1,117 @@
+#include "productdata/StammabfrageFilter.h"
+
+#include "core/CaseInsensitive.h"
+#include "platform/dataset/Filter.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace productdata {
+namespace {
+
+using platform::dataset::escapeLikeText;
+using platform::dataset::quoteFilterValue;
+
+constexpr int kKeineStufengrenze = 9;
+constexpr char kLikeEscape = '\\';
+constexpr std::string_view kLikeEscapeKlausel = " escape '\\'";
+
+// A release field name is written into the filter as a field, so only these may be named.
+constexpr std::string_view kFreigabeFelder[] = {"FreiSDB", "FreiBA", "FreiEtikett", "FreiGK",
+                                                "FreiDetVO"};
+
+const std::string_view* findFreigabeFeld(std::string_view name)
+{
+    for (const std::string_view& feld : kFreigabeFelder) {
+        if (core::equalsIgnoringCase(feld, name))
+            return &feld;
+    }
+    return nullptr;
+}
+
+// "%term%" with the term's own % and _ taken literally.
+std::string enthaeltMuster(std::string_view text)
+{
+    return quoteFilterValue("%" + escapeLikeText(text, kLikeEscape) + "%");
+}
+
+// Matches the term anywhere in the field, in any case: both sides go through the filter's
+// Upper(), so letters beyond a-z (Ä, é) fold the same way in the data and the term.
+std::string enthaeltOhneGrossKlein(std::string_view feld, std::string_view begriff)
+{
+    return "(Upper(" + std::string(feld) + ") like Upper(" + enthaeltMuster(begriff) + ")" +
+           std::string(kLikeEscapeKlausel) + ")";
+}
+
+bool istGanzzahl(std::string_view text, long long& zahl)
+{
+    const char* ende = text.data() + text.size();
+    const auto [stelle, fehler] = std::from_chars(text.data(), ende, zahl);
+    return fehler == std::errc{} && stelle == ende;
+}
+
+// The condition on the search term; empty when the kind adds none.
+std::string begriffBedingung(TStammabfrageArt art, std::string_view begriff)
+{
+    switch (art) {
+    case TStammabfrageArt::aaName:
+        return enthaeltOhneGrossKlein("Name", begriff);
+    case TStammabfrageArt::aaKennung:
+        return enthaeltOhneGrossKlein("Kennung", begriff);
+    case TStammabfrageArt::aaCasNummer:
+        return "(CasNummer like " + quoteFilterValue(begriff) + ")";
+    case TStammabfrageArt::aaUnNummer: {
+        long long zahl = 0;
+        if (!istGanzzahl(begriff, zahl))
+            return {};
+        return "(UnNummer = " + std::to_string(zahl) + ")";
+    }
+    case TStammabfrageArt::aaKennungExakt:
+        return "(Kennung = " + quoteFilterValue(begriff) + ")";
+    case TStammabfrageArt::aaListeKennung:
+    case TStammabfrageArt::aaListeBearbeitet:
+    case TStammabfrageArt::aaListeLand:
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& einstellungen)
+{
+    if (istListenart(einstellungen.Abfrageart))
+        return std::string();
+    std::vector<std::string> bedingungen;
+    if (einstellungen.SuchMaxStufe < kKeineStufengrenze) {
+        bedingungen.push_back("(Stufe <= '" + std::to_string(einstellungen.SuchMaxStufe) + "')");
+    }
+    if (!einstellungen.SuchLocale.empty()) {
+        bedingungen.push_back("(IsoLocale like " + enthaeltMuster(einstellungen.SuchLocale) +
+                              std::string(kLikeEscapeKlausel) + ")");
+    }
+    if (!einstellungen.SuchFreigabeFeld.empty()) {
+        const std::string_view* feld = findFreigabeFeld(einstellungen.SuchFreigabeFeld);
+        if (!feld) {
+            return core::Error{"product search: '" + einstellungen.SuchFreigabeFeld +
+                               "' is not a release field"};
+        }
+        bedingungen.push_back(std::string(*feld) + " = 'J'");
+    }
+    if (!einstellungen.SuchBegriff.empty()) {
+        std::string bedingung =
+            begriffBedingung(einstellungen.Abfrageart, einstellungen.SuchBegriff);
+        if (!bedingung.empty())
+            bedingungen.push_back(std::move(bedingung));
+    }
+    std::string filter;
+    for (const std::string& bedingung : bedingungen) {
+        if (!filter.empty())
+            filter += " and ";
+        filter += bedingung;
+    }
+    return filter;
+}
+
+} // namespace productdata

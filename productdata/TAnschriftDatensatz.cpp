@@ -1,0 +1,176 @@
+#include "productdata/TAnschriftDatensatz.h"
+
+#include "core/Logging.h"
+#include "platform/dataset/TableView.h"
+#include "platform/picture/Picture.h"
+#include "productdata/BereichColumns.h"
+#include "productdata/DeliveryFiles.h"
+#include "productdata/TAnschriftenKundenModule.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace productdata {
+namespace {
+
+namespace ds = platform::dataset;
+using Text = std::string TAnschriftRecord::*;
+
+constexpr std::string_view kZeilenende = "\r\n";
+
+// The record field each column of the address table fills, by the column list's record field.
+struct RecordFeld {
+    std::string_view name;
+    Text feld;
+};
+constexpr RecordFeld kRecordFelder[] = {
+    {"Kurzname", &TAnschriftRecord::Kurzname},
+    {"Anzeigename", &TAnschriftRecord::Anzeigename},
+    {"Name1", &TAnschriftRecord::Name1},
+    {"Name2", &TAnschriftRecord::Name2},
+    {"Strasse1", &TAnschriftRecord::Strasse1},
+    {"Strasse2", &TAnschriftRecord::Strasse2},
+    {"Postfach", &TAnschriftRecord::Postfach},
+    {"PlzStrasse", &TAnschriftRecord::PlzStrasse},
+    {"PlzPostfach", &TAnschriftRecord::PlzPostfach},
+    {"IsoLand", &TAnschriftRecord::IsoLand},
+    {"Ort1", &TAnschriftRecord::Ort1},
+    {"Ort2", &TAnschriftRecord::Ort2},
+    {"Telefon", &TAnschriftRecord::Telefon},
+    {"Telefax", &TAnschriftRecord::Telefax},
+    {"GefahrfallTelefon", &TAnschriftRecord::GefahrfallTelefon},
+    {"ErsteHilfeTelefon", &TAnschriftRecord::ErsteHilfeTelefon},
+    {"EtikettTelefon", &TAnschriftRecord::EtikettTelefon},
+    {"Email", &TAnschriftRecord::Email},
+    {"Url", &TAnschriftRecord::Url},
+};
+
+Text findRecordFeld(std::string_view name)
+{
+    for (const RecordFeld& eintrag : kRecordFelder) {
+        if (eintrag.name == name)
+            return eintrag.feld;
+    }
+    return nullptr;
+}
+
+// Copies the cursor's row into a fresh record; an empty table gives empty fields.
+core::Result<TAnschriftRecord> anschriftAusZeile(ds::TableView& tabelle,
+                                                 const std::filesystem::path& datei)
+{
+    TAnschriftRecord anschrift;
+    for (const ColumnDef& spalte : bereichColumns()) {
+        const std::optional<std::size_t> index = tabelle.table().findField(spalte.name);
+        if (!index) {
+            return core::Error{datei.string() + ": column " + std::string(spalte.name) +
+                               " is missing"};
+        }
+        const Text feld = findRecordFeld(spalte.recordField);
+        if (feld && !tabelle.isEmpty())
+            anschrift.*feld = ds::toText(tabelle.value(*index));
+    }
+    if (anschrift.Anzeigename.empty())
+        anschrift.Anzeigename = anschrift.Kurzname;
+    return anschrift;
+}
+
+// Tells the user that a logo file is unusable, as a modal error box, and logs the reason.
+void logoFehlerMelden(std::string_view datei, const std::string& grund)
+{
+    core::logEntry(core::TMessageId::msgLogo, std::string(datei) + ": " + grund);
+    if (core::ILogging* logging = core::Logging().get()) {
+        logging->ModalerDialog("Datei " + std::string(datei) +
+                                   " entspricht nicht den Anforderungen des Betriebsystems.\n\n"
+                                   "Bitte kontaktieren Sie Brennick.",
+                               core::TMsgDlgType::mtError, core::buttons({core::TMsgDlgBtn::mbOK}),
+                               0);
+    }
+}
+
+bool dateiVorhanden(const std::filesystem::path& datei)
+{
+    std::error_code fehler;
+    return std::filesystem::is_regular_file(datei, fehler);
+}
+
+// The logo file of the folder; nullptr when there is none or it cannot be decoded (reported).
+std::shared_ptr<const platform::Picture> ladeLogo(const std::filesystem::path& ordner,
+                                                  std::string_view datei)
+{
+    const std::filesystem::path pfad = ordner / datei;
+    core::Result<platform::Picture> bild = platform::Picture::fromFile(pfad);
+    if (!bild) {
+        logoFehlerMelden(datei, bild.error());
+        return nullptr;
+    }
+    return std::make_shared<const platform::Picture>(std::move(*bild));
+}
+
+} // namespace
+
+TAnschriftDatensatz::TAnschriftDatensatz() = default;
+TAnschriftDatensatz::~TAnschriftDatensatz() = default;
+
+std::string TAnschriftDatensatz::LiesAnschrift(TAnschriftenKundenModule& MyAnschriftenKundenModule,
+                                               std::string_view AKurzName)
+{
+    if (core::Status s = MyAnschriftenKundenModule.TabelleOeffnen(); !s)
+        return s.error();
+    ds::TableView& tabelle = *MyAnschriftenKundenModule.Tabelle();
+    tabelle.first();
+    if (!AKurzName.empty()) {
+        const core::Result<bool> gefunden =
+            tabelle.locate("Kurzname", {ds::Value{std::string(AKurzName)}});
+        if (!gefunden || !*gefunden)
+            tabelle.first();
+    }
+    core::Result<TAnschriftRecord> anschrift =
+        anschriftAusZeile(tabelle, MyAnschriftenKundenModule.Dateiname());
+    if (!anschrift)
+        return anschrift.error();
+    m_anschrift = std::move(*anschrift);
+
+    const std::filesystem::path& ordner = MyAnschriftenKundenModule.Pfad();
+    m_logoColor.reset();
+    m_logoMono.reset();
+    if (dateiVorhanden(ordner / kLogoFile)) {
+        m_logoColor = ladeLogo(ordner, kLogoFile);
+        m_logoMono = m_logoColor;
+        return {};
+    }
+    if (dateiVorhanden(ordner / kLogoColourFile))
+        m_logoColor = ladeLogo(ordner, kLogoColourFile);
+    if (dateiVorhanden(ordner / kLogoMonoFile))
+        m_logoMono = ladeLogo(ordner, kLogoMonoFile);
+    return {};
+}
+
+std::string TAnschriftDatensatz::GanzeAnschrift() const
+{
+    const TAnschriftRecord& a = m_anschrift;
+    std::string text = a.Name1 + std::string(kZeilenende);
+    if (!a.Name2.empty())
+        text += a.Name2 + std::string(kZeilenende);
+    std::string plz;
+    if (!a.Strasse1.empty()) {
+        text += a.Strasse1 + std::string(kZeilenende);
+        if (!a.Strasse2.empty())
+            text += a.Strasse2 + std::string(kZeilenende);
+        plz = a.PlzStrasse;
+    } else {
+        if (!a.Postfach.empty())
+            text += a.Postfach + std::string(kZeilenende);
+        plz = a.PlzPostfach;
+    }
+    std::string ortZeile = a.IsoLand;
+    if (!ortZeile.empty() && !plz.empty())
+        ortZeile += '-';
+    ortZeile += plz + ' ' + a.Ort1;
+    text += ortZeile + std::string(kZeilenende);
+    if (!a.Ort2.empty())
+        text += a.Ort2 + std::string(kZeilenende);
+    text += a.LandName + std::string(kZeilenende);
+    return text;
+}
+
+} // namespace productdata

@@ -1,0 +1,259 @@
+#include "productdata/TKennzeichnungen.h"
+
+#include "platform/dataset/TableFile.h"
+#include "platform/dataset/TableView.h"
+#include "productdata/Suchlink.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace productdata {
+namespace {
+
+namespace ds = platform::dataset;
+namespace fs = std::filesystem;
+
+// Product id and locale.
+using Schluessel = std::pair<std::string, std::string>;
+
+// Where each marking class goes: pictograms need no text, statements count only with one.
+struct KlassenZiel {
+    std::string_view klasse;
+    std::string TKurzdatenLand::*feld;
+    std::string_view trenner;
+    bool textNoetig;
+};
+constexpr KlassenZiel kKlassenZiele[] = {
+    {"Y", &TKurzdatenLand::Symbole, " ", false},
+    {"H", &TKurzdatenLand::HSaetze, ", ", true},
+    {"P", &TKurzdatenLand::PSaetze, ", ", true},
+};
+
+const KlassenZiel* findKlassenZiel(std::string_view klasse)
+{
+    for (const KlassenZiel& ziel : kKlassenZiele) {
+        if (ziel.klasse == klasse)
+            return &ziel;
+    }
+    return nullptr;
+}
+
+void anhaengen(std::string& liste, std::string_view trenner, std::string_view wert)
+{
+    if (!liste.empty())
+        liste += trenner;
+    liste += wert;
+}
+
+// One table of the delivery with the positions of the columns the index reads.
+class Tabelle {
+public:
+    static core::Result<Tabelle> lesen(const fs::path& ordner, std::string_view datei,
+                                       std::initializer_list<std::string_view> spalten)
+    {
+        core::Result<ds::Table> tabelle = ds::readTable(ordner / datei);
+        if (!tabelle)
+            return core::Error{tabelle.error()};
+        Tabelle t;
+        t.m_table = std::make_unique<ds::Table>(std::move(*tabelle));
+        for (std::string_view name : spalten) {
+            const std::optional<std::size_t> index = t.m_table->findField(name);
+            if (!index) {
+                return core::Error{std::string(datei) + ": column " + std::string(name) +
+                                   " is missing"};
+            }
+            t.m_spalten.push_back(*index);
+        }
+        return t;
+    }
+
+    const std::vector<ds::Row>& zeilen() const { return m_table->rows(); }
+    ds::Table& table() { return *m_table; }
+    // The text of the n-th requested column in a row.
+    std::string text(const std::vector<ds::Value>& zeile, std::size_t n) const
+    {
+        return ds::toText(zeile.at(m_spalten.at(n)));
+    }
+    bool wahr(const std::vector<ds::Value>& zeile, std::size_t n) const
+    {
+        return ds::toBoolean(zeile.at(m_spalten.at(n)));
+    }
+
+private:
+    std::unique_ptr<ds::Table> m_table; // stable for the views over it
+    std::vector<std::size_t> m_spalten;
+};
+
+enum NamenSpalte : std::size_t { nKennung, nIsoLocale, nName, nLink };
+enum StammSpalte : std::size_t {
+    sKennung,
+    sIsoLocale,
+    sSchutzstufe,
+    sGefgruppen,
+    sKindersicherung,
+    sTastbar,
+    sEinstufung,
+    sSignalwort
+};
+enum KennzSpalte : std::size_t {
+    kKennung,
+    kLand,
+    kKlasse,
+    kSatz,
+    kText,
+    kAusRohstoff,
+    kAbschnitt2,
+    kEuBesKennz
+};
+
+class IndexLeser {
+public:
+    IndexLeser(Tabelle stamm, Tabelle kennzeichnungen)
+        : m_stamm(std::move(stamm)),
+          m_kennz(std::move(kennzeichnungen))
+    {
+        // The first master row of a product and locale counts, as a filter's first row would.
+        const auto& stammZeilen = m_stamm.zeilen();
+        for (std::size_t i = 0; i < stammZeilen.size(); ++i) {
+            if (!stammZeilen[i].visible())
+                continue;
+            const auto& werte = stammZeilen[i].values;
+            m_stammZeile.try_emplace(
+                {m_stamm.text(werte, sKennung), m_stamm.text(werte, sIsoLocale)}, i);
+        }
+    }
+
+    core::Status markierungenOrdnen()
+    {
+        ds::TableView ordnung(m_kennz.table());
+        if (core::Status s = ordnung.setIndexFieldNames("Kennung;Land;LfdNummer"); !s)
+            return core::Error{"Kennzeichnungen.cds: " + s.error()};
+        for (ordnung.first(); !ordnung.eof(); ordnung.next()) {
+            const auto& werte = ordnung.current();
+            m_markierungen[{m_kennz.text(werte, kKennung), m_kennz.text(werte, kLand)}].push_back(
+                ordnung.rowPosition());
+        }
+        return {};
+    }
+
+    const std::vector<ds::Value>* stammZeile(const std::string& kennung,
+                                             const std::string& locale) const
+    {
+        const auto it = m_stammZeile.find({kennung, locale});
+        return it == m_stammZeile.end() ? nullptr : &m_stamm.zeilen()[it->second].values;
+    }
+
+    std::string schutzstufe(const std::vector<ds::Value>* zeile) const
+    {
+        if (!zeile)
+            return {};
+        std::string stufe = m_stamm.text(*zeile, sSchutzstufe);
+        const std::string gruppen = m_stamm.text(*zeile, sGefgruppen);
+        if (!stufe.empty() && !gruppen.empty())
+            stufe += " (" + gruppen + ")";
+        return stufe;
+    }
+
+    void landFuellen(TKurzdatenProdukt& produkt, TKurzdatenLand& land) const
+    {
+        markierungenFuellen(produkt.KennungDaten, land);
+        const std::vector<ds::Value>* zeile = stammZeile(produkt.KennungDaten, land.LandSprache);
+        // The last locale read decides the two flags; a locale without master row clears them.
+        produkt.KindergesVerschluss = zeile && m_stamm.wahr(*zeile, sKindersicherung);
+        produkt.TastbGefahrenhinweis = zeile && m_stamm.wahr(*zeile, sTastbar);
+        if (!zeile)
+            return;
+        land.Einstufungen = m_stamm.text(*zeile, sEinstufung);
+        land.Signalwort = m_stamm.text(*zeile, sSignalwort);
+    }
+
+private:
+    void markierungenFuellen(const std::string& kennung, TKurzdatenLand& land) const
+    {
+        const auto it = m_markierungen.find({kennung, land.LandSprache});
+        if (it == m_markierungen.end())
+            return;
+        for (std::size_t position : it->second) {
+            const auto& werte = m_kennz.zeilen()[position].values;
+            if (m_kennz.wahr(werte, kAusRohstoff))
+                continue;
+            if (!m_kennz.wahr(werte, kAbschnitt2) && !m_kennz.wahr(werte, kEuBesKennz))
+                continue;
+            const KlassenZiel* ziel = findKlassenZiel(m_kennz.text(werte, kKlasse));
+            if (!ziel || (ziel->textNoetig && m_kennz.text(werte, kText).empty()))
+                continue;
+            anhaengen(land.*(ziel->feld), ziel->trenner, m_kennz.text(werte, kSatz));
+        }
+    }
+
+    Tabelle m_stamm;
+    Tabelle m_kennz;
+    std::map<Schluessel, std::size_t> m_stammZeile;
+    std::map<Schluessel, std::vector<std::size_t>> m_markierungen;
+};
+
+} // namespace
+
+core::Result<TKennzeichnungen> TKennzeichnungen::Einlesen(const fs::path& lieferungspfad,
+                                                          bool SuchlinksBeruecksichtigen)
+{
+    core::Result<Tabelle> namen =
+        Tabelle::lesen(lieferungspfad, "Namen.cds", {"Kennung", "IsoLocale", "Name", "Link"});
+    if (!namen)
+        return core::Error{namen.error()};
+    core::Result<Tabelle> stamm = Tabelle::lesen(
+        lieferungspfad, "Stamm.cds",
+        {"Kennung", "IsoLocale", "DeSchutzstufe", "DeGefgruppen", "KindersicherungJaNein",
+         "TastbarJaNein", "EinstufungGhsKurz", "GhsSignalwort"});
+    if (!stamm)
+        return core::Error{stamm.error()};
+    core::Result<Tabelle> kennz =
+        Tabelle::lesen(lieferungspfad, "Kennzeichnungen.cds",
+                       {"Kennung", "Land", "KennzKlasse", "KennzSatz", "KennzText",
+                        "KennzAusRohstoff", "KennzAbschnitt2", "KennzEuBesKennz"});
+    if (!kennz)
+        return core::Error{kennz.error()};
+
+    IndexLeser leser(std::move(*stamm), std::move(*kennz));
+    if (core::Status s = leser.markierungenOrdnen(); !s)
+        return core::Error{s.error()};
+
+    ds::TableView zeilen(namen->table());
+    if (core::Status s = zeilen.setIndexFieldNames("IsoLocale;Kennung;Name"); !s)
+        return core::Error{"Namen.cds: " + s.error()};
+
+    TKennzeichnungen index;
+    for (zeilen.first(); !zeilen.eof(); zeilen.next()) {
+        const auto& werte = zeilen.current();
+        const std::string link = namen->text(werte, nLink);
+        if (istSuchlink(link) && !SuchlinksBeruecksichtigen)
+            continue;
+        const std::string kennung = namen->text(werte, nKennung);
+        const std::string locale = namen->text(werte, nIsoLocale);
+
+        auto [produktStelle, neuesProdukt] = index.ProduktDict.try_emplace(kennung);
+        TKurzdatenProdukt& produkt = produktStelle->second;
+        if (neuesProdukt) {
+            produkt.Kennung = kennung;
+            produkt.KennungDaten = basisKennung(kennung, link);
+            produkt.Schutzstufe = leser.schutzstufe(leser.stammZeile(produkt.KennungDaten, locale));
+        }
+        auto [landStelle, neuesLand] = produkt.LandDict.try_emplace(locale);
+        TKurzdatenLand& land = landStelle->second;
+        if (neuesLand) {
+            land.LandSprache = locale;
+            leser.landFuellen(produkt, land);
+        }
+        land.NameHinzufuegen(locale, namen->text(werte, nName));
+    }
+    return index;
+}
+
+const TKurzdatenProdukt* TKennzeichnungen::EintragFinden(std::string_view AKennung) const
+{
+    const auto it = ProduktDict.find(AKennung);
+    return it == ProduktDict.end() ? nullptr : &it->second;
+}
+
+} // namespace productdata

@@ -1,0 +1,294 @@
+#include "productdata/TStammabfrageKundenModule.h"
+
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/TTaviroIniFile.h"
+#include "core/WaitCursor.h"
+#include "platform/dataset/Filter.h"
+#include "platform/dataset/TableFile.h"
+#include "platform/dataset/TableView.h"
+#include "productdata/Suchlink.h"
+#include "productdata/VersionText.h"
+#include "productdata/internal/DatasetDate.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+namespace productdata {
+namespace {
+
+namespace ds = platform::dataset;
+
+constexpr std::string_view kNamenDatei = "Namen.cds";
+constexpr std::string_view kStandardSortierung[] = {"Name",       "Kennung",  "IsoLocale",
+                                                    "CasNummer",  "UnNummer", "Erstellt",
+                                                    "Bearbeitet", "Stufe",    "Link"};
+constexpr std::string_view kFreigegeben = "J";
+
+std::string verbinden(const std::vector<std::string>& namen)
+{
+    std::string text;
+    for (const std::string& name : namen) {
+        if (!text.empty())
+            text += ';';
+        text += name;
+    }
+    return text;
+}
+
+// A NULL or non-numeric version part counts as 0, as an empty number field reads.
+int ganzzahl(const ds::Value& wert)
+{
+    const core::Result<std::int64_t> zahl = ds::toInteger(wert);
+    if (!zahl || *zahl < std::numeric_limits<int>::min() || *zahl > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(*zahl);
+}
+
+// The first character of a UTF-8 text, or empty.
+std::string ersterBuchstabe(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    std::size_t laenge = 1;
+    while (laenge < text.size() && (static_cast<unsigned char>(text[laenge]) & 0xC0) == 0x80)
+        ++laenge;
+    return text.substr(0, laenge);
+}
+
+// The orders of the list kinds on copied entries.
+bool vorKennungLand(const TSubstanzEintrag& a, const TSubstanzEintrag& b)
+{
+    return std::tie(a.Kennung, a.Land) < std::tie(b.Kennung, b.Land);
+}
+bool vorLandBearbeitetKennung(const TSubstanzEintrag& a, const TSubstanzEintrag& b)
+{
+    return std::tie(a.Land, a.Bearbeitet, a.Kennung) < std::tie(b.Land, b.Bearbeitet, b.Kennung);
+}
+bool vorLandKennung(const TSubstanzEintrag& a, const TSubstanzEintrag& b)
+{
+    return std::tie(a.Land, a.Kennung) < std::tie(b.Land, b.Kennung);
+}
+
+struct ListenSortierung {
+    TStammabfrageArt art;
+    bool (*vor)(const TSubstanzEintrag&, const TSubstanzEintrag&);
+};
+constexpr ListenSortierung kListenSortierungen[] = {
+    {TStammabfrageArt::aaListeKennung, vorKennungLand},
+    {TStammabfrageArt::aaListeBearbeitet, vorLandBearbeitetKennung},
+    {TStammabfrageArt::aaListeLand, vorLandKennung},
+};
+
+// The fields the kind reads must all be in the file.
+core::Status pruefeFelder(const ds::Table& tabelle, TStammabfrageArt art,
+                          const std::filesystem::path& datei)
+{
+    for (const StammabfrageFeld* feld : felderInSpaltenfolge(art, {})) {
+        if (!tabelle.findField(feld->name)) {
+            return core::Error{datei.string() + ": field " + std::string(feld->name) +
+                               " is missing"};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path lieferungspfad)
+    : Sortierung(std::begin(kStandardSortierung), std::end(kStandardSortierung)),
+      m_lieferungspfad(std::move(lieferungspfad)),
+      m_beschriftungen(stammabfrageFelder().size())
+{
+    if (const core::ILocaleRes* locale = core::LocaleRes().get())
+        ActivateLanguage(*locale);
+}
+
+TStammabfrageKundenModule::~TStammabfrageKundenModule() = default;
+
+void TStammabfrageKundenModule::LieferungspfadSetzen(std::filesystem::path lieferungspfad)
+{
+    m_lieferungspfad = std::move(lieferungspfad);
+}
+
+core::Result<std::filesystem::path> TStammabfrageKundenModule::namenDatei() const
+{
+    if (!m_lieferungspfad.empty())
+        return m_lieferungspfad / kNamenDatei;
+    const core::TTaviroIniFile* einstellungen = core::Programmeinstellungen().get();
+    if (!einstellungen || einstellungen->LieferungDatenpfad.empty())
+        return core::Error{"product search: no delivery folder is chosen"};
+    return std::filesystem::path(einstellungen->LieferungDatenpfad) / kNamenDatei;
+}
+
+core::Status TStammabfrageKundenModule::NeuBerechnen()
+{
+    const std::shared_ptr<core::TScreenCursor> warten = core::WarteCursor();
+    m_abfrage.reset();
+    m_tabelle.reset();
+    m_index.clear();
+
+    const core::Result<std::filesystem::path> namen = namenDatei();
+    if (!namen)
+        return core::Error{namen.error()};
+    const std::filesystem::path& datei = *namen;
+    core::Result<ds::Table> gelesen = ds::readTable(datei);
+    if (!gelesen)
+        return core::Error{gelesen.error()};
+    if (core::Status s = pruefeFelder(*gelesen, Abfrageart, datei); !s)
+        return s;
+    core::Result<std::string> filter = StammabfrageFilter(*this);
+    if (!filter)
+        return core::Error{filter.error()};
+
+    auto tabelle = std::make_unique<ds::Table>(std::move(*gelesen));
+    auto abfrage = std::make_unique<ds::TableView>(*tabelle);
+    const std::string_view liste = listenIndex(Abfrageart);
+    const std::string index = liste.empty() ? verbinden(Sortierung) : std::string(liste);
+    if (core::Status s = abfrage->setIndexFieldNames(index); !s)
+        return core::Error{datei.string() + ": " + s.error()};
+    if (core::Status s = abfrage->setFilter(*filter); !s)
+        return core::Error{datei.string() + ": " + s.error()};
+    abfrage->first();
+
+    m_tabelle = std::move(tabelle);
+    m_abfrage = std::move(abfrage);
+    m_berechneteArt = Abfrageart;
+    m_index = index;
+    return {};
+}
+
+bool TStammabfrageKundenModule::RecordsVorhanden() const
+{
+    return m_abfrage && !m_abfrage->isEmpty();
+}
+
+std::string TStammabfrageKundenModule::text(std::string_view feld) const
+{
+    if (!m_abfrage || m_abfrage->isEmpty() || m_abfrage->eof())
+        return {};
+    const core::Result<ds::Value> wert = m_abfrage->value(feld);
+    return wert ? ds::toText(*wert) : std::string();
+}
+
+bool TStammabfrageKundenModule::IstSuchlink() const
+{
+    return istSuchlink(Link());
+}
+
+TSubstanzEintrag TStammabfrageKundenModule::eintragAusZeile() const
+{
+    const auto wert = [this](std::string_view feld) {
+        core::Result<ds::Value> v = m_abfrage->value(feld);
+        return v ? std::move(*v) : ds::Value{};
+    };
+    const auto frei = [this](std::string_view feld) { return text(feld) == kFreigegeben; };
+    const bool liste = istListenart(m_berechneteArt);
+
+    TSubstanzEintrag eintrag;
+    eintrag.DatenbereichName = core::programmWerte().AktuelleLieferung;
+    eintrag.Kennung = text("Kennung");
+    eintrag.ReferenzKennung = text("ReferenzKennung");
+    eintrag.Link = text("Link");
+    eintrag.Land = text("IsoLocale");
+    eintrag.Name = text("Name");
+    eintrag.FreiSdb = frei("FreiSDB");
+    eintrag.FreiBa = frei("FreiBA");
+    eintrag.FreiEtikett = frei("FreiEtikett");
+    eintrag.FreiGk = frei("FreiGK");
+    eintrag.FreiDetVO = frei("FreiDetVO");
+    eintrag.Erstellt = internal::zeitpunktAusWert(wert("Erstellt"));
+    eintrag.Bearbeitet = internal::zeitpunktAusWert(wert("Bearbeitet"));
+    eintrag.GueltigBis = internal::zeitpunktAusWert(wert("GueltigBis"));
+    // A row without revision date counts as edited before the version format changed.
+    eintrag.Version = VersionErzeugen(
+        ganzzahl(wert("Versionsnr")), ganzzahl(wert("VersionsnrMinor")),
+        ganzzahl(wert("VersionsnrRevision")), eintrag.Bearbeitet.value_or(core::DateTime{}), true);
+    if (!liste) {
+        eintrag.CasNummer = text("CasNummer");
+        eintrag.UnNummer = text("UnNummer");
+    } else {
+        eintrag.Aenderungsgrund = text("Aenderungsgrund");
+    }
+    eintrag.Lieferstatus = ersterBuchstabe(text("Lieferstatus"));
+    return eintrag;
+}
+
+void TStammabfrageKundenModule::ListeFuellen()
+{
+    if (!m_abfrage)
+        return;
+    for (m_abfrage->first(); !m_abfrage->eof(); m_abfrage->next())
+        Ergebnisliste.push_back(eintragAusZeile());
+}
+
+void TStammabfrageKundenModule::ListeSortieren()
+{
+    if (!m_abfrage)
+        return;
+    for (const ListenSortierung& sortierung : kListenSortierungen) {
+        if (listenIndex(sortierung.art) == m_index)
+            std::ranges::stable_sort(Ergebnisliste, sortierung.vor);
+    }
+}
+
+core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennung,
+                                                         std::vector<std::string>& AListe) const
+{
+    const core::Result<std::filesystem::path> namen = namenDatei();
+    if (!namen)
+        return core::Error{namen.error()};
+    const std::filesystem::path& datei = *namen;
+    core::Result<ds::Table> tabelle = ds::readTable(datei);
+    if (!tabelle)
+        return core::Error{tabelle.error()};
+    ds::TableView zeilen(*tabelle);
+    const std::string filter = "Kennung = " + ds::quoteFilterValue(AKennung);
+    if (core::Status s = zeilen.setFilter(filter); !s)
+        return core::Error{datei.string() + ": " + s.error()};
+    for (zeilen.first(); !zeilen.eof(); zeilen.next()) {
+        core::Result<ds::Value> locale = zeilen.value("IsoLocale");
+        if (!locale)
+            return core::Error{datei.string() + ": " + locale.error()};
+        std::string text = ds::toText(*locale);
+        if (std::ranges::find(AListe, text) == AListe.end())
+            AListe.push_back(std::move(text));
+    }
+    return {};
+}
+
+void TStammabfrageKundenModule::ActivateLanguage(const core::ILocaleRes& locale)
+{
+    const std::span<const StammabfrageFeld> felder = stammabfrageFelder();
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        switch (felder[i].beschriftung) {
+        case FeldBeschriftung::Keine:
+            m_beschriftungen[i].clear();
+            break;
+        case FeldBeschriftung::Phrase:
+            m_beschriftungen[i] = std::string(locale.LoadString(felder[i].phrase));
+            break;
+        case FeldBeschriftung::Kennung:
+            m_beschriftungen[i] = locale.LoadStringKennung();
+            break;
+        }
+    }
+}
+
+std::string_view TStammabfrageKundenModule::Beschriftung(std::string_view feld) const
+{
+    const std::span<const StammabfrageFeld> felder = stammabfrageFelder();
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (felder[i].name == feld)
+            return m_beschriftungen[i];
+    }
+    return {};
+}
+
+std::vector<const StammabfrageFeld*> TStammabfrageKundenModule::Spalten() const
+{
+    return felderInSpaltenfolge(Abfrageart, Sortierung);
+}
+
+} // namespace productdata

@@ -1,0 +1,24 @@
+#include "productdata/internal/DatasetDate.h"
+
+#include "platform/dataset/Temporal.h"
+
+#include <chrono>
+
+namespace productdata::internal {
+
+std::optional<core::DateTime> zeitpunktAusWert(const platform::dataset::Value& wert)
+{
+    namespace ds = platform::dataset;
+    if (ds::isNull(wert))
+        return std::nullopt;
+    const core::Result<ds::DateTime> zeitpunkt = ds::toDateTime(wert);
+    if (!zeitpunkt)
+        return std::nullopt;
+    const ds::CivilDate tag = ds::civilFromDate(ds::datePart(*zeitpunkt));
+    const std::chrono::year_month_day datum{
+        std::chrono::year(tag.year), std::chrono::month(tag.month), std::chrono::day(tag.day)};
+    return std::chrono::local_days(datum) +
+           std::chrono::milliseconds(ds::timePart(*zeitpunkt).milliseconds);
+}
+
+} // namespace productdata::internal

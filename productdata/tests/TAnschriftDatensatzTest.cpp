@@ -1,0 +1,230 @@
+#include "productdata/TAnschriftDatensatz.h"
+
+#include "BuiltDeliveries.h"
+
+#include "core/TNoLogging.h"
+#include "core/tests/TempFolder.h"
+#include "platform/picture/Picture.h"
+#include "productdata/TAnschriftenKundenModule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace productdata {
+namespace {
+
+namespace fs = std::filesystem;
+using test::builtDelivery;
+
+// Keeps the modal messages and log entries the reader gives.
+class RecordingLogging : public core::TNoLogging {
+public:
+    int ModalerDialog(const std::string& Msg, core::TMsgDlgType AType,
+                      core::TMsgDlgButtons AButtons, int) override
+    {
+        EXPECT_EQ(AType, core::TMsgDlgType::mtError);
+        EXPECT_EQ(AButtons, core::buttons({core::TMsgDlgBtn::mbOK}));
+        dialogs.push_back(Msg);
+        return core::modal::mrOk;
+    }
+    void AddEntry(core::TMessageId id, const std::string& text) override
+    {
+        if (id == core::TMessageId::msgLogo)
+            entries.push_back(text);
+    }
+    std::vector<std::string> dialogs;
+    std::vector<std::string> entries;
+};
+
+class TAnschriftDatensatzTest : public ::testing::Test {
+protected:
+    void SetUp() override { core::Logging().set(m_logging); }
+    void TearDown() override { core::Logging().reset(); }
+
+    std::string lies(const fs::path& ordner, std::string_view kurzname = {})
+    {
+        m_modul.TabelleSetzen(ordner);
+        return m_datensatz.LiesAnschrift(m_modul, kurzname);
+    }
+
+    // The file a logo was loaded from, or "-" for an empty logo.
+    static std::string quelle(const platform::Picture* logo)
+    {
+        return logo ? fs::path(logo->name()).filename().string() : "-";
+    }
+
+    std::shared_ptr<RecordingLogging> m_logging = std::make_shared<RecordingLogging>();
+    TAnschriftenKundenModule m_modul;
+    TAnschriftDatensatz m_datensatz;
+};
+
+TEST_F(TAnschriftDatensatzTest, ReadsTheFirstAddressAndLogosOfEachSampleDelivery)
+{
+    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11")), "");
+    const TAnschriftRecord& a = m_datensatz.AnschriftDaten();
+    EXPECT_EQ(a.Kurzname, "NORDHALDE");
+    EXPECT_EQ(a.Anzeigename, "Nordhalde Chemie GmbH");
+    EXPECT_EQ(a.Name1, "Nordhalde Chemie GmbH");
+    EXPECT_EQ(a.Strasse1, "Am Salzhafen 14");
+    EXPECT_EQ(a.Ort1, "Salzbrück");
+    EXPECT_EQ(a.Telefon, "+49 69 90009-100");
+    EXPECT_EQ(a.GefahrfallTelefon, "+49 69 90009-111 (24 h)");
+    EXPECT_EQ(a.Url, "https://www.nordhalde-chemie.example");
+    EXPECT_EQ(a.LandName, "");
+    EXPECT_EQ(quelle(m_datensatz.LogoColor()), "logo.bmp");
+    EXPECT_EQ(m_datensatz.LogoColor(), m_datensatz.LogoMono());
+    EXPECT_EQ(m_datensatz.LogoColor()->width(), 160);
+    EXPECT_EQ(m_datensatz.LogoColor()->height(), 64);
+
+    // the May delivery's first row has no printed-by name and separate logos
+    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-05")), "");
+    EXPECT_EQ(m_datensatz.AnschriftDaten().Anzeigename, "NORDHALDE");
+    EXPECT_EQ(m_datensatz.AnschriftDaten().Telefon, "+49 69 90009-000");
+    EXPECT_EQ(quelle(m_datensatz.LogoColor()), "logoc.bmp");
+    EXPECT_EQ(quelle(m_datensatz.LogoMono()), "logom.bmp");
+    EXPECT_TRUE(m_logging->dialogs.empty());
+}
+
+TEST_F(TAnschriftDatensatzTest, ShortNameChoosesTheRowAndAnUnknownOneTheFirst)
+{
+    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11"), "NH-FRANCE"), "");
+    EXPECT_EQ(m_datensatz.AnschriftDaten().Anzeigename, "Nordhalde Chimie SARL");
+    EXPECT_EQ(m_datensatz.AnschriftDaten().IsoLand, "FR");
+    EXPECT_EQ(m_datensatz.AnschriftDaten().EtikettTelefon, "");
+    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11"), "O'UNBEKANNT"), "");
+    EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, "NORDHALDE");
+}
+
+TEST_F(TAnschriftDatensatzTest, MissingAddressTableIsAnErrorAndKeepsTheRecord)
+{
+    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11")), "");
+    const std::string fehler = lies(builtDelivery("Lieferung-fehlt"));
+    EXPECT_NE(fehler.find("Bereich.cds"), std::string::npos) << fehler;
+    EXPECT_FALSE(m_modul.IstOffen());
+    EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, "NORDHALDE");
+    EXPECT_NE(m_datensatz.LogoColor(), nullptr);
+}
+
+TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
+{
+    const fs::path november = builtDelivery("Lieferung-2026-11");
+    const fs::path mai = builtDelivery("Lieferung-2026-05");
+    const fs::path defekt = "defekt";
+    struct Logo {
+        const char* name;
+        fs::path quelle; // "defekt": a truncated bitmap
+    };
+    struct Case {
+        std::vector<Logo> logos;
+        const char* color;
+        const char* mono;
+        const char* gemeldet; // the file named in the error box, or ""
+    };
+    const std::vector<Case> kCases = {
+        {{{"logo.bmp", november / "logo.bmp"}, {"logoc.bmp", mai / "logoc.bmp"}},
+         "logo.bmp",
+         "logo.bmp",
+         ""},
+        {{{"logom.bmp", mai / "logom.bmp"}}, "-", "logom.bmp", ""},
+        {{}, "-", "-", ""},
+        {{{"logo.bmp", defekt}, {"logoc.bmp", mai / "logoc.bmp"}}, "-", "-", "logo.bmp"},
+        {{{"logoc.bmp", defekt}, {"logom.bmp", mai / "logom.bmp"}}, "-", "logom.bmp", "logoc.bmp"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.color) + " " + c.mono);
+        coretest::TempFolder ordner;
+        fs::copy_file(november / "Bereich.cds", ordner / "Bereich.cds");
+        for (const Logo& logo : c.logos) {
+            if (logo.quelle == defekt)
+                std::ofstream(ordner / logo.name, std::ios::binary) << "BM\x36\x78\0\0";
+            else
+                fs::copy_file(logo.quelle, ordner / logo.name);
+        }
+        m_logging->dialogs.clear();
+        m_logging->entries.clear();
+
+        ASSERT_EQ(lies(ordner.path()), "");
+        EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, "NORDHALDE");
+        EXPECT_EQ(quelle(m_datensatz.LogoColor()), c.color);
+        EXPECT_EQ(quelle(m_datensatz.LogoMono()), c.mono);
+        if (*c.gemeldet == '\0') {
+            EXPECT_TRUE(m_logging->dialogs.empty());
+            continue;
+        }
+        ASSERT_EQ(m_logging->dialogs.size(), 1u);
+        EXPECT_EQ(m_logging->dialogs[0],
+                  "Datei " + std::string(c.gemeldet) +
+                      " entspricht nicht den Anforderungen des Betriebsystems.\n\n"
+                      "Bitte kontaktieren Sie Brennick.");
+        ASSERT_EQ(m_logging->entries.size(), 1u);
+        EXPECT_EQ(m_logging->entries[0].rfind(c.gemeldet, 0), 0u) << m_logging->entries[0];
+    }
+}
+
+TEST(TAnschriftDatensatz, GanzeAnschriftWritesTheStreetOrTheBox)
+{
+    struct Case {
+        TAnschriftRecord anschrift;
+        const char* text;
+    };
+    auto mit = [](auto change) {
+        TAnschriftRecord a;
+        a.Name1 = "Muster GmbH";
+        a.Strasse1 = "Hauptstr. 1";
+        a.PlzStrasse = "40000";
+        a.Postfach = "Postfach 12";
+        a.PlzPostfach = "40001";
+        a.IsoLand = "DE";
+        a.Ort1 = "Musterstadt";
+        change(a);
+        return a;
+    };
+    const std::vector<Case> kCases = {
+        {mit([](TAnschriftRecord&) {}),
+         "Muster GmbH\r\nHauptstr. 1\r\nDE-40000 Musterstadt\r\n\r\n"},
+        {mit([](TAnschriftRecord& a) { a.IsoLand.clear(); }),
+         "Muster GmbH\r\nHauptstr. 1\r\n40000 Musterstadt\r\n\r\n"},
+        {mit([](TAnschriftRecord& a) { a.Strasse1.clear(); }),
+         "Muster GmbH\r\nPostfach 12\r\nDE-40001 Musterstadt\r\n\r\n"},
+        {mit([](TAnschriftRecord& a) {
+             a.Name2 = "Werk Nord";
+             a.Strasse2 = "Tor 3";
+             a.Ort2 = "OT Hafen";
+             a.PlzStrasse.clear();
+         }),
+         "Muster GmbH\r\nWerk Nord\r\nHauptstr. 1\r\nTor 3\r\nDE Musterstadt\r\nOT Hafen\r\n\r\n"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        TAnschriftDatensatz datensatz;
+        datensatz.AnschriftDaten() = c.anschrift;
+        EXPECT_EQ(datensatz.GanzeAnschrift(), c.text);
+    }
+}
+
+TEST(TAnschriftenKundenModule, TabelleSetzenGivesOneFileNameAndClosesTheTable)
+{
+    TAnschriftenKundenModule modul;
+    modul.TabelleSetzen("/daten/Kunde/Lieferung");
+    EXPECT_EQ(modul.Pfad(), fs::path("/daten/Kunde/Lieferung/"));
+    EXPECT_EQ(modul.Dateiname(), fs::path("/daten/Kunde/Lieferung/Bereich.cds"));
+    modul.TabelleSetzen("/daten/Kunde/Lieferung/");
+    EXPECT_EQ(modul.Dateiname(), fs::path("/daten/Kunde/Lieferung/Bereich.cds"));
+    modul.TabelleSetzen("");
+    EXPECT_EQ(modul.Pfad(), fs::path());
+    EXPECT_EQ(modul.Dateiname(), fs::path("Bereich.cds"));
+
+    modul.TabelleSetzen(builtDelivery("Lieferung-2026-11"));
+    ASSERT_TRUE(modul.TabelleOeffnen());
+    EXPECT_TRUE(modul.IstOffen());
+    modul.TabelleSetzen(builtDelivery("Lieferung-2026-05"));
+    EXPECT_FALSE(modul.IstOffen());
+    EXPECT_EQ(modul.Tabelle(), nullptr);
+}
+
+} // namespace
+} // namespace productdata

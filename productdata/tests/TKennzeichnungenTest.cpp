@@ -1,0 +1,211 @@
+#include "productdata/TKennzeichnungen.h"
+
+#include "BuiltDeliveries.h"
+
+#include "core/tests/TempFolder.h"
+#include "platform/dataset/TableFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace productdata {
+namespace {
+
+namespace ds = platform::dataset;
+using test::builtBrokenDelivery;
+using test::builtDelivery;
+
+const TKurzdatenLand& land(const TKennzeichnungen& index, std::string_view kennung,
+                           std::string_view locale)
+{
+    const TKurzdatenProdukt* produkt = index.EintragFinden(kennung);
+    EXPECT_NE(produkt, nullptr) << kennung;
+    static const TKurzdatenLand kLeer;
+    if (!produkt)
+        return kLeer;
+    const TKurzdatenLand* eintrag = produkt->EintragFinden(locale);
+    EXPECT_NE(eintrag, nullptr) << kennung << " " << locale;
+    return eintrag ? *eintrag : kLeer;
+}
+
+TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
+{
+    const core::Result<TKennzeichnungen> index =
+        TKennzeichnungen::Einlesen(builtDelivery("Lieferung-2026-11"));
+    ASSERT_TRUE(index) << index.error();
+
+    const TKurzdatenLand& aceton = land(*index, "NC-1001", "de-DE");
+    EXPECT_EQ(aceton.Einstufungen, "Flam. Liq. 2; Eye Irrit. 2; STOT SE 3");
+    EXPECT_EQ(aceton.Signalwort, "Gefahr");
+    EXPECT_EQ(aceton.Symbole, "GHS02 GHS07");
+    EXPECT_EQ(aceton.HSaetze, "H225, H319, H336, EUH066");
+    EXPECT_EQ(aceton.PSaetze, "P210, P233, P240, P241, P242, P305+P351+P338, P403+P235");
+    EXPECT_EQ(aceton.Namen, (std::vector<std::string>{"de-DE=Aceton", "de-DE=Dimethylketon",
+                                                      "de-DE=Propan-2-on"}));
+    EXPECT_EQ(aceton.Name("DE-de"), "Aceton");
+    EXPECT_EQ(land(*index, "NC-1001", "zh-CN").Signalwort, "危险");
+    EXPECT_EQ(index->EintragFinden("NC-1001")->LandDict.size(), 6u);
+
+    // a raw-material statement and the old R, S and G classes are never listed
+    EXPECT_EQ(land(*index, "NC-3001", "de-DE").HSaetze, "H226, H315, H319, EUH211");
+    EXPECT_EQ(land(*index, "NC-2001", "de-DE").Symbole, "GHS05");
+
+    EXPECT_TRUE(index->EintragFinden("NC-1004")->TastbGefahrenhinweis);
+    EXPECT_FALSE(index->EintragFinden("NC-1004")->KindergesVerschluss);
+    EXPECT_EQ(index->EintragFinden("NC-9999"), nullptr);
+    EXPECT_EQ(index->EintragFinden("NC-1001")->EintragFinden("xx-XX"), nullptr);
+}
+
+TEST(TKennzeichnungen, LinkedProductsUseTheOthersDataUnderTheirOwnNames)
+{
+    const core::Result<TKennzeichnungen> index =
+        TKennzeichnungen::Einlesen(builtDelivery("Lieferung-2026-11"));
+    ASSERT_TRUE(index) << index.error();
+    const TKurzdatenProdukt* kanister = index->EintragFinden("NC-1001-K");
+    ASSERT_NE(kanister, nullptr);
+    EXPECT_EQ(kanister->KennungDaten, "NC-1001");
+    const TKurzdatenLand& de = land(*index, "NC-1001-K", "de-DE");
+    EXPECT_EQ(de.HSaetze, "H225, H319, H336, EUH066");
+    EXPECT_EQ(de.Signalwort, "Gefahr");
+    EXPECT_EQ(de.Namen, std::vector<std::string>{"de-DE=Aceton technisch, Kanister 25 l"});
+
+    // a search link adds nothing unless search links are asked for
+    EXPECT_EQ(index->EintragFinden("NC-1004-S"), nullptr);
+    const core::Result<TKennzeichnungen> mitLinks =
+        TKennzeichnungen::Einlesen(builtDelivery("Lieferung-2026-11"), true);
+    ASSERT_TRUE(mitLinks);
+    ASSERT_NE(mitLinks->EintragFinden("NC-1004-S"), nullptr);
+    EXPECT_EQ(mitLinks->EintragFinden("NC-1004-S")->KennungDaten, "NC-1004");
+    EXPECT_EQ(land(*mitLinks, "NC-1004-S", "de-DE").Symbole, "GHS02 GHS07");
+}
+
+TEST(TKennzeichnungen, AQuoteInTheProductIdFindsItsRows)
+{
+    const core::Result<TKennzeichnungen> index =
+        TKennzeichnungen::Einlesen(builtBrokenDelivery("apostroph-in-kennung"));
+    ASSERT_TRUE(index) << index.error();
+    const TKurzdatenLand& de = land(*index, "NC-1001'A", "de-DE");
+    EXPECT_EQ(de.Signalwort, "Gefahr");
+    EXPECT_EQ(de.Symbole, "GHS02 GHS07");
+}
+
+// A delivery of three small tables with the columns the index reads.
+class SmallDelivery {
+public:
+    SmallDelivery()
+    {
+        using T = ds::FieldType;
+        m_namen = ds::Table({ds::makeField("Kennung", T::WideString, 40),
+                             ds::makeField("IsoLocale", T::WideString, 10),
+                             ds::makeField("Name", T::WideString, 80),
+                             ds::makeField("Link", T::WideString, 40)});
+        m_stamm = ds::Table({ds::makeField("Kennung", T::WideString, 40),
+                             ds::makeField("IsoLocale", T::WideString, 10),
+                             ds::makeField("DeSchutzstufe", T::WideString, 40),
+                             ds::makeField("DeGefgruppen", T::WideString, 40),
+                             ds::makeField("KindersicherungJaNein", T::Boolean),
+                             ds::makeField("TastbarJaNein", T::Boolean),
+                             ds::makeField("EinstufungGhsKurz", T::WideMemo),
+                             ds::makeField("GhsSignalwort", T::WideString, 40)});
+        m_kennz = ds::Table(
+            {ds::makeField("Kennung", T::WideString, 40), ds::makeField("Land", T::WideString, 10),
+             ds::makeField("LfdNummer", T::Int32), ds::makeField("KennzKlasse", T::WideString, 1),
+             ds::makeField("KennzSatz", T::WideString, 40), ds::makeField("KennzText", T::WideMemo),
+             ds::makeField("KennzAusRohstoff", T::Boolean),
+             ds::makeField("KennzAbschnitt2", T::Boolean),
+             ds::makeField("KennzEuBesKennz", T::Boolean)});
+    }
+
+    void name(const char* kennung, const char* locale, const char* name)
+    {
+        EXPECT_TRUE(m_namen.appendRow({kennung, locale, name, ds::Value{}}).ok());
+    }
+    void stamm(const char* kennung, const char* locale, const char* stufe, const char* gruppen,
+               bool kindersicherung)
+    {
+        EXPECT_TRUE(m_stamm
+                        .appendRow({kennung, locale, stufe, gruppen, kindersicherung, false,
+                                    "Acute Tox. 4", "Achtung"})
+                        .ok());
+    }
+    void kennz(const char* kennung, const char* locale, int lfd, const char* klasse,
+               const char* satz, const char* text)
+    {
+        EXPECT_TRUE(m_kennz
+                        .appendRow({kennung, locale, std::int64_t{lfd}, klasse, satz, text, false,
+                                    true, false})
+                        .ok());
+    }
+
+    core::Result<TKennzeichnungen> einlesen()
+    {
+        EXPECT_TRUE(ds::writeTable(m_namen, m_ordner / "Namen.cds"));
+        EXPECT_TRUE(ds::writeTable(m_stamm, m_ordner / "Stamm.cds"));
+        EXPECT_TRUE(ds::writeTable(m_kennz, m_ordner / "Kennzeichnungen.cds"));
+        return TKennzeichnungen::Einlesen(m_ordner.path());
+    }
+
+private:
+    coretest::TempFolder m_ordner;
+    ds::Table m_namen, m_stamm, m_kennz;
+};
+
+TEST(TKennzeichnungen, ProtectionLevelStatementsAndMissingMasterRows)
+{
+    SmallDelivery lieferung;
+    lieferung.name("A", "de-DE", "Zeta");
+    lieferung.name("A", "de-DE", "alpha");
+    lieferung.name("A", "de-DE", "Alpha");
+    lieferung.name("A", "de-DE", "ameise");
+    lieferung.name("A", "en-GB", "Alpha");
+    lieferung.name("B", "de-DE", "Beta");
+    lieferung.stamm("A", "de-DE", "2", "A", true);
+    lieferung.stamm("B", "de-DE", "2", "", false);
+    lieferung.kennz("A", "de-DE", 2, "H", "H302", "Gesundheitsschädlich beim Verschlucken.");
+    lieferung.kennz("A", "de-DE", 1, "H", "H999", "");
+    lieferung.kennz("A", "de-DE", 3, "P", "P264", "Nach Gebrauch waschen.");
+    lieferung.kennz("A", "de-DE", 4, "R", "R22", "Gesundheitsschädlich");
+
+    const core::Result<TKennzeichnungen> index = lieferung.einlesen();
+    ASSERT_TRUE(index) << index.error();
+    const TKurzdatenProdukt* a = index->EintragFinden("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Schutzstufe, "2 (A)");
+    EXPECT_EQ(index->EintragFinden("B")->Schutzstufe, "2");
+
+    const TKurzdatenLand& de = land(*index, "A", "de-DE");
+    EXPECT_EQ(de.HSaetze, "H302");
+    EXPECT_EQ(de.PSaetze, "P264");
+    // sorted without regard to case; of two names equal but for case the first read stays
+    EXPECT_EQ(de.Namen, (std::vector<std::string>{"de-DE=Alpha", "de-DE=ameise", "de-DE=Zeta"}));
+    EXPECT_EQ(de.Name("de-DE"), "Alpha");
+
+    // en-GB has no master row: no classification, and as the last locale read it clears the flag
+    const TKurzdatenLand& en = land(*index, "A", "en-GB");
+    EXPECT_EQ(en.Einstufungen, "");
+    EXPECT_EQ(en.Signalwort, "");
+    EXPECT_EQ(de.Signalwort, "Achtung");
+    EXPECT_FALSE(a->KindergesVerschluss);
+}
+
+TEST(TKennzeichnungen, MissingTablesAndColumnsAreNamed)
+{
+    const core::Result<TKennzeichnungen> ohne =
+        TKennzeichnungen::Einlesen(builtDelivery("Lieferung-fehlt"));
+    ASSERT_FALSE(ohne);
+    EXPECT_NE(ohne.error().find("Namen.cds"), std::string::npos) << ohne.error();
+
+    coretest::TempFolder ordner;
+    ds::Table namen({ds::makeField("Kennung", ds::FieldType::WideString, 40),
+                     ds::makeField("IsoLocale", ds::FieldType::WideString, 10),
+                     ds::makeField("Name", ds::FieldType::WideString, 80)});
+    ASSERT_TRUE(ds::writeTable(namen, ordner / "Namen.cds"));
+    const core::Result<TKennzeichnungen> ohneLink = TKennzeichnungen::Einlesen(ordner.path());
+    ASSERT_FALSE(ohneLink);
+    EXPECT_EQ(ohneLink.error(), "Namen.cds: column Link is missing");
+}
+
+} // namespace
+} // namespace productdata
