@@ -1,5 +1,7 @@
 #include "productdata/TKundenStammdaten.h"
 
+#include "productdata/VersionText.h"
+
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "core/StringHelpers.h"
@@ -10,17 +12,6 @@
 
 namespace productdata {
 namespace {
-
-// The version format changed with the data edited from 12 November 2020 on.
-core::DateTime versionFormatChange()
-{
-    static const core::DateTime kChange = [] {
-        auto change = core::ZeitpunktAlsDatum({2020, 11, 12, 0, 0, 0, 0});
-        assert(change && "the change date is a valid date");
-        return *change;
-    }();
-    return kChange;
-}
 
 bool isBlank(char c)
 {
@@ -116,13 +107,8 @@ std::string TKundenStammdaten::VersionErzeugen(std::int32_t AVersionsnr,
                                                std::int32_t AVersionsnrRevision,
                                                core::DateTime ABearbeitet, bool ARevisionZeigen)
 {
-    std::string result = std::to_string(AVersionsnr);
-    if (ABearbeitet < versionFormatChange())
-        return result;
-    result += '.' + std::to_string(AVersionsnrMinor);
-    if (ARevisionZeigen && AVersionsnrRevision > 0)
-        result += '.' + std::to_string(AVersionsnrRevision);
-    return result;
+    return productdata::VersionErzeugen(AVersionsnr, AVersionsnrMinor, AVersionsnrRevision,
+                                        ABearbeitet, ARevisionZeigen);
 }
 
 void TKundenStammdaten::IsoShortForIsoCountry(std::string_view AIsoString,

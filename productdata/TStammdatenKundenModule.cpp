@@ -1,5 +1,7 @@
 #include "productdata/TStammdatenKundenModule.h"
 
+#include "productdata/Suchlink.h"
+
 #include "platform/dataset/TableFile.h"
 
 #include <algorithm>
@@ -145,8 +147,7 @@ bool TStammdatenKundenModule::IstSuchlink() const
     const dataset::TableView* names = namenView();
     if (names == nullptr)
         return false;
-    const std::string link = textOf(*names, "Link");
-    return !link.empty() && link.front() != '=';
+    return istSuchlink(textOf(*names, "Link"));
 }
 
 std::string TStammdatenKundenModule::BasisDatensatz() const
@@ -154,10 +155,7 @@ std::string TStammdatenKundenModule::BasisDatensatz() const
     const dataset::TableView* names = namenView();
     if (names == nullptr)
         return {};
-    const std::string link = textOf(*names, "Link");
-    if (link.empty())
-        return textOf(*names, "Kennung");
-    return link.front() == '=' ? link.substr(1) : link;
+    return basisKennung(textOf(*names, "Kennung"), textOf(*names, "Link"));
 }
 
 std::string TStammdatenKundenModule::Freigaben() const
