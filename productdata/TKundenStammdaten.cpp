@@ -8,7 +8,6 @@
 #include "core/TTaviroIniFile.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace productdata {
 namespace {
