@@ -150,6 +150,12 @@ public:
     bool MultilineHoehe(std::string_view s, int ALeft, int AFont, int ARight);
     // True for a text the table printer takes instead of the line breaker.
     static bool IstXmlTabellenText(std::string_view text);
+    // Measures an XML table text between ALinks and ARechts and prints rows abZeile to
+    // bisZeile with pen p and brush b; answers the table printer's result (the row to
+    // go on with), or 0 without doing anything for a text that is no table text.
+    int XmlTabelle(int ALinks, int ATitleFont, int AMitte, int AHeaderFont, int AContentFont,
+                   int AContentFont2, int ARechts, std::string_view ATable, int p, int b,
+                   int abZeile, int bisZeile);
 
     // --- IOutput -------------------------------------------------------------------------
     float GetRealPixelsPerMmX(float) override { return RealPixelsPerMmX(); }

@@ -1,5 +1,7 @@
 #include "layout/TOutput.h"
 
+#include "layout/TXmlTabelle.h"
+
 #include "layout/Rundung.h"
 #include "layout/internal/Zeilenumbruch.h"
 #include "platform/canvas/Canvas.h"
@@ -190,13 +192,30 @@ bool TOutput::IstXmlTabellenText(std::string_view text)
     return text.size() >= kXmlTabelleMinLaenge && text.starts_with("<?");
 }
 
+int TOutput::XmlTabelle(int ALinks, int ATitleFont, int AMitte, int AHeaderFont, int AContentFont,
+                        int AContentFont2, int ARechts, std::string_view ATable, int p, int b,
+                        int abZeile, int bisZeile)
+{
+    if (!IstXmlTabellenText(ATable))
+        return 0;
+    TXmlTabelle tabelle;
+    tabelle.SetXML(ATable);
+    tabelle.Berechnen(*this, ALinks, ATitleFont, AMitte, AHeaderFont, AContentFont, ARechts,
+                      AContentFont2);
+    return tabelle.Drucken(*this, ALinks, p, b, abZeile, bisZeile);
+}
+
 bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts, bool center,
                                bool zeichnen)
 {
     LayoutError = false;
-    // Table texts belong to the XML table printer, not to the line breaker.
-    if (m_input.empty() || IstXmlTabellenText(m_input))
+    if (m_input.empty())
         return false;
+    // Table texts belong to the XML table printer, not to the line breaker.
+    if (IstXmlTabellenText(m_input)) {
+        XmlTabelle(links, tf, mitte, cf, cf, cf, rechts, m_input, NoPen, TranspBrush, -1, -1);
+        return false;
+    }
     m_input = m_konverter.FormatParameters(m_input);
     Ueberschrift();
     TitleLeft(links, tf, mitte, cf);

@@ -136,6 +136,21 @@ Ausgabe drucke(const std::function<bool(TOutput&)>& aufruf)
     return a;
 }
 
+TEST(MultilineLeft, PrintsTableTextsThroughTheTablePrinter)
+{
+    const std::string tabelle =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><table cols=\"2\">"
+        "<row><text><![CDATA[Aceton]]></text><text><![CDATA[67-64-1]]></text></row></table>";
+    Ausgabe a = drucke([&](TOutput& o) {
+        return o.MultilineLeft(0, o.FontFeld(), 500, o.FontInhalt(), 1500, tabelle, 0);
+    });
+    EXPECT_FALSE(a.ergebnis) << "a table is not a line of prose";
+    ASSERT_EQ(a.zeilen.size(), 2u);
+    EXPECT_NE(a.zeilen[0].find("\"Aceton\""), std::string::npos) << a.zeilen[0];
+    EXPECT_NE(a.zeilen[1].find("\"67-64-1\""), std::string::npos) << a.zeilen[1];
+    EXPECT_GT(a.hoehe, 0) << "the rows move the cursor";
+}
+
 TEST(MultilineLeft, PlacesTitleAndLinesAsTheColumnsAsk)
 {
     TraceEngine mass;
