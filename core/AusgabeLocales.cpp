@@ -1,0 +1,30 @@
+#include "core/AusgabeLocales.h"
+
+#include "core/TLocaleRes.h"
+
+#include <cassert>
+
+namespace core {
+
+TAusgabeDaten<ILocaleRes>& AusgabeLocales()
+{
+    static TAusgabeDaten<ILocaleRes> cache;
+    return cache;
+}
+
+void DruckLocaleSetzen(std::shared_ptr<ILocaleRes>& locale, const std::string& neueLocale)
+{
+    TAusgabeDaten<ILocaleRes>& cache = AusgabeLocales();
+    if (locale)
+        cache.Unget({}, locale->GetLocale());
+    locale = cache.Get({}, neueLocale);
+    if (locale)
+        return;
+    auto neu = std::make_shared<TLocaleRes>();
+    neu->SetLocale(neueLocale);
+    locale = neu;
+    [[maybe_unused]] const Status added = cache.Add({}, neueLocale, std::move(neu));
+    assert(added.ok() && "Get found no entry under the key just now");
+}
+
+} // namespace core
