@@ -2,6 +2,8 @@
 
 #include "core/Globals.h"
 #include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "core/TTaviroIniFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -194,7 +196,13 @@ bool TProgrammdatenListe::DatenbestandSetzen(IDatenbereichWechsel& wechsel)
     core::ProgrammWerte& werte = core::programmWerte();
     werte.AktuelleLieferung = m_vorwahl->Lieferung;
     werte.AktuellerLieferungspfad = ordnerText(m_vorwahl->Pfad);
-    wechsel.BereichMerken(*m_vorwahl);
+    if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
+        if (auto status = settings->WriteString(core::kTaviroLogin, "AreaName", werte.AktuelleLieferung);
+            !status)
+            core::logEntry(core::TMessageId::msgWarning, status.error());
+        settings->LieferungDatenpfad = werte.AktuellerLieferungspfad;
+        settings->LieferungDatenpfadAktualisieren();
+    }
     wechsel.NeuerKunde();
     return true;
 }

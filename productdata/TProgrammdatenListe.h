@@ -28,8 +28,6 @@ public:
     virtual ~IDatenbereichWechsel() = default;
     // Closes the open document and tool windows before the data change.
     virtual void FensterSchliessen() = 0;
-    // Remembers the area for the next start and makes its folder the top settings layer.
-    virtual void BereichMerken(const TTaviroDaten& bereich) = 0;
     // Points the product tables and the address record at the new folder.
     virtual void NeuerKunde() = 0;
 };
@@ -52,7 +50,10 @@ public:
     const TTaviroDaten* TaviroDaten(const std::string& ALieferung) const;
     bool KundeVorwaehlen(const std::string& AKunde);
     bool DatenbereichVorwaehlen(const std::string& ALieferungName);
-    // Switches the program to the preselected area; false when none is preselected.
+    // Switches the program to the preselected area: closes the windows, makes it the
+    // current area, remembers it for the next start ("AreaName" in "Taviro Login"),
+    // puts its folder's settings on top and re-points the product data. False when
+    // no area is preselected.
     bool DatenbestandSetzen(IDatenbereichWechsel& wechsel);
 
     const std::vector<std::string>& Kundenliste() const { return m_kundenliste; }

@@ -1,7 +1,9 @@
 #include "productdata/TProgrammdatenListe.h"
 
 #include "core/Globals.h"
+#include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
+#include "core/TTaviroIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -117,10 +119,6 @@ class RecordingSwitch : public productdata::IDatenbereichWechsel {
 public:
     std::vector<std::string> calls;
     void FensterSchliessen() override { calls.push_back("close"); }
-    void BereichMerken(const productdata::TTaviroDaten& b) override
-    {
-        calls.push_back("remember " + b.Lieferung);
-    }
     void NeuerKunde() override { calls.push_back("reload"); }
 };
 
@@ -140,8 +138,34 @@ TEST_F(DataRootTest, SwitchingNeedsAPreselectionAndUnknownNamesChangeNothing)
     EXPECT_EQ(m_liste.VorwahlProdukt()->Lieferung, "Z");
 
     ASSERT_TRUE(m_liste.DatenbestandSetzen(wechsel));
-    EXPECT_EQ(wechsel.calls, (Names{"close", "remember Z", "reload"}));
+    EXPECT_EQ(wechsel.calls, (Names{"close", "reload"}));
     EXPECT_EQ(core::programmWerte().AktuellerLieferungspfad, (m_root / "B/z").string() + "/");
+}
+
+TEST_F(DataRootTest, SwitchingRemembersTheAreaAndTakesItsSettings)
+{
+    using namespace std::chrono;
+    delivery("A/x", "d\nX\n");
+    std::ofstream(m_root / "A/x/Taviro.ini") << "[Taviro Options]\nFontSize=9\n";
+    std::filesystem::create_directories(m_root / "prog");
+    core::Programmeinstellungen().reset();
+    ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(
+        {m_root / "prog", m_root / "config", [] { return 2026y / 1 / 1d; }}));
+    core::TTaviroIniFile& settings = *core::Programmeinstellungen().get();
+    EXPECT_EQ(settings.ReadString(core::kTaviroOptions, "FontSize", ""), "");
+
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    ASSERT_TRUE(m_liste.DatenbereichVorwaehlen("X"));
+    RecordingSwitch wechsel;
+    ASSERT_TRUE(m_liste.DatenbestandSetzen(wechsel));
+
+    EXPECT_EQ(settings.ReadString(core::kTaviroOptions, "FontSize", ""), "9");
+    EXPECT_EQ(settings.ReadString(core::kTaviroLogin, "AreaName", ""), "X");
+    std::ifstream user(m_root / "config/Taviro/Taviro.ini");
+    std::stringstream text;
+    text << user.rdbuf();
+    EXPECT_NE(text.str().find("AreaName=X"), std::string::npos) << text.str();
+    core::Programmeinstellungen().reset();
 }
 
 } // namespace
