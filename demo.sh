@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and writes the sample delivery's documents to out/.
+# Shares its build folder and options with test.sh, so running both builds once.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
-./scripts/configure.sh build RelWithDebInfo -DTAVIRO_TESTS=OFF
-cmake --build build -j "$(nproc)"
+./scripts/configure.sh build RelWithDebInfo -DTAVIRO_WERROR=ON
+cmake --build build -j "$(nproc)" --target taviro-print sample_data
 
 mkdir -p out
-./build/apps/taviro-print/taviro-print --data-root build/sample-data --out out --list "$@"
+print=./build/apps/taviro-print/taviro-print
+"$print" --data-root build/sample-data --out out --list "$@" | tee out/deliveries.txt
+"$print" --data-root build/sample-data --out out --test-page
 echo "documents written to $(pwd)/out"
