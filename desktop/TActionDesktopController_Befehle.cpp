@@ -161,9 +161,9 @@ core::Status TActionDesktopController::helpBefehl(const std::string& text)
     int context = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), context);
     if (error != std::errc() || end != text.data() + text.size())
-        return core::Error{"help:" + text + ": the help context is not a decimal number"};
+        return core::Error{"help: the help context \"" + text + "\" is not a decimal number"};
     if (context < 0)
-        return core::Error{"help:" + text + ": the help context is negative"};
+        return core::Error{"help: the help context \"" + text + "\" is negative"};
     return HilfeAnzeigen(context);
 }
 

@@ -192,12 +192,14 @@ void TTaviroForm::InitForm()
     (void)Script()->Initialize();
     const std::string area = settings().ReadString(core::kTaviroLogin, "AreaName", "");
     (void)Script()->BefehlAusfuehren("set:", "Prod§" + area, "");
-    schritt(44);
     for (std::size_t i = 1; i < m_options.parameter.size(); ++i) {
+        // A command may switch the language, which marks the activation steps.
+        schritt(44);
         auto result = Script()->SkriptAusfuehren(m_options.parameter[i], "");
         if (!result)
             ApplicationEventsException(m_options.parameter[i] + ": " + result.error());
     }
+    schritt(44);
     schritt(45);
     if (settings().ReadBool(core::kTaviroOptions, "StartWindow", true) &&
         m_controller->istAngeschlossen("StartfensterAction"))

@@ -61,9 +61,9 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
         {"set:Farbe§rot", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
         {"help:", ""},
         {"help:100", ""},
-        {"help:abc", "error: help:abc: the help context is not a decimal number"},
-        {"help:-3", "error: help:-3: the help context is negative"},
-        {"help:12x", "error: help:12x: the help context is not a decimal number"},
+        {"help:abc", "error: help: the help context \"abc\" is not a decimal number"},
+        {"help:-3", "error: help: the help context \"-3\" is negative"},
+        {"help:12x", "error: help: the help context \"12x\" is not a decimal number"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.zeile);
