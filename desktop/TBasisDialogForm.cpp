@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -168,6 +169,12 @@ void TBasisDialogForm::closeEvent(QCloseEvent* event)
     FormClose(*event);
     if (event->isAccepted())
         QDialog::closeEvent(event);
+}
+
+void TBasisDialogForm::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(*event);
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace desktop

@@ -36,6 +36,7 @@ protected:
     QVBoxLayout* inhalt() const { return m_inhalt; }
     QFrame* DialogShape() const { return m_dialogShape; }
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buttonEinrichten(QPushButton* button, bool enabled, const QString& caption, int result);
