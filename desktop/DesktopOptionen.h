@@ -14,11 +14,11 @@ class IShellOpener;
 
 // What the desktop is started with; every member has a default.
 struct DesktopOptionen {
-    core::TaviroIniFileOptions settings;        // where the settings files are
-    std::shared_ptr<IShellOpener> shell;        // empty: the desktop environment's
-    std::shared_ptr<core::IDialogForm> dialog;  // empty: a TMitteilungsdialog
-    std::filesystem::path helpRoot;             // empty: the installed help pages
-    std::vector<std::string> parameter;         // the command line, program first
+    core::TaviroIniFileOptions settings;       // where the settings files are
+    std::shared_ptr<IShellOpener> shell;       // empty: the desktop environment's
+    std::shared_ptr<core::IDialogForm> dialog; // empty: a TMitteilungsdialog
+    std::filesystem::path helpRoot;            // empty: the installed help pages
+    std::vector<std::string> parameter;        // the command line, program first
 };
 
 } // namespace desktop

@@ -32,9 +32,8 @@ core::Result<std::unique_ptr<TTaviroForm>> starten(DesktopOptionen options)
     if (auto status = core::TTaviroIniFile::AssertInstance(options.settings); !status)
         return bootFehler(status.error());
     if (core::Programmeinstellungen()->ReadBool(core::kTaviroOptions, "Desktop8", false)) {
-        const std::string text =
-            "Desktop8: the ribbon desktop is not available in this version; "
-            "starting the classic desktop";
+        const std::string text = "Desktop8: the ribbon desktop is not available in this version; "
+                                 "starting the classic desktop";
         core::DebugAusgabe(text);
         core::logEntry(core::TMessageId::msgWarning, text);
     }

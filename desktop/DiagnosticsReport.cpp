@@ -18,8 +18,8 @@
 
 #include <malloc.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -84,7 +84,7 @@ Html sectionWindows()
     const std::string appDataText = appData ? appData->string() : appData.error();
     html += "Application Data Directory = " + htmlEscape(appDataText) + "</p>\r\n";
 
-    struct statvfs disk{};
+    struct statvfs disk {};
     const bool diskOk = appData && statvfs(appData->c_str(), &disk) == 0;
     const unsigned long long total = diskOk ? disk.f_blocks * disk.f_frsize / 1024 : 0;
     const unsigned long long free = diskOk ? disk.f_bavail * disk.f_frsize / 1024 : 0;
@@ -92,14 +92,17 @@ Html sectionWindows()
             "<br/>\r\n/: free [KB] = " + std::to_string(free) + "</p>\r\n";
 
     html += "<h4>Main Memory:</h4>\r\n";
-    html += "<p>Total physical memory [KB] = " + std::to_string(meminfoKb("MemTotal")) + "<br/>\r\n";
-    html += "Free physical memory [KB] = " + std::to_string(meminfoKb("MemAvailable")) + "<br/>\r\n";
+    html +=
+        "<p>Total physical memory [KB] = " + std::to_string(meminfoKb("MemTotal")) + "<br/>\r\n";
+    html +=
+        "Free physical memory [KB] = " + std::to_string(meminfoKb("MemAvailable")) + "<br/>\r\n";
     html += "Total virtual memory [KB] = " + std::to_string(meminfoKb("SwapTotal")) + "<br/>\r\n";
     html += "Free virtual memory [KB] = " + std::to_string(meminfoKb("SwapFree")) + "</p>\r\n";
 
     const struct mallinfo2 heap = mallinfo2();
     html += "<h4>Program Heap:</h4>\r\n";
-    html += "<p>Committed Address Space = " + std::to_string(heap.arena + heap.hblkhd) + "<br/>\r\n";
+    html +=
+        "<p>Committed Address Space = " + std::to_string(heap.arena + heap.hblkhd) + "<br/>\r\n";
     html += "Allocated Memory = " + std::to_string(heap.uordblks) + "<br/>\r\n";
     html += "Free Memory = " + std::to_string(heap.fordblks) + "</p>\r\n";
     return html;
@@ -130,7 +133,8 @@ Html sectionPrinters()
         return html + "Printers cannot be listed: " + htmlEscape(list.error()) + "</p>\r\n";
     const auto& printers = list->printers();
     for (std::size_t i = 0; i < printers.size(); ++i)
-        html += htmlEscape(printers[i].displayName()) + (i + 1 < printers.size() ? "<br/>\r\n" : "");
+        html +=
+            htmlEscape(printers[i].displayName()) + (i + 1 < printers.size() ? "<br/>\r\n" : "");
     html += "</p>\r\n";
     if (const platform::Printer* current = druckerNamens(*list, {}))
         html += "<h4>Selected Printer:</h4>\r\n<p>" + druckerDetails(*current) + "</p>\r\n";
@@ -212,8 +216,8 @@ Html sectionApplication(const DiagnosticsInput& input)
         html += zahl(static_cast<long long>(bereiche.Fehlerliste().size())) +
                 " Program Data Installation Errors" + zeilenListe(bereiche.Fehlerliste());
     const std::string root = settings != nullptr ? settings->Datenverz() : "";
-    html += "<h4>File Structure:</h4>\r\n<p><font size=\"-2\">" + ordnerListe(root) +
-            "</font></p>\r\n";
+    html +=
+        "<h4>File Structure:</h4>\r\n<p><font size=\"-2\">" + ordnerListe(root) + "</font></p>\r\n";
     return html;
 }
 
@@ -290,16 +294,16 @@ std::string ordnerListe(const std::string& ordner)
         if (timeError)
             html += htmlEscape(entry.path().string()) + " ?\?13?\?<br/>\r\n";
         else
-            html += htmlEscape(entry.path().string()) + ", " + htmlEscape(dateiGroesse(entry.path())) +
-                    ", " + htmlEscape(zeit) + "<br/>\r\n";
+            html += htmlEscape(entry.path().string()) + ", " +
+                    htmlEscape(dateiGroesse(entry.path())) + ", " + htmlEscape(zeit) + "<br/>\r\n";
     }
     return html;
 }
 
 std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& input)
 {
-    std::string html = "<h2>Taviro Debug Output generated " + htmlEscape(input.zeitpunkt) +
-                       "</h2>\r\n";
+    std::string html =
+        "<h2>Taviro Debug Output generated " + htmlEscape(input.zeitpunkt) + "</h2>\r\n";
     html += "<p>In case of problems, please copy this text into an email to <a href=\"mailto:" +
             htmlEscape(input.supportEmail) + "\">" + htmlEscape(input.supportEmail) +
             "</a>, or print it and send it as a fax to " + htmlEscape(input.supportFax) +

@@ -9,9 +9,9 @@ namespace desktop {
 // What the diagnostics report shows besides the program-wide settings and data
 // areas, which it reads itself.
 struct DiagnosticsInput {
-    std::string zeitpunkt;                 // date and time of the report
-    std::vector<std::string> parameter;    // the command line, program first
-    const std::vector<std::string>* fehler = nullptr;  // the desktop's error lines
+    std::string zeitpunkt;                            // date and time of the report
+    std::vector<std::string> parameter;               // the command line, program first
+    const std::vector<std::string>* fehler = nullptr; // the desktop's error lines
     std::string supportEmail = "support@taviro.example";
     std::string supportFax = "+49 40 0000000";
 };

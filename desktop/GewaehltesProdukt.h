@@ -10,7 +10,7 @@ namespace desktop {
 struct GewaehltesProdukt {
     std::string Kennung;
     std::string IsoLocale;
-    std::string Stoffname;  // the first of the product's names
+    std::string Stoffname; // the first of the product's names
     std::string FreiSdb;
     std::string FreiBa;
     std::string FreiEtikett;

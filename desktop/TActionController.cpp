@@ -94,7 +94,8 @@ std::string TActionController::DebugHtml(const std::string& AMessageText)
 {
     const auto cursor = core::WarteCursor();
     DiagnosticsInput input;
-    input.zeitpunkt = utf8(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    input.zeitpunkt =
+        utf8(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     input.parameter = m_parameter;
     input.fehler = &m_fehler;
     return diagnosticsHtml(AMessageText, input);

@@ -38,7 +38,7 @@ struct HilfeAction {
     int context;
 };
 constexpr HilfeAction kHilfeActions[] = {
-    {"HilfeInhaltAction", 0}, {"HilfeSuchenAction", 0}, {"HilfeInfoAction", 100},
+    {"HilfeInhaltAction", 0},      {"HilfeSuchenAction", 0},   {"HilfeInfoAction", 100},
     {"HilfeBrennickAction", 9999}, {"HilfeTaviroAction", 999},
 };
 
@@ -115,9 +115,8 @@ void TActionDesktopController::eigeneActionsVerbinden()
     connectAction("EtikettUnAnzeigenAction", [] {});
     connectAction("ListenRibbonAction", [] { core::DebugAusgabe("ÄÄ"); });
     for (const HilfeAction& hilfe : kHilfeActions)
-        connectAction(hilfe.name, [this, context = hilfe.context] {
-            fehlerMelden(HilfeAnzeigen(context));
-        });
+        connectAction(hilfe.name,
+                      [this, context = hilfe.context] { fehlerMelden(HilfeAnzeigen(context)); });
 
     struct FensterAction {
         std::string_view name;
@@ -209,9 +208,14 @@ void TActionDesktopController::SpracheWechseln()
         if (design.captionPhrase >= 0) {
             QString caption = qs(locale->LoadString(design.captionPhrase));
             switch (design.zusatz) {
-            case CaptionZusatz::Keiner: break;
-            case CaptionZusatz::Punkte: caption += QStringLiteral("..."); break;
-            case CaptionZusatz::UnPunkte: caption += QStringLiteral(" UN..."); break;
+            case CaptionZusatz::Keiner:
+                break;
+            case CaptionZusatz::Punkte:
+                caption += QStringLiteral("...");
+                break;
+            case CaptionZusatz::UnPunkte:
+                caption += QStringLiteral(" UN...");
+                break;
             }
             action->setText(caption);
         }

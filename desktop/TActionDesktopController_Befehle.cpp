@@ -36,8 +36,8 @@ constexpr CodeAction kDokumentCodes[] = {
 
 // "show:<code>§": the lists.
 constexpr CodeAction kListenCodes[] = {
-    {"EL", "EntsorgungslisteAction"}, {"DL", "EntsorgungslisteAction"},
-    {"TL", "TransportlisteAction"},   {"LL", "LaborlisteAction"},
+    {"EL", "EntsorgungslisteAction"},      {"DL", "EntsorgungslisteAction"},
+    {"TL", "TransportlisteAction"},        {"LL", "LaborlisteAction"},
     {"PL", "SubstanzlisteAnzeigenAction"}, {"FL", "GefahrstoffkatasterAction"},
 };
 

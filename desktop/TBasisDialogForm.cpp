@@ -141,9 +141,9 @@ void TBasisDialogForm::SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButt
 {
     const MessageTypeLook& look = lookFor(AType);
     QPalette palette = QDialog::palette();
-    palette.setColor(QPalette::Window,
-                     *look.background ? QColor(QString::fromLatin1(look.background))
-                                      : QPalette().color(QPalette::Button));
+    palette.setColor(QPalette::Window, *look.background
+                                           ? QColor(QString::fromLatin1(look.background))
+                                           : QPalette().color(QPalette::Button));
     palette.setColor(QPalette::WindowText, *look.text ? QColor(QString::fromLatin1(look.text))
                                                       : QPalette().color(QPalette::WindowText));
     setPalette(palette);

@@ -112,8 +112,7 @@ bool TBasisForm::FormKeyDown(const QKeyEvent& event)
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (event.key() != Qt::Key_F4 || held != Qt::NoModifier)
         return false;
-    const QString initials =
-        core::Security() ? qs(core::Security()->GetInitials()) : QString();
+    const QString initials = core::Security() ? qs(core::Security()->GetInitials()) : QString();
     const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     return stempelEinfuegen(QApplication::focusWidget(), stempelText(initials, datum));
 }

@@ -88,7 +88,8 @@ protected:
     void schreibeProgrammIni(const std::string& dataRoot, const std::string& extra = {})
     {
         std::ofstream(programFolder() / "Taviro.ini")
-            << "[Taviro System]\nHomeDir=" << dataRoot << "\n" << extra;
+            << "[Taviro System]\nHomeDir=" << dataRoot << "\n"
+            << extra;
     }
     void schreibeBenutzerIni(const std::string& text)
     {

@@ -95,8 +95,8 @@ TEST_F(TActionDesktopControllerTest, OnlineOpensWebAndMailAddressesOnly)
     const std::string refused = run("online:file:///etc/passwd");
     EXPECT_TRUE(refused.starts_with("error: online: address \"file:///etc/passwd\""));
     EXPECT_NE(run("online:/usr/bin/xterm").find("has no scheme"), std::string::npos);
-    EXPECT_EQ(shell->urls,
-              (std::vector<std::string>{"https://example.org/sdb?p=a§b", "mailto:sds@example.org"}));
+    EXPECT_EQ(shell->urls, (std::vector<std::string>{"https://example.org/sdb?p=a§b",
+                                                     "mailto:sds@example.org"}));
 }
 
 TEST_F(TActionDesktopControllerTest, ShowLoadsTheProductThenRunsTheDocumentOfItsCode)
@@ -118,12 +118,12 @@ TEST_F(TActionDesktopControllerTest, ShowLoadsTheProductThenRunsTheDocumentOfIts
 
     EXPECT_EQ(run("show:SD§4711§de-DE"), "");
     EXPECT_EQ(run("show:LA§Äthanol§zh-CN§unused"), "");
-    EXPECT_EQ(run("show:sd§4711§de-DE"), "");  // codes are case-sensitive: loads, shows nothing
+    EXPECT_EQ(run("show:sd§4711§de-DE"), ""); // codes are case-sensitive: loads, shows nothing
     EXPECT_EQ(run("show:XX§4711§"), "");
     EXPECT_EQ(sdb, 1);
     EXPECT_EQ(etikett, 1);
-    EXPECT_EQ(geladen, (std::vector<std::string>{"4711|de-DE", "Äthanol|zh-CN", "4711|de-DE",
-                                                 "4711|"}));
+    EXPECT_EQ(geladen,
+              (std::vector<std::string>{"4711|de-DE", "Äthanol|zh-CN", "4711|de-DE", "4711|"}));
     EXPECT_EQ(run("show:SD§fehlt§de-DE"), "error: product fehlt: not in the delivery");
 
     EXPECT_EQ(run("show:SN§4711§de-DE"), "");
@@ -142,7 +142,8 @@ TEST_F(TActionDesktopControllerTest, SetLangRenamesTheActionsAndStoresTheLanguag
     EXPECT_EQ(core::LocaleRes()->GetLocale(), "en-GB");
     EXPECT_EQ(controller->findAction("SdbAnzeigenAction")->text().toStdString(),
               "&Safety Data Sheet...");
-    EXPECT_EQ(controller->findAction("EtikettUnAnzeigenAction")->text().toStdString(), "Label UN...");
+    EXPECT_EQ(controller->findAction("EtikettUnAnzeigenAction")->text().toStdString(),
+              "Label UN...");
     EXPECT_EQ(controller->findAction("GewaehltesSdbAnzeigenAction")->toolTip().toStdString(),
               "Show Safety Data Sheet");
     EXPECT_TRUE(controller->findAction("EnglischAction")->isChecked());
@@ -154,7 +155,8 @@ TEST_F(TActionDesktopControllerTest, ScriptListJoinsAnswersAndStopsAtTheFirstErr
 {
     auto joined = controller->SkriptAusfuehren(std::vector<std::string>{"x", "edit:", "y:"});
     ASSERT_TRUE(joined.ok());
-    EXPECT_EQ(*joined, "<p>Unbekannter Skriptbefehl \"\"!</p><p>Unbekannter Skriptbefehl \"y:\"!</p>");
+    EXPECT_EQ(*joined,
+              "<p>Unbekannter Skriptbefehl \"\"!</p><p>Unbekannter Skriptbefehl \"y:\"!</p>");
     auto failed = controller->SkriptAusfuehren(
         std::vector<std::string>{"help:nein", "online:https://example.org"});
     EXPECT_FALSE(failed.ok());

@@ -28,13 +28,14 @@ TEST(TBasisForm, ZoomAndRowHeightsFollowTheSettings)
         int zoom;
         double faktor;
     };
-    for (const Case& c : {Case{0, 1.0}, Case{-5, 1.0}, Case{96, 1.0}, Case{144, 1.5}, Case{120, 1.25}}) {
+    for (const Case& c :
+         {Case{0, 1.0}, Case{-5, 1.0}, Case{96, 1.0}, Case{144, 1.5}, Case{120, 1.25}}) {
         SCOPED_TRACE(c.zoom);
         EXPECT_DOUBLE_EQ(TBasisForm::zoomFaktor(c.zoom), c.faktor);
     }
-    EXPECT_EQ(TBasisForm::gridZeilenhoehe(11), 18);  // 17.6
+    EXPECT_EQ(TBasisForm::gridZeilenhoehe(11), 18); // 17.6
     EXPECT_EQ(TBasisForm::gridZeilenhoehe(10), 16);
-    EXPECT_EQ(TBasisForm::gridZeilenhoehe(5), 8);    // 8.0
+    EXPECT_EQ(TBasisForm::gridZeilenhoehe(5), 8); // 8.0
 }
 
 TEST(TBasisForm, ClosingFreesMinimisesOrHides)
@@ -51,8 +52,9 @@ TEST(TBasisForm, ClosingFreesMinimisesOrHides)
 
 TEST(TBasisForm, F4StampsTheInitialsIntoTheFocusedField)
 {
-    EXPECT_EQ(TBasisForm::stempelText(QStringLiteral("MM"), QStringLiteral("13.12.26")).toStdString(),
-              " (\"MM 13.12.26\")");
+    EXPECT_EQ(
+        TBasisForm::stempelText(QStringLiteral("MM"), QStringLiteral("13.12.26")).toStdString(),
+        " (\"MM 13.12.26\")");
 
     auto security = std::make_shared<core::TSecurity>();
     core::Security().set(security);

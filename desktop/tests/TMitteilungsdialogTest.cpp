@@ -107,8 +107,8 @@ TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
 
     dialog.FortschrittStarten(QStringLiteral("Drucke"), 2);
     EXPECT_FALSE(dialog.Abgebrochen());
-    const int result = zeigenUnd(core::buttons({TMsgDlgBtn::mbOK}),
-                                 [this] { dialog.PositivButton()->click(); });
+    const int result =
+        zeigenUnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
     EXPECT_EQ(result, core::modal::mrOk);
     EXPECT_FALSE(dialog.ProgressBar()->isVisibleTo(&dialog));
 }

@@ -1,5 +1,5 @@
-#include "desktop/IShellOpener.h"
 #include "desktop/TextCommand.h"
+#include "desktop/IShellOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,10 @@ TEST(befehlsArgumente, SplitsAtEverySectionSignAsWholeCharacters)
     EXPECT_EQ(befehlsArgumente("SD§Äthanol§zh-CN§"), (Args{"SD", "Äthanol", "zh-CN", ""}));
     // "§" is C2 A7 in UTF-8; a text holding only one of the two bytes or a
     // neighbour sharing the lead byte (C2 A8, "¨") is not split.
-    EXPECT_EQ(befehlsArgumente("a\xC2\xA8" "b"), Args{"a\xC2\xA8" "b"});
+    EXPECT_EQ(befehlsArgumente("a\xC2\xA8"
+                               "b"),
+              Args{"a\xC2\xA8"
+                   "b"});
     EXPECT_EQ(befehlsArgumente("Prod§Nord§halde", 2), (Args{"Prod", "Nord§halde"}));
 }
 
