@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <cassert>
 #include <span>
 
 namespace desktop {
@@ -30,24 +31,36 @@ namespace {
 
 // Items of a menu: an action name, "|" for a separator, a name with ">" in
 // front for the "&Detergenzien" submenu.
-constexpr std::string_view kTaviroMenu[] = {
-    "EnglischAction", "DeutschAction", "|", "DruckenAction", "BlaetterDruckenAction", "|",
-    "StartfensterAction", "ProgrammendeAction"};
-constexpr std::string_view kBearbeitenMenu[] = {
-    "OrdavelAuftragAction", "MengenUndAnweisungenAction", "TausendPunkteAction",
-    "DatenversandAction", "OptionenAction"};
-constexpr std::string_view kAnzeigenMenu[] = {
-    "SdbAnzeigenAction", ">MedDatenblattAnzeigenAction", ">InhaltDatenblattAnzeigenAction",
-    ">InhaltKennzeichnungAnzeigenAction", "|", "BaAnzeigenAction",
-    "SicherheitsinformationAnzeigenAction", "GefahrenuebersichtAnzeigenAction",
-    "RegulStatusAnzeigenAction", "|", "EtikettAnzeigenAction", "SchulteretikettAnzeigenAction",
-    "|", "SubstanzlisteAnzeigenAction", "LaborlisteAction", "TransportlisteAction",
-    "ZolllisteAction", "EntsorgungslisteAction", "GefahrstoffkatasterAction"};
+constexpr std::string_view kTaviroMenu[] = {"EnglischAction",     "DeutschAction",         "|",
+                                            "DruckenAction",      "BlaetterDruckenAction", "|",
+                                            "StartfensterAction", "ProgrammendeAction"};
+constexpr std::string_view kBearbeitenMenu[] = {"OrdavelAuftragAction",
+                                                "MengenUndAnweisungenAction", "TausendPunkteAction",
+                                                "DatenversandAction", "OptionenAction"};
+constexpr std::string_view kAnzeigenMenu[] = {"SdbAnzeigenAction",
+                                              ">MedDatenblattAnzeigenAction",
+                                              ">InhaltDatenblattAnzeigenAction",
+                                              ">InhaltKennzeichnungAnzeigenAction",
+                                              "|",
+                                              "BaAnzeigenAction",
+                                              "SicherheitsinformationAnzeigenAction",
+                                              "GefahrenuebersichtAnzeigenAction",
+                                              "RegulStatusAnzeigenAction",
+                                              "|",
+                                              "EtikettAnzeigenAction",
+                                              "SchulteretikettAnzeigenAction",
+                                              "|",
+                                              "SubstanzlisteAnzeigenAction",
+                                              "LaborlisteAction",
+                                              "TransportlisteAction",
+                                              "ZolllisteAction",
+                                              "EntsorgungslisteAction",
+                                              "GefahrstoffkatasterAction"};
 constexpr std::string_view kOnlineMenu[] = {"WebAnmeldungAction", "DownloadsAction",
                                             "PdfVersendenAction"};
 constexpr std::string_view kFensterMenu[] = {
     "FensterNebeneinanderAction", "FensterUeberlappendAction", "FensterUntereinanderAction",
-    "FensterAnordnenAction", "FensterMinimierenAction", "FensterSchliessenAction"};
+    "FensterAnordnenAction",      "FensterMinimierenAction",   "FensterSchliessenAction"};
 constexpr std::string_view kHilfeMenu[] = {"HilfeInhaltAction", "HilfeSuchenAction", "|",
                                            "HilfeInfoAction", "HilfeBrennickAction"};
 
@@ -72,10 +85,9 @@ constexpr MenuDef kMenus[] = {
     {"HilfeMenu", "&Hilfe", -1, "?", 25, true, kHilfeMenu},
 };
 
-constexpr std::string_view kToolBar1[] = {"GewaehltesSdbAnzeigenAction",
-                                          "GewaehlteBaAnzeigenAction",
-                                          "GewaehltesEtikettAnzeigenAction",
-                                          "SuchenAusfuehrenAction"};
+constexpr std::string_view kToolBar1[] = {
+    "GewaehltesSdbAnzeigenAction", "GewaehlteBaAnzeigenAction", "GewaehltesEtikettAnzeigenAction",
+    "SuchenAusfuehrenAction"};
 constexpr std::string_view kToolBar2[] = {"SdbAnzeigenAction", "BaAnzeigenAction",
                                           "EtikettAnzeigenAction", "SubstanzlisteAnzeigenAction",
                                           "OptionenAction"};
@@ -130,7 +142,8 @@ TTaviroForm::TTaviroForm(DesktopOptionen options)
     schritt(1);
     const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
     int* const parts[] = {&core::programmWerte().VersionMajor, &core::programmWerte().VersionMinor,
-                          &core::programmWerte().VersionRelease, &core::programmWerte().VersionBuild};
+                          &core::programmWerte().VersionRelease,
+                          &core::programmWerte().VersionBuild};
     for (int i = 0; i < 4; ++i)
         *parts[i] = i < version.size() ? version[i].toInt() : 0;
     schritt(4);
@@ -225,7 +238,7 @@ void TTaviroForm::menuAufbauen()
                 detergenzien->addAction(m_controller->findAction(item.substr(1)));
                 continue;
             }
-            menu->addAction(m_controller->findAction(item));
+            menu->addAction(menuEintrag(item));
         }
         connect(menu, &QMenu::aboutToShow, this, &TTaviroForm::menuGeoeffnet);
         m_menus.push_back(menu);
@@ -233,6 +246,26 @@ void TTaviroForm::menuAufbauen()
     // Shortcuts work only for actions that belong to a widget of the window.
     for (const auto& [name, action] : m_controller->actions())
         addAction(action);
+}
+
+// The menu shows the operating instructions under their plural caption
+// (phrase 35); the item is a proxy that runs the action and follows its state.
+QAction* TTaviroForm::menuEintrag(std::string_view name)
+{
+    QAction* action = m_controller->findAction(name);
+    if (name != "BaAnzeigenAction")
+        return action;
+    m_baMenuEintrag = new QAction(this);
+    m_baMenuEintrag->setObjectName(QStringLiteral("BaAnzeigenMenuItem"));
+    const auto folgen = [this, action] {
+        m_baMenuEintrag->setEnabled(action->isEnabled());
+        m_baMenuEintrag->setVisible(action->isVisible());
+        m_baMenuEintrag->setShortcut({});
+    };
+    folgen();
+    connect(action, &QAction::changed, this, folgen);
+    connect(m_baMenuEintrag, &QAction::triggered, action, &QAction::trigger);
+    return m_baMenuEintrag;
 }
 
 void TTaviroForm::toolBarsAufbauen()
@@ -265,6 +298,8 @@ void TTaviroForm::FormActivate()
                                     : qs(def.fixedCaption);
         m_menus[i]->setTitle(caption);
     }
+    if (m_baMenuEintrag != nullptr && locale != nullptr)
+        m_baMenuEintrag->setText(qs(locale->LoadString(35)));
     schritt(26);
     const bool speedbar = settings().ReadBool(core::kTaviroOptions, "Speedbar", true);
     m_toolBar1->setVisible(speedbar);
@@ -292,8 +327,8 @@ void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
         barFont.setFamily(qs(font->text));
         m_toolBar1->setFont(barFont);
     }
-    suchen->setText(qs(produkt->Kennung + " (" + produkt->IsoLocale + "):   " + produkt->Stoffname +
-                       "   "));
+    suchen->setText(
+        qs(produkt->Kennung + " (" + produkt->IsoLocale + "):   " + produkt->Stoffname + "   "));
 }
 
 void TTaviroForm::NeuerKunde()
@@ -335,8 +370,8 @@ bool TTaviroForm::ErstesSchreibenBestaetigen(const std::string& AFileName)
 void TTaviroForm::ApplicationEventsException(const std::string& message)
 {
     const std::string schrittText = std::to_string(core::programmWerte().StartSchritt);
-    const std::string text = "Exception " + schrittText + (m_controller ? ": " : " (not listed): ") +
-                             message + "\r\n";
+    const std::string text =
+        "Exception " + schrittText + (m_controller ? ": " : " (not listed): ") + message + "\r\n";
     if (core::Logging())
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);

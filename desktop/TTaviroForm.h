@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QAction;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -67,6 +68,7 @@ protected:
 private:
     void diensteErzeugen();
     void menuAufbauen();
+    QAction* menuEintrag(std::string_view name);
     void toolBarsAufbauen();
     void menuGeoeffnet();
     void programmEnde();
@@ -76,6 +78,7 @@ private:
     QToolBar* m_toolBar1 = nullptr;
     QToolBar* m_toolBar2 = nullptr;
     std::vector<QMenu*> m_menus;
+    QAction* m_baMenuEintrag = nullptr;
     std::shared_ptr<TActionDesktopController> m_controller;
     bool m_beendet = false;
 };

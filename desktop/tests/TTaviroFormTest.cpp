@@ -59,9 +59,14 @@ TEST_F(TTaviroFormTest, StartsWithTheLastDataAreaAndShowsItInTheCaption)
         if (menu->isVisible())
             menus << menu->text();
     }
-    EXPECT_EQ(menus.join(QLatin1Char('|')).toStdString(), "&Taviro|&Bearbeiten|&Anzeigen|&Fenster|?");
+    EXPECT_EQ(menus.join(QLatin1Char('|')).toStdString(),
+              "&Taviro|&Bearbeiten|&Anzeigen|&Fenster|?");
     EXPECT_TRUE(form->ActionToolBar1()->isVisible());
-    const auto shot = std::filesystem::path(TAVIRO_BINARY_DIR) / "desktop" / "taviro-main-window.png";
+    auto* ba = form->findChild<QAction*>(QStringLiteral("BaAnzeigenMenuItem"));
+    ASSERT_NE(ba, nullptr);
+    EXPECT_EQ(ba->text().toStdString(), "Betriebsanweisungen");
+    const auto shot =
+        std::filesystem::path(TAVIRO_BINARY_DIR) / "desktop" / "taviro-main-window.png";
     EXPECT_TRUE(form->grab().save(QString::fromStdString(shot.string())));
 }
 
@@ -164,8 +169,7 @@ TEST_F(TTaviroFormTest, ScreenLanguageAndSpeedbarSettingsShapeTheWindow)
         EXPECT_EQ(core::LocaleRes()->GetLocale(), c.locale);
         form->FormActivate();
         if (c.bearbeiten != nullptr) {
-            EXPECT_EQ(form->ActionMainMenuBar2()->actions()[1]->text().toStdString(),
-                      c.bearbeiten);
+            EXPECT_EQ(form->ActionMainMenuBar2()->actions()[1]->text().toStdString(), c.bearbeiten);
         }
         EXPECT_FALSE(form->ActionToolBar1()->isVisibleTo(form.get()));
         EXPECT_FALSE(form->ActionToolBar2()->isVisibleTo(form.get()));
