@@ -7,6 +7,8 @@
 #include "desktop/tests/DesktopFixture.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -174,6 +176,29 @@ TEST_F(TTaviroFormTest, ScreenLanguageAndSpeedbarSettingsShapeTheWindow)
         EXPECT_FALSE(form->ActionToolBar1()->isVisibleTo(form.get()));
         EXPECT_FALSE(form->ActionToolBar2()->isVisibleTo(form.get()));
     }
+}
+
+// A window that stays open when the windows are closed, as the start page does.
+class BleibendesFenster : public QWidget, public TBasisForm {
+public:
+    BleibendesFenster() : TBasisForm(static_cast<QWidget&>(*this)) { setSollSchliessen(false); }
+};
+
+TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    QMdiArea& area = form->mdiArea();
+    area.addSubWindow(new BleibendesFenster)->show();
+    area.addSubWindow(new QWidget)->show();
+    area.addSubWindow(new QWidget)->show();
+    form->controller()->findAction("FensterMinimierenAction")->trigger();
+    for (QMdiSubWindow* child : area.subWindowList())
+        EXPECT_TRUE(child->isMinimized());
+    form->controller()->findAction("FensterSchliessenAction")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[0]->widget()), nullptr);
 }
 
 TEST_F(TTaviroFormTest, TheRibbonSettingFallsBackToTheClassicDesktop)
