@@ -9,7 +9,7 @@ namespace desktop {
 
 core::Status QtShellOpener::openUrl(const std::string& url)
 {
-    const QUrl target(qs(url), QUrl::StrictMode);
+    const QUrl target(qs(url), QUrl::TolerantMode);
     if (!target.isValid())
         return core::Error{"address \"" + url + "\" is not a valid address"};
     if (!QDesktopServices::openUrl(target))
