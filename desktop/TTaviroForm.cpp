@@ -243,6 +243,9 @@ void TTaviroForm::menuAufbauen()
         connect(menu, &QMenu::aboutToShow, this, &TTaviroForm::menuGeoeffnet);
         m_menus.push_back(menu);
     }
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
+            &TTaviroForm::fensterActionsAktualisieren);
+    fensterActionsAktualisieren();
     // Shortcuts work only for actions that belong to a widget of the window.
     for (const auto& [name, action] : m_controller->actions())
         addAction(action);
@@ -266,6 +269,15 @@ QAction* TTaviroForm::menuEintrag(std::string_view name)
     connect(action, &QAction::changed, this, folgen);
     connect(m_baMenuEintrag, &QAction::triggered, action, &QAction::trigger);
     return m_baMenuEintrag;
+}
+
+// The window actions act on the MDI children, so they are offered only while
+// there are some; checked whenever a menu opens or another child activates.
+void TTaviroForm::fensterActionsAktualisieren()
+{
+    const bool kinder = !m_mdiArea->subWindowList().isEmpty();
+    for (std::string_view name : kFensterMenu)
+        m_controller->findAction(name)->setEnabled(kinder);
 }
 
 void TTaviroForm::toolBarsAufbauen()
@@ -391,7 +403,8 @@ int TTaviroForm::FreieHoehe() const
 
 void TTaviroForm::menuGeoeffnet()
 {
-    // Printing needs an active preview; previews are not part of this window yet.
+    fensterActionsAktualisieren();
+    // Printing needs an active document window and a connected print handler.
     const QMdiSubWindow* active = m_mdiArea->activeSubWindow();
     m_controller->findAction("DruckenAction")
         ->setEnabled(active != nullptr && m_controller->istAngeschlossen("DruckenAction"));

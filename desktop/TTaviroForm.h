@@ -70,6 +70,7 @@ private:
     void menuAufbauen();
     QAction* menuEintrag(std::string_view name);
     void toolBarsAufbauen();
+    void fensterActionsAktualisieren();
     void menuGeoeffnet();
     void programmEnde();
 

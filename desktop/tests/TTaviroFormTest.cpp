@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -189,10 +190,16 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
     auto form = starten();
     ASSERT_NE(form, nullptr);
     QMdiArea& area = form->mdiArea();
+    QAction* minimieren = form->controller()->findAction("FensterMinimierenAction");
+    EXPECT_FALSE(minimieren->isEnabled());
     area.addSubWindow(new BleibendesFenster)->show();
     area.addSubWindow(new QWidget)->show();
     area.addSubWindow(new QWidget)->show();
-    form->controller()->findAction("FensterMinimierenAction")->trigger();
+    QMenu* fensterMenu = form->findChild<QMenu*>(QStringLiteral("FensterMenu"));
+    ASSERT_NE(fensterMenu, nullptr);
+    emit fensterMenu->aboutToShow();
+    EXPECT_TRUE(minimieren->isEnabled());
+    minimieren->trigger();
     for (QMdiSubWindow* child : area.subWindowList())
         EXPECT_TRUE(child->isMinimized());
     form->controller()->findAction("FensterSchliessenAction")->trigger();
