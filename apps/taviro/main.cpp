@@ -1,0 +1,6 @@
+#include "desktop/DesktopStart.h"
+
+int main(int argc, char** argv)
+{
+    return desktop::runDesktop(argc, argv);
+}

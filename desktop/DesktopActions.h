@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace desktop {
+
+// What follows an action's caption phrase.
+enum class CaptionZusatz : std::uint8_t { Keiner, Punkte, UnPunkte };
+
+// Where an action shows: always, never, or only while a debugger is attached.
+enum class Sichtbar : std::uint8_t { Ja, Nein, NurImDebugger };
+
+// One action of the desktop controller as designed: its name, the caption it
+// has before the first language switch, the phrase that replaces the caption
+// at each switch (-1: none) with its suffix, the hint phrase (-1: none), the
+// key sequence, the help context and its visibility.
+struct DesktopAction {
+    std::string_view name;
+    std::string_view designCaption;
+    int captionPhrase;
+    CaptionZusatz zusatz;
+    int hintPhrase;
+    std::string_view shortcut;
+    int helpContext;
+    Sichtbar sichtbar;
+};
+
+std::span<const DesktopAction> desktopActions();
+const DesktopAction* findDesktopAction(std::string_view name);
+
+} // namespace desktop

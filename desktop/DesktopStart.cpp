@@ -1,0 +1,81 @@
+#include "desktop/DesktopStart.h"
+
+#include "core/Debug.h"
+#include "core/Globals.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "desktop/QtText.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/TaviroApplication.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace desktop {
+
+namespace {
+
+void schritt(int value)
+{
+    core::programmWerte().StartSchritt = value;
+}
+
+core::Error bootFehler(const std::string& reason)
+{
+    return core::Error{"BootPosition: " + std::to_string(core::programmWerte().StartSchritt) +
+                       ": " + reason};
+}
+
+core::Result<std::unique_ptr<TTaviroForm>> starten(DesktopOptionen options)
+{
+    if (auto status = core::TTaviroIniFile::AssertInstance(options.settings); !status)
+        return bootFehler(status.error());
+    if (core::Programmeinstellungen()->ReadBool(core::kTaviroOptions, "Desktop8", false)) {
+        const std::string text = "Desktop8: the ribbon desktop is not available in this version; "
+                                 "starting the classic desktop";
+        core::DebugAusgabe(text);
+        core::logEntry(core::TMessageId::msgWarning, text);
+    }
+    auto form = std::make_unique<TTaviroForm>(std::move(options));
+    schritt(102);
+    form->InitForm();
+    return form;
+}
+
+} // namespace
+
+core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen options)
+{
+    try {
+        return starten(std::move(options));
+    } catch (const std::exception& error) {
+        return bootFehler(error.what());
+    }
+}
+
+int runDesktop(int argc, char** argv)
+{
+    schritt(0);
+    TaviroApplication app(argc, argv);
+    schritt(100);
+    schritt(101);
+    DesktopOptionen options;
+    for (int i = 0; i < argc; ++i)
+        options.parameter.emplace_back(argv[i]);
+    auto form = desktopStarten(std::move(options));
+    if (!form) {
+        QMessageBox::critical(nullptr, QStringLiteral("Taviro Desktop"), qs(form.error()));
+        return 1;
+    }
+    TTaviroForm* window = form->get();
+    app.setExceptionHandler(
+        [window](const std::string& message) { window->ApplicationEventsException(message); });
+    window->showMaximized();
+    schritt(103);
+    const int exitCode = TaviroApplication::exec();
+    schritt(104);
+    return exitCode;
+}
+
+} // namespace desktop

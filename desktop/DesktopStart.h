@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Result.h"
+#include "desktop/DesktopOptionen.h"
+
+#include <memory>
+
+namespace desktop {
+
+class TTaviroForm;
+
+// Start-up up to the running main window: the settings object, the main window
+// and its InitForm. A failure is an error "BootPosition: <step>: <reason>".
+// The ribbon desktop ("Desktop8") is not part of this build: with the setting
+// on, the classic desktop starts and the log says why.
+core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen options);
+
+// The program: start-up, the message loop, the exit code. A start-up failure
+// shows the "BootPosition" box and ends the program.
+int runDesktop(int argc, char** argv);
+
+} // namespace desktop

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+class QMdiArea;
+
+namespace desktop {
+
+// What the controllers ask of the main window they serve.
+class IHauptfenster {
+public:
+    virtual ~IHauptfenster() = default;
+    // Sets the captions of menus and bars in the screen language (also at a
+    // language switch).
+    virtual void FormActivate() = 0;
+    // The MDI area holding the document windows.
+    virtual QMdiArea& mdiArea() = 0;
+};
+
+} // namespace desktop

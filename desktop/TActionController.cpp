@@ -1,0 +1,134 @@
+#include "desktop/TActionController.h"
+
+#include "core/WaitCursor.h"
+#include "desktop/DesktopActions.h"
+#include "desktop/DiagnosticsReport.h"
+#include "desktop/HtmlEscape.h"
+#include "desktop/IHauptfenster.h"
+#include "desktop/IShellOpener.h"
+#include "desktop/QtText.h"
+#include "desktop/TextCommand.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMainWindow>
+
+namespace desktop {
+
+core::ServiceSlot<IScript>& Script()
+{
+    static core::ServiceSlot<IScript> slot;
+    return slot;
+}
+
+std::string unbekannterSkriptbefehl(std::string_view protokoll)
+{
+    return "<p>Unbekannter Skriptbefehl \"" + htmlEscape(protokoll) + "\"!</p>";
+}
+
+TActionController::TActionController(std::shared_ptr<IShellOpener> shell, QObject* parent)
+    : QObject(parent),
+      m_shell(std::move(shell))
+{
+    actionAnlegen(*findDesktopAction("AlleBildschirmeZeichnenAction"), true);
+}
+
+TActionController::~TActionController() = default;
+
+QAction* TActionController::actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss)
+{
+    auto* action = new QAction(qs(design.designCaption), this);
+    action->setObjectName(qs(design.name));
+    if (!design.shortcut.empty())
+        action->setShortcut(QKeySequence(qs(design.shortcut)));
+    action->setVisible(design.sichtbar == Sichtbar::Ja);
+    action->setEnabled(!wartetAufAnschluss);
+    m_actions.emplace(std::string(design.name), action);
+    return action;
+}
+
+QAction* TActionController::findAction(std::string_view name) const
+{
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+bool TActionController::connectAction(std::string_view name, std::function<void()> handler)
+{
+    QAction* action = findAction(name);
+    if (action == nullptr)
+        return false;
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    action->setEnabled(true);
+    m_angeschlossen.emplace(name);
+    return true;
+}
+
+bool TActionController::istAngeschlossen(std::string_view name) const
+{
+    return m_angeschlossen.find(name) != m_angeschlossen.end();
+}
+
+void TActionController::setMainForm(QMainWindow* form)
+{
+    m_mainForm = form;
+    m_hauptfenster = dynamic_cast<IHauptfenster*>(form);
+}
+
+QWidget* TActionController::FormularAnzeigen(const std::function<QWidget*()>& create,
+                                             QPointer<QWidget>& form)
+{
+    const auto cursor = core::WarteCursor();
+    if (form) {
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+        form->show();
+        form->raise();
+        form->activateWindow();
+        return form;
+    }
+    form = create();
+    return form;
+}
+
+std::string TActionController::DebugHtml(const std::string& AMessageText)
+{
+    const auto cursor = core::WarteCursor();
+    DiagnosticsInput input;
+    input.zeitpunkt =
+        utf8(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    input.parameter = m_parameter;
+    input.fehler = &m_fehler;
+    return diagnosticsHtml(AMessageText, input);
+}
+
+core::Result<std::string> TActionController::BefehlAusfuehren(const std::string& protokoll,
+                                                              const std::string& text,
+                                                              const std::string&)
+{
+    if (protokoll == "debug:")
+        return DebugHtml(text);
+    if (protokoll == "edit:" || protokoll == "load:")
+        return std::string();
+    return unbekannterSkriptbefehl(protokoll);
+}
+
+core::Result<std::string> TActionController::SkriptAusfuehren(const std::vector<std::string>& tsl)
+{
+    std::string result;
+    for (const std::string& zeile : tsl) {
+        auto answer = SkriptAusfuehren(zeile, {});
+        if (!answer)
+            return answer;
+        result += *answer;
+    }
+    return result;
+}
+
+core::Result<std::string> TActionController::SkriptAusfuehren(const std::string& zeile,
+                                                              const std::string& todo)
+{
+    const TextCommand command = befehlszeileZerlegen(zeile);
+    return BefehlAusfuehren(command.protokoll, command.text, todo);
+}
+
+} // namespace desktop

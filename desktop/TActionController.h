@@ -1,0 +1,93 @@
+#pragma once
+
+#include "desktop/IScript.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+
+namespace desktop {
+
+class IHauptfenster;
+class IShellOpener;
+struct DesktopAction;
+
+// The controller behind the desktop: it holds the actions by name, opens
+// windows, keeps the desktop's error lines, builds the diagnostics report and
+// interprets the base text commands ("debug:", "edit:", "load:"). Derived
+// controllers add their own vocabulary by overriding BefehlAusfuehren.
+class TActionController : public QObject, public IScript {
+    Q_OBJECT
+public:
+    explicit TActionController(std::shared_ptr<IShellOpener> shell, QObject* parent = nullptr);
+    ~TActionController() override;
+
+    std::string Initialize() override { return {}; }
+    void Finalize() override {}
+    void DoIdle() override {}
+    std::string DebugHtml(const std::string& AMessageText) override;
+    core::Result<std::string> BefehlAusfuehren(const std::string& protokoll,
+                                               const std::string& text,
+                                               const std::string& todo) override;
+    core::Result<std::string> SkriptAusfuehren(const std::vector<std::string>& tsl) override;
+    core::Result<std::string> SkriptAusfuehren(const std::string& zeile,
+                                               const std::string& todo) override;
+
+    // The action of that name, or nullptr.
+    QAction* findAction(std::string_view name) const;
+    const std::map<std::string, QAction*, std::less<>>& actions() const { return m_actions; }
+
+    // Connects the action of that name to the window or document that a later
+    // part of the desktop provides, and enables it; until then the action is
+    // shown disabled. False when no such action exists.
+    bool connectAction(std::string_view name, std::function<void()> handler);
+    // True when the action has been connected to what it opens.
+    bool istAngeschlossen(std::string_view name) const;
+
+    // The window the controller serves; may be none (tests, headless use).
+    void setMainForm(QMainWindow* form);
+    QMainWindow* MainForm() const { return m_mainForm; }
+    IHauptfenster* hauptfenster() const { return m_hauptfenster; }
+
+    // Brings `form` to the front when it is open; otherwise creates a window with
+    // `create` and keeps it in `form`. Shows the wait cursor while it runs.
+    QWidget* FormularAnzeigen(const std::function<QWidget*()>& create, QPointer<QWidget>& form);
+
+    // The desktop's error lines, oldest first.
+    const std::vector<std::string>& Fehler() const { return m_fehler; }
+
+    // The command line the report lists, program first.
+    void setParameter(std::vector<std::string> parameter) { m_parameter = std::move(parameter); }
+
+protected:
+    // Creates the action from its design; disabled until connectAction when
+    // `wartetAufAnschluss` is set.
+    QAction* actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss);
+    IShellOpener& shell() const { return *m_shell; }
+    std::vector<std::string>& fehlerListe() { return m_fehler; }
+
+private:
+    std::shared_ptr<IShellOpener> m_shell;
+    std::map<std::string, QAction*, std::less<>> m_actions;
+    QMainWindow* m_mainForm = nullptr;
+    IHauptfenster* m_hauptfenster = nullptr;
+    std::set<std::string, std::less<>> m_angeschlossen;
+    std::vector<std::string> m_fehler;
+    std::vector<std::string> m_parameter;
+};
+
+// The answer to a command that no part of the desktop handles.
+std::string unbekannterSkriptbefehl(std::string_view protokoll);
+
+} // namespace desktop

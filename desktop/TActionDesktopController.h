@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/StringArray.h"
+#include "desktop/TActionController.h"
+#include "productdata/TProgrammdatenListe.h"
+
+#include <QPointer>
+
+#include <filesystem>
+
+class QTextBrowser;
+
+namespace desktop {
+
+// What the product side of the desktop offers the text commands: making a
+// product current and reading the current product's web address. Empty until
+// the product record is connected; "show:" for a product then answers the
+// unknown-command paragraph.
+struct ProduktAnschluss {
+    std::function<core::Status(const std::string& AKennung, const std::string& ALocale,
+                               const std::string& ALink)>
+        KundenDatensatzLaden;
+    std::function<std::string()> QRURL;
+};
+
+// The desktop's controller: every action of the menus and bars, the screen
+// language with the captions of all actions, the help pages, the MDI window
+// actions, the error file "Error.txt" and the desktop's text commands
+// ("show:", "set:", "online:", "help:", "edit:Mengen").
+class TActionDesktopController : public TActionController {
+    Q_OBJECT
+public:
+    // Loads the error file of the settings' application-data folder and sets
+    // the captions in the screen language. `helpRoot` holds "<lang>/<id>.html".
+    TActionDesktopController(std::shared_ptr<IShellOpener> shell, std::filesystem::path helpRoot,
+                             QObject* parent = nullptr);
+    ~TActionDesktopController() override;
+
+    core::Result<std::string> BefehlAusfuehren(const std::string& protokoll,
+                                               const std::string& text,
+                                               const std::string& todo) override;
+
+    // Records one error line: date and time, ": " (or " (hidden): ") and the message.
+    void FehlerSpeichern(const std::string& AMessage, bool AVisible);
+    // Writes the error lines to the error file, replacing it atomically.
+    core::Status fehlerDateiSchreiben() const;
+    static std::filesystem::path fehlerDatei();
+
+    // Selects the screen language, stores it and renames every action.
+    void SpracheWaehlen(const std::string& spr);
+    virtual void SpracheWechseln();
+    virtual void ProgrammendeErreicht() {}
+
+    // Shows the help page of a context id (0: the contents).
+    core::Status HilfeAnzeigen(int context);
+    std::filesystem::path hilfeSeite(int context) const;
+
+    // Closes the MDI children that may close; the others stay.
+    void FensterSchliessen();
+    // Writes the full diagnostics report to "TaviroDebug.html" and opens it.
+    core::Status DebugDateiSchreiben();
+
+    void setProduktAnschluss(ProduktAnschluss anschluss) { m_produkt = std::move(anschluss); }
+    // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
+    void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
+    productdata::IDatenbereichWechsel* datenbereichWechsel() const { return m_wechsel; }
+
+private:
+    void actionsAnlegen();
+    void eigeneActionsVerbinden();
+    void actionAusfuehren(std::string_view name);
+    void fehlerMelden(const core::Status& status);
+    core::Result<bool> showBefehl(const core::StringArray& args);
+    bool setBefehl(const std::string& text, const core::StringArray& args);
+    core::Status helpBefehl(const std::string& text);
+    core::Status onlineBefehl(const std::string& text);
+
+    std::filesystem::path m_helpRoot;
+    QPointer<QTextBrowser> m_hilfeFenster;
+    ProduktAnschluss m_produkt;
+    productdata::IDatenbereichWechsel* m_wechsel = nullptr;
+};
+
+} // namespace desktop

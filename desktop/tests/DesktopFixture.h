@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/TLocaleRes.h"
+#include "core/TTaviroIniFile.h"
+#include "desktop/DesktopOptionen.h"
+#include "desktop/IShellOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace desktop::testing {
+
+// Records what would have been handed to the browser or viewer.
+class RecordingShell : public IShellOpener {
+public:
+    core::Status openUrl(const std::string& url) override
+    {
+        urls.push_back(url);
+        return core::Status::success();
+    }
+    core::Status openFile(const std::filesystem::path& file) override
+    {
+        files.push_back(file);
+        return core::Status::success();
+    }
+    std::vector<std::string> urls;
+    std::vector<std::filesystem::path> files;
+};
+
+// Answers every message box with a fixed result and keeps the messages.
+class RecordingDialog : public core::IDialogForm {
+public:
+    int SetDialog(const std::string& Msg, core::TMsgDlgType, core::TMsgDlgButtons, int) override
+    {
+        messages.push_back(Msg);
+        return answer;
+    }
+    std::vector<std::string> messages;
+    int answer = core::modal::mrOk;
+};
+
+// A program folder whose settings point the data root at the sample
+// deliveries, and an empty user configuration folder, both in a fresh
+// temporary folder; the program-wide services are released afterwards.
+class DesktopFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_root = std::filesystem::temp_directory_path() /
+                 (std::string("taviro-desktop-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(programFolder());
+        std::filesystem::create_directories(configHome());
+        schreibeProgrammIni(std::string(TAVIRO_SOURCE_DIR) + "/resources/sample-data/");
+        options.settings.programFolder = programFolder();
+        options.settings.configHome = configHome();
+        options.shell = shell;
+        options.dialog = dialog;
+        options.helpRoot = std::filesystem::path(TAVIRO_SOURCE_DIR) / "resources" / "help";
+        options.parameter = {"taviro"};
+    }
+
+    void TearDown() override
+    {
+        core::Programmeinstellungen().reset();
+        core::Logging().reset();
+        core::LocaleRes().reset();
+        std::filesystem::remove_all(m_root);
+    }
+
+    // The settings object and a German screen catalogue, as start-up makes them.
+    void diensteAnlegen()
+    {
+        ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(options.settings).ok());
+        auto locale = std::make_shared<core::TLocaleRes>();
+        locale->SetLocale("de-DE");
+        core::LocaleRes().set(locale);
+    }
+
+    void schreibeProgrammIni(const std::string& dataRoot, const std::string& extra = {})
+    {
+        std::ofstream(programFolder() / "Taviro.ini")
+            << "[Taviro System]\nHomeDir=" << dataRoot << "\n"
+            << extra;
+    }
+    void schreibeBenutzerIni(const std::string& text)
+    {
+        std::filesystem::create_directories(configHome() / "Taviro");
+        std::ofstream(configHome() / "Taviro" / "Taviro.ini") << text;
+    }
+
+    std::filesystem::path programFolder() const { return m_root / "prog"; }
+    std::filesystem::path configHome() const { return m_root / "config"; }
+    const std::filesystem::path& root() const { return m_root; }
+
+    std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+    std::shared_ptr<RecordingDialog> dialog = std::make_shared<RecordingDialog>();
+    DesktopOptionen options;
+
+private:
+    std::filesystem::path m_root;
+};
+
+} // namespace desktop::testing

@@ -1,0 +1,222 @@
+#include "desktop/TActionDesktopController.h"
+
+#include "core/ILocaleRes.h"
+#include "desktop/tests/DesktopFixture.h"
+
+#include <QAction>
+
+#include <fstream>
+
+namespace desktop {
+namespace {
+
+using testing::DesktopFixture;
+
+class TActionDesktopControllerTest : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        diensteAnlegen();
+        controller = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        DesktopFixture::TearDown();
+    }
+
+    std::string run(const std::string& zeile)
+    {
+        auto result = controller->SkriptAusfuehren(zeile, "");
+        return result ? *result : "error: " + result.error();
+    }
+
+    std::unique_ptr<TActionDesktopController> controller;
+};
+
+TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
+{
+    struct Case {
+        const char* zeile;
+        const char* answer;
+    };
+    const Case kCases[] = {
+        {"Start", "<p>Unbekannter Skriptbefehl \"\"!</p>"},
+        {"Debug:all", "<p>Unbekannter Skriptbefehl \"Debug:\"!</p>"},
+        {"ftp:x", "<p>Unbekannter Skriptbefehl \"ftp:\"!</p>"},
+        {"<b>:x", "<p>Unbekannter Skriptbefehl \"&lt;b&gt;:\"!</p>"},
+        {"edit:anything", ""},
+        {"load:", ""},
+        {"edit:ProgramSymbols", ""},
+        // Commands whose window or document is not part of this build.
+        {"show:Start", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+        {"show:EL§", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+        {"show:SD§4711", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+        {"show:SD§4711§de-DE", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+        {"show:", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+        {"set:ProgramSymbols", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
+        {"set:Prod§", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
+        {"set:Prod§Gibt es nicht", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
+        {"set:Farbe§rot", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
+        {"help:", ""},
+        {"help:100", ""},
+        {"help:abc", "error: help: the help context \"abc\" is not a decimal number"},
+        {"help:-3", "error: help: the help context \"-3\" is negative"},
+        {"help:12x", "error: help: the help context \"12x\" is not a decimal number"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.zeile);
+        EXPECT_EQ(run(c.zeile), c.answer);
+    }
+    EXPECT_NE(run("help:4242").find("there is no help page for context 4242"), std::string::npos);
+}
+
+TEST_F(TActionDesktopControllerTest, DebugSelectsItsSections)
+{
+    const std::string printers = run("debug:printers");
+    EXPECT_NE(printers.find("PRINTERS:"), std::string::npos);
+    EXPECT_EQ(printers.find("APPLICATION:"), std::string::npos);
+    EXPECT_TRUE(printers.ends_with("<h4>=== END ===</h4>\r\n"));
+
+    const std::string all = run("debug:all");
+    for (const char* section : {"WINDOWS:", "PRINTERS:", "APPLICATION:", "INI FILES:"})
+        EXPECT_NE(all.find(section), std::string::npos) << section;
+
+    const std::string frame = run("debug:Printers");
+    EXPECT_EQ(frame.find("PRINTERS:"), std::string::npos);
+    EXPECT_NE(frame.find("Taviro Debug Output generated"), std::string::npos);
+}
+
+TEST_F(TActionDesktopControllerTest, OnlineOpensWebAndMailAddressesOnly)
+{
+    EXPECT_EQ(run("online:https://example.org/sdb?p=a§b"), "");
+    EXPECT_EQ(run("online:mailto:sds@example.org"), "");
+    const std::string refused = run("online:file:///etc/passwd");
+    EXPECT_TRUE(refused.starts_with("error: online: address \"file:///etc/passwd\""));
+    EXPECT_NE(run("online:/usr/bin/xterm").find("has no scheme"), std::string::npos);
+    EXPECT_EQ(shell->urls, (std::vector<std::string>{"https://example.org/sdb?p=a§b",
+                                                     "mailto:sds@example.org"}));
+}
+
+TEST_F(TActionDesktopControllerTest, ShowLoadsTheProductThenRunsTheDocumentOfItsCode)
+{
+    std::vector<std::string> geladen;
+    std::string qrUrl = "https://example.org/p/4711";
+    controller->setProduktAnschluss(
+        {[&](const std::string& kennung, const std::string& locale, const std::string&) {
+             if (kennung == "fehlt")
+                 return core::Status(core::Error{"product fehlt: not in the delivery"});
+             geladen.push_back(kennung + "|" + locale);
+             return core::Status::success();
+         },
+         [&] { return qrUrl; }});
+    int sdb = 0;
+    int etikett = 0;
+    ASSERT_TRUE(controller->connectAction("GewaehltesSdbAnzeigenAction", [&] { ++sdb; }));
+    ASSERT_TRUE(controller->connectAction("GewaehltesEtikettAnzeigenAction", [&] { ++etikett; }));
+
+    EXPECT_EQ(run("show:SD§4711§de-DE"), "");
+    EXPECT_EQ(run("show:LA§Äthanol§zh-CN§unused"), "");
+    EXPECT_EQ(run("show:sd§4711§de-DE"), ""); // codes are case-sensitive: loads, shows nothing
+    EXPECT_EQ(run("show:XX§4711§"), "");
+    EXPECT_EQ(sdb, 1);
+    EXPECT_EQ(etikett, 1);
+    EXPECT_EQ(geladen,
+              (std::vector<std::string>{"4711|de-DE", "Äthanol|zh-CN", "4711|de-DE", "4711|"}));
+    EXPECT_EQ(run("show:SD§fehlt§de-DE"), "error: product fehlt: not in the delivery");
+
+    EXPECT_EQ(run("show:SN§4711§de-DE"), "");
+    qrUrl = "file:///home/user/.ssh/id_rsa";
+    EXPECT_NE(run("show:SN§4711§de-DE").find("product 4711: address"), std::string::npos);
+    qrUrl.clear();
+    EXPECT_NE(run("show:SN§4711§de-DE").find("empty address"), std::string::npos);
+    EXPECT_EQ(shell->urls, std::vector<std::string>{"https://example.org/p/4711"});
+}
+
+TEST_F(TActionDesktopControllerTest, SetLangRenamesTheActionsAndStoresTheLanguage)
+{
+    EXPECT_EQ(controller->findAction("SdbAnzeigenAction")->text().toStdString(),
+              "&Sicherheitsdatenblatt...");
+    EXPECT_EQ(run("set:Lang§en-GB"), "");
+    EXPECT_EQ(core::LocaleRes()->GetLocale(), "en-GB");
+    EXPECT_EQ(controller->findAction("SdbAnzeigenAction")->text().toStdString(),
+              "&Safety Data Sheet...");
+    EXPECT_EQ(controller->findAction("EtikettUnAnzeigenAction")->text().toStdString(),
+              "Label UN...");
+    EXPECT_EQ(controller->findAction("GewaehltesSdbAnzeigenAction")->toolTip().toStdString(),
+              "Show Safety Data Sheet");
+    EXPECT_TRUE(controller->findAction("EnglischAction")->isChecked());
+    EXPECT_EQ(core::Programmeinstellungen()->ReadString("Taviro Login", "ScreenLanguage", ""),
+              "en-GB");
+}
+
+TEST_F(TActionDesktopControllerTest, ScriptListJoinsAnswersAndStopsAtTheFirstError)
+{
+    auto joined = controller->SkriptAusfuehren(std::vector<std::string>{"x", "edit:", "y:"});
+    ASSERT_TRUE(joined.ok());
+    EXPECT_EQ(*joined,
+              "<p>Unbekannter Skriptbefehl \"\"!</p><p>Unbekannter Skriptbefehl \"y:\"!</p>");
+    auto failed = controller->SkriptAusfuehren(
+        std::vector<std::string>{"help:nein", "online:https://example.org"});
+    EXPECT_FALSE(failed.ok());
+    EXPECT_TRUE(shell->urls.empty());
+}
+
+TEST_F(TActionDesktopControllerTest, ActionsOfLaterWindowsWaitDisabledUntilConnected)
+{
+    QAction* start = controller->findAction("StartfensterAction");
+    EXPECT_FALSE(start->isEnabled());
+    int opened = 0;
+    ASSERT_TRUE(controller->connectAction("StartfensterAction", [&] { ++opened; }));
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(run("show:Start"), "");
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(controller->connectAction("GibtEsNichtAction", [] {}));
+    EXPECT_TRUE(controller->findAction("FensterSchliessenAction")->isEnabled());
+}
+
+TEST_F(TActionDesktopControllerTest, DebugReportEscapesEveryValue)
+{
+    const auto dataRoot = root() / "daten";
+    std::filesystem::create_directories(dataRoot / "Kunde <b>&amp;" / "!Intern");
+    std::ofstream(dataRoot / "Kunde <b>&amp;" / "a\"b<i>.txt") << "x";
+    std::ofstream(dataRoot / "Kunde <b>&amp;" / "!Intern" / "geheim.txt") << "x";
+    controller.reset();
+    core::Programmeinstellungen().reset();
+    schreibeProgrammIni(dataRoot.string() + "/");
+    schreibeBenutzerIni("[Taviro Options]\nMagic=<script>alert(1)</script>\n");
+    diensteAnlegen();
+    controller = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
+    controller->FehlerSpeichern("<img src=x onerror=alert(1)>", true);
+    controller->setParameter({"taviro", "show:<b>"});
+
+    const std::string report = controller->DebugHtml("all");
+    for (const char* raw : {"<script>", "<img", "<b>", "<i>", "a\"b"})
+        EXPECT_EQ(report.find(raw), std::string::npos) << raw;
+    EXPECT_NE(report.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    EXPECT_NE(report.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+    EXPECT_NE(report.find("Kunde &lt;b&gt;&amp;amp;/a&quot;b&lt;i&gt;.txt, 1 Bytes"),
+              std::string::npos);
+    EXPECT_NE(report.find("Parameter 1: show:&lt;b&gt;"), std::string::npos);
+    EXPECT_NE(report.find("1 Software Exceptions"), std::string::npos);
+    EXPECT_EQ(report.find("geheim.txt"), std::string::npos);
+}
+
+TEST_F(TActionDesktopControllerTest, ErrorLinesSurviveRunsInTheErrorFile)
+{
+    controller->FehlerSpeichern("erster Lauf", true);
+    ASSERT_TRUE(controller->fehlerDateiSchreiben().ok());
+    controller = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
+    controller->FehlerSpeichern("zweiter Lauf", false);
+    ASSERT_TRUE(controller->fehlerDateiSchreiben().ok());
+
+    auto reloaded = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
+    ASSERT_EQ(reloaded->Fehler().size(), 2u);
+    EXPECT_TRUE(reloaded->Fehler()[0].ends_with(": erster Lauf"));
+    EXPECT_TRUE(reloaded->Fehler()[1].ends_with(" (hidden): zweiter Lauf"));
+    EXPECT_EQ(TActionDesktopController::fehlerDatei().filename(), "Error.txt");
+}
+
+} // namespace
+} // namespace desktop

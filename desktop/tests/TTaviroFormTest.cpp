@@ -1,0 +1,245 @@
+#include "desktop/TTaviroForm.h"
+
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "desktop/DesktopStart.h"
+#include "desktop/TActionDesktopController.h"
+#include "desktop/tests/DesktopFixture.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <fstream>
+
+namespace desktop {
+namespace {
+
+using testing::DesktopFixture;
+
+// The user's settings file exists, so no test meets the question before its
+// first creation unless it asks for it.
+class TTaviroFormTest : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        schreibeBenutzerIni("");
+    }
+
+    std::unique_ptr<TTaviroForm> starten()
+    {
+        auto form = desktopStarten(options);
+        EXPECT_TRUE(form.ok()) << (form.ok() ? "" : form.error());
+        return form.ok() ? std::move(*form) : nullptr;
+    }
+
+    std::string fehlerDateiInhalt() const
+    {
+        std::ifstream in(configHome() / "Taviro" / "Error.txt");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(TTaviroFormTest, StartsWithTheLastDataAreaAndShowsItInTheCaption)
+{
+    schreibeBenutzerIni("[Taviro Login]\nAreaName=Nordhalde 2026-05\n");
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop - Nordhalde 2026-05");
+    EXPECT_EQ(core::programmWerte().StartSchritt, 46);
+    EXPECT_TRUE(dialog->messages.empty());
+
+    form->show();
+    form->resize(1000, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QStringList menus;
+    for (QAction* menu : form->ActionMainMenuBar2()->actions()) {
+        if (menu->isVisible())
+            menus << menu->text();
+    }
+    EXPECT_EQ(menus.join(QLatin1Char('|')).toStdString(),
+              "&Taviro|&Bearbeiten|&Anzeigen|&Fenster|?");
+    EXPECT_TRUE(form->ActionToolBar1()->isVisible());
+    auto* ba = form->findChild<QAction*>(QStringLiteral("BaAnzeigenMenuItem"));
+    ASSERT_NE(ba, nullptr);
+    EXPECT_EQ(ba->text().toStdString(), "Betriebsanweisungen");
+    const auto shot =
+        std::filesystem::path(TAVIRO_BINARY_DIR) / "desktop" / "taviro-main-window.png";
+    EXPECT_TRUE(form->grab().save(QString::fromStdString(shot.string())));
+}
+
+TEST_F(TTaviroFormTest, WithoutAKnownDataAreaTheCaptionStaysPlain)
+{
+    schreibeBenutzerIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop");
+}
+
+TEST_F(TTaviroFormTest, AFailingCommandLineCommandIsShownAndStartUpGoesOn)
+{
+    options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11", "help:keine Zahl",
+                         "online:file:///etc/shadow", "set:Lang§en-GB"};
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop - Nordhalde 2026-11");
+    EXPECT_EQ(core::LocaleRes()->GetLocale(), "en-GB");
+    ASSERT_EQ(dialog->messages.size(), 2u);
+    EXPECT_EQ(dialog->messages[0],
+              "Exception 44: help:keine Zahl: help: the help context \"keine Zahl\" is not a "
+              "decimal number\r\n");
+    EXPECT_NE(dialog->messages[1].find("only http, https and mailto"), std::string::npos);
+    EXPECT_TRUE(shell->urls.empty());
+
+    form.reset();
+    const std::string errors = fehlerDateiInhalt();
+    EXPECT_NE(errors.find(": help:keine Zahl: help: the help context"), std::string::npos);
+    EXPECT_NE(errors.find(": online:file:///etc/shadow: online: address"), std::string::npos);
+}
+
+TEST_F(TTaviroFormTest, UnhandledExceptionsAreShownWithTheStepAndRecorded)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    core::programmWerte().StartSchritt = 53;
+    form->ApplicationEventsException("boom");
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_EQ(dialog->messages[0], "Exception 53: boom\r\n");
+    form.reset();
+
+    auto second = starten();
+    ASSERT_NE(second, nullptr);
+    second->ApplicationEventsException("bang");
+    second.reset();
+    const std::string errors = fehlerDateiInhalt();
+    const auto first = errors.find(": boom\n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(errors.find(": bang\n", first), std::string::npos);
+}
+
+TEST_F(TTaviroFormTest, SelectedProductButtonsFollowTheReleaseFields)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    TActionDesktopController& controller = *form->controller();
+    const char* const kTwins[] = {"GewaehltesSdbAnzeigenAction", "GewaehlteBaAnzeigenAction",
+                                  "GewaehlteSicherheitsinformationAnzeigenAction",
+                                  "GewaehltesEtikettAnzeigenAction"};
+    for (const char* name : kTwins)
+        controller.connectAction(name, [] {});
+    form->KundenDatensatzGeladen(nullptr);
+    for (const char* name : kTwins)
+        EXPECT_FALSE(controller.findAction(name)->isEnabled()) << name;
+    EXPECT_TRUE(controller.findAction("SuchenAusfuehrenAction")->text().isEmpty());
+
+    const GewaehltesProdukt aceton{"4711", "de-DE", "Aceton", "J", "N", "J"};
+    form->KundenDatensatzGeladen(&aceton);
+    const bool kEnabled[] = {true, false, false, true};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(controller.findAction(kTwins[i])->isEnabled(), kEnabled[i]) << kTwins[i];
+    EXPECT_EQ(controller.findAction("SuchenAusfuehrenAction")->text().toStdString(),
+              "4711 (de-DE):   Aceton   ");
+
+    const GewaehltesProdukt klein{"4711", "de-DE", "Aceton", "j", "JA", ""};
+    form->KundenDatensatzGeladen(&klein);
+    for (const char* name : kTwins)
+        EXPECT_FALSE(controller.findAction(name)->isEnabled()) << name;
+}
+
+TEST_F(TTaviroFormTest, ScreenLanguageAndSpeedbarSettingsShapeTheWindow)
+{
+    struct Case {
+        const char* stored;
+        const char* locale;
+        const char* bearbeiten;
+    };
+    const Case kCases[] = {
+        {"D", "de-DE", "&Bearbeiten"},
+        {"Gb", "en-GB", "&Edit"},
+        {"d", "d", nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        schreibeBenutzerIni(std::string("[Taviro Login]\nScreenLanguage=") + c.stored +
+                            "\n[Taviro Options]\nSpeedbar=0\n");
+        auto form = starten();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(core::LocaleRes()->GetLocale(), c.locale);
+        form->FormActivate();
+        if (c.bearbeiten != nullptr) {
+            EXPECT_EQ(form->ActionMainMenuBar2()->actions()[1]->text().toStdString(), c.bearbeiten);
+        }
+        EXPECT_FALSE(form->ActionToolBar1()->isVisibleTo(form.get()));
+        EXPECT_FALSE(form->ActionToolBar2()->isVisibleTo(form.get()));
+    }
+}
+
+// A window that stays open when the windows are closed, as the start page does.
+class BleibendesFenster : public QWidget, public TBasisForm {
+public:
+    BleibendesFenster() : TBasisForm(static_cast<QWidget&>(*this)) { setSollSchliessen(false); }
+};
+
+TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    QMdiArea& area = form->mdiArea();
+    QAction* minimieren = form->controller()->findAction("FensterMinimierenAction");
+    EXPECT_FALSE(minimieren->isEnabled());
+    area.addSubWindow(new BleibendesFenster)->show();
+    area.addSubWindow(new QWidget)->show();
+    area.addSubWindow(new QWidget)->show();
+    QMenu* fensterMenu = form->findChild<QMenu*>(QStringLiteral("FensterMenu"));
+    ASSERT_NE(fensterMenu, nullptr);
+    emit fensterMenu->aboutToShow();
+    EXPECT_TRUE(minimieren->isEnabled());
+    minimieren->trigger();
+    for (QMdiSubWindow* child : area.subWindowList())
+        EXPECT_TRUE(child->isMinimized());
+    form->controller()->findAction("FensterSchliessenAction")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[0]->widget()), nullptr);
+}
+
+TEST_F(TTaviroFormTest, TheRibbonSettingFallsBackToTheClassicDesktop)
+{
+    schreibeBenutzerIni("[Taviro Options]\nDesktop8=1\n");
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(form->controller(), nullptr);
+}
+
+TEST_F(TTaviroFormTest, AnUnusableSettingsFolderStopsStartUpWithItsStep)
+{
+    std::ofstream(root() / "datei") << "x";
+    options.settings.configHome = root() / "datei";
+    auto form = desktopStarten(options);
+    ASSERT_FALSE(form.ok());
+    EXPECT_TRUE(form.error().starts_with("BootPosition: 5002: ")) << form.error();
+}
+
+TEST_F(TTaviroFormTest, FirstSettingsWriteAsksTheUser)
+{
+    std::filesystem::remove(configHome() / "Taviro" / "Taviro.ini");
+    dialog->answer = core::modal::mrNo;
+    auto form = starten();
+    ASSERT_FALSE(dialog->messages.empty());
+    EXPECT_NE(dialog->messages[0].find("config/Taviro/Taviro.ini' gespeichert werden?"),
+              std::string::npos);
+    ASSERT_NE(form, nullptr);
+    dialog->answer = core::modal::mrNo;
+    EXPECT_FALSE(form->ErstesSchreibenBestaetigen("/x/Taviro.ini"));
+    dialog->answer = core::modal::mrYes;
+    EXPECT_TRUE(form->ErstesSchreibenBestaetigen("/x/Taviro.ini"));
+    EXPECT_NE(dialog->messages.back().find("'/x/Taviro.ini'"), std::string::npos);
+}
+
+} // namespace
+} // namespace desktop
