@@ -358,15 +358,6 @@ void TTaviroForm::FensterSchliessen()
         m_controller->FensterSchliessen();
 }
 
-void TTaviroForm::BereichMerken(const productdata::TTaviroDaten& bereich)
-{
-    core::TTaviroIniFile& ini = settings();
-    ini.LieferungDatenpfad = core::programmWerte().AktuellerLieferungspfad;
-    if (auto status = ini.WriteString(core::kTaviroLogin, "AreaName", bereich.Lieferung); !status)
-        core::logEntry(core::TMessageId::msgWarning, status.error());
-    ini.LieferungDatenpfadAktualisieren();
-}
-
 bool TTaviroForm::ErstesSchreibenBestaetigen(const std::string& AFileName)
 {
     if (!core::Logging() || !core::LocaleRes())

@@ -42,7 +42,6 @@ public:
     QMdiArea& mdiArea() override { return *m_mdiArea; }
 
     void FensterSchliessen() override;
-    void BereichMerken(const productdata::TTaviroDaten& bereich) override;
     void NeuerKunde() override;
 
     // Follows a loaded product record; nullptr when there is none.
