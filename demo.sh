@@ -3,6 +3,8 @@
 # Shares its build folder and options with test.sh, so running both builds once.
 set -euo pipefail
 cd "$(dirname "$0")"
+# ccache shares its cache between checkouts in different folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 ./scripts/install-deps.sh
 ./scripts/configure.sh build RelWithDebInfo -DTAVIRO_WERROR=ON

@@ -4,6 +4,8 @@
 # Options: --fast skips the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
+# ccache shares its cache between checkouts in different folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 sanitize=1
 for arg in "$@"; do
