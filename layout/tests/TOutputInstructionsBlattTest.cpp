@@ -183,6 +183,38 @@ TEST(TOutputInstructionsBlatt, GhsCodeTextsAndRowWrap)
         << bilder[1];
 }
 
+TEST(TOutputInstructionsBlatt, PictogramFieldsPlaceLabelAndContentByLayout)
+{
+    BlattUmgebung u;
+    TestBlatt blatt(&u.e.settings);
+    platform::DevRect nach0;
+    platform::DevRect nach1;
+    int P = 0;
+    int inhalt = 0;
+    const auto zeilen = u.drucke(blatt, [&](TOutput& o) {
+        P = o.GrafikgroessePixelX();
+        inhalt = o.InhaltHeight();
+        platform::DevRect keins{200, 500, 200 + P, 500 + P};
+        EXPECT_FALSE(blatt.FeldInhaltZeichnen(keins, 200, 100, 0, -1, "L", "I"));
+        // Layout 0: label at the picture's right edge on its top line, content on its bottom line.
+        nach0 = {200, 500, 200 + P, 500 + P};
+        EXPECT_TRUE(blatt.FeldInhaltDrucken(nach0, 200, 100, false, 20604, "Label", "Inhalt"));
+        // Layout 1: label beside, content 1 mm under the picture.
+        nach1 = {200, 1000, 200 + P, 1000 + P};
+        EXPECT_TRUE(blatt.FeldInhaltDrucken(nach1, 200, 100, true, 20604, "Label", "I"));
+    });
+    EXPECT_EQ(test::anzahl(zeilen, "picture \""), 2);
+    const std::string rechts = std::to_string(200 + P);
+    EXPECT_TRUE(enthaelt(zeilen, "text " + rechts + ",500 \" Label\""));
+    EXPECT_TRUE(enthaelt(zeilen, "text " + rechts + "," + std::to_string(500 + P - inhalt) +
+                                     " \" Inhalt\""));
+    EXPECT_TRUE(enthaelt(zeilen, "text " + rechts + ",1000 \" Label\""));
+    EXPECT_TRUE(enthaelt(zeilen, "," + std::to_string(1000 + P + 10) + " \"I\""));
+    // The next field starts a tenth of a picture after this one's texts.
+    EXPECT_GT(nach0.left, 200 + P + P / 10);
+    EXPECT_EQ(nach0.right - nach0.left, P);
+}
+
 TEST(TOutputInstructionsBlatt, RestrictionFieldsSelectTheirFlag)
 {
     TKundenKennzeichnung e;
