@@ -31,7 +31,8 @@ void fontLesen(const std::string& value, std::string& face, int& charset)
 } // namespace
 
 TOutputInstructions::TOutputInstructions(core::IniSettings* settings)
-    : m_settings(settings), m_gedrucktVon(core::programmWerte().AktuellerAnschriftKurzname)
+    : m_settings(settings),
+      m_gedrucktVon(core::programmWerte().AktuellerAnschriftKurzname)
 {
     if (m_settings != nullptr)
         fontLesen(m_settings->ReadString(core::kTaviroOptions, "Font", "Arial,0"), DefaultFont,
@@ -50,6 +51,10 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     if (m_ausgabe == nullptr)
         return;
     m_ausgabe->SetFitOnNPages(0);
+    // A document gets its print locale before it is attached; the engine needs it too, or it
+    // would print dates and numbers with another language's conventions.
+    if (m_druckLocale)
+        m_ausgabe->SetDruckLand(m_druckLand, m_druckLocale.get());
     m_ausgabe->CalcLayout();
 }
 
@@ -81,7 +86,8 @@ const std::string& TOutputInstructions::Titel()
     return m_titel;
 }
 
-std::string TOutputInstructions::LeseFussOption(const std::string& AMessage, const std::string& AKey)
+std::string TOutputInstructions::LeseFussOption(const std::string& AMessage,
+                                                const std::string& AKey)
 {
     std::string result = AMessage;
     if (m_settings != nullptr) {

@@ -34,8 +34,8 @@ public:
 
     // Brings the title up to date; nothing in the base.
     virtual void TitelAktualisieren() {}
-    // Attaches to an engine (not owned): no fitting to a page count, layout due.
-    // Heirs bind their event handlers here and call this.
+    // Attaches to an engine (not owned): no fitting to a page count, the document's
+    // print locale, layout due. Heirs bind their event handlers here and call this.
     virtual void SetAusgabe(TOutput* AAusgabe);
     // A footer option of "Taviro Options": the default when the key is absent,
     // empty for "ISO", else the value; date placeholders filled with today.
@@ -91,6 +91,7 @@ public:
 
 protected:
     core::IniSettings* settings() const { return m_settings; }
+    std::chrono::year_month_day heute() const { return m_today(); }
 
     std::string m_isoSprache;
     std::string m_isoLaender;

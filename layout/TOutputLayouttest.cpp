@@ -28,16 +28,24 @@ std::string format(const char* pattern, ...)
 
 } // namespace
 
-void TOutputLayouttest::Binden(TOutput& ausgabe)
+TOutputLayouttest::TOutputLayouttest(core::IniSettings* settings)
+    : TOutputInstructionsBlatt(settings)
 {
-    m_ausgabe = &ausgabe;
-    ausgabe.SetFitOnNPages(1);
-    ausgabe.SetOnInit([this](TGenericOutput& sender) { DoInit(sender); });
-    ausgabe.SetOnHeader(nullptr);
-    ausgabe.SetOnChapter(nullptr);
-    ausgabe.SetOnSection(nullptr);
-    ausgabe.SetOnFooter(nullptr);
-    ausgabe.SetOnBody(
+    OptionenVorhanden = false;
+}
+
+void TOutputLayouttest::SetAusgabe(TOutput* AAusgabe)
+{
+    TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetFitOnNPages(1);
+    AAusgabe->SetOnInit([this](TGenericOutput& sender) { DoInit(sender); });
+    AAusgabe->SetOnHeader(nullptr);
+    AAusgabe->SetOnChapter(nullptr);
+    AAusgabe->SetOnSection(nullptr);
+    AAusgabe->SetOnFooter(nullptr);
+    AAusgabe->SetOnBody(
         [this](TGenericOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
 }
 
@@ -48,7 +56,11 @@ void TOutputLayouttest::DoInit(TGenericOutput& sender)
 
 void TOutputLayouttest::DoBody(TGenericOutput&, core::TParagraph& Par)
 {
-    TOutput& out = *m_ausgabe;
+    if (Ausgabe() == nullptr) {
+        Par = core::kKeinParagraph;
+        return;
+    }
+    TOutput& out = *Ausgabe();
     const platform::Pen noPen = out.pen(TOutput::NoPen);
     const platform::Brush rotBrush = out.brush(TOutput::RotBrush);
     if (out.ActiveIndex() == 1)
@@ -67,8 +79,8 @@ void TOutputLayouttest::blattMarken(TOutput& out)
 {
     const float mmX = out.PixelsPerMmX();
     const float mmY = out.PixelsPerMmY();
-    platform::Pen& pen = out.pen(TOutput::NoPen);
-    pen = {platform::PenStyle::Dash, kRot, rundeGerade(mmX)};
+    platform::Pen& stift = out.pen(TOutput::NoPen);
+    stift = {platform::PenStyle::Dash, kRot, rundeGerade(mmX)};
     const TPunkt phys = out.PhysSizePx();
     const int rx = rundeGerade(10 * mmX);
     const int ry = rundeGerade(10 * mmY);
@@ -83,7 +95,7 @@ void TOutputLayouttest::blattMarken(TOutput& out)
     diagonale = {0, hoehe, breite, 0};
     out.Linie(diagonale, TOutput::NoPen, true);
 
-    pen = {platform::PenStyle::DashDotDot, kBlau, rundeGerade(mmX / 2)};
+    stift = {platform::PenStyle::DashDotDot, kBlau, rundeGerade(mmX / 2)};
     const TRand g = out.SheetGutterMm();
     const TPunkt sheet = out.SheetSizeMm();
     platform::DevRect rand{rundeGerade(g.Left * mmX), rundeGerade(g.Top * mmY),
@@ -100,12 +112,12 @@ void TOutputLayouttest::seitenRahmen(TOutput& out)
 {
     const float mmX = out.PixelsPerMmX();
     const float mmY = out.PixelsPerMmY();
-    platform::Pen& pen = out.pen(TOutput::NoPen);
-    pen.color = out.ActiveIndex() % 2 == 1 ? kBlau : kGruen;
-    out.TextFgColor(pen.color);
+    platform::Pen& stift = out.pen(TOutput::NoPen);
+    stift.color = out.ActiveIndex() % 2 == 1 ? kBlau : kGruen;
+    out.TextFgColor(stift.color);
     platform::DevRect seite = out.PagePositionPx();
     out.Rechteck(seite, TOutput::NoPen, TOutput::TranspBrush);
-    pen.color = kSchwarz;
+    stift.color = kSchwarz;
     out.brush(TOutput::RotBrush) = {platform::BrushStyle::Solid, kSilber};
     platform::DevRect real{rundeGerade(out.RealLeftMm() * mmX), rundeGerade(out.RealTopMm() * mmY),
                            rundeGerade(out.RealRightMm() * mmX),

@@ -21,8 +21,8 @@ core::Status writeTestPage(const std::filesystem::path& target)
         return core::Error{surface.error()};
     layout::TOutput engine;
     engine.SetCanvas(&(*surface)->canvas());
-    layout::TOutputLayouttest page;
-    page.Binden(engine);
+    layout::TOutputLayouttest page(nullptr);
+    page.SetAusgabe(&engine);
     if (auto status = engine.SetActiveSheet(1); !status)
         return status;
     return (*surface)->writePng(target);

@@ -39,8 +39,8 @@ TEST(TOutput, DrawsOnAPdfPageThroughTheSameCanvasInterface)
         test::MapSettings settings;
         out.SetEinstellungen(&settings);
         out.SetCanvas(canvas.get());
-        TOutputLayouttest seite;
-        seite.Binden(out);
+        TOutputLayouttest seite(&settings);
+        seite.SetAusgabe(&out);
         ASSERT_TRUE(out.SetActiveSheet(1));
     }
     cairo_restore(cr);

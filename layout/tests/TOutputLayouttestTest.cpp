@@ -38,8 +38,8 @@ void vergleicheMitDatei(const std::string& ist, const std::string& name)
 
 std::vector<std::string> testseite(TraceEngine& e, int sheet = 1)
 {
-    TOutputLayouttest seite;
-    seite.Binden(e.out);
+    TOutputLayouttest seite(&e.settings);
+    seite.SetAusgabe(&e.out);
     EXPECT_TRUE(e.out.SetActiveSheet(sheet));
     return test::zeichenZeilen(e.canvas);
 }
@@ -105,8 +105,8 @@ TEST(TOutputLayouttest, RendersToAnImage)
     test::MapSettings settings;
     out.SetEinstellungen(&settings);
     out.SetCanvas(&(*surface)->canvas());
-    TOutputLayouttest seite;
-    seite.Binden(out);
+    TOutputLayouttest seite(&settings);
+    seite.SetAusgabe(&out);
     ASSERT_TRUE(out.SetActiveSheet(1));
     // Inside the text area below the last value line: silver; in the left border: white.
     EXPECT_EQ((*surface)->pixel(5 * 150, 5 * 270), (platform::Rgb{192, 192, 192}));

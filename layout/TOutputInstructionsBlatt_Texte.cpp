@@ -1,0 +1,309 @@
+// Texts of sheets: markings and statements, the water hazard class, the Japanese poison-law
+// class, country names and the country-postcode-town line of an address.
+#include "layout/TOutputInstructionsBlatt.h"
+
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+
+#include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <array>
+#include <cctype>
+#include <set>
+
+namespace layout {
+
+namespace {
+
+using productdata::TKundenKennzeichnung;
+
+struct Einschraenkung {
+    std::string_view feld;
+    bool TKundenKennzeichnung::*flag;
+};
+
+constexpr std::array<Einschraenkung, 5> kEinschraenkungen{{
+    {"KennzAbschnitt2", &TKundenKennzeichnung::SdbAbschnitt2},
+    {"KennzAbschnitt16", &TKundenKennzeichnung::SdbAbschnitt16},
+    {"KennzEuBesKennz", &TKundenKennzeichnung::EuBesKennzeichnung},
+    {"KennzEuEtikKleinVerbr", &TKundenKennzeichnung::EuEtikettKleinVerbr},
+    {"KennzEuEtikKleinGew", &TKundenKennzeichnung::EuEtikettKleinGew},
+}};
+
+struct LandPhrase {
+    std::string_view code;
+    int phrase;
+};
+
+constexpr std::array<LandPhrase, 22> kLandPhrasen{{
+    {"AT", 815}, {"AU", 401},  {"BE", 437},  {"CH", 866},  {"CN", 463}, {"CZ", 1237},
+    {"DE", 489}, {"DK", 481},  {"ES", 1200}, {"FR", 556},  {"GB", 669}, {"HU", 1271},
+    {"IN", 694}, {"LU", 768},  {"NL", 805},  {"NO", 806},  {"NZ", 796}, {"RS", 1171},
+    {"SE", 865}, {"SI", 1196}, {"TW", 1221}, {"US", 1276},
+}};
+
+// Captions of the precautionary statement groups by group digit.
+struct GruppenPhrase {
+    int gruppe;
+    int phrase;
+};
+
+constexpr std::array<GruppenPhrase, 5> kGruppenPhrasen{{
+    {1, 844},
+    {2, 847},
+    {3, 848},
+    {4, 845},
+    {5, 846},
+}};
+
+constexpr int kJpPdsclPhrasen[] = {820, 821, 822};
+constexpr std::string_view kJpPdsclKlassen = "DPS";
+
+// Product format codes on which "EUH" and "USH" statements appear.
+constexpr std::string_view kEuhTypen = "0235Ugru";
+constexpr std::string_view kUshTypen = "AMa";
+
+std::string grossbuchstaben(const std::string& text)
+{
+    std::string ergebnis;
+    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(ergebnis);
+    return ergebnis;
+}
+
+// The code format of a caller, such as "%s:", applied to a code.
+std::string codeFormatieren(const std::string& format, const std::string& code)
+{
+    std::string text = format;
+    const auto pos = text.find("%s");
+    if (pos != std::string::npos)
+        text.replace(pos, 2, code);
+    return text;
+}
+
+bool istLeer(const std::string& text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+bool TOutputInstructionsBlatt::EinschraenkungOk(const TKundenKennzeichnung& AEintrag,
+                                                std::string_view AFeld)
+{
+    for (const Einschraenkung& e : kEinschraenkungen) {
+        if (e.feld == AFeld)
+            return AEintrag.*e.flag;
+    }
+    core::logEntry(core::TMessageId::msgSoftware,
+                   "Kennzeichnungsprüfung EinschraenkungOk auf Feld " + std::string(AFeld));
+    return false;
+}
+
+// A divisor of 0 would divide by zero; it counts as 1, so each running number is its group.
+bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
+    const std::string& ACaption, const std::string& AFormat, int AEinzug,
+    bool AGruppenUeberschriften, int ATeiler, bool AMitCodes, std::string_view AFeld,
+    const std::vector<TKundenKennzeichnung>& AListe)
+{
+    TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return false;
+    out->SetTitle({});
+    const TabPositionen& tabs = out->Tabs();
+    const int mm = rundeGerade(out->RealPixelsPerMmY());
+    const int labelBreite = tabs.tab50 - tabs.tabLinks - mm;
+    const int teiler = ATeiler == 0 ? 1 : ATeiler;
+    const auto ueberschrift = [&](const std::string& text, bool neueZeile) {
+        out->TextLeft(tabs.tabLinks + AEinzug, text, out->FontFeld());
+        if (neueZeile || out->Breite(text, out->FontFeld()) > labelBreite)
+            out->VerticalSpace(out->FeldHeight());
+    };
+    bool captionGedruckt = false;
+    bool gedruckt = false;
+    bool erster = true;
+    int letzteGruppe = -1;
+    std::set<int> gezeigteGruppen;
+    for (const TKundenKennzeichnung& eintrag : AListe) {
+        if (eintrag.AusRohstoff || !EinschraenkungOk(eintrag, AFeld))
+            continue;
+        if (!captionGedruckt && eintrag.Name != "-") {
+            ueberschrift(ACaption, AGruppenUeberschriften);
+            captionGedruckt = true;
+        }
+        const int gruppe = (eintrag.LfdNummer / teiler) % 10;
+        if (gruppe != letzteGruppe) {
+            if (!erster)
+                out->VerticalSpaceMm(2);
+            if (AGruppenUeberschriften && gezeigteGruppen.insert(gruppe).second) {
+                for (const GruppenPhrase& g : kGruppenPhrasen) {
+                    if (g.gruppe == gruppe)
+                        ueberschrift(phrase(g.phrase), false);
+                }
+            }
+            letzteGruppe = gruppe;
+        }
+        erster = false;
+        if (eintrag.Name == "-")
+            continue;
+        int mitte = tabs.tab50 + AEinzug;
+        if (AMitCodes) {
+            mitte = tabs.tab70 + AEinzug;
+            if (!AFormat.empty())
+                out->SetTitle(codeFormatieren(AFormat, eintrag.Name));
+        }
+        out->MultilineLeft(tabs.tab50 + AEinzug, out->FontFeld(), mitte, out->FontInhalt(),
+                           tabs.tabRechts, eintrag.Text, 0);
+        gedruckt = true;
+    }
+    return gedruckt;
+}
+
+bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
+    int ALinks, const std::string& APrefix, int ATitelFont, int AMitte,
+    const std::vector<TKundenKennzeichnung>& AListe, int AInhaltFont, int ARechts,
+    std::string_view AFeld)
+{
+    TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return false;
+    out->SetInput({});
+    const char sdbTyp = Daten() != nullptr ? Daten()->SdbTyp : '\0';
+    const auto gilt = [&](const TKundenKennzeichnung& e) {
+        if (e.AusRohstoff || !EinschraenkungOk(e, AFeld))
+            return false;
+        if (e.Name.find("EUH") != std::string::npos &&
+            (sdbTyp == '\0' || kEuhTypen.find(sdbTyp) == std::string_view::npos))
+            return false;
+        return e.Name.find("USH") == std::string::npos ||
+               (sdbTyp != '\0' && kUshTypen.find(sdbTyp) != std::string_view::npos);
+    };
+    const int rechts = ARechts - (FOnCheckRightBorder ? FOnCheckRightBorder() : 0);
+    const std::string modus =
+        settings() != nullptr ? settings()->ReadString(core::kTaviroOptions, "LabelNumbers", "1")
+                              : "1";
+    bool ergebnis = false;
+    if (modus == "1") {
+        for (const TKundenKennzeichnung& e : AListe) {
+            if (!gilt(e))
+                continue;
+            out->SetTitle(APrefix + e.Name);
+            ergebnis =
+                out->MultilineLeft(ALinks, ATitelFont, AMitte, AInhaltFont, rechts, e.Text, 0);
+        }
+    } else if (modus.empty() || modus == "0") {
+        std::string text;
+        for (const TKundenKennzeichnung& e : AListe) {
+            if (gilt(e))
+                text += e.Text + " ";
+        }
+        if (!text.empty())
+            ergebnis = out->MultilineLeft(ALinks, ATitelFont, ALinks, AInhaltFont, rechts, text, 0);
+    } else {
+        out->SetTitle({});
+        const int textLinks = ALinks + out->Breite(modus + "  ", out->FontInhalt());
+        for (const TKundenKennzeichnung& e : AListe) {
+            if (!gilt(e))
+                continue;
+            out->TextLeft(out->Tabs().tabLinks, modus, out->FontInhalt());
+            ergebnis = out->MultilineLeft(textLinks, ATitelFont, textLinks, AInhaltFont, rechts,
+                                          e.Text, 0);
+        }
+    }
+    out->SetTitle({});
+    return ergebnis;
+}
+
+void TOutputInstructionsBlatt::DatenblattAlleSaetzeDrucken(
+    const std::string& ACaption, const std::string& AFormat,
+    const std::vector<TKundenKennzeichnung>& AListe)
+{
+    TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    out->SetTitle(ACaption);
+    const TabPositionen& tabs = out->Tabs();
+    for (const TKundenKennzeichnung& e : AListe) {
+        core::logEntry(core::TMessageId::msgDebug,
+                       "DatenblattAlleSaetzeDrucken: " + e.Name +
+                           "; Abschnitt16 = " + (e.SdbAbschnitt16 ? "J" : "N"));
+        if (e.Name == "-" || !e.SdbAbschnitt16)
+            continue;
+        out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tab50, out->FontInhalt(),
+                           tabs.tabRechts, codeFormatieren(AFormat, e.Name) + " " + e.Text, 0);
+    }
+}
+
+bool TOutputInstructionsBlatt::WgkZeileDrucken()
+{
+    TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (out == nullptr || daten == nullptr)
+        return false;
+    std::string text = daten->Wgk;
+    if (!daten->WgkText.empty())
+        text = istLeer(daten->Wgk) ? daten->WgkText : daten->Wgk + " = " + daten->WgkText;
+    if (!daten->WgkKatalognummer.empty())
+        text += " (" + phrase(979) + " " + daten->WgkKatalognummer + ")";
+    if (!daten->WgkMethode.empty())
+        text += " " + daten->WgkMethode;
+    out->SetTitle(phrase(991));
+    const TabPositionen& tabs = out->Tabs();
+    return out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tab50, out->FontInhalt(),
+                              tabs.tabRechts, text, 0);
+}
+
+std::string TOutputInstructionsBlatt::JpPdsclText() const
+{
+    if (Daten() == nullptr || Daten()->JpPdscl == '\0')
+        return {};
+    const auto pos = kJpPdsclKlassen.find(Daten()->JpPdscl);
+    return pos == std::string_view::npos ? std::string() : phrase(kJpPdsclPhrasen[pos]);
+}
+
+std::string TOutputInstructionsBlatt::LandName(std::string_view ALand, bool AGross) const
+{
+    if (ALand.size() != 2)
+        return {};
+    const char code[] = {static_cast<char>(std::toupper(static_cast<unsigned char>(ALand[0]))),
+                         static_cast<char>(std::toupper(static_cast<unsigned char>(ALand[1])))};
+    for (const LandPhrase& land : kLandPhrasen) {
+        if (land.code == std::string_view(code, 2))
+            return AGross ? grossbuchstaben(phrase(land.phrase)) : phrase(land.phrase);
+    }
+    return {};
+}
+
+void TOutputInstructionsBlatt::AnschriftZeile(std::string_view ALand, std::string_view APlz,
+                                              std::string& AZeile, bool AInland,
+                                              std::string& ALandName, bool AGross,
+                                              std::string_view AZusatz, std::string_view AOrt) const
+{
+    ALandName.clear();
+    const std::string plz(APlz);
+    const std::string ort(AOrt);
+    const std::string land(ALand);
+    if (AInland && ALand == "DE") {
+        AZeile = plz + " " + ort;
+    } else {
+        ALandName = LandName(ALand, AGross);
+        if (!plz.empty()) {
+            if (ALandName.empty() && !land.empty())
+                AZeile = land + "-" + plz + " " + ort;
+            else
+                AZeile = plz + " " + ort;
+        } else {
+            AZeile = ort;
+            if (!land.empty() && ALandName.empty())
+                AZeile += ", " + land;
+        }
+    }
+    if (!AZusatz.empty())
+        AZeile += "\r\n" + std::string(AZusatz);
+}
+
+} // namespace layout

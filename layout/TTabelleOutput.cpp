@@ -1,0 +1,148 @@
+#include "layout/TTabelleOutput.h"
+
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+
+#include "core/Logging.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+
+TTabelleOutput::TTabelleOutput(core::IniSettings* settings) : TOutputInstructionsBlatt(settings)
+{
+    OptionenVorhanden = false;
+    SetOrientierung(TPrinterOrientation::poLandscape);
+}
+
+void TTabelleOutput::SetUeberschrift(const std::string& value)
+{
+    m_ueberschrift = value;
+    m_titel = value;
+}
+
+void TTabelleOutput::SetAusgabe(TOutput* AAusgabe)
+{
+    TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetOnInit([this](TGenericOutput& sender) { DoInit(sender); });
+    AAusgabe->SetOnHeader([this](TGenericOutput& sender) { DoHeader(sender); });
+    AAusgabe->SetOnChapter(nullptr);
+    AAusgabe->SetOnSection(nullptr);
+    AAusgabe->SetOnBody(
+        [this](TGenericOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
+    AAusgabe->SetOnFooter([this](TGenericOutput& sender) { DoFooter(sender); });
+    if (AAusgabe->Orientierung() != Orientierung())
+        AAusgabe->SetOrientierung(Orientierung());
+}
+
+void TTabelleOutput::DoHeader(TGenericOutput&)
+{
+    TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    const TabPositionen& tabs = out->Tabs();
+    const int feld = out->FontFeld();
+    const int mm = rundeGerade(out->RealPixelsPerMmY());
+    std::string sprachLabel;
+    std::string sprachText;
+    if (Daten() != nullptr) {
+        sprachLabel = phrase(1204) + ":";
+        sprachText = Daten()->LandLang();
+    }
+    const std::string datumLabel = phrase(722);
+    const std::string datumText = out->MyDatenKonverter().DatumFormatieren(heute());
+    const int breite = std::max(out->Breite(datumLabel + datumText, feld),
+                                out->Breite(sprachLabel + sprachText, feld));
+    const int x =
+        tabs.tabRechts - static_cast<int>(std::lround(breite + 2 * out->RealPixelsPerMmX()));
+
+    out->MultilineLeft(tabs.tabLinks, out->FontKapitel(), tabs.tabLinks, out->FontKapitel(), x - mm,
+                       m_ueberschrift, 0);
+    out->MultilineLeft(tabs.tabLinks, feld, tabs.tabLinks, feld, x - mm, UeberschriftUntertitel, 0);
+    out->VerticalSpace(out->FeldHeight());
+    out->MultilineLeft(tabs.tabLinks, out->FontKapitel(), tabs.tabLinks, out->FontKapitel(),
+                       tabs.tabRechts, Produkt, 0);
+    out->MultilineLeft(tabs.tabLinks, feld, tabs.tabLinks, feld, tabs.tabRechts, ProduktUntertitel,
+                       0);
+
+    out->VerticalSpace(-2 * out->FeldHeight());
+    out->TextLeft(x, sprachLabel, feld);
+    out->TextRight(tabs.tabRechts, sprachText, feld);
+    out->VerticalSpace(out->FeldHeight());
+    out->TextLeft(x, datumLabel, feld);
+    out->TextRight(tabs.tabRechts, datumText, feld);
+    out->VerticalSpace(out->FeldHeight());
+
+    out->VerticalSpace(mm);
+    platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
+    out->Linie(linie, TOutput::BlattPen);
+    out->VerticalSpace(2 * mm);
+}
+
+void TTabelleOutput::DoBody(TGenericOutput&, core::TParagraph& Paragraph)
+{
+    TOutput* out = Ausgabe();
+    if (out == nullptr) {
+        Paragraph = core::kKeinParagraph;
+        return;
+    }
+    if (Paragraph != 0) {
+        tabelleDrucken(*out, Paragraph);
+        return;
+    }
+    const TabPositionen& tabs = out->Tabs();
+    out->MultilineLeft(tabs.tabLinks, out->FontAbschnitt(), tabs.tabLinks, out->FontAbschnitt(),
+                       tabs.tabRechts, Startsatz, 0);
+    out->SetTitle(SchlusssatzTitel);
+    out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),
+                       tabs.tabRechts, Schlusssatz, 0);
+    out->SetSpace(out->InhaltHeight());
+    Paragraph = 1;
+}
+
+// The layout pass prints each page's rows as far as the page allows and records where the next
+// page starts; the print pass prints exactly those rows again. Only the layout pass writes the
+// index, so drawing a page twice gives it the same rows both times.
+void TTabelleOutput::tabelleDrucken(TOutput& out, core::TParagraph& Paragraph)
+{
+    const int p = Paragraph;
+    const bool layoutLauf = out.Layout() == TLayout::lyTesting;
+    const TabPositionen& tabs = out.Tabs();
+    if (layoutLauf) {
+        if (p == 1) {
+            if (FontTabelle == -1)
+                FontTabelle = out.FontInhalt();
+            m_tabelle.SetXML(Tabellendaten);
+            m_tabelle.Berechnen(out, tabs.tabLinks, out.FontFeld(), tabs.tabLinks, FontTabelle,
+                                FontTabelle, tabs.tabRechts);
+            m_tabellenindex.clear();
+        }
+        m_tabellenindex[p] = -1;
+    }
+    out.SetTitle(TabellendatenTitel);
+    const auto gespeichert = m_tabellenindex.find(p);
+    const int bis = gespeichert != m_tabellenindex.end() ? gespeichert->second : -1;
+    const int naechste =
+        m_tabelle.Drucken(out, tabs.tabLinks, TOutput::NoPen, TOutput::TranspBrush, p, bis);
+    if (layoutLauf)
+        m_tabellenindex[p] = naechste;
+    if (naechste > p) {
+        // The table printer notices a full page after the row that crossed the footer and
+        // leaves that row to the next page. The rows it keeps for this page all end above the
+        // footer, so the page counts as full, not as overflowed: an overflow would move the
+        // whole table to the next page and leave this one without rows.
+        if (layoutLauf && out.Vertical() > out.FooterTop())
+            out.SetVertical(out.FooterTop());
+        Paragraph = naechste;
+        return;
+    }
+    core::logEntry(core::TMessageId::msgDebug,
+                   "Abbruch bei " + std::to_string(p) +
+                       " wegen XmlTabelleDrucken = " + std::to_string(naechste));
+    Paragraph = core::kKeinParagraph;
+}
+
+} // namespace layout

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "layout/ProduktLaderAusCache.h"
+#include "layout/TOutputInstructionsBlatt.h"
+#include "layout/tests/LayoutTestSupport.h"
+
+#include "platform/picture/PictureLibrary.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace layout::test {
+
+inline const std::filesystem::path kLieferung =
+    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+
+// A sheet whose body runs what a test asks for, once, on one page.
+class TestBlatt : public TOutputInstructionsBlatt {
+public:
+    using TOutputInstructionsBlatt::phrase;
+    using TOutputInstructionsBlatt::TOutputInstructionsBlatt;
+
+    void SetAusgabe(TOutput* AAusgabe) override
+    {
+        TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
+        AAusgabe->SetOnInit([this](TGenericOutput& s) { DoInit(s); });
+        AAusgabe->SetOnFooter([this](TGenericOutput& s) { DoFooter(s); });
+        AAusgabe->SetOnBody([this](TGenericOutput&, core::TParagraph& p) {
+            if (body)
+                body(*Ausgabe());
+            p = core::kKeinParagraph;
+        });
+    }
+    void TitelAktualisieren() override
+    {
+        m_titel = muster;
+        TOutputInstructionsBlatt::TitelAktualisieren();
+    }
+
+    std::function<void(TOutput&)> body;
+    std::string muster;
+};
+
+// The sample delivery behind a product loader, the program's pictures and an engine drawing
+// into a trace canvas.
+struct BlattUmgebung {
+    BlattUmgebung()
+    {
+        module.TabellenSetzen(kLieferung);
+        auto bilder = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
+        EXPECT_TRUE(bilder) << bilder.error();
+        if (bilder)
+            pictures = std::move(*bilder);
+        e.out.SetPictureLibrary(pictures.get());
+    }
+
+    TOutputInstructionsBlatt::Datensatz laden(const std::string& kennung, const std::string& locale)
+    {
+        auto datensatz = lader.KundenDatensatzLaden(kennung, locale);
+        EXPECT_TRUE(datensatz) << datensatz.error();
+        return datensatz ? *datensatz : nullptr;
+    }
+
+    // Runs the body on one page and answers the drawing calls.
+    std::vector<std::string> drucke(TestBlatt& blatt, std::function<void(TOutput&)> body)
+    {
+        blatt.body = std::move(body);
+        blatt.SetAusgabe(&e.out);
+        EXPECT_TRUE(e.out.SetActiveSheet(1));
+        return zeichenZeilen(e.canvas);
+    }
+
+    TraceEngine e;
+    productdata::TStammdatenKundenModule module;
+    productdata::KundenDatensatzCache cache;
+    ProduktLaderAusCache lader{cache, module};
+    std::unique_ptr<platform::PictureLibrary> pictures;
+};
+
+inline bool enthaelt(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    return std::any_of(zeilen.begin(), zeilen.end(),
+                       [&](const std::string& z) { return z.find(text) != std::string::npos; });
+}
+
+inline int anzahl(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
+        return z.find(text) != std::string::npos;
+    }));
+}
+
+} // namespace layout::test
