@@ -1,6 +1,8 @@
 #include "layout/TDruckvorgangPrint.h"
 
 #include "core/Debug.h"
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
 #include "layout/TOutputInstructions.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
 #include "platform/print/PrintSession.h"
@@ -16,6 +18,9 @@ namespace layout {
 namespace {
 
 constexpr double kDpi = 600.0;
+constexpr int kPhraseExemplar = 89; // "Copy %d of %d"
+constexpr int kPhraseBlatt = 274;   // "Sheet %d of %d is printing ..."
+constexpr std::string_view kZeilenende = "\r\n";
 constexpr double kPunkteProPixel = 72.0 / kDpi;
 
 platform::DeviceCaps druckerGeraet(const platform::PrintPageSize& seite)
@@ -27,6 +32,26 @@ platform::DeviceCaps druckerGeraet(const platform::PrintPageSize& seite)
     caps.printableSize = caps.physicalSize;
     caps.isPrinter = true;
     return caps;
+}
+
+// The phrase with its first two "%d" replaced by a and b. Only "%d" is replaced: a
+// translated phrase never acts as a format string.
+std::string zweiZahlen(std::string_view phrase, int a, int b)
+{
+    std::string text(phrase);
+    for (const int zahl : {a, b}) {
+        const auto pos = text.find("%d");
+        if (pos == std::string::npos)
+            break;
+        text.replace(pos, 2, std::to_string(zahl));
+    }
+    return text;
+}
+
+std::string programmPhrase(int nummer)
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
 }
 
 // The canvas on the open page of a print document, in device pixels.
@@ -58,6 +83,28 @@ private:
 TDruckvorgangPrint::TDruckvorgangPrint(core::IniSettings* settings, std::string server)
     : TAusgabeDruckvorgang(settings), m_server(std::move(server))
 {
+    OnDruckfortschritt = [this](const std::string& title, int s, int n, int c, int ex) {
+        Druckfortschritt(title, s, n, c, ex);
+    };
+}
+
+void TDruckvorgangPrint::Druckfortschritt(const std::string& Title, int aktSeite, int maxSeite,
+                                          int aktEx, int maxEx)
+{
+    if (m_dialog == nullptr)
+        return;
+    std::string nachricht = "\"" + Title + "\"";
+    if (aktSeite > 0) {
+        nachricht += kZeilenende;
+        nachricht += zweiZahlen(programmPhrase(kPhraseExemplar), aktEx, maxEx);
+        nachricht += kZeilenende;
+        nachricht += zweiZahlen(programmPhrase(kPhraseBlatt), aktSeite, maxSeite);
+    }
+    const auto nurAbbrechen =
+        static_cast<core::TMsgDlgButtons>(1u << static_cast<unsigned>(core::TMsgDlgBtn::mbCancel));
+    if (m_dialog->SetDialog(nachricht, core::TMsgDlgType::mtCustom, nurAbbrechen, 0) ==
+        core::modal::mrCancel)
+        SetAbbruch(true);
 }
 
 TDruckvorgangPrint::~TDruckvorgangPrint()

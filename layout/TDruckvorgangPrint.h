@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+namespace core {
+class IDialogForm;
+}
 namespace platform {
 class PrintSession;
 }
@@ -36,6 +39,14 @@ public:
     // The print service's id of the last job sent; 0 before any and for file output.
     int JobId() const;
 
+    // The progress dialog of an interactive print; borrowed, nullptr for none. The job's
+    // own progress handler (OnDruckfortschritt from creation on) shows each step in it with
+    // only a Cancel button; once the dialog answers mrCancel, its Cancel was pressed and
+    // the job stops at the next sheet.
+    void SetFortschrittsdialog(core::IDialogForm* dialog) { m_dialog = dialog; }
+    void Druckfortschritt(const std::string& Title, int aktSeite, int maxSeite, int aktEx,
+                          int maxEx);
+
 private:
     core::Status druckerWaehlen(int index);
     core::Result<TDruckErgebnis> drucken(TOutputInstructions& inst, int ex, int vonSeite,
@@ -43,6 +54,7 @@ private:
 
     std::string m_server;
     std::unique_ptr<platform::PrintSession> m_session;
+    core::IDialogForm* m_dialog = nullptr;
 };
 
 } // namespace layout

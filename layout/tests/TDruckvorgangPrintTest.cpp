@@ -1,5 +1,8 @@
 #include "layout/TDruckvorgangPrint.h"
 
+#include "core/Logging.h"
+#include "core/TLocaleRes.h"
+
 #include "layout/tests/LayoutTestSupport.h"
 #include "layout/tests/TestDokumente.h"
 #include "platform/print/PrinterList.h"
@@ -53,20 +56,37 @@ TEST_F(TDruckvorgangPrintService, PrintsTheRangeTwiceAsOneJobOnTheDefaultPrinter
         EXPECT_THAT(pdf.pageTexts[i], HasSubstr(erwartet[i])) << "page " << i + 1;
 }
 
-TEST_F(TDruckvorgangPrintService, CancelFromTheProgressSendsNothing)
+// A progress dialog whose Cancel the user presses while the second sheet is announced.
+class AbbrechenderDialog : public core::IDialogForm {
+public:
+    int SetDialog(const std::string& Msg, core::TMsgDlgType, core::TMsgDlgButtons, int) override
+    {
+        nachrichten.push_back(Msg);
+        return nachrichten.size() >= 3 ? core::modal::mrCancel : core::modal::mrNone;
+    }
+    std::vector<std::string> nachrichten;
+};
+
+TEST_F(TDruckvorgangPrintService, CancelInTheProgressDialogSendsNothing)
 {
+    auto katalog = std::make_shared<core::TLocaleRes>();
+    katalog->SetLocale("en-GB");
+    core::LocaleRes().set(katalog);
     test::MapSettings settings;
     test::Kapiteldokument dokument(&settings, 3);
     TDruckvorgangPrint job(&settings, cupsd().server());
-    job.OnDruckfortschritt = [&job](const std::string&, int s, int, int, int) {
-        if (s == 2)
-            job.SetAbbruch(true);
-    };
+    AbbrechenderDialog dialog;
+    job.SetFortschrittsdialog(&dialog);
     const int vorher = cupsd().jobCount("test");
     auto ergebnis =
-        job.InstruktionDrucken(dokument, platform::PrinterList::kDefaultPrinter, {}, 1, 1, 0);
+        job.InstruktionDrucken(dokument, platform::PrinterList::kDefaultPrinter, {}, 2, 1, 0);
+    core::LocaleRes().reset();
     ASSERT_TRUE(ergebnis) << ergebnis.error();
     EXPECT_EQ(*ergebnis, TDruckErgebnis::Abgebrochen);
+    EXPECT_THAT(dialog.nachrichten,
+                ElementsAre("\"Kapiteltest\"",
+                            "\"Kapiteltest\"\r\nCopy 1 of 2\r\nSheet 1 of 3 is printing ...",
+                            "\"Kapiteltest\"\r\nCopy 1 of 2\r\nSheet 2 of 3 is printing ..."));
     EXPECT_EQ(cupsd().jobCount("test"), vorher);
     EXPECT_EQ(dokument.Ausgabe(), nullptr);
 }
