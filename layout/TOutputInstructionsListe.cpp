@@ -168,6 +168,8 @@ void TOutputInstructionsListe::DoSection(TGenericOutput&)
     if (a == nullptr)
         return;
     const int mm = static_cast<int>(a->RealPixelsPerMmY() + 0.5f);
+    // The heading's own text must not print the pending section once more.
+    ++a->UeberschriftSperre;
     a->VerticalSpace(a->FeldHeight());
     a->TextLeft(a->Tabs().tabLinks, programmPhrase(kPhraseSprache) + " " + a->Section(),
                 a->FontAbschnitt());
@@ -177,6 +179,7 @@ void TOutputInstructionsListe::DoSection(TGenericOutput&)
                             a->Vertical()};
     a->Linie(linie, TOutput::NoPen);
     a->VerticalSpace(mm);
+    --a->UeberschriftSperre;
     a->SetSection({});
 }
 

@@ -1,6 +1,8 @@
 #include "layout/TOutputInstructionsListe.h"
 
+#include "core/ILocaleRes.h"
 #include "core/SettingsSections.h"
+#include "core/TLocaleRes.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "layout/tests/TestDokumente.h"
 #include "platform/file/AtomicFile.h"
@@ -92,6 +94,30 @@ TEST_F(ListeTest, OverflowingEntryLaidOutTwiceIsExportedOnce)
     pruefen();
     ASSERT_TRUE(m_engine.out.SetActiveSheet(2));
     pruefen();
+}
+
+TEST_F(ListeTest, SectionHeadingAndFooterComeFromTheProgramsCatalogue)
+{
+    auto katalog = std::make_shared<core::TLocaleRes>();
+    katalog->SetLocale("en-GB");
+    core::LocaleRes().set(katalog);
+    m_engine.settings.set(core::kTaviroOptions, "Footer", "rechts $m$unten");
+    test::Testliste liste(&m_engine.settings, {"Eisen", "Salz"}, 1);
+    liste.Sektion = "de-DE";
+    liste.SetGedrucktVon("Labor Nord");
+    liste.SetAusgabe(&m_engine.out);
+    ASSERT_TRUE(m_engine.out.SetActiveSheet(1));
+    core::LocaleRes().reset();
+
+    const std::string spur = m_engine.canvas.text();
+    for (const char* text : {"\"Language de-DE\"", "\"printed by Labor Nord\"", "\"rechts unten\"",
+                             "\"Eisen\""}) {
+        EXPECT_NE(spur.find(text), std::string::npos) << text << " in\n" << spur;
+    }
+    EXPECT_EQ(spur.find("Language de-DE", spur.find("Language de-DE") + 1), std::string::npos)
+        << "the heading is printed once";
+    EXPECT_EQ(liste.CsvSprache, "de-DE");
+    EXPECT_GT(liste.ftx1 - liste.ftx0 + liste.fty1 - liste.fty0, 0) << "extent of the right footer";
 }
 
 TEST_F(ListeTest, NothingCollectedSavesNoFile)

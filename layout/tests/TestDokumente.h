@@ -78,12 +78,16 @@ public:
         }
         TOutputInstructionsListe::SetAusgabe(a);
     }
+    // Not empty: the section the first entry opens.
+    std::string Sektion;
 
 private:
     void eintrag(core::TParagraph& p)
     {
         TOutput& a = *Ausgabe();
         const auto i = static_cast<std::size_t>(p);
+        if (p == 0 && !Sektion.empty())
+            a.SetSection(Sektion);
         for (int z = 0; z < m_zeilen; ++z) {
             a.TextLeft(a.Tabs().tabLinks, m_eintraege[i], a.FontInhalt());
             a.VerticalSpace(a.InhaltHeight());
