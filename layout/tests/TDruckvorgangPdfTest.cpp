@@ -193,6 +193,36 @@ TEST_F(TDruckvorgangPdfTest, CopiesPageRangeAndVersionFollowTheArguments)
     }
 }
 
+TEST_F(TDruckvorgangPdfTest, LabelSheetsCarryEightPagesEach)
+{
+    constexpr int kAchtProBlatt = 6; // "A4 4x2": 8 labels per sheet
+    struct Fall {
+        int ex, von, bis;
+        int seiten;
+        const char* erstes;
+        const char* letztes;
+    };
+    constexpr Fall kFaelle[] = {
+        {1, 1, 0, 3, "Etikett 1", "Etikett 20"},
+        {2, 1, 0, 6, "Etikett 1", "Etikett 20"},
+        {1, 9, 16, 1, "Etikett 9", "Etikett 16"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE("ex " + std::to_string(f.ex) + " from " + std::to_string(f.von));
+        test::Etikettendokument dokument(&m_settings, 20);
+        const auto ziel = m_dir / "etiketten.pdf";
+        TDruckvorgangPdf job(&m_settings, festeOptionen());
+        job.Ausgabe().SetDruckformatIndex(kAchtProBlatt);
+        auto ergebnis = job.InstruktionDrucken(dokument, ziel, f.ex, f.von, f.bis);
+        ASSERT_TRUE(ergebnis) << ergebnis.error();
+        std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+        ASSERT_TRUE(pdf);
+        ASSERT_EQ(pdf->pages(), f.seiten);
+        EXPECT_THAT(seitentext(*pdf, 0), HasSubstr(f.erstes));
+        EXPECT_THAT(seitentext(*pdf, f.seiten - 1), HasSubstr(f.letztes));
+    }
+}
+
 TEST_F(TDruckvorgangPdfTest, LandscapeDocumentGivesLandscapePages)
 {
     test::Kapiteldokument dokument(&m_settings, 1);

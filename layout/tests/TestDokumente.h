@@ -57,6 +57,35 @@ private:
     int m_seiten;
 };
 
+// A document of `seiten` pages of one line each ("Etikett n"), as labels are.
+class Etikettendokument : public TOutputInstructions {
+public:
+    Etikettendokument(core::IniSettings* settings, int seiten)
+        : TOutputInstructions(settings), m_seiten(seiten)
+    {
+    }
+    void SetAusgabe(TOutput* a) override
+    {
+        if (a != nullptr) {
+            a->SetOnBody([this](TGenericOutput&, core::TParagraph& p) {
+                TOutput& o = *Ausgabe();
+                o.TextLeft(o.Tabs().tabLinks, "Etikett " + std::to_string(p + 1), o.FontInhalt());
+                o.VerticalSpace(o.InhaltHeight());
+                ++p;
+                if (p == m_seiten)
+                    p = core::kKeinParagraph;
+                else
+                    o.RequestNewPage();
+            });
+        }
+        TOutputInstructions::SetAusgabe(a);
+    }
+    void DoFooter(TGenericOutput&) override {}
+
+private:
+    int m_seiten;
+};
+
 // A list of entries, one paragraph each; every entry prints `zeilenProEintrag` lines so
 // that pages overflow, and a page break is requested before each entry in `umbrueche`.
 class Testliste : public TOutputInstructionsListe {
