@@ -120,6 +120,23 @@ TEST_F(ListeTest, SectionHeadingAndFooterComeFromTheProgramsCatalogue)
     EXPECT_GT(liste.ftx1 - liste.ftx0 + liste.fty1 - liste.fty0, 0) << "extent of the right footer";
 }
 
+TEST_F(ListeTest, ListFontsFollowTheFieldAndContentSizes)
+{
+    m_engine.settings.set(core::kTaviroOptions, "FontSizeLists", "80");
+    TOutput& out = m_engine.out;
+    const int feld = out.AddFont({"FName", "Arial", 0, 30});
+    const int inhalt = out.AddFont({"IName", "Arial", 0, 30});
+    const int andere = out.AddFont({"XName", "Arial", 0, 30});
+    test::Testliste liste(&m_engine.settings, {"Eisen"}, 1);
+    liste.SetAusgabe(&out);
+    ASSERT_TRUE(out.DoCalcLayoutNow());
+    EXPECT_EQ(out.SchriftStartfaktor(), 80);
+    EXPECT_EQ(out.Fonts().GetFont(feld).Size, liste.FeldInfo.Size);
+    EXPECT_EQ(out.Fonts().GetFont(inhalt).Size, liste.InhaltInfo.Size);
+    EXPECT_EQ(out.Fonts().GetFont(andere).Size, 30);
+    EXPECT_NE(liste.FeldInfo.Size, liste.InhaltInfo.Size);
+}
+
 TEST_F(ListeTest, NothingCollectedSavesNoFile)
 {
     test::Testliste liste(&m_engine.settings, {"Eisen"}, 1);
