@@ -82,6 +82,8 @@ public:
 
     // --- fonts ---------------------------------------------------------------------------
     TFonts& Fonts() { return m_fonts; }
+    // How many fonts at the start of Fonts() the engine keeps as its standard fonts.
+    int StandardFontAnzahl() const { return m_standardFonts; }
     int AddFont(const TFontInfo& x) { return m_fonts.AddFont(x); }
     int FontKapitel() const { return m_fontKapitel; }
     int FontAbschnitt() const { return m_fontAbschnitt; }
@@ -221,6 +223,10 @@ public:
 
 protected:
     void SchriftenNachSeitenmass() override;
+    // The multi-line output behind MultilineLeft and MultilineHoehe (zeichnen false: measure
+    // only); lays out Input. A derived engine that writes text elsewhere replaces it.
+    virtual bool multilineAusgabe(int links, int tf, int mitte, int cf, int rechts, bool center,
+                                  bool zeichnen);
 
 private:
     // Passes.
@@ -240,8 +246,6 @@ private:
     platform::TextExtent messen(std::string_view text, int i);
     // Width of the widest line and sum of the line heights.
     platform::DevSize textBlockGroesse(std::string_view text, int i);
-    bool multilineAusgabe(int links, int tf, int mitte, int cf, int rechts, bool center,
-                          bool zeichnen);
     void zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align);
     void zeichneTextFarbig(int x, int y, std::string_view text, int i, platform::TextAlign align,
                            platform::Colorref color);

@@ -91,7 +91,7 @@ public:
 
 protected:
     core::IniSettings* settings() const { return m_settings; }
-    std::chrono::year_month_day heute() const { return m_today(); }
+    std::chrono::year_month_day today() const { return m_today(); }
 
     std::string m_isoSprache;
     std::string m_isoLaender;

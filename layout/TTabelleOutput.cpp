@@ -53,7 +53,7 @@ void TTabelleOutput::DoHeader(TGenericOutput&)
         sprachText = Daten()->LandLang();
     }
     const std::string datumLabel = phrase(722);
-    const std::string datumText = out->MyDatenKonverter().DatumFormatieren(heute());
+    const std::string datumText = out->MyDatenKonverter().DatumFormatieren(today());
     const int breite = std::max(out->Breite(datumLabel + datumText, feld),
                                 out->Breite(sprachLabel + sprachText, feld));
     const int x =

@@ -1,5 +1,7 @@
 #include "apps/taviro-print/PrintOptions.h"
 
+#include "apps/taviro-print/DocumentExport.h"
+
 #include <string_view>
 
 namespace taviroprint {
@@ -16,6 +18,17 @@ constexpr PathOption kPathOptions[] = {
     {"--resources", &PrintOptions::resourceDir},
     {"--config-home", &PrintOptions::configHome},
     {"--out", &PrintOptions::outDir},
+};
+
+struct TextOption {
+    std::string_view name;
+    std::string PrintOptions::*field;
+};
+
+constexpr TextOption kTextOptions[] = {
+    {"--document", &PrintOptions::document},
+    {"--format", &PrintOptions::format},
+    {"--locale", &PrintOptions::locale},
 };
 
 struct FlagOption {
@@ -46,6 +59,9 @@ std::string usageText()
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
            "  --test-page        write the layout test page to OUT/layouttest.png\n"
+           "  --document NAME    write the document NAME (layouttest) to OUT\n"
+           "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
+           "  --locale LOCALE    print locale of the document (default: de-DE)\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"
@@ -66,6 +82,14 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
             options.*option.field = argv[++i];
             matched = true;
         }
+        for (const TextOption& option : kTextOptions) {
+            if (arg != option.name)
+                continue;
+            if (i + 1 >= argc)
+                return core::Error{std::string(arg) + " needs a value"};
+            options.*option.field = argv[++i];
+            matched = true;
+        }
         for (const FlagOption& option : kFlagOptions) {
             if (arg == option.name || (!option.shortName.empty() && arg == option.shortName)) {
                 options.*option.field = true;
@@ -78,6 +102,8 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
             return core::Error{"unknown option " + std::string(arg)};
         options.commands.emplace_back(arg);
     }
+    if (!outputFormatFromName(options.format))
+        return core::Error{"unknown format " + options.format + " (pdf, png, text or tsv)"};
     return options;
 }
 

@@ -19,6 +19,9 @@ struct PrintOptions {
     std::filesystem::path configHome;    // empty: $XDG_CONFIG_HOME or ~/.config
     std::filesystem::path outDir = "out";
     std::vector<std::string> commands;   // text commands, run in order
+    std::string document;                // a document to write; empty: none
+    std::string format = "pdf";          // pdf, png, text or tsv
+    std::string locale = "de-DE";        // print locale of the document
     bool list = false;
     bool testPage = false;               // write the layout test page as PNG
     bool verbose = false;

@@ -1,5 +1,7 @@
 #include "apps/taviro-print/PrintRun.h"
 
+#include "apps/taviro-print/DocumentExport.h"
+#include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/TestPage.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
@@ -60,6 +62,35 @@ void listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& 
     }
 }
 
+int writeDocument(const PrintOptions& options, core::IniSettings& settings, std::ostream& out,
+                  std::ostream& log)
+{
+    const DocumentEntry* entry = findDocument(options.document);
+    if (entry == nullptr) {
+        log << "taviro-print: unknown document " << options.document << " (known: "
+            << documentNames() << ")\n";
+        return kExitUsage;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options.outDir, error);
+    if (error) {
+        log << "taviro-print: " << options.outDir.string()
+            << ": cannot create the folder: " << error.message() << '\n';
+        return kExitFailure;
+    }
+    auto document = entry->make(&settings);
+    document->SetDruckLand(options.locale);
+    auto files = exportDocument(*document, *outputFormatFromName(options.format), options.outDir,
+                                entry->name, &settings);
+    if (!files) {
+        log << "taviro-print: " << files.error() << '\n';
+        return kExitFailure;
+    }
+    for (const std::filesystem::path& file : *files)
+        out << file.string() << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
@@ -92,6 +123,9 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
         out << target.string() << '\n';
         return kExitOk;
     }
+
+    if (!options.document.empty())
+        return writeDocument(options, settings, out, log);
 
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;

@@ -114,4 +114,47 @@ TEST(TaviroPrint, WritesTheLayoutTestPageAsPng)
     std::filesystem::remove_all(dir);
 }
 
+TEST(TaviroPrint, WritesADocumentInEachFormat)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("taviro-print-formats-" + std::to_string(::getpid()));
+    const std::string common = "--config-home " + (dir / "config").string() + " --out " +
+                               (dir / "out").string() + " --document layouttest --format ";
+    struct Case {
+        const char* format;
+        const char* file;
+        std::string_view start; // the file's first bytes
+    };
+    const Case kCases[] = {
+        {"pdf", "layouttest.pdf", "%PDF-1.5"},
+        {"png", "layouttest-1.png", "\x89PNG"},
+        {"text", "layouttest_de-DE.txt", "\xEF\xBB\xBF"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.format);
+        auto [code, output] = runProgram(common + c.format);
+        EXPECT_EQ(code, 0) << output;
+        const auto file = dir / "out" / c.file;
+        EXPECT_NE(output.find(file.string()), std::string::npos) << output;
+        std::ifstream in(file, std::ios::binary);
+        std::string start(c.start.size(), '\0');
+        in.read(start.data(), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, c.start);
+    }
+
+    auto [tsvCode, tsvOutput] = runProgram(common + "tsv");
+    EXPECT_EQ(tsvCode, 1);
+    EXPECT_NE(tsvOutput.find("layouttest: the document has no list export"), std::string::npos)
+        << tsvOutput;
+    auto [unknownCode, unknownOutput] = runProgram(common + "pdf --document nichts");
+    EXPECT_EQ(unknownCode, 2);
+    EXPECT_NE(unknownOutput.find("unknown document nichts (known: layouttest)"),
+              std::string::npos)
+        << unknownOutput;
+    auto [formatCode, formatOutput] = runProgram(common + "doc");
+    EXPECT_EQ(formatCode, 2);
+    EXPECT_NE(formatOutput.find("unknown format doc"), std::string::npos) << formatOutput;
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace

@@ -1,0 +1,143 @@
+#include "apps/taviro-print/DocumentExport.h"
+
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/TOutput.h"
+#include "layout/TOutputInstructionsListe.h"
+#include "layout/TOutputText.h"
+#include "platform/canvas/ImageSurface.h"
+
+#include <string>
+
+namespace taviroprint {
+
+namespace {
+
+constexpr double kPngDpi = 150.0;
+constexpr double kMmProZoll = 25.4;
+
+struct FormatName {
+    std::string_view name;
+    OutputFormat format;
+};
+constexpr FormatName kFormats[] = {
+    {"pdf", OutputFormat::Pdf},
+    {"png", OutputFormat::Png},
+    {"text", OutputFormat::Text},
+    {"tsv", OutputFormat::Tsv},
+};
+
+using Files = std::vector<std::filesystem::path>;
+
+core::Result<Files> fromJob(core::Result<layout::TDruckErgebnis> result,
+                            std::filesystem::path file)
+{
+    if (!result)
+        return core::Error{result.error()};
+    if (*result == layout::TDruckErgebnis::Abgebrochen)
+        return core::Error{file.string() + ": cancelled"};
+    return Files{std::move(file)};
+}
+
+core::Result<std::unique_ptr<platform::ImageSurface>> a4Surface(const layout::TOutput& engine)
+{
+    const auto pixel = [](int mm) { return static_cast<int>(mm * kPngDpi / kMmProZoll + 0.5); };
+    const bool quer = engine.BlattOrientierung() == layout::TPrinterOrientation::poLandscape;
+    const platform::DevSize size = quer ? platform::DevSize{pixel(297), pixel(210)}
+                                        : platform::DevSize{pixel(210), pixel(297)};
+    return platform::ImageSurface::create({size, kPngDpi, kPngDpi, 0xFFFFFF});
+}
+
+// Lays the document out on an engine of its own and writes one picture per sheet.
+core::Result<Files> png(layout::TOutputInstructions& document, const std::filesystem::path& outDir,
+                        std::string_view stem, core::IniSettings* settings)
+{
+    layout::TOutput engine;
+    engine.SetEinstellungen(settings);
+    layout::GeneratorLeihe loan(document, engine);
+    engine.SetOrientierung(document.Orientierung());
+    engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
+    auto first = a4Surface(engine);
+    if (!first)
+        return core::Error{first.error()};
+    engine.SetCanvas(&(*first)->canvas());
+    if (auto status = engine.DoCalcLayoutNow(); !status)
+        return core::Error{status.error()};
+    Files files;
+    for (int sheet = 1; sheet <= engine.MaxSheet(); ++sheet) {
+        auto surface = a4Surface(engine);
+        if (!surface)
+            return core::Error{surface.error()};
+        engine.SetCanvas(&(*surface)->canvas());
+        const auto status = engine.SetActiveSheet(sheet);
+        engine.SetCanvas(nullptr);
+        if (!status)
+            return core::Error{"sheet " + std::to_string(sheet) + ": " + status.error()};
+        files.push_back(outDir / (std::string(stem) + "-" + std::to_string(sheet) + ".png"));
+        if (auto written = (*surface)->writePng(files.back()); !written)
+            return core::Error{files.back().string() + ": " + written.error()};
+    }
+    return files;
+}
+
+core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesystem::path& outDir,
+                        std::string_view stem, core::IniSettings* settings)
+{
+    auto* liste = dynamic_cast<layout::TOutputInstructionsListe*>(&document);
+    if (liste == nullptr)
+        return core::Error{std::string(stem) + ": the document has no list export"};
+    layout::TOutput engine;
+    engine.SetEinstellungen(settings);
+    layout::GeneratorLeihe loan(document, engine);
+    engine.SetOrientierung(document.Orientierung());
+    engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
+    auto surface = a4Surface(engine);
+    if (!surface)
+        return core::Error{surface.error()};
+    engine.SetCanvas(&(*surface)->canvas());
+    const auto status = engine.DoCalcLayoutNow();
+    engine.SetCanvas(nullptr);
+    if (!status)
+        return core::Error{status.error()};
+    const std::filesystem::path file = outDir / (std::string(stem) + ".tsv");
+    if (auto saved = liste->CsvSpeichern(file); !saved)
+        return core::Error{saved.error()};
+    return Files{file};
+}
+
+} // namespace
+
+std::optional<OutputFormat> outputFormatFromName(std::string_view name)
+{
+    for (const FormatName& entry : kFormats) {
+        if (entry.name == name)
+            return entry.format;
+    }
+    return std::nullopt;
+}
+
+core::Result<Files> exportDocument(layout::TOutputInstructions& document, OutputFormat format,
+                                   const std::filesystem::path& outDir, std::string_view stem,
+                                   core::IniSettings* settings)
+{
+    switch (format) {
+    case OutputFormat::Pdf: {
+        layout::TDruckvorgangPdf job(settings);
+        const std::filesystem::path file = outDir / (std::string(stem) + ".pdf");
+        return fromJob(job.InstruktionDrucken(document, file, 1, 1, 0), file);
+    }
+    case OutputFormat::Text: {
+        layout::TDruckvorgangPdf job(settings);
+        job.SetTextAusgabe({}, document.DruckLand(), std::string(stem), outDir);
+        auto result = job.InstruktionDrucken(document, {}, 1, 1, 0);
+        return fromJob(std::move(result),
+                       static_cast<layout::TOutputText&>(job.Ausgabe()).Zieldatei());
+    }
+    case OutputFormat::Png:
+        return png(document, outDir, stem, settings);
+    case OutputFormat::Tsv:
+        return tsv(document, outDir, stem, settings);
+    }
+    return core::Error{"unknown output format"};
+}
+
+} // namespace taviroprint

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace core {
+class IniSettings;
+}
+namespace layout {
+class TOutputInstructions;
+}
+
+namespace taviroprint {
+
+enum class OutputFormat { Pdf, Png, Text, Tsv };
+
+std::optional<OutputFormat> outputFormatFromName(std::string_view name);
+
+// Writes the document into `outDir` as `stem`.pdf, `stem`-N.png (one per page at
+// 150 dpi), `stem`_<locale>.txt or `stem`.tsv, and gives the files written. A list export
+// needs a list document; a cancelled or failed write leaves no partial file.
+core::Result<std::vector<std::filesystem::path>>
+exportDocument(layout::TOutputInstructions& document, OutputFormat format,
+               const std::filesystem::path& outDir, std::string_view stem,
+               core::IniSettings* settings);
+
+} // namespace taviroprint

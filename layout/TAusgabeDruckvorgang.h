@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/Result.h"
+#include "layout/TOutput.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace core {
+class IniSettings;
+}
+
+namespace layout {
+
+class TOutputInstructions;
+class TOutputText;
+
+// Progress of a print job: the document's title, the sheet being printed (0 when the job
+// starts) of maxSeite, and the copy aktEx of maxEx.
+using TDruckfortschritt = std::function<void(const std::string& Title, int aktSeite,
+                                             int maxSeite, int aktEx, int maxEx)>;
+
+enum class TDruckErgebnis { Gedruckt, Abgebrochen };
+
+// The sheets a job prints for logical pages vonSeite to bisSeite (0 or less: to the last
+// page) of a laid-out engine, and the number of pages the progress counts.
+struct TBlattbereich {
+    int erstesBlatt = 0;
+    int letztesBlatt = 0;
+    int seiten = 0;
+};
+TBlattbereich Blattbereich(const TOutput& ausgabe, int vonSeite, int bisSeite);
+
+// The base of the print jobs: owns the job's own layout engine, so the engine a preview
+// shows stays untouched, and carries the cancel flag and the progress event. A job
+// borrows the document generator for one print and attaches it again to the engine it
+// had before on every way out.
+class TAusgabeDruckvorgang {
+public:
+    // settings: "Taviro Options" of the job and its engine; borrowed, may be null.
+    explicit TAusgabeDruckvorgang(core::IniSettings* settings);
+    virtual ~TAusgabeDruckvorgang();
+    TAusgabeDruckvorgang(const TAusgabeDruckvorgang&) = delete;
+    TAusgabeDruckvorgang& operator=(const TAusgabeDruckvorgang&) = delete;
+
+    TOutput& Ausgabe() { return *m_ausgabe; }
+    // The engine's cancel flag: the print pass stops at the next paragraph and the job at
+    // the next sheet. Safe to set from the progress event.
+    bool Abbruch() const { return m_ausgabe->abgebrochen; }
+    virtual void SetAbbruch(bool value) { m_ausgabe->abgebrochen = value; }
+
+    // Replaces the job's engine by the text export engine: the next print writes the
+    // document's texts to "<AKennung>_<locale>.txt" in the folder ATextOutSubDirectoryName
+    // below debugVerzeichnis instead of drawing it.
+    void SetTextAusgabe(const std::string& ATextOutSubDirectoryName,
+                        const std::string& AIsoCountryLanguage, const std::string& AKennung,
+                        const std::filesystem::path& debugVerzeichnis);
+    bool IstTextAusgabe() const { return m_textAusgabe != nullptr; }
+
+    TDruckfortschritt OnDruckfortschritt;
+
+protected:
+    core::IniSettings* settings() const { return m_settings; }
+    void fortschritt(const std::string& title, int aktSeite, int maxSeite, int aktEx, int maxEx);
+    // The run of a text export engine: the pages vonSeite to bisSeite once, then the file.
+    core::Result<TDruckErgebnis> textDrucken(TOutputInstructions& inst, int vonSeite,
+                                             int bisSeite);
+
+    std::unique_ptr<TOutput> m_ausgabe;
+
+private:
+    TOutputText* m_textAusgabe = nullptr;
+    core::IniSettings* m_settings;
+};
+
+// Attaches a generator to a job's engine and, on every way out, back to the engine it had
+// before (nullptr included).
+class GeneratorLeihe {
+public:
+    GeneratorLeihe(TOutputInstructions& inst, TOutput& ausgabe);
+    ~GeneratorLeihe();
+    GeneratorLeihe(const GeneratorLeihe&) = delete;
+    GeneratorLeihe& operator=(const GeneratorLeihe&) = delete;
+    TOutput* vorher() const { return m_vorher; }
+
+private:
+    TOutputInstructions& m_inst;
+    TOutput* m_vorher;
+};
+
+} // namespace layout

@@ -1,0 +1,216 @@
+#include "layout/TDruckvorgangPrint.h"
+
+#include "core/Debug.h"
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "layout/TOutputInstructions.h"
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/print/PrintSession.h"
+#include "platform/print/PrinterList.h"
+#include "platform/print/internal/PrintPageAccess.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace layout {
+
+namespace {
+
+constexpr double kDpi = 600.0;
+constexpr int kPhraseExemplar = 89; // "Copy %d of %d"
+constexpr int kPhraseBlatt = 274;   // "Sheet %d of %d is printing ..."
+constexpr std::string_view kZeilenende = "\r\n";
+constexpr double kPunkteProPixel = 72.0 / kDpi;
+
+platform::DeviceCaps druckerGeraet(const platform::PrintPageSize& seite)
+{
+    platform::DeviceCaps caps;
+    caps.dpiX = caps.dpiY = kDpi;
+    caps.physicalSize = {static_cast<int>(std::lround(seite.width / kPunkteProPixel)),
+                         static_cast<int>(std::lround(seite.height / kPunkteProPixel))};
+    caps.printableSize = caps.physicalSize;
+    caps.isPrinter = true;
+    return caps;
+}
+
+// The phrase with its first two "%d" replaced by a and b. Only "%d" is replaced: a
+// translated phrase never acts as a format string.
+std::string zweiZahlen(std::string_view phrase, int a, int b)
+{
+    std::string text(phrase);
+    for (const int zahl : {a, b}) {
+        const auto pos = text.find("%d");
+        if (pos == std::string::npos)
+            break;
+        text.replace(pos, 2, std::to_string(zahl));
+    }
+    return text;
+}
+
+std::string programmPhrase(int nummer)
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
+}
+
+// The canvas on the open page of a print document, in device pixels.
+class Druckseite {
+public:
+    Druckseite(platform::PrintSession& session, const platform::DeviceCaps& caps)
+        : m_cr(platform::PrintPageAccess::context(session))
+    {
+        cairo_save(m_cr);
+        cairo_scale(m_cr, kPunkteProPixel, kPunkteProPixel);
+        m_canvas = platform::createCairoCanvas(m_cr, caps);
+    }
+    ~Druckseite()
+    {
+        m_canvas.reset();
+        cairo_restore(m_cr);
+    }
+    Druckseite(const Druckseite&) = delete;
+    Druckseite& operator=(const Druckseite&) = delete;
+    platform::Canvas* canvas() { return m_canvas.get(); }
+
+private:
+    cairo_t* m_cr;
+    std::unique_ptr<platform::Canvas> m_canvas;
+};
+
+} // namespace
+
+TDruckvorgangPrint::TDruckvorgangPrint(core::IniSettings* settings, std::string server)
+    : TAusgabeDruckvorgang(settings), m_server(std::move(server))
+{
+    OnDruckfortschritt = [this](const std::string& title, int s, int n, int c, int ex) {
+        Druckfortschritt(title, s, n, c, ex);
+    };
+}
+
+void TDruckvorgangPrint::Druckfortschritt(const std::string& Title, int aktSeite, int maxSeite,
+                                          int aktEx, int maxEx)
+{
+    if (m_dialog == nullptr)
+        return;
+    std::string nachricht = "\"" + Title + "\"";
+    if (aktSeite > 0) {
+        nachricht += kZeilenende;
+        nachricht += zweiZahlen(programmPhrase(kPhraseExemplar), aktEx, maxEx);
+        nachricht += kZeilenende;
+        nachricht += zweiZahlen(programmPhrase(kPhraseBlatt), aktSeite, maxSeite);
+    }
+    const auto nurAbbrechen =
+        static_cast<core::TMsgDlgButtons>(1u << static_cast<unsigned>(core::TMsgDlgBtn::mbCancel));
+    if (m_dialog->SetDialog(nachricht, core::TMsgDlgType::mtCustom, nurAbbrechen, 0) ==
+        core::modal::mrCancel)
+        SetAbbruch(true);
+}
+
+TDruckvorgangPrint::~TDruckvorgangPrint()
+{
+    m_ausgabe->SetCanvas(nullptr);
+}
+
+void TDruckvorgangPrint::SetAbbruch(bool value)
+{
+    TAusgabeDruckvorgang::SetAbbruch(value);
+    if (value && m_session)
+        m_session->requestCancel();
+}
+
+int TDruckvorgangPrint::JobId() const
+{
+    return m_session ? m_session->jobId() : 0;
+}
+
+core::Status TDruckvorgangPrint::druckerWaehlen(int index)
+{
+    if (m_session)
+        m_session->abort();
+    auto liste = platform::PrinterList::read(m_server);
+    if (!liste)
+        return core::Error{liste.error()};
+    auto drucker = liste->select(index);
+    if (!drucker)
+        return core::Error{drucker.error()};
+    // The session sends every job with the options the user configured for the printer.
+    m_session = platform::PrintSession::create(std::move(*drucker), m_server);
+    return {};
+}
+
+core::Result<TDruckErgebnis> TDruckvorgangPrint::InstruktionDrucken(
+    TOutputInstructions& inst, int DruckerIndex, const std::filesystem::path& filename, int ex,
+    int vonSeite, int bisSeite)
+{
+    core::DebugAusgabe("Layout in InstruktionDrucken, DruckerIndex = " +
+                       std::to_string(DruckerIndex));
+    if (IstTextAusgabe())
+        return textDrucken(inst, vonSeite, bisSeite);
+    if (auto status = druckerWaehlen(DruckerIndex); !status)
+        return core::Error{status.error()};
+    GeneratorLeihe leihe(inst, *m_ausgabe);
+    m_ausgabe->SetOrientierung(inst.Orientierung());
+
+    platform::PrintDocumentOptions optionen;
+    optionen.title = inst.Titel();
+    optionen.orientation = m_ausgabe->BlattOrientierung() == TPrinterOrientation::poLandscape
+                               ? platform::PrintOrientation::Landscape
+                               : platform::PrintOrientation::Portrait;
+    optionen.outputFile = filename;
+    if (auto status = m_session->beginDocument(optionen); !status)
+        return core::Error{m_session->printer().displayName() + ": " + status.error()};
+    auto ergebnis = drucken(inst, ex, vonSeite, bisSeite);
+    m_ausgabe->SetCanvas(nullptr);
+    if (!ergebnis || *ergebnis == TDruckErgebnis::Abgebrochen) {
+        m_session->abort();
+        return ergebnis;
+    }
+    auto ende = m_session->endDocument();
+    if (!ende)
+        return core::Error{m_session->printer().displayName() + ": " + ende.error()};
+    return *ende == platform::PrintOutcome::Printed ? TDruckErgebnis::Gedruckt
+                                                   : TDruckErgebnis::Abgebrochen;
+}
+
+core::Result<TDruckErgebnis> TDruckvorgangPrint::drucken(TOutputInstructions& inst, int ex,
+                                                        int vonSeite, int bisSeite)
+{
+    TOutput& ausgabe = *m_ausgabe;
+    const platform::DeviceCaps caps = druckerGeraet(m_session->pageSize(
+        ausgabe.BlattOrientierung() == TPrinterOrientation::poLandscape
+            ? platform::PrintOrientation::Landscape
+            : platform::PrintOrientation::Portrait));
+    ausgabe.SetDruckLand(inst.DruckLand(), inst.DruckLocale());
+    ausgabe.SetZoomProzent(100);
+    auto seite = std::make_unique<Druckseite>(*m_session, caps);
+    ausgabe.SetCanvas(seite->canvas());
+    if (auto status = ausgabe.DoCalcLayoutNow(); !status)
+        return core::Error{status.error()};
+    const TBlattbereich bereich = Blattbereich(ausgabe, vonSeite, bisSeite);
+    const int blaetter = bereich.letztesBlatt - bereich.erstesBlatt + 1;
+    fortschritt(inst.Titel(), 0, blaetter, 0, ex);
+
+    bool erstesBlatt = true;
+    for (int c = 1; c <= ex && !Abbruch(); ++c) {
+        for (int s = bereich.erstesBlatt; s <= bereich.letztesBlatt && !Abbruch(); ++s) {
+            if (!erstesBlatt) {
+                ausgabe.SetCanvas(nullptr);
+                seite.reset();
+                if (!m_session->newPage())
+                    return TDruckErgebnis::Abgebrochen;
+                seite = std::make_unique<Druckseite>(*m_session, caps);
+                ausgabe.SetCanvas(seite->canvas());
+            }
+            erstesBlatt = false;
+            fortschritt(inst.Titel(), s - bereich.erstesBlatt + 1, blaetter, c, ex);
+            if (auto status = ausgabe.SetActiveSheet(s); !status)
+                return core::Error{"sheet " + std::to_string(s) + ": " + status.error()};
+        }
+    }
+    ausgabe.SetCanvas(nullptr);
+    seite.reset();
+    return Abbruch() ? TDruckErgebnis::Abgebrochen : TDruckErgebnis::Gedruckt;
+}
+
+} // namespace layout

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "layout/TAusgabeDruckvorgang.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace core {
+class IDialogForm;
+}
+namespace platform {
+class PrintSession;
+}
+
+namespace layout {
+
+// Prints a document on a printer of the print service: the job's engine lays the document
+// out for the printer's page and draws the chosen sheets, copy after copy, into one print
+// document that is handed over as one job with the options the user set for the printer.
+class TDruckvorgangPrint : public TAusgabeDruckvorgang {
+public:
+    // server: the print service (empty: the user's configured one).
+    explicit TDruckvorgangPrint(core::IniSettings* settings, std::string server = {});
+    ~TDruckvorgangPrint() override;
+
+    // Also asks the open print document to stop, so a cancel from the progress event ends
+    // the job at the next sheet and nothing reaches the printer.
+    void SetAbbruch(bool value) override;
+
+    // Prints `inst` on the printer DruckerIndex of the printer list (-1: the default
+    // printer), or into `filename` as PDF when it is not empty: ex copies of the logical
+    // pages vonSeite to bisSeite (0 or less: to the last page). Abgebrochen when the job
+    // was cancelled; an error names the printer or the sheet.
+    core::Result<TDruckErgebnis> InstruktionDrucken(TOutputInstructions& inst, int DruckerIndex,
+                                                    const std::filesystem::path& filename, int ex,
+                                                    int vonSeite, int bisSeite);
+
+    // The print service's id of the last job sent; 0 before any and for file output.
+    int JobId() const;
+
+    // The progress dialog of an interactive print; borrowed, nullptr for none. The job's
+    // own progress handler (OnDruckfortschritt from creation on) shows each step in it with
+    // only a Cancel button; once the dialog answers mrCancel, its Cancel was pressed and
+    // the job stops at the next sheet.
+    void SetFortschrittsdialog(core::IDialogForm* dialog) { m_dialog = dialog; }
+    void Druckfortschritt(const std::string& Title, int aktSeite, int maxSeite, int aktEx,
+                          int maxEx);
+
+private:
+    core::Status druckerWaehlen(int index);
+    core::Result<TDruckErgebnis> drucken(TOutputInstructions& inst, int ex, int vonSeite,
+                                         int bisSeite);
+
+    std::string m_server;
+    std::unique_ptr<platform::PrintSession> m_session;
+    core::IDialogForm* m_dialog = nullptr;
+};
+
+} // namespace layout

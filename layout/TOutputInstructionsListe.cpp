@@ -1,0 +1,203 @@
+#include "layout/TOutputInstructionsListe.h"
+
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "core/DateHelpers.h"
+#include "layout/TOutput.h"
+#include "platform/file/AtomicFile.h"
+
+#include <charconv>
+
+namespace layout {
+
+namespace {
+
+constexpr int kPhraseSprache = 1204;
+constexpr int kPhraseGedrucktVon = 559;
+constexpr int kPhraseMitTaviro = 560;
+// Document placeholders a list has no value for; removed before and after "$b$".
+constexpr std::string_view kEntfernteVorDatum[] = {"$d$", "$sn$", "$l$", "$il$", "$ic$", "$v$"};
+constexpr std::string_view kEntfernteNachDatum[] = {"$n$", "$s$", "$m$"};
+
+void ersterErsetzen(std::string& text, std::string_view was, std::string_view durch)
+{
+    const auto pos = text.find(was);
+    if (pos != std::string::npos)
+        text.replace(pos, was.size(), durch);
+}
+
+std::string programmPhrase(int nummer)
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
+}
+
+int listenSchriftProzent(core::IniSettings* settings)
+{
+    if (settings == nullptr)
+        return 100;
+    const std::string wert = settings->ReadString(core::kTaviroOptions, "FontSizeLists", "100");
+    int prozent = 100;
+    const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), prozent);
+    if (fehler != std::errc{} || ende != wert.data() + wert.size() || prozent <= 0)
+        return 100;
+    return prozent;
+}
+
+} // namespace
+
+std::string CsvFeld(std::string_view text)
+{
+    std::string feld;
+    feld.reserve(text.size());
+    bool umbruch = false;
+    for (const char c : text) {
+        if (c == '\r' || c == '\n') {
+            umbruch = true;
+            continue;
+        }
+        if (umbruch)
+            feld += ' ';
+        umbruch = false;
+        feld += c;
+    }
+    if (umbruch)
+        feld += ' ';
+    return feld;
+}
+
+TOutputInstructionsListe::TOutputInstructionsListe(core::IniSettings* settings)
+    : TOutputInstructions(settings)
+{
+}
+
+TOutputInstructionsListe::~TOutputInstructionsListe() = default;
+
+void TOutputInstructionsListe::SetAusgabe(TOutput* AAusgabe)
+{
+    if (AAusgabe != nullptr) {
+        AAusgabe->SetOnInit([this](TGenericOutput& s) { DoInit(s); });
+        AAusgabe->SetOnSection([this](TGenericOutput& s) { DoSection(s); });
+        AAusgabe->SetOnFooter([this](TGenericOutput& s) { DoFooter(s); });
+    }
+    TOutputInstructions::SetAusgabe(AAusgabe);
+}
+
+void TOutputInstructionsListe::SetSeitenwechsel(bool value)
+{
+    FSeitenwechsel = value;
+    CalcLayout();
+}
+
+void TOutputInstructionsListe::CsvZeileHinzufuegen(const std::string& text)
+{
+    TOutput* ausgabe = Ausgabe();
+    if (ausgabe == nullptr || ausgabe->Layout() != TLayout::lyTesting || text.empty())
+        return;
+    // The engine runs an entry that overflowed its page once more at the top of the next
+    // page; its line was collected on the first run. An entry that starts a page after a
+    // requested page break runs there for the first time and is collected.
+    const auto [eintrag, neu] = m_gesammelt.try_emplace(ausgabe->Paragraph(), ausgabe->ActivePage());
+    if (!neu && eintrag->second != ausgabe->ActivePage())
+        return;
+    CsvDaten.push_back(CsvFeld(ausgabe->MyDatenKonverter().FormatParameters(text)));
+}
+
+core::Status TOutputInstructionsListe::CsvSpeichern(const std::filesystem::path& target) const
+{
+    if (CsvDaten.empty())
+        return core::Error{target.string() + ": the list has no export lines"};
+    std::string inhalt = "\xEF\xBB\xBF";
+    for (const std::string& zeile : CsvDaten) {
+        inhalt += zeile;
+        inhalt += "\r\n";
+    }
+    return platform::writeFileAtomically(target, inhalt);
+}
+
+std::string TOutputInstructionsListe::heute()
+{
+    if (TOutput* ausgabe = Ausgabe())
+        return ausgabe->MyDatenKonverter().DatumFormatieren(today());
+    // Without an engine there is no print locale: the day, month and year as dd.mm.yyyy.
+    std::string datum = "$tt$.$mm$.$jjjj$";
+    core::DatumsplatzhalterEinsetzen(datum, today());
+    return datum;
+}
+
+std::string TOutputInstructionsListe::LeseFussOption(const std::string& AMessage,
+                                                     const std::string& AKey)
+{
+    std::string text = TOutputInstructions::LeseFussOption(AMessage, AKey);
+    for (const std::string_view platzhalter : kEntfernteVorDatum)
+        ersterErsetzen(text, platzhalter, "");
+    ersterErsetzen(text, "$b$", heute());
+    for (const std::string_view platzhalter : kEntfernteNachDatum)
+        ersterErsetzen(text, platzhalter, "");
+    return text;
+}
+
+void TOutputInstructionsListe::DoInit(TGenericOutput& Sender)
+{
+    TOutputInstructions::DoInit(Sender);
+    TOutput* ausgabe = Ausgabe();
+    if (ausgabe == nullptr)
+        return;
+    ausgabe->SetSchriftStartfaktor(listenSchriftProzent(settings()));
+    TFonts& fonts = ausgabe->Fonts();
+    FeldInfo = fonts.GetFont(ausgabe->FontFeld());
+    InhaltInfo = fonts.GetFont(ausgabe->FontInhalt());
+    // List fonts follow the field and content sizes by the first letter of their name.
+    for (int i = ausgabe->StandardFontAnzahl(); i < fonts.FontCount(); ++i) {
+        const std::string& ident = fonts.GetFont(i).Ident;
+        if (ident.starts_with('F'))
+            fonts.ResizeFont(i, FeldInfo.Size);
+        else if (ident.starts_with('I'))
+            fonts.ResizeFont(i, InhaltInfo.Size);
+    }
+    if (ausgabe->Paragraph() == 0 && ausgabe->Layout() == TLayout::lyTesting) {
+        CsvDaten.clear();
+        m_gesammelt.clear();
+    }
+}
+
+void TOutputInstructionsListe::DoSection(TGenericOutput&)
+{
+    TOutput* a = Ausgabe();
+    if (a == nullptr)
+        return;
+    const int mm = static_cast<int>(a->RealPixelsPerMmY() + 0.5f);
+    // The heading's own text must not print the pending section once more.
+    ++a->UeberschriftSperre;
+    a->VerticalSpace(a->FeldHeight());
+    a->TextLeft(a->Tabs().tabLinks, programmPhrase(kPhraseSprache) + " " + a->Section(),
+                a->FontAbschnitt());
+    CsvSprache = a->Section();
+    a->VerticalSpace(mm + a->AbschnittHeight());
+    platform::DevRect linie{a->Tabs().tabLinks, a->Vertical(), a->Tabs().tabRechts,
+                            a->Vertical()};
+    a->Linie(linie, TOutput::NoPen);
+    a->VerticalSpace(mm);
+    --a->UeberschriftSperre;
+    a->SetSection({});
+}
+
+void TOutputInstructionsListe::DoFooter(TGenericOutput&)
+{
+    TOutput* a = Ausgabe();
+    if (a == nullptr)
+        return;
+    TrennlinieZeichnen(TOutput::BlattPen);
+    const TabPositionen& tabs = a->Tabs();
+    const int font = a->FontFeld();
+    a->TextLeft(tabs.tabLinks,
+                LeseFussOption(programmPhrase(kPhraseGedrucktVon) + " " + GedrucktVon(), "FooterL"),
+                font);
+    a->TextCenter((tabs.tabLinks + tabs.tabRechts) / 2, LeseFussOption({}, "FooterC"), font);
+    a->TextRightDim(tabs.tabRechts, LeseFussOption(programmPhrase(kPhraseMitTaviro), "Footer"),
+                    font, ftx0, fty0, ftx1, fty1);
+    a->VerticalSpace(a->FeldHeight());
+}
+
+} // namespace layout

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/Result.h"
+#include "layout/TOutputInstructions.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+// The base of the documents that list many products. On top of the generator base it
+// prints the list footer and the language section headings, scales the list fonts by the
+// setting FontSizeLists and collects, while the document is laid out, one export line per
+// printed entry for the tab-separated export.
+class TOutputInstructionsListe : public TOutputInstructions {
+public:
+    explicit TOutputInstructionsListe(core::IniSettings* settings);
+    ~TOutputInstructionsListe() override;
+
+    // Binds the init, section and footer handlers; heirs bind header and body, then call
+    // this.
+    void SetAusgabe(TOutput* AAusgabe) override;
+
+    // True when a new page starts at each section: asked for, or one section per language.
+    bool Seitenwechsel() const { return FSeitenwechsel || !Sprachen.empty(); }
+    void SetSeitenwechsel(bool value);
+
+    // One export line for the entry the body handler prints now, or the header line from
+    // the header handler on page 1. Collected in the layout pass only, and once per entry:
+    // an entry that overflowed its page and runs again at the top of the next one adds
+    // nothing more.
+    void CsvZeileHinzufuegen(const std::string& text);
+    // Writes the collected lines as UTF-8 with a byte-order mark, each line ended by CR LF,
+    // under a temporary name renamed into place. Fails when nothing was collected.
+    core::Status CsvSpeichern(const std::filesystem::path& target) const;
+
+    // The base's option, then "$d$", "$sn$", "$l$", "$il$", "$ic$", "$v$", "$n$", "$s$"
+    // and "$m$" removed and "$b$" replaced by today's date, each at its first occurrence.
+    std::string LeseFussOption(const std::string& AMessage, const std::string& AKey) override;
+    void DoInit(TGenericOutput& Sender) override;
+    virtual void DoSection(TGenericOutput& Sender);
+    void DoFooter(TGenericOutput& Sender) override;
+    // Called by heirs with each entry's locale before the entry is printed.
+    virtual void EintragLandSetzen(const std::string&) {}
+
+    bool FSeitenwechsel = false;
+    int NameTab = 0;
+    std::string altesLand;
+    std::string CsvTrenner = "\t";
+    std::string CsvSprache;
+    std::string Sprachen;
+    std::vector<std::string> CsvDaten;
+
+private:
+    // Today in the engine's date format.
+    std::string heute();
+
+    // Entry paragraph -> the page its export line was collected on.
+    std::map<core::TParagraph, int> m_gesammelt;
+};
+
+// An export field: carriage returns and line feeds become one blank per run.
+std::string CsvFeld(std::string_view text);
+
+} // namespace layout
