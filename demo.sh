@@ -13,5 +13,7 @@ cmake --build build -j "$(nproc)" --target taviro-print sample_data
 mkdir -p out
 print=./build/apps/taviro-print/taviro-print
 "$print" --data-root build/sample-data --out out --list "$@" | tee out/deliveries.txt
-"$print" --data-root build/sample-data --out out --test-page
+for format in pdf png; do
+    "$print" --data-root build/sample-data --out out --document layouttest --format "$format"
+done
 echo "documents written to $(pwd)/out"

@@ -1,6 +1,6 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 
-#include "apps/taviro-print/LayouttestDokument.h"
+#include "layout/TOutputLayouttest.h"
 
 namespace taviroprint {
 
@@ -13,7 +13,7 @@ std::unique_ptr<layout::TOutputInstructions> make(core::IniSettings* settings)
 }
 
 constexpr DocumentEntry kDocuments[] = {
-    {"layouttest", &make<LayouttestDokument>},
+    {"layouttest", &make<layout::TOutputLayouttest>},
 };
 
 } // namespace

@@ -39,7 +39,6 @@ struct FlagOption {
 
 constexpr FlagOption kFlagOptions[] = {
     {"--list", "-l", &PrintOptions::list},
-    {"--test-page", "", &PrintOptions::testPage},
     {"--verbose", "-v", &PrintOptions::verbose},
     {"--help", "-h", &PrintOptions::showHelp},
 };
@@ -58,7 +57,6 @@ std::string usageText()
            "  --resources DIR    program folder with pictures and settings (default: built in)\n"
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
-           "  --test-page        write the layout test page to OUT/layouttest.png\n"
            "  --document NAME    write the document NAME (layouttest) to OUT\n"
            "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
            "  --locale LOCALE    print locale of the document (default: de-DE)\n"

@@ -23,7 +23,6 @@ struct PrintOptions {
     std::string format = "pdf";          // pdf, png, text or tsv
     std::string locale = "de-DE";        // print locale of the document
     bool list = false;
-    bool testPage = false;               // write the layout test page as PNG
     bool verbose = false;
     bool showHelp = false;
 };

@@ -2,7 +2,6 @@
 
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/DocumentRegistry.h"
-#include "apps/taviro-print/TestPage.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
@@ -111,18 +110,6 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
     core::LocaleRes().set(screen);
-
-    if (options.testPage) {
-        std::error_code error;
-        std::filesystem::create_directories(options.outDir, error);
-        const std::filesystem::path target = options.outDir / "layouttest.png";
-        if (auto status = writeTestPage(target); !status) {
-            log << "taviro-print: " << target.string() << ": " << status.error() << '\n';
-            return kExitFailure;
-        }
-        out << target.string() << '\n';
-        return kExitOk;
-    }
 
     if (!options.document.empty())
         return writeDocument(options, settings, out, log);

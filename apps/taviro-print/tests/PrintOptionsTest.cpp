@@ -100,20 +100,6 @@ TEST(TaviroPrint, ListsTheProductsOfEachDelivery)
     std::filesystem::remove_all(config);
 }
 
-TEST(TaviroPrint, WritesTheLayoutTestPageAsPng)
-{
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("taviro-print-page-" + std::to_string(::getpid()));
-    auto [code, output] = runProgram("--config-home " + (dir / "config").string() + " --out " +
-                                     (dir / "out").string() + " --test-page");
-    EXPECT_EQ(code, 0) << output;
-    std::ifstream png(dir / "out" / "layouttest.png", std::ios::binary);
-    char signature[8] = {};
-    png.read(signature, sizeof signature);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    std::filesystem::remove_all(dir);
-}
-
 TEST(TaviroPrint, WritesADocumentInEachFormat)
 {
     const auto dir = std::filesystem::temp_directory_path() /
