@@ -169,8 +169,9 @@ void TXmlTabelle::druckeKopfzeile(IOutput& AOutput, int ARow, int ARahmen)
     for (int c = 0; c < zellen; ++c) {
         const int breite = spaltenbreite(layout, c);
         AOutput.SetVerticalPos(oben);
-        AOutput.MultilineLeft(x, 0, x, layout.hf, x + breite - layout.hspace,
-                              CellTextForIndex(c, ARow), 0);
+        // A header cell gets the whole measured width, as body cells do: narrowed by the
+        // gap, the column's widest header word would no longer fit and break apart.
+        AOutput.MultilineLeft(x, 0, x, layout.hf, x + breite, CellTextForIndex(c, ARow), 0);
         unten = std::max(unten, AOutput.GetVerticalPos());
         x += breite + layout.hspace;
     }

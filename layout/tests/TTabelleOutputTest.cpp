@@ -1,8 +1,13 @@
 #include "layout/TTabelleOutput.h"
+#include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "layout/tests/XmlTabelleTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include "platform/pdf/check/PdfACheck.h"
 
 #include "core/FileNames.h"
 #include "core/ILocaleRes.h"
@@ -126,6 +131,37 @@ TEST(TTabelleOutput, SampleTableTextOfTheDeliveryPrints)
     ASSERT_TRUE(u.e.out.SetActiveSheet(1));
     EXPECT_GE(t.dokument.Tabellenindex().size(), 1u);
     EXPECT_TRUE(enthaelt(test::zeichenZeilen(u.e.canvas), "\"Tabelle\""));
+}
+
+TEST(TTabelleOutput, SampleTableBecomesAConformingPdfWithItsText)
+{
+    BlattUmgebung u;
+    Tabellendokument t(u);
+    const auto datensatz = u.laden("NC-1001", "en-GB");
+    ASSERT_TRUE(datensatz);
+    t.dokument.Tabellendaten = datensatz->KundenDaten().Toxtests;
+    t.dokument.SetDruckLand("en-GB");
+
+    const auto ziel = std::filesystem::temp_directory_path() /
+                      ("taviro-tabelle-" + std::to_string(::getpid()) + ".pdf");
+    TPdfJobOptionen optionen;
+    optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+    TDruckvorgangPdf job(&u.e.settings, optionen);
+    auto ergebnis = job.InstruktionDrucken(t.dokument, ziel, 1, 1, 0);
+    ASSERT_TRUE(ergebnis) << ergebnis.error();
+    EXPECT_TRUE(platform::checkPdfA3b(ziel).empty());
+
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    ASSERT_TRUE(pdf);
+    std::string text;
+    for (int seite = 0; seite < pdf->pages(); ++seite) {
+        std::unique_ptr<poppler::page> page(pdf->create_page(seite));
+        const poppler::byte_array utf8 = page->text().to_utf8();
+        text.append(utf8.begin(), utf8.end());
+    }
+    for (const char* erwartet : {"Inhaltsstoffe", "Exposure route", "Species", "oral"})
+        EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+    std::filesystem::remove(ziel);
 }
 
 } // namespace

@@ -202,7 +202,7 @@ TEST(TXmlTabelleDrucken, RowKindsDecideWhatIsPrintedAndInWhichFont)
 
     EXPECT_EQ(table.Drucken(out, 0, kPen, kBrush, 1, -1), 7);
     EXPECT_EQ(out.trace,
-              (std::vector<std::string>{R"(text 366,8 f2 w10 "H")", "line 362,28 400,28 p7",
+              (std::vector<std::string>{R"(text 366,8 f2 w30 "H")", "line 362,28 400,28 p7",
                                         R"(text 366,32 f3 w30 "A")", R"(text 366,52 f2 w30 "H2")",
                                         "line 362,76 400,76 p7", R"(text 366,80 f3 w30 "MMM")",
                                         "rect 362,4 400,104 p7 b8"}));
