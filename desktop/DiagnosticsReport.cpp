@@ -4,7 +4,7 @@
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
-#include "desktop/HtmlEscape.h"
+#include "platform/text/MarkupEscape.h"
 #include "desktop/QtText.h"
 #include "platform/print/PrinterList.h"
 #include "productdata/DeliveryFiles.h"
@@ -76,13 +76,13 @@ Html sectionWindows()
     Html html = "<h3><a name=\"windows\">WINDOWS:</a></h3>\r\n<p>";
     utsname system{};
     if (uname(&system) == 0) {
-        html += "Platform = " + htmlEscape(system.sysname) + "<br/>\r\n";
-        html += "Version = " + htmlEscape(system.release) + "<br/>\r\n";
-        html += "Build = " + htmlEscape(system.version) + "<br/>\r\n";
+        html += "Platform = " + platform::escapeMarkup(system.sysname) + "<br/>\r\n";
+        html += "Version = " + platform::escapeMarkup(system.release) + "<br/>\r\n";
+        html += "Build = " + platform::escapeMarkup(system.version) + "<br/>\r\n";
     }
     const auto appData = core::AppDataVerzeichnis();
     const std::string appDataText = appData ? appData->string() : appData.error();
-    html += "Application Data Directory = " + htmlEscape(appDataText) + "</p>\r\n";
+    html += "Application Data Directory = " + platform::escapeMarkup(appDataText) + "</p>\r\n";
 
     struct statvfs disk {};
     const bool diskOk = appData && statvfs(appData->c_str(), &disk) == 0;
@@ -110,7 +110,7 @@ Html sectionWindows()
 
 Html druckerDetails(const platform::Printer& printer)
 {
-    return "   Device = " + htmlEscape(printer.displayName()) + "<br/>\r\n";
+    return "   Device = " + platform::escapeMarkup(printer.displayName()) + "<br/>\r\n";
 }
 
 const platform::Printer* druckerNamens(const platform::PrinterList& list, const std::string& name)
@@ -130,11 +130,11 @@ Html sectionPrinters()
     Html html = "<h3><a name=\"printers\">PRINTERS:</a></h3>\r\n<p>";
     const auto list = platform::PrinterList::read();
     if (!list)
-        return html + "Printers cannot be listed: " + htmlEscape(list.error()) + "</p>\r\n";
+        return html + "Printers cannot be listed: " + platform::escapeMarkup(list.error()) + "</p>\r\n";
     const auto& printers = list->printers();
     for (std::size_t i = 0; i < printers.size(); ++i)
         html +=
-            htmlEscape(printers[i].displayName()) + (i + 1 < printers.size() ? "<br/>\r\n" : "");
+            platform::escapeMarkup(printers[i].displayName()) + (i + 1 < printers.size() ? "<br/>\r\n" : "");
     html += "</p>\r\n";
     if (const platform::Printer* current = druckerNamens(*list, {}))
         html += "<h4>Selected Printer:</h4>\r\n<p>" + druckerDetails(*current) + "</p>\r\n";
@@ -160,7 +160,7 @@ Html zeilenListe(const std::vector<std::string>& lines)
 {
     Html html = "<br/>\r\n<ul><font size=\"-1\">";
     for (const std::string& line : lines)
-        html += htmlEscape(line) + "<br/>\r\n";
+        html += platform::escapeMarkup(line) + "<br/>\r\n";
     return html + "</font></ul></p>\r\n";
 }
 
@@ -168,9 +168,9 @@ Html programmDatei()
 {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    Html html = "Full Path = " + htmlEscape(exe.string()) + "<br/>\r\n";
-    html += "Size = " + htmlEscape(dateiGroesse(exe)) + "<br/>\r\n";
-    html += "Date = " + htmlEscape(dateiZeit(exe, error)) + "<br/>\r\n";
+    Html html = "Full Path = " + platform::escapeMarkup(exe.string()) + "<br/>\r\n";
+    html += "Size = " + platform::escapeMarkup(dateiGroesse(exe)) + "<br/>\r\n";
+    html += "Date = " + platform::escapeMarkup(dateiZeit(exe, error)) + "<br/>\r\n";
     const core::ProgrammWerte& werte = core::programmWerte();
     html += "Version = " + zahl(werte.VersionMajor) + "." + zahl(werte.VersionMinor) + "." +
             zahl(werte.VersionRelease) + "." + zahl(werte.VersionBuild) + "<br/>\r\n";
@@ -183,9 +183,9 @@ Html lieferungsAlter(const std::string& lieferung)
     std::error_code error;
     const std::string zeit = dateiZeit(descriptor, error);
     if (error)
-        return "Deliverable Data Age = unknown (" + htmlEscape(descriptor.string()) + ": " +
-               htmlEscape(error.message()) + ")</p>\r\n";
-    return "Deliverable Data Age = " + htmlEscape(zeit) + "</p>\r\n";
+        return "Deliverable Data Age = unknown (" + platform::escapeMarkup(descriptor.string()) + ": " +
+               platform::escapeMarkup(error.message()) + ")</p>\r\n";
+    return "Deliverable Data Age = " + platform::escapeMarkup(zeit) + "</p>\r\n";
 }
 
 Html sectionApplication(const DiagnosticsInput& input)
@@ -193,10 +193,10 @@ Html sectionApplication(const DiagnosticsInput& input)
     Html html = "<h3><a name=\"application\">APPLICATION:</a></h3>\r\n<p>" + programmDatei();
     for (std::size_t i = 0; i < input.parameter.size(); ++i)
         html += "Parameter " + zahl(static_cast<long long>(i)) + ": " +
-                htmlEscape(input.parameter[i]) + "<br/>\r\n";
+                platform::escapeMarkup(input.parameter[i]) + "<br/>\r\n";
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     const std::string lieferung = settings != nullptr ? settings->LieferungDatenpfad : "";
-    html += "Deliverable Data = " + htmlEscape(lieferung) + "<br/>\r\n";
+    html += "Deliverable Data = " + platform::escapeMarkup(lieferung) + "<br/>\r\n";
     html += lieferung.empty() ? "</p>\r\n" : lieferungsAlter(lieferung);
 
     const std::vector<std::string> keine;
@@ -227,10 +227,10 @@ Html iniDatei(int i, const fs::path& name, bool readOnly)
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    Html html = "IniFile " + zahl(i) + ": " + htmlEscape(name.string()) + " exists" +
+    Html html = "IniFile " + zahl(i) + ": " + platform::escapeMarkup(name.string()) + " exists" +
                 (readOnly ? " readonly" : "") + "<p/>\r\n<ul><font size=\"-2\">";
     for (std::size_t n = 0; n < lines.size(); ++n)
-        html += htmlEscape(lines[n]) + (n + 1 < lines.size() ? "<br/>\r\n" : "");
+        html += platform::escapeMarkup(lines[n]) + (n + 1 < lines.size() ? "<br/>\r\n" : "");
     return html + "</font></ul><br/>\r\n";
 }
 
@@ -249,7 +249,7 @@ Html sectionIni()
         if (settings->GetFileExists(i))
             html += iniDatei(i, name, settings->GetFileReadOnly(i));
         else
-            html += "IniFile " + zahl(i) + ": " + htmlEscape(name.string()) + "<br/>\r\n";
+            html += "IniFile " + zahl(i) + ": " + platform::escapeMarkup(name.string()) + "<br/>\r\n";
     }
     return html + "Write to file " + zahl(settings->WriteFileNo()) + "</p>\r\n";
 }
@@ -292,10 +292,10 @@ std::string ordnerListe(const std::string& ordner)
         std::error_code timeError;
         const std::string zeit = dateiZeit(entry.path(), timeError);
         if (timeError)
-            html += htmlEscape(entry.path().string()) + " ?\?13?\?<br/>\r\n";
+            html += platform::escapeMarkup(entry.path().string()) + " ?\?13?\?<br/>\r\n";
         else
-            html += htmlEscape(entry.path().string()) + ", " +
-                    htmlEscape(dateiGroesse(entry.path())) + ", " + htmlEscape(zeit) + "<br/>\r\n";
+            html += platform::escapeMarkup(entry.path().string()) + ", " +
+                    platform::escapeMarkup(dateiGroesse(entry.path())) + ", " + platform::escapeMarkup(zeit) + "<br/>\r\n";
     }
     return html;
 }
@@ -303,10 +303,10 @@ std::string ordnerListe(const std::string& ordner)
 std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& input)
 {
     std::string html =
-        "<h2>Taviro Debug Output generated " + htmlEscape(input.zeitpunkt) + "</h2>\r\n";
+        "<h2>Taviro Debug Output generated " + platform::escapeMarkup(input.zeitpunkt) + "</h2>\r\n";
     html += "<p>In case of problems, please copy this text into an email to <a href=\"mailto:" +
-            htmlEscape(input.supportEmail) + "\">" + htmlEscape(input.supportEmail) +
-            "</a>, or print it and send it as a fax to " + htmlEscape(input.supportFax) +
+            platform::escapeMarkup(input.supportEmail) + "\">" + platform::escapeMarkup(input.supportEmail) +
+            "</a>, or print it and send it as a fax to " + platform::escapeMarkup(input.supportFax) +
             ". Your technical inquiry is free of charge and is welcome to improve our quality. "
             "Thank you for your cooperation!</p>\r\n";
     // A section that fails ends the report early: what was built so far stays,
@@ -317,7 +317,7 @@ std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& in
                 html += section.build(input);
         }
     } catch (const std::exception& error) {
-        return html + "<p>Report ended early: " + htmlEscape(error.what()) +
+        return html + "<p>Report ended early: " + platform::escapeMarkup(error.what()) +
                "</p>\r\n<h4>=== TERMINATED ===</h4>\r\n";
     }
     return html + "<h4>=== END ===</h4>\r\n";

@@ -3,7 +3,7 @@
 #include "core/WaitCursor.h"
 #include "desktop/DesktopActions.h"
 #include "desktop/DiagnosticsReport.h"
-#include "desktop/HtmlEscape.h"
+#include "platform/text/MarkupEscape.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/IShellOpener.h"
 #include "desktop/QtText.h"
@@ -23,7 +23,7 @@ core::ServiceSlot<IScript>& Script()
 
 std::string unbekannterSkriptbefehl(std::string_view protokoll)
 {
-    return "<p>Unbekannter Skriptbefehl \"" + htmlEscape(protokoll) + "\"!</p>";
+    return "<p>Unbekannter Skriptbefehl \"" + platform::escapeMarkup(protokoll) + "\"!</p>";
 }
 
 TActionController::TActionController(std::shared_ptr<IShellOpener> shell, QObject* parent)

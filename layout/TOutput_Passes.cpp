@@ -1,5 +1,7 @@
 #include "layout/TOutput.h"
 
+#include "layout/internal/SperreGuard.h"
+
 #include "core/Debug.h"
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
@@ -11,18 +13,6 @@
 namespace layout {
 
 namespace {
-
-// Raises the heading lock for the lifetime of the guard.
-class SperreGuard {
-public:
-    explicit SperreGuard(int& sperre) : m_sperre(sperre) { ++m_sperre; }
-    ~SperreGuard() { --m_sperre; }
-    SperreGuard(const SperreGuard&) = delete;
-    SperreGuard& operator=(const SperreGuard&) = delete;
-
-private:
-    int& m_sperre;
-};
 
 std::string formatiert(const char* format, int a, int b, int c, int d = 0, int e = 0)
 {

@@ -1,41 +1,17 @@
 #include "platform/pdf/internal/XmpPacket.h"
 
 #include "platform/pdf/internal/PdfDates.h"
+#include "platform/text/MarkupEscape.h"
 
 namespace platform {
 
 namespace {
 
-std::string escapeXml(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 void addSimple(std::string& xmp, std::string_view property, std::string_view value)
 {
     if (value.empty())
         return;
-    xmp += "   <" + std::string(property) + ">" + escapeXml(value) + "</" + std::string(property) +
+    xmp += "   <" + std::string(property) + ">" + escapeMarkup(value) + "</" + std::string(property) +
            ">\n";
 }
 
@@ -48,7 +24,7 @@ void addContainer(std::string& xmp, std::string_view property, std::string_view 
     const std::string name(property);
     const std::string kind(container);
     xmp += "   <" + name + "><rdf:" + kind + "><rdf:li" + std::string(itemAttributes) + ">" +
-           escapeXml(value) + "</rdf:li></rdf:" + kind + "></" + name + ">\n";
+           escapeMarkup(value) + "</rdf:li></rdf:" + kind + "></" + name + ">\n";
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-#include "desktop/HtmlEscape.h"
+#include "platform/text/MarkupEscape.h"
 
-namespace desktop {
+namespace platform {
 
-std::string htmlEscape(std::string_view text)
+std::string escapeMarkup(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (const char c : text) {
         switch (c) {
         case '&':
             out += "&amp;";
@@ -31,4 +31,4 @@ std::string htmlEscape(std::string_view text)
     return out;
 }
 
-} // namespace desktop
+} // namespace platform
