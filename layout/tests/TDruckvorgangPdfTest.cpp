@@ -1,5 +1,7 @@
 #include "layout/TDruckvorgangPdf.h"
 
+#include "layout/TOutputLayouttest.h"
+
 #include "core/SettingsSections.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "layout/tests/TestDokumente.h"
@@ -155,6 +157,22 @@ TEST_F(TDruckvorgangPdfTest, WritesTextOutlineLinksAndInformationAsPdfA)
     const std::string hersteller(kHerstellerAdresse);
     EXPECT_THAT(linkziele(ziel), ElementsAre(ElementsAre("https://example.org/absatz", hersteller),
                                              ElementsAre(hersteller)));
+}
+
+TEST_F(TDruckvorgangPdfTest, LayoutTestPageBecomesAConformingPdfWithItsText)
+{
+    TOutputLayouttest seite(&m_settings);
+    const auto ziel = m_dir / "layouttest.pdf";
+    TDruckvorgangPdf job(&m_settings, festeOptionen());
+    auto ergebnis = job.InstruktionDrucken(seite, ziel, 1, 1, 0);
+    ASSERT_TRUE(ergebnis) << ergebnis.error();
+    EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
+
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->pages(), 1);
+    EXPECT_THAT(seitentext(*pdf, 0), HasSubstr("RealLeft 20mm"));
+    EXPECT_THAT(seitentext(*pdf, 0), HasSubstr("SheetSizeMm (210mm, 297mm)"));
 }
 
 TEST_F(TDruckvorgangPdfTest, CopiesPageRangeAndVersionFollowTheArguments)
