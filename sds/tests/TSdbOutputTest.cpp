@@ -1,0 +1,216 @@
+#include "sds/TSdbOutput.h"
+
+#include "layout/tests/BlattTestSupport.h"
+#include "sds/SdbKapitel.h"
+
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "core/StreamLogging.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sds {
+namespace {
+
+using layout::test::BlattUmgebung;
+using layout::test::enthaelt;
+
+// One sheet of a sample product laid out on a trace engine, with the outline entries of its
+// print pass and everything logged at verbose level.
+class SdbBlatt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::Logging().set(
+            std::make_shared<core::StreamLogging>(m_log, core::TMeldungsart::maVerbose));
+        u.e.out.OnSetContentEntry = [this](layout::TGenericOutput& s) {
+            if (s.ContentLevel() == 2)
+                kapitel.push_back(s.ContentText());
+            if (s.ContentLevel() == 1)
+                titel.push_back(s.ContentText());
+        };
+    }
+    void TearDown() override { core::Logging().reset(); }
+
+    // Lays out the sheet and prints every page; answers the drawing calls of all pages.
+    std::vector<std::string> drucke(TSdbOutput& blatt, layout::TOutputInstructionsBlatt::Datensatz daten)
+    {
+        blatt.SetDatenAnschrift(std::move(daten), nullptr);
+        blatt.SetAusgabe(&u.e.out);
+        const core::Status layout = u.e.out.DoCalcLayoutNow();
+        EXPECT_TRUE(layout) << layout.error();
+        const std::size_t vorher = u.e.canvas.lines().size();
+        for (int blattNr = 1; blattNr <= u.e.out.MaxSheet(); ++blattNr) {
+            const core::Status seite = u.e.out.SetActiveSheet(blattNr);
+            EXPECT_TRUE(seite) << seite.error();
+        }
+        const std::vector<std::string>& alle = u.e.canvas.lines();
+        std::vector<std::string> zeilen;
+        for (std::size_t i = vorher; i < alle.size(); ++i) {
+            if (!alle[i].starts_with("font "))
+                zeilen.push_back(alle[i]);
+        }
+        return zeilen;
+    }
+
+    std::string log() const { return m_log.str(); }
+
+    BlattUmgebung u;
+    std::vector<std::string> kapitel;
+    std::vector<std::string> titel;
+
+private:
+    std::ostringstream m_log;
+};
+
+struct SprachFall {
+    const char* locale;
+    const char* ersterKapitelAnfang;
+    const char* seite;
+};
+
+TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLanguage)
+{
+    for (const SprachFall& fall : {SprachFall{"de-DE", "ABSCHNITT 1", "Seite:"},
+                                   SprachFall{"en-GB", "SECTION 1", "Page:"}}) {
+        SCOPED_TRACE(fall.locale);
+        kapitel.clear();
+        titel.clear();
+        TSdbOutput blatt(&u.e.settings);
+        const auto daten = u.laden("NC-1001", fall.locale);
+        ASSERT_TRUE(daten);
+        const auto zeilen = drucke(blatt, daten);
+
+        EXPECT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();
+        ASSERT_EQ(kapitel.size(), 16u);
+        for (int abschnitt = 1; abschnitt <= 16; ++abschnitt)
+            EXPECT_EQ(kapitel[static_cast<std::size_t>(abschnitt - 1)],
+                      blatt.DruckLocale()->LoadString(kapitelPhrase(abschnitt)));
+        EXPECT_TRUE(kapitel.front().starts_with(fall.ersterKapitelAnfang)) << kapitel.front();
+
+        // Header on every page: product name, number and the page pair; footer on every page.
+        const int seiten = u.e.out.MaxPage();
+        EXPECT_TRUE(enthaelt(zeilen, blatt.KopfName));
+        EXPECT_TRUE(enthaelt(zeilen, "NC-1001"));
+        EXPECT_EQ(layout::test::anzahl(zeilen, fall.seite), seiten);
+        const std::string fuss(blatt.DruckLocale()->LoadString(560));
+        EXPECT_EQ(layout::test::anzahl(zeilen, fuss), seiten);
+        EXPECT_EQ(titel.front(), daten->KundenDaten().SdbTitel);
+    }
+}
+
+TEST_F(SdbBlatt, KindWithoutPrinterIsLoggedAndTheSheetGoesOn)
+{
+    TSdbOutput blatt(&u.e.settings);
+    drucke(blatt, u.laden("NC-1001", "en-GB"));
+    EXPECT_NE(log().find("(spAngabenProdukt) has no printer and is skipped"), std::string::npos)
+        << log();
+    EXPECT_EQ(kapitel.size(), 16u);
+}
+
+TEST_F(SdbBlatt, FormatPrinterTakesItsKindsBeforeTheFallback)
+{
+    // A format that prints every kind itself: nothing reaches the fallback.
+    struct EigenesFormat : TSdbOutput {
+        using TSdbOutput::TSdbOutput;
+        void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+        {
+            gedruckt.push_back(SdbPars().at(static_cast<std::size_t>(p)));
+            ++p;
+        }
+        std::vector<TSdbPar> gedruckt;
+    } blatt(&u.e.settings);
+    drucke(blatt, u.laden("NC-1001", "en-GB"));
+    EXPECT_EQ(log().find("has no printer"), std::string::npos) << log();
+    ASSERT_FALSE(blatt.gedruckt.empty());
+    EXPECT_EQ(blatt.gedruckt.front(), TSdbPar::spAngabenProdukt);
+}
+
+TEST_F(SdbBlatt, RecordWithoutPrintableBodyGetsHeaderAndFooterOnly)
+{
+    auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+    kopie->KundenDaten().Drucken = false;
+    TSdbOutput blatt(&u.e.settings);
+    const auto zeilen = drucke(blatt, kopie);
+    EXPECT_TRUE(kapitel.empty());
+    EXPECT_EQ(u.e.out.MaxPage(), 1);
+    // The header shows the exposure-scenario title; the outline keeps the sheet title.
+    EXPECT_TRUE(enthaelt(zeilen, "Exposure Scenario"));
+    ASSERT_EQ(titel.size(), 1u);
+    EXPECT_EQ(titel.front(), kopie->KundenDaten().SdbTitel);
+}
+
+TEST_F(SdbBlatt, RecordWithoutUsableFormatEndsTheBodyAndLogsWhy)
+{
+    for (char typ : {'\0', '#'}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        kapitel.clear();
+        auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        kopie->KundenDaten().SdbTyp = typ;
+        TSdbOutput blatt(&u.e.settings);
+        drucke(blatt, kopie);
+        EXPECT_TRUE(blatt.SdbPars().empty());
+        EXPECT_NE(blatt.LadeFehler().find("NC-1001"), std::string::npos) << blatt.LadeFehler();
+        EXPECT_NE(log().find(blatt.LadeFehler()), std::string::npos);
+        EXPECT_TRUE(kapitel.empty());
+    }
+}
+
+TEST_F(SdbBlatt, CustomerLayoutsWithoutFooterPrintNone)
+{
+    for (const char* layoutName : {"Varmoxe", "Pladunir"}) {
+        SCOPED_TRACE(layoutName);
+        u.e.settings.set(core::kTaviroOptions, "LayoutSDS", layoutName);
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+        EXPECT_FALSE(enthaelt(zeilen, std::string(blatt.DruckLocale()->LoadString(560))));
+    }
+}
+
+TEST(TSdbOutputTitel, TitleNamesSheetProductAndLocaleUnlessAPatternIsSet)
+{
+    BlattUmgebung u;
+    TSdbOutput blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    // Simplified for file names by default.
+    EXPECT_EQ(blatt.Titel(), "Safety_Data_Sheet_NC-1001_(en-GB)");
+    u.e.settings.set(core::kTaviroOptions, "PDFNameSDS", "SDS_$m$");
+    blatt.TitelAktualisieren();
+    EXPECT_EQ(blatt.Titel(), "SDS_NC-1001");
+}
+
+TEST(SdbKapitel, KindsFallInTheirSectionsAndLabellingInSectionTwo)
+{
+    struct Fall {
+        TSdbPar kind;
+        int abschnitt;
+    };
+    for (const Fall& f : {Fall{TSdbPar::spAngabenProdukt, 1}, Fall{TSdbPar::spNotfall, 1},
+                          Fall{TSdbPar::spChemChar, 3}, Fall{TSdbPar::spEinstufungGhs, 2},
+                          Fall{TSdbPar::spKennzGhsP, 2}, Fall{TSdbPar::spTranspADR, 14},
+                          Fall{TSdbPar::spVorschrEnde, 15}, Fall{TSdbPar::spInfo, 16},
+                          Fall{TSdbPar::spAnhang10, 16}, Fall{TSdbPar::spEnde, 0}}) {
+        EXPECT_EQ(sdbAbschnitt(f.kind), f.abschnitt) << sdbParName(f.kind);
+    }
+    EXPECT_EQ(kapitelPhrase(0), 0);
+    EXPECT_EQ(kapitelPhrase(1), 1017);
+    EXPECT_EQ(kapitelPhrase(16), 1024);
+    EXPECT_EQ(kapitelPhrase(17), 0);
+}
+
+TEST(SdbKapitel, ChaptersOpenInTurnAndDisplacedKindsStayInTheOpenOne)
+{
+    using enum TSdbPar;
+    const TSdbPars pars{spAngabenProdukt, spNotfall,         spEinstufungGhs, spKennzGhsP,
+                        spChemChar,       spEHAllgemein,     spDatenFlammpunkt, spLoeschG,
+                        spKennzGefbestimmend, spEnde};
+    EXPECT_EQ(kapitelAnfaenge(pars), (std::vector<int>{1, 0, 2, 0, 3, 4, 0, 5, 0, 0}));
+}
+
+} // namespace
+} // namespace sds
