@@ -41,6 +41,12 @@ protected:
     std::vector<std::string> drucke(TSdbOutput& blatt, layout::TOutputInstructionsBlatt::Datensatz daten)
     {
         blatt.SetDatenAnschrift(std::move(daten), nullptr);
+        return drucke(blatt);
+    }
+
+    // Lays out and prints a sheet whose record is set already.
+    std::vector<std::string> drucke(TSdbOutput& blatt)
+    {
         blatt.SetAusgabe(&u.e.out);
         const core::Status layout = u.e.out.DoCalcLayoutNow();
         EXPECT_TRUE(layout) << layout.error();
@@ -169,6 +175,46 @@ TEST_F(SdbBlatt, CustomerLayoutsWithoutFooterPrintNone)
         TSdbOutput blatt(&u.e.settings);
         const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
         EXPECT_FALSE(enthaelt(zeilen, std::string(blatt.DruckLocale()->LoadString(560))));
+    }
+}
+
+TEST_F(SdbBlatt, ReplacedVersionShowsOnlyForRevisionsAfterDecemberFirst2022)
+{
+    using namespace std::chrono;
+    struct Fall {
+        year_month_day datum;
+        bool ersetzt;
+    };
+    for (const Fall& f : {Fall{2022y / December / 1d, false}, Fall{2022y / December / 2d, true}}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned>(f.datum.day())));
+        TSdbOutput blatt(&u.e.settings);
+        blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+        blatt.KopfDatum = core::DateTime{local_days{f.datum}};
+        blatt.KopfErsetztVersion = "7.1";
+        const auto zeilen = drucke(blatt);
+        EXPECT_EQ(enthaelt(zeilen, "Replaces version:"), f.ersetzt);
+        EXPECT_EQ(enthaelt(zeilen, "\"7.1\""), f.ersetzt);
+    }
+}
+
+TEST_F(SdbBlatt, TurkishSheetUsesItsOwnHeaderLabels)
+{
+    struct Fall {
+        core::StringArray laender;
+        bool nummernzeile;
+    };
+    for (const Fall& f : {Fall{{"TR"}, true}, Fall{{"DE", "TR"}, false}}) {
+        SCOPED_TRACE(f.laender.front());
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        kopie->KundenDaten().IsoLaender = f.laender;
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, kopie);
+        for (const char* label : {"Date of issue:", "Preparation date:", "Revision Number:"})
+            EXPECT_TRUE(enthaelt(zeilen, label)) << label;
+        EXPECT_FALSE(enthaelt(zeilen, "Revision date:"));
+        EXPECT_TRUE(enthaelt(zeilen, "Substance/mixture: " + blatt.KopfName));
+        EXPECT_EQ(enthaelt(zeilen, "Form No: NC-1001"), f.nummernzeile);
     }
 }
 
