@@ -218,6 +218,48 @@ TEST_F(SdbBlatt, TurkishSheetUsesItsOwnHeaderLabels)
     }
 }
 
+TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
+{
+    // A format that prints three headed paragraphs of its own and ends the sheet.
+    struct Abschnitte : TSdbOutput {
+        using TSdbOutput::TSdbOutput;
+        void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+        {
+            layout::TOutput& out = *Ausgabe();
+            const char* const titel[] = {"~Exposure scenario 1", "Storage", "Plain heading"};
+            if (p > 2) {
+                p = core::kKeinParagraph;
+                return;
+            }
+            if (p == 0)
+                SectionIntro = "Intro text";
+            out.SetSection(titel[p]);
+            out.TextLeft(out.Tabs().tabLinks, "Body " + std::to_string(p), out.FontInhalt());
+            ++p;
+        }
+        void DatenblattBody(layout::TGenericOutput& s, core::TParagraph& p) override
+        {
+            LandParagraphDrucken(s, p);
+        }
+    } blatt(&u.e.settings);
+    const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+    EXPECT_TRUE(enthaelt(zeilen, "\"Exposure scenario 1\""));
+    EXPECT_FALSE(enthaelt(zeilen, "~Exposure"));
+    EXPECT_EQ(layout::test::anzahl(zeilen, "Intro text"), 1);
+    EXPECT_TRUE(enthaelt(zeilen, "\"Plain heading\""));
+    EXPECT_TRUE(blatt.Lagerungsabschnitt);
+    EXPECT_TRUE(blatt.SectionIntro.empty());
+    // The rule of the marked heading is the last thing drawn before its intro.
+    const auto intro = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+        return z.find("Intro text") != std::string::npos;
+    });
+    ASSERT_NE(intro, zeilen.end());
+    const auto davor = std::find_if(std::make_reverse_iterator(intro), zeilen.rend(),
+                                    [](const std::string& z) { return !z.starts_with("color"); });
+    ASSERT_NE(davor, zeilen.rend());
+    EXPECT_TRUE(davor->starts_with("line ")) << *davor;
+}
+
 TEST(TSdbOutputTitel, TitleNamesSheetProductAndLocaleUnlessAPatternIsSet)
 {
     BlattUmgebung u;
