@@ -218,6 +218,34 @@ TEST_F(SdbBlatt, TurkishSheetUsesItsOwnHeaderLabels)
     }
 }
 
+TEST_F(SdbBlatt, NumberLineFollowsNumberNameAndClassMatrix)
+{
+    struct Fall {
+        const char* numberName;
+        const char* classMatrix;
+        bool nummer;
+        bool klasseMitTrenner;
+        bool klasseAllein;
+    };
+    for (const Fall& f : {Fall{"0", "-1", true, false, false}, Fall{"0", "2", true, true, false},
+                          Fall{"-1", "2", false, false, true}}) {
+        SCOPED_TRACE(std::string(f.numberName) + "/" + f.classMatrix);
+        u.e.settings.set(core::kTaviroOptions, "NumberName", f.numberName);
+        u.e.settings.set(core::kTaviroOptions, "ClassMatrix", f.classMatrix);
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        kopie->KundenDaten().GefahrTabelleErgebnis = "K3";
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, kopie);
+        const std::string nummer =
+            blatt.DruckLocale()->LoadStringKennungLang() + " NC-1001";
+        const std::string klasse = "Worker protection category Class K3";
+        EXPECT_EQ(enthaelt(zeilen, "\"" + nummer), f.nummer);
+        EXPECT_EQ(enthaelt(zeilen, nummer + " / " + klasse), f.klasseMitTrenner);
+        EXPECT_EQ(enthaelt(zeilen, "\"" + klasse + "\""), f.klasseAllein);
+    }
+}
+
 TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
 {
     // A format that prints three headed paragraphs of its own and ends the sheet.
