@@ -75,12 +75,18 @@ protected:
 private:
     // Opens the chapter that starts at Paragraph, if one does.
     void kapitelOeffnen(core::TParagraph Paragraph);
-    // The six field pairs of the header: label and value.
+    // A field pair of the header: label and value; an empty label is no pair.
     struct KopfFeld {
         std::string label;
         std::string wert;
     };
-    std::vector<KopfFeld> kopfFelder(bool ATuerkisch);
+    struct KopfFelder {
+        KopfFeld datum, sprache, revision, seite, version, ersetzt;
+    };
+    KopfFelder kopfFelder(bool ATuerkisch);
+    // The pair's label at x and its value ending at ARechts, on line y.
+    void kopfFeldDrucken(const KopfFeld& AFeld, int x, int ARechts, int y);
+    int kopfFeldBreite(const KopfFeld& AFeld);
     int titelBlockDrucken(int ALinks, int ARechts);
     void nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool ATuerkeiZuerst);
 

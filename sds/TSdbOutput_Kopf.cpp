@@ -55,7 +55,7 @@ void TSdbOutput::TitelAktualisieren()
     TOutputInstructionsBlatt::TitelAktualisieren();
 }
 
-std::vector<TSdbOutput::KopfFeld> TSdbOutput::kopfFelder(bool ATuerkisch)
+TSdbOutput::KopfFelder TSdbOutput::kopfFelder(bool ATuerkisch)
 {
     layout::TOutput& out = *Ausgabe();
     const auto datum = [&](core::DateTime zeit) {
@@ -82,18 +82,31 @@ std::vector<TSdbOutput::KopfFeld> TSdbOutput::kopfFelder(bool ATuerkisch)
     if (alsDatum(KopfDatum) > kErsetztAb && !KopfErsetztVersion.empty())
         ersetzt = {label(529), KopfErsetztVersion};
 
-    // Order of the field column: revision, version, replaces, language, date, then the page.
-    std::vector<KopfFeld> felder{
-        {label(ATuerkisch ? 727 : 720), datum(KopfDatum)},
-        {label(ATuerkisch ? 725 : 1283), version},
-        ersetzt,
-        {label(1204), daten.LandLang()},
-        druckdatum,
-        {label(723), seite},
+    return KopfFelder{
+        .datum = druckdatum,
+        .sprache = {label(1204), daten.LandLang()},
+        .revision = {label(ATuerkisch ? 727 : 720), datum(KopfDatum)},
+        .seite = {label(723), seite},
+        .version = {label(ATuerkisch ? 725 : 1283), version},
+        .ersetzt = ersetzt,
     };
-    if (ATuerkisch)
-        std::rotate(felder.begin() + 1, felder.begin() + 4, felder.begin() + 5);
-    return felder;
+}
+
+void TSdbOutput::kopfFeldDrucken(const KopfFeld& AFeld, int x, int ARechts, int y)
+{
+    if (AFeld.label.empty())
+        return;
+    layout::TOutput& out = *Ausgabe();
+    ZeileGuard guard(out, y);
+    out.TextLeft(x, AFeld.label, out.FontFeld());
+    out.TextRight(ARechts, AFeld.wert, out.FontFeld());
+}
+
+int TSdbOutput::kopfFeldBreite(const KopfFeld& AFeld)
+{
+    if (AFeld.label.empty())
+        return 0;
+    return Ausgabe()->Breite(AFeld.label + AFeld.wert, Ausgabe()->FontFeld());
 }
 
 int TSdbOutput::titelBlockDrucken(int ALinks, int ARechts)
@@ -157,17 +170,24 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
     const bool tuerkisch = enthaelt(daten.IsoLaender, "TR");
     const bool tuerkeiZuerst = !daten.IsoLaender.empty() && daten.IsoLaender.front() == "TR";
     const layout::TabPositionen& tabs = out.Tabs();
-    const std::vector<KopfFeld> felder = kopfFelder(tuerkisch);
-
-    int spaltenBreite = 0;
-    for (const KopfFeld& feld : felder) {
-        if (!feld.label.empty())
-            spaltenBreite = std::max(spaltenBreite, out.Breite(feld.label + feld.wert, out.FontFeld()));
-    }
-    const int spalteLinks = tabs.tabRechts - spaltenBreite - mm(2);
+    const KopfFelder f = kopfFelder(tuerkisch);
     const int logoLayout = intOption("LogoOnRight", 0);
-    const int titelLinks = logoLayout == 0 ? tabs.tab70 : logoLayout == 4 ? tabs.tab50 : tabs.tabLinks;
-    const int titelRechts = spalteLinks - mm(1);
+    const int zweiMm = mm(2);
+
+    // Columns: three on two lines under the title (layout 1) or one beside it.
+    const int breiteLinks = std::max(kopfFeldBreite(f.version), kopfFeldBreite(f.ersetzt)) + zweiMm;
+    const int breiteMitte = std::max(kopfFeldBreite(f.revision), kopfFeldBreite(f.datum)) + zweiMm;
+    const int breiteRechts = std::max(kopfFeldBreite(f.seite), kopfFeldBreite(f.sprache)) + zweiMm;
+    const int spalteBreite = std::max({breiteLinks, breiteMitte, breiteRechts}) - zweiMm;
+    const int spalteLinks = tabs.tabRechts - std::max(spalteBreite, 0) - zweiMm;
+    int titelLinks = tabs.tabLinks;
+    int titelRechts = spalteLinks - mm(1);
+    if (logoLayout == 1)
+        titelRechts = tabs.tab140;
+    else if (logoLayout == 0)
+        titelLinks = tabs.tab70;
+    else if (logoLayout == 4)
+        titelLinks = tabs.tab50;
 
     out.SetTitle("");
     if (daten.Lieferstatus == "I" || daten.Lieferstatus == "F") {
@@ -193,9 +213,12 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
         nameBlockDrucken(titelLinks, titelRechts, tuerkisch, tuerkeiZuerst);
     const int seitenZeile = nameZuerst ? letzteTitelZeile : out.Vertical() - out.FeldHeight();
 
-    if (logoLayout == 0 || logoLayout == 4) {
+    if (logoLayout == 0 || logoLayout == 1 || logoLayout == 4) {
         platform::DevRect logo{tabs.tabLinks + mm(intOption("LogoOffsetL", 0)), titelAnfang,
-                               titelLinks - mm(2), out.Vertical()};
+                               titelLinks - zweiMm, out.Vertical()};
+        if (logoLayout == 1)
+            logo = {tabs.tab140 + zweiMm + mm(intOption("LogoOffsetR", 0)), titelAnfang,
+                    tabs.tabRechts, out.Vertical()};
         if (const int hoehe = intOption("LogoHeightSDS", -1); hoehe >= 0)
             logo.bottom = logo.top + mm(hoehe);
         const int runter = mm(intOption("LogoOffsetD", 0));
@@ -204,24 +227,35 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
         LogoZeichnen(logo, logoLayout);
     }
 
-    const int titelEnde = out.Vertical();
-    int zeile = titelAnfang;
-    for (std::size_t i = 0; i + 1 < felder.size(); ++i) {
-        if (felder[i].label.empty())
-            continue;
-        ZeileGuard guard(out, zeile);
-        out.TextLeft(spalteLinks, felder[i].label, out.FontFeld());
-        out.TextRight(tabs.tabRechts, felder[i].wert, out.FontFeld());
-        zeile += out.FeldHeight();
-    }
-    {
+    if (logoLayout == 1) {
+        TrennlinieZeichnen(layout::TOutput::NoPen);
+        const int mitteLinks = (tabs.tabLinks + tabs.tabRechts - breiteMitte) / 2;
+        const int rechtsLinks = tabs.tabRechts - breiteRechts;
+        const int zeile1 = out.Vertical();
+        const int zeile2 = zeile1 + out.FeldHeight();
+        kopfFeldDrucken(f.version, tabs.tabLinks, tabs.tabLinks + breiteLinks, zeile1);
+        kopfFeldDrucken(f.revision, mitteLinks, mitteLinks + breiteMitte, zeile1);
+        kopfFeldDrucken(f.seite, rechtsLinks, tabs.tabRechts, zeile1);
+        kopfFeldDrucken(f.ersetzt, tabs.tabLinks, tabs.tabLinks + breiteLinks, zeile2);
+        kopfFeldDrucken(f.datum, mitteLinks, mitteLinks + breiteMitte, zeile2);
+        kopfFeldDrucken(f.sprache, rechtsLinks, tabs.tabRechts, zeile2);
+        out.SetVertical(zeile2 + out.FeldHeight());
+    } else {
+        const int titelEnde = out.Vertical();
+        const std::vector<const KopfFeld*> spalte =
+            tuerkisch ? std::vector{&f.revision, &f.datum, &f.version, &f.ersetzt, &f.sprache}
+                      : std::vector{&f.revision, &f.version, &f.ersetzt, &f.sprache, &f.datum};
+        int zeile = titelAnfang;
+        for (const KopfFeld* feld : spalte) {
+            if (feld->label.empty())
+                continue;
+            kopfFeldDrucken(*feld, spalteLinks, tabs.tabRechts, zeile);
+            zeile += out.FeldHeight();
+        }
         const int seiteY = std::max(seitenZeile, zeile);
-        ZeileGuard guard(out, seiteY);
-        out.TextLeft(spalteLinks, felder.back().label, out.FontFeld());
-        out.TextRight(tabs.tabRechts, felder.back().wert, out.FontFeld());
-        zeile = seiteY + out.FeldHeight();
+        kopfFeldDrucken(f.seite, spalteLinks, tabs.tabRechts, seiteY);
+        out.SetVertical(std::max(titelEnde, seiteY + out.FeldHeight()));
     }
-    out.SetVertical(std::max(titelEnde, zeile));
     if (option("LayoutSDS", "") == "Pladunir") {
         out.VerticalSpace(2 * out.KapitelHeight());
     } else {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,42 @@ TEST_F(SdbBlatt, NumberLineFollowsNumberNameAndClassMatrix)
         EXPECT_EQ(enthaelt(zeilen, nummer + " / " + klasse), f.klasseMitTrenner);
         EXPECT_EQ(enthaelt(zeilen, "\"" + klasse + "\""), f.klasseAllein);
     }
+}
+
+// Position of the first drawn text that starts with the given text.
+std::pair<int, int> textPosition(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    for (const std::string& z : zeilen) {
+        int x = 0;
+        int y = 0;
+        char rest[256] = {};
+        if (std::sscanf(z.c_str(), "text %d,%d \"%255[^\n]", &x, &y, rest) == 3 &&
+            std::string_view(rest).starts_with(text))
+            return {x, y};
+    }
+    return {-1, -1};
+}
+
+TEST_F(SdbBlatt, HeaderLayoutOneSetsTheFieldsInThreeColumnsOnTwoLines)
+{
+    u.e.settings.set(core::kTaviroOptions, "LogoOnRight", "1");
+    TSdbOutput blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    blatt.KopfErsetztVersion = "7.1";
+    const auto zeilen = drucke(blatt);
+    const auto version = textPosition(zeilen, "Version:");
+    const auto revision = textPosition(zeilen, "Revision date:");
+    const auto seite = textPosition(zeilen, "Page:");
+    const auto ersetzt = textPosition(zeilen, "Replaces version:");
+    const auto sprache = textPosition(zeilen, "Language:");
+    ASSERT_NE(version.first, -1);
+    EXPECT_EQ(version.second, revision.second);
+    EXPECT_EQ(version.second, seite.second);
+    EXPECT_LT(version.first, revision.first);
+    EXPECT_LT(revision.first, seite.first);
+    EXPECT_GT(ersetzt.second, version.second);
+    EXPECT_EQ(ersetzt.second, sprache.second);
+    EXPECT_EQ(ersetzt.first, version.first);
 }
 
 TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
