@@ -87,6 +87,10 @@ private:
     // The pair's label at x and its value ending at ARechts, on line y.
     void kopfFeldDrucken(const KopfFeld& AFeld, int x, int ARechts, int y);
     int kopfFeldBreite(const KopfFeld& AFeld);
+    // The logo across the text width above everything else (logo layout 3).
+    void logoObenDrucken();
+    // A dark band above the header (Magic letter R).
+    void dunklesBandDrucken();
     int titelBlockDrucken(int ALinks, int ARechts);
     void nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool ATuerkeiZuerst);
 

@@ -15,6 +15,8 @@ using namespace std::chrono;
 
 constexpr platform::Colorref kRot = 0x0000FF;
 constexpr platform::Colorref kSchwarz = 0x000000;
+// The band above the header that Magic letter R asks for.
+constexpr platform::Colorref kDunklesBand = 0x603000;
 // Sheets revised after this day name the version they replace.
 constexpr year_month_day kErsetztAb{year{2022}, December, day{1}};
 
@@ -159,6 +161,29 @@ void TSdbOutput::nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool
     out.TextFgColor(kSchwarz);
 }
 
+void TSdbOutput::logoObenDrucken()
+{
+    layout::TOutput& out = *Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    const platform::DevRect logo{tabs.tabLinks + mm(intOption("LogoOffsetL", 0)), out.Vertical(),
+                                 tabs.tabRechts + mm(intOption("LogoOffsetR", 0)),
+                                 out.Vertical() + mm(intOption("LogoHeightSDS", 20))};
+    LogoZeichnen(logo, 3);
+    out.SetVertical(logo.bottom + mm(1));
+}
+
+void TSdbOutput::dunklesBandDrucken()
+{
+    layout::TOutput& out = *Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    platform::Brush& band = out.brush(layout::TOutput::OrangeBrush);
+    band.color = kDunklesBand;
+    out.DrawRectangle(tabs.tabLinks, out.Vertical() - mm(5), tabs.tabRechts, out.Vertical(),
+                      layout::TOutput::NoPen, layout::TOutput::OrangeBrush);
+    out.VerticalSpace(mm(3));
+    band.color = 0xFFFFFF;
+}
+
 void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
 {
     layout::TOutput* outPtr = Ausgabe();
@@ -188,6 +213,11 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
         titelLinks = tabs.tab70;
     else if (logoLayout == 4)
         titelLinks = tabs.tab50;
+
+    if (logoLayout == 3)
+        logoObenDrucken();
+    if (option("Magic", "").find('R') != std::string::npos)
+        dunklesBandDrucken();
 
     out.SetTitle("");
     if (daten.Lieferstatus == "I" || daten.Lieferstatus == "F") {

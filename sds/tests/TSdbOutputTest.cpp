@@ -284,6 +284,18 @@ TEST_F(SdbBlatt, HeaderLayoutOneSetsTheFieldsInThreeColumnsOnTwoLines)
     EXPECT_EQ(ersetzt.first, version.first);
 }
 
+TEST_F(SdbBlatt, MagicRDrawsTheDarkBandAboveTheHeaderOnEveryPage)
+{
+    for (const char* magic : {"", "xRk"}) {
+        SCOPED_TRACE(magic);
+        u.e.settings.set(core::kTaviroOptions, "Magic", magic);
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+        const int baender = layout::test::anzahl(zeilen, "brush solid #003060");
+        EXPECT_EQ(baender, *magic == '\0' ? 0 : u.e.out.MaxPage());
+    }
+}
+
 TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
 {
     // A format that prints three headed paragraphs of its own and ends the sheet.
