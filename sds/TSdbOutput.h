@@ -8,6 +8,7 @@
 #include "sds/TSdbPar.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sds {
@@ -41,6 +42,14 @@ public:
     virtual void DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
     // The chapter band text of section 1 to 16 in this format.
     virtual std::string KapitelText(int AAbschnitt) const;
+
+    // The label of an EC number: "List number:" for numbers from 6 to 9 on records edited
+    // from 1 March 2020, "EC-number:" otherwise (an empty number included).
+    std::string EgNummerTitel(std::string_view AEgNummer);
+    // The UN number text of one transport mode: inland waterways ("ADN") write numbers from
+    // 9000 as "ID"; "MX", "CL" and "ANTT" write the print language's word for UN; every other
+    // mode and a text without a four-digit number after "UN " stay as they are.
+    std::string UnNummerAnpassen(std::string AUnNummer, std::string_view AModus) const;
 
     void DatenblattHeader(layout::TGenericOutput& Sender);
     void DatenblattChapter(layout::TGenericOutput& Sender);

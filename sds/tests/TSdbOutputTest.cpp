@@ -338,6 +338,50 @@ TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
     EXPECT_TRUE(davor->starts_with("line ")) << *davor;
 }
 
+TEST(TSdbOutputNummern, EcNumberLabelDependsOnTheFirstDigitAndTheEditDate)
+{
+    using namespace std::chrono;
+    struct Fall {
+        year_month_day bearbeitet;
+        const char* nummer;
+        const char* label;
+    };
+    BlattUmgebung u;
+    for (const Fall& f : {Fall{2020y / March / 1d, "603-117-8", "List number:"},
+                          Fall{2020y / February / 29d, "603-117-8", "EC-number:"},
+                          Fall{2024y / May / 1d, "200-578-6", "EC-number:"},
+                          Fall{2024y / May / 1d, "", "EC-number:"}}) {
+        SCOPED_TRACE(f.nummer);
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        ASSERT_FALSE(kopie->KundenDaten().Stoffnamen.empty());
+        kopie->KundenDaten().Stoffnamen.front().Bearbeitet =
+            core::DateTime{local_days{f.bearbeitet}};
+        TSdbOutput blatt(&u.e.settings);
+        blatt.SetDatenAnschrift(kopie, nullptr);
+        EXPECT_EQ(blatt.EgNummerTitel(f.nummer), f.label);
+    }
+}
+
+TEST(TSdbOutputNummern, UnNumberFollowsTheTransportMode)
+{
+    struct Fall {
+        const char* nummer;
+        const char* modus;
+        const char* erwartet;
+    };
+    BlattUmgebung u;
+    TSdbOutput blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    for (const Fall& f : {Fall{"UN 9006", "ADN", "ID 9006"}, Fall{"UN 1230", "ADN", "UN 1230"},
+                          Fall{"UN 90x6", "ADN", "UN 90x6"}, Fall{"UN 90", "ADN", "UN 90"},
+                          Fall{"UN 9006", "TDG", "UN 9006"}, Fall{"UN 1230", "CL", "UN 1230"},
+                          Fall{"xx", "MX", "xx"}}) {
+        SCOPED_TRACE(std::string(f.nummer) + " " + f.modus);
+        EXPECT_EQ(blatt.UnNummerAnpassen(f.nummer, f.modus), f.erwartet);
+    }
+}
+
 TEST(TSdbOutputTitel, TitleNamesSheetProductAndLocaleUnlessAPatternIsSet)
 {
     BlattUmgebung u;
