@@ -296,6 +296,35 @@ TEST_F(SdbBlatt, MagicRDrawsTheDarkBandAboveTheHeaderOnEveryPage)
     }
 }
 
+TEST_F(SdbBlatt, ChapterBandTextColourFollowsTheBand)
+{
+    struct Fall {
+        const char* sectionColor;
+        const char* band;
+        const char* text;
+    };
+    // Sub-section colour red (0x0000FF); a white band takes it, a dark one writes white.
+    u.e.settings.set(core::kTaviroOptions, "SubsectionColor", "255");
+    for (const Fall& f : {Fall{"16777215", "brush solid #ffffff", "textcolor #ff0000"},
+                          Fall{"8388608", "brush solid #000080", "textcolor #ffffff"},
+                          Fall{"12648447", "brush solid #ffffc0", "textcolor #000000"}}) {
+        SCOPED_TRACE(f.sectionColor);
+        u.e.settings.set(core::kTaviroOptions, "SectionColor", f.sectionColor);
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+        // The band of section 1, then its text in the band's text colour.
+        const auto band = std::find_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
+            return z.starts_with("rect ") && z.find(f.band) != std::string::npos;
+        });
+        ASSERT_NE(band, zeilen.end());
+        const auto farbe = std::find_if(band, zeilen.end(), [](const std::string& z) {
+            return z.starts_with("textcolor ");
+        });
+        ASSERT_NE(farbe, zeilen.end());
+        EXPECT_EQ(*farbe, f.text);
+    }
+}
+
 TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
 {
     // A format that prints three headed paragraphs of its own and ends the sheet.
