@@ -1,0 +1,59 @@
+#include "sds/SdbKapitel.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace sds {
+namespace {
+
+struct KindGruppe {
+    TSdbPar first; // the first kind of the group in enumeration order
+    int abschnitt;
+};
+
+// The groups of the enumeration in ascending order of their first kind.
+constexpr std::array kGruppen{
+    KindGruppe{TSdbPar::spAngabenProdukt, 1}, KindGruppe{TSdbPar::spChemChar, 3},
+    KindGruppe{TSdbPar::spEinstufungGhs, 2},  KindGruppe{TSdbPar::spEHAllgemein, 4},
+    KindGruppe{TSdbPar::spFlamminfo, 5},      KindGruppe{TSdbPar::spPersonenmass, 6},
+    KindGruppe{TSdbPar::spUmgang, 7},         KindGruppe{TSdbPar::spGrenztab0, 8},
+    KindGruppe{TSdbPar::spDatenAussehen, 9},  KindGruppe{TSdbPar::spReaktivitaet, 10},
+    KindGruppe{TSdbPar::spToxKinetik, 11},    KindGruppe{TSdbPar::spAquatox, 12},
+    KindGruppe{TSdbPar::spAbfallSnP, 13},     KindGruppe{TSdbPar::spTransUNNummer, 14},
+    KindGruppe{TSdbPar::spKennzeichnung, 2},  KindGruppe{TSdbPar::spVorschrStart, 15},
+    KindGruppe{TSdbPar::spInfo, 16},          KindGruppe{TSdbPar::spEnde, 0},
+};
+
+// Headings of sections 1 to 16.
+constexpr std::array kKapitelPhrasen{1017, 1025, 1026, 1027, 1028, 1029, 1030, 1031,
+                                     1032, 1018, 1019, 1020, 1021, 1022, 1023, 1024};
+
+} // namespace
+
+int sdbAbschnitt(TSdbPar kind)
+{
+    const auto nach = std::upper_bound(kGruppen.begin(), kGruppen.end(), kind,
+                                       [](TSdbPar k, const KindGruppe& g) { return k < g.first; });
+    return std::prev(nach)->abschnitt;
+}
+
+std::vector<int> kapitelAnfaenge(const TSdbPars& pars)
+{
+    std::vector<int> anfaenge(pars.size(), 0);
+    int offen = 0;
+    for (std::size_t i = 0; i < pars.size(); ++i) {
+        if (sdbAbschnitt(pars[i]) == offen + 1)
+            anfaenge[i] = ++offen;
+    }
+    return anfaenge;
+}
+
+int kapitelPhrase(int abschnitt)
+{
+    if (abschnitt < 1 || abschnitt > static_cast<int>(kKapitelPhrasen.size()))
+        return 0;
+    return kKapitelPhrasen[static_cast<std::size_t>(abschnitt - 1)];
+}
+
+} // namespace sds

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sds/TSdbPar.h"
+
+#include <vector>
+
+namespace sds {
+
+// The sheet section (1 to 16) a paragraph kind stands in, by the kind's group;
+// the labelling kinds belong to section 2. 0 for spEnde, which stands in none.
+int sdbAbschnitt(TSdbPar kind);
+
+// The phrase of the heading of section 1 to 16 ("SECTION 1: Identification of
+// ..."); 0 for a number outside that range.
+int kapitelPhrase(int abschnitt);
+
+// For each position of a paragraph order, the section whose chapter opens there (0 for
+// none): a section opens at the first kind of the section after the open one. A kind of a
+// later section that a format places early (a section 9 value under fire-fighting measures)
+// stays in the open chapter.
+std::vector<int> kapitelAnfaenge(const TSdbPars& pars);
+
+} // namespace sds

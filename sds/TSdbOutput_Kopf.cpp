@@ -1,0 +1,368 @@
+#include "sds/TSdbOutput.h"
+
+#include "core/ILocaleRes.h"
+#include "layout/TOutput.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace sds {
+namespace {
+
+using namespace std::chrono;
+
+constexpr platform::Colorref kRot = 0x0000FF;
+constexpr platform::Colorref kSchwarz = 0x000000;
+// The band above the header that Magic letter R asks for.
+constexpr platform::Colorref kDunklesBand = 0x603000;
+// Sheets revised after this day name the version they replace.
+constexpr year_month_day kErsetztAb{year{2022}, December, day{1}};
+
+year_month_day alsDatum(core::DateTime zeit)
+{
+    return year_month_day{floor<days>(zeit)};
+}
+
+bool enthaelt(const core::StringArray& liste, std::string_view wert)
+{
+    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+}
+
+// The engine's cursor moved to a line for one drawing and back afterwards.
+class ZeileGuard {
+public:
+    ZeileGuard(layout::TOutput& out, int y) : m_out(out), m_alt(out.Vertical())
+    {
+        m_out.SetVertical(y);
+    }
+    ~ZeileGuard() { m_out.SetVertical(m_alt); }
+    ZeileGuard(const ZeileGuard&) = delete;
+    ZeileGuard& operator=(const ZeileGuard&) = delete;
+
+private:
+    layout::TOutput& m_out;
+    int m_alt;
+};
+
+} // namespace
+
+void TSdbOutput::TitelAktualisieren()
+{
+    std::string muster = option("PDFNameSDS", "");
+    if (muster.empty())
+        muster = phrase(1189) + " $m$ ($l$)";
+    m_titel = muster;
+    TOutputInstructionsBlatt::TitelAktualisieren();
+}
+
+TSdbOutput::KopfFelder TSdbOutput::kopfFelder(bool ATuerkisch)
+{
+    layout::TOutput& out = *Ausgabe();
+    const auto datum = [&](core::DateTime zeit) {
+        return out.MyDatenKonverter().DatumFormatieren(alsDatum(zeit));
+    };
+    const auto label = [&](int nummer) { return phrase(nummer) + ":"; };
+    const productdata::TKundenStammdaten& daten = *Daten();
+
+    KopfFeld druckdatum;
+    if (ATuerkisch)
+        druckdatum = {label(719), datum(KopfDatum)};
+    else if (option("DateOfPrintSDS", "1") != "0")
+        druckdatum = {phrase(722), out.MyDatenKonverter().DatumFormatieren(today())};
+    else
+        druckdatum = {label(718), datum(Erstellt())};
+
+    std::string version = KopfVersion;
+    if (!daten.Gueltigkeit.empty())
+        version += ", " + daten.Gueltigkeit;
+    char seite[64];
+    std::snprintf(seite, sizeof seite, "%d %s %d", out.ActivePage(), phrase(726).c_str(),
+                  out.MaxPage());
+    KopfFeld ersetzt;
+    if (alsDatum(KopfDatum) > kErsetztAb && !KopfErsetztVersion.empty())
+        ersetzt = {label(529), KopfErsetztVersion};
+
+    return KopfFelder{
+        .datum = druckdatum,
+        .sprache = {label(1204), daten.LandLang()},
+        .revision = {label(ATuerkisch ? 727 : 720), datum(KopfDatum)},
+        .seite = {label(723), seite},
+        .version = {label(ATuerkisch ? 725 : 1283), version},
+        .ersetzt = ersetzt,
+    };
+}
+
+void TSdbOutput::kopfFeldDrucken(const KopfFeld& AFeld, int x, int ARechts, int y)
+{
+    if (AFeld.label.empty())
+        return;
+    layout::TOutput& out = *Ausgabe();
+    ZeileGuard guard(out, y);
+    out.TextLeft(x, AFeld.label, out.FontFeld());
+    out.TextRight(ARechts, AFeld.wert, out.FontFeld());
+}
+
+int TSdbOutput::kopfFeldBreite(const KopfFeld& AFeld)
+{
+    if (AFeld.label.empty())
+        return 0;
+    return Ausgabe()->Breite(AFeld.label + AFeld.wert, Ausgabe()->FontFeld());
+}
+
+int TSdbOutput::titelBlockDrucken(int ALinks, int ARechts)
+{
+    layout::TOutput& out = *Ausgabe();
+    const productdata::TKundenStammdaten& daten = *Daten();
+    if (out.ActivePage() == 1)
+        out.SetContentEntry(daten.SdbTitel, 1);
+    const std::string titel = daten.Drucken ? daten.SdbTitel : phrase(549);
+    int font = FontHeader;
+    if (out.Breite(titel + " ", FontHeader) > ARechts - ALinks)
+        font = out.FontAbschnitt();
+    else if (intOption("TitleStyle", 0) == 1)
+        font = out.FontInhalt();
+    out.TextFgColor(KopfVgFarbe);
+    out.MultilineLeft(ALinks, font, ALinks, font, ARechts, titel, 0);
+    const bool ohneUntertitel = option("Magic", "").find('k') != std::string::npos &&
+                                !daten.IsoLaender.empty() && daten.IsoLaender.front() == "KR";
+    if (!ohneUntertitel)
+        out.MultilineLeft(ALinks, out.FontFeld(), ALinks, out.FontFeld(), ARechts,
+                          daten.SdbUntertitel, 0);
+    out.TextFgColor(kSchwarz);
+    return out.Vertical() - out.FeldHeight();
+}
+
+void TSdbOutput::nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool ATuerkeiZuerst)
+{
+    layout::TOutput& out = *Ausgabe();
+    const productdata::TKundenStammdaten& daten = *Daten();
+    out.TextFgColor(TitelVgFarbe);
+    const bool trennung = out.TrennungNachVorschlag;
+    out.TrennungNachVorschlag = true;
+    const std::string name = ATuerkisch ? phrase(724) + ": " + KopfName : KopfName;
+    out.MultilineLeft(ALinks, FontTitel, ALinks, FontTitel, ARechts, name, 0);
+    out.MultilineLeft(ALinks, FontTitel, ALinks, FontTitel, ARechts, Titelzusatz, 0);
+    out.TrennungNachVorschlag = trennung;
+
+    std::string nummer;
+    if (ATuerkeiZuerst)
+        nummer = phrase(721) + ": " + KopfNummer;
+    else if (intOption("NumberName", 0) != -1 && DruckLocale() != nullptr)
+        nummer = DruckLocale()->LoadStringKennungLang() + " " + KopfNummer;
+    if (intOption("ClassMatrix", -1) != -1) {
+        if (!nummer.empty())
+            nummer += " / ";
+        nummer += phrase(525) + " " + daten.GefahrTabelleErgebnis;
+    }
+    if (!nummer.empty())
+        out.MultilineLeft(ALinks, out.FontFeld(), ALinks, out.FontFeld(), ARechts, nummer, 0);
+    out.TextFgColor(kSchwarz);
+}
+
+void TSdbOutput::logoObenDrucken()
+{
+    layout::TOutput& out = *Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    const platform::DevRect logo{tabs.tabLinks + mm(intOption("LogoOffsetL", 0)), out.Vertical(),
+                                 tabs.tabRechts + mm(intOption("LogoOffsetR", 0)),
+                                 out.Vertical() + mm(intOption("LogoHeightSDS", 20))};
+    LogoZeichnen(logo, 3);
+    out.SetVertical(logo.bottom + mm(1));
+}
+
+void TSdbOutput::dunklesBandDrucken()
+{
+    layout::TOutput& out = *Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    platform::Brush& band = out.brush(layout::TOutput::OrangeBrush);
+    band.color = kDunklesBand;
+    out.DrawRectangle(tabs.tabLinks, out.Vertical() - mm(5), tabs.tabRechts, out.Vertical(),
+                      layout::TOutput::NoPen, layout::TOutput::OrangeBrush);
+    out.VerticalSpace(mm(3));
+    band.color = 0xFFFFFF;
+}
+
+void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* outPtr = Ausgabe();
+    if (outPtr == nullptr || Daten() == nullptr)
+        return;
+    layout::TOutput& out = *outPtr;
+    ++out.UeberschriftSperre;
+    const productdata::TKundenStammdaten& daten = *Daten();
+    const bool tuerkisch = enthaelt(daten.IsoLaender, "TR");
+    const bool tuerkeiZuerst = !daten.IsoLaender.empty() && daten.IsoLaender.front() == "TR";
+    const layout::TabPositionen& tabs = out.Tabs();
+    const KopfFelder f = kopfFelder(tuerkisch);
+    const int logoLayout = intOption("LogoOnRight", 0);
+    const int zweiMm = mm(2);
+
+    // Columns: three on two lines under the title (layout 1) or one beside it.
+    const int breiteLinks = std::max(kopfFeldBreite(f.version), kopfFeldBreite(f.ersetzt)) + zweiMm;
+    const int breiteMitte = std::max(kopfFeldBreite(f.revision), kopfFeldBreite(f.datum)) + zweiMm;
+    const int breiteRechts = std::max(kopfFeldBreite(f.seite), kopfFeldBreite(f.sprache)) + zweiMm;
+    const int spalteBreite = std::max({breiteLinks, breiteMitte, breiteRechts}) - zweiMm;
+    const int spalteLinks = tabs.tabRechts - std::max(spalteBreite, 0) - zweiMm;
+    int titelLinks = tabs.tabLinks;
+    int titelRechts = spalteLinks - mm(1);
+    if (logoLayout == 1)
+        titelRechts = tabs.tab140;
+    else if (logoLayout == 0)
+        titelLinks = tabs.tab70;
+    else if (logoLayout == 4)
+        titelLinks = tabs.tab50;
+
+    if (logoLayout == 3)
+        logoObenDrucken();
+    if (option("Magic", "").find('R') != std::string::npos)
+        dunklesBandDrucken();
+
+    out.SetTitle("");
+    if (daten.Lieferstatus == "I" || daten.Lieferstatus == "F") {
+        out.TextFgColor(kRot);
+        out.MultilineLeft(titelLinks, out.FontInhaltFett(), titelLinks, out.FontInhaltFett(),
+                          titelRechts, "*** FOR INTERNAL REVIEW ONLY ***", 0);
+        out.TextFgColor(kSchwarz);
+    }
+    const int titelAnfang = out.Vertical();
+    const bool nameZuerst = option("HeaderSequenceChange", "0") == "1";
+    int letzteTitelZeile = 0;
+    if (nameZuerst)
+        nameBlockDrucken(titelLinks, titelRechts, tuerkisch, tuerkeiZuerst);
+    else
+        letzteTitelZeile = titelBlockDrucken(titelLinks, titelRechts);
+    if (option("LayoutSDS", "") == "Varmoxe")
+        out.VerticalProz(0.14);
+    else
+        out.VerticalSpace(out.FeldHeight());
+    if (nameZuerst)
+        letzteTitelZeile = titelBlockDrucken(titelLinks, titelRechts);
+    else
+        nameBlockDrucken(titelLinks, titelRechts, tuerkisch, tuerkeiZuerst);
+    const int seitenZeile = nameZuerst ? letzteTitelZeile : out.Vertical() - out.FeldHeight();
+
+    if (logoLayout == 0 || logoLayout == 1 || logoLayout == 4) {
+        platform::DevRect logo{tabs.tabLinks + mm(intOption("LogoOffsetL", 0)), titelAnfang,
+                               titelLinks - zweiMm, out.Vertical()};
+        if (logoLayout == 1)
+            logo = {tabs.tab140 + zweiMm + mm(intOption("LogoOffsetR", 0)), titelAnfang,
+                    tabs.tabRechts, out.Vertical()};
+        if (const int hoehe = intOption("LogoHeightSDS", -1); hoehe >= 0)
+            logo.bottom = logo.top + mm(hoehe);
+        const int runter = mm(intOption("LogoOffsetD", 0));
+        logo.top += runter;
+        logo.bottom += runter;
+        LogoZeichnen(logo, logoLayout);
+    }
+
+    if (logoLayout == 1) {
+        TrennlinieZeichnen(layout::TOutput::NoPen);
+        const int mitteLinks = (tabs.tabLinks + tabs.tabRechts - breiteMitte) / 2;
+        const int rechtsLinks = tabs.tabRechts - breiteRechts;
+        const int zeile1 = out.Vertical();
+        const int zeile2 = zeile1 + out.FeldHeight();
+        kopfFeldDrucken(f.version, tabs.tabLinks, tabs.tabLinks + breiteLinks, zeile1);
+        kopfFeldDrucken(f.revision, mitteLinks, mitteLinks + breiteMitte, zeile1);
+        kopfFeldDrucken(f.seite, rechtsLinks, tabs.tabRechts, zeile1);
+        kopfFeldDrucken(f.ersetzt, tabs.tabLinks, tabs.tabLinks + breiteLinks, zeile2);
+        kopfFeldDrucken(f.datum, mitteLinks, mitteLinks + breiteMitte, zeile2);
+        kopfFeldDrucken(f.sprache, rechtsLinks, tabs.tabRechts, zeile2);
+        out.SetVertical(zeile2 + out.FeldHeight());
+    } else {
+        const int titelEnde = out.Vertical();
+        const std::vector<const KopfFeld*> spalte =
+            tuerkisch ? std::vector{&f.revision, &f.datum, &f.version, &f.ersetzt, &f.sprache}
+                      : std::vector{&f.revision, &f.version, &f.ersetzt, &f.sprache, &f.datum};
+        int zeile = titelAnfang;
+        for (const KopfFeld* feld : spalte) {
+            if (feld->label.empty())
+                continue;
+            kopfFeldDrucken(*feld, spalteLinks, tabs.tabRechts, zeile);
+            zeile += out.FeldHeight();
+        }
+        const int seiteY = std::max(seitenZeile, zeile);
+        kopfFeldDrucken(f.seite, spalteLinks, tabs.tabRechts, seiteY);
+        out.SetVertical(std::max(titelEnde, seiteY + out.FeldHeight()));
+    }
+    if (option("LayoutSDS", "") == "Pladunir") {
+        out.VerticalSpace(2 * out.KapitelHeight());
+    } else {
+        TrennlinieZeichnen(layout::TOutput::BlattPen);
+        out.VerticalSpace(out.FeldHeight());
+    }
+    --out.UeberschriftSperre;
+}
+
+void TSdbOutput::DatenblattChapter(layout::TGenericOutput&)
+{
+    layout::TOutput& out = *Ausgabe();
+    if (!out.Seitenanfang())
+        out.VerticalSpace(out.KapitelHeight());
+    const std::string text = out.Chapter();
+    out.SetContentEntry(text, 2);
+    out.VerticalSpace(mm(1));
+    const layout::TabPositionen& tabs = out.Tabs();
+    const int links = tabs.tabLinks + mm(1);
+    const int rechts = tabs.tabRechts - mm(1);
+    const int oben = out.Vertical();
+    out.MultilineHoehe(text, links, out.FontKapitel(), rechts);
+    const int unten = out.Vertical();
+    out.SetVertical(oben);
+
+    platform::Brush& band = out.brush(layout::TOutput::OrangeBrush);
+    band.color = KapitelHgFarbe;
+    platform::Pen& rahmen = out.pen(layout::TOutput::NoPen);
+    const platform::Colorref rahmenFarbe = rahmen.color;
+    if (rahmenFarbe != KapitelRahmenFarbe)
+        rahmen.color = KapitelHgFarbe;
+    out.DrawRectangle(tabs.tabLinks, oben - mm(1), tabs.tabRechts, unten + mm(1),
+                      layout::TOutput::NoPen, layout::TOutput::OrangeBrush);
+    rahmen.color = rahmenFarbe;
+
+    out.TextFgColor(KapitelVgFarbe);
+    out.SetInput(text);
+    const bool zentriert = option("ChapterLeftSDS", "0") != "1";
+    out.MultilineLeft(links, out.FontKapitel(), links, out.FontKapitel(), rechts, zentriert);
+    out.TextFgColor(kSchwarz);
+    out.VerticalSpace(mm(2));
+}
+
+void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
+{
+    layout::TOutput& out = *Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    std::string text = out.Section();
+    const std::string unterabschnitt = out.SubSection();
+    const bool mitLinie = text.starts_with('~');
+    if (mitLinie)
+        text.erase(0, 1);
+    if (!text.empty() && text == phrase(1079))
+        Lagerungsabschnitt = true;
+    if (!text.empty()) {
+        out.SetContentEntry(text, 3);
+        if (mitLinie) {
+            out.DrawLine(tabs.tabLinks, out.Vertical(), tabs.tabRechts, out.Vertical(),
+                         layout::TOutput::NoPen);
+            out.VerticalSpace(mm(2));
+            if (!SectionIntro.empty()) {
+                out.TextLeft(tabs.tabLinks, SectionIntro, out.FontFeld());
+                out.VerticalSpace(out.InhaltHeight());
+            }
+        }
+        SectionIntro.clear();
+        out.TextFgColor(AbschnittVgFarbe);
+        if (out.MultilineLeft(tabs.tabLinks, out.FontAbschnitt(), tabs.tabLinks,
+                              out.FontAbschnitt(), tabs.tabRechts, text, 0)) {
+            out.VerticalSpace((out.ForceSection ? out.AbschnittHeight() : out.FeldHeight()) / 2);
+        }
+        out.TextFgColor(kSchwarz);
+    }
+    if (!unterabschnitt.empty()) {
+        out.TextLeft(tabs.tabLinks, unterabschnitt, out.FontInhaltFett());
+        out.VerticalSpace(mm(1) + out.InhaltHeight());
+    }
+}
+
+} // namespace sds

@@ -1,0 +1,455 @@
+#include "sds/TSdbOutput.h"
+
+#include "layout/tests/BlattTestSupport.h"
+#include "sds/SdbKapitel.h"
+
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "core/StreamLogging.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace sds {
+namespace {
+
+using layout::test::BlattUmgebung;
+using layout::test::enthaelt;
+
+// One sheet of a sample product laid out on a trace engine, with the outline entries of its
+// print pass and everything logged at verbose level.
+class SdbBlatt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::Logging().set(
+            std::make_shared<core::StreamLogging>(m_log, core::TMeldungsart::maVerbose));
+        u.e.out.OnSetContentEntry = [this](layout::TGenericOutput& s) {
+            if (s.ContentLevel() == 2)
+                kapitel.push_back(s.ContentText());
+            if (s.ContentLevel() == 1)
+                titel.push_back(s.ContentText());
+        };
+    }
+    void TearDown() override { core::Logging().reset(); }
+
+    // Lays out the sheet and prints every page; answers the drawing calls of all pages.
+    std::vector<std::string> drucke(TSdbOutput& blatt, layout::TOutputInstructionsBlatt::Datensatz daten)
+    {
+        blatt.SetDatenAnschrift(std::move(daten), nullptr);
+        return drucke(blatt);
+    }
+
+    // Lays out and prints a sheet whose record is set already.
+    std::vector<std::string> drucke(TSdbOutput& blatt)
+    {
+        blatt.SetAusgabe(&u.e.out);
+        const core::Status layout = u.e.out.DoCalcLayoutNow();
+        EXPECT_TRUE(layout) << layout.error();
+        const std::size_t vorher = u.e.canvas.lines().size();
+        for (int blattNr = 1; blattNr <= u.e.out.MaxSheet(); ++blattNr) {
+            const core::Status seite = u.e.out.SetActiveSheet(blattNr);
+            EXPECT_TRUE(seite) << seite.error();
+        }
+        const std::vector<std::string>& alle = u.e.canvas.lines();
+        std::vector<std::string> zeilen;
+        for (std::size_t i = vorher; i < alle.size(); ++i) {
+            if (!alle[i].starts_with("font "))
+                zeilen.push_back(alle[i]);
+        }
+        return zeilen;
+    }
+
+    std::string log() const { return m_log.str(); }
+
+    BlattUmgebung u;
+    std::vector<std::string> kapitel;
+    std::vector<std::string> titel;
+
+private:
+    std::ostringstream m_log;
+};
+
+struct SprachFall {
+    const char* locale;
+    const char* ersterKapitelAnfang;
+    const char* seite;
+};
+
+TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLanguage)
+{
+    for (const SprachFall& fall : {SprachFall{"de-DE", "ABSCHNITT 1", "Seite:"},
+                                   SprachFall{"en-GB", "SECTION 1", "Page:"}}) {
+        SCOPED_TRACE(fall.locale);
+        kapitel.clear();
+        titel.clear();
+        TSdbOutput blatt(&u.e.settings);
+        const auto daten = u.laden("NC-1001", fall.locale);
+        ASSERT_TRUE(daten);
+        const auto zeilen = drucke(blatt, daten);
+
+        EXPECT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();
+        ASSERT_EQ(kapitel.size(), 16u);
+        for (int abschnitt = 1; abschnitt <= 16; ++abschnitt)
+            EXPECT_EQ(kapitel[static_cast<std::size_t>(abschnitt - 1)],
+                      blatt.DruckLocale()->LoadString(kapitelPhrase(abschnitt)));
+        EXPECT_TRUE(kapitel.front().starts_with(fall.ersterKapitelAnfang)) << kapitel.front();
+
+        // Header on every page: product name, number and the page pair; footer on every page.
+        const int seiten = u.e.out.MaxPage();
+        EXPECT_TRUE(enthaelt(zeilen, blatt.KopfName));
+        EXPECT_TRUE(enthaelt(zeilen, "NC-1001"));
+        EXPECT_EQ(layout::test::anzahl(zeilen, fall.seite), seiten);
+        const std::string fuss(blatt.DruckLocale()->LoadString(560));
+        EXPECT_EQ(layout::test::anzahl(zeilen, fuss), seiten);
+        EXPECT_EQ(titel.front(), daten->KundenDaten().SdbTitel);
+    }
+}
+
+TEST_F(SdbBlatt, KindWithoutPrinterIsLoggedAndTheSheetGoesOn)
+{
+    TSdbOutput blatt(&u.e.settings);
+    drucke(blatt, u.laden("NC-1001", "en-GB"));
+    EXPECT_NE(log().find("(spAngabenProdukt) has no printer and is skipped"), std::string::npos)
+        << log();
+    EXPECT_EQ(kapitel.size(), 16u);
+}
+
+TEST_F(SdbBlatt, FormatPrinterTakesItsKindsBeforeTheFallback)
+{
+    // A format that prints every kind itself: nothing reaches the fallback.
+    struct EigenesFormat : TSdbOutput {
+        using TSdbOutput::TSdbOutput;
+        void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+        {
+            gedruckt.push_back(SdbPars().at(static_cast<std::size_t>(p)));
+            ++p;
+        }
+        std::vector<TSdbPar> gedruckt;
+    } blatt(&u.e.settings);
+    drucke(blatt, u.laden("NC-1001", "en-GB"));
+    EXPECT_EQ(log().find("has no printer"), std::string::npos) << log();
+    ASSERT_FALSE(blatt.gedruckt.empty());
+    EXPECT_EQ(blatt.gedruckt.front(), TSdbPar::spAngabenProdukt);
+}
+
+TEST_F(SdbBlatt, RecordWithoutPrintableBodyGetsHeaderAndFooterOnly)
+{
+    auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+    kopie->KundenDaten().Drucken = false;
+    TSdbOutput blatt(&u.e.settings);
+    const auto zeilen = drucke(blatt, kopie);
+    EXPECT_TRUE(kapitel.empty());
+    EXPECT_EQ(u.e.out.MaxPage(), 1);
+    // The header shows the exposure-scenario title; the outline keeps the sheet title.
+    EXPECT_TRUE(enthaelt(zeilen, "Exposure Scenario"));
+    ASSERT_EQ(titel.size(), 1u);
+    EXPECT_EQ(titel.front(), kopie->KundenDaten().SdbTitel);
+}
+
+TEST_F(SdbBlatt, RecordWithoutUsableFormatEndsTheBodyAndLogsWhy)
+{
+    for (char typ : {'\0', '#'}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        kapitel.clear();
+        auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        kopie->KundenDaten().SdbTyp = typ;
+        TSdbOutput blatt(&u.e.settings);
+        drucke(blatt, kopie);
+        EXPECT_TRUE(blatt.SdbPars().empty());
+        EXPECT_NE(blatt.LadeFehler().find("NC-1001"), std::string::npos) << blatt.LadeFehler();
+        EXPECT_NE(log().find(blatt.LadeFehler()), std::string::npos);
+        EXPECT_TRUE(kapitel.empty());
+    }
+}
+
+TEST_F(SdbBlatt, CustomerLayoutsWithoutFooterPrintNone)
+{
+    for (const char* layoutName : {"Varmoxe", "Pladunir"}) {
+        SCOPED_TRACE(layoutName);
+        u.e.settings.set(core::kTaviroOptions, "LayoutSDS", layoutName);
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+        EXPECT_FALSE(enthaelt(zeilen, std::string(blatt.DruckLocale()->LoadString(560))));
+    }
+}
+
+TEST_F(SdbBlatt, ReplacedVersionShowsOnlyForRevisionsAfterDecemberFirst2022)
+{
+    using namespace std::chrono;
+    struct Fall {
+        year_month_day datum;
+        bool ersetzt;
+    };
+    for (const Fall& f : {Fall{2022y / December / 1d, false}, Fall{2022y / December / 2d, true}}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned>(f.datum.day())));
+        TSdbOutput blatt(&u.e.settings);
+        blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+        blatt.KopfDatum = core::DateTime{local_days{f.datum}};
+        blatt.KopfErsetztVersion = "7.1";
+        const auto zeilen = drucke(blatt);
+        EXPECT_EQ(enthaelt(zeilen, "Replaces version:"), f.ersetzt);
+        EXPECT_EQ(enthaelt(zeilen, "\"7.1\""), f.ersetzt);
+    }
+}
+
+TEST_F(SdbBlatt, TurkishSheetUsesItsOwnHeaderLabels)
+{
+    struct Fall {
+        core::StringArray laender;
+        bool nummernzeile;
+    };
+    for (const Fall& f : {Fall{{"TR"}, true}, Fall{{"DE", "TR"}, false}}) {
+        SCOPED_TRACE(f.laender.front());
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        kopie->KundenDaten().IsoLaender = f.laender;
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, kopie);
+        for (const char* label : {"Date of issue:", "Preparation date:", "Revision Number:"})
+            EXPECT_TRUE(enthaelt(zeilen, label)) << label;
+        EXPECT_FALSE(enthaelt(zeilen, "Revision date:"));
+        EXPECT_TRUE(enthaelt(zeilen, "Substance/mixture: " + blatt.KopfName));
+        EXPECT_EQ(enthaelt(zeilen, "Form No: NC-1001"), f.nummernzeile);
+    }
+}
+
+TEST_F(SdbBlatt, NumberLineFollowsNumberNameAndClassMatrix)
+{
+    struct Fall {
+        const char* numberName;
+        const char* classMatrix;
+        bool nummer;
+        bool klasseMitTrenner;
+        bool klasseAllein;
+    };
+    for (const Fall& f : {Fall{"0", "-1", true, false, false}, Fall{"0", "2", true, true, false},
+                          Fall{"-1", "2", false, false, true}}) {
+        SCOPED_TRACE(std::string(f.numberName) + "/" + f.classMatrix);
+        u.e.settings.set(core::kTaviroOptions, "NumberName", f.numberName);
+        u.e.settings.set(core::kTaviroOptions, "ClassMatrix", f.classMatrix);
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        kopie->KundenDaten().GefahrTabelleErgebnis = "K3";
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, kopie);
+        const std::string nummer =
+            blatt.DruckLocale()->LoadStringKennungLang() + " NC-1001";
+        const std::string klasse = "Worker protection category Class K3";
+        EXPECT_EQ(enthaelt(zeilen, "\"" + nummer), f.nummer);
+        EXPECT_EQ(enthaelt(zeilen, nummer + " / " + klasse), f.klasseMitTrenner);
+        EXPECT_EQ(enthaelt(zeilen, "\"" + klasse + "\""), f.klasseAllein);
+    }
+}
+
+// Position of the first drawn text that starts with the given text.
+std::pair<int, int> textPosition(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    for (const std::string& z : zeilen) {
+        int x = 0;
+        int y = 0;
+        char rest[256] = {};
+        if (std::sscanf(z.c_str(), "text %d,%d \"%255[^\n]", &x, &y, rest) == 3 &&
+            std::string_view(rest).starts_with(text))
+            return {x, y};
+    }
+    return {-1, -1};
+}
+
+TEST_F(SdbBlatt, HeaderLayoutOneSetsTheFieldsInThreeColumnsOnTwoLines)
+{
+    u.e.settings.set(core::kTaviroOptions, "LogoOnRight", "1");
+    TSdbOutput blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    blatt.KopfErsetztVersion = "7.1";
+    const auto zeilen = drucke(blatt);
+    const auto version = textPosition(zeilen, "Version:");
+    const auto revision = textPosition(zeilen, "Revision date:");
+    const auto seite = textPosition(zeilen, "Page:");
+    const auto ersetzt = textPosition(zeilen, "Replaces version:");
+    const auto sprache = textPosition(zeilen, "Language:");
+    ASSERT_NE(version.first, -1);
+    EXPECT_EQ(version.second, revision.second);
+    EXPECT_EQ(version.second, seite.second);
+    EXPECT_LT(version.first, revision.first);
+    EXPECT_LT(revision.first, seite.first);
+    EXPECT_GT(ersetzt.second, version.second);
+    EXPECT_EQ(ersetzt.second, sprache.second);
+    EXPECT_EQ(ersetzt.first, version.first);
+}
+
+TEST_F(SdbBlatt, MagicRDrawsTheDarkBandAboveTheHeaderOnEveryPage)
+{
+    for (const char* magic : {"", "xRk"}) {
+        SCOPED_TRACE(magic);
+        u.e.settings.set(core::kTaviroOptions, "Magic", magic);
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+        const int baender = layout::test::anzahl(zeilen, "brush solid #003060");
+        EXPECT_EQ(baender, *magic == '\0' ? 0 : u.e.out.MaxPage());
+    }
+}
+
+TEST_F(SdbBlatt, ChapterBandTextColourFollowsTheBand)
+{
+    struct Fall {
+        const char* sectionColor;
+        const char* band;
+        const char* text;
+    };
+    // Sub-section colour red (0x0000FF); a white band takes it, a dark one writes white.
+    u.e.settings.set(core::kTaviroOptions, "SubsectionColor", "255");
+    for (const Fall& f : {Fall{"16777215", "brush solid #ffffff", "textcolor #ff0000"},
+                          Fall{"8388608", "brush solid #000080", "textcolor #ffffff"},
+                          Fall{"12648447", "brush solid #ffffc0", "textcolor #000000"}}) {
+        SCOPED_TRACE(f.sectionColor);
+        u.e.settings.set(core::kTaviroOptions, "SectionColor", f.sectionColor);
+        TSdbOutput blatt(&u.e.settings);
+        const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+        // The band of section 1, then its text in the band's text colour.
+        const auto band = std::find_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
+            return z.starts_with("rect ") && z.find(f.band) != std::string::npos;
+        });
+        ASSERT_NE(band, zeilen.end());
+        const auto farbe = std::find_if(band, zeilen.end(), [](const std::string& z) {
+            return z.starts_with("textcolor ");
+        });
+        ASSERT_NE(farbe, zeilen.end());
+        EXPECT_EQ(*farbe, f.text);
+    }
+}
+
+TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
+{
+    // A format that prints three headed paragraphs of its own and ends the sheet.
+    struct Abschnitte : TSdbOutput {
+        using TSdbOutput::TSdbOutput;
+        void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+        {
+            layout::TOutput& out = *Ausgabe();
+            const char* const titel[] = {"~Exposure scenario 1", "Storage", "Plain heading"};
+            if (p > 2) {
+                p = core::kKeinParagraph;
+                return;
+            }
+            if (p == 0)
+                SectionIntro = "Intro text";
+            out.SetSection(titel[p]);
+            out.TextLeft(out.Tabs().tabLinks, "Body " + std::to_string(p), out.FontInhalt());
+            ++p;
+        }
+        void DatenblattBody(layout::TGenericOutput& s, core::TParagraph& p) override
+        {
+            LandParagraphDrucken(s, p);
+        }
+    } blatt(&u.e.settings);
+    const auto zeilen = drucke(blatt, u.laden("NC-1001", "en-GB"));
+    EXPECT_TRUE(enthaelt(zeilen, "\"Exposure scenario 1\""));
+    EXPECT_FALSE(enthaelt(zeilen, "~Exposure"));
+    EXPECT_EQ(layout::test::anzahl(zeilen, "Intro text"), 1);
+    EXPECT_TRUE(enthaelt(zeilen, "\"Plain heading\""));
+    EXPECT_TRUE(blatt.Lagerungsabschnitt);
+    EXPECT_TRUE(blatt.SectionIntro.empty());
+    // The rule of the marked heading is the last thing drawn before its intro.
+    const auto intro = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+        return z.find("Intro text") != std::string::npos;
+    });
+    ASSERT_NE(intro, zeilen.end());
+    const auto davor = std::find_if(std::make_reverse_iterator(intro), zeilen.rend(),
+                                    [](const std::string& z) { return !z.starts_with("color"); });
+    ASSERT_NE(davor, zeilen.rend());
+    EXPECT_TRUE(davor->starts_with("line ")) << *davor;
+}
+
+TEST(TSdbOutputNummern, EcNumberLabelDependsOnTheFirstDigitAndTheEditDate)
+{
+    using namespace std::chrono;
+    struct Fall {
+        year_month_day bearbeitet;
+        const char* nummer;
+        const char* label;
+    };
+    BlattUmgebung u;
+    for (const Fall& f : {Fall{2020y / March / 1d, "603-117-8", "List number:"},
+                          Fall{2020y / February / 29d, "603-117-8", "EC-number:"},
+                          Fall{2024y / May / 1d, "200-578-6", "EC-number:"},
+                          Fall{2024y / May / 1d, "", "EC-number:"}}) {
+        SCOPED_TRACE(f.nummer);
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        ASSERT_FALSE(kopie->KundenDaten().Stoffnamen.empty());
+        kopie->KundenDaten().Stoffnamen.front().Bearbeitet =
+            core::DateTime{local_days{f.bearbeitet}};
+        TSdbOutput blatt(&u.e.settings);
+        blatt.SetDatenAnschrift(kopie, nullptr);
+        EXPECT_EQ(blatt.EgNummerTitel(f.nummer), f.label);
+    }
+}
+
+TEST(TSdbOutputNummern, UnNumberFollowsTheTransportMode)
+{
+    struct Fall {
+        const char* nummer;
+        const char* modus;
+        const char* erwartet;
+    };
+    BlattUmgebung u;
+    TSdbOutput blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    for (const Fall& f : {Fall{"UN 9006", "ADN", "ID 9006"}, Fall{"UN 1230", "ADN", "UN 1230"},
+                          Fall{"UN 90x6", "ADN", "UN 90x6"}, Fall{"UN 90", "ADN", "UN 90"},
+                          Fall{"UN 9006", "TDG", "UN 9006"}, Fall{"UN 1230", "CL", "UN 1230"},
+                          Fall{"xx", "MX", "xx"}}) {
+        SCOPED_TRACE(std::string(f.nummer) + " " + f.modus);
+        EXPECT_EQ(blatt.UnNummerAnpassen(f.nummer, f.modus), f.erwartet);
+    }
+}
+
+TEST(TSdbOutputTitel, TitleNamesSheetProductAndLocaleUnlessAPatternIsSet)
+{
+    BlattUmgebung u;
+    TSdbOutput blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    // Simplified for file names by default.
+    EXPECT_EQ(blatt.Titel(), "Safety_Data_Sheet_NC-1001_(en-GB)");
+    u.e.settings.set(core::kTaviroOptions, "PDFNameSDS", "SDS_$m$");
+    blatt.TitelAktualisieren();
+    EXPECT_EQ(blatt.Titel(), "SDS_NC-1001");
+}
+
+TEST(SdbKapitel, KindsFallInTheirSectionsAndLabellingInSectionTwo)
+{
+    struct Fall {
+        TSdbPar kind;
+        int abschnitt;
+    };
+    for (const Fall& f : {Fall{TSdbPar::spAngabenProdukt, 1}, Fall{TSdbPar::spNotfall, 1},
+                          Fall{TSdbPar::spChemChar, 3}, Fall{TSdbPar::spEinstufungGhs, 2},
+                          Fall{TSdbPar::spKennzGhsP, 2}, Fall{TSdbPar::spTranspADR, 14},
+                          Fall{TSdbPar::spVorschrEnde, 15}, Fall{TSdbPar::spInfo, 16},
+                          Fall{TSdbPar::spAnhang10, 16}, Fall{TSdbPar::spEnde, 0}}) {
+        EXPECT_EQ(sdbAbschnitt(f.kind), f.abschnitt) << sdbParName(f.kind);
+    }
+    EXPECT_EQ(kapitelPhrase(0), 0);
+    EXPECT_EQ(kapitelPhrase(1), 1017);
+    EXPECT_EQ(kapitelPhrase(16), 1024);
+    EXPECT_EQ(kapitelPhrase(17), 0);
+}
+
+TEST(SdbKapitel, ChaptersOpenInTurnAndDisplacedKindsStayInTheOpenOne)
+{
+    using enum TSdbPar;
+    const TSdbPars pars{spAngabenProdukt, spNotfall,         spEinstufungGhs, spKennzGhsP,
+                        spChemChar,       spEHAllgemein,     spDatenFlammpunkt, spLoeschG,
+                        spKennzGefbestimmend, spEnde};
+    EXPECT_EQ(kapitelAnfaenge(pars), (std::vector<int>{1, 0, 2, 0, 3, 4, 0, 5, 0, 0}));
+}
+
+} // namespace
+} // namespace sds
