@@ -47,7 +47,7 @@ constexpr FlagOption kFlagOptions[] = {
 
 std::string usageText()
 {
-    return "usage: taviro-print [options] [text command ...]\n"
+    return "usage: taviro-print [options]\n"
            "\n"
            "Writes documents of a delivery without a window.\n"
            "\n"
@@ -98,7 +98,7 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
             continue;
         if (arg.starts_with("-"))
             return core::Error{"unknown option " + std::string(arg)};
-        options.commands.emplace_back(arg);
+        return core::Error{"unexpected argument " + std::string(arg)};
     }
     if (!outputFormatFromName(options.format))
         return core::Error{"unknown format " + options.format + " (pdf, png, text or tsv)"};

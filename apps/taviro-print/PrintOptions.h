@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace taviroprint {
 
@@ -18,7 +17,6 @@ struct PrintOptions {
     std::filesystem::path resourceDir;   // empty: the built-in resource folder
     std::filesystem::path configHome;    // empty: $XDG_CONFIG_HOME or ~/.config
     std::filesystem::path outDir = "out";
-    std::vector<std::string> commands;   // text commands, run in order
     std::string document;                // a document to write; empty: none
     std::string format = "pdf";          // pdf, png, text or tsv
     std::string locale = "de-DE";        // print locale of the document

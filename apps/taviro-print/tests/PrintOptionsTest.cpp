@@ -19,15 +19,14 @@ core::Result<taviroprint::PrintOptions> parse(std::vector<const char*> args)
     return taviroprint::parseOptions(static_cast<int>(args.size()), args.data());
 }
 
-TEST(ParseOptions, TakesPathsFlagsAndCommandsInOrder)
+TEST(ParseOptions, TakesPathsAndFlags)
 {
-    auto options = parse({"--data-root", "/data", "-l", "show:Sdb§4711", "--out", "pdf", "x"});
+    auto options = parse({"--data-root", "/data", "-l", "--out", "pdf"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataRoot, "/data");
     EXPECT_EQ(options->outDir, "pdf");
     EXPECT_TRUE(options->list);
     EXPECT_FALSE(options->verbose);
-    EXPECT_EQ(options->commands, (std::vector<std::string>{"show:Sdb§4711", "x"}));
 }
 
 TEST(ParseOptions, WrongUsageIsNamed)
@@ -40,6 +39,7 @@ TEST(ParseOptions, WrongUsageIsNamed)
         {{"--data-root"}, "--data-root needs a value"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"-x"}, "unknown option -x"},
+        {{"show:Sdb§4711"}, "unexpected argument show:Sdb§4711"},
     };
     for (const Case& c : cases) {
         auto options = parse(c.args);
