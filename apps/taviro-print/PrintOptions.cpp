@@ -72,22 +72,23 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         bool matched = false;
-        for (const PathOption& option : kPathOptions) {
-            if (arg != option.name)
-                continue;
-            if (i + 1 >= argc)
-                return core::Error{std::string(arg) + " needs a value"};
-            options.*option.field = argv[++i];
-            matched = true;
-        }
-        for (const TextOption& option : kTextOptions) {
-            if (arg != option.name)
-                continue;
-            if (i + 1 >= argc)
-                return core::Error{std::string(arg) + " needs a value"};
-            options.*option.field = argv[++i];
-            matched = true;
-        }
+        // The value after a matching option name goes into its field.
+        bool missingValue = false;
+        auto takeValue = [&](const auto& table) {
+            for (const auto& option : table) {
+                if (arg != option.name)
+                    continue;
+                matched = true;
+                if (i + 1 >= argc)
+                    missingValue = true;
+                else
+                    options.*option.field = argv[++i];
+            }
+        };
+        takeValue(kPathOptions);
+        takeValue(kTextOptions);
+        if (missingValue)
+            return core::Error{std::string(arg) + " needs a value"};
         for (const FlagOption& option : kFlagOptions) {
             if (arg == option.name || (!option.shortName.empty() && arg == option.shortName)) {
                 options.*option.field = true;

@@ -120,17 +120,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     const bool found = areas.ListeAufbauen(dataRoot);
     if (options.list)
         listDataAreas(areas, out, log);
-    if (!found)
-        return kExitFailure;
-
-    std::error_code error;
-    std::filesystem::create_directories(options.outDir, error);
-    if (error) {
-        log << "taviro-print: " << options.outDir.string()
-            << ": cannot create the folder: " << error.message() << '\n';
-        return kExitFailure;
-    }
-    return kExitOk;
+    return found ? kExitOk : kExitFailure;
 }
 
 } // namespace taviroprint
