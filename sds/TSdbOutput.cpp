@@ -5,6 +5,7 @@
 #include "core/SettingsSections.h"
 #include "layout/TOutput.h"
 #include "sds/ParagraphOrder.h"
+#include "sds/SdbDrucker.h"
 #include "sds/SdbKapitel.h"
 
 #include <charconv>
@@ -78,11 +79,13 @@ void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
     layout::TOutput* out = Ausgabe();
     if (out == nullptr)
         return;
-    KopfVgFarbe = static_cast<platform::Colorref>(intOption("HeaderColor", 0));
-    TitelVgFarbe = static_cast<platform::Colorref>(intOption("TitelColor", 0));
-    KapitelHgFarbe = static_cast<platform::Colorref>(intOption("SectionColor", 0xFFFFFF));
-    KapitelRahmenFarbe = static_cast<platform::Colorref>(intOption("SectionFrameColor", 0));
-    AbschnittVgFarbe = static_cast<platform::Colorref>(intOption("SubsectionColor", 0));
+    if (settings() != nullptr)
+        m_optionen = readSdbSettings(*settings());
+    KopfVgFarbe = static_cast<platform::Colorref>(m_optionen.headerColor);
+    TitelVgFarbe = static_cast<platform::Colorref>(m_optionen.titelColor);
+    KapitelHgFarbe = static_cast<platform::Colorref>(m_optionen.sectionColor);
+    KapitelRahmenFarbe = static_cast<platform::Colorref>(m_optionen.sectionFrameColor);
+    AbschnittVgFarbe = static_cast<platform::Colorref>(m_optionen.subsectionColor);
     if (KapitelHgFarbe == 0xFFFFFF)
         KapitelVgFarbe = AbschnittVgFarbe;
     else
@@ -134,7 +137,8 @@ void TSdbOutput::LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph&
 void TSdbOutput::kapitelOeffnen(core::TParagraph Paragraph)
 {
     const int abschnitt = m_kapitelAnfaenge.at(static_cast<std::size_t>(Paragraph));
-    if (abschnitt == 0)
+    // A kind with a common printer sets its chapter in the format's own wording.
+    if (abschnitt == 0 || gemeinsamerDrucker(m_sdbPars[static_cast<std::size_t>(Paragraph)]))
         return;
     // The band prints at once, so a chapter stands on the sheet even while no paragraph of it
     // prints anything.
@@ -162,12 +166,16 @@ void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph
         Paragraph = antwort;
         return;
     }
-    // spVorschrEnde pads the national block and prints nothing.
-    if (kind == TSdbPar::spVorschrEnde) {
-        ++Paragraph;
-        return;
+    for (auto teil : {&TSdbOutput::DatenblattTeil1, &TSdbOutput::DatenblattTeil2,
+                      &TSdbOutput::DatenblattTeil3}) {
+        antwort = Paragraph;
+        (this->*teil)(Sender, antwort);
+        if (antwort != core::kKeinParagraph) {
+            Paragraph = antwort;
+            return;
+        }
     }
-    // No printer knows this kind yet: the sheet goes on without it.
+    // No printer knows this kind: the sheet goes on without it.
     core::logEntry(core::TMessageId::msgVerbose,
                    "safety data sheet of product " + daten->Kennung + ": paragraph " +
                        std::to_string(Paragraph) + " (" + std::string(sdbParName(kind)) +

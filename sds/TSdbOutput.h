@@ -4,9 +4,14 @@
 #include "core/Result.h"
 #include "layout/TOutputInstructionsBlatt.h"
 #include "platform/canvas/CanvasTypes.h"
+#include "layout/TXmlTabelle.h"
 #include "sds/SdbClass.h"
+#include "sds/SdbSettings.h"
 #include "sds/TSdbPar.h"
+#include "sds/Tabellenstuecke.h"
 
+#include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +56,14 @@ public:
     // mode and a text without a four-digit number after "UN " stay as they are.
     std::string UnNummerAnpassen(std::string AUnNummer, std::string_view AModus) const;
 
+    // The common printers of sections 1-8 (kinds 0-100), of sections 9-14 with the label
+    // elements and the opening of section 15 (kinds 101-194) and of sections 15 and 16 with
+    // the annexes (kinds 195-315). Each prints the kind at Paragraph and answers the next
+    // number, or sets Paragraph to -1 for a kind outside its range or one it does not print.
+    void DatenblattTeil1(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void DatenblattTeil2(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void DatenblattTeil3(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+
     void DatenblattHeader(layout::TGenericOutput& Sender);
     void DatenblattChapter(layout::TGenericOutput& Sender);
     void DatenblattSection(layout::TGenericOutput& Sender);
@@ -61,6 +74,55 @@ public:
     const TSdbPars& SdbPars() const { return m_sdbPars; }
     // Why the paragraph order could not be loaded; empty when it could.
     const std::string& LadeFehler() const { return m_ladeFehler; }
+
+    // --- conventions the paragraph printers share ---------------------------------------
+    // The record being printed; only valid while a sheet is laid out.
+    const productdata::TKundenStammdaten& KundenDaten() const { return *Daten(); }
+    // Phrase i in the print language.
+    std::string Phrase(int i) const { return phrase(i); }
+    // The sheet options as read at the start of the current page.
+    const SdbSettings& Optionen() const { return m_optionen; }
+    // Whether the setting Magic holds the letter (case-sensitive).
+    bool Magic(char ABuchstabe) const;
+    // Whether the record was edited on or after the day.
+    bool BearbeitetAb(std::chrono::year_month_day ATag);
+    // Whether the record's format code is one of ACodes.
+    bool FormatIn(std::string_view ACodes) const;
+    // The main country is the first entry of IsoLaender; the first main country the first
+    // entry of IsoLaenderKurz; a main country any entry of IsoLaenderKurz. Each test fails
+    // for an empty list.
+    bool HauptlandIst(std::string_view ALand) const;
+    bool ErstesHauptlandIst(std::string_view ALand) const;
+    bool EinHauptlandIst(std::string_view ALand) const;
+    // The chapter phrases of one section by the main country; 0 means the row does not apply.
+    struct LandKapitel {
+        int ar;       // main country "AR"
+        int jp;       // main country "JP"
+        int neu;      // "AU", "ZA" and "NZ" from their dates, and formats 'C' and 'a'
+        int za;       // "ZA" from 1 December 2023 or Magic "z"
+        int sonst;    // every other case
+    };
+    // The chapter text of a section that the formats word by the main country.
+    std::string KapitelNachHauptland(const LandKapitel& APhrasen);
+    // The label of the next text; an empty text clears it.
+    void Label(const std::string& AText);
+    // How a field line deviates from the standard one; -1 keeps the standard.
+    struct FeldStil {
+        int labelFont = -1;   // FontFeld
+        int inhaltFont = -1;  // FontInhalt
+        int inhaltAb = -1;    // tab50; tabLinks for the full width
+    };
+    // One value: the pending label in the label column, the text word-wrapped in the content
+    // column. An empty text lays out nothing and leaves the label pending.
+    void FeldZeile(std::string_view AText, const FeldStil& AStil);
+    void FeldZeile(std::string_view AText) { FeldZeile(AText, FeldStil{}); }
+    // Paragraph spacing: one field line, or millimetres rounded to whole pixels.
+    void AbstandFeld();
+    void AbstandMm(double AMm);
+    // Moves the cursor down by millimetres.
+    void RunterMm(double AMm);
+    // Whether the current pass is the layout pass.
+    bool LayoutDurchlauf() const;
 
     std::string Titelzusatz;
     std::string SectionIntro;
@@ -74,6 +136,46 @@ public:
     platform::Colorref AbschnittVgFarbe = 0x000000;
     int FontHeader = -1;
     int FontTitel = -1;
+
+    std::array<std::string, 10> TransportParams;
+    bool KennzEntfallGewVerbr = false;
+    bool KennzEntfallGew = false;
+    bool KennzEtikettzusatz = false;
+    int StartNationales = 0;
+    bool AdnDrucken = false;
+    bool UsGhsDrucken = false;
+    bool hatEK = false;
+    // Keys of the record's exposure scenarios in ascending order (the EU family fills it).
+    std::vector<int> ExpoOrder;
+
+    // Row bookkeeping of the tables printed in pieces by consecutive kinds.
+    Tabellenstuecke Tab3{7};
+    Tabellenstuecke TabSonstProdukt{10};
+    Tabellenstuecke TabGiltFuerProdukte{10};
+    Tabellenstuecke Tab16{3};
+
+    // The measured XML tables of the sheet.
+    layout::TXmlTabelle GiltFuerProdukteTabelle;
+    layout::TXmlTabelle ArtikelBezeichnungTabelle;
+    layout::TXmlTabelle EinstufungTabelle;
+    layout::TXmlTabelle TranspUnNummernTabelle;
+    layout::TXmlTabelle TranspBezeichnungenTabelle;
+    layout::TXmlTabelle TranspKlassenTabelle;
+    layout::TXmlTabelle TranspPgTabelle;
+    layout::TXmlTabelle TranspUmweltTabelle;
+    layout::TXmlTabelle TranspMassnahmenAdrTabelle;
+    layout::TXmlTabelle TranspMassnahmenAdnTabelle;
+    layout::TXmlTabelle TranspMassnahmenAdgTabelle;
+    layout::TXmlTabelle TranspMassnahmenDotTabelle;
+    layout::TXmlTabelle TranspMassnahmenTdgTabelle;
+    layout::TXmlTabelle TranspMassnahmenMxTabelle;
+    layout::TXmlTabelle TranspMassnahmenImdgTabelle;
+    layout::TXmlTabelle TranspMassnahmenIataTabelle;
+    layout::TXmlTabelle CaVorschriftenTabelle;
+    layout::TXmlTabelle JpVorschriftenTabelle;
+    layout::TXmlTabelle NzVorschriftenTabelle;
+    layout::TXmlTabelle UsVorschriftenTabelle;
+    layout::TXmlTabelle UsStateVorschriftenTabelle;
 
 protected:
     // A setting of "Taviro Options"; the default without settings.
@@ -103,6 +205,10 @@ private:
     int titelBlockDrucken(int ALinks, int ARechts);
     void nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool ATuerkeiZuerst);
 
+    // Runs the common printer of the kind at Paragraph when the kind lies in AErster-ALetzter.
+    void teilDrucken(core::TParagraph& Paragraph, TSdbPar AErster, TSdbPar ALetzter);
+
+    SdbSettings m_optionen{};
     SdbClass m_sheetClass;
     TSdbPars m_sdbPars;
     std::string m_ladeFehler;

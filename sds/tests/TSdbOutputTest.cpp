@@ -1,6 +1,6 @@
 #include "sds/TSdbOutput.h"
 
-#include "layout/tests/BlattTestSupport.h"
+#include "sds/tests/SdbBlatt.h"
 #include "sds/SdbKapitel.h"
 
 #include "core/ILocaleRes.h"
@@ -19,62 +19,9 @@
 namespace sds {
 namespace {
 
-using layout::test::BlattUmgebung;
 using layout::test::enthaelt;
-
-// One sheet of a sample product laid out on a trace engine, with the outline entries of its
-// print pass and everything logged at verbose level.
-class SdbBlatt : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        core::Logging().set(
-            std::make_shared<core::StreamLogging>(m_log, core::TMeldungsart::maVerbose));
-        u.e.out.OnSetContentEntry = [this](layout::TGenericOutput& s) {
-            if (s.ContentLevel() == 2)
-                kapitel.push_back(s.ContentText());
-            if (s.ContentLevel() == 1)
-                titel.push_back(s.ContentText());
-        };
-    }
-    void TearDown() override { core::Logging().reset(); }
-
-    // Lays out the sheet and prints every page; answers the drawing calls of all pages.
-    std::vector<std::string> drucke(TSdbOutput& blatt, layout::TOutputInstructionsBlatt::Datensatz daten)
-    {
-        blatt.SetDatenAnschrift(std::move(daten), nullptr);
-        return drucke(blatt);
-    }
-
-    // Lays out and prints a sheet whose record is set already.
-    std::vector<std::string> drucke(TSdbOutput& blatt)
-    {
-        blatt.SetAusgabe(&u.e.out);
-        const core::Status layout = u.e.out.DoCalcLayoutNow();
-        EXPECT_TRUE(layout) << layout.error();
-        const std::size_t vorher = u.e.canvas.lines().size();
-        for (int blattNr = 1; blattNr <= u.e.out.MaxSheet(); ++blattNr) {
-            const core::Status seite = u.e.out.SetActiveSheet(blattNr);
-            EXPECT_TRUE(seite) << seite.error();
-        }
-        const std::vector<std::string>& alle = u.e.canvas.lines();
-        std::vector<std::string> zeilen;
-        for (std::size_t i = vorher; i < alle.size(); ++i) {
-            if (!alle[i].starts_with("font "))
-                zeilen.push_back(alle[i]);
-        }
-        return zeilen;
-    }
-
-    std::string log() const { return m_log.str(); }
-
-    BlattUmgebung u;
-    std::vector<std::string> kapitel;
-    std::vector<std::string> titel;
-
-private:
-    std::ostringstream m_log;
-};
+using layout::test::BlattUmgebung;
+using test::SdbBlatt;
 
 struct SprachFall {
     const char* locale;
@@ -116,7 +63,7 @@ TEST_F(SdbBlatt, KindWithoutPrinterIsLoggedAndTheSheetGoesOn)
 {
     TSdbOutput blatt(&u.e.settings);
     drucke(blatt, u.laden("NC-1001", "en-GB"));
-    EXPECT_NE(log().find("(spAngabenProdukt) has no printer and is skipped"), std::string::npos)
+    EXPECT_NE(log().find("(spEHAllgemein) has no printer and is skipped"), std::string::npos)
         << log();
     EXPECT_EQ(kapitel.size(), 16u);
 }

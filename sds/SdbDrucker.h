@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sds/TSdbPar.h"
+
+#include <span>
+
+namespace sds {
+
+class TSdbOutput;
+
+// Prints one paragraph kind of a safety data sheet. A kind whose conditions print nothing
+// still counts as printed: the sheet goes on with the next paragraph.
+using SdbParDrucker = void (*)(TSdbOutput& ASdb, TSdbPar AKind);
+
+struct SdbDruckerEintrag {
+    TSdbPar kind;
+    SdbParDrucker drucken;
+};
+
+// The common printers, one table per part of the sheet. Each part lives in its own folder.
+std::span<const SdbDruckerEintrag> abschnitt1Drucker();
+// Section 2 with its label elements and the kind that opens section 15.
+std::span<const SdbDruckerEintrag> abschnitt2Drucker();
+std::span<const SdbDruckerEintrag> abschnitt3Drucker();
+std::span<const SdbDruckerEintrag> abschnitt15Drucker();
+std::span<const SdbDruckerEintrag> abschnitt16Drucker();
+
+// The common printer of a kind; null when no common printer knows it. The kinds every format
+// passes over (they print nothing and count as printed) have a printer that does nothing.
+SdbParDrucker gemeinsamerDrucker(TSdbPar AKind);
+
+} // namespace sds
