@@ -86,7 +86,11 @@ public:
     bool Magic(char ABuchstabe) const;
     // Whether the record was edited on or after the day.
     bool BearbeitetAb(std::chrono::year_month_day ATag);
-    // Whether the record's format code is one of ACodes.
+    // The sheet's format code: the record's, unless the format's loader switched it for this
+    // sheet (the cached record itself is never changed). Printers test this one, never the
+    // record's field.
+    char SdbTyp() const { return m_sdbTyp != '\0' ? m_sdbTyp : KundenDaten().SdbTyp; }
+    // Whether the sheet's format code is one of ACodes.
     bool FormatIn(std::string_view ACodes) const;
     // The main country is the first entry of IsoLaender; the first main country the first
     // entry of IsoLaenderKurz; a main country any entry of IsoLaenderKurz. Each test fails
@@ -209,6 +213,7 @@ private:
     void teilDrucken(core::TParagraph& Paragraph, TSdbPar AErster, TSdbPar ALetzter);
 
     SdbSettings m_optionen{};
+    char m_sdbTyp = '\0';
     SdbClass m_sheetClass;
     TSdbPars m_sdbPars;
     std::string m_ladeFehler;

@@ -20,7 +20,7 @@ bool TSdbOutput::BearbeitetAb(std::chrono::year_month_day ATag)
 
 bool TSdbOutput::FormatIn(std::string_view ACodes) const
 {
-    const char typ = KundenDaten().SdbTyp;
+    const char typ = SdbTyp();
     return typ != '\0' && ACodes.find(typ) != std::string_view::npos;
 }
 
