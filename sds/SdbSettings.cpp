@@ -43,6 +43,8 @@ constexpr BoolOption kBoolOptions[] = {
     {"TradeNameUppercase", false, &SdbSettings::tradeNameUppercase},
     {"ReachLarge", false, &SdbSettings::reachLarge},
     {"PrintGHSOptKennz", true, &SdbSettings::printGhsOptKennz},
+    {"DateOfPrintSDS", true, &SdbSettings::dateOfPrintSds},
+    {"Chapter16Brennick", false, &SdbSettings::chapter16Brennick},
 };
 
 constexpr StringOption kStringOptions[] = {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
 
 #include "core/Logging.h"
@@ -63,6 +64,20 @@ protected:
     }
 
     std::string log() const { return m_log.str(); }
+
+    // A sheet of the class the format code chooses.
+    std::unique_ptr<TSdbOutput> blattFuer(char typ)
+    {
+        const auto klasse = TSdbFactory::InstructionClass(typ);
+        EXPECT_TRUE(klasse) << klasse.error();
+        return std::make_unique<TSdbOutput>(&u.e.settings,
+                                            klasse ? *klasse : SdbClass::TSdbOutput);
+    }
+    // A sheet of the record's own format.
+    std::unique_ptr<TSdbOutput> blattFuer(const layout::TOutputInstructionsBlatt::Datensatz& d)
+    {
+        return blattFuer(d->KundenDaten().SdbTyp);
+    }
 
     BlattUmgebung u;
     std::vector<std::string> kapitel;

@@ -1,0 +1,51 @@
+#include "core/AdressSchema.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace core {
+namespace {
+
+std::string kleinschreibung(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string schemaListe(std::initializer_list<std::string_view> schemata)
+{
+    std::string liste;
+    std::size_t i = 0;
+    for (const std::string_view schema : schemata) {
+        if (i > 0)
+            liste += i + 1 == schemata.size() ? " and " : ", ";
+        liste += schema;
+        ++i;
+    }
+    return liste;
+}
+
+} // namespace
+
+Status adresseMitSchema(std::string_view url, std::initializer_list<std::string_view> schemata)
+{
+    const std::string erlaubt = "only " + schemaListe(schemata) + " addresses are opened";
+    if (url.empty())
+        return Error{"empty address: nothing to open"};
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos)
+        return Error{"address \"" + std::string(url) + "\" has no scheme: " + erlaubt};
+    const std::string scheme = kleinschreibung(url.substr(0, colon));
+    if (std::find(schemata.begin(), schemata.end(), scheme) == schemata.end())
+        return Error{"address \"" + std::string(url) + "\" uses the scheme \"" + scheme + "\": " +
+                     erlaubt};
+    const bool webOhneHost = scheme != "mailto" && !url.substr(colon + 1).starts_with("//");
+    if (webOhneHost)
+        return Error{"address \"" + std::string(url) + "\" names no host"};
+    return Status::success();
+}
+
+} // namespace core

@@ -1,0 +1,50 @@
+#include "sds/abschnitt16/Abschnitt16.h"
+
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+
+#include <string>
+
+namespace sds::abschnitt16 {
+namespace {
+
+void literaturZeile(TSdbOutput& ASdb)
+{
+    const std::string& literatur = ASdb.KundenDaten().Literatur;
+    feldZeile(ASdb, literatur.empty() ? std::string("-") : literatur,
+              ASdb.Ausgabe()->FeldHeight());
+}
+
+} // namespace
+
+void literaturDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    if (ASdb.FormatIn("K")) {
+        out.SetSection(ASdb.Phrase(732) + ASdb.Phrase(999));
+        literaturZeile(ASdb);
+    } else if (ASdb.FormatIn("T")) {
+        out.SetSection(ASdb.Phrase(1309));
+        literaturZeile(ASdb);
+    } else if (ASdb.HauptlandIst("ID")) {
+        out.SetSection(ASdb.Phrase(999));
+        literaturZeile(ASdb);
+    } else if (ASdb.FormatIn("u")) {
+        out.SetSection(ASdb.Phrase(636));
+        literaturZeile(ASdb);
+        out.SetSection(ASdb.Phrase(998));
+    } else {
+        ASdb.Label(ASdb.Phrase(999) + ":");
+        feldZeile(ASdb, ASdb.KundenDaten().Literatur, out.FeldHeight());
+    }
+}
+
+void ghsVersionDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    if (!ASdb.FormatIn("e"))
+        return;
+    ASdb.Label("Versión del GHS utilizado para la elaboración de la SDS:");
+    ASdb.FeldZeile("Versión del GHS: 5.");
+}
+
+} // namespace sds::abschnitt16

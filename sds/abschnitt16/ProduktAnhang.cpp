@@ -1,0 +1,28 @@
+#include "sds/abschnitt16/Abschnitt16.h"
+
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+
+namespace sds::abschnitt16 {
+
+void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind)
+{
+    if (!ASdb.GiltFuerProdukteTabelle.IstTabelle())
+        return;
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spAnhang) + 1;
+    if (stueck == 1) {
+        out.RequestNewPage();
+        out.SetChapter(ASdb.Phrase(15));
+        out.SetSubSection(ASdb.Phrase(1164));
+    } else {
+        ASdb.Label(ASdb.Phrase(1164));
+    }
+    ASdb.TabGiltFuerProdukte.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
+        return ASdb.GiltFuerProdukteTabelle.Drucken(out, out.Tabs().tabLinks,
+                                                    layout::TOutput::TranspPen,
+                                                    layout::TOutput::TranspBrush, ab, bis);
+    });
+}
+
+} // namespace sds::abschnitt16

@@ -1,0 +1,93 @@
+#include "sds/TSdbOutput.h"
+
+#include "sds/TSdbFactory.h"
+
+#include "core/ILocaleRes.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/tests/BlattTestSupport.h"
+#include "platform/pdf/check/PdfACheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace sds {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::string pdfText(const std::filesystem::path& datei)
+{
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(datei.string()));
+    if (!pdf)
+        return {};
+    std::string text;
+    for (int i = 0; i < pdf->pages(); ++i) {
+        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+        const poppler::byte_array utf8 = seite->text().to_utf8();
+        text.append(utf8.begin(), utf8.end());
+    }
+    return text;
+}
+
+struct SprachFall {
+    const char* locale;
+    const char* kapitel;
+    const char* grund;
+    const char* hinweis;
+};
+
+TEST(Abschnitt16Pdf, SectionSixteenReadsBackFromTheSheet)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("taviro-sds16-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const SprachFall& f :
+         {SprachFall{"en-GB", "SECTION 16: Other information", "Section 8 revised",
+                     "The information is based on our present knowledge."},
+          SprachFall{"de-DE", "ABSCHNITT 16: Sonstige Angaben", "Abschnitt 8 überarbeitet",
+                     "Die Angaben stützen sich auf den heutigen Stand unserer Kenntnisse."}}) {
+        SCOPED_TRACE(f.locale);
+        layout::test::BlattUmgebung u;
+        auto d = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", f.locale));
+        auto& k = d->KundenDaten();
+        k.Aenderungsgrund = f.grund;
+        k.Abschnitt16Hinweis = f.hinweis;
+        const auto klasse = TSdbFactory::InstructionClass(k.SdbTyp);
+        ASSERT_TRUE(klasse) << klasse.error();
+        TSdbOutput blatt(&u.e.settings, *klasse);
+        blatt.SetDatenAnschrift(d, nullptr);
+        layout::TPdfJobOptionen optionen;
+        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        const auto ziel = dir / (std::string(f.locale) + ".pdf");
+        auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
+        ASSERT_TRUE(ergebnis) << ergebnis.error();
+        EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
+
+        const std::string text = pdfText(ziel);
+        EXPECT_THAT(text, HasSubstr(f.kapitel));
+        EXPECT_THAT(text, HasSubstr(f.grund));
+        EXPECT_THAT(text, HasSubstr(f.hinweis));
+        EXPECT_THAT(text, HasSubstr(blatt.DruckLocale()->LoadString(996)));
+        for (const auto& satz : k.GhsHSaetze) {
+            if (satz.SdbAbschnitt16 && satz.Name != "-") {
+                EXPECT_THAT(text, HasSubstr(satz.Name + " ="));
+            }
+        }
+        EXPECT_THAT(text, HasSubstr(k.QRURL));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace sds
