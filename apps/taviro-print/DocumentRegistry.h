@@ -21,10 +21,10 @@ namespace taviroprint {
 // locale only; the loader and the address are then null.
 struct DocumentRequest {
     core::IniSettings* settings = nullptr;
-    layout::IProduktLader* lader = nullptr;                   // borrowed
+    layout::IProduktLader* lader = nullptr;                      // borrowed
     const productdata::TAnschriftDatensatz* anschrift = nullptr; // borrowed; may be null
-    std::string kennung;                                       // the product id
-    core::StringArray locales;                                 // print locales, main first
+    std::string kennung;                                         // the product id
+    core::StringArray locales;                                   // print locales, main first
 };
 
 // The documents taviro-print can build, by the name --document takes. A new document

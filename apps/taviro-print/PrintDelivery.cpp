@@ -4,16 +4,16 @@
 
 namespace taviroprint {
 
-core::Result<std::unique_ptr<PrintDelivery>> PrintDelivery::open(const std::filesystem::path& folder,
-                                                                 std::string_view AKurzName)
+core::Result<std::unique_ptr<PrintDelivery>>
+PrintDelivery::open(const std::filesystem::path& folder, std::string_view AKurzName)
 {
     std::unique_ptr<PrintDelivery> delivery(new PrintDelivery());
     delivery->m_module.TabellenSetzen(folder);
     if (auto status = delivery->m_module.TabellenAktivieren(true); !status)
         return core::Error{status.error()};
     delivery->m_anschriftModule.TabelleSetzen(folder);
-    if (std::string fehler = delivery->m_anschrift.LiesAnschrift(delivery->m_anschriftModule,
-                                                                 AKurzName);
+    if (std::string fehler =
+            delivery->m_anschrift.LiesAnschrift(delivery->m_anschriftModule, AKurzName);
         !fehler.empty())
         return core::Error{fehler};
     return delivery;

@@ -186,7 +186,8 @@ int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
             << " is about no product: --product and --delivery do not apply\n";
         return kExitUsage;
     }
-    auto document = entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options)});
+    auto document =
+        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options)});
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
         return kExitUsage;
@@ -228,8 +229,8 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     if (!options.document.empty()) {
         const DocumentEntry* entry = findDocument(options.document);
         if (entry == nullptr) {
-            log << "taviro-print: unknown document " << options.document << " (known: "
-                << documentNames() << ")\n";
+            log << "taviro-print: unknown document " << options.document
+                << " (known: " << documentNames() << ")\n";
             return kExitUsage;
         }
         return entry->aboutProduct ? writeProductDocuments(*entry, options, settings, out, log)

@@ -31,15 +31,16 @@ makeSdbDocument(const DocumentRequest& request)
         records.push_back(std::move(*record));
     }
     const std::string& locale = request.locales.front();
-    const auto sheetClass = sds::TSdbFactory::InstructionClass(records.front()->KundenDaten().SdbTyp);
+    const auto sheetClass =
+        sds::TSdbFactory::InstructionClass(records.front()->KundenDaten().SdbTyp);
     if (!sheetClass)
         return core::Error{productText(request, locale) + ": " + sheetClass.error()};
 
     auto sheet = std::make_unique<sds::TSdbOutput>(request.settings, *sheetClass);
     if (request.locales.size() > sheet->MaxLocaleAnzahl())
         return core::Error{productText(request, locale) + ": the safety data sheet holds " +
-                           std::to_string(sheet->MaxLocaleAnzahl()) +
-                           " print locale(s), not " + std::to_string(request.locales.size())};
+                           std::to_string(sheet->MaxLocaleAnzahl()) + " print locale(s), not " +
+                           std::to_string(request.locales.size())};
     sheet->SetDatenAnschrift(records.front(), request.anschrift);
     if (request.locales.size() > 1)
         sheet->LocaleWechseln(request.locales, *request.lader);

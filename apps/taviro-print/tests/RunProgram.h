@@ -16,8 +16,8 @@ namespace taviroprint::test {
 // code and what it wrote to standard output and standard error.
 inline std::pair<int, std::string> runProgram(const std::string& arguments)
 {
-    const std::string outFile = std::filesystem::temp_directory_path() /
-                                ("taviro-print-out-" + std::to_string(::getpid()));
+    const std::string outFile =
+        std::filesystem::temp_directory_path() / ("taviro-print-out-" + std::to_string(::getpid()));
     const std::string command =
         std::string(TAVIRO_PRINT_EXE) + " " + arguments + " >" + outFile + " 2>&1";
     const int status = std::system(command.c_str());

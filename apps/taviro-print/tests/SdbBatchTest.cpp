@@ -157,8 +157,7 @@ TEST_F(SdbBatch, TheCurrentDeliveryOfTheSettingsIsPrinted)
 TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
 {
     userSettings("[Taviro Options]\nPDFNameSDS=SDS\n");
-    auto [code, output] =
-        print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
+    auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
     EXPECT_EQ(code, 0) << output;
     const std::set<std::string> files = written();
     EXPECT_EQ(files.size(), 8u);
