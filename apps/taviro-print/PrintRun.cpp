@@ -3,6 +3,7 @@
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/PrintDelivery.h"
+#include "core/Debug.h"
 #include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
@@ -13,6 +14,7 @@
 #include "productdata/TStammdatenKundenModule.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 
 namespace taviroprint {
@@ -64,6 +66,23 @@ void listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& 
         listProducts(area->Pfad, out, log);
     }
 }
+
+// Sends the engine's debug lines to the log with --verbose or TAVIRO_DEBUG_OUTPUT and drops
+// them otherwise. The default output asks the system on every line whether a debugger is
+// attached, which costs a batch more than drawing its sheets.
+class DebugRouting {
+public:
+    DebugRouting(std::ostream& log, bool verbose)
+    {
+        if (verbose || std::getenv("TAVIRO_DEBUG_OUTPUT") != nullptr)
+            core::setDebugSink([&log](std::string_view line) { log << "debug: " << line << '\n'; });
+        else
+            core::setDebugSink([](std::string_view) {});
+    }
+    ~DebugRouting() { core::setDebugSink({}); }
+    DebugRouting(const DebugRouting&) = delete;
+    DebugRouting& operator=(const DebugRouting&) = delete;
+};
 
 bool createOutFolder(const std::filesystem::path& folder, std::ostream& log)
 {
@@ -212,6 +231,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto logging = std::make_shared<core::StreamLogging>(
         log, options.verbose ? core::TMeldungsart::maVerbose : core::TMeldungsart::maWarning);
     core::Logging().set(logging);
+    const DebugRouting debugRouting(log, options.verbose);
 
     core::TaviroIniFileOptions settingsOptions;
     settingsOptions.programFolder = resourceFolder(options);

@@ -6,6 +6,7 @@
 
 #include "apps/taviro-print/PrintDelivery.h"
 #include "apps/taviro-print/SdbDocument.h"
+#include "core/Debug.h"
 #include "core/TBrennickIniFile.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "platform/dataset/TableFile.h"
@@ -53,6 +54,8 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
         return;
     }
     core::TBrennickIniFile settings(kDelivery / "Taviro.ini");
+    // taviro-print drops the engine's debug lines unless asked for them.
+    core::setDebugSink([](std::string_view) {});
     const auto target = std::filesystem::temp_directory_path() /
                         ("taviro-bench-sdb-" + std::to_string(::getpid()) + ".pdf");
     double pages = 0;
@@ -77,6 +80,7 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
         }
     }
     std::filesystem::remove(target);
+    core::setDebugSink({});
     const double rounds = static_cast<double>(state.iterations());
     state.counters["sheets"] = static_cast<double>(sheets->size());
     state.counters["sheets_per_s"] = benchmark::Counter(

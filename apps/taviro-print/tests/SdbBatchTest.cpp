@@ -144,6 +144,17 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
     }
 }
 
+TEST_F(SdbBatch, TheEnginesDebugLinesAppearOnlyWhenAskedFor)
+{
+    const std::string arguments = "--delivery 'Nordhalde 2026-11' --product NC-1001 --locale en-GB";
+    auto [code, output] = print(kSampleRoot, arguments);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("debug: ")));
+    auto [verboseCode, verboseOutput] = print(kSampleRoot, arguments + " --verbose");
+    EXPECT_EQ(verboseCode, 0) << verboseOutput;
+    EXPECT_THAT(verboseOutput, HasSubstr("debug: FVertical "));
+}
+
 TEST_F(SdbBatch, TheCurrentDeliveryOfTheSettingsIsPrinted)
 {
     userSettings("[Taviro Login]\nAreaName=Nordhalde 2026-05\n");
