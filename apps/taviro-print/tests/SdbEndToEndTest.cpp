@@ -1,4 +1,4 @@
-// Writes the safety data sheets of the sample delivery with the real program and reads the PDF
+// Writes the safety data sheet of each sample product with the real program and reads the PDF
 // files back as a reader sees them: PDF/A-3b, the chapter headings of the sixteen sections in
 // order, the outline and the header and footer of the product.
 
@@ -13,9 +13,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +66,11 @@ constexpr Sheet kSheets[] = {
      "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE"},
 };
 
+void PrintTo(const Sheet& sheet, std::ostream* out)
+{
+    *out << sheet.kennung << ' ' << sheet.locale;
+}
+
 std::string utf8(const poppler::ustring& text)
 {
     const poppler::byte_array bytes = text.to_utf8();
@@ -108,39 +114,34 @@ void collectOutline(const poppler::toc_item& item, int depth, std::vector<Outlin
     }
 }
 
-// The sample delivery's sheets of one locale, written once per test program as one batch.
+// The printed sheet of one sample product in one locale, in a folder of its own.
 class SdbEndToEnd : public ::testing::TestWithParam<Sheet> {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        s_dir = std::filesystem::temp_directory_path() /
+        m_dir = std::filesystem::temp_directory_path() /
                 ("taviro-print-sdb-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(s_dir);
+        std::filesystem::remove_all(m_dir);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(s_dir); }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    static const std::pair<int, std::string>& batch(const std::string& locale)
+    std::pair<int, std::string> print(const Sheet& sheet)
     {
-        auto [run, added] = s_runs.try_emplace(locale);
-        if (added) {
-            run->second = runProgram(
-                "--config-home " + quoted(s_dir / "config") + " --out " + quoted(s_dir / "out") +
-                " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
-                " --delivery 'Nordhalde 2026-11' --document sdb --format pdf --locale " + locale);
-        }
-        return run->second;
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                          " --delivery 'Nordhalde 2026-11' --document sdb --format pdf --product " +
+                          sheet.kennung + " --locale " + sheet.locale);
     }
 
-    static inline std::filesystem::path s_dir;
-    static inline std::map<std::string, std::pair<int, std::string>> s_runs;
+    std::filesystem::path m_dir;
 };
 
 TEST_P(SdbEndToEnd, SheetIsPdfAWithChaptersOutlineAndHeader)
 {
     const Sheet& sheet = GetParam();
-    const auto& [code, output] = batch(sheet.locale);
+    const auto [code, output] = print(sheet);
     EXPECT_EQ(code, 0) << output;
-    const std::filesystem::path file = s_dir / "out" / sheet.file;
+    const std::filesystem::path file = m_dir / "out" / sheet.file;
     EXPECT_THAT(output, HasSubstr(file.string() + "\n"));
     ASSERT_TRUE(std::filesystem::exists(file)) << output;
     EXPECT_THAT(platform::checkPdfA3b(file), IsEmpty());
