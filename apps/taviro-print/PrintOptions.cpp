@@ -58,10 +58,13 @@ core::StringArray splitLocales(std::string_view text)
     }
 }
 
-// Refuses what a run would not carry out: product and delivery choices without a document,
-// more print locales than a document holds, an empty or repeated locale.
+// Refuses what a run would not carry out: a list besides a document, product and delivery
+// choices without a document, more print locales than a document holds, an empty or repeated
+// locale.
 core::Status checkCombination(const PrintOptions& options)
 {
+    if (options.list && !options.document.empty())
+        return core::Error{"--list and --document cannot be combined"};
     if (options.document.empty()) {
         if (!options.product.empty())
             return core::Error{"--product needs --document"};

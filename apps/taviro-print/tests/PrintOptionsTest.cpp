@@ -51,6 +51,7 @@ TEST(ParseOptions, WrongUsageIsNamed)
         {{"-x"}, "unknown option -x"},
         {{"show:Sdb§4711"}, "unexpected argument show:Sdb§4711"},
         {{"--product", "NC-1001"}, "--product needs --document"},
+        {{"--document", "sdb", "--list"}, "--list and --document cannot be combined"},
         {{"--delivery", "Nordhalde 2026-11", "-l"}, "--delivery needs --document"},
         {{"--document", "sdb", "--locale", "de-DE,en-GB,fr-FR,en-US"},
          "--locale takes at most 3 locales, not 4"},
