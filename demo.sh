@@ -16,4 +16,9 @@ print=./build/apps/taviro-print/taviro-print
 for format in pdf png; do
     "$print" --data-root build/sample-data --out out --document layouttest --format "$format"
 done
+# The safety data sheet of every product of the newer sample delivery, each in its own format.
+for locale in en-GB de-DE; do
+    "$print" --data-root build/sample-data --out out --document sdb \
+        --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
+done
 echo "documents written to $(pwd)/out"

@@ -1,19 +1,27 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 
+#include "apps/taviro-print/SdbDocument.h"
 #include "layout/TOutputLayouttest.h"
 
 namespace taviroprint {
 
 namespace {
 
-template <class Dokument>
-std::unique_ptr<layout::TOutputInstructions> make(core::IniSettings* settings)
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeLayouttest(const DocumentRequest& request)
 {
-    return std::make_unique<Dokument>(settings);
+    if (request.locales.size() > 1)
+        return core::Error{"layouttest: the page holds one print locale, not " +
+                           std::to_string(request.locales.size())};
+    auto page = std::make_unique<layout::TOutputLayouttest>(request.settings);
+    if (!request.locales.empty())
+        page->SetDruckLand(request.locales.front());
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(page));
 }
 
 constexpr DocumentEntry kDocuments[] = {
-    {"layouttest", &make<layout::TOutputLayouttest>},
+    {"sdb", true, &makeSdbDocument},
+    {"layouttest", false, &makeLayouttest},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "apps/taviro-print/DocumentExport.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace taviroprint {
@@ -27,6 +28,8 @@ struct TextOption {
 
 constexpr TextOption kTextOptions[] = {
     {"--document", &PrintOptions::document},
+    {"--delivery", &PrintOptions::delivery},
+    {"--product", &PrintOptions::product},
     {"--format", &PrintOptions::format},
     {"--locale", &PrintOptions::locale},
 };
@@ -43,7 +46,50 @@ constexpr FlagOption kFlagOptions[] = {
     {"--help", "-h", &PrintOptions::showHelp},
 };
 
+core::StringArray splitLocales(std::string_view text)
+{
+    core::StringArray locales;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        locales.emplace_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            return locales;
+        start = comma + 1;
+    }
+}
+
+// Refuses what a run would not carry out: a list besides a document, product and delivery
+// choices without a document, more print locales than a document holds, an empty or repeated
+// locale.
+core::Status checkCombination(const PrintOptions& options)
+{
+    if (options.list && !options.document.empty())
+        return core::Error{"--list and --document cannot be combined"};
+    if (options.document.empty()) {
+        if (!options.product.empty())
+            return core::Error{"--product needs --document"};
+        if (!options.delivery.empty())
+            return core::Error{"--delivery needs --document"};
+    }
+    const core::StringArray locales = splitLocales(options.locale);
+    if (locales.size() > kMaxPrintLocales)
+        return core::Error{"--locale takes at most " + std::to_string(kMaxPrintLocales) +
+                           " locales, not " + std::to_string(locales.size())};
+    for (auto it = locales.begin(); it != locales.end(); ++it) {
+        if (it->empty())
+            return core::Error{"--locale " + options.locale + ": empty locale"};
+        if (std::find(locales.begin(), it, *it) != it)
+            return core::Error{"--locale " + options.locale + ": " + *it + " given twice"};
+    }
+    return {};
+}
+
 } // namespace
+
+core::StringArray printLocales(const PrintOptions& options)
+{
+    return splitLocales(options.locale);
+}
 
 std::string usageText()
 {
@@ -57,9 +103,14 @@ std::string usageText()
            "  --resources DIR    program folder with pictures and settings (default: built in)\n"
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
-           "  --document NAME    write the document NAME (layouttest) to OUT\n"
+           "  --document NAME    write the document NAME (sdb, layouttest) to OUT\n"
+           "  --delivery NAME    delivery whose products are printed (default: the current\n"
+           "                     one of the settings, or the only one below the data root)\n"
+           "  --product ID       product whose document is written (default: every product\n"
+           "                     of the delivery)\n"
            "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
-           "  --locale LOCALE    print locale of the document (default: de-DE)\n"
+           "  --locale LOCALES   print locales of the document, up to three separated by\n"
+           "                     commas, as far as the document holds several (default: de-DE)\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"
@@ -103,6 +154,8 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
     }
     if (!outputFormatFromName(options.format))
         return core::Error{"unknown format " + options.format + " (pdf, png, text or tsv)"};
+    if (auto status = checkCombination(options); !status)
+        return core::Error{status.error()};
     return options;
 }
 

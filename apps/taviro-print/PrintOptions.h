@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/StringArray.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +13,9 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
+// The most print languages one document can hold.
+inline constexpr std::size_t kMaxPrintLocales = 3;
+
 // What the command line asks of one run.
 struct PrintOptions {
     std::filesystem::path dataRoot;      // empty: the folder the settings name
@@ -18,14 +23,18 @@ struct PrintOptions {
     std::filesystem::path configHome;    // empty: $XDG_CONFIG_HOME or ~/.config
     std::filesystem::path outDir = "out";
     std::string document;                // a document to write; empty: none
+    std::string delivery;                // delivery name; empty: the current one
+    std::string product;                 // product id; empty: every product of the delivery
     std::string format = "pdf";          // pdf, png, text or tsv
-    std::string locale = "de-DE";        // print locale of the document
+    std::string locale = "de-DE";        // print locales of the document, comma-separated
     bool list = false;
     bool verbose = false;
     bool showHelp = false;
 };
 
 core::Result<PrintOptions> parseOptions(int argc, const char* const* argv);
+// The print locales of --locale in order: one to kMaxPrintLocales, none empty.
+core::StringArray printLocales(const PrintOptions& options);
 std::string usageText();
 
 } // namespace taviroprint

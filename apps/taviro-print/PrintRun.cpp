@@ -2,6 +2,10 @@
 
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/DocumentRegistry.h"
+#include "apps/taviro-print/PrintDelivery.h"
+#include "core/Debug.h"
+#include "core/FileNames.h"
+#include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
@@ -9,6 +13,8 @@
 #include "productdata/TProgrammdatenListe.h"
 #include "productdata/TStammdatenKundenModule.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 
 namespace taviroprint {
@@ -61,26 +67,154 @@ void listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& 
     }
 }
 
-int writeDocument(const PrintOptions& options, core::IniSettings& settings, std::ostream& out,
-                  std::ostream& log)
-{
-    const DocumentEntry* entry = findDocument(options.document);
-    if (entry == nullptr) {
-        log << "taviro-print: unknown document " << options.document << " (known: "
-            << documentNames() << ")\n";
-        return kExitUsage;
+// Sends the engine's debug lines to the log with --verbose or TAVIRO_DEBUG_OUTPUT and drops
+// them otherwise. The default output asks the system on every line whether a debugger is
+// attached, which costs a batch more than drawing its sheets.
+class DebugRouting {
+public:
+    DebugRouting(std::ostream& log, bool verbose)
+    {
+        if (verbose || std::getenv("TAVIRO_DEBUG_OUTPUT") != nullptr)
+            core::setDebugSink([&log](std::string_view line) { log << "debug: " << line << '\n'; });
+        else
+            core::setDebugSink([](std::string_view) {});
     }
+    ~DebugRouting() { core::setDebugSink({}); }
+    DebugRouting(const DebugRouting&) = delete;
+    DebugRouting& operator=(const DebugRouting&) = delete;
+};
+
+bool createOutFolder(const std::filesystem::path& folder, std::ostream& log)
+{
     std::error_code error;
-    std::filesystem::create_directories(options.outDir, error);
-    if (error) {
-        log << "taviro-print: " << options.outDir.string()
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        log << "taviro-print: " << folder.string()
             << ": cannot create the folder: " << error.message() << '\n';
+    return !error;
+}
+
+// The delivery --delivery names, else the current one of the settings, else the only one
+// below the data root.
+core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions& options,
+                                                              core::TTaviroIniFile& settings)
+{
+    const std::filesystem::path dataRoot =
+        options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;
+    auto& areas = productdata::TProgrammdatenListe::AssertInstance();
+    if (!areas.ListeAufbauen(dataRoot))
+        return core::Error{dataRoot.string() + ": no delivery found"};
+    const std::vector<std::string>& names = areas.Lieferungsliste();
+    const auto known = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    if (!options.delivery.empty() && !known(options.delivery))
+        return core::Error{"unknown delivery " + options.delivery + " (known: " + joined + ")"};
+    std::string name = options.delivery;
+    if (name.empty())
+        name = settings.ReadString(core::kTaviroLogin, "AreaName", "");
+    if (!known(name)) {
+        if (names.size() != 1)
+            return core::Error{dataRoot.string() + ": " + std::to_string(names.size()) +
+                               " deliveries; choose one with --delivery (" + joined + ")"};
+        name = names.front();
+    }
+    return areas.TaviroDaten(name);
+}
+
+// Makes the delivery the current one for this run: its folder's settings lie on top.
+void makeCurrent(const productdata::TTaviroDaten& area, core::TTaviroIniFile& settings)
+{
+    core::ProgrammWerte& werte = core::programmWerte();
+    werte.AktuellerKunde = area.Kunde;
+    werte.AktuelleLieferung = area.Lieferung;
+    werte.AktuellerLieferungspfad = (area.Pfad / "").string();
+    settings.LieferungDatenpfad = werte.AktuellerLieferungspfad;
+    settings.LieferungDatenpfadAktualisieren();
+}
+
+// The file name the document proposes (its title), else the product id, made file-safe and
+// not yet used in this run, so no document of a batch overwrites another.
+std::string fileStem(layout::TOutputInstructions& document, const std::string& kennung,
+                     core::StringArray& taken)
+{
+    std::string stem = document.Titel();
+    if (stem.empty())
+        stem = core::DateinameNachModus("", kennung);
+    stem = core::EindeutigerName("", stem, "", taken);
+    taken.push_back(stem);
+    return stem;
+}
+
+core::Result<std::vector<std::filesystem::path>>
+writeProduct(const DocumentEntry& entry, const DocumentRequest& request, OutputFormat format,
+             const std::filesystem::path& outDir, core::StringArray& taken)
+{
+    auto document = entry.make(request);
+    if (!document)
+        return core::Error{document.error()};
+    return exportDocument(**document, format, outDir, fileStem(**document, request.kennung, taken),
+                          request.settings);
+}
+
+int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& options,
+                          core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
+{
+    auto area = chooseDelivery(options, settings);
+    if (!area) {
+        log << "taviro-print: " << area.error() << '\n';
         return kExitFailure;
     }
-    auto document = entry->make(&settings);
-    document->SetDruckLand(options.locale);
-    auto files = exportDocument(*document, *outputFormatFromName(options.format), options.outDir,
-                                entry->name, &settings);
+    makeCurrent(**area, settings);
+    auto delivery =
+        PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
+    if (!delivery) {
+        log << "taviro-print: " << delivery.error() << '\n';
+        return kExitFailure;
+    }
+    if (!createOutFolder(options.outDir, log))
+        return kExitFailure;
+    const core::StringArray ids =
+        options.product.empty() ? (*delivery)->productIds() : core::StringArray{options.product};
+    const OutputFormat format = *outputFormatFromName(options.format);
+    core::StringArray taken;
+    int failures = 0;
+    for (const std::string& id : ids) {
+        const DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(),
+                                      id, printLocales(options)};
+        auto files = writeProduct(entry, request, format, options.outDir, taken);
+        if (!files) {
+            log << "taviro-print: " << files.error() << '\n';
+            ++failures;
+            continue;
+        }
+        for (const std::filesystem::path& file : *files)
+            out << file.string() << '\n';
+    }
+    return failures == 0 ? kExitOk : kExitFailure;
+}
+
+int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
+                  core::IniSettings& settings, std::ostream& out, std::ostream& log)
+{
+    if (!options.product.empty() || !options.delivery.empty()) {
+        log << "taviro-print: " << entry.name
+            << " is about no product: --product and --delivery do not apply\n";
+        return kExitUsage;
+    }
+    auto document =
+        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options)});
+    if (!document) {
+        log << "taviro-print: " << document.error() << '\n';
+        return kExitUsage;
+    }
+    if (!createOutFolder(options.outDir, log))
+        return kExitFailure;
+    auto files = exportDocument(**document, *outputFormatFromName(options.format), options.outDir,
+                                entry.name, &settings);
     if (!files) {
         log << "taviro-print: " << files.error() << '\n';
         return kExitFailure;
@@ -97,6 +231,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto logging = std::make_shared<core::StreamLogging>(
         log, options.verbose ? core::TMeldungsart::maVerbose : core::TMeldungsart::maWarning);
     core::Logging().set(logging);
+    const DebugRouting debugRouting(log, options.verbose);
 
     core::TaviroIniFileOptions settingsOptions;
     settingsOptions.programFolder = resourceFolder(options);
@@ -111,8 +246,16 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
     core::LocaleRes().set(screen);
 
-    if (!options.document.empty())
-        return writeDocument(options, settings, out, log);
+    if (!options.document.empty()) {
+        const DocumentEntry* entry = findDocument(options.document);
+        if (entry == nullptr) {
+            log << "taviro-print: unknown document " << options.document
+                << " (known: " << documentNames() << ")\n";
+            return kExitUsage;
+        }
+        return entry->aboutProduct ? writeProductDocuments(*entry, options, settings, out, log)
+                                   : writeDocument(*entry, options, settings, out, log);
+    }
 
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;

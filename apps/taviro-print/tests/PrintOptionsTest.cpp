@@ -1,15 +1,12 @@
 #include "apps/taviro-print/PrintOptions.h"
 
+#include "apps/taviro-print/tests/RunProgram.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,6 +26,19 @@ TEST(ParseOptions, TakesPathsAndFlags)
     EXPECT_FALSE(options->verbose);
 }
 
+TEST(ParseOptions, SplitsThePrintLocalesInOrder)
+{
+    auto options = parse({"--document", "sdb", "--product", "NC-1001", "--locale",
+                          "fr-FR,en-GB,de-DE"});
+    ASSERT_TRUE(options) << options.error();
+    EXPECT_EQ(options->product, "NC-1001");
+    EXPECT_EQ(taviroprint::printLocales(*options),
+              (core::StringArray{"fr-FR", "en-GB", "de-DE"}));
+    auto single = parse({});
+    ASSERT_TRUE(single);
+    EXPECT_EQ(taviroprint::printLocales(*single), core::StringArray{"de-DE"});
+}
+
 TEST(ParseOptions, WrongUsageIsNamed)
 {
     struct Case {
@@ -40,6 +50,14 @@ TEST(ParseOptions, WrongUsageIsNamed)
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"-x"}, "unknown option -x"},
         {{"show:Sdb§4711"}, "unexpected argument show:Sdb§4711"},
+        {{"--product", "NC-1001"}, "--product needs --document"},
+        {{"--document", "sdb", "--list"}, "--list and --document cannot be combined"},
+        {{"--delivery", "Nordhalde 2026-11", "-l"}, "--delivery needs --document"},
+        {{"--document", "sdb", "--locale", "de-DE,en-GB,fr-FR,en-US"},
+         "--locale takes at most 3 locales, not 4"},
+        {{"--document", "sdb", "--locale", "de-DE,,en-GB"}, "--locale de-DE,,en-GB: empty locale"},
+        {{"--document", "sdb", "--locale", "de-DE,de-DE"},
+         "--locale de-DE,de-DE: de-DE given twice"},
     };
     for (const Case& c : cases) {
         auto options = parse(c.args);
@@ -48,20 +66,7 @@ TEST(ParseOptions, WrongUsageIsNamed)
     }
 }
 
-// Runs the real program and answers its exit code and standard output.
-std::pair<int, std::string> runProgram(const std::string& arguments)
-{
-    const std::string outFile = std::filesystem::temp_directory_path() /
-                                ("taviro-print-out-" + std::to_string(::getpid()));
-    const std::string command =
-        std::string(TAVIRO_PRINT_EXE) + " " + arguments + " >" + outFile + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(outFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::filesystem::remove(outFile);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-}
+using taviroprint::test::runProgram;
 
 TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
 {
@@ -134,7 +139,7 @@ TEST(TaviroPrint, WritesADocumentInEachFormat)
         << tsvOutput;
     auto [unknownCode, unknownOutput] = runProgram(common + "pdf --document nichts");
     EXPECT_EQ(unknownCode, 2);
-    EXPECT_NE(unknownOutput.find("unknown document nichts (known: layouttest)"),
+    EXPECT_NE(unknownOutput.find("unknown document nichts (known: sdb, layouttest)"),
               std::string::npos)
         << unknownOutput;
     auto [formatCode, formatOutput] = runProgram(common + "doc");

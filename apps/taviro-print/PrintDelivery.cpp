@@ -1,0 +1,40 @@
+#include "apps/taviro-print/PrintDelivery.h"
+
+#include <algorithm>
+
+namespace taviroprint {
+
+core::Result<std::unique_ptr<PrintDelivery>>
+PrintDelivery::open(const std::filesystem::path& folder, std::string_view AKurzName)
+{
+    std::unique_ptr<PrintDelivery> delivery(new PrintDelivery());
+    delivery->m_module.TabellenSetzen(folder);
+    if (auto status = delivery->m_module.TabellenAktivieren(true); !status)
+        return core::Error{status.error()};
+    delivery->m_anschriftModule.TabelleSetzen(folder);
+    if (std::string fehler =
+            delivery->m_anschrift.LiesAnschrift(delivery->m_anschriftModule, AKurzName);
+        !fehler.empty())
+        return core::Error{fehler};
+    return delivery;
+}
+
+core::StringArray PrintDelivery::productIds() const
+{
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    const platform::dataset::Table& master = m_module.table(Tabelle::Stamm);
+    const std::optional<std::size_t> column = master.findField("Kennung");
+    core::StringArray ids;
+    if (!column)
+        return ids;
+    for (const auto& row : master.rows()) {
+        if (!row.visible())
+            continue;
+        std::string id = platform::dataset::toText(row.values[*column]);
+        if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(std::move(id));
+    }
+    return ids;
+}
+
+} // namespace taviroprint

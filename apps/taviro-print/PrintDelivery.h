@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Result.h"
+#include "core/StringArray.h"
+#include "layout/ProduktLaderAusCache.h"
+#include "productdata/ProductRecordCache.h"
+#include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TAnschriftenKundenModule.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace taviroprint {
+
+// The delivery a run prints from: its product tables, a cache of the product records read
+// from them, the loader documents read through, and the company address with its logos.
+class PrintDelivery {
+public:
+    // Opens the tables and reads the address of `folder`; fails naming the file that cannot
+    // be read. AKurzName chooses the address row (empty: the first).
+    static core::Result<std::unique_ptr<PrintDelivery>> open(const std::filesystem::path& folder,
+                                                             std::string_view AKurzName);
+
+    // The ids of the delivery's products in the order of the master table, each once.
+    core::StringArray productIds() const;
+    layout::IProduktLader& lader() { return m_lader; }
+    const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
+
+private:
+    PrintDelivery() = default;
+
+    productdata::TStammdatenKundenModule m_module;
+    productdata::TAnschriftenKundenModule m_anschriftModule;
+    productdata::TAnschriftDatensatz m_anschrift;
+    productdata::KundenDatensatzCache m_cache;
+    layout::ProduktLaderAusCache m_lader{m_cache, m_module};
+};
+
+} // namespace taviroprint

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "apps/taviro-print/DocumentRegistry.h"
+
+namespace taviroprint {
+
+// The safety data sheet of request.kennung in the class its record's format code chooses,
+// with the record of the first locale as its own and the further locales as further print
+// languages. Fails naming the product and locale when a record cannot be read, when its format
+// code names no sheet or when the sheet holds fewer languages than asked for; nothing is
+// printed then.
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeSdbDocument(const DocumentRequest& request);
+
+} // namespace taviroprint

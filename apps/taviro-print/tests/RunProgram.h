@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace taviroprint::test {
+
+// Runs the real program with `arguments` (already quoted for the shell) and answers its exit
+// code and what it wrote to standard output and standard error.
+inline std::pair<int, std::string> runProgram(const std::string& arguments)
+{
+    const std::string outFile =
+        std::filesystem::temp_directory_path() / ("taviro-print-out-" + std::to_string(::getpid()));
+    const std::string command =
+        std::string(TAVIRO_PRINT_EXE) + " " + arguments + " >" + outFile + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(outFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(outFile);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+// A path in single quotes for the shell.
+inline std::string quoted(const std::filesystem::path& path)
+{
+    std::string text = "'";
+    for (char c : path.string())
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+} // namespace taviroprint::test

@@ -1,0 +1,179 @@
+// The rules of writing safety data sheets in batches with the real program: which delivery,
+// which products, what happens to a product that cannot be printed, and the file names.
+
+#include "apps/taviro-print/tests/RunProgram.h"
+
+#include "platform/dataset/TableFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace dataset = platform::dataset;
+using taviroprint::test::quoted;
+using taviroprint::test::runProgram;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
+
+class SdbBatch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-print-batch-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "config" / "Taviro");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    // The user's settings file of the runs.
+    void userSettings(const std::string& text)
+    {
+        std::ofstream(m_dir / "config" / "Taviro" / "Taviro.ini") << text;
+    }
+
+    std::pair<int, std::string> print(const std::filesystem::path& dataRoot,
+                                      const std::string& arguments)
+    {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(dataRoot) +
+                          " --document sdb " + arguments);
+    }
+
+    std::set<std::string> written() const
+    {
+        std::set<std::string> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out", error))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    std::filesystem::path m_dir;
+};
+
+// Copies the newer sample delivery into a data root of its own and gives one record a format
+// code that names no sheet.
+std::filesystem::path deliveryWithBadCode(const std::filesystem::path& dir)
+{
+    const std::filesystem::path root = dir / "root";
+    const std::filesystem::path folder = root / "Nordhalde" / "Lieferung-2026-11";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(kSampleRoot / "Nordhalde" / "Lieferung-2026-11", folder,
+                          std::filesystem::copy_options::recursive);
+    auto stamm = dataset::readTable(folder / "Stamm.cds");
+    EXPECT_TRUE(stamm) << stamm.error();
+    if (!stamm)
+        return root;
+    const std::size_t kennung = *stamm->findField("Kennung");
+    const std::size_t locale = *stamm->findField("IsoLocale");
+    const std::size_t sdbTyp = *stamm->findField("SdbTyp");
+    for (std::size_t row = 0; row < stamm->rows().size(); ++row) {
+        std::vector<dataset::Value> values = stamm->rows()[row].values;
+        if (dataset::toText(values[kennung]) != "NC-1002" ||
+            dataset::toText(values[locale]) != "de-DE")
+            continue;
+        values[sdbTyp] = dataset::Value(std::string("X"));
+        EXPECT_TRUE(stamm->updateRow(row, values));
+    }
+    EXPECT_TRUE(dataset::writeTable(*stamm, folder / "Stamm.cds"));
+    return root;
+}
+
+TEST_F(SdbBatch, AProductThatCannotBePrintedIsReportedAndTheOthersAreWritten)
+{
+    const std::filesystem::path root = deliveryWithBadCode(m_dir);
+    auto [code, output] = print(root, "--locale de-DE");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_THAT(output,
+                HasSubstr("product NC-1002 (de-DE): sheet format code 'X' names no format\n"));
+    const std::set<std::string> files = written();
+    EXPECT_EQ(files.size(), 7u);
+    EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-1002_(de-DE).pdf"), 0u);
+    EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-3001_(de-DE).pdf"), 1u);
+
+    // Only acetone has a Chinese record: the others are reported, acetone is written.
+    auto [zhCode, zhOutput] = print(root, "--locale zh-CN");
+    EXPECT_EQ(zhCode, 1) << zhOutput;
+    EXPECT_THAT(zhOutput, HasSubstr("product NC-1006 (zh-CN): "));
+    EXPECT_THAT(zhOutput, Not(HasSubstr("product NC-1001 (zh-CN)")));
+    EXPECT_EQ(written().size(), 8u);
+}
+
+TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
+{
+    const std::string delivery = " --delivery 'Nordhalde 2026-11'";
+    struct Case {
+        std::string arguments;
+        int code;
+        std::string message; // in the output
+        std::size_t files;   // files written
+    };
+    const Case kCases[] = {
+        {delivery + " --product NC-1004 --locale en-GB", 0,
+         "Safety_Data_Sheet_NC-1004_(en-GB).pdf\n", 1},
+        {delivery + " --product NC-1004 --locale en-GB --format png", 0,
+         "Safety_Data_Sheet_NC-1004_(en-GB)-1.png\n", 1},
+        {delivery + " --product NC-1004 --locale en-GB --format text", 0,
+         "Safety_Data_Sheet_NC-1004_(en-GB)_en-GB.txt\n", 1},
+        {delivery + " --product NC-9999 --locale en-GB", 1, "product NC-9999 (en-GB): ", 0},
+        // The sheet holds one print language; a second one is refused, not left out.
+        {delivery + " --product NC-1001 --locale de-DE,en-GB", 1,
+         "product NC-1001 (de-DE): the safety data sheet holds 1 print locale(s), not 2", 0},
+        {delivery + " --product NC-1001 --locale de-DE,xx-XX", 1, "product NC-1001 (xx-XX): ", 0},
+        {" --product NC-1001", 1,
+         ": 2 deliveries; choose one with --delivery (Nordhalde 2026-05, Nordhalde 2026-11)", 0},
+        {" --delivery Nirgendwo --product NC-1001", 1,
+         "unknown delivery Nirgendwo (known: Nordhalde 2026-05, Nordhalde 2026-11)", 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.arguments);
+        std::filesystem::remove_all(m_dir / "out");
+        auto [code, output] = print(kSampleRoot, c.arguments);
+        EXPECT_EQ(code, c.code) << output;
+        EXPECT_THAT(output, HasSubstr(c.message));
+        EXPECT_EQ(written().size(), c.files);
+    }
+}
+
+TEST_F(SdbBatch, TheEnginesDebugLinesAppearOnlyWhenAskedFor)
+{
+    const std::string arguments = "--delivery 'Nordhalde 2026-11' --product NC-1001 --locale en-GB";
+    auto [code, output] = print(kSampleRoot, arguments);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("debug: ")));
+    auto [verboseCode, verboseOutput] = print(kSampleRoot, arguments + " --verbose");
+    EXPECT_EQ(verboseCode, 0) << verboseOutput;
+    EXPECT_THAT(verboseOutput, HasSubstr("debug: FVertical "));
+}
+
+TEST_F(SdbBatch, TheCurrentDeliveryOfTheSettingsIsPrinted)
+{
+    userSettings("[Taviro Login]\nAreaName=Nordhalde 2026-05\n");
+    // NC-1006 is only in the newer delivery.
+    auto [code, output] = print(kSampleRoot, "--locale en-GB");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_EQ(written().size(), 6u) << output;
+    EXPECT_THAT(output, Not(HasSubstr("NC-1006")));
+}
+
+TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
+{
+    userSettings("[Taviro Options]\nPDFNameSDS=SDS\n");
+    auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
+    EXPECT_EQ(code, 0) << output;
+    const std::set<std::string> files = written();
+    EXPECT_EQ(files.size(), 8u);
+    EXPECT_EQ(files.count("SDS.pdf"), 1u);
+    EXPECT_EQ(files.count("SDS.1.pdf"), 1u);
+}
+
+} // namespace
