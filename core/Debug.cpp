@@ -44,7 +44,9 @@ std::string format(const char* pattern, auto... values)
 
 bool DebuggerAktiv()
 {
-    return procStatusValue("TracerPid") != 0;
+    // Asked once per paragraph by the layout engine: the process status is read once.
+    static const bool aktiv = procStatusValue("TracerPid") != 0;
+    return aktiv;
 }
 
 void DebugAusgabe(std::string_view text)

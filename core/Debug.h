@@ -7,7 +7,8 @@
 
 namespace core {
 
-// True when a debugger is attached to the process (a tracer in /proc/self/status).
+// True when a debugger is attached to the process (a tracer in /proc/self/status) when first
+// asked; the answer is kept for the process.
 bool DebuggerAktiv();
 
 // Writes one line to the debug output. Like a platform debug channel it is

@@ -67,6 +67,27 @@ AtomicFile::~AtomicFile()
 
 void AtomicFile::write(std::string_view bytes)
 {
+    // Writers such as the PDF serializer hand over many small pieces: they collect in the
+    // buffer so the kernel sees few large writes.
+    if (m_buffer.size() + bytes.size() <= kPufferGroesse) {
+        m_buffer.append(bytes);
+        return;
+    }
+    flushBuffer();
+    if (bytes.size() < kPufferGroesse)
+        m_buffer.append(bytes);
+    else
+        writeThrough(bytes);
+}
+
+void AtomicFile::flushBuffer()
+{
+    writeThrough(m_buffer);
+    m_buffer.clear();
+}
+
+void AtomicFile::writeThrough(std::string_view bytes)
+{
     while (m_firstError.empty() && !bytes.empty()) {
         const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -82,6 +103,7 @@ void AtomicFile::write(std::string_view bytes)
 core::Status AtomicFile::commit()
 {
     assert(!m_committed && "commit() once only");
+    flushBuffer();
     if (!m_firstError.empty())
         return core::Error{m_firstError};
     if (::fsync(m_fd) != 0)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -29,10 +30,15 @@ public:
 
 private:
     AtomicFile(std::filesystem::path target, std::filesystem::path temporary, int fd);
+    void flushBuffer();
+    void writeThrough(std::string_view bytes);
+
+    static constexpr std::size_t kPufferGroesse = 64 * 1024;
 
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;
     int m_fd = -1;
+    std::string m_buffer;
     std::string m_firstError;
     bool m_committed = false;
 };
