@@ -13,10 +13,18 @@ constexpr int kVerwendungsbeschraenkungen = 1292;      // "Restrictions on use:"
 constexpr int kWeitereVorschriften = 985;              // without colon
 constexpr int kEuIndexnummer = 693;                    // "EU index number:"
 
+// A label whose text was empty stays pending in the engine; cleared here, it cannot end up on
+// the next paragraph's first line ("Restrictions on use:" before the small-package block).
+void labelVerwerfen(TSdbOutput& ASdb)
+{
+    ASdb.Label({});
+}
+
 void weitereEuVorschriftenDrucken(TSdbOutput& ASdb)
 {
     ASdb.Label(ASdb.Phrase(kWeitereVorschriften) + ":");
     ASdb.FeldZeile(ASdb.KundenDaten().EuVorschriften);
+    labelVerwerfen(ASdb);
     ASdb.AbstandMm(2);
 }
 
@@ -30,6 +38,7 @@ void vorschrEuDrucken(TSdbOutput& ASdb, TSdbPar)
     ASdb.FeldZeile(daten.Voc);
     ASdb.Label(ASdb.Phrase(kVerwendungsbeschraenkungen));
     ASdb.FeldZeile(daten.EuVerwendungsbeschr);
+    labelVerwerfen(ASdb);
     ASdb.AbstandMm(1);
 }
 
