@@ -1,0 +1,95 @@
+#include "sds/TSdbFactory.h"
+#include "sds/TSdbOutput.h"
+
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/tests/BlattTestSupport.h"
+#include "platform/pdf/check/PdfACheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace sds {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// The text of every page of a PDF file, as a reader sees it.
+std::string pdfText(const std::filesystem::path& datei)
+{
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(datei.string()));
+    if (!pdf)
+        return {};
+    std::string text;
+    for (int i = 0; i < pdf->pages(); ++i) {
+        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+        const poppler::byte_array utf8 = seite->text().to_utf8();
+        text.append(utf8.begin(), utf8.end());
+    }
+    return text;
+}
+
+struct PdfFall {
+    const char* locale;
+    std::vector<std::string> enthalten;
+    std::vector<std::string> fehlen;
+};
+
+TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecordFills)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("taviro-abschnitt15-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // The German record is sold in the EU as one of its own countries and fills the further EU
+    // regulations; the British one lists no EU country.
+    const PdfFall faelle[] = {
+        {"de-DE",
+         {"ABSCHNITT 15: Rechtsvorschriften", "15.1 Vorschriften zu Sicherheit",
+          "Nationale Vorschriften - EG-Mitgliedstaaten",
+          "Weitere Vorschriften, Beschränkungen und Verbotsverordnungen:",
+          "Richtlinie 2012/18/EU (Seveso III): P5c", "ABSCHNITT 16:"},
+         {}},
+        {"en-GB",
+         {"SECTION 15: Regulatory information", "SECTION 16:"},
+         {"EC member states", "National regulations"}},
+    };
+    for (const PdfFall& fall : faelle) {
+        SCOPED_TRACE(fall.locale);
+        layout::test::BlattUmgebung u;
+        const auto daten = u.laden("NC-1001", fall.locale);
+        ASSERT_TRUE(daten);
+        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
+        ASSERT_TRUE(klasse) << klasse.error();
+        TSdbOutput blatt(&u.e.settings, *klasse);
+        blatt.SetDatenAnschrift(daten, nullptr);
+        layout::TPdfJobOptionen optionen;
+        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        const auto ziel = dir / (std::string(fall.locale) + ".pdf");
+        const auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
+        ASSERT_TRUE(ergebnis) << ergebnis.error();
+        EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
+
+        const std::string text = pdfText(ziel);
+        for (const std::string& teil : fall.enthalten)
+            EXPECT_THAT(text, HasSubstr(teil));
+        for (const std::string& teil : fall.fehlen)
+            EXPECT_THAT(text, Not(HasSubstr(teil)));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace sds
