@@ -12,6 +12,8 @@ class QTextBrowser;
 
 namespace desktop {
 
+class IDokumentVorschau;
+
 // What the product side of the desktop offers the text commands: making a
 // product current and reading the current product's web address. Empty until
 // the product record is connected; "show:" for a product then answers the
@@ -64,6 +66,9 @@ public:
     // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
     void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
     productdata::IDatenbereichWechsel* datenbereichWechsel() const { return m_wechsel; }
+    // Where the documents of the current product are shown; borrowed, may be none.
+    void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
+    IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
 
 private:
     void actionsAnlegen();
@@ -79,6 +84,7 @@ private:
     QPointer<QTextBrowser> m_hilfeFenster;
     ProduktAnschluss m_produkt;
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
+    IDokumentVorschau* m_dokumentVorschau = nullptr;
 };
 
 } // namespace desktop
