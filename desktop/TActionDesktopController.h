@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Globals.h"
 #include "core/StringArray.h"
+#include "desktop/AktuellesProdukt.h"
 #include "desktop/TActionController.h"
+#include "desktop/TSuchenKundenDialog.h"
 #include "productdata/TProgrammdatenListe.h"
 
 #include <QPointer>
@@ -70,6 +73,23 @@ public:
     void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
     IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
 
+    // Makes product AKennung in ALocale the current product (ALink as on the chosen name row)
+    // and shows it on the main window's product buttons. A read that fails gives the reader's
+    // reasons and leaves the previous product current.
+    core::Status KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale,
+                                      const std::string& ALink);
+    // The current product and address with the tables they are read from.
+    AktuellesProdukt& aktuellesProdukt() { return m_aktuellesProdukt; }
+    // Points the product and address tables at the opened delivery's folder and reads its
+    // address; an address that cannot be read is logged as a warning.
+    void LieferungOeffnen(const std::filesystem::path& folder);
+    // Shows the product search for a document kind and, when the user chose a product, makes
+    // it current. The modal result: OK only when a product was chosen and loaded.
+    int ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeArt);
+    // Shows the product search (created on first use and kept) without loading; the modal result.
+    int SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt);
+    TSuchenKundenDialog* SuchenKundenDialog() const { return m_suchenKundenDialog.get(); }
+
 private:
     void actionsAnlegen();
     void eigeneActionsVerbinden();
@@ -79,12 +99,18 @@ private:
     bool setBefehl(const std::string& text, const core::StringArray& args);
     core::Status helpBefehl(const std::string& text);
     core::Status onlineBefehl(const std::string& text);
+    void produktActionsVerbinden();
+    void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
+                                    std::string productdata::TKundenStammdaten::*freigabe);
+    void produktGeladenMelden();
 
     std::filesystem::path m_helpRoot;
     QPointer<QTextBrowser> m_hilfeFenster;
     ProduktAnschluss m_produkt;
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
     IDokumentVorschau* m_dokumentVorschau = nullptr;
+    AktuellesProdukt m_aktuellesProdukt;
+    std::unique_ptr<TSuchenKundenDialog> m_suchenKundenDialog;
 };
 
 } // namespace desktop
