@@ -23,6 +23,7 @@ void SuchErgebnisModell::laden(productdata::TStammabfrageKundenModule& abfrage)
 {
     beginResetModel();
     m_titel.clear();
+    m_breiten.clear();
     m_namensSpalte.reset();
     m_zellen.clear();
     m_treffer.clear();
@@ -35,6 +36,7 @@ void SuchErgebnisModell::laden(productdata::TStammabfrageKundenModule& abfrage)
         felder.push_back(feld->name);
         const std::string_view titel = abfrage.Beschriftung(feld->name);
         m_titel.push_back(qs(titel.empty() ? feld->name : titel));
+        m_breiten.push_back(feld->anzeigeBreite);
     }
     if (platform::dataset::TableView* zeile = abfrage.Abfrage()) {
         for (zeile->first(); !zeile->eof(); zeile->next()) {
@@ -59,6 +61,13 @@ void SuchErgebnisModell::leeren()
     m_zellen.clear();
     m_treffer.clear();
     endResetModel();
+}
+
+int SuchErgebnisModell::anzeigeBreite(int column) const
+{
+    if (column < 0 || static_cast<std::size_t>(column) >= m_breiten.size())
+        return 0;
+    return m_breiten[static_cast<std::size_t>(column)];
 }
 
 const SuchErgebnisModell::Treffer* SuchErgebnisModell::treffer(int row) const

@@ -38,6 +38,8 @@ public:
     void leeren();
     void setNamensSchrift(const QFont& schrift) { m_namensSchrift = schrift; }
 
+    // The designed width of a column in characters; 0 for the grid's default.
+    int anzeigeBreite(int column) const;
     // The row's values, or nullptr outside the rows.
     const Treffer* treffer(int row) const;
 
@@ -49,6 +51,7 @@ public:
 
 private:
     std::vector<QString> m_titel;
+    std::vector<int> m_breiten;
     std::optional<int> m_namensSpalte;
     std::vector<std::vector<QString>> m_zellen;
     std::vector<Treffer> m_treffer;

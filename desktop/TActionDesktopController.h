@@ -18,9 +18,9 @@ namespace desktop {
 class IDokumentVorschau;
 
 // What the product side of the desktop offers the text commands: making a
-// product current and reading the current product's web address. Empty until
-// the product record is connected; "show:" for a product then answers the
-// unknown-command paragraph.
+// product current and reading the current product's web address. The
+// controller connects its own product side at creation; when the loader is
+// empty, "show:" for a product answers the unknown-command paragraph.
 struct ProduktAnschluss {
     std::function<core::Status(const std::string& AKennung, const std::string& ALocale,
                                const std::string& ALink)>

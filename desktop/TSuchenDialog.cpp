@@ -56,12 +56,15 @@ TSuchenDialog::TSuchenDialog(QWidget* parent)
     m_auswahlLabel = new QLabel(QStringLiteral("Suche:"), this);
     m_suchCombobox = new QComboBox(this);
     m_suchCombobox->setObjectName(QStringLiteral("SuchCombobox"));
+    m_suchCombobox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_suchFeld = new QLineEdit(this);
     m_suchFeld->setObjectName(QStringLiteral("SuchFeld"));
     m_landLabel = new QLabel(this);
     m_landFeld = new QLineEdit(this);
     m_landFeld->setObjectName(QStringLiteral("LandFeld"));
     m_landFeld->setMaxLength(3);
+    m_landFeld->setMaximumWidth(
+        m_landFeld->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
     m_stufeLabel = new QLabel(this);
     m_stufeFeld = new QSpinBox(this);
     m_stufeFeld->setObjectName(QStringLiteral("StufeFeld"));

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -115,12 +116,23 @@ void TSuchenKundenDialog::NeuBerechnen()
     } else {
         m_ergebnis->laden(*m_stammabfrage);
         FehlerLabel()->hide();
+        spaltenbreitenSetzen();
     }
     const bool treffer = m_ergebnis->rowCount() > 0;
     if (treffer)
         NameGrid()->setCurrentIndex(m_ergebnis->index(0, 0));
     OkButton()->setEnabled(treffer);
     emit abgefragt();
+}
+
+void TSuchenKundenDialog::spaltenbreitenSetzen()
+{
+    const int zeichen = NameGrid()->fontMetrics().averageCharWidth();
+    const int standard = NameGrid()->horizontalHeader()->defaultSectionSize();
+    for (int column = 0; column < m_ergebnis->columnCount(); ++column) {
+        const int breite = m_ergebnis->anzeigeBreite(column);
+        NameGrid()->setColumnWidth(column, breite > 0 ? breite * zeichen : standard);
+    }
 }
 
 void TSuchenKundenDialog::suchenJetzt()
@@ -142,6 +154,7 @@ void TSuchenKundenDialog::beschriftungenSetzen()
     for (std::size_t i = 0; i < std::size(kSuchArten); ++i)
         SuchCombobox()->setItemText(static_cast<int>(i), suchArtText(*locale, kSuchArten[i]));
     m_stammabfrage->ActivateLanguage(*locale);
+    layout()->activate();
 }
 
 void TSuchenKundenDialog::einstellungenLesen()

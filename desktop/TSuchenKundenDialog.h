@@ -54,6 +54,7 @@ private:
     void einstellungenLesen();
     void einstellungenSchreiben();
     void suchenJetzt();
+    void spaltenbreitenSetzen();
     std::string zeilenWert(std::string SuchErgebnisModell::Treffer::*feld) const;
 
     std::unique_ptr<productdata::TStammabfrageKundenModule> m_stammabfrage;

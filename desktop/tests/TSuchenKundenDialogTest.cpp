@@ -80,6 +80,24 @@ TEST_F(TSuchenKundenDialogTest, FindsProductsByNameIdCasAndUnNumber)
     EXPECT_EQ(d.ergebnis().headerData(0, Qt::Horizontal).toString().toStdString(),
               core::LocaleRes()->LoadStringKennung())
         << "the chosen kind's field is the first column";
+
+    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    std::filesystem::create_directories(artefakte);
+    EXPECT_TRUE(d.grab().save(QString::fromStdString((artefakte / "product-search.png").string())));
+}
+
+TEST_F(TSuchenKundenDialogTest, UpAndDownGoToTheGridWhichMovesAtOnce)
+{
+    TSuchenKundenDialog& d = geoeffnet();
+    suchen(d, 1, QStringLiteral("NC-1002"));
+    ASSERT_GT(d.ergebnis().rowCount(), 2);
+    d.SuchFeld()->setFocus();
+    ASSERT_EQ(d.NameGrid()->currentIndex().row(), 0);
+    QTest::keyClick(d.SuchFeld(), Qt::Key_Down);
+    EXPECT_EQ(d.focusWidget(), d.NameGrid());
+    EXPECT_EQ(d.NameGrid()->currentIndex().row(), 1);
+    QTest::keyClick(d.NameGrid(), Qt::Key_Down);
+    EXPECT_EQ(d.NameGrid()->currentIndex().row(), 2);
 }
 
 TEST_F(TSuchenKundenDialogTest, TheChosenRowTellsItsProduct)
@@ -186,6 +204,9 @@ TEST_F(TSuchenKundenDialogTest, ALetterInTheGridFirstSearchesThenJumps)
 
 TEST_F(TSuchenKundenDialogTest, TheSearchSettingsSurviveTheNextOpening)
 {
+    ASSERT_TRUE(core::Programmeinstellungen()
+                    ->WriteString(core::kTaviroOptions, "Font", "Noto Sans CJK SC,134")
+                    .ok());
     {
         TSuchenKundenDialog& d = geoeffnet();
         d.SuchCombobox()->setCurrentIndex(2);
@@ -208,6 +229,13 @@ TEST_F(TSuchenKundenDialogTest, TheSearchSettingsSurviveTheNextOpening)
     EXPECT_EQ(d.geaendert(), 0) << "showing searches at once";
     EXPECT_EQ(kennungen(), (std::set<std::string>{"NC-1004"}));
     EXPECT_EQ(d.size(), QSize(700, 450));
+    int nameSpalte = 0;
+    while (nameSpalte < d.ergebnis().columnCount() &&
+           d.ergebnis().headerData(nameSpalte, Qt::Horizontal).toString() != QStringLiteral("Name"))
+        ++nameSpalte;
+    ASSERT_LT(nameSpalte, d.ergebnis().columnCount());
+    const QFont schrift = d.ergebnis().index(0, nameSpalte).data(Qt::FontRole).value<QFont>();
+    EXPECT_EQ(schrift.family().toStdString(), "Noto Sans CJK SC") << "names in the print font";
 }
 
 } // namespace
