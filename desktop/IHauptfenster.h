@@ -6,6 +6,8 @@ class QMdiArea;
 
 namespace desktop {
 
+struct GewaehltesProdukt;
+
 // What the controllers ask of the main window they serve.
 class IHauptfenster {
 public:
@@ -15,6 +17,8 @@ public:
     virtual void FormActivate() = 0;
     // The MDI area holding the document windows.
     virtual QMdiArea& mdiArea() = 0;
+    // Follows a loaded product record; nullptr when there is none.
+    virtual void KundenDatensatzGeladen(const GewaehltesProdukt* produkt) = 0;
 };
 
 } // namespace desktop

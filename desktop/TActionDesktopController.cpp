@@ -71,6 +71,7 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
 {
     actionsAnlegen();
     eigeneActionsVerbinden();
+    produktActionsVerbinden();
     if (const auto file = fehlerDatei(); !file.empty())
         fehlerListe() = zeilenLesen(file);
     SpracheWechseln();

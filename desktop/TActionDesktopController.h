@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Globals.h"
 #include "core/StringArray.h"
+#include "desktop/AktuellesProdukt.h"
 #include "desktop/TActionController.h"
+#include "desktop/TSuchenKundenDialog.h"
 #include "productdata/TProgrammdatenListe.h"
 
 #include <QPointer>
@@ -12,10 +15,12 @@ class QTextBrowser;
 
 namespace desktop {
 
+class IDokumentVorschau;
+
 // What the product side of the desktop offers the text commands: making a
-// product current and reading the current product's web address. Empty until
-// the product record is connected; "show:" for a product then answers the
-// unknown-command paragraph.
+// product current and reading the current product's web address. The
+// controller connects its own product side at creation; when the loader is
+// empty, "show:" for a product answers the unknown-command paragraph.
 struct ProduktAnschluss {
     std::function<core::Status(const std::string& AKennung, const std::string& ALocale,
                                const std::string& ALink)>
@@ -64,6 +69,26 @@ public:
     // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
     void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
     productdata::IDatenbereichWechsel* datenbereichWechsel() const { return m_wechsel; }
+    // Where the documents of the current product are shown; borrowed, may be none.
+    void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
+    IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
+
+    // Makes product AKennung in ALocale the current product (ALink as on the chosen name row)
+    // and shows it on the main window's product buttons. A read that fails gives the reader's
+    // reasons and leaves the previous product current.
+    core::Status KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale,
+                                      const std::string& ALink);
+    // The current product and address with the tables they are read from.
+    AktuellesProdukt& aktuellesProdukt() { return m_aktuellesProdukt; }
+    // Points the product and address tables at the opened delivery's folder and reads its
+    // address; an address that cannot be read is logged as a warning.
+    void LieferungOeffnen(const std::filesystem::path& folder);
+    // Shows the product search for a document kind and, when the user chose a product, makes
+    // it current. The modal result: OK only when a product was chosen and loaded.
+    int ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeArt);
+    // Shows the product search (created on first use and kept) without loading; the modal result.
+    int SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt);
+    TSuchenKundenDialog* SuchenKundenDialog() const { return m_suchenKundenDialog.get(); }
 
 private:
     void actionsAnlegen();
@@ -74,11 +99,18 @@ private:
     bool setBefehl(const std::string& text, const core::StringArray& args);
     core::Status helpBefehl(const std::string& text);
     core::Status onlineBefehl(const std::string& text);
+    void produktActionsVerbinden();
+    void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
+                                    std::string productdata::TKundenStammdaten::*freigabe);
+    void produktGeladenMelden();
 
     std::filesystem::path m_helpRoot;
     QPointer<QTextBrowser> m_hilfeFenster;
     ProduktAnschluss m_produkt;
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
+    IDokumentVorschau* m_dokumentVorschau = nullptr;
+    AktuellesProdukt m_aktuellesProdukt;
+    std::unique_ptr<TSuchenKundenDialog> m_suchenKundenDialog;
 };
 
 } // namespace desktop

@@ -350,6 +350,10 @@ void TTaviroForm::NeuerKunde()
                    qs(core::programmWerte().AktuelleLieferung));
     schritt(51);
     KundenDatensatzGeladen(nullptr);
+    schritt(52);
+    if (m_controller)
+        m_controller->LieferungOeffnen(settings().LieferungDatenpfad);
+    schritt(55);
 }
 
 void TTaviroForm::FensterSchliessen()

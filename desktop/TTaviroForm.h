@@ -45,7 +45,7 @@ public:
     void NeuerKunde() override;
 
     // Follows a loaded product record; nullptr when there is none.
-    void KundenDatensatzGeladen(const GewaehltesProdukt* produkt);
+    void KundenDatensatzGeladen(const GewaehltesProdukt* produkt) override;
     // Asks before a settings file is first created.
     bool ErstesSchreibenBestaetigen(const std::string& AFileName);
     // Shows an error that no one caught and records it in the error list.

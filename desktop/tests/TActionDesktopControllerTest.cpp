@@ -53,7 +53,6 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
         {"show:Start", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         {"show:EL§", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         {"show:SD§4711", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
-        {"show:SD§4711§de-DE", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         {"show:", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         {"set:ProgramSymbols", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
         {"set:Prod§", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
@@ -70,6 +69,8 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
         EXPECT_EQ(run(c.zeile), c.answer);
     }
     EXPECT_NE(run("help:4242").find("there is no help page for context 4242"), std::string::npos);
+    // No delivery is open, so the product cannot be read.
+    EXPECT_TRUE(run("show:SD§4711§de-DE").starts_with("error: product 4711 (de-DE): "));
 }
 
 TEST_F(TActionDesktopControllerTest, DebugSelectsItsSections)

@@ -1,0 +1,188 @@
+#include "desktop/TActionDesktopController.h"
+
+#include "desktop/DesktopStart.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/tests/ProduktFixture.h"
+
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
+
+namespace desktop {
+namespace {
+
+using testing::FakeVorschau;
+using testing::imSuchdialog;
+using testing::ProduktFixture;
+using testing::suchen;
+using testing::zeileWaehlen;
+
+const char* const kGewaehlteActions[] = {"GewaehltesSdbAnzeigenAction", "GewaehlteBaAnzeigenAction",
+                                         "GewaehlteSicherheitsinformationAnzeigenAction",
+                                         "GewaehltesEtikettAnzeigenAction"};
+
+// The main window over the sample delivery "Nordhalde 2026-11", showing documents through a
+// fake preview.
+class ProduktAktionenTest : public ProduktFixture {
+protected:
+    void SetUp() override
+    {
+        ProduktFixture::SetUp();
+        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ProduktFixture::TearDown();
+    }
+
+    TActionDesktopController& starten()
+    {
+        auto started = desktopStarten(options);
+        EXPECT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
+        form = std::move(*started);
+        controller().setDokumentVorschau(&vorschau);
+        return controller();
+    }
+    TActionDesktopController& controller() const { return *form->controller(); }
+    bool aktiv(const char* action) const { return controller().findAction(action)->isEnabled(); }
+    std::string aktuelleKennung() const
+    {
+        const auto& record = form->controller()->aktuellesProdukt().KundenDatensatz();
+        return record ? record->KundenDaten().Kennung + " " + record->KundenDaten().IsoLocale : "";
+    }
+    std::string run(const std::string& zeile)
+    {
+        auto result = controller().SkriptAusfuehren(zeile, "");
+        return result ? *result : "error: " + result.error();
+    }
+
+    FakeVorschau vorschau;
+    std::unique_ptr<TTaviroForm> form;
+};
+
+TEST_F(ProduktAktionenTest, F5SearchesAndShowsTheChosenProductsSafetyDataSheet)
+{
+    starten();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    core::TAusgabeArt angeboten = core::TAusgabeArt::aaSonstige;
+    imSuchdialog([&angeboten](TSuchenKundenDialog& d) {
+        angeboten = d.AusgabeArt();
+        suchen(d, 1, QStringLiteral("NC-1001"));
+        ASSERT_TRUE(zeileWaehlen(d, "NC-1001", "en-GB"));
+        QTest::keyClick(d.NameGrid(), Qt::Key_Return);
+    });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+
+    EXPECT_EQ(angeboten, core::TAusgabeArt::aaSdb);
+    ASSERT_EQ(vorschau.gezeigt.size(), 1u);
+    EXPECT_EQ(vorschau.gezeigt[0].first, core::TAusgabeArt::aaSdb);
+    EXPECT_EQ(vorschau.gezeigt[0].second, controller().aktuellesProdukt().KundenDatensatz());
+    EXPECT_EQ(aktuelleKennung(), "NC-1001 en-GB");
+    EXPECT_EQ(controller().findAction("SuchenAusfuehrenAction")->text().toStdString(),
+              "NC-1001 (en-GB):   Acetone   ");
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+TEST_F(ProduktAktionenTest, ReleaseFieldsEnableTheSelectedProductActions)
+{
+    starten();
+    for (const char* name : kGewaehlteActions)
+        EXPECT_FALSE(aktiv(name)) << name;
+
+    EXPECT_EQ(run("show:SD§NC-1006§en-US"), "");
+    EXPECT_EQ(aktuelleKennung(), "NC-1006 en-US");
+    EXPECT_FALSE(aktiv("GewaehltesSdbAnzeigenAction")) << "FreiSDB is N";
+    EXPECT_TRUE(vorschau.gezeigt.empty());
+    controller().findAction("GewaehltesSdbAnzeigenAction")->trigger();
+    EXPECT_TRUE(vorschau.gezeigt.empty());
+
+    EXPECT_EQ(run("show:SD§NC-1006§de-DE"), "");
+    EXPECT_TRUE(aktiv("GewaehltesSdbAnzeigenAction"));
+    ASSERT_EQ(vorschau.gezeigt.size(), 1u);
+    EXPECT_EQ(vorschau.gezeigt[0].second->KundenDaten().IsoLocale, "de-DE");
+    // Documents this build has no preview for stay disabled, whatever the release says.
+    EXPECT_FALSE(aktiv("GewaehlteBaAnzeigenAction"));
+    EXPECT_FALSE(aktiv("GewaehltesEtikettAnzeigenAction"));
+    EXPECT_FALSE(aktiv("BaAnzeigenAction"));
+
+    EXPECT_EQ(run("show:sd§NC-1002§de-DE"), "");
+    EXPECT_EQ(aktuelleKennung(), "NC-1002 de-DE") << "an unknown code loads and shows nothing";
+    EXPECT_EQ(vorschau.gezeigt.size(), 1u);
+}
+
+TEST_F(ProduktAktionenTest, AFailedReadIsShownAndThePreviousProductStays)
+{
+    schreibeProgrammIni(std::string(TAVIRO_BROKEN_DATA_DIR) + "/");
+    options.parameter = {"taviro", "set:Prod§Fehler ohne-stammsatz"};
+    starten();
+    dialog->messages.clear();
+    ASSERT_EQ(run("show:SD§NC-1001§de-DE"), "");
+    ASSERT_EQ(aktuelleKennung(), "NC-1001 de-DE");
+
+    imSuchdialog([](TSuchenKundenDialog& d) {
+        suchen(d, 1, QStringLiteral("NC-9001"));
+        ASSERT_TRUE(zeileWaehlen(d, "NC-9001", "de-DE"));
+        d.OkButtonClick();
+    });
+    controller().findAction("SuchenAusfuehrenAction")->trigger();
+
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_TRUE(dialog->messages[0].starts_with("product NC-9001 (de-DE): "))
+        << dialog->messages[0];
+    EXPECT_EQ(aktuelleKennung(), "NC-1001 de-DE");
+    EXPECT_EQ(controller().findAction("SuchenAusfuehrenAction")->text().toStdString(),
+              "NC-1001 (de-DE):   Aceton   ");
+    EXPECT_TRUE(aktiv("GewaehltesSdbAnzeigenAction"));
+
+    const std::string antwort = run("show:SD§NC-9001§de-DE");
+    EXPECT_TRUE(antwort.starts_with("error: product NC-9001 (de-DE): ")) << antwort;
+    EXPECT_EQ(aktuelleKennung(), "NC-1001 de-DE");
+    EXPECT_EQ(vorschau.gezeigt.size(), 1u) << "only the first product's sheet";
+}
+
+TEST_F(ProduktAktionenTest, CancellingTheSearchOrChoosingNothingLoadsNothing)
+{
+    starten();
+    imSuchdialog([](TSuchenKundenDialog& d) { QTest::keyClick(d.SuchFeld(), Qt::Key_Escape); });
+    EXPECT_EQ(controller().ProduktSuchenUndLaden(core::TAusgabeArt::aaSdb), core::modal::mrCancel);
+
+    imSuchdialog([](TSuchenKundenDialog& d) {
+        suchen(d, 0, QStringLiteral("gibt es nicht"));
+        d.OkButtonClick();
+    });
+    EXPECT_EQ(controller().ProduktSuchenUndLaden(core::TAusgabeArt::aaSdb), core::modal::mrCancel);
+    EXPECT_EQ(aktuelleKennung(), "");
+    EXPECT_TRUE(vorschau.gezeigt.empty());
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+TEST_F(ProduktAktionenTest, APreviewThatCannotShowTheSheetSaysWhy)
+{
+    starten();
+    vorschau.antwort = core::Error{"sheet format \"x\" is not known"};
+    EXPECT_EQ(run("show:SD§NC-1001§de-DE"), "");
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_EQ(dialog->messages[0],
+              "Fehler beim Öffnen des Ausgabefensters! sheet format \"x\" is not known");
+    EXPECT_TRUE(controller().Fehler().back().ends_with(dialog->messages[0]));
+
+    controller().setDokumentVorschau(nullptr);
+    controller().findAction("GewaehltesSdbAnzeigenAction")->trigger();
+    ASSERT_EQ(dialog->messages.size(), 2u);
+    EXPECT_NE(dialog->messages[1].find("no document preview is connected"), std::string::npos);
+}
+
+TEST_F(ProduktAktionenTest, ShowSnOpensTheProductsWebAddress)
+{
+    starten();
+    EXPECT_EQ(run("show:SN§NC-1004§en-GB"), "");
+    ASSERT_EQ(shell->urls.size(), 1u);
+    EXPECT_EQ(shell->urls[0], "https://www.nordhalde-chemie.example/sdb/NC-1004/en-GB");
+    EXPECT_TRUE(vorschau.gezeigt.empty());
+}
+
+} // namespace
+} // namespace desktop

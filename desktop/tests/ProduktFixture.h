@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/Globals.h"
+#include "desktop/IDokumentVorschau.h"
+#include "desktop/TSuchenKundenDialog.h"
+#include "desktop/tests/DesktopFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace desktop::testing {
+
+// The built sample deliveries and the broken ones beside them.
+inline std::filesystem::path sampleLieferung()
+{
+    return std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+}
+inline std::filesystem::path kaputteLieferung(std::string_view name)
+{
+    return std::filesystem::path(TAVIRO_BROKEN_DATA_DIR) / "Nordhalde" / name;
+}
+
+// Keeps what it was asked to show and answers with `antwort`.
+class FakeVorschau : public IDokumentVorschau {
+public:
+    core::Status DokumentZeigen(core::TAusgabeArt AArt,
+                                layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override
+    {
+        gezeigt.emplace_back(AArt, std::move(ADatensatz));
+        return antwort;
+    }
+    std::vector<std::pair<core::TAusgabeArt, layout::TOutputInstructionsBlatt::Datensatz>> gezeigt;
+    core::Status antwort = core::Status::success();
+};
+
+// The desktop over the built sample data root, with the user's settings file in place.
+class ProduktFixture : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        schreibeProgrammIni(std::string(TAVIRO_SAMPLE_DATA_DIR) + "/");
+        schreibeBenutzerIni("");
+    }
+};
+
+// Runs `schritt` on the product search as soon as it is shown modally; gives up after about
+// ten seconds, so a dialog that never opens fails the test instead of blocking it.
+inline void imSuchdialog(std::function<void(TSuchenKundenDialog&)> schritt)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    auto versuche = std::make_shared<int>(1000);
+    QObject::connect(timer, &QTimer::timeout, [timer, versuche, schritt = std::move(schritt)] {
+        auto* dialog = qobject_cast<TSuchenKundenDialog*>(QApplication::activeModalWidget());
+        if ((dialog == nullptr || !dialog->isVisible()) && --*versuche > 0)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog != nullptr)
+            schritt(*dialog);
+    });
+    timer->start();
+}
+
+// Searches the dialog by one kind of the search box and term, at once.
+inline void suchen(TSuchenKundenDialog& dialog, int art, const QString& begriff)
+{
+    dialog.SuchCombobox()->setCurrentIndex(art);
+    dialog.SuchFeld()->setText(begriff);
+    dialog.OkButtonClick();
+}
+
+// Makes the row of that product and locale the current one; false when it is not listed.
+inline bool zeileWaehlen(TSuchenKundenDialog& dialog, std::string_view kennung,
+                         std::string_view land)
+{
+    const SuchErgebnisModell& ergebnis = dialog.ergebnis();
+    for (int row = 0; row < ergebnis.rowCount(); ++row) {
+        const SuchErgebnisModell::Treffer* treffer = ergebnis.treffer(row);
+        if (treffer->Kennung == kennung && treffer->Land == land) {
+            dialog.NameGrid()->setCurrentIndex(ergebnis.index(row, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace desktop::testing
