@@ -12,11 +12,11 @@ namespace {
 // First matching row wins; the last row takes every other format.
 // clang-format off
 constexpr Abschnitt3Stil kStile[] = {
-    {"U", 1250, 1208, 579, true},
-    {"0235grtu", 1026, 1208, 579, true},
-    {"BV", 1016, 1208, 579, false},
-    {"CGSael", 0, 1208, 579, false},
-    {{}, 1016, 0, 0, false},
+    {"U",        1250, 1208, 579, true},  // Ukraine
+    {"0235grtu", 1026, 1208, 579, true},  // EU family, Great Britain, Turkey, Russia
+    {"BV",       1016, 1208, 579, false}, // Brazil, Vietnam
+    {"CGSael",   0,    1208, 579, false}, // GHS and the formats worded by main country
+    {{},         1016, 0,    0,   false}, // every other format
 };
 // clang-format on
 

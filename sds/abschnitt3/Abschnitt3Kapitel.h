@@ -12,7 +12,7 @@ struct Abschnitt3Stil {
     int kapitel;              // chapter phrase; 0 words it by the main country
     int stoff;                // section phrase for a substance; 0 sets no section
     int gemisch;              // section phrase for a mixture
-    bool nummeriert; // sections "3.1"/"3.2", with a line that 3.1 does not apply to a mixture
+    bool nummeriert;          // "3.1 "/"3.2 " sections; a mixture also gets the 3.1 line
 };
 
 // The style of section 3 in the format with code ASdbTyp.
