@@ -1,0 +1,92 @@
+#include "sds/abschnitt3/Zusammensetzung.h"
+
+#include "core/Logging.h"
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+#include "sds/abschnitt3/Abschnitt3Formate.h"
+
+#include <cassert>
+#include <string>
+#include <string_view>
+
+namespace sds {
+namespace {
+
+// Substances of these kinds (ProduktArt) list their constituents under their own label.
+struct Stoffart {
+    char produktArt;
+    int phrase;
+};
+
+constexpr Stoffart kStoffarten[] = {
+    {'U', 1277}, // UVCB substance
+    {'M', 789},  // multi-constituent substance
+};
+
+// The USA and Mexican formats speak of relevant rather than hazardous ingredients.
+constexpr std::string_view kRelevanteInhaltsstoffe = "AMa";
+
+std::string bestandteileLabel(TSdbOutput& ASdb)
+{
+    const char art = ASdb.KundenDaten().ProduktArt;
+    for (const Stoffart& stoffart : kStoffarten) {
+        if (stoffart.produktArt == art)
+            return ASdb.Phrase(stoffart.phrase) + " - " + ASdb.Phrase(384) + ":";
+    }
+    return ASdb.Phrase(ASdb.FormatIn(kRelevanteInhaltsstoffe) ? 1046 : 1045) + ":";
+}
+
+// Rows abZeile up to bisZeile of the table across the full width; answers the row the next
+// piece starts with. A composition delivered as plain text rather than as a table is printed
+// whole as a field line, so that it is not lost, and leaves nothing to the later pieces.
+int stueckDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bisZeile)
+{
+    if (!layout::TOutput::IstXmlTabellenText(AText)) {
+        ASdb.FeldZeile(AText);
+        return 0;
+    }
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    return out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
+                          out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
+                          layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile, bisZeile);
+}
+
+// The last piece ends the table: when it still has to break for a new page, the rows from
+// ANaechsteZeile on have no piece left to print them. Reported from the layout pass only.
+void restMelden(TSdbOutput& ASdb, int ANaechsteZeile)
+{
+    if (!ASdb.LayoutDurchlauf() || !ASdb.Ausgabe()->NeueSeite())
+        return;
+    core::logEntry(core::TMessageId::msgError,
+                   "safety data sheet of product " + ASdb.KundenDaten().Kennung +
+                       ": the composition table needs more than " +
+                       std::to_string(ASdb.Tab3.stuecke()) + " pieces; its rows from " +
+                       std::to_string(ANaechsteZeile) + " on are left out");
+}
+
+} // namespace
+
+void komponentenDrucken(TSdbOutput& ASdb, TSdbPar AKind)
+{
+    const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spKomponenten1) + 1;
+    assert(stueck >= 1 && stueck <= ASdb.Tab3.stuecke() && "a piece of the composition table");
+    if (stueck == 1)
+        ASdb.Label(bestandteileLabel(ASdb));
+    const std::string& text = ASdb.KundenDaten().ZusammensetzungGhs;
+    const bool letztes = stueck == ASdb.Tab3.stuecke();
+    ASdb.Tab3.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
+        const int naechste = stueckDrucken(ASdb, text, abZeile, bisZeile);
+        if (letztes)
+            restMelden(ASdb, naechste);
+        return naechste;
+    });
+    if (!letztes || text.empty() || !ASdb.FormatIn(kEuMitUkraine))
+        return;
+    layout::TOutput& out = *ASdb.Ausgabe();
+    ASdb.FeldZeile(
+        ASdb.Phrase(1285),
+        {.labelFont = -1, .inhaltFont = out.FontFeld(), .inhaltAb = out.Tabs().tabLinks});
+}
+
+} // namespace sds

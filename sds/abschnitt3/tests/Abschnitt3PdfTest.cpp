@@ -1,0 +1,151 @@
+#include "sds/TSdbOutput.h"
+
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/tests/BlattTestSupport.h"
+#include "platform/pdf/check/PdfACheck.h"
+#include "sds/TSdbFactory.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace sds {
+namespace {
+
+using ::testing::IsEmpty;
+
+// A sample product's sheet written as PDF/A and read back as text, all pages in order.
+class Abschnitt3Pdf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-abschnitt3-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string pdfText(const std::string& kennung, const std::string& locale)
+    {
+        layout::test::BlattUmgebung u;
+        const auto daten = u.laden(kennung, locale);
+        if (!daten)
+            return {};
+        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
+        EXPECT_TRUE(klasse) << klasse.error();
+        TSdbOutput blatt(&u.e.settings, klasse ? *klasse : SdbClass::TSdbOutput);
+        blatt.SetDatenAnschrift(daten, nullptr);
+        layout::TPdfJobOptionen optionen;
+        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        const auto ziel = m_dir / (kennung + "-" + locale + ".pdf");
+        const auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
+        EXPECT_TRUE(ergebnis) << ergebnis.error();
+        if (!ergebnis)
+            return {};
+        EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
+        std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+        EXPECT_TRUE(pdf);
+        std::string text;
+        for (int i = 0; pdf && i < pdf->pages(); ++i) {
+            std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+            const poppler::byte_array utf8 = seite->text().to_utf8();
+            text.append(utf8.begin(), utf8.end());
+        }
+        return text;
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// Whether the text holds the parts in this order, each after the end of the one before,
+// starting at the first occurrence of the anchor.
+::testing::AssertionResult inFolge(const std::string& text, const std::string& anker,
+                                   const std::vector<std::string>& teile)
+{
+    std::size_t pos = text.find(anker);
+    if (pos == std::string::npos)
+        return ::testing::AssertionFailure() << "\"" << anker << "\" missing";
+    for (const std::string& teil : teile) {
+        const std::size_t gefunden = text.find(teil, pos);
+        if (gefunden == std::string::npos)
+            return ::testing::AssertionFailure()
+                   << "\"" << teil << "\" missing after \"" << anker
+                   << "\" or out of order; the text goes on: " << text.substr(pos, 300);
+        pos = gefunden + teil.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct PdfFall {
+    const char* kennung;
+    const char* locale;
+    const char* kapitel;                     // the chapter of section 3
+    std::vector<std::string> identifikation; // section 3 from its chapter on
+    std::vector<std::string> zellen;         // composition cells in reading order
+};
+
+TEST_F(Abschnitt3Pdf, SectionThreeReadsBackWithIdentifiersAndCompositionInOrder)
+{
+    // Long cells wrap inside their column; the cells named here stand on one line.
+    const PdfFall faelle[] = {
+        {"NC-1001",
+         "en-GB",
+         "SECTION 3: Composition/information on ingredients",
+         {"3.1 Substances", "CAS-Number:", "67-64-1", "EC-number:", "200-662-2",
+          "EU index number:", "606-001-00-8"},
+         {"Hazardous ingredients:", "Substance", "CAS No.", "EC No.", "Index No.", "Acetone",
+          "67-64-1", "200-662-2", "606-001-00-8",
+          "Full text of H- and EUH-statements: see section 16.",
+          "Customs tariff number:", "2914 11 00"}},
+        {"NC-1001",
+         "de-DE",
+         "ABSCHNITT 3: Zusammensetzung/Angaben zu Bestandteilen",
+         {"3.1 Stoffe", "Chemische Charakterisierung:", "Stoff; C3H6O", "CAS-Nummer:", "67-64-1",
+          "EG-Nummer:", "200-662-2", "EU-Indexnummer:", "606-001-00-8"},
+         {"Gefährliche Inhaltsstoffe:", "Aceton", "67-64-1", "200-662-2", "606-001-00-8",
+          "Wortlaut der H- und EUH-Sätze: siehe Abschnitt 16.", "2914 11 00"}},
+        {"NC-3001",
+         "en-GB",
+         "SECTION 3: Composition/information on ingredients",
+         {"3.1 Substances: not applicable", "3.2 Mixtures"},
+         {"Hazardous ingredients:", "Substance", "CAS No.", "1330-20-7", "123-86-4", "108-65-6",
+          "Ethylbenzene", "100-41-4", "Full text of H- and EUH-statements: see section 16.",
+          "3208 10 90"}},
+        {"NC-3001",
+         "de-DE",
+         "ABSCHNITT 3: Zusammensetzung/Angaben zu Bestandteilen",
+         {"3.1 Stoffe: nicht anwendbar", "3.2 Gemische", "Chemische Charakterisierung:"},
+         {"Gefährliche Inhaltsstoffe:", "1330-20-7", "123-86-4", "108-65-6", "100-41-4",
+          "Wortlaut der H- und EUH-Sätze: siehe Abschnitt 16.", "3208 10 90"}},
+    };
+    for (const PdfFall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.kennung) + " " + fall.locale);
+        const std::string text = pdfText(fall.kennung, fall.locale);
+        EXPECT_TRUE(inFolge(text, fall.kapitel, fall.identifikation));
+        EXPECT_TRUE(inFolge(text, fall.kapitel, fall.zellen));
+    }
+}
+
+TEST_F(Abschnitt3Pdf, MixtureShowsItsUfiInTheEuFormats)
+{
+    for (const char* locale : {"en-GB", "de-DE"}) {
+        SCOPED_TRACE(locale);
+        const std::string text = pdfText("NC-3001", locale);
+        EXPECT_TRUE(inFolge(text, "UFI:", {"N1F0-D0A8-W00K-2HCV"}));
+    }
+}
+
+} // namespace
+} // namespace sds
