@@ -134,9 +134,6 @@ TEST_F(SdbBlatt, ReplacedVersionShowsOnlyForRevisionsAfterDecemberFirst2022)
         year_month_day datum;
         bool ersetzt;
     };
-    // Magic "E" keeps the header data the caller sets: printers that read the edit date
-    // refresh the header from the record otherwise.
-    u.e.settings.set(core::kTaviroOptions, "Magic", "E");
     for (const Fall& f : {Fall{2022y / December / 1d, false}, Fall{2022y / December / 2d, true}}) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned>(f.datum.day())));
         auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
