@@ -2,6 +2,7 @@
 
 #include "sds/tests/SdbBlatt.h"
 #include "sds/SdbKapitel.h"
+#include "sds/TSdbFactory.h"
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -36,9 +37,12 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
         SCOPED_TRACE(fall.locale);
         kapitel.clear();
         titel.clear();
-        TSdbOutput blatt(&u.e.settings);
         const auto daten = u.laden("NC-1001", fall.locale);
         ASSERT_TRUE(daten);
+        // The class of the record's format loads the order table its printers are made for.
+        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
+        ASSERT_TRUE(klasse) << klasse.error();
+        TSdbOutput blatt(&u.e.settings, *klasse);
         const auto zeilen = drucke(blatt, daten);
 
         EXPECT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();
@@ -61,7 +65,7 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
 
 TEST_F(SdbBlatt, KindWithoutPrinterIsLoggedAndTheSheetGoesOn)
 {
-    TSdbOutput blatt(&u.e.settings);
+    TSdbOutput blatt(&u.e.settings, SdbClass::TSdbGbOutput);
     drucke(blatt, u.laden("NC-1001", "en-GB"));
     EXPECT_NE(log().find("(spEHAllgemein) has no printer and is skipped"), std::string::npos)
         << log();
@@ -136,11 +140,15 @@ TEST_F(SdbBlatt, ReplacedVersionShowsOnlyForRevisionsAfterDecemberFirst2022)
     };
     for (const Fall& f : {Fall{2022y / December / 1d, false}, Fall{2022y / December / 2d, true}}) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned>(f.datum.day())));
+        // The header data come from the record's main name each time the sheet reads its
+        // edit date, so the case sets them there.
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        ASSERT_FALSE(kopie->KundenDaten().Stoffnamen.empty());
+        kopie->KundenDaten().Stoffnamen.front().Bearbeitet = core::DateTime{local_days{f.datum}};
+        kopie->KundenDaten().Stoffnamen.front().ErsetztVersion = "7.1";
         TSdbOutput blatt(&u.e.settings);
-        blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
-        blatt.KopfDatum = core::DateTime{local_days{f.datum}};
-        blatt.KopfErsetztVersion = "7.1";
-        const auto zeilen = drucke(blatt);
+        const auto zeilen = drucke(blatt, kopie);
         EXPECT_EQ(enthaelt(zeilen, "Replaces version:"), f.ersetzt);
         EXPECT_EQ(enthaelt(zeilen, "\"7.1\""), f.ersetzt);
     }
