@@ -137,6 +137,22 @@ protected:
                              [](const std::string& z) { return z.starts_with("picture "); });
     }
 
+    // The drawing call of the last print pass just before the first text holding the given one
+    // (font selections left out); empty when there is none.
+    std::string zeileVor(std::string_view text) const
+    {
+        const std::vector<std::string>& zeilen = u.e.canvas.lines();
+        std::string vorige;
+        for (std::size_t i = m_druckAnfang; i < zeilen.size(); ++i) {
+            if (zeilen[i].starts_with("font "))
+                continue;
+            if (zeilen[i].starts_with("text ") && zeilen[i].find(text) != std::string::npos)
+                return vorige;
+            vorige = zeilen[i];
+        }
+        return {};
+    }
+
     std::vector<std::string> abschnitte;
 
 private:

@@ -103,6 +103,33 @@ TEST_F(Abschnitt2Blatt, ClassificationHeadingFollowsTheFormat)
     }
 }
 
+TEST_F(Abschnitt2Blatt, JapaneseSheetPrintsThePdsclClassInRed)
+{
+    struct Fall {
+        const char* land;
+        char klasse;
+        bool gedruckt;
+    };
+    for (const Fall& f : {Fall{"JP", 'D', true}, Fall{"DE", 'D', false}, Fall{"JP", '\0', false}}) {
+        SCOPED_TRACE(f.land);
+        auto daten = kopie("NC-1001", "en-GB");
+        daten->KundenDaten().SdbTyp = 'G';
+        daten->KundenDaten().IsoLaender = {f.land};
+        daten->KundenDaten().IsoLaenderKurz = {f.land};
+        daten->KundenDaten().JpPdscl = f.klasse;
+        TSdbOutput blatt(&u.e.settings);
+        const auto texte = druckeArten(blatt, daten, {TSdbPar::spEinstufungGhs});
+        EXPECT_EQ(enthaelt(texte, "PDSCL"), f.gedruckt);
+        const std::string klasse = blatt.JpPdsclText();
+        if (!f.gedruckt)
+            continue;
+        const auto* text = finde(texte, klasse);
+        ASSERT_NE(text, nullptr) << klasse;
+        EXPECT_EQ(text->x, u.e.out.Tabs().tab50);
+        EXPECT_EQ(zeileVor(klasse), "textcolor #ff0000");
+    }
+}
+
 TEST_F(Abschnitt2Blatt, RecordWithoutCountriesGetsThePlaceholderChapterAndALogEntry)
 {
     auto daten = kopie("NC-1001", "en-GB");

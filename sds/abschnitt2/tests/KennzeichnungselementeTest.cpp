@@ -195,24 +195,31 @@ TEST_F(Abschnitt2Blatt, StatementCodesFollowFormatAndFirstMainCountry)
     }
 }
 
-TEST_F(Abschnitt2Blatt, FormerEuLabellingKindsHonourMagicG)
+TEST_F(Abschnitt2Blatt, FormerLabellingKindsFollowFormatAndMagicG)
 {
     struct Fall {
+        char typ;
         const char* magic;
         char art;
         bool titel;
+        bool kapitel;
     };
-    for (const Fall& f : {Fall{"", 'k', true}, Fall{"G", 'k', false}, Fall{"", '\0', false}}) {
-        SCOPED_TRACE(std::string(f.magic) + f.art);
+    for (const Fall& f : {Fall{'2', "", 'k', true, false}, Fall{'2', "G", 'k', false, false},
+                          Fall{'2', "", '\0', false, false}, Fall{'A', "", 'k', false, true},
+                          Fall{'Z', "", '\0', false, true}}) {
+        SCOPED_TRACE(std::string(1, f.typ) + f.magic + f.art);
         option("Magic", f.magic);
         auto daten = kopie("NC-3001", "en-GB");
-        daten->KundenDaten().SdbTyp = '2';
+        daten->KundenDaten().SdbTyp = f.typ;
         daten->KundenDaten().ProduktArt = f.art;
         TSdbOutput blatt(&u.e.settings);
         const auto texte = druckeArten(
             blatt, daten, {TSdbPar::spKennzeichnung, TSdbPar::spKennzR, TSdbPar::spKennzS});
         EXPECT_EQ(enthaelt(texte, "Labelling (67/548/EEC or 1999/45/EC)"), f.titel);
-        EXPECT_TRUE(kapitel.empty()) << "the EU formats keep the open chapter";
+        ASSERT_EQ(kapitel.size(), f.kapitel ? 1u : 0u) << "only 'A', 'M', 'Z' open a chapter";
+        if (f.kapitel) {
+            EXPECT_TRUE(kapitel.front().ends_with(". Regulatory information")) << kapitel.front();
+        }
     }
 }
 
