@@ -4,6 +4,7 @@
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Abschnitt2Kapitel.h"
 #include "sds/abschnitt2/Formatmengen.h"
+#include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt2/TabelleOderText.h"
 
 #include <chrono>

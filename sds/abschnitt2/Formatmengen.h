@@ -9,7 +9,4 @@ inline constexpr std::string_view kEuStil = "0235grtu";
 // The same with the Ukrainian format.
 inline constexpr std::string_view kEuStilMitUkraine = "0235Ugrtu";
 
-// The marking flag that selects the pictograms and statements of section 2.
-inline constexpr std::string_view kKennzAbschnitt2 = "KennzAbschnitt2";
-
 } // namespace sds

@@ -3,6 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Formatmengen.h"
+#include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt2/Kennzeichnungsschalter.h"
 
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Einstufung.h"
-#include "sds/abschnitt2/Formatmengen.h"
+#include "sds/abschnitt2/KennzAbschnitt2.h"
 
 #include <chrono>
 #include <string>
