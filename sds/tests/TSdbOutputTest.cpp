@@ -2,6 +2,7 @@
 
 #include "sds/tests/SdbBlatt.h"
 #include "sds/SdbKapitel.h"
+#include "sds/TSdbFactory.h"
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -36,9 +37,12 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
         SCOPED_TRACE(fall.locale);
         kapitel.clear();
         titel.clear();
-        TSdbOutput blatt(&u.e.settings);
         const auto daten = u.laden("NC-1001", fall.locale);
         ASSERT_TRUE(daten);
+        // The class of the record's format loads the order table its printers are made for.
+        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
+        ASSERT_TRUE(klasse) << klasse.error();
+        TSdbOutput blatt(&u.e.settings, *klasse);
         const auto zeilen = drucke(blatt, daten);
 
         EXPECT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();
@@ -61,7 +65,7 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
 
 TEST_F(SdbBlatt, KindWithoutPrinterIsLoggedAndTheSheetGoesOn)
 {
-    TSdbOutput blatt(&u.e.settings);
+    TSdbOutput blatt(&u.e.settings, SdbClass::TSdbGbOutput);
     drucke(blatt, u.laden("NC-1001", "en-GB"));
     EXPECT_NE(log().find("(spEHAllgemein) has no printer and is skipped"), std::string::npos)
         << log();

@@ -1,0 +1,32 @@
+#include "sds/abschnitt2/Abschnitt15Eroeffnung.h"
+
+#include "layout/TOutput.h"
+#include "sds/SdbDrucker.h"
+#include "sds/TSdbOutput.h"
+
+namespace sds {
+
+std::string abschnitt15Kapitel(TSdbOutput& ASdb)
+{
+    if (ASdb.FormatIn("0235Mgrtu"))
+        return ASdb.Phrase(1023);
+    if (ASdb.FormatIn("U"))
+        return ASdb.Phrase(1247);
+    if (ASdb.FormatIn("BCGKSTVael"))
+        return ASdb.KapitelNachHauptland(
+            {.ar = 1023, .jp = 0, .neu = 589, .za = 1319, .sonst = 989});
+    return {};
+}
+
+void kennzGefbestimmendDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    // The frame prints a band of its own for a section whose first kind has no printer; a
+    // chapter set here would stand before it as a second, empty band.
+    if (gemeinsamerDrucker(TSdbPar::spVorschrStart) == nullptr)
+        return;
+    const std::string kapitel = abschnitt15Kapitel(ASdb);
+    if (!kapitel.empty())
+        ASdb.Ausgabe()->SetChapter(kapitel);
+}
+
+} // namespace sds

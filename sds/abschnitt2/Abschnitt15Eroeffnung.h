@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sds/TSdbPar.h"
+
+#include <string>
+
+namespace sds {
+
+class TSdbOutput;
+
+// The chapter band text of section 15 as the kind before the regulations sets it; empty for the
+// formats ('A', 'Z') whose section 15 opens without one of their own.
+std::string abschnitt15Kapitel(TSdbOutput& ASdb);
+
+// spKennzGefbestimmend: sets the chapter of section 15 (once spVorschrStart, the kind that opens
+// the section, has a printer; until then the frame's band stands); prints nothing itself.
+void kennzGefbestimmendDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+
+} // namespace sds

@@ -1,0 +1,218 @@
+#include "sds/abschnitt2/Einstufung.h"
+
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+#include "sds/abschnitt2/Abschnitt2Kapitel.h"
+#include "sds/abschnitt2/Formatmengen.h"
+#include "sds/abschnitt2/KennzAbschnitt2.h"
+#include "sds/abschnitt2/TabelleOderText.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace sds {
+namespace {
+
+using namespace std::chrono;
+
+constexpr platform::Colorref kRot = 0x0000FF;
+constexpr platform::Colorref kSchwarz = 0x000000;
+
+// Products outside the hazardous-substance rules and the sentence that says so.
+struct Produktart {
+    char art;
+    int phrase;
+};
+constexpr Produktart kNichtEinstufungspflichtig[] = {
+    {'e', 832}, // article
+    {'k', 833}, // cosmetic product
+    {'r', 831}, // medicinal product
+};
+
+int nichtEinstufungspflichtPhrase(char AProduktArt)
+{
+    for (const Produktart& p : kNichtEinstufungspflichtig) {
+        if (p.art == AProduktArt)
+            return p.phrase;
+    }
+    return 0;
+}
+
+// The subsection above the classification; the first rule that matches counts. A rule names
+// format codes or a main country (an empty field matches every sheet); phrase 0 sets none.
+struct Unterabschnitt {
+    std::string_view formate;
+    std::string_view land;
+    int phrase;
+};
+constexpr int kClpUnterabschnitt = 509;
+constexpr Unterabschnitt kUnterabschnitte[] = {
+    {"", "TR", 512}, {"GKSTVelu", "", 510}, {"B", "", 510},
+    {"", "BR", 510}, {"CMa", "", 0},        {"", "", kClpUnterabschnitt},
+};
+
+int unterabschnittPhrase(const TSdbOutput& ASdb)
+{
+    for (const Unterabschnitt& u : kUnterabschnitte) {
+        if ((u.formate.empty() || ASdb.FormatIn(u.formate)) &&
+            (u.land.empty() || ASdb.HauptlandIst(u.land)))
+            return u.phrase;
+    }
+    return 0;
+}
+
+// The pictograms and the signal word that the formats outside the EU family with a CLP
+// classification ('A', 'Z') print above it.
+void clpSymboleUndSignalwortDrucken(TSdbOutput& ASdb)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    if (ASdb.Optionen().allTitles == 1)
+        out.TextLeft(tabs.tabLinks, ASdb.Phrase(569), out.FontFeld());
+    ASdb.GhsSymboleDrucken({}, tabs.tab50, ASdb.Optionen().symbolScaleSds, kKennzAbschnitt2);
+    ASdb.FeldZeile(ASdb.KundenDaten().GhsSignalwort,
+                   {.inhaltFont = out.FontInhaltFett(), .inhaltAb = tabs.tabLinks});
+}
+
+void ghsEinstufungDrucken(TSdbOutput& ASdb)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    const int unterabschnitt = unterabschnittPhrase(ASdb);
+    if (unterabschnitt != 0) {
+        out.SetSubSection(ASdb.Phrase(unterabschnitt));
+        out.Ueberschrift();
+    }
+    if (unterabschnitt == kClpUnterabschnitt && !ASdb.FormatIn("0235MUgrtu"))
+        clpSymboleUndSignalwortDrucken(ASdb);
+    if (daten.EinstufungGhs.empty()) {
+        ASdb.FeldZeile(ASdb.Phrase(nichtEingestuftPhrase(ASdb)));
+        return;
+    }
+    const layout::TabPositionen& tabs = out.Tabs();
+    tabelleOderTextDrucken(ASdb, daten.EinstufungGhs,
+                           ASdb.FormatIn("e") ? tabs.tab50 : tabs.tabLinks,
+                           layout::TOutput::TranspPen);
+}
+
+// The block of PBT/vPvB results, from December 2022 together with the endocrine properties.
+void pbtDrucken(TSdbOutput& ASdb)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    if (!ASdb.BearbeitetAb(2022y / December / 1d) || ASdb.FormatIn("t")) {
+        ASdb.Label(ASdb.Phrase(528) + ":");
+        ASdb.FeldZeile(daten.PBTvPvB);
+        return;
+    }
+    ASdb.Label(ASdb.Phrase(900) + ", " + ASdb.Phrase(528) + ":");
+    if (!daten.EndokrineEigRohstoffe.empty()) {
+        const TSdbOutput::FeldStil ganzeBreite{.inhaltAb = out.Tabs().tabLinks};
+        ASdb.FeldZeile(daten.EndokrineEigProdukt, ganzeBreite);
+        ASdb.FeldZeile(daten.PBTvPvB, ganzeBreite);
+        tabelleOderTextDrucken(ASdb, daten.EndokrineEigRohstoffe, out.Tabs().tabLinks,
+                               layout::TOutput::NoPen);
+        return;
+    }
+    ASdb.FeldZeile(daten.EndokrineEigProdukt);
+    ASdb.FeldZeile(daten.PBTvPvB);
+    if (daten.EndokrineEigProdukt.empty() && daten.PBTvPvB.empty())
+        ASdb.FeldZeile(ASdb.Phrase(708));
+}
+
+bool pbtGedruckt(TSdbOutput& ASdb)
+{
+    if (ASdb.FormatIn("0235"))
+        return true;
+    return ASdb.FormatIn("AMTUVagrtu") && !ASdb.BearbeitetAb(2025y / September / 4d);
+}
+
+} // namespace
+
+int nichtEingestuftPhrase(const TSdbOutput& ASdb)
+{
+    if (!ASdb.KundenDaten().IstZubereitung)
+        return 801;
+    if (ASdb.FormatIn("AMa"))
+        return 800;
+    if (ASdb.ErstesHauptlandIst("PL") && ASdb.Magic('P'))
+        return 578;
+    return 799;
+}
+
+void einstufungGhsDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    out.SetChapter(abschnitt2Kapitel(ASdb));
+    const std::string einstufung = ASdb.Phrase(507);
+    out.SetSection(ASdb.FormatIn("K") ? ASdb.Phrase(732) + einstufung : einstufung);
+    if (!ASdb.EinHauptlandIst("JP"))
+        return;
+    const std::string pdscl = ASdb.JpPdsclText();
+    if (pdscl.empty())
+        return;
+    out.SetSubSection(ASdb.Phrase(819));
+    out.Ueberschrift();
+    out.TextFgColor(kRot);
+    out.TextLeft(out.Tabs().tab50, pdscl, out.FontKapitel());
+    out.TextFgColor(kSchwarz);
+    out.VerticalSpace(out.KapitelHeight());
+}
+
+void einstufungDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    if (!ASdb.FormatIn(kEuStilMitUkraine)) {
+        ASdb.Ausgabe()->SetChapter(ASdb.Phrase(1050));
+        ASdb.Ausgabe()->SetSection(ASdb.Phrase(508));
+    }
+    ASdb.AbstandFeld();
+}
+
+void einstufungGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    if (ASdb.FormatIn(kEuStil)) {
+        out.SetChapter(ASdb.Phrase(1025));
+        out.SetSection("2.1 " + ASdb.Phrase(507));
+    } else if (ASdb.FormatIn("U")) {
+        out.SetChapter(ASdb.Phrase(1249));
+        out.SetSection("2.1 " + ASdb.Phrase(507));
+    }
+    ASdb.hatEK = false;
+    if (const int satz = nichtEinstufungspflichtPhrase(daten.ProduktArt); satz != 0) {
+        const layout::TabPositionen& tabs = out.Tabs();
+        out.MultilineLeft(tabs.tab50, out.FontFeld(), tabs.tab50, out.FontInhalt(), tabs.tabRechts,
+                          ASdb.Phrase(satz), 0);
+        ASdb.AbstandFeld();
+        return;
+    }
+    ASdb.hatEK = true;
+    if (daten.GhsMoeglich)
+        ghsEinstufungDrucken(ASdb);
+    if (!daten.ToxizitaetMenschGhs.empty()) {
+        ASdb.RunterMm(1);
+        ASdb.Label(ASdb.Phrase(1331));
+        ASdb.FeldZeile(daten.ToxizitaetMenschGhs);
+    }
+    ASdb.AbstandFeld();
+}
+
+void einstufungSonstDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    const std::string sonstige = ASdb.Phrase(1199);
+    ASdb.Ausgabe()->SetSection(ASdb.FormatIn(kEuStilMitUkraine) ? "2.3 " + sonstige : sonstige);
+    ASdb.Label({});
+    ASdb.FeldZeile(daten.ToxizitaetMensch);
+    ASdb.RunterMm(1);
+    ASdb.Label(ASdb.Phrase(1331));
+    ASdb.FeldZeile(daten.ToxizitaetMenschEu);
+    ASdb.RunterMm(1);
+    if (pbtGedruckt(ASdb))
+        pbtDrucken(ASdb);
+    ASdb.AbstandFeld();
+}
+
+} // namespace sds
