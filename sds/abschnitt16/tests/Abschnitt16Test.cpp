@@ -121,7 +121,8 @@ TEST_F(Abschnitt16, OtherInformationOfTheAmericanFormatsWithLabelTextsAndProduct
         const auto zeilen = drucke(*blatt, d);
         EXPECT_TRUE(enthaelt(zeilen, "Uses advised against"));
         EXPECT_TRUE(enthaelt(zeilen, "Not for spraying"));
-        EXPECT_EQ(enthaelt(zeilen, "Contains acetone"), f.etikett);
+        // Section 2 prints the Mexican special labelling too; section 16 has its own label.
+        EXPECT_EQ(enthaelt(zeilen, "Text for labelling:"), f.etikett);
         EXPECT_TRUE(enthaelt(zeilen, "Acetone 25 l drum"));
     }
 }
