@@ -89,8 +89,9 @@ DokumentVorschau::~DokumentVorschau()
     }
 }
 
-core::Status DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
-                                              layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
+core::Status
+DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
+                                 layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
 {
     if (AArt != core::TAusgabeArt::aaSdb)
         return core::Error{"the " + std::string(artName(AArt)) +

@@ -140,7 +140,8 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     m_seitenProBlattCombo->setMaxVisibleItems(static_cast<int>(formate.size()));
     ClearHyperlinks();
 
-    const bool druckRecht = core::Security() && core::Security()->CheckRight(std::string(kDruckRecht));
+    const bool druckRecht =
+        core::Security() && core::Security()->CheckRight(std::string(kDruckRecht));
     m_druckButton->setEnabled(druckRecht);
     bool faxDrucker = false;
     if (core::IniSettings* ini = settings(); druckRecht && ini != nullptr) {
@@ -162,8 +163,7 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     m_ausgabe->OnClearHyperlinks = [this](layout::TGenericOutput&) { ClearHyperlinks(); };
     m_ausgabe->OnAddHyperlink = [this](layout::TGenericOutput&, const platform::DevRect& r,
                                        const std::string& action, const std::string& hint) {
-        AddHyperlink(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)), action,
-                     hint);
+        AddHyperlink(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)), action, hint);
     };
 }
 
@@ -239,10 +239,10 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
     m_speichernButton = knopf(panel, "SpeichernButton");
     m_optionenButton = knopf(panel, "OptionenButton");
     m_localeLabel = beschriftung(panel, "LocaleLabel");
-    for (QWidget* w : {static_cast<QWidget*>(m_druckButton), static_cast<QWidget*>(m_faxButton),
-                       static_cast<QWidget*>(m_speichernButton),
-                       static_cast<QWidget*>(m_optionenButton),
-                       static_cast<QWidget*>(m_localeLabel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_druckButton), static_cast<QWidget*>(m_faxButton),
+          static_cast<QWidget*>(m_speichernButton), static_cast<QWidget*>(m_optionenButton),
+          static_cast<QWidget*>(m_localeLabel)})
         leiste->addWidget(w);
     for (const char* name : {"Locale1Combo", "Locale2Combo", "Locale3Combo"}) {
         QComboBox* combo = auswahl(panel, name);
@@ -271,11 +271,11 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
         leiste->addWidget(w);
     // This build has no options window for documents yet.
     m_optionenButton->hide();
-    for (QWidget* w : {static_cast<QWidget*>(m_localeLabel), static_cast<QWidget*>(m_localeCombos[0]),
-                       static_cast<QWidget*>(m_localeCombos[1]),
-                       static_cast<QWidget*>(m_localeCombos[2]),
-                       static_cast<QWidget*>(m_seitenProBlattLabel),
-                       static_cast<QWidget*>(m_seitenProBlattCombo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_localeLabel), static_cast<QWidget*>(m_localeCombos[0]),
+          static_cast<QWidget*>(m_localeCombos[1]), static_cast<QWidget*>(m_localeCombos[2]),
+          static_cast<QWidget*>(m_seitenProBlattLabel),
+          static_cast<QWidget*>(m_seitenProBlattCombo)})
         w->hide();
 
     connect(m_druckButton, &QToolButton::clicked, this,
@@ -334,8 +334,8 @@ void TAusgabeForm::FormActivate()
         int phrase;
     };
     const Text captions[] = {
-        {m_druckButton, 54},         {m_faxButton, 173},        {m_speichernButton, 282},
-        {m_optionenButton, 202},     {m_localeLabel, 1204},     {m_hyperlinkLabel, 118},
+        {m_druckButton, 54},          {m_faxButton, 173},    {m_speichernButton, 282},
+        {m_optionenButton, 202},      {m_localeLabel, 1204}, {m_hyperlinkLabel, 118},
         {m_seitenProBlattLabel, 275}, {m_zoomLabel, 338},
     };
     for (const Text& text : captions) {
@@ -354,8 +354,7 @@ void TAusgabeForm::FormActivate()
 
     m_hyperlinkCombo->clear();
     for (const HyperlinkModusInfo& modus : hyperlinkModi())
-        m_hyperlinkCombo->addItem(modus.phrase >= 0 ? phrase(modus.phrase)
-                                                    : qs(kOnlineDienstName));
+        m_hyperlinkCombo->addItem(modus.phrase >= 0 ? phrase(modus.phrase) : qs(kOnlineDienstName));
     m_hyperlinkCombo->setMaxVisibleItems(m_hyperlinkCombo->count());
     const std::string modus =
         settings() ? settings()->ReadString(core::kTaviroOptions, "HyperlinkMode", "SD") : "SD";
@@ -390,7 +389,8 @@ core::Status TAusgabeForm::BildschirmZeichnen()
         return {};
     setWindowTitle(qs(m_instructions->Titel()));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = m_dienste.bildschirmDpi.value_or(screen ? screen->logicalDotsPerInch() : 96.0);
+    const double dpi =
+        m_dienste.bildschirmDpi.value_or(screen ? screen->logicalDotsPerInch() : 96.0);
     const auto pixelProMm = static_cast<float>(std::lround(dpi * m_pixelProMm / 96.0));
     m_ausgabe->SetPixelsPerMmX(pixelProMm);
     m_ausgabe->SetPixelsPerMmY(pixelProMm);
@@ -566,8 +566,8 @@ bool TAusgabeForm::eventFilter(QObject* watched, QEvent* event)
             m_drag = jetzt;
             m_scrollbox->horizontalScrollBar()->setValue(
                 m_scrollbox->horizontalScrollBar()->value() + weg.x());
-            m_scrollbox->verticalScrollBar()->setValue(
-                m_scrollbox->verticalScrollBar()->value() + weg.y());
+            m_scrollbox->verticalScrollBar()->setValue(m_scrollbox->verticalScrollBar()->value() +
+                                                       weg.y());
             return true;
         }
         return false;

@@ -48,23 +48,24 @@ class IShellOpener;
 class THyperlink;
 
 // Makes the safety data sheet of a record, in the class of the record's format.
-using SdbBlattErzeuger = std::function<core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>(
-    layout::TOutputInstructionsBlatt::Datensatz)>;
+using SdbBlattErzeuger =
+    std::function<core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>(
+        layout::TOutputInstructionsBlatt::Datensatz)>;
 
 // What a preview works with besides its document; every member has a default.
 struct AusgabeFormDienste {
-    core::IniSettings* settings = nullptr;      // null: the program's settings
-    std::shared_ptr<IDruckerWahl> druckerWahl;  // null: Qt's print dialog
-    std::shared_ptr<IDateiWahl> dateiWahl;      // null: Qt's file dialog
-    std::shared_ptr<IShellOpener> shell;        // null: the desktop environment's
-    std::string druckServer;                    // the print service; empty: the user's
-    layout::IProduktLader* produktLader = nullptr;                 // borrowed; null: no languages
-    const productdata::TAnschriftDatensatz* anschrift = nullptr;    // borrowed
-    platform::PictureLibrary* bilder = nullptr;                     // borrowed
-    SdbBlattErzeuger sdbBlattErzeugen;          // a sheet in another language; null: none
-    std::optional<int> bildschirmBreite;        // unset: the screen's width in pixels
-    std::optional<double> bildschirmDpi;        // unset: the screen's logical pixels per inch
-    layout::TPdfJobOptionen pdfOptionen;        // of the PDF files saved
+    core::IniSettings* settings = nullptr;         // null: the program's settings
+    std::shared_ptr<IDruckerWahl> druckerWahl;     // null: Qt's print dialog
+    std::shared_ptr<IDateiWahl> dateiWahl;         // null: Qt's file dialog
+    std::shared_ptr<IShellOpener> shell;           // null: the desktop environment's
+    std::string druckServer;                       // the print service; empty: the user's
+    layout::IProduktLader* produktLader = nullptr; // borrowed; null: no languages
+    const productdata::TAnschriftDatensatz* anschrift = nullptr; // borrowed
+    platform::PictureLibrary* bilder = nullptr;                  // borrowed
+    SdbBlattErzeuger sdbBlattErzeugen;   // a sheet in another language; null: none
+    std::optional<int> bildschirmBreite; // unset: the screen's width in pixels
+    std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
+    layout::TPdfJobOptionen pdfOptionen; // of the PDF files saved
 };
 
 // The preview of one output document, an MDI child of the desktop: one sheet at a time at a

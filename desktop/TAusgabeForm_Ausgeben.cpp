@@ -160,7 +160,8 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     if (ini != nullptr) {
         // The file is saved; a folder that cannot be remembered only costs the next dialog.
         for (const core::Status& status :
-             {ini->WriteString(core::kTaviroSystem, "BitmapDir", datei.parent_path().string() + "/"),
+             {ini->WriteString(core::kTaviroSystem, "BitmapDir",
+                               datei.parent_path().string() + "/"),
               ini->WriteInteger(core::kTaviroSystem, "BitmapType", auswahl->filterIndex)}) {
             if (!status)
                 core::logEntry(core::TMessageId::msgWarning, status.error());
@@ -188,8 +189,8 @@ core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& datei) c
     puffer.open(QIODevice::WriteOnly);
     if (!bild.save(&puffer, "PNG"))
         return core::Error{datei.string() + ": the sheet could not be encoded as PNG"};
-    return platform::writeFileAtomically(datei, std::string_view(png.constData(),
-                                                                 static_cast<std::size_t>(png.size())));
+    return platform::writeFileAtomically(
+        datei, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& datei)

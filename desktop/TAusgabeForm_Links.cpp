@@ -33,9 +33,9 @@ void TAusgabeForm::seitenProBlattGewaehlt(int index)
 {
     m_ausgabe->SetDruckformatIndex(index);
     const QString hinweis = qs(m_ausgabe->DruckformatHint());
-    for (QWidget* w : {static_cast<QWidget*>(m_seitenProBlattCombo),
-                       static_cast<QWidget*>(m_seitenProBlattLabel),
-                       static_cast<QWidget*>(m_scrollbox)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_seitenProBlattCombo),
+          static_cast<QWidget*>(m_seitenProBlattLabel), static_cast<QWidget*>(m_scrollbox)})
         w->setToolTip(hinweis);
     if (!PagePerSheetOption.empty() && settings() != nullptr)
         fehlerZeigen(settings()->WriteInteger(core::kTaviroOptions, PagePerSheetOption, index));

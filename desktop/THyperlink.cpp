@@ -39,8 +39,8 @@ void THyperlink::paintEvent(QPaintEvent*)
 
 void THyperlink::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_valid && rect().contains(event->position().toPoint()) &&
-        OnClick)
+    if (event->button() == Qt::LeftButton && m_valid &&
+        rect().contains(event->position().toPoint()) && OnClick)
         OnClick(*this);
 }
 

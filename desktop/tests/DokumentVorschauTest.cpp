@@ -62,7 +62,6 @@ TEST(DokumentVorschau, ShowsTheSampleSafetyDataSheetSheetBySheet)
     EXPECT_EQ(form->findChild<QTabWidget*>(QStringLiteral("NavigationPagecontrol"))->isVisible(),
               blaetter > 1);
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("ZoomLabel"))->text().toStdString(), "Zoom");
-
 }
 
 TEST(DokumentVorschau, OtherDocumentKindsAreNotAvailableYet)

@@ -21,9 +21,9 @@ TEST(HyperlinkGueltig, ProductLinksFollowTheFlagOfTheChosenDocument)
         bool sdbOnly, labelAndMd, all;
     };
     constexpr Case kCases[] = {
-        {"SD", true, false, true},  {"OD", false, false, true}, {"SI", false, false, true},
-        {"LA", false, true, true},  {"SL", false, true, true},  {"HO", true, true, true},
-        {"MD", false, true, true},  {"SN", true, false, true},
+        {"SD", true, false, true}, {"OD", false, false, true}, {"SI", false, false, true},
+        {"LA", false, true, true}, {"SL", false, true, true},  {"HO", true, true, true},
+        {"MD", false, true, true}, {"SN", true, false, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.modus);

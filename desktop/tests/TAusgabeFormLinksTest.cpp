@@ -3,9 +3,9 @@
 #include "core/SettingsSections.h"
 #include "desktop/IScript.h"
 #include "desktop/THyperlink.h"
+#include "desktop/tests/TestDokument.h"
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/TOutput.h"
-#include "desktop/tests/TestDokument.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,8 +30,7 @@ public:
     void DoIdle() override {}
     std::string DebugHtml(const std::string&) override { return {}; }
     core::Result<std::string> BefehlAusfuehren(const std::string& protokoll,
-                                               const std::string& text,
-                                               const std::string&) override
+                                               const std::string& text, const std::string&) override
     {
         befehle.emplace_back(protokoll, text);
         return std::string();
@@ -70,11 +69,12 @@ protected:
 TEST_F(TAusgabeFormLinks, ProductLinksFollowTheLinkModeAndRunShow)
 {
     u.settings.set(core::kTaviroOptions, "HyperlinkMode", "OD");
-    auto form = zeigen({"§NC-1001§de-DE§JNNNN", "§NC-1002§de-DE§JJNNN",
-                        "online:https://www.example.org/info"});
+    auto form = zeigen(
+        {"§NC-1001§de-DE§JNNNN", "§NC-1002§de-DE§JJNNN", "online:https://www.example.org/info"});
     const auto& links = form->HyperlinkListe();
     ASSERT_EQ(links.size(), 3u);
-    EXPECT_TRUE(form->findChild<QComboBox*>(QStringLiteral("HyperlinkCombo"))->isVisibleTo(form.get()));
+    EXPECT_TRUE(
+        form->findChild<QComboBox*>(QStringLiteral("HyperlinkCombo"))->isVisibleTo(form.get()));
     EXPECT_FALSE(links[0].second->Valid());
     EXPECT_TRUE(links[1].second->Valid());
     EXPECT_TRUE(links[2].second->Valid());
@@ -104,7 +104,8 @@ TEST_F(TAusgabeFormLinks, ToggleLinksKeepTheLastPrintedCell)
     ASSERT_EQ(form->HyperlinkListe().size(), 2u);
     ASSERT_TRUE(form->HyperlinkClick(0));
     EXPECT_EQ(form->Ausgabe().GetSeiteDrucken(1), layout::TDruckStatus::dsDrucken);
-    EXPECT_TRUE(form->findChild<QToolButton*>(QStringLiteral("SeiteButton"))->isVisibleTo(form.get()));
+    EXPECT_TRUE(
+        form->findChild<QToolButton*>(QStringLiteral("SeiteButton"))->isVisibleTo(form.get()));
     const core::Status falsch = form->HyperlinkClick(1);
     ASSERT_FALSE(falsch);
     EXPECT_EQ(falsch.error(), "link \"toggle:Vis§x1\": the cell \"x1\" is not a whole number");

@@ -61,8 +61,7 @@ protected:
 
     QScrollBar* senkrecht() const
     {
-        return form->findChild<QScrollArea*>(QStringLiteral("ImageScrollbox"))
-            ->verticalScrollBar();
+        return form->findChild<QScrollArea*>(QStringLiteral("ImageScrollbox"))->verticalScrollBar();
     }
 
     VorschauUmgebung u;
@@ -154,8 +153,7 @@ TEST_F(TAusgabeFormTest, SavesAPdfA3bFileAndRemembersTheFolder)
     const printtest::PdfSummary pdf = printtest::readPdf(datei);
     ASSERT_EQ(static_cast<int>(pdf.pageTexts.size()), form->Ausgabe().MaxSheet());
     EXPECT_THAT(pdf.pageTexts.front(), HasSubstr("NC-1001"));
-    EXPECT_EQ(u.settings.ReadString(core::kTaviroSystem, "BitmapDir", ""),
-              u.ordner.string() + "/");
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroSystem, "BitmapDir", ""), u.ordner.string() + "/");
     EXPECT_EQ(u.settings.ReadInteger(core::kTaviroSystem, "BitmapType", -1), 1);
     EXPECT_THAT(u.shell->files, ElementsAre(datei));
     EXPECT_TRUE(form->gedruckt());
