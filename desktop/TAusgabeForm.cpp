@@ -41,7 +41,6 @@ namespace desktop {
 
 namespace {
 
-constexpr int kHilfeKontext = 293;
 constexpr int kZeilenschritt = 10;
 constexpr double kMmProZoll = 25.4;
 constexpr std::string_view kDruckRecht = "/Dr/";
@@ -120,7 +119,6 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(450, 250);
     setToolTip(qs(kEntwurfsHinweis));
-    setProperty("helpContext", kHilfeKontext);
     if (!m_dienste.druckerWahl)
         m_dienste.druckerWahl = std::make_shared<QtDruckerWahl>(this);
     if (!m_dienste.dateiWahl)
@@ -359,6 +357,7 @@ void TAusgabeForm::FormActivate()
     const std::string modus =
         settings() ? settings()->ReadString(core::kTaviroOptions, "HyperlinkMode", "SD") : "SD";
     m_hyperlinkCombo->setCurrentIndex(hyperlinkModusIndex(modus));
+    HyperlinksPruefen();
     if (settings() && settings()->ReadBool(core::kTaviroOptions, "OutputFullsize", false)) {
         if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
             fenster->showMaximized();

@@ -56,9 +56,10 @@ protected:
         auto form = std::make_unique<TAusgabeForm>(u.dienste);
         form->SetInstructions(std::make_unique<testing::ZeilenDokument>(
             &u.settings, testing::ZeilenDokument::links(links)));
-        form->FormActivate();
+        // As the preview opens a document: drawn first, then activated.
         const core::Status status = form->BildschirmZeichnen();
         EXPECT_TRUE(status) << status.error();
+        form->FormActivate();
         return form;
     }
 
