@@ -7,6 +7,7 @@
 #include "core/TNoLogging.h"
 #include "core/TSecurity.h"
 #include "core/WaitCursor.h"
+#include "desktop/DokumentVorschau.h"
 #include "desktop/QtCursorDisplay.h"
 #include "desktop/QtShellOpener.h"
 #include "desktop/QtText.h"
@@ -195,6 +196,10 @@ void TTaviroForm::InitForm()
     schritt(34);
     m_controller->setMainForm(this);
     m_controller->setDatenbereichWechsel(this);
+    AusgabeFormDienste vorschauDienste;
+    vorschauDienste.shell = m_options.shell;
+    m_dokumentVorschau = std::make_unique<DokumentVorschau>(*m_mdiArea, vorschauDienste);
+    m_controller->setDokumentVorschau(m_dokumentVorschau.get());
     menuAufbauen();
     toolBarsAufbauen();
     KundenDatensatzGeladen(nullptr);
@@ -442,6 +447,9 @@ void TTaviroForm::programmEnde()
             core::logEntry(core::TMessageId::msgWarning, status.error());
     }
     Script().reset();
+    if (m_controller)
+        m_controller->setDokumentVorschau(nullptr);
+    m_dokumentVorschau.reset();
     m_controller.reset();
     core::Programmeinstellungen().reset();
     core::Logging().reset();

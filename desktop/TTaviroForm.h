@@ -17,6 +17,7 @@ class QToolBar;
 
 namespace desktop {
 
+class DokumentVorschau;
 class TActionDesktopController;
 
 // The classic desktop: an MDI frame with the menu and the two tool bars of the
@@ -55,6 +56,7 @@ public:
     int FreieHoehe() const;
 
     TActionDesktopController* controller() const { return m_controller.get(); }
+    DokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau.get(); }
     QMenuBar* ActionMainMenuBar2() const { return menuBar(); }
     QToolBar* ActionToolBar1() const { return m_toolBar1; }
     QToolBar* ActionToolBar2() const { return m_toolBar2; }
@@ -80,6 +82,7 @@ private:
     std::vector<QMenu*> m_menus;
     QAction* m_baMenuEintrag = nullptr;
     std::shared_ptr<TActionDesktopController> m_controller;
+    std::unique_ptr<DokumentVorschau> m_dokumentVorschau;
     bool m_beendet = false;
 };
 

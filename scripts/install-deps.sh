@@ -21,6 +21,8 @@ packages=(
     icc-profiles-free
     # printing tests: a private scheduler whose pass-through filter writes jobs to files
     cups-daemon cups-client cups-core-drivers
+    # the desktop's smoke test runs it on a virtual X display
+    xvfb xauth
 )
 
 missing=()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "desktop/IDokumentVorschau.h"
+#include "desktop/TAusgabeForm.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QMdiArea;
+
+namespace platform {
+class PictureLibrary;
+}
+
+namespace desktop {
+
+// Opens the documents of product records in preview windows of the desktop's MDI area; the
+// previews share the program's pictures and the services given at creation.
+class DokumentVorschau : public IDokumentVorschau {
+public:
+    // `dienste.bilder` unset: the program's installed pictures, opened once here.
+    DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste);
+    ~DokumentVorschau() override;
+
+    // Lays the document out and shows its first sheet in a new preview. Only the safety data
+    // sheet has a generator in this build; any other kind is an error saying so, and so is a
+    // record without a known sheet format. No window stays open after an error.
+    core::Status DokumentZeigen(core::TAusgabeArt AArt,
+                                layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
+
+    // The preview opened last while it is open.
+    TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }
+
+private:
+    QMdiArea& m_mdiArea;
+    AusgabeFormDienste m_dienste;
+    std::unique_ptr<platform::PictureLibrary> m_bilder;
+    QPointer<TAusgabeForm> m_letzte;
+};
+
+// The safety data sheet of a record in the class of the record's format code, bound to the
+// record and the address (borrowed; may be null).
+core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
+SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
+                 const productdata::TAnschriftDatensatz* anschrift);
+
+} // namespace desktop

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "desktop/IDateiWahl.h"
+
+class QWidget;
+
+namespace desktop {
+
+// Qt's file dialog as the save choice: it asks before overwriting and hides read-only files.
+class QtDateiWahl : public IDateiWahl {
+public:
+    explicit QtDateiWahl(QWidget* parent) : m_parent(parent) {}
+    std::optional<Dateiauswahl> speichernUnter(const DateiWahlAnfrage& anfrage) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace desktop

@@ -1,0 +1,98 @@
+#include "desktop/Seitenbild.h"
+
+#include "layout/TOutput.h"
+#include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "platform/internal/CairoHandles.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+constexpr double kMmProZoll = 25.4;
+constexpr int kMaxBildseite = 32767;
+
+QColor farbe(std::uint32_t colorref)
+{
+    const platform::Rgb rgb = platform::rgbFromColorref(colorref);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+int pixel(int mm, float pixelProMm)
+{
+    return static_cast<int>(std::lround(mm * pixelProMm));
+}
+
+// The sheet in its colour and the four gutter bands as a silver cross hatch on white.
+void hintergrundMalen(QImage& bild, const layout::TOutput& ausgabe,
+                      const SeitenbildOptionen& optionen)
+{
+    QPainter painter(&bild);
+    painter.fillRect(bild.rect(), farbe(optionen.bgColor));
+    const layout::TRand rand = ausgabe.SheetGutterMm();
+    const int oben = pixel(rand.Top, optionen.pixelProMmY);
+    const int unten = pixel(rand.Bottom, optionen.pixelProMmY);
+    const int links = pixel(rand.Left, optionen.pixelProMmX);
+    const int rechts = pixel(rand.Right, optionen.pixelProMmX);
+    const QRect baender[] = {
+        {0, 0, bild.width(), oben},
+        {0, bild.height() - unten, bild.width(), unten},
+        {0, 0, links, bild.height()},
+        {bild.width() - rechts, 0, rechts, bild.height()},
+    };
+    const QBrush schraffur(QColor(192, 192, 192), Qt::DiagCrossPattern);
+    for (const QRect& band : baender) {
+        if (band.isEmpty())
+            continue;
+        painter.fillRect(band, Qt::white);
+        painter.fillRect(band, schraffur);
+    }
+}
+
+} // namespace
+
+core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
+                                        const SeitenbildOptionen& optionen)
+{
+    const layout::TPunkt mm = ausgabe.SheetSizeMm();
+    const int breite = pixel(mm.X, optionen.pixelProMmX);
+    const int hoehe = pixel(mm.Y, optionen.pixelProMmY);
+    const std::string wo = "sheet " + std::to_string(blatt);
+    if (breite < 1 || hoehe < 1 || breite > kMaxBildseite || hoehe > kMaxBildseite) {
+        return core::Error{wo + ": an image of " + std::to_string(breite) + "x" +
+                           std::to_string(hoehe) + " pixels cannot be drawn"};
+    }
+    // Cairo's ARGB32 and this Qt format share their memory layout: premultiplied, 32 bits
+    // per pixel in native byte order.
+    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+    if (bild.isNull())
+        return core::Error{wo + ": out of memory for the image"};
+    hintergrundMalen(bild, ausgabe, optionen);
+
+    platform::CairoSurface surface(cairo_image_surface_create_for_data(
+        bild.bits(), CAIRO_FORMAT_ARGB32, breite, hoehe, static_cast<int>(bild.bytesPerLine())));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return core::Error{wo + ": " + cairo_status_to_string(cairo_surface_status(surface.get()))};
+    platform::CairoContext context(cairo_create(surface.get()));
+    platform::DeviceCaps caps;
+    caps.physicalSize = {breite, hoehe};
+    caps.printableSize = caps.physicalSize;
+    caps.dpiX = optionen.pixelProMmX * kMmProZoll;
+    caps.dpiY = optionen.pixelProMmY * kMmProZoll;
+    auto canvas = platform::createCairoCanvas(context.get(), caps);
+    ausgabe.SetCanvas(canvas.get());
+    const core::Status status = ausgabe.SetActiveSheet(blatt);
+    ausgabe.SetCanvas(nullptr);
+    canvas.reset();
+    context.reset();
+    cairo_surface_flush(surface.get());
+    if (!status)
+        return core::Error{wo + ": " + status.error()};
+    return bild;
+}
+
+} // namespace desktop

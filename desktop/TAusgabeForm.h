@@ -1,0 +1,204 @@
+#pragma once
+
+#include "core/Result.h"
+#include "desktop/TBasisForm.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/TOutputInstructionsBlatt.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+
+namespace core {
+class IniSettings;
+}
+namespace layout {
+class IProduktLader;
+class TOutput;
+class TOutputInstructions;
+} // namespace layout
+namespace platform {
+class ImageSurface;
+class PictureLibrary;
+} // namespace platform
+namespace productdata {
+class TAnschriftDatensatz;
+}
+
+namespace desktop {
+
+class IDateiWahl;
+class IDruckerWahl;
+class IShellOpener;
+class THyperlink;
+
+// Makes the safety data sheet of a record, in the class of the record's format.
+using SdbBlattErzeuger =
+    std::function<core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>(
+        layout::TOutputInstructionsBlatt::Datensatz)>;
+
+// What a preview works with besides its document; every member has a default.
+struct AusgabeFormDienste {
+    core::IniSettings* settings = nullptr;         // null: the program's settings
+    std::shared_ptr<IDruckerWahl> druckerWahl;     // null: Qt's print dialog
+    std::shared_ptr<IDateiWahl> dateiWahl;         // null: Qt's file dialog
+    std::shared_ptr<IShellOpener> shell;           // null: the desktop environment's
+    std::string druckServer;                       // the print service; empty: the user's
+    layout::IProduktLader* produktLader = nullptr; // borrowed; null: no languages
+    const productdata::TAnschriftDatensatz* anschrift = nullptr; // borrowed
+    platform::PictureLibrary* bilder = nullptr;                  // borrowed
+    SdbBlattErzeuger sdbBlattErzeugen;   // a sheet in another language; null: none
+    std::optional<int> bildschirmBreite; // unset: the screen's width in pixels
+    std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
+    layout::TPdfJobOptionen pdfOptionen; // of the PDF files saved
+};
+
+// The preview of one output document, an MDI child of the desktop: one sheet at a time at a
+// chosen zoom, the sheet list, the label-sheet format, up to three print languages, the links
+// of the sheet, printing through the print service and saving as PNG, PDF/A or tab-separated
+// list. The window owns its layout engine and the document.
+class TAusgabeForm : public QWidget, public TBasisForm {
+    Q_OBJECT
+public:
+    explicit TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent = nullptr);
+    ~TAusgabeForm() override;
+
+    // Takes the document and binds it to the window's engine; the layout becomes due. Binding
+    // does not draw.
+    void SetInstructions(std::unique_ptr<layout::TOutputInstructions> instructions);
+    layout::TOutputInstructions* Instructions() const { return m_instructions.get(); }
+    layout::TOutput& Ausgabe() const { return *m_ausgabe; }
+
+    // Lays the document out when due (back to sheet 1) and draws the current sheet.
+    core::Status BildschirmZeichnen();
+    // Captions in the screen language and the link modes; draws when the layout is due.
+    void FormActivate();
+    // Prints through the print dialog's choice; `fax` prints to the fax printer.
+    core::Status DruckButtonClick(bool fax);
+    // Saves the document under the name and type the save dialog gives.
+    core::Status SpeichernButtonClick();
+
+    // The shown sheet, from 1.
+    int Blatt() const { return m_blatt; }
+    void BlattZeigen(int blatt);
+    int PixelProMm() const { return m_pixelProMm; }
+    int ZoomProzent() const { return m_zoomProzent; }
+    void GroesserButtonClick();
+    void KleinerButtonClick();
+    // The drawn sheet as shown.
+    const QImage& Bild() const { return m_bild; }
+
+    // The links of the shown sheet: action and control, in the order the engine reported them.
+    const std::vector<std::pair<std::string, THyperlink*>>& HyperlinkListe() const
+    {
+        return m_hyperlinkListe;
+    }
+    core::Status HyperlinkClick(std::size_t index);
+    // Runs the link validity rule for the chosen link mode.
+    void HyperlinksPruefen();
+
+    // The setting that keeps this document's label-sheet format; empty: none.
+    std::string PagePerSheetOption;
+    // Fired when the window closes after the document was printed or saved from it.
+    std::function<void()> OnPrinted;
+    // Fired after a save, before the file is opened; may change the name of the file opened.
+    std::function<void(std::filesystem::path&)> OnFileSaved;
+    bool gedruckt() const { return m_gedruckt; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void controlsAnlegen();
+    QWidget* werkzeugleisteAnlegen();
+    core::IniSettings* settings() const;
+    void fehlerZeigen(const core::Status& status) const;
+    void zeichnenOderMelden();
+
+    // Drawing and moving through the sheets.
+    core::Status layoutBerechnen();
+    void seitenlisteAufbauen();
+    bool tasteAusfuehren(int key, Qt::KeyboardModifiers modifiers);
+    void runter(int d);
+    void hoch(int d);
+    void zoomSetzen(int pixelProMm);
+    void zoomButtonsAktualisieren();
+    void dokumentNachLeihe();
+
+    // Label sheets and links.
+    void seitenProBlattGewaehlt(int index);
+    void ClearHyperlinks();
+    void AddHyperlink(const QRect& rect, const std::string& action, const std::string& hint);
+    core::Status zelleUmschalten(const std::string& rest);
+    void SeiteButtonClick();
+    void hyperlinkModusGewaehlt(int index);
+
+    // Print languages.
+    void sprachenEinrichten();
+    void folgeCombosFuellen();
+    void sprachenSichtbarkeit();
+    core::Status druckSprachenSetzen();
+    void locale1Gewaehlt();
+    void folgeLocaleGewaehlt();
+    core::Status sdbNeuErzeugen(const std::string& locale);
+    layout::TOutputInstructionsBlatt* blattMitDaten() const;
+
+    // Output.
+    core::Status bitmapSpeichern(const std::filesystem::path& datei) const;
+    core::Status pdfSpeichern(const std::filesystem::path& datei);
+
+    AusgabeFormDienste m_dienste;
+    std::unique_ptr<layout::TOutput> m_ausgabe;
+    std::unique_ptr<layout::TOutputInstructions> m_instructions;
+    std::unique_ptr<platform::ImageSurface> m_messflaeche;
+    QImage m_bild;
+    int m_blatt = 1;
+    int m_pixelProMm = 3;
+    int m_zoomProzent = 80;
+    bool m_hyperlinksPruefen = true;
+    bool m_gedruckt = false;
+    bool m_sprachenAktualisieren = false;
+    QPoint m_drag;
+    std::vector<std::pair<std::string, THyperlink*>> m_hyperlinkListe;
+
+    QToolButton* m_druckButton = nullptr;
+    QToolButton* m_faxButton = nullptr;
+    QToolButton* m_speichernButton = nullptr;
+    QToolButton* m_optionenButton = nullptr;
+    QLabel* m_localeLabel = nullptr;
+    std::vector<QComboBox*> m_localeCombos;
+    QLabel* m_hyperlinkLabel = nullptr;
+    QComboBox* m_hyperlinkCombo = nullptr;
+    QLabel* m_seitenProBlattLabel = nullptr;
+    QComboBox* m_seitenProBlattCombo = nullptr;
+    QToolButton* m_seiteButton = nullptr;
+    QToolButton* m_kleinerButton = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+    QToolButton* m_groesserButton = nullptr;
+    QWidget* m_warnungPanel = nullptr;
+    QLabel* m_warnungLabel = nullptr;
+    QTabWidget* m_navigation = nullptr;
+    QListWidget* m_seitenListbox = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QScrollArea* m_scrollbox = nullptr;
+    QLabel* m_image = nullptr;
+};
+
+} // namespace desktop

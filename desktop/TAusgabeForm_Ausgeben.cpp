@@ -1,0 +1,208 @@
+// Printing and saving from the preview.
+#include "desktop/TAusgabeForm.h"
+
+#include "core/FileNames.h"
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "core/TTaviroIniFile.h"
+#include "core/WaitCursor.h"
+#include "desktop/IDateiWahl.h"
+#include "desktop/IDruckerWahl.h"
+#include "desktop/IShellOpener.h"
+#include "desktop/QtText.h"
+#include "desktop/Speicherart.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/TDruckvorgangPrint.h"
+#include "layout/TOutput.h"
+#include "layout/TOutputInstructionsListe.h"
+#include "platform/file/AtomicFile.h"
+#include "platform/print/PrinterList.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kPhraseSpeichern = 282;
+
+// The colour depths a saved bitmap may have; another setting keeps the drawn image's.
+struct Farbtiefe {
+    int bits;
+    QImage::Format format;
+};
+constexpr Farbtiefe kFarbtiefen[] = {
+    {8, QImage::Format_Indexed8},
+    {16, QImage::Format_RGB16},
+    {24, QImage::Format_RGB888},
+    {32, QImage::Format_ARGB32},
+};
+
+core::Status jobErgebnis(const core::Result<layout::TDruckErgebnis>& ergebnis)
+{
+    if (!ergebnis)
+        return core::Error{ergebnis.error()};
+    return {};
+}
+
+// "a, b or c" of the types' extensions.
+std::string endungen(const std::vector<Speicherart>& arten)
+{
+    std::string text;
+    for (std::size_t i = 0; i < arten.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == arten.size() ? " or " : ", ";
+        text += speicherartInfo(arten[i]).endung;
+    }
+    return text;
+}
+
+std::string programmPhrase(int nummer)
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
+}
+
+} // namespace
+
+core::Status TAusgabeForm::DruckButtonClick(bool fax)
+{
+    if (!m_instructions)
+        return {};
+    // The document counts as printed once the user asked for it, whatever the outcome.
+    m_gedruckt = true;
+    if (m_ausgabe->Layout() == layout::TLayout::lyNotTested) {
+        if (auto status = BildschirmZeichnen(); !status)
+            return status;
+    }
+    DruckerWahlAnfrage anfrage;
+    if (settings() != nullptr)
+        anfrage.drucker = settings()->ReadString(core::kTaviroOptions, fax ? "Fax" : "Printer", "");
+    anfrage.maxPage = std::max(1, m_ausgabe->MaxPage());
+    anfrage.blattVon = m_ausgabe->SheetToPage(m_blatt);
+    anfrage.blattBis = anfrage.blattVon;
+    const std::optional<Druckauswahl> auswahl = m_dienste.druckerWahl->waehlen(anfrage);
+    if (!auswahl)
+        return {};
+
+    const auto cursor = core::WarteCursor();
+    auto drucker = platform::PrinterList::read(m_dienste.druckServer);
+    if (!drucker)
+        return core::Error{"print: " + drucker.error()};
+    const int index = auswahl->drucker.empty() ? platform::PrinterList::kDefaultPrinter
+                                               : drucker->indexOf(auswahl->drucker);
+    layout::TDruckvorgangPrint job(settings(), m_dienste.druckServer);
+    job.Ausgabe().SetPictureLibrary(m_dienste.bilder);
+    m_ausgabe->AssignTo(job.Ausgabe());
+    const auto ergebnis = job.InstruktionDrucken(*m_instructions, index, {}, auswahl->exemplare,
+                                                 auswahl->vonSeite, auswahl->bisSeite);
+    dokumentNachLeihe();
+    return jobErgebnis(ergebnis);
+}
+
+core::Status TAusgabeForm::SpeichernButtonClick()
+{
+    if (!m_instructions)
+        return {};
+    const auto* liste = dynamic_cast<const layout::TOutputInstructionsListe*>(m_instructions.get());
+    std::vector<Speicherart> arten;
+    DateiWahlAnfrage anfrage;
+    anfrage.titel = programmPhrase(kPhraseSpeichern);
+    for (const SpeicherartInfo& info : speicherarten()) {
+        if (info.art == Speicherart::Csv && (liste == nullptr || liste->CsvDaten.empty()))
+            continue;
+        arten.push_back(info.art);
+        anfrage.filter.emplace_back(info.filter);
+    }
+    core::IniSettings* ini = settings();
+    const core::TTaviroIniFile* programm = core::Programmeinstellungen().get();
+    const std::string appData = programm ? programm->AppDataPfad : std::string();
+    if (ini != nullptr) {
+        anfrage.filterIndex = ini->ReadInteger(core::kTaviroSystem, "BitmapType", 0);
+        anfrage.ordner = ini->ReadString(core::kTaviroSystem, "BitmapDir", appData);
+        anfrage.dateiname = core::DateinameNachModus(
+            ini->ReadString(core::kTaviroOptions, "PDFNameSimplify", "1"), m_instructions->Titel());
+    }
+    const std::optional<Dateiauswahl> auswahl = m_dienste.dateiWahl->speichernUnter(anfrage);
+    if (!auswahl)
+        return {};
+
+    std::filesystem::path datei = auswahl->datei;
+    const bool filterGueltig =
+        auswahl->filterIndex >= 0 && auswahl->filterIndex < static_cast<int>(arten.size());
+    // A name typed without an extension gets the one of the chosen file type.
+    if (datei.extension().empty() && filterGueltig)
+        datei += speicherartInfo(arten[static_cast<std::size_t>(auswahl->filterIndex)]).endung;
+    const std::optional<Speicherart> art = speicherartFuer(datei);
+    if (!art || std::find(arten.begin(), arten.end(), *art) == arten.end())
+        return core::Error{datei.string() + ": the preview saves this document only as " +
+                           endungen(arten) + " file"};
+
+    const auto cursor = core::WarteCursor();
+    core::Status gespeichert;
+    switch (*art) {
+    case Speicherart::Bitmap:
+        gespeichert = bitmapSpeichern(datei);
+        break;
+    case Speicherart::Pdf:
+        gespeichert = pdfSpeichern(datei);
+        break;
+    case Speicherart::Csv:
+        gespeichert = liste->CsvSpeichern(datei);
+        break;
+    }
+    if (!gespeichert)
+        return gespeichert;
+
+    if (ini != nullptr) {
+        // The file is saved; a folder that cannot be remembered only costs the next dialog.
+        for (const core::Status& status :
+             {ini->WriteString(core::kTaviroSystem, "BitmapDir",
+                               datei.parent_path().string() + "/"),
+              ini->WriteInteger(core::kTaviroSystem, "BitmapType", auswahl->filterIndex)}) {
+            if (!status)
+                core::logEntry(core::TMessageId::msgWarning, status.error());
+        }
+    }
+    m_gedruckt = true;
+    if (OnFileSaved)
+        OnFileSaved(datei);
+    return m_dienste.shell->openFile(datei);
+}
+
+core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& datei) const
+{
+    if (m_bild.isNull())
+        return core::Error{datei.string() + ": no sheet is drawn"};
+    const int bits =
+        settings() ? settings()->ReadInteger(core::kTaviroOptions, "BitmapResolution", 16) : 16;
+    QImage bild = m_bild;
+    for (const Farbtiefe& tiefe : kFarbtiefen) {
+        if (tiefe.bits == bits)
+            bild = m_bild.convertToFormat(tiefe.format);
+    }
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG"))
+        return core::Error{datei.string() + ": the sheet could not be encoded as PNG"};
+    return platform::writeFileAtomically(
+        datei, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& datei)
+{
+    layout::TDruckvorgangPdf job(settings(), m_dienste.pdfOptionen);
+    job.Ausgabe().SetPictureLibrary(m_dienste.bilder);
+    m_ausgabe->AssignTo(job.Ausgabe());
+    const auto ergebnis = job.InstruktionDrucken(*m_instructions, datei, 1, 1, 0);
+    dokumentNachLeihe();
+    if (ergebnis && *ergebnis == layout::TDruckErgebnis::Abgebrochen)
+        return core::Error{datei.string() + ": the PDF job was cancelled"};
+    return jobErgebnis(ergebnis);
+}
+
+} // namespace desktop

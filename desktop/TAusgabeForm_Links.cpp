@@ -1,0 +1,160 @@
+// The preview's label-sheet format and the links of the shown sheet.
+#include "desktop/TAusgabeForm.h"
+
+#include "core/SettingsSections.h"
+#include "core/TTaviroIniFile.h"
+#include "desktop/HyperlinkModus.h"
+#include "desktop/IScript.h"
+#include "desktop/QtText.h"
+#include "desktop/THyperlink.h"
+#include "layout/TOutput.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include <charconv>
+
+namespace desktop {
+
+namespace {
+
+constexpr std::string_view kProduktlink = "§";
+constexpr std::string_view kToggle = "toggle:";
+// "toggle:Vis§" and the cell number: "Vis", one more character, the number.
+constexpr std::string_view kToggleVis = "Vis";
+constexpr int kLetzteZelle = 35;
+const QColor kLinkFarbe(0x20, 0x20, 0x20);
+
+} // namespace
+
+void TAusgabeForm::seitenProBlattGewaehlt(int index)
+{
+    m_ausgabe->SetDruckformatIndex(index);
+    const QString hinweis = qs(m_ausgabe->DruckformatHint());
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_seitenProBlattCombo),
+          static_cast<QWidget*>(m_seitenProBlattLabel), static_cast<QWidget*>(m_scrollbox)})
+        w->setToolTip(hinweis);
+    if (!PagePerSheetOption.empty() && settings() != nullptr)
+        fehlerZeigen(settings()->WriteInteger(core::kTaviroOptions, PagePerSheetOption, index));
+    m_ausgabe->CalcLayout();
+    zeichnenOderMelden();
+}
+
+void TAusgabeForm::ClearHyperlinks()
+{
+    // A link may be clearing itself from its own click, so it goes once its event is done.
+    for (auto& [action, link] : m_hyperlinkListe) {
+        link->hide();
+        link->deleteLater();
+    }
+    m_hyperlinkListe.clear();
+    m_hyperlinkLabel->hide();
+    m_hyperlinkCombo->hide();
+}
+
+void TAusgabeForm::AddHyperlink(const QRect& rect, const std::string& action,
+                                const std::string& hint)
+{
+    auto* link = new THyperlink(m_image);
+    link->setObjectName(QStringLiteral("Hyperlink%1").arg(m_hyperlinkListe.size()));
+    link->setGeometry(rect);
+    link->SetHint(qs(hint));
+    link->PaintBorder = false;
+    link->PaintBackground = false;
+    link->PaintColor = kLinkFarbe;
+    const std::size_t index = m_hyperlinkListe.size();
+    link->OnClick = [this, index](THyperlink&) { fehlerZeigen(HyperlinkClick(index)); };
+    link->show();
+    m_hyperlinkListe.emplace_back(action, link);
+    if (action.starts_with(kProduktlink)) {
+        m_hyperlinkLabel->show();
+        m_hyperlinkCombo->show();
+    }
+    m_hyperlinksPruefen = true;
+}
+
+core::Status TAusgabeForm::HyperlinkClick(std::size_t index)
+{
+    if (index >= m_hyperlinkListe.size())
+        return core::Error{"link " + std::to_string(index) + " is not on the shown sheet"};
+    const std::string action = m_hyperlinkListe[index].first;
+    const auto doppelpunkt = action.find(':');
+    const std::string protokoll =
+        doppelpunkt == std::string::npos ? std::string() : action.substr(0, doppelpunkt + 1);
+    const std::string rest =
+        doppelpunkt == std::string::npos ? action : action.substr(doppelpunkt + 1);
+    if (protokoll == kToggle && rest.starts_with(kToggleVis))
+        return zelleUmschalten(rest);
+    if (!Script())
+        return core::Error{"link \"" + action + "\": no command interpreter is running"};
+    core::Result<std::string> antwort = std::string();
+    if (action.starts_with(kProduktlink)) {
+        const int modus = m_hyperlinkCombo->currentIndex();
+        const std::string code(
+            hyperlinkModi()[static_cast<std::size_t>(modus < 0 ? 0 : modus)].code);
+        antwort = Script()->BefehlAusfuehren("show:", code + action, "");
+    } else {
+        antwort = Script()->BefehlAusfuehren(protokoll, rest, "");
+    }
+    if (!antwort)
+        return core::Error{"link \"" + action + "\": " + antwort.error()};
+    return {};
+}
+
+// Switches a cell of the label sheet; the last printed cell of a sheet stays printed.
+core::Status TAusgabeForm::zelleUmschalten(const std::string& rest)
+{
+    const std::string_view zahl = std::string_view(rest).substr(
+        std::min(rest.size(), kToggleVis.size() + std::string_view(kProduktlink).size()));
+    int zelle = 0;
+    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), zelle);
+    if (fehler != std::errc() || ende != zahl.data() + zahl.size())
+        return core::Error{"link \"toggle:" + rest + "\": the cell \"" + std::string(zahl) +
+                           "\" is not a whole number"};
+    const layout::TDruckStatus status = m_ausgabe->GetSeiteDrucken(zelle);
+    if (status == layout::TDruckStatus::dsNichtDrucken) {
+        m_ausgabe->SetSeiteDrucken(zelle, layout::TDruckStatus::dsDrucken);
+    } else if (status == layout::TDruckStatus::dsDrucken) {
+        int gedruckt = 0;
+        for (int i = 1; i <= layout::kZellenAnzahl; ++i)
+            gedruckt += m_ausgabe->GetSeiteDrucken(i) == layout::TDruckStatus::dsDrucken ? 1 : 0;
+        if (gedruckt > 1)
+            m_ausgabe->SetSeiteDrucken(zelle, layout::TDruckStatus::dsNichtDrucken);
+    }
+    m_ausgabe->CalcLayout();
+    m_seiteButton->show();
+    return BildschirmZeichnen();
+}
+
+void TAusgabeForm::SeiteButtonClick()
+{
+    for (int zelle = 0; zelle <= kLetzteZelle; ++zelle)
+        m_ausgabe->SetSeiteDrucken(zelle, layout::TDruckStatus::dsDrucken);
+    m_seiteButton->hide();
+    m_ausgabe->CalcLayout();
+    zeichnenOderMelden();
+}
+
+void TAusgabeForm::hyperlinkModusGewaehlt(int index)
+{
+    if (index < 0)
+        return;
+    if (settings() != nullptr)
+        fehlerZeigen(settings()->WriteString(
+            core::kTaviroOptions, "HyperlinkMode",
+            std::string(hyperlinkModi()[static_cast<std::size_t>(index)].code)));
+    HyperlinksPruefen();
+}
+
+void TAusgabeForm::HyperlinksPruefen()
+{
+    const int modus = m_hyperlinkCombo->currentIndex();
+    for (auto& [action, link] : m_hyperlinkListe)
+        link->SetValid(HyperlinkGueltig(action, modus));
+    m_hyperlinksPruefen = false;
+}
+
+} // namespace desktop

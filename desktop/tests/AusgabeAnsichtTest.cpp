@@ -1,0 +1,40 @@
+#include "desktop/AusgabeAnsicht.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(AusgabeAnsicht, ScreenWidthChoosesTheStartingZoom)
+{
+    struct Case {
+        int breite, pixelProMm, zoom;
+    };
+    constexpr Case kCases[] = {
+        {1920, 6, 159}, {1101, 6, 159}, {1100, 5, 133}, {1024, 5, 133},
+        {800, 4, 106},  {700, 3, 80},   {0, 3, 80},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.breite);
+        EXPECT_EQ(PixelProMmFuerBildschirm(c.breite), c.pixelProMm);
+        EXPECT_EQ(ZoomProzentFuer(c.pixelProMm), c.zoom);
+    }
+    EXPECT_EQ(ZoomProzentFuer(kMaxPixelProMm), 398);
+    EXPECT_EQ(ZoomProzentFuer(kMinPixelProMm), 27);
+}
+
+TEST(AusgabeAnsicht, SheetListGivesRangesAndALastPartialSheet)
+{
+    EXPECT_THAT(SeitenlisteEintraege(3, 7), ElementsAre(" 1-3 ", " 4-6 ", " 7 "));
+    EXPECT_THAT(SeitenlisteEintraege(3, 8), ElementsAre(" 1-3 ", " 4-6 ", " 7-8 "));
+    EXPECT_THAT(SeitenlisteEintraege(1, 2), ElementsAre(" 1 ", " 2 "));
+    EXPECT_THAT(SeitenlisteEintraege(8, 16), ElementsAre(" 1-8 ", " 9-16 "));
+    EXPECT_THAT(SeitenlisteEintraege(1, 1), ElementsAre(" 1 "));
+    EXPECT_THAT(SeitenlisteEintraege(4, 0), ElementsAre());
+}
+
+} // namespace
+} // namespace desktop

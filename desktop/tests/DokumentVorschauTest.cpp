@@ -1,0 +1,121 @@
+#include "desktop/DokumentVorschau.h"
+
+#include "desktop/tests/VorschauUmgebung.h"
+#include "layout/TOutput.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::VorschauUmgebung;
+
+// Pixels of the sheet image that are neither white nor the hatch of the gutter.
+int dunklePixel(const QImage& bild)
+{
+    int dunkel = 0;
+    for (int y = 0; y < bild.height(); y += 3) {
+        for (int x = 0; x < bild.width(); x += 3)
+            dunkel += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dunkel;
+}
+
+TEST(DokumentVorschau, ShowsTheSampleSafetyDataSheetSheetBySheet)
+{
+    VorschauUmgebung u;
+    u.mdi.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&u.mdi));
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(u.mdi.subWindowList().size(), 1);
+    EXPECT_EQ(u.mdi.subWindowList().front()->widget(), form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("NC-1001"));
+    EXPECT_TRUE(u.dialog->messages.empty());
+
+    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    std::filesystem::create_directories(artefakte);
+    EXPECT_TRUE(u.mdi.grab().save(QString::fromStdString((artefakte / "preview.png").string())));
+
+    // A 1024-pixel screen starts at 5 pixels per millimetre: an A4 sheet of 1050 x 1485.
+    EXPECT_EQ(form->PixelProMm(), 5);
+    EXPECT_EQ(form->ZoomProzent(), 133);
+    EXPECT_EQ(form->Bild().size(), QSize(1050, 1485));
+    EXPECT_GT(dunklePixel(form->Bild()), 500);
+
+    const int blaetter = form->Ausgabe().MaxSheet();
+    ASSERT_GE(blaetter, 1);
+    auto* liste = form->findChild<QListWidget*>(QStringLiteral("SeitenListbox"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->count(), blaetter);
+    EXPECT_EQ(liste->item(0)->text().toStdString(), " 1 ");
+    EXPECT_EQ(form->findChild<QTabWidget*>(QStringLiteral("NavigationPagecontrol"))->isVisible(),
+              blaetter > 1);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("ZoomLabel"))->text().toStdString(), "Zoom");
+}
+
+TEST(DokumentVorschau, OtherDocumentKindsAreNotAvailableYet)
+{
+    VorschauUmgebung u;
+    DokumentVorschau vorschau(u.mdi, u.dienste);
+    const core::Status status =
+        vorschau.DokumentZeigen(core::TAusgabeArt::aaBa, u.laden("NC-1001", "de-DE"));
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error(),
+              "the operating instructions is not available yet: this version shows safety data "
+              "sheets only");
+    EXPECT_TRUE(u.mdi.subWindowList().empty());
+}
+
+TEST(DokumentVorschau, RecordWithoutAKnownSheetFormatOpensNoWindow)
+{
+    VorschauUmgebung u;
+    DokumentVorschau vorschau(u.mdi, u.dienste);
+    auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "de-DE"));
+    kopie->KundenDaten().SdbTyp = '?';
+    const core::Status status = vorschau.DokumentZeigen(core::TAusgabeArt::aaSdb, kopie);
+    ASSERT_FALSE(status);
+    EXPECT_THAT(status.error(), HasSubstr("product NC-1001 (de-DE): "));
+    EXPECT_FALSE(vorschau.DokumentZeigen(core::TAusgabeArt::aaSdb, nullptr));
+    EXPECT_TRUE(u.mdi.subWindowList().empty());
+}
+
+// NC-1001 exists in five locales; the sheet prints one language at a time.
+TEST(DokumentVorschau, ChoosingAnotherLanguageMakesTheSheetAnew)
+{
+    VorschauUmgebung u;
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    auto* erste = form->findChild<QComboBox*>(QStringLiteral("Locale1Combo"));
+    auto* zweite = form->findChild<QComboBox*>(QStringLiteral("Locale2Combo"));
+    ASSERT_NE(erste, nullptr);
+    EXPECT_TRUE(erste->isVisibleTo(form));
+    EXPECT_FALSE(zweite->isVisibleTo(form));
+    ASSERT_GE(erste->count(), 2);
+    EXPECT_EQ(erste->currentText().toStdString(), "de-DE");
+
+    const auto* vorher = form->Instructions();
+    const int englisch = erste->findText(QStringLiteral("en-GB"));
+    ASSERT_GE(englisch, 0);
+    erste->setCurrentIndex(englisch);
+    emit erste->activated(englisch);
+    ASSERT_NE(form->Instructions(), vorher);
+    auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(form->Instructions());
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_EQ(blatt->Daten()->IsoLocale, "en-GB");
+    EXPECT_EQ(form->Blatt(), 1);
+    EXPECT_TRUE(u.dialog->messages.empty());
+}
+
+} // namespace
+} // namespace desktop

@@ -1,0 +1,243 @@
+#include "desktop/TAusgabeForm.h"
+
+#include "core/SettingsSections.h"
+#include "desktop/IScript.h"
+#include "desktop/THyperlink.h"
+#include "desktop/tests/TestDokument.h"
+#include "desktop/tests/VorschauUmgebung.h"
+#include "layout/TOutput.h"
+#include "platform/pdf/check/PdfACheck.h"
+#include "platform/print/tests/PrintTestSupport.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::VorschauUmgebung;
+
+// The number of the first "Zeile n" in a page's text; 0 for none.
+int ersteZeile(const std::string& text)
+{
+    const auto pos = text.find("Zeile ");
+    return pos == std::string::npos ? 0 : std::atoi(text.c_str() + pos + 6);
+}
+
+// A preview of a document of several pages in a shown MDI area.
+TAusgabeForm* zeilenVorschau(VorschauUmgebung& u, int zeilen)
+{
+    auto* form = new TAusgabeForm(u.dienste);
+    u.mdi.addSubWindow(form)->resize(700, 600);
+    form->SetInstructions(std::make_unique<testing::ZeilenDokument>(
+        &u.settings, testing::ZeilenDokument::nummeriert(zeilen)));
+    form->FormActivate();
+    const core::Status status = form->BildschirmZeichnen();
+    EXPECT_TRUE(status) << status.error();
+    form->show();
+    return form;
+}
+
+class TAusgabeFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        u.mdi.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&u.mdi));
+        form = zeilenVorschau(u, 150);
+        ASSERT_GT(form->Ausgabe().MaxSheet(), 2);
+    }
+
+    QScrollBar* senkrecht() const
+    {
+        return form->findChild<QScrollArea*>(QStringLiteral("ImageScrollbox"))->verticalScrollBar();
+    }
+
+    VorschauUmgebung u;
+    TAusgabeForm* form = nullptr;
+};
+
+TEST_F(TAusgabeFormTest, ZoomKeysAndButtonsStepThroughTheScales)
+{
+    QTest::keyClick(form, Qt::Key_Plus);
+    EXPECT_EQ(form->PixelProMm(), 6);
+    EXPECT_EQ(form->ZoomProzent(), 159);
+    EXPECT_EQ(form->Bild().width(), 1260);
+    QTest::keyClick(form, Qt::Key_Minus);
+    QTest::keyClick(form, Qt::Key_Minus);
+    EXPECT_EQ(form->PixelProMm(), 4);
+    EXPECT_EQ(form->ZoomProzent(), 106);
+    EXPECT_EQ(form->Bild().width(), 840);
+
+    auto* groesser = form->findChild<QToolButton*>(QStringLiteral("GroesserButton"));
+    auto* kleiner = form->findChild<QToolButton*>(QStringLiteral("KleinerButton"));
+    for (int i = 0; i < 20; ++i)
+        form->GroesserButtonClick();
+    EXPECT_EQ(form->PixelProMm(), 15);
+    EXPECT_FALSE(groesser->isEnabled());
+    EXPECT_TRUE(kleiner->isEnabled());
+    const qint64 gezeichnet = form->Bild().cacheKey();
+    QTest::keyClick(form, Qt::Key_Plus);
+    EXPECT_EQ(form->Bild().cacheKey(), gezeichnet) << "zooming in at the top step draws nothing";
+    for (int i = 0; i < 20; ++i)
+        QTest::mouseClick(kleiner, Qt::LeftButton);
+    EXPECT_EQ(form->PixelProMm(), 1);
+    EXPECT_FALSE(kleiner->isEnabled());
+    EXPECT_TRUE(groesser->isEnabled());
+    EXPECT_TRUE(u.dialog->messages.empty());
+}
+
+TEST_F(TAusgabeFormTest, PageKeysScrollThenMoveToTheNextSheet)
+{
+    const int letztes = form->Ausgabe().MaxSheet();
+    QTest::keyClick(form, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(form->Blatt(), letztes);
+    EXPECT_EQ(senkrecht()->value(), senkrecht()->maximum());
+    QTest::keyClick(form, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(form->Blatt(), 1);
+    EXPECT_EQ(senkrecht()->value(), 0);
+
+    // Down first scrolls through the sheet; at its end the next sheet starts at the top.
+    ASSERT_GT(senkrecht()->maximum(), 0);
+    int tasten = 0;
+    while (form->Blatt() == 1 && tasten < 100) {
+        QTest::keyClick(form, Qt::Key_PageDown);
+        ++tasten;
+    }
+    EXPECT_EQ(form->Blatt(), 2);
+    EXPECT_GT(tasten, 1);
+    EXPECT_EQ(senkrecht()->value(), 0);
+    // Up at the top shows the previous sheet at its end.
+    QTest::keyClick(form, Qt::Key_Up);
+    EXPECT_EQ(form->Blatt(), 1);
+    EXPECT_EQ(senkrecht()->value(), senkrecht()->maximum());
+
+    auto* liste = form->findChild<QListWidget*>(QStringLiteral("SeitenListbox"));
+    liste->setCurrentRow(2);
+    EXPECT_EQ(form->Blatt(), 3);
+    // The sheet list leaves the page keys to the window.
+    QTest::keyClick(liste, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(form->Blatt(), letztes);
+    EXPECT_EQ(liste->currentRow(), letztes - 1);
+}
+
+TEST_F(TAusgabeFormTest, SavesAPdfA3bFileAndRemembersTheFolder)
+{
+    form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    const auto datei = u.ordner / "Datenblatt.PDF";
+    u.dateien->antwort = Dateiauswahl{datei, 1};
+    const core::Status status = form->SpeichernButtonClick();
+    ASSERT_TRUE(status) << status.error();
+
+    ASSERT_EQ(u.dateien->anfragen.size(), 1u);
+    const DateiWahlAnfrage& anfrage = u.dateien->anfragen.front();
+    EXPECT_THAT(anfrage.filter, ElementsAre("Portable Network Graphics (*.png)",
+                                            "Portable Document Format (*.pdf)"));
+    EXPECT_THAT(anfrage.dateiname, HasSubstr("NC-1001"));
+    EXPECT_EQ(anfrage.titel, "Speichern");
+
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    EXPECT_THAT(platform::checkPdfA3b(datei), IsEmpty());
+    const printtest::PdfSummary pdf = printtest::readPdf(datei);
+    ASSERT_EQ(static_cast<int>(pdf.pageTexts.size()), form->Ausgabe().MaxSheet());
+    EXPECT_THAT(pdf.pageTexts.front(), HasSubstr("NC-1001"));
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroSystem, "BitmapDir", ""), u.ordner.string() + "/");
+    EXPECT_EQ(u.settings.ReadInteger(core::kTaviroSystem, "BitmapType", -1), 1);
+    EXPECT_THAT(u.shell->files, ElementsAre(datei));
+    EXPECT_TRUE(form->gedruckt());
+
+    // The preview keeps its sheet after lending the document to the PDF job.
+    EXPECT_EQ(form->Ausgabe().Layout(), layout::TLayout::lyTested);
+    u.dateien->antwort.reset();
+    ASSERT_TRUE(form->SpeichernButtonClick());
+    EXPECT_EQ(u.dateien->anfragen.back().ordner, u.ordner.string() + "/");
+    EXPECT_EQ(u.dateien->anfragen.back().filterIndex, 1);
+}
+
+TEST_F(TAusgabeFormTest, SavesTheShownSheetAsPngInTheChosenDepth)
+{
+    u.settings.set(core::kTaviroOptions, "BitmapResolution", "8");
+    QTest::keyClick(form, Qt::Key_PageDown, Qt::ControlModifier);
+    u.dateien->antwort = Dateiauswahl{u.ordner / "letztes-blatt", 0};
+    const core::Status status = form->SpeichernButtonClick();
+    ASSERT_TRUE(status) << status.error();
+    const auto datei = u.ordner / "letztes-blatt.png";
+    QImage gelesen;
+    ASSERT_TRUE(gelesen.load(QString::fromStdString(datei.string())));
+    EXPECT_EQ(gelesen.size(), form->Bild().size());
+    EXPECT_EQ(gelesen.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(u.settings.ReadInteger(core::kTaviroSystem, "BitmapType", -1), 0);
+}
+
+TEST_F(TAusgabeFormTest, CancelledOrUnknownSaveWritesNothingAndKeepsTheSettings)
+{
+    ASSERT_TRUE(form->SpeichernButtonClick());
+    u.dateien->antwort = Dateiauswahl{u.ordner / "blatt.emf", 1};
+    const core::Status status = form->SpeichernButtonClick();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error(), (u.ordner / "blatt.emf").string() +
+                                  ": the preview saves this document only as .png or .pdf file");
+    EXPECT_TRUE(std::filesystem::is_empty(u.ordner));
+    EXPECT_TRUE(u.settings.values.empty());
+    EXPECT_TRUE(u.shell->files.empty());
+    EXPECT_FALSE(form->gedruckt());
+}
+
+using TAusgabeFormDruck = printtest::PrintServiceTest;
+
+TEST_F(TAusgabeFormDruck, PrintsTheChosenPagesAndCopiesOnTheChosenQueue)
+{
+    VorschauUmgebung u;
+    u.dienste.druckServer = cupsd().server();
+    u.settings.set(core::kTaviroOptions, "Printer", "test");
+    TAusgabeForm* form = zeilenVorschau(u, 150);
+    form->BlattZeigen(2);
+    u.drucker->antwort = Druckauswahl{"other", 2, 2, 2};
+    const int vorher = cupsd().jobCount("other");
+
+    const core::Status status = form->DruckButtonClick(false);
+    ASSERT_TRUE(status) << status.error();
+    ASSERT_EQ(u.drucker->anfragen.size(), 1u);
+    EXPECT_EQ(u.drucker->anfragen.front().drucker, "test");
+    EXPECT_EQ(u.drucker->anfragen.front().maxPage, form->Ausgabe().MaxPage());
+    EXPECT_EQ(u.drucker->anfragen.front().blattVon, 2);
+    EXPECT_EQ(cupsd().jobCount("other"), vorher + 1);
+
+    // The copies are pages of the one job: page 2 twice.
+    for (int i = 0; i < 100 && printtest::readPdf(cupsd().deviceFile("other")).pageTexts.empty();
+         ++i)
+        QTest::qWait(50);
+    const printtest::PdfSummary pdf = printtest::readPdf(cupsd().deviceFile("other"));
+    ASSERT_EQ(pdf.pageTexts.size(), 2u);
+    EXPECT_GT(ersteZeile(pdf.pageTexts[0]), 1);
+    EXPECT_EQ(pdf.pageTexts[0], pdf.pageTexts[1]);
+    EXPECT_TRUE(form->gedruckt());
+    EXPECT_EQ(form->Blatt(), 2) << "the preview stays on its sheet";
+}
+
+TEST_F(TAusgabeFormDruck, CancelledPrintDialogSendsNothingButCountsAsPrinted)
+{
+    VorschauUmgebung u;
+    u.dienste.druckServer = cupsd().server();
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    const int vorher = cupsd().jobCount("test");
+    ASSERT_TRUE(form->DruckButtonClick(false));
+    EXPECT_EQ(cupsd().jobCount("test"), vorher);
+    EXPECT_TRUE(form->gedruckt());
+}
+
+} // namespace
+} // namespace desktop
