@@ -16,8 +16,14 @@ constexpr FormatUeberschrift kHerstellerUeberschrift[] = {
     {"K", "", 734, 516},           {"T", "", 0, 791}, {"", "", 0, 516},
 };
 
-// Where the setting ZusatzAbschnitt1 puts the record's section 1 remark.
-enum ZusatzAbschnitt1 : int { zusatzAmEnde = 0, zusatzNachAnschrift = 1, zusatzVolleBreite = 2 };
+// Where the setting ZusatzAbschnitt1 puts the record's section 1 remark in the company block;
+// any other value puts it at the end of the section.
+enum ZusatzAbschnitt1 : int { zusatzNachAnschrift = 1, zusatzVolleBreite = 2 };
+
+bool hinweisImFirmenblock(int AZusatz)
+{
+    return AZusatz == zusatzNachAnschrift || AZusatz == zusatzVolleBreite;
+}
 
 void anschriftDrucken(TSdbOutput& ASdb, const productdata::TAnschriftRecord& AAnschrift)
 {
@@ -67,7 +73,7 @@ void firmenblockDrucken(TSdbOutput& ASdb, const productdata::TAnschriftRecord& A
     anschriftDrucken(ASdb, AAnschrift);
     kontaktDrucken(ASdb, AAnschrift);
     const int zusatz = ASdb.Optionen().zusatzAbschnitt1;
-    if (zusatz == zusatzNachAnschrift || zusatz == zusatzVolleBreite) {
+    if (hinweisImFirmenblock(zusatz)) {
         // The remark has no label: one left pending by an empty fax number is not its own.
         ASdb.Label({});
         TSdbOutput::FeldStil stil;
@@ -90,10 +96,12 @@ void herstellerDrucken(TSdbOutput& ASdb, TSdbPar)
     ASdb.Ausgabe()->SetSection(formatUeberschrift(ASdb, kHerstellerUeberschrift));
     ASdb.Label(ASdb.Phrase(1008));
     const productdata::TAnschriftDatensatz* anschrift = ASdb.KundenAnschrift();
-    if (anschrift != nullptr && !ASdb.Magic('I'))
+    const bool mitFirmenblock = anschrift != nullptr && !ASdb.Magic('I');
+    if (mitFirmenblock)
         firmenblockDrucken(ASdb, anschrift->AnschriftDaten());
     ASdb.FeldZeile(daten.SonstigesHersteller);
-    if (ASdb.Optionen().zusatzAbschnitt1 == zusatzAmEnde)
+    // Without the block the remark has no place but the end; it is never left out.
+    if (!mitFirmenblock || !hinweisImFirmenblock(ASdb.Optionen().zusatzAbschnitt1))
         ASdb.FeldZeile(daten.Abschnitt1Hinweis);
     ASdb.AbstandFeld();
 }

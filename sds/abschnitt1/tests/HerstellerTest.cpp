@@ -89,10 +89,13 @@ TEST_F(HerstellerTest, MagicIOrNoAddressLeavesTheSupplierTextUnderTheCompanyName
     struct Fall {
         const char* magic;
         const productdata::TAnschriftDatensatz* adresse;
+        const char* zusatz; // the remark prints after the supplier text whatever it says
     };
-    for (const Fall& f : {Fall{"I", adresse.get()}, Fall{"", nullptr}}) {
-        SCOPED_TRACE(f.magic);
+    for (const Fall& f : {Fall{"I", adresse.get(), "0"}, Fall{"", nullptr, "0"},
+                          Fall{"I", adresse.get(), "1"}, Fall{"", nullptr, "2"}}) {
+        SCOPED_TRACE(std::string(f.magic) + " " + f.zusatz);
         setzeOption("Magic", f.magic);
+        setzeOption("ZusatzAbschnitt1", f.zusatz);
         Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbGbOutput);
         const auto zeilen = abschnitt1(blatt, daten(), f.adresse);
         EXPECT_TRUE(
@@ -100,7 +103,10 @@ TEST_F(HerstellerTest, MagicIOrNoAddressLeavesTheSupplierTextUnderTheCompanyName
         for (const char* fehlt : {"Am Salzhafen 14", "Street/POB-No.:", "Telephone:",
                                   "Additional information:", "Nordhalde Chemie GmbH"})
             EXPECT_FALSE(finde(zeilen, fehlt)) << fehlt;
-        EXPECT_TRUE(finde(zeilen, "Sheet issued for the UK market"));
+        const auto hinweis = finde(zeilen, "Sheet issued for the UK market");
+        const auto zusatz = finde(zeilen, "Distributed by Nordhalde Trading");
+        ASSERT_TRUE(hinweis && zusatz);
+        EXPECT_GT(hinweis->y, zusatz->y);
     }
 }
 
@@ -112,7 +118,8 @@ TEST_F(HerstellerTest, RemarkStandsWhereZusatzAbschnitt1PutsIt)
         bool volleBreite; // starting at the left edge
     };
     const auto adresse = anschrift("NORDHALDE");
-    for (const Fall& f : {Fall{"0", false, false}, Fall{"1", true, false}, Fall{"2", true, true}}) {
+    for (const Fall& f : {Fall{"0", false, false}, Fall{"1", true, false}, Fall{"2", true, true},
+                          Fall{"3", false, false}}) {
         SCOPED_TRACE(f.zusatz);
         setzeOption("ZusatzAbschnitt1", f.zusatz);
         Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbGbOutput);
