@@ -70,6 +70,7 @@ TEST_F(Abschnitt1Test, ChapterStyleFollowsFormatMainCountryEditDateAndMagic)
         const auto zeilen = abschnitt1(blatt, daten);
 
         ASSERT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();
+        ASSERT_NE(blatt.DruckLocale(), nullptr);
         const core::ILocaleRes& locale = *blatt.DruckLocale();
         ASSERT_EQ(kapitel.size(), 1u);
         EXPECT_EQ(kapitel.front(), alsErstesKapitel(std::string(locale.LoadString(f.kapitel))));
