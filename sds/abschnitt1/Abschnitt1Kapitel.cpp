@@ -1,0 +1,51 @@
+#include "sds/abschnitt1/Abschnitt1Kapitel.h"
+
+#include "sds/TSdbOutput.h"
+#include "sds/abschnitt1/Abschnitt1Formate.h"
+
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+namespace sds {
+namespace {
+
+// The chapter is worded by the main country (see kLandKapitel).
+constexpr int kNachHauptland = 0;
+
+struct KapitelStil {
+    std::string_view formate; // empty for every other format
+    int kapitel;
+    std::string_view nummer;
+    int section;
+};
+
+constexpr KapitelStil kKapitelStile[] = {
+    {kEuStil, 1017, "1.1 ", 830}, {"U", 1241, "1.1 ", 830}, {"CGSTVal", kNachHauptland, "", 830},
+    {"e", 1017, "", 838},         {"M", 1017, "", 830},     {"", 868, "", 830},
+};
+
+constexpr TSdbOutput::LandKapitel kLandKapitel{
+    .ar = 1017, .jp = 1011, .neu = 583, .za = 1313, .sonst = 1015};
+
+const KapitelStil& kapitelStil(const TSdbOutput& ASdb)
+{
+    for (const KapitelStil& stil : kKapitelStile) {
+        if (stil.formate.empty() || ASdb.FormatIn(stil.formate))
+            return stil;
+    }
+    // The last row applies to every format, so the loop always returns.
+    return kKapitelStile[std::size(kKapitelStile) - 1];
+}
+
+} // namespace
+
+Abschnitt1Kapitel abschnitt1Kapitel(TSdbOutput& ASdb)
+{
+    const KapitelStil& stil = kapitelStil(ASdb);
+    std::string kapitel = stil.kapitel == kNachHauptland ? ASdb.KapitelNachHauptland(kLandKapitel)
+                                                         : ASdb.Phrase(stil.kapitel);
+    return {std::move(kapitel), std::string(stil.nummer) + ASdb.Phrase(stil.section)};
+}
+
+} // namespace sds

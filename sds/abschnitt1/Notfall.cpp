@@ -1,0 +1,32 @@
+#include "sds/abschnitt1/Notfall.h"
+
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+#include "sds/abschnitt1/Abschnitt1Formate.h"
+#include "sds/abschnitt1/FormatUeberschrift.h"
+
+namespace sds {
+namespace {
+
+constexpr FormatUeberschrift kNotfallUeberschrift[] = {
+    {kNummeriert, "1.4 ", 0, 807},
+    {"CTa", "", 0, 415},
+    {"", "", 0, 807},
+};
+
+} // namespace
+
+void notfallDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    // Format 'u' has no heading here: the wording stands in the label.
+    if (ASdb.FormatIn("u"))
+        ASdb.Label(ASdb.Phrase(807));
+    else
+        out.SetSection(formatUeberschrift(ASdb, kNotfallUeberschrift));
+    ASdb.FeldZeile(ASdb.KundenDaten().Notfallauskunft,
+                   {.labelFont = out.FontFeldFett(), .inhaltFont = out.FontInhaltFett()});
+    ASdb.AbstandFeld();
+}
+
+} // namespace sds
