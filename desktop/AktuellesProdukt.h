@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "layout/ProduktLaderAusCache.h"
 #include "productdata/ProductRecordCache.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
@@ -35,12 +36,15 @@ public:
     const Datensatz& KundenDatensatz() const { return m_datensatz; }
     const productdata::TAnschriftDatensatz& AnschriftDatensatz() const { return m_anschrift; }
     productdata::KundenDatensatzCache& AusgabeKundendaten() { return m_cache; }
+    // Loads further print languages of a document through the same cache.
+    layout::IProduktLader& ProduktLader() { return m_lader; }
 
 private:
     productdata::TStammdatenKundenModule m_stammdaten;
     productdata::TAnschriftenKundenModule m_anschriften;
     productdata::TAnschriftDatensatz m_anschrift;
     productdata::KundenDatensatzCache m_cache;
+    layout::ProduktLaderAusCache m_lader{m_cache, m_stammdaten};
     Datensatz m_datensatz;
     // The id and locale the current record was asked for: its key in the cache, which differs
     // from the record's own Kennung when it was read through a search link.

@@ -198,6 +198,8 @@ void TTaviroForm::InitForm()
     m_controller->setDatenbereichWechsel(this);
     AusgabeFormDienste vorschauDienste;
     vorschauDienste.shell = m_options.shell;
+    vorschauDienste.produktLader = &m_controller->aktuellesProdukt().ProduktLader();
+    vorschauDienste.anschrift = &m_controller->aktuellesProdukt().AnschriftDatensatz();
     m_dokumentVorschau = std::make_unique<DokumentVorschau>(*m_mdiArea, vorschauDienste);
     m_controller->setDokumentVorschau(m_dokumentVorschau.get());
     menuAufbauen();
