@@ -136,11 +136,13 @@ TEST_F(SdbBlatt, ReplacedVersionShowsOnlyForRevisionsAfterDecemberFirst2022)
     };
     for (const Fall& f : {Fall{2022y / December / 1d, false}, Fall{2022y / December / 2d, true}}) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned>(f.datum.day())));
+        // The layout pass loads the header data from the record's first name.
+        auto kopie =
+            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        kopie->KundenDaten().Stoffnamen.front().Bearbeitet = core::DateTime{local_days{f.datum}};
+        kopie->KundenDaten().Stoffnamen.front().ErsetztVersion = "7.1";
         TSdbOutput blatt(&u.e.settings);
-        blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
-        blatt.KopfDatum = core::DateTime{local_days{f.datum}};
-        blatt.KopfErsetztVersion = "7.1";
-        const auto zeilen = drucke(blatt);
+        const auto zeilen = drucke(blatt, kopie);
         EXPECT_EQ(enthaelt(zeilen, "Replaces version:"), f.ersetzt);
         EXPECT_EQ(enthaelt(zeilen, "\"7.1\""), f.ersetzt);
     }
