@@ -59,7 +59,9 @@ void TSdbOutput::reihenfolgenLaden()
     }
 
     // Every language prints in the sheet's format: the table its class loaded for the main
-    // record, with the national block of the language's own countries.
+    // record, with the national block of the language's own countries. A block longer than
+    // the table's reserve makes the order longer instead of overwriting section 16, so there
+    // is no overflow to report.
     std::vector<Datensatz> datensaetze{KundenDatensatz()};
     for (const Datensatz& weiterer : KundenDatensaetze()) {
         if (datensaetze.size() >= MaxLocaleAnzahl())
