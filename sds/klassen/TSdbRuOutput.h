@@ -14,6 +14,7 @@ public:
 
     // Hands each kind up the format chain to TSdbOutput.
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    // Loads the order of 'r' and 'u'; another code gets this format's own order.
     core::Status ParagraphFolgeLaden() override;
     // The unnumbered heading of spEHArzt.
     void ParagraphTitel(TSdbPar AKind, std::string& ATitel) const override;
