@@ -260,6 +260,9 @@ private:
         Tabellenstuecke tabGiltFuerProdukte{10};
         Tabellenstuecke tab16{3};
     };
+    // Whether the further language's record lays out in the main language's standard fonts;
+    // the engine lays a document out in one set of them.
+    bool gleicheSchriften(const Datensatz& AWeiterer);
     // The language whose paragraphs include the document-wide number APar.
     std::size_t spracheVon(core::TParagraph APar) const;
     // Makes language AIndex the current one: its record, print locale, order and tables.

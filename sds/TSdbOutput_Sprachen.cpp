@@ -75,6 +75,13 @@ void TSdbOutput::reihenfolgenLaden()
                                daten.IsoLocale + " has another format code and prints in the " +
                                "sheet's format '" + SdbTyp() + "'");
         }
+        if (!gleicheSchriften(weiterer)) {
+            core::logEntry(core::TMessageId::msgWarning,
+                           "safety data sheet of product " + haupt.Kennung + ": print language " +
+                               daten.IsoLocale + " needs other fonts than " + haupt.IsoLocale +
+                               " and is left out");
+            continue;
+        }
         datensaetze.push_back(weiterer);
     }
     core::TParagraph anfang = 0;
@@ -104,6 +111,22 @@ void TSdbOutput::reihenfolgenLaden()
     Tab16 = erste.tab16;
     m_sdbPars = erste.pars;
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
+}
+
+bool TSdbOutput::gleicheSchriften(const Datensatz& AWeiterer)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return true;
+    const Datensatz haupt = KundenDatensatz();
+    const std::string face = out->Fonts().FontFaceName();
+    const int charset = out->Fonts().FontCharset();
+    // A trial switch: on the first page of a pass the engine does not restart its layout.
+    TOutputInstructionsBlatt::SetDatenAnschrift(AWeiterer, KundenAnschrift());
+    const bool gleich =
+        out->Fonts().FontFaceName() == face && out->Fonts().FontCharset() == charset;
+    TOutputInstructionsBlatt::SetDatenAnschrift(haupt, KundenAnschrift());
+    return gleich;
 }
 
 std::size_t TSdbOutput::spracheVon(core::TParagraph APar) const

@@ -83,6 +83,21 @@ TEST_F(SdbBlatt, SheetPrintsAtMostThreeLanguages)
     EXPECT_EQ(kapitel.size(), 48u);
 }
 
+// The engine lays a document out in one set of standard fonts; a language that needs another
+// (Chinese beside German) would restart the layout for ever, so it is refused.
+TEST_F(SdbBlatt, LanguageThatNeedsAnotherFontIsLeftOutAndLogged)
+{
+    TSdbEu2020Output blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
+    blatt.LocaleWechseln({"de-DE", "zh-CN", "en-GB"}, u.lader);
+    drucke(blatt);
+    EXPECT_EQ(blatt.SprachAnzahl(), 2u);
+    EXPECT_EQ(kapitel.size(), 32u);
+    EXPECT_NE(log().find("print language zh-CN needs other fonts than de-DE and is left out"),
+              std::string::npos)
+        << log();
+}
+
 std::vector<std::string> seitenTexte(const std::filesystem::path& pdfDatei)
 {
     std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(pdfDatei.string()));
