@@ -4,10 +4,10 @@
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "layout/TOutput.h"
-#include "sds/ParagraphOrder.h"
 #include "sds/SdbDrucker.h"
 #include "sds/SdbKapitel.h"
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -20,17 +20,12 @@ bool istKundenlayoutOhneFuss(const std::string& layout)
     return layout == "Varmoxe" || layout == "Pladunir";
 }
 
-// The record's countries of the sheet: the main ones lead IsoLaender.
-std::size_t hauptlaenderAnzahl(const productdata::TKundenStammdaten& daten)
-{
-    return std::min(daten.IsoLaenderKurz.size(), daten.IsoLaender.size());
-}
-
 } // namespace
 
 TSdbOutput::TSdbOutput(core::IniSettings* settings, SdbClass sheetClass)
     : TOutputInstructionsBlatt(settings), m_sheetClass(sheetClass)
 {
+    m_maxLocaleAnzahl = 3;
 }
 
 TSdbOutput::~TSdbOutput() = default;
@@ -73,6 +68,15 @@ int TSdbOutput::mm(double millimetres) const
     return static_cast<int>(std::lround(millimetres * Ausgabe()->RealPixelsPerMmY()));
 }
 
+void TSdbOutput::SetDatenAnschrift(Datensatz AKundenDatensatz,
+                                   const productdata::TAnschriftDatensatz* AKundenAnschrift)
+{
+    m_hauptDatensatz = AKundenDatensatz;
+    m_sprachen.clear();
+    m_aktiveSprache = 0;
+    TOutputInstructionsBlatt::SetDatenAnschrift(std::move(AKundenDatensatz), AKundenAnschrift);
+}
+
 void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
 {
     TOutputInstructionsBlatt::DoInit(Sender);
@@ -90,31 +94,63 @@ void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
         KapitelVgFarbe = AbschnittVgFarbe;
     else
         KapitelVgFarbe = IstHelleFarbe(KapitelHgFarbe) ? 0x000000 : 0xFFFFFF;
-    if (Sender.ActivePage() > 1)
+    if (Sender.ActivePage() > 1) {
+        // The header of the page is drawn next: it shows the language of the page.
+        spracheAktivieren(spracheVon(Sender.Paragraph()));
         return;
-    FontHeader = out->FontKapitel();
-    FontTitel = out->FontKapitel();
-    if (const core::Status geladen = ParagraphFolgeLaden(); !geladen) {
-        m_ladeFehler = geladen.error();
+    }
+    // Every pass starts with the main record, whatever language the last pass ended in.
+    spracheAktivieren(0);
+    druckLocaleSichern();
+    transportParamsSetzen();
+    if (LayoutDurchlauf())
+        seitenlayoutSetzen(*out);
+    if (Daten() == nullptr) {
+        m_sprachen.clear();
+        m_sdbPars.clear();
+        m_ladeFehler = "safety data sheet: no product record to lay out";
         core::logEntry(core::TMessageId::msgError, m_ladeFehler);
+        return;
+    }
+    schalterSetzen();
+    reihenfolgenLaden();
+    gradEinheitenSetzen(*out);
+    if (LayoutDurchlauf()) {
+        KopfdatenLaden();
+        xmlTabellenMessen(*out);
     }
 }
 
 core::Status TSdbOutput::ParagraphFolgeLaden()
 {
-    m_sdbPars.clear();
-    m_kapitelAnfaenge.clear();
-    m_ladeFehler.clear();
-    const productdata::TKundenStammdaten* daten = Daten();
-    if (daten == nullptr)
-        return core::Error{"safety data sheet: no product record to lay out"};
-    const auto tabelle = orderTableForSheet(m_sheetClass, daten->SdbTyp);
+    const auto tabelle = orderTableFor('G');
+    assert(tabelle && "the GHS order table exists");
+    m_ordnung = *tabelle;
+    m_sdbPars.assign(m_ordnung->pars.begin(), m_ordnung->pars.end());
+    // Set either way: an engine that laid out a sheet of another format before must not
+    // force empty headings onto this one.
+    if (Ausgabe() != nullptr)
+        Ausgabe()->ForceSection = false;
+    return {};
+}
+
+core::Status TSdbOutput::eigeneOrdnungLaden()
+{
+    const auto tabelle = orderTableForSheet(m_sheetClass, SdbTyp());
     if (!tabelle)
-        return core::Error{"safety data sheet of product " + daten->Kennung + ": " +
-                           tabelle.error()};
-    m_sdbPars = buildParagraphOrder(**tabelle, daten->IsoLaender, hauptlaenderAnzahl(*daten),
-                                    daten->SdbTyp);
-    m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
+        return core::Error{tabelle.error()};
+    if ((*tabelle)->sdbTyp != SdbTyp()) {
+        core::logEntry(core::TMessageId::msgWarning,
+                       "safety data sheet of product " + Kennung() + ": " +
+                           std::string(sdbClassInfo(m_sheetClass).name) +
+                           " does not lay out format code '" + SdbTyp() + "' and prints format '" +
+                           (*tabelle)->sdbTyp + "'");
+        m_sdbTyp = (*tabelle)->sdbTyp;
+    }
+    m_ordnung = *tabelle;
+    m_sdbPars.assign(m_ordnung->pars.begin(), m_ordnung->pars.end());
+    if (Ausgabe() != nullptr)
+        Ausgabe()->ForceSection = sdbClassInfo(m_sheetClass).forceSection;
     return {};
 }
 
@@ -148,17 +184,41 @@ void TSdbOutput::kapitelOeffnen(core::TParagraph Paragraph)
 
 void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
-    const productdata::TKundenStammdaten* daten = Daten();
-    if (daten == nullptr || !daten->Drucken || Paragraph < 0 ||
-        static_cast<std::size_t>(Paragraph) >= m_sdbPars.size()) {
+    if (Daten() == nullptr || Paragraph < 0 || m_sprachen.empty()) {
         Paragraph = core::kKeinParagraph;
         return;
     }
+    const std::size_t sprache = spracheVon(Paragraph);
+    spracheAktivieren(sprache);
+    const core::TParagraph anfang = m_sprachen[sprache].anfang;
+    const core::TParagraph lokal = Paragraph - anfang;
+    // A record that must not print its body gives its language header and footer only.
+    if (!KundenDaten().Drucken || static_cast<std::size_t>(lokal) >= m_sdbPars.size() ||
+        m_sdbPars[static_cast<std::size_t>(lokal)] == TSdbPar::spEnde) {
+        sprachEnde(Sender, Paragraph, sprache);
+        return;
+    }
+    core::TParagraph antwort = lokal;
+    paragraphDrucken(Sender, antwort);
+    Paragraph = anfang + antwort;
+}
+
+void TSdbOutput::sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+                            std::size_t ASprache)
+{
+    if (ASprache + 1 < m_sprachen.size()) {
+        // The next language starts a page of its own.
+        Paragraph = m_sprachen[ASprache + 1].anfang;
+        Sender.RequestNewPage();
+        return;
+    }
+    spracheAktivieren(0);
+    Paragraph = core::kKeinParagraph;
+}
+
+void TSdbOutput::paragraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+{
     const TSdbPar kind = m_sdbPars[static_cast<std::size_t>(Paragraph)];
-    if (kind == TSdbPar::spEnde) {
-        Paragraph = core::kKeinParagraph;
-        return;
-    }
     kapitelOeffnen(Paragraph);
     core::TParagraph antwort = Paragraph;
     LandParagraphDrucken(Sender, antwort);
@@ -177,7 +237,7 @@ void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph
     }
     // No printer knows this kind: the sheet goes on without it.
     core::logEntry(core::TMessageId::msgVerbose,
-                   "safety data sheet of product " + daten->Kennung + ": paragraph " +
+                   "safety data sheet of product " + Kennung() + ": paragraph " +
                        std::to_string(Paragraph) + " (" + std::string(sdbParName(kind)) +
                        ") has no printer and is skipped");
     ++Paragraph;

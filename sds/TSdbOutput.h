@@ -6,6 +6,7 @@
 #include "platform/canvas/CanvasTypes.h"
 #include "layout/TXmlTabelle.h"
 #include "sds/SdbClass.h"
+#include "sds/SdbOrderTable.h"
 #include "sds/SdbSettings.h"
 #include "sds/TSdbPar.h"
 #include "sds/Tabellenstuecke.h"
@@ -30,14 +31,23 @@ public:
 
     void SetAusgabe(layout::TOutput* AAusgabe) override;
     void TitelAktualisieren() override;
-    // Resets the chapter count and, on the first page of a pass, loads the paragraph order.
+    // The record given here is the sheet's main record: the first print language, whose
+    // format code the sheet keeps for every further language.
+    void SetDatenAnschrift(Datensatz AKundenDatensatz,
+                           const productdata::TAnschriftDatensatz* AKundenAnschrift) override;
+    // Refreshes colours on every page and switches to the print language of the page's first
+    // paragraph. On the first page of a pass it prepares the sheet: print locale, transport
+    // parameters, customer page layout, the switches the printers test, the paragraph order
+    // of every print language with its national block, the degree units and, in the layout
+    // pass, the header data and the measured XML tables.
     void DoInit(layout::TGenericOutput& Sender) override;
 
     // The format's own printer of paragraph kinds: prints the kind at Paragraph and answers the
     // next number, or sets Paragraph to -1 when the format has nothing of its own for it.
     virtual void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
-    // Loads SdbPars for the record's format and countries; fails for a record without a usable
-    // format code.
+    // Copies the format's order table into SdbPars (the national block is built afterwards).
+    // The base takes SdbParsGhs whatever the code; the format classes take the table of the
+    // sheet's code when it is one of theirs and their own table otherwise.
     virtual core::Status ParagraphFolgeLaden();
     // The heading text of a paragraph kind in this format; ATitel is changed only for the kinds
     // whose heading the format words its own way.
@@ -70,8 +80,12 @@ public:
     void DatenblattFooter(layout::TGenericOutput& Sender);
 
     SdbClass SheetClass() const { return m_sheetClass; }
-    // The sheet's paragraph order; empty until loaded or when loading failed.
+    // The paragraph order of the current print language; empty until loaded or when loading
+    // failed. The printers' paragraph numbers index it.
     const TSdbPars& SdbPars() const { return m_sdbPars; }
+    // How many print languages the sheet lays out: the main one and each further one that
+    // LocaleWechseln loaded, at most MaxLocaleAnzahl. Each begins on a new page.
+    std::size_t SprachAnzahl() const { return m_sprachen.size(); }
     // Why the paragraph order could not be loaded; empty when it could.
     const std::string& LadeFehler() const { return m_ladeFehler; }
 
@@ -182,6 +196,12 @@ public:
     layout::TXmlTabelle UsStateVorschriftenTabelle;
 
 protected:
+    // The loader of the format classes: the table of the sheet's code when the class lays it
+    // out, otherwise the class's own table, whose code then becomes the sheet's (logged). The
+    // engine forces empty section headings for every class but the GHS and American ones.
+    core::Status eigeneOrdnungLaden();
+    // The sheet's format code; the cached record keeps its own.
+    void SetSdbTyp(char ASdbTyp) { m_sdbTyp = ASdbTyp; }
     // A setting of "Taviro Options"; the default without settings.
     std::string option(std::string_view key, std::string_view defaultValue) const;
     int intOption(std::string_view key, int defaultValue) const;
@@ -209,15 +229,55 @@ private:
     int titelBlockDrucken(int ALinks, int ARechts);
     void nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool ATuerkeiZuerst);
 
+    // Prints the kind at Paragraph of the current language's order through the format's own
+    // printer or a common one; Paragraph becomes the next number of that order.
+    void paragraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    // The end of language ASprache: on to the first page of the next one, or the sheet's end.
+    void sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+                    std::size_t ASprache);
     // Runs the common printer of the kind at Paragraph when the kind lies in AErster-ALetzter.
     void teilDrucken(core::TParagraph& Paragraph, TSdbPar AErster, TSdbPar ALetzter);
+
+    // The set-up steps of the first page of a pass.
+    void druckLocaleSichern();
+    void transportParamsSetzen();
+    void seitenlayoutSetzen(layout::TOutput& AOut);
+    void schalterSetzen();
+    void gradEinheitenSetzen(layout::TOutput& AOut);
+    void xmlTabellenMessen(layout::TOutput& AOut);
+    // Loads the order of the main record and builds every print language's order from it.
+    void reihenfolgenLaden();
+
+    // One print language of the sheet: its record, its order (the sheet's table with the
+    // national block of the record's countries), the document-wide number of its first
+    // paragraph and the row bookkeeping its tables recorded in the layout pass.
+    struct Sprache {
+        Datensatz daten;
+        TSdbPars pars;
+        core::TParagraph anfang = 0;
+        Tabellenstuecke tab3{7};
+        Tabellenstuecke tabSonstProdukt{10};
+        Tabellenstuecke tabGiltFuerProdukte{10};
+        Tabellenstuecke tab16{3};
+    };
+    // Whether the further language's record lays out in the main language's standard fonts;
+    // the engine lays a document out in one set of them.
+    bool gleicheSchriften(const Datensatz& AWeiterer);
+    // The language whose paragraphs include the document-wide number APar.
+    std::size_t spracheVon(core::TParagraph APar) const;
+    // Makes language AIndex the current one: its record, print locale, order and tables.
+    void spracheAktivieren(std::size_t AIndex);
 
     SdbSettings m_optionen{};
     char m_sdbTyp = '\0';
     SdbClass m_sheetClass;
+    const SdbOrderTable* m_ordnung = nullptr;
     TSdbPars m_sdbPars;
     std::string m_ladeFehler;
     std::vector<int> m_kapitelAnfaenge;
+    Datensatz m_hauptDatensatz;
+    std::vector<Sprache> m_sprachen;
+    std::size_t m_aktiveSprache = 0;
 };
 
 } // namespace sds

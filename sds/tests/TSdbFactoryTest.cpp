@@ -1,5 +1,12 @@
 #include "sds/TSdbFactory.h"
 
+#include "sds/TSdbOutput.h"
+#include "sds/klassen/TSdbEu2015Output.h"
+#include "sds/klassen/TSdbEu2020Output.h"
+#include "sds/klassen/TSdbEuOutput.h"
+#include "sds/klassen/TSdbRuOutput.h"
+#include "sds/klassen/TSdbUsOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -7,7 +14,7 @@
 namespace sds {
 namespace {
 
-TEST(InstructionClass, EachFormatCodeYieldsItsClass)
+TEST(InstructionClass, EachFormatCodeMakesASheetOfItsClass)
 {
     struct Case {
         char sdbTyp;
@@ -25,11 +32,32 @@ TEST(InstructionClass, EachFormatCodeYieldsItsClass)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.sdbTyp);
-        const auto sheetClass = TSdbFactory::InstructionClass(c.sdbTyp);
-        ASSERT_TRUE(sheetClass.ok()) << sheetClass.error();
-        EXPECT_EQ(sdbClassInfo(*sheetClass).name, c.className);
-        EXPECT_EQ(sdbClassInfo(*sheetClass).sdbTyp, c.sdbTyp);
+        const auto klasse = TSdbFactory::InstructionClass(c.sdbTyp);
+        ASSERT_TRUE(klasse.ok()) << klasse.error();
+        EXPECT_EQ(sdbClassInfo(klasse->sheetClass).name, c.className);
+        const std::unique_ptr<TSdbOutput> blatt = (*klasse)(nullptr);
+        ASSERT_NE(blatt, nullptr);
+        EXPECT_EQ(blatt->SheetClass(), klasse->sheetClass);
     }
+}
+
+// The parents of the class tree: what a parent prints, its heirs print too.
+TEST(InstructionClass, SheetsDescendFromTheirFamily)
+{
+    const auto blatt = [](char sdbTyp) {
+        return (*TSdbFactory::InstructionClass(sdbTyp))(nullptr);
+    };
+    for (char eu : {'0', '5', '2', '3', 'g', 't', 'U'})
+        EXPECT_NE(dynamic_cast<TSdbEuOutput*>(blatt(eu).get()), nullptr) << eu;
+    for (char eu2015 : {'5', '2', '3', 'g', 't', 'U'})
+        EXPECT_NE(dynamic_cast<TSdbEu2015Output*>(blatt(eu2015).get()), nullptr) << eu2015;
+    for (char eu2020 : {'2', '3', 'U'})
+        EXPECT_NE(dynamic_cast<TSdbEu2020Output*>(blatt(eu2020).get()), nullptr) << eu2020;
+    EXPECT_EQ(dynamic_cast<TSdbEu2020Output*>(blatt('g').get()), nullptr);
+    EXPECT_NE(dynamic_cast<TSdbRuOutput*>(blatt('u').get()), nullptr);
+    EXPECT_NE(dynamic_cast<TSdbUsOutput*>(blatt('a').get()), nullptr);
+    for (char national : {'G', 'r', 'A', 'C', 'B', 'M', 'e', 'l', 'K', 'Z', 'T', 'S', 'V'})
+        EXPECT_EQ(dynamic_cast<TSdbEuOutput*>(blatt(national).get()), nullptr) << national;
 }
 
 TEST(InstructionClass, CodesThatNameNoFormatAreErrors)
@@ -46,9 +74,9 @@ TEST(InstructionClass, CodesThatNameNoFormatAreErrors)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.error);
-        const auto sheetClass = TSdbFactory::InstructionClass(c.sdbTyp);
-        ASSERT_FALSE(sheetClass.ok());
-        EXPECT_EQ(sheetClass.error(), c.error);
+        const auto klasse = TSdbFactory::InstructionClass(c.sdbTyp);
+        ASSERT_FALSE(klasse.ok());
+        EXPECT_EQ(klasse.error(), c.error);
     }
 }
 

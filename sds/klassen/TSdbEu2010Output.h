@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sds/klassen/TSdbEuOutput.h"
+
+namespace sds {
+
+// The safety data sheet of EU 2010 (format '0').
+class TSdbEu2010Output : public TSdbEuOutput {
+public:
+    explicit TSdbEu2010Output(core::IniSettings* settings)
+        : TSdbEu2010Output(settings, SdbClass::TSdbEu2010Output)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbEuOutput.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+
+protected:
+    TSdbEu2010Output(core::IniSettings* settings, SdbClass sheetClass)
+        : TSdbEuOutput(settings, sheetClass)
+    {
+    }
+};
+
+} // namespace sds

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sds/klassen/TSdbEu2020Output.h"
+
+namespace sds {
+
+// The safety data sheet of EU 2020, second version (format '3').
+class TSdbEu2020v2Output : public TSdbEu2020Output {
+public:
+    explicit TSdbEu2020v2Output(core::IniSettings* settings)
+        : TSdbEu2020Output(settings, SdbClass::TSdbEu2020v2Output)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbEu2020Output.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+};
+
+} // namespace sds

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sds/TSdbOutput.h"
+
+namespace sds {
+
+// The safety data sheet of Korea (format 'K').
+class TSdbKoOutput : public TSdbOutput {
+public:
+    explicit TSdbKoOutput(core::IniSettings* settings)
+        : TSdbOutput(settings, SdbClass::TSdbKoOutput)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbOutput.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    // Loads this format's order, for a record of another code too.
+    core::Status ParagraphFolgeLaden() override;
+};
+
+} // namespace sds

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sds/TSdbOutput.h"
+
+namespace sds {
+
+// The safety data sheet of Mexico (format 'M').
+class TSdbMxOutput : public TSdbOutput {
+public:
+    explicit TSdbMxOutput(core::IniSettings* settings)
+        : TSdbOutput(settings, SdbClass::TSdbMxOutput)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbOutput.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    // Loads this format's order, for a record of another code too.
+    core::Status ParagraphFolgeLaden() override;
+};
+
+} // namespace sds

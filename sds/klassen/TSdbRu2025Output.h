@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sds/klassen/TSdbRuOutput.h"
+
+namespace sds {
+
+// The safety data sheet of Russia 2025 (format 'u').
+class TSdbRu2025Output : public TSdbRuOutput {
+public:
+    explicit TSdbRu2025Output(core::IniSettings* settings)
+        : TSdbRuOutput(settings, SdbClass::TSdbRu2025Output)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbRuOutput.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+};
+
+} // namespace sds

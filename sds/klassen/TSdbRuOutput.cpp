@@ -1,0 +1,21 @@
+#include "sds/klassen/TSdbRuOutput.h"
+
+namespace sds {
+
+void TSdbRuOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+{
+    TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
+}
+
+core::Status TSdbRuOutput::ParagraphFolgeLaden()
+{
+    return eigeneOrdnungLaden();
+}
+
+void TSdbRuOutput::ParagraphTitel(TSdbPar AKind, std::string& ATitel) const
+{
+    if (AKind == TSdbPar::spEHArzt)
+        ATitel = Phrase(370);
+}
+
+} // namespace sds

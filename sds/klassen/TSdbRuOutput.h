@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sds/TSdbOutput.h"
+
+namespace sds {
+
+// The safety data sheet of Russia (format 'r'); it lays out the Russia 2025 order too.
+class TSdbRuOutput : public TSdbOutput {
+public:
+    explicit TSdbRuOutput(core::IniSettings* settings)
+        : TSdbRuOutput(settings, SdbClass::TSdbRuOutput)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbOutput.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    // Loads the order of 'r' and 'u'; another code gets this format's own order.
+    core::Status ParagraphFolgeLaden() override;
+    // The unnumbered heading of spEHArzt.
+    void ParagraphTitel(TSdbPar AKind, std::string& ATitel) const override;
+
+protected:
+    TSdbRuOutput(core::IniSettings* settings, SdbClass sheetClass)
+        : TSdbOutput(settings, sheetClass)
+    {
+    }
+};
+
+} // namespace sds

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sds/TSdbOutput.h"
+
+namespace sds {
+
+// The safety data sheet of Taiwan (format 'T').
+class TSdbTwOutput : public TSdbOutput {
+public:
+    explicit TSdbTwOutput(core::IniSettings* settings)
+        : TSdbOutput(settings, SdbClass::TSdbTwOutput)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbOutput.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    // Loads this format's order, for a record of another code too.
+    core::Status ParagraphFolgeLaden() override;
+};
+
+} // namespace sds

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sds/klassen/TSdbEu2020Output.h"
+
+namespace sds {
+
+// The safety data sheet of Ukraine (format 'U').
+class TSdbUaOutput : public TSdbEu2020Output {
+public:
+    explicit TSdbUaOutput(core::IniSettings* settings)
+        : TSdbEu2020Output(settings, SdbClass::TSdbUaOutput)
+    {
+    }
+
+    // Hands each kind up the format chain to TSdbEu2020Output.
+    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    // Loads this format's order, for a record of another code too.
+    core::Status ParagraphFolgeLaden() override;
+};
+
+} // namespace sds

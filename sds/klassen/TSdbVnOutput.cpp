@@ -1,0 +1,17 @@
+#include "sds/klassen/TSdbVnOutput.h"
+
+namespace sds {
+
+void TSdbVnOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+{
+    TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
+}
+
+core::Status TSdbVnOutput::ParagraphFolgeLaden()
+{
+    return eigeneOrdnungLaden();
+}
+
+void TSdbVnOutput::ParagraphTitel(TSdbPar, std::string&) const {}
+
+} // namespace sds

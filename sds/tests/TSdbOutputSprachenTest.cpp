@@ -1,0 +1,148 @@
+#include "sds/TSdbOutput.h"
+
+#include "sds/SdbKapitel.h"
+#include "sds/klassen/TSdbEu2020Output.h"
+#include "sds/tests/SdbBlatt.h"
+
+#include "core/ILocaleRes.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "platform/pdf/check/PdfACheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace sds {
+namespace {
+
+using test::SdbBlatt;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// The pages of a sheet laid out alone.
+int seitenAllein(layout::test::BlattUmgebung& u, layout::TOutputInstructionsBlatt::Datensatz daten)
+{
+    TSdbEu2020Output blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(std::move(daten), nullptr);
+    blatt.SetAusgabe(&u.e.out);
+    EXPECT_TRUE(u.e.out.DoCalcLayoutNow());
+    return u.e.out.MaxPage();
+}
+
+// The German record has format '2', the English one 'g': the sheet is an EU 2020 sheet, and
+// the English language prints with its order rather than being left without one.
+TEST_F(SdbBlatt, FurtherLanguageOfAnotherFormatPrintsWithTheSheetsOrderOnItsOwnPages)
+{
+    const auto deutsch = u.laden("NC-1001", "de-DE");
+    const auto englisch = u.laden("NC-1001", "en-GB");
+    ASSERT_EQ(deutsch->KundenDaten().SdbTyp, '2');
+    ASSERT_EQ(englisch->KundenDaten().SdbTyp, 'g');
+    auto englischAlsEu2020 = std::make_shared<productdata::TKundenDatensatz>(*englisch);
+    englischAlsEu2020->KundenDaten().SdbTyp = '2';
+    const int seitenDeutsch = seitenAllein(u, deutsch);
+    const int seitenEnglisch = seitenAllein(u, englischAlsEu2020);
+
+    TSdbEu2020Output blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(deutsch, nullptr);
+    blatt.LocaleWechseln({"de-DE", "en-GB"}, u.lader);
+    const auto zeilen = drucke(blatt);
+
+    EXPECT_EQ(blatt.SprachAnzahl(), 2u);
+    EXPECT_EQ(u.e.out.MaxPage(), seitenDeutsch + seitenEnglisch);
+    ASSERT_EQ(kapitel.size(), 32u);
+    EXPECT_TRUE(kapitel[0].starts_with("ABSCHNITT 1")) << kapitel[0];
+    EXPECT_TRUE(kapitel[16].starts_with("SECTION 1")) << kapitel[16];
+    EXPECT_TRUE(kapitel[31].starts_with("SECTION 16")) << kapitel[31];
+    EXPECT_EQ(blatt.SdbTyp(), '2');
+    EXPECT_NE(log().find("the record in en-GB has another format code and prints in the "
+                         "sheet's format '2'"),
+              std::string::npos)
+        << log();
+    // The cached records keep their own codes, and the sheet ends on its main language.
+    EXPECT_EQ(englisch->KundenDaten().SdbTyp, 'g');
+    EXPECT_EQ(blatt.KundenDaten().IsoLocale, "de-DE");
+}
+
+TEST_F(SdbBlatt, SheetPrintsAtMostThreeLanguages)
+{
+    TSdbEu2020Output blatt(&u.e.settings);
+    EXPECT_EQ(blatt.MaxLocaleAnzahl(), 3u);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
+    blatt.LocaleWechseln({"de-DE", "fr-FR", "en-GB", "en-US"}, u.lader);
+    drucke(blatt);
+    EXPECT_EQ(blatt.SprachAnzahl(), 3u);
+    EXPECT_EQ(kapitel.size(), 48u);
+}
+
+// The engine lays a document out in one set of standard fonts; a language that needs another
+// (Chinese beside German) would restart the layout for ever, so it is refused.
+TEST_F(SdbBlatt, LanguageThatNeedsAnotherFontIsLeftOutAndLogged)
+{
+    TSdbEu2020Output blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
+    blatt.LocaleWechseln({"de-DE", "zh-CN", "en-GB"}, u.lader);
+    drucke(blatt);
+    EXPECT_EQ(blatt.SprachAnzahl(), 2u);
+    EXPECT_EQ(kapitel.size(), 32u);
+    EXPECT_NE(log().find("print language zh-CN needs other fonts than de-DE and is left out"),
+              std::string::npos)
+        << log();
+}
+
+std::vector<std::string> seitenTexte(const std::filesystem::path& pdfDatei)
+{
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(pdfDatei.string()));
+    std::vector<std::string> seiten;
+    if (!pdf)
+        return seiten;
+    for (int i = 0; i < pdf->pages(); ++i) {
+        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+        const poppler::byte_array utf8 = seite->text().to_utf8();
+        seiten.emplace_back(utf8.begin(), utf8.end());
+    }
+    return seiten;
+}
+
+TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("taviro-sdssprachen-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    layout::test::BlattUmgebung u;
+    TSdbEu2020Output blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
+    blatt.LocaleWechseln({"de-DE", "en-GB"}, u.lader);
+    layout::TPdfJobOptionen optionen;
+    optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+    layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+    const auto ziel = dir / "sheet.pdf";
+    auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
+    ASSERT_TRUE(ergebnis) << ergebnis.error();
+    EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
+
+    const std::vector<std::string> seiten = seitenTexte(ziel);
+    ASSERT_GE(seiten.size(), 2u);
+    EXPECT_THAT(seiten.front(), HasSubstr("ABSCHNITT 1:"));
+    std::size_t ersteEnglische = 0;
+    while (ersteEnglische < seiten.size() &&
+           seiten[ersteEnglische].find("SECTION 1:") == std::string::npos)
+        ++ersteEnglische;
+    ASSERT_LT(ersteEnglische, seiten.size());
+    EXPECT_THAT(seiten[ersteEnglische], Not(HasSubstr("ABSCHNITT")));
+    EXPECT_THAT(seiten[ersteEnglische - 1], HasSubstr("ABSCHNITT 16:"));
+    EXPECT_THAT(seiten.back(), HasSubstr("SECTION 16:"));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace sds
