@@ -53,7 +53,7 @@ SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::
     if (!klasse)
         return core::Error{"product " + daten.Kennung + " (" + daten.IsoLocale +
                            "): " + klasse.error()};
-    auto blatt = std::make_unique<sds::TSdbOutput>(settings, *klasse);
+    auto blatt = (*klasse)(settings);
     blatt->SetDatenAnschrift(std::move(datensatz), anschrift);
     return std::unique_ptr<layout::TOutputInstructionsBlatt>(std::move(blatt));
 }

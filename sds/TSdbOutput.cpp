@@ -123,6 +123,10 @@ void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
 
 core::Status TSdbOutput::ParagraphFolgeLaden()
 {
+    // A base sheet made for another class lays out that class's order (the format classes
+    // load their own order themselves).
+    if (m_sheetClass != SdbClass::TSdbOutput)
+        return eigeneOrdnungLaden();
     const auto tabelle = orderTableFor('G');
     assert(tabelle && "the GHS order table exists");
     m_ordnung = *tabelle;

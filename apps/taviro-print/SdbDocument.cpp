@@ -36,7 +36,7 @@ makeSdbDocument(const DocumentRequest& request)
     if (!sheetClass)
         return core::Error{productText(request, locale) + ": " + sheetClass.error()};
 
-    auto sheet = std::make_unique<sds::TSdbOutput>(request.settings, *sheetClass);
+    auto sheet = (*sheetClass)(request.settings);
     if (request.locales.size() > sheet->MaxLocaleAnzahl())
         return core::Error{productText(request, locale) + ": the safety data sheet holds " +
                            std::to_string(sheet->MaxLocaleAnzahl()) + " print locale(s), not " +

@@ -90,7 +90,7 @@ TEST(DokumentVorschau, RecordWithoutAKnownSheetFormatOpensNoWindow)
     EXPECT_TRUE(u.mdi.subWindowList().empty());
 }
 
-// NC-1001 exists in five locales; the sheet prints one language at a time.
+// NC-1001 exists in five locales; a sheet holds up to three print languages.
 TEST(DokumentVorschau, ChoosingAnotherLanguageMakesTheSheetAnew)
 {
     VorschauUmgebung u;
@@ -100,7 +100,8 @@ TEST(DokumentVorschau, ChoosingAnotherLanguageMakesTheSheetAnew)
     auto* zweite = form->findChild<QComboBox*>(QStringLiteral("Locale2Combo"));
     ASSERT_NE(erste, nullptr);
     EXPECT_TRUE(erste->isVisibleTo(form));
-    EXPECT_FALSE(zweite->isVisibleTo(form));
+    ASSERT_NE(zweite, nullptr);
+    EXPECT_TRUE(zweite->isVisibleTo(form));
     ASSERT_GE(erste->count(), 2);
     EXPECT_EQ(erste->currentText().toStdString(), "de-DE");
 

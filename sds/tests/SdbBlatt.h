@@ -70,8 +70,7 @@ protected:
     {
         const auto klasse = TSdbFactory::InstructionClass(typ);
         EXPECT_TRUE(klasse) << klasse.error();
-        return std::make_unique<TSdbOutput>(&u.e.settings,
-                                            klasse ? *klasse : SdbClass::TSdbOutput);
+        return klasse ? (*klasse)(&u.e.settings) : std::make_unique<TSdbOutput>(&u.e.settings);
     }
     // A sheet of the record's own format.
     std::unique_ptr<TSdbOutput> blattFuer(const layout::TOutputInstructionsBlatt::Datensatz& d)

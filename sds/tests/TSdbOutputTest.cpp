@@ -42,7 +42,8 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
         // The class of the record's format loads the order table its printers are made for.
         const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
         ASSERT_TRUE(klasse) << klasse.error();
-        TSdbOutput blatt(&u.e.settings, *klasse);
+        auto blattZeiger = (*klasse)(&u.e.settings);
+        TSdbOutput& blatt = *blattZeiger;
         const auto zeilen = drucke(blatt, daten);
 
         EXPECT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();

@@ -125,9 +125,9 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
         {delivery + " --product NC-1004 --locale en-GB --format text", 0,
          "Safety_Data_Sheet_NC-1004_(en-GB)_en-GB.txt\n", 1},
         {delivery + " --product NC-9999 --locale en-GB", 1, "product NC-9999 (en-GB): ", 0},
-        // The sheet holds one print language; a second one is refused, not left out.
-        {delivery + " --product NC-1001 --locale de-DE,en-GB", 1,
-         "product NC-1001 (de-DE): the safety data sheet holds 1 print locale(s), not 2", 0},
+        // Two print languages make one sheet.
+        {delivery + " --product NC-1001 --locale de-DE,en-GB", 0,
+         "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf\n", 1},
         {delivery + " --product NC-1001 --locale de-DE,xx-XX", 1, "product NC-1001 (xx-XX): ", 0},
         {" --product NC-1001", 1,
          ": 2 deliveries; choose one with --delivery (Nordhalde 2026-05, Nordhalde 2026-11)", 0},

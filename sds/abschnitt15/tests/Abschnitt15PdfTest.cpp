@@ -72,7 +72,8 @@ TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecord
         ASSERT_TRUE(daten);
         const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
         ASSERT_TRUE(klasse) << klasse.error();
-        TSdbOutput blatt(&u.e.settings, *klasse);
+        auto blattZeiger = (*klasse)(&u.e.settings);
+        TSdbOutput& blatt = *blattZeiger;
         blatt.SetDatenAnschrift(daten, nullptr);
         layout::TPdfJobOptionen optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};

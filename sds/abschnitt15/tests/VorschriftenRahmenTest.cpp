@@ -104,9 +104,9 @@ protected:
     {
         const auto klasse = TSdbFactory::InstructionClass(ASdbTyp);
         EXPECT_TRUE(klasse) << klasse.error();
-        const SdbClass sheetClass = klasse ? *klasse : SdbClass::TSdbOutput;
+        const SdbClass sheetClass = klasse ? klasse->sheetClass : SdbClass::TSdbOutput;
         u.e.out.ForceSection = sdbClassInfo(sheetClass).forceSection;
-        return std::make_unique<TSdbOutput>(&u.e.settings, sheetClass);
+        return klasse ? (*klasse)(&u.e.settings) : std::make_unique<TSdbOutput>(&u.e.settings);
     }
 
     // The texts drawn between the chapter bands of sections 15 and 16.

@@ -64,7 +64,8 @@ TEST(Abschnitt16Pdf, SectionSixteenReadsBackFromTheSheet)
         k.Abschnitt16Hinweis = f.hinweis;
         const auto klasse = TSdbFactory::InstructionClass(k.SdbTyp);
         ASSERT_TRUE(klasse) << klasse.error();
-        TSdbOutput blatt(&u.e.settings, *klasse);
+        auto blattZeiger = (*klasse)(&u.e.settings);
+        TSdbOutput& blatt = *blattZeiger;
         blatt.SetDatenAnschrift(d, nullptr);
         layout::TPdfJobOptionen optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};

@@ -125,7 +125,8 @@ TEST_P(Abschnitt2Pdf, SectionTwoHoldsClassificationSignalWordAndStatements)
     const productdata::TKundenStammdaten& d = daten->KundenDaten();
     const auto klasse = TSdbFactory::InstructionClass(d.SdbTyp);
     ASSERT_TRUE(klasse) << klasse.error();
-    TSdbOutput blatt(&u.e.settings, *klasse);
+    auto blattZeiger = (*klasse)(&u.e.settings);
+    TSdbOutput& blatt = *blattZeiger;
     blatt.SetDatenAnschrift(daten, nullptr);
     const std::string text = pdfText(blatt, m_dir / "sheet.pdf");
 

@@ -43,7 +43,8 @@ protected:
             return {};
         const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
         EXPECT_TRUE(klasse) << klasse.error();
-        TSdbOutput blatt(&u.e.settings, klasse ? *klasse : SdbClass::TSdbOutput);
+        auto blattZeiger = klasse ? (*klasse)(&u.e.settings) : std::make_unique<TSdbOutput>(&u.e.settings);
+        TSdbOutput& blatt = *blattZeiger;
         blatt.SetDatenAnschrift(daten, nullptr);
         layout::TPdfJobOptionen optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
