@@ -49,10 +49,12 @@ core::Result<std::unique_ptr<platform::ImageSurface>> a4Surface(const layout::TO
 
 // Lays the document out on an engine of its own and writes one picture per sheet.
 core::Result<Files> png(layout::TOutputInstructions& document, const std::filesystem::path& outDir,
-                        std::string_view stem, core::IniSettings* settings)
+                        std::string_view stem, core::IniSettings* settings,
+                        platform::PictureLibrary* pictures)
 {
     layout::TOutput engine;
     engine.SetEinstellungen(settings);
+    engine.SetPictureLibrary(pictures);
     layout::GeneratorLeihe loan(document, engine);
     engine.SetOrientierung(document.Orientierung());
     engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
@@ -80,13 +82,15 @@ core::Result<Files> png(layout::TOutputInstructions& document, const std::filesy
 }
 
 core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesystem::path& outDir,
-                        std::string_view stem, core::IniSettings* settings)
+                        std::string_view stem, core::IniSettings* settings,
+                        platform::PictureLibrary* pictures)
 {
     auto* liste = dynamic_cast<layout::TOutputInstructionsListe*>(&document);
     if (liste == nullptr)
         return core::Error{std::string(stem) + ": the document has no list export"};
     layout::TOutput engine;
     engine.SetEinstellungen(settings);
+    engine.SetPictureLibrary(pictures);
     layout::GeneratorLeihe loan(document, engine);
     engine.SetOrientierung(document.Orientierung());
     engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
@@ -117,25 +121,27 @@ std::optional<OutputFormat> outputFormatFromName(std::string_view name)
 
 core::Result<Files> exportDocument(layout::TOutputInstructions& document, OutputFormat format,
                                    const std::filesystem::path& outDir, std::string_view stem,
-                                   core::IniSettings* settings)
+                                   core::IniSettings* settings, platform::PictureLibrary* pictures)
 {
     switch (format) {
     case OutputFormat::Pdf: {
         layout::TDruckvorgangPdf job(settings);
+        job.Ausgabe().SetPictureLibrary(pictures);
         const std::filesystem::path file = outDir / (std::string(stem) + ".pdf");
         return fromJob(job.InstruktionDrucken(document, file, 1, 1, 0), file);
     }
     case OutputFormat::Text: {
         layout::TDruckvorgangPdf job(settings);
         job.SetTextAusgabe({}, document.DruckLand(), std::string(stem), outDir);
+        job.Ausgabe().SetPictureLibrary(pictures);
         auto result = job.InstruktionDrucken(document, {}, 1, 1, 0);
         return fromJob(std::move(result),
                        static_cast<layout::TOutputText&>(job.Ausgabe()).Zieldatei());
     }
     case OutputFormat::Png:
-        return png(document, outDir, stem, settings);
+        return png(document, outDir, stem, settings, pictures);
     case OutputFormat::Tsv:
-        return tsv(document, outDir, stem, settings);
+        return tsv(document, outDir, stem, settings, pictures);
     }
     return core::Error{"unknown output format"};
 }

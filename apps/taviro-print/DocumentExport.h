@@ -14,6 +14,10 @@ namespace layout {
 class TOutputInstructions;
 }
 
+namespace platform {
+class PictureLibrary;
+}
+
 namespace taviroprint {
 
 enum class OutputFormat { Pdf, Png, Text, Tsv };
@@ -22,10 +26,11 @@ std::optional<OutputFormat> outputFormatFromName(std::string_view name);
 
 // Writes the document into `outDir` as `stem`.pdf, `stem`-N.png (one per page at
 // 150 dpi), `stem`_<locale>.txt or `stem`.tsv, and gives the files written. A list export
-// needs a list document; a cancelled or failed write leaves no partial file.
+// needs a list document; a cancelled or failed write leaves no partial file. Pictograms and
+// other pictures come from `pictures` (borrowed; null draws none).
 core::Result<std::vector<std::filesystem::path>>
 exportDocument(layout::TOutputInstructions& document, OutputFormat format,
                const std::filesystem::path& outDir, std::string_view stem,
-               core::IniSettings* settings);
+               core::IniSettings* settings, platform::PictureLibrary* pictures);
 
 } // namespace taviroprint

@@ -10,6 +10,7 @@
 #include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
+#include "platform/picture/PictureLibrary.h"
 #include "productdata/TProgrammdatenListe.h"
 #include "productdata/TStammdatenKundenModule.h"
 
@@ -25,6 +26,19 @@ std::filesystem::path resourceFolder(const PrintOptions& options)
 {
     return options.resourceDir.empty() ? std::filesystem::path(TAVIRO_RESOURCE_DIR)
                                        : options.resourceDir;
+}
+
+// The pictures documents draw (pictograms, transport labels, stamps); a library that cannot be
+// opened is reported and the documents print without pictures.
+std::unique_ptr<platform::PictureLibrary> openPictures(const PrintOptions& options,
+                                                       std::ostream& log)
+{
+    auto pictures = platform::PictureLibrary::open(resourceFolder(options) / "pictures");
+    if (!pictures) {
+        log << "taviro-print: documents print without pictures: " << pictures.error() << '\n';
+        return nullptr;
+    }
+    return std::move(*pictures);
 }
 
 std::string textOf(const platform::dataset::Table& table, std::size_t row, std::string_view field)
@@ -151,13 +165,14 @@ std::string fileStem(layout::TOutputInstructions& document, const std::string& k
 
 core::Result<std::vector<std::filesystem::path>>
 writeProduct(const DocumentEntry& entry, const DocumentRequest& request, OutputFormat format,
-             const std::filesystem::path& outDir, core::StringArray& taken)
+             const std::filesystem::path& outDir, core::StringArray& taken,
+             platform::PictureLibrary* pictures)
 {
     auto document = entry.make(request);
     if (!document)
         return core::Error{document.error()};
     return exportDocument(**document, format, outDir, fileStem(**document, request.kennung, taken),
-                          request.settings);
+                          request.settings, pictures);
 }
 
 int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& options,
@@ -180,12 +195,13 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     const core::StringArray ids =
         options.product.empty() ? (*delivery)->productIds() : core::StringArray{options.product};
     const OutputFormat format = *outputFormatFromName(options.format);
+    const auto pictures = openPictures(options, log);
     core::StringArray taken;
     int failures = 0;
     for (const std::string& id : ids) {
         const DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(),
                                       id, printLocales(options)};
-        auto files = writeProduct(entry, request, format, options.outDir, taken);
+        auto files = writeProduct(entry, request, format, options.outDir, taken, pictures.get());
         if (!files) {
             log << "taviro-print: " << files.error() << '\n';
             ++failures;
@@ -213,8 +229,9 @@ int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
     }
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
+    const auto pictures = openPictures(options, log);
     auto files = exportDocument(**document, *outputFormatFromName(options.format), options.outDir,
-                                entry.name, &settings);
+                                entry.name, &settings, pictures.get());
     if (!files) {
         log << "taviro-print: " << files.error() << '\n';
         return kExitFailure;

@@ -9,6 +9,7 @@
 #include "core/Debug.h"
 #include "core/TBrennickIniFile.h"
 #include "layout/TDruckvorgangPdf.h"
+#include "platform/picture/PictureLibrary.h"
 #include "platform/dataset/TableFile.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,11 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
         state.SkipWithError(!sheets ? sheets.error().c_str() : delivery.error().c_str());
         return;
     }
+    auto pictures = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
+    if (!pictures) {
+        state.SkipWithError(pictures.error().c_str());
+        return;
+    }
     core::TBrennickIniFile settings(kDelivery / "Taviro.ini");
     // taviro-print drops the engine's debug lines unless asked for them.
     core::setDebugSink([](std::string_view) {});
@@ -71,6 +77,7 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
             options.datum = kDate;
             options.autor = "Benchmark";
             layout::TDruckvorgangPdf job(&settings, options);
+            job.Ausgabe().SetPictureLibrary(pictures->get());
             auto result = job.InstruktionDrucken(**sheet, target, 1, 1, 0);
             if (!result) {
                 state.SkipWithError(result.error().c_str());
