@@ -9,6 +9,8 @@
 #include "desktop/tests/DesktopFixture.h"
 #include "layout/ProduktLaderAusCache.h"
 #include "layout/tests/LayoutTestSupport.h"
+#include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TAnschriftenKundenModule.h"
 #include "productdata/TStammdatenKundenModule.h"
 
 #include <QMdiArea>
@@ -53,9 +55,9 @@ public:
     std::vector<DateiWahlAnfrage> anfragen;
 };
 
-// The sample delivery behind a product loader, fixed settings, a German screen catalogue, a
-// recording message dialog, dialogs answered by the test and an MDI area holding previews
-// that a 1024-pixel screen at 96 dpi shows.
+// The sample delivery behind a product loader with its company address, fixed settings, a
+// German screen catalogue, a recording message dialog, dialogs answered by the test and an MDI
+// area holding previews that a 1024-pixel screen at 96 dpi shows.
 class VorschauUmgebung {
 public:
     VorschauUmgebung()
@@ -67,6 +69,9 @@ public:
         logging->SetModalDialogForm(dialog);
         core::Logging().set(logging);
         module.TabellenSetzen(kLieferung);
+        anschriften.TabelleSetzen(kLieferung);
+        const std::string anschriftFehler = anschrift.LiesAnschrift(anschriften, {});
+        EXPECT_TRUE(anschriftFehler.empty()) << anschriftFehler;
         ordner = std::filesystem::temp_directory_path() /
                  ("taviro-vorschau-" + std::to_string(::getpid()));
         std::filesystem::remove_all(ordner);
@@ -76,6 +81,7 @@ public:
         dienste.dateiWahl = dateien;
         dienste.shell = shell;
         dienste.produktLader = &lader;
+        dienste.anschrift = &anschrift;
         dienste.bildschirmBreite = 1024;
         dienste.bildschirmDpi = 96.0;
         dienste.pdfOptionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
@@ -117,6 +123,8 @@ public:
     productdata::TStammdatenKundenModule module;
     productdata::KundenDatensatzCache cache;
     layout::ProduktLaderAusCache lader{cache, module};
+    productdata::TAnschriftenKundenModule anschriften;
+    productdata::TAnschriftDatensatz anschrift;
     AusgabeFormDienste dienste;
     QMdiArea mdi;
     std::unique_ptr<DokumentVorschau> vorschau;
