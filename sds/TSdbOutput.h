@@ -129,6 +129,7 @@ public:
         int labelFont = -1;   // FontFeld
         int inhaltFont = -1;  // FontInhalt
         int inhaltAb = -1;    // tab50; tabLinks for the full width
+        int abstand = 0;      // pixels moved down after a text that printed
     };
     // One value: the pending label in the label column, the text word-wrapped in the content
     // column. An empty text lays out nothing and leaves the label pending.

@@ -73,7 +73,7 @@ void TSdbOutput::FeldZeile(std::string_view AText, const FeldStil& AStil)
     out.MultilineLeft(tabs.tabLinks, AStil.labelFont >= 0 ? AStil.labelFont : out.FontFeld(),
                       AStil.inhaltAb >= 0 ? AStil.inhaltAb : tabs.tab50,
                       AStil.inhaltFont >= 0 ? AStil.inhaltFont : out.FontInhalt(), tabs.tabRechts,
-                      AText, 0);
+                      AText, AStil.abstand);
 }
 
 void TSdbOutput::AbstandFeld()

@@ -3,7 +3,6 @@
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt15/Abschnittskopf.h"
-#include "sds/abschnitt15/FeldZeileMitAbstand.h"
 
 #include <chrono>
 
@@ -60,9 +59,9 @@ void vorschrSonstDrucken(TSdbOutput& ASdb, TSdbPar)
         out.SetSection(ASdb.Phrase(kInternationaleAbkommenRu));
     else
         out.SetSubSection(ASdb.Phrase(kInternationaleUebereinkommen));
-    feldZeileMitAbstand(ASdb, daten.UnVorschriften, out.FeldHeight());
+    ASdb.FeldZeile(daten.UnVorschriften, {.abstand = out.FeldHeight()});
     out.SetSubSection(ASdb.Phrase(kWeitereVorschriften));
-    feldZeileMitAbstand(ASdb, daten.Verbote, out.FeldHeight());
+    ASdb.FeldZeile(daten.Verbote, {.abstand = out.FeldHeight()});
     ASdb.AbstandMm(2);
 }
 
@@ -71,7 +70,7 @@ void csaDrucken(TSdbOutput& ASdb, TSdbPar)
     layout::TOutput& out = *ASdb.Ausgabe();
     if (const auto kopf = abschnittskopf(ASdb, kStoffsicherheitsbeurteilungKopf))
         out.SetSection(*kopf);
-    feldZeileMitAbstand(ASdb, ASdb.KundenDaten().Stoffsichbericht, out.FeldHeight());
+    ASdb.FeldZeile(ASdb.KundenDaten().Stoffsichbericht, {.abstand = out.FeldHeight()});
 }
 
 } // namespace sds

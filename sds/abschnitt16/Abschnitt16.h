@@ -27,8 +27,6 @@ void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind);               // spAnhang .
 
 // Millimetres as whole pixels of the engine.
 int mm(TSdbOutput& ASdb, double AMm);
-// A field line that moves down by AAbstand pixels after the text when it printed something.
-void feldZeile(TSdbOutput& ASdb, std::string_view AText, int AAbstand);
 // A field line over the full width in the field font (label and text).
 void breiteZeile(TSdbOutput& ASdb, std::string_view AText, int AAbstand);
 // The four label texts as field lines; a pending label goes with the first that is not empty.

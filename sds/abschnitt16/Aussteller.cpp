@@ -52,7 +52,7 @@ void ausstellerDrucken(TSdbOutput& ASdb, TSdbPar)
     }
     const std::string text =
         ASdb.Optionen().chapter16Brennick ? herstellerBlock(ASdb) : ASdb.Phrase(1004);
-    feldZeile(ASdb, text, out.FeldHeight());
+    ASdb.FeldZeile(text, {.abstand = out.FeldHeight()});
 }
 
 } // namespace sds::abschnitt16

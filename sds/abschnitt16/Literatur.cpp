@@ -11,8 +11,8 @@ namespace {
 void literaturZeile(TSdbOutput& ASdb)
 {
     const std::string& literatur = ASdb.KundenDaten().Literatur;
-    feldZeile(ASdb, literatur.empty() ? std::string("-") : literatur,
-              ASdb.Ausgabe()->FeldHeight());
+    ASdb.FeldZeile(literatur.empty() ? std::string("-") : literatur,
+                   {.abstand = ASdb.Ausgabe()->FeldHeight()});
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void literaturDrucken(TSdbOutput& ASdb, TSdbPar)
         out.SetSection(ASdb.Phrase(998));
     } else {
         ASdb.Label(ASdb.Phrase(999) + ":");
-        feldZeile(ASdb, ASdb.KundenDaten().Literatur, out.FeldHeight());
+        ASdb.FeldZeile(ASdb.KundenDaten().Literatur, {.abstand = out.FeldHeight()});
     }
 }
 

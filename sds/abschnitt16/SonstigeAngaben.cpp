@@ -43,13 +43,13 @@ void sonstigeAngabenDrucken(TSdbOutput& ASdb, TSdbPar)
     if (ASdb.FormatIn("05grtu"))
         out.SetSubSection(ASdb.Phrase(998));
     if (zeichenAnzahl(k.Sonstiges) <= kLangerText)
-        feldZeile(ASdb, k.Sonstiges, mm(ASdb, 1));
+        ASdb.FeldZeile(k.Sonstiges, {.abstand = mm(ASdb, 1)});
     else
         breiteZeile(ASdb, k.Sonstiges, mm(ASdb, 1));
     if (ASdb.FormatIn("0235KTUgrtu"))
         return;
     ASdb.Label(ASdb.Phrase(343));
-    feldZeile(ASdb, k.VerwendungEinschraenkung, mm(ASdb, 1));
+    ASdb.FeldZeile(k.VerwendungEinschraenkung, {.abstand = mm(ASdb, 1)});
     if (!(ASdb.Magic('t') && ASdb.FormatIn("AMa"))) {
         ASdb.Label(ASdb.Phrase(997) + ":");
         etikettTexteDrucken(ASdb, 0);
@@ -57,7 +57,7 @@ void sonstigeAngabenDrucken(TSdbOutput& ASdb, TSdbPar)
     // A table of products is printed in the annex instead.
     if (!k.GiltFuerProdukte.starts_with("<?")) {
         ASdb.Label(ASdb.Phrase(1164));
-        feldZeile(ASdb, k.GiltFuerProdukte, 0);
+        ASdb.FeldZeile(k.GiltFuerProdukte);
     }
 }
 

@@ -11,19 +11,19 @@ namespace {
 void erstellt(TSdbOutput& ASdb, std::string AEtikett)
 {
     ASdb.Label(AEtikett);
-    feldZeile(ASdb, datumText(ASdb, ASdb.Erstellt()), mm(ASdb, 1));
+    ASdb.FeldZeile(datumText(ASdb, ASdb.Erstellt()), {.abstand = mm(ASdb, 1)});
 }
 
 void revisionsdatum(TSdbOutput& ASdb, std::string AEtikett)
 {
     ASdb.Label(AEtikett);
-    feldZeile(ASdb, datumText(ASdb, ASdb.KopfDatum), mm(ASdb, 1));
+    ASdb.FeldZeile(datumText(ASdb, ASdb.KopfDatum), {.abstand = mm(ASdb, 1)});
 }
 
 void aenderungsgrund(TSdbOutput& ASdb, int AAbstand)
 {
     ASdb.Label(ASdb.Phrase(369));
-    feldZeile(ASdb, ASdb.KundenDaten().Aenderungsgrund, AAbstand);
+    ASdb.FeldZeile(ASdb.KundenDaten().Aenderungsgrund, {.abstand = AAbstand});
 }
 
 void korea(TSdbOutput& ASdb)
@@ -33,7 +33,7 @@ void korea(TSdbOutput& ASdb)
     erstellt(ASdb, {});
     out.SetSection(ASdb.Phrase(734) + ASdb.Phrase(1000));
     ASdb.Label(ASdb.Phrase(1283));
-    feldZeile(ASdb, ASdb.KopfVersion, mm(ASdb, 1));
+    ASdb.FeldZeile(ASdb.KopfVersion, {.abstand = mm(ASdb, 1)});
     revisionsdatum(ASdb, ASdb.Phrase(720));
     out.SetSection(ASdb.Phrase(735) + ASdb.Phrase(994));
     aenderungsgrund(ASdb, mm(ASdb, 1));

@@ -12,29 +12,20 @@ int mm(TSdbOutput& ASdb, double AMm)
     return static_cast<int>(std::lround(AMm * ASdb.Ausgabe()->RealPixelsPerMmY()));
 }
 
-void feldZeile(TSdbOutput& ASdb, std::string_view AText, int AAbstand)
-{
-    layout::TOutput& out = *ASdb.Ausgabe();
-    const layout::TabPositionen& tabs = out.Tabs();
-    out.MultilineLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt(), tabs.tabRechts,
-                      AText, AAbstand);
-}
-
 void breiteZeile(TSdbOutput& ASdb, std::string_view AText, int AAbstand)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    const layout::TabPositionen& tabs = out.Tabs();
-    out.MultilineLeft(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontFeld(), tabs.tabRechts,
-                      AText, AAbstand);
+    ASdb.FeldZeile(AText, {.inhaltFont = out.FontFeld(), .inhaltAb = out.Tabs().tabLinks,
+                           .abstand = AAbstand});
 }
 
 void etikettTexteDrucken(TSdbOutput& ASdb, int AAbstandLetzter)
 {
     const auto& k = ASdb.KundenDaten();
-    feldZeile(ASdb, k.EtikettGefahrbestimmend, 0);
-    feldZeile(ASdb, k.EtikettBiozid, 0);
-    feldZeile(ASdb, k.EtikettDetergenz, 0);
-    feldZeile(ASdb, k.EtikettText, AAbstandLetzter);
+    ASdb.FeldZeile(k.EtikettGefahrbestimmend);
+    ASdb.FeldZeile(k.EtikettBiozid);
+    ASdb.FeldZeile(k.EtikettDetergenz);
+    ASdb.FeldZeile(k.EtikettText, {.abstand = AAbstandLetzter});
 }
 
 std::string datumText(TSdbOutput& ASdb, core::DateTime ADatum)

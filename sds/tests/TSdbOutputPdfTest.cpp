@@ -3,11 +3,10 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 
 #include <filesystem>
 #include <memory>
@@ -38,14 +37,7 @@ TEST(TSdbOutputPdf, SampleSheetIsWrittenAsPdfAWithItsChaptersAndHeader)
     ASSERT_TRUE(ergebnis) << ergebnis.error();
     EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
-    ASSERT_TRUE(pdf);
-    std::string text;
-    for (int i = 0; i < pdf->pages(); ++i) {
-        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
-        const poppler::byte_array utf8 = seite->text().to_utf8();
-        text.append(utf8.begin(), utf8.end());
-    }
+    const std::string text = platform::test::pdfText(ziel);
     EXPECT_THAT(text, HasSubstr("NC-1001"));
     EXPECT_THAT(text, HasSubstr("SECTION 1:"));
     EXPECT_THAT(text, HasSubstr("SECTION 16:"));

@@ -7,11 +7,10 @@
 #include "core/ILocaleRes.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 
 #include <filesystem>
 #include <memory>
@@ -98,20 +97,6 @@ TEST_F(SdbBlatt, LanguageThatNeedsAnotherFontIsLeftOutAndLogged)
         << log();
 }
 
-std::vector<std::string> seitenTexte(const std::filesystem::path& pdfDatei)
-{
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(pdfDatei.string()));
-    std::vector<std::string> seiten;
-    if (!pdf)
-        return seiten;
-    for (int i = 0; i < pdf->pages(); ++i) {
-        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
-        const poppler::byte_array utf8 = seite->text().to_utf8();
-        seiten.emplace_back(utf8.begin(), utf8.end());
-    }
-    return seiten;
-}
-
 TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage)
 {
     const auto dir = std::filesystem::temp_directory_path() /
@@ -130,7 +115,7 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
     ASSERT_TRUE(ergebnis) << ergebnis.error();
     EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-    const std::vector<std::string> seiten = seitenTexte(ziel);
+    const std::vector<std::string> seiten = platform::test::pdfSeitenTexte(ziel);
     ASSERT_GE(seiten.size(), 2u);
     EXPECT_THAT(seiten.front(), HasSubstr("ABSCHNITT 1:"));
     std::size_t ersteEnglische = 0;

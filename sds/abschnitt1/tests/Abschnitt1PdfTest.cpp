@@ -4,13 +4,12 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,23 +22,11 @@
 namespace sds {
 namespace {
 
+using platform::test::pdfText;
+
 using ::testing::IsEmpty;
 
 // The text of every page of a PDF file.
-std::string pdfText(const std::filesystem::path& datei)
-{
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(datei.string()));
-    if (!pdf)
-        return {};
-    std::string text;
-    for (int i = 0; i < pdf->pages(); ++i) {
-        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
-        const poppler::byte_array utf8 = seite->text().to_utf8();
-        text.append(utf8.begin(), utf8.end());
-    }
-    return text;
-}
-
 // The text with every run of white space (line breaks, the gap between label and value
 // columns) as one blank, as a reader takes it in.
 std::string einfacheLeerzeichen(const std::string& text)

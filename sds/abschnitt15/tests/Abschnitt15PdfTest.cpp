@@ -4,11 +4,10 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 
 #include <chrono>
 #include <filesystem>
@@ -21,25 +20,13 @@
 namespace sds {
 namespace {
 
+using platform::test::pdfText;
+
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
 // The text of every page of a PDF file, as a reader sees it.
-std::string pdfText(const std::filesystem::path& datei)
-{
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(datei.string()));
-    if (!pdf)
-        return {};
-    std::string text;
-    for (int i = 0; i < pdf->pages(); ++i) {
-        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
-        const poppler::byte_array utf8 = seite->text().to_utf8();
-        text.append(utf8.begin(), utf8.end());
-    }
-    return text;
-}
-
 struct PdfFall {
     const char* locale;
     std::vector<std::string> enthalten;

@@ -6,11 +6,10 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,22 +20,10 @@
 namespace sds {
 namespace {
 
+using platform::test::pdfText;
+
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-std::string pdfText(const std::filesystem::path& datei)
-{
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(datei.string()));
-    if (!pdf)
-        return {};
-    std::string text;
-    for (int i = 0; i < pdf->pages(); ++i) {
-        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
-        const poppler::byte_array utf8 = seite->text().to_utf8();
-        text.append(utf8.begin(), utf8.end());
-    }
-    return text;
-}
 
 struct SprachFall {
     const char* locale;

@@ -5,11 +5,11 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 #include <poppler/cpp/poppler-toc.h>
 
 #include <cctype>
@@ -102,14 +102,7 @@ protected:
                 }
             }
         }
-        std::string text;
-        for (int i = 0; i < pdf->pages(); ++i) {
-            std::unique_ptr<poppler::page> seite(pdf->create_page(i));
-            const poppler::byte_array utf8 = seite->text().to_utf8();
-            text.append(utf8.begin(), utf8.end());
-            text += '\n';
-        }
-        return einzeilig(text);
+        return einzeilig(platform::test::pdfText(ziel));
     }
 
     layout::test::BlattUmgebung u;

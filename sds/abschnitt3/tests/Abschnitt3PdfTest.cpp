@@ -3,12 +3,11 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 #include "sds/TSdbFactory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 
 #include <chrono>
 #include <filesystem>
@@ -55,14 +54,8 @@ protected:
         if (!ergebnis)
             return {};
         EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
-        std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
-        EXPECT_TRUE(pdf);
-        std::string text;
-        for (int i = 0; pdf && i < pdf->pages(); ++i) {
-            std::unique_ptr<poppler::page> seite(pdf->create_page(i));
-            const poppler::byte_array utf8 = seite->text().to_utf8();
-            text.append(utf8.begin(), utf8.end());
-        }
+        const std::string text = platform::test::pdfText(ziel);
+        EXPECT_FALSE(text.empty());
         return text;
     }
 
