@@ -1,7 +1,6 @@
 #include "sds/abschnitt2/Abschnitt15Eroeffnung.h"
 
 #include "layout/TOutput.h"
-#include "sds/SdbDrucker.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds {
@@ -20,10 +19,6 @@ std::string abschnitt15Kapitel(TSdbOutput& ASdb)
 
 void kennzGefbestimmendDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    // The frame prints a band of its own for a section whose first kind has no printer; a
-    // chapter set here would stand before it as a second, empty band.
-    if (gemeinsamerDrucker(TSdbPar::spVorschrStart) == nullptr)
-        return;
     const std::string kapitel = abschnitt15Kapitel(ASdb);
     if (!kapitel.empty())
         ASdb.Ausgabe()->SetChapter(kapitel);

@@ -12,8 +12,8 @@ class TSdbOutput;
 // formats ('A', 'Z') whose section 15 opens without one of their own.
 std::string abschnitt15Kapitel(TSdbOutput& ASdb);
 
-// spKennzGefbestimmend: sets the chapter of section 15 (once spVorschrStart, the kind that opens
-// the section, has a printer; until then the frame's band stands); prints nothing itself.
+// spKennzGefbestimmend: sets the chapter of section 15 in the format's wording; prints nothing
+// itself.
 void kennzGefbestimmendDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 
 } // namespace sds
