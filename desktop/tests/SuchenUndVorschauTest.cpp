@@ -1,0 +1,65 @@
+#include "desktop/DesktopStart.h"
+#include "desktop/TAusgabeForm.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/tests/ProduktFixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <filesystem>
+
+namespace desktop {
+namespace {
+
+using testing::imSuchdialog;
+using testing::ProduktFixture;
+using testing::suchen;
+using testing::zeileWaehlen;
+
+// The main window with its own preview: the way from the search key to a sheet on screen.
+class SuchenUndVorschauTest : public ProduktFixture {
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        ProduktFixture::TearDown();
+    }
+    std::unique_ptr<TTaviroForm> form;
+};
+
+TEST_F(SuchenUndVorschauTest, F5AndAChosenProductShowItsSafetyDataSheetInThePreview)
+{
+    options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
+    auto started = desktopStarten(options);
+    ASSERT_TRUE(started.ok()) << started.error();
+    form = std::move(*started);
+    form->resize(1200, 900);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    imSuchdialog([](TSuchenKundenDialog& d) {
+        suchen(d, 1, QStringLiteral("NC-1001"));
+        ASSERT_TRUE(zeileWaehlen(d, "NC-1001", "en-GB"));
+        QTest::keyClick(d.NameGrid(), Qt::Key_Return);
+    });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+
+    TAusgabeForm* vorschau = nullptr;
+    for (QMdiSubWindow* fenster : form->mdiArea().subWindowList()) {
+        if (auto* f = qobject_cast<TAusgabeForm*>(fenster->widget()))
+            vorschau = f;
+    }
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_NE(vorschau->windowTitle().toStdString().find("NC-1001"), std::string::npos);
+    EXPECT_EQ(vorschau->Blatt(), 1);
+    EXPECT_TRUE(dialog->messages.empty());
+
+    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    std::filesystem::create_directories(artefakte);
+    EXPECT_TRUE(form->grab().save(QString::fromStdString((artefakte / "main-window.png").string())));
+}
+
+} // namespace
+} // namespace desktop
