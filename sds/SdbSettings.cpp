@@ -65,20 +65,26 @@ SdbSeitenlayout SdbSettings::seitenlayout() const
     return SdbSeitenlayout::standard;
 }
 
-SdbSettings readSdbSettings(core::IniSettings& settings)
+SdbSettings readSdbSettings(core::IniSettings* settings)
 {
     SdbSettings result{};
     for (const IntegerOption& option : kIntegerOptions) {
         result.*option.member =
-            settings.ReadInteger(core::kTaviroOptions, option.key, option.defaultValue);
+            settings != nullptr
+                ? settings->ReadInteger(core::kTaviroOptions, option.key, option.defaultValue)
+                : option.defaultValue;
     }
     for (const BoolOption& option : kBoolOptions) {
         result.*option.member =
-            settings.ReadBool(core::kTaviroOptions, option.key, option.defaultValue);
+            settings != nullptr
+                ? settings->ReadBool(core::kTaviroOptions, option.key, option.defaultValue)
+                : option.defaultValue;
     }
     for (const StringOption& option : kStringOptions) {
         result.*option.member =
-            settings.ReadString(core::kTaviroOptions, option.key, option.defaultValue);
+            settings != nullptr
+                ? settings->ReadString(core::kTaviroOptions, option.key, option.defaultValue)
+                : std::string(option.defaultValue);
     }
     return result;
 }

@@ -37,7 +37,8 @@ struct SdbSettings {
     SdbSeitenlayout seitenlayout() const;
 };
 
-// Reads every option, each missing or unreadable one as its default.
-SdbSettings readSdbSettings(core::IniSettings& settings);
+// Reads every option, each missing or unreadable one as its default; without settings every
+// option is its default.
+SdbSettings readSdbSettings(core::IniSettings* settings);
 
 } // namespace sds

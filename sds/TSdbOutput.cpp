@@ -13,17 +13,10 @@
 #include <string>
 
 namespace sds {
-namespace {
-
-bool istKundenlayoutOhneFuss(const std::string& layout)
-{
-    return layout == "Varmoxe" || layout == "Pladunir";
-}
-
-} // namespace
 
 TSdbOutput::TSdbOutput(core::IniSettings* settings, SdbClass sheetClass)
-    : TOutputInstructionsBlatt(settings), m_sheetClass(sheetClass)
+    : TOutputInstructionsBlatt(settings), m_optionen(readSdbSettings(settings)),
+      m_sheetClass(sheetClass)
 {
     m_maxLocaleAnzahl = 3;
 }
@@ -83,8 +76,7 @@ void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
     layout::TOutput* out = Ausgabe();
     if (out == nullptr)
         return;
-    if (settings() != nullptr)
-        m_optionen = readSdbSettings(*settings());
+    m_optionen = readSdbSettings(settings());
     KopfVgFarbe = static_cast<platform::Colorref>(m_optionen.headerColor);
     TitelVgFarbe = static_cast<platform::Colorref>(m_optionen.titelColor);
     KapitelHgFarbe = static_cast<platform::Colorref>(m_optionen.sectionColor);
@@ -250,7 +242,8 @@ void TSdbOutput::paragraphDrucken(layout::TGenericOutput& Sender, core::TParagra
 void TSdbOutput::DatenblattFooter(layout::TGenericOutput& Sender)
 {
     ++Sender.UeberschriftSperre;
-    if (!istKundenlayoutOhneFuss(option("LayoutSDS", "")))
+    // The two customer layouts have no footer.
+    if (m_optionen.seitenlayout() == SdbSeitenlayout::standard)
         DoFooter(Sender);
     --Sender.UeberschriftSperre;
 }

@@ -269,7 +269,7 @@ private:
     // Makes language AIndex the current one: its record, print locale, order and tables.
     void spracheAktivieren(std::size_t AIndex);
 
-    SdbSettings m_optionen{};
+    SdbSettings m_optionen;
     char m_sdbTyp = '\0';
     SdbClass m_sheetClass;
     const SdbOrderTable* m_ordnung = nullptr;

@@ -69,7 +69,7 @@ TSdbOutput::KopfFelder TSdbOutput::kopfFelder(bool ATuerkisch)
     KopfFeld druckdatum;
     if (ATuerkisch)
         druckdatum = {label(719), datum(KopfDatum)};
-    else if (option("DateOfPrintSDS", "1") != "0")
+    else if (m_optionen.dateOfPrintSds)
         druckdatum = {phrase(722), out.MyDatenKonverter().DatumFormatieren(today())};
     else
         druckdatum = {label(718), datum(Erstellt())};
@@ -125,7 +125,7 @@ int TSdbOutput::titelBlockDrucken(int ALinks, int ARechts)
         font = out.FontInhalt();
     out.TextFgColor(KopfVgFarbe);
     out.MultilineLeft(ALinks, font, ALinks, font, ARechts, titel, 0);
-    const bool ohneUntertitel = option("Magic", "").find('k') != std::string::npos &&
+    const bool ohneUntertitel = Magic('k') &&
                                 !daten.IsoLaender.empty() && daten.IsoLaender.front() == "KR";
     if (!ohneUntertitel)
         out.MultilineLeft(ALinks, out.FontFeld(), ALinks, out.FontFeld(), ARechts,

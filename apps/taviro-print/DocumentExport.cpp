@@ -47,17 +47,28 @@ core::Result<std::unique_ptr<platform::ImageSurface>> a4Surface(const layout::TO
     return platform::ImageSurface::create({size, kPngDpi, kPngDpi, 0xFFFFFF});
 }
 
+// A layout engine of the export's own with the document lent to it while it lives.
+struct EigeneEngine {
+    EigeneEngine(layout::TOutputInstructions& document, core::IniSettings* settings,
+                 platform::PictureLibrary* pictures)
+        : loan(document, engine)
+    {
+        engine.SetEinstellungen(settings);
+        engine.SetPictureLibrary(pictures);
+        engine.SetOrientierung(document.Orientierung());
+        engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
+    }
+    layout::TOutput engine;
+    layout::GeneratorLeihe loan;
+};
+
 // Lays the document out on an engine of its own and writes one picture per sheet.
 core::Result<Files> png(layout::TOutputInstructions& document, const std::filesystem::path& outDir,
                         std::string_view stem, core::IniSettings* settings,
                         platform::PictureLibrary* pictures)
 {
-    layout::TOutput engine;
-    engine.SetEinstellungen(settings);
-    engine.SetPictureLibrary(pictures);
-    layout::GeneratorLeihe loan(document, engine);
-    engine.SetOrientierung(document.Orientierung());
-    engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
+    EigeneEngine eigene(document, settings, pictures);
+    layout::TOutput& engine = eigene.engine;
     auto first = a4Surface(engine);
     if (!first)
         return core::Error{first.error()};
@@ -88,12 +99,8 @@ core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesy
     auto* liste = dynamic_cast<layout::TOutputInstructionsListe*>(&document);
     if (liste == nullptr)
         return core::Error{std::string(stem) + ": the document has no list export"};
-    layout::TOutput engine;
-    engine.SetEinstellungen(settings);
-    engine.SetPictureLibrary(pictures);
-    layout::GeneratorLeihe loan(document, engine);
-    engine.SetOrientierung(document.Orientierung());
-    engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
+    EigeneEngine eigene(document, settings, pictures);
+    layout::TOutput& engine = eigene.engine;
     auto surface = a4Surface(engine);
     if (!surface)
         return core::Error{surface.error()};

@@ -42,28 +42,34 @@ private:
     std::map<std::string, std::string> m_options;
 };
 
-TEST(ReadSdbSettings, MissingOptionsTakeTheirDefaults)
+TEST(ReadSdbSettings, MissingOptionsAndMissingSettingsTakeTheDefaults)
 {
     MemorySettings settings({});
-    const SdbSettings read = readSdbSettings(settings);
-    EXPECT_EQ(read.headerColor, 0);
-    EXPECT_EQ(read.titelColor, 0);
-    EXPECT_EQ(read.sectionColor, 0xFFFFFF);
-    EXPECT_EQ(read.sectionFrameColor, 0);
-    EXPECT_EQ(read.subsectionColor, 0);
-    EXPECT_EQ(read.layoutSds, "");
-    EXPECT_TRUE(read.transportAdn);
-    EXPECT_EQ(read.symbolScaleSds, 100);
-    EXPECT_FALSE(read.tradeNameUppercase);
-    EXPECT_FALSE(read.reachLarge);
-    EXPECT_EQ(read.allTitles, 0);
-    EXPECT_EQ(read.zusatzAbschnitt1, 0);
-    EXPECT_EQ(read.categoriesEs, "SE");
-    EXPECT_EQ(read.ufiSdb, "");
-    EXPECT_EQ(read.printCtn, 1);
-    EXPECT_TRUE(read.printGhsOptKennz);
-    EXPECT_EQ(read.magic, "");
-    EXPECT_EQ(read.seitenlayout(), SdbSeitenlayout::standard);
+    for (core::IniSettings* quelle : {static_cast<core::IniSettings*>(&settings),
+                                      static_cast<core::IniSettings*>(nullptr)}) {
+        SCOPED_TRACE(quelle != nullptr ? "empty settings" : "no settings");
+        const SdbSettings read = readSdbSettings(quelle);
+        EXPECT_EQ(read.headerColor, 0);
+        EXPECT_EQ(read.titelColor, 0);
+        EXPECT_EQ(read.sectionColor, 0xFFFFFF);
+        EXPECT_EQ(read.sectionFrameColor, 0);
+        EXPECT_EQ(read.subsectionColor, 0);
+        EXPECT_EQ(read.layoutSds, "");
+        EXPECT_TRUE(read.transportAdn);
+        EXPECT_EQ(read.symbolScaleSds, 100);
+        EXPECT_FALSE(read.tradeNameUppercase);
+        EXPECT_FALSE(read.reachLarge);
+        EXPECT_EQ(read.allTitles, 0);
+        EXPECT_EQ(read.zusatzAbschnitt1, 0);
+        EXPECT_EQ(read.categoriesEs, "SE");
+        EXPECT_EQ(read.ufiSdb, "");
+        EXPECT_EQ(read.printCtn, 1);
+        EXPECT_TRUE(read.printGhsOptKennz);
+        EXPECT_EQ(read.magic, "");
+        EXPECT_EQ(read.seitenlayout(), SdbSeitenlayout::standard);
+        EXPECT_TRUE(read.dateOfPrintSds);
+        EXPECT_FALSE(read.chapter16Brennick);
+    }
 }
 
 TEST(ReadSdbSettings, StoredOptionsOverrideTheDefaults)
@@ -85,7 +91,7 @@ TEST(ReadSdbSettings, StoredOptionsOverrideTheDefaults)
                              {"PrintCTN", "0"},
                              {"PrintGHSOptKennz", "0"},
                              {"Magic", "2"}});
-    const SdbSettings read = readSdbSettings(settings);
+    const SdbSettings read = readSdbSettings(&settings);
     EXPECT_EQ(read.headerColor, 255);
     EXPECT_EQ(read.titelColor, 0xFF0000);
     EXPECT_EQ(read.sectionColor, 0);
@@ -108,7 +114,7 @@ TEST(ReadSdbSettings, StoredOptionsOverrideTheDefaults)
 TEST(ReadSdbSettings, UnreadableNumbersTakeTheirDefaults)
 {
     MemorySettings settings({{"SectionColor", "white"}, {"SymbolScaleSDS", ""}});
-    const SdbSettings read = readSdbSettings(settings);
+    const SdbSettings read = readSdbSettings(&settings);
     EXPECT_EQ(read.sectionColor, 0xFFFFFF);
     EXPECT_EQ(read.symbolScaleSds, 100);
 }
