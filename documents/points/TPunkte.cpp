@@ -1,0 +1,133 @@
+#include "documents/points/TPunkte.h"
+
+#include "core/CaseInsensitive.h"
+#include "core/Logging.h"
+#include "productdata/TKundenDatensatzCDS.h"
+#include "productdata/TStammabfrageKundenModule.h"
+
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+constexpr std::string_view kTextAdr = "ADR 1.1.3.6.4 (2019)";
+constexpr std::string_view kTextRid = "RID (2019)";
+
+} // namespace
+
+TPunkte::TPunkte(productdata::TStammdatenKundenModule* module, std::filesystem::path lieferungspfad)
+    : m_module(module),
+      m_lieferungspfad(std::move(lieferungspfad))
+{
+    SetADR(true);
+}
+
+TPunkte::~TPunkte() = default;
+
+void TPunkte::SetADR(bool value)
+{
+    m_adr = value;
+    m_berechnungsart = value ? kTextAdr : kTextRid;
+}
+
+int TPunkte::Vorhanden(std::string_view AKennung) const
+{
+    for (std::size_t i = 0; i < PunkteListe.size(); ++i) {
+        if (core::equalsIgnoringCase(PunkteListe[i].Kennung, AKennung))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+core::Status TPunkte::SummenAktualisieren()
+{
+    SummeADR = 0;
+    SummeRID = 0;
+    core::Status ergebnis;
+    for (const TPunkteRecord& zeile : PunkteListe) {
+        for (const bool adr : {true, false}) {
+            const core::Result<std::int64_t> summe = zeile.Summe(adr);
+            if (!summe) {
+                if (ergebnis)
+                    ergebnis = core::Error{summe.error()};
+                continue;
+            }
+            (adr ? SummeADR : SummeRID) += *summe;
+        }
+    }
+    return ergebnis;
+}
+
+core::Status TPunkte::MengeSetzen(std::size_t AZeile, double AMenge)
+{
+    if (AZeile >= PunkteListe.size())
+        return core::Error{"points calculation: row " + std::to_string(AZeile + 1) +
+                           " does not exist"};
+    TPunkteRecord& zeile = PunkteListe[AZeile];
+    if (!std::isfinite(AMenge))
+        return core::Error{zeile.Kennung + ": the quantity is no number"};
+    if (AMenge < 0)
+        return core::Error{zeile.Kennung + ": a quantity cannot be negative"};
+    TPunkteRecord neu = zeile;
+    neu.Menge = AMenge;
+    for (const bool adr : {true, false}) {
+        if (const core::Result<std::int64_t> summe = neu.Summe(adr); !summe)
+            return core::Error{summe.error()};
+    }
+    zeile.Menge = AMenge;
+    return SummenAktualisieren();
+}
+
+std::optional<TPunkteRecord> TPunkte::Substanzdaten(const std::string& ALink,
+                                                    const std::string& AKennung,
+                                                    const std::string& ALand,
+                                                    const std::string& AName)
+{
+    if (!m_datensatz)
+        m_datensatz = std::make_unique<productdata::TKundenDatensatzCDS>(m_module);
+    m_datensatz->KundenDaten().Leeren();
+    const std::string fehler = m_datensatz->LiesKundendaten(m_module, AKennung, ALand, ALink);
+    if (!fehler.empty()) {
+        core::logEntry(core::TMessageId::msgDebug, AKennung + ": " + fehler);
+        return std::nullopt;
+    }
+    const productdata::TKundenStammdaten& daten = m_datensatz->KundenDaten();
+    TPunkteRecord zeile;
+    zeile.Kennung = AKennung;
+    zeile.Stoffname = AName;
+    zeile.Land = ALand;
+    zeile.PunkteADR = daten.LandPunkteAdr;
+    zeile.PunkteRID = daten.LandPunkteRid;
+    return zeile;
+}
+
+std::optional<TPunkteRecord> TPunkte::SubstanzZuLink(std::string_view AText)
+{
+    return ersteSubstanz(true, AText);
+}
+
+std::optional<TPunkteRecord> TPunkte::SubstanzZuName(std::string_view AText)
+{
+    return ersteSubstanz(false, AText);
+}
+
+std::optional<TPunkteRecord> TPunkte::ersteSubstanz(bool nachKennung, std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    productdata::TStammabfrageKundenModule abfrage(m_lieferungspfad);
+    abfrage.Abfrageart = nachKennung ? productdata::TStammabfrageArt::aaKennung
+                                     : productdata::TStammabfrageArt::aaName;
+    abfrage.SuchBegriff = std::string(text);
+    abfrage.SuchMaxStufe = 9;
+    if (const core::Status status = abfrage.NeuBerechnen(); !status) {
+        core::logEntry(core::TMessageId::msgDebug, status.error());
+        return std::nullopt;
+    }
+    if (!abfrage.RecordsVorhanden())
+        return std::nullopt;
+    return Substanzdaten(abfrage.Link(), abfrage.Kennung(), abfrage.Land(), abfrage.Stoffname());
+}
+
+} // namespace documents

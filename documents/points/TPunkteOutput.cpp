@@ -1,0 +1,185 @@
+#include "documents/points/TPunkteOutput.h"
+
+#include "core/ILocaleRes.h"
+#include "core/NumberNameOptions.h"
+#include "core/PhraseFill.h"
+#include "documents/points/TPunkte.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+
+#include <cstdio>
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseTitel = 1224;       // "1000 Points Transport"
+constexpr int kPhraseBerechnung = 439;   // "Calculation according to"
+constexpr int kPhraseDruckdatum = 722;   // "Date of print:"
+constexpr int kPhraseSeite = 723;        // "Page"
+constexpr int kPhraseSeiteVon = 1302;    // "%d of %d"
+constexpr int kPhraseName = 790;         // "Name"
+constexpr int kPhraseMenge = 777;        // "Quantity"
+constexpr int kPhraseFaktor = 91;        // "Factor"
+constexpr int kPhrasePunkte = 849;       // "Points"
+constexpr int kPhraseSumme = 1215;       // "Total"
+constexpr int kZeilenJeBlock = 5;
+
+bool kennungDrucken()
+{
+    const auto optionen = core::readNumberNameOptions();
+    return !optionen || optionen->numberName != -1;
+}
+
+} // namespace
+
+TPunkteOutput::TPunkteOutput(core::IniSettings* settings) : TOutputInstructionsListe(settings)
+{
+    OptionenVorhanden = true;
+    SetOrientierung(layout::TPrinterOrientation::poLandscape);
+}
+
+std::string TPunkteOutput::phrase(int nummer) const
+{
+    const core::ILocaleRes* katalog = DruckLocale();
+    return katalog != nullptr ? std::string(katalog->LoadString(nummer)) : std::string();
+}
+
+void TPunkteOutput::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsListe::SetAusgabe(AAusgabe);
+    m_titel = phrase(kPhraseTitel);
+    if (AAusgabe == nullptr)
+        return;
+    // The generator base's set-up only: the list base's would scale the fonts for lists
+    // and collect export lines, which this document has none of.
+    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { TOutputInstructions::DoInit(s); });
+    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnChapter(nullptr);
+    AAusgabe->SetOnSection(nullptr);
+    AAusgabe->SetOnBody(
+        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    if (AAusgabe->Orientierung() != Orientierung())
+        AAusgabe->SetOrientierung(Orientierung());
+}
+
+void TPunkteOutput::DoHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    m_titel = phrase(kPhraseTitel);
+    const layout::TabPositionen& tabs = out->Tabs();
+    const int mm = layout::rundeGerade(out->RealPixelsPerMmY());
+    const std::string art = Punkte ? Punkte->Berechnungsart() : std::string();
+
+    out->TextLeft(tabs.tabLinks, phrase(kPhraseTitel), out->FontKapitel());
+    out->VerticalSpace(out->KapitelHeight());
+    out->TextLeft(tabs.tabLinks, phrase(kPhraseBerechnung) + " " + art, out->FontInhalt());
+    out->VerticalSpace(out->InhaltHeight());
+
+    out->VerticalSpace(-2 * out->FeldHeight());
+    out->TextLeft(tabs.tab170, phrase(kPhraseDruckdatum), out->FontFeld());
+    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
+                   out->FontFeld());
+    out->VerticalSpace(out->FeldHeight());
+    out->TextLeft(tabs.tab170, phrase(kPhraseSeite) + ":", out->FontFeld());
+    out->TextRight(tabs.tabRechts,
+                   core::phraseFill(phrase(kPhraseSeiteVon), {std::to_string(out->ActivePage()),
+                                                               std::to_string(out->MaxPage())}),
+                   out->FontFeld());
+    out->VerticalSpace(mm + out->FeldHeight());
+
+    TrennlinieZeichnen(layout::TOutput::BlattPen);
+    out->VerticalSpace(out->InhaltHeight());
+
+    const int fett = out->FontFeldFett();
+    if (kennungDrucken()) {
+        const core::ILocaleRes* katalog = DruckLocale();
+        out->TextLeft(tabs.tabLinks, katalog ? katalog->LoadStringKennungLang() : std::string(),
+                      fett);
+        NameTab = tabs.tab40;
+    } else {
+        NameTab = tabs.tabLinks;
+    }
+    out->TextLeft(NameTab, phrase(kPhraseName), fett);
+    out->TextRight(tabs.tab130, phrase(kPhraseMenge), fett);
+    out->TextRight(tabs.tab160, phrase(kPhraseFaktor), fett);
+    out->TextRight(tabs.tabRechts, phrase(kPhrasePunkte), fett);
+    out->VerticalSpace(mm + out->FeldHeight());
+    blockzaehler = 0;
+}
+
+void TPunkteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr || Paragraph < 0) {
+        Paragraph = core::kKeinParagraph;
+        return;
+    }
+    const std::size_t zeilen = Punkte ? Punkte->PunkteListe.size() : 0;
+    const auto index = static_cast<std::size_t>(Paragraph);
+    if (index < zeilen) {
+        zeileDrucken(*out, index);
+        ++Paragraph;
+        return;
+    }
+    summeDrucken(*out);
+    Paragraph = core::kKeinParagraph;
+}
+
+// The shortest form with up to 15 significant digits, with the print locale's decimal mark.
+std::string TPunkteOutput::mengeText(double menge) const
+{
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.15g", menge);
+    std::string text = puffer;
+    if (layout::TOutput* out = Ausgabe()) {
+        const char trenner = out->MyDatenKonverter().Dezimaltrenner();
+        for (char& c : text) {
+            if (c == '.')
+                c = trenner;
+        }
+    }
+    return text;
+}
+
+void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
+{
+    const TPunkteRecord& zeile = Punkte->PunkteListe[index];
+    const layout::TabPositionen& tabs = out.Tabs();
+    const bool adr = Punkte->ADR();
+    if (kennungDrucken())
+        out.TextLeft(tabs.tabLinks, zeile.Kennung, out.FontInhalt());
+    out.TextLeft(NameTab, zeile.Stoffname, LocalInhaltFont);
+    out.TextRight(tabs.tab130, mengeText(zeile.Menge) + " " + zeile.Einheit, out.FontInhalt());
+    out.TextRight(tabs.tab160, std::to_string(zeile.Punkte(adr)), out.FontInhalt());
+    // The row shows the same rounded points the total adds up, so the rows sum to the total.
+    const core::Result<std::int64_t> summe = zeile.Summe(adr);
+    out.TextRight(tabs.tabRechts,
+                  (summe ? std::to_string(*summe) : std::string("-")) + " " +
+                      phrase(kPhrasePunkte),
+                  out.FontInhalt());
+    out.VerticalSpace(out.InhaltHeight());
+    if (++blockzaehler >= kZeilenJeBlock) {
+        blockzaehler = 0;
+        out.SetSpace(layout::rundeGerade(out.RealPixelsPerMmY()));
+    }
+}
+
+void TPunkteOutput::summeDrucken(layout::TOutput& out)
+{
+    const layout::TabPositionen& tabs = out.Tabs();
+    const int mm = layout::rundeGerade(out.RealPixelsPerMmY());
+    out.VerticalSpace(mm);
+    TrennlinieZeichnen(layout::TOutput::NoPen);
+    out.VerticalSpace(mm);
+    const std::int64_t summe = Punkte ? Punkte->Summe() : 0;
+    out.TextRight(tabs.tabRechts,
+                  core::phraseFill("%s = %d %s", {phrase(kPhraseSumme), std::to_string(summe),
+                                                  phrase(kPhrasePunkte)}),
+                  out.FontInhaltFett());
+    out.VerticalSpace(out.InhaltHeight());
+}
+
+} // namespace documents
