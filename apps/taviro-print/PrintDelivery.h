@@ -26,6 +26,7 @@ public:
     core::StringArray productIds() const;
     layout::IProduktLader& lader() { return m_lader; }
     const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
+    productdata::TStammdatenKundenModule& module() { return m_module; }
 
 private:
     PrintDelivery() = default;

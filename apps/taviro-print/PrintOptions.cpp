@@ -19,6 +19,7 @@ constexpr PathOption kPathOptions[] = {
     {"--resources", &PrintOptions::resourceDir},
     {"--config-home", &PrintOptions::configHome},
     {"--out", &PrintOptions::outDir},
+    {"--points", &PrintOptions::pointsFile},
 };
 
 struct TextOption {
@@ -71,6 +72,8 @@ core::Status checkCombination(const PrintOptions& options)
         if (!options.delivery.empty())
             return core::Error{"--delivery needs --document"};
     }
+    if (!options.pointsFile.empty() && options.document != "points")
+        return core::Error{"--points needs --document points"};
     const core::StringArray locales = splitLocales(options.locale);
     if (locales.size() > kMaxPrintLocales)
         return core::Error{"--locale takes at most " + std::to_string(kMaxPrintLocales) +
@@ -103,11 +106,13 @@ std::string usageText()
            "  --resources DIR    program folder with pictures and settings (default: built in)\n"
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
-           "  --document NAME    write the document NAME (sdb, layouttest) to OUT\n"
+           "  --document NAME    write the document NAME (sdb, layouttest, points) to OUT\n"
            "  --delivery NAME    delivery whose products are printed (default: the current\n"
            "                     one of the settings, or the only one below the data root)\n"
            "  --product ID       product whose document is written (default: every product\n"
            "                     of the delivery)\n"
+           "  --points FILE      quantities of the points calculation: one line per product,\n"
+           "                     its id, a tab and the quantity in l or kg\n"
            "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
            "  --locale LOCALES   print locales of the document, up to three separated by\n"
            "                     commas, as far as the document holds several (default: de-DE)\n"

@@ -22,6 +22,7 @@ struct PrintOptions {
     std::filesystem::path resourceDir;   // empty: the built-in resource folder
     std::filesystem::path configHome;    // empty: $XDG_CONFIG_HOME or ~/.config
     std::filesystem::path outDir = "out";
+    std::filesystem::path pointsFile;    // quantities of the points calculation
     std::string document;                // a document to write; empty: none
     std::string delivery;                // delivery name; empty: the current one
     std::string product;                 // product id; empty: every product of the delivery

@@ -1,0 +1,100 @@
+// The points calculation written with the real program from a file of quantities.
+
+#include "apps/taviro-print/tests/RunProgram.h"
+#include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using taviroprint::test::quoted;
+using taviroprint::test::runProgram;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class PointsDocument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-print-points-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "config");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::pair<int, std::string> points(const std::string& quantities, const std::string& more = {})
+    {
+        std::ofstream(m_dir / "points.txt") << quantities;
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " +
+                          quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                          " --delivery 'Nordhalde 2026-11' --document points --points " +
+                          quoted(m_dir / "points.txt") + " " + more);
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(PointsDocument, ThreeSampleProductsGiveTheirRowsAndTotal)
+{
+    const auto [code, output] =
+        points("NC-1001\t100\r\nNC-1005\t22,5\n\nNC-3001\t250.5\n", "--locale en-GB");
+    ASSERT_EQ(code, 0) << output;
+    const auto pdf = m_dir / "out" / "points.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << output;
+    EXPECT_THAT(platform::checkPdfA3b(pdf), IsEmpty());
+    const std::string text = platform::test::pdfText(pdf);
+    EXPECT_THAT(text, HasSubstr("Acetone"));
+    EXPECT_THAT(text, HasSubstr("LPG")); // propane's first name in en-GB
+    EXPECT_THAT(text, HasSubstr("22.5 l; kg"));
+    // 100 x 3 + 22.5 x 3 (67.5 -> 68) + 250.5 x 1 (-> 250): 618.
+    EXPECT_THAT(text, HasSubstr("Total = 618 Points"));
+}
+
+TEST_F(PointsDocument, BadQuantitiesAndProductsAreRefusedNamingWhy)
+{
+    struct Case {
+        std::string quantities;
+        std::string message;
+    };
+    const Case kCases[] = {
+        {"NC-1001\tviel\n", "line 1: the quantity is no number"},
+        {"\nNC-1001 12\n", "line 2: expected a product id, a tab and a quantity"},
+        {"NC-1001\t-5\n", "a quantity cannot be negative"},
+        {"NC-1002\t1e12\n", "do not fit"},
+        {"NC-9999\t1\n", "no product NC-9999"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.quantities);
+        const auto [code, output] = points(c.quantities);
+        EXPECT_EQ(code, 1);
+        EXPECT_THAT(output, HasSubstr(c.message));
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "points.pdf"));
+    }
+}
+
+TEST_F(PointsDocument, OnlyTheFactorOfTheAdrRegimeCounts)
+{
+    // Acetone has no RID factor, but the calculation is under ADR, where it has one; the
+    // cleaner is no dangerous good and has the factor 0.
+    const auto [code, output] = points("NC-1001\t1\nNC-2001\t10\n", "--locale en-GB");
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_THAT(platform::test::pdfText(m_dir / "out" / "points.pdf"),
+                HasSubstr("Total = 3 Points"));
+}
+
+TEST_F(PointsDocument, PointsFileWithoutThePointsDocumentIsAUsageError)
+{
+    const auto [code, output] = runProgram("--document sdb --points x.txt");
+    EXPECT_EQ(code, 2);
+    EXPECT_THAT(output, HasSubstr("--points needs --document points"));
+}
+
+} // namespace
