@@ -36,6 +36,8 @@ public:
     const Datensatz& KundenDatensatz() const { return m_datensatz; }
     const productdata::TAnschriftDatensatz& AnschriftDatensatz() const { return m_anschrift; }
     productdata::KundenDatensatzCache& AusgabeKundendaten() { return m_cache; }
+    // The product tables of the open delivery.
+    productdata::TStammdatenKundenModule& Stammdaten() { return m_stammdaten; }
     // Loads further print languages of a document through the same cache.
     layout::IProduktLader& ProduktLader() { return m_lader; }
 

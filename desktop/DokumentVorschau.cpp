@@ -99,10 +99,14 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
     auto blatt = m_dienste.sdbBlattErzeugen(std::move(ADatensatz));
     if (!blatt)
         return core::Error{blatt.error()};
+    return AusgabeZeigen(std::move(*blatt));
+}
 
+core::Status DokumentVorschau::AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument)
+{
     auto* form = new TAusgabeForm(m_dienste);
     QMdiSubWindow* fenster = m_mdiArea.addSubWindow(form);
-    form->SetInstructions(std::move(*blatt));
+    form->SetInstructions(std::move(ADokument));
     if (auto status = form->BildschirmZeichnen(); !status) {
         delete fenster;
         return status;

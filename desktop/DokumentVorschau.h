@@ -29,6 +29,8 @@ public:
     core::Status DokumentZeigen(core::TAusgabeArt AArt,
                                 layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
 
+    core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) override;
+
     // The preview opened last while it is open.
     TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }
 

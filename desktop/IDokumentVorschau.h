@@ -4,6 +4,8 @@
 #include "core/Result.h"
 #include "layout/TOutputInstructionsBlatt.h"
 
+#include <memory>
+
 namespace desktop {
 
 // Opens the preview window of one document of a product record. The product side of the
@@ -15,6 +17,9 @@ public:
     // format); the error says why it cannot be shown.
     virtual core::Status DokumentZeigen(core::TAusgabeArt AArt,
                                         layout::TOutputInstructionsBlatt::Datensatz ADatensatz) = 0;
+    // Lays out any document and shows it in a new preview; the error says why it cannot be
+    // shown, and no window stays open then.
+    virtual core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) = 0;
 };
 
 } // namespace desktop

@@ -16,6 +16,7 @@ class QTextBrowser;
 namespace desktop {
 
 class IDokumentVorschau;
+class TPunkteForm;
 
 // What the product side of the desktop offers the text commands: making a
 // product current and reading the current product's web address. The
@@ -89,6 +90,9 @@ public:
     // Shows the product search (created on first use and kept) without loading; the modal result.
     int SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt);
     TSuchenKundenDialog* SuchenKundenDialog() const { return m_suchenKundenDialog.get(); }
+    // Opens the "1000 points" calculator in the desktop's MDI area; products come from the
+    // open delivery, its list opens in the document preview.
+    TPunkteForm* TausendPunkteZeigen();
 
 private:
     void actionsAnlegen();

@@ -46,6 +46,7 @@ int modalesErgebnis(int dialogCode)
 
 void TActionDesktopController::produktActionsVerbinden()
 {
+    connectAction("TausendPunkteAction", [this] { TausendPunkteZeigen(); });
     for (const ProduktDokument& dokument : kProduktDokumente) {
         connectAction(dokument.gewaehltAction, [this, &dokument] {
             gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe);

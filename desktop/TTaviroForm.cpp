@@ -184,6 +184,9 @@ void TTaviroForm::diensteErzeugen()
 
 TTaviroForm::~TTaviroForm()
 {
+    // Qt deletes the MDI children after this form's members, the controller among them;
+    // an activation signal from a closing child must not reach the form then.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     programmEnde();
 }
 

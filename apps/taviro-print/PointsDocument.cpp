@@ -4,12 +4,12 @@
 #include "core/Logging.h"
 #include "core/PhraseFill.h"
 #include "core/TLocaleRes.h"
+#include "documents/points/Mengentext.h"
 #include "documents/points/TPunkte.h"
 #include "documents/points/TPunkteOutput.h"
 #include "platform/file/AtomicFile.h"
 #include "productdata/TStammabfrageKundenModule.h"
 
-#include <charconv>
 #include <sstream>
 
 namespace taviroprint {
@@ -25,20 +25,6 @@ struct Mengenzeile {
     std::string kennung;
     double menge = 0;
 };
-
-// "12.5" or "12,5"; the whole text must be the number.
-std::optional<double> mengeLesen(std::string text)
-{
-    for (char& c : text) {
-        if (c == ',')
-            c = '.';
-    }
-    double menge = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), menge);
-    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size())
-        return std::nullopt;
-    return menge;
-}
 
 core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& datei)
 {
@@ -58,7 +44,7 @@ core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& 
         const auto tab = zeile.find('\t');
         if (tab == std::string::npos || tab == 0)
             return core::Error{ort + ": expected a product id, a tab and a quantity"};
-        const auto menge = mengeLesen(zeile.substr(tab + 1));
+        const auto menge = documents::mengeAusText(std::string_view(zeile).substr(tab + 1));
         if (!menge)
             return core::Error{ort + ": the quantity is no number"};
         zeilen.push_back({zeile.substr(0, tab), *menge});

@@ -40,7 +40,13 @@ public:
         gezeigt.emplace_back(AArt, std::move(ADatensatz));
         return antwort;
     }
+    core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) override
+    {
+        dokumente.push_back(std::move(ADokument));
+        return antwort;
+    }
     std::vector<std::pair<core::TAusgabeArt, layout::TOutputInstructionsBlatt::Datensatz>> gezeigt;
+    std::vector<std::unique_ptr<layout::TOutputInstructions>> dokumente;
     core::Status antwort = core::Status::success();
 };
 

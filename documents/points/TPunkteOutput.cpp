@@ -3,11 +3,11 @@
 #include "core/ILocaleRes.h"
 #include "core/NumberNameOptions.h"
 #include "core/PhraseFill.h"
+#include "documents/points/Mengentext.h"
 #include "documents/points/TPunkte.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
-#include <cstdio>
 
 namespace documents {
 
@@ -128,20 +128,10 @@ void TPunkteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
     Paragraph = core::kKeinParagraph;
 }
 
-// The shortest form with up to 15 significant digits, with the print locale's decimal mark.
 std::string TPunkteOutput::mengeText(double menge) const
 {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.15g", menge);
-    std::string text = puffer;
-    if (layout::TOutput* out = Ausgabe()) {
-        const char trenner = out->MyDatenKonverter().Dezimaltrenner();
-        for (char& c : text) {
-            if (c == '.')
-                c = trenner;
-        }
-    }
-    return text;
+    layout::TOutput* out = Ausgabe();
+    return mengeAlsText(menge, out != nullptr ? out->MyDatenKonverter().Dezimaltrenner() : '.');
 }
 
 void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)

@@ -1,0 +1,45 @@
+#include "desktop/TActionDesktopController.h"
+
+#include "core/Logging.h"
+#include "desktop/IDokumentVorschau.h"
+#include "desktop/IHauptfenster.h"
+#include "desktop/TPunkteForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace desktop {
+
+TPunkteForm* TActionDesktopController::TausendPunkteZeigen()
+{
+    IHauptfenster* main = hauptfenster();
+    if (main == nullptr)
+        return nullptr;
+    PunkteFormDienste dienste;
+    dienste.module = &m_aktuellesProdukt.Stammdaten();
+    dienste.lieferungspfad = m_aktuellesProdukt.Stammdaten().Pfad();
+    dienste.produktSuchen = [this]() -> std::optional<SuchErgebnisModell::Treffer> {
+        if (SuchenDialogOhneLaden(core::TAusgabeArt::aaSonstige) != core::modal::mrOk)
+            return std::nullopt;
+        const TSuchenKundenDialog& dialog = *m_suchenKundenDialog;
+        SuchErgebnisModell::Treffer treffer;
+        treffer.Kennung = dialog.Kennung();
+        treffer.Land = dialog.Land();
+        treffer.Stoffname = dialog.Stoffname();
+        treffer.Link = dialog.Link();
+        return treffer;
+    };
+    dienste.vorschauZeigen = [this](std::unique_ptr<layout::TOutputInstructions> dokument) {
+        if (m_dokumentVorschau == nullptr)
+            return core::Status(core::Error{"no document preview is connected"});
+        return m_dokumentVorschau->AusgabeZeigen(std::move(dokument));
+    };
+    auto* form = new TPunkteForm(std::move(dienste));
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* fenster = main->mdiArea().addSubWindow(form);
+    fenster->resize(880, 673);
+    form->show();
+    return form;
+}
+
+} // namespace desktop

@@ -1,0 +1,400 @@
+#include "desktop/TPunkteForm.h"
+
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/PhraseFill.h"
+#include "desktop/QtText.h"
+#include "documents/points/Mengentext.h"
+#include "documents/points/TPunkte.h"
+#include "documents/points/TPunkteOutput.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kPhraseTitel = 1224;       // "1000 Points Transport"
+constexpr int kPhraseDrucken = 54;       // "Print"
+constexpr int kPhraseBerechnung = 439;   // "Calculation according to"
+constexpr int kPhraseName = 790;         // "Name"
+constexpr int kPhraseMenge = 777;        // "Quantity"
+constexpr int kPhraseFaktor = 91;        // "Factor"
+constexpr int kPhrasePunkte = 849;       // "Points"
+constexpr int kPhraseHinweis = 51;       // "Double-click to select a substance"
+constexpr int kPhraseSumme = 1215;       // "Total"
+constexpr int kPhraseKeineAngaben = 133; // "There is no information for substance %s. ..."
+constexpr int kPhraseNichtFrei = 310;    // "The substance %s cannot be freed from ..."
+constexpr std::int32_t kKeineAngaben = -2;
+constexpr std::int64_t kFreigrenze = 1000;
+constexpr int kSpalten = 5;
+
+std::string phrase(int nummer)
+{
+    const auto katalog = core::LocaleRes().get();
+    return katalog ? std::string(katalog->LoadString(nummer)) : std::string();
+}
+
+char dezimaltrenner()
+{
+    const auto katalog = core::LocaleRes().get();
+    if (!katalog)
+        return '.';
+    const std::string_view trenner = katalog->GetDecimalSeparator(katalog->GetLocale());
+    return trenner.empty() ? '.' : trenner.front();
+}
+
+// The grid tells whether a cell editor is open, so keys go to the editor then.
+class PunkteGitter : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    bool imEditor() const { return state() == QAbstractItemView::EditingState; }
+};
+
+// The quantity editor reports every keystroke, so the total follows the typing.
+class MengenDelegate : public QStyledItemDelegate {
+public:
+    MengenDelegate(std::function<void(int, const QString&)> getippt, QObject* parent)
+        : QStyledItemDelegate(parent),
+          m_getippt(std::move(getippt))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* zeile = qobject_cast<QLineEdit*>(editor);
+            zeile != nullptr && index.column() == TPunkteForm::SpalteMenge) {
+            const int row = index.row();
+            QObject::connect(zeile, &QLineEdit::textEdited,
+                             [this, row](const QString& text) { m_getippt(row, text); });
+        }
+        return editor;
+    }
+
+private:
+    std::function<void(int, const QString&)> m_getippt;
+};
+
+} // namespace
+
+TPunkteForm::TPunkteForm(PunkteFormDienste dienste, QWidget* parent)
+    : QWidget(parent),
+      TBasisForm(static_cast<QWidget&>(*this)),
+      m_dienste(std::move(dienste)),
+      MyPunkte(std::make_shared<documents::TPunkte>(m_dienste.module, m_dienste.lieferungspfad))
+{
+    setObjectName(QStringLiteral("PunkteForm"));
+    resize(880, 673);
+    controlsAnlegen();
+    FormCreate();
+    MyPunkte->SetADR(true);
+    GitterFuellen();
+    FormActivate();
+}
+
+TPunkteForm::~TPunkteForm() = default;
+
+void TPunkteForm::controlsAnlegen()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* leiste = new QHBoxLayout;
+    m_listeButton = new QToolButton(this);
+    m_listeButton->setObjectName(QStringLiteral("ListePunkteButton"));
+    m_listeButton->setAutoRaise(true);
+    m_listeButton->setMinimumSize(148, 30);
+    leiste->addWidget(m_listeButton);
+    leiste->addStretch();
+    layout->addLayout(leiste);
+
+    m_methodeLabel = new QLabel(this);
+    m_methodeLabel->setObjectName(QStringLiteral("MethodeLabel"));
+    layout->addWidget(m_methodeLabel);
+
+    m_grid = new PunkteGitter(1, kSpalten, this);
+    m_grid->setObjectName(QStringLiteral("PunkteGrid"));
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid->setItemDelegate(new MengenDelegate(
+        [this](int row, const QString& text) { mengeGetippt(row, text); }, m_grid));
+    m_grid->installEventFilter(this);
+    layout->addWidget(m_grid, 1);
+
+    m_summeLabel = new QLabel(this);
+    m_summeLabel->setObjectName(QStringLiteral("SummeLabel"));
+    m_summeLabel->setAlignment(Qt::AlignRight);
+    QFont fett = m_summeLabel->font();
+    fett.setBold(true);
+    m_summeLabel->setFont(fett);
+    m_summeLabel->setText(QStringLiteral("Summe = 0 Punkte"));
+    layout->addWidget(m_summeLabel);
+
+    connect(m_listeButton, &QToolButton::clicked, this, &TPunkteForm::ListePunkteButtonClick);
+    connect(m_grid, &QTableWidget::cellChanged, this, &TPunkteForm::zelleGeaendert);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { PunkteGridDblClick(); });
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint&) { PunkteGridDblClick(); });
+}
+
+void TPunkteForm::FormActivate()
+{
+    setWindowTitle(qs(phrase(kPhraseTitel)));
+    m_listeButton->setText(qs(phrase(kPhraseDrucken)));
+    m_methodeLabel->setText(qs(phrase(kPhraseBerechnung) + " " + MyPunkte->Berechnungsart()));
+    const auto katalog = core::LocaleRes().get();
+    const std::string kennung = katalog ? katalog->LoadStringKennung() : std::string();
+    m_grid->setHorizontalHeaderLabels({qs(kennung), qs(phrase(kPhraseName)),
+                                       qs(phrase(kPhraseMenge)), qs(phrase(kPhraseFaktor)),
+                                       qs(phrase(kPhrasePunkte))});
+    m_grid->setToolTip(qs(phrase(kPhraseHinweis)));
+    SummenAnzeigen();
+}
+
+void TPunkteForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TPunkteForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    spaltenBreiten();
+}
+
+void TPunkteForm::spaltenBreiten()
+{
+    m_grid->setColumnWidth(SpalteKennung, 70);
+    m_grid->setColumnWidth(SpalteName, std::max(50, m_grid->width() - 230));
+    for (const int spalte : {SpalteMenge, SpalteFaktor, SpaltePunkte})
+        m_grid->setColumnWidth(spalte, 50);
+}
+
+QColor TPunkteForm::SummeFarbe() const
+{
+    return m_summeLabel->palette().color(QPalette::WindowText);
+}
+
+void TPunkteForm::SummenAnzeigen()
+{
+    if (const core::Status status = MyPunkte->SummenAktualisieren(); !status)
+        core::logEntry(core::TMessageId::msgWarningGeneral, status.error());
+    const bool vorher = m_fuellen;
+    m_fuellen = true;
+    for (std::size_t i = 0; i < MyPunkte->PunkteListe.size(); ++i) {
+        const auto summe = MyPunkte->PunkteListe[i].Summe(MyPunkte->ADR());
+        if (QTableWidgetItem* zelle = m_grid->item(static_cast<int>(i), SpaltePunkte))
+            zelle->setText(summe ? QString::number(*summe) : QString());
+    }
+    m_fuellen = vorher;
+    m_summeLabel->setText(qs(phrase(kPhraseSumme) + " = " + std::to_string(MyPunkte->Summe()) +
+                             " " + phrase(kPhrasePunkte)));
+    QPalette farben = m_summeLabel->palette();
+    farben.setColor(QPalette::WindowText,
+                    MyPunkte->Summe() > kFreigrenze ? QColor(Qt::red) : QColor(Qt::darkGreen));
+    m_summeLabel->setPalette(farben);
+}
+
+void TPunkteForm::GitterFuellen()
+{
+    m_fuellen = true;
+    const auto& liste = MyPunkte->PunkteListe;
+    m_grid->setRowCount(static_cast<int>(liste.size()) + 1);
+    const char trenner = dezimaltrenner();
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const bool eingabe = row == static_cast<int>(liste.size());
+        for (int spalte = 0; spalte < kSpalten; ++spalte) {
+            auto* zelle = new QTableWidgetItem;
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (spalte <= SpalteName || (spalte == SpalteMenge && !eingabe))
+                flags |= Qt::ItemIsEditable;
+            zelle->setFlags(flags);
+            if (!eingabe) {
+                const documents::TPunkteRecord& r = liste[static_cast<std::size_t>(row)];
+                switch (static_cast<Spalte>(spalte)) {
+                case SpalteKennung:
+                    zelle->setText(qs(r.Kennung));
+                    break;
+                case SpalteName:
+                    zelle->setText(qs(r.Stoffname));
+                    break;
+                case SpalteMenge:
+                    zelle->setText(qs(documents::mengeAlsText(r.Menge, trenner)));
+                    break;
+                case SpalteFaktor:
+                    zelle->setText(QString::number(r.Punkte(MyPunkte->ADR())));
+                    break;
+                case SpaltePunkte: {
+                    const auto summe = r.Summe(MyPunkte->ADR());
+                    zelle->setText(summe ? QString::number(*summe) : QString());
+                    break;
+                }
+                }
+            }
+            m_grid->setItem(row, spalte, zelle);
+        }
+    }
+    m_fuellen = false;
+}
+
+void TPunkteForm::zelleGeaendert(int row, int column)
+{
+    if (m_fuellen)
+        return;
+    if (column == SpalteKennung || column == SpalteName) {
+        ZeileSuchen(column, row);
+    } else if (column == SpalteMenge) {
+        const QTableWidgetItem* zelle = m_grid->item(row, column);
+        MengeUebernehmen(row, zelle ? zelle->text() : QString());
+    }
+}
+
+void TPunkteForm::ZeileSuchen(int ACol, int ARow)
+{
+    const QTableWidgetItem* zelle = m_grid->item(ARow, ACol);
+    const std::string text = zelle ? utf8(zelle->text().trimmed()) : std::string();
+    if (ACol == SpalteKennung)
+        ZeileEinfuegen(ARow, MyPunkte->SubstanzZuLink(text));
+    else if (ACol == SpalteName)
+        ZeileEinfuegen(ARow, MyPunkte->SubstanzZuName(text));
+}
+
+void TPunkteForm::ZeileEinfuegen(int ARow, const std::optional<documents::TPunkteRecord>& zeile)
+{
+    if (!zeile || ARow < 0)
+        return;
+    auto& liste = MyPunkte->PunkteListe;
+    const auto index = static_cast<std::size_t>(ARow);
+    if (index < liste.size() && liste[index].Kennung == zeile->Kennung)
+        return;
+    const std::int32_t faktor = zeile->Punkte(MyPunkte->ADR());
+    if (faktor == kKeineAngaben) {
+        melden(core::phraseFill(phrase(kPhraseKeineAngaben), {zeile->Kennung}), false);
+        GitterFuellen();
+        return;
+    }
+    if (faktor >= kFreigrenze)
+        melden(core::phraseFill(phrase(kPhraseNichtFrei), {zeile->Kennung}), true);
+    if (index < liste.size())
+        liste[index] = *zeile;
+    else
+        liste.push_back(*zeile);
+    SummenAnzeigen();
+    GitterFuellen();
+}
+
+void TPunkteForm::MengeUebernehmen(int ARow, const QString& text)
+{
+    if (ARow < 0 || static_cast<std::size_t>(ARow) >= MyPunkte->PunkteListe.size())
+        return;
+    const auto row = static_cast<std::size_t>(ARow);
+    const std::string getippt = utf8(text.trimmed());
+    double menge = 0;
+    if (!getippt.empty()) {
+        const auto gelesen = documents::mengeAusText(getippt);
+        if (gelesen)
+            menge = *gelesen;
+    }
+    if (const core::Status status = MyPunkte->MengeSetzen(row, menge); !status)
+        melden(status.error(), false);
+    // The cell shows what the row holds: 0 for a text that is no number, the old quantity
+    // after a refusal.
+    m_fuellen = true;
+    if (QTableWidgetItem* zelle = m_grid->item(ARow, SpalteMenge))
+        zelle->setText(qs(documents::mengeAlsText(MyPunkte->PunkteListe[row].Menge,
+                                                   dezimaltrenner())));
+    m_fuellen = false;
+    SummenAnzeigen();
+}
+
+// While a quantity is typed the total follows every keystroke that forms a valid quantity;
+// the typed text itself is judged when the cell is left.
+void TPunkteForm::mengeGetippt(int row, const QString& text)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= MyPunkte->PunkteListe.size())
+        return;
+    const auto menge = documents::mengeAusText(utf8(text.trimmed()));
+    if (menge && MyPunkte->MengeSetzen(static_cast<std::size_t>(row), *menge))
+        SummenAnzeigen();
+}
+
+void TPunkteForm::PunkteGridDblClick()
+{
+    if (!m_dienste.produktSuchen)
+        return;
+    const auto gewaehlt = m_dienste.produktSuchen();
+    if (!gewaehlt || gewaehlt->Kennung.empty())
+        return;
+    if (const int vorhanden = MyPunkte->Vorhanden(gewaehlt->Kennung); vorhanden >= 0) {
+        m_grid->setCurrentCell(vorhanden, m_grid->currentColumn());
+        return;
+    }
+    const int row = std::max(0, m_grid->currentRow());
+    ZeileEinfuegen(row, MyPunkte->Substanzdaten(gewaehlt->Link, gewaehlt->Kennung, gewaehlt->Land,
+                                                gewaehlt->Stoffname));
+}
+
+void TPunkteForm::ZeileLoeschen(int ARow)
+{
+    auto& liste = MyPunkte->PunkteListe;
+    if (ARow < 0 || static_cast<std::size_t>(ARow) >= liste.size())
+        return;
+    liste.erase(liste.begin() + ARow);
+    SummenAnzeigen();
+    GitterFuellen();
+}
+
+bool TPunkteForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress ||
+        static_cast<const PunkteGitter*>(m_grid)->imEditor())
+        return QWidget::eventFilter(watched, event);
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    if (FormKeyDown(*taste))
+        return false;
+    switch (taste->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        ZeileLoeschen(m_grid->currentRow());
+        return true;
+    case Qt::Key_Insert:
+        m_grid->setCurrentCell(m_grid->rowCount() - 1, SpalteKennung);
+        PunkteGridDblClick();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void TPunkteForm::ListePunkteButtonClick()
+{
+    if (!m_dienste.vorschauZeigen)
+        return;
+    auto liste = std::make_unique<documents::TPunkteOutput>(nullptr);
+    liste->Punkte = MyPunkte;
+    if (const auto katalog = core::LocaleRes().get())
+        liste->SetDruckLand(katalog->GetLocale());
+    if (const core::Status status = m_dienste.vorschauZeigen(std::move(liste)); !status)
+        melden(status.error(), false);
+}
+
+void TPunkteForm::melden(const std::string& text, bool warnung) const
+{
+    if (const auto logging = core::Logging().get())
+        logging->ModalerDialog(text, warnung ? core::TMsgDlgType::mtWarning
+                                             : core::TMsgDlgType::mtError,
+                               core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+}
+
+} // namespace desktop

@@ -1,0 +1,286 @@
+#include "desktop/TPunkteForm.h"
+
+#include "core/TNoLogging.h"
+#include "documents/points/TPunkte.h"
+#include "documents/points/TPunkteOutput.h"
+#include "desktop/DesktopStart.h"
+#include "desktop/QtText.h"
+#include "desktop/TActionDesktopController.h"
+#include "desktop/TAusgabeForm.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/tests/ProduktFixture.h"
+#include "platform/dataset/TableFile.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace desktop::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class TPunkteFormTest : public ProduktFixture {
+protected:
+    void SetUp() override
+    {
+        ProduktFixture::SetUp();
+        diensteAnlegen();
+        auto logging = std::make_shared<core::TNoLogging>();
+        logging->SetModalDialogForm(dialog);
+        core::Logging().set(logging);
+        module.TabellenSetzen(sampleLieferung());
+        PunkteFormDienste dienste;
+        dienste.module = &module;
+        dienste.lieferungspfad = sampleLieferung();
+        dienste.produktSuchen = [this] { return gewaehlt; };
+        dienste.vorschauZeigen = [this](std::unique_ptr<layout::TOutputInstructions> dokument) {
+            return vorschau.AusgabeZeigen(std::move(dokument));
+        };
+        form = std::make_unique<TPunkteForm>(std::move(dienste));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ProduktFixture::TearDown();
+    }
+
+    QTableWidget& grid() { return *form->PunkteGrid(); }
+    QString zelle(int row, int column) { return grid().item(row, column)->text(); }
+    // Types into a cell and commits it, as leaving the cell does.
+    void tippen(int row, int column, const QString& text)
+    {
+        grid().item(row, column)->setText(text);
+    }
+    std::string summe() { return utf8(form->SummeLabel()->text()); }
+
+    productdata::TStammdatenKundenModule module;
+    std::optional<SuchErgebnisModell::Treffer> gewaehlt;
+    FakeVorschau vorschau;
+    std::unique_ptr<TPunkteForm> form;
+};
+
+TEST_F(TPunkteFormTest, StartsWithTheInputRowCaptionsAndAZeroTotal)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("1000-Punkte-Transport"));
+    EXPECT_EQ(form->ListePunkteButton()->text(), QStringLiteral("Drucken"));
+    EXPECT_EQ(utf8(form->MethodeLabel()->text()), "Berechnung nach ADR 1.1.3.6.4 (2019)");
+    EXPECT_EQ(grid().rowCount(), 1);
+    EXPECT_EQ(grid().horizontalHeaderItem(TPunkteForm::SpalteMenge)->text(), "Menge");
+    EXPECT_EQ(summe(), "Summe = 0 Punkte");
+    EXPECT_FALSE(grid().item(0, TPunkteForm::SpalteMenge)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid().item(0, TPunkteForm::SpalteKennung)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(TPunkteFormTest, TypedIdAddsTheRowWithItsFactorAndQuantitiesUpdateTheTotal)
+{
+    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
+    ASSERT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "NC-1005");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Flüssiggas");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteFaktor), "3");
+    EXPECT_EQ(zelle(1, TPunkteForm::SpalteKennung), "");
+
+    // 333.333... x 3 rounds to 1000: still green; one more litre makes it red.
+    tippen(0, TPunkteForm::SpalteMenge, "333,3333");
+    EXPECT_EQ(summe(), "Summe = 1000 Punkte");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpaltePunkte), "1000");
+    EXPECT_EQ(form->SummeFarbe(), QColor(Qt::darkGreen));
+    tippen(0, TPunkteForm::SpalteMenge, "333,7");
+    EXPECT_EQ(summe(), "Summe = 1001 Punkte");
+    EXPECT_EQ(form->SummeFarbe(), QColor(Qt::red));
+
+    tippen(0, TPunkteForm::SpalteMenge, "viel");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteMenge), "0");
+    EXPECT_EQ(summe(), "Summe = 0 Punkte");
+}
+
+TEST_F(TPunkteFormTest, RefusedQuantitiesKeepTheRowAndSayWhy)
+{
+    tippen(0, TPunkteForm::SpalteKennung, "NC-1002");
+    tippen(0, TPunkteForm::SpalteMenge, "10");
+    for (const QString& text : {QStringLiteral("-5"), QStringLiteral("1e9")}) {
+        dialog->messages.clear();
+        tippen(0, TPunkteForm::SpalteMenge, text);
+        ASSERT_EQ(dialog->messages.size(), 1U) << utf8(text);
+        EXPECT_THAT(dialog->messages.front(), HasSubstr("NC-1002"));
+        EXPECT_EQ(zelle(0, TPunkteForm::SpalteMenge), "10");
+        EXPECT_EQ(summe(), "Summe = 30 Punkte");
+    }
+}
+
+TEST_F(TPunkteFormTest, NamesLookUpTheFirstProductAndDeleteRemovesTheRow)
+{
+    tippen(0, TPunkteForm::SpalteName, "schwefel");
+    tippen(1, TPunkteForm::SpalteKennung, "NC-3001");
+    ASSERT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Schwefelsäure");
+    tippen(0, TPunkteForm::SpalteMenge, "100");
+    tippen(1, TPunkteForm::SpalteMenge, "7");
+    EXPECT_EQ(summe(), "Summe = 307 Punkte");
+
+    grid().setCurrentCell(0, TPunkteForm::SpalteFaktor);
+    QTest::keyClick(&grid(), Qt::Key_Delete);
+    ASSERT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "NC-3001");
+    EXPECT_EQ(summe(), "Summe = 7 Punkte");
+    // The input row has no record: Delete there changes nothing.
+    grid().setCurrentCell(1, TPunkteForm::SpalteKennung);
+    QTest::keyClick(&grid(), Qt::Key_Delete);
+    EXPECT_EQ(grid().rowCount(), 2);
+}
+
+TEST_F(TPunkteFormTest, SearchChoiceAppendsReplacesOrMovesToTheExistingRow)
+{
+    gewaehlt = SuchErgebnisModell::Treffer{"NC-1001", "en-GB", "Acetone", "", "", "", ""};
+    grid().setCurrentCell(0, TPunkteForm::SpalteKennung);
+    form->PunkteGridDblClick();
+    ASSERT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Acetone");
+
+    gewaehlt = SuchErgebnisModell::Treffer{"NC-1004", "de-DE", "Ethanol 96 %", "", "", "", ""};
+    grid().setCurrentCell(1, TPunkteForm::SpalteKennung);
+    QTest::keyClick(&grid(), Qt::Key_Insert);
+    ASSERT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(zelle(1, TPunkteForm::SpalteKennung), "NC-1004");
+
+    // Choosing a product that is a row already moves there and changes nothing.
+    grid().setCurrentCell(0, TPunkteForm::SpalteName);
+    form->PunkteGridDblClick();
+    EXPECT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(grid().currentRow(), 1);
+
+    // Another product chosen on an occupied row replaces it.
+    gewaehlt = SuchErgebnisModell::Treffer{"NC-1006", "de-DE", "Wasserstoffperoxid 35 %", "", "",
+                                           "", ""};
+    grid().setCurrentCell(0, TPunkteForm::SpalteName);
+    form->PunkteGridDblClick();
+    EXPECT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "NC-1006");
+}
+
+TEST_F(TPunkteFormTest, PrintOpensThePreviewOfTheSameCalculation)
+{
+    tippen(0, TPunkteForm::SpalteKennung, "NC-1001");
+    tippen(0, TPunkteForm::SpalteMenge, "2,5");
+    QTest::mouseClick(form->ListePunkteButton(), Qt::LeftButton);
+    ASSERT_EQ(vorschau.dokumente.size(), 1U);
+    auto* liste = dynamic_cast<documents::TPunkteOutput*>(vorschau.dokumente.front().get());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->Punkte.get(), &form->Punkte());
+    EXPECT_EQ(liste->DruckLand(), "de-DE");
+    // The preview keeps the calculation when the window goes.
+    form.reset();
+    ASSERT_EQ(liste->Punkte->PunkteListe.size(), 1U);
+    EXPECT_EQ(liste->Punkte->Summe(), 8);
+}
+
+// The sample delivery with NC-1005's ADR factor changed, in a folder of its own.
+class TPunkteFormFaktorTest : public TPunkteFormTest {
+protected:
+    void faktorSetzen(std::int16_t faktor)
+    {
+        namespace ds = platform::dataset;
+        const auto ordner = root() / "lieferung";
+        std::filesystem::copy(sampleLieferung(), ordner,
+                              std::filesystem::copy_options::recursive);
+        auto stamm = ds::readTable(ordner / "Stamm.cds");
+        ASSERT_TRUE(stamm) << stamm.error();
+        const auto kennung = *stamm->findField("Kennung");
+        const auto spalte = *stamm->findField("LandPunkteAdr");
+        for (std::size_t row = 0; row < stamm->rows().size(); ++row) {
+            std::vector<ds::Value> werte = stamm->rows()[row].values;
+            if (ds::toText(werte[kennung]) != "NC-1005")
+                continue;
+            werte[spalte] = ds::Value(static_cast<std::int64_t>(faktor));
+            ASSERT_TRUE(stamm->updateRow(row, std::move(werte)));
+        }
+        ASSERT_TRUE(ds::writeTable(*stamm, ordner / "Stamm.cds"));
+        module.TabellenSetzen(ordner);
+    }
+};
+
+TEST_F(TPunkteFormFaktorTest, NoDataIsRefusedAndAThousandOrMoreIsWarnedButTaken)
+{
+    faktorSetzen(-2);
+    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
+    ASSERT_EQ(dialog->messages.size(), 1U);
+    EXPECT_EQ(dialog->messages.front(), "Zur Substanz NC-1005 liegen keine Angaben vor. Eine "
+                                        "Berechnung ist daher nicht möglich.");
+    EXPECT_EQ(grid().rowCount(), 1);
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "");
+
+    module.TabellenSetzen({});
+    std::filesystem::remove_all(root() / "lieferung");
+    faktorSetzen(1000);
+    dialog->messages.clear();
+    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
+    ASSERT_EQ(dialog->messages.size(), 1U);
+    EXPECT_EQ(dialog->messages.front(),
+              "Die Substanz NC-1005 kann nicht für den Transport freigestellt werden.");
+    EXPECT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteFaktor), "1000");
+}
+
+} // namespace
+} // namespace desktop::testing
+
+namespace desktop {
+namespace {
+
+// The calculator opened from the main window: its lookups leave the current product as it is,
+// and its list opens in the desktop's own preview.
+class TausendPunkteAusDemDesktop : public testing::ProduktFixture {
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        ProduktFixture::TearDown();
+    }
+    std::unique_ptr<TTaviroForm> form;
+};
+
+TEST_F(TausendPunkteAusDemDesktop, LookupsKeepTheCurrentProductAndPrintShowsThePreview)
+{
+    options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
+    auto started = desktopStarten(options);
+    ASSERT_TRUE(started.ok()) << started.error();
+    form = std::move(*started);
+    form->resize(1200, 900);
+    form->show();
+    TActionDesktopController& controller = *form->controller();
+    ASSERT_TRUE(controller.KundenDatensatzLaden("NC-1003", "en-GB", ""));
+    const auto vorher = controller.aktuellesProdukt().KundenDatensatz();
+    ASSERT_TRUE(vorher);
+
+    controller.findAction("TausendPunkteAction")->trigger();
+    TPunkteForm* punkte = nullptr;
+    for (QMdiSubWindow* fenster : form->mdiArea().subWindowList()) {
+        if (auto* f = qobject_cast<TPunkteForm*>(fenster->widget()))
+            punkte = f;
+    }
+    ASSERT_NE(punkte, nullptr);
+    punkte->PunkteGrid()->item(0, TPunkteForm::SpalteKennung)->setText("NC-1001");
+    punkte->PunkteGrid()->item(0, TPunkteForm::SpalteMenge)->setText("10");
+    EXPECT_EQ(controller.aktuellesProdukt().KundenDatensatz(), vorher);
+    EXPECT_EQ(vorher->KundenDaten().Kennung, "NC-1003");
+
+    const int vorschauen = form->mdiArea().subWindowList().size();
+    QTest::mouseClick(punkte->ListePunkteButton(), Qt::LeftButton);
+    ASSERT_EQ(form->mdiArea().subWindowList().size(), vorschauen + 1);
+    auto* vorschau = qobject_cast<TAusgabeForm*>(
+        form->mdiArea().subWindowList().back()->widget());
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_EQ(vorschau->Instructions()->Titel(), "1000-Punkte-Transport");
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+} // namespace
+} // namespace desktop
