@@ -21,4 +21,8 @@ for locale in en-GB de-DE; do
     "$print" --data-root build/sample-data --out out --document sdb \
         --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
 done
+# The "1000 points" calculation of a load of four sample products (litres or kilograms each).
+printf 'NC-1001\t120\nNC-1004\t60\nNC-1005\t33\nNC-3001\t200\n' >out/points-load.txt
+"$print" --data-root build/sample-data --out out --document points \
+    --delivery "Nordhalde 2026-11" --points out/points-load.txt --locale en-GB --format pdf
 echo "documents written to $(pwd)/out"
