@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 
 #include "core/CaseInsensitive.h"
+#include "core/Logging.h"
 #include "core/TextEncoding.h"
 #include "core/WriteProtection.h"
 #include "platform/file/AtomicFile.h"
@@ -122,9 +123,10 @@ void IniFile::load()
     m_lineEnd = "\n";
     m_stamp = stampOnDisk();
     if (m_stamp.exists) {
-        auto content = platform::readWholeFile(m_path);
+        auto content = platform::readWholeFile(m_path, platform::kMaxSettingsFileBytes);
         if (!content) {
             m_readError = content.error();
+            logEntry(TMessageId::msgWarning, "settings file " + m_readError);
         } else {
             std::string_view bytes = *content;
             if (bytes.starts_with(kBom)) {
@@ -201,7 +203,16 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     const auto line = findKeyLine(section, key);
     if (!line)
         return std::nullopt;
-    return std::string(keyLine(m_lines[*line])->value);
+    const std::string_view text = keyLine(m_lines[*line])->value;
+    // A NUL would cut a path or a name short where the system takes it over ("/\0x"
+    // becomes "/"): such a value is refused and the key reads as absent.
+    if (text.find('\0') != std::string_view::npos) {
+        logEntry(TMessageId::msgWarning, m_path.string() + ": [" + std::string(section) + "] " +
+                                             std::string(key) +
+                                             ": value holds a NUL byte and is ignored");
+        return std::nullopt;
+    }
+    return std::string(text);
 }
 
 bool IniFile::hasSection(std::string_view section)
@@ -236,7 +247,8 @@ IniValues IniFile::values(std::string_view section)
     if (const Section* s = findSection(section)) {
         for (std::size_t line : s->keyLines) {
             const auto entry = keyLine(m_lines[line]);
-            result.emplace_back(std::string(entry->key), std::string(entry->value));
+            if (entry->value.find('\0') == std::string_view::npos)
+                result.emplace_back(std::string(entry->key), std::string(entry->value));
         }
     }
     return result;

@@ -30,16 +30,16 @@ struct HostZahlenformat {
     char dezimaltrenner = ',';
     char tausendertrenner = '.';
     char datumstrenner = '.';
-    std::string kurzesDatum = "T.M.J";  // order letters T, M, J
+    std::string kurzesDatum = "T.M.J"; // order letters T, M, J
 };
 
 // The conventions of one print locale, as the locale table and the settings
 // give them (see TrennerSetzen).
 struct DruckKonventionen {
     char dezimaltrenner = ',';
-    int temperaturart = 1;  // 1 °C, 2 °C (°F), 3 °F (°C), 4 °F
+    int temperaturart = 1; // 1 °C, 2 °C (°F), 3 °F (°C), 4 °F
     std::string datumsformat;
-    std::array<std::string, 12> monatsnamen;  // abbreviated, January first
+    std::array<std::string, 12> monatsnamen; // abbreviated, January first
     bool monatsnamenZeigen = false;
 };
 
@@ -81,8 +81,8 @@ public:
     static std::string TextStringEinheitMethode(std::string_view t, std::string_view s,
                                                 std::string_view e, std::string_view m,
                                                 bool geparst);
-    static std::string TextStringMethode(std::string_view t, std::string_view s,
-                                         std::string_view m, bool geparst);
+    static std::string TextStringMethode(std::string_view t, std::string_view s, std::string_view m,
+                                         bool geparst);
 
     // One {dec ...} content and one {dec2 ...} content; throw on malformed input.
     std::string ZahlTextFormatieren(std::string_view text) const;
@@ -109,6 +109,7 @@ private:
     std::string temperaturWert(double value) const;
     std::string TemperaturTextKombinieren(const std::string& c, const std::string& f) const;
     std::optional<double> hostLesen(std::string_view text) const;
+    std::optional<std::string> wertAusserhalb(std::string_view inhalt, bool temperatur) const;
     std::optional<std::chrono::year_month_day> hostDatumLesen(std::string_view text) const;
     void klammerAusdruck(std::string_view text, std::size_t& pos, std::string& out) const;
 

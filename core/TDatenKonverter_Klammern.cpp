@@ -2,7 +2,9 @@
 
 #include "core/Logging.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace core {
 
@@ -31,7 +33,84 @@ bool beginntOhneGrossKlein(std::string_view text, std::string_view wort)
     return true;
 }
 
+// Shown in place of a value that spells infinity or not-a-number: such a text is no
+// quantity, and printing it with a unit would pass it off as one.
+constexpr std::string_view kKeinWert = "###";
+
+std::string_view ohneLeerzeichen(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "inf", "-Infinity", "nan" and the like, as a number reader of the C library takes them.
+bool nenntUnendlich(std::string_view text)
+{
+    text = ohneLeerzeichen(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    for (std::string_view wort : {"inf", "infinity", "nan"}) {
+        if (text.size() == wort.size() && beginntOhneGrossKlein(text, wort))
+            return true;
+    }
+    return false;
+}
+
+// Sign, digits with at most one decimal separator, and an exponent: the form of a number,
+// whether or not its value fits a double.
+bool hatZahlform(std::string_view text, char dezimal)
+{
+    text = ohneLeerzeichen(text);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool ziffer = false;
+    bool dezimalGesehen = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ziffer = true;
+        else if (text[i] == dezimal && !dezimalGesehen)
+            dezimalGesehen = true;
+        else
+            return false;
+    }
+    if (!ziffer)
+        return false;
+    if (i == text.size())
+        return true;
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    return i < text.size() &&
+           text.substr(i).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 } // namespace
+
+// A numeric expression whose value cannot be shown: a number beyond the range of a
+// double (or whose Fahrenheit value is), or a text that spells infinity or NaN. Such a
+// value prints as its text, or as the marker for infinity and NaN, and the expression
+// is reported; the conversion would otherwise print "inf" or "nan".
+std::optional<std::string> TDatenKonverter::wertAusserhalb(std::string_view inhalt,
+                                                           bool temperatur) const
+{
+    bool ausserhalb = false;
+    bool unendlich = false;
+    for (std::size_t start = 0; start <= inhalt.size();) {
+        const std::size_t trenner = std::min(inhalt.find('_', start), inhalt.size());
+        const std::string_view teil = inhalt.substr(start, trenner - start);
+        const std::optional<double> wert = hostLesen(teil);
+        unendlich = unendlich || nenntUnendlich(teil);
+        ausserhalb = ausserhalb || (!wert && hatZahlform(teil, m_host.dezimaltrenner)) ||
+                     (wert && temperatur && !std::isfinite(*wert * 9 / 5 + 32));
+        start = trenner + 1;
+    }
+    if (!ausserhalb && !unendlich)
+        return std::nullopt;
+    return unendlich ? std::string(kKeinWert) : std::string(inhalt);
+}
 
 std::string TDatenKonverter::FormatParameters(std::string_view text) const
 {
@@ -54,7 +133,8 @@ std::string TDatenKonverter::FormatParameters(std::string_view text) const
 }
 
 // Expands the expression at text[pos] == '{' and moves pos behind it.
-void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos, std::string& out) const
+void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
+                                      std::string& out) const
 {
     const std::string_view rest = text.substr(pos + 1);
     Schluessel schluessel = Schluessel::Keiner;
@@ -81,6 +161,19 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos, s
     // temp, temp2 and date need their closing brace; without it only the
     // opening brace and the keyword are dropped.
     auto ohneAbschluss = [&] { pos = inhaltStart; };
+
+    const bool zahl = schluessel == Schluessel::Dec || schluessel == Schluessel::Dec2 ||
+                      schluessel == Schluessel::Temp || schluessel == Schluessel::Temp2;
+    const bool temperatur = schluessel == Schluessel::Temp || schluessel == Schluessel::Temp2;
+    if (zahl && (zu != std::string_view::npos || !temperatur)) {
+        if (const std::optional<std::string> ersatz = wertAusserhalb(inhalt, temperatur)) {
+            logEntry(TMessageId::msgStop, "Wert ausserhalb des Zahlenbereichs: " +
+                                              std::string(text.substr(pos, danach - pos)));
+            out += *ersatz;
+            pos = danach;
+            return;
+        }
+    }
 
     switch (schluessel) {
     case Schluessel::Dec:

@@ -4,9 +4,10 @@
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
+#include "platform/file/AtomicFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 namespace productdata {
 
@@ -38,10 +39,14 @@ std::vector<std::filesystem::directory_entry> eintraege(const std::filesystem::p
         if (!name.empty() && name.front() != '.' && name.front() != '!')
             liste.push_back(*it);
     }
-    std::sort(liste.begin(), liste.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) {
+        return a.path().filename() < b.path().filename();
+    });
     return liste;
 }
+
+// A delivery descriptor is a few lines of text; anything larger is not one.
+constexpr std::uintmax_t kMaxDescriptorBytes = 64 * 1024;
 
 std::string inAnfuehrungszeichen(const std::string& eintrag)
 {
@@ -70,7 +75,16 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
     m_kundenliste.clear();
     m_lieferungsliste.clear();
     m_fehlerliste.clear();
-    VerzeichnisDurchsuchen(AVerzeichnis, 0, {}, {});
+    m_wurzel.clear();
+    m_besucht.clear();
+    std::error_code fehler;
+    const auto status = std::filesystem::status(AVerzeichnis, fehler);
+    if (!std::filesystem::exists(status))
+        m_fehlerliste.push_back(ordnerText(AVerzeichnis) + ": the data root does not exist");
+    else if (!std::filesystem::is_directory(status))
+        m_fehlerliste.push_back(ordnerText(AVerzeichnis) + ": the data root is not a folder");
+    else if (ordnerBetreten(AVerzeichnis))
+        VerzeichnisDurchsuchen(AVerzeichnis, 0, {}, {});
     if (m_daten.empty())
         m_fehlerliste.emplace_back("No valid data found.");
     if (!m_fehlerliste.empty()) {
@@ -83,25 +97,47 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
 
 std::string TProgrammdatenListe::Fehlermeldung() const
 {
-    std::string text = "Your Taviro installation has a wrong structure. Please reinstall or contact "
-                       "Brennick with this info:\r\n";
+    std::string text =
+        "Your Taviro installation has a wrong structure. Please reinstall or contact "
+        "Brennick with this info:\r\n";
     for (std::size_t i = 0; i < m_fehlerliste.size(); ++i)
         text += (i > 0 ? " " : "") + inAnfuehrungszeichen(m_fehlerliste[i]);
     return text;
 }
 
-// Depth 0 is the data root, 1 a customer folder, 2 a delivery folder and
-// anything deeper lies below a delivery folder.
+// Enters a folder once: true when the scan may list it. A folder reached again (through
+// a link to "." or to a folder seen before) or lying outside the data root (a link that
+// leads above it) is not entered, so links can neither loop nor widen the scan.
+bool TProgrammdatenListe::ordnerBetreten(const std::filesystem::path& ordner)
+{
+    std::error_code fehler;
+    const std::filesystem::path echt = std::filesystem::canonical(ordner, fehler);
+    if (fehler)
+        return false;
+    if (m_wurzel.empty())
+        m_wurzel = echt;
+    const auto [wurzelEnde, _] =
+        std::mismatch(m_wurzel.begin(), m_wurzel.end(), echt.begin(), echt.end());
+    if (wurzelEnde != m_wurzel.end())
+        return false;
+    return m_besucht.insert(echt.string()).second;
+}
+
+// Depth 0 is the data root, 1 a customer folder, 2 a delivery folder and 3 a folder
+// below a delivery folder, listed only to report a descriptor put there by mistake.
+// Deeper folders belong to no level of the layout and are not listed.
 void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
                                                  const std::string& kunde,
                                                  const std::string& lieferungsOrdner)
 {
+    constexpr int kTiefsteEbene = 3;
     for (const auto& eintrag : eintraege(ordner)) {
         const std::string name = eintrag.path().filename().string();
         std::error_code fehler;
         if (eintrag.is_directory(fehler)) {
-            VerzeichnisDurchsuchen(eintrag.path(), tiefe + 1, tiefe == 0 ? name : kunde,
-                                   tiefe == 1 ? name : lieferungsOrdner);
+            if (tiefe < kTiefsteEbene && ordnerBetreten(eintrag.path()))
+                VerzeichnisDurchsuchen(eintrag.path(), tiefe + 1, tiefe == 0 ? name : kunde,
+                                       tiefe == 1 ? name : lieferungsOrdner);
             continue;
         }
         if (name != kDeliveryDescriptorFile)
@@ -113,20 +149,20 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& or
     }
 }
 
-void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner, const std::string& kunde)
+void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner,
+                                       const std::string& kunde)
 {
     const std::filesystem::path deskriptor = ordner / kDeliveryDescriptorFile;
-    std::ifstream in(deskriptor);
+    const core::Result<std::string> inhalt =
+        platform::readWholeFile(deskriptor, kMaxDescriptorBytes);
+    if (!inhalt) {
+        m_fehlerliste.push_back(inhalt.error());
+        return;
+    }
+    std::istringstream in(*inhalt);
     std::string erste, zweite;
-    if (!in || (!std::getline(in, erste) && in.bad())) {
-        m_fehlerliste.push_back(deskriptor.string() + ": cannot be read");
-        return;
-    }
+    std::getline(in, erste);
     std::getline(in, zweite);
-    if (in.bad()) {
-        m_fehlerliste.push_back(deskriptor.string() + ": cannot be read");
-        return;
-    }
     if (!zweite.empty() && zweite.back() == '\r')
         zweite.pop_back();
     const std::string lieferung = zweite.empty() ? ordner.filename().string() : zweite;
@@ -134,7 +170,8 @@ void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner, cons
     const auto vorhanden = m_daten.find(lieferung);
     if (vorhanden != m_daten.end()) {
         m_fehlerliste.push_back(ordnerText(ordner) + ": delivery \"" + lieferung +
-                                "\" is already installed in " + ordnerText(vorhanden->second->Pfad));
+                                "\" is already installed in " +
+                                ordnerText(vorhanden->second->Pfad));
         return;
     }
     m_daten.emplace(lieferung, std::make_unique<TTaviroDaten>(ordner, lieferung, kunde));
@@ -165,8 +202,8 @@ bool TProgrammdatenListe::KundeVorwaehlen(const std::string& AKunde)
     if (m_lieferungsliste.empty())
         return false;
     const std::string& aktuelle = core::programmWerte().AktuelleLieferung;
-    const bool aktuelleDabei = std::binary_search(m_lieferungsliste.begin(),
-                                                  m_lieferungsliste.end(), aktuelle);
+    const bool aktuelleDabei =
+        std::binary_search(m_lieferungsliste.begin(), m_lieferungsliste.end(), aktuelle);
     LieferungVorwaehlen(*m_daten.at(aktuelleDabei ? aktuelle : m_lieferungsliste.front()));
     return true;
 }
@@ -197,7 +234,8 @@ bool TProgrammdatenListe::DatenbestandSetzen(IDatenbereichWechsel& wechsel)
     werte.AktuelleLieferung = m_vorwahl->Lieferung;
     werte.AktuellerLieferungspfad = ordnerText(m_vorwahl->Pfad);
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
-        if (auto status = settings->WriteString(core::kTaviroLogin, "AreaName", werte.AktuelleLieferung);
+        if (auto status =
+                settings->WriteString(core::kTaviroLogin, "AreaName", werte.AktuelleLieferung);
             !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
         settings->LieferungDatenpfad = werte.AktuellerLieferungspfad;

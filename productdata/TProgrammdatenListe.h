@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@ namespace productdata {
 class TTaviroDaten {
 public:
     TTaviroDaten(std::filesystem::path APfad, std::string ALieferung, std::string AKunde)
-        : Pfad(std::move(APfad)), Lieferung(std::move(ALieferung)), Kunde(std::move(AKunde))
+        : Pfad(std::move(APfad)),
+          Lieferung(std::move(ALieferung)),
+          Kunde(std::move(AKunde))
     {
     }
-    std::filesystem::path Pfad;  // the delivery folder
-    std::string Lieferung;       // unique over all customers
-    std::string Kunde;           // name of the customer folder
+    std::filesystem::path Pfad; // the delivery folder
+    std::string Lieferung;      // unique over all customers
+    std::string Kunde;          // name of the customer folder
 };
 
 // What switching the data area asks of the program above this layer.
@@ -67,6 +70,7 @@ public:
     std::string Fehlermeldung() const;
 
 private:
+    bool ordnerBetreten(const std::filesystem::path& ordner);
     void VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
                                 const std::string& kunde, const std::string& lieferungsOrdner);
     void Registrieren(const std::filesystem::path& ordner, const std::string& kunde);
@@ -76,6 +80,8 @@ private:
     std::vector<std::string> m_kundenliste;
     std::vector<std::string> m_lieferungsliste;
     std::vector<std::string> m_fehlerliste;
+    std::filesystem::path m_wurzel;  // the data root, links resolved
+    std::set<std::string> m_besucht; // folders entered by the scan, links resolved
     std::string m_aktKunde;
     const TTaviroDaten* m_vorwahl = nullptr;
     bool m_vorwahlOk = false;

@@ -163,3 +163,31 @@ TEST(IniFileTest, RemovingWhatIsNotThereWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A settings file linked to a device is refused unread, and its keys read as absent.
+TEST(IniFileTest, SettingsFileThatIsNoRegularFileIsRefused)
+{
+    TempFolder dir;
+    const auto file = dir.path() / "Taviro.ini";
+    std::filesystem::create_symlink("/dev/zero", file);
+    core::IniFile ini(file);
+    EXPECT_EQ(ini.value("Taviro System", "HomeDir"), std::nullopt);
+    EXPECT_EQ(ini.readError(), file.string() + ": refused: not a regular file");
+    EXPECT_FALSE(ini.setValue("Taviro System", "HomeDir", "/data"));
+}
+
+// "/\0x" would reach the system as "/": a value with a NUL is refused, its neighbours read.
+TEST(IniFileTest, ValueWithANulByteReadsAsAbsent)
+{
+    TempFolder dir;
+    const auto file =
+        dir.write("Taviro.ini", std::string("[Taviro System]\nHomeDir=/\0/data\nK=1\n", 36));
+    core::IniFile ini(file);
+    EXPECT_EQ(ini.value("Taviro System", "HomeDir"), std::nullopt);
+    EXPECT_EQ(ini.value("Taviro System", "K"), "1");
+    EXPECT_EQ(ini.values("Taviro System"), (core::IniValues{{"K", "1"}}));
+}
+
+} // namespace

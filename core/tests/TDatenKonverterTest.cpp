@@ -1,5 +1,5 @@
-#include "core/StreamLogging.h"
 #include "core/TDatenKonverter.h"
+#include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "core/tests/TempFolder.h"
@@ -51,7 +51,7 @@ private:
 struct Case {
     const char* in;
     const char* out;
-    const char* reported;  // part of the stop message, or "" for none
+    const char* reported; // part of the stop message, or "" for none
 };
 
 void expectCases(const core::TDatenKonverter& konverter, std::initializer_list<Case> cases)
@@ -71,59 +71,62 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
 {
     core::TDatenKonverter deutscherDruck;
     deutscherDruck.TrennerSetzen(deutsch());
-    expectCases(deutscherDruck, {
-        {"{dec 1500}", "1.500", ""},
-        {"{dec 1.5E3}", "1.500", ""},
-        {"{dec 2.5E-3}", "0,0025", ""},
-        {"{dec 1.5E12}", "1.5E12", ""},
-        {"{dec 1.5E-7}", "1.5E-07", ""},
-        {"{dec 3E0}", "3", ""},
-        {"{dec 1.5}", "1,5", ""},
-        {"{dec 0.79}", "0,79", ""},
-        {"{dec 1234,5}", "1234,5", ""},
-        {"{dec 007}", "007", ""},
-        {"{dec +5}", "+5", ""},
-        {"{dec -1200}", "-1.200", ""},
-        {"{dec abc}", "abc", ""},
-        {"{dec2 5_10} %", "5 - 10 %", ""},
-        {"{dec2 5_5}", "5 - 5", ""},
-        {"{dec2 5}", "5", "Fehlerhafter Klammerausdruck: {dec2 5}"},
-        {"{dec 1,2,3}", "1,2,3", "Fehlerhafter Klammerausdruck: {dec 1,2,3}"},
-        {"{DEC 5}", "5", ""},
-        {"{foo} {dec 5", "{foo} 5", ""},
-    });
+    expectCases(deutscherDruck,
+                {
+                    {"{dec 1500}", "1.500", ""},
+                    {"{dec 1.5E3}", "1.500", ""},
+                    {"{dec 2.5E-3}", "0,0025", ""},
+                    {"{dec 1.5E12}", "1.5E12", ""},
+                    {"{dec 1.5E-7}", "1.5E-07", ""},
+                    {"{dec 3E0}", "3", ""},
+                    {"{dec 1.5}", "1,5", ""},
+                    {"{dec 0.79}", "0,79", ""},
+                    {"{dec 1234,5}", "1234,5", ""},
+                    {"{dec 007}", "007", ""},
+                    {"{dec +5}", "+5", ""},
+                    {"{dec -1200}", "-1.200", ""},
+                    {"{dec abc}", "abc", ""},
+                    {"{dec2 5_10} %", "5 - 10 %", ""},
+                    {"{dec2 5_5}", "5 - 5", ""},
+                    {"{dec2 5}", "5", "Fehlerhafter Klammerausdruck: {dec2 5}"},
+                    {"{dec 1,2,3}", "1,2,3", "Fehlerhafter Klammerausdruck: {dec 1,2,3}"},
+                    {"{DEC 5}", "5", ""},
+                    {"{foo} {dec 5", "{foo} 5", ""},
+                });
 
     core::TDatenKonverter englischerDruck;
     englischerDruck.TrennerSetzen(englisch());
     expectCases(englischerDruck, {
-        {"{dec 1234}", "1,234", ""},
-        {"{dec 1234,5}", "1234.5", ""},
-        {"{dec 1.5}", "1.5", ""},
-        {"{dec 1.5E12}", "1.5E12", ""},
-    });
+                                     {"{dec 1234}", "1,234", ""},
+                                     {"{dec 1234,5}", "1234.5", ""},
+                                     {"{dec 1.5}", "1.5", ""},
+                                     {"{dec 1.5E12}", "1.5E12", ""},
+                                 });
 }
 
 TEST(TDatenKonverter, NumbersOnAnEnglishHost)
 {
     core::TDatenKonverter konverter(englischerHost());
     konverter.TrennerSetzen(englisch());
-    expectCases(konverter, {
-        {"{dec 1.2.3}", "1.2.3", "Fehlerhafter Klammerausdruck: {dec 1.2.3}"},
-        {"{dec 12345}", "12,345", ""},
-        {"{dec 0.5}", "0.5", ""},
-    });
+    expectCases(konverter,
+                {
+                    {"{dec 1.2.3}", "1.2.3", "Fehlerhafter Klammerausdruck: {dec 1.2.3}"},
+                    {"{dec 12345}", "12,345", ""},
+                    {"{dec 0.5}", "0.5", ""},
+                });
 }
 
 TEST(TDatenKonverter, ExponentFormsAlwaysEnd)
 {
     core::TDatenKonverter konverter;
     konverter.TrennerSetzen(deutsch());
-    expectCases(konverter, {
-        {"{dec 0E3}", "0", ""},
-        {"{dec -1.5E3}", "-1.500", ""},
-        {"{dec -25E-4}", "-0,0025", ""},
-        {"{dec 1.5E3.5}", "1.5E3.5", "Fehlerhafter Klammerausdruck: {dec 1.5E3.5}"},
-    });
+    expectCases(konverter,
+                {
+                    {"{dec 0E3}", "0", ""},
+                    {"{dec -1.5E3}", "-1.500", ""},
+                    {"{dec -25E-4}", "-0,0025", ""},
+                    {"{dec 1.5E3.5}", "1.5E3.5", "Fehlerhafter Klammerausdruck: {dec 1.5E3.5}"},
+                });
 }
 
 TEST(TDatenKonverter, Temperatures)
@@ -131,17 +134,17 @@ TEST(TDatenKonverter, Temperatures)
     core::TDatenKonverter konverter;
     konverter.TrennerSetzen(deutsch(2));
     expectCases(konverter, {
-        {"Siedepunkt {temp 100}", "Siedepunkt 100 °C (212 °F)", ""},
-        {"Aggregatzustand bei {temp 20} und 101,3 kPa",
-         "Aggregatzustand bei 20 °C (68 °F) und 101,3 kPa", ""},
-        {"{temp 36,6}", "36,6 °C (97,88 °F)", ""},
-        {"{temp ca. 80}", "ca. 80 °C", ""},
-        {"{temp2 20_30}", "20 - 30 °C (68 - 86 °F)", ""},
-        {"{temp2 _30}", "<= 30 °C", ""},
-        {"{temp2 20_}", "20 °C (68 °F)", ""},
-        {"{temp2 20 30}", "20 30}", ""},
-        {"{temp 20", "20", ""},
-    });
+                               {"Siedepunkt {temp 100}", "Siedepunkt 100 °C (212 °F)", ""},
+                               {"Aggregatzustand bei {temp 20} und 101,3 kPa",
+                                "Aggregatzustand bei 20 °C (68 °F) und 101,3 kPa", ""},
+                               {"{temp 36,6}", "36,6 °C (97,88 °F)", ""},
+                               {"{temp ca. 80}", "ca. 80 °C", ""},
+                               {"{temp2 20_30}", "20 - 30 °C (68 - 86 °F)", ""},
+                               {"{temp2 _30}", "<= 30 °C", ""},
+                               {"{temp2 20_}", "20 °C (68 °F)", ""},
+                               {"{temp2 20 30}", "20 30}", ""},
+                               {"{temp 20", "20", ""},
+                           });
 
     for (int art : {0, 5}) {
         core::TDatenKonverter falsch;
@@ -151,6 +154,32 @@ TEST(TDatenKonverter, Temperatures)
     core::TDatenKonverter fahrenheit;
     fahrenheit.TrennerSetzen(englisch(3));
     EXPECT_EQ(fahrenheit.FormatParameters("{temp 20,5}"), "68.9 °F (20.5 °C)");
+}
+
+// Values beyond the range of a number never print as "inf" or "nan": a number that does not
+// fit prints as its text, infinity and NaN as a marker, and the expression is reported.
+TEST(TDatenKonverter, OutOfRangeValuesPrintAsTextOrMarkerAndAreReported)
+{
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(deutsch(2));
+    constexpr const char* kReported = "Wert ausserhalb des Zahlenbereichs: {";
+    expectCases(konverter, {
+                               {"{dec 1e999999}", "1e999999", kReported},
+                               {"{dec -1E400} mg", "-1E400 mg", kReported},
+                               {"{dec inf}", "###", kReported},
+                               {"{dec2 1e999_5}", "1e999_5", kReported},
+                               {"{temp -inf}", "###", kReported},
+                               {"{temp NaN}", "###", kReported},
+                               {"{temp 1e999}", "1e999", kReported},
+                               {"{temp 1,7e308}", "1,7e308", kReported},
+                               {"{temp2 -Infinity_5}", "###", kReported},
+                               {"{temp2 5_1e999}", "5_1e999", kReported},
+                               {"{dec 1e300}", "1e300", ""},
+                               {"{temp information}", "information °C", ""},
+                           });
+    LogCapture log;
+    konverter.FormatParameters("{temp -inf}");
+    EXPECT_NE(log.text().find("{temp -inf}"), std::string::npos) << log.text();
 }
 
 TEST(TDatenKonverter, DatesAndStringParameters)
@@ -237,7 +266,8 @@ TEST(TDatenKonverter, TakesTheLocaleTableAndTheUsersOptions)
     EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), "5-Mar-2020");
 
     konverter.TrennerSetzen(nullptr);
-    EXPECT_EQ(konverter.FormatParameters("{temp 20}"), "20 °C (68 °F)") << "no locale changes nothing";
+    EXPECT_EQ(konverter.FormatParameters("{temp 20}"), "20 °C (68 °F)")
+        << "no locale changes nothing";
 }
 
 } // namespace

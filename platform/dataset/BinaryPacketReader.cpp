@@ -35,6 +35,7 @@ struct Header {
 // The raw descriptor of a field before its name and type are interpreted.
 struct Descriptor {
     std::string rawName; // as stored, or the FIELDNAME property when there is one
+    std::size_t nameOffset = 0;
     std::uint32_t word = 0;
     Field field;
 };
@@ -167,8 +168,14 @@ core::Status BinaryPacketReader::readProperty(RawProperty& out, const std::strin
 {
     std::uint8_t nameLength = 0;
     std::string_view name;
+    const std::size_t nameOffset = m_in.position() + 1;
     if (!m_in.value(nameLength) || !m_in.bytes(nameLength, name) || !m_in.value(out.typeWord))
         return truncated(where);
+    // Property names are plain identifiers; anything else is damage, and could not be
+    // written to the XML form.
+    if (!isValidUtf8(name))
+        return fail(where + ": property name at byte " + std::to_string(nameOffset) +
+                    " is not valid text");
     out.name = name;
     const std::string at = where + ": property " + out.name;
     std::string_view value;
@@ -207,6 +214,7 @@ core::Status BinaryPacketReader::readDescriptor(std::size_t index)
     std::uint8_t nameLength = 0;
     std::uint16_t propertyCount = 0;
     std::string_view name;
+    d.nameOffset = m_in.position() + 1;
     if (!m_in.value(nameLength) || !m_in.bytes(nameLength, name) || !m_in.value(d.word) ||
         !m_in.value(d.field.attributes) || !m_in.value(propertyCount)) {
         return truncated(where);
@@ -217,8 +225,14 @@ core::Status BinaryPacketReader::readDescriptor(std::size_t index)
     for (RawProperty& p : properties) {
         if (core::Status s = readProperty(p, where); !s)
             return s;
-        if (p.name == "SUBTYPE")
-            subtype = stringProperty(p);
+        if (p.name != "SUBTYPE")
+            continue;
+        subtype = stringProperty(p);
+        if (!isValidUtf8(subtype)) {
+            // The value is kept with its length prefix and ends where the reader stands.
+            const std::size_t at = m_in.position() - p.value.size() + typeSize(p.typeWord);
+            return fail(where + ": SUBTYPE at byte " + std::to_string(at) + " is not valid text");
+        }
     }
     for (RawProperty& p : properties) {
         if (core::Status s = interpretFieldProperty(d, std::move(p), subtype); !s)
@@ -378,7 +392,8 @@ core::Result<Table> BinaryPacketReader::read()
         if (isValidUtf8(d.rawName))
             d.field.name = d.rawName;
         else if (!m_codePage->decode(d.rawName, d.field.name))
-            return fail("field name is not valid text");
+            return fail("field name at byte " + std::to_string(d.nameOffset) +
+                        " is not valid text");
         if (!names.insert(foldCase(d.field.name)).second)
             return fail("field name '" + d.field.name + "' appears twice");
         m_words.push_back(d.word);

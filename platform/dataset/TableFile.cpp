@@ -43,7 +43,7 @@ core::Result<Table> parseTable(std::string_view bytes, std::string_view source)
 
 core::Result<Table> readTable(const std::filesystem::path& path)
 {
-    core::Result<std::string> bytes = platform::readWholeFile(path);
+    core::Result<std::string> bytes = platform::readWholeFile(path, platform::kMaxTableFileBytes);
     if (!bytes)
         return core::Error{bytes.error()};
     return parseTable(*bytes, path.string());

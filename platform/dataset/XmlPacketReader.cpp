@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -39,6 +40,58 @@ std::string_view declaredEncoding(std::string_view text)
     const std::size_t end = declaration.find(quote, at + 10);
     return end == std::string_view::npos ? std::string_view{}
                                          : declaration.substr(at + 10, end - at - 10);
+}
+
+// The byte offset of the first entity reference other than the five XML predefines
+// and character references; nullopt when there is none. Such a reference would
+// otherwise stay in the text as it stands. Comments and CDATA sections are skipped.
+std::optional<std::size_t> unknownEntity(std::string_view text)
+{
+    constexpr std::string_view kKnown[] = {"&lt;", "&gt;", "&amp;", "&quot;", "&apos;"};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 4, "<!--") == 0 || text.compare(at, 9, "<![CDATA[") == 0) {
+            const std::size_t end = text.find(text[at + 2] == '-' ? "-->" : "]]>", at);
+            if (end == std::string_view::npos)
+                return std::nullopt; // the parser reports the open section
+            at = end;
+            continue;
+        }
+        if (text[at] != '&')
+            continue;
+        const std::string_view rest = text.substr(at);
+        const bool known =
+            rest.starts_with("&#") ||
+            std::any_of(std::begin(kKnown), std::end(kKnown),
+                        [&](std::string_view entity) { return rest.starts_with(entity); });
+        if (!known)
+            return at;
+    }
+    return std::nullopt;
+}
+
+// The first attribute, in document order, whose name or value is not valid UTF-8:
+// a character reference can name a surrogate or another value UTF-8 cannot hold.
+struct Place {
+    pugi::xml_node node;
+    pugi::xml_attribute attribute;
+};
+std::optional<Place> invalidText(const pugi::xml_node& root)
+{
+    for (pugi::xml_node node = root.first_child(); node;) {
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            if (!isValidUtf8(attribute.name()) || !isValidUtf8(attribute.value()))
+                return Place{node, attribute};
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+    return std::nullopt;
 }
 
 // LCID="n" of PARAMS, found in the raw text before the code page is known.
@@ -215,6 +268,8 @@ core::Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t 
         return fail(where + ": field name '" + field.name + "' appears twice");
     if (core::Status s = readParamElements(node, where, field.extraProperties); !s)
         return s;
+    if (core::Status s = checkBinaryLimits(field); !s)
+        return fail(where + " '" + field.name + "': " + s.error());
     m_fields.push_back(std::move(field));
     return {};
 }
@@ -283,6 +338,9 @@ core::Status XmlPacketReader::readParams(const pugi::xml_node& node)
 core::Status XmlPacketReader::readExtra(const XmlParam& param, const std::string& where,
                                         std::vector<RawProperty>& out)
 {
+    if (param.name.size() > kMaxPropertyNameBytes)
+        return fail(where + ": property name is longer than " +
+                    std::to_string(kMaxPropertyNameBytes) + " bytes");
     core::Result<RawProperty> property = propertyFromXml(param);
     if (!property)
         return fail(where + ": " + property.error());
@@ -388,8 +446,11 @@ core::Result<Table> XmlPacketReader::read()
     // page). A packet without any declaration is UTF-8 by the rules of XML, as
     // long as its bytes are.
     const bool declared = text.substr(0, 5) == "<?xml";
-    const bool utf8 =
-        equalsNoCase(declaredEncoding(text), "UTF-8") || (!declared && isValidUtf8(text));
+    const std::string_view encoding = declaredEncoding(text);
+    if (!encoding.empty() && !equalsNoCase(encoding, "UTF-8"))
+        return fail("declared encoding '" + std::string(encoding).substr(0, 40) +
+                    "' is not supported: a packet is UTF-8 or names no encoding");
+    const bool utf8 = !encoding.empty() || (!declared && isValidUtf8(text));
     std::string converted;
     if (utf8) {
         if (!isValidUtf8(text))
@@ -404,6 +465,10 @@ core::Result<Table> XmlPacketReader::read()
         text = converted;
     }
 
+    if (const std::optional<std::size_t> at = unknownEntity(text))
+        return fail("unknown entity reference at byte " + std::to_string(*at) +
+                    ": only &lt; "
+                    "&gt; &amp; &quot; &apos; and character references are allowed");
     pugi::xml_document document;
     // Only character references and the five entities are expanded; a DOCTYPE is
     // skipped unread, so no external entity is ever loaded. Whitespace in
@@ -413,6 +478,12 @@ core::Result<Table> XmlPacketReader::read()
     if (!parsed)
         return fail("XML error at byte " + std::to_string(parsed.offset) + ": " +
                     parsed.description());
+    if (const std::optional<Place> bad = invalidText(document)) {
+        const char* name = bad->attribute.name();
+        return fail(std::string("attribute ") + (isValidUtf8(name) ? name : "?") + " of element " +
+                    bad->node.name() + " at byte " + std::to_string(bad->node.offset_debug()) +
+                    " is not valid text");
+    }
     const pugi::xml_node packet = document.child("DATAPACKET");
     if (!packet)
         return fail("no DATAPACKET element");

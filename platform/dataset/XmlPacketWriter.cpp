@@ -20,6 +20,8 @@ bool isAttributeNameChar(char c, bool first)
     return letter || (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
 }
 
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 void appendReference(std::string& out, char32_t c)
 {
     char buffer[16];
@@ -37,7 +39,13 @@ void appendEscaped(std::string& out, std::string_view text, bool referenceNonAsc
         if (b >= 0x80) {
             char32_t cp = 0;
             const std::size_t start = pos;
-            nextCodePoint(text, pos, cp); // checked valid before
+            // The writer checks its texts first; should a byte still not decode, it
+            // becomes U+FFFD and the loop moves on rather than stalling on it.
+            if (!nextCodePoint(text, pos, cp)) {
+                ++pos;
+                appendReference(out, kReplacementCharacter);
+                continue;
+            }
             if (referenceNonAscii)
                 appendReference(out, cp);
             else
@@ -133,6 +141,7 @@ public:
     core::Result<std::string> write();
 
 private:
+    core::Status checkMetadataText() const;
     void writeFields();
     void writeParams();
     void writeParamElements(const std::vector<RawProperty>& properties, std::string_view element);
@@ -272,8 +281,38 @@ core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value,
     return {};
 }
 
+// Names, subtypes and properties go into the packet as they are; text that is not
+// UTF-8 could not be read back, so the packet is refused.
+core::Status XmlPacketWriter::checkMetadataText() const
+{
+    const auto propertiesValid = [](const std::vector<RawProperty>& properties) {
+        for (const RawProperty& property : properties) {
+            const std::optional<XmlParam> param = xmlFromProperty(property);
+            if (!isValidUtf8(property.name) || (param && !isValidUtf8(param->value)))
+                return false;
+        }
+        return true;
+    };
+    const std::vector<Field>& fields = m_table.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = fields[i];
+        const std::string where = "field " + std::to_string(i + 1);
+        if (!isValidUtf8(field.name))
+            return core::Error{where + ": name is not valid UTF-8"};
+        if (!isValidUtf8(field.subtype))
+            return core::Error{where + " '" + field.name + "': SUBTYPE is not valid UTF-8"};
+        if (!propertiesValid(field.extraProperties))
+            return core::Error{where + " '" + field.name + "': a property is not valid UTF-8"};
+    }
+    if (!propertiesValid(m_table.params().extra))
+        return core::Error{"a table property is not valid UTF-8"};
+    return {};
+}
+
 core::Result<std::string> XmlPacketWriter::write()
 {
+    if (core::Status s = checkMetadataText(); !s)
+        return core::Error{s.error()};
     m_codePage = CodePage::forLcid(m_table.params().lcid);
     if (!m_codePage)
         return core::Error{"no converter for the code page of locale " +

@@ -3,8 +3,6 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <fcntl.h>
@@ -38,7 +36,9 @@ void copyMode(const std::filesystem::path& target, int fd)
 } // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temporary, int fd)
-    : m_target(std::move(target)), m_temporary(std::move(temporary)), m_fd(fd)
+    : m_target(std::move(target)),
+      m_temporary(std::move(temporary)),
+      m_fd(fd)
 {
 }
 
@@ -50,7 +50,8 @@ core::Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesyst
     std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
-        return core::Error{target.string() + ": cannot create a temporary file: " + systemError(errno)};
+        return core::Error{target.string() +
+                           ": cannot create a temporary file: " + systemError(errno)};
     copyMode(target, fd);
     return std::unique_ptr<AtomicFile>(new AtomicFile(target, pattern, fd));
 }
@@ -127,16 +128,48 @@ core::Status writeFileAtomically(const std::filesystem::path& target, std::strin
     return (*file)->commit();
 }
 
-core::Result<std::string> readWholeFile(const std::filesystem::path& source)
+core::Result<std::string> readWholeFile(const std::filesystem::path& source,
+                                        std::uintmax_t maxBytes)
 {
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
+    // Non-blocking, so that opening a FIFO without a writer does not wait for one.
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return core::Error{source.string() + ": cannot open: " + systemError(errno)};
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return core::Error{source.string() + ": cannot read"};
-    return content.str();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return core::Error{source.string() + ": cannot read: " + systemError(errno)};
+    if (!S_ISREG(st.st_mode))
+        return core::Error{source.string() + ": refused: not a regular file"};
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return core::Error{source.string() + ": refused: " + std::to_string(st.st_size) +
+                           " bytes is more than the " + std::to_string(maxBytes) +
+                           " such a file may have"};
+    std::string content;
+    content.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    // A file that grows while it is read is read up to the limit and refused beyond it.
+    for (;;) {
+        if (done == content.size()) {
+            if (content.size() > maxBytes)
+                return core::Error{source.string() + ": refused: more than " +
+                                   std::to_string(maxBytes) + " bytes"};
+            content.resize(content.size() + 64 * 1024);
+        }
+        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return core::Error{source.string() + ": cannot read: " + systemError(errno)};
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    content.resize(done);
+    return content;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,7 +47,17 @@ private:
 // Writes the whole content atomically: the target holds either the old or the new bytes.
 core::Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// Reads a whole file into memory.
-core::Result<std::string> readWholeFile(const std::filesystem::path& source);
+// Size limits for the kinds of file the program reads whole. A file beyond its limit is
+// damaged or not what its name says, and is refused before it fills the memory.
+inline constexpr std::uintmax_t kMaxSettingsFileBytes = 4u << 20; // Taviro.ini
+inline constexpr std::uintmax_t kMaxTableFileBytes = 512u << 20;  // .cds tables
+inline constexpr std::uintmax_t kMaxPictureFileBytes = 64u << 20; // logos, pictures
+inline constexpr std::uintmax_t kMaxOtherFileBytes = 1024u << 20;
+
+// Reads a whole regular file into memory. Anything else (a FIFO, a device such as
+// /dev/zero, a folder) is refused without waiting on it, as is a file larger than
+// `maxBytes`; the error names the file and the reason.
+core::Result<std::string> readWholeFile(const std::filesystem::path& source,
+                                        std::uintmax_t maxBytes = kMaxOtherFileBytes);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -15,6 +16,9 @@ namespace {
 
 // Cairo's limit for image surfaces.
 constexpr int kMaxRasterSide = 32767;
+// A logo scanned at 300 dpi on a whole A4 page has 8.7 million pixels; a picture that
+// claims far more is damaged or hostile, and decoding it would take gigabytes.
+constexpr std::int64_t kMaxRasterPixels = 25'000'000;
 constexpr double kCssPixelsPerInch = 96.0;
 
 std::string errorText(const GError* error)
@@ -61,16 +65,51 @@ CairoSurface surfaceFromPixbuf(GdkPixbuf* pixbuf)
     return surface;
 }
 
+bool withinLimits(int width, int height)
+{
+    return width <= kMaxRasterSide && height <= kMaxRasterSide &&
+           std::int64_t{width} * height <= kMaxRasterPixels;
+}
+
+std::string tooLarge(std::string_view name, int width, int height)
+{
+    return std::string(name) + ": picture of " + std::to_string(width) + "x" +
+           std::to_string(height) + " pixels is too large";
+}
+
+// The size a picture's header claims, seen before any pixel buffer exists. A size beyond
+// the limits asks the loader for a 0x0 picture, which makes it stop without allocating.
+struct ClaimedSize {
+    int width = 0;
+    int height = 0;
+    bool refused = false;
+};
+
+void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data)
+{
+    auto* claimed = static_cast<ClaimedSize*>(data);
+    claimed->width = width;
+    claimed->height = height;
+    if (withinLimits(width, height))
+        return;
+    claimed->refused = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
 core::Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
                                                         std::string_view name)
 {
     GObjectHandle<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+    ClaimedSize claimed;
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(onSizePrepared), &claimed);
     GError* rawError = nullptr;
     const bool written = gdk_pixbuf_loader_write(
         loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &rawError);
     // The loader must be closed in every case; a failed write has already set the error.
     const bool closed = gdk_pixbuf_loader_close(loader.get(), written ? &rawError : nullptr);
     GErrorHandle error(rawError);
+    if (claimed.refused)
+        return core::Error{tooLarge(name, claimed.width, claimed.height)};
     GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
     if (!written || !closed || !pixbuf)
         return core::Error{std::string(name) +
@@ -79,10 +118,8 @@ core::Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
     auto impl = std::make_unique<Picture::Impl>();
     impl->width = gdk_pixbuf_get_width(pixbuf);
     impl->height = gdk_pixbuf_get_height(pixbuf);
-    if (impl->width > kMaxRasterSide || impl->height > kMaxRasterSide) {
-        return core::Error{std::string(name) + ": picture of " + std::to_string(impl->width) + "x" +
-                           std::to_string(impl->height) + " pixels is too large"};
-    }
+    if (!withinLimits(impl->width, impl->height))
+        return core::Error{tooLarge(name, impl->width, impl->height)};
     impl->raster = surfaceFromPixbuf(pixbuf);
     if (const cairo_status_t status = cairo_surface_status(impl->raster.get()))
         return core::Error{std::string(name) + ": " + cairo_status_to_string(status)};
@@ -151,7 +188,7 @@ core::Result<Picture> Picture::fromBytes(std::string_view bytes, std::string_vie
 
 core::Result<Picture> Picture::fromFile(const std::filesystem::path& file)
 {
-    auto bytes = readWholeFile(file);
+    auto bytes = readWholeFile(file, kMaxPictureFileBytes);
     if (!bytes)
         return core::Error{bytes.error()};
     return fromBytes(*bytes, file.string());

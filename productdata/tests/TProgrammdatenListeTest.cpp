@@ -109,10 +109,57 @@ TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
     EXPECT_NE(m_log.str().find("wrong structure"), std::string::npos) << "shown once";
 }
 
-TEST_F(DataRootTest, MissingRootGivesNoDataMessage)
+TEST_F(DataRootTest, MissingRootOrFileAsRootIsNamedInTheMessage)
 {
-    EXPECT_FALSE(m_liste.ListeAufbauen(m_root / "missing"));
-    EXPECT_EQ(m_liste.Fehlerliste(), (Names{"No valid data found."}));
+    std::ofstream(m_root / "file") << "not a folder";
+    struct Case {
+        std::filesystem::path root;
+        std::string why;
+    };
+    const Case kCases[] = {
+        {m_root / "missing", "the data root does not exist"},
+        {m_root / "file", "the data root is not a folder"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.root.string());
+        EXPECT_FALSE(m_liste.ListeAufbauen(c.root));
+        EXPECT_EQ(m_liste.Fehlerliste(),
+                  (Names{c.root.string() + "/: " + c.why, "No valid data found."}));
+    }
+}
+
+// Links to ".", back to the root or to a folder outside it are not followed, folders
+// deeper than the layout are not listed, and a descriptor that is no file is refused:
+// the scan ends at once with what it found.
+TEST_F(DataRootTest, LinksAndDeviceFilesCannotWidenOrStallTheScan)
+{
+    delivery("A/x", "d\nX\n");
+    for (const char* name : {"self1", "self2", "self3"})
+        std::filesystem::create_directory_symlink(".", m_root / "A/x" / name);
+    std::filesystem::create_directory_symlink(m_root, m_root / "A/root");
+    std::filesystem::create_directory_symlink("/", m_root / "B");
+    std::filesystem::create_directory_symlink("/proc/self", m_root / "C");
+    std::filesystem::create_directories(m_root / "D/y");
+    std::filesystem::create_symlink("/dev/zero",
+                                    m_root / "D/y" / productdata::kDeliveryDescriptorFile);
+    delivery("E/z/sub/deeper", "d\nDeeper\n");
+
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"X"}));
+    EXPECT_EQ(m_liste.Fehlerliste(),
+              (Names{(m_root / "D/y" / productdata::kDeliveryDescriptorFile).string() +
+                     ": refused: not a regular file"}));
+}
+
+TEST_F(DataRootTest, LinkedDeliveryInsideTheRootCountsOnce)
+{
+    delivery("A/x", "d\nX\n");
+    std::filesystem::create_directories(m_root / "B");
+    std::filesystem::create_directory_symlink(m_root / "A/x", m_root / "B/x");
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"X"}));
+    EXPECT_EQ(m_liste.TaviroDaten("X")->Kunde, "A");
+    EXPECT_TRUE(m_liste.Fehlerliste().empty());
 }
 
 class RecordingSwitch : public productdata::IDatenbereichWechsel {

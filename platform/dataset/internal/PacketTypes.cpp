@@ -114,6 +114,30 @@ core::Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view s
     return core::Error{"unsupported type word " + hexWord(word)};
 }
 
+core::Status checkBinaryLimits(const Field& field)
+{
+    // A long name travels in the FIELDNAME property, a string with a 16-bit length that
+    // counts its terminating 0.
+    constexpr std::size_t kMaxNameBytes = 0xFFFE;
+    if (field.name.size() > kMaxNameBytes)
+        return core::Error{"name is longer than " + std::to_string(kMaxNameBytes) + " bytes"};
+    if (field.width > kMaxWidth)
+        return core::Error{"WIDTH " + std::to_string(field.width) + " is above " +
+                           std::to_string(kMaxWidth)};
+    const bool bcd = field.type == FieldType::Bcd || field.type == FieldType::FmtBcd;
+    if ((field.type == FieldType::Bytes && field.width > kSizeMask) ||
+        (bcd && bcdSize(field.width) > kSizeMask))
+        return core::Error{"WIDTH " + std::to_string(field.width) + " is too large for a " +
+                           std::string(fieldTypeName(field.type)) + " field"};
+    for (const RawProperty& property : field.extraProperties) {
+        if (property.name.size() > kMaxPropertyNameBytes)
+            return core::Error{"property name '" + property.name.substr(0, 32) +
+                               "...' is longer than " + std::to_string(kMaxPropertyNameBytes) +
+                               " bytes"};
+    }
+    return {};
+}
+
 std::uint32_t typeWordOf(const Field& field)
 {
     const auto withSize = [&](std::uint32_t base, std::uint32_t derived) {

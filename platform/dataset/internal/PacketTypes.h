@@ -59,6 +59,13 @@ std::uint32_t typeWordOf(const Field& field);
 // The SUBTYPE property a field is written with; empty for none.
 std::string_view subtypeOf(const Field& field);
 
+// The limits the binary form puts on a field definition and on property names, so that
+// whatever the XML form reads can be written in binary and read back. The error says
+// which limit the field breaks.
+inline constexpr std::uint32_t kMaxWidth = 0xFFFFFF;
+inline constexpr std::size_t kMaxPropertyNameBytes = 255;
+core::Status checkBinaryLimits(const Field& field);
+
 // The XML fieldtype attribute and back.
 std::string_view xmlTypeOf(const Field& field);
 core::Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string_view subtype,

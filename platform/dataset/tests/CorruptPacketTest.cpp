@@ -89,6 +89,76 @@ TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
     }
 }
 
+// Names and SUBTYPEs that are not text (one byte of "Text" changed) read fine as bytes
+// but cannot be written to the XML form: the reader refuses them, naming the place.
+TEST(CorruptPacket, NamesAndSubtypesThatAreNoTextAreRefused)
+{
+    const auto memoPacket = [](std::string_view subtype, std::string_view propertyName) {
+        PacketBytes p;
+        p.header(1, 0);
+        p.name("Notiz").u32(0x004B0004).u16(0).u16(2).subtypeProperty(subtype);
+        p.name(propertyName).u32(0x00020002).u16(1);
+        return p.u16(0).patchDataOffset().str();
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"SUBTYPE with 0xC3",
+         memoPacket("\xC3"
+                    "ext",
+                    "ORIGIN"),
+         "Stamm.cds: field 1: SUBTYPE at byte 52 is not valid text"},
+        {"SUBTYPE with 0xFF",
+         memoPacket("\xFF"
+                    "ext",
+                    "ORIGIN"),
+         "Stamm.cds: field 1: SUBTYPE at byte 52 is not valid text"},
+        {"property name with 0xFF",
+         memoPacket("Text", "\xFF"
+                            "RIGIN"),
+         "Stamm.cds: field 1: property name at byte 58 is not valid text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::Result<Table> table = parseTable(c.bytes, "Stamm.cds");
+        ASSERT_FALSE(table);
+        EXPECT_EQ(table.error().substr(0, c.error.size()), c.error) << table.error();
+    }
+    EXPECT_TRUE(parseTable(memoPacket("Text", "ORIGIN"), "Stamm.cds"));
+}
+
+// A table made in memory with such a name is refused by the XML writer, which once looped
+// forever on the byte it could not decode.
+TEST(CorruptPacket, XmlWriterRefusesTextThatIsNotUtf8)
+{
+    struct Case {
+        const char* what;
+        Field field;
+        std::string error;
+    };
+    Field badSubtype = makeField("Notiz", FieldType::Blob);
+    badSubtype.subtype = "\xC3"
+                         "ext";
+    Field badProperty = makeField("Notiz", FieldType::Memo);
+    badProperty.extraProperties.push_back(RawProperty{"\xFF", 0x00020002, std::string(2, '\0')});
+    const Case cases[] = {
+        {"field name", makeField("N\xFF", FieldType::Int32), "field 1: name is not valid UTF-8"},
+        {"SUBTYPE", badSubtype, "field 1 'Notiz': SUBTYPE is not valid UTF-8"},
+        {"property name", badProperty, "field 1 'Notiz': a property is not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table table({c.field});
+        table.setFormat(PacketFormat{PacketForm::Xml, true});
+        core::Result<std::string> xml = serializeTable(table);
+        ASSERT_FALSE(xml);
+        EXPECT_EQ(xml.error(), c.error);
+    }
+}
+
 // Every prefix and every single-bit change of small valid files must give an
 // error or a table, never a crash or a read out of bounds (run under Asan).
 TEST(CorruptPacket, TruncatedAndBitFlippedFilesNeverCrash)

@@ -161,6 +161,23 @@ TEST(XmlPacketReader, BadPacketsNameFileRowAndField)
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET>\xFC</DATAPACKET>",
          "bad.xml: declared UTF-8 but holds bytes that are not UTF-8"},
         {"<RESULT/>", "bad.xml: no DATAPACKET element"},
+        // A character reference to a surrogate decodes into bytes that are not UTF-8.
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="N&#xD800;" fieldtype="i2"/></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: attribute attrname of element FIELD at byte 31 is not valid text"},
+        {head + R"(<ROW Name="&#xDFFF;"/>)" + tail,
+         "bad.xml: attribute Name of element ROW at byte"},
+        // The binary form's limits hold in XML too, so to-binary never writes a file the
+        // binary reader refuses.
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="4294967295"/></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: field 1 'A': WIDTH 4294967295 is above 16777215"},
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="bin.hex" WIDTH="70000"/></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: field 1 'A': WIDTH 70000 is too large"},
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i2"/></FIELDS><PARAMS><PARAM Name=")" +
+             std::string(300, 'P') + R"(" Value="1" Type="i4"/></PARAMS></METADATA></DATAPACKET>)",
+         "bad.xml: PARAMS: property name is longer than 255 bytes"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-5\"?><DATAPACKET/>",
+         "bad.xml: declared encoding 'ISO-8859-5' is not supported"},
+        {head + R"(<ROW Name="&xxe;"/>)" + tail, "bad.xml: unknown entity reference at byte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -177,8 +194,18 @@ TEST(XmlPacketReader, NeverLoadsExternalEntities)
         R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="100"/></FIELDS>)"
         R"(</METADATA><ROWDATA><ROW A="&x;"/></ROWDATA></DATAPACKET>)";
     core::Result<Table> table = parseTable(xml, "xxe.xml");
-    ASSERT_TRUE(table) << table.error();
-    EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]), "&x;"); // left as written, never expanded
+    ASSERT_FALSE(table);
+    EXPECT_EQ(table.error().rfind("xxe.xml: unknown entity reference at byte", 0), 0u)
+        << table.error();
+
+    // Escaped ampersands, character references and CDATA stay allowed.
+    const std::string plain =
+        R"(<?xml version="1.0" encoding="UTF-8"?><!-- a & b --><DATAPACKET><METADATA><FIELDS>)"
+        R"(<FIELD attrname="A" fieldtype="string" WIDTH="100"/></FIELDS></METADATA><ROWDATA>)"
+        R"(<ROW A="&amp;x; &#228;&#xE4; &lt;&gt;&quot;&apos;"/></ROWDATA></DATAPACKET>)";
+    core::Result<Table> read = parseTable(plain, "plain.xml");
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(std::get<std::string>(rowOf(read, 0)[0]), "&x; \u00E4\u00E4 <>\"'");
 }
 
 } // namespace

@@ -77,3 +77,35 @@ TEST_F(AtomicFileTest, RewriteKeepsThePermissions)
 }
 
 } // namespace
+
+namespace {
+
+// A device, a FIFO without a writer or a folder would be read forever, block or fail late;
+// each is refused at once, naming the file.
+TEST_F(AtomicFileTest, ReadingRefusesWhatIsNoRegularFileAndWhatIsTooLarge)
+{
+    const auto zeroLink = m_dir / "Taviro.ini";
+    std::filesystem::create_symlink("/dev/zero", zeroLink);
+    const auto fifo = m_dir / "Stamm.cds";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto folder = m_dir / "logo.bmp";
+    std::filesystem::create_directory(folder);
+    for (const auto& path : {zeroLink, fifo, folder}) {
+        SCOPED_TRACE(path.string());
+        auto bytes = platform::readWholeFile(path);
+        ASSERT_FALSE(bytes);
+        EXPECT_EQ(bytes.error(), path.string() + ": refused: not a regular file");
+    }
+
+    const auto big = m_dir / "big.ini";
+    ASSERT_TRUE(platform::writeFileAtomically(big, std::string(100, 'x')));
+    auto refused = platform::readWholeFile(big, 99);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+              big.string() + ": refused: 100 bytes is more than the 99 such a file may have");
+    auto read = platform::readWholeFile(big, 100);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read->size(), 100u);
+}
+
+} // namespace

@@ -1,15 +1,20 @@
 #include "platform/pdf/check/PdfACheck.h"
 
+#include "platform/pdf/internal/PdfFonts.h"
+#include "platform/pdf/internal/TrueTypeProgram.h"
+
 #include <pugixml.hpp>
 #include <qpdf/QPDF.hh>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace platform {
@@ -182,6 +187,104 @@ std::size_t endstreamsWithoutEol(std::string_view bytes)
     return count;
 }
 
+constexpr int kFlagSymbolic = 4;
+constexpr TrueTypeProgram::CmapId kCmapSymbol{3, 0};
+constexpr TrueTypeProgram::CmapId kCmapUnicode{3, 1};
+constexpr TrueTypeProgram::CmapId kCmapMacRoman{1, 0};
+// Widths may differ from the program's by rounding: one thousandth of the em.
+constexpr double kWidthTolerance = 1.0;
+
+bool isStandardEncoding(QPDFObjectHandle encoding)
+{
+    return encoding.isNameAndEquals("/WinAnsiEncoding") ||
+           encoding.isNameAndEquals("/MacRomanEncoding");
+}
+
+// Windows-1252 bytes 0x80..0x9F as Unicode, for WinAnsiEncoding; 0 where it has none.
+constexpr char16_t kWinAnsiHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+std::uint32_t winAnsiToUnicode(std::uint32_t code)
+{
+    return code >= 0x80 && code < 0xA0 ? kWinAnsiHigh[code - 0x80] : code;
+}
+
+// The glyph a simple TrueType font shows for a code, by the cmap rules of PDF: a symbolic
+// font through its (3,0) map (codes or codes + 0xF000) or its only map, a non-symbolic
+// one through Unicode (3,1) or Mac Roman (1,0).
+std::optional<std::uint32_t> simpleGlyph(const TrueTypeProgram& program, bool symbolic,
+                                         bool hasSymbolCmap, std::uint32_t code)
+{
+    std::optional<std::uint16_t> glyph;
+    if (symbolic && hasSymbolCmap) {
+        glyph = program.glyphFor(kCmapSymbol, code);
+        if (!glyph)
+            glyph = program.glyphFor(kCmapSymbol, 0xF000 + code);
+    } else if (symbolic && program.cmaps().size() == 1) {
+        glyph = program.glyphFor(program.cmaps().front(), code);
+    } else if (!symbolic) {
+        glyph = program.glyphFor(kCmapUnicode, winAnsiToUnicode(code));
+        if (!glyph)
+            glyph = program.glyphFor(kCmapMacRoman, code);
+    }
+    return glyph ? std::optional<std::uint32_t>(*glyph) : std::nullopt;
+}
+
+std::string streamText(QPDFObjectHandle stream)
+{
+    const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+    return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+}
+
+std::string codeList(const std::vector<std::uint32_t>& codes)
+{
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < codes.size() && i < kShown; ++i)
+        text += (i > 0 ? ", " : "") + std::to_string(codes[i]);
+    if (codes.size() > kShown)
+        text += " and " + std::to_string(codes.size() - kShown) + " more";
+    return text;
+}
+
+// Gathers, per font, the codes whose glyph the program lacks and those whose width in
+// the font dictionary differs from the program's, to report each kind in one line.
+class GlyphReport {
+public:
+    explicit GlyphReport(std::string font) : m_font(std::move(font)) {}
+
+    void compare(std::uint32_t code, std::optional<std::uint32_t> glyph,
+                 const TrueTypeProgram& program, double width)
+    {
+        const std::optional<double> advance =
+            glyph ? program.advance(*glyph) : std::optional<double>();
+        if (!advance) {
+            m_missing.push_back(code);
+            return;
+        }
+        if (std::abs(*advance - width) > kWidthTolerance)
+            m_wrongWidth.push_back(code);
+    }
+
+    template <class Sink> void addTo(Sink& sink) const
+    {
+        if (!m_missing.empty())
+            sink.addHere("font " + m_font + ": codes " + codeList(m_missing) +
+                         " have no glyph in the embedded program");
+        if (!m_wrongWidth.empty())
+            sink.addHere("font " + m_font + ": widths of codes " + codeList(m_wrongWidth) +
+                         " differ from the embedded program");
+    }
+
+private:
+    std::string m_font;
+    std::vector<std::uint32_t> m_missing;
+    std::vector<std::uint32_t> m_wrongWidth;
+};
+
 class Checker {
 public:
     explicit Checker(QPDF& pdf) : m_pdf(pdf) {}
@@ -194,6 +297,7 @@ public:
         checkTrailer();
         checkMetadata();
         checkOutputIntent();
+        m_shown = collectShownCodes(m_pdf);
         for (QPDFObjectHandle& object : m_pdf.getAllObjects()) {
             m_where = "object " + object.getObjGen().unparse(' ');
             visit(object);
@@ -201,9 +305,10 @@ public:
         return std::move(m_violations);
     }
 
+    void addHere(const std::string& text) { add(m_where + ": " + text); }
+
 private:
     void add(std::string text) { m_violations.push_back(std::move(text)); }
-    void addHere(const std::string& text) { add(m_where + ": " + text); }
 
     void checkTrailer()
     {
@@ -334,19 +439,106 @@ private:
     void checkFont(QPDFObjectHandle font)
     {
         QPDFObjectHandle subtype = font.getKey("/Subtype");
-        if (subtype.isNameAndEquals("/Type3") || subtype.isNameAndEquals("/Type0"))
-            return; // glyph procedures, or a wrapper whose descendant font is an object here too
+        const bool descendant =
+            subtype.isNameAndEquals("/CIDFontType0") || subtype.isNameAndEquals("/CIDFontType2");
+        // A CIDFont's text is extracted through the ToUnicode of the Type0 font above it.
+        if (!descendant && !font.getKey("/ToUnicode").isStream())
+            addHere("font " + fontName(font) + " has no /ToUnicode map");
+        if (subtype.isNameAndEquals("/CIDFontType2") && !font.hasKey("/CIDToGIDMap"))
+            addHere("font " + fontName(font) + " is a TrueType CID font without /CIDToGIDMap");
+        if (subtype.isNameAndEquals("/Type0")) {
+            checkCidGlyphs(font);
+            return; // its descendant font is checked as an object of its own
+        }
+        if (subtype.isNameAndEquals("/Type3"))
+            return; // glyph procedures, no font program
         QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
         const bool embedded = descriptor.isDictionary() &&
                               std::any_of(std::begin(kFontFileKeys), std::end(kFontFileKeys),
                                           [&](std::string_view key) {
                                               return descriptor.getKey(std::string(key)).isStream();
                                           });
-        if (!embedded) {
-            QPDFObjectHandle name = font.getKey("/BaseFont");
-            addHere("font " + (name.isName() ? name.getName().substr(1) : "without a name") +
-                    " is not embedded");
+        if (!embedded)
+            addHere("font " + fontName(font) + " is not embedded");
+        if (subtype.isNameAndEquals("/TrueType"))
+            checkSimpleTrueType(font);
+    }
+
+    // The glyphs and widths of the CIDs a Type0 font shows, when its descendant holds a
+    // TrueType program; CFF programs are checked for embedding only.
+    void checkCidGlyphs(QPDFObjectHandle font)
+    {
+        QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+        if (!descendants.isArray() || descendants.getArrayNItems() != 1)
+            return;
+        QPDFObjectHandle cidFont = descendants.getArrayItem(0);
+        const std::optional<TrueTypeProgram> program = embeddedTrueType(cidFont);
+        if (!program)
+            return;
+        QPDFObjectHandle map = cidFont.getKey("/CIDToGIDMap");
+        std::string mapBytes;
+        if (map.isStream())
+            mapBytes = streamText(map);
+        GlyphReport report(fontName(font));
+        for (const std::uint32_t cid : shownCodes(font)) {
+            std::optional<std::uint32_t> glyph = cid;
+            if (map.isStream()) {
+                glyph =
+                    2 * std::size_t(cid) + 1 < mapBytes.size()
+                        ? std::optional<std::uint32_t>(
+                              (std::uint32_t(static_cast<unsigned char>(mapBytes[2 * cid])) << 8) |
+                              static_cast<unsigned char>(mapBytes[2 * cid + 1]))
+                        : std::nullopt;
+            }
+            report.compare(cid, glyph, *program, cidWidth(cidFont, cid));
         }
+        report.addTo(*this);
+    }
+
+    void checkSimpleTrueType(QPDFObjectHandle font)
+    {
+        const std::optional<TrueTypeProgram> program = embeddedTrueType(font);
+        if (!program)
+            return;
+        QPDFObjectHandle flags = font.getKey("/FontDescriptor").getKey("/Flags");
+        const bool symbolic = flags.isInteger() && (flags.getIntValue() & kFlagSymbolic) != 0;
+        const std::string name = fontName(font);
+        QPDFObjectHandle encoding = font.getKey("/Encoding");
+        const std::vector<TrueTypeProgram::CmapId>& cmaps = program->cmaps();
+        const bool hasSymbolCmap =
+            std::find(cmaps.begin(), cmaps.end(), kCmapSymbol) != cmaps.end();
+        if (symbolic && !encoding.isNull())
+            addHere("symbolic TrueType font " + name + " has an /Encoding");
+        if (symbolic && cmaps.size() != 1 && !hasSymbolCmap)
+            addHere("symbolic TrueType font " + name +
+                    " has no (3,0) cmap and not exactly one cmap");
+        if (!symbolic && !isStandardEncoding(encoding) &&
+            !isStandardEncoding(encoding.isDictionary() ? encoding.getKey("/BaseEncoding")
+                                                        : QPDFObjectHandle::newNull()))
+            addHere("non-symbolic TrueType font " + name +
+                    " has neither WinAnsiEncoding nor MacRomanEncoding");
+
+        QPDFObjectHandle widths = font.getKey("/Widths");
+        QPDFObjectHandle first = font.getKey("/FirstChar");
+        GlyphReport report(name);
+        for (const std::uint32_t code : shownCodes(font)) {
+            const long long index = code - (first.isInteger() ? first.getIntValue() : 0);
+            const double width =
+                widths.isArray() && index >= 0 && index < widths.getArrayNItems() &&
+                        widths.getArrayItem(static_cast<int>(index)).isNumber()
+                    ? widths.getArrayItem(static_cast<int>(index)).getNumericValue()
+                    : 0.0;
+            report.compare(code, simpleGlyph(*program, symbolic, hasSymbolCmap, code), *program,
+                           width);
+        }
+        report.addTo(*this);
+    }
+
+    std::set<std::uint32_t> shownCodes(QPDFObjectHandle font) const
+    {
+        const auto found = m_shown.find(font.getObjGen());
+        return found == m_shown.end() || !font.isIndirect() ? std::set<std::uint32_t>{}
+                                                            : found->second;
     }
 
     void checkAnnotation(QPDFObjectHandle annotation)
@@ -358,6 +550,7 @@ private:
     }
 
     QPDF& m_pdf;
+    ShownCodes m_shown;
     std::string m_where;
     std::vector<std::string> m_violations;
 };

@@ -10,8 +10,11 @@ namespace platform {
 // line per violation ("object 12 0: font Helvetica is not embedded"); empty when the
 // file passes. An unreadable file gives one line saying why. This is a guard for tests,
 // not a full validator: it checks the identification and metadata agreement, the output
-// intent, embedded fonts, forbidden actions and filters, external content, encryption,
-// the file ID, annotation flags, image interpolation and the line end before endstream.
+// intent, the fonts (programs embedded, ToUnicode maps, /CIDToGIDMap on TrueType CID
+// fonts, the cmap and encoding rules of simple TrueType fonts, and for TrueType programs
+// that every glyph shown is present with the width the font dictionary gives it),
+// forbidden actions and filters, external content, encryption, the file ID, annotation
+// flags, image interpolation and the line end before endstream.
 std::vector<std::string> checkPdfA3b(const std::filesystem::path& pdf);
 
 } // namespace platform

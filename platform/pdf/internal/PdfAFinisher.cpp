@@ -1,6 +1,7 @@
 #include "platform/pdf/internal/PdfAFinisher.h"
 
 #include "platform/file/AtomicFile.h"
+#include "platform/pdf/internal/CidToGidMap.h"
 #include "platform/pdf/internal/PdfDates.h"
 #include "platform/pdf/internal/Utf8.h"
 #include "platform/pdf/internal/XmpPacket.h"
@@ -225,6 +226,8 @@ core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finish
         addOutputIntent(pdf, finishing.outputIntentProfile);
         setPrintFlags(pdf);
         disableInterpolation(pdf);
+        if (core::Status s = addCidToGidMaps(pdf); !s)
+            return core::Error{"pdf/a pass: " + s.error()};
 
         AtomicFilePipeline pipeline(out);
         QPDFWriter writer(pdf);

@@ -33,7 +33,8 @@ struct PdfAFinishing {
 // (uncommitted). Adds the link annotations, replaces the document information, adds the
 // XMP metadata with the PDF/A-3b identification, the sRGB output intent and a file ID
 // derived from the content (so equal input gives equal bytes), sets the print flag on
-// every annotation and turns off image interpolation.
+// every annotation, turns off image interpolation and gives each TrueType CID font its
+// /CIDToGIDMap.
 // Fails on texts that are not valid UTF-8 and on anything qpdf cannot read or write.
 core::Status finishPdfA3b(std::string_view pdf, const PdfAFinishing& finishing, AtomicFile& out);
 

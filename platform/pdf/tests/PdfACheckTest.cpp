@@ -52,6 +52,52 @@ void addXObject(QPDF& pdf, const char* dictionary)
     resources.getKey("/XObject").replaceKey("/X1", stream);
 }
 
+// The first font dictionary of that subtype.
+QPDFObjectHandle fontOfSubtype(QPDF& pdf, const char* subtype)
+{
+    for (QPDFObjectHandle& object : pdf.getAllObjects()) {
+        if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/Font") &&
+            object.getKey("/Subtype").isNameAndEquals(subtype))
+            return object;
+    }
+    ADD_FAILURE() << "no font of subtype " << subtype;
+    return QPDFObjectHandle::newDictionary();
+}
+
+QPDFObjectHandle descriptorOf(QPDF& pdf, const char* subtype)
+{
+    return fontOfSubtype(pdf, subtype).getKey("/FontDescriptor");
+}
+
+// A font dictionary parsed from text with a ToUnicode map, so that only the rule a case
+// is about is broken.
+QPDFObjectHandle fontWithToUnicode(QPDF& pdf, const char* dictionary)
+{
+    QPDFObjectHandle font = parse(dictionary);
+    font.replaceKey("/ToUnicode", pdf.newStream("/CIDInit begincmap endcmap"));
+    return font;
+}
+
+// The embedded TrueType program with its glyph count (maxp) set to one.
+std::string withOneGlyph(QPDFObjectHandle fontFile)
+{
+    std::shared_ptr<Buffer> data = fontFile.getStreamData(qpdf_dl_generalized);
+    std::string bytes(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    const auto u16 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(bytes.at(at)) << 8) |
+               static_cast<unsigned char>(bytes.at(at + 1));
+    };
+    for (int i = 0; i < u16(4); ++i) {
+        const std::size_t record = 12 + 16 * static_cast<std::size_t>(i);
+        if (bytes.compare(record, 4, "maxp") != 0)
+            continue;
+        const std::size_t offset = (std::size_t(u16(record + 8)) << 16) | u16(record + 10);
+        bytes.at(offset + 4) = 0;
+        bytes.at(offset + 5) = 1;
+    }
+    return bytes;
+}
+
 std::string metadataText(QPDF& pdf)
 {
     std::shared_ptr<Buffer> data = pdf.getRoot().getKey("/Metadata").getStreamData();
@@ -86,7 +132,8 @@ std::string deflate(const std::string& text)
 
 class PdfACheckTest : public pdftest::PdfTest {
 protected:
-    // A conforming file with text, an outline and a link on each page.
+    // A conforming file with text, an outline and a link on each page. The Latin text
+    // becomes a simple TrueType font, the arrow and the sign a TrueType CID font.
     std::filesystem::path writeGoodFile()
     {
         const auto file = m_dir / "good.pdf";
@@ -96,6 +143,7 @@ protected:
         for (int page = 1; page <= 2; ++page) {
             pdf.beginPage(platform::kA4Portrait);
             pdftest::drawText(pdf, 72, 72, "Abschnitt " + std::to_string(page));
+            pdftest::drawText(pdf, 72, 100, "→ ≤ 5 %");
             pdf.addOutline("Abschnitt " + std::to_string(page), 1, page, 72);
             EXPECT_TRUE(pdf.addUriLink({585, 0, 10, 10}, "https://www.example.com"));
             pdf.endPage();
@@ -203,36 +251,74 @@ TEST_F(PdfACheckTest, EachBrokenRuleIsReported)
                  .getKey("/Resources")
                  .getKey("/Font")
                  .replaceKey("/FX",
-                             parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+                             fontWithToUnicode(
+                                 pdf, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
          },
          "font Helvetica is not embedded"},
         {"descendant font program removed",
-         [](QPDF& pdf, QPDFWriter&) {
-             for (QPDFObjectHandle& object : pdf.getAllObjects()) {
-                 if (object.isDictionary() &&
-                     object.getKey("/Type").isNameAndEquals("/FontDescriptor")) {
-                     for (const char* key : {"/FontFile", "/FontFile2", "/FontFile3"})
-                         object.removeKey(key);
-                 }
-             }
-         },
+         [](QPDF& pdf, QPDFWriter&) { descriptorOf(pdf, "/CIDFontType2").removeKey("/FontFile2"); },
          "is not embedded"},
         {"font in a type 3 font's resources",
          [](QPDF& pdf, QPDFWriter&) {
-             firstPage(pdf)
-                 .getKey("/Resources")
-                 .getKey("/Font")
-                 .replaceKey(
-                     "/T3",
-                     parse(
-                         "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 "
-                         "0 0]"
-                         " /CharProcs << >> /Encoding << /Differences [] >> /FirstChar 0 /LastChar "
-                         "0"
-                         " /Widths [0] /Resources << /Font << /F << /Type /Font /Subtype /TrueType"
-                         " /BaseFont /Arial >> >> >> >>"));
+             QPDFObjectHandle type3 = fontWithToUnicode(
+                 pdf, "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0]"
+                      " /CharProcs << >> /Encoding << /Differences [] >> /FirstChar 0 /LastChar 0"
+                      " /Widths [0] >>");
+             QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
+             fonts.replaceKey("/F", fontWithToUnicode(pdf, "<< /Type /Font /Subtype /TrueType"
+                                                           " /BaseFont /Arial >>"));
+             type3.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+             type3.getKey("/Resources").replaceKey("/Font", fonts);
+             firstPage(pdf).getKey("/Resources").getKey("/Font").replaceKey("/T3", type3);
          },
          "font Arial is not embedded"},
+        {"no CIDToGIDMap",
+         [](QPDF& pdf, QPDFWriter&) {
+             fontOfSubtype(pdf, "/CIDFontType2").removeKey("/CIDToGIDMap");
+         },
+         "is a TrueType CID font without /CIDToGIDMap"},
+        {"no ToUnicode on the CID font's Type0 font",
+         [](QPDF& pdf, QPDFWriter&) { fontOfSubtype(pdf, "/Type0").removeKey("/ToUnicode"); },
+         "has no /ToUnicode map"},
+        {"no ToUnicode on a simple TrueType font",
+         [](QPDF& pdf, QPDFWriter&) { fontOfSubtype(pdf, "/TrueType").removeKey("/ToUnicode"); },
+         "has no /ToUnicode map"},
+        {"CIDs shown beyond the program's glyphs",
+         [](QPDF& pdf, QPDFWriter&) {
+             QPDFObjectHandle file = descriptorOf(pdf, "/CIDFontType2").getKey("/FontFile2");
+             file.replaceStreamData(withOneGlyph(file), QPDFObjectHandle::newNull(),
+                                    QPDFObjectHandle::newNull());
+         },
+         "have no glyph in the embedded program"},
+        {"codes of a simple font missing from its cmap",
+         [](QPDF& pdf, QPDFWriter&) {
+             QPDFObjectHandle file = descriptorOf(pdf, "/TrueType").getKey("/FontFile2");
+             file.replaceStreamData(withOneGlyph(file), QPDFObjectHandle::newNull(),
+                                    QPDFObjectHandle::newNull());
+         },
+         "have no glyph in the embedded program"},
+        {"CID widths that are not the program's",
+         [](QPDF& pdf, QPDFWriter&) {
+             QPDFObjectHandle font = fontOfSubtype(pdf, "/CIDFontType2");
+             font.removeKey("/W");
+             font.replaceKey("/DW", parse("1000"));
+         },
+         "differ from the embedded program"},
+        {"simple widths that are not the program's",
+         [](QPDF& pdf, QPDFWriter&) {
+             QPDFObjectHandle widths = fontOfSubtype(pdf, "/TrueType").getKey("/Widths");
+             for (int i = 0; i < widths.getArrayNItems(); ++i)
+                 widths.setArrayItem(i, parse("700"));
+         },
+         "differ from the embedded program"},
+        {"symbolic TrueType font with an encoding",
+         [](QPDF& pdf, QPDFWriter&) {
+             descriptorOf(pdf, "/TrueType").replaceKey("/Flags", parse("4"));
+         },
+         "symbolic TrueType font"},
+        {"non-symbolic TrueType font without a standard encoding",
+         [](QPDF& pdf, QPDFWriter&) { fontOfSubtype(pdf, "/TrueType").removeKey("/Encoding"); },
+         "has neither WinAnsiEncoding nor MacRomanEncoding"},
         {"javascript open action",
          [](QPDF& pdf, QPDFWriter&) {
              pdf.getRoot().replaceKey("/OpenAction",

@@ -222,6 +222,81 @@ TEST(Picture, BadDataGivesAnErrorNamingTheSource)
     EXPECT_NE(missing.error().find("missing.bmp"), std::string::npos) << missing.error();
 }
 
+std::uint32_t crc32(std::string_view bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string bigEndian(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+std::string pngChunk(std::string_view type, std::string_view data)
+{
+    const std::string body = std::string(type) + std::string(data);
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc32(body));
+}
+
+// A valid PNG header claiming width x height pixels, followed by a few bytes of image data:
+// about 100 bytes that would decode into gigabytes.
+std::string claimingPng(std::uint32_t width, std::uint32_t height)
+{
+    const std::string header =
+        bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", std::string("\x78\x9C\x63\x60\x00\x00\x00\x02\x00\x01", 10)) +
+           pngChunk("IEND", "");
+}
+
+// A GIF whose screen and image claim width x height pixels.
+std::string claimingGif(std::uint16_t width, std::uint16_t height)
+{
+    const auto le = [](std::uint16_t v) {
+        return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+    };
+    return "GIF89a" + le(width) + le(height) + std::string("\x80\0\0", 3) +
+           std::string("\0\0\0\xFF\xFF\xFF", 6) + "," + le(0) + le(0) + le(width) + le(height) +
+           std::string("\0\x02\x02\x44\x01\0;", 7);
+}
+
+// The size in the header is checked before any pixel buffer exists: these end at once
+// with a clear error instead of decoding gigabytes.
+TEST(Picture, HugeClaimedSizeIsRefusedFromTheHeader)
+{
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string_view error;
+    };
+    const Case kCases[] = {
+        {"qr.png", claimingPng(20000, 20000), "qr.png: picture of 20000x20000 pixels is too large"},
+        {"wide.png", claimingPng(100000, 1), "wide.png: picture of 100000x1 pixels is too large"},
+        {"qr.gif", claimingGif(40000, 40000), "qr.gif: picture of 40000x40000 pixels is too large"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto picture = Picture::fromBytes(c.bytes, c.name);
+        ASSERT_FALSE(picture.ok());
+        EXPECT_EQ(picture.error(), c.error);
+    }
+    // The same PNG as a product's QR field carries it.
+    auto base64 = Picture::fromBase64("iVBORw0KGgoAAAANSUhEUgAATiAAAE4gCAYAAADjcEY5AAAA\nCklEQVR4nG"
+                                      "NgAAAAAgABSK+kcQAAAABJRU5ErkJggg==",
+                                      "QR code");
+    ASSERT_FALSE(base64.ok());
+    EXPECT_EQ(base64.error(), "QR code: picture of 20000x20000 pixels is too large");
+    auto small = Picture::fromBytes(claimingPng(1, 1), "small.png");
+    EXPECT_TRUE(small.ok()) << small.error();
+}
+
 // Data cut off anywhere, as from a broken delivery or a shortened product record, loads or
 // fails with a reason; it never crashes and never yields an empty picture.
 TEST(Picture, TruncatedDataLoadsOrFailsButNeverCrashes)
