@@ -1,5 +1,10 @@
 #include "documents/labels/Gebindevolumen.h"
 
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "documents/labels/EtikettTexte.h"
+#include "documents/labels/TOutputInstructionsEtikett.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -106,6 +111,20 @@ std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezim
     else if (einheit != "l")
         return std::nullopt;
     return listenIndexFuer(liter);
+}
+
+bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett, core::IniSettings& settings,
+                                    char dezimaltrenner)
+{
+    if (etikett.Kennung().empty())
+        return false;
+    const std::string groesse = settings.ReadString(
+        core::kTaviroLabelPackageSize, packungsgroessenSchluessel(etikett.Kennung()), "");
+    const std::optional<int> index = gebindevolumenAusGroesse(groesse, dezimaltrenner);
+    if (!index)
+        return false;
+    etikett.SetGebindevolumenMax(kListe[static_cast<std::size_t>(*index)].liter);
+    return true;
 }
 
 } // namespace documents

@@ -4,7 +4,13 @@
 #include <span>
 #include <string_view>
 
+namespace core {
+class IniSettings;
+}
+
 namespace documents {
+
+class TOutputInstructionsEtikett;
 
 // What a package volume class asks of a label: the most labels on one sheet and the minimum
 // edge of a GHS pictogram square in millimetres (0: none). The classes follow the minimum
@@ -31,5 +37,11 @@ std::span<const GebindevolumenEintrag> gebindevolumenListe();
 // no number followed by the unit "l" or "ml" (any letter case). The number is read with the
 // given decimal separator; a number the separator does not fit changes nothing.
 std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezimaltrenner);
+
+// Hands the label the volume class of the package size kept for its product, when that size
+// names litres or millilitres (read with the given decimal separator); otherwise the label's
+// class stays. Answers whether the class was set.
+bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett, core::IniSettings& settings,
+                                    char dezimaltrenner);
 
 } // namespace documents

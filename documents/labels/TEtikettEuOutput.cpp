@@ -27,6 +27,8 @@ TEtikettEuOutput::TEtikettEuOutput(core::IniSettings* settings)
     : TOutputInstructionsEtikett(settings)
 {
     m_maxLocaleAnzahl = kMaxSprachen;
+    // A label without a chosen class takes the largest one, as its volume says.
+    SetGebindevolumenMax(GebindevolumenMax());
 }
 
 void TEtikettEuOutput::SetAusgabe(layout::TOutput* AAusgabe)
@@ -208,8 +210,9 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
         SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsHSaetze,
                                 out->FontInhalt(), tabs.tabRechts, feld);
         if (feld == "KennzAbschnitt2")
-            SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsHSaetze,
-                                    out->FontInhalt(), tabs.tabRechts, "KennzEuBesKennz");
+            SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50,
+                                    ergaenzendeSaetze(daten.GhsHSaetze), out->FontInhalt(),
+                                    tabs.tabRechts, "KennzEuBesKennz");
         out->VerticalSpace(out->InhaltHeight() / 2);
         SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsPSaetze,
                                 out->FontInhalt(), tabs.tabRechts, feld);

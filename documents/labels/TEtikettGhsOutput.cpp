@@ -105,21 +105,23 @@ void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(out->pen(layout::TOutput::BlattPen).width);
 }
 
-void TEtikettGhsOutput::saetzeDrucken(int ueberschrift,
-                                      const std::vector<productdata::TKundenKennzeichnung>& liste,
-                                      std::initializer_list<std::string_view> felder)
+void TEtikettGhsOutput::saetzeDrucken(
+    int ueberschrift,
+    std::initializer_list<std::pair<const std::vector<productdata::TKundenKennzeichnung>*,
+                                    std::string_view>>
+        listen)
 {
     layout::TOutput* out = Ausgabe();
     const layout::TabPositionen& tabs = out->Tabs();
     int anzahl = 0;
-    for (std::string_view feld : felder)
-        anzahl += HPSaetzeDruckenCount(liste, feld);
+    for (const auto& [liste, feld] : listen)
+        anzahl += HPSaetzeDruckenCount(*liste, feld);
     if (anzahl == 0)
         return;
     out->TextLeft(tabs.tabLinks, phrase(ueberschrift), out->FontInhaltFett());
     out->VerticalSpace(out->InhaltHeight());
-    for (std::string_view feld : felder)
-        SaetzeMitNummernDrucken(tabs.tabLinks, "", out->FontFeld(), tabs.tab50, liste,
+    for (const auto& [liste, feld] : listen)
+        SaetzeMitNummernDrucken(tabs.tabLinks, "", out->FontFeld(), tabs.tab50, *liste,
                                 out->FontInhalt(), tabs.tabRechts, feld);
     out->VerticalSpace(out->FeldHeight());
 }
@@ -154,8 +156,10 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
     PdsclZeile = a + x + gefbitmap.breite > tabs.tabRechts;
     out->VerticalSpace(out->KapitelHeight() + out->FeldHeight());
     out->Ueberschrift();
-    saetzeDrucken(kPhraseGefahrenhinweise, daten->GhsHSaetze, {"KennzAbschnitt2", "KennzEuBesKennz"});
-    saetzeDrucken(kPhraseSicherheitshinweise, daten->GhsPSaetze, {"KennzAbschnitt2"});
+    const auto ergaenzend = ergaenzendeSaetze(daten->GhsHSaetze);
+    saetzeDrucken(kPhraseGefahrenhinweise, {{&daten->GhsHSaetze, "KennzAbschnitt2"},
+                                            {&ergaenzend, "KennzEuBesKennz"}});
+    saetzeDrucken(kPhraseSicherheitshinweise, {{&daten->GhsPSaetze, "KennzAbschnitt2"}});
     for (const std::string* text : {&daten->EtikettGefahrbestimmend, &daten->EtikettBiozid,
                                     &daten->EtikettDetergenz, &daten->EtikettText})
         out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),

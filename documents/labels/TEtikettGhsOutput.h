@@ -2,6 +2,11 @@
 
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace documents {
 
 // The label of a product in the GHS base format or a national format: heading, product number
@@ -26,8 +31,13 @@ protected:
     int RatingsUnten = 0;
 
 private:
-    void saetzeDrucken(int ueberschrift, const std::vector<productdata::TKundenKennzeichnung>& liste,
-                       std::initializer_list<std::string_view> felder);
+    // The statements of the lists that pass their restriction field, under the heading phrase;
+    // nothing at all when none passes.
+    void saetzeDrucken(
+        int ueberschrift,
+        std::initializer_list<std::pair<const std::vector<productdata::TKundenKennzeichnung>*,
+                                        std::string_view>>
+            listen);
 
     int header_h = 0;
     int header_h2 = 0;

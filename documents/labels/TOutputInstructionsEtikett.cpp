@@ -221,6 +221,17 @@ int TOutputInstructionsEtikett::HPSaetzeDruckenCount(
     return anzahl;
 }
 
+std::vector<productdata::TKundenKennzeichnung> TOutputInstructionsEtikett::ergaenzendeSaetze(
+    const std::vector<productdata::TKundenKennzeichnung>& ASaetze)
+{
+    std::vector<productdata::TKundenKennzeichnung> saetze;
+    for (const productdata::TKundenKennzeichnung& satz : ASaetze) {
+        if (satz.EuBesKennzeichnung && !satz.SdbAbschnitt2)
+            saetze.push_back(satz);
+    }
+    return saetze;
+}
+
 void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
 {
     layout::TOutput* out = Ausgabe();

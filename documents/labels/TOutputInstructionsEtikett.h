@@ -47,6 +47,10 @@ public:
     // The entries of the list not taken from a raw material that pass the restriction field.
     static int HPSaetzeDruckenCount(const std::vector<productdata::TKundenKennzeichnung>& ASaetze,
                                     std::string_view AEinschraenkungFeld);
+    // The supplemental EU hazard statements of the list that section 2 does not hold already,
+    // so a statement flagged for both prints once.
+    static std::vector<productdata::TKundenKennzeichnung>
+    ergaenzendeSaetze(const std::vector<productdata::TKundenKennzeichnung>& ASaetze);
     // Arranges the product's GHS pictograms for the current page (those of the small-package
     // labelling up to 125 mL) into gefbitmap.
     void GefahrenKennzeichenRaute();

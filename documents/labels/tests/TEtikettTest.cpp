@@ -104,6 +104,8 @@ TEST(TEtikettEuOutput, CosmeticProductShowsLabelTextsWithoutSignalWordPictograms
     EXPECT_TRUE(enthaelt(ohne, "\"Gefahr\""));
     EXPECT_TRUE(enthaelt(ohne, "H225"));
     EXPECT_EQ(piktogramme(ohne), 2);
+    // EUH066 is flagged for section 2 and as supplemental statement; it prints once.
+    EXPECT_EQ(anzahl(ohne, "EUH066"), 1);
 }
 
 TEST(TEtikettEuOutput, SmallPackagesUseTheReducedLabelling)
@@ -213,6 +215,28 @@ TEST(TEtikettGhsOutput, PrintsOnlyItsOwnLanguageWithHeadedStatements)
     EXPECT_TRUE(enthaelt(zeilen, "H225"));
     EXPECT_EQ(piktogramme(zeilen), 2);
     EXPECT_TRUE(enthaelt(zeilen, "Nordhalde Chemie GmbH"));
+}
+
+TEST(TEtikettGhsOutput, SupplementalStatementsAloneStillGetTheirHeading)
+{
+    EtikettUmgebung u;
+    auto daten = u.kopie("NC-1001", "en-US");
+    for (productdata::TKundenKennzeichnung& satz : daten->KundenDaten().GhsHSaetze) {
+        satz.SdbAbschnitt2 = false;
+        satz.EuBesKennzeichnung = satz.Name == "H225";
+    }
+    TEtikettGhsOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(daten, nullptr);
+    const auto zeilen = u.drucke(etikett);
+    EXPECT_TRUE(enthaelt(zeilen, "\"Hazard statements\""));
+    EXPECT_TRUE(enthaelt(zeilen, "\"H225\""));
+    EXPECT_FALSE(enthaelt(zeilen, "\"H319\""));
+
+    for (productdata::TKundenKennzeichnung& satz : daten->KundenDaten().GhsHSaetze)
+        satz.EuBesKennzeichnung = false;
+    TEtikettGhsOutput ohne(&u.settings);
+    ohne.SetDatenAnschrift(daten, nullptr);
+    EXPECT_FALSE(enthaelt(u.drucke(ohne), "\"Hazard statements\""));
 }
 
 TEST(TOutputSchulteretikett, BandOfTheSmallestClassSitsCentred50MmBelowTheTop)
