@@ -21,4 +21,14 @@ for locale in en-GB de-DE; do
     "$print" --data-root build/sample-data --out out --document sdb \
         --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
 done
+# The labels: every product's EU label, GHS labels of products sold to the USA, and the shoulder
+# label of the propane cylinder.
+"$print" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
+    --locale de-DE --format pdf
+for product in NC-1001 NC-1005 NC-3001; do
+    "$print" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
+        --product "$product" --locale en-US --format pdf
+done
+"$print" --data-root build/sample-data --out out --document SE --delivery "Nordhalde 2026-11" \
+    --product NC-1005 --locale de-DE --format pdf
 echo "documents written to $(pwd)/out"

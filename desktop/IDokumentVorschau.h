@@ -15,6 +15,11 @@ public:
     // format); the error says why it cannot be shown.
     virtual core::Status DokumentZeigen(core::TAusgabeArt AArt,
                                         layout::TOutputInstructionsBlatt::Datensatz ADatensatz) = 0;
+    // Shows the gas-cylinder shoulder label of the record; a preview without it says so.
+    virtual core::Status SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz)
+    {
+        return core::Error{"the shoulder label is not available in this preview"};
+    }
 };
 
 } // namespace desktop

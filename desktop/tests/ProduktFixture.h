@@ -40,7 +40,14 @@ public:
         gezeigt.emplace_back(AArt, std::move(ADatensatz));
         return antwort;
     }
+    core::Status
+    SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override
+    {
+        schulteretiketten.push_back(std::move(ADatensatz));
+        return antwort;
+    }
     std::vector<std::pair<core::TAusgabeArt, layout::TOutputInstructionsBlatt::Datensatz>> gezeigt;
+    std::vector<layout::TOutputInstructionsBlatt::Datensatz> schulteretiketten;
     core::Status antwort = core::Status::success();
 };
 
