@@ -21,6 +21,16 @@ for locale in en-GB de-DE; do
     "$print" --data-root build/sample-data --out out --document sdb \
         --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
 done
+# The labels: every product's EU label, GHS labels of products sold to the USA, and the shoulder
+# label of the propane cylinder.
+"$print" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
+    --locale de-DE --format pdf
+for product in NC-1001 NC-1005 NC-3001; do
+    "$print" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
+        --product "$product" --locale en-US --format pdf
+done
+"$print" --data-root build/sample-data --out out --document SE --delivery "Nordhalde 2026-11" \
+    --product NC-1005 --locale de-DE --format pdf
 # The "1000 points" calculation of a load of four sample products (litres or kilograms each).
 printf 'NC-1001\t120\nNC-1004\t60\nNC-1005\t33\nNC-3001\t200\n' >out/points-load.txt
 "$print" --data-root build/sample-data --out out --document points \

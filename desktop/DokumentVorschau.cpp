@@ -1,7 +1,15 @@
 #include "desktop/DokumentVorschau.h"
 
 #include "core/Debug.h"
+#include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/TTaviroIniFile.h"
+#include "desktop/TOptionenEtikettForm.h"
+#include "desktop/TOptionenSchulteretikettForm.h"
+#include "documents/labels/Gebindevolumen.h"
+#include "documents/labels/TEtikettFactory.h"
+#include "documents/labels/TOutputInstructionsEtikett.h"
+#include "documents/labels/TOutputSchulteretikett.h"
 #include "layout/TOutput.h"
 #include "platform/picture/PictureLibrary.h"
 #include "sds/TSdbFactory.h"
@@ -58,6 +66,28 @@ SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::
     return std::unique_ptr<layout::TOutputInstructionsBlatt>(std::move(blatt));
 }
 
+core::Result<std::unique_ptr<documents::TOutputInstructionsEtikett>>
+EtikettErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
+                const productdata::TAnschriftDatensatz* anschrift, layout::IProduktLader* lader)
+{
+    if (!datensatz)
+        return core::Error{"label: no product record is loaded"};
+    const auto klasse = documents::TEtikettFactory::InstructionClass(datensatz->KundenDaten());
+    if (!klasse)
+        return core::Error{klasse.error()};
+    auto etikett = (*klasse)(settings);
+    etikett->SetProduktLader(lader);
+    etikett->SetDatenAnschrift(std::move(datensatz), anschrift);
+    core::IniSettings* ini = settings != nullptr ? settings : core::Programmeinstellungen().get();
+    if (ini != nullptr && core::LocaleRes()) {
+        const std::string_view trenner =
+            core::LocaleRes()->GetDecimalSeparator(core::LocaleRes()->GetLocale());
+        documents::gebindevolumenAusEinstellungen(*etikett, *ini,
+                                                  trenner.empty() ? ',' : trenner.front());
+    }
+    return etikett;
+}
+
 DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste)
     : m_mdiArea(mdiArea),
       m_dienste(std::move(dienste))
@@ -93,20 +123,60 @@ core::Status
 DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
                                  layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
 {
+    if (AArt == core::TAusgabeArt::aaEtikett) {
+        auto etikett = EtikettErzeugen(m_dienste.settings, std::move(ADatensatz),
+                                       m_dienste.anschrift, m_dienste.produktLader);
+        if (!etikett)
+            return core::Error{etikett.error()};
+        return zeigen(std::move(*etikett), "LabelPerPage", [settings = m_dienste.settings](
+                                                               TAusgabeForm& vorschau) -> QDialog* {
+            auto* dialog = new TOptionenEtikettForm(settings, &vorschau);
+            dialog->setWindowFlag(Qt::Window);
+            dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
+            dialog->SetInstructions(vorschau.Instructions());
+            return dialog;
+        });
+    }
     if (AArt != core::TAusgabeArt::aaSdb)
         return core::Error{"the " + std::string(artName(AArt)) +
                            " is not available yet: this version shows safety data sheets only"};
     auto blatt = m_dienste.sdbBlattErzeugen(std::move(ADatensatz));
     if (!blatt)
         return core::Error{blatt.error()};
-    return AusgabeZeigen(std::move(*blatt));
+    return zeigen(std::move(*blatt), "", {});
+}
+
+core::Status
+DokumentVorschau::SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
+{
+    if (!ADatensatz)
+        return core::Error{"shoulder label: no product record is loaded"};
+    auto etikett = std::make_unique<documents::TOutputSchulteretikett>(m_dienste.settings);
+    etikett->SetDatenAnschrift(std::move(ADatensatz), m_dienste.anschrift);
+    return zeigen(std::move(etikett), "", [settings = m_dienste.settings](
+                                              TAusgabeForm& vorschau) -> QDialog* {
+        auto* dialog = new TOptionenSchulteretikettForm(settings, &vorschau);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
+        dialog->SetInstructions(vorschau.Instructions());
+        return dialog;
+    });
 }
 
 core::Status DokumentVorschau::AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument)
 {
+    return zeigen(std::move(ADokument), "", {});
+}
+
+core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
+                                      const std::string& pagePerSheetOption,
+                                      std::function<QDialog*(TAusgabeForm&)> optionen)
+{
     auto* form = new TAusgabeForm(m_dienste);
     QMdiSubWindow* fenster = m_mdiArea.addSubWindow(form);
-    form->SetInstructions(std::move(ADokument));
+    form->PagePerSheetOption = pagePerSheetOption;
+    form->MyOptionenFormKlasse = std::move(optionen);
+    form->SetInstructions(std::move(dokument));
     if (auto status = form->BildschirmZeichnen(); !status) {
         delete fenster;
         return status;

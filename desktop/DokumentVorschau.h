@@ -7,8 +7,12 @@
 
 #include <memory>
 
+class QDialog;
 class QMdiArea;
 
+namespace documents {
+class TOutputInstructionsEtikett;
+}
 namespace platform {
 class PictureLibrary;
 }
@@ -23,11 +27,14 @@ public:
     DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste);
     ~DokumentVorschau() override;
 
-    // Lays the document out and shows its first sheet in a new preview. Only the safety data
-    // sheet has a generator in this build; any other kind is an error saying so, and so is a
-    // record without a known sheet format. No window stays open after an error.
+    // Lays the document out and shows its first sheet in a new preview. The safety data sheet
+    // and the label have generators in this build; any other kind is an error saying so, and
+    // so is a record without a known sheet format or, for a label, without countries. No
+    // window stays open after an error.
     core::Status DokumentZeigen(core::TAusgabeArt AArt,
                                 layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
+    core::Status
+    SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
 
     core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) override;
 
@@ -35,6 +42,10 @@ public:
     TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }
 
 private:
+    core::Status zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
+                        const std::string& pagePerSheetOption,
+                        std::function<QDialog*(TAusgabeForm&)> optionen);
+
     QMdiArea& m_mdiArea;
     AusgabeFormDienste m_dienste;
     std::unique_ptr<platform::PictureLibrary> m_bilder;
@@ -46,5 +57,12 @@ private:
 core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
 SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
                  const productdata::TAnschriftDatensatz* anschrift);
+
+// The label of a record in the class its format chooses (EU or GHS), bound to the record and
+// the address (borrowed; may be null), with the volume class of the package size kept for the
+// product; further languages of an order load through `lader` (borrowed; may be null).
+core::Result<std::unique_ptr<documents::TOutputInstructionsEtikett>>
+EtikettErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
+                const productdata::TAnschriftDatensatz* anschrift, layout::IProduktLader* lader);
 
 } // namespace desktop

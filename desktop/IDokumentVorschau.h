@@ -20,6 +20,11 @@ public:
     // Lays out any document and shows it in a new preview; the error says why it cannot be
     // shown, and no window stays open then.
     virtual core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) = 0;
+    // Shows the gas-cylinder shoulder label of the record; a preview without it says so.
+    virtual core::Status SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz)
+    {
+        return core::Error{"the shoulder label is not available in this preview"};
+    }
 };
 
 } // namespace desktop

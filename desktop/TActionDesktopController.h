@@ -105,7 +105,8 @@ private:
     core::Status onlineBefehl(const std::string& text);
     void produktActionsVerbinden();
     void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
-                                    std::string productdata::TKundenStammdaten::*freigabe);
+                                    std::string productdata::TKundenStammdaten::*freigabe,
+                                    bool schulteretikett);
     void produktGeladenMelden();
 
     std::filesystem::path m_helpRoot;

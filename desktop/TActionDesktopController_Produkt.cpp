@@ -15,18 +15,24 @@ namespace {
 using Stammdaten = productdata::TKundenStammdaten;
 
 // A document of the current product that the preview shows: the action that searches first,
-// its selected-product twin, the kind of search and document, and the release field that must
-// hold exactly "J". Documents the preview cannot show in this build have no row, so their
+// its selected-product twin, the kind of search and document, the release field that must
+// hold exactly "J", and whether the document is the shoulder label (searched and released as a
+// safety data sheet). Documents the preview cannot show in this build have no row, so their
 // actions stay disabled.
 struct ProduktDokument {
     std::string_view anzeigenAction;
     std::string_view gewaehltAction;
     core::TAusgabeArt art;
     std::string Stammdaten::*freigabe;
+    bool schulteretikett = false;
 };
 constexpr ProduktDokument kProduktDokumente[] = {
     {"SdbAnzeigenAction", "GewaehltesSdbAnzeigenAction", core::TAusgabeArt::aaSdb,
      &Stammdaten::FreiSdb},
+    {"EtikettAnzeigenAction", "GewaehltesEtikettAnzeigenAction", core::TAusgabeArt::aaEtikett,
+     &Stammdaten::FreiEtikett},
+    {"SchulteretikettAnzeigenAction", "GewaehltesSchulteretikettAnzeigenAction",
+     core::TAusgabeArt::aaSdb, &Stammdaten::FreiSdb, true},
 };
 
 constexpr std::string_view kFreigegeben = "J";
@@ -49,11 +55,12 @@ void TActionDesktopController::produktActionsVerbinden()
     connectAction("TausendPunkteAction", [this] { TausendPunkteZeigen(); });
     for (const ProduktDokument& dokument : kProduktDokumente) {
         connectAction(dokument.gewaehltAction, [this, &dokument] {
-            gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe);
+            gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe, dokument.schulteretikett);
         });
         connectAction(dokument.anzeigenAction, [this, &dokument] {
             if (ProduktSuchenUndLaden(dokument.art) == core::modal::mrOk)
-                gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe);
+                gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe,
+                                           dokument.schulteretikett);
         });
     }
     connectAction("SuchenAusfuehrenAction",
@@ -137,14 +144,16 @@ int TActionDesktopController::ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeAr
 // Shows the current product's document when its release field holds exactly "J"; a product
 // that is not released opens nothing and shows no message.
 void TActionDesktopController::gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
-                                                          std::string Stammdaten::*freigabe)
+                                                          std::string Stammdaten::*freigabe,
+                                                          bool schulteretikett)
 {
     const auto& record = m_aktuellesProdukt.KundenDatensatz();
     if (!record || record->KundenDaten().*freigabe != kFreigegeben)
         return;
-    core::Status status = m_dokumentVorschau != nullptr
-                              ? m_dokumentVorschau->DokumentZeigen(art, record)
-                              : core::Error{"no document preview is connected"};
+    core::Status status = core::Error{"no document preview is connected"};
+    if (m_dokumentVorschau != nullptr)
+        status = schulteretikett ? m_dokumentVorschau->SchulteretikettZeigen(record)
+                                 : m_dokumentVorschau->DokumentZeigen(art, record);
     if (status)
         return;
     const std::string kopf = phrase(kPhraseAusgabefensterFehler);

@@ -267,7 +267,7 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
           static_cast<QWidget*>(m_kleinerButton), static_cast<QWidget*>(m_zoomLabel),
           static_cast<QWidget*>(m_groesserButton)})
         leiste->addWidget(w);
-    // This build has no options window for documents yet.
+    // Shown for documents that come with an options window.
     m_optionenButton->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(m_localeLabel), static_cast<QWidget*>(m_localeCombos[0]),
@@ -282,6 +282,8 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
             [this] { fehlerZeigen(DruckButtonClick(true)); });
     connect(m_speichernButton, &QToolButton::clicked, this,
             [this] { fehlerZeigen(SpeichernButtonClick()); });
+    connect(m_optionenButton, &QToolButton::clicked, this,
+            [this] { OptionsfensterAnzeigen(); });
     connect(m_groesserButton, &QToolButton::clicked, this, &TAusgabeForm::GroesserButtonClick);
     connect(m_kleinerButton, &QToolButton::clicked, this, &TAusgabeForm::KleinerButtonClick);
     connect(m_seiteButton, &QToolButton::clicked, this, &TAusgabeForm::SeiteButtonClick);
@@ -321,6 +323,7 @@ void TAusgabeForm::SetInstructions(std::unique_ptr<layout::TOutputInstructions> 
             settings()->ReadInteger(core::kTaviroOptions, PagePerSheetOption, 1));
         m_seitenProBlattCombo->setCurrentIndex(m_ausgabe->DruckformatIndex());
     }
+    m_optionenButton->setVisible(MyOptionenFormKlasse && m_instructions->OptionenVorhanden);
     m_ausgabe->CalcLayout();
     sprachenEinrichten();
 }
@@ -397,11 +400,15 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     if (m_ausgabe->Layout() == layout::TLayout::lyNotTested) {
         const auto cursor = core::WarteCursor();
         m_messflaeche.reset();
+        seitenProBlattBegrenzen();
         if (auto status = layoutBerechnen(); !status)
             return core::Error{m_instructions->Titel() + ": " + status.error()};
         m_blatt = 1;
         seitenlisteAufbauen();
-        const QString hinweis = qs(m_ausgabe->Hint);
+        std::string hinweisText = m_ausgabe->Hint;
+        if (!m_formatHinweis.empty())
+            hinweisText += (hinweisText.empty() ? "" : "\n") + m_formatHinweis;
+        const QString hinweis = qs(hinweisText);
         setToolTip(hinweis.isEmpty() ? qs(kEntwurfsHinweis) : hinweis);
         m_warnungLabel->setText(hinweis);
         m_warnungPanel->setVisible(!hinweis.isEmpty());

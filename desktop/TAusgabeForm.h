@@ -5,7 +5,9 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TOutputInstructionsBlatt.h"
 
+#include <QDialog>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
@@ -114,6 +116,16 @@ public:
 
     // The setting that keeps this document's label-sheet format; empty: none.
     std::string PagePerSheetOption;
+    // Makes the options window of the document as a child of the preview; unset: the preview
+    // offers none. Set before SetInstructions.
+    std::function<QDialog*(TAusgabeForm&)> MyOptionenFormKlasse;
+    // Shows the options window, made on first use and kept; false when there is none.
+    bool OptionsfensterAnzeigen();
+    QDialog* OptionenFenster() const { return m_optionenFenster.data(); }
+    // Draws the document again after its options window changed it; errors are shown.
+    void NachOptionenZeichnen();
+    // Why the preview chose a smaller label sheet than the one kept; empty when it did not.
+    const std::string& FormatHinweis() const { return m_formatHinweis; }
     // Fired when the window closes after the document was printed or saved from it.
     std::function<void()> OnPrinted;
     // Fired after a save, before the file is opened; may change the name of the file opened.
@@ -144,6 +156,9 @@ private:
 
     // Label sheets and links.
     void seitenProBlattGewaehlt(int index);
+    // Offers only the label sheets the document allows; a kept format with more labels per
+    // sheet gives way to the largest allowed one, and FormatHinweis says why.
+    void seitenProBlattBegrenzen();
     void ClearHyperlinks();
     void AddHyperlink(const QRect& rect, const std::string& action, const std::string& hint);
     core::Status zelleUmschalten(const std::string& rest);
@@ -177,6 +192,8 @@ private:
     bool m_sprachenAktualisieren = false;
     QPoint m_drag;
     std::vector<std::pair<std::string, THyperlink*>> m_hyperlinkListe;
+    QPointer<QDialog> m_optionenFenster;
+    std::string m_formatHinweis;
 
     QToolButton* m_druckButton = nullptr;
     QToolButton* m_faxButton = nullptr;

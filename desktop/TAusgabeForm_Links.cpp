@@ -7,9 +7,13 @@
 #include "desktop/IScript.h"
 #include "desktop/QtText.h"
 #include "desktop/THyperlink.h"
+#include "layout/RDruckformat.h"
 #include "layout/TOutput.h"
+#include "layout/TOutputInstructions.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QStandardItemModel>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -31,6 +35,7 @@ const QColor kLinkFarbe(0x20, 0x20, 0x20);
 
 void TAusgabeForm::seitenProBlattGewaehlt(int index)
 {
+    m_formatHinweis.clear();
     m_ausgabe->SetDruckformatIndex(index);
     const QString hinweis = qs(m_ausgabe->DruckformatHint());
     for (QWidget* w :
@@ -40,6 +45,55 @@ void TAusgabeForm::seitenProBlattGewaehlt(int index)
     if (!PagePerSheetOption.empty() && settings() != nullptr)
         fehlerZeigen(settings()->WriteInteger(core::kTaviroOptions, PagePerSheetOption, index));
     m_ausgabe->CalcLayout();
+    zeichnenOderMelden();
+}
+
+// The reason stays until the user chooses a sheet, so every redraw of the preview shows it.
+void TAusgabeForm::seitenProBlattBegrenzen()
+{
+    if (!m_instructions)
+        return;
+    const int hoechstens = m_instructions->MaxSeitenProBlatt;
+    const auto formate = layout::PrintFormatTable();
+    const auto seiten = [&](int i) {
+        const layout::RDruckformat& f = formate[static_cast<std::size_t>(i)];
+        return f.spalten * f.zeilen;
+    };
+    auto* modell = qobject_cast<QStandardItemModel*>(m_seitenProBlattCombo->model());
+    int groesstes = -1;
+    for (int i = 0; i < static_cast<int>(formate.size()); ++i) {
+        const bool erlaubt = seiten(i) <= hoechstens;
+        if (modell != nullptr && modell->item(i) != nullptr)
+            modell->item(i)->setEnabled(erlaubt);
+        if (erlaubt && (groesstes < 0 || seiten(i) > seiten(groesstes)))
+            groesstes = i;
+    }
+    const int jetzt = m_ausgabe->SeitenProBlatt();
+    if (jetzt <= hoechstens || groesstes < 0)
+        return;
+    m_ausgabe->SetDruckformatIndex(groesstes);
+    m_seitenProBlattCombo->setCurrentIndex(groesstes);
+    m_formatHinweis = "The package volume class of this label allows at most " +
+                      std::to_string(hoechstens) + " labels per sheet, so the sheet of " +
+                      std::to_string(jetzt) + " labels gives way to one of " +
+                      std::to_string(seiten(groesstes)) + ".";
+}
+
+bool TAusgabeForm::OptionsfensterAnzeigen()
+{
+    if (!m_instructions || !MyOptionenFormKlasse)
+        return false;
+    if (!m_optionenFenster)
+        m_optionenFenster = MyOptionenFormKlasse(*this);
+    if (!m_optionenFenster)
+        return false;
+    m_optionenFenster->show();
+    m_optionenFenster->raise();
+    return true;
+}
+
+void TAusgabeForm::NachOptionenZeichnen()
+{
     zeichnenOderMelden();
 }
 

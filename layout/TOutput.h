@@ -104,6 +104,9 @@ public:
     void SetGrafikgroesseMm(int mm);
     int GrafikgroessePixelX() const { return m_grafikgroessePixelX; }
     int GrafikGroessePixelY() const { return m_grafikGroessePixelY; }
+    // Sets the pictogram's width and height in pixels directly (labels size it from the
+    // sheet); the next font computation sets it from the millimetre size again.
+    void SetGrafikgroessePixel(int x, int y);
     // Font sizes back to the settings' defaults; fires OnFontReset.
     void SchriftenZuruecksetzen();
     // One shrink step of all standard fonts; false (and no change) when the content font

@@ -182,6 +182,12 @@ void TOutput::SetGrafikgroesseMm(int mm)
     m_grafikgroessePixelX = rundeGerade(mm * m_pixelsPerMmX);
 }
 
+void TOutput::SetGrafikgroessePixel(int x, int y)
+{
+    m_grafikgroessePixelX = x;
+    m_grafikGroessePixelY = y;
+}
+
 void TOutput::SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALocaleRes)
 {
     m_druckLand = ALand;

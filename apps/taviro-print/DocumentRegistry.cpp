@@ -1,5 +1,6 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 
+#include "apps/taviro-print/LabelDocument.h"
 #include "apps/taviro-print/PointsDocument.h"
 #include "apps/taviro-print/SdbDocument.h"
 #include "layout/TOutputLayouttest.h"
@@ -22,6 +23,9 @@ makeLayouttest(const DocumentRequest& request)
 
 constexpr DocumentEntry kDocuments[] = {
     {"sdb", true, &makeSdbDocument},
+    {"SD", true, &makeSdbDocument},
+    {"ET", true, &makeEtikettDocument},
+    {"SE", true, &makeSchulteretikettDocument},
     {"layouttest", false, &makeLayouttest},
     {"points", false, &makePointsDocument, true},
 };

@@ -1,6 +1,7 @@
 #include "apps/taviro-print/PrintOptions.h"
 
 #include "apps/taviro-print/DocumentExport.h"
+#include "apps/taviro-print/SheetSetup.h"
 
 #include <algorithm>
 #include <string_view>
@@ -33,6 +34,8 @@ constexpr TextOption kTextOptions[] = {
     {"--product", &PrintOptions::product},
     {"--format", &PrintOptions::format},
     {"--locale", &PrintOptions::locale},
+    {"--sheet-format", &PrintOptions::sheetFormat},
+    {"--cells", &PrintOptions::cells},
 };
 
 struct FlagOption {
@@ -106,7 +109,8 @@ std::string usageText()
            "  --resources DIR    program folder with pictures and settings (default: built in)\n"
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
-           "  --document NAME    write the document NAME (sdb, layouttest, points) to OUT\n"
+           "  --document NAME    write the document NAME (sdb or SD, ET for the label, SE for\n"
+           "                     the shoulder label, layouttest, points) to OUT\n"
            "  --delivery NAME    delivery whose products are printed (default: the current\n"
            "                     one of the settings, or the only one below the data root)\n"
            "  --product ID       product whose document is written (default: every product\n"
@@ -116,6 +120,9 @@ std::string usageText()
            "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
            "  --locale LOCALES   print locales of the document, up to three separated by\n"
            "                     commas, as far as the document holds several (default: de-DE)\n"
+           "  --sheet-format N   label-sheet format 0 to 15, as the preview lists them\n"
+           "  --cells LIST       cells of each sheet to print, counted row by row from 1,\n"
+           "                     separated by commas (default: all)\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"
@@ -161,6 +168,8 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
         return core::Error{"unknown format " + options.format + " (pdf, png, text or tsv)"};
     if (auto status = checkCombination(options); !status)
         return core::Error{status.error()};
+    if (auto sheet = parseSheetChoice(options.sheetFormat, options.cells); !sheet)
+        return core::Error{sheet.error()};
     return options;
 }
 

@@ -28,6 +28,8 @@ struct PrintOptions {
     std::string product;                 // product id; empty: every product of the delivery
     std::string format = "pdf";          // pdf, png, text or tsv
     std::string locale = "de-DE";        // print locales of the document, comma-separated
+    std::string sheetFormat;             // label-sheet format 0 to 15; empty: the document's
+    std::string cells;                   // cells of a sheet to print, "1,3"; empty: all
     bool list = false;
     bool verbose = false;
     bool showHelp = false;

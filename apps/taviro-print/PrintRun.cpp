@@ -3,6 +3,7 @@
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/PrintDelivery.h"
+#include "apps/taviro-print/SheetSetup.h"
 #include "core/Debug.h"
 #include "core/FileNames.h"
 #include "core/Globals.h"
@@ -166,11 +167,14 @@ std::string fileStem(layout::TOutputInstructions& document, const std::string& k
 core::Result<std::vector<std::filesystem::path>>
 writeProduct(const DocumentEntry& entry, const DocumentRequest& request, OutputFormat format,
              const std::filesystem::path& outDir, core::StringArray& taken,
-             platform::PictureLibrary* pictures)
+             platform::PictureLibrary* pictures, const SheetChoice& sheet)
 {
     auto document = entry.make(request);
     if (!document)
         return core::Error{document.error()};
+    auto setup = SheetSetup::apply(**document, sheet, request.settings);
+    if (!setup)
+        return core::Error{setup.error()};
     return exportDocument(**document, format, outDir, fileStem(**document, request.kennung, taken),
                           request.settings, pictures);
 }
@@ -196,12 +200,14 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         options.product.empty() ? (*delivery)->productIds() : core::StringArray{options.product};
     const OutputFormat format = *outputFormatFromName(options.format);
     const auto pictures = openPictures(options, log);
+    const SheetChoice sheet = *parseSheetChoice(options.sheetFormat, options.cells);
     core::StringArray taken;
     int failures = 0;
     for (const std::string& id : ids) {
         const DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(),
                                       id, printLocales(options)};
-        auto files = writeProduct(entry, request, format, options.outDir, taken, pictures.get());
+        auto files =
+            writeProduct(entry, request, format, options.outDir, taken, pictures.get(), sheet);
         if (!files) {
             log << "taviro-print: " << files.error() << '\n';
             ++failures;

@@ -105,12 +105,39 @@ TEST_F(ProduktAktionenTest, ReleaseFieldsEnableTheSelectedProductActions)
     EXPECT_EQ(vorschau.gezeigt[0].second->KundenDaten().IsoLocale, "de-DE");
     // Documents this build has no preview for stay disabled, whatever the release says.
     EXPECT_FALSE(aktiv("GewaehlteBaAnzeigenAction"));
-    EXPECT_FALSE(aktiv("GewaehltesEtikettAnzeigenAction"));
+    EXPECT_TRUE(aktiv("GewaehltesEtikettAnzeigenAction")) << "FreiEtikett is J";
     EXPECT_FALSE(aktiv("BaAnzeigenAction"));
 
     EXPECT_EQ(run("show:sd§NC-1002§de-DE"), "");
     EXPECT_EQ(aktuelleKennung(), "NC-1002 de-DE") << "an unknown code loads and shows nothing";
     EXPECT_EQ(vorschau.gezeigt.size(), 1u);
+}
+
+TEST_F(ProduktAktionenTest, LabelAndShoulderLabelCommandsShowTheirDocuments)
+{
+    starten();
+    struct Case {
+        const char* befehl;
+        bool schulter;
+    };
+    const Case kCases[] = {
+        {"show:ET§NC-1001§de-DE", false},
+        {"show:LA§NC-1003§en-US", false},
+        {"show:SE§NC-1005§de-DE", true},
+        {"show:SL§NC-1005§en-GB", true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.befehl);
+        vorschau.gezeigt.clear();
+        vorschau.schulteretiketten.clear();
+        EXPECT_EQ(run(c.befehl), "");
+        EXPECT_EQ(vorschau.gezeigt.size(), c.schulter ? 0u : 1u);
+        EXPECT_EQ(vorschau.schulteretiketten.size(), c.schulter ? 1u : 0u);
+        if (!c.schulter && !vorschau.gezeigt.empty()) {
+            EXPECT_EQ(vorschau.gezeigt[0].first, core::TAusgabeArt::aaEtikett);
+        }
+    }
+    EXPECT_TRUE(dialog->messages.empty());
 }
 
 TEST_F(ProduktAktionenTest, AFailedReadIsShownAndThePreviousProductStays)

@@ -45,7 +45,14 @@ public:
         dokumente.push_back(std::move(ADokument));
         return antwort;
     }
+    core::Status
+    SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override
+    {
+        schulteretiketten.push_back(std::move(ADatensatz));
+        return antwort;
+    }
     std::vector<std::pair<core::TAusgabeArt, layout::TOutputInstructionsBlatt::Datensatz>> gezeigt;
+    std::vector<layout::TOutputInstructionsBlatt::Datensatz> schulteretiketten;
     std::vector<std::unique_ptr<layout::TOutputInstructions>> dokumente;
     core::Status antwort = core::Status::success();
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Result.h"
+#include "layout/TOutput.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace core {
+class IniSettings;
+}
+namespace layout {
+class TOutputInstructions;
+}
+
+namespace taviroprint {
+
+// The label-sheet format (0 to 15, as the preview lists them) and the cells of each sheet to
+// print (1 to the labels per sheet, row by row; empty: all) that a run asks for.
+struct SheetChoice {
+    std::optional<int> format;
+    std::vector<int> cells;
+    bool empty() const { return !format && cells.empty(); }
+};
+
+// Reads --sheet-format and --cells ("1,2,5"); an empty text leaves the choice open.
+core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_view cells);
+
+// Lends a document an engine set to the chosen sheet, which print jobs copy their sheet
+// from, for as long as it lives.
+class SheetSetup {
+public:
+    // Refuses a format for a document that prints one label per sheet, a format with more
+    // labels per sheet than the document allows (saying why) and cells outside the format.
+    static core::Result<std::unique_ptr<SheetSetup>> apply(layout::TOutputInstructions& document,
+                                                           const SheetChoice& choice,
+                                                           core::IniSettings* settings);
+    ~SheetSetup();
+    SheetSetup(const SheetSetup&) = delete;
+    SheetSetup& operator=(const SheetSetup&) = delete;
+
+private:
+    explicit SheetSetup(layout::TOutputInstructions& document) : m_document(document) {}
+
+    layout::TOutputInstructions& m_document;
+    layout::TOutput m_engine;
+};
+
+} // namespace taviroprint

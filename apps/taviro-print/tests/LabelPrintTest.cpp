@@ -1,0 +1,100 @@
+// Labels written by the real program: the label of the product's format, the shoulder label,
+// and the label sheet chosen on the command line within what the label allows.
+
+#include "apps/taviro-print/tests/RunProgram.h"
+
+#include "platform/pdf/tests/PdfLesen.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using taviroprint::test::quoted;
+using taviroprint::test::runProgram;
+using ::testing::HasSubstr;
+
+const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
+
+class LabelPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-print-label-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "config");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::pair<int, std::string> print(const std::string& arguments)
+    {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(kSampleRoot) +
+                          " --delivery 'Nordhalde 2026-11' " + arguments);
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
+{
+    struct Case {
+        const char* argumente;
+        const char* teil;
+    };
+    const Case kCases[] = {
+        {"--document ET --product NC-1005 --locale de-DE", "UN 1978"},
+        {"--document ET --product NC-1005 --locale en-US", "UN number 1978"},
+        {"--document SE --product NC-1005 --locale de-DE", "PROPAN"},
+        {"--document SD --product NC-1005 --locale de-DE", "ABSCHNITT 1"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.argumente);
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, ausgabe] = print(c.argumente);
+        ASSERT_EQ(code, 0) << ausgabe;
+        const std::filesystem::path datei = ausgabe.substr(0, ausgabe.find('\n'));
+        EXPECT_THAT(platform::test::pdfText(datei), HasSubstr(c.teil));
+    }
+}
+
+TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
+{
+    // The sample keeps 2,5 l for acetone: a class of at most 16 labels per sheet.
+    const auto [erlaubt, ausgabe1] =
+        print("--document ET --product NC-1001 --locale de-DE --sheet-format 12 --cells 1,2");
+    EXPECT_EQ(erlaubt, 0) << ausgabe1;
+
+    // Sulphuric acid keeps 25 kg, which names no volume: the largest class, 2 labels.
+    const auto [zuviel, ausgabe2] =
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 2");
+    EXPECT_EQ(zuviel, 1);
+    EXPECT_THAT(ausgabe2, HasSubstr("holds 4 labels per sheet"));
+    EXPECT_THAT(ausgabe2, HasSubstr("allows at most 2"));
+
+    const auto [schulter, ausgabe3] =
+        print("--document SE --product NC-1005 --locale de-DE --sheet-format 1");
+    EXPECT_EQ(schulter, 1);
+    EXPECT_THAT(ausgabe3, HasSubstr("one label per sheet"));
+
+    const auto [zelle, ausgabe4] =
+        print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 5");
+    EXPECT_EQ(zelle, 1);
+    EXPECT_THAT(ausgabe4, HasSubstr("no cell 5"));
+}
+
+TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
+{
+    for (const char* argumente : {"--document ET --sheet-format 16", "--document ET --cells 1,x",
+                                  "--document ET --cells 0"}) {
+        const auto [code, ausgabe] = print(argumente);
+        EXPECT_EQ(code, 2) << argumente;
+        EXPECT_THAT(ausgabe, HasSubstr("usage:")) << argumente;
+    }
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "desktop/TOptionenSchulteretikettForm.h"
+
+#include "documents/labels/TOutputSchulteretikett.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace desktop {
+
+namespace {
+
+// The classes the dialog offers, in the order of the enumeration.
+constexpr const char* kDurchmesser[] = {"D < 75mm", "75mm <= D < 180mm", "180mm <= D"};
+
+} // namespace
+
+TOptionenSchulteretikettForm::TOptionenSchulteretikettForm(core::IniSettings* settings,
+                                                           QWidget* parent)
+    : EtikettOptionen(settings, parent)
+{
+    setObjectName(QStringLiteral("OptionenSchulteretikettForm"));
+    auto* seite = new QWidget(seiten());
+    seite->setObjectName(QStringLiteral("SchulteretikettSheet"));
+    seiten()->addTab(seite, QString());
+    auto* form = new QFormLayout(seite);
+    m_durchmesserLabel = new QLabel(seite);
+    m_durchmesserLabel->setObjectName(QStringLiteral("DurchmesserLabel"));
+    m_durchmesser = new QComboBox(seite);
+    m_durchmesser->setObjectName(QStringLiteral("DurchmesserCombo"));
+    for (const char* text : kDurchmesser)
+        m_durchmesser->addItem(QString::fromUtf8(text));
+    form->addRow(m_durchmesserLabel, m_durchmesser);
+    connect(m_durchmesser, &QComboBox::activated, this, [this](int index) {
+        if (etikett() == nullptr || index < 0)
+            return;
+        etikett()->SchulteretikettGroesse = static_cast<documents::TSchulteretikettGroesse>(index);
+        LayoutNeuBerechnen();
+    });
+    FormCreate();
+    FormActivate();
+}
+
+documents::TOutputSchulteretikett* TOptionenSchulteretikettForm::etikett() const
+{
+    return dynamic_cast<documents::TOutputSchulteretikett*>(Instructions());
+}
+
+void TOptionenSchulteretikettForm::showEvent(QShowEvent* event)
+{
+    FormActivate();
+    EtikettOptionen::showEvent(event);
+}
+
+void TOptionenSchulteretikettForm::FormActivate()
+{
+    setWindowTitle(phrase(238));
+    seiten()->setTabText(0, phrase(268));
+    m_durchmesserLabel->setText(phrase(26));
+}
+
+void TOptionenSchulteretikettForm::InstruktionLesen()
+{
+    if (etikett() == nullptr)
+        return;
+    const QSignalBlocker sperre(m_durchmesser);
+    const int index = static_cast<int>(etikett()->SchulteretikettGroesse);
+    m_durchmesser->setCurrentIndex(index < m_durchmesser->count() ? index : -1);
+}
+
+} // namespace desktop

@@ -1,0 +1,95 @@
+#include "documents/labels/EtikettTexte.h"
+
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "productdata/TKundenStammdaten.h"
+
+#include <cstdio>
+
+namespace documents {
+
+namespace {
+
+constexpr std::string_view kZeilenende = "\r\n";
+constexpr std::string_view kImmerKodiert = "%=[];";
+
+bool randZeichen(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool kodieren(std::string_view kennung, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(kennung[i]);
+    if (c < 0x20 || c == 0x7F || kImmerKodiert.find(static_cast<char>(c)) != std::string_view::npos)
+        return true;
+    return randZeichen(kennung[i]) && (i == 0 || i + 1 == kennung.size());
+}
+
+int hexWert(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string etikettTextAusEinstellungen(core::IniSettings& settings)
+{
+    std::string text;
+    for (const auto& [key, value] : settings.ReadSectionValues(core::kTaviroLabelText)) {
+        text += key + "=" + value;
+        text += kZeilenende;
+    }
+    return text;
+}
+
+std::string auftragsText(const productdata::TKundenStammdaten& daten)
+{
+    std::string auftrag = daten.EtikAuftragsnr;
+    if (!daten.EtikKundenreferenz.empty())
+        auftrag += (auftrag.empty() ? "" : " / ") + daten.EtikKundenreferenz;
+    std::string text = daten.EtikZusatztext;
+    if (!auftrag.empty())
+        text += (text.empty() ? "" : std::string(kZeilenende)) + auftrag;
+    return text;
+}
+
+std::string packungsgroessenSchluessel(std::string_view kennung)
+{
+    std::string key;
+    for (std::size_t i = 0; i < kennung.size(); ++i) {
+        if (!kodieren(kennung, i)) {
+            key += kennung[i];
+            continue;
+        }
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(kennung[i]));
+        key += hex;
+    }
+    return key;
+}
+
+std::string kennungAusSchluessel(std::string_view schluessel)
+{
+    std::string kennung;
+    for (std::size_t i = 0; i < schluessel.size(); ++i) {
+        const bool kodiert = schluessel[i] == '%' && i + 2 < schluessel.size() &&
+                             hexWert(schluessel[i + 1]) >= 0 && hexWert(schluessel[i + 2]) >= 0;
+        if (kodiert) {
+            kennung +=
+                static_cast<char>(hexWert(schluessel[i + 1]) * 16 + hexWert(schluessel[i + 2]));
+            i += 2;
+            continue;
+        }
+        kennung += schluessel[i];
+    }
+    return kennung;
+}
+
+} // namespace documents

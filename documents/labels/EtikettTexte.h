@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace core {
+class IniSettings;
+}
+namespace productdata {
+class TKundenStammdaten;
+}
+
+namespace documents {
+
+// The label text of the settings: every entry of section "Taviro Label Text" in file order as
+// a line "key=value", each line ending with CR LF; empty without the section.
+std::string etikettTextAusEinstellungen(core::IniSettings& settings);
+
+// The label text of an order: the order line's text and, on a line of its own, the order
+// number and the customer's reference joined by " / "; empty parts go with their separator.
+std::string auftragsText(const productdata::TKundenStammdaten& daten);
+
+// The key under which section "Taviro Label Package Size" keeps a product's package size. Ids
+// the settings file takes as they are stay unchanged; characters that would end the key, start
+// a section or a comment, or be trimmed ("%", "=", "[", "]", ";", line breaks, control
+// characters, blanks at either end) are written as "%" and two hex digits, so every id has a
+// key of its own and no id can add a section or another key.
+std::string packungsgroessenSchluessel(std::string_view kennung);
+// The id a key stands for (the reverse of packungsgroessenSchluessel).
+std::string kennungAusSchluessel(std::string_view schluessel);
+
+} // namespace documents

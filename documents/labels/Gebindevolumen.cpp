@@ -1,0 +1,130 @@
+#include "documents/labels/Gebindevolumen.h"
+
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "documents/labels/EtikettTexte.h"
+#include "documents/labels/TOutputInstructionsEtikett.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+
+namespace documents {
+
+namespace {
+
+struct Klassengrenze {
+    double bisLiter;
+    Gebindevolumenklasse klasse;
+};
+
+// Upper limits in litres, ascending; a volume above the last limit takes kGrosseKlasse.
+constexpr Klassengrenze kKlassen[] = {
+    {0.0, {999, 0}}, {2.9, {16, 10}}, {3.0, {16, 16}}, {50.0, {8, 23}}, {500.0, {4, 32}},
+};
+constexpr Gebindevolumenklasse kGrosseKlasse{2, 46};
+
+constexpr GebindevolumenEintrag kListe[] = {
+    {"<= 125 mL", 0.125}, {"<= 3 L (min.)", 2.9}, {"<= 3 L", 3.0}, {"<= 50 L", 50.0},
+    {"<= 500 L", 500.0},  {"> 500 L", 99999.9},   {"n. a.", 0.0},
+};
+
+// Index of the list entry for v litres, by the limits of the dialog's volume list.
+int listenIndexFuer(double v)
+{
+    if (v <= 0.125)
+        return 0;
+    if (v <= 2.9)
+        return 1;
+    if (v <= 3.0)
+        return 2;
+    if (v <= 50.0)
+        return 3;
+    if (v > 500.0)
+        return 5;
+    return 4;
+}
+
+std::string kleingeschrieben(std::string_view text)
+{
+    std::string klein(text);
+    std::transform(klein.begin(), klein.end(), klein.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return klein;
+}
+
+std::string_view getrimmt(std::string_view text)
+{
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos)
+        return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// The number in the system's format: digits with at most one decimal separator; the other
+// separator character makes it no number.
+std::optional<double> zahlLesen(std::string_view text, char dezimaltrenner)
+{
+    std::string punkt(text);
+    if (dezimaltrenner != '.') {
+        if (punkt.find('.') != std::string::npos)
+            return std::nullopt;
+        std::replace(punkt.begin(), punkt.end(), dezimaltrenner, '.');
+    }
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
+    if (fehler != std::errc() || ende != punkt.data() + punkt.size())
+        return std::nullopt;
+    return wert;
+}
+
+} // namespace
+
+Gebindevolumenklasse gebindevolumenKlasse(double v)
+{
+    for (const Klassengrenze& grenze : kKlassen) {
+        if (v <= grenze.bisLiter)
+            return grenze.klasse;
+    }
+    return kGrosseKlasse;
+}
+
+std::span<const GebindevolumenEintrag> gebindevolumenListe()
+{
+    return kListe;
+}
+
+std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezimaltrenner)
+{
+    const std::string_view text = getrimmt(groesse);
+    const auto zahlEnde = text.find_first_not_of("0123456789,.");
+    if (zahlEnde == std::string_view::npos)
+        return std::nullopt;
+    const auto zahl = zahlLesen(text.substr(0, zahlEnde), dezimaltrenner);
+    if (!zahl)
+        return std::nullopt;
+    const std::string einheit = kleingeschrieben(getrimmt(text.substr(zahlEnde)));
+    double liter = *zahl;
+    if (einheit == "ml")
+        liter /= 1000.0;
+    else if (einheit != "l")
+        return std::nullopt;
+    return listenIndexFuer(liter);
+}
+
+bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett, core::IniSettings& settings,
+                                    char dezimaltrenner)
+{
+    if (etikett.Kennung().empty())
+        return false;
+    const std::string groesse = settings.ReadString(
+        core::kTaviroLabelPackageSize, packungsgroessenSchluessel(etikett.Kennung()), "");
+    const std::optional<int> index = gebindevolumenAusGroesse(groesse, dezimaltrenner);
+    if (!index)
+        return false;
+    etikett.SetGebindevolumenMax(kListe[static_cast<std::size_t>(*index)].liter);
+    return true;
+}
+
+} // namespace documents

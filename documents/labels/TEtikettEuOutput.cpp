@@ -1,0 +1,240 @@
+#include "documents/labels/TEtikettEuOutput.h"
+
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "documents/labels/Gebindevolumen.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+constexpr int kMaxSprachen = 3;
+constexpr std::uint32_t kWeiss = 0xFFFFFF;
+constexpr std::uint32_t kZuKleinFarbe = 0xCCFFFF;
+constexpr int kPhraseZuKlein = 87;
+constexpr int kPunkteProZoll = 72;
+
+} // namespace
+
+TEtikettEuOutput::TEtikettEuOutput(core::IniSettings* settings)
+    : TOutputInstructionsEtikett(settings)
+{
+    m_maxLocaleAnzahl = kMaxSprachen;
+    // A label without a chosen class takes the largest one, as its volume says.
+    SetGebindevolumenMax(GebindevolumenMax());
+}
+
+void TEtikettEuOutput::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsEtikett::SetAusgabe(AAusgabe);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
+}
+
+void TEtikettEuOutput::SetGebindevolumenMax(double value)
+{
+    TOutputInstructionsEtikett::SetGebindevolumenMax(value);
+    const Gebindevolumenklasse klasse = gebindevolumenKlasse(value);
+    MaxSeitenProBlatt = klasse.maxSeitenProBlatt;
+    m_ghsSymbolgroesseMm = klasse.ghsSymbolgroesseMm;
+}
+
+bool TEtikettEuOutput::FeldInhaltDrucken(platform::DevRect& re, int AZeilenStartX, int,
+                                         bool AMitText, int ABildId, const std::string& ALabel,
+                                         const std::string& AInhalt)
+{
+    return FeldInhaltZeichnen(re, AZeilenStartX, 100, AMitText ? 2 : 0, ABildId, ALabel, AInhalt);
+}
+
+void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
+{
+    TOutputInstructionsEtikett::DoInit(Sender);
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    FOnCheckRightBorder = [this] { return RechterRandMuelltonne(); };
+    if (!KundenDatensaetze().empty()) {
+        BlattLocales.assign(KundenDatensaetze().size() + 1, std::string());
+        BlattLocales[0] = Land();
+        for (std::size_t i = 0; i < KundenDatensaetze().size(); ++i)
+            BlattLocales[i + 1] = KundenDatensaetze()[i]->KundenDaten().IsoLocale;
+        if (out->ActivePage() == 1)
+            BlattLocalesBereinigen();
+    } else {
+        BlattLocales.assign(1, Land());
+    }
+    if (!UsaModus) {
+        core::programmWerte().StartSchritt = 310;
+        piktogrammGroesseSetzen();
+    }
+    BgColor = kWeiss;
+    out->Hint.clear();
+    core::programmWerte().StartSchritt = 311;
+    const int anderthalbMm = mmY(1.5);
+    if (out->FeldHeight() < anderthalbMm) {
+        KleinHeight = out->InhaltHeight();
+        m_fontKlein = out->FontInhalt();
+        if (out->InhaltHeight() < anderthalbMm) {
+            BgColor = kZuKleinFarbe;
+            out->Hint = core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseZuKlein))
+                                          : std::string();
+        }
+    } else {
+        KleinHeight = out->FeldHeight();
+        m_fontKlein = out->FontFeld();
+    }
+    unSchriftEinrichten();
+    core::programmWerte().StartSchritt = 312;
+    if (out->ActivePage() == 1)
+        GefahrenKennzeichenRaute();
+    core::programmWerte().StartSchritt = 313;
+}
+
+// The UN number stands as tall as a line of the small text: the small line height of this
+// page in points.
+void TEtikettEuOutput::unSchriftEinrichten()
+{
+    layout::TOutput* out = Ausgabe();
+    layout::TFonts& fonts = out->Fonts();
+    const layout::TFontInfo klein = fonts.GetFont(m_fontKlein);
+    if (!fonts.IstFont(m_fontUn))
+        m_fontUn = fonts.AddFont(klein);
+    else
+        fonts.SetFaceCharset(m_fontUn);
+    const int ppi = fonts.PixelsPerInch();
+    const int punkte =
+        ppi > 0 ? layout::rundeGerade(static_cast<double>(KleinHeight) * kPunkteProZoll / ppi)
+                : klein.Size;
+    if (!fonts.ResizeFont(m_fontUn, std::max(punkte, 1)))
+        fonts.GetFont(m_fontUn).Size = klein.Size;
+}
+
+// The minimum edge of the volume class, or one from the label's area, as the bounding square
+// of the pictogram diamond; a larger pictogram of the engine stays.
+void TEtikettEuOutput::piktogrammGroesseSetzen()
+{
+    layout::TOutput* out = Ausgabe();
+    const layout::TPunkt blatt = out->SheetSizeMm();
+    const double flaeche =
+        static_cast<double>(blatt.X - static_cast<int>(out->BorderLeftMm()) -
+                            static_cast<int>(out->BorderRightMm())) *
+        (blatt.Y - static_cast<int>(out->BorderTopMm()) - static_cast<int>(out->BorderBottomMm())) /
+        std::max(out->SeitenProBlatt(), 1);
+    const double g = m_ghsSymbolgroesseMm;
+    const double kante =
+        g != 0.0 ? std::sqrt(2.0 * g * g) : std::sqrt(std::max(2.0 * flaeche / 15.0, 400.0));
+    const int y = layout::rundeGerade(kante * out->PixelsPerMmY());
+    const int x = layout::rundeGerade(kante * out->PixelsPerMmX());
+    out->SetGrafikgroessePixel(std::max(out->GrafikgroessePixelX(), x),
+                               std::max(out->GrafikGroessePixelY(), y));
+}
+
+void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    Par = core::kKeinParagraph;
+    if (out == nullptr || daten == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    const bool show = daten->ProduktArt != 'k';
+    if (show) {
+        const bool links =
+            settings() != nullptr &&
+            settings()->ReadInteger(core::kTaviroOptions, "LabelHazardSymbolsPos", 3) == 0;
+        const int x =
+            links ? tabs.tabLinks : tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks - gefbitmap.breite) / 2;
+        GefahrenbildZeichnen(x, out->Vertical());
+        out->SetVertical(out->Vertical() + gefbitmap.hoehe + mmY(1));
+    }
+    if (MuelltonneFaktor == 0.0) {
+        muellX = tabs.tabRechts;
+        muellY = out->FooterTop();
+    } else {
+        muellX = tabs.tabRechts -
+                 layout::rundeGerade(out->GrafikgroessePixelX() * MuelltonneFaktor / 2.0);
+        muellY = out->FooterTop() -
+                 layout::rundeGerade(out->GrafikGroessePixelY() * MuelltonneFaktor / 2.0);
+        if (out->Zeichnen()) {
+            platform::DevRect re{muellX, muellY, tabs.tabRechts, out->FooterTop()};
+            const int vorher = out->Vertical();
+            out->GrafikGif(re, 20021, layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+            out->SetVertical(vorher);
+        }
+    }
+    if (KundenDatensaetze().empty()) {
+        SprachblockDrucken(tabs.tabLinks, *daten, show);
+    } else {
+        const auto kopf = [&](std::size_t i) {
+            out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontFeld(),
+                               tabs.tabRechts, "[" + BlattLocales.at(i) + "] ", 0);
+        };
+        kopf(0);
+        SprachblockDrucken(tabs.tabLinks, *daten, show);
+        for (std::size_t i = 0; i < KundenDatensaetze().size(); ++i) {
+            out->VerticalSpace(out->InhaltHeight());
+            kopf(i + 1);
+            SprachblockDrucken(tabs.tabLinks, KundenDatensaetze()[i]->KundenDaten(), show);
+        }
+    }
+    out->linkAction = "toggle:Vis\u00A7" + std::to_string(out->ActiveIndex());
+    out->linkHint = out->linkAction;
+}
+
+void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten,
+                                          bool show)
+{
+    layout::TOutput* out = Ausgabe();
+    const layout::TabPositionen& tabs = out->Tabs();
+    const int anfang = out->Vertical();
+    const double v = GebindevolumenMax();
+    std::string signalwort = daten.GhsSignalwort;
+    std::string_view feld = "KennzAbschnitt2";
+    if (v <= kKleingebindeLiter) {
+        const bool gewerblich = daten.ProduktGewerblich == 'J';
+        signalwort = gewerblich ? daten.GhsSignalwortKleinmGew : daten.GhsSignalwortKleinmVerbr;
+        feld = gewerblich ? "KennzEuEtikKleinGew" : "KennzEuEtikKleinVerbr";
+    }
+    if (show) {
+        out->MultilineLeft(tabs.tabLinks, out->FontInhaltFett(), tabs.tabLinks,
+                           out->FontInhaltFett(), tabs.tabRechts, signalwort, 0);
+        SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsHSaetze,
+                                out->FontInhalt(), tabs.tabRechts, feld);
+        if (feld == "KennzAbschnitt2")
+            SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50,
+                                    ergaenzendeSaetze(daten.GhsHSaetze), out->FontInhalt(),
+                                    tabs.tabRechts, "KennzEuBesKennz");
+        out->VerticalSpace(out->InhaltHeight() / 2);
+        SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsPSaetze,
+                                out->FontInhalt(), tabs.tabRechts, feld);
+    }
+    const std::string* texte[] = {&daten.EtikettGefahrbestimmend, &daten.EtikettBiozid,
+                                  &daten.EtikettDetergenz, &daten.EtikettText};
+    if (std::any_of(std::begin(texte), std::end(texte), [](const std::string* t) { return !t->empty(); }))
+        out->VerticalSpace(out->InhaltHeight() / 2);
+    for (const std::string* text : texte) {
+        out->MultilineLeft(x, m_fontKlein, x, out->FontInhalt(),
+                           tabs.tabRechts - RechterRandMuelltonne(), *text, 0);
+    }
+    if (out->Vertical() < anfang)
+        out->SetVertical(anfang);
+}
+
+int TEtikettEuOutput::RechterRandMuelltonne() const
+{
+    const layout::TOutput* out = Ausgabe();
+    if (out == nullptr || muellY >= out->Vertical() + out->InhaltHeight())
+        return 0;
+    return out->Tabs().tabRechts - muellX;
+}
+
+} // namespace documents

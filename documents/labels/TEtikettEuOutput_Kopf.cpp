@@ -1,0 +1,146 @@
+// The head of the EU label: heading, product number, identifier line with the UN number, UFI
+// line, uses, the notice about the safety data sheet and the rule above the pictograms.
+#include "documents/labels/TEtikettEuOutput.h"
+
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "documents/labels/UfiZeile.h"
+#include "layout/TOutput.h"
+
+#include <chrono>
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseIndexnummer = 693;
+constexpr int kPhraseElincs = 517;
+constexpr int kPhraseEgNummer = 504;
+constexpr int kPhraseSdbHinweis = 1167;
+
+std::chrono::year_month_day datumVon(core::DateTime zeit)
+{
+    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(zeit)};
+}
+
+} // namespace
+
+std::string TEtikettEuOutput::inAllenSprachen(int phraseNr) const
+{
+    std::string text = phrase(phraseNr);
+    for (const auto& locale : DruckLocales()) {
+        if (locale)
+            text += "/" + std::string(locale->LoadString(phraseNr));
+    }
+    return text;
+}
+
+void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (out == nullptr || daten == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    core::programmWerte().StartSchritt = 301;
+    std::string nummer = DruckLocale() != nullptr ? DruckLocale()->LoadStringKennungLang() : "";
+    for (const auto& locale : DruckLocales()) {
+        if (locale)
+            nummer += "/" + locale->LoadStringKennungLang();
+    }
+    nummer += " " + daten->Kennung;
+    const std::string name = daten->Stoffnamen.empty() ? "" : daten->Stoffnamen.front().Stoffname;
+    if (magic('T')) {
+        header_name = nummer;
+        header_s1 = name;
+    } else {
+        header_name = name;
+        header_s1 = nummer;
+    }
+    header_h = out->Breite(header_s1, m_fontKlein);
+    const bool transport = settings() == nullptr ||
+                           settings()->ReadBool(core::kTaviroOptions, "PrintTransportLabel", true);
+    header_s2 = transport && !daten->UnNummer.empty() && daten->UnNummer != "0000"
+                    ? "UN " + daten->UnNummer
+                    : "";
+    header_h2 = out->Breite(header_s2, m_fontUn);
+    const int h2 = header_s2.empty() ? 0 : out->Hoehe(header_s2, m_fontUn);
+
+    out->SetInput(header_name);
+    UeberschriftDrucken(tabs.tabLinks, tabs.tabRechts);
+    core::programmWerte().StartSchritt = 302;
+    const int numberName =
+        settings() != nullptr ? settings()->ReadInteger(core::kTaviroOptions, "NumberName", 0) : 0;
+    if (numberName != -1)
+        out->MultilineLeft(tabs.tabLinks, m_fontKlein, tabs.tabLinks, m_fontKlein, tabs.tabRechts,
+                           header_s1, 0);
+    core::programmWerte().StartSchritt = 303;
+    identifikationDrucken();
+    if (!header_s2.empty()) {
+        out->SetVertical(out->Vertical() - h2);
+        out->TextRight(tabs.tabRechts, header_s2, m_fontUn);
+        out->SetVertical(out->Vertical() + h2);
+    }
+
+    UfiFrage ufi;
+    const std::string ufiLabel = option("UfiLabel", "");
+    const std::string magicText = option("Magic", "");
+    ufi.ufiLabel = ufiLabel;
+    ufi.magic = magicText;
+    ufi.sdbTyp = daten->SdbTyp;
+    ufi.ersteLand = daten->IsoLaenderKurz.empty() ? "" : daten->IsoLaenderKurz.front();
+    ufi.bearbeitet = datumVon(Bearbeitet());
+    if (ufiZeileDrucken(ufi) && !daten->Ufi.empty())
+        out->MultilineLeft(tabs.tabLinks, m_fontKlein, tabs.tabLinks, m_fontKlein, tabs.tabRechts,
+                           "UFI: " + daten->Ufi, 0);
+
+    if (settings() != nullptr && settings()->ReadBool(core::kTaviroOptions, "PrintUseLabel", false)) {
+        out->VerticalSpace(mmY(1));
+        const auto verwendung = [&](const productdata::TKundenStammdaten& d,
+                                    const std::string& vorsatz) {
+            out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),
+                               tabs.tabRechts,
+                               vorsatz + d.VerwendungWirkungsweise + d.VerwendungIdentifiziert, 0);
+        };
+        if (KundenDatensaetze().empty()) {
+            verwendung(*daten, "");
+        } else {
+            verwendung(*daten, "[" + BlattLocales.at(0) + "] ");
+            for (std::size_t i = 0; i < KundenDatensaetze().size(); ++i)
+                verwendung(KundenDatensaetze()[i]->KundenDaten(),
+                           "[" + BlattLocales.at(i + 1) + "] ");
+        }
+    }
+    if (daten->IsoLocale == "de-AT" && settings() != nullptr &&
+        settings()->ReadBool(core::kTaviroOptions, "LabelMsdsHint", false))
+        out->MultilineLeft(tabs.tabLinks, m_fontKlein, tabs.tabLinks, m_fontKlein, tabs.tabRechts,
+                           phrase(kPhraseSdbHinweis), 0);
+
+    out->VerticalSpace(mmY(1));
+    platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
+    out->Linie(linie, layout::TOutput::NoPen);
+    out->VerticalSpace(mmY(1));
+    out->VerticalSpace(out->pen(layout::TOutput::BlattPen).width);
+}
+
+void TEtikettEuOutput::identifikationDrucken()
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten& daten = *Daten();
+    const layout::TabPositionen& tabs = out->Tabs();
+    std::string t;
+    if (!daten.Indexnummer.empty()) {
+        t = inAllenSprachen(kPhraseIndexnummer) + " " + daten.Indexnummer;
+    } else if (!daten.EgNummer.empty()) {
+        const int nr = daten.EgNummer.front() == '4' ? kPhraseElincs : kPhraseEgNummer;
+        t = inAllenSprachen(nr) + " " + daten.EgNummer;
+    }
+    if (t.empty() && !daten.CasNummer.empty())
+        t = "CAS: " + daten.CasNummer;
+    out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, m_fontKlein, tabs.tabRechts,
+                       t, 0);
+}
+
+} // namespace documents

@@ -1,0 +1,34 @@
+#include "documents/labels/TEtikettFactory.h"
+
+#include "documents/labels/TEtikettEuOutput.h"
+#include "documents/labels/TEtikettGhsOutput.h"
+#include "productdata/TKundenStammdaten.h"
+
+#include <string_view>
+
+namespace documents {
+
+namespace {
+
+constexpr std::string_view kEuFormate = "0235Ugru";
+
+template <class T>
+std::unique_ptr<TOutputInstructionsEtikett> erzeuge(core::IniSettings* settings)
+{
+    return std::make_unique<T>(settings);
+}
+
+} // namespace
+
+core::Result<TEtikettKlasse>
+TEtikettFactory::InstructionClass(const productdata::TKundenStammdaten& daten)
+{
+    if (daten.IsoLaenderKurz.empty())
+        return core::Error{"product " + daten.Kennung + " (" + daten.IsoLocale +
+                           "): no countries are given, so no label can be made"};
+    if (daten.SdbTyp != '\0' && kEuFormate.find(daten.SdbTyp) != std::string_view::npos)
+        return TEtikettKlasse{TEtikettKlasse::Art::Eu, &erzeuge<TEtikettEuOutput>};
+    return TEtikettKlasse{TEtikettKlasse::Art::Ghs, &erzeuge<TEtikettGhsOutput>};
+}
+
+} // namespace documents

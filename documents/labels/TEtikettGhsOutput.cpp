@@ -1,0 +1,169 @@
+#include "documents/labels/TEtikettGhsOutput.h"
+
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseUnNummer = 968;
+constexpr int kPhraseSdbHinweis = 1167;
+constexpr int kPhraseGefahrenhinweise = 565;
+constexpr int kPhraseSicherheitshinweise = 1190;
+constexpr platform::Colorref kRot = 0x0000FF;
+constexpr platform::Colorref kSchwarz = 0x000000;
+constexpr int kFett = 700;
+
+bool verkauftNachJapan(const productdata::TKundenStammdaten& daten)
+{
+    return std::find(daten.IsoLaenderKurz.begin(), daten.IsoLaenderKurz.end(), "JP") !=
+           daten.IsoLaenderKurz.end();
+}
+
+} // namespace
+
+TEtikettGhsOutput::TEtikettGhsOutput(core::IniSettings* settings)
+    : TOutputInstructionsEtikett(settings)
+{
+}
+
+void TEtikettGhsOutput::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsEtikett::SetAusgabe(AAusgabe);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
+}
+
+double TEtikettGhsOutput::piktogrammKanteMm(int blattBreiteMm, int blattHoeheMm,
+                                             int seitenProBlatt)
+{
+    return std::sqrt(static_cast<double>(blattHoeheMm) * blattBreiteMm /
+                     (std::max(seitenProBlatt, 1) * 20.0));
+}
+
+void TEtikettGhsOutput::DoInit(layout::TGenericOutput& Sender)
+{
+    TOutputInstructionsEtikett::DoInit(Sender);
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    layout::TFonts& fonts = out->Fonts();
+    if (!fonts.IstFont(m_fontKapitelFettRot)) {
+        layout::TFontInfo rot = fonts.GetFont(out->FontKapitel());
+        rot.Bold = kFett;
+        rot.Color = kRot;
+        rot.Size = layout::rundeGerade(rot.Size * 2.0);
+        m_fontKapitelFettRot = fonts.AddFont(rot);
+    } else {
+        fonts.ResizeFontTo(m_fontKapitelFettRot, out->FontKapitel(), 2.0);
+    }
+    const layout::TPunkt blatt = out->SheetSizeMm();
+    const double kante = piktogrammKanteMm(blatt.X, blatt.Y, out->SeitenProBlatt());
+    out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
+                               layout::rundeGerade(kante * out->PixelsPerMmY()));
+    GefahrenKennzeichenRaute();
+}
+
+void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (out == nullptr || daten == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    const std::string kennungLang =
+        DruckLocale() != nullptr ? DruckLocale()->LoadStringKennungLang() : "";
+    header_s1 = kennungLang + " " + daten->Kennung;
+    header_h = 0;
+    header_s2 = daten->UnNummer.empty() ? "" : phrase(kPhraseUnNummer) + " " + daten->UnNummer;
+    header_h2 = out->Breite(header_s2, out->FontFeld());
+    out->SetInput(daten->Stoffnamen.empty() ? "" : daten->Stoffnamen.front().Stoffname);
+    UeberschriftDrucken(tabs.tabLinks, tabs.tabRechts);
+    const int numberName =
+        settings() != nullptr ? settings()->ReadInteger(core::kTaviroOptions, "NumberName", 0) : 0;
+    if (numberName != -1)
+        out->TextLeft(tabs.tabLinks, header_s1, out->FontFeld());
+    out->TextRight(tabs.tabRechts, header_s2, out->FontFeld());
+    out->VerticalSpace(out->FeldHeight());
+    if (daten->IsoLocale == "de-AT" && settings() != nullptr &&
+        settings()->ReadBool(core::kTaviroOptions, "LabelMsdsHint", false))
+        out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontFeld(),
+                           tabs.tabRechts, phrase(kPhraseSdbHinweis), 0);
+    out->VerticalSpace(mmY(1));
+    platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
+    out->Linie(linie, layout::TOutput::NoPen);
+    out->VerticalSpace(mmY(1));
+    out->VerticalSpace(out->pen(layout::TOutput::BlattPen).width);
+}
+
+void TEtikettGhsOutput::saetzeDrucken(
+    int ueberschrift,
+    std::initializer_list<std::pair<const std::vector<productdata::TKundenKennzeichnung>*,
+                                    std::string_view>>
+        listen)
+{
+    layout::TOutput* out = Ausgabe();
+    const layout::TabPositionen& tabs = out->Tabs();
+    int anzahl = 0;
+    for (const auto& [liste, feld] : listen)
+        anzahl += HPSaetzeDruckenCount(*liste, feld);
+    if (anzahl == 0)
+        return;
+    out->TextLeft(tabs.tabLinks, phrase(ueberschrift), out->FontInhaltFett());
+    out->VerticalSpace(out->InhaltHeight());
+    for (const auto& [liste, feld] : listen)
+        SaetzeMitNummernDrucken(tabs.tabLinks, "", out->FontFeld(), tabs.tab50, *liste,
+                                out->FontInhalt(), tabs.tabRechts, feld);
+    out->VerticalSpace(out->FeldHeight());
+}
+
+void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    Par = core::kKeinParagraph;
+    if (out == nullptr || daten == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    const bool japan = verkauftNachJapan(*daten);
+    int a = 0;
+    if (japan) {
+        const std::string t = JpPdsclText();
+        out->TextFgColor(kRot);
+        a = out->Breite(t, m_fontKapitelFettRot);
+        if (PdsclZeile) {
+            out->TextLeft(tabs.tabLinks, t, m_fontKapitelFettRot);
+            out->VerticalSpace(t.empty() ? 0 : out->Hoehe(t, m_fontKapitelFettRot));
+        } else {
+            out->TextRight(tabs.tabRechts, t, m_fontKapitelFettRot);
+        }
+        out->TextFgColor(kSchwarz);
+    }
+    const int x = japan ? tabs.tabLinks
+                        : tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks - gefbitmap.breite) / 2;
+    GefahrenbildZeichnen(x, out->Vertical());
+    out->SetVertical(out->Vertical() + gefbitmap.hoehe + GrafikAbstandY());
+    out->TextLeft(tabs.tabLinks, daten->GhsSignalwort, out->FontKapitel());
+    PdsclZeile = a + x + gefbitmap.breite > tabs.tabRechts;
+    out->VerticalSpace(out->KapitelHeight() + out->FeldHeight());
+    out->Ueberschrift();
+    const auto ergaenzend = ergaenzendeSaetze(daten->GhsHSaetze);
+    saetzeDrucken(kPhraseGefahrenhinweise, {{&daten->GhsHSaetze, "KennzAbschnitt2"},
+                                            {&ergaenzend, "KennzEuBesKennz"}});
+    saetzeDrucken(kPhraseSicherheitshinweise, {{&daten->GhsPSaetze, "KennzAbschnitt2"}});
+    for (const std::string* text : {&daten->EtikettGefahrbestimmend, &daten->EtikettBiozid,
+                                    &daten->EtikettDetergenz, &daten->EtikettText})
+        out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),
+                           tabs.tabRechts, *text, 0);
+}
+
+} // namespace documents

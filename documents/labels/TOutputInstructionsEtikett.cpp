@@ -1,0 +1,282 @@
+#include "documents/labels/TOutputInstructionsEtikett.h"
+
+#include "core/Debug.h"
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "documents/labels/EtikettTexte.h"
+#include "documents/labels/Gebindevolumen.h"
+#include "layout/IProduktLader.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+#include "productdata/TAnschriftDatensatz.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseEtikett = 535;
+constexpr int kStandardSchriftgroesse = 200;
+constexpr double kUeberschriftGross = 1.3;
+constexpr std::string_view kZuWenigBreite = "Zu wenig Breite f\u00FCr ein Gefahrsymbol!";
+
+void startSchritt(int schritt)
+{
+    core::programmWerte().StartSchritt = schritt;
+}
+
+layout::TPrinterOrientation orientierungAus(core::IniSettings* settings)
+{
+    const bool hoch =
+        settings != nullptr && settings->ReadBool(core::kTaviroOptions, "LabelPortrait", false);
+    return hoch ? layout::TPrinterOrientation::poPortrait : layout::TPrinterOrientation::poLandscape;
+}
+
+} // namespace
+
+TOutputInstructionsEtikett::TOutputInstructionsEtikett(core::IniSettings* settings)
+    : TOutputInstructionsBlatt(settings)
+{
+    startSchritt(200);
+    OptionenVorhanden = true;
+    if (settings != nullptr)
+        Zusatztext = etikettTextAusEinstellungen(*settings);
+    // The sheet's orientation is known before the first layout, so a print job sets its page
+    // up the way the label will be laid out.
+    SetOrientierung(orientierungAus(settings));
+}
+
+TOutputInstructionsEtikett::~TOutputInstructionsEtikett() = default;
+
+std::string TOutputInstructionsEtikett::option(std::string_view key,
+                                               std::string_view defaultValue) const
+{
+    if (settings() == nullptr)
+        return std::string(defaultValue);
+    return settings()->ReadString(core::kTaviroOptions, key, defaultValue);
+}
+
+bool TOutputInstructionsEtikett::magic(char letter) const
+{
+    return option("Magic", "").find(letter) != std::string::npos;
+}
+
+int TOutputInstructionsEtikett::mmY(double mm) const
+{
+    return Ausgabe() != nullptr ? layout::rundeGerade(mm * Ausgabe()->PixelsPerMmY()) : 0;
+}
+
+int TOutputInstructionsEtikett::mmX(double mm) const
+{
+    return Ausgabe() != nullptr ? layout::rundeGerade(mm * Ausgabe()->PixelsPerMmX()) : 0;
+}
+
+void TOutputInstructionsEtikett::TitelAktualisieren()
+{
+    m_titel = option("PDFNameLABEL", "");
+    if (m_titel.empty()) {
+        const std::string etikett =
+            core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseEtikett)) : "";
+        m_titel = etikett + " " + Kennung() + " (" + Land() + ")";
+    }
+    TOutputInstructionsBlatt::TitelAktualisieren();
+}
+
+void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    startSchritt(201);
+    TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetFitOnNPages(1);
+    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
+    AAusgabe->SetOnChapter({});
+    AAusgabe->SetOnSection({});
+    AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DoFooter(s); });
+    AAusgabe->OnFontReset = [this](layout::TGenericOutput& s) { DoFontReset(s); };
+    AAusgabe->SetOrientierung(Orientierung());
+}
+
+void TOutputInstructionsEtikett::DoFontReset(layout::TGenericOutput&)
+{
+    FontReset = true;
+}
+
+core::Status TOutputInstructionsEtikett::SetGebindegroesse(std::string value)
+{
+    m_gebindegroesse = std::move(value);
+    if (settings() == nullptr || Kennung().empty())
+        return {};
+    const std::string key = packungsgroessenSchluessel(Kennung());
+    if (settings()->ReadString(core::kTaviroLabelPackageSize, key, "") == m_gebindegroesse)
+        return {};
+    if (auto status = settings()->WriteString(core::kTaviroLabelPackageSize, key, m_gebindegroesse);
+        !status)
+        return core::Error{"product " + Kennung() + ": the package size is not kept: " +
+                           status.error()};
+    return {};
+}
+
+double TOutputInstructionsEtikett::GetUeberschriftFaktor() const
+{
+    const double groesse = settings() != nullptr
+                               ? settings()->ReadFloat(core::kTaviroOptions, "LabelHeaderSize", 0.0)
+                               : 0.0;
+    if (groesse != 0.0)
+        return groesse;
+    const bool gross =
+        settings() == nullptr || settings()->ReadBool(core::kTaviroOptions, "LabelHeader", true);
+    return gross ? kUeberschriftGross : 1.0;
+}
+
+// Order data replace the settings' label text once: the record keeps them only for the label
+// made from it, so the document goes on with a copy without them (or with the records of the
+// order's locales).
+void TOutputInstructionsEtikett::auftragUebernehmen()
+{
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (m_auftragGelesen || daten == nullptr || !daten->EtikFelderAuswerten)
+        return;
+    m_auftragGelesen = true;
+    Zusatztext = auftragsText(*daten);
+    if (!daten->EtikGebindegroesse.empty()) {
+        if (auto status = SetGebindegroesse(daten->EtikGebindegroesse); !status)
+            core::logEntry(core::TMessageId::msgWarning, status.error());
+    }
+    const core::StringArray locales = daten->EtikLocales;
+    auto ohneAuftrag = std::make_shared<productdata::TKundenDatensatz>(*KundenDatensatz());
+    ohneAuftrag->KundenDaten().EtikFelderAuswerten = false;
+    SetDatenAnschrift(std::move(ohneAuftrag), KundenAnschrift());
+    if (!locales.empty() && m_lader != nullptr)
+        LocaleWechseln(locales, *m_lader);
+}
+
+void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
+{
+    startSchritt(202);
+    TOutputInstructionsBlatt::DoInit(Sender);
+    SchriftenInitialisieren();
+    startSchritt(203);
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    if (settings() != nullptr && !Kennung().empty()) {
+        const std::string gespeichert = settings()->ReadString(
+            core::kTaviroLabelPackageSize, packungsgroessenSchluessel(Kennung()), "");
+        if (auto status = SetGebindegroesse(gespeichert); !status)
+            core::logEntry(core::TMessageId::msgWarning, status.error());
+    }
+    Strassenanschrift =
+        KundenAnschrift() != nullptr && !KundenAnschrift()->AnschriftDaten().Strasse1.empty();
+    auftragUebernehmen();
+    out->SetSchriftStartfaktor(
+        settings() != nullptr
+            ? settings()->ReadInteger(core::kTaviroOptions, "FontSizeLabels", kStandardSchriftgroesse)
+            : kStandardSchriftgroesse);
+    out->SetOrientierung(orientierungAus(settings()));
+    if (out->Orientierung() != Orientierung()) {
+        SetOrientierung(out->Orientierung());
+        out->DruckseitenErneuern();
+    }
+}
+
+void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    out->SetTitle({});
+    const bool trennung = out->TrennungNachVorschlag;
+    out->TrennungNachVorschlag = true;
+    layout::TFonts& fonts = out->Fonts();
+    if (FontReset) {
+        FontReset = false;
+        if (!fonts.IstFont(FontGross))
+            FontGross = fonts.AddFont(fonts.GetFont(out->FontKapitel()));
+        else
+            fonts.SetFaceCharset(FontGross);
+        const int punkte = layout::rundeGerade(GetUeberschriftFaktor() *
+                                               fonts.GetFont(out->FontKapitel()).Size);
+        if (!fonts.ResizeFont(FontGross, punkte))
+            fonts.GetFont(FontGross).Size = punkte;
+    }
+    out->MultilineLeft(ALinks, FontGross, ALinks, FontGross, ARechts, false);
+    out->TrennungNachVorschlag = trennung;
+}
+
+int TOutputInstructionsEtikett::HPSaetzeDruckenCount(
+    const std::vector<productdata::TKundenKennzeichnung>& ASaetze,
+    std::string_view AEinschraenkungFeld)
+{
+    int anzahl = 0;
+    for (const productdata::TKundenKennzeichnung& satz : ASaetze) {
+        if (!satz.AusRohstoff && EinschraenkungOk(satz, AEinschraenkungFeld))
+            ++anzahl;
+    }
+    return anzahl;
+}
+
+std::vector<productdata::TKundenKennzeichnung> TOutputInstructionsEtikett::ergaenzendeSaetze(
+    const std::vector<productdata::TKundenKennzeichnung>& ASaetze)
+{
+    std::vector<productdata::TKundenKennzeichnung> saetze;
+    for (const productdata::TKundenKennzeichnung& satz : ASaetze) {
+        if (satz.EuBesKennzeichnung && !satz.SdbAbschnitt2)
+            saetze.push_back(satz);
+    }
+    return saetze;
+}
+
+void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    gefbitmap = {};
+    if (out == nullptr || daten == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    char zeile[120];
+    std::snprintf(zeile, sizeof zeile, "GefahrenKennzeichenRaute tabLinks %d, tabRechts %d, GrößeX %d",
+                  tabs.tabLinks, tabs.tabRechts, out->GrafikgroessePixelX());
+    core::DebugAusgabe(zeile);
+    // Small packages carry the reduced labelling for professional or consumer use.
+    bool productdata::TKundenKennzeichnung::*flag = &productdata::TKundenKennzeichnung::SdbAbschnitt2;
+    if (GebindevolumenMax() <= kKleingebindeLiter)
+        flag = daten->ProduktGewerblich == 'J'
+                   ? &productdata::TKundenKennzeichnung::EuEtikettKleinGew
+                   : &productdata::TKundenKennzeichnung::EuEtikettKleinVerbr;
+    std::vector<int> bilder;
+    for (const productdata::TKundenKennzeichnung& symbol : daten->GhsSymbole) {
+        const int bild = ghsEtikettBild(symbol.Name);
+        if (symbol.*flag && bild >= 0)
+            bilder.push_back(bild);
+    }
+    startSchritt(320);
+    gefbitmap = piktogrammeAnordnen(bilder, out->GrafikgroessePixelX(),
+                                    out->GrafikGroessePixelY(), tabs.tabRechts - tabs.tabLinks);
+    if (gefbitmap.zuWenigBreite) {
+        if (out->Hint.empty())
+            out->Hint = std::string(kZuWenigBreite);
+        core::DebugAusgabe(kZuWenigBreite);
+    }
+    startSchritt(341);
+}
+
+void TOutputInstructionsEtikett::GefahrenbildZeichnen(int x, int y)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    for (const PiktogrammPlatz& platz : gefbitmap.plaetze) {
+        platform::DevRect re{x + platz.rect.left, y + platz.rect.top, x + platz.rect.right,
+                             y + platz.rect.bottom};
+        out->GrafikGif(re, platz.bildId, layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+    }
+}
+
+} // namespace documents

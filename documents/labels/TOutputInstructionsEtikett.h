@@ -1,0 +1,94 @@
+#pragma once
+
+#include "documents/labels/PiktogrammAnordnung.h"
+#include "layout/TOutputInstructionsBlatt.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layout {
+class IProduktLader;
+class TOutput;
+} // namespace layout
+
+namespace documents {
+
+// The base of the EU and the GHS label: one label is one logical page, fitted on it by
+// shrinking the fonts. It holds what both labels share: the free label text of the settings
+// (or of an order), the package size kept per product in the settings, the package volume
+// class, the enlarged heading, the supplier footer and the interlocking arrangement of the
+// product's GHS pictograms. Millimetres are millimetres of the printed sheet.
+class TOutputInstructionsEtikett : public layout::TOutputInstructionsBlatt {
+public:
+    // settings: borrowed, may be null (every default then).
+    explicit TOutputInstructionsEtikett(core::IniSettings* settings);
+    ~TOutputInstructionsEtikett() override;
+
+    void TitelAktualisieren() override;
+    // Fits the label on one page and binds initialisation, footer and font reset; heirs add
+    // header and body.
+    void SetAusgabe(layout::TOutput* AAusgabe) override;
+    void DoInit(layout::TGenericOutput& Sender) override;
+    void DoFooter(layout::TGenericOutput& Sender) override;
+    virtual void DoFontReset(layout::TGenericOutput& Sender);
+
+    const std::string& Gebindegroesse() const { return m_gebindegroesse; }
+    // Stores the package size and, with a product bound, keeps it in the settings under the
+    // product's id; an error when the settings refuse it (the label keeps the size).
+    core::Status SetGebindegroesse(std::string value);
+    double GebindevolumenMax() const { return m_gebindevolumenMax; }
+    // The upper limit in litres of the package volume class (0: no class).
+    virtual void SetGebindevolumenMax(double value) { m_gebindevolumenMax = value; }
+    // The heading's scale: "LabelHeaderSize" when not 0, else 1.3 with "LabelHeader", else 1.
+    double GetUeberschriftFaktor() const;
+    // Prints the engine's Input as the label heading between the two positions.
+    void UeberschriftDrucken(int ALinks, int ARechts);
+    // The entries of the list not taken from a raw material that pass the restriction field.
+    static int HPSaetzeDruckenCount(const std::vector<productdata::TKundenKennzeichnung>& ASaetze,
+                                    std::string_view AEinschraenkungFeld);
+    // The supplemental EU hazard statements of the list that section 2 does not hold already,
+    // so a statement flagged for both prints once.
+    static std::vector<productdata::TKundenKennzeichnung>
+    ergaenzendeSaetze(const std::vector<productdata::TKundenKennzeichnung>& ASaetze);
+    // Arranges the product's GHS pictograms for the current page (those of the small-package
+    // labelling up to 125 mL) into gefbitmap.
+    void GefahrenKennzeichenRaute();
+    // Draws the arrangement with its top-left corner at (x, y) (print pass only).
+    void GefahrenbildZeichnen(int x, int y);
+    const PiktogrammAnordnung& Gefahrenbild() const { return gefbitmap; }
+
+    // Loads the further records of an order's print locales; borrowed, may be null (the order's
+    // locales are then not loaded).
+    void SetProduktLader(layout::IProduktLader* lader) { m_lader = lader; }
+
+    // Printed above the supplier footer; from the settings at creation, from an order once.
+    std::string Zusatztext;
+    // Size of the waste-bin symbol as a fraction of a pictogram (EU label).
+    double MuelltonneFaktor = 0.0;
+
+protected:
+    std::string option(std::string_view key, std::string_view defaultValue) const;
+    bool magic(char letter) const;
+    // One millimetre of the printed sheet in pixels.
+    int mmY(double mm) const;
+    int mmX(double mm) const;
+
+    PiktogrammAnordnung gefbitmap;
+    bool Strassenanschrift = false;
+    int FontGross = -1;
+    bool FontReset = true;
+
+private:
+    void auftragUebernehmen();
+    void fussAnschrift(layout::TOutput& out);
+    void fussJapanImporteur(layout::TOutput& out, const std::string& strasse, std::string ort,
+                            std::string telefon, const std::string& fax);
+
+    std::string m_gebindegroesse;
+    double m_gebindevolumenMax = 99999.9;
+    layout::IProduktLader* m_lader = nullptr;
+    bool m_auftragGelesen = false;
+};
+
+} // namespace documents

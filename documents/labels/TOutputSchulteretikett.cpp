@@ -1,0 +1,295 @@
+#include "documents/labels/TOutputSchulteretikett.h"
+
+#include "core/Debug.h"
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+#include "productdata/TAnschriftDatensatz.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+constexpr int kBandObenMm = 50;
+constexpr int kPhraseEtikett = 535;
+constexpr int kPhraseEgNummer = 504;
+constexpr int kPhraseCasNummer = 1034;
+constexpr int kPhraseReachNummer = 851;
+constexpr int kPhraseTelefon = 1014;
+constexpr int kPhraseEmail = 518;
+constexpr int kTransportFarbOffset = 500;
+constexpr double kUeberlappung = 0.2;
+
+struct KlassenMasse {
+    TSchulteretikettGroesse groesse;
+    SchulterMasse masse;
+};
+
+constexpr KlassenMasse kMasse[] = {
+    {TSchulteretikettGroesse::schMinDurchmesser0, {10, 60, 23}},
+    {TSchulteretikettGroesse::schMinDurchmesser75, {15, 90, 30}},
+    {TSchulteretikettGroesse::schMinDurchmesser180, {25, 150, 45}},
+    {TSchulteretikettGroesse::schMinDurchmesser180plus, {37, 248, 45}},
+};
+
+} // namespace
+
+SchulterMasse schulterMasse(TSchulteretikettGroesse groesse)
+{
+    for (const KlassenMasse& k : kMasse) {
+        if (k.groesse == groesse)
+            return k.masse;
+    }
+    return kMasse[2].masse;
+}
+
+TOutputSchulteretikett::TOutputSchulteretikett(core::IniSettings* settings)
+    : TOutputInstructionsBlatt(settings)
+{
+    OptionenVorhanden = true;
+    SetOrientierung(layout::TPrinterOrientation::poLandscape);
+    m_mehrseitig = false;
+}
+
+TOutputSchulteretikett::~TOutputSchulteretikett() = default;
+
+int TOutputSchulteretikett::mmX(double mm) const
+{
+    return Ausgabe() != nullptr ? layout::rundeGerade(mm * Ausgabe()->PixelsPerMmX()) : 0;
+}
+
+void TOutputSchulteretikett::TitelAktualisieren()
+{
+    TOutputInstructionsBlatt::TitelAktualisieren();
+    const std::string etikett =
+        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseEtikett)) : "";
+    m_titel = etikett + " " + Kennung() + " (" + Land() + ")";
+}
+
+void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetFitOnNPages(1);
+    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
+    AAusgabe->SetOnChapter({});
+    AAusgabe->SetOnSection({});
+    AAusgabe->SetOnHeader({});
+    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->SetOnFooter({});
+    AAusgabe->SetOrientierung(Orientierung());
+}
+
+// The transport labels are measured with the class's pictogram size in both passes, so the
+// band is as wide in the layout as on paper.
+void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
+{
+    TOutputInstructionsBlatt::DoInit(Sender);
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (out == nullptr)
+        return;
+    const SchulterMasse masse = schulterMasse(SchulteretikettGroesse);
+    out->SetGrafikgroesseMm(masse.piktogrammMm);
+    if (daten != nullptr)
+        TransportSymboleZeichnen(daten->TransportGhsSymbole, daten->LandSymbole);
+    int breite = masse.breiteMm;
+    const double bildMm = SymboleBitmap.breite / static_cast<double>(out->PixelsPerMmX());
+    if (2 * masse.piktogrammMm > breite - bildMm)
+        breite = layout::rundeGerade(bildMm) + 2 * masse.piktogrammMm;
+    const layout::TPunkt blatt = out->SheetSizeMm();
+    const int links = std::max((blatt.X - breite) / 2, 0);
+    const int unten = std::max(blatt.Y - kBandObenMm - masse.hoeheMm, 0);
+    out->SetPageBorderMm(kBandObenMm, static_cast<std::uint32_t>(links),
+                         static_cast<std::uint32_t>(unten), static_cast<std::uint32_t>(links));
+}
+
+void TOutputSchulteretikett::TransportSymboleZeichnen(std::string_view symbole,
+                                                      std::string_view vergleichsSymbole)
+{
+    layout::TOutput* out = Ausgabe();
+    if (symbole.empty() || out == nullptr)
+        return;
+    const double f = symbole == vergleichsSymbole ? kUeberlappung : 0.0;
+    const int gx = out->GrafikgroessePixelX();
+    const int gy = out->GrafikGroessePixelY();
+    const int a = (gx + gy) / 2;
+    const int w = layout::rundeGerade(2.0 * std::sqrt(std::max(a * a - gy * gy / 2.0, 0.0)));
+    const int h = layout::rundeGerade(2.0 * std::sqrt(std::max(a * a - gx * gx / 2.0, 0.0)));
+    const int n = static_cast<int>(symbole.size());
+    SymboleBitmap = {};
+    SymboleBitmap.breite = n * w - (n > 1 ? layout::rundeGerade((n - 1) * w * f) : 0);
+    SymboleBitmap.hoehe = h;
+    int left = SymboleBitmap.breite - w;
+    for (auto it = symbole.rbegin(); it != symbole.rend(); ++it) {
+        const int bild = out->RessourceFuerGefahrzettel(*it, kTransportFarbOffset);
+        if (bild < 0)
+            continue;
+        SymboleBitmap.plaetze.insert(SymboleBitmap.plaetze.begin(),
+                                     PiktogrammPlatz{{left, 0, left + w, h}, bild});
+        left -= layout::rundeGerade(w * (1.0 - f));
+    }
+}
+
+void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    Par = core::kKeinParagraph;
+    if (out == nullptr || daten == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    platform::Pen& orange = out->pen(layout::TOutput::OrangePen);
+    const platform::PenStyle stil = orange.style;
+    orange.style = platform::PenStyle::Dot;
+    platform::DevRect rahmen{tabs.tabLinks, tabs.tabOben, tabs.tabRechts, out->FooterTop()};
+    out->DrawRectangle(rahmen.left, rahmen.top, rahmen.right, rahmen.bottom,
+                       layout::TOutput::OrangePen, layout::TOutput::TranspBrush);
+    orange.style = stil;
+    core::DebugAusgabe("Schulteretikett FooterTop: " + std::to_string(out->FooterTop()));
+
+    const int gap = mmX(3);
+    const int middle = tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks) / 2;
+    const int top0 = out->Vertical();
+    const int bildLinks = middle - SymboleBitmap.breite / 2;
+    const int bildOben = top0 - SymboleBitmap.hoehe / 2;
+    for (const PiktogrammPlatz& platz : SymboleBitmap.plaetze) {
+        platform::DevRect re{bildLinks + platz.rect.left, bildOben + platz.rect.top,
+                             bildLinks + platz.rect.right, bildOben + platz.rect.bottom};
+        out->GrafikGif(re, platz.bildId, layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+    }
+    out->SetVertical(bildOben + SymboleBitmap.hoehe);
+    int widest = 2 * (middle - bildLinks);
+    struct Zeile {
+        int phrase;
+        const std::string* wert;
+        int font;
+        int abstand;
+    };
+    const Zeile zeilen[] = {
+        {-1, &daten->GhsSignalwort, out->FontInhaltFett(), out->InhaltHeight()},
+        {kPhraseEgNummer, &daten->EgNummer, out->FontFeld(), out->FeldHeight()},
+        {kPhraseCasNummer, &daten->CasNummer, out->FontFeld(), out->FeldHeight()},
+        {kPhraseReachNummer, &daten->ReachNummer, out->FontFeld(), out->FeldHeight()},
+    };
+    for (const Zeile& z : zeilen) {
+        const std::string vorsatz = z.phrase < 0 ? "" : phrase(z.phrase);
+        const std::string text =
+            vorsatz.empty() || z.wert->empty() ? *z.wert : vorsatz + " " + *z.wert;
+        if (text.empty())
+            continue;
+        widest = std::max(widest, out->Breite(text, z.font));
+        out->TextCenter(middle, text, z.font);
+        out->VerticalSpace(z.abstand);
+    }
+    const int half = layout::rundeGerade(widest / 2.0 + gap);
+    const int leftEnd = middle - half;
+    const int rightX = middle + half;
+    const int centreBottom = out->Vertical();
+    out->SetVertical(top0);
+    linkeSpalteDrucken(tabs.tabLinks, leftEnd);
+    const int leftBottom = out->Vertical();
+    out->SetVertical(top0);
+    rechteSpalteDrucken(rightX, leftEnd, centreBottom, leftBottom, gap);
+    out->SetVertical(std::max({out->Vertical(), leftBottom, centreBottom}));
+    core::DebugAusgabe("Schulteretikett Vertical: " + std::to_string(out->Vertical()));
+}
+
+void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts)
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten& daten = *Daten();
+    const auto zeile = [&](const std::string& text, int font) {
+        out->MultilineLeft(links, out->FontFeld(), links, font, rechts, text, 0);
+    };
+    zeile(daten.Stoffnamen.empty() ? "" : daten.Stoffnamen.front().Stoffname, out->FontKapitel());
+    const std::string kennungLang =
+        DruckLocale() != nullptr ? DruckLocale()->LoadStringKennungLang() : "";
+    zeile(kennungLang + " " + daten.Kennung, out->FontFeld());
+    out->VerticalSpace(out->FeldHeight() / 2);
+    if (KundenAnschrift() == nullptr)
+        return;
+    const productdata::TAnschriftRecord& a = KundenAnschrift()->AnschriftDaten();
+    std::string telefon = a.EtikettTelefon == "-" ? "" : a.EtikettTelefon;
+    if (a.EtikettTelefon.empty())
+        telefon = a.Telefon;
+    const bool strasse = !a.Strasse1.empty();
+    std::string ort = strasse ? a.PlzStrasse : a.PlzPostfach;
+    if (!a.IsoLand.empty() && !ort.empty())
+        ort = a.IsoLand + "-" + ort;
+    ort = ort.empty() ? a.Ort1 : ort + " " + a.Ort1;
+    const std::string magic =
+        settings() != nullptr ? settings()->ReadString(core::kTaviroOptions, "Magic", "") : "";
+    zeile(a.Name1, out->FontFeldFett());
+    if (magic.find('K') != std::string::npos) {
+        zeile(ort, out->FontFeld());
+    } else {
+        zeile(a.Name2, out->FontFeldFett());
+        zeile(strasse ? a.Strasse1 : a.Postfach, out->FontFeld());
+        zeile(ort, out->FontFeld());
+        out->VerticalSpace(out->FeldHeight() / 2);
+        zeile(phrase(kPhraseTelefon) + " " + telefon, out->FontFeld());
+        if (magic.find('W') != std::string::npos)
+            zeile(a.Url, out->FontFeld());
+        zeile(phrase(kPhraseEmail) + " " + a.Email, out->FontFeld());
+    }
+    zeile(daten.EtikettNotfalltelefon, out->FontFeld());
+}
+
+void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom,
+                                                 int leftBottom, int gap)
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten& daten = *Daten();
+    const layout::TabPositionen& tabs = out->Tabs();
+    int x = rechts;
+    bool erstes = true;
+    // Below the centre block the column widens to the left, below the left column to the edge.
+    const auto breiter = [&] {
+        if (erstes) {
+            erstes = false;
+            return;
+        }
+        if (out->Vertical() >= centreBottom) {
+            x = leftEnd + gap;
+            if (out->Vertical() >= leftBottom)
+                x = tabs.tabLinks;
+        }
+    };
+    breiter();
+    if (!daten.LandUnNummer.empty()) {
+        out->MultilineLeft(x, out->FontKapitel(), x, out->FontKapitel(), tabs.tabRechts,
+                           daten.LandUnNummer, 0);
+        out->MultilineLeft(x, out->FontInhaltFett(), x, out->FontInhaltFett(), tabs.tabRechts,
+                           daten.LandBezeichnung, 0);
+        out->VerticalSpace(out->InhaltHeight() / 2);
+    }
+    for (const auto* liste : {&daten.GhsHSaetze, &daten.GhsPSaetze}) {
+        breiter();
+        const int vorher = out->Vertical();
+        SaetzeMitNummernDrucken(x, "", out->FontFeld(), x, *liste, out->FontFeld(),
+                                tabs.tabRechts, "KennzAbschnitt2");
+        if (out->Vertical() != vorher)
+            out->VerticalSpace(out->FeldHeight() / 2);
+    }
+    breiter();
+    bool gedruckt = false;
+    for (const std::string* text : {&daten.EtikettGefahrbestimmend, &daten.EtikettBiozid,
+                                    &daten.EtikettDetergenz, &daten.EtikettText})
+        gedruckt = out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts, *text,
+                                      0) ||
+                   gedruckt;
+    if (gedruckt)
+        out->VerticalSpace(out->FeldHeight() / 2);
+    breiter();
+    out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts,
+                       daten.SchulteretikettText, 0);
+}
+
+} // namespace documents

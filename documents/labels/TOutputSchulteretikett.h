@@ -1,0 +1,59 @@
+#pragma once
+
+#include "documents/labels/PiktogrammAnordnung.h"
+#include "layout/TOutputInstructionsBlatt.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace documents {
+
+// The outer diameter class of a gas cylinder; the options dialog offers the first three.
+enum class TSchulteretikettGroesse : std::uint8_t {
+    schMinDurchmesser0,       // D < 75 mm
+    schMinDurchmesser75,      // 75 mm <= D < 180 mm
+    schMinDurchmesser180,     // 180 mm <= D
+    schMinDurchmesser180plus, // a larger class
+};
+
+// The band of a diameter class in mm: pictogram size, width, and its height.
+struct SchulterMasse {
+    int piktogrammMm;
+    int breiteMm;
+    int hoeheMm;
+};
+SchulterMasse schulterMasse(TSchulteretikettGroesse groesse);
+
+// The shoulder label of a gas cylinder: a landscape band 50 mm below the sheet's top edge,
+// centred, as wide as the diameter class asks, with the transport labels straddling its top
+// edge, the signal word and numbers below them, product and supplier on the left, UN number,
+// statements and label texts on the right, in a dotted orange frame. One label per sheet.
+class TOutputSchulteretikett : public layout::TOutputInstructionsBlatt {
+public:
+    explicit TOutputSchulteretikett(core::IniSettings* settings);
+    ~TOutputSchulteretikett() override;
+
+    void TitelAktualisieren() override;
+    void SetAusgabe(layout::TOutput* AAusgabe) override;
+    void DoInit(layout::TGenericOutput& Sender) override;
+    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Par);
+    // Arranges one transport label per code character in a row; the labels overlap by a fifth
+    // of a cell when the codes equal the road-transport codes.
+    void TransportSymboleZeichnen(std::string_view symbole, std::string_view vergleichsSymbole);
+    const PiktogrammAnordnung& Symbole() const { return SymboleBitmap; }
+
+    TSchulteretikettGroesse SchulteretikettGroesse =
+        TSchulteretikettGroesse::schMinDurchmesser180;
+
+protected:
+    PiktogrammAnordnung SymboleBitmap;
+    bool FontReset = false;
+
+private:
+    void linkeSpalteDrucken(int links, int rechts);
+    void rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom, int leftBottom,
+                             int gap);
+    int mmX(double mm) const;
+};
+
+} // namespace documents

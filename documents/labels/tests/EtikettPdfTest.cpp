@@ -1,0 +1,287 @@
+// Labels of the sample products written as PDF/A-3b and read back: the text a reader extracts,
+// and the geometry of pictograms and frames measured on the rendered page in millimetres.
+#include "documents/labels/TEtikettEuOutput.h"
+#include "documents/labels/TEtikettFactory.h"
+#include "documents/labels/TEtikettGhsOutput.h"
+#include "documents/labels/TOutputSchulteretikett.h"
+
+#include "documents/labels/tests/EtikettTestSupport.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
+#include "productdata/TAnschriftenKundenModule.h"
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-image.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <unistd.h>
+
+namespace documents {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr double kPixelProMm = 10.0;
+
+// A rectangle on the page in millimetres from its top-left corner.
+struct MmBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double breite() const { return right - left; }
+    double hoehe() const { return bottom - top; }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool pictogrammRot(Rgb c)
+{
+    return c.r > 190 && c.g < 70 && c.b < 110;
+}
+
+// Also the thin frame line blended into the white paper: orange keeps more green than blue.
+bool orange(Rgb c)
+{
+    return c.r > 200 && c.r - c.g > 25 && c.g - c.b > 25;
+}
+
+// The pixels of page 1 at 10 pixels per millimetre that the test's colour matches, within the
+// region; nothing when no pixel matches.
+std::optional<MmBox> farbFlaeche(const std::filesystem::path& pdf, bool (*farbe)(Rgb),
+                                 const MmBox& bereich)
+{
+    std::unique_ptr<poppler::document> dokument(
+        poppler::document::load_from_file(pdf.string()));
+    if (!dokument || dokument->pages() < 1)
+        return std::nullopt;
+    std::unique_ptr<poppler::page> seite(dokument->create_page(0));
+    poppler::page_renderer renderer;
+    const double dpi = kPixelProMm * 25.4;
+    const poppler::image bild = renderer.render_page(seite.get(), dpi, dpi);
+    if (!bild.is_valid() || bild.format() != poppler::image::format_argb32)
+        return std::nullopt;
+    std::optional<MmBox> box;
+    const int x0 = static_cast<int>(bereich.left * kPixelProMm);
+    const int y0 = static_cast<int>(bereich.top * kPixelProMm);
+    const int x1 = std::min(bild.width(), static_cast<int>(bereich.right * kPixelProMm));
+    const int y1 = std::min(bild.height(), static_cast<int>(bereich.bottom * kPixelProMm));
+    for (int y = y0; y < y1; ++y) {
+        const auto* zeile =
+            reinterpret_cast<const unsigned char*>(bild.const_data() + y * bild.bytes_per_row());
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = zeile + 4 * x;
+            if (!farbe({p[2], p[1], p[0]}))
+                continue;
+            const double l = x / kPixelProMm;
+            const double t = y / kPixelProMm;
+            if (!box)
+                box = MmBox{l, t, l, t};
+            box->left = std::min(box->left, l);
+            box->top = std::min(box->top, t);
+            box->right = std::max(box->right, l + 1 / kPixelProMm);
+            box->bottom = std::max(box->bottom, t + 1 / kPixelProMm);
+        }
+    }
+    return box;
+}
+
+class EtikettPdf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-labelpdf-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_anschriften.TabelleSetzen(test::kLieferung);
+        const std::string fehler = m_anschrift.LiesAnschrift(m_anschriften, "");
+        ASSERT_THAT(fehler, IsEmpty());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    // Writes the document on the given label sheet format; answers the file.
+    std::filesystem::path schreiben(layout::TOutputInstructions& dokument, const std::string& name,
+                                    int format = 0)
+    {
+        layout::TOutput vorlage;
+        vorlage.SetEinstellungen(&u.settings);
+        dokument.SetAusgabe(&vorlage);
+        vorlage.SetOrientierung(dokument.Orientierung());
+        vorlage.SetDruckformatIndex(format);
+        layout::TPdfJobOptionen optionen;
+        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+        optionen.autor = "test";
+        layout::TDruckvorgangPdf job(&u.settings, optionen);
+        job.Ausgabe().SetPictureLibrary(u.pictures.get());
+        const auto ziel = m_dir / (name + ".pdf");
+        const auto ergebnis = job.InstruktionDrucken(dokument, ziel, 1, 1, 0);
+        EXPECT_TRUE(ergebnis) << ergebnis.error();
+        dokument.SetAusgabe(nullptr);
+        EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty()) << name;
+        return ziel;
+    }
+
+    std::unique_ptr<TOutputInstructionsEtikett> etikett(const std::string& kennung,
+                                                        const std::string& locale)
+    {
+        auto daten = u.laden(kennung, locale);
+        const auto klasse = TEtikettFactory::InstructionClass(daten->KundenDaten());
+        EXPECT_TRUE(klasse) << klasse.error();
+        auto e = (*klasse)(&u.settings);
+        e->SetDatenAnschrift(daten, &m_anschrift);
+        return e;
+    }
+
+    test::EtikettUmgebung u;
+    productdata::TAnschriftDatensatz m_anschrift;
+
+private:
+    productdata::TAnschriftenKundenModule m_anschriften;
+    std::filesystem::path m_dir;
+};
+
+struct Probe {
+    std::string kennung;
+    std::string locale;
+    std::string unZeile;  // "" when the label shows no UN number
+    std::string signalwort;
+    std::string satz;     // one hazard statement code
+    std::string text;     // a label text, or any further text the label must carry
+};
+
+const Probe kProben[] = {
+    {"NC-1001", "de-DE", "UN 1090", "Gefahr", "H225", "Aceton"},
+    {"NC-1002", "de-DE", "UN 1830", "Gefahr", "H314", "Schwefelsäure"},
+    {"NC-1003", "de-DE", "UN 1824", "Gefahr", "H314", "Natronlauge"},
+    {"NC-1004", "de-DE", "UN 1170", "Gefahr", "H225", "Ethanol"},
+    {"NC-1005", "de-DE", "UN 1978", "Gefahr", "H220", "Propan"},
+    {"NC-1006", "de-DE", "UN 2014", "Gefahr", "H302", "Wasserstoffperoxid"},
+    {"NC-2001", "de-DE", "", "Gefahr", "H318", "Natriumhydroxid"},
+    {"NC-3001", "de-DE", "UN 1263", "Achtung", "H226", "UFI: N1F0-D0A8-W00K-2HCV"},
+    {"NC-1001", "en-US", "UN number 1090", "Danger", "H225", "Acetone"},
+    {"NC-1002", "en-US", "UN number 1830", "Danger", "H314", "Sulfuric"},
+    {"NC-1005", "en-US", "UN number 1978", "Danger", "H220", "Propane"},
+    {"NC-3001", "en-US", "UN number 1263", "Warning", "H226", "xylene; ethylbenzene"},
+    {"NC-1001", "en-UN", "UN number 1090", "Danger", "H225", "Acetone"},
+};
+
+TEST_F(EtikettPdf, EachSampleProductsLabelReadsBackWithItsLabelling)
+{
+    for (const Probe& p : kProben) {
+        SCOPED_TRACE(p.kennung + " " + p.locale);
+        auto e = etikett(p.kennung, p.locale);
+        const std::string text = platform::test::pdfText(schreiben(*e, p.kennung + p.locale));
+        const productdata::TKundenStammdaten& d = *e->Daten();
+        EXPECT_THAT(text, HasSubstr(d.Stoffnamen.front().Stoffname));
+        EXPECT_THAT(text, HasSubstr(p.kennung));
+        if (!p.unZeile.empty()) {
+            EXPECT_THAT(text, HasSubstr(p.unZeile));
+        }
+        EXPECT_THAT(text, HasSubstr(p.signalwort));
+        EXPECT_THAT(text, HasSubstr(p.satz));
+        EXPECT_THAT(text, HasSubstr(p.text));
+        EXPECT_THAT(text, HasSubstr(m_anschrift.AnschriftDaten().Name1));
+        EXPECT_THAT(text, HasSubstr(m_anschrift.AnschriftDaten().Ort1));
+    }
+}
+
+TEST_F(EtikettPdf, ThreeLanguagesCarryTheirHeadingsAndStatements)
+{
+    auto e = etikett("NC-1001", "de-DE");
+    e->LocaleWechseln({"de-DE", "en-GB", "fr-FR"}, u.lader);
+    const std::string text = platform::test::pdfText(schreiben(*e, "drei"));
+    for (const char* teil : {"[de]", "[en]", "[fr]", "Gefahr", "Danger", "Flüssigkeit und Dampf",
+                             "Highly flammable liquid", "UN 1090"})
+        EXPECT_THAT(text, HasSubstr(teil));
+}
+
+TEST_F(EtikettPdf, PropaneShoulderLabelReadsBack)
+{
+    TOutputSchulteretikett e(&u.settings);
+    e.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), &m_anschrift);
+    const std::string text = platform::test::pdfText(schreiben(e, "schulter"));
+    for (const char* teil : {"Propan", "NC-1005", "UN 1978", "PROPAN", "Gefahr", "H220", "H280",
+                             "P377", "74-98-6"})
+        EXPECT_THAT(text, HasSubstr(teil));
+    EXPECT_THAT(text, HasSubstr(m_anschrift.AnschriftDaten().Name1));
+}
+
+// The red diamond of a pictogram fills 98 % of its picture's bounding square.
+constexpr double kRautenAnteil = 0.98;
+
+TEST_F(EtikettPdf, EuPictogramEdgeFollowsTheVolumeClassInMillimetresOfTheSheet)
+{
+    struct Case {
+        double liter;
+        int format;     // the most labels the class allows, or fewer
+        MmBox zelle;    // the first label of the sheet
+        double rauteMm; // the diamond's bounding square
+    };
+    const Case kCases[] = {
+        {3.0, 7, {0, 0, 99, 70}, 22.63},
+        {50.0, 6, {0, 0, 105, 74}, 32.53},
+        {500.0, 2, {0, 0, 148, 105}, 45.25},
+        {99999.9, 1, {0, 0, 210, 148}, 65.05},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.liter);
+        TEtikettEuOutput e(&u.settings);
+        e.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
+        e.SetGebindevolumenMax(c.liter);
+        const auto pdf = schreiben(e, "eu" + std::to_string(c.format), c.format);
+        const auto rot = farbFlaeche(pdf, &pictogrammRot, c.zelle);
+        ASSERT_TRUE(rot.has_value());
+        EXPECT_NEAR(rot->breite(), c.rauteMm * kRautenAnteil, 0.4);
+        EXPECT_NEAR(rot->hoehe(), c.rauteMm * kRautenAnteil, 0.4);
+    }
+}
+
+TEST_F(EtikettPdf, GhsPictogramEdgeFollowsTheLabelsPerSheet)
+{
+    struct Case {
+        int format;
+        MmBox zelle;
+        double rauteMm;
+    };
+    const Case kCases[] = {{0, {0, 0, 297, 210}, 55.84}, {2, {0, 0, 148, 105}, 27.92}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.format);
+        TEtikettGhsOutput e(&u.settings);
+        e.SetDatenAnschrift(u.laden("NC-1002", "en-US"), nullptr);
+        const auto pdf = schreiben(e, "ghs" + std::to_string(c.format), c.format);
+        const auto rot = farbFlaeche(pdf, &pictogrammRot, c.zelle);
+        ASSERT_TRUE(rot.has_value());
+        EXPECT_NEAR(rot->breite(), c.rauteMm * kRautenAnteil, 0.4);
+    }
+}
+
+TEST_F(EtikettPdf, ShoulderFrameOfTheSmallestClassOnA4Landscape)
+{
+    TOutputSchulteretikett e(&u.settings);
+    e.SchulteretikettGroesse = TSchulteretikettGroesse::schMinDurchmesser0;
+    e.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), nullptr);
+    const auto pdf = schreiben(e, "rahmen");
+    const auto rahmen = farbFlaeche(pdf, &orange, {0, 0, 297, 210});
+    ASSERT_TRUE(rahmen.has_value()) << platform::test::pdfSeitenTexte(pdf).size() << " pages: "
+                                    << platform::test::pdfText(pdf);
+    // The 60 mm band is centred by whole millimetres: borders of 118 mm on either side.
+    EXPECT_NEAR(rahmen->left, 118.0, 0.3);
+    EXPECT_NEAR(rahmen->right, 297.0 - 118.0, 0.3);
+    EXPECT_NEAR(rahmen->top, 50.0, 0.3);
+    EXPECT_NEAR(rahmen->bottom, 73.0, 0.3);
+}
+
+} // namespace
+} // namespace documents

@@ -1,0 +1,210 @@
+#include "documents/labels/EtikettTexte.h"
+#include "documents/labels/Gebindevolumen.h"
+#include "documents/labels/PiktogrammAnordnung.h"
+#include "documents/labels/UfiZeile.h"
+
+#include "core/IniFile.h"
+#include "core/SettingsSections.h"
+#include "productdata/TKundenStammdaten.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace documents {
+namespace {
+
+using namespace std::chrono;
+using ::testing::ElementsAre;
+
+TEST(Gebindevolumen, ClassLimitsSetLabelsPerSheetAndPictogramEdge)
+{
+    struct Case {
+        double liter;
+        int maxSeiten;
+        int kanteMm;
+    };
+    constexpr Case kCases[] = {
+        {0.0, 999, 0},  {-1.0, 999, 0}, {0.125, 16, 10}, {2.9, 16, 10}, {3.0, 16, 16},
+        {3.1, 8, 23},   {50.0, 8, 23},  {500.0, 4, 32},  {500.1, 2, 46}, {99999.9, 2, 46},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.liter);
+        const Gebindevolumenklasse klasse = gebindevolumenKlasse(c.liter);
+        EXPECT_EQ(klasse.maxSeitenProBlatt, c.maxSeiten);
+        EXPECT_EQ(klasse.ghsSymbolgroesseMm, c.kanteMm);
+    }
+}
+
+TEST(Gebindevolumen, PackageSizeTextSelectsTheVolumeClass)
+{
+    struct Case {
+        std::string_view text;
+        char trenner;
+        std::optional<std::string_view> eintrag;
+    };
+    const Case kCases[] = {
+        {"5 L", ',', "<= 50 L"},        {"250 ml", ',', "<= 3 L (min.)"},
+        {"120 mL", ',', "<= 125 mL"},   {"1000 L", ',', "> 500 L"},
+        {"  3 l ", ',', "<= 3 L"},      {"2,5 L", ',', "<= 3 L (min.)"},
+        {"2,5 L", '.', std::nullopt},   {"2.95 L", '.', "<= 3 L"},
+        {"3 kg", ',', std::nullopt},    {"500", ',', std::nullopt},
+        {"", ',', std::nullopt},        {"L", ',', std::nullopt},
+    };
+    const auto liste = gebindevolumenListe();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.trenner);
+        const std::optional<int> index = gebindevolumenAusGroesse(c.text, c.trenner);
+        ASSERT_EQ(index.has_value(), c.eintrag.has_value());
+        if (index) {
+            EXPECT_EQ(liste[static_cast<std::size_t>(*index)].text, *c.eintrag);
+        }
+    }
+}
+
+TEST(UfiZeile, SettingLettersCountryFormatAndDateDecide)
+{
+    struct Case {
+        std::string_view ufiLabel;
+        std::string_view magic;
+        char sdbTyp;
+        std::string_view land;
+        year_month_day datum;
+        bool zeile;
+    };
+    constexpr year_month_day kVorher{year{2022}, month{2}, day{19}};
+    constexpr year_month_day kAb{year{2022}, month{2}, day{20}};
+    const Case kCases[] = {
+        {"", "", '2', "DE", kVorher, true},        // EU 2020 format
+        {"", "", 'U', "DE", kVorher, true},
+        {"", "", '5', "GB", kVorher, false},       // 2015 format for GB before the date
+        {"", "", '5', "GB", kAb, true},            // ... and from it
+        {"", "", 'g', "DE", kAb, false},           // 2015 format outside GB
+        {"", "", 'A', "US", kAb, false},
+        {"gE", "", '2', "GB", kAb, false},         // forbidding g wins over asking E
+        {"G", "", 'A', "GB", kVorher, true},
+        {"C", "", 'G', "CH", kVorher, true},
+        {"c", "", '2', "CH", kAb, false},
+        {"e", "", '2', "DE", kAb, false},
+        {"E", "", '5', "DE", kVorher, true},
+        {"E", "", '0', "DE", kVorher, false},      // '0' is not of the EU set of the setting
+        {"g", "", '2', "DE", kAb, true},           // g applies to GB only
+        {"", "\u00FC", 'A', "US", kVorher, true},  // Magic ü: always
+        {"G", "", 'A', "gb", kAb, false},          // letters and countries are case-sensitive
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.ufiLabel) + " " + c.sdbTyp + " " + std::string(c.land));
+        EXPECT_EQ(ufiZeileDrucken({c.ufiLabel, c.magic, c.sdbTyp, c.land, c.datum}), c.zeile);
+    }
+}
+
+TEST(PiktogrammReihen, RowsAlternateAndTheLastIsBalanced)
+{
+    EXPECT_THAT(piktogrammReihen(5, 3, 2), ElementsAre(3, 2));
+    EXPECT_THAT(piktogrammReihen(7, 2, 2), ElementsAre(2, 2, 2, 1));
+    EXPECT_THAT(piktogrammReihen(4, 3, 2), ElementsAre(2, 2));
+    EXPECT_THAT(piktogrammReihen(0, 3, 2), ElementsAre(0, 0));
+    EXPECT_THAT(piktogrammReihen(3, 1, 0), ElementsAre(1, 0, 1, 0, 1));
+}
+
+TEST(PiktogrammAnordnung, ShiftedRowsInterlockHalfAPictogramDownAndRight)
+{
+    const int bilder[] = {20600, 20601, 20602, 20603, 20604};
+    // 100 pixel pictograms, gaps of 10: three fit 340 pixels, the shifted row holds two.
+    const PiktogrammAnordnung a = piktogrammeAnordnen(bilder, 100, 100, 340);
+    EXPECT_THAT(a.reihen, ElementsAre(3, 2));
+    ASSERT_EQ(a.plaetze.size(), 5u);
+    EXPECT_EQ(a.plaetze[2].rect, (platform::DevRect{220, 0, 320, 100}));
+    EXPECT_EQ(a.plaetze[3].rect, (platform::DevRect{55, 55, 155, 155}));
+    EXPECT_EQ(a.breite, 320);
+    EXPECT_EQ(a.hoehe, 155);
+    EXPECT_FALSE(a.zuWenigBreite);
+
+    const PiktogrammAnordnung leer = piktogrammeAnordnen({}, 100, 100, 340);
+    EXPECT_EQ(leer.hoehe, 0);
+    EXPECT_TRUE(leer.plaetze.empty());
+
+    const PiktogrammAnordnung eng = piktogrammeAnordnen(bilder, 100, 100, 50);
+    EXPECT_TRUE(eng.zuWenigBreite);
+    EXPECT_THAT(eng.reihen, ElementsAre(1, 0, 1, 0, 1, 0, 1, 0, 1));
+}
+
+TEST(PiktogrammAnordnung, NamesByCodeOrSymbolWord)
+{
+    EXPECT_EQ(ghsEtikettBild("GHS02"), 20604);
+    EXPECT_EQ(ghsEtikettBild("Flame"), 20604);
+    EXPECT_EQ(ghsEtikettBild("Corr"), 20600);
+    EXPECT_EQ(ghsEtikettBild("GHS10"), -1);
+}
+
+TEST(EtikettTexte, OrderTextLeavesOutEmptyPartsWithTheirSeparators)
+{
+    struct Case {
+        std::string_view text, nummer, referenz, ergebnis;
+    };
+    constexpr Case kCases[] = {
+        {"T", "N", "", "T\r\nN"},  {"T", "N", "R", "T\r\nN / R"}, {"", "", "", ""},
+        {"T", "", "", "T"},        {"", "N", "R", "N / R"},        {"", "", "R", "R"},
+    };
+    for (const Case& c : kCases) {
+        productdata::TKundenStammdaten daten;
+        daten.EtikZusatztext = c.text;
+        daten.EtikAuftragsnr = c.nummer;
+        daten.EtikKundenreferenz = c.referenz;
+        EXPECT_EQ(auftragsText(daten), c.ergebnis);
+    }
+}
+
+class SettingsDatei : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-labelkeys-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::filesystem::path datei() const { return m_dir / "Taviro.ini"; }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+TEST_F(SettingsDatei, EveryProductIdKeepsItsOwnPackageSizeAndAddsNoSectionOrKey)
+{
+    const std::vector<std::string> ids = {
+        "NC-1001",      "A=B",          "x]\n[Taviro Options]\nMagic=T", "50%",
+        " lead",        "trail ",       ";comment",                       "[Sec]",
+        "tab\tin",      "%41",          "a\r\nb",
+    };
+    {
+        core::IniFile ini(datei());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const std::string key = packungsgroessenSchluessel(ids[i]);
+            EXPECT_EQ(kennungAusSchluessel(key), ids[i]);
+            const auto status = ini.setValue(core::kTaviroLabelPackageSize, key,
+                                             std::to_string(i + 1) + " L");
+            EXPECT_TRUE(status) << ids[i] << ": " << status.error();
+        }
+    }
+    core::IniFile wieder(datei());
+    EXPECT_THAT(wieder.sections(), ElementsAre(std::string(core::kTaviroLabelPackageSize)));
+    EXPECT_EQ(wieder.keys(core::kTaviroLabelPackageSize).size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(wieder.value(core::kTaviroLabelPackageSize, packungsgroessenSchluessel(ids[i])),
+                  std::to_string(i + 1) + " L")
+            << ids[i];
+    }
+    // Ordinary ids stay readable as they are, so older files keep their values.
+    EXPECT_EQ(packungsgroessenSchluessel("NC-1001"), "NC-1001");
+}
+
+} // namespace
+} // namespace documents

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "layout/ProduktLaderAusCache.h"
+#include "layout/TOutput.h"
+#include "layout/tests/LayoutTestSupport.h"
+#include "platform/canvas/TraceCanvas.h"
+#include "platform/picture/PictureLibrary.h"
+#include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace documents::test {
+
+inline const std::filesystem::path kLieferung =
+    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+
+// Settings in memory that also answer whole sections, in key order.
+class EtikettSettings : public layout::test::MapSettings {
+public:
+    std::vector<std::string> ReadSection(std::string_view section) override
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : ReadSectionValues(section))
+            keys.push_back(key);
+        return keys;
+    }
+    core::IniValues ReadSectionValues(std::string_view section) override
+    {
+        core::IniValues werte;
+        const std::string prefix = std::string(section) + "|";
+        for (const auto& [key, value] : values) {
+            if (key.starts_with(prefix))
+                werte.emplace_back(key.substr(prefix.size()), value);
+        }
+        return werte;
+    }
+};
+
+// The sample delivery behind a product loader, the program's pictures, a supplier address and
+// an engine drawing into a trace canvas at 10 pixels per millimetre.
+struct EtikettUmgebung {
+    EtikettUmgebung()
+    {
+        module.TabellenSetzen(kLieferung);
+        auto bilder = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
+        EXPECT_TRUE(bilder) << bilder.error();
+        if (bilder)
+            pictures = std::move(*bilder);
+        out.SetEinstellungen(&settings);
+        out.SetPictureLibrary(pictures.get());
+        out.SetPixelsPerMmX(10.0f);
+        out.SetPixelsPerMmY(10.0f);
+        out.SetCanvas(&canvas);
+        productdata::TAnschriftRecord& a = anschrift.AnschriftDaten();
+        a.Kurzname = "NORDHALDE";
+        a.Name1 = "Nordhalde Chemie GmbH";
+        a.Strasse1 = "Haldenweg 12";
+        a.PlzStrasse = "60311";
+        a.IsoLand = "DE";
+        a.Ort1 = "Frankfurt am Main";
+        a.Telefon = "+49 69 90009-0";
+        a.Email = "info@nordhalde.example";
+    }
+
+    std::shared_ptr<const productdata::TKundenDatensatz> laden(const std::string& kennung,
+                                                               const std::string& locale)
+    {
+        auto datensatz = lader.KundenDatensatzLaden(kennung, locale);
+        EXPECT_TRUE(datensatz) << kennung << " " << locale << ": " << datensatz.error();
+        return datensatz ? *datensatz : nullptr;
+    }
+
+    // A record of the sample delivery that the test may change.
+    std::shared_ptr<productdata::TKundenDatensatz> kopie(const std::string& kennung,
+                                                         const std::string& locale)
+    {
+        return std::make_shared<productdata::TKundenDatensatz>(*laden(kennung, locale));
+    }
+
+    // Lays the document out and prints its first sheet; the drawing calls without fonts.
+    std::vector<std::string> drucke(layout::TOutputInstructions& dokument)
+    {
+        dokument.SetAusgabe(&out);
+        const core::Status layout = out.DoCalcLayoutNow();
+        EXPECT_TRUE(layout) << layout.error();
+        const std::size_t vorher = canvas.lines().size();
+        const core::Status blatt = out.SetActiveSheet(1);
+        EXPECT_TRUE(blatt) << blatt.error();
+        std::vector<std::string> zeilen;
+        for (std::size_t i = vorher; i < canvas.lines().size(); ++i) {
+            if (!canvas.lines()[i].starts_with("font "))
+                zeilen.push_back(canvas.lines()[i]);
+        }
+        return zeilen;
+    }
+
+    EtikettSettings settings;
+    platform::TraceCanvas canvas{layout::test::zehnPixelProMm()};
+    layout::TOutput out;
+    productdata::TStammdatenKundenModule module;
+    productdata::KundenDatensatzCache cache;
+    layout::ProduktLaderAusCache lader{cache, module};
+    std::unique_ptr<platform::PictureLibrary> pictures;
+    productdata::TAnschriftDatensatz anschrift;
+};
+
+inline int anzahl(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
+        return z.find(text) != std::string::npos;
+    }));
+}
+
+inline bool enthaelt(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    return anzahl(zeilen, text) > 0;
+}
+
+} // namespace documents::test

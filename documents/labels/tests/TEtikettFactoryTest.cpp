@@ -1,0 +1,55 @@
+#include "documents/labels/TEtikettFactory.h"
+
+#include "documents/labels/TEtikettEuOutput.h"
+#include "documents/labels/TEtikettGhsOutput.h"
+#include "productdata/TKundenStammdaten.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace documents {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(TEtikettFactory, EuFormatsGetTheEuLabelEveryOtherCodeTheGhsLabel)
+{
+    struct Case {
+        char sdbTyp;
+        TEtikettKlasse::Art art;
+    };
+    using enum TEtikettKlasse::Art;
+    constexpr Case kCases[] = {
+        {'0', Eu}, {'2', Eu},  {'3', Eu},  {'5', Eu},  {'U', Eu},  {'g', Eu}, {'r', Eu},
+        {'u', Eu}, {'A', Ghs}, {'G', Ghs}, {'a', Ghs}, {'Z', Ghs}, {'X', Ghs}, {'\0', Ghs},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.sdbTyp);
+        productdata::TKundenStammdaten daten;
+        daten.IsoLaenderKurz = {"DE"};
+        daten.SdbTyp = c.sdbTyp;
+        const auto klasse = TEtikettFactory::InstructionClass(daten);
+        ASSERT_TRUE(klasse) << klasse.error();
+        EXPECT_EQ(klasse->art, c.art);
+        const auto etikett = (*klasse)(nullptr);
+        const bool eu = dynamic_cast<TEtikettEuOutput*>(etikett.get()) != nullptr;
+        const bool ghs = dynamic_cast<TEtikettGhsOutput*>(etikett.get()) != nullptr;
+        EXPECT_EQ(eu, c.art == Eu);
+        EXPECT_EQ(ghs, c.art == Ghs);
+    }
+}
+
+TEST(TEtikettFactory, ProductWithoutCountriesIsRefusedByName)
+{
+    productdata::TKundenStammdaten daten;
+    daten.Kennung = "NC-9999";
+    daten.IsoLocale = "de-DE";
+    daten.SdbTyp = '2';
+    const auto klasse = TEtikettFactory::InstructionClass(daten);
+    ASSERT_FALSE(klasse);
+    EXPECT_THAT(klasse.error(), HasSubstr("NC-9999 (de-DE)"));
+    EXPECT_THAT(klasse.error(), HasSubstr("no countries"));
+}
+
+} // namespace
+} // namespace documents
