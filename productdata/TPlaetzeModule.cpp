@@ -217,7 +217,8 @@ core::Result<std::string> TPlaetzeModule::BestandSummenBerechnen()
 core::Status TPlaetzeModule::Speichern()
 {
     for (auto& tabelle : m_tabellen) {
-        if (!tabelle->table)
+        // An unchanged table is not written, so reading never touches a delivery's files.
+        if (!tabelle->table || !tabelle->table->hasChanges())
             continue;
         tabelle->table->setFormat({dataset::PacketForm::Binary, true});
         if (auto status = dataset::writeTable(*tabelle->table, m_pfad / tabelle->art.datei);

@@ -39,7 +39,7 @@ std::string AnweisungLand(std::string_view ALocale);
 // The user's three local tables of one data area: the storage places (a tree by name and parent
 // name), the stock of each product per place and the workplace instructions per product, country
 // and place. Each table is read on first use and stays open; Speichern and the destructor write
-// every open table back (binary), so a module whose tables were never opened writes nothing.
+// every changed table back (binary), so a module that only read writes nothing.
 class TPlaetzeModule {
 public:
     TPlaetzeModule();
@@ -71,7 +71,7 @@ public:
     // The total stock of the stock table's rows as currently filtered, without moving its cursor.
     core::Result<std::string> BestandSummenBerechnen();
 
-    // Writes each open table to its file.
+    // Writes each open table that has changes to its file.
     core::Status Speichern();
 
 private:

@@ -1,5 +1,6 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 
+#include "apps/taviro-print/InstructionDocuments.h"
 #include "apps/taviro-print/SdbDocument.h"
 #include "layout/TOutputLayouttest.h"
 
@@ -21,6 +22,8 @@ makeLayouttest(const DocumentRequest& request)
 
 constexpr DocumentEntry kDocuments[] = {
     {"sdb", true, &makeSdbDocument},
+    {"BA", true, &makeBaDocument},
+    {"SI", true, &makeSiDocument},
     {"layouttest", false, &makeLayouttest},
 };
 

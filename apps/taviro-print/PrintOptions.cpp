@@ -32,6 +32,7 @@ constexpr TextOption kTextOptions[] = {
     {"--product", &PrintOptions::product},
     {"--format", &PrintOptions::format},
     {"--locale", &PrintOptions::locale},
+    {"--scope", &PrintOptions::scope},
 };
 
 struct FlagOption {
@@ -71,6 +72,8 @@ core::Status checkCombination(const PrintOptions& options)
         if (!options.delivery.empty())
             return core::Error{"--delivery needs --document"};
     }
+    if (!options.scope.empty() && options.document != "BA")
+        return core::Error{"--scope needs --document BA"};
     const core::StringArray locales = splitLocales(options.locale);
     if (locales.size() > kMaxPrintLocales)
         return core::Error{"--locale takes at most " + std::to_string(kMaxPrintLocales) +
@@ -103,7 +106,7 @@ std::string usageText()
            "  --resources DIR    program folder with pictures and settings (default: built in)\n"
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
-           "  --document NAME    write the document NAME (sdb, layouttest) to OUT\n"
+           "  --document NAME    write the document NAME (sdb, BA, SI, layouttest) to OUT\n"
            "  --delivery NAME    delivery whose products are printed (default: the current\n"
            "                     one of the settings, or the only one below the data root)\n"
            "  --product ID       product whose document is written (default: every product\n"
@@ -111,6 +114,8 @@ std::string usageText()
            "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
            "  --locale LOCALES   print locales of the document, up to three separated by\n"
            "                     commas, as far as the document holds several (default: de-DE)\n"
+           "  --scope PLACE      the place whose instruction the operating instructions (BA)\n"
+           "                     print (default: the generic form)\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"

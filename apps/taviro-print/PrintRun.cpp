@@ -200,7 +200,7 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     int failures = 0;
     for (const std::string& id : ids) {
         const DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(),
-                                      id, printLocales(options)};
+                                      id, printLocales(options), options.scope};
         auto files = writeProduct(entry, request, format, options.outDir, taken, pictures.get());
         if (!files) {
             log << "taviro-print: " << files.error() << '\n';
@@ -222,7 +222,7 @@ int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
         return kExitUsage;
     }
     auto document =
-        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options)});
+        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options), {}});
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
         return kExitUsage;
