@@ -2,6 +2,8 @@
 
 #include "core/Debug.h"
 #include "core/Logging.h"
+#include "documents/instructions/TBaOutput.h"
+#include "documents/instructions/TSichInfoOutput.h"
 #include "layout/TOutput.h"
 #include "platform/picture/PictureLibrary.h"
 #include "sds/TSdbFactory.h"
@@ -58,6 +60,40 @@ SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::
     return std::unique_ptr<layout::TOutputInstructionsBlatt>(std::move(blatt));
 }
 
+// The documents of a product that are made without a format class.
+struct AnweisungsBlatt {
+    core::TAusgabeArt art;
+    std::unique_ptr<layout::TOutputInstructionsBlatt> (*erzeugen)(core::IniSettings*);
+};
+constexpr AnweisungsBlatt kAnweisungsBlaetter[] = {
+    {core::TAusgabeArt::aaBa,
+     [](core::IniSettings* s) -> std::unique_ptr<layout::TOutputInstructionsBlatt> {
+         return std::make_unique<documents::TBaOutput>(s);
+     }},
+    {core::TAusgabeArt::aaSichInfo,
+     [](core::IniSettings* s) -> std::unique_ptr<layout::TOutputInstructionsBlatt> {
+         return std::make_unique<documents::TSichInfoOutput>(s);
+     }},
+};
+
+core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
+AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
+                        layout::TOutputInstructionsBlatt::Datensatz datensatz,
+                        const productdata::TAnschriftDatensatz* anschrift)
+{
+    const std::string name(artName(art));
+    if (!datensatz)
+        return core::Error{name + ": no product record is loaded"};
+    for (const AnweisungsBlatt& eintrag : kAnweisungsBlaetter) {
+        if (eintrag.art != art)
+            continue;
+        auto blatt = eintrag.erzeugen(settings);
+        blatt->SetDatenAnschrift(std::move(datensatz), anschrift);
+        return blatt;
+    }
+    return core::Error{"the " + name + " is not available yet in this version"};
+}
+
 DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste)
     : m_mdiArea(mdiArea),
       m_dienste(std::move(dienste))
@@ -93,10 +129,10 @@ core::Status
 DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
                                  layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
 {
-    if (AArt != core::TAusgabeArt::aaSdb)
-        return core::Error{"the " + std::string(artName(AArt)) +
-                           " is not available yet: this version shows safety data sheets only"};
-    auto blatt = m_dienste.sdbBlattErzeugen(std::move(ADatensatz));
+    auto blatt = AArt == core::TAusgabeArt::aaSdb
+                     ? m_dienste.sdbBlattErzeugen(std::move(ADatensatz))
+                     : AnweisungsBlattErzeugen(AArt, m_dienste.settings, std::move(ADatensatz),
+                                               m_dienste.anschrift);
     if (!blatt)
         return core::Error{blatt.error()};
 

@@ -23,9 +23,10 @@ public:
     DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste);
     ~DokumentVorschau() override;
 
-    // Lays the document out and shows its first sheet in a new preview. Only the safety data
-    // sheet has a generator in this build; any other kind is an error saying so, and so is a
-    // record without a known sheet format. No window stays open after an error.
+    // Lays the document out and shows its first sheet in a new preview: the safety data sheet,
+    // the operating instructions or the safety information sheet; any other kind is an error
+    // saying so, and so is a record without a known sheet format. No window stays open after
+    // an error.
     core::Status DokumentZeigen(core::TAusgabeArt AArt,
                                 layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
 
@@ -44,5 +45,12 @@ private:
 core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
 SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
                  const productdata::TAnschriftDatensatz* anschrift);
+
+// The operating instructions or the safety information sheet of a record, bound to the record
+// and the address (borrowed; may be null); an error for any other kind.
+core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
+AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
+                        layout::TOutputInstructionsBlatt::Datensatz datensatz,
+                        const productdata::TAnschriftDatensatz* anschrift);
 
 } // namespace desktop

@@ -27,6 +27,10 @@ struct ProduktDokument {
 constexpr ProduktDokument kProduktDokumente[] = {
     {"SdbAnzeigenAction", "GewaehltesSdbAnzeigenAction", core::TAusgabeArt::aaSdb,
      &Stammdaten::FreiSdb},
+    {"BaAnzeigenAction", "GewaehlteBaAnzeigenAction", core::TAusgabeArt::aaBa,
+     &Stammdaten::FreiBa},
+    {"SicherheitsinformationAnzeigenAction", "GewaehlteSicherheitsinformationAnzeigenAction",
+     core::TAusgabeArt::aaSichInfo, &Stammdaten::FreiBa},
 };
 
 constexpr std::string_view kFreigegeben = "J";

@@ -64,16 +64,30 @@ TEST(DokumentVorschau, ShowsTheSampleSafetyDataSheetSheetBySheet)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("ZoomLabel"))->text().toStdString(), "Zoom");
 }
 
+TEST(DokumentVorschau, OperatingInstructionsAndSafetyInformationOpenInAPreview)
+{
+    VorschauUmgebung u;
+    DokumentVorschau vorschau(u.mdi, u.dienste);
+    for (const core::TAusgabeArt art : {core::TAusgabeArt::aaBa, core::TAusgabeArt::aaSichInfo}) {
+        const core::Status status = vorschau.DokumentZeigen(art, u.laden("NC-1001", "en-GB"));
+        ASSERT_TRUE(status) << status.error();
+        TAusgabeForm* form = vorschau.letzteVorschau();
+        ASSERT_NE(form, nullptr);
+        EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("NC-1001"));
+        EXPECT_GT(dunklePixel(form->Bild()), 500);
+    }
+    EXPECT_EQ(u.mdi.subWindowList().size(), 2);
+    EXPECT_TRUE(u.dialog->messages.empty());
+}
+
 TEST(DokumentVorschau, OtherDocumentKindsAreNotAvailableYet)
 {
     VorschauUmgebung u;
     DokumentVorschau vorschau(u.mdi, u.dienste);
     const core::Status status =
-        vorschau.DokumentZeigen(core::TAusgabeArt::aaBa, u.laden("NC-1001", "de-DE"));
+        vorschau.DokumentZeigen(core::TAusgabeArt::aaEinst, u.laden("NC-1001", "de-DE"));
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(),
-              "the operating instructions is not available yet: this version shows safety data "
-              "sheets only");
+    EXPECT_EQ(status.error(), "the settings sheet is not available yet in this version");
     EXPECT_TRUE(u.mdi.subWindowList().empty());
 }
 
