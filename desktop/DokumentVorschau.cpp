@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/Logging.h"
+#include "desktop/TOptionenBaForm.h"
 #include "documents/instructions/TBaOutput.h"
 #include "documents/instructions/TSichInfoOutput.h"
 #include "layout/TOutput.h"
@@ -137,6 +138,10 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
         return core::Error{blatt.error()};
 
     auto* form = new TAusgabeForm(m_dienste);
+    if (AArt == core::TAusgabeArt::aaBa)
+        form->OptionenErzeugen = [settings = m_dienste.settings] {
+            return std::unique_ptr<TOptionenForm>(std::make_unique<TOptionenBaForm>(settings));
+        };
     QMdiSubWindow* fenster = m_mdiArea.addSubWindow(form);
     form->SetInstructions(std::move(*blatt));
     if (auto status = form->BildschirmZeichnen(); !status) {

@@ -1,5 +1,7 @@
 #include "desktop/TAusgabeForm.h"
 
+#include "desktop/TOptionenForm.h"
+
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/Security.h"
@@ -167,7 +169,9 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
 
 TAusgabeForm::~TAusgabeForm()
 {
-    // The document unbinds from the engine before either goes.
+    // The options window borrows the document; the document unbinds from the engine before
+    // either goes.
+    m_optionen.reset();
     m_instructions.reset();
     m_ausgabe->SetCanvas(nullptr);
 }
@@ -267,7 +271,7 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
           static_cast<QWidget*>(m_kleinerButton), static_cast<QWidget*>(m_zoomLabel),
           static_cast<QWidget*>(m_groesserButton)})
         leiste->addWidget(w);
-    // This build has no options window for documents yet.
+    // Shown for a document with an options window (SetInstructions).
     m_optionenButton->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(m_localeLabel), static_cast<QWidget*>(m_localeCombos[0]),
@@ -278,6 +282,7 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
 
     connect(m_druckButton, &QToolButton::clicked, this,
             [this] { fehlerZeigen(DruckButtonClick(false)); });
+    connect(m_optionenButton, &QToolButton::clicked, this, [this] { OptionenButtonClick(); });
     connect(m_faxButton, &QToolButton::clicked, this,
             [this] { fehlerZeigen(DruckButtonClick(true)); });
     connect(m_speichernButton, &QToolButton::clicked, this,
@@ -309,9 +314,12 @@ void TAusgabeForm::zeichnenOderMelden()
 
 void TAusgabeForm::SetInstructions(std::unique_ptr<layout::TOutputInstructions> instructions)
 {
+    if (m_optionen)
+        m_optionen->SetInstructions(instructions.get());
     m_instructions = std::move(instructions);
     if (!m_instructions)
         return;
+    m_optionenButton->setVisible(OptionenErzeugen && m_instructions->OptionenVorhanden);
     m_instructions->SetAusgabe(m_ausgabe.get());
     m_ausgabe->SetDruckLand(m_instructions->DruckLand(), m_instructions->DruckLocale());
     m_seitenProBlattLabel->setVisible(m_instructions->Mehrseitig());
@@ -323,6 +331,21 @@ void TAusgabeForm::SetInstructions(std::unique_ptr<layout::TOutputInstructions> 
     }
     m_ausgabe->CalcLayout();
     sprachenEinrichten();
+}
+
+void TAusgabeForm::OptionenButtonClick()
+{
+    if (!OptionenErzeugen || !m_instructions)
+        return;
+    if (!m_optionen) {
+        m_optionen = OptionenErzeugen();
+        m_optionen->setWindowFlag(Qt::Tool);
+        m_optionen->OnLayoutFaellig = [this] { zeichnenOderMelden(); };
+        m_optionen->SetInstructions(m_instructions.get());
+    }
+    m_optionen->FormActivate();
+    m_optionen->show();
+    m_optionen->raise();
 }
 
 void TAusgabeForm::FormActivate()

@@ -46,6 +46,7 @@ class IDateiWahl;
 class IDruckerWahl;
 class IShellOpener;
 class THyperlink;
+class TOptionenForm;
 
 // Makes the safety data sheet of a record, in the class of the record's format.
 using SdbBlattErzeuger =
@@ -112,6 +113,14 @@ public:
     // Runs the link validity rule for the chosen link mode.
     void HyperlinksPruefen();
 
+    // Makes the options window of the document; unset: the document has none in this build.
+    // Set it before SetInstructions, which shows the options button only then.
+    std::function<std::unique_ptr<TOptionenForm>()> OptionenErzeugen;
+    // Opens the options window bound to the document (made on the first click, then shown
+    // again); a change it makes to the layout redraws the preview.
+    void OptionenButtonClick();
+    TOptionenForm* Optionen() const { return m_optionen.get(); }
+
     // The setting that keeps this document's label-sheet format; empty: none.
     std::string PagePerSheetOption;
     // Fired when the window closes after the document was printed or saved from it.
@@ -167,6 +176,7 @@ private:
     AusgabeFormDienste m_dienste;
     std::unique_ptr<layout::TOutput> m_ausgabe;
     std::unique_ptr<layout::TOutputInstructions> m_instructions;
+    std::unique_ptr<TOptionenForm> m_optionen; // borrows m_instructions
     std::unique_ptr<platform::ImageSurface> m_messflaeche;
     QImage m_bild;
     int m_blatt = 1;

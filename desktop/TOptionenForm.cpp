@@ -87,8 +87,11 @@ void TOptionenForm::SetInstructions(layout::TOutputInstructions* instructions)
 
 void TOptionenForm::LayoutNeuBerechnen()
 {
-    if (m_instructions != nullptr)
-        m_instructions->CalcLayout();
+    if (m_instructions == nullptr)
+        return;
+    m_instructions->CalcLayout();
+    if (OnLayoutFaellig)
+        OnLayoutFaellig();
 }
 
 int TOptionenForm::LogoPositionLesen()

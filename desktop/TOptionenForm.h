@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QButtonGroup;
 class QTabWidget;
 class QToolButton;
@@ -31,8 +33,10 @@ public:
     layout::TOutputInstructions* Instructions() const { return m_instructions; }
     // Binds the document (borrowed; may be null) and fills the controls that depend on it.
     void SetInstructions(layout::TOutputInstructions* instructions);
-    // Marks the bound document's layout as due.
+    // Marks the bound document's layout as due and tells OnLayoutFaellig.
     void LayoutNeuBerechnen();
+    // Called after a change the document shows at once; the preview redraws there.
+    std::function<void()> OnLayoutFaellig;
 
     // The logo position shown (0 left, 1 right, 2 none, 3 middle); the general "LogoOnRight".
     virtual int LogoPositionLesen();

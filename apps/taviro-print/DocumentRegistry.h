@@ -25,7 +25,7 @@ struct DocumentRequest {
     const productdata::TAnschriftDatensatz* anschrift = nullptr; // borrowed; may be null
     std::string kennung;                                         // the product id
     core::StringArray locales;                                   // print locales, main first
-    std::string scope; // the place of operating instructions; empty: the generic form
+    std::string scope = {}; // the place of operating instructions; empty: the generic form
 };
 
 // The documents taviro-print can build, by the name --document takes. A new document

@@ -222,7 +222,7 @@ int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
         return kExitUsage;
     }
     auto document =
-        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options), {}});
+        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options)});
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
         return kExitUsage;

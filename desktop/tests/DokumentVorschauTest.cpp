@@ -1,4 +1,5 @@
 #include "desktop/DokumentVorschau.h"
+#include "desktop/TOptionenBaForm.h"
 
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/TOutput.h"
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,6 +80,27 @@ TEST(DokumentVorschau, OperatingInstructionsAndSafetyInformationOpenInAPreview)
     }
     EXPECT_EQ(u.mdi.subWindowList().size(), 2);
     EXPECT_TRUE(u.dialog->messages.empty());
+}
+
+TEST(DokumentVorschau, TheOptionsButtonOfOperatingInstructionsOpensTheirOptions)
+{
+    VorschauUmgebung u;
+    DokumentVorschau vorschau(u.mdi, u.dienste);
+    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaSichInfo, u.laden("NC-1001", "en-GB")));
+    auto* knopf = vorschau.letzteVorschau()->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_FALSE(knopf->isVisibleTo(vorschau.letzteVorschau())) << "no options of its own";
+
+    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaBa, u.laden("NC-1001", "en-GB")));
+    TAusgabeForm* form = vorschau.letzteVorschau();
+    knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_TRUE(knopf->isVisibleTo(form));
+    knopf->click();
+    auto* optionen = dynamic_cast<TOptionenBaForm*>(form->Optionen());
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_EQ(optionen->Instructions(), form->Instructions());
+    EXPECT_TRUE(optionen->isVisible());
 }
 
 TEST(DokumentVorschau, OtherDocumentKindsAreNotAvailableYet)

@@ -3,6 +3,11 @@
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TPlaetzeModule.h"
 
+#include "core/TTaviroIniFile.h"
+
+#include <chrono>
+#include <fstream>
+
 namespace productdata {
 namespace {
 
@@ -144,6 +149,56 @@ TEST_F(PlaetzeModule, AMissingTableIsAnErrorNamingTheFile)
     auto platz = module.PlatzTabelle();
     ASSERT_FALSE(platz);
     EXPECT_NE(platz.error().find("Platz.cds"), std::string::npos) << platz.error();
+}
+
+} // namespace
+} // namespace productdata
+
+namespace productdata {
+namespace {
+
+// The settings find the local tables: the user's mirror of the delivery folder, created with
+// empty tables on first use, or the delivery folder when only it holds "Anweisung.cds".
+TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
+{
+    using namespace std::chrono_literals;
+    const auto ini = [&] {
+        std::filesystem::create_directories(m_dir / "prog");
+        std::ofstream(m_dir / "prog" / "Taviro.ini")
+            << "[Taviro System]\nHomeDir=" << (m_dir / "data").string() << "/\n";
+        auto settings = core::TTaviroIniFile::create(
+            {m_dir / "prog", m_dir / "config", [] { return 2026y / 3 / 14d; }});
+        EXPECT_TRUE(settings) << (settings ? "" : settings.error());
+        (*settings)->LieferungDatenpfad = (m_dir / "data" / "Kunde" / "L1").string() + "/";
+        return std::move(*settings);
+    }();
+    const auto mirror = m_dir / "config" / "Taviro" / "Kunde" / "L1";
+
+    TPlaetzeModule module;
+    ASSERT_TRUE(module.TabellenSetzen(*ini));
+    EXPECT_EQ(module.Pfad(), mirror / "");
+    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei}) {
+        auto table = dataset::readTable(mirror / datei);
+        ASSERT_TRUE(table) << datei;
+        EXPECT_EQ(table->visibleRowCount(), 0u);
+    }
+
+    std::filesystem::remove_all(mirror);
+    const auto delivery = m_dir / "data" / "Kunde" / "L1";
+    std::filesystem::create_directories(delivery);
+    const std::filesystem::path sample =
+        std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei})
+        std::filesystem::copy_file(sample / datei, delivery / datei);
+    const auto vorher = std::filesystem::last_write_time(delivery / kAnweisungDatei);
+    TPlaetzeModule shared;
+    ASSERT_TRUE(shared.TabellenSetzen(*ini));
+    EXPECT_EQ(shared.Pfad(), delivery / "");
+    auto plaetze = shared.AnweisungenFuerKennung("NC-1002", "de-DE");
+    ASSERT_TRUE(plaetze);
+    EXPECT_EQ(*plaetze, std::vector<std::string>{"Säureschrank"});
+    EXPECT_EQ(std::filesystem::last_write_time(delivery / kAnweisungDatei), vorher)
+        << "tables that have their fields are neither rebuilt nor written";
 }
 
 } // namespace
