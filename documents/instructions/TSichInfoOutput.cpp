@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace documents {
 
@@ -58,6 +59,8 @@ void TSichInfoOutput::SetAusgabe(layout::TOutput* AAusgabe)
         [this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
     AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DoFooter(s); });
     AAusgabe->SetOrientierung(Orientierung());
+    // Fitted on two pages from the start, so the first layout pass does not change the count.
+    AAusgabe->SetFitOnNPages(2);
 }
 
 void TSichInfoOutput::DoInit(layout::TGenericOutput& Sender)
@@ -280,8 +283,10 @@ void TSichInfoOutput::schutzmassnahmen()
     ueberschriften("B. " + phrase(681), "B.1 " + phrase(686));
     re = {out.Tabs().tabLinks, out.Vertical(), out.Tabs().tabLinks, out.Vertical()};
     bool gezeichnet = false;
+    bool erstesVerbot = true;
     for (const Sicherheitszeichen& zeichen : kSicherheitszeichen) {
-        if (!zeichen.gebot && zeichen.bild == kSicherheitszeichen[5].bild)
+        // A fifth of a pictogram more between the mandatory and the prohibition signs.
+        if (!zeichen.gebot && std::exchange(erstesVerbot, false))
             re.left += out.GrafikgroessePixelX() / 5;
         const bool gezeigt = daten.*zeichen.stammdaten == "J";
         SymbolZeichnen(gezeigt, zeichen.bild);
