@@ -35,4 +35,17 @@ done
 printf 'NC-1001\t120\nNC-1004\t60\nNC-1005\t33\nNC-3001\t200\n' >out/points-load.txt
 "$print" --data-root build/sample-data --out out --document points \
     --delivery "Nordhalde 2026-11" --points out/points-load.txt --locale en-GB --format pdf
+# Operating instructions and the safety information sheet of every product, and the operating
+# instructions for the two places of the sample warehouse that have an instruction of their own.
+for document in BA SI; do
+    for locale in en-GB de-DE; do
+        "$print" --data-root build/sample-data --out out --document "$document" \
+            --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
+    done
+done
+for scope in "NC-1001:Labor 2.14" "NC-1002:Säureschrank"; do
+    "$print" --data-root build/sample-data --out "out/scope ${scope#*:}" --document BA \
+        --delivery "Nordhalde 2026-11" --product "${scope%%:*}" --scope "${scope#*:}" \
+        --locale de-DE --format pdf
+done
 echo "documents written to $(pwd)/out"

@@ -10,6 +10,9 @@
 #include "documents/labels/TEtikettFactory.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 #include "documents/labels/TOutputSchulteretikett.h"
+#include "desktop/TOptionenBaForm.h"
+#include "documents/instructions/TBaOutput.h"
+#include "documents/instructions/TSichInfoOutput.h"
 #include "layout/TOutput.h"
 #include "platform/picture/PictureLibrary.h"
 #include "sds/TSdbFactory.h"
@@ -86,6 +89,38 @@ EtikettErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::D
                                                   trenner.empty() ? ',' : trenner.front());
     }
     return etikett;
+// The documents of a product that are made without a format class.
+struct AnweisungsBlatt {
+    core::TAusgabeArt art;
+    std::unique_ptr<layout::TOutputInstructionsBlatt> (*erzeugen)(core::IniSettings*);
+};
+constexpr AnweisungsBlatt kAnweisungsBlaetter[] = {
+    {core::TAusgabeArt::aaBa,
+     [](core::IniSettings* s) -> std::unique_ptr<layout::TOutputInstructionsBlatt> {
+         return std::make_unique<documents::TBaOutput>(s);
+     }},
+    {core::TAusgabeArt::aaSichInfo,
+     [](core::IniSettings* s) -> std::unique_ptr<layout::TOutputInstructionsBlatt> {
+         return std::make_unique<documents::TSichInfoOutput>(s);
+     }},
+};
+
+core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
+AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
+                        layout::TOutputInstructionsBlatt::Datensatz datensatz,
+                        const productdata::TAnschriftDatensatz* anschrift)
+{
+    const std::string name(artName(art));
+    if (!datensatz)
+        return core::Error{name + ": no product record is loaded"};
+    for (const AnweisungsBlatt& eintrag : kAnweisungsBlaetter) {
+        if (eintrag.art != art)
+            continue;
+        auto blatt = eintrag.erzeugen(settings);
+        blatt->SetDatenAnschrift(std::move(datensatz), anschrift);
+        return blatt;
+    }
+    return core::Error{"the " + name + " is not available yet in this version"};
 }
 
 DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste)
@@ -129,7 +164,7 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
         if (!etikett)
             return core::Error{etikett.error()};
         return zeigen(std::move(*etikett), "LabelPerPage", [settings = m_dienste.settings](
-                                                               TAusgabeForm& vorschau) -> QDialog* {
+                                                               TAusgabeForm& vorschau) -> QWidget* {
             auto* dialog = new TOptionenEtikettForm(settings, &vorschau);
             dialog->setWindowFlag(Qt::Window);
             dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
@@ -137,13 +172,23 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
             return dialog;
         });
     }
-    if (AArt != core::TAusgabeArt::aaSdb)
-        return core::Error{"the " + std::string(artName(AArt)) +
-                           " is not available yet: this version shows safety data sheets only"};
-    auto blatt = m_dienste.sdbBlattErzeugen(std::move(ADatensatz));
+    auto blatt = AArt == core::TAusgabeArt::aaSdb
+                     ? m_dienste.sdbBlattErzeugen(std::move(ADatensatz))
+                     : AnweisungsBlattErzeugen(AArt, m_dienste.settings, std::move(ADatensatz),
+                                               m_dienste.anschrift);
     if (!blatt)
         return core::Error{blatt.error()};
-    return zeigen(std::move(*blatt), "", {});
+    if (AArt != core::TAusgabeArt::aaBa)
+        return zeigen(std::move(*blatt), "", {});
+    return zeigen(std::move(*blatt), "", [settings = m_dienste.settings](
+                                             TAusgabeForm& vorschau) -> QWidget* {
+        auto* optionen = new TOptionenBaForm(settings, &vorschau);
+        optionen->setWindowFlag(Qt::Tool);
+        optionen->OnLayoutFaellig = [&vorschau] { vorschau.NachOptionenZeichnen(); };
+        optionen->SetInstructions(vorschau.Instructions());
+        optionen->FormActivate();
+        return optionen;
+    });
 }
 
 core::Status
@@ -154,7 +199,7 @@ DokumentVorschau::SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datens
     auto etikett = std::make_unique<documents::TOutputSchulteretikett>(m_dienste.settings);
     etikett->SetDatenAnschrift(std::move(ADatensatz), m_dienste.anschrift);
     return zeigen(std::move(etikett), "", [settings = m_dienste.settings](
-                                              TAusgabeForm& vorschau) -> QDialog* {
+                                              TAusgabeForm& vorschau) -> QWidget* {
         auto* dialog = new TOptionenSchulteretikettForm(settings, &vorschau);
         dialog->setWindowFlag(Qt::Window);
         dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
@@ -170,7 +215,7 @@ core::Status DokumentVorschau::AusgabeZeigen(std::unique_ptr<layout::TOutputInst
 
 core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
                                       const std::string& pagePerSheetOption,
-                                      std::function<QDialog*(TAusgabeForm&)> optionen)
+                                      std::function<QWidget*(TAusgabeForm&)> optionen)
 {
     auto* form = new TAusgabeForm(m_dienste);
     QMdiSubWindow* fenster = m_mdiArea.addSubWindow(form);

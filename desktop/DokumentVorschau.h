@@ -27,10 +27,10 @@ public:
     DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste);
     ~DokumentVorschau() override;
 
-    // Lays the document out and shows its first sheet in a new preview. The safety data sheet
-    // and the label have generators in this build; any other kind is an error saying so, and
-    // so is a record without a known sheet format or, for a label, without countries. No
-    // window stays open after an error.
+    // Lays the document out and shows its first sheet in a new preview: the safety data sheet,
+    // the label, the operating instructions or the safety information sheet; any other kind is
+    // an error saying so, and so is a record without a known sheet format or, for a label,
+    // without countries. No window stays open after an error.
     core::Status DokumentZeigen(core::TAusgabeArt AArt,
                                 layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
     core::Status
@@ -44,7 +44,7 @@ public:
 private:
     core::Status zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
                         const std::string& pagePerSheetOption,
-                        std::function<QDialog*(TAusgabeForm&)> optionen);
+                        std::function<QWidget*(TAusgabeForm&)> optionen);
 
     QMdiArea& m_mdiArea;
     AusgabeFormDienste m_dienste;
@@ -64,5 +64,11 @@ SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::
 core::Result<std::unique_ptr<documents::TOutputInstructionsEtikett>>
 EtikettErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
                 const productdata::TAnschriftDatensatz* anschrift, layout::IProduktLader* lader);
+// The operating instructions or the safety information sheet of a record, bound to the record
+// and the address (borrowed; may be null); an error for any other kind.
+core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
+AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
+                        layout::TOutputInstructionsBlatt::Datensatz datensatz,
+                        const productdata::TAnschriftDatensatz* anschrift);
 
 } // namespace desktop

@@ -33,6 +33,10 @@ constexpr ProduktDokument kProduktDokumente[] = {
      &Stammdaten::FreiEtikett},
     {"SchulteretikettAnzeigenAction", "GewaehltesSchulteretikettAnzeigenAction",
      core::TAusgabeArt::aaSdb, &Stammdaten::FreiSdb, true},
+    {"BaAnzeigenAction", "GewaehlteBaAnzeigenAction", core::TAusgabeArt::aaBa,
+     &Stammdaten::FreiBa},
+    {"SicherheitsinformationAnzeigenAction", "GewaehlteSicherheitsinformationAnzeigenAction",
+     core::TAusgabeArt::aaSichInfo, &Stammdaten::FreiBa},
 };
 
 constexpr std::string_view kFreigegeben = "J";

@@ -1,5 +1,6 @@
 #include "desktop/TAusgabeForm.h"
 
+
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/Security.h"
@@ -167,7 +168,8 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
 
 TAusgabeForm::~TAusgabeForm()
 {
-    // The document unbinds from the engine before either goes.
+    // The options window borrows the document; the document unbinds from the engine before
+    // either goes.
     m_instructions.reset();
     m_ausgabe->SetCanvas(nullptr);
 }

@@ -118,10 +118,10 @@ public:
     std::string PagePerSheetOption;
     // Makes the options window of the document as a child of the preview; unset: the preview
     // offers none. Set before SetInstructions.
-    std::function<QDialog*(TAusgabeForm&)> MyOptionenFormKlasse;
+    std::function<QWidget*(TAusgabeForm&)> MyOptionenFormKlasse;
     // Shows the options window, made on first use and kept; false when there is none.
     bool OptionsfensterAnzeigen();
-    QDialog* OptionenFenster() const { return m_optionenFenster.data(); }
+    QWidget* OptionenFenster() const { return m_optionenFenster.data(); }
     // Draws the document again after its options window changed it; errors are shown.
     void NachOptionenZeichnen();
     // Why the preview chose a smaller label sheet than the one kept; empty when it did not.
@@ -192,7 +192,7 @@ private:
     bool m_sprachenAktualisieren = false;
     QPoint m_drag;
     std::vector<std::pair<std::string, THyperlink*>> m_hyperlinkListe;
-    QPointer<QDialog> m_optionenFenster;
+    QPointer<QWidget> m_optionenFenster;
     std::string m_formatHinweis;
 
     QToolButton* m_druckButton = nullptr;

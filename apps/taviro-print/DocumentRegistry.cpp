@@ -1,5 +1,6 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 
+#include "apps/taviro-print/InstructionDocuments.h"
 #include "apps/taviro-print/LabelDocument.h"
 #include "apps/taviro-print/PointsDocument.h"
 #include "apps/taviro-print/SdbDocument.h"
@@ -26,6 +27,8 @@ constexpr DocumentEntry kDocuments[] = {
     {"SD", true, &makeSdbDocument},
     {"ET", true, &makeEtikettDocument},
     {"SE", true, &makeSchulteretikettDocument},
+    {"BA", true, &makeBaDocument},
+    {"SI", true, &makeSiDocument},
     {"layouttest", false, &makeLayouttest},
     {"points", false, &makePointsDocument, true},
 };

@@ -32,6 +32,7 @@ struct DocumentRequest {
     productdata::TStammdatenKundenModule* module = nullptr;
     // The quantities of a points calculation, one "id<TAB>quantity" line per product.
     std::filesystem::path pointsFile{};
+    std::string scope = {}; // the place of operating instructions; empty: the generic form
 };
 
 // The documents taviro-print can build, by the name --document takes. A new document

@@ -36,6 +36,7 @@ constexpr TextOption kTextOptions[] = {
     {"--locale", &PrintOptions::locale},
     {"--sheet-format", &PrintOptions::sheetFormat},
     {"--cells", &PrintOptions::cells},
+    {"--scope", &PrintOptions::scope},
 };
 
 struct FlagOption {
@@ -77,6 +78,8 @@ core::Status checkCombination(const PrintOptions& options)
     }
     if (!options.pointsFile.empty() && options.document != "points")
         return core::Error{"--points needs --document points"};
+    if (!options.scope.empty() && options.document != "BA")
+        return core::Error{"--scope needs --document BA"};
     const core::StringArray locales = splitLocales(options.locale);
     if (locales.size() > kMaxPrintLocales)
         return core::Error{"--locale takes at most " + std::to_string(kMaxPrintLocales) +
@@ -110,7 +113,8 @@ std::string usageText()
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
            "  --document NAME    write the document NAME (sdb or SD, ET for the label, SE for\n"
-           "                     the shoulder label, layouttest, points) to OUT\n"
+           "                     the shoulder label, BA operating instructions, SI safety\n"
+           "                     information sheet, layouttest, points) to OUT\n"
            "  --delivery NAME    delivery whose products are printed (default: the current\n"
            "                     one of the settings, or the only one below the data root)\n"
            "  --product ID       product whose document is written (default: every product\n"
@@ -123,6 +127,8 @@ std::string usageText()
            "  --sheet-format N   label-sheet format 0 to 15, as the preview lists them\n"
            "  --cells LIST       cells of each sheet to print, counted row by row from 1,\n"
            "                     separated by commas (default: all)\n"
+           "  --scope PLACE      the place whose instruction the operating instructions (BA)\n"
+           "                     print (default: the generic form)\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"

@@ -30,6 +30,7 @@ struct PrintOptions {
     std::string locale = "de-DE";        // print locales of the document, comma-separated
     std::string sheetFormat;             // label-sheet format 0 to 15; empty: the document's
     std::string cells;                   // cells of a sheet to print, "1,3"; empty: all
+    std::string scope;                   // place of the operating instructions; empty: generic
     bool list = false;
     bool verbose = false;
     bool showHelp = false;

@@ -204,8 +204,9 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     core::StringArray taken;
     int failures = 0;
     for (const std::string& id : ids) {
-        const DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(),
-                                      id, printLocales(options)};
+        DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), id,
+                                printLocales(options)};
+        request.scope = options.scope;
         auto files =
             writeProduct(entry, request, format, options.outDir, taken, pictures.get(), sheet);
         if (!files) {

@@ -1,4 +1,5 @@
 #include "desktop/DokumentVorschau.h"
+#include "desktop/TOptionenBaForm.h"
 
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/TOutput.h"
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -64,16 +66,51 @@ TEST(DokumentVorschau, ShowsTheSampleSafetyDataSheetSheetBySheet)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("ZoomLabel"))->text().toStdString(), "Zoom");
 }
 
+TEST(DokumentVorschau, OperatingInstructionsAndSafetyInformationOpenInAPreview)
+{
+    VorschauUmgebung u;
+    DokumentVorschau vorschau(u.mdi, u.dienste);
+    for (const core::TAusgabeArt art : {core::TAusgabeArt::aaBa, core::TAusgabeArt::aaSichInfo}) {
+        const core::Status status = vorschau.DokumentZeigen(art, u.laden("NC-1001", "en-GB"));
+        ASSERT_TRUE(status) << status.error();
+        TAusgabeForm* form = vorschau.letzteVorschau();
+        ASSERT_NE(form, nullptr);
+        EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("NC-1001"));
+        EXPECT_GT(dunklePixel(form->Bild()), 500);
+    }
+    EXPECT_EQ(u.mdi.subWindowList().size(), 2);
+    EXPECT_TRUE(u.dialog->messages.empty());
+}
+
+TEST(DokumentVorschau, TheOptionsButtonOfOperatingInstructionsOpensTheirOptions)
+{
+    VorschauUmgebung u;
+    DokumentVorschau vorschau(u.mdi, u.dienste);
+    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaSichInfo, u.laden("NC-1001", "en-GB")));
+    auto* knopf = vorschau.letzteVorschau()->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_FALSE(knopf->isVisibleTo(vorschau.letzteVorschau())) << "no options of its own";
+
+    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaBa, u.laden("NC-1001", "en-GB")));
+    TAusgabeForm* form = vorschau.letzteVorschau();
+    knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_TRUE(knopf->isVisibleTo(form));
+    knopf->click();
+    auto* optionen = dynamic_cast<TOptionenBaForm*>(form->OptionenFenster());
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_EQ(optionen->Instructions(), form->Instructions());
+    EXPECT_TRUE(optionen->isVisible());
+}
+
 TEST(DokumentVorschau, OtherDocumentKindsAreNotAvailableYet)
 {
     VorschauUmgebung u;
     DokumentVorschau vorschau(u.mdi, u.dienste);
     const core::Status status =
-        vorschau.DokumentZeigen(core::TAusgabeArt::aaBa, u.laden("NC-1001", "de-DE"));
+        vorschau.DokumentZeigen(core::TAusgabeArt::aaEinst, u.laden("NC-1001", "de-DE"));
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(),
-              "the operating instructions is not available yet: this version shows safety data "
-              "sheets only");
+    EXPECT_EQ(status.error(), "the settings sheet is not available yet in this version");
     EXPECT_TRUE(u.mdi.subWindowList().empty());
 }
 

@@ -104,13 +104,30 @@ TEST_F(ProduktAktionenTest, ReleaseFieldsEnableTheSelectedProductActions)
     ASSERT_EQ(vorschau.gezeigt.size(), 1u);
     EXPECT_EQ(vorschau.gezeigt[0].second->KundenDaten().IsoLocale, "de-DE");
     // Documents this build has no preview for stay disabled, whatever the release says.
-    EXPECT_FALSE(aktiv("GewaehlteBaAnzeigenAction"));
     EXPECT_TRUE(aktiv("GewaehltesEtikettAnzeigenAction")) << "FreiEtikett is J";
-    EXPECT_FALSE(aktiv("BaAnzeigenAction"));
+
+    // The operating instructions (also under their second code) and the safety information
+    // sheet follow the release of the operating instructions.
+    struct Code {
+        const char* befehl;
+        core::TAusgabeArt art;
+    };
+    for (const Code c : {Code{"show:BA§NC-1001§de-DE", core::TAusgabeArt::aaBa},
+                         Code{"show:OD§NC-1001§en-GB", core::TAusgabeArt::aaBa},
+                         Code{"show:SI§NC-1001§de-DE", core::TAusgabeArt::aaSichInfo}}) {
+        SCOPED_TRACE(c.befehl);
+        const std::size_t vorher = vorschau.gezeigt.size();
+        EXPECT_EQ(run(c.befehl), "");
+        EXPECT_TRUE(aktiv("GewaehlteBaAnzeigenAction"));
+        EXPECT_TRUE(aktiv("BaAnzeigenAction"));
+        ASSERT_EQ(vorschau.gezeigt.size(), vorher + 1);
+        EXPECT_EQ(vorschau.gezeigt.back().first, c.art);
+        EXPECT_EQ(vorschau.gezeigt.back().second->KundenDaten().Kennung, "NC-1001");
+    }
 
     EXPECT_EQ(run("show:sd§NC-1002§de-DE"), "");
     EXPECT_EQ(aktuelleKennung(), "NC-1002 de-DE") << "an unknown code loads and shows nothing";
-    EXPECT_EQ(vorschau.gezeigt.size(), 1u);
+    EXPECT_EQ(vorschau.gezeigt.size(), 4u);
 }
 
 TEST_F(ProduktAktionenTest, LabelAndShoulderLabelCommandsShowTheirDocuments)

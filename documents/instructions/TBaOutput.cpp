@@ -1,0 +1,326 @@
+#include "documents/instructions/TBaOutput.h"
+
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "core/TTaviroIniFile.h"
+#include "documents/instructions/Sicherheitszeichen.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+#include "platform/dataset/Filter.h"
+#include "platform/dataset/TableView.h"
+#include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TPlaetzeModule.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace documents {
+
+namespace {
+
+constexpr platform::Colorref kSchwarz = 0x000000;
+constexpr platform::Colorref kWeiss = 0xFFFFFF;
+// $0080FF: orange in the blue-green-red order of the settings.
+constexpr int kOrange = 33023;
+
+} // namespace
+
+TBaOutput::TBaOutput(core::IniSettings* settings) : layout::TOutputInstructionsBlatt(settings)
+{
+    OptionenVorhanden = true;
+    GeltungsbereichEinfach = option("SimpleScopeOD", "");
+}
+
+TBaOutput::~TBaOutput() = default;
+
+std::string TBaOutput::option(std::string_view key, std::string_view fallback) const
+{
+    if (settings() == nullptr)
+        return std::string(fallback);
+    return settings()->ReadString(core::kTaviroOptions, key, fallback);
+}
+
+int TBaOutput::intOption(std::string_view key, int fallback) const
+{
+    const std::string text = option(key, "");
+    int value = fallback;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() ? value : fallback;
+}
+
+bool TBaOutput::boolOption(std::string_view key, bool fallback) const
+{
+    if (settings() == nullptr)
+        return fallback;
+    return settings()->ReadBool(core::kTaviroOptions, key, fallback);
+}
+
+int TBaOutput::mmX(double mm) const
+{
+    return layout::rundeGerade(mm * Ausgabe()->PixelsPerMmX());
+}
+
+int TBaOutput::mmY(double mm) const
+{
+    return layout::rundeGerade(mm * Ausgabe()->PixelsPerMmY());
+}
+
+platform::Colorref TBaOutput::KapitelTextFarbe(std::uint32_t ARahmen)
+{
+    return IstHelleFarbe(ARahmen) ? kSchwarz : kWeiss;
+}
+
+void TBaOutput::SetPlaetzeModule(std::unique_ptr<productdata::TPlaetzeModule> module)
+{
+    MyPlaetzeModule = std::move(module);
+}
+
+core::Status TBaOutput::SetGeltungsbereich(const std::string& value)
+{
+    m_geltungsbereich = value;
+    if (value.empty())
+        return {};
+    if (!MyPlaetzeModule) {
+        const core::TTaviroIniFile* ini = core::Programmeinstellungen().get();
+        if (ini == nullptr)
+            return core::Error{"operating instructions: no settings name the local tables"};
+        auto module = std::make_unique<productdata::TPlaetzeModule>();
+        if (auto status = module->TabellenSetzen(*ini); !status)
+            return status;
+        MyPlaetzeModule = std::move(module);
+    }
+    auto anweisung = MyPlaetzeModule->AnweisungTabelle();
+    if (!anweisung)
+        return core::Error{anweisung.error()};
+    namespace dataset = platform::dataset;
+    const productdata::TKundenStammdaten* daten = Daten();
+    const std::string kennung = daten ? daten->Kennung : std::string();
+    const std::string locale = daten ? daten->IsoLocale : std::string();
+    // Every value is quoted: a place name is typed by the user.
+    const std::string filter =
+        "Kennung = " + dataset::quoteFilterValue(kennung) +
+        " and Land = " + dataset::quoteFilterValue(productdata::AnweisungLand(locale)) +
+        " and Platz = " + dataset::quoteFilterValue(value);
+    if (auto status = (*anweisung)->setFilter(filter); !status)
+        return core::Error{std::string(productdata::kAnweisungDatei) + ": " + status.error()};
+    (*anweisung)->first();
+    CalcLayout();
+    return {};
+}
+
+std::string TBaOutput::anweisungsFeld(std::string_view feld) const
+{
+    if (Blanko() || !MyPlaetzeModule)
+        return {};
+    auto anweisung = MyPlaetzeModule->AnweisungTabelle();
+    if (!anweisung || (*anweisung)->isEmpty())
+        return {};
+    auto wert = (*anweisung)->value(feld);
+    return wert ? platform::dataset::toText(*wert) : std::string();
+}
+
+bool TBaOutput::zeichenGezeigt(std::size_t i) const
+{
+    const Sicherheitszeichen& zeichen = kSicherheitszeichen[i];
+    if (!Blanko())
+        return anweisungsFeld(zeichen.feld) == "J";
+    return Daten() != nullptr && Daten()->*zeichen.stammdaten == "J";
+}
+
+void TBaOutput::TitelAktualisieren()
+{
+    std::string muster = option("PDFNameOD", "");
+    if (muster.empty()) {
+        const std::string titel =
+            core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(446)) : phrase(446);
+        muster = titel + " $m$ ($l$)";
+    }
+    m_titel = muster;
+    TOutputInstructionsBlatt::TitelAktualisieren();
+}
+
+void TBaOutput::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
+    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { BetriebsanweisungHeader(s); });
+    AAusgabe->SetOnChapter(nullptr);
+    AAusgabe->SetOnSection(nullptr);
+    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) {
+        BetriebsanweisungBody(s, p);
+    });
+    AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { BetriebsanweisungFooter(s); });
+    AAusgabe->SetOrientierung(Orientierung());
+    AAusgabe->SetFitOnNPages(intOption("OnePageOD", 0));
+}
+
+void TBaOutput::DoInit(layout::TGenericOutput& Sender)
+{
+    TOutputInstructionsBlatt::DoInit(Sender);
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    out->SetFitOnNPages(intOption("OnePageOD", 0));
+    // The frame's side bars stand in the page border: the borders shrink by their width.
+    const double a = out->AbschnittHeight() / out->PixelsPerMmY() + 2;
+    const auto rand = static_cast<std::uint32_t>(layout::rundeGerade(a));
+    out->SetPageBorderMm(15 - rand, 20 - rand, 20, 20 - rand);
+}
+
+void TBaOutput::AbschnittsbalkenDrucken(const std::string& AText, const std::string& ARechts)
+{
+    layout::TOutput& out = *Ausgabe();
+    out.SetSpace(out.KapitelHeight());
+    out.VerticalSpace(mmY(1));
+    platform::DevRect balken{tabLinksBA - 2 * Ueberhang, out.Vertical() - mmY(1),
+                             tabRechtsBA + 2 * Ueberhang,
+                             out.Vertical() + out.AbschnittHeight() + mmY(1)};
+    out.Rechteck(balken, layout::TOutput::OrangePen, layout::TOutput::OrangeBrush);
+    out.TextFgColor(KapitelTextColor);
+    out.TextBgColor(std::nullopt);
+    out.TextLeft(tabLinksBA - Ueberhang + mmX(1), AText, out.FontAbschnitt());
+    out.TextRight(tabRechtsBA + Ueberhang - mmX(1), ARechts, out.FontAbschnitt());
+    out.TextFgColor(kSchwarz);
+    out.VerticalSpace(mmY(2) + out.AbschnittHeight());
+}
+
+void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* outPtr = Ausgabe();
+    if (outPtr == nullptr || Daten() == nullptr)
+        return;
+    layout::TOutput& out = *outPtr;
+    const productdata::TKundenStammdaten& daten = *Daten();
+    const layout::TabPositionen& tabs = out.Tabs();
+    const double a = out.AbschnittHeight() / out.PixelsPerMmY() + 2;
+    BalkenBreite = layout::rundeGerade(a * out.PixelsPerMmX());
+    const int mm1x = mmX(1);
+    tabLinksBA = tabs.tabLinks + BalkenBreite + mm1x;
+    tab50BA = tabs.tab50 + BalkenBreite + mm1x;
+    tab70BA = tabs.tab70 + BalkenBreite + mm1x;
+    tab140BA = tabs.tab140 - BalkenBreite - mm1x;
+    tabRechtsBA = tabs.tabRechts - BalkenBreite - mm1x;
+    Ueberhang = mmX(2);
+
+    const auto rahmen = static_cast<platform::Colorref>(intOption("Orange", kOrange));
+    out.pen(layout::TOutput::OrangePen).color = rahmen;
+    out.brush(layout::TOutput::OrangeBrush).color = rahmen;
+    KapitelTextColor = KapitelTextFarbe(rahmen);
+
+    platform::DevRect oben{tabLinksBA - 2 * Ueberhang, out.Vertical(), tabRechtsBA + 2 * Ueberhang,
+                           out.Vertical() + out.AbschnittHeight() + mmY(2)};
+    out.Rechteck(oben, layout::TOutput::OrangePen, layout::TOutput::OrangeBrush);
+    BalkenStartVertical = oben.top;
+    out.SetVertical(oben.bottom + mmY(1));
+
+    const int p = intOption("LogoPosOD", intOption("LogoOnRight", 0));
+    if (p == 3) {
+        const platform::DevRect logo{tabLinksBA, out.Vertical(), tabRechtsBA,
+                                     out.Vertical() + mmY(intOption("LogoHeightOD", 20))};
+        LogoZeichnen(logo, 3);
+        out.SetVertical(logo.bottom + mmY(1));
+    }
+
+    const std::string datumLabel = phrase(722);
+    const std::string datum = out.MyDatenKonverter().DatumFormatieren(today());
+    const std::string seiteLabel = phrase(723) + ":";
+    char seite[64];
+    std::snprintf(seite, sizeof seite, "%d %s %d", out.ActivePage(), phrase(726).c_str(),
+                  out.MaxPage());
+    const int w = std::max(out.Breite(datumLabel + datum, out.FontFeld()),
+                           out.Breite(seiteLabel + seite, out.FontFeld()));
+    const bool logoLinks = p == 0 || p == 4;
+    const int titelX = logoLinks ? tab70BA : tabLinksBA;
+    const int logoLinksX = logoLinks ? tabLinksBA : tab140BA;
+    const int logoRechtsX = logoLinks ? tab70BA - mmX(5) : tabRechtsBA;
+    const int datumX = tabRechtsBA - w - mmX(2);
+    int top = out.Vertical();
+
+    const std::string ueberschrift = phrase(412);
+    const int ueberschriftFont = datumX - titelX < out.Breite(ueberschrift + " ", out.FontKapitel())
+                                     ? out.FontAbschnitt()
+                                     : out.FontKapitel();
+    out.TextLeft(titelX, ueberschrift, ueberschriftFont);
+    out.VerticalSpace(out.KapitelHeight());
+    const bool gefaehrlich = !daten.GhsHSaetze.empty() || !daten.EinstufungGhs.empty();
+    out.TextLeft(titelX, phrase(gefaehrlich ? 411 : 413), out.FontFeld());
+    out.VerticalSpace(2 * out.FeldHeight());
+
+    out.SetTitle({});
+    const bool trennung = out.TrennungNachVorschlag;
+    out.TrennungNachVorschlag = true;
+    const std::string name = daten.Stoffnamen.empty() ? std::string() : daten.Stoffnamen.front().Stoffname;
+    out.MultilineLeft(titelX, out.FontKapitel(), titelX, out.FontKapitel(),
+                      p == 1 ? tab140BA : tabRechtsBA, name, 0);
+    out.TrennungNachVorschlag = trennung;
+    if (intOption("NumberName", 0) != -1 && DruckLocale() != nullptr) {
+        out.TextLeft(titelX, DruckLocale()->LoadStringKennungLang() + " " + daten.Kennung,
+                     out.FontFeld());
+        out.VerticalSpace(out.FeldHeight());
+    }
+    if (logoLinks || p == 1)
+        LogoZeichnen({logoLinksX, top, logoRechtsX, out.Vertical()}, p);
+    TrennlinieZeichnen(layout::TOutput::NoPen);
+    if (p == 1)
+        top = out.Vertical();
+
+    const std::string bereich = Blanko() ? GeltungsbereichEinfach : anweisungsFeld("Platz");
+    out.SetTitle(phrase(409));
+    if (!out.MultilineLeft(tabLinksBA, out.FontFeld(), tab50BA, out.FontInhaltFett(), tabRechtsBA,
+                           bereich, 0)) {
+        out.SetTitle({});
+        out.TextLeft(tabLinksBA, phrase(409), out.FontFeld());
+        out.VerticalSpace(out.KapitelHeight());
+    }
+    const int nachher = out.Vertical();
+    out.SetVertical(top);
+    out.TextLeft(datumX, datumLabel, out.FontFeld());
+    out.TextRight(tabRechtsBA, datum, out.FontFeld());
+    out.VerticalSpace(out.FeldHeight());
+    out.TextLeft(datumX, seiteLabel, out.FontFeld());
+    out.TextRight(tabRechtsBA, seite, out.FontFeld());
+    out.VerticalSpace(out.FeldHeight());
+    out.SetVertical(std::max(out.Vertical(), nachher) + mmY(1));
+}
+
+void TBaOutput::BetriebsanweisungFooter(layout::TGenericOutput&)
+{
+    layout::TOutput* outPtr = Ausgabe();
+    if (outPtr == nullptr)
+        return;
+    layout::TOutput& out = *outPtr;
+    out.Ueberschrift();
+    out.VerticalSpace(mmY(1));
+    const int unten = out.Vertical() + mmY(2) + out.AbschnittHeight();
+    out.DrawRectangle(tabLinksBA - 2 * Ueberhang, out.Vertical(), tabRechtsBA + 2 * Ueberhang,
+                      unten, layout::TOutput::OrangePen, layout::TOutput::OrangeBrush);
+    out.DrawRectangle(tabLinksBA - Ueberhang - BalkenBreite, BalkenStartVertical,
+                      tabLinksBA - Ueberhang, unten, layout::TOutput::OrangePen,
+                      layout::TOutput::OrangeBrush);
+    out.DrawRectangle(tabRechtsBA + Ueberhang, BalkenStartVertical,
+                      tabRechtsBA + Ueberhang + BalkenBreite, unten, layout::TOutput::OrangePen,
+                      layout::TOutput::OrangeBrush);
+    out.SetVertical(unten + mmY(1));
+
+    const layout::TabPositionen& tabs = out.Tabs();
+    out.TextLeft(tabLinksBA, LeseFussOption(phrase(559) + " " + GedrucktVon(), "FooterL"),
+                 out.FontFeld());
+    out.TextCenter(tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks) / 2,
+                   LeseFussOption("", "FooterC"), out.FontFeld());
+    out.TextRight(tabRechtsBA, LeseFussOption(phrase(560), "Footer"), out.FontFeld());
+    out.VerticalSpace(out.FeldHeight());
+
+    if (boolOption("Signature", true) && out.ActivePage() == out.MaxPage()) {
+        const std::string datum = out.MyDatenKonverter().DatumFormatieren(today());
+        std::string zeile = datum + " - " + phrase(419);
+        if (KundenAnschrift() != nullptr)
+            zeile = KundenAnschrift()->AnschriftDaten().Ort1 + phrase(405) + " " + zeile;
+        out.TextLeft(tabLinksBA, zeile, out.FontFeld());
+        out.VerticalSpace(out.FeldHeight());
+    }
+}
+
+} // namespace documents

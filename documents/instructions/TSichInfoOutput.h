@@ -1,0 +1,49 @@
+#pragma once
+
+#include "layout/TOutputInstructionsBlatt.h"
+
+namespace documents {
+
+// The safety information sheet of one product on two pages: part A, the emergency information
+// (hazard symbols and statements, reactivity and fire, first aid), and from a new page part B,
+// the handling information (protective measures with the mandatory and prohibition signs,
+// exposure limits, storage, accidental release and the QR code of the product's online
+// information). The whole is fitted on two pages by shrinking its fonts.
+class TSichInfoOutput : public layout::TOutputInstructionsBlatt {
+public:
+    explicit TSichInfoOutput(core::IniSettings* settings);
+
+    void TitelAktualisieren() override;
+    void SetAusgabe(layout::TOutput* AAusgabe) override;
+    void DoInit(layout::TGenericOutput& Sender) override;
+
+    void DoHeader(layout::TGenericOutput& Sender);
+    void DoChapter(layout::TGenericOutput& Sender);
+    void DoSection(layout::TGenericOutput& Sender);
+    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Para);
+    // One sign of the sign row when shown: the row wraps at the right margin.
+    void SymbolZeichnen(bool AGezeigt, int ABild);
+
+private:
+    int mmX(double mm) const;
+    int mmY(double mm) const;
+    // A titled line: the title at tabLinks, the text from tab50; false when the text is empty.
+    bool zeile(const std::string& ATitel, const std::string& AText);
+    // An untitled line across the whole width.
+    bool volleZeile(const std::string& AText);
+    void ueberschriften(const std::string& AKapitel, const std::string& AAbschnitt);
+
+    void notfall();
+    void reaktivitaet();
+    void ersteHilfe();
+    void schutzmassnahmen();
+    void grenzwerte();
+    void lagerung();
+    void freisetzung();
+    void qrCode();
+
+    int coloroffset = 0;
+    platform::DevRect re{};
+};
+
+} // namespace documents

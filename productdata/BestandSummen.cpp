@@ -1,0 +1,112 @@
+// The stock totals of the local stock table.
+#include "productdata/TPlaetzeModule.h"
+
+#include "platform/dataset/Filter.h"
+#include "platform/dataset/TableView.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace productdata {
+
+namespace dataset = platform::dataset;
+
+namespace {
+
+enum class Summe : std::uint8_t { Masse, Volumen, Kubik };
+
+// Units are compared by their exact text; the factor brings each to g, ml or cm³.
+struct Einheit {
+    std::string_view text;
+    Summe summe;
+    double faktor;
+};
+constexpr Einheit kEinheiten[] = {
+    {"g", Summe::Masse, 1},         {"kg", Summe::Masse, 1000},   {"t", Summe::Masse, 1000000},
+    {"ml", Summe::Volumen, 1},      {"l", Summe::Volumen, 1000},  {"cc", Summe::Kubik, 1},
+    {"ccm", Summe::Kubik, 1},       {"cm³", Summe::Kubik, 1},     {"m³", Summe::Kubik, 1000000},
+};
+
+const Einheit* einheitFuer(std::string_view text)
+{
+    for (const Einheit& einheit : kEinheiten) {
+        if (einheit.text == text)
+            return &einheit;
+    }
+    return nullptr;
+}
+
+bool ganzUndTeilbar(double wert, double teiler)
+{
+    return wert == std::floor(wert) && std::fmod(wert, teiler) == 0;
+}
+
+// "%g" with up to 15 significant digits.
+std::string zahl(double wert)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", wert);
+    return text;
+}
+
+double feldZahl(const std::vector<dataset::Value>& zeile, std::optional<std::size_t> feld)
+{
+    if (!feld)
+        return 0;
+    auto wert = dataset::toFloat(zeile[*feld]);
+    return wert ? *wert : 0;
+}
+
+} // namespace
+
+std::string BestandSummen(const dataset::TableView& bestand)
+{
+    const dataset::Table& table = bestand.table();
+    const auto groesse = table.findField("Groesse");
+    const auto einheitFeld = table.findField("GroesseEinheit");
+    const auto anzahl = table.findField("AnzDurchschnitt");
+    // A cursor of its own over the same rows and filter, so the user's position stays.
+    std::optional<dataset::Filter> filter;
+    if (!bestand.filter().empty()) {
+        auto compiled = dataset::Filter::compile(bestand.filter(), table);
+        if (compiled)
+            filter = std::move(*compiled);
+    }
+    double summen[3] = {0, 0, 0};
+    for (const dataset::Row& zeile : table.rows()) {
+        if (!zeile.visible() || (filter && !filter->matches(zeile.values)) || !einheitFeld)
+            continue;
+        const Einheit* einheit = einheitFuer(dataset::toText(zeile.values[*einheitFeld]));
+        if (einheit == nullptr)
+            continue;
+        summen[static_cast<int>(einheit->summe)] +=
+            feldZahl(zeile.values, groesse) * feldZahl(zeile.values, anzahl) * einheit->faktor;
+    }
+
+    double masse = summen[0];
+    std::string masseEinheit = "g";
+    if (ganzUndTeilbar(masse, 10)) {
+        masse /= 1000;
+        masseEinheit = "kg";
+        if (ganzUndTeilbar(masse, 10)) {
+            masse /= 1000;
+            masseEinheit = "t";
+        }
+    }
+    double volumen = summen[1];
+    std::string volumenEinheit = "ml";
+    if (ganzUndTeilbar(volumen, 10)) {
+        volumen /= 1000;
+        volumenEinheit = "l";
+    }
+    double kubik = summen[2];
+    std::string kubikEinheit = "cm³";
+    if (ganzUndTeilbar(kubik, 1000)) {
+        kubik /= 1000000;
+        kubikEinheit = "m³";
+    }
+    return zahl(masse) + " " + masseEinheit + " + " + zahl(volumen) + " " + volumenEinheit +
+           " + " + zahl(kubik) + " " + kubikEinheit;
+}
+
+} // namespace productdata

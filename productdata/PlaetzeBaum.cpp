@@ -1,0 +1,303 @@
+#include "productdata/PlaetzeBaum.h"
+
+#include "platform/dataset/TableView.h"
+#include "productdata/TPlaetzeModule.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace productdata {
+
+namespace dataset = platform::dataset;
+
+namespace {
+
+// Sets `feld` to `neu` in every visible row whose `feld` holds `alt`; compared in code, so a name
+// is never read as part of a filter expression.
+core::Status ersetzen(dataset::Table& table, std::string_view feld, const std::string& alt,
+                      const std::string& neu)
+{
+    const auto index = table.findField(feld);
+    if (!index)
+        return core::Error{"the table has no field " + std::string(feld)};
+    std::vector<std::size_t> treffer;
+    for (std::size_t i = 0; i < table.rows().size(); ++i) {
+        const dataset::Row& zeile = table.rows()[i];
+        if (zeile.visible() && dataset::toText(zeile.values[*index]) == alt)
+            treffer.push_back(i);
+    }
+    for (std::size_t position : treffer) {
+        std::vector<dataset::Value> werte = table.rows()[position].values;
+        werte[*index] = neu.empty() ? dataset::Value{} : dataset::Value{neu};
+        if (auto status = table.updateRow(position, std::move(werte)); !status)
+            return core::Error{status.error()};
+    }
+    return {};
+}
+
+// Deletes every visible row whose `feld` holds `wert` (only the first with `nurErste`).
+void loeschen(dataset::Table& table, std::string_view feld, const std::string& wert,
+              bool nurErste)
+{
+    const auto index = table.findField(feld);
+    if (!index)
+        return;
+    for (std::size_t i = 0; i < table.rows().size(); ++i) {
+        const dataset::Row& zeile = table.rows()[i];
+        if (!zeile.visible() || dataset::toText(zeile.values[*index]) != wert)
+            continue;
+        table.deleteRow(i);
+        if (nurErste)
+            return;
+    }
+}
+
+PlaetzeBaum::Knoten neuerKnoten(std::string text, std::size_t eltern)
+{
+    PlaetzeBaum::Knoten knoten;
+    knoten.text = std::move(text);
+    knoten.eltern = eltern;
+    return knoten;
+}
+
+} // namespace
+
+core::Status PlaetzeBaum::Initialisieren(std::string AWurzelText)
+{
+    m_knoten.clear();
+    m_knoten.push_back(Knoten{});
+    auto platz = m_module.PlatzTabelle();
+    if (!platz)
+        return core::Error{platz.error()};
+    const dataset::Table& table = (*platz)->table();
+    const auto platzFeld = table.findField("Platz");
+    const auto oberFeld = table.findField("Oberplatz");
+    if (!platzFeld || !oberFeld)
+        return core::Error{std::string(kPlatzDatei) + ": the table lacks Platz or Oberplatz"};
+
+    // Rows by parent name, each row used once: a stored cycle or a repeated name cannot make
+    // the walk go on for ever.
+    std::multimap<std::string, std::size_t> nachEltern;
+    for (std::size_t i = 0; i < table.rows().size(); ++i) {
+        if (table.rows()[i].visible())
+            nachEltern.emplace(dataset::toText(table.rows()[i].values[*oberFeld]), i);
+    }
+    std::set<std::size_t> besucht;
+    std::deque<std::size_t> offen{kWurzel};
+    while (!offen.empty()) {
+        const std::size_t eltern = offen.front();
+        offen.pop_front();
+        const auto [von, bis] = nachEltern.equal_range(m_knoten[eltern].text);
+        for (auto it = von; it != bis; ++it) {
+            if (!besucht.insert(it->second).second)
+                continue;
+            m_knoten.push_back(neuerKnoten(
+                dataset::toText(table.rows()[it->second].values[*platzFeld]), eltern));
+            kindEinsortieren(eltern, m_knoten.size() - 1);
+            offen.push_back(m_knoten.size() - 1);
+        }
+    }
+    m_knoten[kWurzel].text = std::move(AWurzelText);
+    m_knoten[kWurzel].selektiert = true;
+    return {};
+}
+
+void PlaetzeBaum::kindEinsortieren(std::size_t eltern, std::size_t kind)
+{
+    std::vector<std::size_t>& kinder = m_knoten[eltern].kinder;
+    const auto stelle = std::upper_bound(
+        kinder.begin(), kinder.end(), kind,
+        [this](std::size_t a, std::size_t b) { return m_knoten[a].text < m_knoten[b].text; });
+    kinder.insert(stelle, kind);
+    m_knoten[kind].eltern = eltern;
+}
+
+std::vector<std::size_t> PlaetzeBaum::Baumfolge() const
+{
+    std::vector<std::size_t> folge;
+    if (m_knoten.empty())
+        return folge;
+    std::vector<std::size_t> stapel{kWurzel};
+    while (!stapel.empty()) {
+        const std::size_t id = stapel.back();
+        stapel.pop_back();
+        folge.push_back(id);
+        const auto& kinder = m_knoten[id].kinder;
+        stapel.insert(stapel.end(), kinder.rbegin(), kinder.rend());
+    }
+    return folge;
+}
+
+void PlaetzeBaum::Selektieren(std::size_t id, bool selektiert)
+{
+    m_knoten.at(id).selektiert = selektiert;
+}
+
+void PlaetzeBaum::SelektionLeeren()
+{
+    for (Knoten& k : m_knoten)
+        k.selektiert = false;
+}
+
+std::vector<std::string> PlaetzeBaum::GetSelektierteTrees() const
+{
+    std::vector<std::string> namen;
+    std::vector<bool> gezaehlt(m_knoten.size(), false);
+    for (std::size_t id : Baumfolge()) {
+        const bool zaehlt = m_knoten[id].selektiert || (id != kWurzel &&
+                                                        gezaehlt[m_knoten[id].eltern]);
+        if (!zaehlt)
+            continue;
+        gezaehlt[id] = true;
+        namen.push_back(m_knoten[id].text);
+    }
+    return namen;
+}
+
+std::string PlaetzeBaum::GetSelektionstitel(std::string_view AMehrzahl) const
+{
+    const std::vector<std::string> namen = GetSelektierteTrees();
+    if (namen.size() == 1)
+        return namen.front();
+    std::string titel(AMehrzahl);
+    if (const auto stelle = titel.find("%d"); stelle != std::string::npos)
+        titel.replace(stelle, 2, std::to_string(namen.size()));
+    return titel;
+}
+
+std::string PlaetzeBaum::GetErsteSelektion() const
+{
+    for (std::size_t id : Baumfolge()) {
+        if (m_knoten[id].selektiert)
+            return m_knoten[id].text;
+    }
+    return {};
+}
+
+core::Status PlaetzeBaum::nameErlaubt(const std::string& AName) const
+{
+    if (AName.empty())
+        return core::Error{"a place needs a name"};
+    auto platz = m_module.PlatzTabelle();
+    if (!platz)
+        return core::Error{platz.error()};
+    const dataset::Table& table = (*platz)->table();
+    const auto feld = table.findField("Platz");
+    for (const dataset::Row& zeile : table.rows()) {
+        if (zeile.visible() && feld && dataset::toText(zeile.values[*feld]) == AName)
+            return core::Error{"a place named \"" + AName + "\" exists already"};
+    }
+    return {};
+}
+
+core::Result<std::size_t> PlaetzeBaum::NeuerPlatz(std::size_t AUnter)
+{
+    if (AUnter >= m_knoten.size() || m_knoten[AUnter].entfernt)
+        return core::Error{"no place is selected"};
+    if (auto status = nameErlaubt(NeuerKnoten); !status)
+        return core::Error{status.error()};
+    auto platz = m_module.PlatzTabelle();
+    if (!platz)
+        return core::Error{platz.error()};
+    dataset::TableView& view = **platz;
+    view.append();
+    const std::string ober = AUnter == kWurzel ? std::string() : m_knoten[AUnter].text;
+    if (auto status = view.setValue("Platz", NeuerKnoten); !status) {
+        view.cancel();
+        return core::Error{status.error()};
+    }
+    if (!ober.empty())
+        (void)view.setValue("Oberplatz", ober);
+    if (auto posted = view.post(); !posted) {
+        view.cancel();
+        return core::Error{posted.error()};
+    }
+    if (auto status = m_module.Speichern(); !status)
+        return core::Error{status.error()};
+    m_knoten.push_back(neuerKnoten(NeuerKnoten, AUnter));
+    const std::size_t id = m_knoten.size() - 1;
+    kindEinsortieren(AUnter, id);
+    SelektionLeeren();
+    m_knoten[id].selektiert = true;
+    return id;
+}
+
+core::Status PlaetzeBaum::PlatzLoeschen(std::size_t id)
+{
+    if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
+        return core::Error{"only a place can be deleted"};
+    const std::string name = m_knoten[id].text;
+    const std::size_t eltern = m_knoten[id].eltern;
+    const std::string neuerEltern = eltern == kWurzel ? std::string() : m_knoten[eltern].text;
+    auto platz = m_module.PlatzTabelle();
+    auto bestand = m_module.BestandTabelle();
+    auto anweisung = m_module.AnweisungTabelle();
+    for (const auto* tabelle : {&platz, &bestand, &anweisung}) {
+        if (!*tabelle)
+            return core::Error{tabelle->error()};
+    }
+    loeschen((*platz)->table(), "Platz", name, true);
+    if (auto status = ersetzen((*platz)->table(), "Oberplatz", name, neuerEltern); !status)
+        return status;
+    loeschen((*bestand)->table(), "Platz", name, false);
+    loeschen((*anweisung)->table(), "Platz", name, false);
+    if (auto status = m_module.Speichern(); !status)
+        return status;
+
+    auto& geschwister = m_knoten[eltern].kinder;
+    geschwister.erase(std::remove(geschwister.begin(), geschwister.end(), id), geschwister.end());
+    for (std::size_t kind : std::vector<std::size_t>(m_knoten[id].kinder))
+        kindEinsortieren(eltern, kind);
+    m_knoten[id].kinder.clear();
+    m_knoten[id].entfernt = true;
+    m_knoten[id].selektiert = false;
+    return {};
+}
+
+core::Status PlaetzeBaum::PlatzUmbenennen(std::size_t id, const std::string& ANeu)
+{
+    if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
+        return core::Error{"only a place can be renamed"};
+    const std::string alt = m_knoten[id].text;
+    if (ANeu == alt)
+        return {};
+    if (auto status = nameErlaubt(ANeu); !status)
+        return status;
+    auto platz = m_module.PlatzTabelle();
+    auto bestand = m_module.BestandTabelle();
+    auto anweisung = m_module.AnweisungTabelle();
+    for (const auto* tabelle : {&platz, &bestand, &anweisung}) {
+        if (!*tabelle)
+            return core::Error{tabelle->error()};
+    }
+    dataset::Table& plaetze = (*platz)->table();
+    const auto feld = plaetze.findField("Platz");
+    for (std::size_t i = 0; i < plaetze.rows().size() && feld; ++i) {
+        const dataset::Row& zeile = plaetze.rows()[i];
+        if (!zeile.visible() || dataset::toText(zeile.values[*feld]) != alt)
+            continue;
+        std::vector<dataset::Value> werte = zeile.values;
+        werte[*feld] = ANeu;
+        if (auto status = plaetze.updateRow(i, std::move(werte)); !status)
+            return core::Error{status.error()};
+        break;
+    }
+    for (auto status : {ersetzen(plaetze, "Oberplatz", alt, ANeu),
+                        ersetzen((*bestand)->table(), "Platz", alt, ANeu),
+                        ersetzen((*anweisung)->table(), "Platz", alt, ANeu)}) {
+        if (!status)
+            return status;
+    }
+    if (auto status = m_module.Speichern(); !status)
+        return status;
+    m_knoten[id].text = ANeu;
+    const std::size_t eltern = m_knoten[id].eltern;
+    auto& geschwister = m_knoten[eltern].kinder;
+    geschwister.erase(std::remove(geschwister.begin(), geschwister.end(), id), geschwister.end());
+    kindEinsortieren(eltern, id);
+    return {};
+}
+
+} // namespace productdata

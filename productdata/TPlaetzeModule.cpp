@@ -1,0 +1,232 @@
+#include "productdata/TPlaetzeModule.h"
+
+#include "core/Logging.h"
+#include "core/TTaviroIniFile.h"
+#include "core/WaitCursor.h"
+#include "platform/dataset/Filter.h"
+#include "platform/dataset/TableFile.h"
+#include "platform/dataset/TableView.h"
+#include "productdata/TDatasetUpgrader.h"
+
+namespace productdata {
+
+namespace dataset = platform::dataset;
+using dataset::FieldType;
+
+namespace {
+
+struct FeldDef {
+    std::string_view name;
+    FieldType type;
+    std::uint32_t size;
+};
+
+constexpr FeldDef kPlatz[] = {
+    {"Platz", FieldType::WideString, 100},
+    {"Oberplatz", FieldType::WideString, 100},
+    {"Beschreibung", FieldType::WideMemo, 0},
+};
+
+constexpr FeldDef kBestand[] = {
+    {"Kennung", FieldType::WideString, 20},     {"Platz", FieldType::WideString, 100},
+    {"Groesse", FieldType::Float, 0},           {"GroesseEinheit", FieldType::WideString, 11},
+    {"AnzDurchschnitt", FieldType::Int32, 0},   {"AnzMaximal", FieldType::Int32, 0},
+};
+
+constexpr FeldDef kAnweisung[] = {
+    {"Kennung", FieldType::WideString, 20},
+    {"Land", FieldType::WideString, 3},
+    {"Platz", FieldType::WideString, 100},
+    {"SchutzPersonen", FieldType::WideMemo, 0},
+    {"SchutzTechnik", FieldType::WideMemo, 0},
+    {"EntsorgungProdukt", FieldType::WideMemo, 0},
+    {"EntsorgungLeckage", FieldType::WideMemo, 0},
+    {"EntsorgungVerpackung", FieldType::WideMemo, 0},
+    {"GebotBrille", FieldType::String, 1},
+    {"GebotFilter", FieldType::String, 1},
+    {"GebotHandschuh", FieldType::String, 1},
+    {"GebotStiefel", FieldType::String, 1},
+    {"GebotWaschen", FieldType::String, 1},
+    {"VerbotZuendquelle", FieldType::String, 1},
+    {"VerbotRauchen", FieldType::String, 1},
+    {"VerbotLebensmittel", FieldType::String, 1},
+    {"VerbotTrinken", FieldType::String, 1},
+    {"VerbotLoeschen", FieldType::String, 1},
+    {"VerbotNaehe", FieldType::String, 1},
+};
+
+std::vector<dataset::Field> felder(std::span<const FeldDef> defs)
+{
+    std::vector<dataset::Field> result;
+    for (const FeldDef& def : defs)
+        result.push_back(TDatasetUpgrader::NewFieldDef(std::string(def.name), def.type, def.size,
+                                                       false));
+    return result;
+}
+
+struct TabellenArt {
+    std::string_view datei;
+    std::string_view index;
+    std::span<const dataset::Field> (*felder)();
+};
+
+constexpr TabellenArt kArten[] = {
+    {kPlatzDatei, "", &PlatzFelder},
+    {kBestandDatei, "Kennung;Platz", &BestandFelder},
+    {kAnweisungDatei, "Kennung;Land;Platz", &AnweisungFelder},
+};
+
+} // namespace
+
+std::span<const dataset::Field> PlatzFelder()
+{
+    static const std::vector<dataset::Field> result = felder(kPlatz);
+    return result;
+}
+
+std::span<const dataset::Field> BestandFelder()
+{
+    static const std::vector<dataset::Field> result = felder(kBestand);
+    return result;
+}
+
+std::span<const dataset::Field> AnweisungFelder()
+{
+    static const std::vector<dataset::Field> result = felder(kAnweisung);
+    return result;
+}
+
+std::string AnweisungLand(std::string_view ALocale)
+{
+    return std::string(ALocale.substr(0, 3));
+}
+
+struct TPlaetzeModule::Tabelle {
+    const TabellenArt& art;
+    std::unique_ptr<dataset::Table> table;
+    std::unique_ptr<dataset::TableView> view;
+};
+
+TPlaetzeModule::TPlaetzeModule()
+{
+    for (std::size_t i = 0; i < m_tabellen.size(); ++i)
+        m_tabellen[i] = std::make_unique<Tabelle>(Tabelle{kArten[i], nullptr, nullptr});
+}
+
+TPlaetzeModule::~TPlaetzeModule()
+{
+    if (auto status = Speichern(); !status)
+        core::logEntry(core::TMessageId::msgError, status.error());
+}
+
+void TPlaetzeModule::TabellenSetzen(const std::filesystem::path& nach)
+{
+    for (auto& tabelle : m_tabellen) {
+        tabelle->view.reset();
+        tabelle->table.reset();
+    }
+    m_pfad = nach.empty() ? nach : nach / "";
+}
+
+core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings)
+{
+    core::TScreenCursor warten(core::CursorShape::Hourglass);
+    TabellenSetzen(std::filesystem::path(settings.FindDataset(kAnweisungDatei)));
+    for (const TabellenArt& art : kArten) {
+        if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_pfad / art.datei, art.felder(), true);
+            !ergebnis)
+            return core::Error{ergebnis.error()};
+    }
+    return {};
+}
+
+core::Result<dataset::TableView*> TPlaetzeModule::oeffnen(Tabelle& tabelle)
+{
+    if (tabelle.view)
+        return tabelle.view.get();
+    auto gelesen = dataset::readTable(m_pfad / tabelle.art.datei);
+    if (!gelesen)
+        return core::Error{gelesen.error()};
+    auto table = std::make_unique<dataset::Table>(std::move(*gelesen));
+    auto view = std::make_unique<dataset::TableView>(*table);
+    if (auto status = view->setIndexFieldNames(tabelle.art.index); !status)
+        return core::Error{std::string(tabelle.art.datei) + ": " + status.error()};
+    view->first();
+    tabelle.table = std::move(table);
+    tabelle.view = std::move(view);
+    return tabelle.view.get();
+}
+
+core::Result<dataset::TableView*> TPlaetzeModule::PlatzTabelle()
+{
+    return oeffnen(*m_tabellen[0]);
+}
+
+core::Result<dataset::TableView*> TPlaetzeModule::BestandTabelle()
+{
+    return oeffnen(*m_tabellen[1]);
+}
+
+core::Result<dataset::TableView*> TPlaetzeModule::AnweisungTabelle()
+{
+    return oeffnen(*m_tabellen[2]);
+}
+
+core::Result<std::vector<std::string>> TPlaetzeModule::PlatzlisteFuellen()
+{
+    auto platz = PlatzTabelle();
+    if (!platz)
+        return core::Error{platz.error()};
+    const auto feld = (*platz)->table().findField("Platz");
+    std::vector<std::string> liste;
+    for ((*platz)->first(); !(*platz)->eof(); (*platz)->next())
+        liste.push_back(dataset::toText((*platz)->value(*feld)));
+    return liste;
+}
+
+core::Result<std::vector<std::string>>
+TPlaetzeModule::AnweisungenFuerKennung(std::string_view kennung, std::string_view land)
+{
+    auto anweisung = AnweisungTabelle();
+    if (!anweisung)
+        return core::Error{anweisung.error()};
+    dataset::TableView& view = **anweisung;
+    const std::string vorher = view.filter();
+    const std::string filter = "Kennung = " + dataset::quoteFilterValue(kennung) +
+                               " and Land = " + dataset::quoteFilterValue(AnweisungLand(land));
+    if (auto status = view.setFilter(filter); !status)
+        return core::Error{std::string(kAnweisungDatei) + ": " + status.error()};
+    const auto feld = view.table().findField("Platz");
+    std::vector<std::string> plaetze;
+    for (view.first(); !view.eof(); view.next())
+        plaetze.push_back(dataset::toText(view.value(*feld)));
+    if (auto status = view.setFilter(vorher); !status)
+        view.clearFilter();
+    view.first();
+    return plaetze;
+}
+
+core::Result<std::string> TPlaetzeModule::BestandSummenBerechnen()
+{
+    auto bestand = BestandTabelle();
+    if (!bestand)
+        return core::Error{bestand.error()};
+    return BestandSummen(**bestand);
+}
+
+core::Status TPlaetzeModule::Speichern()
+{
+    for (auto& tabelle : m_tabellen) {
+        // An unchanged table is not written, so reading never touches a delivery's files.
+        if (!tabelle->table || !tabelle->table->hasChanges())
+            continue;
+        tabelle->table->setFormat({dataset::PacketForm::Binary, true});
+        if (auto status = dataset::writeTable(*tabelle->table, m_pfad / tabelle->art.datei);
+            !status)
+            return status;
+        tabelle->table->mergeChangeLog();
+    }
+    return {};
+}
+
+} // namespace productdata

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/dataset/Field.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+class TTaviroIniFile;
+}
+namespace platform::dataset {
+class Table;
+class TableView;
+} // namespace platform::dataset
+
+namespace productdata {
+
+// The files of the user's local tables, in the folder the settings find for "Anweisung.cds".
+inline constexpr std::string_view kPlatzDatei = "Platz.cds";
+inline constexpr std::string_view kBestandDatei = "Bestand.cds";
+inline constexpr std::string_view kAnweisungDatei = "Anweisung.cds";
+
+// The required fields of the three tables, in their order.
+std::span<const platform::dataset::Field> PlatzFelder();
+std::span<const platform::dataset::Field> BestandFelder();
+std::span<const platform::dataset::Field> AnweisungFelder();
+
+// What "Anweisung.cds" stores in and is searched by in its three-character field "Land" for a
+// print locale: the locale's first three characters ("de-DE" -> "de-"), the form the files of
+// earlier versions hold.
+std::string AnweisungLand(std::string_view ALocale);
+
+// The user's three local tables of one data area: the storage places (a tree by name and parent
+// name), the stock of each product per place and the workplace instructions per product, country
+// and place. Each table is read on first use and stays open; Speichern and the destructor write
+// every changed table back (binary), so a module that only read writes nothing.
+class TPlaetzeModule {
+public:
+    TPlaetzeModule();
+    // Writes the open tables; a failure is logged.
+    ~TPlaetzeModule();
+    TPlaetzeModule(const TPlaetzeModule&) = delete;
+    TPlaetzeModule& operator=(const TPlaetzeModule&) = delete;
+
+    // Points the tables at a folder (with a final "/" unless empty), closing them unwritten.
+    void TabellenSetzen(const std::filesystem::path& nach);
+    // Points the tables at the user's local folder of the current delivery and makes sure the
+    // three files exist with exactly their required fields (older files are rebuilt, keeping
+    // their rows), while the wait cursor shows.
+    core::Status TabellenSetzen(const core::TTaviroIniFile& settings);
+    const std::filesystem::path& Pfad() const { return m_pfad; }
+
+    // The cursors of the three tables, opened on first use; the stock is ordered by
+    // "Kennung;Platz", the instructions by "Kennung;Land;Platz". The error names the file.
+    core::Result<platform::dataset::TableView*> PlatzTabelle();
+    core::Result<platform::dataset::TableView*> BestandTabelle();
+    core::Result<platform::dataset::TableView*> AnweisungTabelle();
+
+    // Every "Platz" of the places table in table order.
+    core::Result<std::vector<std::string>> PlatzlisteFuellen();
+    // The places that have an instruction for the product in the locale, in table order. The
+    // instruction table's own filter is put back afterwards.
+    core::Result<std::vector<std::string>> AnweisungenFuerKennung(std::string_view kennung,
+                                                                  std::string_view land);
+    // The total stock of the stock table's rows as currently filtered, without moving its cursor.
+    core::Result<std::string> BestandSummenBerechnen();
+
+    // Writes each open table that has changes to its file.
+    core::Status Speichern();
+
+private:
+    struct Tabelle;
+    core::Result<platform::dataset::TableView*> oeffnen(Tabelle& tabelle);
+
+    std::filesystem::path m_pfad;
+    std::array<std::unique_ptr<Tabelle>, 3> m_tabellen;
+};
+
+// The stock totals of the rows the view shows: "<mass> <unit> + <volume> <unit> + <cubic> <unit>",
+// each sum in the largest unit that keeps it exact (g, kg, t; ml, l; cm³, m³). Units other than
+// g, kg, t, ml, l, cc, ccm, cm³ and m³ are not counted.
+std::string BestandSummen(const platform::dataset::TableView& bestand);
+
+} // namespace productdata

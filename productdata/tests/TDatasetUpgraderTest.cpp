@@ -1,0 +1,147 @@
+#include "LocalTablesFixture.h"
+
+#include "productdata/TDatasetUpgrader.h"
+#include "productdata/TPlaetzeModule.h"
+
+#include "platform/file/AtomicFile.h"
+
+namespace productdata {
+namespace {
+
+namespace dataset = platform::dataset;
+using dataset::FieldType;
+
+class EnsureFields : public test::LocalTablesFolder {
+protected:
+    void writeTable(const std::string& file, std::vector<dataset::Field> fields,
+                    const std::vector<std::vector<dataset::Value>>& rows)
+    {
+        dataset::Table table(std::move(fields));
+        for (const auto& row : rows)
+            ASSERT_TRUE(table.appendRow(row)) << file;
+        ASSERT_TRUE(dataset::writeTable(table, m_dir / file));
+    }
+
+    std::vector<std::string> fieldNames(const std::string& file) const
+    {
+        auto table = dataset::readTable(m_dir / file);
+        std::vector<std::string> names;
+        if (table) {
+            for (const auto& field : table->fields())
+                names.push_back(field.name);
+        }
+        return names;
+    }
+};
+
+TEST_F(EnsureFields, CreatesAMissingFileAndItsFolderWithExactlyTheRequiredFields)
+{
+    const auto file = m_dir / "new" / "Platz.cds";
+    auto created = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true);
+    ASSERT_TRUE(created) << created.error();
+    EXPECT_TRUE(*created);
+    EXPECT_EQ(fieldNames("new/Platz.cds"),
+              (std::vector<std::string>{"Platz", "Oberplatz", "Beschreibung"}));
+    auto again = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(*again) << "a file with its fields is left alone";
+}
+
+TEST_F(EnsureFields, AddsAMissingFieldKeepingEveryRow)
+{
+    writeTable("Bestand.cds",
+               {dataset::makeField("Kennung", FieldType::WideString, 20),
+                dataset::makeField("Platz", FieldType::WideString, 100),
+                dataset::makeField("Groesse", FieldType::Float),
+                dataset::makeField("GroesseEinheit", FieldType::WideString, 11),
+                dataset::makeField("AnzDurchschnitt", FieldType::Int32)},
+               {{std::string("NC-1001"), std::string("Lager"), 2.5, std::string("l"),
+                 std::int64_t{4}},
+                {std::string("NC-1002"), std::string("Regal 1"), 1.0, std::string("kg"),
+                 std::int64_t{2}}});
+    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true);
+    ASSERT_TRUE(rebuilt) << rebuilt.error();
+    EXPECT_TRUE(*rebuilt);
+    EXPECT_EQ(fieldNames("Bestand.cds").back(), "AnzMaximal");
+    EXPECT_EQ(column("Bestand.cds", "Kennung"), (std::vector<std::string>{"NC-1001", "NC-1002"}));
+    EXPECT_EQ(column("Bestand.cds", "AnzDurchschnitt"), (std::vector<std::string>{"4", "2"}));
+    EXPECT_EQ(column("Bestand.cds", "AnzMaximal"), (std::vector<std::string>{"", ""}));
+    auto second = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(*second) << "the second run finds nothing to do";
+}
+
+TEST_F(EnsureFields, DropsAnExtraFieldOnlyInCompleteMode)
+{
+    const auto withExtra = [this] {
+        writeTable("Platz.cds",
+                   {dataset::makeField("Farbe", FieldType::WideString, 10),
+                    dataset::makeField("Platz", FieldType::WideString, 100),
+                    dataset::makeField("Oberplatz", FieldType::WideString, 100),
+                    dataset::makeField("Beschreibung", FieldType::WideMemo)},
+                   {{std::string("rot"), std::string("Lager"), dataset::Value{},
+                     std::string("Halle")},
+                    {std::string("blau"), dataset::Value{}, dataset::Value{}, dataset::Value{}}});
+    };
+    withExtra();
+    auto kept = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(*kept) << "outside complete mode an extra field is no reason to rebuild";
+
+    auto dropped = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true);
+    ASSERT_TRUE(dropped) << dropped.error();
+    EXPECT_TRUE(*dropped);
+    EXPECT_EQ(fieldNames("Platz.cds"),
+              (std::vector<std::string>{"Platz", "Oberplatz", "Beschreibung"}));
+    // The second row held only the dropped field: nothing of it was copied.
+    EXPECT_EQ(column("Platz.cds", "Platz"), (std::vector<std::string>{"Lager"}));
+    EXPECT_EQ(column("Platz.cds", "Beschreibung"), (std::vector<std::string>{"Halle"}));
+}
+
+TEST_F(EnsureFields, KeepsExtraFieldsFirstWhenAddingOutsideCompleteMode)
+{
+    writeTable("Platz.cds",
+               {dataset::makeField("Farbe", FieldType::WideString, 10),
+                dataset::makeField("Platz", FieldType::WideString, 100)},
+               {{std::string("rot"), std::string("Lager")}});
+    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false);
+    ASSERT_TRUE(rebuilt) << rebuilt.error();
+    EXPECT_TRUE(*rebuilt);
+    EXPECT_EQ(fieldNames("Platz.cds"),
+              (std::vector<std::string>{"Farbe", "Platz", "Oberplatz", "Beschreibung"}));
+    EXPECT_EQ(column("Platz.cds", "Farbe"), (std::vector<std::string>{"rot"}));
+}
+
+TEST_F(EnsureFields, AFailedRebuildLeavesTheOriginalFileIntact)
+{
+    // A stored size in text form that is no number cannot move into the new float field.
+    writeTable("Bestand.cds",
+               {dataset::makeField("Kennung", FieldType::WideString, 20),
+                dataset::makeField("Groesse", FieldType::WideString, 10)},
+               {{std::string("NC-1001"), std::string("viel")}});
+    const auto before = platform::readWholeFile(m_dir / "Bestand.cds");
+    ASSERT_TRUE(before);
+    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true);
+    ASSERT_FALSE(rebuilt);
+    EXPECT_NE(rebuilt.error().find("Bestand.cds: row 1: field Groesse"), std::string::npos)
+        << rebuilt.error();
+    const auto after = platform::readWholeFile(m_dir / "Bestand.cds");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*before, *after);
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+        leftovers.push_back(entry.path().filename().string());
+    EXPECT_EQ(leftovers, (std::vector<std::string>{"Bestand.cds"}));
+}
+
+TEST_F(EnsureFields, ADamagedFileIsAnErrorAndStaysAsItWas)
+{
+    ASSERT_TRUE(platform::writeFileAtomically(m_dir / "Platz.cds", "not a data packet"));
+    auto result = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("Platz.cds"), std::string::npos) << result.error();
+    EXPECT_EQ(*platform::readWholeFile(m_dir / "Platz.cds"), "not a data packet");
+}
+
+} // namespace
+} // namespace productdata

@@ -1,0 +1,205 @@
+#include "LocalTablesFixture.h"
+
+#include "productdata/TDatasetUpgrader.h"
+#include "productdata/TPlaetzeModule.h"
+
+#include "core/TTaviroIniFile.h"
+
+#include <chrono>
+#include <fstream>
+
+namespace productdata {
+namespace {
+
+namespace dataset = platform::dataset;
+
+class PlaetzeModule : public test::LocalTablesFolder {};
+
+struct StockRow {
+    double groesse;
+    std::string einheit;
+    std::int64_t anzahl;
+};
+
+std::string totals(const std::vector<StockRow>& rows)
+{
+    dataset::Table table(std::vector<dataset::Field>(BestandFelder().begin(), BestandFelder().end()));
+    for (const StockRow& row : rows) {
+        EXPECT_TRUE(table.appendRow({std::string("NC-1001"), std::string("Lager"), row.groesse,
+                                     row.einheit, row.anzahl, dataset::Value{}}));
+    }
+    dataset::TableView view(table);
+    return BestandSummen(view);
+}
+
+TEST(BestandSummen, SumsByUnitAndShowsTheLargestExactUnit)
+{
+    struct Case {
+        std::string_view name;
+        std::vector<StockRow> rows;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"no stock", {}, "0 t + 0 l + 0 m³"},
+        {"grams and a kilogram", {{500, "g", 2}, {1, "kg", 1}}, "2 kg + 0 l + 0 m³"},
+        {"twenty grams", {{20, "g", 1}}, "0.02 kg + 0 l + 0 m³"},
+        {"not divisible by ten", {{1234, "g", 1}}, "1234 g + 0 l + 0 m³"},
+        {"tonnes", {{10, "t", 2}}, "20 t + 0 l + 0 m³"},
+        {"millilitres to litres", {{750, "ml", 4}}, "0 t + 3 l + 0 m³"},
+        {"odd millilitres", {{333, "ml", 1}}, "0 t + 333 ml + 0 m³"},
+        {"cubic centimetres kept", {{2500, "cm³", 1}}, "0 t + 0 l + 2500 cm³"},
+        {"cubic metres", {{3000, "cm³", 1}}, "0 t + 0 l + 0.003 m³"},
+        {"cc and ccm add up", {{1000, "cc", 1}, {1000, "ccm", 1}}, "0 t + 0 l + 0.002 m³"},
+        {"pieces are not counted", {{5, "Stk", 3}, {1, "l", 2}}, "0 t + 2 l + 0 m³"},
+        {"units compare exactly", {{1, "KG", 3}, {1, "L", 2}}, "0 t + 0 l + 0 m³"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(totals(c.rows), c.expected);
+    }
+}
+
+TEST_F(PlaetzeModule, StockTotalsFollowTheFilterWithoutMovingTheCursor)
+{
+    copySampleTables();
+    TPlaetzeModule module;
+    module.TabellenSetzen(m_dir);
+    auto bestand = module.BestandTabelle();
+    ASSERT_TRUE(bestand) << bestand.error();
+    ASSERT_TRUE((*bestand)->setFilter("Platz = " + dataset::quoteFilterValue("Labor 2.14")));
+    (*bestand)->last();
+    const std::size_t position = (*bestand)->recordNumber();
+    auto summe = module.BestandSummenBerechnen();
+    ASSERT_TRUE(summe) << summe.error();
+    // 500 g x 2 of hydrogen peroxide and 500 ml x 6 of acetone.
+    EXPECT_EQ(*summe, "1 kg + 3 l + 0 m³");
+    EXPECT_EQ((*bestand)->recordNumber(), position);
+}
+
+TEST_F(PlaetzeModule, FindsInstructionsOfAStoredFileByTheLocalesFirstThreeCharacters)
+{
+    copySampleTables();
+    TPlaetzeModule module;
+    module.TabellenSetzen(m_dir);
+    // The stored field is three characters wide and holds "de-".
+    auto anweisung = module.AnweisungTabelle();
+    ASSERT_TRUE(anweisung);
+    const auto land = (*anweisung)->table().findField("Land");
+    ASSERT_TRUE(land);
+    EXPECT_EQ((*anweisung)->table().fields()[*land].maxCharacters(), 3u);
+
+    struct Case {
+        std::string kennung, locale;
+        std::vector<std::string> plaetze;
+    };
+    const Case cases[] = {
+        {"NC-1001", "de-DE", {"Labor 2.14"}},
+        {"NC-1002", "de-DE", {"Säureschrank"}},
+        {"NC-1001", "en-GB", {}},
+        {"NC-1003", "de-DE", {}},
+        {"NC-1001' or 'x'='x", "de-DE", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kennung + " " + c.locale);
+        auto plaetze = module.AnweisungenFuerKennung(c.kennung, c.locale);
+        ASSERT_TRUE(plaetze) << plaetze.error();
+        EXPECT_EQ(*plaetze, c.plaetze);
+    }
+    EXPECT_EQ(AnweisungLand("de-DE"), "de-");
+}
+
+TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
+{
+    TPlaetzeModule module;
+    module.TabellenSetzen(m_dir / "mirror");
+    for (const auto& [file, fields] :
+         {std::pair{kPlatzDatei, PlatzFelder()}, std::pair{kBestandDatei, BestandFelder()},
+          std::pair{kAnweisungDatei, AnweisungFelder()}}) {
+        auto made = TDatasetUpgrader::EnsureFields(module.Pfad() / file, fields, true);
+        ASSERT_TRUE(made && *made);
+    }
+    const auto bestandZeit = std::filesystem::last_write_time(module.Pfad() / kBestandDatei);
+    {
+        TPlaetzeModule other;
+        other.TabellenSetzen(m_dir / "mirror");
+        auto platz = other.PlatzTabelle();
+        ASSERT_TRUE(platz);
+        (*platz)->append();
+        ASSERT_TRUE((*platz)->setValue("Platz", std::string("Lager")));
+        ASSERT_TRUE((*platz)->post());
+    }
+    auto platzliste = [&] {
+        TPlaetzeModule reader;
+        reader.TabellenSetzen(m_dir / "mirror");
+        return reader.PlatzlisteFuellen();
+    }();
+    ASSERT_TRUE(platzliste) << platzliste.error();
+    EXPECT_EQ(*platzliste, std::vector<std::string>{"Lager"});
+    EXPECT_EQ(std::filesystem::last_write_time(module.Pfad() / kBestandDatei), bestandZeit)
+        << "a table that was never opened is not written";
+    auto saved = dataset::readTable(m_dir / "mirror" / kPlatzDatei);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->format().form, dataset::PacketForm::Binary);
+}
+
+TEST_F(PlaetzeModule, AMissingTableIsAnErrorNamingTheFile)
+{
+    TPlaetzeModule module;
+    module.TabellenSetzen(m_dir / "nowhere");
+    auto platz = module.PlatzTabelle();
+    ASSERT_FALSE(platz);
+    EXPECT_NE(platz.error().find("Platz.cds"), std::string::npos) << platz.error();
+}
+
+} // namespace
+} // namespace productdata
+
+namespace productdata {
+namespace {
+
+// The settings find the local tables: the user's mirror of the delivery folder, created with
+// empty tables on first use, or the delivery folder when only it holds "Anweisung.cds".
+TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
+{
+    using namespace std::chrono_literals;
+    const auto ini = [&] {
+        std::filesystem::create_directories(m_dir / "prog");
+        std::ofstream(m_dir / "prog" / "Taviro.ini")
+            << "[Taviro System]\nHomeDir=" << (m_dir / "data").string() << "/\n";
+        auto settings = core::TTaviroIniFile::create(
+            {m_dir / "prog", m_dir / "config", [] { return 2026y / 3 / 14d; }});
+        EXPECT_TRUE(settings) << (settings ? "" : settings.error());
+        (*settings)->LieferungDatenpfad = (m_dir / "data" / "Kunde" / "L1").string() + "/";
+        return std::move(*settings);
+    }();
+    const auto mirror = m_dir / "config" / "Taviro" / "Kunde" / "L1";
+
+    TPlaetzeModule module;
+    ASSERT_TRUE(module.TabellenSetzen(*ini));
+    EXPECT_EQ(module.Pfad(), mirror / "");
+    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei}) {
+        auto table = dataset::readTable(mirror / datei);
+        ASSERT_TRUE(table) << datei;
+        EXPECT_EQ(table->visibleRowCount(), 0u);
+    }
+
+    std::filesystem::remove_all(mirror);
+    const auto delivery = m_dir / "data" / "Kunde" / "L1";
+    std::filesystem::create_directories(delivery);
+    const std::filesystem::path sample =
+        std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei})
+        std::filesystem::copy_file(sample / datei, delivery / datei);
+    const auto vorher = std::filesystem::last_write_time(delivery / kAnweisungDatei);
+    TPlaetzeModule shared;
+    ASSERT_TRUE(shared.TabellenSetzen(*ini));
+    EXPECT_EQ(shared.Pfad(), delivery / "");
+    auto plaetze = shared.AnweisungenFuerKennung("NC-1002", "de-DE");
+    ASSERT_TRUE(plaetze);
+    EXPECT_EQ(*plaetze, std::vector<std::string>{"Säureschrank"});
+    EXPECT_EQ(std::filesystem::last_write_time(delivery / kAnweisungDatei), vorher)
+        << "tables that have their fields are neither rebuilt nor written";
+}
+
+} // namespace
+} // namespace productdata
