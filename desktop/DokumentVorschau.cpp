@@ -39,6 +39,20 @@ constexpr ArtName kArtNamen[] = {
     {core::TAusgabeArt::aaSonstige, "document"},
 };
 
+// The options window of a label preview: a top-level child of the preview that draws the
+// preview again after a change the label shows at once.
+template <class Dialog>
+std::function<QDialog*(TAusgabeForm&)> optionenFenster(core::IniSettings* settings)
+{
+    return [settings](TAusgabeForm& vorschau) -> QDialog* {
+        auto* dialog = new Dialog(settings, &vorschau);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
+        dialog->SetInstructions(vorschau.Instructions());
+        return dialog;
+    };
+}
+
 std::string_view artName(core::TAusgabeArt art)
 {
     for (const ArtName& eintrag : kArtNamen) {
@@ -128,14 +142,8 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
                                        m_dienste.anschrift, m_dienste.produktLader);
         if (!etikett)
             return core::Error{etikett.error()};
-        return zeigen(std::move(*etikett), "LabelPerPage", [settings = m_dienste.settings](
-                                                               TAusgabeForm& vorschau) -> QDialog* {
-            auto* dialog = new TOptionenEtikettForm(settings, &vorschau);
-            dialog->setWindowFlag(Qt::Window);
-            dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
-            dialog->SetInstructions(vorschau.Instructions());
-            return dialog;
-        });
+        return zeigen(std::move(*etikett), "LabelPerPage",
+                      optionenFenster<TOptionenEtikettForm>(m_dienste.settings));
     }
     if (AArt != core::TAusgabeArt::aaSdb)
         return core::Error{"the " + std::string(artName(AArt)) +
@@ -153,14 +161,8 @@ DokumentVorschau::SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datens
         return core::Error{"shoulder label: no product record is loaded"};
     auto etikett = std::make_unique<documents::TOutputSchulteretikett>(m_dienste.settings);
     etikett->SetDatenAnschrift(std::move(ADatensatz), m_dienste.anschrift);
-    return zeigen(std::move(etikett), "", [settings = m_dienste.settings](
-                                              TAusgabeForm& vorschau) -> QDialog* {
-        auto* dialog = new TOptionenSchulteretikettForm(settings, &vorschau);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
-        dialog->SetInstructions(vorschau.Instructions());
-        return dialog;
-    });
+    return zeigen(std::move(etikett), "",
+                  optionenFenster<TOptionenSchulteretikettForm>(m_dienste.settings));
 }
 
 core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
