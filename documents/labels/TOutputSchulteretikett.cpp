@@ -97,6 +97,8 @@ void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
         return;
     const SchulterMasse masse = schulterMasse(SchulteretikettGroesse);
     out->SetGrafikgroesseMm(masse.piktogrammMm);
+    // Cleared like a bitmap: the labels go, the size stays when the product has none.
+    SymboleBitmap.plaetze.clear();
     if (daten != nullptr)
         TransportSymboleZeichnen(daten->TransportGhsSymbole, daten->LandSymbole);
     int breite = masse.breiteMm;
