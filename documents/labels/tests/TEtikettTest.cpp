@@ -461,5 +461,31 @@ TEST(TOutputSchulteretikett, MagicKShortensTheSupplierToNameAndTown)
     }
 }
 
+TEST(TOutputInstructionsEtikett, OrientationFollowsTheSettingAtEveryLayout)
+{
+    for (const bool hoch : {false, true}) {
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroOptions, "LabelPortrait", hoch ? "1" : "0");
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
+        u.drucke(etikett);
+        const auto erwartet = hoch ? layout::TPrinterOrientation::poPortrait
+                                   : layout::TPrinterOrientation::poLandscape;
+        EXPECT_EQ(etikett.Orientierung(), erwartet);
+        EXPECT_EQ(u.out.Orientierung(), erwartet);
+        EXPECT_EQ(u.out.SheetSizeMm().X, hoch ? 210 : 297);
+    }
+}
+
+TEST(TEtikettEuOutput, EachLabelLinksToItsCellOfTheSheet)
+{
+    EtikettUmgebung u;
+    TEtikettEuOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
+    u.drucke(etikett);
+    ASSERT_FALSE(u.out.ParagraphListe().empty());
+    EXPECT_EQ(u.out.ParagraphListe().front().linkAction, "toggle:Vis\u00A71");
+}
+
 } // namespace
 } // namespace documents
