@@ -42,6 +42,20 @@ constexpr ArtName kArtNamen[] = {
     {core::TAusgabeArt::aaSonstige, "document"},
 };
 
+// The options window of a label preview: a top-level child of the preview that draws the
+// preview again after a change the label shows at once.
+template <class Dialog>
+std::function<QWidget*(TAusgabeForm&)> optionenFenster(core::IniSettings* settings)
+{
+    return [settings](TAusgabeForm& vorschau) -> QWidget* {
+        auto* dialog = new Dialog(settings, &vorschau);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
+        dialog->SetInstructions(vorschau.Instructions());
+        return dialog;
+    };
+}
+
 std::string_view artName(core::TAusgabeArt art)
 {
     for (const ArtName& eintrag : kArtNamen) {
@@ -163,14 +177,8 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
                                        m_dienste.anschrift, m_dienste.produktLader);
         if (!etikett)
             return core::Error{etikett.error()};
-        return zeigen(std::move(*etikett), "LabelPerPage", [settings = m_dienste.settings](
-                                                               TAusgabeForm& vorschau) -> QWidget* {
-            auto* dialog = new TOptionenEtikettForm(settings, &vorschau);
-            dialog->setWindowFlag(Qt::Window);
-            dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
-            dialog->SetInstructions(vorschau.Instructions());
-            return dialog;
-        });
+        return zeigen(std::move(*etikett), "LabelPerPage",
+                      optionenFenster<TOptionenEtikettForm>(m_dienste.settings));
     }
     auto blatt = AArt == core::TAusgabeArt::aaSdb
                      ? m_dienste.sdbBlattErzeugen(std::move(ADatensatz))
@@ -198,14 +206,8 @@ DokumentVorschau::SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datens
         return core::Error{"shoulder label: no product record is loaded"};
     auto etikett = std::make_unique<documents::TOutputSchulteretikett>(m_dienste.settings);
     etikett->SetDatenAnschrift(std::move(ADatensatz), m_dienste.anschrift);
-    return zeigen(std::move(etikett), "", [settings = m_dienste.settings](
-                                              TAusgabeForm& vorschau) -> QWidget* {
-        auto* dialog = new TOptionenSchulteretikettForm(settings, &vorschau);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
-        dialog->SetInstructions(vorschau.Instructions());
-        return dialog;
-    });
+    return zeigen(std::move(etikett), "",
+                  optionenFenster<TOptionenSchulteretikettForm>(m_dienste.settings));
 }
 
 core::Status DokumentVorschau::AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument)

@@ -54,7 +54,8 @@ void EtikettOptionen::schreiben(std::string_view key, std::string_view value)
     core::IniSettings* ini = settings();
     if (ini == nullptr)
         return;
-    if (auto status = ini->WriteString(core::kTaviroOptions, key, value); !status && core::Logging())
+    if (auto status = ini->WriteString(core::kTaviroOptions, key, value);
+        !status && core::Logging())
         core::Logging()->ModalerDialog(status.error(), core::TMsgDlgType::mtError,
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }

@@ -284,8 +284,7 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
             [this] { fehlerZeigen(DruckButtonClick(true)); });
     connect(m_speichernButton, &QToolButton::clicked, this,
             [this] { fehlerZeigen(SpeichernButtonClick()); });
-    connect(m_optionenButton, &QToolButton::clicked, this,
-            [this] { OptionsfensterAnzeigen(); });
+    connect(m_optionenButton, &QToolButton::clicked, this, [this] { OptionsfensterAnzeigen(); });
     connect(m_groesserButton, &QToolButton::clicked, this, &TAusgabeForm::GroesserButtonClick);
     connect(m_kleinerButton, &QToolButton::clicked, this, &TAusgabeForm::KleinerButtonClick);
     connect(m_seiteButton, &QToolButton::clicked, this, &TAusgabeForm::SeiteButtonClick);

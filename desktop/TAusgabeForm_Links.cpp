@@ -13,9 +13,9 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QStandardItemModel>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <charconv>

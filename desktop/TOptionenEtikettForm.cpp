@@ -98,10 +98,10 @@ void TOptionenEtikettForm::controlsAnlegen()
     orientierungLayout->addWidget(m_querformat);
     form->addRow(orientierung);
 
-    m_ueberschriftLabel = static_cast<QLabel*>(
-        benannt(new QLabel(seite), "EtikettUeberschriftGroesseLabel"));
-    m_ueberschriftGroesse = static_cast<QSpinBox*>(
-        benannt(new QSpinBox(seite), "EtikettUeberschriftGroesseEdit"));
+    m_ueberschriftLabel =
+        static_cast<QLabel*>(benannt(new QLabel(seite), "EtikettUeberschriftGroesseLabel"));
+    m_ueberschriftGroesse =
+        static_cast<QSpinBox*>(benannt(new QSpinBox(seite), "EtikettUeberschriftGroesseEdit"));
     m_ueberschriftGroesse->setRange(100, 600);
     m_ueberschriftGroesse->setSingleStep(5);
     m_ueberschriftGroesse->setSuffix(QStringLiteral(" %"));
@@ -261,10 +261,10 @@ void TOptionenEtikettForm::FormActivate()
 {
     seiten()->setTabText(0, phrase(535));
     const Beschriftung captions[] = {
-        {116, m_hochformat},         {253, m_querformat},        {140, m_ueberschriftLabel},
-        {266, m_schriftgroesseLabel}, {309, m_transport},         {325, m_verwendung},
-        {114, m_sdbHinweis},         {117, m_satznummernLabel},  {339, m_zusatztextLabel},
-        {109, m_muelltonneLabel},    {102, m_gebindegroesseLabel}, {103, m_gebindevolumenLabel},
+        {116, m_hochformat},          {253, m_querformat},          {140, m_ueberschriftLabel},
+        {266, m_schriftgroesseLabel}, {309, m_transport},           {325, m_verwendung},
+        {114, m_sdbHinweis},          {117, m_satznummernLabel},    {339, m_zusatztextLabel},
+        {109, m_muelltonneLabel},     {102, m_gebindegroesseLabel}, {103, m_gebindevolumenLabel},
     };
     for (const Beschriftung& c : captions) {
         if (auto* label = qobject_cast<QLabel*>(c.widget))
@@ -315,10 +315,10 @@ void TOptionenEtikettForm::InstruktionLesen()
     m_zusatztext->setPlainText(text);
     m_ueberschriftGroesse->setValue(
         static_cast<int>(std::lround(label->GetUeberschriftFaktor() * 100)));
-    for (QWidget* w : {static_cast<QWidget*>(m_sdbHinweis), static_cast<QWidget*>(m_muelltonneLabel),
-                       static_cast<QWidget*>(m_muelltonne),
-                       static_cast<QWidget*>(m_satznummernLabel),
-                       static_cast<QWidget*>(m_satznummern)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_sdbHinweis), static_cast<QWidget*>(m_muelltonneLabel),
+          static_cast<QWidget*>(m_muelltonne), static_cast<QWidget*>(m_satznummernLabel),
+          static_cast<QWidget*>(m_satznummern)})
         w->setVisible(eu);
     m_lesen = false;
 }

@@ -47,8 +47,8 @@ core::Status checkLocales(const DocumentRequest& request, const std::string& wha
 {
     if (request.locales.size() <= most)
         return {};
-    return core::Error{productText(request, request.locales.front()) + ": the " + what +
-                       " holds " + std::to_string(most) + " print locale(s), not " +
+    return core::Error{productText(request, request.locales.front()) + ": the " + what + " holds " +
+                       std::to_string(most) + " print locale(s), not " +
                        std::to_string(request.locales.size())};
 }
 
@@ -60,7 +60,8 @@ makeEtikettDocument(const DocumentRequest& request)
     auto records = recordsOf(request);
     if (!records)
         return core::Error{records.error()};
-    const auto klasse = documents::TEtikettFactory::InstructionClass(records->front()->KundenDaten());
+    const auto klasse =
+        documents::TEtikettFactory::InstructionClass(records->front()->KundenDaten());
     if (!klasse)
         return core::Error{klasse.error()};
     auto label = (*klasse)(request.settings);

@@ -34,8 +34,8 @@ core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_
     if (!format.empty()) {
         choice.format = zahl(format);
         if (!choice.format || *choice.format < 0 || *choice.format >= formats)
-            return core::Error{"--sheet-format " + std::string(format) + ": not a format from 0 to " +
-                               std::to_string(formats - 1)};
+            return core::Error{"--sheet-format " + std::string(format) +
+                               ": not a format from 0 to " + std::to_string(formats - 1)};
     }
     for (std::size_t start = 0; !cells.empty();) {
         const std::size_t comma = cells.find(',', start);

@@ -27,8 +27,7 @@ namespace {
 using ::testing::HasSubstr;
 using testing::VorschauUmgebung;
 
-template <class T>
-T* kind(QWidget& w, const char* name)
+template <class T> T* kind(QWidget& w, const char* name)
 {
     T* gefunden = w.findChild<T*>(QLatin1String(name));
     EXPECT_NE(gefunden, nullptr) << name;
@@ -71,8 +70,8 @@ TEST(TOptionenEtikettForm, ChoosingAVolumeClassGoesToTheLabelAndLimitsTheSheetsA
     EXPECT_EQ(f.etikett->MaxSeitenProBlatt, 8);
     // The preview laid the label out again and offers no sheet of more than 8 labels.
     EXPECT_NE(f.form->Ausgabe().Layout(), layout::TLayout::lyNotTested);
-    auto* modell = qobject_cast<QStandardItemModel*>(
-        kind<QComboBox>(*f.form, "SeitenProBlattCombo")->model());
+    auto* modell =
+        qobject_cast<QStandardItemModel*>(kind<QComboBox>(*f.form, "SeitenProBlattCombo")->model());
     ASSERT_NE(modell, nullptr);
     EXPECT_TRUE(modell->item(6)->isEnabled());   // 8 labels
     EXPECT_FALSE(modell->item(7)->isEnabled());  // 9 labels
@@ -110,8 +109,8 @@ TEST(TOptionenEtikettForm, PackageSizeIsKeptAndNamesTheVolumeClassWithoutChoosin
         const char* groesse;
         int index;
     };
-    const Case kCases[] = {{"5 L", 3},     {"250 ml", 1}, {"120 mL", 0},
-                           {"1000 L", 5},  {"3 kg", -1},  {"500", -1}};
+    const Case kCases[] = {{"5 L", 3},    {"250 ml", 1}, {"120 mL", 0},
+                           {"1000 L", 5}, {"3 kg", -1},  {"500", -1}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.groesse);
         VorschauUmgebung u;

@@ -113,8 +113,8 @@ std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezim
     return listenIndexFuer(liter);
 }
 
-bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett, core::IniSettings& settings,
-                                    char dezimaltrenner)
+bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett,
+                                    core::IniSettings& settings, char dezimaltrenner)
 {
     if (etikett.Kennung().empty())
         return false;

@@ -41,7 +41,7 @@ std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezim
 // Hands the label the volume class of the package size kept for its product, when that size
 // names litres or millilitres (read with the given decimal separator); otherwise the label's
 // class stays. Answers whether the class was set.
-bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett, core::IniSettings& settings,
-                                    char dezimaltrenner);
+bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett,
+                                    core::IniSettings& settings, char dezimaltrenner);
 
 } // namespace documents

@@ -16,9 +16,9 @@ struct GhsBild {
 
 // The label pictures: the GHS pictograms with red frame.
 constexpr GhsBild kGhsBilder[] = {
-    {"Corr", "GHS05", 20600},   {"Gas", "GHS04", 20601},    {"Exclam", "GHS07", 20602},
-    {"Bomb", "GHS01", 20603},   {"Flame", "GHS02", 20604},  {"Environ", "GHS09", 20605},
-    {"Ox", "GHS03", 20606},     {"Health", "GHS08", 20607}, {"Skull", "GHS06", 20608},
+    {"Corr", "GHS05", 20600}, {"Gas", "GHS04", 20601},    {"Exclam", "GHS07", 20602},
+    {"Bomb", "GHS01", 20603}, {"Flame", "GHS02", 20604},  {"Environ", "GHS09", 20605},
+    {"Ox", "GHS03", 20606},   {"Health", "GHS08", 20607}, {"Skull", "GHS06", 20608},
 };
 
 } // namespace
@@ -67,7 +67,7 @@ PiktogrammAnordnung piktogrammeAnordnen(std::span<const int> bildIds, int gx, in
     const int r1 = a.reihen[0];
     const int r2 = a.reihen.size() >= 2 ? a.reihen[1] : 0;
     a.breite = a.reihen.size() >= 2 && r2 >= r1 && r2 > 0 ? (gapX + gx) * r2 + gx / 2
-                                                         : (gapX + gx) * r1 - gapX;
+                                                          : (gapX + gx) * r1 - gapX;
     if (anzahl == 0) {
         a.breite = 0;
         return a;

@@ -37,7 +37,6 @@ struct PiktogrammAnordnung {
 
 // Arranges the pictures within the given width; gx and gy are one pictogram's width and
 // height in pixels, the gap between two is a tenth of them.
-PiktogrammAnordnung piktogrammeAnordnen(std::span<const int> bildIds, int gx, int gy,
-                                        int breite);
+PiktogrammAnordnung piktogrammeAnordnen(std::span<const int> bildIds, int gx, int gy, int breite);
 
 } // namespace documents

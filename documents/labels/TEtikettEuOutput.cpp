@@ -85,8 +85,9 @@ void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
         m_fontKlein = out->FontInhalt();
         if (out->InhaltHeight() < anderthalbMm) {
             BgColor = kZuKleinFarbe;
-            out->Hint = core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseZuKlein))
-                                          : std::string();
+            out->Hint = core::LocaleRes()
+                            ? std::string(core::LocaleRes()->LoadString(kPhraseZuKlein))
+                            : std::string();
         }
     } else {
         KleinHeight = out->FeldHeight();
@@ -151,8 +152,9 @@ void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
         const bool links =
             settings() != nullptr &&
             settings()->ReadInteger(core::kTaviroOptions, "LabelHazardSymbolsPos", 3) == 0;
-        const int x =
-            links ? tabs.tabLinks : tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks - gefbitmap.breite) / 2;
+        const int x = links
+                          ? tabs.tabLinks
+                          : tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks - gefbitmap.breite) / 2;
         GefahrenbildZeichnen(x, out->Vertical());
         out->SetVertical(out->Vertical() + gefbitmap.hoehe + mmY(1));
     }
@@ -219,7 +221,8 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
     }
     const std::string* texte[] = {&daten.EtikettGefahrbestimmend, &daten.EtikettBiozid,
                                   &daten.EtikettDetergenz, &daten.EtikettText};
-    if (std::any_of(std::begin(texte), std::end(texte), [](const std::string* t) { return !t->empty(); }))
+    if (std::any_of(std::begin(texte), std::end(texte),
+                    [](const std::string* t) { return !t->empty(); }))
         out->VerticalSpace(out->InhaltHeight() / 2);
     for (const std::string* text : texte) {
         out->MultilineLeft(x, m_fontKlein, x, out->FontInhalt(),

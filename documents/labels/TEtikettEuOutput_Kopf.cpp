@@ -96,7 +96,8 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
         out->MultilineLeft(tabs.tabLinks, m_fontKlein, tabs.tabLinks, m_fontKlein, tabs.tabRechts,
                            "UFI: " + daten->Ufi, 0);
 
-    if (settings() != nullptr && settings()->ReadBool(core::kTaviroOptions, "PrintUseLabel", false)) {
+    if (settings() != nullptr &&
+        settings()->ReadBool(core::kTaviroOptions, "PrintUseLabel", false)) {
         out->VerticalSpace(mmY(1));
         const auto verwendung = [&](const productdata::TKundenStammdaten& d,
                                     const std::string& vorsatz) {

@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::string_view kEuFormate = "0235Ugru";
 
-template <class T>
-std::unique_ptr<TOutputInstructionsEtikett> erzeuge(core::IniSettings* settings)
+template <class T> std::unique_ptr<TOutputInstructionsEtikett> erzeuge(core::IniSettings* settings)
 {
     return std::make_unique<T>(settings);
 }

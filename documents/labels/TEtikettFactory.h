@@ -36,7 +36,8 @@ public:
     // The EU label for the EU sheet formats ('0', '2', '3', '5', 'U', 'g', 'r', 'u'), the GHS
     // label for every other code. A record without countries is refused with a message naming
     // the product: a label without them would show only its footer.
-    static core::Result<TEtikettKlasse> InstructionClass(const productdata::TKundenStammdaten& daten);
+    static core::Result<TEtikettKlasse>
+    InstructionClass(const productdata::TKundenStammdaten& daten);
 };
 
 } // namespace documents

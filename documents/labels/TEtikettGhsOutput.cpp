@@ -43,8 +43,7 @@ void TEtikettGhsOutput::SetAusgabe(layout::TOutput* AAusgabe)
     AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
 }
 
-double TEtikettGhsOutput::piktogrammKanteMm(int blattBreiteMm, int blattHoeheMm,
-                                             int seitenProBlatt)
+double TEtikettGhsOutput::piktogrammKanteMm(int blattBreiteMm, int blattHoeheMm, int seitenProBlatt)
 {
     return std::sqrt(static_cast<double>(blattHoeheMm) * blattBreiteMm /
                      (std::max(seitenProBlatt, 1) * 20.0));
@@ -107,8 +106,8 @@ void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
 
 void TEtikettGhsOutput::saetzeDrucken(
     int ueberschrift,
-    std::initializer_list<std::pair<const std::vector<productdata::TKundenKennzeichnung>*,
-                                    std::string_view>>
+    std::initializer_list<
+        std::pair<const std::vector<productdata::TKundenKennzeichnung>*, std::string_view>>
         listen)
 {
     layout::TOutput* out = Ausgabe();
@@ -157,8 +156,8 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
     out->VerticalSpace(out->KapitelHeight() + out->FeldHeight());
     out->Ueberschrift();
     const auto ergaenzend = ergaenzendeSaetze(daten->GhsHSaetze);
-    saetzeDrucken(kPhraseGefahrenhinweise, {{&daten->GhsHSaetze, "KennzAbschnitt2"},
-                                            {&ergaenzend, "KennzEuBesKennz"}});
+    saetzeDrucken(kPhraseGefahrenhinweise,
+                  {{&daten->GhsHSaetze, "KennzAbschnitt2"}, {&ergaenzend, "KennzEuBesKennz"}});
     saetzeDrucken(kPhraseSicherheitshinweise, {{&daten->GhsPSaetze, "KennzAbschnitt2"}});
     for (const std::string* text : {&daten->EtikettGefahrbestimmend, &daten->EtikettBiozid,
                                     &daten->EtikettDetergenz, &daten->EtikettText})

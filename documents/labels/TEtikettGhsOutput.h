@@ -35,8 +35,8 @@ private:
     // nothing at all when none passes.
     void saetzeDrucken(
         int ueberschrift,
-        std::initializer_list<std::pair<const std::vector<productdata::TKundenKennzeichnung>*,
-                                        std::string_view>>
+        std::initializer_list<
+            std::pair<const std::vector<productdata::TKundenKennzeichnung>*, std::string_view>>
             listen);
 
     int header_h = 0;

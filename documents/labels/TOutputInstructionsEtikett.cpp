@@ -34,7 +34,8 @@ layout::TPrinterOrientation orientierungAus(core::IniSettings* settings)
 {
     const bool hoch =
         settings != nullptr && settings->ReadBool(core::kTaviroOptions, "LabelPortrait", false);
-    return hoch ? layout::TPrinterOrientation::poPortrait : layout::TPrinterOrientation::poLandscape;
+    return hoch ? layout::TPrinterOrientation::poPortrait
+                : layout::TPrinterOrientation::poLandscape;
 }
 
 } // namespace
@@ -117,8 +118,8 @@ core::Status TOutputInstructionsEtikett::SetGebindegroesse(std::string value)
         return {};
     if (auto status = settings()->WriteString(core::kTaviroLabelPackageSize, key, m_gebindegroesse);
         !status)
-        return core::Error{"product " + Kennung() + ": the package size is not kept: " +
-                           status.error()};
+        return core::Error{"product " + Kennung() +
+                           ": the package size is not kept: " + status.error()};
     return {};
 }
 
@@ -174,10 +175,10 @@ void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
     Strassenanschrift =
         KundenAnschrift() != nullptr && !KundenAnschrift()->AnschriftDaten().Strasse1.empty();
     auftragUebernehmen();
-    out->SetSchriftStartfaktor(
-        settings() != nullptr
-            ? settings()->ReadInteger(core::kTaviroOptions, "FontSizeLabels", kStandardSchriftgroesse)
-            : kStandardSchriftgroesse);
+    out->SetSchriftStartfaktor(settings() != nullptr
+                                   ? settings()->ReadInteger(core::kTaviroOptions, "FontSizeLabels",
+                                                             kStandardSchriftgroesse)
+                                   : kStandardSchriftgroesse);
     out->SetOrientierung(orientierungAus(settings()));
     if (out->Orientierung() != Orientierung()) {
         SetOrientierung(out->Orientierung());
@@ -200,8 +201,8 @@ void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
             FontGross = fonts.AddFont(fonts.GetFont(out->FontKapitel()));
         else
             fonts.SetFaceCharset(FontGross);
-        const int punkte = layout::rundeGerade(GetUeberschriftFaktor() *
-                                               fonts.GetFont(out->FontKapitel()).Size);
+        const int punkte =
+            layout::rundeGerade(GetUeberschriftFaktor() * fonts.GetFont(out->FontKapitel()).Size);
         if (!fonts.ResizeFont(FontGross, punkte))
             fonts.GetFont(FontGross).Size = punkte;
     }
@@ -241,11 +242,13 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
         return;
     const layout::TabPositionen& tabs = out->Tabs();
     char zeile[120];
-    std::snprintf(zeile, sizeof zeile, "GefahrenKennzeichenRaute tabLinks %d, tabRechts %d, GrößeX %d",
-                  tabs.tabLinks, tabs.tabRechts, out->GrafikgroessePixelX());
+    std::snprintf(zeile, sizeof zeile,
+                  "GefahrenKennzeichenRaute tabLinks %d, tabRechts %d, GrößeX %d", tabs.tabLinks,
+                  tabs.tabRechts, out->GrafikgroessePixelX());
     core::DebugAusgabe(zeile);
     // Small packages carry the reduced labelling for professional or consumer use.
-    bool productdata::TKundenKennzeichnung::*flag = &productdata::TKundenKennzeichnung::SdbAbschnitt2;
+    bool productdata::TKundenKennzeichnung::*flag =
+        &productdata::TKundenKennzeichnung::SdbAbschnitt2;
     if (GebindevolumenMax() <= kKleingebindeLiter)
         flag = daten->ProduktGewerblich == 'J'
                    ? &productdata::TKundenKennzeichnung::EuEtikettKleinGew
@@ -257,8 +260,8 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
             bilder.push_back(bild);
     }
     startSchritt(320);
-    gefbitmap = piktogrammeAnordnen(bilder, out->GrafikgroessePixelX(),
-                                    out->GrafikGroessePixelY(), tabs.tabRechts - tabs.tabLinks);
+    gefbitmap = piktogrammeAnordnen(bilder, out->GrafikgroessePixelX(), out->GrafikGroessePixelY(),
+                                    tabs.tabRechts - tabs.tabLinks);
     if (gefbitmap.zuWenigBreite) {
         if (out->Hint.empty())
             out->Hint = std::string(kZuWenigBreite);

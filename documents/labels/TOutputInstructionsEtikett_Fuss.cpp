@@ -131,8 +131,8 @@ void TOutputInstructionsEtikett::fussAnschrift(layout::TOutput& out)
         return out.Breite(strasse + sep + telefon, font) < breite &&
                out.Breite(ort + sep + fax, font) < breite;
     };
-    for (const auto& [links, rechts] : {std::pair{DefInhaltFont, out.FontInhalt()},
-                                        std::pair{DefFeldFont, out.FontFeld()}}) {
+    for (const auto& [links, rechts] :
+         {std::pair{DefInhaltFont, out.FontInhalt()}, std::pair{DefFeldFont, out.FontFeld()}}) {
         if (!passt(rechts))
             continue;
         zeilenpaar(strasse, telefon, links, rechts);
@@ -187,8 +187,8 @@ void TOutputInstructionsEtikett::fussJapanImporteur(layout::TOutput& out,
                       phrase(kPhraseHersteller), 0);
     out.MultilineLeft(linksRechts, out.FontFeldFett(), linksRechts, out.FontFeldFett(),
                       tabs.tabRechts, a.Name1, 0);
-    const std::string rest = a.Name2.empty() ? ort + "\r\n" + telefon
-                                             : a.Name2 + "\r\n" + ort + "\r\n" + telefon;
+    const std::string rest =
+        a.Name2.empty() ? ort + "\r\n" + telefon : a.Name2 + "\r\n" + ort + "\r\n" + telefon;
     out.MultilineLeft(linksRechts, feld, linksRechts, feld, tabs.tabRechts, rest, 0);
 }
 

@@ -97,6 +97,8 @@ void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
         return;
     const SchulterMasse masse = schulterMasse(SchulteretikettGroesse);
     out->SetGrafikgroesseMm(masse.piktogrammMm);
+    // Cleared like a bitmap: the labels go, the size stays when the product has none.
+    SymboleBitmap.plaetze.clear();
     if (daten != nullptr)
         TransportSymboleZeichnen(daten->TransportGhsSymbole, daten->LandSymbole);
     int breite = masse.breiteMm;
@@ -273,8 +275,8 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
     for (const auto* liste : {&daten.GhsHSaetze, &daten.GhsPSaetze}) {
         breiter();
         const int vorher = out->Vertical();
-        SaetzeMitNummernDrucken(x, "", out->FontFeld(), x, *liste, out->FontFeld(),
-                                tabs.tabRechts, "KennzAbschnitt2");
+        SaetzeMitNummernDrucken(x, "", out->FontFeld(), x, *liste, out->FontFeld(), tabs.tabRechts,
+                                "KennzAbschnitt2");
         if (out->Vertical() != vorher)
             out->VerticalSpace(out->FeldHeight() / 2);
     }
@@ -282,9 +284,9 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
     bool gedruckt = false;
     for (const std::string* text : {&daten.EtikettGefahrbestimmend, &daten.EtikettBiozid,
                                     &daten.EtikettDetergenz, &daten.EtikettText})
-        gedruckt = out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts, *text,
-                                      0) ||
-                   gedruckt;
+        gedruckt =
+            out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts, *text, 0) ||
+            gedruckt;
     if (gedruckt)
         out->VerticalSpace(out->FeldHeight() / 2);
     breiter();

@@ -42,8 +42,7 @@ public:
     void TransportSymboleZeichnen(std::string_view symbole, std::string_view vergleichsSymbole);
     const PiktogrammAnordnung& Symbole() const { return SymboleBitmap; }
 
-    TSchulteretikettGroesse SchulteretikettGroesse =
-        TSchulteretikettGroesse::schMinDurchmesser180;
+    TSchulteretikettGroesse SchulteretikettGroesse = TSchulteretikettGroesse::schMinDurchmesser180;
 
 protected:
     PiktogrammAnordnung SymboleBitmap;
@@ -51,8 +50,7 @@ protected:
 
 private:
     void linkeSpalteDrucken(int links, int rechts);
-    void rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom, int leftBottom,
-                             int gap);
+    void rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom, int leftBottom, int gap);
     int mmX(double mm) const;
 };
 

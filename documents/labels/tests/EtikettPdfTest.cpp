@@ -62,8 +62,7 @@ bool orange(Rgb c)
 std::optional<MmBox> farbFlaeche(const std::filesystem::path& pdf, bool (*farbe)(Rgb),
                                  const MmBox& bereich)
 {
-    std::unique_ptr<poppler::document> dokument(
-        poppler::document::load_from_file(pdf.string()));
+    std::unique_ptr<poppler::document> dokument(poppler::document::load_from_file(pdf.string()));
     if (!dokument || dokument->pages() < 1)
         return std::nullopt;
     std::unique_ptr<poppler::page> seite(dokument->create_page(0));
@@ -155,10 +154,10 @@ private:
 struct Probe {
     std::string kennung;
     std::string locale;
-    std::string unZeile;  // "" when the label shows no UN number
+    std::string unZeile; // "" when the label shows no UN number
     std::string signalwort;
-    std::string satz;     // one hazard statement code
-    std::string text;     // a label text, or any further text the label must carry
+    std::string satz; // one hazard statement code
+    std::string text; // a label text, or any further text the label must carry
 };
 
 const Probe kProben[] = {
@@ -212,8 +211,8 @@ TEST_F(EtikettPdf, PropaneShoulderLabelReadsBack)
     TOutputSchulteretikett e(&u.settings);
     e.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), &m_anschrift);
     const std::string text = platform::test::pdfText(schreiben(e, "schulter"));
-    for (const char* teil : {"Propan", "NC-1005", "UN 1978", "PROPAN", "Gefahr", "H220", "H280",
-                             "P377", "74-98-6"})
+    for (const char* teil :
+         {"Propan", "NC-1005", "UN 1978", "PROPAN", "Gefahr", "H220", "H280", "P377", "74-98-6"})
         EXPECT_THAT(text, HasSubstr(teil));
     EXPECT_THAT(text, HasSubstr(m_anschrift.AnschriftDaten().Name1));
 }
@@ -274,8 +273,8 @@ TEST_F(EtikettPdf, ShoulderFrameOfTheSmallestClassOnA4Landscape)
     e.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), nullptr);
     const auto pdf = schreiben(e, "rahmen");
     const auto rahmen = farbFlaeche(pdf, &orange, {0, 0, 297, 210});
-    ASSERT_TRUE(rahmen.has_value()) << platform::test::pdfSeitenTexte(pdf).size() << " pages: "
-                                    << platform::test::pdfText(pdf);
+    ASSERT_TRUE(rahmen.has_value())
+        << platform::test::pdfSeitenTexte(pdf).size() << " pages: " << platform::test::pdfText(pdf);
     // The 60 mm band is centred by whole millimetres: borders of 118 mm on either side.
     EXPECT_NEAR(rahmen->left, 118.0, 0.3);
     EXPECT_NEAR(rahmen->right, 297.0 - 118.0, 0.3);

@@ -31,8 +31,8 @@ TEST(Gebindevolumen, ClassLimitsSetLabelsPerSheetAndPictogramEdge)
         int kanteMm;
     };
     constexpr Case kCases[] = {
-        {0.0, 999, 0},  {-1.0, 999, 0}, {0.125, 16, 10}, {2.9, 16, 10}, {3.0, 16, 16},
-        {3.1, 8, 23},   {50.0, 8, 23},  {500.0, 4, 32},  {500.1, 2, 46}, {99999.9, 2, 46},
+        {0.0, 999, 0}, {-1.0, 999, 0}, {0.125, 16, 10}, {2.9, 16, 10},  {3.0, 16, 16},
+        {3.1, 8, 23},  {50.0, 8, 23},  {500.0, 4, 32},  {500.1, 2, 46}, {99999.9, 2, 46},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.liter);
@@ -50,12 +50,12 @@ TEST(Gebindevolumen, PackageSizeTextSelectsTheVolumeClass)
         std::optional<std::string_view> eintrag;
     };
     const Case kCases[] = {
-        {"5 L", ',', "<= 50 L"},        {"250 ml", ',', "<= 3 L (min.)"},
-        {"120 mL", ',', "<= 125 mL"},   {"1000 L", ',', "> 500 L"},
-        {"  3 l ", ',', "<= 3 L"},      {"2,5 L", ',', "<= 3 L (min.)"},
-        {"2,5 L", '.', std::nullopt},   {"2.95 L", '.', "<= 3 L"},
-        {"3 kg", ',', std::nullopt},    {"500", ',', std::nullopt},
-        {"", ',', std::nullopt},        {"L", ',', std::nullopt},
+        {"5 L", ',', "<= 50 L"},      {"250 ml", ',', "<= 3 L (min.)"},
+        {"120 mL", ',', "<= 125 mL"}, {"1000 L", ',', "> 500 L"},
+        {"  3 l ", ',', "<= 3 L"},    {"2,5 L", ',', "<= 3 L (min.)"},
+        {"2,5 L", '.', std::nullopt}, {"2.95 L", '.', "<= 3 L"},
+        {"3 kg", ',', std::nullopt},  {"500", ',', std::nullopt},
+        {"", ',', std::nullopt},      {"L", ',', std::nullopt},
     };
     const auto liste = gebindevolumenListe();
     for (const Case& c : kCases) {
@@ -81,22 +81,22 @@ TEST(UfiZeile, SettingLettersCountryFormatAndDateDecide)
     constexpr year_month_day kVorher{year{2022}, month{2}, day{19}};
     constexpr year_month_day kAb{year{2022}, month{2}, day{20}};
     const Case kCases[] = {
-        {"", "", '2', "DE", kVorher, true},        // EU 2020 format
+        {"", "", '2', "DE", kVorher, true}, // EU 2020 format
         {"", "", 'U', "DE", kVorher, true},
-        {"", "", '5', "GB", kVorher, false},       // 2015 format for GB before the date
-        {"", "", '5', "GB", kAb, true},            // ... and from it
-        {"", "", 'g', "DE", kAb, false},           // 2015 format outside GB
+        {"", "", '5', "GB", kVorher, false}, // 2015 format for GB before the date
+        {"", "", '5', "GB", kAb, true},      // ... and from it
+        {"", "", 'g', "DE", kAb, false},     // 2015 format outside GB
         {"", "", 'A', "US", kAb, false},
-        {"gE", "", '2', "GB", kAb, false},         // forbidding g wins over asking E
+        {"gE", "", '2', "GB", kAb, false}, // forbidding g wins over asking E
         {"G", "", 'A', "GB", kVorher, true},
         {"C", "", 'G', "CH", kVorher, true},
         {"c", "", '2', "CH", kAb, false},
         {"e", "", '2', "DE", kAb, false},
         {"E", "", '5', "DE", kVorher, true},
-        {"E", "", '0', "DE", kVorher, false},      // '0' is not of the EU set of the setting
-        {"g", "", '2', "DE", kAb, true},           // g applies to GB only
-        {"", "\u00FC", 'A', "US", kVorher, true},  // Magic ü: always
-        {"G", "", 'A', "gb", kAb, false},          // letters and countries are case-sensitive
+        {"E", "", '0', "DE", kVorher, false},     // '0' is not of the EU set of the setting
+        {"g", "", '2', "DE", kAb, true},          // g applies to GB only
+        {"", "\u00FC", 'A', "US", kVorher, true}, // Magic ü: always
+        {"G", "", 'A', "gb", kAb, false},         // letters and countries are case-sensitive
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.ufiLabel) + " " + c.sdbTyp + " " + std::string(c.land));
@@ -149,8 +149,8 @@ TEST(EtikettTexte, OrderTextLeavesOutEmptyPartsWithTheirSeparators)
         std::string_view text, nummer, referenz, ergebnis;
     };
     constexpr Case kCases[] = {
-        {"T", "N", "", "T\r\nN"},  {"T", "N", "R", "T\r\nN / R"}, {"", "", "", ""},
-        {"T", "", "", "T"},        {"", "N", "R", "N / R"},        {"", "", "R", "R"},
+        {"T", "N", "", "T\r\nN"}, {"T", "N", "R", "T\r\nN / R"}, {"", "", "", ""},
+        {"T", "", "", "T"},       {"", "N", "R", "N / R"},       {"", "", "R", "R"},
     };
     for (const Case& c : kCases) {
         productdata::TKundenStammdaten daten;
@@ -180,17 +180,18 @@ private:
 TEST_F(SettingsDatei, EveryProductIdKeepsItsOwnPackageSizeAndAddsNoSectionOrKey)
 {
     const std::vector<std::string> ids = {
-        "NC-1001",      "A=B",          "x]\n[Taviro Options]\nMagic=T", "50%",
-        " lead",        "trail ",       ";comment",                       "[Sec]",
-        "tab\tin",      "%41",          "a\r\nb",
+        "NC-1001",  "A=B",    "x]\n[Taviro Options]\nMagic=T",
+        "50%",      " lead",  "trail ",
+        ";comment", "[Sec]",  "tab\tin",
+        "%41",      "a\r\nb",
     };
     {
         core::IniFile ini(datei());
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const std::string key = packungsgroessenSchluessel(ids[i]);
             EXPECT_EQ(kennungAusSchluessel(key), ids[i]);
-            const auto status = ini.setValue(core::kTaviroLabelPackageSize, key,
-                                             std::to_string(i + 1) + " L");
+            const auto status =
+                ini.setValue(core::kTaviroLabelPackageSize, key, std::to_string(i + 1) + " L");
             EXPECT_TRUE(status) << ids[i] << ": " << status.error();
         }
     }

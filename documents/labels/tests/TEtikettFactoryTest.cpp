@@ -20,7 +20,7 @@ TEST(TEtikettFactory, EuFormatsGetTheEuLabelEveryOtherCodeTheGhsLabel)
     };
     using enum TEtikettKlasse::Art;
     constexpr Case kCases[] = {
-        {'0', Eu}, {'2', Eu},  {'3', Eu},  {'5', Eu},  {'U', Eu},  {'g', Eu}, {'r', Eu},
+        {'0', Eu}, {'2', Eu},  {'3', Eu},  {'5', Eu},  {'U', Eu},  {'g', Eu},  {'r', Eu},
         {'u', Eu}, {'A', Ghs}, {'G', Ghs}, {'a', Ghs}, {'Z', Ghs}, {'X', Ghs}, {'\0', Ghs},
     };
     for (const Case& c : kCases) {

@@ -2,7 +2,9 @@
 #include "documents/labels/TEtikettGhsOutput.h"
 #include "documents/labels/TOutputSchulteretikett.h"
 
+#include "core/ILocaleRes.h"
 #include "core/SettingsSections.h"
+#include "core/TLocaleRes.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/tests/EtikettTestSupport.h"
 
@@ -299,6 +301,190 @@ TEST(TOutputSchulteretikett, PropaneCylinderShowsStatementsAndItsTransportLabel)
     EXPECT_TRUE(enthaelt(zeilen, "P377"));
     EXPECT_TRUE(enthaelt(zeilen, "adr-2-1-flammable-gas"));
     EXPECT_TRUE(enthaelt(zeilen, "Telefon: +49 69 90009-0"));
+}
+
+TEST(TOutputInstructionsEtikett, FooterPrintsPostOfficeBoxAndWebLineAsAsked)
+{
+    struct Case {
+        std::string magic;
+        bool postfach;
+        std::vector<std::string> mit;
+        std::vector<std::string> ohne;
+    };
+    const Case kCases[] = {
+        {"", false, {"Haldenweg 12", "DE-60311 Frankfurt am Main"}, {"nordhalde.example/"}},
+        {"", true, {"Postfach 1234", "DE-60001 Frankfurt am Main"}, {"Haldenweg"}},
+        {"W", false, {"https://nordhalde.example/", "E-Mail: info@nordhalde.example"}, {}},
+        {"w", false, {"https://nordhalde.example/", "info@nordhalde.example"}, {"E-Mail:"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.magic + (c.postfach ? " post-office box" : ""));
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroOptions, "Magic", c.magic);
+        productdata::TAnschriftRecord& a = u.anschrift.AnschriftDaten();
+        a.Url = "https://nordhalde.example/";
+        a.Postfach = "Postfach 1234";
+        a.PlzPostfach = "60001";
+        if (c.postfach)
+            a.Strasse1.clear();
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), &u.anschrift);
+        const auto zeilen = u.drucke(etikett);
+        for (const std::string& text : c.mit)
+            EXPECT_TRUE(enthaelt(zeilen, text)) << text;
+        for (const std::string& text : c.ohne)
+            EXPECT_FALSE(enthaelt(zeilen, text)) << text;
+    }
+}
+
+TEST(TEtikettEuOutput, IdentifierLineTakesIndexEcElincsOrCasNumber)
+{
+    struct Case {
+        std::string index, eg, cas, zeile;
+    };
+    const Case kCases[] = {
+        {"606-001-00-8", "200-662-2", "67-64-1", "EU-Indexnummer: 606-001-00-8"},
+        {"", "200-662-2", "67-64-1", "EG-Nummer 200-662-2"},
+        {"", "412-345-6", "67-64-1", "ELINCS-Nummer 412-345-6"},
+        {"", "", "67-64-1", "CAS: 67-64-1"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.zeile);
+        EtikettUmgebung u;
+        auto daten = u.kopie("NC-1001", "de-DE");
+        daten->KundenDaten().Indexnummer = c.index;
+        daten->KundenDaten().EgNummer = c.eg;
+        daten->KundenDaten().CasNummer = c.cas;
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(daten, nullptr);
+        EXPECT_TRUE(enthaelt(u.drucke(etikett), "\"" + c.zeile + "\""));
+    }
+}
+
+TEST(TEtikettEuOutput, NoticeAboutTheSheetOnlyOnAustrianLabelsWhenAsked)
+{
+    struct Case {
+        std::string locale;
+        std::string hinweis;
+        bool zeile;
+    };
+    const Case kCases[] = {{"de-AT", "1", true}, {"de-AT", "0", false}, {"de-DE", "1", false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale + " " + c.hinweis);
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroOptions, "LabelMsdsHint", c.hinweis);
+        auto daten = u.kopie("NC-1002", "de-DE");
+        daten->KundenDaten().IsoLocale = c.locale;
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(daten, nullptr);
+        EXPECT_EQ(enthaelt(u.drucke(etikett), "Sicherheitsdatenblatt auf Anfrage"), c.zeile);
+    }
+}
+
+TEST(TEtikettEuOutput, WasteBinIsDrawnOnlyWithASize)
+{
+    for (const double faktor : {0.0, 1.0}) {
+        EtikettUmgebung u;
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
+        etikett.MuelltonneFaktor = faktor;
+        EXPECT_EQ(enthaelt(u.drucke(etikett), "sign-disposal-crossed-out-bin"), faktor > 0.0);
+    }
+}
+
+TEST(TEtikettEuOutput, TooSmallALabelIsTintedAndSaysSo)
+{
+    auto bildschirm = std::make_shared<core::TLocaleRes>();
+    bildschirm->SetLocale("de-DE");
+    core::LocaleRes().set(bildschirm);
+    EtikettUmgebung u;
+    TEtikettEuOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
+    etikett.SetAusgabe(&u.out);
+    u.out.SetDruckformatIndex(15); // 33 labels of 70 x 25 mm
+    u.drucke(etikett);
+    EXPECT_EQ(etikett.BgColor, 0xCCFFFFu);
+    EXPECT_THAT(u.out.Hint, ::testing::HasSubstr("zu klein"));
+
+    EtikettUmgebung gross;
+    TEtikettEuOutput normal(&gross.settings);
+    normal.SetDatenAnschrift(gross.laden("NC-1002", "de-DE"), nullptr);
+    gross.drucke(normal);
+    EXPECT_EQ(normal.BgColor, 0xFFFFFFu);
+    EXPECT_EQ(gross.out.Hint, "");
+    core::LocaleRes().reset();
+}
+
+TEST(TEtikettGhsOutput, ProductsSoldToJapanGetTheRedClassLine)
+{
+    EtikettUmgebung u;
+    auto daten = u.kopie("NC-1001", "en-US");
+    daten->KundenDaten().IsoLaenderKurz = {"JP"};
+    daten->KundenDaten().JpPdscl = 'D';
+    TEtikettGhsOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(daten, nullptr);
+    const auto zeilen = u.drucke(etikett);
+    EXPECT_TRUE(enthaelt(zeilen, "For non-drug deleterious substance"));
+    EXPECT_TRUE(enthaelt(zeilen, "textcolor"));
+
+    TEtikettGhsOutput ohne(&u.settings);
+    ohne.SetDatenAnschrift(u.laden("NC-1001", "en-US"), nullptr);
+    EXPECT_FALSE(enthaelt(u.drucke(ohne), "For non-drug deleterious substance"));
+}
+
+TEST(TEtikettGhsOutput, UnNumberStaysWithoutTheProductNumberAndIsNeverFiltered)
+{
+    EtikettUmgebung u;
+    u.settings.set(core::kTaviroOptions, "NumberName", "-1");
+    auto daten = u.kopie("NC-1001", "en-US");
+    daten->KundenDaten().UnNummer = "0000";
+    TEtikettGhsOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(daten, nullptr);
+    const auto zeilen = u.drucke(etikett);
+    EXPECT_TRUE(enthaelt(zeilen, "\"UN number 0000\""));
+    EXPECT_FALSE(enthaelt(zeilen, " NC-1001\""));
+}
+
+TEST(TOutputSchulteretikett, MagicKShortensTheSupplierToNameAndTown)
+{
+    for (const std::string magic : {"", "K"}) {
+        SCOPED_TRACE(magic);
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroOptions, "Magic", magic);
+        TOutputSchulteretikett etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), &u.anschrift);
+        const auto zeilen = u.drucke(etikett);
+        EXPECT_TRUE(enthaelt(zeilen, "Nordhalde Chemie GmbH"));
+        EXPECT_TRUE(enthaelt(zeilen, "DE-60311 Frankfurt am Main"));
+        EXPECT_EQ(enthaelt(zeilen, "Haldenweg 12"), magic.empty());
+        EXPECT_EQ(enthaelt(zeilen, "Telefon:"), magic.empty());
+    }
+}
+
+TEST(TOutputInstructionsEtikett, OrientationFollowsTheSettingAtEveryLayout)
+{
+    for (const bool hoch : {false, true}) {
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroOptions, "LabelPortrait", hoch ? "1" : "0");
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
+        u.drucke(etikett);
+        const auto erwartet = hoch ? layout::TPrinterOrientation::poPortrait
+                                   : layout::TPrinterOrientation::poLandscape;
+        EXPECT_EQ(etikett.Orientierung(), erwartet);
+        EXPECT_EQ(u.out.Orientierung(), erwartet);
+        EXPECT_EQ(u.out.SheetSizeMm().X, hoch ? 210 : 297);
+    }
+}
+
+TEST(TEtikettEuOutput, EachLabelLinksToItsCellOfTheSheet)
+{
+    EtikettUmgebung u;
+    TEtikettEuOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
+    u.drucke(etikett);
+    ASSERT_FALSE(u.out.ParagraphListe().empty());
+    EXPECT_EQ(u.out.ParagraphListe().front().linkAction, "toggle:Vis\u00A71");
 }
 
 } // namespace
