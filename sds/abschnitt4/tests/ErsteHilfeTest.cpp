@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -91,6 +92,26 @@ TEST_F(Abschnitte4bis8, EmptyRouteLeavesItsLabelToTheNextText)
                                                           }));
     EXPECT_FALSE(hat(texte, "In case of inhalation:"));
     EXPECT_TRUE(inFolge(texte, {"General information:", "Following skin contact:"}));
+}
+
+TEST_F(Abschnitte4bis8, EachChapterOpensOnceWhereItsSectionStartsInTheOrder)
+{
+    // The Russian 2025 order leads section 4 with the symptoms and section 5 with the flash
+    // point, ahead of the kinds that open those chapters in other formats.
+    const auto daten = datensatz("NC-1001", "en-GB", [](productdata::TKundenStammdaten& d) {
+        d.SdbTyp = 'u';
+        test::laender(d, "RU");
+    });
+    auto blatt = blattFuer('u');
+    const auto texte = test::nurTexte(drucke(*blatt, daten));
+    EXPECT_EQ(kapitel.size(), 16u);
+    EXPECT_EQ(std::count(kapitel.begin(), kapitel.end(), "SECTION 4: First aid measures"), 1);
+    EXPECT_EQ(std::count(kapitel.begin(), kapitel.end(), "SECTION 5: Firefighting measures"), 1);
+    EXPECT_TRUE(inFolge(texte, {"SECTION 4: First aid measures",
+                                "Most important symptoms and effects, both acute and delayed",
+                                "4.1 Description of first aid measures",
+                                "SECTION 5: Firefighting measures", "Flash point/flash point range:",
+                                "5.1 Extinguishing media"}));
 }
 
 } // namespace
