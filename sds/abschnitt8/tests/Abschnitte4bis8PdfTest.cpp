@@ -144,7 +144,7 @@ TEST_F(Abschnitte4bis8Pdf, FireFightingReadsBackWithMediaHazardsAndEquipment)
                "Full water jet.", "5.2 Special hazards arising from the substance or mixture",
                "Vapours are heavier than air", "5.3 Advice for firefighters",
                "Special protective equipment for firefighters:", "self-contained breathing",
-               "Additional information:", "Cool endangered containers"}},
+               "Additional information:", "Hazchem-Code: 2YE", "Cool endangered containers"}},
              {"NC-1002", "de-DE", "ABSCHNITT 5: Maßnahmen zur Brandbekämpfung",
               {"5.1 Löschmittel", "Geeignete Löschmittel:", "Das Produkt selbst brennt nicht.",
                "Wasser direkt auf das Produkt.", "5.2 Besondere vom Stoff oder Gemisch",
