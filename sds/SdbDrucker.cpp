@@ -24,6 +24,8 @@ DruckerTabelle druckerTabelle()
     const std::span<const SdbDruckerEintrag> teile[] = {
         kUebergangen,          abschnitt1Drucker(),  abschnitt2Drucker(),
         abschnitt3Drucker(),   abschnitt15Drucker(), abschnitt16Drucker(),
+        abschnitt4Drucker(),   abschnitt5Drucker(),  abschnitt6Drucker(),
+        abschnitt7Drucker(),   abschnitt8Drucker(),
     };
     for (const auto& teil : teile) {
         for (const SdbDruckerEintrag& eintrag : teil)

@@ -22,6 +22,11 @@ std::span<const SdbDruckerEintrag> abschnitt1Drucker();
 // Section 2 with its label elements and the kind that opens section 15.
 std::span<const SdbDruckerEintrag> abschnitt2Drucker();
 std::span<const SdbDruckerEintrag> abschnitt3Drucker();
+std::span<const SdbDruckerEintrag> abschnitt4Drucker();
+std::span<const SdbDruckerEintrag> abschnitt5Drucker();
+std::span<const SdbDruckerEintrag> abschnitt6Drucker();
+std::span<const SdbDruckerEintrag> abschnitt7Drucker();
+std::span<const SdbDruckerEintrag> abschnitt8Drucker();
 std::span<const SdbDruckerEintrag> abschnitt15Drucker();
 std::span<const SdbDruckerEintrag> abschnitt16Drucker();
 

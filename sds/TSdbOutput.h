@@ -172,6 +172,10 @@ public:
     Tabellenstuecke TabSonstProdukt{10};
     Tabellenstuecke TabGiltFuerProdukte{10};
     Tabellenstuecke Tab16{3};
+    Tabellenstuecke Tab8{7};    // occupational limit values
+    Tabellenstuecke Tab8Bio{3}; // biological limit values
+    Tabellenstuecke TabDNEL{3}; // further DNEL information
+    Tabellenstuecke TabPNEC{3}; // further PNEC information
 
     // The measured XML tables of the sheet.
     layout::TXmlTabelle GiltFuerProdukteTabelle;
@@ -260,6 +264,10 @@ private:
         Tabellenstuecke tabSonstProdukt{10};
         Tabellenstuecke tabGiltFuerProdukte{10};
         Tabellenstuecke tab16{3};
+        Tabellenstuecke tab8{7};
+        Tabellenstuecke tab8Bio{3};
+        Tabellenstuecke tabDNEL{3};
+        Tabellenstuecke tabPNEC{3};
     };
     // Whether the further language's record lays out in the main language's standard fonts;
     // the engine lays a document out in one set of them.

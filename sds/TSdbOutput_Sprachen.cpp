@@ -36,6 +36,10 @@ void TSdbOutput::reihenfolgenLaden()
         aktiv.tabSonstProdukt = TabSonstProdukt;
         aktiv.tabGiltFuerProdukte = TabGiltFuerProdukte;
         aktiv.tab16 = Tab16;
+        aktiv.tab8 = Tab8;
+        aktiv.tab8Bio = Tab8Bio;
+        aktiv.tabDNEL = TabDNEL;
+        aktiv.tabPNEC = TabPNEC;
     }
     std::vector<Sprache> vorher = std::move(m_sprachen);
     m_sprachen.clear();
@@ -102,6 +106,10 @@ void TSdbOutput::reihenfolgenLaden()
             m_sprachen[i].tabSonstProdukt = vorher[i].tabSonstProdukt;
             m_sprachen[i].tabGiltFuerProdukte = vorher[i].tabGiltFuerProdukte;
             m_sprachen[i].tab16 = vorher[i].tab16;
+            m_sprachen[i].tab8 = vorher[i].tab8;
+            m_sprachen[i].tab8Bio = vorher[i].tab8Bio;
+            m_sprachen[i].tabDNEL = vorher[i].tabDNEL;
+            m_sprachen[i].tabPNEC = vorher[i].tabPNEC;
         }
     }
     const Sprache& erste = m_sprachen.front();
@@ -109,6 +117,10 @@ void TSdbOutput::reihenfolgenLaden()
     TabSonstProdukt = erste.tabSonstProdukt;
     TabGiltFuerProdukte = erste.tabGiltFuerProdukte;
     Tab16 = erste.tab16;
+    Tab8 = erste.tab8;
+    Tab8Bio = erste.tab8Bio;
+    TabDNEL = erste.tabDNEL;
+    TabPNEC = erste.tabPNEC;
     m_sdbPars = erste.pars;
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
 }
@@ -149,12 +161,20 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
         alt.tabSonstProdukt = TabSonstProdukt;
         alt.tabGiltFuerProdukte = TabGiltFuerProdukte;
         alt.tab16 = Tab16;
+        alt.tab8 = Tab8;
+        alt.tab8Bio = Tab8Bio;
+        alt.tabDNEL = TabDNEL;
+        alt.tabPNEC = TabPNEC;
     }
     const Sprache& neu = m_sprachen[AIndex];
     Tab3 = neu.tab3;
     TabSonstProdukt = neu.tabSonstProdukt;
     TabGiltFuerProdukte = neu.tabGiltFuerProdukte;
     Tab16 = neu.tab16;
+    Tab8 = neu.tab8;
+    Tab8Bio = neu.tab8Bio;
+    TabDNEL = neu.tabDNEL;
+    TabPNEC = neu.tabPNEC;
     m_aktiveSprache = AIndex;
     // The language's record and its print locale; the sheet's format code stays.
     TOutputInstructionsBlatt::SetDatenAnschrift(neu.daten, KundenAnschrift());

@@ -66,9 +66,11 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
 
 TEST_F(SdbBlatt, KindWithoutPrinterIsLoggedAndTheSheetGoesOn)
 {
-    TSdbOutput blatt(&u.e.settings, SdbClass::TSdbGbOutput);
+    // Only the Taiwanese format prints the self-protection of first aiders, and its class
+    // does not yet: the common printers pass it on.
+    TSdbOutput blatt(&u.e.settings, SdbClass::TSdbTwOutput);
     drucke(blatt, u.laden("NC-1001", "en-GB"));
-    EXPECT_NE(log().find("(spEHAllgemein) has no printer and is skipped"), std::string::npos)
+    EXPECT_NE(log().find("(spEHSelbstschutz) has no printer and is skipped"), std::string::npos)
         << log();
     EXPECT_EQ(kapitel.size(), 16u);
 }

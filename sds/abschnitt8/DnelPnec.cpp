@@ -1,0 +1,144 @@
+#include "sds/abschnitt8/DnelPnec.h"
+
+#include "core/Logging.h"
+#include "core/StringHelpers.h"
+#include "core/XmlTabellenText.h"
+#include "layout/TOutput.h"
+#include "sds/Laendertore.h"
+#include "sds/TSdbOutput.h"
+
+#include <cassert>
+#include <string>
+
+namespace sds {
+namespace {
+
+// One of the two blocks: its kinds, label and fields.
+struct Block {
+    TSdbPar erstes;
+    std::string_view label;
+    std::string productdata::TKundenStammdaten::*haupt;
+    std::string productdata::TKundenStammdaten::*weitere;
+    Tabellenstuecke TSdbOutput::*stuecke;
+    std::string_view name; // for the log
+};
+
+constexpr Block kBloecke[] = {
+    {TSdbPar::spDNEL, "DNEL/DMEL:", &productdata::TKundenStammdaten::DNEL,
+     &productdata::TKundenStammdaten::DNELSonst, &TSdbOutput::TabDNEL,
+     "the further DNEL information"},
+    {TSdbPar::spPNEC, "PNEC:", &productdata::TKundenStammdaten::PNEC,
+     &productdata::TKundenStammdaten::PNECSonst, &TSdbOutput::TabPNEC,
+     "the further PNEC information"},
+};
+
+// A plain text with more line feeds than this is printed as a table, so it can break pages.
+constexpr int kMaxZeilenumbrueche = 25;
+
+const Block* blockVon(TSdbPar AKind)
+{
+    for (const Block& block : kBloecke) {
+        const int stueck = static_cast<int>(AKind) - static_cast<int>(block.erstes);
+        if (stueck >= 0 && stueck < 3)
+            return &block;
+    }
+    return nullptr;
+}
+
+// The main table whole, from the content column; a main text that is no table is printed as a
+// field line. Answers whether it printed anything.
+bool hauptDrucken(TSdbOutput& ASdb, std::string_view AText)
+{
+    if (AText.empty())
+        return false;
+    layout::TOutput& out = *ASdb.Ausgabe();
+    if (!layout::TOutput::IstXmlTabellenText(AText)) {
+        ASdb.FeldZeile(AText);
+        return true;
+    }
+    const layout::TabPositionen& tabs = out.Tabs();
+    out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhaltFett(),
+                   out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
+                   layout::TOutput::NoPen, layout::TOutput::TranspBrush, -1, -1);
+    return true;
+}
+
+// Piece AStueck of the further information's table in the content column.
+void weiteresStueck(TSdbOutput& ASdb, const Block& ABlock, int AStueck, std::string_view ATabelle)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    Tabellenstuecke& stuecke = ASdb.*ABlock.stuecke;
+    const bool letztes = AStueck == stuecke.stuecke();
+    stuecke.stueckDrucken(AStueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
+        const layout::TabPositionen& tabs = out.Tabs();
+        const int naechste = out.XmlTabelle(
+            tabs.tab50, out.FontInhalt(), tabs.tab50, out.FontInhalt(), out.FontInhalt(),
+            out.FontInhalt(), tabs.tabRechts, ATabelle, layout::TOutput::NoPen,
+            layout::TOutput::TranspBrush, abZeile, bisZeile);
+        if (letztes && ASdb.LayoutDurchlauf() && out.NeueSeite()) {
+            core::logEntry(core::TMessageId::msgError,
+                           "safety data sheet of product " + ASdb.KundenDaten().Kennung + ": " +
+                               std::string(ABlock.name) + " needs more than " +
+                               std::to_string(stuecke.stuecke()) + " pieces; its rows from " +
+                               std::to_string(naechste) + " on are left out");
+        }
+        return naechste;
+    });
+}
+
+void erstesStueckDrucken(TSdbOutput& ASdb, const Block& ABlock)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    const std::string weitere = weitereAngaben(daten.*ABlock.weitere);
+    ASdb.Label(std::string(ABlock.label));
+    const bool haupt = hauptDrucken(ASdb, daten.*ABlock.haupt);
+    if (layout::TOutput::IstXmlTabellenText(weitere)) {
+        if (!haupt) {
+            // The label stands on its own line above the table in the content column.
+            out.Ueberschrift();
+            out.TitleLeft(out.Tabs().tabLinks, out.FontFeld(), out.Tabs().tab50,
+                          out.FontInhalt());
+            out.VerticalSpace(out.FeldHeight() / 4);
+        }
+        weiteresStueck(ASdb, ABlock, 1, weitere);
+    } else {
+        ASdb.FeldZeile(weitere);
+    }
+    ASdb.AbstandFeld();
+}
+
+} // namespace
+
+std::string weitereAngaben(std::string_view AText)
+{
+    if (layout::TOutput::IstXmlTabellenText(AText) ||
+        !core::MehrZeilenAls(AText, kMaxZeilenumbrueche))
+        return std::string(AText);
+    return core::TextAlsXmlTabelle(AText, false, true);
+}
+
+bool dnelGedruckt(TSdbOutput& ASdb)
+{
+    return !ASdb.FormatIn("BGS") || torOffen(ASdb, Laendertor::AU);
+}
+
+void dnelPnecDrucken(TSdbOutput& ASdb, TSdbPar AKind)
+{
+    const Block* block = blockVon(AKind);
+    assert(block != nullptr && "a kind of the DNEL or PNEC block");
+    if (block->erstes == TSdbPar::spDNEL && !dnelGedruckt(ASdb))
+        return;
+    const int stueck = static_cast<int>(AKind) - static_cast<int>(block->erstes) + 1;
+    if (stueck == 1) {
+        erstesStueckDrucken(ASdb, *block);
+        return;
+    }
+    const std::string weitere = weitereAngaben(ASdb.KundenDaten().*block->weitere);
+    if (!layout::TOutput::IstXmlTabellenText(weitere))
+        return;
+    weiteresStueck(ASdb, *block, stueck, weitere);
+    ASdb.AbstandMm(2);
+}
+
+} // namespace sds
