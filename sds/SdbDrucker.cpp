@@ -24,6 +24,8 @@ DruckerTabelle druckerTabelle()
     const std::span<const SdbDruckerEintrag> teile[] = {
         kUebergangen,          abschnitt1Drucker(),  abschnitt2Drucker(),
         abschnitt3Drucker(),   abschnitt15Drucker(), abschnitt16Drucker(),
+        abschnitt9Drucker(),   abschnitt10Drucker(), abschnitt11Drucker(),
+        abschnitt12Drucker(),  abschnitt13Drucker(),
     };
     for (const auto& teil : teile) {
         for (const SdbDruckerEintrag& eintrag : teil)

@@ -22,6 +22,11 @@ std::span<const SdbDruckerEintrag> abschnitt1Drucker();
 // Section 2 with its label elements and the kind that opens section 15.
 std::span<const SdbDruckerEintrag> abschnitt2Drucker();
 std::span<const SdbDruckerEintrag> abschnitt3Drucker();
+std::span<const SdbDruckerEintrag> abschnitt9Drucker();
+std::span<const SdbDruckerEintrag> abschnitt10Drucker();
+std::span<const SdbDruckerEintrag> abschnitt11Drucker();
+std::span<const SdbDruckerEintrag> abschnitt12Drucker();
+std::span<const SdbDruckerEintrag> abschnitt13Drucker();
 std::span<const SdbDruckerEintrag> abschnitt15Drucker();
 std::span<const SdbDruckerEintrag> abschnitt16Drucker();
 

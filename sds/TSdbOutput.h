@@ -172,6 +172,8 @@ public:
     Tabellenstuecke TabSonstProdukt{10};
     Tabellenstuecke TabGiltFuerProdukte{10};
     Tabellenstuecke Tab16{3};
+    Tabellenstuecke TabTox{3};
+    Tabellenstuecke TabAquaTox{3};
 
     // The measured XML tables of the sheet.
     layout::TXmlTabelle GiltFuerProdukteTabelle;
@@ -260,6 +262,8 @@ private:
         Tabellenstuecke tabSonstProdukt{10};
         Tabellenstuecke tabGiltFuerProdukte{10};
         Tabellenstuecke tab16{3};
+        Tabellenstuecke tabTox{3};
+        Tabellenstuecke tabAquaTox{3};
     };
     // Whether the further language's record lays out in the main language's standard fonts;
     // the engine lays a document out in one set of them.

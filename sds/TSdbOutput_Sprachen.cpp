@@ -36,6 +36,8 @@ void TSdbOutput::reihenfolgenLaden()
         aktiv.tabSonstProdukt = TabSonstProdukt;
         aktiv.tabGiltFuerProdukte = TabGiltFuerProdukte;
         aktiv.tab16 = Tab16;
+        aktiv.tabTox = TabTox;
+        aktiv.tabAquaTox = TabAquaTox;
     }
     std::vector<Sprache> vorher = std::move(m_sprachen);
     m_sprachen.clear();
@@ -102,6 +104,8 @@ void TSdbOutput::reihenfolgenLaden()
             m_sprachen[i].tabSonstProdukt = vorher[i].tabSonstProdukt;
             m_sprachen[i].tabGiltFuerProdukte = vorher[i].tabGiltFuerProdukte;
             m_sprachen[i].tab16 = vorher[i].tab16;
+            m_sprachen[i].tabTox = vorher[i].tabTox;
+            m_sprachen[i].tabAquaTox = vorher[i].tabAquaTox;
         }
     }
     const Sprache& erste = m_sprachen.front();
@@ -109,6 +113,8 @@ void TSdbOutput::reihenfolgenLaden()
     TabSonstProdukt = erste.tabSonstProdukt;
     TabGiltFuerProdukte = erste.tabGiltFuerProdukte;
     Tab16 = erste.tab16;
+    TabTox = erste.tabTox;
+    TabAquaTox = erste.tabAquaTox;
     m_sdbPars = erste.pars;
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
 }
@@ -149,12 +155,16 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
         alt.tabSonstProdukt = TabSonstProdukt;
         alt.tabGiltFuerProdukte = TabGiltFuerProdukte;
         alt.tab16 = Tab16;
+        alt.tabTox = TabTox;
+        alt.tabAquaTox = TabAquaTox;
     }
     const Sprache& neu = m_sprachen[AIndex];
     Tab3 = neu.tab3;
     TabSonstProdukt = neu.tabSonstProdukt;
     TabGiltFuerProdukte = neu.tabGiltFuerProdukte;
     Tab16 = neu.tab16;
+    TabTox = neu.tabTox;
+    TabAquaTox = neu.tabAquaTox;
     m_aktiveSprache = AIndex;
     // The language's record and its print locale; the sheet's format code stays.
     TOutputInstructionsBlatt::SetDatenAnschrift(neu.daten, KundenAnschrift());
