@@ -13,4 +13,9 @@ void reaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // spStabilitaet to spZersetzung.
 void stabilitaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 
+// spReaktivitaet as the EU family prints it: the chapter in its REACH wording (Ukrainian
+// for the Ukrainian format) and section 10.1.
+void euReaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+void uaReaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+
 } // namespace sds::abschnitt10

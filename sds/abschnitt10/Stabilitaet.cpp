@@ -2,6 +2,7 @@
 
 #include "layout/TOutput.h"
 #include "productdata/TKundenStammdaten.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
@@ -43,8 +44,8 @@ constexpr Zeile kZeilen[] = {
 // others (Taiwan among them) speak of materials to avoid.
 constexpr std::string_view kUnvertraeglicheStoffe = "ABCGMSVal";
 
-constexpr TSdbOutput::LandKapitel kNachLand{.ar = 875, .jp = 0, .neu = 584, .za = 1314,
-                                            .sonst = 875};
+constexpr TSdbOutput::LandKapitel kNachLand{
+    .ar = 875, .jp = 0, .neu = 584, .za = 1314, .sonst = 875};
 
 const Zeile& zeileFuer(TSdbPar AKind)
 {
@@ -64,29 +65,57 @@ void abschnitt(TSdbOutput& ASdb, const std::string& AText)
 
 } // namespace
 
-void reaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar)
+void reaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
+    const bool kapitel = kapitelBeiKind(ASdb.SdbPars(), AKind);
     // Chapter 10 has no wording of its own for Argentina as main country: such a sheet is
     // worded by its format code alone.
-    if (ASdb.FormatIn("BCGSTVal")) {
-        if (ASdb.HauptlandIst("AR"))
-            out.SetChapter(ASdb.Phrase(ASdb.FormatIn("Ca") ? 584 : 875));
-        else
-            out.SetChapter(ASdb.KapitelNachHauptland(kNachLand));
+    if (!kapitel || ASdb.FormatIn("e")) {
+        // The Argentine format opens the chapter with the stability.
+    } else if (!ASdb.FormatIn("BCGSTVal")) {
+        out.SetChapter(ASdb.Phrase(869)); // "##. Stability and reactivity"
+    } else if (ASdb.HauptlandIst("AR")) {
+        out.SetChapter(ASdb.Phrase(ASdb.FormatIn("Ca") ? 584 : 875));
+    } else {
+        out.SetChapter(ASdb.KapitelNachHauptland(kNachLand));
     }
-    else if (!ASdb.FormatIn("e"))
-        out.SetChapter(ASdb.Phrase(869));
     ASdb.Label(ASdb.Phrase(852) + ":");
     ASdb.FeldZeile(ASdb.KundenDaten().Reaktivitaet);
     ASdb.AbstandFeld();
 }
 
+namespace {
+
+void euReaktivitaet(TSdbOutput& ASdb, int AKapitel)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    out.SetChapter(ASdb.Phrase(AKapitel));
+    out.SetSection("10.1 " + ASdb.Phrase(852));
+    ASdb.FeldZeile(ASdb.KundenDaten().Reaktivitaet);
+    ASdb.AbstandFeld();
+}
+
+} // namespace
+
+void euReaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    euReaktivitaet(ASdb, 1018);
+}
+
+void uaReaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    euReaktivitaet(ASdb, 1242);
+}
+
 void stabilitaetDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const Zeile& zeile = zeileFuer(AKind);
-    const bool argentinien =
-        ASdb.FormatIn("e") && zeile.argentinien != Argentinien::wieSonst;
+    // An order that opens the section with this line rather than with the reactivity (the
+    // Russian 2025 one) still gets its chapter; the Argentine format words its own below.
+    if (!ASdb.FormatIn("e") && oeffnetKapitel(ASdb.SdbPars(), AKind))
+        ASdb.Ausgabe()->SetChapter(ASdb.KapitelText(10));
+    const bool argentinien = ASdb.FormatIn("e") && zeile.argentinien != Argentinien::wieSonst;
     if (ASdb.FormatIn(kEuNummeriert)) {
         abschnitt(ASdb, std::string(zeile.nummer) + ASdb.Phrase(zeile.phrase));
     } else if (argentinien && zeile.argentinien == Argentinien::kapitel) {

@@ -1,6 +1,7 @@
 #include "sds/abschnitt11/Abschnitt11.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
 #include <iterator>
@@ -29,8 +30,8 @@ constexpr Kapitel11Stil kStile[] = {
 };
 // clang-format on
 
-constexpr TSdbOutput::LandKapitel kNachLand{.ar = 1019, .jp = 0, .neu = 585, .za = 1315,
-                                            .sonst = 897};
+constexpr TSdbOutput::LandKapitel kNachLand{
+    .ar = 1019, .jp = 0, .neu = 585, .za = 1315, .sonst = 897};
 
 const Kapitel11Stil& stilFuer(const TSdbOutput& ASdb)
 {
@@ -43,12 +44,13 @@ const Kapitel11Stil& stilFuer(const TSdbOutput& ASdb)
 
 } // namespace
 
-void toxKinetikDrucken(TSdbOutput& ASdb, TSdbPar)
+void toxKinetikDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const Kapitel11Stil& stil = stilFuer(ASdb);
     layout::TOutput& out = *ASdb.Ausgabe();
-    out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
-                                     : ASdb.Phrase(stil.kapitel));
+    if (kapitelBeiKind(ASdb.SdbPars(), AKind))
+        out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
+                                         : ASdb.Phrase(stil.kapitel));
     out.SetSection(std::string(stil.nummer) + ASdb.Phrase(stil.abschnitt));
     ASdb.AbstandMm(1);
 }

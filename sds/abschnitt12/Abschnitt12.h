@@ -11,14 +11,14 @@ class TSdbOutput;
 
 namespace sds::abschnitt12 {
 
-void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spAquatox ... 3
-void wgkDrucken(TSdbOutput& ASdb, TSdbPar AKind);             // spWgk
-void eliminationDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spElimination
-void bioakkDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spBioakk
-void pbtDrucken(TSdbOutput& ASdb, TSdbPar AKind);             // spPBT
-void sauerstoffDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spSauerstoff
-void aoxDrucken(TSdbOutput& ASdb, TSdbPar AKind);             // spAOx
-void sonstOekoDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spSonstOeko
+void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spAquatox ... 3
+void wgkDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spWgk
+void eliminationDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spElimination
+void bioakkDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spBioakk
+void pbtDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spPBT
+void sauerstoffDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spSauerstoff
+void aoxDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spAOx
+void sonstOekoDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spSonstOeko
 // The kinds that print a heading or a field line from a table: spSonstOekotox,
 // spMobilitaet, spKlaeranlage, spEndokrinSchadEigenschaft.
 void oekoZeileDrucken(TSdbOutput& ASdb, TSdbPar AKind);

@@ -22,8 +22,8 @@ int stueckDrucken(TSdbOutput& ASdb, std::string_view ATabelle, int abZeile, int 
     const layout::TabPositionen& tabs = out.Tabs();
     const int inhalt = out.FontInhalt();
     return out.XmlTabelle(tabs.tab50, inhalt, tabs.tab50, inhalt, inhalt, inhalt, tabs.tabRechts,
-                          ATabelle, layout::TOutput::NoPen, layout::TOutput::TranspBrush,
-                          abZeile, bisZeile);
+                          ATabelle, layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile,
+                          bisZeile);
 }
 
 // The label on its own beside the table's first row, a quarter line above it.

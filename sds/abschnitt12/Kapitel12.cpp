@@ -1,6 +1,7 @@
 #include "sds/abschnitt12/Abschnitt12.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
 #include <iterator>
@@ -27,8 +28,8 @@ constexpr Kapitel12Stil kStile[] = {
 };
 // clang-format on
 
-constexpr TSdbOutput::LandKapitel kNachLand{.ar = 1020, .jp = 0, .neu = 586, .za = 1316,
-                                            .sonst = 915};
+constexpr TSdbOutput::LandKapitel kNachLand{
+    .ar = 1020, .jp = 0, .neu = 586, .za = 1316, .sonst = 915};
 
 const Kapitel12Stil& stilFuer(const TSdbOutput& ASdb)
 {
@@ -53,8 +54,9 @@ void abschnitt12Oeffnen(TSdbOutput& ASdb)
 {
     const Kapitel12Stil& stil = stilFuer(ASdb);
     layout::TOutput& out = *ASdb.Ausgabe();
-    out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
-                                     : ASdb.Phrase(stil.kapitel));
+    if (kapitelBeiKind(ASdb.SdbPars(), TSdbPar::spAquatox))
+        out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
+                                         : ASdb.Phrase(stil.kapitel));
     const int abschnitt = stil.abschnitt == 0 ? abschnittNachLand(ASdb) : stil.abschnitt;
     out.SetSection(std::string(stil.nummer) + ASdb.Phrase(abschnitt));
 }

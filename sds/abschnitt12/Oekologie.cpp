@@ -2,10 +2,11 @@
 
 #include "layout/TOutput.h"
 #include "productdata/TKundenStammdaten.h"
+#include "sds/Laendertore.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
-#include <chrono>
 #include <string>
 
 namespace sds::abschnitt12 {
@@ -46,13 +47,6 @@ void feldZeile(TSdbOutput& ASdb, int APhrase, const std::string& AText)
     ASdb.FeldZeile(AText);
 }
 
-// Whether the Australian format changes of 15 July 2023 apply to the sheet.
-bool australienAb2023(TSdbOutput& ASdb)
-{
-    using namespace std::chrono;
-    return ASdb.HauptlandIst("AU") && (ASdb.BearbeitetAb(2023y / July / 15d) || ASdb.Magic('a'));
-}
-
 } // namespace
 
 void oekoZeileDrucken(TSdbOutput& ASdb, TSdbPar AKind)
@@ -79,11 +73,15 @@ void wgkDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.WgkZeileDrucken();
 }
 
-void eliminationDrucken(TSdbOutput& ASdb, TSdbPar)
+void eliminationDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
+    // An order that opens the section with the degradability (the Russian 2025 one) still
+    // gets its chapter.
+    if (oeffnetKapitel(ASdb.SdbPars(), AKind))
+        ASdb.Ausgabe()->SetChapter(ASdb.KapitelText(12));
     const std::string nummer = ASdb.FormatIn(kEuNummeriert) ? "12.2 "
-                               : ASdb.FormatIn("K")        ? ASdb.Phrase(733)
-                                                           : "";
+                               : ASdb.FormatIn("K")         ? ASdb.Phrase(733)
+                                                            : "";
     ASdb.Ausgabe()->SetSection(nummer + ASdb.Phrase(910));
     const auto& daten = ASdb.KundenDaten();
     feldZeile(ASdb, 908, daten.EliminationMeth);
@@ -102,7 +100,7 @@ void bioakkDrucken(TSdbOutput& ASdb, TSdbPar)
     ASdb.FeldZeile(daten.Bioakkumulation);
     ASdb.Label(ASdb.Phrase(452) + ":");
     ASdb.FeldZeile(daten.Biokonzfaktor);
-    if (australienAb2023(ASdb))
+    if (torOffen(ASdb, Laendertor::AU))
         feldZeile(ASdb, 1156, daten.Verteilkoeffizient);
     ASdb.AbstandFeld();
 }

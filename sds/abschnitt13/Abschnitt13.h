@@ -15,4 +15,12 @@ void abfallLeckageDrucken(TSdbOutput& ASdb, TSdbPar AKind);    // spAbfallLeckag
 void abfallVerpackungDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spAbfallVerpackung
 void abfallSonstDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spAbfallSonst
 
+// The disposal kinds as the EU family prints them: chapter and section 13.1 in the REACH
+// wording (Ukrainian for the Ukrainian format) and the European waste codes of the product
+// and of the package.
+void euAbfallSnPDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+void uaAbfallSnPDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+void euAbfallSnVDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+void euAbfallVerpackungDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+
 } // namespace sds::abschnitt13

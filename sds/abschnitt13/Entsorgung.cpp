@@ -1,9 +1,10 @@
 #include "sds/abschnitt13/Abschnitt13.h"
 
 #include "layout/TOutput.h"
+#include "sds/Laendertore.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
-#include <chrono>
 #include <string>
 
 namespace sds::abschnitt13 {
@@ -12,37 +13,37 @@ namespace {
 // The formats that word chapter 13 by the main country.
 constexpr std::string_view kNachHauptland = "BCGSTVael";
 
-constexpr TSdbOutput::LandKapitel kNachLand{.ar = 1021, .jp = 0, .neu = 587, .za = 1317,
-                                            .sonst = 921};
-
-// Whether the Australian format changes of 15 July 2023 apply to the sheet.
-bool australienAb2023(TSdbOutput& ASdb)
-{
-    using namespace std::chrono;
-    return ASdb.HauptlandIst("AU") && (ASdb.BearbeitetAb(2023y / July / 15d) || ASdb.Magic('a'));
-}
+constexpr TSdbOutput::LandKapitel kNachLand{
+    .ar = 1021, .jp = 0, .neu = 587, .za = 1317, .sonst = 921};
 
 } // namespace
 
-void abfallSnPDrucken(TSdbOutput& ASdb, TSdbPar)
+void abfallSnPDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
+    const bool kapitel = kapitelBeiKind(ASdb.SdbPars(), AKind);
     if (ASdb.HauptlandIst("ID")) {
-        out.SetChapter(ASdb.Phrase(921));
+        if (kapitel)
+            out.SetChapter(ASdb.Phrase(921));
         out.SetSection(ASdb.Phrase(779));
     } else if (ASdb.FormatIn(kNachHauptland)) {
-        out.SetChapter(ASdb.KapitelNachHauptland(kNachLand));
+        if (kapitel)
+            out.SetChapter(ASdb.KapitelNachHauptland(kNachLand));
         // Australia speaks of disposal methods from its format change on.
-        const bool australien = !ASdb.HauptlandIst("AR") && australienAb2023(ASdb);
+        const bool australien = !ASdb.HauptlandIst("AR") && torOffen(ASdb, Laendertor::AU);
         out.SetSection(ASdb.Phrase(australien ? 780 : 1281));
-    } else {
+    } else if (kapitel) {
         out.SetChapter(ASdb.Phrase(917)); // "##. Disposal considerations"
     }
     out.SetSubSection(ASdb.Phrase(919));
 }
 
-void abfallProduktDrucken(TSdbOutput& ASdb, TSdbPar)
+void abfallProduktDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
+    // An order without the opening kind of the section (the Russian 2025 one) still gets its
+    // chapter.
+    if (oeffnetKapitel(ASdb.SdbPars(), AKind))
+        ASdb.Ausgabe()->SetChapter(ASdb.KapitelText(13));
     ASdb.Label(ASdb.Phrase(918));
     ASdb.FeldZeile(ASdb.KundenDaten().EntsorgungProdukt);
 }

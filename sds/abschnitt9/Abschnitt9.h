@@ -11,19 +11,35 @@ class TSdbOutput;
 
 namespace sds::abschnitt9 {
 
-void aussehenDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spDatenAussehen
-void geruchDrucken(TSdbOutput& ASdb, TSdbPar AKind);           // spDatenGeruch
-void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenFlammpunkt
-void thermischDrucken(TSdbOutput& ASdb, TSdbPar AKind);        // spDatenThermisch
-void viskositaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spDatenViskositaet
-void oxidationDrucken(TSdbOutput& ASdb, TSdbPar AKind);        // spDatenOxidation
-void sonstDatenDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spSonstDaten
-void sonstDatenSonstDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spSonstDatenSonst
+void aussehenDrucken(TSdbOutput& ASdb, TSdbPar AKind);        // spDatenAussehen
+void geruchDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spDatenGeruch
+void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spDatenFlammpunkt
+void thermischDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenThermisch
+void viskositaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spDatenViskositaet
+void oxidationDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenOxidation
+void sonstDatenDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spSonstDaten
+void sonstDatenSonstDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spSonstDatenSonst
 // The kinds that print plain property lines from a table (pH, melting and boiling point,
 // flammability, explosion limits, vapour pressure and density, density, solubility,
 // partition coefficient, VOC, particles, evaporation, bulk density, refraction, solvents,
 // drop point, molecular weight).
 void eigenschaftenDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+
+// The property lines that the EU family words its own way: the EU root class's flash point,
+// the EU 2020 and the EU 2020 second-version classes' lines.
+void euFlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spDatenFlammpunkt
+void eu2020GeruchDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spDatenGeruch
+void eu2020SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spDatenSchmelzSiede
+void eu2020FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spDatenFlammpunkt
+void eu2020ExDrucken(TSdbOutput& ASdb, TSdbPar AKind);             // spDatenEx
+void eu2020SchuettdDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenSchuettd
+void eu2020v2SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spDatenSchmelzSiede
+void eu2020v2FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spDatenFlammpunkt
+void eu2020v2ExDrucken(TSdbOutput& ASdb, TSdbPar AKind);           // spDatenEx
+void eu2020v2DampfDichteDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spDatenDampfDichte
+void eu2020v2DichteDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenDichte
+void eu2020v2VerteilDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spDatenVerteil
+void eu2020v2ViskositaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spDatenViskositaet
 
 // Opens chapter 9 in the format's wording with its first section heading.
 void abschnitt9Oeffnen(TSdbOutput& ASdb);

@@ -1,6 +1,7 @@
 #include "sds/abschnitt9/Abschnitt9.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
 #include <string>
@@ -12,8 +13,8 @@ namespace {
 // every other format.
 struct Kapitel9Stil {
     std::string_view formate;
-    int kapitel;              // chapter phrase; 0 words it by the main country
-    std::string_view nummer;  // prefix of the section heading
+    int kapitel;             // chapter phrase; 0 words it by the main country
+    std::string_view nummer; // prefix of the section heading
 };
 
 // clang-format off
@@ -26,8 +27,8 @@ constexpr Kapitel9Stil kStile[] = {
 };
 // clang-format on
 
-constexpr TSdbOutput::LandKapitel kNachLand{.ar = 1032, .jp = 0, .neu = 598, .za = 1328,
-                                            .sonst = 1154};
+constexpr TSdbOutput::LandKapitel kNachLand{
+    .ar = 1032, .jp = 0, .neu = 598, .za = 1328, .sonst = 1154};
 
 const Kapitel9Stil& stilFuer(const TSdbOutput& ASdb)
 {
@@ -44,8 +45,9 @@ void abschnitt9Oeffnen(TSdbOutput& ASdb)
 {
     const Kapitel9Stil& stil = stilFuer(ASdb);
     layout::TOutput& out = *ASdb.Ausgabe();
-    out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
-                                     : ASdb.Phrase(stil.kapitel));
+    if (kapitelBeiKind(ASdb.SdbPars(), TSdbPar::spDatenAussehen))
+        out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
+                                         : ASdb.Phrase(stil.kapitel));
     out.SetSection(std::string(stil.nummer) + ASdb.Phrase(385));
 }
 
