@@ -98,6 +98,18 @@ TEST_F(Abschnitt12, AquaticToxicityTableRunsOverPagesRowByRow)
     EXPECT_EQ(naechste, kZeilen + 1);
 }
 
+TEST_F(Abschnitt12, AquaticToxicityTableLongerThanThreePiecesIsReported)
+{
+    const auto texte = druckeKinds(kAquatox, datensatz("NC-1001", "en-GB", [](Daten& d) {
+                                       d.AquatischeToxizitaet = zeilenText(400);
+                                   }));
+    EXPECT_FALSE(hat(texte, testZeile(400)));
+    EXPECT_NE(log().find("NC-1001: the aquatic toxicity table needs more than 3 pieces; its rows "
+                         "from "),
+              std::string::npos)
+        << log();
+}
+
 TEST_F(Abschnitt12, WaterHazardClassOnlyForProductsSoldInGermany)
 {
     struct Fall {
