@@ -1,5 +1,7 @@
 #include "sds/SdbDrucker.h"
 
+#include "sds/TSdbOutput.h"
+
 #include <array>
 #include <cstddef>
 
@@ -26,6 +28,8 @@ DruckerTabelle druckerTabelle()
         abschnitt3Drucker(),   abschnitt15Drucker(), abschnitt16Drucker(),
         abschnitt4Drucker(),   abschnitt5Drucker(),  abschnitt6Drucker(),
         abschnitt7Drucker(),   abschnitt8Drucker(),
+        abschnitt9Drucker(),   abschnitt10Drucker(), abschnitt11Drucker(),
+        abschnitt12Drucker(),  abschnitt13Drucker(),
     };
     for (const auto& teil : teile) {
         for (const SdbDruckerEintrag& eintrag : teil)
@@ -35,6 +39,23 @@ DruckerTabelle druckerTabelle()
 }
 
 } // namespace
+
+bool eigenerDrucker(TSdbOutput& ASdb, std::span<const SdbDruckerEintrag> ADrucker,
+                    core::TParagraph& Paragraph)
+{
+    const TSdbPars& pars = ASdb.SdbPars();
+    if (Paragraph < 0 || static_cast<std::size_t>(Paragraph) >= pars.size())
+        return false;
+    const TSdbPar kind = pars[static_cast<std::size_t>(Paragraph)];
+    for (const SdbDruckerEintrag& eintrag : ADrucker) {
+        if (eintrag.kind == kind) {
+            eintrag.drucken(ASdb, kind);
+            ++Paragraph;
+            return true;
+        }
+    }
+    return false;
+}
 
 SdbParDrucker gemeinsamerDrucker(TSdbPar AKind)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Globals.h"
 #include "sds/TSdbPar.h"
 
 #include <span>
@@ -27,8 +28,19 @@ std::span<const SdbDruckerEintrag> abschnitt5Drucker();
 std::span<const SdbDruckerEintrag> abschnitt6Drucker();
 std::span<const SdbDruckerEintrag> abschnitt7Drucker();
 std::span<const SdbDruckerEintrag> abschnitt8Drucker();
+std::span<const SdbDruckerEintrag> abschnitt9Drucker();
+std::span<const SdbDruckerEintrag> abschnitt10Drucker();
+std::span<const SdbDruckerEintrag> abschnitt11Drucker();
+std::span<const SdbDruckerEintrag> abschnitt12Drucker();
+std::span<const SdbDruckerEintrag> abschnitt13Drucker();
 std::span<const SdbDruckerEintrag> abschnitt15Drucker();
 std::span<const SdbDruckerEintrag> abschnitt16Drucker();
+
+// The printers of the kinds a format class words its own way: prints the kind at Paragraph
+// with its entry in ADrucker and advances Paragraph; false, Paragraph unchanged, when ADrucker
+// has no entry for the kind.
+bool eigenerDrucker(TSdbOutput& ASdb, std::span<const SdbDruckerEintrag> ADrucker,
+                    core::TParagraph& Paragraph);
 
 // The common printer of a kind; null when no common printer knows it. The kinds every format
 // passes over (they print nothing and count as printed) have a printer that does nothing.

@@ -49,6 +49,19 @@ std::vector<int> kapitelAnfaenge(const TSdbPars& pars)
     return anfaenge;
 }
 
+bool oeffnetKapitel(const TSdbPars& pars, TSdbPar kind)
+{
+    const auto it = std::find(pars.begin(), pars.end(), kind);
+    if (it == pars.end())
+        return false;
+    return kapitelAnfaenge(pars)[static_cast<std::size_t>(it - pars.begin())] != 0;
+}
+
+bool kapitelBeiKind(const TSdbPars& pars, TSdbPar kind)
+{
+    return std::find(pars.begin(), pars.end(), kind) == pars.end() || oeffnetKapitel(pars, kind);
+}
+
 int kapitelPhrase(int abschnitt)
 {
     if (abschnitt < 1 || abschnitt > static_cast<int>(kKapitelPhrasen.size()))

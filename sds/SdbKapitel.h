@@ -20,4 +20,11 @@ int kapitelPhrase(int abschnitt);
 // stays in the open chapter.
 std::vector<int> kapitelAnfaenge(const TSdbPars& pars);
 
+// Whether a chapter opens at the kind's place in the order; false for a kind the order lacks.
+bool oeffnetKapitel(const TSdbPars& pars, TSdbPar kind);
+// Whether the printer of a kind that opens its section sets the chapter: where the order opens
+// the section with it, and for a kind the order does not hold. An order that puts another kind
+// of the section first has opened the chapter there already.
+bool kapitelBeiKind(const TSdbPars& pars, TSdbPar kind);
+
 } // namespace sds

@@ -52,6 +52,7 @@ constexpr StringOption kStringOptions[] = {
     {"CategoriesES", "SE", &SdbSettings::categoriesEs},
     {"UfiSdb", "", &SdbSettings::ufiSdb},
     {"Magic", "", &SdbSettings::magic},
+    {"Test", "", &SdbSettings::test},
 };
 
 } // namespace

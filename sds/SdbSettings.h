@@ -31,6 +31,7 @@ struct SdbSettings {
     int printCtn;             // PrintCTN: customs tariff number in section 3
     bool printGhsOptKennz;    // PrintGHSOptKennz: optional GHS label elements
     std::string magic;        // Magic: letters that switch on format changes before their date
+    std::string test;         // Test: letters that switch on format changes not yet in force
     bool dateOfPrintSds;      // DateOfPrintSDS: date of the first version in section 16
     bool chapter16Brennick;   // Chapter16Brennick: the program maker's contact as issuer
 

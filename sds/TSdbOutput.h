@@ -176,6 +176,8 @@ public:
     Tabellenstuecke Tab8Bio{3}; // biological limit values
     Tabellenstuecke TabDNEL{3}; // further DNEL information
     Tabellenstuecke TabPNEC{3}; // further PNEC information
+    Tabellenstuecke TabTox{3};
+    Tabellenstuecke TabAquaTox{3};
 
     // The measured XML tables of the sheet.
     layout::TXmlTabelle GiltFuerProdukteTabelle;
@@ -268,6 +270,8 @@ private:
         Tabellenstuecke tab8Bio{3};
         Tabellenstuecke tabDNEL{3};
         Tabellenstuecke tabPNEC{3};
+        Tabellenstuecke tabTox{3};
+        Tabellenstuecke tabAquaTox{3};
     };
     // Whether the further language's record lays out in the main language's standard fonts;
     // the engine lays a document out in one set of them.

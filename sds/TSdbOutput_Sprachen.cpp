@@ -40,6 +40,8 @@ void TSdbOutput::reihenfolgenLaden()
         aktiv.tab8Bio = Tab8Bio;
         aktiv.tabDNEL = TabDNEL;
         aktiv.tabPNEC = TabPNEC;
+        aktiv.tabTox = TabTox;
+        aktiv.tabAquaTox = TabAquaTox;
     }
     std::vector<Sprache> vorher = std::move(m_sprachen);
     m_sprachen.clear();
@@ -110,6 +112,8 @@ void TSdbOutput::reihenfolgenLaden()
             m_sprachen[i].tab8Bio = vorher[i].tab8Bio;
             m_sprachen[i].tabDNEL = vorher[i].tabDNEL;
             m_sprachen[i].tabPNEC = vorher[i].tabPNEC;
+            m_sprachen[i].tabTox = vorher[i].tabTox;
+            m_sprachen[i].tabAquaTox = vorher[i].tabAquaTox;
         }
     }
     const Sprache& erste = m_sprachen.front();
@@ -121,6 +125,8 @@ void TSdbOutput::reihenfolgenLaden()
     Tab8Bio = erste.tab8Bio;
     TabDNEL = erste.tabDNEL;
     TabPNEC = erste.tabPNEC;
+    TabTox = erste.tabTox;
+    TabAquaTox = erste.tabAquaTox;
     m_sdbPars = erste.pars;
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
 }
@@ -165,6 +171,8 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
         alt.tab8Bio = Tab8Bio;
         alt.tabDNEL = TabDNEL;
         alt.tabPNEC = TabPNEC;
+        alt.tabTox = TabTox;
+        alt.tabAquaTox = TabAquaTox;
     }
     const Sprache& neu = m_sprachen[AIndex];
     Tab3 = neu.tab3;
@@ -175,6 +183,8 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
     Tab8Bio = neu.tab8Bio;
     TabDNEL = neu.tabDNEL;
     TabPNEC = neu.tabPNEC;
+    TabTox = neu.tabTox;
+    TabAquaTox = neu.tabAquaTox;
     m_aktiveSprache = AIndex;
     // The language's record and its print locale; the sheet's format code stays.
     TOutputInstructionsBlatt::SetDatenAnschrift(neu.daten, KundenAnschrift());

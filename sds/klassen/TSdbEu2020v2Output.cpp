@@ -1,10 +1,29 @@
 #include "sds/klassen/TSdbEu2020v2Output.h"
 
+#include "sds/SdbDrucker.h"
+#include "sds/abschnitt9/Abschnitt9.h"
+
 namespace sds {
+namespace {
+
+// The property lines of the second version of the EU 2020 format.
+constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spDatenSchmelzSiede, abschnitt9::eu2020v2SchmelzSiedeDrucken},
+    {TSdbPar::spDatenFlammpunkt, abschnitt9::eu2020v2FlammpunktDrucken},
+    {TSdbPar::spDatenEx, abschnitt9::eu2020v2ExDrucken},
+    {TSdbPar::spDatenDampfDichte, abschnitt9::eu2020v2DampfDichteDrucken},
+    {TSdbPar::spDatenDichte, abschnitt9::eu2020v2DichteDrucken},
+    {TSdbPar::spDatenVerteil, abschnitt9::eu2020v2VerteilDrucken},
+    {TSdbPar::spDatenViskositaet, abschnitt9::eu2020v2ViskositaetDrucken},
+};
+
+} // namespace
 
 void TSdbEu2020v2Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
                                               core::TParagraph& Paragraph)
 {
+    if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
+        return;
     TSdbEu2020Output::LandParagraphDrucken(Sender, Paragraph);
 }
 

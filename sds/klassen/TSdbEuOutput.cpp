@@ -1,11 +1,28 @@
 #include "sds/klassen/TSdbEuOutput.h"
 
+#include "sds/SdbDrucker.h"
+#include "sds/abschnitt13/Abschnitt13.h"
+#include "sds/abschnitt9/Abschnitt9.h"
+
 #include "sds/klassen/EuFormatWechsel.h"
 
 namespace sds {
+namespace {
+
+// The kinds of sections 9 and 13 that the whole EU family words its own way.
+constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spDatenFlammpunkt, abschnitt9::euFlammpunktDrucken},
+    {TSdbPar::spAbfallSnP, abschnitt13::euAbfallSnPDrucken},
+    {TSdbPar::spAbfallSnV, abschnitt13::euAbfallSnVDrucken},
+    {TSdbPar::spAbfallVerpackung, abschnitt13::euAbfallVerpackungDrucken},
+};
+
+} // namespace
 
 void TSdbEuOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

@@ -1,9 +1,24 @@
 #include "sds/klassen/TSdbUaOutput.h"
 
+#include "sds/SdbDrucker.h"
+#include "sds/abschnitt10/Abschnitt10.h"
+#include "sds/abschnitt13/Abschnitt13.h"
+
 namespace sds {
+namespace {
+
+// The chapters of sections 10 and 13 in the Ukrainian wording.
+constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spReaktivitaet, abschnitt10::uaReaktivitaetDrucken},
+    {TSdbPar::spAbfallSnP, abschnitt13::uaAbfallSnPDrucken},
+};
+
+} // namespace
 
 void TSdbUaOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
+        return;
     TSdbEu2020Output::LandParagraphDrucken(Sender, Paragraph);
 }
 

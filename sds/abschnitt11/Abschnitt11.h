@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sds/TSdbPar.h"
+
+#include <string_view>
+
+namespace sds {
+class TSdbOutput;
+}
+
+namespace sds::abschnitt11 {
+
+void toxKinetikDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spToxKinetik: opens chapter 11
+void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind);        // spToxAkut
+void toxWirkungenDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spToxWirkungen
+void expositionswegDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spToxAtem ... spToxAugen
+// spToxSens, spToxSTOT: labels without a text of their own.
+void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+void toxSymptomeDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spToxSymptome
+void cmrDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spCMR
+void sonstToxDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spSonstTox
+void rohstoffeDrucken(TSdbOutput& ASdb, TSdbPar AKind);    // spSonstTox1 ... 3
+void toxBemerkungDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spToxBemerkung
+
+// Rows abZeile to bisZeile of a table of this section (labels at the left margin, content
+// from tab50, no rules between rows); answers the row the next piece starts with. A text that
+// is no table text is printed whole as a field line and leaves nothing to later pieces.
+int tabelleDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bisZeile);
+
+} // namespace sds::abschnitt11

@@ -1,0 +1,150 @@
+#include "sds/abschnitt3/tests/Abschnitt3Blatt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace sds {
+namespace {
+
+using test::hat;
+using test::inFolge;
+using Daten = productdata::TKundenStammdaten;
+
+class Abschnitt11 : public test::Abschnitt3 {};
+
+const std::vector<TSdbPar> kRohstoffe{TSdbPar::spSonstTox1, TSdbPar::spSonstTox2,
+                                      TSdbPar::spSonstTox3};
+
+std::string rohstoff(int i)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Raw material %03d", i);
+    return name;
+}
+
+// A table of a header row and AZeilen rows named "Raw material 001" and so on.
+std::string rohstoffTabelle(int AZeilen)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>"
+                      "<table border=\"0\" cols=\"2\" space=\"1\"><header>"
+                      "<text><![CDATA[Raw material]]></text><text><![CDATA[LD50 oral, rat]]>"
+                      "</text></header>";
+    for (int i = 1; i <= AZeilen; ++i)
+        xml += "<row><text><![CDATA[" + rohstoff(i) +
+               "]]></text><text><![CDATA[> 2000 mg/kg]]>"
+               "</text></row>";
+    return xml + "</table>";
+}
+
+TEST_F(Abschnitt11, AcuteToxicityTableAndRoutesOfExposure)
+{
+    const auto texte = druckeKinds({TSdbPar::spToxKinetik, TSdbPar::spToxAkut, TSdbPar::spToxAtem,
+                                    TSdbPar::spToxHaut, TSdbPar::spCMR},
+                                   datensatz("NC-1001", "en-GB", [](Daten& d) {
+                                       d.SdbTyp = '2';
+                                       d.ToxizitaetEinatmen = "drowsiness";
+                                       d.ToxizitaetHautkontakt = "defatting";
+                                       d.CMRTextGhs = "not classified";
+                                   }));
+    EXPECT_TRUE(inFolge(kapitel, {"SECTION 11: Toxicological information"}));
+    EXPECT_TRUE(inFolge(
+        texte, {"11.1 Information on hazard classes as defined in Regulation "
+                "(EC) No 1272/2008",
+                "Acute toxicity:", "Exposure route", "Species", "Value", "oral", "Rat",
+                "LD50: 5,800 mg/kg", "In case of inhalation:", "drowsiness",
+                "Following skin contact:", "defatting",
+                "Carcinogenic, germ cell mutagen and reproduction effects:", "not classified"}));
+}
+
+TEST_F(Abschnitt11, LabelsWithoutTextNeverReachTheNextParagraph)
+{
+    // In the Russian 2025 order target organ toxicity is followed by section 12; a text there
+    // without a label of its own must not take the toxicology label.
+    for (const TSdbPar kind : {TSdbPar::spToxSens, TSdbPar::spToxSTOT}) {
+        SCOPED_TRACE(sdbParName(kind));
+        const auto texte = druckeKinds({kind, TSdbPar::spAbfallLeckage},
+                                       datensatz("NC-1001", "en-GB", [](Daten& d) {
+                                           d.SdbTyp = 'u';
+                                           d.EntsorgungLeckage = "absorb with sand";
+                                       }));
+        EXPECT_TRUE(hat(texte, "absorb with sand"));
+        EXPECT_FALSE(hat(texte, "Respiratory or skin sensitisation:"));
+        EXPECT_FALSE(hat(texte, "Specific target organ toxicity:"));
+    }
+}
+
+TEST_F(Abschnitt11, OtherHazardsOfTheEu2020Formats)
+{
+    auto texte = druckeKinds({TSdbPar::spSonstTox}, datensatz("NC-1001", "en-GB", [](Daten& d) {
+                                 d.SdbTyp = '3';
+                                 d.ToxizitaetEndokrin = "none known";
+                                 d.Symptome.clear();
+                             }));
+    EXPECT_TRUE(inFolge(texte, {"11.2 Information on other hazards",
+                                "Endocrine disrupting properties:", "none known",
+                                "Other information:", "No data available"}));
+    // A symptom text counts as further information: the label waits for the next text.
+    texte = druckeKinds({TSdbPar::spSonstTox, TSdbPar::spSonstTox1},
+                        datensatz("NC-1001", "en-GB", [](Daten& d) {
+                            d.SdbTyp = '2';
+                            d.ToxizitaetSonstRohstoffe = "raw materials are not classified";
+                        }));
+    EXPECT_TRUE(inFolge(texte, {"Other information:", "raw materials are not classified"}));
+    EXPECT_FALSE(hat(texte, "No data available"));
+    // Other formats have no subsection 11.2.
+    texte = druckeKinds({TSdbPar::spSonstTox}, datensatz("NC-1001", "en-GB", [](Daten& d) {
+                            d.SdbTyp = 'G';
+                            d.ToxizitaetSonstMit = "further data";
+                        }));
+    EXPECT_TRUE(inFolge(texte, {"Other information:", "further data"}));
+    EXPECT_FALSE(hat(texte, "11.2 Information on other hazards"));
+    EXPECT_FALSE(hat(texte, "No data available"));
+}
+
+TEST_F(Abschnitt11, RawMaterialTableBreaksAtTheSameRowsInLayoutAndPrint)
+{
+    constexpr int kZeilen = 110;
+    test::KindBlatt blatt(&u.e.settings, kRohstoffe);
+    blatt.SetDatenAnschrift(datensatz("NC-1001", "en-GB",
+                                      [](Daten& d) {
+                                          d.SdbTyp = 'G';
+                                          d.ToxizitaetSonstRohstoffe = rohstoffTabelle(kZeilen);
+                                      }),
+                            nullptr);
+    blatt.SetAusgabe(&u.e.out);
+    ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
+    const int stueck2 = blatt.TabTox.zeile(2);
+    const int stueck3 = blatt.TabTox.zeile(3);
+    ASSERT_GE(u.e.out.MaxSheet(), 2);
+    std::vector<std::string> texte;
+    for (int sheet = 1; sheet <= u.e.out.MaxSheet(); ++sheet)
+        ASSERT_TRUE(u.e.out.SetActiveSheet(sheet));
+    EXPECT_EQ(blatt.TabTox.zeile(2), stueck2);
+    EXPECT_EQ(blatt.TabTox.zeile(3), stueck3);
+    int naechste = 1;
+    for (const std::string& text : test::nurTexte(u.e.canvas.lines())) {
+        if (!text.starts_with("Raw material "))
+            continue;
+        EXPECT_EQ(text, rohstoff(naechste));
+        ++naechste;
+    }
+    EXPECT_EQ(naechste, kZeilen + 1);
+}
+
+TEST_F(Abschnitt11, RawMaterialTableLongerThanThreePiecesIsReported)
+{
+    druckeKinds(kRohstoffe, datensatz("NC-1001", "en-GB", [](Daten& d) {
+                    d.ToxizitaetSonstRohstoffe = rohstoffTabelle(400);
+                }));
+    EXPECT_NE(log().find("NC-1001: the table of the raw materials' toxicological data needs more "
+                         "than 3 pieces; its rows from "),
+              std::string::npos)
+        << log();
+}
+
+} // namespace
+} // namespace sds

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "sds/TSdbPar.h"
+
+#include <string>
+#include <string_view>
+
+namespace sds {
+class TSdbOutput;
+}
+
+namespace sds::abschnitt9 {
+
+void aussehenDrucken(TSdbOutput& ASdb, TSdbPar AKind);        // spDatenAussehen
+void geruchDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spDatenGeruch
+void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spDatenFlammpunkt
+void thermischDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenThermisch
+void viskositaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spDatenViskositaet
+void oxidationDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenOxidation
+void sonstDatenDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spSonstDaten
+void sonstDatenSonstDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spSonstDatenSonst
+// The kinds that print plain property lines from a table (pH, melting and boiling point,
+// flammability, explosion limits, vapour pressure and density, density, solubility,
+// partition coefficient, VOC, particles, evaporation, bulk density, refraction, solvents,
+// drop point, molecular weight).
+void eigenschaftenDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+
+// The property lines that the EU family words its own way: the EU root class's flash point,
+// the EU 2020 and the EU 2020 second-version classes' lines.
+void euFlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spDatenFlammpunkt
+void eu2020GeruchDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spDatenGeruch
+void eu2020SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spDatenSchmelzSiede
+void eu2020FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spDatenFlammpunkt
+void eu2020ExDrucken(TSdbOutput& ASdb, TSdbPar AKind);             // spDatenEx
+void eu2020SchuettdDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenSchuettd
+void eu2020v2SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spDatenSchmelzSiede
+void eu2020v2FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spDatenFlammpunkt
+void eu2020v2ExDrucken(TSdbOutput& ASdb, TSdbPar AKind);           // spDatenEx
+void eu2020v2DampfDichteDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spDatenDampfDichte
+void eu2020v2DichteDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenDichte
+void eu2020v2VerteilDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spDatenVerteil
+void eu2020v2ViskositaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spDatenViskositaet
+
+// Opens chapter 9 in the format's wording with its first section heading.
+void abschnitt9Oeffnen(TSdbOutput& ASdb);
+
+// One property line: the label in the label column, the value from tab70. An empty value
+// prints nothing and leaves the label pending for the next line.
+void eigenschaftZeile(TSdbOutput& ASdb, const std::string& ALabel, std::string_view AWert);
+// A value without a label of its own: it takes the label still pending.
+void eigenschaftWert(TSdbOutput& ASdb, std::string_view AWert);
+// Phrase i followed by ":".
+std::string mitDoppelpunkt(TSdbOutput& ASdb, int i);
+
+// The format groups of section 9.
+// The EU family with Great Britain, Turkey and Russia: numbered sections "9.1", "9.2".
+inline constexpr std::string_view kEuNummeriert = "0235grtu";
+// Those with Ukraine: field spacing after the thermal and oxidising properties.
+inline constexpr std::string_view kEuMitUkraine = "0235Ugrtu";
+// The formats that word chapter 9 by the main country.
+inline constexpr std::string_view kNachHauptland = "BCGSTVael";
+
+} // namespace sds::abschnitt9
