@@ -23,7 +23,8 @@ DruckerTabelle druckerTabelle()
     DruckerTabelle tabelle{};
     const std::span<const SdbDruckerEintrag> teile[] = {
         kUebergangen,          abschnitt1Drucker(),  abschnitt2Drucker(),
-        abschnitt3Drucker(),   abschnitt15Drucker(), abschnitt16Drucker(),
+        abschnitt3Drucker(),   abschnitt14Drucker(), abschnitt15Drucker(),
+        abschnitt16Drucker(),
     };
     for (const auto& teil : teile) {
         for (const SdbDruckerEintrag& eintrag : teil)

@@ -22,6 +22,8 @@ std::span<const SdbDruckerEintrag> abschnitt1Drucker();
 // Section 2 with its label elements and the kind that opens section 15.
 std::span<const SdbDruckerEintrag> abschnitt2Drucker();
 std::span<const SdbDruckerEintrag> abschnitt3Drucker();
+// Section 14, transport information.
+std::span<const SdbDruckerEintrag> abschnitt14Drucker();
 std::span<const SdbDruckerEintrag> abschnitt15Drucker();
 std::span<const SdbDruckerEintrag> abschnitt16Drucker();
 

@@ -33,6 +33,9 @@ struct SdbSettings {
     std::string magic;        // Magic: letters that switch on format changes before their date
     bool dateOfPrintSds;      // DateOfPrintSDS: date of the first version in section 16
     bool chapter16Brennick;   // Chapter16Brennick: the program maker's contact as issuer
+    int transportSymbolsSds;  // TransportSymbolsSDS: 1 labels beside 14.3, 2 in each mode, else none
+    bool transportLong;       // TransportLong: the long block of the transport mode paragraphs
+    bool transportAdnPlus;    // TransportADNplus: the ADN tank-vessel block
 
     SdbSeitenlayout seitenlayout() const;
 };
