@@ -301,7 +301,7 @@ void anttDrucken(TSdbOutput& ASdb, TSdbPar)
 void chileDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const Daten& d = ASdb.KundenDaten();
-    ASdb.Ausgabe()->SetChapter(ASdb.Phrase(969));
+    transport::openChapter(ASdb, 969);
     subSection(ASdb, {.a = 956, .nach = " (NCh2190)"});
     int x = tabRechts(ASdb);
     const int unten = transport::labelColumn(ASdb, d.TransClSymbole, symbolsInModes(ASdb), x);

@@ -2,6 +2,7 @@
 
 #include "layout/TOutput.h"
 #include "layout/TXmlTabelle.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
 #include <algorithm>
@@ -98,6 +99,14 @@ bool printTable(TSdbOutput& ASdb, std::string_view AText, layout::TXmlTabelle& A
     ATabelle.Drucken(out, tabs.tabLinks, layout::TOutput::NoPen, layout::TOutput::TranspBrush, -1,
                      -1);
     return true;
+}
+
+void openChapter(TSdbOutput& ASdb, int APhrase)
+{
+    std::string text = ASdb.Phrase(APhrase);
+    if (text.empty())
+        text = ASdb.Phrase(kapitelPhrase(14));
+    ASdb.Ausgabe()->SetChapter(text);
 }
 
 std::string adnUnNummer(const TSdbOutput& ASdb)

@@ -61,6 +61,10 @@ void fieldLine(TSdbOutput& ASdb, std::string_view AText, int AVon, int ARechts);
 // that is no table is printed across the full width, so it is never lost.
 bool printTable(TSdbOutput& ASdb, std::string_view AText, layout::TXmlTabelle& ATabelle);
 
+// Opens chapter 14 with the format's own heading phrase; a print language whose catalogue
+// lacks that phrase gets the standard chapter heading rather than none.
+void openChapter(TSdbOutput& ASdb, int APhrase);
+
 // The ADN wording of the inland-waterway UN number and shipping name ("UN 9005" reads "ID 9005"),
 // made for the line that prints it; the record keeps its own text.
 std::string adnUnNummer(const TSdbOutput& ASdb);

@@ -48,23 +48,22 @@ void australianLine(TSdbOutput& ASdb, const std::string& AWert)
 // 14.1 of the formats that word chapter 14 by their first country.
 void unNumberByCountry(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
     const Daten& d = ASdb.KundenDaten();
     if (ASdb.HauptlandIst("AR")) {
-        out.SetChapter(ASdb.Phrase(1022));
+        transport::openChapter(ASdb, 1022);
     } else if (transport::auGate(ASdb)) {
-        out.SetChapter(ASdb.Phrase(588));
+        transport::openChapter(ASdb, 588);
         section(ASdb, {.a = 968});
         const bool tabelle =
             transport::printTable(ASdb, d.TransportUnNummern, ASdb.TranspUnNummernTabelle);
         ASdb.Label(tabelle ? std::string() : "ADG:");
         australianLine(ASdb, d.TransAuUnNummer);
     } else if (transport::zaGate(ASdb)) {
-        out.SetChapter(ASdb.Phrase(1318));
+        transport::openChapter(ASdb, 1318);
     } else if (transport::nzGate(ASdb) || ASdb.FormatIn("Ca")) {
-        out.SetChapter(ASdb.Phrase(588));
+        transport::openChapter(ASdb, 588);
     } else {
-        out.SetChapter(ASdb.Phrase(969));
+        transport::openChapter(ASdb, 969);
     }
     if (!transport::listed(ASdb, "AU")) {
         section(ASdb, {.a = 968});
@@ -183,28 +182,27 @@ bool japaneseWording(const TSdbOutput& ASdb)
 
 void unNummerDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
     const Daten& d = ASdb.KundenDaten();
     if (transport::firstShort(ASdb, "CN")) {
-        out.SetChapter(ASdb.Phrase(969));
+        transport::openChapter(ASdb, 969);
         if (!transport::cnGate(ASdb)) {
             section(ASdb, {.a = 968});
             groupedUnNumbers(ASdb);
         }
     } else if (ASdb.FormatIn(transport::kGruppe2020)) {
-        out.SetChapter(ASdb.Phrase(1246));
+        transport::openChapter(ASdb, 1246);
         section(ASdb, {.vor = "14.1 ", .a = 925});
         unNumbersTableOrGrouped(ASdb);
     } else if (ASdb.FormatIn(transport::kEuGruppe)) {
-        out.SetChapter(ASdb.Phrase(1022));
+        transport::openChapter(ASdb, 1022);
         section(ASdb, {.vor = "14.1 ", .a = 968});
         unNumbersTableOrGrouped(ASdb);
     } else if (ASdb.FormatIn("M")) {
-        out.SetChapter(ASdb.Phrase(1022));
+        transport::openChapter(ASdb, 1022);
         section(ASdb, {.a = 968});
         unNumbersTableOrGrouped(ASdb);
     } else if (ASdb.FormatIn("A")) {
-        out.SetChapter(ASdb.Phrase(924));
+        transport::openChapter(ASdb, 924);
         section(ASdb, {.a = 968});
         // The UN-number table prints here only beside a DOT table; without one the numbers
         // print grouped, so the sheet never goes without them.
@@ -215,7 +213,7 @@ void unNummerDrucken(TSdbOutput& ASdb, TSdbPar)
     } else if (ASdb.FormatIn("BCGSTVael")) {
         unNumberByCountry(ASdb);
     } else {
-        out.SetChapter(ASdb.Phrase(924));
+        transport::openChapter(ASdb, 924);
     }
     ASdb.AbstandFeld();
 }
