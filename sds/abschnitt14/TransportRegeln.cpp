@@ -33,6 +33,15 @@ std::string text(const TSdbOutput& ASdb, const Wortlaut& AWortlaut)
     return ergebnis;
 }
 
+Wortlaut headingFor(const TSdbOutput& ASdb, std::span<const FormatWortlaut> AZeilen)
+{
+    for (const FormatWortlaut& zeile : AZeilen) {
+        if (zeile.formate.empty() || ASdb.FormatIn(zeile.formate))
+            return zeile.wortlaut;
+    }
+    return {};
+}
+
 bool listed(const TSdbOutput& ASdb, std::string_view ALand)
 {
     return ASdb.EinHauptlandIst(ALand);

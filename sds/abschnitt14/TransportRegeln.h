@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ struct Wortlaut {
     std::string_view nach{};
 };
 std::string text(const TSdbOutput& ASdb, const Wortlaut& AWortlaut);
+
+// A wording for a set of format codes; an empty set takes every format.
+struct FormatWortlaut {
+    std::string_view formate{};
+    Wortlaut wortlaut{};
+};
+// The wording of the first row whose set holds the sheet's format code.
+Wortlaut headingFor(const TSdbOutput& ASdb, std::span<const FormatWortlaut> AZeilen);
 
 // The EU family with Great Britain, Turkey, Ukraine and the Russian pair.
 inline constexpr std::string_view kEuGruppe = "0235Ugrtu";

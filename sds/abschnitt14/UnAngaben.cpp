@@ -172,6 +172,15 @@ void classesAustralian(TSdbOutput& ASdb)
     ASdb.AbstandFeld();
 }
 
+// The 14.4 heading by format; the last row takes every other format.
+constexpr transport::FormatWortlaut kVerpackungsgruppeKoepfe[] = {
+    {"K", {.a = 735, .b = 1282}},
+    {"T", {.a = 963}},
+    {"ACMae", {.a = 1282}},
+    {"u", {.a = 630}},
+    {{}, {.vor = "14.4 ", .a = 1282}},
+};
+
 // The GHS and Singapore formats word 14.2 to 14.4 as the Japanese sheet does.
 bool japaneseWording(const TSdbOutput& ASdb)
 {
@@ -284,16 +293,7 @@ void unVerpackungsgruppeDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.AbstandFeld();
         return;
     }
-    Wortlaut heading{.vor = "14.4 ", .a = 1282};
-    if (ASdb.FormatIn("K"))
-        heading = {.a = 735, .b = 1282};
-    else if (ASdb.FormatIn("T"))
-        heading = {.a = 963};
-    else if (ASdb.FormatIn("ACMae"))
-        heading = {.a = 1282};
-    else if (ASdb.FormatIn("u"))
-        heading = {.a = 630};
-    section(ASdb, heading);
+    section(ASdb, transport::headingFor(ASdb, kVerpackungsgruppeKoepfe));
     grouped();
     ASdb.AbstandFeld();
 }

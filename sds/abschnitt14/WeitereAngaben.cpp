@@ -13,6 +13,22 @@ namespace {
 using transport::Wortlaut;
 using Daten = productdata::TKundenStammdaten;
 
+using transport::FormatWortlaut;
+
+// The headings by format; the last row of each takes every other format.
+constexpr FormatWortlaut kMassnahmenKoepfe[] = {
+    {"K", {.a = 737, .b = 972}},
+    {"MTeu", {.a = 441}},
+    {{}, {.vor = "14.6 ", .a = 441}},
+};
+constexpr FormatWortlaut kBulkKoepfe[] = {
+    {"Aa", {.a = 688}},
+    {"MT", {.a = 771}},
+    {"S", {.a = 772}},
+    {transport::kGruppe2020, {.vor = "14.7 ", .a = 926}},
+    {{}, {.vor = "14.7 ", .a = 771}},
+};
+
 void section(TSdbOutput& ASdb, const Wortlaut& AWortlaut)
 {
     ASdb.Ausgabe()->SetSection(transport::text(ASdb, AWortlaut));
@@ -112,12 +128,7 @@ void massnahmenDrucken(TSdbOutput& ASdb, TSdbPar)
             section(ASdb, {.a = 441});
         return;
     }
-    if (ASdb.FormatIn("K"))
-        section(ASdb, {.a = 737, .b = 972});
-    else if (ASdb.FormatIn("MTeu"))
-        section(ASdb, {.a = 441});
-    else
-        section(ASdb, {.vor = "14.6 ", .a = 441});
+    section(ASdb, transport::headingFor(ASdb, kMassnahmenKoepfe));
 }
 
 void sonstigesDrucken(TSdbOutput& ASdb, TSdbPar)
@@ -150,16 +161,7 @@ void sonstigesDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void bulkDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    Wortlaut heading{.vor = "14.7 ", .a = 771};
-    if (ASdb.FormatIn("Aa"))
-        heading = {.a = 688};
-    else if (ASdb.FormatIn("MT"))
-        heading = {.a = 771};
-    else if (ASdb.FormatIn("S"))
-        heading = {.a = 772};
-    else if (ASdb.FormatIn(transport::kGruppe2020))
-        heading = {.vor = "14.7 ", .a = 926};
-    section(ASdb, heading);
+    section(ASdb, transport::headingFor(ASdb, kBulkKoepfe));
     const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
     ASdb.Label({});
     transport::fieldLine(ASdb, ASdb.KundenDaten().TransportSeeBulk, tabs.tab50, tabs.tabRechts);

@@ -24,6 +24,46 @@ bool liest(const std::vector<std::string>& texte, const std::string& satz)
     return alles.find(satz) != std::string::npos;
 }
 
+TEST_F(Abschnitt14, SectionHeadingsFollowTheFormat)
+{
+    struct Fall {
+        char sdbTyp;
+        std::vector<std::string> koepfe;
+    };
+    const Fall faelle[] = {
+        {'2',
+         {"14.1 UN number or ID number", "14.3 Transport hazard class(es)", "14.4 Packing group",
+          "14.7 Maritime transport in bulk according to IMO instruments"}},
+        {'5',
+         {"14.1 UN number", "14.3 Transport hazard class(es)", "14.4 Packing group",
+          "14.7 Transport in bulk according to Annex II of Marpol and the IBC Code"}},
+        {'A',
+         {"UN number", "Transport hazard class(es)", "Packing group",
+          "Transport in bulk according to Annex II of MARPOL 73/78 and the IBC Code"}},
+        {'K', {"c) Transport hazard class(es)", "d) Packing group", "14.7 Transport in bulk"}},
+        {'T', {"Transport hazard class(es)", "Packing Group:", "Transport in bulk according to"}},
+        {'u',
+         {"Cargo hazard classification according to GOST 19433",
+          "Cargo hazard classification in accordance with UN Model Regulations (including "}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sdbTyp);
+        const auto texte = druckeKinds(
+            {TSdbPar::spTransUNNummer, TSdbPar::spTransUNKlassen, TSdbPar::spTransUNPG,
+             TSdbPar::spTransUNBulk},
+            datensatz("NC-1001", "en-GB", [&](Daten& d) {
+                d.SdbTyp = fall.sdbTyp;
+                d.TransportSeeBulk = "Not applicable.";
+            }));
+        for (const std::string& kopf : fall.koepfe) {
+            const auto treffer = std::find_if(texte.begin(), texte.end(), [&](const std::string& t) {
+                return t.starts_with(kopf);
+            });
+            EXPECT_NE(treffer, texte.end()) << kopf;
+        }
+    }
+}
+
 TEST_F(Abschnitt14, TransportLongSwitchesTheLongBlockOfTheModeParagraphs)
 {
     struct Fall {
