@@ -124,7 +124,12 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
         ++ersteEnglische;
     ASSERT_LT(ersteEnglische, seiten.size());
     EXPECT_THAT(seiten[ersteEnglische], Not(HasSubstr("ABSCHNITT")));
-    EXPECT_THAT(seiten[ersteEnglische - 1], HasSubstr("ABSCHNITT 16:"));
+    // The German language ends before the English one begins, whatever its length.
+    std::string deutsch;
+    for (std::size_t i = 0; i < ersteEnglische; ++i)
+        deutsch += seiten[i];
+    EXPECT_THAT(deutsch, HasSubstr("ABSCHNITT 16:"));
+    EXPECT_THAT(deutsch, Not(HasSubstr("SECTION 16:")));
     EXPECT_THAT(seiten.back(), HasSubstr("SECTION 16:"));
     std::filesystem::remove_all(dir);
 }
