@@ -317,8 +317,7 @@ void imdgDrucken(TSdbOutput& ASdb, TSdbPar)
     out.SetSubSection(ASdb.Phrase(964));
     if (transport::printTable(ASdb, d.TransportMassnahmenImdg, ASdb.TranspMassnahmenImdgTabelle))
         return;
-    rowsBesideColumn(ASdb, d.SeeSymbole, kImdg,
-                     transport::longBlock(ASdb) || ASdb.FormatIn("Ca"));
+    rowsBesideColumn(ASdb, d.SeeSymbole, kImdg, transport::longBlock(ASdb) || ASdb.FormatIn("Ca"));
     ASdb.AbstandFeld();
 }
 
@@ -328,8 +327,7 @@ void iataDrucken(TSdbOutput& ASdb, TSdbPar)
     ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(959));
     if (transport::printTable(ASdb, d.TransportMassnahmenIata, ASdb.TranspMassnahmenIataTabelle))
         return;
-    rowsBesideColumn(ASdb, d.LuftSymbole, kIata,
-                     transport::longBlock(ASdb) || ASdb.FormatIn("Ca"));
+    rowsBesideColumn(ASdb, d.LuftSymbole, kIata, transport::longBlock(ASdb) || ASdb.FormatIn("Ca"));
     ASdb.AbstandFeld();
 }
 

@@ -14,8 +14,8 @@ void zeilenDrucken(TSdbOutput& ASdb, std::span<const ModusZeile> AZeilen, int AR
             continue;
         if (zeile.parameter)
             setConverterParams(ASdb);
-        const std::string wert = zeile.wert != nullptr ? zeile.wert(ASdb)
-                                                       : ASdb.KundenDaten().*zeile.feld;
+        const std::string wert =
+            zeile.wert != nullptr ? zeile.wert(ASdb) : ASdb.KundenDaten().*zeile.feld;
         const std::string label = text(ASdb, zeile.label);
         switch (zeile.art) {
         case ZeilenArt::feld:

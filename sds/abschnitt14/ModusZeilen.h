@@ -30,16 +30,15 @@ struct ModusZeile {
     std::string Daten::*feld = nullptr;
     std::string (*wert)(TSdbOutput&) = nullptr;
     bool (*bedingung)(TSdbOutput&) = nullptr;
-    bool lang = false;           // belongs to the long block
-    bool parameter = false;      // hands the converter the transport parameters first
-    bool labelBehalten = false;  // keeps the pending label instead of setting its own
+    bool lang = false;          // belongs to the long block
+    bool parameter = false;     // hands the converter the transport parameters first
+    bool labelBehalten = false; // keeps the pending label instead of setting its own
     ZeilenArt art = ZeilenArt::feld;
 };
 
 // Prints the rows top-down, content from tab70 to ARechts; the long-block rows only with
 // ALang.
-void zeilenDrucken(TSdbOutput& ASdb, std::span<const ModusZeile> AZeilen, int ARechts,
-                   bool ALang);
+void zeilenDrucken(TSdbOutput& ASdb, std::span<const ModusZeile> AZeilen, int ARechts, bool ALang);
 
 // The label column at the start of a mode paragraph: draws the labels when ADraw (beside the
 // text, its right edge at x, which becomes the column's left edge) and answers the position

@@ -174,10 +174,7 @@ void classesAustralian(TSdbOutput& ASdb)
 
 // The 14.4 heading by format; the last row takes every other format.
 constexpr transport::FormatWortlaut kVerpackungsgruppeKoepfe[] = {
-    {"K", {.a = 735, .b = 1282}},
-    {"T", {.a = 963}},
-    {"ACMae", {.a = 1282}},
-    {"u", {.a = 630}},
+    {"K", {.a = 735, .b = 1282}},      {"T", {.a = 963}}, {"ACMae", {.a = 1282}}, {"u", {.a = 630}},
     {{}, {.vor = "14.4 ", .a = 1282}},
 };
 

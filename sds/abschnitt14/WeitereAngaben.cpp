@@ -78,9 +78,9 @@ void environmentLines(TSdbOutput& ASdb)
 // Whether the record holds no transport data at all for the land, sea and air modes.
 bool withoutTransportData(const Daten& d)
 {
-    for (const std::string* feld : {&d.LandUnNummer, &d.SeeUnNummer, &d.LuftUnNummer,
-                                    &d.LandSonstAdr, &d.LandSonstRid, &d.LandSonst, &d.SeeSonst,
-                                    &d.LuftSonst, &d.TransportSonst}) {
+    for (const std::string* feld :
+         {&d.LandUnNummer, &d.SeeUnNummer, &d.LuftUnNummer, &d.LandSonstAdr, &d.LandSonstRid,
+          &d.LandSonst, &d.SeeSonst, &d.LuftSonst, &d.TransportSonst}) {
         if (!feld->empty())
             return false;
     }
@@ -107,8 +107,7 @@ void umweltDrucken(TSdbOutput& ASdb, TSdbPar)
         return;
     }
     if (ASdb.FormatIn("K")) {
-        ASdb.Ausgabe()->SetSection(transport::text(ASdb, {.a = 736, .b = 960}) +
-                                   ASdb.Phrase(770));
+        ASdb.Ausgabe()->SetSection(transport::text(ASdb, {.a = 736, .b = 960}) + ASdb.Phrase(770));
         ASdb.Label({});
         transport::fieldLine(ASdb, d.SeeMarpol, tabs.tab50, tabs.tabRechts);
         ASdb.AbstandFeld();

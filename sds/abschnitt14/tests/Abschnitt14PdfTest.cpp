@@ -103,10 +103,14 @@ struct Produkt {
 };
 
 constexpr Produkt kProdukte[] = {
-    {"NC-1001", "UN 1090", "3 (F1)", "II", true},    {"NC-1002", "UN 1830", "8 (C1)", "II", true},
-    {"NC-1003", "UN 1824", "8 (C5)", "II", true},    {"NC-1004", "UN 1170", "3 (F1)", "II", true},
-    {"NC-1005", "UN 1978", "2 (2F)", "", true},      {"NC-1006", "UN 2014", "5.1 (OC1)", "II", true},
-    {"NC-2001", "", "", "", false},                  {"NC-3001", "UN 1263", "3 (F1)", "III", true},
+    {"NC-1001", "UN 1090", "3 (F1)", "II", true},
+    {"NC-1002", "UN 1830", "8 (C1)", "II", true},
+    {"NC-1003", "UN 1824", "8 (C5)", "II", true},
+    {"NC-1004", "UN 1170", "3 (F1)", "II", true},
+    {"NC-1005", "UN 1978", "2 (2F)", "", true},
+    {"NC-1006", "UN 2014", "5.1 (OC1)", "II", true},
+    {"NC-2001", "", "", "", false},
+    {"NC-3001", "UN 1263", "3 (F1)", "III", true},
 };
 
 TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
@@ -118,8 +122,8 @@ TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
             const std::string text = platform::test::pdfText(pdf(p.kennung, locale));
             const bool gut = *p.un != '\0';
             const std::string nichtAnwendbar = deutsch ? "entfällt" : "not applicable";
-            const std::string alle = deutsch && p.adn ? "ADR/RID, ADN, IMDG, IATA-DGR:"
-                                                      : "ADR/RID, IMDG, IATA-DGR:";
+            const std::string alle =
+                deutsch && p.adn ? "ADR/RID, ADN, IMDG, IATA-DGR:" : "ADR/RID, IMDG, IATA-DGR:";
             const std::string land = deutsch && p.adn ? "ADR/RID, ADN:" : "ADR/RID:";
             const std::string anker = deutsch ? "14.1 UN-Nummer" : "14.1 UN number";
             EXPECT_TRUE(inFolge(text, anker, {alle, gut ? p.un : nichtAnwendbar}));
@@ -128,20 +132,19 @@ TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
             EXPECT_TRUE(inFolge(text, anker, {"14.4 ", alle, *p.pg ? p.pg : nichtAnwendbar}));
             if (!gut)
                 continue;
-            EXPECT_TRUE(inFolge(text, anker,
-                                deutsch ? std::vector<std::string>{"14.5 ", "Meeresschadstoff - IMDG:",
-                                                                   "Nein", "Meeresschadstoff - ADN:",
-                                                                   "Nein"}
-                                        : std::vector<std::string>{"14.5 ", "Marine pollutant:",
-                                                                   "No"}));
-            EXPECT_TRUE(inFolge(text, anker,
-                                deutsch ? std::vector<std::string>{"Landtransport (ADR/RID)",
-                                                                   "Binnenschiffstransport (ADN)",
-                                                                   "Seeschiffstransport (IMDG)",
-                                                                   "Lufttransport (IATA)"}
-                                        : std::vector<std::string>{"Land transport (ADR/RID)",
-                                                                   "Sea transport (IMDG)",
-                                                                   "Air transport (IATA)"}));
+            EXPECT_TRUE(inFolge(
+                text, anker,
+                deutsch ? std::vector<std::string>{"14.5 ", "Meeresschadstoff - IMDG:", "Nein",
+                                                   "Meeresschadstoff - ADN:", "Nein"}
+                        : std::vector<std::string>{"14.5 ", "Marine pollutant:", "No"}));
+            EXPECT_TRUE(inFolge(
+                text, anker,
+                deutsch
+                    ? std::vector<std::string>{"Landtransport (ADR/RID)",
+                                               "Binnenschiffstransport (ADN)",
+                                               "Seeschiffstransport (IMDG)", "Lufttransport (IATA)"}
+                    : std::vector<std::string>{"Land transport (ADR/RID)", "Sea transport (IMDG)",
+                                               "Air transport (IATA)"}));
         }
     }
 }
@@ -156,8 +159,9 @@ TEST_F(Abschnitt14Pdf, IataTableTextReplacesTheAirRows)
 // The top of the first word that the pdftotext -bbox output shows for the text.
 double wortOben(const std::string& bbox, const std::string& wort)
 {
-    const std::regex muster(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">)re" +
-                            wort + "</word>");
+    const std::regex muster(
+        R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">)re" + wort +
+        "</word>");
     std::smatch treffer;
     return std::regex_search(bbox, treffer, muster) ? std::stod(treffer[1]) : -1.0;
 }

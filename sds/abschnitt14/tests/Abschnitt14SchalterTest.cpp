@@ -48,17 +48,16 @@ TEST_F(Abschnitt14, SectionHeadingsFollowTheFormat)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.sdbTyp);
-        const auto texte = druckeKinds(
-            {TSdbPar::spTransUNNummer, TSdbPar::spTransUNKlassen, TSdbPar::spTransUNPG,
-             TSdbPar::spTransUNBulk},
-            datensatz("NC-1001", "en-GB", [&](Daten& d) {
-                d.SdbTyp = fall.sdbTyp;
-                d.TransportSeeBulk = "Not applicable.";
-            }));
+        const auto texte = druckeKinds({TSdbPar::spTransUNNummer, TSdbPar::spTransUNKlassen,
+                                        TSdbPar::spTransUNPG, TSdbPar::spTransUNBulk},
+                                       datensatz("NC-1001", "en-GB", [&](Daten& d) {
+                                           d.SdbTyp = fall.sdbTyp;
+                                           d.TransportSeeBulk = "Not applicable.";
+                                       }));
         for (const std::string& kopf : fall.koepfe) {
-            const auto treffer = std::find_if(texte.begin(), texte.end(), [&](const std::string& t) {
-                return t.starts_with(kopf);
-            });
+            const auto treffer =
+                std::find_if(texte.begin(), texte.end(),
+                             [&](const std::string& t) { return t.starts_with(kopf); });
             EXPECT_NE(treffer, texte.end()) << kopf;
         }
     }
@@ -73,9 +72,8 @@ TEST_F(Abschnitt14, TransportLongSwitchesTheLongBlockOfTheModeParagraphs)
     for (const Fall fall : {Fall{"1", true}, Fall{"0", false}}) {
         SCOPED_TRACE(fall.transportLong);
         option("TransportLong", fall.transportLong);
-        const auto texte = druckeKinds(
-            {TSdbPar::spTranspADR, TSdbPar::spTranspIMDG},
-            datensatz("NC-3001", "en-GB"));
+        const auto texte = druckeKinds({TSdbPar::spTranspADR, TSdbPar::spTranspIMDG},
+                                       datensatz("NC-3001", "en-GB"));
         EXPECT_TRUE(hat(texte, "Land transport (ADR/RID)"));
         EXPECT_TRUE(hat(texte, "Warning board:"));
         EXPECT_EQ(hat(texte, "Special Provisions:"), fall.langerBlock);
@@ -104,9 +102,9 @@ TEST_F(Abschnitt14, MagicBBracketsTheTunnelCode)
     }
     // An empty code gets no brackets and no line.
     option("Magic", "b");
-    const auto texte = druckeKinds(
-        {TSdbPar::spTranspADR},
-        datensatz("NC-1001", "en-GB", [](Daten& d) { d.LandTunnelbeschrAdr.clear(); }));
+    const auto texte =
+        druckeKinds({TSdbPar::spTranspADR},
+                    datensatz("NC-1001", "en-GB", [](Daten& d) { d.LandTunnelbeschrAdr.clear(); }));
     EXPECT_FALSE(hat(texte, "()"));
 }
 
@@ -116,7 +114,8 @@ TEST_F(Abschnitt14, ImdgStowageRowsFollowTheEditDate)
         year_month_day bearbeitet;
         bool neu;
     };
-    for (const Fall fall : {Fall{2014y / December / 31d, false}, Fall{2015y / January / 1d, true}}) {
+    for (const Fall fall :
+         {Fall{2014y / December / 31d, false}, Fall{2015y / January / 1d, true}}) {
         SCOPED_TRACE(static_cast<int>(fall.bearbeitet.year()));
         const auto texte =
             druckeKinds({TSdbPar::spTranspIMDG}, datensatz("NC-1006", "en-GB", [&](Daten& d) {
@@ -138,14 +137,14 @@ TEST_F(Abschnitt14, ChineseGateOpensOnTheFifteenthOfAugust2022)
     };
     for (const Fall fall : {Fall{2022y / August / 14d, false}, Fall{2022y / August / 15d, true}}) {
         SCOPED_TRACE(static_cast<unsigned>(fall.bearbeitet.day()));
-        const auto texte = druckeKinds(
-            {TSdbPar::spTransUNNummer, TSdbPar::spTranspDOT, TSdbPar::spTranspCN},
-            datensatz("NC-1001", "zh-CN", [&](Daten& d) {
-                bearbeitetAm(d, fall.bearbeitet);
-                laender(d, "CN");
-                d.TransCn2Sonst = "JT/T 617 remark";
-                d.DotBezeichnung = "Acetone";
-            }));
+        const auto texte =
+            druckeKinds({TSdbPar::spTransUNNummer, TSdbPar::spTranspDOT, TSdbPar::spTranspCN},
+                        datensatz("NC-1001", "zh-CN", [&](Daten& d) {
+                            bearbeitetAm(d, fall.bearbeitet);
+                            laender(d, "CN");
+                            d.TransCn2Sonst = "JT/T 617 remark";
+                            d.DotBezeichnung = "Acetone";
+                        }));
         // Before the gate, 14.1 lists the grouped numbers and the DOT paragraph stands in for
         // the national one; from the gate on, 14.1 is the chapter alone and JT/T 617 prints.
         EXPECT_EQ(hat(texte, "ADR/RID, IMDG, IATA-DGR:"), !fall.offen);
@@ -164,28 +163,32 @@ TEST_F(Abschnitt14, TdgParagraphChoosesItsVariantByFormatAndCountry)
         std::vector<std::string> nicht;
     };
     const Fall faelle[] = {
-        {"EU sheet with CA listed: variant L", '2', "DE,EU,CA;AT",
+        {"EU sheet with CA listed: variant L",
+         '2',
+         "DE,EU,CA;AT",
          {"UN Number:", "UN1090", "Shipping name:", "Acetone", "Packing group:", "II",
           "Remarks:", "TDG remark"},
          {}},
         {"EU sheet without CA: nothing", '2', "DE,EU;AT", {}, {"UN Number:", "TDG remark"}},
-        {"Canadian sheet with an id: variant C", 'C', "CA",
+        {"Canadian sheet with an id: variant C",
+         'C',
+         "CA",
          {"Special Provisions:", "16", "Remarks:", "TDG remark"},
          {"UN Number:", "Shipping name:"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const auto texte = druckeKinds(
-            {TSdbPar::spTranspTDG}, datensatz("NC-1001", "en-GB", [&](Daten& d) {
-                d.SdbTyp = fall.sdbTyp;
-                laender(d, fall.laender);
-                d.TdgId = "UN1090";
-                d.TdgBezeichnung = "Acetone";
-                d.TdgClassSubrisk = "3";
-                d.TdgPg = "II";
-                d.TdgSpecialProv = "16";
-                d.TdgSonst = "TDG remark";
-            }));
+        const auto texte =
+            druckeKinds({TSdbPar::spTranspTDG}, datensatz("NC-1001", "en-GB", [&](Daten& d) {
+                            d.SdbTyp = fall.sdbTyp;
+                            laender(d, fall.laender);
+                            d.TdgId = "UN1090";
+                            d.TdgBezeichnung = "Acetone";
+                            d.TdgClassSubrisk = "3";
+                            d.TdgPg = "II";
+                            d.TdgSpecialProv = "16";
+                            d.TdgSonst = "TDG remark";
+                        }));
         EXPECT_TRUE(inFolge(texte, fall.erwartet));
         for (const std::string& n : fall.nicht)
             EXPECT_FALSE(hat(texte, n)) << n;
@@ -224,17 +227,16 @@ TEST_F(Abschnitt14, EnvironmentalStatementFollowsTheLowerCaseSMark)
     };
     for (const Fall fall : {Fall{"hs", true}, Fall{"hS", false}, Fall{"h", false}}) {
         SCOPED_TRACE(fall.symbole);
-        const auto texte =
-            druckeKinds({TSdbPar::spTransUNUmwelt}, datensatz("NC-1001", "de-DE", [&](Daten& d) {
-                            d.LandSymbole = fall.symbole;
-                        }));
+        const auto texte = druckeKinds(
+            {TSdbPar::spTransUNUmwelt},
+            datensatz("NC-1001", "de-DE", [&](Daten& d) { d.LandSymbole = fall.symbole; }));
         const std::string ja = phrase(1265, "de-DE");
         const std::string nein = phrase(1268, "de-DE");
         EXPECT_EQ(liest(texte, ja), fall.gefaehrlich);
         EXPECT_EQ(liest(texte, nein), !fall.gefaehrlich);
         // The EU sheet prints ADN, so both marine-pollutant lines stand there.
-        EXPECT_TRUE(inFolge(texte, {"Meeresschadstoff - IMDG:", "Nein", "Meeresschadstoff - ADN:",
-                                    "Nein"}));
+        EXPECT_TRUE(inFolge(
+            texte, {"Meeresschadstoff - IMDG:", "Nein", "Meeresschadstoff - ADN:", "Nein"}));
     }
 }
 
@@ -268,12 +270,13 @@ TEST_F(Abschnitt14, AdnWordingStaysOnTheSheetAndLeavesTheRecordAsItWas)
         d.BinnenUnNummer = "UN 9005";
         d.BinnenBezeichnung = "UN 9005 UMWELTGEFÄHRDENDER STOFF";
     });
-    const auto kinds = std::vector<TSdbPar>{TSdbPar::spTransUNNummer, TSdbPar::spTransUNBez,
-                                            TSdbPar::spTranspADN};
+    const auto kinds =
+        std::vector<TSdbPar>{TSdbPar::spTransUNNummer, TSdbPar::spTransUNBez, TSdbPar::spTranspADN};
     for (int blatt = 1; blatt <= 2; ++blatt) {
         SCOPED_TRACE(blatt);
         const auto texte = druckeKinds(kinds, daten);
-        EXPECT_TRUE(inFolge(texte, {"ADN:", "ID 9005", "ADN:", "ID 9005 UMWELTGEFÄHRDENDER STOFF"}));
+        EXPECT_TRUE(
+            inFolge(texte, {"ADN:", "ID 9005", "ADN:", "ID 9005 UMWELTGEFÄHRDENDER STOFF"}));
         EXPECT_EQ(daten->KundenDaten().BinnenUnNummer, "UN 9005");
         EXPECT_EQ(daten->KundenDaten().BinnenBezeichnung, "UN 9005 UMWELTGEFÄHRDENDER STOFF");
     }
@@ -333,13 +336,13 @@ TEST_F(Abschnitt14, NoDangerousGoodLineOnlyForEu2020SheetsWithoutTransportData)
             druckeKinds({TSdbPar::spTranspSonst}, datensatz(fall.kennung, fall.locale));
         EXPECT_EQ(hat(texte, phrase(709, fall.locale)), fall.zeile);
     }
-    const auto leer = druckeKinds({TSdbPar::spTranspSonst},
-                                  datensatz("NC-2001", "de-DE", [](Daten& d) {
-                                      d.SdbTyp = '2';
-                                      d.LandSonst.clear();
-                                      d.SeeSonst.clear();
-                                      d.LuftSonst.clear();
-                                  }));
+    const auto leer =
+        druckeKinds({TSdbPar::spTranspSonst}, datensatz("NC-2001", "de-DE", [](Daten& d) {
+                        d.SdbTyp = '2';
+                        d.LandSonst.clear();
+                        d.SeeSonst.clear();
+                        d.LuftSonst.clear();
+                    }));
     EXPECT_TRUE(inFolge(leer, {"ADR/RID, IMDG, IATA-DGR:", phrase(709, "de-DE")}));
 }
 
@@ -375,8 +378,8 @@ TEST_F(Abschnitt14, TransportSymbolsSdsPlacesTheLabelPictures)
 
 TEST_F(Abschnitt14, LabelColumnOfTheClassesStandsBesideThemAtTheRightEdge)
 {
-    const auto zeilen = druckeKindsRoh(
-        {TSdbPar::spTransUNKlassen, TSdbPar::spTransUNPG}, datensatz("NC-1006", "en-GB"));
+    const auto zeilen = druckeKindsRoh({TSdbPar::spTransUNKlassen, TSdbPar::spTransUNPG},
+                                       datensatz("NC-1006", "en-GB"));
     std::vector<std::string> bilder;
     std::copy_if(zeilen.begin(), zeilen.end(), std::back_inserter(bilder),
                  [](const std::string& z) { return z.starts_with("picture "); });

@@ -36,20 +36,55 @@ struct GruppenFall {
 TEST_F(Abschnitt14, TransportModiGruppierenPrintsEachGroupOnceInModeOrder)
 {
     const GruppenFall faelle[] = {
-        {"four equal with ADN", "UN 1090", "UN 1090", "UN 1090", "UN 1090", true,
+        {"four equal with ADN",
+         "UN 1090",
+         "UN 1090",
+         "UN 1090",
+         "UN 1090",
+         true,
          {"ADR/RID, ADN, IMDG, IATA-DGR:", "UN 1090"}},
-        {"ADN left out", "UN 1090", "UN 1090", "UN 1090", "UN 1090", false,
+        {"ADN left out",
+         "UN 1090",
+         "UN 1090",
+         "UN 1090",
+         "UN 1090",
+         false,
          {"ADR/RID, IMDG, IATA-DGR:", "UN 1090"}},
-        {"ADN value differs but is not printed", "UN 1090", "ID 9005", "UN 1090", "UN 1090", false,
+        {"ADN value differs but is not printed",
+         "UN 1090",
+         "ID 9005",
+         "UN 1090",
+         "UN 1090",
+         false,
          {"ADR/RID, IMDG, IATA-DGR:", "UN 1090"}},
-        {"case makes two groups", "un 1993", "UN 1993", "UN 1993", "UN 1993", true,
+        {"case makes two groups",
+         "un 1993",
+         "UN 1993",
+         "UN 1993",
+         "UN 1993",
+         true,
          {"ADR/RID:", "un 1993", "ADN, IMDG, IATA-DGR:", "UN 1993"}},
-        {"air differs", "UN 1090", "UN 1090", "UN 1090", "UN 1091", true,
+        {"air differs",
+         "UN 1090",
+         "UN 1090",
+         "UN 1090",
+         "UN 1091",
+         true,
          {"ADR/RID, ADN, IMDG:", "UN 1090", "IATA-DGR:", "UN 1091"}},
         {"all empty", "", "", "", "", true, {"ADR/RID, ADN, IMDG, IATA-DGR:", "not applicable"}},
-        {"land empty", "", "UN 1993", "UN 1993", "UN 1993", false,
+        {"land empty",
+         "",
+         "UN 1993",
+         "UN 1993",
+         "UN 1993",
+         false,
          {"ADR/RID:", "not applicable", "IMDG, IATA-DGR:", "UN 1993"}},
-        {"sea empty prints nothing", "UN 1090", "", "", "UN 1090", false,
+        {"sea empty prints nothing",
+         "UN 1090",
+         "",
+         "",
+         "UN 1090",
+         false,
          {"ADR/RID, IATA-DGR:", "UN 1090"}},
     };
     for (const GruppenFall& fall : faelle) {
@@ -93,7 +128,8 @@ TEST_F(Abschnitt14, ZweiSpaltenDruckenEndsBelowTheLongerColumn)
     ASSERT_TRUE(label != t.end() && label + 1 != t.end());
     const Text& ersteZeile = *(label + 1);
     // The second column starts on the row's first line, right of the first.
-    const auto zweite = std::find_if(t.begin(), t.end(), [](const Text& x) { return x.text == "E"; });
+    const auto zweite =
+        std::find_if(t.begin(), t.end(), [](const Text& x) { return x.text == "E"; });
     ASSERT_NE(zweite, t.end());
     EXPECT_EQ(zweite->y, ersteZeile.y);
     EXPECT_GT(zweite->x, ersteZeile.x);
