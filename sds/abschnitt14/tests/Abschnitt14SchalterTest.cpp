@@ -87,12 +87,11 @@ TEST_F(Abschnitt14, TransportLongSwitchesTheLongBlockOfTheModeParagraphs)
 TEST_F(Abschnitt14, ClassCodesReadWithTheTransportParameters)
 {
     // 14.3 and the ADR/RID class row hand the converter ", ", "Class " and "Code: " first.
-    const auto texte = druckeKinds(
-        {TSdbPar::spTransUNKlassen, TSdbPar::spTranspADR},
-        datensatz("NC-1001", "en-US", [](Daten& d) {
-            laender(d, "US,EU;CA");
-            d.LandKlasseCode = "{str 1}3{str 0}{str 4}F1";
-        }));
+    const auto texte = druckeKinds({TSdbPar::spTransUNKlassen, TSdbPar::spTranspADR},
+                                   datensatz("NC-1001", "en-US", [](Daten& d) {
+                                       laender(d, "US,EU;CA");
+                                       d.LandKlasseCode = "{str 1}3{str 0}{str 4}F1";
+                                   }));
     EXPECT_TRUE(inFolge(texte, {"ADR/RID:", "Class 3, Code: F1", "Land transport (ADR/RID)",
                                 "ADR/RID", "Class 3, Code: F1"}));
 }
