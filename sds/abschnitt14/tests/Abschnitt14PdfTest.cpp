@@ -4,6 +4,7 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "platform/pdf/tests/PdfZeichnungen.h"
 #include "sds/TSdbFactory.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ protected:
         layout::TPdfJobOptionen optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        job.Ausgabe().SetPictureLibrary(u.pictures.get());
         const auto ziel = m_dir / (kennung + "-" + locale + "-" + symbole + ".pdf");
         const auto ergebnis = job.InstruktionDrucken(*blatt, ziel, 1, 1, 0);
         EXPECT_TRUE(ergebnis) << ergebnis.error();
@@ -154,6 +156,28 @@ TEST_F(Abschnitt14Pdf, IataTableTextReplacesTheAirRows)
     const std::string text = platform::test::pdfText(pdf("NC-1006", "en-GB"));
     EXPECT_TRUE(inFolge(text, "Air transport (IATA)",
                         {"Packing instruction", "Cargo aircraft only", "554"}));
+}
+
+TEST_F(Abschnitt14Pdf, TransportSymbolsSdsPlacesTheLabelPicturesInThePdf)
+{
+    // Hydrogen peroxide carries two labels (5.1 and 8) in every mode; its air transport is a
+    // table text without labels. The German sheet prints ADR/RID, ADN and IMDG with labels,
+    // the British one ADR/RID and IMDG. The labels are vector drawings, so the page contents
+    // count them where pdfimages lists raster images only.
+    struct Fall {
+        const char* locale;
+        int modi;
+    };
+    for (const Fall fall : {Fall{"en-GB", 2}, Fall{"de-DE", 3}}) {
+        SCOPED_TRACE(fall.locale);
+        const int ohne = platform::test::pdfGezeichneteObjekte(pdf("NC-1006", fall.locale, "0"));
+        const int nebenKlassen =
+            platform::test::pdfGezeichneteObjekte(pdf("NC-1006", fall.locale, "1"));
+        const int inModi = platform::test::pdfGezeichneteObjekte(pdf("NC-1006", fall.locale, "2"));
+        ASSERT_GT(ohne, 0);
+        EXPECT_EQ(nebenKlassen - ohne, 2);
+        EXPECT_EQ(inModi - ohne, 2 * fall.modi);
+    }
 }
 
 // The top of the first word that the pdftotext -bbox output shows for the text.
