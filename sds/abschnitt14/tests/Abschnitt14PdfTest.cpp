@@ -102,17 +102,19 @@ struct Produkt {
     const char* klasse; // the land mode's class code
     const char* pg;     // empty: none
     bool adn;           // the German sheet prints ADN
+    const char* nameEn; // the start of the land mode's shipping name
+    const char* nameDe;
 };
 
 constexpr Produkt kProdukte[] = {
-    {"NC-1001", "UN 1090", "3 (F1)", "II", true},
-    {"NC-1002", "UN 1830", "8 (C1)", "II", true},
-    {"NC-1003", "UN 1824", "8 (C5)", "II", true},
-    {"NC-1004", "UN 1170", "3 (F1)", "II", true},
-    {"NC-1005", "UN 1978", "2 (2F)", "", true},
-    {"NC-1006", "UN 2014", "5.1 (OC1)", "II", true},
-    {"NC-2001", "", "", "", false},
-    {"NC-3001", "UN 1263", "3 (F1)", "III", true},
+    {"NC-1001", "UN 1090", "3 (F1)", "II", true, "ACETONE", "ACETON"},
+    {"NC-1002", "UN 1830", "8 (C1)", "II", true, "SULPHURIC ACID", "SCHWEFELSÄURE"},
+    {"NC-1003", "UN 1824", "8 (C5)", "II", true, "SODIUM HYDROXIDE", "NATRIUMHYDROXIDLÖSUNG"},
+    {"NC-1004", "UN 1170", "3 (F1)", "II", true, "ETHANOL SOLUTION", "ETHANOL, LÖSUNG"},
+    {"NC-1005", "UN 1978", "2 (2F)", "", true, "PROPANE", "PROPAN"},
+    {"NC-1006", "UN 2014", "5.1 (OC1)", "II", true, "HYDROGEN PEROXIDE", "WASSERSTOFFPEROXID"},
+    {"NC-2001", "", "", "", false, "", ""},
+    {"NC-3001", "UN 1263", "3 (F1)", "III", true, "PAINT", "FARBE"},
 };
 
 TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
@@ -129,6 +131,9 @@ TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
             const std::string land = deutsch && p.adn ? "ADR/RID, ADN:" : "ADR/RID:";
             const std::string anker = deutsch ? "14.1 UN-Nummer" : "14.1 UN number";
             EXPECT_TRUE(inFolge(text, anker, {alle, gut ? p.un : nichtAnwendbar}));
+            if (gut) {
+                EXPECT_TRUE(inFolge(text, anker, {"14.2 ", deutsch ? p.nameDe : p.nameEn}));
+            }
             EXPECT_TRUE(inFolge(text, anker,
                                 {"14.3 ", gut ? land : alle, gut ? p.klasse : nichtAnwendbar}));
             EXPECT_TRUE(inFolge(text, anker, {"14.4 ", alle, *p.pg ? p.pg : nichtAnwendbar}));

@@ -246,6 +246,11 @@ TEST_F(Abschnitt14, EnvironmentalStatementFollowsTheLowerCaseSMark)
         const std::string nein = phrase(1268, "de-DE");
         EXPECT_EQ(liest(texte, ja), fall.gefaehrlich);
         EXPECT_EQ(liest(texte, nein), !fall.gefaehrlich);
+        // The statement keeps to the text area: a few lines, not a word per line.
+        const auto von = std::find(texte.begin(), texte.end(), "Umweltgefährdend: ");
+        const auto bis = std::find(texte.begin(), texte.end(), "Meeresschadstoff - IMDG:");
+        ASSERT_TRUE(von != texte.end() && bis != texte.end());
+        EXPECT_LE(bis - von - 1, 3);
         // The EU sheet prints ADN, so both marine-pollutant lines stand there.
         EXPECT_TRUE(inFolge(
             texte, {"Meeresschadstoff - IMDG:", "Nein", "Meeresschadstoff - ADN:", "Nein"}));
