@@ -29,7 +29,7 @@ DruckerTabelle druckerTabelle()
         abschnitt4Drucker(),   abschnitt5Drucker(),  abschnitt6Drucker(),
         abschnitt7Drucker(),   abschnitt8Drucker(),
         abschnitt9Drucker(),   abschnitt10Drucker(), abschnitt11Drucker(),
-        abschnitt12Drucker(),  abschnitt13Drucker(),
+        abschnitt12Drucker(),  abschnitt13Drucker(), abschnitt14Drucker(),
     };
     for (const auto& teil : teile) {
         for (const SdbDruckerEintrag& eintrag : teil)

@@ -33,6 +33,8 @@ std::span<const SdbDruckerEintrag> abschnitt10Drucker();
 std::span<const SdbDruckerEintrag> abschnitt11Drucker();
 std::span<const SdbDruckerEintrag> abschnitt12Drucker();
 std::span<const SdbDruckerEintrag> abschnitt13Drucker();
+// Section 14, transport information.
+std::span<const SdbDruckerEintrag> abschnitt14Drucker();
 std::span<const SdbDruckerEintrag> abschnitt15Drucker();
 std::span<const SdbDruckerEintrag> abschnitt16Drucker();
 

@@ -36,6 +36,7 @@ constexpr IntegerOption kIntegerOptions[] = {
     {"AllTitles", 0, &SdbSettings::allTitles},
     {"ZusatzAbschnitt1", 0, &SdbSettings::zusatzAbschnitt1},
     {"PrintCTN", 1, &SdbSettings::printCtn},
+    {"TransportSymbolsSDS", 1, &SdbSettings::transportSymbolsSds},
 };
 
 constexpr BoolOption kBoolOptions[] = {
@@ -45,6 +46,8 @@ constexpr BoolOption kBoolOptions[] = {
     {"PrintGHSOptKennz", true, &SdbSettings::printGhsOptKennz},
     {"DateOfPrintSDS", true, &SdbSettings::dateOfPrintSds},
     {"Chapter16Brennick", false, &SdbSettings::chapter16Brennick},
+    {"TransportLong", true, &SdbSettings::transportLong},
+    {"TransportADNplus", false, &SdbSettings::transportAdnPlus},
 };
 
 constexpr StringOption kStringOptions[] = {

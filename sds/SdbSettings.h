@@ -34,6 +34,9 @@ struct SdbSettings {
     std::string test;         // Test: letters that switch on format changes not yet in force
     bool dateOfPrintSds;      // DateOfPrintSDS: date of the first version in section 16
     bool chapter16Brennick;   // Chapter16Brennick: the program maker's contact as issuer
+    int transportSymbolsSds;  // TransportSymbolsSDS: 1 labels beside 14.3, 2 in each mode, else none
+    bool transportLong;       // TransportLong: the long block of the transport mode paragraphs
+    bool transportAdnPlus;    // TransportADNplus: the ADN tank-vessel block
 
     SdbSeitenlayout seitenlayout() const;
 };

@@ -69,6 +69,9 @@ TEST(ReadSdbSettings, MissingOptionsAndMissingSettingsTakeTheDefaults)
         EXPECT_EQ(read.seitenlayout(), SdbSeitenlayout::standard);
         EXPECT_TRUE(read.dateOfPrintSds);
         EXPECT_FALSE(read.chapter16Brennick);
+        EXPECT_EQ(read.transportSymbolsSds, 1);
+        EXPECT_TRUE(read.transportLong);
+        EXPECT_FALSE(read.transportAdnPlus);
     }
 }
 
@@ -90,7 +93,10 @@ TEST(ReadSdbSettings, StoredOptionsOverrideTheDefaults)
                              {"UfiSdb", "gC"},
                              {"PrintCTN", "0"},
                              {"PrintGHSOptKennz", "0"},
-                             {"Magic", "2"}});
+                             {"Magic", "2"},
+                             {"TransportSymbolsSDS", "2"},
+                             {"TransportLong", "0"},
+                             {"TransportADNplus", "1"}});
     const SdbSettings read = readSdbSettings(&settings);
     EXPECT_EQ(read.headerColor, 255);
     EXPECT_EQ(read.titelColor, 0xFF0000);
@@ -109,6 +115,9 @@ TEST(ReadSdbSettings, StoredOptionsOverrideTheDefaults)
     EXPECT_EQ(read.printCtn, 0);
     EXPECT_FALSE(read.printGhsOptKennz);
     EXPECT_EQ(read.magic, "2");
+    EXPECT_EQ(read.transportSymbolsSds, 2);
+    EXPECT_FALSE(read.transportLong);
+    EXPECT_TRUE(read.transportAdnPlus);
 }
 
 TEST(ReadSdbSettings, UnreadableNumbersTakeTheirDefaults)

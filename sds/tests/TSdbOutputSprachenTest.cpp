@@ -131,6 +131,7 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
     EXPECT_THAT(deutsch, HasSubstr("ABSCHNITT 16:"));
     EXPECT_THAT(seiten[ersteEnglische - 1], HasSubstr("Seite:"));
     EXPECT_THAT(seiten[ersteEnglische - 1], Not(HasSubstr("SECTION")));
+    EXPECT_THAT(deutsch, Not(HasSubstr("SECTION 16:")));
     EXPECT_THAT(seiten.back(), HasSubstr("SECTION 16:"));
     std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,131 @@
+#include "sds/abschnitt14/TransportRegeln.h"
+
+#include "layout/TOutput.h"
+#include "layout/TXmlTabelle.h"
+#include "sds/SdbKapitel.h"
+#include "sds/TSdbOutput.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace sds::transport {
+namespace {
+
+using namespace std::chrono;
+
+bool gate(TSdbOutput& ASdb, std::string_view ALand, year_month_day AAb, char ABuchstabe)
+{
+    return ASdb.HauptlandIst(ALand) && (ASdb.BearbeitetAb(AAb) || ASdb.Magic(ABuchstabe));
+}
+
+} // namespace
+
+std::string text(const TSdbOutput& ASdb, const Wortlaut& AWortlaut)
+{
+    std::string ergebnis(AWortlaut.vor);
+    if (AWortlaut.a != 0)
+        ergebnis += ASdb.Phrase(AWortlaut.a);
+    ergebnis += AWortlaut.mitte;
+    if (AWortlaut.b != 0)
+        ergebnis += ASdb.Phrase(AWortlaut.b);
+    ergebnis += AWortlaut.nach;
+    return ergebnis;
+}
+
+Wortlaut headingFor(const TSdbOutput& ASdb, std::span<const FormatWortlaut> AZeilen)
+{
+    for (const FormatWortlaut& zeile : AZeilen) {
+        if (zeile.formate.empty() || ASdb.FormatIn(zeile.formate))
+            return zeile.wortlaut;
+    }
+    return {};
+}
+
+bool listed(const TSdbOutput& ASdb, std::string_view ALand)
+{
+    return ASdb.EinHauptlandIst(ALand);
+}
+
+bool firstShort(const TSdbOutput& ASdb, std::string_view ALand)
+{
+    return ASdb.ErstesHauptlandIst(ALand);
+}
+
+bool auGate(TSdbOutput& ASdb)
+{
+    return gate(ASdb, "AU", 2023y / July / 15d, 'a');
+}
+
+bool zaGate(TSdbOutput& ASdb)
+{
+    return gate(ASdb, "ZA", 2023y / December / 1d, 'z');
+}
+
+bool nzGate(TSdbOutput& ASdb)
+{
+    return gate(ASdb, "NZ", 2024y / June / 1d, 'N');
+}
+
+bool cnGate(TSdbOutput& ASdb)
+{
+    return firstShort(ASdb, "CN") && ASdb.BearbeitetAb(2022y / August / 15d);
+}
+
+int symbolMode(const TSdbOutput& ASdb)
+{
+    return ASdb.Optionen().transportSymbolsSds;
+}
+
+bool longBlock(const TSdbOutput& ASdb)
+{
+    return ASdb.Optionen().transportLong;
+}
+
+void setConverterParams(TSdbOutput& ASdb)
+{
+    ASdb.Ausgabe()->SetStringParams(
+        std::vector<std::string>(ASdb.TransportParams.begin(), ASdb.TransportParams.end()));
+}
+
+void fieldLine(TSdbOutput& ASdb, std::string_view AText, int AVon, int ARechts)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    out.MultilineLeft(out.Tabs().tabLinks, out.FontFeld(), AVon, out.FontInhalt(), ARechts, AText,
+                      0);
+}
+
+bool printTable(TSdbOutput& ASdb, std::string_view AText, layout::TXmlTabelle& ATabelle)
+{
+    if (AText.empty())
+        return false;
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    if (!ATabelle.IstTabelle()) {
+        fieldLine(ASdb, AText, tabs.tabLinks, tabs.tabRechts);
+        return true;
+    }
+    ATabelle.Drucken(out, tabs.tabLinks, layout::TOutput::NoPen, layout::TOutput::TranspBrush, -1,
+                     -1);
+    return true;
+}
+
+void openChapter(TSdbOutput& ASdb, int APhrase)
+{
+    std::string text = ASdb.Phrase(APhrase);
+    if (text.empty())
+        text = ASdb.Phrase(kapitelPhrase(14));
+    ASdb.Ausgabe()->SetChapter(text);
+}
+
+std::string adnUnNummer(const TSdbOutput& ASdb)
+{
+    return ASdb.UnNummerAnpassen(ASdb.KundenDaten().BinnenUnNummer, "ADN");
+}
+
+std::string adnBezeichnung(const TSdbOutput& ASdb)
+{
+    return ASdb.UnNummerAnpassen(ASdb.KundenDaten().BinnenBezeichnung, "ADN");
+}
+
+} // namespace sds::transport

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace layout {
+class TXmlTabelle;
+}
+
+namespace sds {
+
+class TSdbOutput;
+
+// The sets of sheet format codes and the country gates that section 14 tests.
+namespace transport {
+
+// A heading or label made of fixed texts and up to two phrases of the print language:
+// vor + phrase a + mitte + phrase b + nach; phrase 0 is none.
+struct Wortlaut {
+    std::string_view vor{};
+    int a = 0;
+    std::string_view mitte{};
+    int b = 0;
+    std::string_view nach{};
+};
+std::string text(const TSdbOutput& ASdb, const Wortlaut& AWortlaut);
+
+// A wording for a set of format codes; an empty set takes every format.
+struct FormatWortlaut {
+    std::string_view formate{};
+    Wortlaut wortlaut{};
+};
+// The wording of the first row whose set holds the sheet's format code.
+Wortlaut headingFor(const TSdbOutput& ASdb, std::span<const FormatWortlaut> AZeilen);
+
+// The EU family with Great Britain, Turkey, Ukraine and the Russian pair.
+inline constexpr std::string_view kEuGruppe = "0235Ugrtu";
+// The EU 2020 formats.
+inline constexpr std::string_view kGruppe2020 = "23U";
+
+// A country is listed when it is one of the sheet's main countries (IsoLaenderKurz).
+bool listed(const TSdbOutput& ASdb, std::string_view ALand);
+// The first main country; the first country of all (IsoLaender) is TSdbOutput::HauptlandIst.
+bool firstShort(const TSdbOutput& ASdb, std::string_view ALand);
+
+// The country gates: the first country (the first main one for CN) matches and the record was
+// edited on or after the day the rule took effect, or Magic holds the gate's letter.
+bool auGate(TSdbOutput& ASdb); // "AU", 15 July 2023, Magic "a"
+bool zaGate(TSdbOutput& ASdb); // "ZA", 1 December 2023, Magic "z"
+bool nzGate(TSdbOutput& ASdb); // "NZ", 1 June 2024, Magic "N"
+bool cnGate(TSdbOutput& ASdb); // first main country "CN", 15 August 2022, no letter
+
+// TransportSymbolsSDS: 1 draws the labels beside 14.3, 2 at the start of each mode paragraph.
+int symbolMode(const TSdbOutput& ASdb);
+// Whether the long block of the mode paragraphs prints (TransportLong).
+bool longBlock(const TSdbOutput& ASdb);
+
+// Hands the sheet's transport parameters to the engine's data text converter, so that the
+// {str n} expressions of class codes print as ", ", "Class " and "Code: ".
+void setConverterParams(TSdbOutput& ASdb);
+
+// One value as a field line: the pending label at tabLinks in the field font, the text
+// word-wrapped from AVon to ARechts in the content font, no extra space. An empty text lays out
+// nothing and leaves the label pending.
+void fieldLine(TSdbOutput& ASdb, std::string_view AText, int AVon, int ARechts);
+
+// Prints a transport table text of the record with the sheet's measured table (all transport
+// tables share one set of column widths). False, printing nothing, for an empty text. A text
+// that is no table is printed across the full width, so it is never lost.
+bool printTable(TSdbOutput& ASdb, std::string_view AText, layout::TXmlTabelle& ATabelle);
+
+// Opens chapter 14 with the format's own heading phrase; a print language whose catalogue
+// lacks that phrase gets the standard chapter heading rather than none.
+void openChapter(TSdbOutput& ASdb, int APhrase);
+
+// The ADN wording of the inland-waterway UN number and shipping name ("UN 9005" reads "ID 9005"),
+// made for the line that prints it; the record keeps its own text.
+std::string adnUnNummer(const TSdbOutput& ASdb);
+std::string adnBezeichnung(const TSdbOutput& ASdb);
+
+} // namespace transport
+} // namespace sds

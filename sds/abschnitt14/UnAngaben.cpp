@@ -1,0 +1,298 @@
+#include "sds/abschnitt14/UnAngaben.h"
+
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+#include "sds/abschnitt14/TransportModiGruppieren.h"
+#include "sds/abschnitt14/TransportRegeln.h"
+
+#include <algorithm>
+#include <string>
+
+namespace sds {
+namespace {
+
+using transport::Wortlaut;
+using Daten = productdata::TKundenStammdaten;
+using Feld = std::string Daten::*;
+
+constexpr int kNichtAnwendbar = 521;
+
+void section(TSdbOutput& ASdb, const Wortlaut& AWortlaut)
+{
+    ASdb.Ausgabe()->SetSection(transport::text(ASdb, AWortlaut));
+}
+
+void groupedUnNumbers(TSdbOutput& ASdb)
+{
+    const Daten& d = ASdb.KundenDaten();
+    TransportModiGruppieren(ASdb, d.LandUnNummer, transport::adnUnNummer(ASdb), d.SeeUnNummer,
+                            d.LuftUnNummer);
+}
+
+// The record's UN-number table, or the grouped numbers when it has none.
+void unNumbersTableOrGrouped(TSdbOutput& ASdb)
+{
+    if (!transport::printTable(ASdb, ASdb.KundenDaten().TransportUnNummern,
+                               ASdb.TranspUnNummernTabelle))
+        groupedUnNumbers(ASdb);
+}
+
+// A field line of the Australian values, content from tab70; "not applicable" for an empty one.
+void australianLine(TSdbOutput& ASdb, const std::string& AWert)
+{
+    const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
+    transport::fieldLine(ASdb, AWert.empty() ? ASdb.Phrase(kNichtAnwendbar) : AWert, tabs.tab70,
+                         tabs.tabRechts);
+}
+
+// 14.1 of the formats that word chapter 14 by their first country.
+void unNumberByCountry(TSdbOutput& ASdb)
+{
+    const Daten& d = ASdb.KundenDaten();
+    if (ASdb.HauptlandIst("AR")) {
+        transport::openChapter(ASdb, 1022);
+    } else if (transport::auGate(ASdb)) {
+        transport::openChapter(ASdb, 588);
+        section(ASdb, {.a = 968});
+        const bool tabelle =
+            transport::printTable(ASdb, d.TransportUnNummern, ASdb.TranspUnNummernTabelle);
+        ASdb.Label(tabelle ? std::string() : "ADG:");
+        australianLine(ASdb, d.TransAuUnNummer);
+    } else if (transport::zaGate(ASdb)) {
+        transport::openChapter(ASdb, 1318);
+    } else if (transport::nzGate(ASdb) || ASdb.FormatIn("Ca")) {
+        transport::openChapter(ASdb, 588);
+    } else {
+        transport::openChapter(ASdb, 969);
+    }
+    if (!transport::listed(ASdb, "AU")) {
+        section(ASdb, {.a = 968});
+        groupedUnNumbers(ASdb);
+    }
+}
+
+void groupedNames(TSdbOutput& ASdb)
+{
+    const Daten& d = ASdb.KundenDaten();
+    if (!transport::printTable(ASdb, d.TransportBezeichnungen, ASdb.TranspBezeichnungenTabelle))
+        TransportModiGruppieren(ASdb, d.LandBezeichnung, transport::adnBezeichnung(ASdb),
+                                d.SeeBezeichnung, d.LuftBezeichnung);
+}
+
+// How 14.3 reads in a set of formats: the heading, the first mode and its class field, the
+// label field and whether the labels stand beside the lines whatever TransportSymbolsSDS says.
+struct KlassenStil {
+    std::string_view formate;
+    Wortlaut heading;
+    std::string_view landLabel; // empty: phrase 1225 "TDG"
+    Feld landKlasse;
+    Feld symbole;
+    bool symboleImmer;
+    bool keinAbstandNachTabelle;
+};
+
+// First match wins; 'G' and 'S' have rules of their own before this table is asked.
+// clang-format off
+constexpr KlassenStil kKlassenStile[] = {
+    {"C", {.a = 1233}, "", &Daten::TdgClassSubrisk, &Daten::TdgSymbole, false, true},
+    {"a", {.a = 1233}, "DOT", &Daten::DotDivision, &Daten::DotSymbole, false, true},
+    {"B", {.a = 1233}, "ANTT", &Daten::LandDivision, &Daten::LandSymbole, false, true},
+    {"K", {.a = 734, .b = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
+    {"u", {.a = 629}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, true, false},
+    {"AMTe", {.a = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
+    {{}, {.vor = "14.3 ", .a = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
+};
+// clang-format on
+constexpr KlassenStil kKlassenJapan{
+    "GS", {.a = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false};
+
+const KlassenStil& klassenStil(const TSdbOutput& ASdb)
+{
+    for (const KlassenStil& stil : kKlassenStile) {
+        if (stil.formate.empty() || ASdb.FormatIn(stil.formate))
+            return stil;
+    }
+    return kKlassenStile[std::size(kKlassenStile) - 1];
+}
+
+// Sets the 14.3 heading, prints it and hands the converter its parameters; answers the line
+// the class lines start on.
+int classStart(TSdbOutput& ASdb, const Wortlaut& AHeading)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    section(ASdb, AHeading);
+    out.Ueberschrift();
+    const int anfang = out.Vertical();
+    transport::setConverterParams(ASdb);
+    return anfang;
+}
+
+// The label column beside the class lines: it starts on the lines' first line at the right
+// edge of the text area, and the text after it starts below both the lines and the column.
+void labelColumnBeside(TSdbOutput& ASdb, const std::string& ASymbole, int AAnfang)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const int ende = out.Vertical();
+    out.SetVertical(AAnfang);
+    int x = out.Tabs().tabRechts;
+    const int unten = SymbolReiheZeichnen(ASdb, ASymbole, x, false);
+    out.SetVertical(std::max(ende, unten));
+}
+
+void classesStyled(TSdbOutput& ASdb, const KlassenStil& AStil)
+{
+    const Daten& d = ASdb.KundenDaten();
+    const int anfang = classStart(ASdb, AStil.heading);
+    if (transport::printTable(ASdb, d.TransportKlassen, ASdb.TranspKlassenTabelle)) {
+        if (!AStil.keinAbstandNachTabelle)
+            ASdb.AbstandFeld();
+        return;
+    }
+    const std::string landLabel =
+        AStil.landLabel.empty() ? ASdb.Phrase(1225) : std::string(AStil.landLabel);
+    TransportModiGruppieren(ASdb, d.*AStil.landKlasse, d.BinnenKlasseCode, d.SeeKlasseCode,
+                            d.LuftKlasseCode, landLabel);
+    if (AStil.symboleImmer || transport::symbolMode(ASdb) == 1)
+        labelColumnBeside(ASdb, d.*AStil.symbole, anfang);
+    ASdb.AbstandFeld();
+}
+
+// The Australian 14.3 of the GHS format: division with subsidiary risk, no labels.
+void classesAustralian(TSdbOutput& ASdb)
+{
+    const Daten& d = ASdb.KundenDaten();
+    classStart(ASdb, {.a = 1233});
+    if (transport::printTable(ASdb, d.TransportKlassen, ASdb.TranspKlassenTabelle))
+        return;
+    ASdb.Label(ASdb.Phrase(715) + " (ADG):");
+    std::string wert = d.TransAuDivision;
+    if (!d.TransAuSubrisk.empty())
+        wert += ", " + d.TransAuSubrisk;
+    australianLine(ASdb, wert);
+    ASdb.AbstandFeld();
+}
+
+// The 14.4 heading by format; the last row takes every other format.
+constexpr transport::FormatWortlaut kVerpackungsgruppeKoepfe[] = {
+    {"K", {.a = 735, .b = 1282}},      {"T", {.a = 963}}, {"ACMae", {.a = 1282}}, {"u", {.a = 630}},
+    {{}, {.vor = "14.4 ", .a = 1282}},
+};
+
+// The GHS and Singapore formats word 14.2 to 14.4 as the Japanese sheet does.
+bool japaneseWording(const TSdbOutput& ASdb)
+{
+    return ASdb.FormatIn("BGS") && (ASdb.HauptlandIst("JP") || ASdb.FormatIn("S"));
+}
+
+} // namespace
+
+void unNummerDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    const Daten& d = ASdb.KundenDaten();
+    if (transport::firstShort(ASdb, "CN")) {
+        transport::openChapter(ASdb, 969);
+        if (!transport::cnGate(ASdb)) {
+            section(ASdb, {.a = 968});
+            groupedUnNumbers(ASdb);
+        }
+    } else if (ASdb.FormatIn(transport::kGruppe2020)) {
+        transport::openChapter(ASdb, 1246);
+        section(ASdb, {.vor = "14.1 ", .a = 925});
+        unNumbersTableOrGrouped(ASdb);
+    } else if (ASdb.FormatIn(transport::kEuGruppe)) {
+        transport::openChapter(ASdb, 1022);
+        section(ASdb, {.vor = "14.1 ", .a = 968});
+        unNumbersTableOrGrouped(ASdb);
+    } else if (ASdb.FormatIn("M")) {
+        transport::openChapter(ASdb, 1022);
+        section(ASdb, {.a = 968});
+        unNumbersTableOrGrouped(ASdb);
+    } else if (ASdb.FormatIn("A")) {
+        transport::openChapter(ASdb, 924);
+        section(ASdb, {.a = 968});
+        // The UN-number table prints here only beside a DOT table; without one the numbers
+        // print grouped, so the sheet never goes without them.
+        if (d.TransportMassnahmenDot.empty())
+            groupedUnNumbers(ASdb);
+        else
+            unNumbersTableOrGrouped(ASdb);
+    } else if (ASdb.FormatIn("BCGSTVael")) {
+        unNumberByCountry(ASdb);
+    } else {
+        transport::openChapter(ASdb, 924);
+    }
+    ASdb.AbstandFeld();
+}
+
+void unBezeichnungDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    const Daten& d = ASdb.KundenDaten();
+    if (japaneseWording(ASdb)) {
+        section(ASdb, {.a = 1274});
+        groupedNames(ASdb);
+        return;
+    }
+    if (ASdb.FormatIn("BG")) {
+        if (!transport::auGate(ASdb))
+            return;
+        section(ASdb, {.a = 962});
+        if (transport::printTable(ASdb, d.TransportBezeichnungen, ASdb.TranspBezeichnungenTabelle))
+            return;
+        ASdb.Label("ADG:");
+        const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
+        transport::fieldLine(ASdb, d.TransAuBezeichnung, tabs.tab70, tabs.tabRechts);
+        ASdb.AbstandFeld();
+        return;
+    }
+    if (ASdb.FormatIn("ACMTae") || ASdb.HauptlandIst("BR"))
+        section(ASdb, {.a = 1274});
+    else
+        section(ASdb, {.vor = "14.2 ", .a = 1274});
+    groupedNames(ASdb);
+    ASdb.AbstandFeld();
+}
+
+void unKlassenDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    if (japaneseWording(ASdb) && ASdb.FormatIn("GS")) {
+        classesStyled(ASdb, kKlassenJapan);
+        return;
+    }
+    if (ASdb.FormatIn("G")) {
+        if (transport::auGate(ASdb))
+            classesAustralian(ASdb);
+        return;
+    }
+    classesStyled(ASdb, klassenStil(ASdb));
+}
+
+void unVerpackungsgruppeDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    const Daten& d = ASdb.KundenDaten();
+    const auto grouped = [&] {
+        if (!transport::printTable(ASdb, d.TransportVerpackungsgruppen, ASdb.TranspPgTabelle))
+            TransportModiGruppieren(ASdb, d.LandPg, d.BinnenPg, d.SeePg, d.LuftPg);
+    };
+    if (japaneseWording(ASdb)) {
+        section(ASdb, {.a = 1282});
+        grouped();
+        ASdb.AbstandFeld();
+        return;
+    }
+    if (ASdb.FormatIn("BG")) {
+        if (!transport::auGate(ASdb))
+            return;
+        section(ASdb, {.a = 1282});
+        if (transport::printTable(ASdb, d.TransportVerpackungsgruppen, ASdb.TranspPgTabelle))
+            return;
+        ASdb.Label(ASdb.Phrase(1282) + " (ADG):");
+        australianLine(ASdb, d.TransAuPg);
+        ASdb.AbstandFeld();
+        return;
+    }
+    section(ASdb, transport::headingFor(ASdb, kVerpackungsgruppeKoepfe));
+    grouped();
+    ASdb.AbstandFeld();
+}
+
+} // namespace sds

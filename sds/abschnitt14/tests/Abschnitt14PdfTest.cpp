@@ -1,0 +1,212 @@
+#include "sds/TSdbOutput.h"
+
+#include "core/SettingsSections.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/tests/BlattTestSupport.h"
+#include "platform/pdf/tests/PdfLesen.h"
+#include "platform/pdf/tests/PdfZeichnungen.h"
+#include "sds/TSdbFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace sds {
+namespace {
+
+// A sample product's sheet in its own format written as PDF, read back with the poppler tools.
+class Abschnitt14Pdf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-abschnitt14-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::filesystem::path pdf(const std::string& kennung, const std::string& locale,
+                              const std::string& symbole = "1")
+    {
+        layout::test::BlattUmgebung u;
+        u.e.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", symbole);
+        const auto daten = u.laden(kennung, locale);
+        if (!daten)
+            return {};
+        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
+        EXPECT_TRUE(klasse) << klasse.error();
+        if (!klasse)
+            return {};
+        auto blatt = (*klasse)(&u.e.settings);
+        blatt->SetDatenAnschrift(daten, nullptr);
+        layout::TPdfJobOptionen optionen;
+        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        job.Ausgabe().SetPictureLibrary(u.pictures.get());
+        const auto ziel = m_dir / (kennung + "-" + locale + "-" + symbole + ".pdf");
+        const auto ergebnis = job.InstruktionDrucken(*blatt, ziel, 1, 1, 0);
+        EXPECT_TRUE(ergebnis) << ergebnis.error();
+        return ergebnis ? ziel : std::filesystem::path();
+    }
+
+    // The standard output of a poppler tool run on the file.
+    static std::string ausgabe(const std::string& befehl, const std::filesystem::path& datei,
+                               const std::string& danach = {})
+    {
+        const std::string zeile = befehl + " '" + datei.string() + "' " + danach + " 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> rohr(::popen(zeile.c_str(), "r"), ::pclose);
+        std::string text;
+        if (!rohr)
+            return text;
+        std::array<char, 4096> puffer{};
+        while (const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), rohr.get()))
+            text.append(puffer.data(), n);
+        return text;
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// Whether the text holds the parts in this order, starting at the anchor.
+::testing::AssertionResult inFolge(const std::string& text, const std::string& anker,
+                                   const std::vector<std::string>& teile)
+{
+    std::size_t pos = text.find(anker);
+    if (pos == std::string::npos)
+        return ::testing::AssertionFailure() << "\"" << anker << "\" missing";
+    for (const std::string& teil : teile) {
+        const std::size_t gefunden = text.find(teil, pos);
+        if (gefunden == std::string::npos)
+            return ::testing::AssertionFailure()
+                   << "\"" << teil << "\" missing after \"" << anker
+                   << "\" or out of order; the text goes on: " << text.substr(pos, 600);
+        pos = gefunden + teil.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct Produkt {
+    const char* kennung;
+    const char* un;     // empty: no dangerous good
+    const char* klasse; // the land mode's class code
+    const char* pg;     // empty: none
+    bool adn;           // the German sheet prints ADN
+    const char* nameEn; // the start of the land mode's shipping name
+    const char* nameDe;
+};
+
+constexpr Produkt kProdukte[] = {
+    {"NC-1001", "UN 1090", "3 (F1)", "II", true, "ACETONE", "ACETON"},
+    {"NC-1002", "UN 1830", "8 (C1)", "II", true, "SULPHURIC ACID", "SCHWEFELSÄURE"},
+    {"NC-1003", "UN 1824", "8 (C5)", "II", true, "SODIUM HYDROXIDE", "NATRIUMHYDROXIDLÖSUNG"},
+    {"NC-1004", "UN 1170", "3 (F1)", "II", true, "ETHANOL SOLUTION", "ETHANOL, LÖSUNG"},
+    {"NC-1005", "UN 1978", "2 (2F)", "", true, "PROPANE", "PROPAN"},
+    {"NC-1006", "UN 2014", "5.1 (OC1)", "II", true, "HYDROGEN PEROXIDE", "WASSERSTOFFPEROXID"},
+    {"NC-2001", "", "", "", false, "", ""},
+    {"NC-3001", "UN 1263", "3 (F1)", "III", true, "PAINT", "FARBE"},
+};
+
+TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
+{
+    for (const Produkt& p : kProdukte) {
+        for (const bool deutsch : {false, true}) {
+            const std::string locale = deutsch ? "de-DE" : "en-GB";
+            SCOPED_TRACE(std::string(p.kennung) + " " + locale);
+            const std::string text = platform::test::pdfText(pdf(p.kennung, locale));
+            const bool gut = *p.un != '\0';
+            const std::string nichtAnwendbar = deutsch ? "entfällt" : "not applicable";
+            const std::string alle =
+                deutsch && p.adn ? "ADR/RID, ADN, IMDG, IATA-DGR:" : "ADR/RID, IMDG, IATA-DGR:";
+            const std::string land = deutsch && p.adn ? "ADR/RID, ADN:" : "ADR/RID:";
+            const std::string anker = deutsch ? "14.1 UN-Nummer" : "14.1 UN number";
+            EXPECT_TRUE(inFolge(text, anker, {alle, gut ? p.un : nichtAnwendbar}));
+            if (gut) {
+                EXPECT_TRUE(inFolge(text, anker, {"14.2 ", deutsch ? p.nameDe : p.nameEn}));
+            }
+            EXPECT_TRUE(inFolge(text, anker,
+                                {"14.3 ", gut ? land : alle, gut ? p.klasse : nichtAnwendbar}));
+            EXPECT_TRUE(inFolge(text, anker, {"14.4 ", alle, *p.pg ? p.pg : nichtAnwendbar}));
+            if (!gut)
+                continue;
+            EXPECT_TRUE(inFolge(
+                text, anker,
+                deutsch ? std::vector<std::string>{"14.5 ", "Meeresschadstoff - IMDG:", "Nein",
+                                                   "Meeresschadstoff - ADN:", "Nein"}
+                        : std::vector<std::string>{"14.5 ", "Marine pollutant:", "No"}));
+            EXPECT_TRUE(inFolge(
+                text, anker,
+                deutsch
+                    ? std::vector<std::string>{"Landtransport (ADR/RID)",
+                                               "Binnenschiffstransport (ADN)",
+                                               "Seeschiffstransport (IMDG)", "Lufttransport (IATA)"}
+                    : std::vector<std::string>{"Land transport (ADR/RID)", "Sea transport (IMDG)",
+                                               "Air transport (IATA)"}));
+        }
+    }
+}
+
+TEST_F(Abschnitt14Pdf, IataTableTextReplacesTheAirRows)
+{
+    const std::string text = platform::test::pdfText(pdf("NC-1006", "en-GB"));
+    EXPECT_TRUE(inFolge(text, "Air transport (IATA)",
+                        {"Packing instruction", "Cargo aircraft only", "554"}));
+}
+
+TEST_F(Abschnitt14Pdf, TransportSymbolsSdsPlacesTheLabelPicturesInThePdf)
+{
+    // Hydrogen peroxide carries two labels (5.1 and 8) in every mode; its air transport is a
+    // table text without labels. The German sheet prints ADR/RID, ADN and IMDG with labels,
+    // the British one ADR/RID and IMDG. The labels are vector drawings, so the page contents
+    // count them where pdfimages lists raster images only.
+    struct Fall {
+        const char* locale;
+        int modi;
+    };
+    for (const Fall fall : {Fall{"en-GB", 2}, Fall{"de-DE", 3}}) {
+        SCOPED_TRACE(fall.locale);
+        const int ohne = platform::test::pdfGezeichneteObjekte(pdf("NC-1006", fall.locale, "0"));
+        const int nebenKlassen =
+            platform::test::pdfGezeichneteObjekte(pdf("NC-1006", fall.locale, "1"));
+        const int inModi = platform::test::pdfGezeichneteObjekte(pdf("NC-1006", fall.locale, "2"));
+        ASSERT_GT(ohne, 0);
+        EXPECT_EQ(nebenKlassen - ohne, 2);
+        EXPECT_EQ(inModi - ohne, 2 * fall.modi);
+    }
+}
+
+// The top of the first word that the pdftotext -bbox output shows for the text.
+double wortOben(const std::string& bbox, const std::string& wort)
+{
+    const std::regex muster(
+        R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">)re" + wort +
+        "</word>");
+    std::smatch treffer;
+    return std::regex_search(bbox, treffer, muster) ? std::stod(treffer[1]) : -1.0;
+}
+
+TEST_F(Abschnitt14Pdf, TextAfterTheLabelColumnStartsBelowIt)
+{
+    // Two labels of 15 mm turned by 45 degrees stand 2 x 21.2 mm + 1 mm high beside the class
+    // lines, which take two lines; 14.4 must start below the column, not beside it.
+    constexpr double kPunkteProMm = 72.0 / 25.4;
+    const std::string bbox = ausgabe("pdftotext -bbox", pdf("NC-1006", "en-GB"), "-");
+    const double klassen = wortOben(bbox, "14.3");
+    const double verpackung = wortOben(bbox, "14.4");
+    ASSERT_GT(klassen, 0);
+    ASSERT_GT(verpackung, 0);
+    EXPECT_GT(verpackung - klassen, 2 * 21.2 * kPunkteProMm);
+}
+
+} // namespace
+} // namespace sds
