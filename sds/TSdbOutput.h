@@ -10,6 +10,7 @@
 #include "sds/SdbSettings.h"
 #include "sds/TSdbPar.h"
 #include "sds/Tabellenstuecke.h"
+#include "sds/abschnitt15/RegulationTablePieces.h"
 
 #include <array>
 #include <chrono>
@@ -142,6 +143,8 @@ public:
     void RunterMm(double AMm);
     // Whether the current pass is the layout pass.
     bool LayoutDurchlauf() const;
+    // The position in SdbPars of the paragraph being printed.
+    core::TParagraph CurrentParagraph() const { return m_currentParagraph; }
 
     std::string Titelzusatz;
     std::string SectionIntro;
@@ -172,6 +175,7 @@ public:
     Tabellenstuecke TabSonstProdukt{10};
     Tabellenstuecke TabGiltFuerProdukte{10};
     Tabellenstuecke Tab16{3};
+    RegulationTablePieces RegulationTables;
 
     // The measured XML tables of the sheet.
     layout::TXmlTabelle GiltFuerProdukteTabelle;
@@ -260,6 +264,7 @@ private:
         Tabellenstuecke tabSonstProdukt{10};
         Tabellenstuecke tabGiltFuerProdukte{10};
         Tabellenstuecke tab16{3};
+        RegulationTablePieces regulationTables;
     };
     // Whether the further language's record lays out in the main language's standard fonts;
     // the engine lays a document out in one set of them.
@@ -279,6 +284,7 @@ private:
     Datensatz m_hauptDatensatz;
     std::vector<Sprache> m_sprachen;
     std::size_t m_aktiveSprache = 0;
+    core::TParagraph m_currentParagraph = 0;
 };
 
 } // namespace sds

@@ -4,6 +4,7 @@
 #include "layout/TOutput.h"
 #include "sds/ParagraphOrder.h"
 #include "sds/SdbKapitel.h"
+#include "sds/abschnitt15/RegulationTables.h"
 
 #include <algorithm>
 #include <string>
@@ -36,6 +37,7 @@ void TSdbOutput::reihenfolgenLaden()
         aktiv.tabSonstProdukt = TabSonstProdukt;
         aktiv.tabGiltFuerProdukte = TabGiltFuerProdukte;
         aktiv.tab16 = Tab16;
+        aktiv.regulationTables = RegulationTables;
     }
     std::vector<Sprache> vorher = std::move(m_sprachen);
     m_sprachen.clear();
@@ -90,6 +92,7 @@ void TSdbOutput::reihenfolgenLaden()
         Sprache sprache;
         sprache.pars =
             buildParagraphOrder(*m_ordnung, daten.IsoLaender, hauptlaenderAnzahl(daten), SdbTyp());
+        addRegulationTableContinuations(sprache.pars, daten);
         sprache.daten = std::move(datensatz);
         sprache.anfang = anfang;
         anfang += lebendeParagraphen(sprache.pars) + 1;
@@ -102,6 +105,7 @@ void TSdbOutput::reihenfolgenLaden()
             m_sprachen[i].tabSonstProdukt = vorher[i].tabSonstProdukt;
             m_sprachen[i].tabGiltFuerProdukte = vorher[i].tabGiltFuerProdukte;
             m_sprachen[i].tab16 = vorher[i].tab16;
+            m_sprachen[i].regulationTables = vorher[i].regulationTables;
         }
     }
     const Sprache& erste = m_sprachen.front();
@@ -109,6 +113,7 @@ void TSdbOutput::reihenfolgenLaden()
     TabSonstProdukt = erste.tabSonstProdukt;
     TabGiltFuerProdukte = erste.tabGiltFuerProdukte;
     Tab16 = erste.tab16;
+    RegulationTables = erste.regulationTables;
     m_sdbPars = erste.pars;
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
 }
@@ -149,12 +154,14 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
         alt.tabSonstProdukt = TabSonstProdukt;
         alt.tabGiltFuerProdukte = TabGiltFuerProdukte;
         alt.tab16 = Tab16;
+        alt.regulationTables = RegulationTables;
     }
     const Sprache& neu = m_sprachen[AIndex];
     Tab3 = neu.tab3;
     TabSonstProdukt = neu.tabSonstProdukt;
     TabGiltFuerProdukte = neu.tabGiltFuerProdukte;
     Tab16 = neu.tab16;
+    RegulationTables = neu.regulationTables;
     m_aktiveSprache = AIndex;
     // The language's record and its print locale; the sheet's format code stays.
     TOutputInstructionsBlatt::SetDatenAnschrift(neu.daten, KundenAnschrift());

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -124,7 +125,12 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
         ++ersteEnglische;
     ASSERT_LT(ersteEnglische, seiten.size());
     EXPECT_THAT(seiten[ersteEnglische], Not(HasSubstr("ABSCHNITT")));
-    EXPECT_THAT(seiten[ersteEnglische - 1], HasSubstr("ABSCHNITT 16:"));
+    // The German sheet ends, section 16 included, on the pages before the English one.
+    EXPECT_THAT(seiten[ersteEnglische - 1], HasSubstr("SDB-1001-de-DE"));
+    const auto deutsch16 = std::find_if(seiten.begin(), seiten.end(), [](const std::string& s) {
+        return s.find("ABSCHNITT 16:") != std::string::npos;
+    });
+    EXPECT_LT(deutsch16 - seiten.begin(), static_cast<std::ptrdiff_t>(ersteEnglische));
     EXPECT_THAT(seiten.back(), HasSubstr("SECTION 16:"));
     std::filesystem::remove_all(dir);
 }
