@@ -65,7 +65,7 @@ protected:
     }
 
     // Lays the record out in its format and answers every drawing call of the sheet.
-    std::vector<std::string> print(const std::shared_ptr<productdata::TKundenDatensatz>& ARecord)
+    std::vector<std::string> print(const layout::TOutputInstructionsBlatt::Datensatz& ARecord)
     {
         kapitel.clear();
         m_sheet = sheetFor(ARecord->KundenDaten().SdbTyp);
@@ -102,7 +102,7 @@ protected:
         return calls;
     }
 
-    std::vector<std::string> sectionFor(const std::shared_ptr<productdata::TKundenDatensatz>& ARecord)
+    std::vector<std::string> sectionFor(const layout::TOutputInstructionsBlatt::Datensatz& ARecord)
     {
         return section15(print(ARecord));
     }
