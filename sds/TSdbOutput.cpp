@@ -215,6 +215,7 @@ void TSdbOutput::sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Pa
 void TSdbOutput::paragraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
     const TSdbPar kind = m_sdbPars[static_cast<std::size_t>(Paragraph)];
+    m_currentParagraph = Paragraph;
     kapitelOeffnen(Paragraph);
     core::TParagraph antwort = Paragraph;
     LandParagraphDrucken(Sender, antwort);

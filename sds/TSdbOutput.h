@@ -10,6 +10,7 @@
 #include "sds/SdbSettings.h"
 #include "sds/TSdbPar.h"
 #include "sds/Tabellenstuecke.h"
+#include "sds/abschnitt15/RegulationTablePieces.h"
 
 #include <array>
 #include <chrono>
@@ -142,6 +143,8 @@ public:
     void RunterMm(double AMm);
     // Whether the current pass is the layout pass.
     bool LayoutDurchlauf() const;
+    // The position in SdbPars of the paragraph being printed.
+    core::TParagraph CurrentParagraph() const { return m_currentParagraph; }
 
     std::string Titelzusatz;
     std::string SectionIntro;
@@ -178,6 +181,7 @@ public:
     Tabellenstuecke TabPNEC{3}; // further PNEC information
     Tabellenstuecke TabTox{3};
     Tabellenstuecke TabAquaTox{3};
+    RegulationTablePieces RegulationTables;
 
     // The measured XML tables of the sheet.
     layout::TXmlTabelle GiltFuerProdukteTabelle;
@@ -272,6 +276,7 @@ private:
         Tabellenstuecke tabPNEC{3};
         Tabellenstuecke tabTox{3};
         Tabellenstuecke tabAquaTox{3};
+        RegulationTablePieces regulationTables;
     };
     // Whether the further language's record lays out in the main language's standard fonts;
     // the engine lays a document out in one set of them.
@@ -291,6 +296,7 @@ private:
     Datensatz m_hauptDatensatz;
     std::vector<Sprache> m_sprachen;
     std::size_t m_aktiveSprache = 0;
+    core::TParagraph m_currentParagraph = 0;
 };
 
 } // namespace sds

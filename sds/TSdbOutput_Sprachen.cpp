@@ -4,6 +4,7 @@
 #include "layout/TOutput.h"
 #include "sds/ParagraphOrder.h"
 #include "sds/SdbKapitel.h"
+#include "sds/abschnitt15/RegulationTables.h"
 
 #include <algorithm>
 #include <string>
@@ -42,6 +43,7 @@ void TSdbOutput::reihenfolgenLaden()
         aktiv.tabPNEC = TabPNEC;
         aktiv.tabTox = TabTox;
         aktiv.tabAquaTox = TabAquaTox;
+        aktiv.regulationTables = RegulationTables;
     }
     std::vector<Sprache> vorher = std::move(m_sprachen);
     m_sprachen.clear();
@@ -96,6 +98,7 @@ void TSdbOutput::reihenfolgenLaden()
         Sprache sprache;
         sprache.pars =
             buildParagraphOrder(*m_ordnung, daten.IsoLaender, hauptlaenderAnzahl(daten), SdbTyp());
+        addRegulationTableContinuations(sprache.pars, daten);
         sprache.daten = std::move(datensatz);
         sprache.anfang = anfang;
         anfang += lebendeParagraphen(sprache.pars) + 1;
@@ -114,6 +117,7 @@ void TSdbOutput::reihenfolgenLaden()
             m_sprachen[i].tabPNEC = vorher[i].tabPNEC;
             m_sprachen[i].tabTox = vorher[i].tabTox;
             m_sprachen[i].tabAquaTox = vorher[i].tabAquaTox;
+            m_sprachen[i].regulationTables = vorher[i].regulationTables;
         }
     }
     const Sprache& erste = m_sprachen.front();
@@ -127,6 +131,7 @@ void TSdbOutput::reihenfolgenLaden()
     TabPNEC = erste.tabPNEC;
     TabTox = erste.tabTox;
     TabAquaTox = erste.tabAquaTox;
+    RegulationTables = erste.regulationTables;
     m_sdbPars = erste.pars;
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
 }
@@ -173,6 +178,7 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
         alt.tabPNEC = TabPNEC;
         alt.tabTox = TabTox;
         alt.tabAquaTox = TabAquaTox;
+        alt.regulationTables = RegulationTables;
     }
     const Sprache& neu = m_sprachen[AIndex];
     Tab3 = neu.tab3;
@@ -185,6 +191,7 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
     TabPNEC = neu.tabPNEC;
     TabTox = neu.tabTox;
     TabAquaTox = neu.tabAquaTox;
+    RegulationTables = neu.regulationTables;
     m_aktiveSprache = AIndex;
     // The language's record and its print locale; the sheet's format code stays.
     TOutputInstructionsBlatt::SetDatenAnschrift(neu.daten, KundenAnschrift());

@@ -66,7 +66,7 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
              EXPECT_FALSE(r.IstZubereitung); // "N"
              EXPECT_TRUE(r.IstGefahrstoff);
              EXPECT_TRUE(r.GhsMoeglich);
-             EXPECT_EQ(r.IsoLaender, (Strings{"DE", "EU", "AT", "CH"}));
+             EXPECT_EQ(r.IsoLaender, (Strings{"DE", "EU", "AT", "CH", "PL", "HU"}));
              EXPECT_EQ(r.IsoLaenderKurz, (Strings{"DE", "EU"}));
              EXPECT_EQ(codesOf(r.GhsSymbole), (Strings{"GHS02", "GHS07"}));
              EXPECT_EQ(codesOf(r.GhsHSaetze), (Strings{"H225", "H319", "H336", "EUH066"}));

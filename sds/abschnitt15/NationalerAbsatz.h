@@ -1,5 +1,9 @@
 #pragma once
 
+#include "productdata/TKundenStammdaten.h"
+#include "sds/TSdbPar.h"
+
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,5 +22,31 @@ std::string vorschriftenUeberschrift(const TSdbOutput& ASdb, int ALandPhrase);
 // paragraph's heading replaces it and a country with nothing to say shows nothing.
 void nationalerAbsatzDrucken(TSdbOutput& ASdb, int ALandPhrase, std::string_view AText,
                              bool ATextFaellig);
+
+// Whether the record was edited on or after 15 August 2020, the day from which the regulation
+// texts of several countries print.
+bool fromAugust2020(TSdbOutput& ASdb);
+
+// A country of the plain shape: its kind, the phrase of its heading, the record's regulation
+// text and whether that text waits for 15 August 2020. A country whose heading is the phrase
+// alone (no "National regulations - " before it) says so.
+struct PlainCountry {
+    TSdbPar kind;
+    int phrase;
+    std::string productdata::TKundenStammdaten::*text;
+    bool fromAugust2020;
+    bool headingAlone = false;
+};
+
+// Prints the kind as the row of ACountries that has it says; false when no row has it.
+bool printPlainCountry(TSdbOutput& ASdb, std::span<const PlainCountry> ACountries, TSdbPar AKind);
+
+// A literal text of several lines printed as one block: word-wrapped from the content column to
+// the right margin in the field font, carrying the pending label, with no space after it.
+void printFixedTextBlock(TSdbOutput& ASdb, std::string_view AText);
+
+// The label "Further regulations, limitations and legal requirements:" and the text as a field
+// line.
+void printFurtherRegulations(TSdbOutput& ASdb, std::string_view AText);
 
 } // namespace sds

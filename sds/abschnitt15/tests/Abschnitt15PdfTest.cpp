@@ -40,7 +40,7 @@ TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecord
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     // The German record is sold in the EU as one of its own countries and fills the further EU
-    // regulations; the British one lists no EU country.
+    // regulations; the British one lists no EU country and prints its British regulations.
     const PdfFall faelle[] = {
         {"de-DE",
          {"ABSCHNITT 15: Rechtsvorschriften", "15.1 Vorschriften zu Sicherheit",
@@ -49,8 +49,9 @@ TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecord
           "Richtlinie 2012/18/EU (Seveso III): P5c", "ABSCHNITT 16:"},
          {}},
         {"en-GB",
-         {"SECTION 15: Regulatory information", "SECTION 16:"},
-         {"EC member states", "National regulations"}},
+         {"SECTION 15: Regulatory information", "National regulations - Great Britain",
+          "SECTION 16:"},
+         {"EC member states"}},
     };
     for (const PdfFall& fall : faelle) {
         SCOPED_TRACE(fall.locale);

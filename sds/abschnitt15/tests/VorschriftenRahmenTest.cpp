@@ -314,8 +314,12 @@ TEST_F(Abschnitt15Blatt, ManyCountriesGrowTheNationalBlockAndKeepEverythingAfter
     EXPECT_THAT(texte, ::testing::Contains(daten->KundenDaten().Stoffsichbericht));
     ASSERT_EQ(kapitel.size(), 16u);
     EXPECT_EQ(kapitel[15], blatt->KapitelText(16));
-    // Countries whose own paragraphs are not printed yet are passed over, not lost silently.
-    EXPECT_NE(log().find("(spVorschrJp) has no printer"), std::string::npos) << log();
+    // Every country's kinds have their printer.
+    for (const char* kind : {"spVorschrDLgk", "spVorschrAt", "spVorschrPl3", "spVorschrCa3",
+                             "spVorschrJpPdscl", "spVorschrNz", "spVorschrKo", "spVorschrUsState3",
+                             "spVorschrUsNfpa", "spVorschrCh", "spVorschrGb"})
+        EXPECT_EQ(log().find("(" + std::string(kind) + ") has no printer"), std::string::npos)
+            << kind;
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+#include "sds/abschnitt15/FixedLegalTexts.h"
+
+#include "sds/abschnitt15/tests/NationalSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sds {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::January;
+
+// The texts as the countries word them, one "= Name" line before each text and a "|" after
+// each of its lines, so that trailing blanks stay visible.
+std::map<std::string, std::vector<std::string>> expectedTexts()
+{
+    std::ifstream file(TAVIRO_SOURCE_DIR "/sds/abschnitt15/tests/data/fixed-legal-texts.txt",
+                       std::ios::binary);
+    EXPECT_TRUE(file) << "fixed-legal-texts.txt is missing";
+    std::map<std::string, std::vector<std::string>> texts;
+    std::string name;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with("= ")) {
+            name = line.substr(2);
+            continue;
+        }
+        EXPECT_TRUE(line.ends_with("|")) << line;
+        texts[name].push_back(line.substr(0, line.size() - 1));
+    }
+    return texts;
+}
+
+struct Named {
+    FixedLegalText text;
+    const char* name;
+    std::size_t lines;
+};
+
+constexpr Named kTexts[] = {
+    {FixedLegalText::ArgentinaLegalBasis, "ArgentinaLegalBasis", 9},
+    {FixedLegalText::ArgentinaConventions, "ArgentinaConventions", 5},
+    {FixedLegalText::ChileInternational, "ChileInternational", 3},
+    {FixedLegalText::ChileNational, "ChileNational", 3},
+    {FixedLegalText::HungaryActs, "HungaryActs", 8},
+    {FixedLegalText::LithuaniaActs, "LithuaniaActs", 6},
+    {FixedLegalText::PolandCurrentPart1, "PolandCurrentPart1", 7},
+    {FixedLegalText::PolandCurrentPart2, "PolandCurrentPart2", 7},
+    {FixedLegalText::PolandCurrentPart3, "PolandCurrentPart3", 6},
+    {FixedLegalText::PolandFormer, "PolandFormer", 21},
+};
+
+TEST(FixedLegalTexts, EveryTextIsTheCountrysWordingByteForByte)
+{
+    const auto expected = expectedTexts();
+    for (const Named& t : kTexts) {
+        SCOPED_TRACE(t.name);
+        const auto it = expected.find(t.name);
+        ASSERT_NE(it, expected.end());
+        const auto lines = fixedLegalTextLines(t.text);
+        ASSERT_EQ(lines.size(), t.lines);
+        ASSERT_EQ(it->second.size(), t.lines);
+        std::string joined;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], it->second[i]) << "line " << i + 1;
+            joined += (i > 0 ? "\r\n" : "") + it->second[i];
+        }
+        // Lines joined by CR LF, no break after the last one.
+        EXPECT_EQ(fixedLegalText(t.text), joined);
+    }
+}
+
+TEST(FixedLegalTexts, DiacriticsAndTrailingBlanksAreKept)
+{
+    const std::string lithuanian = fixedLegalText(FixedLegalText::LithuaniaActs);
+    EXPECT_NE(lithuanian.find("cheminių medžiagų ir preparatų įstatymas \r\n"), std::string::npos);
+    EXPECT_NE(lithuanian.find("ūkinėje veikloje"), std::string::npos);
+    EXPECT_TRUE(lithuanian.ends_with("nuostatų patvirtinimo"));
+    const std::string hungarian = fixedLegalText(FixedLegalText::HungaryActs);
+    EXPECT_TRUE(hungarian.starts_with("2000. évi XXV törvény\r\n44/2000. (XII.27) EüM rendelet"));
+    EXPECT_TRUE(fixedLegalTextLines(FixedLegalText::ChileNational)[0].ends_with("caminos. "));
+    EXPECT_TRUE(fixedLegalTextLines(FixedLegalText::PolandCurrentPart1)[1].ends_with("675).  "));
+    // The last item of the former Polish list with its Polish letters.
+    EXPECT_EQ(fixedLegalTextLines(FixedLegalText::PolandFormer)[20],
+              "21. Rozporządzenie Ministra Gospodarki z dnia 21 grudnia 2005 r. w sprawie "
+              "zasadniczych wymagań dla środków ochrony indywidualnej.");
+}
+
+TEST(FixedLegalTexts, CurrentPolishListNumbersItsItemsOneToTwentyOverThreeParts)
+{
+    int erwartet = 1;
+    for (const FixedLegalText teil :
+         {FixedLegalText::PolandCurrentPart1, FixedLegalText::PolandCurrentPart2,
+          FixedLegalText::PolandCurrentPart3}) {
+        for (const std::string_view line : fixedLegalTextLines(teil)) {
+            EXPECT_TRUE(line.starts_with(std::to_string(erwartet) + ". ")) << line;
+            ++erwartet;
+        }
+    }
+    EXPECT_EQ(erwartet, 21);
+}
+
+class FixedLegalTextsOnSheet : public test::NationalSheet {};
+
+TEST_F(FixedLegalTextsOnSheet, HungarianListPrintsUnchangedOnAnEnglishSheet)
+{
+    const auto texts = sectionFor(record('G', {"HU"}, 1, 2024y / January / 10d));
+    for (const std::string_view line : fixedLegalTextLines(FixedLegalText::HungaryActs))
+        EXPECT_TRUE(test::hasText(texts, line)) << line;
+}
+
+} // namespace
+} // namespace sds
