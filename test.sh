@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with ccache and runs every test: first the
-# ordinary build, then the same suite under AddressSanitizer and UBSan.
-# Options: --fast skips the sanitizer build.
+# ordinary build, then the same suite under AddressSanitizer and UBSan, then each
+# fuzz target of fuzz/ for a bounded number of runs (scripts/fuzz.sh runs them longer).
+# Options: --fast skips the sanitizer build and the fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 # ccache shares its cache between checkouts in different folders.
@@ -31,4 +32,5 @@ if [ "$sanitize" = 1 ]; then
     ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan Asan
+    ./scripts/fuzz.sh --runs 20000
 fi

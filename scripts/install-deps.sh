@@ -7,6 +7,8 @@ packages=(
     # toolchain
     g++ cmake ninja-build ccache pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the fuzz targets of fuzz/: clang's libFuzzer and sanitizer run-times
+    clang libclang-rt-14-dev
     # platform stand-ins
     libcairo2-dev libpango1.0-dev librsvg2-dev libgdk-pixbuf-2.0-dev
     libqpdf-dev libcups2-dev libcurl4-openssl-dev libssl-dev zlib1g-dev

@@ -37,4 +37,17 @@ core::StringArray PrintDelivery::productIds() const
     return ids;
 }
 
+std::size_t PrintDelivery::rowsWithoutId() const
+{
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    const platform::dataset::Table& master = m_module.table(Tabelle::Stamm);
+    const std::optional<std::size_t> column = master.findField("Kennung");
+    if (!column)
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(master.rows().begin(), master.rows().end(), [&](const auto& row) {
+            return row.visible() && platform::dataset::toText(row.values[*column]).empty();
+        }));
+}
+
 } // namespace taviroprint

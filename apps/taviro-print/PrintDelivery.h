@@ -24,6 +24,8 @@ public:
 
     // The ids of the delivery's products in the order of the master table, each once.
     core::StringArray productIds() const;
+    // Master rows with an empty id: they name no product and cannot be printed.
+    std::size_t rowsWithoutId() const;
     layout::IProduktLader& lader() { return m_lader; }
     const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
     productdata::TStammdatenKundenModule& module() { return m_module; }

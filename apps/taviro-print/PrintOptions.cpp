@@ -29,10 +29,8 @@ struct TextOption {
 };
 
 constexpr TextOption kTextOptions[] = {
-    {"--document", &PrintOptions::document},
-    {"--delivery", &PrintOptions::delivery},
-    {"--product", &PrintOptions::product},
-    {"--format", &PrintOptions::format},
+    {"--document", &PrintOptions::document}, {"--delivery", &PrintOptions::delivery},
+    {"--product", &PrintOptions::product},   {"--format", &PrintOptions::format},
     {"--locale", &PrintOptions::locale},
     {"--sheet-format", &PrintOptions::sheetFormat},
     {"--cells", &PrintOptions::cells},
@@ -132,7 +130,12 @@ std::string usageText()
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"
-           "exit codes: 0 done, 1 a document or the data could not be read, 2 wrong usage\n";
+           "exit codes:\n"
+           "  0  every document was written and no error was reported\n"
+           "  1  a document, the data, a setting or a picture could not be read, or an error\n"
+           "     was reported while writing (a document without its logo, for one): each is\n"
+           "     named on standard error; the documents that could be written are written\n"
+           "  2  wrong usage: an unknown or empty option, or options that do not combine\n";
 }
 
 core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
@@ -148,7 +151,7 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
                 if (arg != option.name)
                     continue;
                 matched = true;
-                if (i + 1 >= argc)
+                if (i + 1 >= argc || *argv[i + 1] == '\0')
                     missingValue = true;
                 else
                     options.*option.field = argv[++i];
@@ -157,7 +160,7 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
         takeValue(kPathOptions);
         takeValue(kTextOptions);
         if (missingValue)
-            return core::Error{std::string(arg) + " needs a value"};
+            return core::Error{std::string(arg) + " needs a value that is not empty"};
         for (const FlagOption& option : kFlagOptions) {
             if (arg == option.name || (!option.shortName.empty() && arg == option.shortName)) {
                 options.*option.field = true;

@@ -194,10 +194,20 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         log << "taviro-print: " << delivery.error() << '\n';
         return kExitFailure;
     }
+    const core::StringArray all = (*delivery)->productIds();
+    if (!options.product.empty() &&
+        std::find(all.begin(), all.end(), options.product) == all.end()) {
+        log << "taviro-print: unknown product " << options.product << " in delivery "
+            << (*area)->Lieferung << '\n';
+        return kExitFailure;
+    }
+    if (const std::size_t unnamed = (*delivery)->rowsWithoutId())
+        log << "taviro-print: " << (*area)->Pfad.string() << ": " << unnamed
+            << " product rows have no id (Kennung) and are left out\n";
+    const core::StringArray ids =
+        options.product.empty() ? all : core::StringArray{options.product};
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
-    const core::StringArray ids =
-        options.product.empty() ? (*delivery)->productIds() : core::StringArray{options.product};
     const OutputFormat format = *outputFormatFromName(options.format);
     const auto pictures = openPictures(options, log);
     const SheetChoice sheet = *parseSheetChoice(options.sheetFormat, options.cells);
@@ -291,6 +301,16 @@ int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
     return writeNamed(**document, entry.name, options, settings, out, log);
 }
 
+// An error reported through the logging while the run wrote its documents (a logo that
+// could not be read, a table that did not load) makes the run fail, though the documents
+// it could write stay written.
+int withReportedErrors(int code, core::ILogging& logging)
+{
+    if (code == kExitOk && logging.GetMaxMessage() >= core::TMeldungsart::maError)
+        return kExitFailure;
+    return code;
+}
+
 } // namespace
 
 int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
@@ -321,9 +341,12 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
             return kExitUsage;
         }
         if (entry->aboutDelivery)
-            return writeDeliveryDocument(*entry, options, settings, out, log);
-        return entry->aboutProduct ? writeProductDocuments(*entry, options, settings, out, log)
-                                   : writeDocument(*entry, options, settings, out, log);
+            return withReportedErrors(writeDeliveryDocument(*entry, options, settings, out, log),
+                                      *logging);
+        return withReportedErrors(entry->aboutProduct
+                                      ? writeProductDocuments(*entry, options, settings, out, log)
+                                      : writeDocument(*entry, options, settings, out, log),
+                                  *logging);
     }
 
     const std::filesystem::path dataRoot =
@@ -332,7 +355,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     const bool found = areas.ListeAufbauen(dataRoot);
     if (options.list)
         listDataAreas(areas, out, log);
-    return found ? kExitOk : kExitFailure;
+    return withReportedErrors(found ? kExitOk : kExitFailure, *logging);
 }
 
 } // namespace taviroprint

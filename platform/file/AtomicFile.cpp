@@ -47,6 +47,13 @@ core::Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesyst
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
+    // A file without a name, linked in only by commit(): a run that is killed or aborts
+    // before leaves nothing behind. File systems without it get a named temporary file.
+    const int anonymous = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (anonymous >= 0) {
+        copyMode(target, anonymous);
+        return std::unique_ptr<AtomicFile>(new AtomicFile(target, {}, anonymous));
+    }
     std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
@@ -60,7 +67,7 @@ AtomicFile::~AtomicFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
-    if (!m_committed) {
+    if (!m_committed && !m_temporary.empty()) {
         std::error_code ignored;
         std::filesystem::remove(m_temporary, ignored);
     }
@@ -109,6 +116,10 @@ core::Status AtomicFile::commit()
         return core::Error{m_firstError};
     if (::fsync(m_fd) != 0)
         return core::Error{m_target.string() + ": cannot write: " + systemError(errno)};
+    if (m_temporary.empty()) {
+        if (core::Status s = linkAnonymous(); !s)
+            return s;
+    }
     const int closed = ::close(m_fd);
     m_fd = -1;
     if (closed != 0)
@@ -117,6 +128,30 @@ core::Status AtomicFile::commit()
         return core::Error{m_target.string() + ": cannot replace the file: " + systemError(errno)};
     m_committed = true;
     return core::Status::success();
+}
+
+// Gives the anonymous file a temporary name beside the target, for the rename.
+core::Status AtomicFile::linkAnonymous()
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    std::filesystem::path folder = m_target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = (folder / ("." + m_target.filename().string() + ".tmp-XXXXXX")).string();
+        const int probe = ::mkstemp(name.data()); // reserves a fresh name
+        if (probe < 0)
+            break;
+        ::close(probe);
+        ::unlink(name.c_str());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            m_temporary = name;
+            return core::Status::success();
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return core::Error{m_target.string() + ": cannot create the file: " + systemError(errno)};
 }
 
 core::Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes)

@@ -10,10 +10,11 @@
 
 namespace platform {
 
-// A file written under a temporary name in the target's folder and renamed into
-// place by commit(), so readers never see a half-written file and a failure
-// leaves the old file untouched. Without commit() the destructor removes the
-// temporary file; it never throws.
+// A file written without a name (or, where the file system cannot, under a
+// temporary name) in the target's folder and renamed into place by commit(), so
+// readers never see a half-written file, a failure leaves the old file untouched
+// and a process that dies before commit() leaves nothing behind. Without commit()
+// the destructor removes the temporary file; it never throws.
 class AtomicFile {
 public:
     static core::Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target);
@@ -26,6 +27,7 @@ public:
     // Flushes, syncs and renames onto the target. Can fail; then nothing changed.
     core::Status commit();
 
+    // Empty while the file has no name, which is until commit().
     const std::filesystem::path& temporaryPath() const { return m_temporary; }
     const std::filesystem::path& target() const { return m_target; }
 
@@ -33,6 +35,7 @@ private:
     AtomicFile(std::filesystem::path target, std::filesystem::path temporary, int fd);
     void flushBuffer();
     void writeThrough(std::string_view bytes);
+    core::Status linkAnonymous();
 
     static constexpr std::size_t kPufferGroesse = 64 * 1024;
 

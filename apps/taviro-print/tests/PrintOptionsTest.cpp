@@ -28,12 +28,11 @@ TEST(ParseOptions, TakesPathsAndFlags)
 
 TEST(ParseOptions, SplitsThePrintLocalesInOrder)
 {
-    auto options = parse({"--document", "sdb", "--product", "NC-1001", "--locale",
-                          "fr-FR,en-GB,de-DE"});
+    auto options =
+        parse({"--document", "sdb", "--product", "NC-1001", "--locale", "fr-FR,en-GB,de-DE"});
     ASSERT_TRUE(options) << options.error();
     EXPECT_EQ(options->product, "NC-1001");
-    EXPECT_EQ(taviroprint::printLocales(*options),
-              (core::StringArray{"fr-FR", "en-GB", "de-DE"}));
+    EXPECT_EQ(taviroprint::printLocales(*options), (core::StringArray{"fr-FR", "en-GB", "de-DE"}));
     auto single = parse({});
     ASSERT_TRUE(single);
     EXPECT_EQ(taviroprint::printLocales(*single), core::StringArray{"de-DE"});
@@ -46,7 +45,8 @@ TEST(ParseOptions, WrongUsageIsNamed)
         const char* error;
     };
     const Case cases[] = {
-        {{"--data-root"}, "--data-root needs a value"},
+        {{"--data-root"}, "--data-root needs a value that is not empty"},
+        {{"--document", "sdb", "--product", ""}, "--product needs a value that is not empty"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"-x"}, "unknown option -x"},
         {{"show:Sdb§4711"}, "unexpected argument show:Sdb§4711"},
@@ -70,8 +70,8 @@ using taviroprint::test::runProgram;
 
 TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
 {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("taviro-print-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("taviro-print-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "root" / "Kunde" / "L1");
     std::ofstream(dir / "root" / "Kunde" / "L1" / "Lieferung.inf") << "Taviro\nLieferung 1\n";
 
@@ -95,9 +95,9 @@ TEST(TaviroPrint, ListsTheProductsOfEachDelivery)
 {
     const auto config = std::filesystem::temp_directory_path() /
                         ("taviro-print-config-" + std::to_string(::getpid()));
-    auto [code, output] = runProgram("--config-home " + config.string() + " --out " +
-                                     (config / "out").string() + " --data-root " +
-                                     TAVIRO_SAMPLE_DATA_DIR + " --list");
+    auto [code, output] =
+        runProgram("--config-home " + config.string() + " --out " + (config / "out").string() +
+                   " --data-root " + TAVIRO_SAMPLE_DATA_DIR + " --list");
     EXPECT_EQ(code, 0) << output;
     for (const char* line : {"\tNC-1001\tde-DE\tAceton\t2\n", "\tNC-1001\tzh-CN\t丙酮\tZ\n",
                              "\tNC-2001\tde-DE\tNordhalde AK-20 Industriereiniger alkalisch\t0\n"})

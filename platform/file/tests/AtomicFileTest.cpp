@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +51,27 @@ TEST_F(AtomicFileTest, AbandonedWriteKeepsTheOldFile)
         ASSERT_TRUE(file);
         (*file)->write("half of the new");
     }
+    EXPECT_EQ(*platform::readWholeFile(target), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+// A run that dies while it writes (killed, or aborted by a failed allocation) runs no
+// destructor: it must still leave no temporary file beside the target.
+TEST_F(AtomicFileTest, ProcessThatDiesWhileWritingLeavesNothingBehind)
+{
+    const auto target = m_dir / "sheet.pdf";
+    ASSERT_TRUE(platform::writeFileAtomically(target, "old"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto file = platform::AtomicFile::create(target);
+        if (file)
+            (*file)->write(std::string(200 * 1024, 'x'));
+        ::_exit(file ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(*platform::readWholeFile(target), "old");
     EXPECT_EQ(entries(), 1u);
 }

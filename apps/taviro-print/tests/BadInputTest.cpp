@@ -1,0 +1,95 @@
+#include "apps/taviro-print/tests/RunProgram.h"
+
+#include "platform/dataset/TableFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using taviroprint::test::quoted;
+using taviroprint::test::runProgram;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A copy of the newer sample delivery below a data root of its own, to damage in each test.
+class BadInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-print-bad-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        m_delivery = m_dir / "root" / "Nordhalde" / "Lieferung";
+        std::filesystem::create_directories(m_delivery);
+        std::filesystem::copy(std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" /
+                                  "Lieferung-2026-11",
+                              m_delivery, std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::pair<int, std::string> printSheet(const std::string& product)
+    {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
+                          " --document sdb --format pdf --locale de-DE --product " + product);
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_delivery;
+};
+
+// A sheet written without its logo is written, but the run says so and fails.
+TEST_F(BadInput, UnreadableLogoIsNamedAndTheRunFails)
+{
+    std::ofstream(m_delivery / "logo.bmp", std::ios::trunc) << "not a picture";
+    const auto [code, output] = printSheet("NC-1001");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_THAT(output, HasSubstr("logo.bmp"));
+    EXPECT_FALSE(std::filesystem::is_empty(m_dir / "out")) << output;
+}
+
+TEST_F(BadInput, UnknownOrEmptyProductIsOneClearLineAndNoFolder)
+{
+    const auto [code, output] = printSheet("NC-9999");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(output, "taviro-print: unknown product NC-9999 in delivery Nordhalde 2026-11\n");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
+
+    const auto [emptyCode, emptyOutput] = printSheet("''");
+    EXPECT_EQ(emptyCode, 2);
+    EXPECT_THAT(emptyOutput, HasSubstr("--product needs a value that is not empty"));
+    EXPECT_THAT(emptyOutput, Not(HasSubstr("NC-1001")));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
+}
+
+TEST_F(BadInput, MasterRowWithoutIdIsReported)
+{
+    auto master = platform::dataset::readTable(m_delivery / "Stamm.cds");
+    ASSERT_TRUE(master) << master.error();
+    const std::size_t kennung = master->findField("Kennung").value();
+    std::vector<platform::dataset::Value> row = master->rows().front().values;
+    row[kennung] = std::string();
+    ASSERT_TRUE(master->appendRow(row));
+    ASSERT_TRUE(platform::dataset::writeTable(*master, m_delivery / "Stamm.cds"));
+
+    const auto [code, output] = printSheet("NC-1001");
+    EXPECT_THAT(output, HasSubstr(m_delivery.string() +
+                                  ": 1 product rows have no id (Kennung) and are left out"));
+}
+
+// A data root whose settings file is a device does not hang the run: the file is named.
+TEST_F(BadInput, SettingsFileThatIsADeviceIsNamed)
+{
+    std::filesystem::remove(m_delivery / "Taviro.ini");
+    std::filesystem::create_symlink("/dev/zero", m_delivery / "Taviro.ini");
+    const auto [code, output] = printSheet("NC-1001");
+    EXPECT_THAT(output,
+                HasSubstr((m_delivery / "Taviro.ini").string() + ": refused: not a regular file"));
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer and UBSan) in
+# build-fuzz and runs each over its seed corpus: fuzz/corpus/<target>/ plus, for the
+# packet and settings readers, the files of the sample delivery.
+#   scripts/fuzz.sh                  20,000 runs per target, as test.sh does
+#   scripts/fuzz.sh --runs N         N runs per target
+#   scripts/fuzz.sh --time SECONDS   run each target that long (on demand, e.g. overnight)
+#   scripts/fuzz.sh ... TARGET...    only these targets (binary_packet, xml_packet, ...)
+# New inputs go to build-fuzz/corpus/<target>/, crashes and hangs to build-fuzz/findings/;
+# the script fails when a target finds one. Without clang it says so and does nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
+limit=(-runs=20000)
+targets=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --runs) limit=(-runs="$2"); shift 2 ;;
+        --time) limit=(-max_total_time="$2" -runs=-1); shift 2 ;;
+        -*) echo "usage: scripts/fuzz.sh [--runs N | --time SECONDS] [TARGET...]" >&2; exit 2 ;;
+        *) targets+=("$1"); shift ;;
+    esac
+done
+if [ ${#targets[@]} -eq 0 ]; then
+    targets=(binary_packet xml_packet settings_file xml_table base64_picture converter)
+fi
+
+if ! command -v clang++ >/dev/null; then
+    echo "fuzz: clang++ is not installed; the fuzz targets are skipped"
+    exit 0
+fi
+
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+CC=clang CXX=clang++ ./scripts/configure.sh build-fuzz RelWithDebInfo -DTAVIRO_FUZZ=ON \
+    -DTAVIRO_TESTS=OFF -DTAVIRO_BENCH=OFF -DTAVIRO_DESKTOP=OFF \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $sanitizers" \
+    "-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link $sanitizers" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
+
+# Seeds from the sample delivery, small enough to mutate quickly.
+sample_seeds() {
+    case "$1" in
+        xml_packet) find resources/sample-data -name '*.xml' -size -64k ;;
+        binary_packet) [ -d build/sample-data ] && find build/sample-data -name '*.cds' -size -64k ;;
+        settings_file) find resources -name 'Taviro.ini' ;;
+    esac
+    return 0
+}
+
+failed=0
+for target in "${targets[@]}"; do
+    work=build-fuzz/corpus/$target
+    findings=build-fuzz/findings/$target
+    seeds=build-fuzz/seeds/$target
+    rm -rf "$seeds"
+    mkdir -p "$work" "$findings" "$seeds"
+    cp fuzz/corpus/"$target"/* "$seeds"/
+    sample_seeds "$target" | while read -r file; do
+        cp "$file" "$seeds/sample-$(echo "$file" | tr '/ ' '__')"
+    done
+    log=build-fuzz/$target.log
+    # A run that takes more than 10 s counts as a hang; 2 GB of memory as a blow-up.
+    if ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+        ./build-fuzz/fuzz/fuzz_"$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$seeds" >"$log" 2>&1; then
+        result="nothing found"
+    else
+        result="FOUND a fault, see $log and $findings/"
+        failed=1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    echo "fuzz_$target: ${runs:-?} runs, $result"
+done
+exit "$failed"
