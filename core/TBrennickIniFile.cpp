@@ -1,5 +1,6 @@
 #include "core/TBrennickIniFile.h"
 
+#include "core/IniSections.h"
 #include "core/WriteProtection.h"
 
 #include <system_error>
@@ -90,6 +91,27 @@ Status TBrennickIniFile::WriteSectionValues(std::string_view section, const IniV
             return written;
     }
     return Status::success();
+}
+
+std::vector<std::string> TBrennickIniFile::ReadSections()
+{
+    return m_file.sections();
+}
+
+std::vector<std::string> TBrennickIniFile::ReadSections(std::string_view section)
+{
+    return AbschnitteUnter(ReadSections(), section);
+}
+
+std::vector<std::string> TBrennickIniFile::ReadSubSections(std::string_view section, bool recurse)
+{
+    return UnterabschnitteVon(ReadSections(), section, recurse);
+}
+
+TBrennickIniFile& TBrennickIniFile::AssertInstance(const std::filesystem::path& fileName)
+{
+    static TBrennickIniFile instance(fileName);
+    return instance;
 }
 
 } // namespace core

@@ -31,11 +31,20 @@ public:
     Status WriteString(std::string_view section, std::string_view ident,
                        std::string_view value) override;
     std::vector<std::string> ReadSection(std::string_view section) override;
+    // Every section name of the file, in file order; those below `section` ("section\...");
+    // the names below `section` relative to it (see IniSections.h).
+    std::vector<std::string> ReadSections();
+    std::vector<std::string> ReadSections(std::string_view section);
+    std::vector<std::string> ReadSubSections(std::string_view section, bool recurse = false);
     IniValues ReadSectionValues(std::string_view section) override;
     Status EraseSection(std::string_view section) override;
     // Writes are already on disk; this records that the file now exists.
     Status UpdateFile() override;
     Status WriteSectionValues(std::string_view section, const IniValues& values) override;
+
+    // One file object for the whole run, created by the first call; later calls return it
+    // whatever path they name.
+    static TBrennickIniFile& AssertInstance(const std::filesystem::path& fileName);
 
 private:
     IniFile m_file;

@@ -1,8 +1,10 @@
 #include "core/TCascadedIniFile.h"
 
 #include "core/CaseInsensitive.h"
+#include "core/IniSections.h"
 #include "platform/file/AtomicFile.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace core {
@@ -211,6 +213,51 @@ Status TCascadedIniFile::WriteSectionValues(std::string_view section, const IniV
             (void)file->EraseSection(section);
     }
     return Status::success();
+}
+
+std::vector<std::string> TCascadedIniFile::ReadSections()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < FileCount(); ++i) {
+        TBrennickIniFile* file = layer(i);
+        if (!file)
+            continue;
+        for (std::string& name : file->ReadSections()) {
+            const bool known = std::ranges::any_of(
+                names, [&](const std::string& seen) { return equalsIgnoringCase(seen, name); });
+            if (!known)
+                names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> TCascadedIniFile::ReadSections(std::string_view section)
+{
+    return AbschnitteUnter(ReadSections(), section);
+}
+
+std::vector<std::string> TCascadedIniFile::ReadSubSections(std::string_view section, bool recurse)
+{
+    return UnterabschnitteVon(ReadSections(), section, recurse);
+}
+
+void TCascadedIniFile::DisconnectFile(int number, bool pack)
+{
+    if (number < 0 || number >= FileCount())
+        return;
+    const auto index = static_cast<std::size_t>(number);
+    if (number == m_writeFileNo) {
+        m_writeFileNo = -1;
+        m_fileExists = false;
+        m_fileReadOnly = true;
+    } else if (pack && number < m_writeFileNo) {
+        --m_writeFileNo;
+    }
+    if (pack)
+        m_layers.erase(m_layers.begin() + static_cast<std::ptrdiff_t>(index));
+    else
+        m_layers[index].reset();
 }
 
 } // namespace core

@@ -65,6 +65,16 @@ public:
     // From the single highest layer that has the section; layers are not merged.
     std::vector<std::string> ReadSection(std::string_view section) override;
     IniValues ReadSectionValues(std::string_view section) override;
+    // The section names of every layer, each once, lower layers' first; those below `section`;
+    // the names below `section` relative to it (see IniSections.h).
+    std::vector<std::string> ReadSections();
+    std::vector<std::string> ReadSections(std::string_view section);
+    std::vector<std::string> ReadSubSections(std::string_view section, bool recurse = false);
+
+    // Releases layer `number`'s file; its place stays empty and is skipped by reads and writes.
+    // With `pack` the layers above move down by one instead. Releasing the write layer leaves
+    // the cascade without one; a number outside the layers changes nothing.
+    void DisconnectFile(int number, bool pack);
     // Erases the section in every layer, from the highest down; reports the
     // first layer that could not be written after trying them all.
     Status EraseSection(std::string_view section) override;

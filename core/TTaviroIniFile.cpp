@@ -2,10 +2,14 @@
 
 #include "core/AppDataFolder.h"
 #include "core/Debug.h"
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/NumberNameOptions.h"
 #include "core/SettingsSections.h"
+#include "core/StringArray.h"
+#include "core/StringHelpers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -32,6 +36,15 @@ std::filesystem::path runningProgramFolder()
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path(error) : self.parent_path();
+}
+
+// A delivery or customer name as one folder name: file-safe, never empty, never a path. A name
+// of dots alone would name the folder itself or its parent, so it counts as empty.
+std::string ordnerName(std::string_view name)
+{
+    std::string safe = DateinameNachModus("1", name);
+    const bool nurPunkte = safe.find_first_not_of('.') == std::string::npos;
+    return nurPunkte ? std::string("-LEER-") : safe;
 }
 
 } // namespace
@@ -175,6 +188,72 @@ std::string TTaviroIniFile::FindDataset(std::string_view fileName) const
     const bool inMirror = std::filesystem::exists(mirror + std::string(fileName), error);
     const bool inDelivery = std::filesystem::exists(delivery + std::string(fileName), error);
     return !inMirror && inDelivery ? delivery : mirror;
+}
+
+void TTaviroIniFile::LieferungPfadeAktualisieren(std::string_view ALieferung,
+                                                 std::string_view AKunde)
+{
+    const std::string lieferung = ordnerName(ALieferung);
+    const std::string kunde = ordnerName(AKunde);
+    struct PathRow {
+        std::string TTaviroIniFile::*field;
+        std::string_view key;
+        std::string_view fallback; // below Datenverz
+    };
+    static constexpr PathRow kPaths[] = {
+        {&TTaviroIniFile::KomprimDatenpfad, "ComprDataDir", "!Update/$c$"},
+        {&TTaviroIniFile::UploadPfad, "UploadDir", "!Upload/$c$"},
+        {&TTaviroIniFile::Pdfpfad, "PdfDir", "!Update/$c$/$p$"},
+        {&TTaviroIniFile::LieferungDatenpfad, "ProdDataDir", "$c$/$p$"},
+    };
+    for (const PathRow& row : kPaths) {
+        std::string value =
+            withSlash(ReadString(kTaviroSystem, row.key, m_datenverz + std::string(row.fallback)));
+        TeilstringErsetzen(value, "$p$", lieferung);
+        TeilstringErsetzen(value, "$c$", kunde);
+        this->*row.field = std::move(value);
+    }
+    LieferungDatenpfadAktualisieren();
+}
+
+void TTaviroIniFile::GruppenPfadeAktualisieren(std::string_view AGruppe,
+                                               std::string_view ASprachliste, bool AIntern)
+{
+    std::string value = ReadString(kTaviroSystem, "GroupDataDir", m_datenverz + "!Gruppen/$g$");
+    if (!ASprachliste.empty()) {
+        StringArray sprachen;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t comma = ASprachliste.find(',', start);
+            sprachen.emplace_back(ASprachliste.substr(start, comma - start));
+            if (comma == std::string_view::npos)
+                break;
+            start = comma + 1;
+        }
+        std::ranges::sort(sprachen);
+        value += "_" + StringArrayVerbinden(sprachen, "_", true);
+    }
+    if (AIntern)
+        value += "_intern";
+    TeilstringErsetzen(value, "$g$", AGruppe);
+    GruppenDatenpfad = withSlash(std::move(value));
+}
+
+Status TTaviroIniFile::SprachPfadeAktualisieren(std::string_view Sprache)
+{
+    std::string value = withSlash(ReadString(kTaviroSystem, "KoviDir", Internverz + "Kovi/$l$"));
+    TeilstringErsetzen(value, "$l$", Sprache);
+    Kovipfad = std::move(value);
+    std::error_code error;
+    std::filesystem::create_directories(Kovipfad, error);
+    if (error)
+        return Error{Kovipfad + ": cannot create the folder: " + error.message()};
+    return Status::success();
+}
+
+std::string TTaviroIniFile::GetEmailtextverz(std::string_view ASprache) const
+{
+    return withSlash(Emailtextverz + std::string(ASprache));
 }
 
 } // namespace core

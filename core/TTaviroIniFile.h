@@ -44,6 +44,20 @@ public:
     // mirror; then the delivery folder is the answer.
     std::string FindDataset(std::string_view fileName) const;
 
+    // The folders of one delivery (ALieferung of customer AKunde), from "Taviro System" with
+    // "$c$" and "$p$" standing for the customer's and the delivery's file-safe names (an empty
+    // name becomes "-LEER-"): KomprimDatenpfad, UploadPfad, Pdfpfad and LieferungDatenpfad;
+    // then layer 2 follows the new delivery folder.
+    void LieferungPfadeAktualisieren(std::string_view ALieferung, std::string_view AKunde);
+    // GruppenDatenpfad of a product group, with its comma-separated languages sorted and
+    // appended by "_", and "_intern" for an internal group.
+    void GruppenPfadeAktualisieren(std::string_view AGruppe, std::string_view ASprachliste,
+                                   bool AIntern);
+    // Kovipfad of a language; the folder is created.
+    Status SprachPfadeAktualisieren(std::string_view Sprache);
+    // The e-mail text folder of a language.
+    std::string GetEmailtextverz(std::string_view ASprache) const;
+
     std::string AppDataPfad;
     std::string LieferungDatenpfad;
     std::string Internverz;
@@ -58,6 +72,11 @@ public:
     std::string Satzarchivverz;
     std::string KomprimProgverz;
     std::string KoviProgverz;
+    std::string KomprimDatenpfad;
+    std::string UploadPfad;
+    std::string Pdfpfad;
+    std::string GruppenDatenpfad;
+    std::string Kovipfad;
 
 private:
     TTaviroIniFile(const std::string& appPfad, const std::string& appDataPfad);

@@ -4,6 +4,7 @@
 #include "productdata/MasterColumns.h"
 #include "productdata/MasterFields.h"
 #include "productdata/TStammdatenKundenModule.h"
+#include "productdata/internal/RecordColumns.h"
 #include "productdata/internal/RowReader.h"
 
 #include <type_traits>
@@ -13,6 +14,19 @@ namespace productdata {
 
 namespace dataset = platform::dataset;
 using internal::RowReader;
+using internal::ColumnTo;
+using internal::kContribTexts;
+using internal::kMarkingBooleans;
+using internal::kMarkingTexts;
+using internal::kNameDates;
+using internal::kNameIntegers;
+using internal::kNameRecordTexts;
+using internal::kNameTexts;
+using internal::kScenarioBooleans;
+using internal::kScenarioTexts;
+using internal::TextColumn;
+using internal::BoolColumn;
+using Contrib = TKundenBeitragendesSzenario;
 using Tabelle = TStammdatenKundenModule::Tabelle;
 
 namespace {
@@ -23,120 +37,6 @@ constexpr std::string_view kOhneNamen = "!!! KEINEN SUBSTANZNAMEN GEFUNDEN !!!";
 // The platform's date-time 1.0, which marks the placeholder name.
 constexpr core::DateTime kPlatzhalterBearbeitet{
     std::chrono::local_days{std::chrono::year{1899} / std::chrono::December / 31}};
-
-template <class Target, class Member> struct ColumnTo {
-    std::string_view column;
-    Member Target::*member;
-};
-
-template <class Target> using TextColumn = ColumnTo<Target, std::string>;
-template <class Target> using BoolColumn = ColumnTo<Target, bool>;
-template <class Target> using IntColumn = ColumnTo<Target, std::int32_t>;
-template <class Target> using CharColumn = ColumnTo<Target, char>;
-using DateColumn = ColumnTo<TKundenName, core::DateTime>;
-
-constexpr TextColumn<TKundenName> kNameTexts[] = {
-    {"Name", &TKundenName::Stoffname},
-    {"Art", &TKundenName::Art},
-    {"ErsetztVersion", &TKundenName::ErsetztVersion},
-    {"Ufi", &TKundenName::Ufi},
-    {"Link", &TKundenName::Link},
-};
-constexpr IntColumn<TKundenName> kNameIntegers[] = {
-    {"Stufe", &TKundenName::Stufe},
-    {"Versionsnr", &TKundenName::Versionsnr},
-    {"VersionsnrMinor", &TKundenName::VersionsnrMinor},
-    {"VersionsnrRevision", &TKundenName::VersionsnrRevision},
-};
-constexpr DateColumn kNameDates[] = {
-    {"Erstellt", &TKundenName::Erstellt},
-    {"Bearbeitet", &TKundenName::Bearbeitet},
-    {"ErsetztBearbeitet", &TKundenName::ErsetztBearbeitet},
-    {"GueltigBis", &TKundenName::GueltigBis},
-    {"Erstversand", &TKundenName::Erstversand},
-    {"Erstabrechnung", &TKundenName::Erstabrechnung},
-};
-// Record fields every name row sets again, so the last row's values remain.
-constexpr TextColumn<TKundenStammdaten> kNameRecordTexts[] = {
-    {"FreiSDB", &TKundenStammdaten::FreiSdb},
-    {"FreiBA", &TKundenStammdaten::FreiBa},
-    {"FreiGK", &TKundenStammdaten::FreiGk},
-    {"FreiEtikett", &TKundenStammdaten::FreiEtikett},
-    {"FreiDetVO", &TKundenStammdaten::FreiDetVO},
-    {"Lieferstatus", &TKundenStammdaten::Lieferstatus},
-    {"ReferenzKennung", &TKundenStammdaten::Referenzkennung},
-    {"FremdKennung", &TKundenStammdaten::FremdKennung},
-    {"UnNummer", &TKundenStammdaten::UnNummer},
-    {"CasNummer", &TKundenStammdaten::CasNummer},
-    {"CasNummer2", &TKundenStammdaten::CasNummer2},
-    {"Indexnummer", &TKundenStammdaten::Indexnummer},
-    {"ReachNummer", &TKundenStammdaten::ReachNummer},
-    {"EgNummer", &TKundenStammdaten::EgNummer},
-    {"Gtin", &TKundenStammdaten::Gtin},
-    {"Aenderungsgrund", &TKundenStammdaten::Aenderungsgrund},
-    {"Ufi", &TKundenStammdaten::Ufi},
-};
-
-constexpr TextColumn<TKundenKennzeichnung> kMarkingTexts[] = {
-    {"KennzSatz", &TKundenKennzeichnung::Name},
-    {"KennzText", &TKundenKennzeichnung::Text},
-};
-constexpr BoolColumn<TKundenKennzeichnung> kMarkingBooleans[] = {
-    {"KennzAusRohstoff", &TKundenKennzeichnung::AusRohstoff},
-    {"KennzAbschnitt2", &TKundenKennzeichnung::SdbAbschnitt2},
-    {"KennzAbschnitt16", &TKundenKennzeichnung::SdbAbschnitt16},
-    {"KennzEuBesKennz", &TKundenKennzeichnung::EuBesKennzeichnung},
-    {"KennzEuEtikKleinVerbr", &TKundenKennzeichnung::EuEtikettKleinVerbr},
-    {"KennzEuEtikKleinGew", &TKundenKennzeichnung::EuEtikettKleinGew},
-};
-
-constexpr TextColumn<TKundenExposzenario> kScenarioTexts[] = {
-    {"Nummer", &TKundenExposzenario::Nummer},
-    {"Kurztitel", &TKundenExposzenario::Kurztitel},
-    {"KurzKategorien", &TKundenExposzenario::KurzKategorien},
-    {"ProductCategory", &TKundenExposzenario::ProductCategory},
-    {"ArticleCategory", &TKundenExposzenario::ArticleCategory},
-    {"SectorOfUse", &TKundenExposzenario::SectorOfUse},
-    {"Aktivitaet", &TKundenExposzenario::Aktivitaet},
-    {"HinweiseDU", &TKundenExposzenario::HinweiseDU},
-    {"Sonstiges", &TKundenExposzenario::Sonstiges},
-};
-constexpr BoolColumn<TKundenExposzenario> kScenarioBooleans[] = {
-    {"IstIndustriell", &TKundenExposzenario::IstIndustriell},
-    {"IstGewerblich", &TKundenExposzenario::IstGewerblich},
-    {"IstVerbraucher", &TKundenExposzenario::IstVerbraucher},
-    {"Erzeugnis", &TKundenExposzenario::Erzeugnis},
-};
-
-using Contrib = TKundenBeitragendesSzenario;
-constexpr TextColumn<Contrib> kContribTexts[] = {
-    {"Kurztitel", &Contrib::Kurztitel},
-    {"EnvReleaseCategory", &Contrib::EnvReleaseCategory},
-    {"SpecEnvReleaseCategory", &Contrib::SpecEnvReleaseCategory},
-    {"ProcessCategory", &Contrib::ProcessCategory},
-    {"ArticleSubCategory", &Contrib::ArticleSubCategory},
-    {"ProductSubCategory", &Contrib::ProductSubCategory},
-    {"PrepConcentration", &Contrib::PrepConcentration},
-    {"ProductCharacteristics", &Contrib::ProductCharacteristics},
-    {"Sonstiges", &Contrib::Sonstiges},
-    {"ExpoEstimation", &Contrib::ExpoEstimation},
-    {"EnvironmentFactors", &Contrib::EnvironmentFactors},
-    {"HumanFactors", &Contrib::HumanFactors},
-    {"OperationalConditions", &Contrib::OperationalConditions},
-    {"CondMeasuresSTP", &Contrib::CondMeasuresStp},
-    {"CondMeasuresWaste", &Contrib::CondMeasuresWaste},
-    {"CondMeasuresRecovery", &Contrib::CondMeasuresRecovery},
-    {"RmmApplication", &Contrib::RmmApplication},
-    {"RmmGoodPractice", &Contrib::RmmGoodPractice},
-    {"RmmTechnical", &Contrib::RmmTechnical},
-    {"RmmOrganisational", &Contrib::RmmOrganisational},
-    {"RmmPersonal", &Contrib::RmmPersonal},
-    {"RmmConsumer", &Contrib::RmmConsumer},
-    {"RmmExpoRoute", &Contrib::RmmExpoRoute},
-    {"RmmExpoTime", &Contrib::RmmExpoTime},
-    {"RmmSonstiges", &Contrib::RmmSonstiges},
-    {"RCR", &Contrib::Rcr},
-};
 
 // Reads each listed column into its member; stops at the first failure, so the members before
 // it keep what was read.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "productdata/IXmlDatensatz.h"
 #include "productdata/TKundenDatensatz.h"
 
+#include <cstdint>
 #include <string>
 
 namespace productdata {
@@ -22,6 +24,29 @@ public:
     std::string LiesKundendaten(TStammdatenKundenModule* AStammdatenModule,
                                 const std::string& AKennung, const std::string& ALand,
                                 const std::string& ALink);
+
+    // Writes the record into the five tables of AStammdatenModule (or StammdatenKundenModule)
+    // in memory: one master row, a names row per name, a markings row per GHS pictogram and
+    // statement, and the exposure and contributing scenarios. With Loeschen, every row of the
+    // record's Kennung is deleted first, in all locales. Returns an empty text on success, else
+    // the error; rows posted before the error stay. Without a module nothing is written.
+    std::string SchreibeKundendaten(TStammdatenKundenModule* AStammdatenModule, bool Loeschen);
+
+    // Adds a synonym or search-link row (Link = AArt) for the record to the names table; AArt
+    // starting with "=" makes a synonym (level 2), anything else a search link (level 6).
+    std::string SchreibeLink(TStammdatenKundenModule* AStammdatenModule, const std::string& AArt,
+                             const std::string& AKennung, const std::string& AUfi,
+                             const std::string& AGtin, const std::string& AName,
+                             const std::string& AFreiSDB, const std::string& AFreiBA,
+                             const std::string& AFreiGK, const std::string& AFreiEtikett,
+                             const std::string& AErsetztVersion, std::int32_t AVersionsnr,
+                             std::int32_t AVersionsnrMinor, std::int32_t AVersionsnrRevision);
+
+    // Takes the REACH number, the sheet's format, title and subtitle, its validity and the water
+    // hazard class from an XML data set.
+    void UebertragenAusXml(const IXmlDatensatz& ADatensatz);
+    // A link data set carries nothing the record keeps.
+    void UebertragenLinkAusXml(const IXmlDatensatz& ADatensatz);
 };
 
 } // namespace productdata

@@ -246,3 +246,64 @@ TEST(ReadStringIntegerTest, SplitsAtTheFirstComma)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TCascadedIniFileTest, SectionsAndSubSectionsComeFromEveryLayerOnce)
+{
+    m_dir.write("user/Taviro.ini", "[Druck]\n[Druck\\Etikett]\n[Druck\\Etikett\\Klein]\n");
+    m_dir.write("delivery/Taviro.ini",
+                "[druck\\etikett]\n[Druck\\Blatt]\n[Druckerei]\n[Anderes\\Druck]\n");
+    auto ini = cascade();
+    EXPECT_EQ(ini->ReadSections(),
+              (std::vector<std::string>{"Druck", "Druck\\Etikett", "Druck\\Etikett\\Klein",
+                                        "Druck\\Blatt", "Druckerei", "Anderes\\Druck"}));
+    EXPECT_EQ(ini->ReadSections("DRUCK"),
+              (std::vector<std::string>{"Druck\\Etikett", "Druck\\Etikett\\Klein",
+                                        "Druck\\Blatt"}));
+    EXPECT_EQ(ini->ReadSubSections("Druck"), (std::vector<std::string>{"Etikett", "Blatt"}));
+    EXPECT_EQ(ini->ReadSubSections("Druck", true),
+              (std::vector<std::string>{"Etikett", "Etikett\\Klein", "Blatt"}));
+    EXPECT_EQ(ini->ReadSubSections(""), (std::vector<std::string>{"Druck", "Druckerei", "Anderes"}));
+
+    core::TBrennickIniFile single(m_user);
+    EXPECT_EQ(single.ReadSubSections("Druck\\Etikett"), std::vector<std::string>{"Klein"});
+}
+
+TEST_F(TCascadedIniFileTest, DisconnectFileReleasesALayerWithOrWithoutPacking)
+{
+    m_dir.write("user/Taviro.ini", "[S]\nK=user\n");
+    m_dir.write("program/Taviro.ini", "[S]\nK=program\n");
+    m_dir.write("delivery/Taviro.ini", "[S]\nK=delivery\n");
+
+    auto ini = cascade();
+    ini->DisconnectFile(2, false);
+    EXPECT_EQ(ini->FileCount(), 3);
+    EXPECT_EQ(ini->GetFileName(2), std::filesystem::path());
+    EXPECT_EQ(ini->ReadString("S", "K", ""), "program");
+    // A write deletes the key above the write layer, but never in the released file.
+    ASSERT_TRUE(ini->WriteString("S", "K", "new"));
+    EXPECT_EQ(TempFolder::read(m_delivery), "[S]\nK=delivery\n");
+    ini->DisconnectFile(7, true);
+    EXPECT_EQ(ini->FileCount(), 3);
+
+    ini = cascade();
+    ini->DisconnectFile(0, true);
+    EXPECT_EQ(ini->FileCount(), 2);
+    EXPECT_EQ(ini->GetFileName(0), m_program);
+    EXPECT_EQ(ini->WriteFileNo(), -1);
+    EXPECT_FALSE(ini->WriteString("S", "K", "dropped"));
+    EXPECT_EQ(ini->ReadString("S", "K", ""), "delivery");
+    EXPECT_EQ(TempFolder::read(m_user), "[S]\nK=new\n");
+}
+
+TEST(TBrennickIniFile, AssertInstanceKeepsTheFirstFile)
+{
+    coretest::TempFolder dir;
+    core::TBrennickIniFile& first = core::TBrennickIniFile::AssertInstance(dir / "a.ini");
+    core::TBrennickIniFile& second = core::TBrennickIniFile::AssertInstance(dir / "b.ini");
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.FileName(), dir / "a.ini");
+}
+
+} // namespace

@@ -157,3 +157,45 @@ TEST_F(TTaviroIniFileTest, UnusableSettingsFolderFailsAtItsStep)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TTaviroIniFileTest, FolderOperationsFillTheirPlaceholdersWithSafeNames)
+{
+    m_dir.write("prog/Taviro.ini", "[Taviro System]\nUploadDir=/up/$c$/$c$\n"
+                                   "GroupDataDir=/g/$g$\nEmailtextDir=/mail\n");
+    auto ini = create();
+    ASSERT_TRUE(ini);
+    const std::string daten = ini->Datenverz();
+
+    // The names become one folder name each; "/" or ".." can never leave the data root.
+    ini->LieferungPfadeAktualisieren("../Lieferung 2026/11", "");
+    EXPECT_EQ(ini->KomprimDatenpfad, daten + "!Update/-LEER-/");
+    EXPECT_EQ(ini->UploadPfad, "/up/-LEER-/$c$/");
+    EXPECT_EQ(ini->Pdfpfad, daten + "!Update/-LEER-/.._Lieferung_2026_11/");
+    EXPECT_EQ(ini->LieferungDatenpfad, daten + "-LEER-/.._Lieferung_2026_11/");
+    // The delivery folder does not exist, so layer 2 stays the program folder's file.
+    EXPECT_EQ(ini->GetFileName(2), m_dir / "prog/Taviro.ini");
+
+    ini->LieferungPfadeAktualisieren("..", ".");
+    EXPECT_EQ(ini->LieferungDatenpfad, daten + "-LEER-/-LEER-/");
+
+    std::filesystem::create_directories(m_dir / "prog/Nordhalde/Mai");
+    ini->LieferungPfadeAktualisieren("Mai", "Nordhalde");
+    EXPECT_EQ(ini->LieferungDatenpfad, daten + "Nordhalde/Mai/");
+    EXPECT_EQ(ini->GetFileName(2), m_dir / "prog/Nordhalde/Mai/Taviro.ini");
+
+    ini->GruppenPfadeAktualisieren("Lacke", "fr-FR,de-DE,en-GB", true);
+    EXPECT_EQ(ini->GruppenDatenpfad, "/g/Lacke_de-DE_en-GB_fr-FR_intern/");
+    ini->GruppenPfadeAktualisieren("Lacke", "", false);
+    EXPECT_EQ(ini->GruppenDatenpfad, "/g/Lacke/");
+
+    ASSERT_TRUE(ini->SprachPfadeAktualisieren("de-DE"));
+    EXPECT_EQ(ini->Kovipfad, ini->Internverz + "Kovi/de-DE/");
+    EXPECT_TRUE(std::filesystem::is_directory(ini->Kovipfad));
+
+    EXPECT_EQ(ini->GetEmailtextverz("fr-FR"), "/mail/fr-FR/");
+    EXPECT_EQ(ini->GetEmailtextverz("fr-FR/"), "/mail/fr-FR/");
+}
+
+} // namespace
