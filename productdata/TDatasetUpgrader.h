@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/dataset/Field.h"
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace productdata {
+
+// Makes sure that a local table file exists and holds the fields the program needs, rebuilding
+// an older file: used for the storage-place, stock and instruction tables and the dispatch log.
+class TDatasetUpgrader {
+public:
+    // One required field: its name, type, width in characters (strings) and required flag.
+    static platform::dataset::Field NewFieldDef(std::string AName,
+                                                platform::dataset::FieldType ADatatype,
+                                                std::uint32_t ASize, bool ARequired);
+
+    // Creates the file (and its folder) with exactly AFieldDefs when it does not exist. Otherwise
+    // rebuilds it when a required field is missing or, with AComplete, when it has a field that
+    // is not required (which is dropped; without AComplete such fields are kept first, as they
+    // are). Fields are compared by name only. A rebuild copies every row's non-null values of the
+    // fields the new table has, drops rows of which nothing was copied and replaces the file
+    // atomically, so a failure (a value that does not convert, a file that cannot be written)
+    // leaves the old file as it was. True when the file was created or rewritten.
+    static core::Result<bool> EnsureFields(const std::filesystem::path& AFilename,
+                                           std::span<const platform::dataset::Field> AFieldDefs,
+                                           bool AComplete);
+};
+
+} // namespace productdata
