@@ -237,7 +237,7 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
 void TServiceOrdavelModule::melden(std::string text)
 {
     m_letzteMeldung = std::move(text);
-    if (core::Logging())
+    if (m_showMessages && core::Logging())
         core::Logging()->ModalerDialog(m_letzteMeldung, core::TMsgDlgType::mtError,
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }

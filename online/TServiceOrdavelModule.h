@@ -42,6 +42,9 @@ public:
     TOrdavelAuftragArray AuftragsinfosLesen(std::string_view AOrderNo);
     // One message for the last order fetch: the order not found, or which reads failed and why.
     const std::string& LetzteMeldung() const { return m_letzteMeldung; }
+    // Whether AuftragsinfosLesen shows its message through the logging (default); a headless
+    // caller reports LetzteMeldung itself.
+    void setShowMessages(bool show) { m_showMessages = show; }
 
     std::optional<nlohmann::json> AuftragLesen(std::string_view AOrderNo);
     std::optional<nlohmann::json> KundeLesen(std::string_view ACustomerId);
@@ -67,6 +70,7 @@ private:
     OrdavelSettings m_settings;
     std::vector<std::string> m_fehler;  // failed reads of the current order fetch
     std::string m_letzteMeldung;
+    bool m_showMessages = true;
 };
 
 } // namespace online

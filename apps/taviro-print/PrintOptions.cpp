@@ -33,6 +33,7 @@ constexpr TextOption kTextOptions[] = {
     {"--product", &PrintOptions::product},
     {"--format", &PrintOptions::format},
     {"--locale", &PrintOptions::locale},
+    {"--erp-order", &PrintOptions::erpOrder},
 };
 
 struct FlagOption {
@@ -64,6 +65,8 @@ core::StringArray splitLocales(std::string_view text)
 // locale.
 core::Status checkCombination(const PrintOptions& options)
 {
+    if (!options.erpOrder.empty() && (options.list || !options.document.empty()))
+        return core::Error{"--erp-order cannot be combined with --list or --document"};
     if (options.list && !options.document.empty())
         return core::Error{"--list and --document cannot be combined"};
     if (options.document.empty()) {
@@ -116,6 +119,10 @@ std::string usageText()
            "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
            "  --locale LOCALES   print locales of the document, up to three separated by\n"
            "                     commas, as far as the document holds several (default: de-DE)\n"
+           "  --erp-order NUMBER print the lines of the ERP sales order NUMBER as tab-separated\n"
+           "                     text: a header line, then one line per order line; a\n"
+           "                     backslash, tab, CR or LF inside a value is written \\\\, \\t,\n"
+           "                     \\r or \\n\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"

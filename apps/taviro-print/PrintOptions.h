@@ -28,6 +28,7 @@ struct PrintOptions {
     std::string product;                 // product id; empty: every product of the delivery
     std::string format = "pdf";          // pdf, png, text or tsv
     std::string locale = "de-DE";        // print locales of the document, comma-separated
+    std::string erpOrder;                // sales order whose lines are printed; empty: none
     bool list = false;
     bool verbose = false;
     bool showHelp = false;

@@ -2,6 +2,7 @@
 
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/DocumentRegistry.h"
+#include "apps/taviro-print/ErpOrder.h"
 #include "apps/taviro-print/PrintDelivery.h"
 #include "core/Debug.h"
 #include "core/FileNames.h"
@@ -305,6 +306,9 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
     core::LocaleRes().set(screen);
+
+    if (!options.erpOrder.empty())
+        return printErpOrder(options.erpOrder, settings, out, log);
 
     if (!options.document.empty()) {
         const DocumentEntry* entry = findDocument(options.document);
