@@ -44,6 +44,7 @@ struct FlagOption {
 
 constexpr FlagOption kFlagOptions[] = {
     {"--list", "-l", &PrintOptions::list},
+    {"--portal-download", "", &PrintOptions::portalDownload},
     {"--verbose", "-v", &PrintOptions::verbose},
     {"--help", "-h", &PrintOptions::showHelp},
 };
@@ -65,8 +66,9 @@ core::StringArray splitLocales(std::string_view text)
 // locale.
 core::Status checkCombination(const PrintOptions& options)
 {
-    if (!options.erpOrder.empty() && (options.list || !options.document.empty()))
-        return core::Error{"--erp-order cannot be combined with --list or --document"};
+    if (static_cast<int>(!options.erpOrder.empty()) + static_cast<int>(options.portalDownload) +
+            static_cast<int>(options.list || !options.document.empty()) > 1)
+        return core::Error{"--erp-order, --portal-download and --list or --document cannot be combined"};
     if (options.list && !options.document.empty())
         return core::Error{"--list and --document cannot be combined"};
     if (options.document.empty()) {
@@ -123,6 +125,10 @@ std::string usageText()
            "                     text: a header line, then one line per order line; a\n"
            "                     backslash, tab, CR or LF inside a value is written \\\\, \\t,\n"
            "                     \\r or \\n\n"
+           "  --portal-download  log in to the portal of the settings (OnlinePortalUrl,\n"
+           "                     OnlineCompany, OnlineLogin) with the password in the\n"
+           "                     environment variable TAVIRO_PORTAL_PASSWORD and add its\n"
+           "                     download list to the dispatch log \"Versand.cds\"\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"

@@ -29,6 +29,7 @@ struct PrintOptions {
     std::string format = "pdf";          // pdf, png, text or tsv
     std::string locale = "de-DE";        // print locales of the document, comma-separated
     std::string erpOrder;                // sales order whose lines are printed; empty: none
+    bool portalDownload = false;         // read the portal's download list into the dispatch log
     bool list = false;
     bool verbose = false;
     bool showHelp = false;

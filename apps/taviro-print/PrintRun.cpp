@@ -3,6 +3,7 @@
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/ErpOrder.h"
+#include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/PrintDelivery.h"
 #include "core/Debug.h"
 #include "core/FileNames.h"
@@ -309,6 +310,8 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
 
     if (!options.erpOrder.empty())
         return printErpOrder(options.erpOrder, settings, out, log);
+    if (options.portalDownload)
+        return downloadFromPortal(settings, out, log);
 
     if (!options.document.empty()) {
         const DocumentEntry* entry = findDocument(options.document);
