@@ -1,5 +1,6 @@
 #include "online/TServiceOrdavelModule.h"
 
+#include "core/Debug.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
@@ -25,6 +26,9 @@ platform::http::ClientOptions clientOptions(const OrdavelSettings& settings)
     platform::http::ClientOptions options;
     options.headers = restRequestHeaders();
     options.extraCaFile = settings.caFile;
+    options.tlsStatus = [](std::string_view text) {
+        core::DebugAusgabe("ServiceOrdavel: " + std::string(text));
+    };
     return options;
 }
 

@@ -74,6 +74,25 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
     return size * count;
 }
 
+// curl's informational texts that describe the TLS session and the peer's certificate.
+bool isTlsStatusText(std::string_view text)
+{
+    constexpr std::string_view prefixes[] = {"SSL", "TLS", "ALPN", "Server certificate",
+                                             " subject:", " issuer:", " start date:",
+                                             " expire date:", " subjectAltName:"};
+    return std::ranges::any_of(prefixes, [text](std::string_view p) { return text.starts_with(p); });
+}
+
+int onDebug(CURL*, curl_infotype type, char* data, std::size_t size, void* user)
+{
+    if (type != CURLINFO_TEXT)
+        return 0;
+    const std::string_view text(data, size);
+    if (isTlsStatusText(text))
+        (*static_cast<const std::function<void(std::string_view)>*>(user))(trimmed(text));
+    return 0;
+}
+
 CURLcode loadExtraAuthorities(CURL*, void* sslContext, void* user)
 {
     const auto* file = static_cast<const std::filesystem::path*>(user);
@@ -149,6 +168,11 @@ void HttpClient::Impl::setCommonOptions(Exchange& exchange)
     if (!options.extraCaFile.empty()) {
         curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &loadExtraAuthorities);
         curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &options.extraCaFile);
+    }
+    if (options.tlsStatus) {
+        curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &onDebug);
+        curl_easy_setopt(h, CURLOPT_DEBUGDATA, &options.tlsStatus);
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
     }
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, options.decompress ? "gzip, deflate" : nullptr);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);

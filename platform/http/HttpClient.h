@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ struct ClientOptions {
     bool decompress = true;                 // ask for and decode gzip and deflate answers
     bool keepCookies = false;               // cookies of one answer go with the next requests
     std::filesystem::path extraCaFile;      // further trusted authorities (PEM), besides the system's
+    // Receives the TLS status texts of each connection (version, cipher, the peer's certificate);
+    // never a request line, header or URL.
+    std::function<void(std::string_view)> tlsStatus;
     long connectTimeoutSeconds = 15;
     long timeoutSeconds = 60;
 };

@@ -49,7 +49,12 @@ protected:
         m_server = std::move(*server);
     }
 
-    ClientOptions trusting() const { return ClientOptions{{}, true, false, s_certificates.caFile}; }
+    ClientOptions trusting() const
+    {
+        ClientOptions options;
+        options.extraCaFile = s_certificates.caFile;
+        return options;
+    }
 
     static inline std::filesystem::path s_folder;
     static inline TestCertificates s_certificates;
@@ -68,6 +73,23 @@ TEST_F(HttpsFixture, DecodesGzipAndDeflateBodies)
         EXPECT_EQ(response.body, json) << path;
     }
     EXPECT_EQ(m_server->requests().at(0).header("Accept-Encoding"), "gzip, deflate");
+}
+
+TEST_F(HttpsFixture, ReportsTlsStatusTextsWithoutTheRequest)
+{
+    m_server->answer("/status?key=secret", {200, {}, "ok"});
+    std::vector<std::string> texts;
+    ClientOptions options = trusting();
+    options.tlsStatus = [&texts](std::string_view text) { texts.emplace_back(text); };
+    HttpClient client(options);
+    ASSERT_TRUE(client.get({m_server->baseUrl() + "status?key=secret", {}, true}).ok());
+    ASSERT_FALSE(texts.empty());
+    bool version = false;
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+        version = version || text.find("TLSv1.") != std::string::npos;
+    }
+    EXPECT_TRUE(version);
 }
 
 TEST_F(HttpsFixture, RefusesAPeerItCannotVerify)
