@@ -11,11 +11,29 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace core {
 
 namespace {
+
+// The user's settings can hold a service credential, so the file is the user's alone. A missing
+// file is made empty with these rights, which every later rewrite keeps.
+void keepPrivate(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove, error);
+}
 
 constexpr std::string_view kIniName = "Taviro.ini";
 
@@ -87,6 +105,8 @@ Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFi
     if (error)
         return Error{appDataPfad +
                      ": cannot create the user's settings folder: " + error.message()};
+
+    keepPrivate(appDataPfad + std::string(kIniName));
 
     setStep(5003);
     std::unique_ptr<TTaviroIniFile> settings(new TTaviroIniFile(appPfad, appDataPfad));

@@ -17,6 +17,8 @@ packages=(
     qt6-base-dev libqt6svg6-dev
     # tests read PDFs back
     libpoppler-cpp-dev poppler-utils
+    # the HTTPS tests make a throwaway certificate authority
+    openssl
     # fonts: metric-compatible with the faces documents name, and wide script coverage
     fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
     # sRGB profile for the PDF/A output intent

@@ -35,6 +35,7 @@ constexpr TextOption kTextOptions[] = {
     {"--sheet-format", &PrintOptions::sheetFormat},
     {"--cells", &PrintOptions::cells},
     {"--scope", &PrintOptions::scope},
+    {"--erp-order", &PrintOptions::erpOrder},
 };
 
 struct FlagOption {
@@ -45,6 +46,7 @@ struct FlagOption {
 
 constexpr FlagOption kFlagOptions[] = {
     {"--list", "-l", &PrintOptions::list},
+    {"--portal-download", "", &PrintOptions::portalDownload},
     {"--verbose", "-v", &PrintOptions::verbose},
     {"--help", "-h", &PrintOptions::showHelp},
 };
@@ -66,6 +68,9 @@ core::StringArray splitLocales(std::string_view text)
 // locale.
 core::Status checkCombination(const PrintOptions& options)
 {
+    if (static_cast<int>(!options.erpOrder.empty()) + static_cast<int>(options.portalDownload) +
+            static_cast<int>(options.list || !options.document.empty()) > 1)
+        return core::Error{"--erp-order, --portal-download and --list or --document cannot be combined"};
     if (options.list && !options.document.empty())
         return core::Error{"--list and --document cannot be combined"};
     if (options.document.empty()) {
@@ -127,6 +132,14 @@ std::string usageText()
            "                     separated by commas (default: all)\n"
            "  --scope PLACE      the place whose instruction the operating instructions (BA)\n"
            "                     print (default: the generic form)\n"
+           "  --erp-order NUMBER print the lines of the ERP sales order NUMBER as tab-separated\n"
+           "                     text: a header line, then one line per order line; a\n"
+           "                     backslash, tab, CR or LF inside a value is written \\\\, \\t,\n"
+           "                     \\r or \\n\n"
+           "  --portal-download  log in to the portal of the settings (OnlinePortalUrl,\n"
+           "                     OnlineCompany, OnlineLogin) with the password in the\n"
+           "                     environment variable TAVIRO_PORTAL_PASSWORD and add its\n"
+           "                     download list to the dispatch log \"Versand.cds\"\n"
            "  -v, --verbose      also report informational messages\n"
            "  -h, --help         show this text\n"
            "\n"

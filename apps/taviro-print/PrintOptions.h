@@ -31,6 +31,8 @@ struct PrintOptions {
     std::string sheetFormat;             // label-sheet format 0 to 15; empty: the document's
     std::string cells;                   // cells of a sheet to print, "1,3"; empty: all
     std::string scope;                   // place of the operating instructions; empty: generic
+    std::string erpOrder;                // sales order whose lines are printed; empty: none
+    bool portalDownload = false;         // read the portal's download list into the dispatch log
     bool list = false;
     bool verbose = false;
     bool showHelp = false;

@@ -2,6 +2,8 @@
 
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/DocumentRegistry.h"
+#include "apps/taviro-print/ErpOrder.h"
+#include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/PrintDelivery.h"
 #include "apps/taviro-print/SheetSetup.h"
 #include "core/Debug.h"
@@ -332,6 +334,11 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
     core::LocaleRes().set(screen);
+
+    if (!options.erpOrder.empty())
+        return printErpOrder(options.erpOrder, settings, out, log);
+    if (options.portalDownload)
+        return downloadFromPortal(settings, out, log);
 
     if (!options.document.empty()) {
         const DocumentEntry* entry = findDocument(options.document);

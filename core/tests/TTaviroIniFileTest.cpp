@@ -99,6 +99,22 @@ TEST_F(TTaviroIniFileTest, LayersAreUserProgramAndDelivery)
               "[Taviro Options]\nPDFNameSimplify=m\n");
 }
 
+TEST_F(TTaviroIniFileTest, TheUsersFileIsReadableByTheUserOnly)
+{
+    namespace fs = std::filesystem;
+    const fs::path user = m_dir / "config/Taviro/Taviro.ini";
+    const auto groupOrOthers = fs::perms::group_all | fs::perms::others_all;
+    for (bool existed : {false, true}) {
+        if (existed) {
+            fs::permissions(user, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        }
+        auto ini = create();
+        ASSERT_TRUE(ini);
+        ASSERT_TRUE(ini->WriteString("Taviro Options", "OrdavelCredential", "dGVzdDpzZWNyZXQ="));
+        EXPECT_EQ(fs::status(user).permissions() & groupOrOthers, fs::perms::none) << existed;
+    }
+}
+
 TEST_F(TTaviroIniFileTest, FindDatasetPrefersTheUsersMirror)
 {
     m_dir.write("prog/Taviro.ini", "[Taviro System]\nHomeDir=" + folder("data") + "\n");

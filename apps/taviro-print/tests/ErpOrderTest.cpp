@@ -1,0 +1,61 @@
+#include "apps/taviro-print/tests/RunProgram.h"
+#include "online/tests/FakeErp.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace taviroprint::test {
+namespace {
+
+class ErpOrder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_erp.error().empty()) << m_erp.error();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-print-erp-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir / "config/Taviro");
+        std::ofstream(m_dir / "config/Taviro/Taviro.ini")
+            << "[Taviro Options]\nOrdavelBaseUrl=" << m_erp.server().baseUrl()
+            << "\nOrdavelCredential=dGVzdDpzZWNyZXQ=\nOrdavelCaFile=" << m_erp.caFile().string()
+            << "\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::pair<int, std::string> order(const std::string& number)
+    {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --erp-order " + number);
+    }
+
+    online::testing::FakeErpServer m_erp{TAVIRO_ONLINE_FIXTURES};
+    std::filesystem::path m_dir;
+};
+
+TEST_F(ErpOrder, PrintsTheOrderLinesAsTabSeparatedText)
+{
+    const auto [code, output] = order("4711");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_EQ(output,
+              "Auftragsnr\tKunde\tKundenreferenz\tProduktMaterialnr\tProduktBeschr\tAnzahl\t"
+              "Chargennr\tProduktOhneUN\tGebindegroesse\tMindesthaltbarkeit\tAuftragstext\tLocales\n"
+              "4711\tKessler Farben GmbH\tPO-2025-118\tA-1\tAceton technisch 99,5 %\t2\tB1\t1\t10 l\t"
+              "01.03.2025\tAceton rein\\r\\nKA-77\tfr-FR,de-DE\n"
+              "4711\tKessler Farben GmbH\tPO-2025-118\tA-1\tAceton technisch 99,5 %\t3\tB2\t1\t10 l\t"
+              "\tAceton rein\\r\\nKA-77\tfr-FR,de-DE\n"
+              "4711\tKessler Farben GmbH\tPO-2025-118\tA-1\tAceton technisch 99,5 %\t0\tB3\t1\t10 l\t"
+              "31.12.2026\tAceton rein\\r\\nKA-77\tfr-FR,de-DE\n"
+              "4711\tKessler Farben GmbH\tPO-2025-118\tA-2\tNatriumchlorid\t0\t\t0\t25\t\t\tfr-FR,de-DE\n");
+    // The credential never reaches the output or the log.
+    EXPECT_EQ(output.find("dGVzdDpzZWNyZXQ="), std::string::npos);
+}
+
+TEST_F(ErpOrder, AnOrderThatCannotBeReadFailsWithTheReason)
+{
+    const auto [code, output] = order("4700");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(output, "taviro-print: Der Auftrag 4700 wurde in Ordavel nicht gefunden.\n");
+}
+
+} // namespace
+} // namespace taviroprint::test

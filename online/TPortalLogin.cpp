@@ -1,0 +1,142 @@
+#include "online/TPortalLogin.h"
+
+#include "online/TVersandModule.h"
+#include "platform/http/UrlEncoding.h"
+
+#include <sstream>
+
+namespace online {
+
+namespace http = platform::http;
+
+namespace {
+
+http::ClientOptions portalOptions(http::ClientOptions options)
+{
+    options.headers = {
+        {"Accept", "text/html, */*"},
+        {"Referer", "TaviroDesktop.html"},
+        {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
+    };
+    options.keepCookies = true;
+    return options;
+}
+
+std::vector<std::string> textLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+TPortalLogin::TPortalLogin(std::string portalUrl, http::ClientOptions options)
+    : m_portalUrl(std::move(portalUrl)),
+      m_client(std::make_unique<http::HttpClient>(portalOptions(std::move(options))))
+{
+    while (!m_portalUrl.empty() && m_portalUrl.back() == '/')
+        m_portalUrl.pop_back();
+}
+
+TPortalLogin::~TPortalLogin() = default;
+
+std::string TPortalLogin::Startseite() const
+{
+    return m_portalUrl;
+}
+
+std::string TPortalLogin::Anmeldeseite(std::string_view company) const
+{
+    return m_portalUrl + "/data/?company=" + http::percentEncodeComponent(company);
+}
+
+std::string TPortalLogin::DirektloginAdresse(std::string_view company, std::string_view login,
+                                             std::string_view password) const
+{
+    return m_portalUrl + "/data/login.php?company=" + http::percentEncodeComponent(company) +
+           "&loginname=" + http::percentEncodeComponent(login) +
+           "&loginpass=" + http::percentEncodeComponent(password);
+}
+
+std::string TPortalLogin::DownloadListeAdresse() const
+{
+    return m_portalUrl + "/data/downloads.php?sid=" + http::percentEncodeComponent(m_sessionId) +
+           "&format=csv";
+}
+
+std::string TPortalLogin::SchlussAdresse() const
+{
+    return m_portalUrl + "/data/index.php?sid=" + http::percentEncodeComponent(m_sessionId) +
+           "&magic=lo";
+}
+
+bool TPortalLogin::DirektloginErlaubt() const
+{
+    const auto origin = http::originOf(m_portalUrl);
+    return origin && origin->scheme == "https";
+}
+
+core::Result<http::Response> TPortalLogin::abrufen(const std::string& url, bool followRedirects)
+{
+    http::Response response = m_client->get({http::encodeUrl(url), {}, followRedirects});
+    if (!response.ok())
+        return core::Error{"the portal " + m_portalUrl + " did not answer: " + response.message};
+    return response;
+}
+
+core::Result<std::string> TPortalLogin::Direktlogin(std::string_view company,
+                                                    std::string_view login,
+                                                    std::string_view password)
+{
+    if (!DirektloginErlaubt())
+        return core::Error{"Das Passwort wird nur über eine verschlüsselte Verbindung (https) "
+                           "gesendet; die Portaladresse " + m_portalUrl +
+                           " ist unverschlüsselt. Bitte melden Sie sich über die Anmeldeseite "
+                           "im Browser an."};
+    auto response = abrufen(DirektloginAdresse(company, login, password), false);
+    if (!response)
+        return core::Error{response.error()};
+    if (response->status < 300 || response->status >= 400 || response->location.empty())
+        return core::Error{"Die Anmeldung am Portal ist fehlgeschlagen: Login oder Passwort "
+                           "wurden nicht angenommen."};
+    const std::string& target = response->location;
+    if (const auto sid = target.find("sid="); sid != std::string::npos)
+        m_sessionId = target.substr(sid + 4);
+    return target;
+}
+
+std::optional<std::string> TPortalLogin::SeiteNachLogin(std::string_view target) const
+{
+    const std::string page = http::encodeUrl(m_portalUrl + "/data/" + std::string(target));
+    const auto portal = http::originOf(m_portalUrl);
+    const auto origin = http::originOf(page);
+    if (!portal || !origin || origin->host != portal->host)
+        return std::nullopt;
+    return page;
+}
+
+core::Result<std::vector<std::string>> TPortalLogin::DownloadListeHolen()
+{
+    auto liste = abrufen(DownloadListeAdresse(), true);
+    if (!liste)
+        return core::Error{liste.error()};
+    if (auto schluss = abrufen(SchlussAdresse(), true); !schluss)
+        return core::Error{schluss.error()};
+    return textLines(liste->body);
+}
+
+core::Result<std::size_t> DownloadsLaden(TPortalLogin& portal, TVersandModule& versand)
+{
+    auto liste = portal.DownloadListeHolen();
+    if (!liste)
+        return core::Error{liste.error()};
+    return versand.DownloadsImportieren(*liste);
+}
+
+} // namespace online

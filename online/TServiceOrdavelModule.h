@@ -1,0 +1,76 @@
+#pragma once
+
+#include "online/TOrdavelAuftrag.h"
+#include "online/TServiceRestModule.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+class IniSettings;
+}
+
+namespace online {
+
+// What the ERP client needs of the settings (section "Taviro Options").
+struct OrdavelSettings {
+    std::string baseUrl;              // OrdavelBaseUrl, ends with "/"
+    std::string credential;           // OrdavelCredential: the Basic token; never logged
+    std::filesystem::path caFile;     // OrdavelCaFile: further trusted authorities, optional
+    std::string localesLabel = "de-DE,en-GB";  // LocalesLabel
+
+    static OrdavelSettings read(core::IniSettings& settings);
+};
+
+// The client of the ERP service: reads a sales order with its customer, articles and batches and
+// flattens it into order lines. The credential goes only to the origin of BaseUrl.
+class TServiceOrdavelModule : public TServiceRestModule {
+public:
+    explicit TServiceOrdavelModule(OrdavelSettings settings);
+
+    // The global instance, made from the program's settings on the first call.
+    static TServiceOrdavelModule& AssertInstance();
+
+    // The lines of one sales order in the order of items and batch splits; empty when the order
+    // cannot be read. Afterwards LetzteMeldung says what went wrong, if anything; it is also
+    // shown once through the installed logging.
+    TOrdavelAuftragArray AuftragsinfosLesen(std::string_view AOrderNo);
+    // One message for the last order fetch: the order not found, or which reads failed and why.
+    const std::string& LetzteMeldung() const { return m_letzteMeldung; }
+    // Whether AuftragsinfosLesen shows its message through the logging (default); a headless
+    // caller reports LetzteMeldung itself.
+    void setShowMessages(bool show) { m_showMessages = show; }
+
+    std::optional<nlohmann::json> AuftragLesen(std::string_view AOrderNo);
+    std::optional<nlohmann::json> KundeLesen(std::string_view ACustomerId);
+    std::optional<nlohmann::json> ArtikelLesen(std::string_view AArticleNo);
+    std::optional<nlohmann::json> ChargeLesen(std::string_view AArticleNo, std::string_view ABatchNo);
+
+    // The value of the first attribute of the object's "attributes" whose "attributeKey" is AKey;
+    // AText keeps its value when there is none. True when one was found.
+    static bool AttributLesen(const nlohmann::json& AObject, std::string_view AKey, std::string& AText);
+
+protected:
+    void AnfrageVorbereiten() override;
+
+private:
+    // One read: the resource with its query, the word and key for the label and messages.
+    std::optional<nlohmann::json> lesen(const std::string& resourceAndQuery, std::string_view word,
+                                        std::string_view key, std::string_view what,
+                                        std::string_view logText);
+    void auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,
+                       TOrdavelAuftragArray& zeilen);
+    void melden(std::string text);
+
+    OrdavelSettings m_settings;
+    std::vector<std::string> m_fehler;  // failed reads of the current order fetch
+    std::string m_letzteMeldung;
+    bool m_showMessages = true;
+};
+
+} // namespace online

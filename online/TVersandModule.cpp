@@ -1,0 +1,145 @@
+#include "online/TVersandModule.h"
+
+#include "core/TTaviroIniFile.h"
+#include "online/DownloadListe.h"
+#include "platform/dataset/EditStatus.h"
+#include "platform/dataset/TableFile.h"
+#include "productdata/TDatasetUpgrader.h"
+
+namespace online {
+
+namespace dataset = platform::dataset;
+
+namespace {
+
+struct FeldDef {
+    const char* name;
+    dataset::FieldType type;
+    std::uint32_t size;
+};
+
+constexpr FeldDef kFelder[] = {
+    {"Kunde", dataset::FieldType::String, 30},   {"Kennung", dataset::FieldType::String, 20},
+    {"Land", dataset::FieldType::String, 3},     {"Versandzeit", dataset::FieldType::DateTime, 0},
+    {"Versandart", dataset::FieldType::String, 1}, {"Name", dataset::FieldType::String, 200},
+    {"Datei", dataset::FieldType::String, 100},  {"Dateityp", dataset::FieldType::String, 1},
+};
+
+// The unique key Kunde, Kennung, Land, Versandzeit.
+std::vector<dataset::KeyField> primaerschluessel()
+{
+    return {{0, false, false}, {1, false, false}, {2, false, false}, {3, false, false}};
+}
+
+// Writes the table, creating its folder when it is missing.
+core::Status schreiben(const dataset::Table& tabelle, const std::filesystem::path& datei)
+{
+    std::error_code fehler;
+    std::filesystem::create_directories(datei.parent_path(), fehler);
+    if (fehler)
+        return core::Error{datei.parent_path().string() + ": cannot create the folder: " +
+                           fehler.message()};
+    return dataset::writeTable(tabelle, datei);
+}
+
+std::string mitSchraegstrich(std::string pfad)
+{
+    if (pfad.empty() || pfad.back() != '/')
+        pfad += '/';
+    return pfad;
+}
+
+} // namespace
+
+std::vector<dataset::Field> TVersandModule::Felder()
+{
+    std::vector<dataset::Field> felder;
+    for (const FeldDef& def : kFelder)
+        felder.push_back(productdata::TDatasetUpgrader::NewFieldDef(def.name, def.type, def.size, false));
+    return felder;
+}
+
+void TVersandModule::TabellenSetzen(const std::filesystem::path& nach)
+{
+    m_tabelle.reset();
+    m_pfad = mitSchraegstrich(nach.string());
+}
+
+core::Status TVersandModule::TabellenSetzen(const core::TTaviroIniFile& settings)
+{
+    TabellenSetzen(std::filesystem::path(settings.FindDataset(kDateiname)));
+    const std::vector<dataset::Field> felder = Felder();
+    if (auto result = productdata::TDatasetUpgrader::EnsureFields(Datei(), felder, true); !result)
+        return core::Error{result.error()};
+    return {};
+}
+
+core::Status TVersandModule::Oeffnen()
+{
+    if (m_tabelle)
+        return {};
+    std::error_code fehler;
+    if (!std::filesystem::exists(Datei(), fehler)) {
+        m_tabelle.emplace(Felder());
+        m_tabelle->setFormat({dataset::PacketForm::Binary, true});
+    } else {
+        auto gelesen = dataset::readTable(Datei());
+        if (!gelesen)
+            return core::Error{gelesen.error()};
+        m_tabelle.emplace(std::move(*gelesen));
+    }
+    m_tabelle->params().primaryKey = primaerschluessel();
+    return {};
+}
+
+core::Status TVersandModule::Speichern()
+{
+    if (!m_tabelle)
+        return {};
+    if (auto status = schreiben(*m_tabelle, Datei()); !status)
+        return status;
+    m_tabelle->mergeChangeLog();
+    return {};
+}
+
+core::Status TVersandModule::Schliessen()
+{
+    if (!m_tabelle)
+        return {};
+    std::error_code fehler;
+    core::Status status;
+    if (m_tabelle->hasChanges() || !std::filesystem::exists(Datei(), fehler))
+        status = Speichern();
+    m_tabelle.reset();
+    return status;
+}
+
+core::Result<std::size_t> TVersandModule::DownloadsImportieren(const std::vector<std::string>& DownloadListe)
+{
+    auto eintraege = DownloadListeLesen(DownloadListe);
+    if (!eintraege)
+        return core::Error{eintraege.error()};
+    const bool warOffen = Offen();
+    if (auto status = Oeffnen(); !status)
+        return core::Error{status.error()};
+    dataset::Table neu = *m_tabelle;
+    std::size_t hinzu = 0;
+    for (const TVersandEintrag& e : *eintraege) {
+        const dataset::EditStatus status =
+            neu.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
+        if (status.code() == dataset::kErrorKeyViolation)
+            continue;
+        if (!status)
+            return core::Error{Datei().filename().string() + ": " + status.error()};
+        ++hinzu;
+    }
+    if (auto status = schreiben(neu, Datei()); !status)
+        return core::Error{status.error()};
+    neu.mergeChangeLog();
+    m_tabelle = std::move(neu);
+    if (!warOffen)
+        m_tabelle.reset();
+    return hinzu;
+}
+
+} // namespace online

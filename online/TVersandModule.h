@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Result.h"
+#include "platform/dataset/Table.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+class TTaviroIniFile;
+}
+
+namespace online {
+
+// The dispatch log: the local table "Versand.cds" with one row per document sent to an
+// addressee, unique by addressee, product number, country and dispatch time.
+class TVersandModule {
+public:
+    static constexpr const char* kDateiname = "Versand.cds";
+
+    // The eight fields of the table, none of them required.
+    static std::vector<platform::dataset::Field> Felder();
+
+    // Points the table at "Versand.cds" in the folder (closing it first).
+    void TabellenSetzen(const std::filesystem::path& nach);
+    // Finds the folder through the settings and makes sure the file carries the eight fields,
+    // creating it or rebuilding an older one.
+    core::Status TabellenSetzen(const core::TTaviroIniFile& settings);
+
+    // The folder of the table file, ending in "/".
+    const std::string& Pfad() const { return m_pfad; }
+    std::filesystem::path Datei() const { return std::filesystem::path(m_pfad) / kDateiname; }
+
+    // Reads the file into the table; a missing file gives an empty table.
+    core::Status Oeffnen();
+    bool Offen() const { return m_tabelle.has_value(); }
+    // Writes the open table to its file (atomically); nothing while it is closed.
+    core::Status Speichern();
+    // Closes the table, writing it when it changed or the file is missing.
+    core::Status Schliessen();
+    const platform::dataset::Table* VersandTabelle() const { return m_tabelle ? &*m_tabelle : nullptr; }
+
+    // Adds the entries of a download list, all or nothing: a line that cannot be read, or a row
+    // the table refuses for another reason than a key already in it, leaves the file as it was.
+    // Entries already in the table are skipped. Answers the number of rows added.
+    core::Result<std::size_t> DownloadsImportieren(const std::vector<std::string>& DownloadListe);
+
+private:
+    std::string m_pfad;
+    std::optional<platform::dataset::Table> m_tabelle;
+};
+
+} // namespace online

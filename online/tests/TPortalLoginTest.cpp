@@ -1,0 +1,116 @@
+#include "online/TPortalLogin.h"
+
+#include "online/TVersandModule.h"
+#include "platform/dataset/TableFile.h"
+#include "platform/http/testing/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace online {
+namespace {
+
+using platform::http::testing::LoopbackServer;
+using platform::http::testing::TestCertificates;
+
+class PortalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-portal-" + std::to_string(::getpid()));
+        auto certificates = TestCertificates::create(m_dir / "ca");
+        ASSERT_TRUE(certificates) << certificates.error();
+        m_certificates = *certificates;
+        auto server = LoopbackServer::start(&m_certificates);
+        ASSERT_TRUE(server) << server.error();
+        m_server = std::move(*server);
+        m_server->answer("/data/login.php?company=ACME%20%26%20Co&loginname=m%C3%BCller&loginpass=p%26ss%3Dw%20rd",
+                         {302, {{"Location", "index.php?sid=s3ss10n"}, {"Set-Cookie", "portal=c1; Path=/"}}, {}});
+        m_server->answer("/data/login.php?company=ACME&loginname=x&loginpass=falsch",
+                         {200, {}, "<html>Login fehlgeschlagen</html>"});
+        ASSERT_TRUE(m_server->answerFromFile("/data/downloads.php?sid=s3ss10n&format=csv",
+                                             std::filesystem::path(TAVIRO_ONLINE_FIXTURES) / "downloads.csv",
+                                             "text/csv"));
+        m_server->answer("/data/index.php?sid=s3ss10n&magic=lo", {200, {}, "bye"});
+    }
+    void TearDown() override
+    {
+        m_server.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    TPortalLogin portal()
+    {
+        platform::http::ClientOptions options;
+        options.extraCaFile = m_certificates.caFile;
+        return TPortalLogin(m_server->baseUrl(), options);
+    }
+
+    std::filesystem::path m_dir;
+    TestCertificates m_certificates;
+    std::unique_ptr<LoopbackServer> m_server;
+};
+
+TEST_F(PortalTest, LogsInReadsTheListClosesAndImports)
+{
+    TPortalLogin login = portal();
+    auto target = login.Direktlogin("ACME & Co", "müller", "p&ss=w rd");
+    ASSERT_TRUE(target) << target.error();
+    EXPECT_EQ(*target, "index.php?sid=s3ss10n");
+    EXPECT_EQ(login.SessionId(), "s3ss10n");
+
+    TVersandModule versand;
+    versand.TabellenSetzen(m_dir / "data");
+    const auto added = DownloadsLaden(login, versand);
+    ASSERT_TRUE(added) << added.error();
+    EXPECT_EQ(*added, 3u);
+    auto table = platform::dataset::readTable(versand.Datei());
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_EQ(table->rows().size(), 3u);
+
+    const auto requests = m_server->requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].target.rfind("/data/login.php?", 0), 0u);
+    EXPECT_EQ(requests[1].target, "/data/downloads.php?sid=s3ss10n&format=csv");
+    EXPECT_EQ(requests[2].target, "/data/index.php?sid=s3ss10n&magic=lo");
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.header("Referer"), "TaviroDesktop.html");
+        EXPECT_EQ(request.header("Accept"), "text/html, */*");
+    }
+    EXPECT_EQ(requests[2].header("Cookie"), "portal=c1");
+}
+
+TEST_F(PortalTest, AnAnswerThatIsNoRedirectIsAFailedLogin)
+{
+    TPortalLogin login = portal();
+    const auto target = login.Direktlogin("ACME", "x", "falsch");
+    ASSERT_FALSE(target);
+    EXPECT_NE(target.error().find("Anmeldung am Portal ist fehlgeschlagen"), std::string::npos);
+    EXPECT_EQ(login.SessionId(), "");
+}
+
+TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
+{
+    TPortalLogin plain("http://127.0.0.1:" + std::to_string(m_server->port()));
+    EXPECT_FALSE(plain.DirektloginErlaubt());
+    const auto target = plain.Direktlogin("ACME", "x", "geheim");
+    ASSERT_FALSE(target);
+    EXPECT_EQ(target.error().find("geheim"), std::string::npos);
+    EXPECT_TRUE(m_server->requests().empty());
+}
+
+TEST(PortalAddressTest, PagesAfterLoginStayOnThePortalHost)
+{
+    TPortalLogin login("https://portal.example/");
+    EXPECT_EQ(login.Anmeldeseite(""), "https://portal.example/data/?company=");
+    EXPECT_EQ(login.SeiteNachLogin("index.php?sid=a b"),
+              "https://portal.example/data/index.php?sid=a%20b");
+    // A target cannot move the page off the portal: it only ever extends the path.
+    EXPECT_EQ(login.SeiteNachLogin("@evil.example/x"), "https://portal.example/data/@evil.example/x");
+    EXPECT_FALSE(TPortalLogin("file:///etc").SeiteNachLogin("x"));
+}
+
+} // namespace
+} // namespace online

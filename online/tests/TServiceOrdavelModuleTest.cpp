@@ -1,0 +1,175 @@
+#include "online/TServiceOrdavelModule.h"
+
+#include "online/tests/FakeErp.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+namespace online {
+namespace {
+
+class OrdavelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_erp.error().empty()) << m_erp.error(); }
+
+    OrdavelSettings settings()
+    {
+        return {m_erp.server().baseUrl(), "dGVzdDpzZWNyZXQ=", m_erp.caFile(), "de-DE,en-GB"};
+    }
+    std::unique_ptr<TServiceOrdavelModule> module(OrdavelSettings s)
+    {
+        auto result = std::make_unique<TServiceOrdavelModule>(std::move(s));
+        result->setPause([this](std::chrono::milliseconds wait) { m_pauses.push_back(wait); });
+        return result;
+    }
+
+    testing::FakeErpServer m_erp{TAVIRO_ONLINE_FIXTURES};
+    std::vector<std::chrono::milliseconds> m_pauses;
+};
+
+TEST_F(OrdavelTest, FlattensAnOrderIntoOneLinePerBatchSplit)
+{
+    auto ordavel = module(settings());
+    const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("4711");
+    EXPECT_EQ(ordavel->LetzteMeldung(), "");
+    ASSERT_EQ(lines.size(), 4u);
+
+    struct Expected {
+        const char* material;
+        const char* batch;
+        int quantity;
+        const char* size;
+        const char* bestBefore;
+        bool withoutUn;
+        const char* text;
+    };
+    const Expected expected[] = {
+        {"A-1", "B1", 2, "10 l", "01.03.2025", true, "Aceton rein\r\nKA-77"},
+        {"A-1", "B2", 3, "10 l", "", true, "Aceton rein\r\nKA-77"},
+        {"A-1", "B3", 0, "10 l", "31.12.2026", true, "Aceton rein\r\nKA-77"},
+        {"A-2", "", 0, "25", "", false, ""},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TOrdavelAuftrag& line = lines[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(line.Auftragsnr, "4711");
+        EXPECT_EQ(line.Kunde, "Kessler Farben GmbH");
+        EXPECT_EQ(line.Kundenreferenz, "PO-2025-118");
+        EXPECT_EQ(line.Locales, "fr-FR,de-DE");
+        EXPECT_EQ(line.ProduktMaterialnr, expected[i].material);
+        EXPECT_EQ(line.Chargennr, expected[i].batch);
+        EXPECT_EQ(line.Anzahl, expected[i].quantity);
+        EXPECT_EQ(line.Gebindegroesse, expected[i].size);
+        EXPECT_EQ(line.Mindesthaltbarkeit, expected[i].bestBefore);
+        EXPECT_EQ(line.ProduktOhneUN, expected[i].withoutUn);
+        EXPECT_EQ(line.Auftragstext, expected[i].text);
+    }
+}
+
+TEST_F(OrdavelTest, SendsTheServiceHeadersAndTheCredential)
+{
+    auto ordavel = module(settings());
+    ASSERT_TRUE(ordavel->AuftragLesen("4711"));
+    const auto requests = m_erp.server().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& request = requests[0];
+    EXPECT_EQ(request.target, "/salesOrders?orderNo=4711");
+    EXPECT_EQ(request.header("Accept"), "application/json, text/plain, */*");
+    EXPECT_EQ(request.header("Accept-Charset"), "UTF-8");
+    EXPECT_EQ(request.header("Accept-Encoding"), "gzip, deflate");
+    EXPECT_EQ(request.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(request.header("Authorization"), "Basic dGVzdDpzZWNyZXQ=");
+}
+
+TEST_F(OrdavelTest, PercentEncodesKeyValues)
+{
+    auto ordavel = module(settings());
+    ordavel->AuftragLesen("A&B ä");
+    ordavel->ChargeLesen("A-1", "B1&x=1");
+    const auto requests = m_erp.server().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().target, "/salesOrders?orderNo=A%26B%20%C3%A4");
+    EXPECT_EQ(requests.back().target, "/batches?articleNo=A-1&batchNo=B1%26x%3D1");
+}
+
+TEST_F(OrdavelTest, CustomerWithoutLanguageKeepsTheSettingAndAFailedArticleIsNamed)
+{
+    auto ordavel = module(settings());
+    const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("4712");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Locales, "de-DE,en-GB");
+    EXPECT_EQ(lines[0].Auftragstext, "");  // assignments of other customers only
+    EXPECT_TRUE(lines[0].ProduktOhneUN);
+    EXPECT_FALSE(lines[1].ProduktOhneUN);
+    EXPECT_TRUE(lines[2].ProduktOhneUN);
+    // One message for the whole fetch, naming the read that failed; three attempts, no pause.
+    EXPECT_NE(ordavel->LetzteMeldung().find("Artikel A-9: HTTP/1.1 500 Internal Server Error"),
+              std::string::npos)
+        << ordavel->LetzteMeldung();
+    EXPECT_NE(ordavel->LetzteMeldung().find("ohne diese Angaben"), std::string::npos);
+    int articleRequests = 0;
+    for (const auto& r : m_erp.server().requests())
+        articleRequests += r.target == "/articles?articleNo=A-9";
+    EXPECT_EQ(articleRequests, 3);
+    EXPECT_TRUE(m_pauses.empty());
+}
+
+TEST_F(OrdavelTest, SaysWhenTheOrderIsNotFound)
+{
+    auto ordavel = module(settings());
+    for (const char* number : {"4700", "9999"}) {
+        EXPECT_TRUE(ordavel->AuftragsinfosLesen(number).empty());
+        EXPECT_EQ(ordavel->LetzteMeldung(),
+                  "Der Auftrag " + std::string(number) + " wurde in Ordavel nicht gefunden.");
+    }
+    EXPECT_EQ(ordavel->LastResponseCode(), 404);
+    EXPECT_EQ(ordavel->LastExceptionMessage(), "HTTP/1.1 404 Not Found");
+    EXPECT_TRUE(m_pauses.empty());
+}
+
+TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
+{
+    OrdavelSettings s = settings();
+    s.baseUrl = "https://127.0.0.1:" + std::to_string(platform::http::testing::unusedLoopbackPort()) + "/";
+    auto ordavel = module(s);
+    std::string stream = "old";
+    EXPECT_EQ(ordavel->HttpGet(ordavel->BaseUrl() + "salesOrders?orderNo=1", stream), 0);
+    EXPECT_EQ(m_pauses, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(1000),
+                                                               std::chrono::milliseconds(1000)}));
+    EXPECT_NE(ordavel->LastExceptionMessage(), "");
+    EXPECT_EQ(ordavel->LastResponseCode(), 0);
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("1").empty());
+    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: Auftrag 1: ", 0), 0u)
+        << ordavel->LetzteMeldung();
+}
+
+TEST_F(OrdavelTest, RefusesAServiceWhoseCertificateIsNotTrusted)
+{
+    OrdavelSettings s = settings();
+    s.caFile.clear();
+    auto ordavel = module(s);
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("4711").empty());
+    EXPECT_NE(ordavel->LetzteMeldung().find("Ordavel-Kommunikationsfehler"), std::string::npos);
+    EXPECT_TRUE(m_erp.server().requests().empty());
+}
+
+TEST(OrdavelAttributeTest, FindsTheFirstExactKeyAndKeepsTheTextOtherwise)
+{
+    const auto object = nlohmann::json::parse(
+        R"({"attributes":[{"attributeKey":"g-1visko","attributeValue":"X"},
+                          {"attributeKey":"G-1VISKO","attributeValue":"JA"},
+                          {"attributeKey":"G-1VISKO","attributeValue":"NEIN"},
+                          {"attributeKey":"LEER"}]})");
+    std::string text = "vorher";
+    EXPECT_FALSE(TServiceOrdavelModule::AttributLesen(object, "FEHLT", text));
+    EXPECT_EQ(text, "vorher");
+    EXPECT_TRUE(TServiceOrdavelModule::AttributLesen(object, "G-1VISKO", text));
+    EXPECT_EQ(text, "JA");
+    EXPECT_TRUE(TServiceOrdavelModule::AttributLesen(object, "LEER", text));
+    EXPECT_EQ(text, "");
+}
+
+} // namespace
+} // namespace online

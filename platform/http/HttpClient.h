@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::http {
+
+struct Header {
+    std::string name;
+    std::string value;
+};
+
+// Settings of one client; they hold for every request it makes.
+struct ClientOptions {
+    std::vector<Header> headers;            // sent with every request
+    bool decompress = true;                 // ask for and decode gzip and deflate answers
+    bool keepCookies = false;               // cookies of one answer go with the next requests
+    std::filesystem::path extraCaFile;      // further trusted authorities (PEM), besides the system's
+    // Receives the TLS status texts of each connection (version, cipher, the peer's certificate);
+    // never a request line, header or URL.
+    std::function<void(std::string_view)> tlsStatus;
+    long connectTimeoutSeconds = 15;
+    long timeoutSeconds = 60;
+};
+
+struct Request {
+    std::string url;                        // absolute http(s) URL, already encoded
+    // Sent only while the request goes to the scheme, host and port of `url`; a redirect to
+    // another origin drops them (credentials).
+    std::vector<Header> originHeaders;
+    bool followRedirects = true;            // at most kMaxRedirects, http(s) targets only
+};
+
+enum class FailureKind {
+    None,
+    Connection,  // could not connect, reset, time-out, nothing received
+    Http,        // the peer answered with a status of 400 or above
+    Other,       // TLS (an untrusted certificate), a bad URL, too many redirects, ...
+};
+
+struct Response {
+    FailureKind failure = FailureKind::None;
+    std::string message;      // why it failed; never holds the URL
+    long status = 0;          // status code of the last answer; 0 without an answer
+    std::string body;         // the decoded body of the last answer
+    std::string location;     // the Location of a redirect answer that was not followed
+    std::string finalUrl;     // the URL of the last answer
+
+    bool ok() const { return failure == FailureKind::None; }
+};
+
+// One HTTP(S) client: verified TLS 1.2 or newer, requests one at a time. Not thread-safe; keep
+// one client per thread.
+class HttpClient {
+public:
+    static constexpr int kMaxRedirects = 10;
+
+    explicit HttpClient(ClientOptions options);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // GETs the URL. Never throws for network or HTTP errors: they come back in the response.
+    Response get(const Request& request);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform::http

@@ -1,0 +1,194 @@
+#include "platform/http/HttpClient.h"
+#include "platform/http/UrlEncoding.h"
+#include "platform/http/testing/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+
+namespace platform::http {
+namespace {
+
+using testing::CannedAnswer;
+using testing::LoopbackServer;
+using testing::TestCertificates;
+
+// zlib's deflate in the gzip (windowBits 31) or zlib (15) wrapping.
+std::string compressed(std::string_view text, int windowBits)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+class HttpsFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = std::filesystem::temp_directory_path() /
+                   ("taviro-http-test-" + std::to_string(::getpid()));
+        auto certificates = TestCertificates::create(s_folder);
+        ASSERT_TRUE(certificates) << certificates.error();
+        s_certificates = *certificates;
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(s_folder); }
+
+    void SetUp() override
+    {
+        auto server = LoopbackServer::start(&s_certificates);
+        ASSERT_TRUE(server) << server.error();
+        m_server = std::move(*server);
+    }
+
+    ClientOptions trusting() const
+    {
+        ClientOptions options;
+        options.extraCaFile = s_certificates.caFile;
+        return options;
+    }
+
+    static inline std::filesystem::path s_folder;
+    static inline TestCertificates s_certificates;
+    std::unique_ptr<LoopbackServer> m_server;
+};
+
+TEST_F(HttpsFixture, DecodesGzipAndDeflateBodies)
+{
+    const std::string json = R"({"data":[{"expiryDate":"2025-03-01T00:00:00+02:00"}]})";
+    m_server->answer("/gzip", {200, {{"Content-Encoding", "gzip"}}, compressed(json, 31)});
+    m_server->answer("/deflate", {200, {{"Content-Encoding", "deflate"}}, compressed(json, 15)});
+    HttpClient client(trusting());
+    for (const char* path : {"gzip", "deflate"}) {
+        const Response response = client.get({m_server->baseUrl() + path, {}, true});
+        ASSERT_TRUE(response.ok()) << path << ": " << response.message;
+        EXPECT_EQ(response.body, json) << path;
+    }
+    EXPECT_EQ(m_server->requests().at(0).header("Accept-Encoding"), "gzip, deflate");
+}
+
+TEST_F(HttpsFixture, ReportsTlsStatusTextsWithoutTheRequest)
+{
+    m_server->answer("/status?key=secret", {200, {}, "ok"});
+    std::vector<std::string> texts;
+    ClientOptions options = trusting();
+    options.tlsStatus = [&texts](std::string_view text) { texts.emplace_back(text); };
+    HttpClient client(options);
+    ASSERT_TRUE(client.get({m_server->baseUrl() + "status?key=secret", {}, true}).ok());
+    ASSERT_FALSE(texts.empty());
+    bool version = false;
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+        version = version || text.find("TLSv1.") != std::string::npos;
+    }
+    EXPECT_TRUE(version);
+}
+
+TEST_F(HttpsFixture, RefusesAPeerItCannotVerify)
+{
+    m_server->answer("/x", {200, {}, "secret"});
+    HttpClient client(ClientOptions{});
+    const Response response = client.get({m_server->baseUrl() + "x", {}, true});
+    EXPECT_EQ(response.failure, FailureKind::Other);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_TRUE(m_server->requests().empty());
+}
+
+TEST_F(HttpsFixture, OriginHeadersStayOnTheFirstOrigin)
+{
+    auto other = LoopbackServer::start(nullptr);
+    ASSERT_TRUE(other);
+    // "localhost" is another host name for the same server: the credential must not follow.
+    const std::string sameServerOtherHost =
+        "https://localhost:" + std::to_string(m_server->port()) + "/final";
+    m_server->answer("/inside", {302, {{"Location", "/moved"}}, {}});
+    m_server->answer("/moved", {200, {}, "moved"});
+    m_server->answer("/outside", {302, {{"Location", sameServerOtherHost}}, {}});
+    m_server->answer("/final", {200, {}, "final"});
+    m_server->answer("/plain", {302, {{"Location", (*other)->baseUrl() + "p"}}, {}});
+    (*other)->answer("/p", {200, {}, "plain"});
+
+    HttpClient client(trusting());
+    const std::vector<Header> credential = {{"Authorization", "Basic dXNlcjpwdw=="}};
+    struct Case {
+        const char* path;
+        const char* body;
+    };
+    for (const Case& c : {Case{"inside", "moved"}, Case{"outside", "final"}, Case{"plain", "plain"}}) {
+        m_server->clearRequests();
+        (*other)->clearRequests();
+        const Response response = client.get({m_server->baseUrl() + c.path, credential, true});
+        ASSERT_TRUE(response.ok()) << c.path << ": " << response.message;
+        EXPECT_EQ(response.body, c.body);
+        auto requests = m_server->requests();
+        for (const auto& r : (*other)->requests())
+            requests.push_back(r);
+        ASSERT_EQ(requests.size(), 2u) << c.path;
+        EXPECT_EQ(requests[0].header("Authorization"), "Basic dXNlcjpwdw==");
+        EXPECT_EQ(requests[1].hasHeader("Authorization"), std::string_view(c.path) == "inside")
+            << c.path;
+    }
+}
+
+TEST_F(HttpsFixture, ReportsStatusAndRedirectTargetWithoutFollowing)
+{
+    m_server->answer("/login", {302, {{"Location", "index.php?sid=ab12"}}, {}});
+    HttpClient client(trusting());
+    Response response = client.get({m_server->baseUrl() + "login", {}, false});
+    EXPECT_TRUE(response.ok());
+    EXPECT_EQ(response.status, 302);
+    EXPECT_EQ(response.location, "index.php?sid=ab12");
+
+    response = client.get({m_server->baseUrl() + "missing", {}, true});
+    EXPECT_EQ(response.failure, FailureKind::Http);
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.message, "HTTP/1.1 404 Not Found");
+}
+
+TEST_F(HttpsFixture, KeepsCookiesWhenAsked)
+{
+    m_server->answer("/set", {200, {{"Set-Cookie", "session=s1; Path=/"}}, {}});
+    m_server->answer("/next", {200, {}, {}});
+    ClientOptions options = trusting();
+    options.keepCookies = true;
+    HttpClient client(options);
+    ASSERT_TRUE(client.get({m_server->baseUrl() + "set", {}, true}).ok());
+    ASSERT_TRUE(client.get({m_server->baseUrl() + "next", {}, true}).ok());
+    EXPECT_EQ(m_server->requests().at(1).header("Cookie"), "session=s1");
+}
+
+TEST(HttpClientTest, ARefusedConnectionIsAConnectionFailure)
+{
+    HttpClient client(ClientOptions{});
+    const auto port = testing::unusedLoopbackPort();
+    const Response response = client.get({"http://127.0.0.1:" + std::to_string(port) + "/", {}, true});
+    EXPECT_EQ(response.failure, FailureKind::Connection);
+    EXPECT_FALSE(response.message.empty());
+}
+
+TEST(UrlEncodingTest, EncodesComponentsAndWholeUrls)
+{
+    EXPECT_EQ(percentEncodeComponent("A&B 7=ä+/"), "A%26B%207%3D%C3%A4%2B%2F");
+    EXPECT_EQ(encodeUrl("https://h/p?a=1 2&b=ä"), "https://h/p?a=1%202&b=%C3%A4");
+    EXPECT_EQ(encodeUrl("https://h/p?a=%26"), "https://h/p?a=%26");
+}
+
+TEST(UrlEncodingTest, OriginsCompareSchemeHostAndPort)
+{
+    EXPECT_EQ(originOf("https://ERP.example/api/x?y"), (Origin{"https", "erp.example", 443}));
+    EXPECT_EQ(originOf("http://h:8080/"), (Origin{"http", "h", 8080}));
+    EXPECT_NE(originOf("https://h/"), originOf("http://h/"));
+    EXPECT_FALSE(originOf("file:///etc/passwd"));
+    EXPECT_FALSE(originOf("relative/path"));
+}
+
+} // namespace
+} // namespace platform::http
