@@ -75,6 +75,7 @@ struct CompleteColumn {
 constexpr CompleteColumn kCompleteColumns[] = {
     {0, "de", Script::Latin, {}},
     {17, "ru", Script::NonLatin, {}},
+    {28, "uk", Script::NonLatin, {}},
     {30, "en-US", Script::EnglishVariant, {}},
     {38, "en-CA", Script::EnglishVariant, {}},
     {40, "en-AU", Script::EnglishVariant, {}},
