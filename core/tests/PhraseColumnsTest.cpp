@@ -74,6 +74,7 @@ struct CompleteColumn {
 
 constexpr CompleteColumn kCompleteColumns[] = {
     {0, "de", Script::Latin, {}},
+    {13, "tr", Script::Latin, {}},
     {17, "ru", Script::NonLatin, {}},
     {28, "uk", Script::NonLatin, {}},
     {30, "en-US", Script::EnglishVariant, {}},
