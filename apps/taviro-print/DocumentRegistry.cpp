@@ -1,6 +1,7 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 
 #include "apps/taviro-print/InstructionDocuments.h"
+#include "apps/taviro-print/ListDocuments.h"
 #include "apps/taviro-print/SdbDocument.h"
 #include "layout/TOutputLayouttest.h"
 
@@ -25,6 +26,11 @@ constexpr DocumentEntry kDocuments[] = {
     {"BA", true, &makeBaDocument},
     {"SI", true, &makeSiDocument},
     {"layouttest", false, &makeLayouttest},
+    {"EL", false, &makeDisposalList, true},
+    {"TL", false, &makeTransportList, true},
+    {"LL", false, &makeLaboratoryList, true},
+    {"customs", false, &makeCustomsList, true},
+    {"FL", false, &makeRegisterList, true},
 };
 
 } // namespace

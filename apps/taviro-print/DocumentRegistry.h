@@ -4,6 +4,7 @@
 #include "core/StringArray.h"
 #include "layout/TOutputInstructions.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ class IProduktLader;
 }
 namespace productdata {
 class TAnschriftDatensatz;
-}
+class TStammdatenKundenModule;
+} // namespace productdata
 
 namespace taviroprint {
 
@@ -26,6 +28,9 @@ struct DocumentRequest {
     std::string kennung;                                         // the product id
     core::StringArray locales;                                   // print locales, main first
     std::string scope = {}; // the place of operating instructions; empty: the generic form
+    // Documents about a whole delivery: its folder and its product tables (borrowed).
+    std::filesystem::path deliveryFolder{};
+    productdata::TStammdatenKundenModule* module = nullptr;
 };
 
 // The documents taviro-print can build, by the name --document takes. A new document
@@ -38,6 +43,9 @@ struct DocumentEntry {
     // a format code that names no sheet, more print locales than the document holds).
     core::Result<std::unique_ptr<layout::TOutputInstructions>> (*make)(
         const DocumentRequest& request);
+    // Whether the document is about the products of one delivery taken together: it is then
+    // written once, from the chosen delivery.
+    bool aboutDelivery = false;
 };
 
 const DocumentEntry* findDocument(std::string_view name);

@@ -25,6 +25,7 @@ public:
     // The ids of the delivery's products in the order of the master table, each once.
     core::StringArray productIds() const;
     layout::IProduktLader& lader() { return m_lader; }
+    productdata::TStammdatenKundenModule& module() { return m_module; }
     const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
 
 private:

@@ -213,6 +213,59 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     return failures == 0 ? kExitOk : kExitFailure;
 }
 
+// Writes a document made once per run under the document's name and lists the files.
+int writeNamed(layout::TOutputInstructions& document, std::string_view name,
+               const PrintOptions& options, core::IniSettings& settings, std::ostream& out,
+               std::ostream& log)
+{
+    if (!createOutFolder(options.outDir, log))
+        return kExitFailure;
+    const auto pictures = openPictures(options, log);
+    auto files = exportDocument(document, *outputFormatFromName(options.format), options.outDir,
+                                name, &settings, pictures.get());
+    if (!files) {
+        log << "taviro-print: " << files.error() << '\n';
+        return kExitFailure;
+    }
+    for (const std::filesystem::path& file : *files)
+        out << file.string() << '\n';
+    return kExitOk;
+}
+
+// A document about the products of one delivery together: written once, named after the
+// document.
+int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& options,
+                          core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
+{
+    if (!options.product.empty()) {
+        log << "taviro-print: " << entry.name
+            << " is about a whole delivery: --product does not apply\n";
+        return kExitUsage;
+    }
+    auto area = chooseDelivery(options, settings);
+    if (!area) {
+        log << "taviro-print: " << area.error() << '\n';
+        return kExitFailure;
+    }
+    makeCurrent(**area, settings);
+    auto delivery =
+        PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
+    if (!delivery) {
+        log << "taviro-print: " << delivery.error() << '\n';
+        return kExitFailure;
+    }
+    DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), {},
+                            printLocales(options)};
+    request.deliveryFolder = (*area)->Pfad;
+    request.module = &(*delivery)->module();
+    auto document = entry.make(request);
+    if (!document) {
+        log << "taviro-print: " << document.error() << '\n';
+        return kExitFailure;
+    }
+    return writeNamed(**document, entry.name, options, settings, out, log);
+}
+
 int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
                   core::IniSettings& settings, std::ostream& out, std::ostream& log)
 {
@@ -227,18 +280,7 @@ int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
         log << "taviro-print: " << document.error() << '\n';
         return kExitUsage;
     }
-    if (!createOutFolder(options.outDir, log))
-        return kExitFailure;
-    const auto pictures = openPictures(options, log);
-    auto files = exportDocument(**document, *outputFormatFromName(options.format), options.outDir,
-                                entry.name, &settings, pictures.get());
-    if (!files) {
-        log << "taviro-print: " << files.error() << '\n';
-        return kExitFailure;
-    }
-    for (const std::filesystem::path& file : *files)
-        out << file.string() << '\n';
-    return kExitOk;
+    return writeNamed(**document, entry.name, options, settings, out, log);
 }
 
 } // namespace
@@ -270,6 +312,8 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
                 << " (known: " << documentNames() << ")\n";
             return kExitUsage;
         }
+        if (entry->aboutDelivery)
+            return writeDeliveryDocument(*entry, options, settings, out, log);
         return entry->aboutProduct ? writeProductDocuments(*entry, options, settings, out, log)
                                    : writeDocument(*entry, options, settings, out, log);
     }
