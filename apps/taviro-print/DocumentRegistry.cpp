@@ -30,6 +30,7 @@ constexpr DocumentEntry kDocuments[] = {
     {"TL", false, &makeTransportList, true},
     {"LL", false, &makeLaboratoryList, true},
     {"customs", false, &makeCustomsList, true},
+    {"PL", false, &makeSubstanceList, true},
     {"FL", false, &makeRegisterList, true},
 };
 

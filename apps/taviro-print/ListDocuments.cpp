@@ -4,6 +4,7 @@
 #include "documents/lists/TEntsorgungslisteOutput.h"
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
 #include "documents/lists/TLaborlisteOutput.h"
+#include "documents/lists/TSubstanzlisteOutput.h"
 #include "documents/lists/TTransportlisteOutput.h"
 #include "documents/lists/TZolllisteOutput.h"
 
@@ -46,6 +47,18 @@ core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeCustomsList(const DocumentRequest& request)
 {
     return namesList<documents::TZolllisteOutput>(request);
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeSubstanceList(const DocumentRequest& request)
+{
+    auto liste =
+        std::make_unique<documents::TSubstanzlisteOutput>(request.settings, request.deliveryFolder);
+    if (auto status = liste->MyStammabfrageKundenModule->NeuBerechnen(); !status)
+        return core::Error{status.error()};
+    if (!request.locales.empty())
+        liste->SetDruckLand(request.locales.front());
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
 }
 
 core::Result<std::unique_ptr<layout::TOutputInstructions>>

@@ -15,6 +15,10 @@ core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeLaboratoryList(const DocumentRequest& request);
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeCustomsList(const DocumentRequest& request);
+// The substance list of the delivery (with the setting AllDataAreas also of the customer's
+// other deliveries).
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeSubstanceList(const DocumentRequest& request);
 // The register list of the local stock table of the current delivery.
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeRegisterList(const DocumentRequest& request);

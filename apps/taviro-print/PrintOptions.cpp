@@ -108,7 +108,7 @@ std::string usageText()
            "  -l, --list         list the data areas found below the data root\n"
            "  --document NAME    write the document NAME (sdb, BA, SI, layouttest) to OUT, or\n"
            "                     a list of the delivery: EL disposal, TL transport, LL\n"
-           "                     laboratory, customs, FL register (tsv: its export)\n"
+           "                     laboratory, customs, PL substance, FL register (tsv: the export)\n"
            "  --delivery NAME    delivery whose products are printed (default: the current\n"
            "                     one of the settings, or the only one below the data root)\n"
            "  --product ID       product whose document is written (default: every product\n"

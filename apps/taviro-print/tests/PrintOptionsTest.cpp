@@ -139,7 +139,7 @@ TEST(TaviroPrint, WritesADocumentInEachFormat)
         << tsvOutput;
     auto [unknownCode, unknownOutput] = runProgram(common + "pdf --document nichts");
     EXPECT_EQ(unknownCode, 2);
-    EXPECT_NE(unknownOutput.find("unknown document nichts (known: sdb, BA, SI, layouttest, EL, TL, LL, customs, FL)"),
+    EXPECT_NE(unknownOutput.find("unknown document nichts (known: sdb, BA, SI, layouttest, EL, TL, LL, customs, PL, FL)"),
               std::string::npos)
         << unknownOutput;
     auto [formatCode, formatOutput] = runProgram(common + "doc");
