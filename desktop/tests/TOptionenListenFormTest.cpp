@@ -1,10 +1,16 @@
 #include "desktop/TOptionenGefahrstoffkatasterForm.h"
+#include "desktop/TOptionenLaborlisteForm.h"
 #include "desktop/TOptionenListeForm.h"
+#include "desktop/TOptionenSubstanzlisteForm.h"
+#include "desktop/TOptionenTransportlisteForm.h"
 
 #include "core/SettingsSections.h"
 #include "desktop/TPlaetzeFrame.h"
 #include "desktop/tests/VorschauUmgebung.h"
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
+#include "documents/lists/TLaborlisteOutput.h"
+#include "documents/lists/TSubstanzlisteOutput.h"
+#include "documents/lists/TTransportlisteOutput.h"
 #include "documents/lists/TZolllisteOutput.h"
 
 #include <QCheckBox>
@@ -66,6 +72,47 @@ TEST(OptionenListe, ALanguageDisablesSeparatePagesAndTheFontSizeIsWritten)
     groesse->setValue(75);
     EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "FontSizeLists", ""), "75");
     EXPECT_EQ(kind<QLineEdit>(form, "SchriftgroesseEdit")->text(), QStringLiteral("75%"));
+}
+
+TEST(OptionenSubstanzliste, AvailabilityTurnsTheListToLandscapeAndIsRemembered)
+{
+    VorschauUmgebung u;
+    documents::TSubstanzlisteOutput liste(&u.settings, kLieferung);
+    TOptionenSubstanzlisteForm form(&u.settings);
+    form.SetInstructions(&liste);
+    form.InstruktionLesen();
+    form.FormActivate();
+    auto* verfuegbarkeit = kind<QCheckBox>(form, "ListeVerfuegbarkeitCheckbox");
+    ASSERT_NE(verfuegbarkeit, nullptr);
+    EXPECT_FALSE(verfuegbarkeit->isChecked());
+    verfuegbarkeit->click();
+    EXPECT_TRUE(liste.VerfuegbarkeitAusgeben());
+    EXPECT_EQ(liste.Orientierung(), layout::TPrinterOrientation::poLandscape);
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "AvailabilitySL", ""), "1");
+    kind<QRadioButton>(form, "SortierungBearbeitungsdatumRadio")->click();
+    EXPECT_EQ(liste.Sortierung(), documents::TSubstanzlisteOutput::TSortierung::sortLandBearbeitet);
+}
+
+TEST(OptionenLaborUndTransport, RadiosSetTheVariantAndTheOrder)
+{
+    VorschauUmgebung u;
+    documents::TLaborlisteOutput labor(&u.settings, kLieferung);
+    TOptionenLaborlisteForm laborForm(&u.settings);
+    laborForm.SetInstructions(&labor);
+    laborForm.InstruktionLesen();
+    EXPECT_TRUE(kind<QRadioButton>(laborForm, "ArbeitsplatzGhsRadio")->isChecked());
+    kind<QRadioButton>(laborForm, "UmweltGhsRadio")->click();
+    EXPECT_EQ(labor.Zusatzfelder, 3);
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "InfoCL", ""), "3");
+
+    documents::TTransportlisteOutput transport(&u.settings, kLieferung);
+    TOptionenTransportlisteForm transportForm(&u.settings);
+    transportForm.SetInstructions(&transport);
+    transportForm.InstruktionLesen();
+    kind<QRadioButton>(transportForm, "SortierungUnnummerRadio")->click();
+    EXPECT_EQ(transport.Sortierung(),
+              documents::TTransportlisteOutput::TSortierung::sortLandUnnummer);
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "UnOrderTL", ""), "1");
 }
 
 TEST(OptionenGefahrstoffkataster, ChosenPlacesReachTheListQuotedAndTheOrderFollows)
