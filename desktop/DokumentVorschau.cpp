@@ -2,7 +2,19 @@
 
 #include "core/Debug.h"
 #include "core/Logging.h"
+#include "core/Globals.h"
+#include "core/TTaviroIniFile.h"
 #include "desktop/TOptionenBaForm.h"
+#include "desktop/TOptionenGefahrstoffkatasterForm.h"
+#include "desktop/TOptionenLaborlisteForm.h"
+#include "desktop/TOptionenSubstanzlisteForm.h"
+#include "desktop/TOptionenTransportlisteForm.h"
+#include "documents/lists/TEntsorgungslisteOutput.h"
+#include "documents/lists/TGefahrstoffkatasterOutput.h"
+#include "documents/lists/TLaborlisteOutput.h"
+#include "documents/lists/TSubstanzlisteOutput.h"
+#include "documents/lists/TTransportlisteOutput.h"
+#include "productdata/TPlaetzeModule.h"
 #include "documents/instructions/TBaOutput.h"
 #include "documents/instructions/TSichInfoOutput.h"
 #include "layout/TOutput.h"
@@ -95,6 +107,48 @@ AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
     return core::Error{"the " + name + " is not available yet in this version"};
 }
 
+// The lists of the current delivery by their "show:" codes, with their options dialogs.
+struct ListenArt {
+    std::string_view code;
+    std::unique_ptr<layout::TOutputInstructions> (*erzeugen)(core::IniSettings*,
+                                                            const std::filesystem::path&);
+    std::unique_ptr<TOptionenForm> (*optionen)(core::IniSettings*);
+};
+
+template <class Liste>
+std::unique_ptr<layout::TOutputInstructions> namensliste(core::IniSettings* s,
+                                                         const std::filesystem::path& lieferung)
+{
+    return std::make_unique<Liste>(s, lieferung);
+}
+
+template <class Form>
+std::unique_ptr<TOptionenForm> optionenForm(core::IniSettings* s)
+{
+    return std::make_unique<Form>(s);
+}
+
+std::unique_ptr<layout::TOutputInstructions> kataster(core::IniSettings* s,
+                                                      const std::filesystem::path& lieferung)
+{
+    const core::TTaviroIniFile* ini = core::Programmeinstellungen().get();
+    const std::filesystem::path lokal =
+        ini != nullptr ? std::filesystem::path(ini->FindDataset(productdata::kAnweisungDatei))
+                       : lieferung;
+    return std::make_unique<documents::TGefahrstoffkatasterOutput>(s, lieferung, lokal);
+}
+
+constexpr ListenArt kListen[] = {
+    {"EL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
+    {"DL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
+    {"TL", &namensliste<documents::TTransportlisteOutput>,
+     &optionenForm<TOptionenTransportlisteForm>},
+    {"LL", &namensliste<documents::TLaborlisteOutput>, &optionenForm<TOptionenLaborlisteForm>},
+    {"PL", &namensliste<documents::TSubstanzlisteOutput>,
+     &optionenForm<TOptionenSubstanzlisteForm>},
+    {"FL", &kataster, &optionenForm<TOptionenGefahrstoffkatasterForm>},
+};
+
 DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste)
     : m_mdiArea(mdiArea),
       m_dienste(std::move(dienste))
@@ -137,13 +191,39 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
     if (!blatt)
         return core::Error{blatt.error()};
 
-    auto* form = new TAusgabeForm(m_dienste);
+    std::function<std::unique_ptr<TOptionenForm>()> optionen;
     if (AArt == core::TAusgabeArt::aaBa)
-        form->OptionenErzeugen = [settings = m_dienste.settings] {
+        optionen = [settings = m_dienste.settings] {
             return std::unique_ptr<TOptionenForm>(std::make_unique<TOptionenBaForm>(settings));
         };
+    return vorschauOeffnen(std::move(*blatt), std::move(optionen));
+}
+
+core::Status DokumentVorschau::ListeZeigen(std::string_view ACode)
+{
+    for (const ListenArt& liste : kListen) {
+        if (liste.code != ACode)
+            continue;
+        const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
+        if (lieferung.empty())
+            return core::Error{"no delivery is open for the list " + std::string(ACode)};
+        return vorschauOeffnen(liste.erzeugen(m_dienste.settings, lieferung),
+                               [settings = m_dienste.settings, optionen = liste.optionen] {
+                                   return optionen(settings);
+                               });
+    }
+    return core::Error{"unknown list " + std::string(ACode)};
+}
+
+core::Status
+DokumentVorschau::vorschauOeffnen(std::unique_ptr<layout::TOutputInstructions> dokument,
+                                  std::function<std::unique_ptr<TOptionenForm>()> optionen)
+{
+    auto* form = new TAusgabeForm(m_dienste);
+    if (optionen)
+        form->OptionenErzeugen = std::move(optionen);
     QMdiSubWindow* fenster = m_mdiArea.addSubWindow(form);
-    form->SetInstructions(std::move(*blatt));
+    form->SetInstructions(std::move(dokument));
     if (auto status = form->BildschirmZeichnen(); !status) {
         delete fenster;
         return status;

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QMdiArea;
@@ -30,10 +31,16 @@ public:
     core::Status DokumentZeigen(core::TAusgabeArt AArt,
                                 layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
 
+    // Lays the list of the current delivery out and shows it with its options dialog.
+    core::Status ListeZeigen(std::string_view ACode) override;
+
     // The preview opened last while it is open.
     TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }
 
 private:
+    core::Status vorschauOeffnen(std::unique_ptr<layout::TOutputInstructions> dokument,
+                                 std::function<std::unique_ptr<TOptionenForm>()> optionen);
+
     QMdiArea& m_mdiArea;
     AusgabeFormDienste m_dienste;
     std::unique_ptr<platform::PictureLibrary> m_bilder;
