@@ -48,4 +48,14 @@ for scope in "NC-1001:Labor 2.14" "NC-1002:Säureschrank"; do
         --delivery "Nordhalde 2026-11" --product "${scope%%:*}" --scope "${scope#*:}" \
         --locale de-DE --format pdf
 done
+# The product lists of the newer sample delivery, each with its tab-separated export (the
+# register list has none).
+for list in EL TL LL customs PL FL; do
+    "$print" --data-root build/sample-data --out out/lists --document "$list" \
+        --delivery "Nordhalde 2026-11" --locale en-GB --format pdf
+    if [ "$list" != FL ]; then
+        "$print" --data-root build/sample-data --out out/lists --document "$list" \
+            --delivery "Nordhalde 2026-11" --locale en-GB --format tsv
+    fi
+done
 echo "documents written to $(pwd)/out"

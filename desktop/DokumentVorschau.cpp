@@ -1,20 +1,31 @@
 #include "desktop/DokumentVorschau.h"
 
 #include "core/Debug.h"
+#include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
+#include "desktop/TOptionenBaForm.h"
 #include "desktop/TOptionenEtikettForm.h"
+#include "desktop/TOptionenGefahrstoffkatasterForm.h"
+#include "desktop/TOptionenLaborlisteForm.h"
 #include "desktop/TOptionenSchulteretikettForm.h"
+#include "desktop/TOptionenSubstanzlisteForm.h"
+#include "desktop/TOptionenTransportlisteForm.h"
+#include "documents/instructions/TBaOutput.h"
+#include "documents/instructions/TSichInfoOutput.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TEtikettFactory.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 #include "documents/labels/TOutputSchulteretikett.h"
-#include "desktop/TOptionenBaForm.h"
-#include "documents/instructions/TBaOutput.h"
-#include "documents/instructions/TSichInfoOutput.h"
+#include "documents/lists/TEntsorgungslisteOutput.h"
+#include "documents/lists/TGefahrstoffkatasterOutput.h"
+#include "documents/lists/TLaborlisteOutput.h"
+#include "documents/lists/TSubstanzlisteOutput.h"
+#include "documents/lists/TTransportlisteOutput.h"
 #include "layout/TOutput.h"
 #include "platform/picture/PictureLibrary.h"
+#include "productdata/TPlaetzeModule.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
 
@@ -137,6 +148,64 @@ AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
     return core::Error{"the " + name + " is not available yet in this version"};
 }
 
+// The lists of the current delivery by their "show:" codes, with their options dialogs.
+struct ListenArt {
+    std::string_view code;
+    std::unique_ptr<layout::TOutputInstructions> (*erzeugen)(core::IniSettings*,
+                                                            const std::filesystem::path&);
+    std::unique_ptr<TOptionenForm> (*optionen)(core::IniSettings*);
+};
+
+template <class Liste>
+std::unique_ptr<layout::TOutputInstructions> namensliste(core::IniSettings* s,
+                                                         const std::filesystem::path& lieferung)
+{
+    return std::make_unique<Liste>(s, lieferung);
+}
+
+template <class Form>
+std::unique_ptr<TOptionenForm> optionenForm(core::IniSettings* s)
+{
+    return std::make_unique<Form>(s);
+}
+
+std::unique_ptr<layout::TOutputInstructions> kataster(core::IniSettings* s,
+                                                      const std::filesystem::path& lieferung)
+{
+    const core::TTaviroIniFile* ini = core::Programmeinstellungen().get();
+    const std::filesystem::path lokal =
+        ini != nullptr ? std::filesystem::path(ini->FindDataset(productdata::kAnweisungDatei))
+                       : lieferung;
+    return std::make_unique<documents::TGefahrstoffkatasterOutput>(s, lieferung, lokal);
+}
+
+// The options window of a document whose options form is made by `optionen`: a tool window
+// of the preview, bound to its document, that draws the preview again after a change.
+std::function<QWidget*(TAusgabeForm&)>
+optionenBlatt(std::unique_ptr<TOptionenForm> (*optionen)(core::IniSettings*),
+              core::IniSettings* settings)
+{
+    return [optionen, settings](TAusgabeForm& vorschau) -> QWidget* {
+        TOptionenForm* form = optionen(settings).release();
+        form->setParent(&vorschau, Qt::Tool);
+        form->OnLayoutFaellig = [&vorschau] { vorschau.NachOptionenZeichnen(); };
+        form->SetInstructions(vorschau.Instructions());
+        form->FormActivate();
+        return form;
+    };
+}
+
+constexpr ListenArt kListen[] = {
+    {"EL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
+    {"DL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
+    {"TL", &namensliste<documents::TTransportlisteOutput>,
+     &optionenForm<TOptionenTransportlisteForm>},
+    {"LL", &namensliste<documents::TLaborlisteOutput>, &optionenForm<TOptionenLaborlisteForm>},
+    {"PL", &namensliste<documents::TSubstanzlisteOutput>,
+     &optionenForm<TOptionenSubstanzlisteForm>},
+    {"FL", &kataster, &optionenForm<TOptionenGefahrstoffkatasterForm>},
+};
+
 DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste)
     : m_mdiArea(mdiArea),
       m_dienste(std::move(dienste))
@@ -188,15 +257,22 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
         return core::Error{blatt.error()};
     if (AArt != core::TAusgabeArt::aaBa)
         return zeigen(std::move(*blatt), "", {});
-    return zeigen(std::move(*blatt), "", [settings = m_dienste.settings](
-                                             TAusgabeForm& vorschau) -> QWidget* {
-        auto* optionen = new TOptionenBaForm(settings, &vorschau);
-        optionen->setWindowFlag(Qt::Tool);
-        optionen->OnLayoutFaellig = [&vorschau] { vorschau.NachOptionenZeichnen(); };
-        optionen->SetInstructions(vorschau.Instructions());
-        optionen->FormActivate();
-        return optionen;
-    });
+    return zeigen(std::move(*blatt), "",
+                  optionenBlatt(&optionenForm<TOptionenBaForm>, m_dienste.settings));
+}
+
+core::Status DokumentVorschau::ListeZeigen(std::string_view ACode)
+{
+    for (const ListenArt& liste : kListen) {
+        if (liste.code != ACode)
+            continue;
+        const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
+        if (lieferung.empty())
+            return core::Error{"no delivery is open for the list " + std::string(ACode)};
+        return zeigen(liste.erzeugen(m_dienste.settings, lieferung), "",
+                      optionenBlatt(liste.optionen, m_dienste.settings));
+    }
+    return core::Error{"unknown list " + std::string(ACode)};
 }
 
 core::Status

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -37,6 +38,9 @@ public:
     SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
 
     core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) override;
+
+    // Lays the list of the current delivery out and shows it with its options dialog.
+    core::Status ListeZeigen(std::string_view ACode) override;
 
     // The preview opened last while it is open.
     TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }

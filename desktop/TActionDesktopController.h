@@ -104,6 +104,8 @@ private:
     core::Status helpBefehl(const std::string& text);
     core::Status onlineBefehl(const std::string& text);
     void produktActionsVerbinden();
+    // Shows a list of the current delivery by its code; an error is shown and saved.
+    void listeAnzeigen(std::string_view code);
     void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
                                     std::string productdata::TKundenStammdaten::*freigabe,
                                     bool schulteretikett);

@@ -67,6 +67,14 @@ void TActionDesktopController::produktActionsVerbinden()
                                            dokument.schulteretikett);
         });
     }
+    // The lists of the current delivery.
+    for (const auto& [action, code] : {std::pair{"EntsorgungslisteAction", "EL"},
+                                       std::pair{"TransportlisteAction", "TL"},
+                                       std::pair{"LaborlisteAction", "LL"},
+                                       std::pair{"SubstanzlisteAnzeigenAction", "PL"},
+                                       std::pair{"GefahrstoffkatasterAction", "FL"}}) {
+        connectAction(action, [this, code] { listeAnzeigen(code); });
+    }
     connectAction("SuchenAusfuehrenAction",
                   [this] { ProduktSuchenUndLaden(core::TAusgabeArt::aaSonstige); });
     setProduktAnschluss({
@@ -143,6 +151,21 @@ int TActionDesktopController::ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeAr
         return core::modal::mrCancel;
     }
     return ergebnis;
+}
+
+void TActionDesktopController::listeAnzeigen(std::string_view code)
+{
+    core::Status status = m_dokumentVorschau != nullptr
+                              ? m_dokumentVorschau->ListeZeigen(code)
+                              : core::Error{"no document preview is connected"};
+    if (status)
+        return;
+    const std::string kopf = phrase(kPhraseAusgabefensterFehler);
+    const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
+    if (core::Logging())
+        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
+                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    FehlerSpeichern(text, true);
 }
 
 // Shows the current product's document when its release field holds exactly "J"; a product

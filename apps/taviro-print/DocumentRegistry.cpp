@@ -3,6 +3,7 @@
 #include "apps/taviro-print/InstructionDocuments.h"
 #include "apps/taviro-print/LabelDocument.h"
 #include "apps/taviro-print/PointsDocument.h"
+#include "apps/taviro-print/ListDocuments.h"
 #include "apps/taviro-print/SdbDocument.h"
 #include "layout/TOutputLayouttest.h"
 
@@ -31,6 +32,12 @@ constexpr DocumentEntry kDocuments[] = {
     {"SI", true, &makeSiDocument},
     {"layouttest", false, &makeLayouttest},
     {"points", false, &makePointsDocument, true},
+    {"EL", false, &makeDisposalList, true},
+    {"TL", false, &makeTransportList, true},
+    {"LL", false, &makeLaboratoryList, true},
+    {"customs", false, &makeCustomsList, true},
+    {"PL", false, &makeSubstanceList, true},
+    {"FL", false, &makeRegisterList, true},
 };
 
 } // namespace

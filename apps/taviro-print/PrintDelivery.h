@@ -27,6 +27,7 @@ public:
     // Master rows with an empty id: they name no product and cannot be printed.
     std::size_t rowsWithoutId() const;
     layout::IProduktLader& lader() { return m_lader; }
+    productdata::TStammdatenKundenModule& module() { return m_module; }
     const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
     productdata::TStammdatenKundenModule& module() { return m_module; }
 

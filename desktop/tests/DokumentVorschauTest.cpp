@@ -1,5 +1,7 @@
 #include "desktop/DokumentVorschau.h"
 #include "desktop/TOptionenBaForm.h"
+#include "desktop/TOptionenTransportlisteForm.h"
+#include "documents/lists/TTransportlisteOutput.h"
 
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/TOutput.h"
@@ -153,6 +155,31 @@ TEST(DokumentVorschau, ChoosingAnotherLanguageMakesTheSheetAnew)
     EXPECT_EQ(blatt->Daten()->IsoLocale, "en-GB");
     EXPECT_EQ(form->Blatt(), 1);
     EXPECT_TRUE(u.dialog->messages.empty());
+}
+
+TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
+{
+    VorschauUmgebung u;
+    const std::string alt = core::programmWerte().AktuellerLieferungspfad;
+    core::programmWerte().AktuellerLieferungspfad =
+        (std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11" / "")
+            .string();
+    {
+        DokumentVorschau vorschau(u.mdi, u.dienste);
+        ASSERT_TRUE(vorschau.ListeZeigen("TL"));
+        TAusgabeForm* form = vorschau.letzteVorschau();
+        ASSERT_NE(form, nullptr);
+        EXPECT_NE(dynamic_cast<documents::TTransportlisteOutput*>(form->Instructions()), nullptr);
+        EXPECT_GE(form->Ausgabe().MaxSheet(), 2);
+        auto* knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
+        ASSERT_NE(knopf, nullptr);
+        knopf->click();
+        EXPECT_NE(dynamic_cast<TOptionenTransportlisteForm*>(form->OptionenFenster()), nullptr);
+        const auto fehler = vorschau.ListeZeigen("XL");
+        ASSERT_FALSE(fehler);
+        EXPECT_THAT(fehler.error(), HasSubstr("XL"));
+    }
+    core::programmWerte().AktuellerLieferungspfad = alt;
 }
 
 } // namespace

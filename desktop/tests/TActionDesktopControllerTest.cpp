@@ -51,7 +51,9 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
         {"edit:ProgramSymbols", ""},
         // Commands whose window or document is not part of this build.
         {"show:Start", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
-        {"show:EL§", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+        {"show:XL§", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+        // The lists are part of it: the command is handled.
+        {"show:EL§", ""},
         {"show:SD§4711", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         {"show:", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         {"set:ProgramSymbols", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},

@@ -1,0 +1,83 @@
+#include "apps/taviro-print/ListDocuments.h"
+
+#include "core/TTaviroIniFile.h"
+#include "documents/lists/TEntsorgungslisteOutput.h"
+#include "documents/lists/TGefahrstoffkatasterOutput.h"
+#include "documents/lists/TLaborlisteOutput.h"
+#include "documents/lists/TSubstanzlisteOutput.h"
+#include "documents/lists/TTransportlisteOutput.h"
+#include "documents/lists/TZolllisteOutput.h"
+
+namespace taviroprint {
+
+namespace {
+
+template <class Liste>
+core::Result<std::unique_ptr<layout::TOutputInstructions>> namesList(const DocumentRequest& request)
+{
+    auto liste = std::make_unique<Liste>(request.settings, request.deliveryFolder);
+    if (auto status = liste->MyStammdatenKundenModule.TabellenAktivieren(true); !status)
+        return core::Error{status.error()};
+    if (!request.locales.empty())
+        liste->SetDruckLand(request.locales.front());
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
+}
+
+} // namespace
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeDisposalList(const DocumentRequest& request)
+{
+    return namesList<documents::TEntsorgungslisteOutput>(request);
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeTransportList(const DocumentRequest& request)
+{
+    return namesList<documents::TTransportlisteOutput>(request);
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeLaboratoryList(const DocumentRequest& request)
+{
+    return namesList<documents::TLaborlisteOutput>(request);
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeCustomsList(const DocumentRequest& request)
+{
+    return namesList<documents::TZolllisteOutput>(request);
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeSubstanceList(const DocumentRequest& request)
+{
+    auto liste =
+        std::make_unique<documents::TSubstanzlisteOutput>(request.settings, request.deliveryFolder);
+    if (auto status = liste->MyStammabfrageKundenModule->NeuBerechnen(); !status)
+        return core::Error{status.error()};
+    if (!request.locales.empty())
+        liste->SetDruckLand(request.locales.front());
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeRegisterList(const DocumentRequest& request)
+{
+    const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
+    const std::filesystem::path lokal = settings != nullptr
+                                            ? std::filesystem::path(settings->FindDataset(
+                                                  productdata::kAnweisungDatei))
+                                            : request.deliveryFolder;
+    auto liste = std::make_unique<documents::TGefahrstoffkatasterOutput>(
+        request.settings, request.deliveryFolder, lokal);
+    if (auto status = liste->MyStammdatenKundenModule.TabellenAktivieren(true); !status)
+        return core::Error{status.error()};
+    if (auto bestand = liste->MyPlaetzeModule.BestandTabelle(); !bestand)
+        return core::Error{bestand.error()};
+    if (!request.locales.empty())
+        liste->SetDruckLand(request.locales.front());
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
+}
+
+} // namespace taviroprint

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "apps/taviro-print/DocumentRegistry.h"
+
+namespace taviroprint {
+
+// The product lists of request.deliveryFolder in every language it holds; the first print
+// locale gives the date and number formats. Each fails naming the file when a table of the
+// delivery (or, for the register list, a local table) cannot be read.
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeDisposalList(const DocumentRequest& request);
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeTransportList(const DocumentRequest& request);
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeLaboratoryList(const DocumentRequest& request);
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeCustomsList(const DocumentRequest& request);
+// The substance list of the delivery (with the setting AllDataAreas also of the customer's
+// other deliveries).
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeSubstanceList(const DocumentRequest& request);
+// The register list of the local stock table of the current delivery.
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeRegisterList(const DocumentRequest& request);
+
+} // namespace taviroprint

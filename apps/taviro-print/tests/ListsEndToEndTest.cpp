@@ -1,0 +1,89 @@
+// Writes the product lists with the real program: each as PDF/A-3b and, where the list has
+// one, its tab-separated export with a byte-order mark, CR LF line ends and equal field counts.
+
+#include "apps/taviro-print/tests/RunProgram.h"
+#include "platform/pdf/check/PdfACheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using taviroprint::test::quoted;
+using taviroprint::test::runProgram;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class ListsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-print-lists-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::pair<int, std::string> print(const std::string& arguments)
+    {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                          " --delivery 'Nordhalde 2026-11' --locale en-GB " + arguments);
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
+{
+    struct Fall {
+        const char* name;
+        std::size_t spalten; // 0: no export
+    };
+    for (const Fall f : {Fall{"EL", 9}, Fall{"TL", 11}, Fall{"LL", 10}, Fall{"customs", 6},
+                         Fall{"PL", 11}, Fall{"FL", 0}}) {
+        SCOPED_TRACE(f.name);
+        const auto [code, output] = print(std::string("--document ") + f.name + " --format pdf");
+        ASSERT_EQ(code, 0) << output;
+        const auto pdf = m_dir / "out" / (std::string(f.name) + ".pdf");
+        EXPECT_THAT(output, HasSubstr(pdf.string()));
+        EXPECT_THAT(platform::checkPdfA3b(pdf), IsEmpty());
+
+        const auto [tsvCode, tsvOutput] =
+            print(std::string("--document ") + f.name + " --format tsv");
+        if (f.spalten == 0) {
+            EXPECT_EQ(tsvCode, 1);
+            EXPECT_THAT(tsvOutput, HasSubstr("the list has no export lines"));
+            continue;
+        }
+        ASSERT_EQ(tsvCode, 0) << tsvOutput;
+        std::ifstream in(m_dir / "out" / (std::string(f.name) + ".tsv"), std::ios::binary);
+        std::stringstream inhalt;
+        inhalt << in.rdbuf();
+        std::string text = inhalt.str();
+        ASSERT_TRUE(text.starts_with("\xEF\xBB\xBF")) << f.name;
+        text.erase(0, 3);
+        ASSERT_TRUE(text.ends_with("\r\n"));
+        std::size_t zeilen = 0;
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t ende = text.find("\r\n", pos);
+            ASSERT_NE(ende, std::string::npos);
+            const std::string zeile = text.substr(pos, ende - pos);
+            EXPECT_EQ(static_cast<std::size_t>(std::count(zeile.begin(), zeile.end(), '\t')) + 1,
+                      f.spalten)
+                << zeile;
+            EXPECT_EQ(zeile.find('\n'), std::string::npos);
+            pos = ende + 2;
+            ++zeilen;
+        }
+        EXPECT_GT(zeilen, 20u);
+    }
+}
+
+} // namespace

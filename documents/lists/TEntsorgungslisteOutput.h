@@ -1,0 +1,27 @@
+#pragma once
+
+#include "documents/lists/TNamenliste.h"
+
+#include <cstdint>
+
+namespace documents {
+
+// The waste disposal list: per product name and locale the waste key numbers, their
+// designations and the disposal recommendations for the product and for its package.
+class TEntsorgungslisteOutput : public TNamenliste {
+public:
+    TEntsorgungslisteOutput(core::IniSettings* settings, const std::filesystem::path& lieferung);
+
+    std::uint16_t blockzaehler = 0;
+
+protected:
+    void spaltenkoepfe(layout::TOutput& out) override;
+    std::vector<std::string> exportTitel() const override;
+    std::vector<std::vector<std::string>> eintragDrucken(layout::TOutput& out, int y0) override;
+
+private:
+    int block(layout::TOutput& out, int y0, int links, int rechts, const std::string& schluessel,
+              const std::string& bezeichnung, const std::string& empfehlung);
+};
+
+} // namespace documents

@@ -1,0 +1,378 @@
+#include "documents/lists/TGefahrstoffkatasterOutput.h"
+
+#include "core/CaseInsensitive.h"
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/NumberNameOptions.h"
+#include "documents/lists/Kommatext.h"
+#include "documents/lists/MengeFormatieren.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+
+#include <algorithm>
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseTitel = 571;       // "Dangerous Substances Registry"
+constexpr int kPhraseDruckdatum = 722;  // "Date of print:"
+constexpr int kPhraseSeite = 723;       // "Page"
+constexpr int kPhraseSeiteVon = 1302;   // "%d of %d"
+constexpr int kPhraseName = 790;        // "Name"
+constexpr int kPhrasePlatz = 757;       // "place"
+constexpr int kPhraseBestand = 445;     // "stock"
+constexpr int kPhraseDurchschnitt = 501; // "Average"
+constexpr int kPhraseMaximum = 775;     // "maximum"
+constexpr int kPhraseReaktionen = 785;  // "Possibility of hazardous reactions"
+constexpr int kPhraseWgk = 1308;        // "WGK"
+
+constexpr std::string_view kNachProdukt = "Kennung;GroesseEinheit";
+constexpr std::string_view kNachPlatz = "Platz;Kennung;GroesseEinheit";
+
+std::string phrase(int nummer)
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
+}
+
+std::string bildschirmLocale()
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? res->GetLocale() : std::string();
+}
+
+bool kennungSpalte()
+{
+    const auto optionen = core::readNumberNameOptions();
+    return !optionen || optionen->numberName != -1;
+}
+
+std::string feldText(const platform::dataset::Table& table,
+                     const std::vector<platform::dataset::Value>& zeile, std::string_view feld)
+{
+    const auto index = table.findField(feld);
+    if (!index || *index >= zeile.size())
+        return {};
+    return platform::dataset::toText(zeile[*index]);
+}
+
+// A stock amount as stored, with the print locale's decimal separator.
+std::string zahlText(double wert, char dezimaltrenner)
+{
+    std::string text = MengeFormatieren("", wert, dezimaltrenner);
+    text.pop_back(); // the blank before the (empty) unit
+    return text;
+}
+
+} // namespace
+
+TGefahrstoffkatasterOutput::TGefahrstoffkatasterOutput(core::IniSettings* settings,
+                                                       const std::filesystem::path& lieferung,
+                                                       const std::filesystem::path& lokal)
+    : TOutputInstructionsListe(settings), m_lieferung(lieferung)
+{
+    OptionenVorhanden = true;
+    SetOrientierung(layout::TPrinterOrientation::poLandscape);
+    m_titel = phrase(kPhraseTitel);
+    MyStammdatenKundenModule.TabellenSetzen(lieferung);
+    MyPlaetzeModule.TabellenSetzen(lokal);
+    auto index = productdata::TKennzeichnungen::Einlesen(lieferung);
+    if (index)
+        MyStammKennzeichnungen = std::move(*index);
+    else
+        core::logEntry(core::TMessageId::msgError, index.error());
+}
+
+void TGefahrstoffkatasterOutput::fehler(const std::string& text)
+{
+    m_fehler = text;
+    core::logEntry(core::TMessageId::msgError, text);
+}
+
+int TGefahrstoffkatasterOutput::mm() const
+{
+    const layout::TOutput* out = Ausgabe();
+    return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
+}
+
+std::string TGefahrstoffkatasterOutput::Plaetze() const
+{
+    return KommatextSchreiben(Platzliste);
+}
+
+void TGefahrstoffkatasterOutput::SetPlaetze(std::string_view kommatext)
+{
+    Platzliste.clear();
+    for (std::string& platz : KommatextLesen(kommatext)) {
+        if (!platzGewaehlt(platz))
+            Platzliste.push_back(std::move(platz));
+    }
+    std::ranges::sort(Platzliste, [](const std::string& a, const std::string& b) {
+        return core::foldCase(a) < core::foldCase(b);
+    });
+    CalcLayout();
+}
+
+bool TGefahrstoffkatasterOutput::platzGewaehlt(std::string_view platz) const
+{
+    return std::ranges::any_of(Platzliste, [&](const std::string& gewaehlt) {
+        return core::equalsIgnoringCase(gewaehlt, platz);
+    });
+}
+
+void TGefahrstoffkatasterOutput::SetSortierungNummer(bool value)
+{
+    if (value == FSortierungNummer)
+        return;
+    FSortierungNummer = value;
+    CalcLayout();
+}
+
+void TGefahrstoffkatasterOutput::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsListe::SetAusgabe(AAusgabe);
+    m_titel = phrase(kPhraseTitel);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnChapter(nullptr);
+    AAusgabe->SetOnSection(nullptr);
+    AAusgabe->SetOnBody(
+        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    if (AAusgabe->Orientierung() != Orientierung())
+        AAusgabe->SetOrientierung(Orientierung());
+}
+
+std::string TGefahrstoffkatasterOutput::bestandFeld(std::string_view feld) const
+{
+    if (m_bestand == nullptr || m_bestand->eof() || m_bestand->isEmpty())
+        return {};
+    return feldText(m_bestand->table(), m_bestand->current(), feld);
+}
+
+double TGefahrstoffkatasterOutput::bestandZahl(std::string_view feld) const
+{
+    if (m_bestand == nullptr || m_bestand->eof() || m_bestand->isEmpty())
+        return 0;
+    const auto wert = m_bestand->value(feld);
+    if (!wert || platform::dataset::isNull(*wert))
+        return 0;
+    const auto zahl = platform::dataset::toFloat(*wert);
+    return zahl ? *zahl : 0;
+}
+
+std::string TGefahrstoffkatasterOutput::stammFeld(std::string_view feld) const
+{
+    if (!m_stammZeile)
+        return {};
+    const platform::dataset::Table& stamm =
+        MyStammdatenKundenModule.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+    return feldText(stamm, stamm.rows()[*m_stammZeile].values, feld);
+}
+
+void TGefahrstoffkatasterOutput::BestandBewegen(int anzahl)
+{
+    if (m_bestand == nullptr)
+        return;
+    for (; anzahl > 0 && !m_bestand->eof(); --anzahl)
+        m_bestand->next();
+    for (; anzahl < 0 && !m_bestand->bof(); ++anzahl)
+        m_bestand->prior();
+    m_stammZeile.reset();
+    if (m_bestand->eof() || m_bestand->isEmpty() || !MyStammdatenKundenModule.Aktiv())
+        return;
+    // Key lookups: the product id and locale go into no filter text.
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    const std::string kennung = bestandFeld("Kennung");
+    auto zeilen =
+        MyStammdatenKundenModule.ZeilenZumSchluessel(Tabelle::Stamm, {kennung, bildschirmLocale()});
+    if (!zeilen || zeilen->empty())
+        zeilen = MyStammdatenKundenModule.ZeilenZumSchluessel(Tabelle::Stamm, {kennung});
+    if (zeilen && !zeilen->empty())
+        m_stammZeile = zeilen->front();
+}
+
+void TGefahrstoffkatasterOutput::DoInit(layout::TGenericOutput& Sender)
+{
+    TOutputInstructionsListe::DoInit(Sender);
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    m_fehler.clear();
+    m_bestand = nullptr;
+    if (auto status = MyStammdatenKundenModule.TabellenAktivieren(true); !status) {
+        fehler(status.error());
+        return;
+    }
+    auto bestand = MyPlaetzeModule.BestandTabelle();
+    if (!bestand) {
+        fehler(bestand.error());
+        return;
+    }
+    m_bestand = *bestand;
+    if (auto status =
+            m_bestand->setIndexFieldNames(FSortierungNummer ? kNachProdukt : kNachPlatz);
+        !status) {
+        fehler(status.error());
+        m_bestand = nullptr;
+        return;
+    }
+    m_bestand->first();
+    BestandBewegen(static_cast<int>(std::max<core::TParagraph>(out->Paragraph(), 1) - 1));
+}
+
+void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    const int oben = out->Vertical();
+    out->TextLeft(tabs.tabLinks, phrase(kPhraseTitel), out->FontKapitel());
+    out->VerticalSpace(out->KapitelHeight());
+    if (!Platzliste.empty()) {
+        std::string plaetze;
+        for (const std::string& platz : Platzliste)
+            plaetze += (plaetze.empty() ? "" : ", ") + platz;
+        out->MultilineLeft(tabs.tabLinks, out->FontInhaltFett(), tabs.tabLinks,
+                           out->FontInhaltFett(), tabs.tab170, plaetze, 0);
+    }
+    const int listenEnde = out->Vertical();
+    out->SetVertical(oben);
+    out->TextLeft(tabs.tab170, phrase(kPhraseDruckdatum), out->FontFeld());
+    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
+                   out->FontFeld());
+    out->VerticalSpace(out->FeldHeight());
+    std::string seiten = phrase(kPhraseSeiteVon);
+    for (const int zahl : {out->ActivePage(), out->MaxPage()}) {
+        const auto pos = seiten.find("%d");
+        if (pos != std::string::npos)
+            seiten.replace(pos, 2, std::to_string(zahl));
+    }
+    out->TextLeft(tabs.tab170, phrase(kPhraseSeite) + ":", out->FontFeld());
+    out->TextRight(tabs.tabRechts, seiten, out->FontFeld());
+    out->VerticalSpace(out->FeldHeight());
+    out->SetVertical(std::max(out->Vertical(), listenEnde));
+    out->VerticalSpace(mm());
+    platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
+    out->Linie(linie, layout::TOutput::BlattPen);
+    out->VerticalSpace(2 * mm());
+
+    const int fett = out->FontFeldFett();
+    if (kennungSpalte()) {
+        const core::ILocaleRes* res = core::LocaleRes().get();
+        out->TextLeft(tabs.tabLinks, res ? res->LoadStringKennungLang() : std::string(), fett);
+        NameTab = tabs.tab40;
+    } else {
+        NameTab = tabs.tabLinks;
+    }
+    out->TextLeft(NameTab, phrase(kPhraseName), fett);
+    out->TextLeft(tabs.tab70, phrase(kPhrasePlatz), fett);
+    const std::string bestand = phrase(kPhraseBestand) + " ";
+    out->TextRight(tabs.tab100, bestand + phrase(kPhraseDurchschnitt), fett);
+    out->TextRight(tabs.tab120, bestand + phrase(kPhraseMaximum), fett);
+    // The column holds the product's hazardous reactions text, and is headed so.
+    out->TextLeft(tabs.tab130, phrase(kPhraseReaktionen), fett);
+    if (FWgk)
+        out->TextLeft(tabs.tab180, phrase(kPhraseWgk), fett);
+    out->VerticalSpace(mm() + out->FeldHeight());
+}
+
+void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr || m_bestand == nullptr || Paragraph < 0 || m_bestand->eof() ||
+        m_bestand->isEmpty()) {
+        Paragraph = core::kKeinParagraph;
+        return;
+    }
+    const auto weiter = [&] {
+        Paragraph = m_bestand->eof() ? core::kKeinParagraph
+                                     : static_cast<core::TParagraph>(m_bestand->recordNumber() + 1);
+    };
+    const std::string kennung = bestandFeld("Kennung");
+    if (kennung.empty() || (!Platzliste.empty() && !platzGewaehlt(bestandFeld("Platz")))) {
+        BestandBewegen(1);
+        weiter();
+        return;
+    }
+
+    const layout::TabPositionen& tabs = out->Tabs();
+    const productdata::TKurzdatenProdukt* produkt =
+        MyStammKennzeichnungen ? MyStammKennzeichnungen->EintragFinden(kennung) : nullptr;
+    const std::string locale = bildschirmLocale();
+    const productdata::TKurzdatenLand* land = nullptr;
+    if (produkt != nullptr) {
+        land = produkt->EintragFinden(locale);
+        if (land == nullptr)
+            land = produkt->EintragFinden(stammFeld("IsoLocale"));
+    }
+    std::string name;
+    if (land != nullptr) {
+        name = land->Name(locale);
+        if (name.empty() && !land->Namen.empty()) {
+            const std::string& erster = land->Namen.front();
+            const auto gleich = erster.find('=');
+            name = gleich == std::string::npos ? erster : erster.substr(gleich + 1);
+        }
+    }
+
+    const int y0 = out->Vertical();
+    out->TextLeft(tabs.tabLinks, kennungSpalte() ? kennung : std::string(), out->FontInhalt());
+    out->MultilineLeft(NameTab, out->FontInhalt(), NameTab, out->FontInhalt(), tabs.tab90, name, 0);
+    int unten = out->Vertical();
+    out->SetVertical(y0);
+    if (FWgk) {
+        std::string wgk = stammFeld("DeWgk");
+        const std::string katalog = stammFeld("DeWgkKatalognummer");
+        if (!katalog.empty())
+            wgk += " (" + katalog + ")";
+        out->TextLeft(tabs.tab180, wgk, out->FontInhalt());
+    }
+    out->VerticalSpace(out->InhaltHeight());
+    out->SetVertical(std::max(out->Vertical(), unten));
+    const std::string reaktionen = stammFeld("GefReaktionen");
+    if (!reaktionen.empty())
+        out->MultilineLeft(tabs.tab130, out->FontFeld(), tabs.tab130, out->FontFeld(),
+                           tabs.tabRechts, reaktionen, 0);
+    unten = std::max(unten, out->Vertical());
+
+    out->SetVertical(y0 + out->InhaltHeight());
+    const char trenner = out->MyDatenKonverter().Dezimaltrenner();
+    const std::string einheit = bestandFeld("GroesseEinheit");
+    double summeDurchschnitt = 0;
+    double summeMaximal = 0;
+    while (!m_bestand->eof() && bestandFeld("Kennung") == kennung &&
+           bestandFeld("GroesseEinheit") == einheit) {
+        const std::string platz = bestandFeld("Platz");
+        if (Platzliste.empty() || platzGewaehlt(platz)) {
+            const double groesse = bestandZahl("Groesse");
+            const double durchschnitt = bestandZahl("AnzDurchschnitt");
+            const double maximal = bestandZahl("AnzMaximal");
+            const std::string je = " * " + zahlText(groesse, trenner) + " " + einheit;
+            out->TextLeft(tabs.tab70, platz, out->FontFeld());
+            out->TextRight(tabs.tab100, zahlText(durchschnitt, trenner) + je, out->FontFeld());
+            out->TextRight(tabs.tab120, zahlText(maximal, trenner) + je, out->FontFeld());
+            out->VerticalSpace(out->FeldHeight());
+            summeDurchschnitt += durchschnitt * groesse;
+            summeMaximal += maximal * groesse;
+        }
+        BestandBewegen(1);
+        // A grouping by place keeps each place's rows of the product apart.
+        if (!FSortierungNummer && !m_bestand->eof() && bestandFeld("Platz") != platz)
+            break;
+    }
+    unten = std::max(unten, out->Vertical());
+    out->SetVertical(y0);
+    out->TextRight(tabs.tab100, MengeFormatieren(einheit, summeDurchschnitt, trenner),
+                   out->FontInhalt());
+    out->TextRight(tabs.tab120, MengeFormatieren(einheit, summeMaximal, trenner),
+                   out->FontInhalt());
+    out->SetVertical(unten);
+    out->SetSpace(mm());
+    out->VerticalSpace(out->InhaltHeight() / 2);
+    weiter();
+}
+
+} // namespace documents

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "layout/TOutputInstructionsListe.h"
+#include "productdata/TKennzeichnungen.h"
+#include "productdata/TPlaetzeModule.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace documents {
+
+// The hazardous-substance register: per product and container unit of the local stock table
+// the places with their average and maximum stock, both totals in a readable unit, the
+// product's hazardous reactions and its water hazard class. It can be restricted to chosen
+// places and ordered by product or by place; it has no export.
+class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
+public:
+    // `lieferung`: the delivery whose master data the list prints; `lokal`: the folder of the
+    // local tables.
+    TGefahrstoffkatasterOutput(core::IniSettings* settings, const std::filesystem::path& lieferung,
+                               const std::filesystem::path& lokal);
+
+    void SetAusgabe(layout::TOutput* AAusgabe) override;
+    void DoInit(layout::TGenericOutput& Sender) override;
+    void DoHeader(layout::TGenericOutput& Sender);
+    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+
+    // The chosen places as comma text; empty for every place. Compared without regard to case.
+    std::string Plaetze() const;
+    void SetPlaetze(std::string_view kommatext);
+    bool SortierungNummer() const { return FSortierungNummer; }
+    void SetSortierungNummer(bool value);
+    bool Wgk() const { return FWgk; }
+    void SetWgk(bool value) { FWgk = value; }
+
+    // Moves the stock cursor by `anzahl` rows and selects the master record of its product.
+    void BestandBewegen(int anzahl);
+    // Why the last layout could not read a table; empty when it could.
+    const std::string& Fehler() const { return m_fehler; }
+
+    productdata::TStammdatenKundenModule MyStammdatenKundenModule;
+    productdata::TPlaetzeModule MyPlaetzeModule;
+
+private:
+    bool platzGewaehlt(std::string_view platz) const;
+    std::string bestandFeld(std::string_view feld) const;
+    double bestandZahl(std::string_view feld) const;
+    std::string stammFeld(std::string_view feld) const;
+    int mm() const;
+    void fehler(const std::string& text);
+
+    std::filesystem::path m_lieferung;
+    std::optional<productdata::TKennzeichnungen> MyStammKennzeichnungen;
+    std::vector<std::string> Platzliste;
+    bool FWgk = true;
+    bool FSortierungNummer = true;
+    platform::dataset::TableView* m_bestand = nullptr;
+    std::optional<std::size_t> m_stammZeile;
+    std::string m_fehler;
+};
+
+} // namespace documents

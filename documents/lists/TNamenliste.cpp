@@ -1,0 +1,346 @@
+#include "documents/lists/TNamenliste.h"
+
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/NumberNameOptions.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+#include "platform/dataset/Filter.h"
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseDruckdatum = 722; // "Date of print:"
+constexpr int kPhraseSeite = 723;      // "Page"
+constexpr int kPhraseSeiteVon = 1302;  // "%d of %d"
+constexpr int kPhraseSprache = 1204;   // "Language"
+constexpr int kPhraseName = 790;       // "Name"
+
+constexpr std::string_view kLinkTrenner = "\xC2\xA7"; // "§"
+
+std::string seiteVon(std::string muster, int seite, int seiten)
+{
+    for (const int zahl : {seite, seiten}) {
+        const auto pos = muster.find("%d");
+        if (pos == std::string::npos)
+            break;
+        muster.replace(pos, 2, std::to_string(zahl));
+    }
+    return muster;
+}
+
+// A names row or master record field of the table, as text; empty when the table lacks it.
+std::string feldText(const platform::dataset::Table& table,
+                     const std::vector<platform::dataset::Value>& zeile, std::string_view feld)
+{
+    const auto index = table.findField(feld);
+    if (!index || *index >= zeile.size())
+        return {};
+    return platform::dataset::toText(zeile[*index]);
+}
+
+} // namespace
+
+std::string listenLink(std::string_view kennung, std::string_view locale,
+                       std::string_view freigaben)
+{
+    for (const std::string_view teil : {kennung, locale, freigaben}) {
+        if (teil.find(kLinkTrenner) != std::string_view::npos) {
+            core::logEntry(core::TMessageId::msgWarning,
+                           "No link for the list entry " + std::string(kennung) + " (" +
+                               std::string(locale) + "): \"" + std::string(teil) +
+                               "\" holds the link separator");
+            return {};
+        }
+    }
+    std::string link;
+    for (const std::string_view teil : {kennung, locale, freigaben}) {
+        link += kLinkTrenner;
+        link += teil;
+    }
+    return link;
+}
+
+TNamenliste::TNamenliste(core::IniSettings* settings, const std::filesystem::path& lieferung,
+                         int titelPhrase)
+    : TOutputInstructionsListe(settings), m_titelPhrase(titelPhrase)
+{
+    OptionenVorhanden = true;
+    SetOrientierung(layout::TPrinterOrientation::poLandscape);
+    MyStammdatenKundenModule.TabellenSetzen(lieferung);
+    m_titel = phrase(titelPhrase);
+}
+
+std::string TNamenliste::phrase(int nummer)
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
+}
+
+bool TNamenliste::kennungSpalte()
+{
+    const auto optionen = core::readNumberNameOptions();
+    return !optionen || optionen->numberName != -1;
+}
+
+std::string TNamenliste::kennungTitel()
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? res->LoadStringKennungLang() : std::string();
+}
+
+int TNamenliste::beschriftungTab(const layout::TabPositionen& tabs) const
+{
+    return tabs.tab170;
+}
+
+int TNamenliste::mm() const
+{
+    const layout::TOutput* out = Ausgabe();
+    return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
+}
+
+void TNamenliste::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsListe::SetAusgabe(AAusgabe);
+    m_titel = phrase(m_titelPhrase);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnChapter(nullptr);
+    AAusgabe->SetOnBody(
+        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    if (AAusgabe->Orientierung() != Orientierung())
+        AAusgabe->SetOrientierung(Orientierung());
+}
+
+void TNamenliste::DoInit(layout::TGenericOutput& Sender)
+{
+    TOutputInstructionsListe::DoInit(Sender);
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    m_fehler.clear();
+    if (auto status = tabelleVorbereiten(); !status) {
+        // The list then ends at once; the error is logged and kept for the caller.
+        m_fehler = status.error();
+        core::logEntry(core::TMessageId::msgError, m_fehler);
+        return;
+    }
+    platform::dataset::TableView& namen = MyStammdatenKundenModule.NamenTable();
+    namen.first();
+    const core::TParagraph gedruckt = out->Paragraph() > 0 ? out->Paragraph() : 0;
+    core::TParagraph uebergangen = 0;
+    while (!namen.eof() && uebergangen < gedruckt) {
+        if (!MyStammdatenKundenModule.IstSuchlink())
+            ++uebergangen;
+        namen.next();
+    }
+    while (!namen.eof() && MyStammdatenKundenModule.IstSuchlink())
+        namen.next();
+}
+
+core::Status TNamenliste::tabelleVorbereiten()
+{
+    if (auto status = MyStammdatenKundenModule.TabellenAktivieren(true); !status)
+        return status;
+    platform::dataset::TableView& namen = MyStammdatenKundenModule.NamenTable();
+    if (auto status = namen.setIndexFieldNames(namensIndex()); !status)
+        return status;
+    if (Sprachen.empty()) {
+        namen.clearFilter();
+        return {};
+    }
+    return namen.setFilter("IsoLocale = " + platform::dataset::quoteFilterValue(Sprachen));
+}
+
+std::string TNamenliste::namensFeld(std::string_view feld) const
+{
+    auto& modul = const_cast<productdata::TStammdatenKundenModule&>(MyStammdatenKundenModule);
+    platform::dataset::TableView& namen = modul.NamenTable();
+    if (!modul.Aktiv() || namen.eof() || namen.isEmpty())
+        return {};
+    return feldText(namen.table(), namen.current(), feld);
+}
+
+void TNamenliste::stammWaehlen()
+{
+    m_hatStamm = false;
+    auto zeilen = MyStammdatenKundenModule.ZeilenZumSchluessel(
+        productdata::TStammdatenKundenModule::Tabelle::Stamm, {Basis, IsoLocale});
+    if (zeilen && !zeilen->empty()) {
+        m_hatStamm = true;
+        m_stammZeile = zeilen->front();
+    }
+}
+
+std::string TNamenliste::stammFeld(std::string_view feld) const
+{
+    if (!m_hatStamm)
+        return {};
+    const platform::dataset::Table& stamm =
+        MyStammdatenKundenModule.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+    return feldText(stamm, stamm.rows()[m_stammZeile].values, feld);
+}
+
+double TNamenliste::stammZahl(std::string_view feld, double ersatz) const
+{
+    if (!m_hatStamm)
+        return ersatz;
+    const platform::dataset::Table& stamm =
+        MyStammdatenKundenModule.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+    const auto index = stamm.findField(feld);
+    if (!index)
+        return ersatz;
+    const auto& wert = stamm.rows()[m_stammZeile].values.at(*index);
+    if (platform::dataset::isNull(wert))
+        return ersatz;
+    const auto zahl = platform::dataset::toFloat(wert);
+    return zahl ? *zahl : ersatz;
+}
+
+std::string TNamenliste::stammFeldVon(std::string_view kennung, std::string_view feld)
+{
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    auto zeilen = MyStammdatenKundenModule.ZeilenZumSchluessel(
+        Tabelle::Stamm, {std::string(kennung), IsoLocale});
+    if (!zeilen || zeilen->empty())
+        return {};
+    const platform::dataset::Table& stamm = MyStammdatenKundenModule.table(Tabelle::Stamm);
+    return feldText(stamm, stamm.rows()[zeilen->front()].values, feld);
+}
+
+int TNamenliste::umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text,
+                           int font)
+{
+    if (!text.empty())
+        out.MultilineLeft(links, font, links, font, rechts, text, 0);
+    return out.Vertical();
+}
+
+void TNamenliste::DoHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    altesLand = namensFeld("IsoLocale");
+    const std::string titel = phrase(m_titelPhrase);
+    if (Seitenwechsel()) {
+        out->TextLeft(tabs.tabLinks, titel + " (" + altesLand + ")", out->FontKapitel());
+        out->SetSection("*");
+    } else {
+        out->TextLeft(tabs.tabLinks, titel, out->FontKapitel());
+        out->SetSection(altesLand);
+    }
+    const int links = beschriftungTab(tabs);
+    out->TextLeft(links, phrase(kPhraseDruckdatum), out->FontFeld());
+    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
+                   out->FontFeld());
+    out->VerticalSpace(out->FeldHeight());
+    out->TextLeft(links, phrase(kPhraseSeite) + (seiteMitDoppelpunkt() ? ":" : ""),
+                  out->FontFeld());
+    out->TextRight(tabs.tabRechts,
+                   seiteVon(phrase(kPhraseSeiteVon), out->ActivePage(), out->MaxPage()),
+                   out->FontFeld());
+    out->VerticalSpace(mm() + out->FeldHeight());
+    platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
+    out->Linie(linie, layout::TOutput::BlattPen);
+    out->VerticalSpace(2 * mm());
+
+    if (out->ActivePage() == 1 && CsvDaten.empty()) {
+        std::vector<std::string> titelzeile{phrase(kPhraseSprache)};
+        if (kennungSpalte())
+            titelzeile.push_back(kennungTitel());
+        titelzeile.push_back(phrase(kPhraseName));
+        for (std::string& t : exportTitel())
+            titelzeile.push_back(std::move(t));
+        std::string zeile;
+        for (std::size_t i = 0; i < titelzeile.size(); ++i) {
+            if (i > 0)
+                zeile += CsvTrenner;
+            zeile += titelzeile[i];
+        }
+        CsvZeileHinzufuegen(zeile);
+    }
+}
+
+void TNamenliste::DoSection(layout::TGenericOutput& Sender)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    altesLand = namensFeld("IsoLocale");
+    if (out->Section() != "*")
+        TOutputInstructionsListe::DoSection(Sender);
+    ++out->UeberschriftSperre;
+    const layout::TabPositionen& tabs = out->Tabs();
+    if (kennungSpalte()) {
+        out->TextLeft(tabs.tabLinks, kennungTitel(), out->FontFeldFett());
+        NameTab = tabs.tab40;
+    } else {
+        NameTab = tabs.tabLinks;
+    }
+    out->TextLeft(NameTab, phrase(kPhraseName), out->FontFeldFett());
+    spaltenkoepfe(*out);
+    --out->UeberschriftSperre;
+    out->SetSection({});
+}
+
+std::string TNamenliste::exportZeile(const std::vector<std::string>& felder) const
+{
+    // Every line carries its own row's locale, also on pages without a language heading.
+    std::string zeile = IsoLocale;
+    if (kennungSpalte())
+        zeile += CsvTrenner + Kennung;
+    zeile += CsvTrenner + Name;
+    for (const std::string& feld : felder)
+        zeile += CsvTrenner + layout::CsvFeld(feld);
+    return zeile;
+}
+
+void TNamenliste::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr || Paragraph < 0 || !m_fehler.empty() || !MyStammdatenKundenModule.Aktiv() ||
+        MyStammdatenKundenModule.NamenTable().eof() ||
+        MyStammdatenKundenModule.NamenTable().isEmpty()) {
+        Paragraph = core::kKeinParagraph;
+        return;
+    }
+    Kennung = namensFeld("Kennung");
+    Name = namensFeld("Name");
+    IsoLocale = namensFeld("IsoLocale");
+    Basis = MyStammdatenKundenModule.BasisDatensatz();
+    stammWaehlen();
+    EintragLandSetzen(IsoLocale);
+    const layout::TabPositionen& tabs = out->Tabs();
+    out->TextLeft(tabs.tabLinks, kennungSpalte() ? Kennung : std::string(), out->FontInhalt());
+    const int y0 = out->Vertical();
+    for (const std::vector<std::string>& felder : eintragDrucken(*out, y0))
+        CsvZeileHinzufuegen(exportZeile(felder));
+    const std::string ziel = linkKennung();
+    out->linkAction = listenLink(ziel, IsoLocale, MyStammdatenKundenModule.Freigaben());
+    out->linkHint = out->linkAction.empty() ? std::string() : ziel + " (" + IsoLocale + ")";
+
+    platform::dataset::TableView& namen = MyStammdatenKundenModule.NamenTable();
+
+    do
+        namen.next();
+    while (!namen.eof() && MyStammdatenKundenModule.IstSuchlink());
+    if (namen.eof()) {
+        Paragraph = core::kKeinParagraph;
+        return;
+    }
+    const std::string naechstesLand = namensFeld("IsoLocale");
+    if (naechstesLand != altesLand) {
+        if (Seitenwechsel())
+            out->RequestNewPage();
+        else
+            out->SetSection(naechstesLand);
+    }
+    ++Paragraph;
+}
+
+} // namespace documents

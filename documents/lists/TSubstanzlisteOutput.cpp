@@ -1,0 +1,490 @@
+#include "documents/lists/TSubstanzlisteOutput.h"
+
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/NumberNameOptions.h"
+#include "core/SettingsSections.h"
+#include "core/StringHelpers.h"
+#include "documents/lists/TNamenliste.h"
+#include "layout/Rundung.h"
+#include "layout/TOutput.h"
+#include "productdata/TProgrammdatenListe.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseTitel = 1209;        // "Substance List"
+constexpr int kPhraseAuszug = 1210;       // "Excerpt from substance list"
+constexpr int kPhraseDruckdatum = 722;    // "Date of print:"
+constexpr int kPhraseSeite = 723;         // "Page"
+constexpr int kPhraseSeiteVon = 1302;     // "%d of %d"
+constexpr int kPhraseSprache = 1204;      // "Language"
+constexpr int kPhraseDatenbestand = 484;  // "Data area"
+constexpr int kPhraseName = 790;          // "Name"
+constexpr int kPhraseVersion = 1283;      // "Version"
+constexpr int kPhraseUeberarbeitet = 720; // "Revision date"
+constexpr int kPhraseFuer = 558;          // "for:"
+constexpr int kPhraseErstausgabe = 718;   // "Date of first version"
+constexpr int kPhraseGepflegt = 580;      // "maintained until"
+constexpr int kPhraseGrund = 369;         // "Reason of change:"
+constexpr int kPhraseS = 861;             // "S"
+constexpr int kPhraseO = 402;             // "O"
+constexpr int kPhraseR = 561;             // "R"
+constexpr int kEintraegeJeBlock = 5;
+constexpr platform::Colorref kFarbeI = 0xB4FFFF; // RGB 255, 255, 180
+constexpr platform::Colorref kFarbeF = 0xD4FFD4; // RGB 212, 255, 212
+
+bool kennungSpalte()
+{
+    const auto optionen = core::readNumberNameOptions();
+    return !optionen || optionen->numberName != -1;
+}
+
+std::string kennungTitel()
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? res->LoadStringKennungLang() : std::string();
+}
+
+// A date of the names table; empty for none or for a date on or before the zero day.
+std::string datum(layout::TOutput& out, const std::optional<core::DateTime>& wert)
+{
+    using namespace std::chrono;
+    constexpr local_days kNulltag{1899y / December / 30};
+    if (!wert || *wert <= local_time<milliseconds>(kNulltag))
+        return {};
+    const local_days tag = floor<days>(*wert);
+    return out.MyDatenKonverter().DatumFormatieren(year_month_day{sys_days{tag.time_since_epoch()}});
+}
+
+std::string seiteVon(std::string muster, int seite, int seiten)
+{
+    for (const int zahl : {seite, seiten}) {
+        const auto pos = muster.find("%d");
+        if (pos == std::string::npos)
+            break;
+        muster.replace(pos, 2, std::to_string(zahl));
+    }
+    return muster;
+}
+
+} // namespace
+
+std::string FreigabeBuchstaben(const productdata::TSubstanzEintrag& e, std::string_view s,
+                               std::string_view o, std::string_view r)
+{
+    std::string text;
+    text += e.FreiSdb ? std::string(s) : "-";
+    text += e.FreiBa ? std::string(o) : "-";
+    text += e.FreiGk ? std::string(r) : "-";
+    return text;
+}
+
+std::string TSubstanzlisteOutput::phrase(int nummer)
+{
+    const core::ILocaleRes* res = core::LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
+}
+
+TSubstanzlisteOutput::TSubstanzlisteOutput(core::IniSettings* settings,
+                                           const std::filesystem::path& lieferung)
+    : TOutputInstructionsListe(settings), m_lieferung(lieferung)
+{
+    OptionenVorhanden = true;
+    m_titel = phrase(kPhraseTitel);
+    const auto lesen = [&](std::string_view key, bool standard) {
+        return settings != nullptr ? settings->ReadBool(core::kTaviroOptions, key, standard)
+                                   : standard;
+    };
+    FSortierung = lesen("DateOrderSL", false) ? TSortierung::sortLandBearbeitet
+                                              : TSortierung::sortLandKennung;
+    SetEingeschraenkt(false);
+    MitLinks = lesen("WithLinksSL", true);
+    FAenderungsgrundAusgeben = lesen("ChangeReasonSL", false);
+    SetVerfuegbarkeitAusgeben(lesen("AvailabilitySL", false));
+}
+
+void TSubstanzlisteOutput::abfrageartSetzen()
+{
+    if (MyStammabfrageKundenModule == nullptr)
+        return;
+    switch (FSortierung) {
+    case TSortierung::sortKennungLand:
+        MyStammabfrageKundenModule->Abfrageart = productdata::TStammabfrageArt::aaListeKennung;
+        break;
+    case TSortierung::sortLandBearbeitet:
+        MyStammabfrageKundenModule->Abfrageart = productdata::TStammabfrageArt::aaListeBearbeitet;
+        break;
+    case TSortierung::sortLandKennung:
+        MyStammabfrageKundenModule->Abfrageart = productdata::TStammabfrageArt::aaListeLand;
+        break;
+    case TSortierung::sortLandUnnummer:
+        break;
+    }
+}
+
+void TSubstanzlisteOutput::SetSortierung(TSortierung value)
+{
+    if (FEingeschraenkt)
+        return;
+    FSortierung = value;
+    abfrageartSetzen();
+}
+
+void TSubstanzlisteOutput::SetVerfuegbarkeitAusgeben(bool value)
+{
+    FVerfuegbarkeitAusgeben = value;
+    SetOrientierung(value ? layout::TPrinterOrientation::poLandscape
+                          : layout::TPrinterOrientation::poPortrait);
+    CalcLayout();
+}
+
+void TSubstanzlisteOutput::SetAenderungsgrundAusgeben(bool value)
+{
+    FAenderungsgrundAusgeben = value;
+    CalcLayout();
+}
+
+void TSubstanzlisteOutput::SetEingeschraenkt(bool value,
+                                             productdata::TStammabfrageKundenModule* suche)
+{
+    if (value) {
+        m_titel = phrase(kPhraseAuszug);
+        m_eigeneAbfrage.reset();
+        MyStammabfrageKundenModule = suche;
+    } else {
+        m_titel = phrase(kPhraseTitel);
+        if (!m_eigeneAbfrage) {
+            m_eigeneAbfrage = std::make_unique<productdata::TStammabfrageKundenModule>(m_lieferung);
+            MyStammabfrageKundenModule = m_eigeneAbfrage.get();
+            FEingeschraenkt = false;
+            abfrageartSetzen();
+        }
+        MyStammabfrageKundenModule = m_eigeneAbfrage.get();
+    }
+    FEingeschraenkt = value;
+    CalcLayout();
+}
+
+int TSubstanzlisteOutput::mm() const
+{
+    const layout::TOutput* out = Ausgabe();
+    return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
+}
+
+bool TSubstanzlisteOutput::alleDatenbereiche() const
+{
+    return settings() != nullptr &&
+           settings()->ReadBool(core::kTaviroOptions, "AllDataAreas", false);
+}
+
+void TSubstanzlisteOutput::SetAusgabe(layout::TOutput* AAusgabe)
+{
+    TOutputInstructionsListe::SetAusgabe(AAusgabe);
+    m_titel = phrase(FEingeschraenkt ? kPhraseAuszug : kPhraseTitel);
+    if (AAusgabe == nullptr)
+        return;
+    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnChapter(nullptr);
+    AAusgabe->SetOnBody(
+        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    if (AAusgabe->Orientierung() != Orientierung())
+        AAusgabe->SetOrientierung(Orientierung());
+}
+
+void TSubstanzlisteOutput::sammeln()
+{
+    m_fehler.clear();
+    productdata::TStammabfrageKundenModule* abfrage = MyStammabfrageKundenModule;
+    if (abfrage == nullptr)
+        return;
+    abfrage->ListeLeeren();
+    if (auto status = abfrage->NeuBerechnen(); !status) {
+        m_fehler = status.error();
+        core::logEntry(core::TMessageId::msgError, m_fehler);
+        return;
+    }
+    abfrage->ListeFuellen();
+    if (!FEingeschraenkt && alleDatenbereiche()) {
+        // Every further delivery of the customer is read through a query of its own; the
+        // current delivery and the settings never change on the way.
+        const core::ProgrammWerte& werte = core::programmWerte();
+        const auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
+        for (const std::string& name : bereiche.Lieferungsliste()) {
+            if (name == werte.AktuelleLieferung)
+                continue;
+            const productdata::TTaviroDaten* bereich = bereiche.TaviroDaten(name);
+            if (bereich == nullptr || bereich->Kunde != werte.AktuellerKunde)
+                continue;
+            productdata::TStammabfrageKundenModule andere(bereich->Pfad);
+            andere.Abfrageart = abfrage->Abfrageart;
+            if (auto status = andere.NeuBerechnen(); !status) {
+                core::logEntry(core::TMessageId::msgWarning, name + ": " + status.error());
+                continue;
+            }
+            andere.ListeFuellen();
+            for (productdata::TSubstanzEintrag& e : andere.Ergebnisliste) {
+                e.DatenbereichName = name;
+                abfrage->Ergebnisliste.push_back(std::move(e));
+            }
+        }
+    }
+    abfrage->ListeSortieren();
+}
+
+const productdata::TSubstanzEintrag* TSubstanzlisteOutput::eintrag() const
+{
+    if (MyStammabfrageKundenModule == nullptr ||
+        EintragIndex >= MyStammabfrageKundenModule->Ergebnisliste.size())
+        return nullptr;
+    return &MyStammabfrageKundenModule->Ergebnisliste[EintragIndex];
+}
+
+void TSubstanzlisteOutput::EintragSuchen()
+{
+    if (MyStammabfrageKundenModule == nullptr || Sprachen.empty())
+        return;
+    const auto& liste = MyStammabfrageKundenModule->Ergebnisliste;
+    while (EintragIndex < liste.size() && liste[EintragIndex].Land != Sprachen)
+        ++EintragIndex;
+}
+
+void TSubstanzlisteOutput::DoInit(layout::TGenericOutput& Sender)
+{
+    TOutputInstructionsListe::DoInit(Sender);
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    if (m_pinselEngine != out) {
+        m_pinselEngine = out;
+        m_pinselI = out->AddBrush({platform::BrushStyle::Solid, kFarbeI});
+        m_pinselF = out->AddBrush({platform::BrushStyle::Solid, kFarbeF});
+    }
+    if (out->Layout() == layout::TLayout::lyTesting && out->Paragraph() <= 0)
+        sammeln();
+}
+
+void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    const layout::TabPositionen& tabs = out->Tabs();
+    EintragIndex = static_cast<std::size_t>(std::max<core::TParagraph>(out->Paragraph(), 0));
+    EintragSuchen();
+    const productdata::TSubstanzEintrag* e = eintrag();
+    altesLand = e ? e->Land : std::string("*");
+
+    std::string titel;
+    if (FEingeschraenkt) {
+        titel = phrase(kPhraseAuszug);
+        out->SetSection(altesLand);
+    } else if (Seitenwechsel()) {
+        titel = phrase(kPhraseTitel) + " (" + (Sprachen.empty() ? altesLand : Sprachen) + ")";
+        out->SetSection("*");
+    } else {
+        titel = phrase(kPhraseTitel);
+        out->SetSection(altesLand);
+    }
+    out->TextLeft(tabs.tabLinks, titel, out->FontKapitel());
+    out->TextLeft(tabs.tab160, phrase(kPhraseDruckdatum), out->FontFeld());
+    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
+                   out->FontFeld());
+    out->VerticalSpace(out->FeldHeight());
+    out->TextLeft(tabs.tab160, phrase(kPhraseSeite) + ":", out->FontFeld());
+    out->TextRight(tabs.tabRechts,
+                   seiteVon(phrase(kPhraseSeiteVon), out->ActivePage(), out->MaxPage()),
+                   out->FontFeld());
+    out->VerticalSpace(mm() + out->FeldHeight());
+    platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
+    out->Linie(linie, layout::TOutput::BlattPen);
+    out->VerticalSpace(2 * mm());
+
+    if (out->ActivePage() == 1 && CsvDaten.empty()) {
+        std::vector<std::string> titelzeile{phrase(kPhraseSprache) + ":",
+                                            phrase(kPhraseDatenbestand) + ":"};
+        if (kennungSpalte()) {
+            titelzeile.push_back(kennungTitel() + ":");
+            if (alleDatenbereiche())
+                titelzeile.push_back(kennungTitel() + " 2:");
+        }
+        for (const int nummer : {kPhraseName, kPhraseVersion})
+            titelzeile.push_back(phrase(nummer) + ":");
+        titelzeile.push_back("Status:");
+        titelzeile.push_back(phrase(kPhraseUeberarbeitet) + ":");
+        titelzeile.push_back(phrase(kPhraseFuer));
+        titelzeile.push_back(phrase(kPhraseErstausgabe) + ":");
+        titelzeile.push_back(phrase(kPhraseGepflegt) + ":");
+        titelzeile.push_back(phrase(kPhraseGrund));
+        std::string zeile;
+        for (const std::string& t : titelzeile)
+            zeile += (zeile.empty() ? "" : CsvTrenner) + t;
+        CsvZeileHinzufuegen(zeile);
+    }
+}
+
+void TSubstanzlisteOutput::DoSection(layout::TGenericOutput& Sender)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return;
+    EintragIndex = static_cast<std::size_t>(std::max<core::TParagraph>(out->Paragraph(), 0));
+    EintragSuchen();
+    const productdata::TSubstanzEintrag* e = eintrag();
+    altesLand = e ? e->Land : std::string("*");
+    if (out->Section() != "*" && !FEingeschraenkt)
+        TOutputInstructionsListe::DoSection(Sender);
+    blockzaehler = 0;
+    ++out->UeberschriftSperre;
+    const layout::TabPositionen& tabs = out->Tabs();
+    const int fett = out->FontFeldFett();
+    if (kennungSpalte()) {
+        out->TextLeft(tabs.tabLinks, kennungTitel() + ":", fett);
+        NameTab = FVerfuegbarkeitAusgeben ? tabs.tab40 : tabs.tab50;
+    } else {
+        NameTab = tabs.tabLinks;
+    }
+    out->TextLeft(NameTab, phrase(kPhraseName) + ":", fett);
+    if (FVerfuegbarkeitAusgeben) {
+        NameRechtsTab = tabs.tab140;
+        out->TextRight(tabs.tab160 - 9 * mm(), phrase(kPhraseVersion) + ":", fett);
+        out->TextRight(tabs.tab170 - 3 * mm(), phrase(kPhraseUeberarbeitet) + ":", fett);
+        out->TextLeft(tabs.tab170, phrase(kPhraseFuer), fett);
+        out->TextRight(tabs.tabRechts, phrase(kPhraseGepflegt) + ":", fett);
+    } else {
+        NameRechtsTab = tabs.tab160;
+        out->TextRight(tabs.tab170 - 3 * mm(), phrase(kPhraseVersion) + ":", fett);
+        out->TextRight(tabs.tabRechts, phrase(kPhraseUeberarbeitet) + ":", fett);
+    }
+    out->VerticalSpace(out->FeldHeight());
+    if (FAenderungsgrundAusgeben) {
+        out->TextLeft(NameTab, phrase(kPhraseGrund), fett);
+        out->VerticalSpace(out->FeldHeight());
+    }
+    --out->UeberschriftSperre;
+    out->SetSection({});
+}
+
+std::string TSubstanzlisteOutput::exportZeile(const productdata::TSubstanzEintrag& e) const
+{
+    layout::TOutput& out = *Ausgabe();
+    const std::string version = e.Lieferstatus == "P" ? "(" + e.Version + ")" : e.Version;
+    // Every line carries its own entry's locale, also on pages without a language heading.
+    std::vector<std::string> felder{e.Land, e.DatenbereichName};
+    if (kennungSpalte()) {
+        felder.push_back(e.Kennung);
+        if (alleDatenbereiche())
+            felder.push_back(e.ReferenzKennung);
+    }
+    felder.insert(felder.end(),
+                  {e.Name, version, e.Lieferstatus, datum(out, e.Bearbeitet),
+                   FreigabeBuchstaben(e, phrase(kPhraseS), phrase(kPhraseO), phrase(kPhraseR)),
+                   datum(out, e.Erstellt), datum(out, e.GueltigBis), e.Aenderungsgrund});
+    std::string zeile;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        zeile += (i == 0 ? "" : CsvTrenner) + layout::CsvFeld(felder[i]);
+    return zeile;
+}
+
+void TSubstanzlisteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr || Paragraph < 0) {
+        Paragraph = core::kKeinParagraph;
+        return;
+    }
+    EintragIndex = static_cast<std::size_t>(Paragraph);
+    EintragSuchen();
+    const productdata::TSubstanzEintrag* e = eintrag();
+    if (e != nullptr && (MitLinks || !e->IstSuchlink())) {
+        const layout::TabPositionen& tabs = out->Tabs();
+        if (e->Lieferstatus == "I" || e->Lieferstatus == "F") {
+            out->DrawRectangle(tabs.tabLinks, out->Vertical(), tabs.tabRechts,
+                               out->Vertical() + out->InhaltHeight(), layout::TOutput::TranspPen,
+                               e->Lieferstatus == "I" ? m_pinselI : m_pinselF);
+        }
+        int y0 = out->Vertical();
+        int nameY = y0;
+        int unten = y0;
+        if (kennungSpalte()) {
+            out->TextLeft(tabs.tabLinks, e->Kennung, out->FontInhalt());
+            y0 = out->Vertical();
+            out->VerticalSpace(out->InhaltHeight());
+            nameY = out->Breite(e->Kennung, out->FontInhalt()) < NameTab - tabs.tabLinks
+                        ? y0
+                        : out->Vertical();
+            if (e->IstSuchlink())
+                out->MultilineLeft(tabs.tabLinks, LocalFeldFont, tabs.tabLinks, LocalFeldFont,
+                                   NameTab, "-> " + e->Link, 0);
+            unten = out->Vertical();
+        } else {
+            out->TextLeft(tabs.tabLinks, std::string(), out->FontInhalt());
+            y0 = nameY = unten = out->Vertical();
+        }
+        out->SetVertical(nameY);
+        const std::string name = FSortierung == TSortierung::sortKennungLand || FEingeschraenkt
+                                     ? e->Land + ": " + e->Name
+                                     : e->Name;
+        if (!out->MultilineLeft(NameTab, LocalInhaltFont, NameTab, LocalInhaltFont,
+                                NameRechtsTab, name, 0))
+            out->VerticalSpace(out->InhaltHeight());
+        unten = std::max(unten, out->Vertical());
+        out->SetVertical(nameY);
+        const std::string freigaben =
+            FreigabeBuchstaben(*e, phrase(kPhraseS), phrase(kPhraseO), phrase(kPhraseR));
+        const std::string version = e->Lieferstatus == "P" ? "(" + e->Version + ")" : e->Version;
+        const int inhalt = out->FontInhalt();
+        if (FVerfuegbarkeitAusgeben) {
+            out->TextRight(tabs.tab160 - 9 * mm(), version, inhalt);
+            out->TextRight(tabs.tab170 - 3 * mm(), datum(*out, e->Bearbeitet), inhalt);
+            out->TextLeft(tabs.tab170, freigaben, inhalt);
+            out->TextRight(tabs.tabRechts, datum(*out, e->GueltigBis), inhalt);
+        } else {
+            out->TextRight(tabs.tab170 - 3 * mm(), version, inhalt);
+            out->TextRight(tabs.tabRechts, datum(*out, e->Bearbeitet), inhalt);
+        }
+        out->SetVertical(unten);
+        if (FAenderungsgrundAusgeben && !e->Aenderungsgrund.empty())
+            out->MultilineLeft(NameTab, LocalFeldFont, NameTab, LocalFeldFont, NameRechtsTab,
+                               e->Aenderungsgrund, 0);
+        if (++blockzaehler >= kEintraegeJeBlock) {
+            blockzaehler = 0;
+            out->SetSpace(out->FeldHeight());
+        }
+        if (e->DatenbereichName == core::programmWerte().AktuelleLieferung) {
+            const std::string ziel = e->Link.empty() ? e->Kennung : e->Link;
+            std::string kennzeichen;
+            for (const bool flag : {e->FreiSdb, e->FreiBa})
+                kennzeichen += core::JaNeinZeichen(flag);
+            kennzeichen += "N";
+            for (const bool flag : {e->FreiEtikett, e->FreiGk})
+                kennzeichen += core::JaNeinZeichen(flag);
+            out->linkAction = listenLink(ziel, e->Land, kennzeichen);
+            out->linkHint = out->linkAction.empty() ? std::string() : ziel + " (" + e->Land + ")";
+        }
+        CsvZeileHinzufuegen(exportZeile(*e));
+    }
+
+    ++EintragIndex;
+    EintragSuchen();
+    const productdata::TSubstanzEintrag* naechster = eintrag();
+    if (naechster == nullptr) {
+        Paragraph = core::kKeinParagraph;
+        return;
+    }
+    Paragraph = static_cast<core::TParagraph>(EintragIndex);
+    if (!FEingeschraenkt && naechster->Land != altesLand) {
+        if (Seitenwechsel())
+            out->RequestNewPage();
+        else
+            out->SetSection(naechster->Land);
+    }
+}
+
+} // namespace documents

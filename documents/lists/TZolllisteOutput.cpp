@@ -1,0 +1,70 @@
+#include "documents/lists/TZolllisteOutput.h"
+
+#include "layout/TOutput.h"
+
+#include <algorithm>
+
+namespace documents {
+
+namespace {
+
+constexpr int kPhraseTitel = 337;  // "Customs list"
+constexpr int kPhraseTarif = 1049; // "Customs tariff number"
+constexpr int kEintraegeJeBlock = 5;
+
+} // namespace
+
+TZolllisteOutput::TZolllisteOutput(core::IniSettings* settings,
+                                   const std::filesystem::path& lieferung)
+    : TNamenliste(settings, lieferung, kPhraseTitel)
+{
+}
+
+int TZolllisteOutput::beschriftungTab(const layout::TabPositionen& tabs) const
+{
+    return tabs.tab160;
+}
+
+void TZolllisteOutput::spaltenkoepfe(layout::TOutput& out)
+{
+    const layout::TabPositionen& tabs = out.Tabs();
+    out.TextLeft(tabs.tab100, phrase(kPhraseTarif), out.FontFeldFett());
+    out.TextLeft(tabs.tab130, "VOC (EU)", out.FontFeldFett());
+    out.TextLeft(tabs.tab160, "VOC (CH)", out.FontFeldFett());
+    out.VerticalSpace(2 * out.FeldHeight());
+    blockzaehler = 0;
+}
+
+std::vector<std::string> TZolllisteOutput::exportTitel() const
+{
+    return {phrase(kPhraseTarif), "VOC (EU)", "VOC (CH)"};
+}
+
+std::vector<std::vector<std::string>> TZolllisteOutput::eintragDrucken(layout::TOutput& out,
+                                                                       int y0)
+{
+    const layout::TabPositionen& tabs = out.Tabs();
+    int unten = umbrochen(out, NameTab, tabs.tab100, Name, LocalInhaltFont);
+    out.SetVertical(y0);
+    const std::string tarif = stammFeld("Zolltarifnummer");
+    const std::string voc = stammFeld("Voc");
+    const std::string chVoc = stammFeld("ChVoc");
+    out.TextLeft(tabs.tab100, tarif, out.FontInhalt());
+    if (stammZahl("VocGehalt", -1) >= 0) {
+        out.SetVertical(y0);
+        unten = std::max(unten, umbrochen(out, tabs.tab130, tabs.tab160, voc, LocalInhaltFont));
+    }
+    if (stammZahl("ChVocGehalt", -1) >= 0) {
+        out.SetVertical(y0);
+        unten = std::max(unten, umbrochen(out, tabs.tab160, tabs.tabRechts, chVoc,
+                                          LocalInhaltFont));
+    }
+    out.SetVertical(std::max(unten, y0 + out.InhaltHeight()));
+    if (++blockzaehler >= kEintraegeJeBlock) {
+        blockzaehler = 0;
+        out.SetSpace(out.FeldHeight());
+    }
+    return {{tarif, voc, chVoc}};
+}
+
+} // namespace documents
