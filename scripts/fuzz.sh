@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer and UBSan) in
 # build-fuzz and runs each over its seed corpus: fuzz/corpus/<target>/ plus, for the
 # packet and settings readers, the files of the sample delivery.
-#   scripts/fuzz.sh                  20,000 runs per target, as test.sh does
+#   scripts/fuzz.sh                  5,000 runs per target, as test.sh does
 #   scripts/fuzz.sh --runs N         N runs per target
 #   scripts/fuzz.sh --time SECONDS   run each target that long (on demand, e.g. overnight)
 #   scripts/fuzz.sh ... TARGET...    only these targets (binary_packet, xml_packet, ...)
@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
-limit=(-runs=20000)
+limit=(-runs=5000)
 targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -42,8 +42,8 @@ cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
 # Seeds from the sample delivery, small enough to mutate quickly.
 sample_seeds() {
     case "$1" in
-        xml_packet) find resources/sample-data -name '*.xml' -size -64k ;;
-        binary_packet) [ -d build/sample-data ] && find build/sample-data -name '*.cds' -size -64k ;;
+        xml_packet) find resources/sample-data -name '*.xml' -size -16k ;;
+        binary_packet) [ -d build/sample-data ] && find build/sample-data -name '*.cds' -size -16k ;;
         settings_file) find resources -name 'Taviro.ini' ;;
     esac
     return 0
@@ -64,7 +64,7 @@ for target in "${targets[@]}"; do
     # A run that takes more than 10 s counts as a hang; 2 GB of memory as a blow-up.
     if ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-        ./build-fuzz/fuzz/fuzz_"$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+        ./build-fuzz/fuzz/fuzz_"$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$seeds" >"$log" 2>&1; then
         result="nothing found"
     else

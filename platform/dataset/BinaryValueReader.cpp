@@ -11,6 +11,12 @@ namespace platform::dataset::internal {
 
 namespace {
 
+// The calendar range of the engine, the only one both packet forms can hold (the XML form
+// writes four-digit years): 0001-01-01 is day 1, 9999-12-31 day 3,652,059.
+constexpr std::int32_t kFirstDay = 1;
+constexpr std::int32_t kLastDay = 3'652'059;
+constexpr const char* kDateRange = "0001-01-01 to 9999-12-31";
+
 constexpr std::uint32_t kBlobDelayed = 0x80000000;
 
 core::Error endsEarly(const ByteReader& in)
@@ -189,6 +195,8 @@ core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t w
     case FieldType::Date: {
         std::int32_t days = 0;
         ok = in.value(days);
+        if (ok && (days < kFirstDay || days > kLastDay))
+            return core::Error{"date " + std::to_string(days) + " is outside " + kDateRange};
         out = Date{days};
         break;
     }
@@ -205,6 +213,9 @@ core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t w
         ok = in.value(ms);
         if (ok && !std::isfinite(ms))
             return core::Error{"date and time is not a finite number"};
+        if (ok && (ms < double(kFirstDay) * kMillisecondsPerDay ||
+                   ms >= (double(kLastDay) + 1) * kMillisecondsPerDay))
+            return core::Error{"date and time is outside " + std::string(kDateRange)};
         out = DateTime{ms};
         break;
     }

@@ -124,7 +124,8 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
          "Safety_Data_Sheet_NC-1004_(en-GB)-1.png\n", 1},
         {delivery + " --product NC-1004 --locale en-GB --format text", 0,
          "Safety_Data_Sheet_NC-1004_(en-GB)_en-GB.txt\n", 1},
-        {delivery + " --product NC-9999 --locale en-GB", 1, "product NC-9999 (en-GB): ", 0},
+        {delivery + " --product NC-9999 --locale en-GB", 1,
+         "taviro-print: unknown product NC-9999 in delivery Nordhalde 2026-11\n", 0},
         // Two print languages make one sheet.
         {delivery + " --product NC-1001 --locale de-DE,en-GB", 0,
          "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf\n", 1},

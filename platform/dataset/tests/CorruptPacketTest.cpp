@@ -78,6 +78,22 @@ TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
              .patchDataOffset()
              .str(),
          "Stamm.cds: field name 'LAND' appears twice"},
+        // Beyond year 9999 the XML form cannot hold a date: to-xml would write a packet
+        // that does not read back.
+        {"date after 9999-12-31",
+         PacketBytes()
+             .header(1, 1)
+             .name("Tag")
+             .u32(0x00060004)
+             .u16(0)
+             .u16(0)
+             .u16(0)
+             .patchDataOffset()
+             .u8(0)
+             .u8(0)
+             .i32(3652060)
+             .str(),
+         "Stamm.cds: row 1: field Tag: date 3652060 is outside 0001-01-01 to 9999-12-31"},
         {"odd UTF-16", smallPacketHead(0x004A0001).u8(0).u8(0).u8(3).bytes("abc").name("de").str(),
          "Stamm.cds: row 1: field Kennung: UTF-16 text has an odd byte count"},
     };
