@@ -114,6 +114,8 @@ EtikettErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::D
                                                   trenner.empty() ? ',' : trenner.front());
     }
     return etikett;
+}
+
 // The documents of a product that are made without a format class.
 struct AnweisungsBlatt {
     core::TAusgabeArt art;

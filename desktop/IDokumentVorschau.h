@@ -26,6 +26,7 @@ public:
     virtual core::Status SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz)
     {
         return core::Error{"the shoulder label is not available in this preview"};
+    }
     // Shows a product list of the current delivery by its code ("EL" or "DL" disposal, "TL"
     // transport, "LL" laboratory, "PL" substance, "FL" register list) with its options.
     virtual core::Status ListeZeigen(std::string_view ACode)

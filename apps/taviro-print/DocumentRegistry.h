@@ -33,9 +33,6 @@ struct DocumentRequest {
     // The quantities of a points calculation, one "id<TAB>quantity" line per product.
     std::filesystem::path pointsFile{};
     std::string scope = {}; // the place of operating instructions; empty: the generic form
-    // Documents about a whole delivery: its folder and its product tables (borrowed).
-    std::filesystem::path deliveryFolder{};
-    productdata::TStammdatenKundenModule* module = nullptr;
 };
 
 // The documents taviro-print can build, by the name --document takes. A new document

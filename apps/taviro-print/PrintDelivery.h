@@ -29,7 +29,6 @@ public:
     layout::IProduktLader& lader() { return m_lader; }
     productdata::TStammdatenKundenModule& module() { return m_module; }
     const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
-    productdata::TStammdatenKundenModule& module() { return m_module; }
 
 private:
     PrintDelivery() = default;
