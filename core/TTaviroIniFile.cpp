@@ -11,25 +11,20 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <system_error>
 
 namespace core {
 
 namespace {
 
-// The user's settings can hold a service credential, so the file is the user's alone. A missing
-// file is made empty with these rights, which every later rewrite keeps.
+// The user's settings can hold a service credential, so an existing file becomes the user's
+// alone; every later rewrite keeps its rights. (A missing file stays missing: its first write
+// is confirmed by the user.)
 void keepPrivate(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            ::close(fd);
+    if (!std::filesystem::exists(file, error))
         return;
-    }
     std::filesystem::permissions(file,
                                  std::filesystem::perms::group_all | std::filesystem::perms::others_all,
                                  std::filesystem::perm_options::remove, error);

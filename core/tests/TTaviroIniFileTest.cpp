@@ -104,15 +104,12 @@ TEST_F(TTaviroIniFileTest, TheUsersFileIsReadableByTheUserOnly)
     namespace fs = std::filesystem;
     const fs::path user = m_dir / "config/Taviro/Taviro.ini";
     const auto groupOrOthers = fs::perms::group_all | fs::perms::others_all;
-    for (bool existed : {false, true}) {
-        if (existed) {
-            fs::permissions(user, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-        }
-        auto ini = create();
-        ASSERT_TRUE(ini);
-        ASSERT_TRUE(ini->WriteString("Taviro Options", "OrdavelCredential", "dGVzdDpzZWNyZXQ="));
-        EXPECT_EQ(fs::status(user).permissions() & groupOrOthers, fs::perms::none) << existed;
-    }
+    m_dir.write("config/Taviro/Taviro.ini", "[Taviro Options]\n");
+    fs::permissions(user, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    auto ini = create();
+    ASSERT_TRUE(ini);
+    ASSERT_TRUE(ini->WriteString("Taviro Options", "OrdavelCredential", "dGVzdDpzZWNyZXQ="));
+    EXPECT_EQ(fs::status(user).permissions() & groupOrOthers, fs::perms::none);
 }
 
 TEST_F(TTaviroIniFileTest, FindDatasetPrefersTheUsersMirror)
