@@ -90,7 +90,9 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
     ufi.ufiLabel = ufiLabel;
     ufi.magic = magicText;
     ufi.sdbTyp = daten->SdbTyp;
-    ufi.ersteLand = daten->IsoLaenderKurz.empty() ? "" : daten->IsoLaenderKurz.front();
+    // A view of the record's own text: a conditional with "" would make a temporary string.
+    ufi.ersteLand = daten->IsoLaenderKurz.empty() ? std::string_view()
+                                                  : std::string_view(daten->IsoLaenderKurz.front());
     ufi.bearbeitet = datumVon(Bearbeitet());
     if (ufiZeileDrucken(ufi) && !daten->Ufi.empty())
         out->MultilineLeft(tabs.tabLinks, m_fontKlein, tabs.tabLinks, m_fontKlein, tabs.tabRechts,
