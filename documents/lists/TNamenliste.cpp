@@ -3,6 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
+#include "core/PhraseFill.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "platform/dataset/Filter.h"
@@ -18,17 +19,6 @@ constexpr int kPhraseSprache = 1204;   // "Language"
 constexpr int kPhraseName = 790;       // "Name"
 
 constexpr std::string_view kLinkTrenner = "\xC2\xA7"; // "§"
-
-std::string seiteVon(std::string muster, int seite, int seiten)
-{
-    for (const int zahl : {seite, seiten}) {
-        const auto pos = muster.find("%d");
-        if (pos == std::string::npos)
-            break;
-        muster.replace(pos, 2, std::to_string(zahl));
-    }
-    return muster;
-}
 
 // A names row or master record field of the table, as text; empty when the table lacks it.
 std::string feldText(const platform::dataset::Table& table,
@@ -242,7 +232,8 @@ void TNamenliste::DoHeader(layout::TGenericOutput&)
     out->TextLeft(links, phrase(kPhraseSeite) + (seiteMitDoppelpunkt() ? ":" : ""),
                   out->FontFeld());
     out->TextRight(tabs.tabRechts,
-                   seiteVon(phrase(kPhraseSeiteVon), out->ActivePage(), out->MaxPage()),
+                   core::phraseFill(phrase(kPhraseSeiteVon), {std::to_string(out->ActivePage()),
+                                                                std::to_string(out->MaxPage())}),
                    out->FontFeld());
     out->VerticalSpace(mm() + out->FeldHeight());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};

@@ -5,6 +5,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
+#include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
 #include "core/StringHelpers.h"
 #include "documents/lists/TNamenliste.h"
@@ -61,17 +62,6 @@ std::string datum(layout::TOutput& out, const std::optional<core::DateTime>& wer
         return {};
     const local_days tag = floor<days>(*wert);
     return out.MyDatenKonverter().DatumFormatieren(year_month_day{sys_days{tag.time_since_epoch()}});
-}
-
-std::string seiteVon(std::string muster, int seite, int seiten)
-{
-    for (const int zahl : {seite, seiten}) {
-        const auto pos = muster.find("%d");
-        if (pos == std::string::npos)
-            break;
-        muster.replace(pos, 2, std::to_string(zahl));
-    }
-    return muster;
 }
 
 } // namespace
@@ -299,7 +289,8 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(out->FeldHeight());
     out->TextLeft(tabs.tab160, phrase(kPhraseSeite) + ":", out->FontFeld());
     out->TextRight(tabs.tabRechts,
-                   seiteVon(phrase(kPhraseSeiteVon), out->ActivePage(), out->MaxPage()),
+                   core::phraseFill(phrase(kPhraseSeiteVon), {std::to_string(out->ActivePage()),
+                                                                std::to_string(out->MaxPage())}),
                    out->FontFeld());
     out->VerticalSpace(mm() + out->FeldHeight());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
