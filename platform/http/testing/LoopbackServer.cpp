@@ -159,7 +159,9 @@ struct LoopbackServer::Impl {
 
     void handle(int fd)
     {
-        timeval timeout{5, 0};
+        // A client under AddressSanitizer can spend seconds loading the system
+        // certificate store between connecting and its first TLS record.
+        timeval timeout{60, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         Connection connection(fd, context);
         if (!connection.handshake())
