@@ -25,19 +25,19 @@ ImageSurface::ImageSurface(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
 
 ImageSurface::~ImageSurface() = default;
 
-core::Result<std::unique_ptr<ImageSurface>> ImageSurface::create(const ImageSurfaceOptions& options)
+Result<std::unique_ptr<ImageSurface>> ImageSurface::create(const ImageSurfaceOptions& options)
 {
     const DevSize size = options.size;
     if (size.width < 1 || size.height < 1 || size.width > kMaxImageSide ||
         size.height > kMaxImageSide) {
-        return core::Error{"image surface: size " + std::to_string(size.width) + "x" +
+        return Error{"image surface: size " + std::to_string(size.width) + "x" +
                            std::to_string(size.height) + " is outside 1 to " +
                            std::to_string(kMaxImageSide) + " pixels"};
     }
     auto impl = std::make_unique<Impl>();
     impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
     if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return core::Error{std::string("image surface: ") +
+        return Error{std::string("image surface: ") +
                            cairo_status_to_string(cairo_surface_status(impl->surface.get()))};
     }
     impl->context.reset(cairo_create(impl->surface.get()));
@@ -83,21 +83,21 @@ Rgb ImageSurface::pixel(int x, int y) const
     return {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF), channel(argb & 0xFF)};
 }
 
-core::Result<std::string> ImageSurface::encodePng() const
+Result<std::string> ImageSurface::encodePng() const
 {
     std::string png;
     const cairo_status_t status =
         cairo_surface_write_to_png_stream(m_impl->surface.get(), appendToString, &png);
     if (status != CAIRO_STATUS_SUCCESS)
-        return core::Error{std::string("png encoding: ") + cairo_status_to_string(status)};
+        return Error{std::string("png encoding: ") + cairo_status_to_string(status)};
     return png;
 }
 
-core::Status ImageSurface::writePng(const std::filesystem::path& target) const
+Status ImageSurface::writePng(const std::filesystem::path& target) const
 {
     auto png = encodePng();
     if (!png)
-        return core::Error{target.string() + ": " + png.error()};
+        return Error{target.string() + ": " + png.error()};
     return writeFileAtomically(target, *png);
 }
 

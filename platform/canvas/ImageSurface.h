@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/canvas/Canvas.h"
 
 #include <filesystem>
@@ -23,7 +23,7 @@ struct ImageSurfaceOptions {
 class ImageSurface {
 public:
     // Fails for a size outside 1 to 32767 pixels on either axis.
-    static core::Result<std::unique_ptr<ImageSurface>> create(const ImageSurfaceOptions& options);
+    static Result<std::unique_ptr<ImageSurface>> create(const ImageSurfaceOptions& options);
     ~ImageSurface();
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
@@ -34,9 +34,9 @@ public:
     // The colour at a pixel, without its alpha; x and y must lie inside the image.
     Rgb pixel(int x, int y) const;
 
-    core::Result<std::string> encodePng() const;
+    Result<std::string> encodePng() const;
     // Written under a temporary name and renamed, so the target is never half written.
-    core::Status writePng(const std::filesystem::path& target) const;
+    Status writePng(const std::filesystem::path& target) const;
 
 private:
     struct Impl;

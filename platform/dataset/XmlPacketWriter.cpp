@@ -130,13 +130,13 @@ std::string keyList(const std::vector<KeyField>& key)
 class XmlPacketWriter {
 public:
     explicit XmlPacketWriter(const Table& table) : m_table(table) {}
-    core::Result<std::string> write();
+    Result<std::string> write();
 
 private:
     void writeFields();
     void writeParams();
     void writeParamElements(const std::vector<RawProperty>& properties, std::string_view element);
-    core::Status writeValue(const Field& field, const Value& value, std::size_t row);
+    Status writeValue(const Field& field, const Value& value, std::size_t row);
 
     const Table& m_table;
     std::optional<CodePage> m_codePage;
@@ -233,10 +233,10 @@ void XmlPacketWriter::writeParams()
     writeParamElements(params.extra, "PARAMS");
 }
 
-core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value, std::size_t row)
+Status XmlPacketWriter::writeValue(const Field& field, const Value& value, std::size_t row)
 {
     const auto fail = [&](const std::string& why) {
-        return core::Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
+        return Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
     };
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (isBinaryType(field.type) || field.type == FieldType::Blob) {
@@ -272,11 +272,11 @@ core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value,
     return {};
 }
 
-core::Result<std::string> XmlPacketWriter::write()
+Result<std::string> XmlPacketWriter::write()
 {
     m_codePage = CodePage::forLcid(m_table.params().lcid);
     if (!m_codePage)
-        return core::Error{"no converter for the code page of locale " +
+        return Error{"no converter for the code page of locale " +
                            std::to_string(*m_table.params().lcid)};
     const bool utf8 = m_table.format().xmlUtf8;
     m_out = utf8 ? R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  )"
@@ -297,8 +297,8 @@ core::Result<std::string> XmlPacketWriter::write()
             m_out += ' ';
             m_out += m_attributeNames[f];
             m_out += "=\"";
-            if (core::Status s = writeValue(fields[f], row.values[f], rowNumber); !s)
-                return core::Error{s.error()};
+            if (Status s = writeValue(fields[f], row.values[f], rowNumber); !s)
+                return Error{s.error()};
             m_out += '"';
         }
         m_out += "/>";
@@ -309,7 +309,7 @@ core::Result<std::string> XmlPacketWriter::write()
         return std::move(m_out);
     std::string encoded;
     if (!m_codePage->encode(m_out, encoded))
-        return core::Error{"a field name has characters that code page " +
+        return Error{"a field name has characters that code page " +
                            std::to_string(m_codePage->number()) + " cannot hold"};
     return encoded;
 }
@@ -330,7 +330,7 @@ std::string xmlAttributeName(std::string_view fieldName, std::size_t fieldNumber
     return out;
 }
 
-core::Result<std::string> writeXmlPacket(const Table& table)
+Result<std::string> writeXmlPacket(const Table& table)
 {
     return XmlPacketWriter(table).write();
 }

@@ -42,7 +42,7 @@ AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path tempo
 {
 }
 
-core::Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::path& target)
+Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::path& target)
 {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
@@ -50,7 +50,7 @@ core::Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesyst
     std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
-        return core::Error{target.string() + ": cannot create a temporary file: " + systemError(errno)};
+        return Error{target.string() + ": cannot create a temporary file: " + systemError(errno)};
     copyMode(target, fd);
     return std::unique_ptr<AtomicFile>(new AtomicFile(target, pattern, fd));
 }
@@ -100,42 +100,42 @@ void AtomicFile::writeThrough(std::string_view bytes)
     }
 }
 
-core::Status AtomicFile::commit()
+Status AtomicFile::commit()
 {
     assert(!m_committed && "commit() once only");
     flushBuffer();
     if (!m_firstError.empty())
-        return core::Error{m_firstError};
+        return Error{m_firstError};
     if (::fsync(m_fd) != 0)
-        return core::Error{m_target.string() + ": cannot write: " + systemError(errno)};
+        return Error{m_target.string() + ": cannot write: " + systemError(errno)};
     const int closed = ::close(m_fd);
     m_fd = -1;
     if (closed != 0)
-        return core::Error{m_target.string() + ": cannot write: " + systemError(errno)};
+        return Error{m_target.string() + ": cannot write: " + systemError(errno)};
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
-        return core::Error{m_target.string() + ": cannot replace the file: " + systemError(errno)};
+        return Error{m_target.string() + ": cannot replace the file: " + systemError(errno)};
     m_committed = true;
-    return core::Status::success();
+    return Status::success();
 }
 
-core::Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes)
+Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes)
 {
     auto file = AtomicFile::create(target);
     if (!file)
-        return core::Error{file.error()};
+        return Error{file.error()};
     (*file)->write(bytes);
     return (*file)->commit();
 }
 
-core::Result<std::string> readWholeFile(const std::filesystem::path& source)
+Result<std::string> readWholeFile(const std::filesystem::path& source)
 {
     std::ifstream in(source, std::ios::binary);
     if (!in)
-        return core::Error{source.string() + ": cannot open: " + systemError(errno)};
+        return Error{source.string() + ": cannot open: " + systemError(errno)};
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
-        return core::Error{source.string() + ": cannot read"};
+        return Error{source.string() + ": cannot read"};
     return content.str();
 }
 

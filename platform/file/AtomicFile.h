@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,7 +15,7 @@ namespace platform {
 // temporary file; it never throws.
 class AtomicFile {
 public:
-    static core::Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target);
+    static Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -23,7 +23,7 @@ public:
     // Appends bytes; the first failure is kept and reported by commit().
     void write(std::string_view bytes);
     // Flushes, syncs and renames onto the target. Can fail; then nothing changed.
-    core::Status commit();
+    Status commit();
 
     const std::filesystem::path& temporaryPath() const { return m_temporary; }
     const std::filesystem::path& target() const { return m_target; }
@@ -44,9 +44,9 @@ private:
 };
 
 // Writes the whole content atomically: the target holds either the old or the new bytes.
-core::Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // Reads a whole file into memory.
-core::Result<std::string> readWholeFile(const std::filesystem::path& source);
+Result<std::string> readWholeFile(const std::filesystem::path& source);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/pdf/PdfTypes.h"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ class PdfDocument {
 public:
     // Fails when the target's folder cannot take a file or the output-intent profile
     // cannot be read.
-    static core::Result<std::unique_ptr<PdfDocument>> create(const std::filesystem::path& target,
+    static Result<std::unique_ptr<PdfDocument>> create(const std::filesystem::path& target,
                                                              const PdfOptions& options);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
@@ -41,13 +41,13 @@ public:
 
     // A link area on the open page. Only http, https and mailto targets are accepted;
     // characters outside printable ASCII are percent-encoded.
-    core::Status addUriLink(const PdfRect& area, std::string_view uri);
+    Status addUriLink(const PdfRect& area, std::string_view uri);
     // A link area on the open page that opens `page` (from 1) at `y` from its top.
     void addPageLink(const PdfRect& area, int page, double y);
 
     // Closes the document, runs the PDF/A pass and renames the file into place. Call once,
     // with no page open. On failure nothing is left at the target but what was there.
-    core::Status finish();
+    Status finish();
 
 private:
     friend class PdfPageAccess;

@@ -71,20 +71,20 @@ struct PrintSession::Impl {
         pages = 0;
     }
 
-    core::Result<PrintOutcome> deliver();
+    Result<PrintOutcome> deliver();
 };
 
-core::Result<PrintOutcome> PrintSession::Impl::deliver()
+Result<PrintOutcome> PrintSession::Impl::deliver()
 {
     if (file) {
         file->write(pdf);
-        if (core::Status committed = file->commit(); !committed)
-            return core::Error{committed.error()};
+        if (Status committed = file->commit(); !committed)
+            return Error{committed.error()};
         return PrintOutcome::Printed;
     }
     auto job = submitPdfJob(server, printer, options.title, options.copies, pdf);
     if (!job)
-        return core::Error{job.error()};
+        return Error{job.error()};
     lastJob = *job;
     return PrintOutcome::Printed;
 }
@@ -118,19 +118,19 @@ PrintPageSize PrintSession::pageSize(PrintOrientation orientation) const
     return size;
 }
 
-core::Status PrintSession::beginDocument(const PrintDocumentOptions& options)
+Status PrintSession::beginDocument(const PrintDocumentOptions& options)
 {
     if (printing())
-        return core::Error{"printer " + m_impl->printer.displayName() +
+        return Error{"printer " + m_impl->printer.displayName() +
                            ": a document is already open"};
     if (options.copies < 1) {
-        return core::Error{"printer " + m_impl->printer.displayName() + ": " +
+        return Error{"printer " + m_impl->printer.displayName() + ": " +
                            std::to_string(options.copies) + " copies asked for, at least 1 needed"};
     }
     if (!options.outputFile.empty()) {
         auto file = AtomicFile::create(options.outputFile);
         if (!file)
-            return core::Error{file.error()};
+            return Error{file.error()};
         m_impl->file = std::move(*file);
     }
     m_impl->options = options;
@@ -140,7 +140,7 @@ core::Status PrintSession::beginDocument(const PrintDocumentOptions& options)
         cairo_pdf_surface_create_for_stream(appendToString, &m_impl->pdf, size.width, size.height));
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
         m_impl->dropDocument();
-        return core::Error{"printer " + m_impl->printer.displayName() +
+        return Error{"printer " + m_impl->printer.displayName() +
                            ": cairo: " + cairo_status_to_string(status)};
     }
     m_impl->openPage();
@@ -174,7 +174,7 @@ void PrintSession::abort()
     m_impl->dropDocument();
 }
 
-core::Result<PrintOutcome> PrintSession::endDocument()
+Result<PrintOutcome> PrintSession::endDocument()
 {
     assert(printing() && "endDocument() needs an open document");
     if (m_impl->cancel) {
@@ -186,10 +186,10 @@ core::Result<PrintOutcome> PrintSession::endDocument()
     cairo_surface_finish(m_impl->surface.get());
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
         m_impl->dropDocument();
-        return core::Error{"printer " + m_impl->printer.displayName() +
+        return Error{"printer " + m_impl->printer.displayName() +
                            ": cairo: " + cairo_status_to_string(status)};
     }
-    core::Result<PrintOutcome> outcome = m_impl->deliver();
+    Result<PrintOutcome> outcome = m_impl->deliver();
     m_impl->dropDocument();
     return outcome;
 }

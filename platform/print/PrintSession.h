@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/print/PrintTypes.h"
 
 #include <filesystem>
@@ -48,7 +48,7 @@ public:
     // Starts a document with its first page open and clears an earlier cancel request. Fails
     // while a document is open, for copies below 1 and when the output file cannot be
     // created in its folder.
-    core::Status beginDocument(const PrintDocumentOptions& options);
+    Status beginDocument(const PrintDocumentOptions& options);
     bool printing() const;
     // Ends the open page and opens the next. When a cancel was requested it aborts the
     // document instead and returns false.
@@ -60,7 +60,7 @@ public:
     // Ends the document and sends it as one job, or writes the output file. Gives Cancelled,
     // after aborting, when a cancel was requested. On failure nothing is printed, no job is
     // left in the queue and no output file is written.
-    core::Result<PrintOutcome> endDocument();
+    Result<PrintOutcome> endDocument();
 
     // Asks the open document to stop at the next newPage() or endDocument(). Safe to call
     // from another thread and from a progress handler while a page is drawn.

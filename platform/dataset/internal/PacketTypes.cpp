@@ -64,7 +64,7 @@ std::uint32_t bcdSize(std::uint32_t precision)
     return 2 + (precision + 1) / 2;
 }
 
-core::Result<FieldType> blobTypeFor(std::string_view subtype)
+Result<FieldType> blobTypeFor(std::string_view subtype)
 {
     if (subtype == "Text")
         return FieldType::Memo;
@@ -75,10 +75,10 @@ core::Result<FieldType> blobTypeFor(std::string_view subtype)
 
 } // namespace
 
-core::Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view subtype)
+Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view subtype)
 {
     if ((word & (kPseudo | kEmbedded | kCompressedArray | kArray)) != 0) {
-        return core::Error{"type word " + hexWord(word) +
+        return Error{"type word " + hexWord(word) +
                            ": nested tables, ADT and array fields are not supported"};
     }
     const unsigned code = typeCode(word);
@@ -110,8 +110,8 @@ core::Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view s
         return blobTypeFor(subtype);
     }
     if (code == kCodeUnknown || (code > kCodeFmtBcd && code != kCodeSingle))
-        return core::Error{"unknown type code " + std::to_string(code)};
-    return core::Error{"unsupported type word " + hexWord(word)};
+        return Error{"unknown type code " + std::to_string(code)};
+    return Error{"unsupported type word " + hexWord(word)};
 }
 
 std::uint32_t typeWordOf(const Field& field)
@@ -212,7 +212,7 @@ std::string_view xmlTypeOf(const Field& field)
     return {};
 }
 
-core::Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string_view subtype,
+Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string_view subtype,
                                          bool hasWidth)
 {
     if (fieldtype == "bin.hex") {
@@ -230,7 +230,7 @@ core::Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string
         if (entry.name == fieldtype)
             return entry.type;
     }
-    return core::Error{"unknown field type '" + std::string(fieldtype) + "'"};
+    return Error{"unknown field type '" + std::string(fieldtype) + "'"};
 }
 
 } // namespace platform::dataset::internal

@@ -2,7 +2,7 @@
 
 #include "platform/file/AtomicFile.h"
 #include "platform/pdf/internal/PdfDates.h"
-#include "platform/pdf/internal/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "platform/pdf/internal/XmpPacket.h"
 
 #include <qpdf/Pipeline.hh>
@@ -62,13 +62,13 @@ constexpr InfoField kInfoFields[] = {
     {"/Creator", "creator", &PdfInfo::creator},
 };
 
-core::Result<PdfInfo> cleanInfo(const PdfInfo& info)
+Result<PdfInfo> cleanInfo(const PdfInfo& info)
 {
     PdfInfo clean;
     for (const InfoField& field : kInfoFields) {
         const std::string& value = info.*field.member;
         if (!isValidUtf8(value))
-            return core::Error{std::string("document ") + field.label + " is not valid UTF-8"};
+            return Error{std::string("document ") + field.label + " is not valid UTF-8"};
         clean.*field.member = withoutControls(value);
     }
     return clean;
@@ -208,12 +208,12 @@ const char* versionText(PdfVersion version)
 
 } // namespace
 
-core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finishing,
+Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finishing,
                           AtomicFile& out)
 {
     auto info = cleanInfo(finishing.info);
     if (!info)
-        return core::Error{info.error()};
+        return Error{info.error()};
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -238,7 +238,7 @@ core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finish
         writer.forcePDFVersion(versionText(finishing.version));
         writer.write();
     } catch (const std::exception& e) {
-        return core::Error{std::string("pdf/a pass: ") + e.what()};
+        return Error{std::string("pdf/a pass: ") + e.what()};
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/pdf/PdfTypes.h"
 
 #include <chrono>
@@ -35,6 +35,6 @@ struct PdfAFinishing {
 // derived from the content (so equal input gives equal bytes), sets the print flag on
 // every annotation and turns off image interpolation.
 // Fails on texts that are not valid UTF-8 and on anything qpdf cannot read or write.
-core::Status finishPdfA3b(std::string_view pdf, const PdfAFinishing& finishing, AtomicFile& out);
+Status finishPdfA3b(std::string_view pdf, const PdfAFinishing& finishing, AtomicFile& out);
 
 } // namespace platform

@@ -68,12 +68,12 @@ inline void drawText(platform::PdfDocument& document, double x, double y, std::s
 }
 
 // Writes a document of `pages` pages, each with one line "Seite n", through the options.
-inline core::Status writeTextPdf(const std::filesystem::path& target,
+inline platform::Status writeTextPdf(const std::filesystem::path& target,
                                  const platform::PdfOptions& options, int pages)
 {
     auto document = platform::PdfDocument::create(target, options);
     if (!document)
-        return core::Error{document.error()};
+        return platform::Error{document.error()};
     for (int page = 1; page <= pages; ++page) {
         (*document)->beginPage(platform::kA4Portrait);
         drawText(**document, 72, 72, "Seite " + std::to_string(page));
