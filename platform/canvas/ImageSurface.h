@@ -24,6 +24,12 @@ class ImageSurface {
 public:
     // Fails for a size outside 1 to 32767 pixels on either axis.
     static Result<std::unique_ptr<ImageSurface>> create(const ImageSurfaceOptions& options);
+    // A surface over pixels the caller owns, such as a toolkit's image: premultiplied ARGB,
+    // 32 bits per pixel in native byte order, `stride` bytes per row, options.size large.
+    // The pixels are drawn over as they are (the background option is not painted) and
+    // must outlive the surface; all drawing has reached them once the surface is gone.
+    static Result<std::unique_ptr<ImageSurface>>
+    createForPixels(unsigned char* pixels, int stride, const ImageSurfaceOptions& options);
     ~ImageSurface();
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/pdf/PdfDocument.h"
 
+#include "platform/canvas/internal/SurfaceCanvas.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
 #include "platform/pdf/internal/PdfAFinisher.h"
@@ -77,6 +78,7 @@ struct PdfDocument::Impl {
     std::string cairoOutput;
     CairoSurface surface;
     CairoContext page;
+    std::unique_ptr<SurfaceCanvas> canvas;
     int pages = 0;
     bool finished = false;
     // The first outline entry (from 1) whose title is not valid UTF-8; 0 when none.
@@ -132,18 +134,23 @@ Result<std::unique_ptr<PdfDocument>> PdfDocument::create(const std::filesystem::
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(impl)));
 }
 
-void PdfDocument::beginPage(PdfSize size)
+Canvas& PdfDocument::beginPage(PdfSize size)
 {
     assert(!m_impl->page && "endPage() must close the previous page");
     assert(!m_impl->finished && "no page after finish()");
     cairo_pdf_surface_set_size(m_impl->surface.get(), size.width, size.height);
     m_impl->page.reset(cairo_create(m_impl->surface.get()));
+    const double dpi = m_impl->options.canvasDpi;
+    m_impl->canvas = std::make_unique<SurfaceCanvas>(
+        m_impl->surface.get(), pageCaps(size.width, size.height, dpi, false));
     ++m_impl->pages;
+    return m_impl->canvas->canvas();
 }
 
 void PdfDocument::endPage()
 {
     assert(m_impl->page && "endPage() without beginPage()");
+    m_impl->canvas.reset();
     cairo_show_page(m_impl->page.get());
     m_impl->page.reset();
 }

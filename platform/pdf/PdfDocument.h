@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Result.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/pdf/PdfTypes.h"
 
 #include <filesystem>
@@ -9,8 +10,8 @@
 
 namespace platform {
 
-// A PDF/A-3b file built page by page. Pages are drawn through the internal page access
-// (platform/pdf/internal/PdfPageAccess.h) between beginPage() and endPage().
+// A PDF/A-3b file built page by page. Each page is drawn through the canvas beginPage() hands
+// out, in device pixels at the options' canvasDpi, until endPage().
 //
 // Nothing appears at the target until finish() succeeds: the pages are collected in
 // memory, made PDF/A-3b by a finishing pass and written under a temporary name in the
@@ -27,8 +28,9 @@ public:
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
-    // Starts the next page with its own size; only one page is open at a time.
-    void beginPage(PdfSize size);
+    // Starts the next page with its own size; only one page is open at a time. The canvas
+    // is valid until endPage().
+    Canvas& beginPage(PdfSize size);
     void endPage();
     // Pages begun so far; the open page included.
     int pageCount() const;

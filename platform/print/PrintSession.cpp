@@ -1,5 +1,6 @@
 #include "platform/print/PrintSession.h"
 
+#include "platform/canvas/internal/SurfaceCanvas.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
 #include "platform/print/internal/CupsJob.h"
@@ -53,16 +54,26 @@ struct PrintSession::Impl {
     std::string pdf;
     CairoSurface surface;
     CairoContext page;
+    std::unique_ptr<SurfaceCanvas> canvas;
+    DeviceCaps caps;
     int pages = 0;
 
     void openPage()
     {
         page.reset(cairo_create(surface.get()));
+        canvas = std::make_unique<SurfaceCanvas>(surface.get(), caps);
         ++pages;
+    }
+
+    void closePage()
+    {
+        canvas.reset();
+        cairo_show_page(page.get());
     }
 
     void dropDocument()
     {
+        canvas.reset();
         page.reset();
         surface.reset();
         file.reset();
@@ -136,6 +147,7 @@ Status PrintSession::beginDocument(const PrintDocumentOptions& options)
     m_impl->options = options;
     m_impl->cancel = false;
     const PrintPageSize size = pageSize(options.orientation);
+    m_impl->caps = pageCaps(size.width, size.height, options.dpi, true);
     m_impl->surface.reset(
         cairo_pdf_surface_create_for_stream(appendToString, &m_impl->pdf, size.width, size.height));
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
@@ -159,7 +171,7 @@ bool PrintSession::newPage()
         abort();
         return false;
     }
-    cairo_show_page(m_impl->page.get());
+    m_impl->closePage();
     m_impl->openPage();
     return true;
 }
@@ -181,7 +193,7 @@ Result<PrintOutcome> PrintSession::endDocument()
         abort();
         return PrintOutcome::Cancelled;
     }
-    cairo_show_page(m_impl->page.get());
+    m_impl->closePage();
     m_impl->page.reset();
     cairo_surface_finish(m_impl->surface.get());
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
@@ -207,6 +219,12 @@ bool PrintSession::cancelRequested() const
 int PrintSession::jobId() const
 {
     return m_impl->lastJob;
+}
+
+Canvas& PrintSession::canvas()
+{
+    assert(m_impl->canvas && "the page canvas exists while a document is open");
+    return m_impl->canvas->canvas();
 }
 
 cairo_t* PrintPageAccess::context(PrintSession& session)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Result.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/print/PrintTypes.h"
 
 #include <filesystem>
@@ -19,13 +20,14 @@ struct PrintDocumentOptions {
     PrintOrientation orientation = PrintOrientation::Portrait;
     // Not empty: the document goes into this file as PDF instead of to the printer.
     std::filesystem::path outputFile;
+    // Device pixels per inch of the page canvas.
+    double dpi = 600.0;
 };
 
 enum class PrintOutcome { Printed, Cancelled };
 
 // Printing on one printer, a document at a time: beginDocument(), drawing on the open page
-// through the internal page access (platform/print/internal/PrintPageAccess.h), newPage()
-// between pages, then endDocument() or abort().
+// through canvas(), newPage() between pages, then endDocument() or abort().
 //
 // A document is drawn into a PDF stream and handed over as one job when it ends, with the
 // printer's configured options (media, sides, resolution, ...), the title and the copies,
@@ -50,6 +52,9 @@ public:
     // created in its folder.
     Status beginDocument(const PrintDocumentOptions& options);
     bool printing() const;
+    // The open page's canvas, in device pixels at the options' dpi, marked as a printer's;
+    // valid until the next newPage(), abort() or endDocument().
+    Canvas& canvas();
     // Ends the open page and opens the next. When a cancel was requested it aborts the
     // document instead and returns false.
     bool newPage();
