@@ -313,7 +313,6 @@ void TAusgabeForm::SetInstructions(std::unique_ptr<layout::TOutputInstructions> 
     if (!m_instructions)
         return;
     m_instructions->SetAusgabe(m_ausgabe.get());
-    m_ausgabe->SetDruckLand(m_instructions->DruckLand(), m_instructions->DruckLocale());
     m_seitenProBlattLabel->setVisible(m_instructions->Mehrseitig());
     m_seitenProBlattCombo->setVisible(m_instructions->Mehrseitig());
     if (!PagePerSheetOption.empty() && settings() != nullptr) {

@@ -109,7 +109,6 @@ core::Result<TDruckErgebnis> TDruckvorgangPdf::InstruktionDrucken(
         return core::Error{pdf.error()};
     platform::PdfDocument& dokument = **pdf;
 
-    ausgabe.SetDruckLand(inst.DruckLand(), inst.DruckLocale());
     const bool quer = ausgabe.BlattOrientierung() == TPrinterOrientation::poLandscape;
     ausgabe.SetPixelsPerMmX(static_cast<float>(kDpi / kMmProZoll));
     ausgabe.SetPixelsPerMmY(static_cast<float>(kDpi / kMmProZoll));

@@ -151,7 +151,6 @@ core::Result<TDruckErgebnis> TDruckvorgangPrint::drucken(TOutputInstructions& in
                                                         int vonSeite, int bisSeite)
 {
     TOutput& ausgabe = *m_ausgabe;
-    ausgabe.SetDruckLand(inst.DruckLand(), inst.DruckLocale());
     ausgabe.SetZoomProzent(100);
     PrinterPages seiten(*m_session);
     return drawSheets(ausgabe, seiten, {ex, vonSeite, bisSeite},
