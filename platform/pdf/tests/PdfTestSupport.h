@@ -2,6 +2,7 @@
 
 #include "platform/pdf/PdfDocument.h"
 #include "platform/pdf/internal/PdfPageAccess.h"
+#include "testsupport/FixedClock.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
@@ -16,7 +17,7 @@
 namespace pdftest {
 
 // 2026-12-13 07:31:52 UTC: a fixed clock keeps the output repeatable.
-inline constexpr std::chrono::sys_seconds kFixedDate{std::chrono::seconds{1797147112}};
+inline constexpr std::chrono::sys_seconds kFixedDate = testsupport::kFixedDate;
 
 inline platform::PdfOptions fixedOptions()
 {
