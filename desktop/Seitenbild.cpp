@@ -12,7 +12,6 @@ namespace desktop {
 
 namespace {
 
-constexpr double kMmProZoll = 25.4;
 constexpr int kMaxBildseite = 32767;
 
 QColor farbe(std::uint32_t colorref)
@@ -74,8 +73,8 @@ core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
 
     platform::ImageSurfaceOptions flaeche;
     flaeche.size = {breite, hoehe};
-    flaeche.dpiX = optionen.pixelProMmX * kMmProZoll;
-    flaeche.dpiY = optionen.pixelProMmY * kMmProZoll;
+    flaeche.dpiX = optionen.pixelProMmX * platform::kMmPerInch;
+    flaeche.dpiY = optionen.pixelProMmY * platform::kMmPerInch;
     auto surface = platform::ImageSurface::createForPixels(
         bild.bits(), static_cast<int>(bild.bytesPerLine()), flaeche);
     if (!surface)

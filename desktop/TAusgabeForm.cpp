@@ -42,7 +42,6 @@ namespace desktop {
 namespace {
 
 constexpr int kZeilenschritt = 10;
-constexpr double kMmProZoll = 25.4;
 constexpr std::string_view kDruckRecht = "/Dr/";
 constexpr std::string_view kEntwurfsHinweis =
     "Die Darstellung in diesem Fenster erfolgt annähernd genauso wie im Ausdruck.";
@@ -369,7 +368,7 @@ void TAusgabeForm::FormActivate()
 core::Status TAusgabeForm::layoutBerechnen()
 {
     if (!m_messflaeche) {
-        const double dpi = m_pixelProMm * kMmProZoll;
+        const double dpi = m_pixelProMm * platform::kMmPerInch;
         auto flaeche = platform::ImageSurface::create({{1, 1}, dpi, dpi, 0xFFFFFF});
         if (!flaeche)
             return core::Error{flaeche.error()};

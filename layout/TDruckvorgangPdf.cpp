@@ -4,6 +4,7 @@
 #include "core/SettingsSections.h"
 #include "layout/TOutputInstructions.h"
 #include "layout/SheetLoop.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/pdf/PdfDocument.h"
 
 #include <pwd.h>
@@ -15,7 +16,6 @@ namespace {
 
 constexpr double kDpi = 600.0;
 constexpr double kPunkteProPixel = 72.0 / kDpi;
-constexpr double kMmProZoll = 25.4;
 constexpr double kLinkKante = 10.0;
 constexpr std::string_view kErzeuger = "Brennick\u00AE Taviro\u00AE";
 
@@ -110,8 +110,8 @@ core::Result<TDruckErgebnis> TDruckvorgangPdf::InstruktionDrucken(
     platform::PdfDocument& dokument = **pdf;
 
     const bool quer = ausgabe.BlattOrientierung() == TPrinterOrientation::poLandscape;
-    ausgabe.SetPixelsPerMmX(static_cast<float>(kDpi / kMmProZoll));
-    ausgabe.SetPixelsPerMmY(static_cast<float>(kDpi / kMmProZoll));
+    ausgabe.SetPixelsPerMmX(static_cast<float>(kDpi / platform::kMmPerInch));
+    ausgabe.SetPixelsPerMmY(static_cast<float>(kDpi / platform::kMmPerInch));
 
     // Content entries and hyperlinks arrive during the print pass of the open page.
     ausgabe.OnSetContentEntry = [&dokument](TGenericOutput& sender) {

@@ -30,12 +30,6 @@ std::string zweiZahlen(std::string_view phrase, int a, int b)
     return text;
 }
 
-std::string programmPhrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
-}
-
 // The pages of the open print document; a cancel request ends it at the next page.
 class PrinterPages : public PageSurface {
 public:
@@ -70,9 +64,9 @@ void TDruckvorgangPrint::Druckfortschritt(const std::string& Title, int aktSeite
     std::string nachricht = "\"" + Title + "\"";
     if (aktSeite > 0) {
         nachricht += kZeilenende;
-        nachricht += zweiZahlen(programmPhrase(kPhraseExemplar), aktEx, maxEx);
+        nachricht += zweiZahlen(core::programmPhrase(kPhraseExemplar), aktEx, maxEx);
         nachricht += kZeilenende;
-        nachricht += zweiZahlen(programmPhrase(kPhraseBlatt), aktSeite, maxSeite);
+        nachricht += zweiZahlen(core::programmPhrase(kPhraseBlatt), aktSeite, maxSeite);
     }
     const auto nurAbbrechen =
         static_cast<core::TMsgDlgButtons>(1u << static_cast<unsigned>(core::TMsgDlgBtn::mbCancel));

@@ -14,7 +14,6 @@ namespace taviroprint {
 namespace {
 
 constexpr double kPngDpi = 150.0;
-constexpr double kMmProZoll = 25.4;
 
 struct FormatName {
     std::string_view name;
@@ -41,7 +40,9 @@ core::Result<Files> fromJob(core::Result<layout::TDruckErgebnis> result,
 
 core::Result<std::unique_ptr<platform::ImageSurface>> a4Surface(const layout::TOutput& engine)
 {
-    const auto pixel = [](int mm) { return static_cast<int>(mm * kPngDpi / kMmProZoll + 0.5); };
+    const auto pixel = [](int mm) {
+        return static_cast<int>(mm * kPngDpi / platform::kMmPerInch + 0.5);
+    };
     const bool quer = engine.BlattOrientierung() == layout::TPrinterOrientation::poLandscape;
     const platform::DevSize size = quer ? platform::DevSize{pixel(297), pixel(210)}
                                         : platform::DevSize{pixel(210), pixel(297)};
