@@ -88,7 +88,7 @@ void BM_PdfDocument100Pages(benchmark::State& state)
             (*document)->addOutline("Seite " + std::to_string(page), 1, page, 56);
             (*document)->endPage();
         }
-        if (const core::Status status = (*document)->finish(); !status) {
+        if (const platform::Status status = (*document)->finish(); !status) {
             state.SkipWithError(status.error().c_str());
             return;
         }

@@ -37,7 +37,8 @@ function(taviro_tests name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} taviro_testsupport GTest::gtest GTest::gmock
+        GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE TAVIRO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TAVIRO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     taviro_warnings(${name})

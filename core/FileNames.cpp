@@ -1,7 +1,7 @@
 #include "core/FileNames.h"
 
 #include "core/CaseInsensitive.h"
-#include "core/TextEncoding.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -99,9 +99,9 @@ std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allow
     std::string result;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const char32_t c = nextCodePoint(text, pos);
+        const char32_t c = platform::nextCodePointOrReplacement(text, pos);
         if (c <= 0xFF && allowed[c]) {
-            appendUtf8(result, c);
+            platform::appendUtf8(result, c);
         } else if (kToSeparator.find(c) != std::u32string_view::npos) {
             result += separator;
         } else {

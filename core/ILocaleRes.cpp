@@ -8,4 +8,10 @@ ServiceSlot<ILocaleRes>& LocaleRes()
     return slot;
 }
 
+std::string programmPhrase(int nummer)
+{
+    const ILocaleRes* res = LocaleRes().get();
+    return res ? std::string(res->LoadString(nummer)) : std::string();
+}
+
 } // namespace core

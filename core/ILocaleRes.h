@@ -48,4 +48,7 @@ public:
 // The catalogue of the screen language; empty until the front end sets it.
 ServiceSlot<ILocaleRes>& LocaleRes();
 
+// Phrase `nummer` of the screen language's catalogue; empty while no catalogue is set.
+std::string programmPhrase(int nummer);
+
 } // namespace core

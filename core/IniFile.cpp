@@ -2,9 +2,10 @@
 
 #include "core/CaseInsensitive.h"
 #include "core/Logging.h"
-#include "core/TextEncoding.h"
 #include "core/WriteProtection.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/text/Utf8.h"
+#include "platform/text/Windows1252.h"
 
 #include <cerrno>
 #include <cstring>
@@ -134,7 +135,7 @@ void IniFile::load()
                 bytes.remove_prefix(kBom.size());
             }
             const std::string text =
-                isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+                platform::isValidUtf8(bytes) ? std::string(bytes) : platform::windows1252ToUtf8(bytes);
             if (text.find("\r\n") != std::string::npos)
                 m_lineEnd = "\r\n";
             std::size_t start = 0;

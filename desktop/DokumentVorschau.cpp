@@ -27,6 +27,7 @@
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/TPlaetzeModule.h"
 #include "sds/TSdbFactory.h"
+#include "sds/MakeSdbSheet.h"
 #include "sds/TSdbOutput.h"
 
 #include <QMdiArea>
@@ -82,16 +83,10 @@ core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
 SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
                  const productdata::TAnschriftDatensatz* anschrift)
 {
-    if (!datensatz)
-        return core::Error{"safety data sheet: no product record is loaded"};
-    const productdata::TKundenStammdaten& daten = datensatz->KundenDaten();
-    auto klasse = sds::TSdbFactory::InstructionClass(daten.SdbTyp);
-    if (!klasse)
-        return core::Error{"product " + daten.Kennung + " (" + daten.IsoLocale +
-                           "): " + klasse.error()};
-    auto blatt = (*klasse)(settings);
-    blatt->SetDatenAnschrift(std::move(datensatz), anschrift);
-    return std::unique_ptr<layout::TOutputInstructionsBlatt>(std::move(blatt));
+    auto blatt = sds::makeSdbSheet(settings, {std::move(datensatz)}, anschrift);
+    if (!blatt)
+        return core::Error{blatt.error()};
+    return std::unique_ptr<layout::TOutputInstructionsBlatt>(std::move(*blatt));
 }
 
 core::Result<std::unique_ptr<documents::TOutputInstructionsEtikett>>

@@ -2,8 +2,7 @@
 
 #include "layout/TOutput.h"
 #include "platform/canvas/CanvasTypes.h"
-#include "platform/canvas/internal/CairoCanvasFactory.h"
-#include "platform/internal/CairoHandles.h"
+#include "platform/canvas/ImageSurface.h"
 
 #include <QPainter>
 
@@ -13,7 +12,6 @@ namespace desktop {
 
 namespace {
 
-constexpr double kMmProZoll = 25.4;
 constexpr int kMaxBildseite = 32767;
 
 QColor farbe(std::uint32_t colorref)
@@ -66,30 +64,26 @@ core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
         return core::Error{wo + ": an image of " + std::to_string(breite) + "x" +
                            std::to_string(hoehe) + " pixels cannot be drawn"};
     }
-    // Cairo's ARGB32 and this Qt format share their memory layout: premultiplied, 32 bits
-    // per pixel in native byte order.
+    // The canvas draws premultiplied ARGB, 32 bits per pixel in native byte order: this Qt
+    // format's memory layout.
     QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
     if (bild.isNull())
         return core::Error{wo + ": out of memory for the image"};
     hintergrundMalen(bild, ausgabe, optionen);
 
-    platform::CairoSurface surface(cairo_image_surface_create_for_data(
-        bild.bits(), CAIRO_FORMAT_ARGB32, breite, hoehe, static_cast<int>(bild.bytesPerLine())));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return core::Error{wo + ": " + cairo_status_to_string(cairo_surface_status(surface.get()))};
-    platform::CairoContext context(cairo_create(surface.get()));
-    platform::DeviceCaps caps;
-    caps.physicalSize = {breite, hoehe};
-    caps.printableSize = caps.physicalSize;
-    caps.dpiX = optionen.pixelProMmX * kMmProZoll;
-    caps.dpiY = optionen.pixelProMmY * kMmProZoll;
-    auto canvas = platform::createCairoCanvas(context.get(), caps);
-    ausgabe.SetCanvas(canvas.get());
+    platform::ImageSurfaceOptions flaeche;
+    flaeche.size = {breite, hoehe};
+    flaeche.dpiX = optionen.pixelProMmX * platform::kMmPerInch;
+    flaeche.dpiY = optionen.pixelProMmY * platform::kMmPerInch;
+    auto surface = platform::ImageSurface::createForPixels(
+        bild.bits(), static_cast<int>(bild.bytesPerLine()), flaeche);
+    if (!surface)
+        return core::Error{wo + ": " + surface.error()};
+    ausgabe.SetCanvas(&(*surface)->canvas());
     const core::Status status = ausgabe.SetActiveSheet(blatt);
     ausgabe.SetCanvas(nullptr);
-    canvas.reset();
-    context.reset();
-    cairo_surface_flush(surface.get());
+    // Gone, the surface has flushed its drawing into the image.
+    surface->reset();
     if (!status)
         return core::Error{wo + ": " + status.error()};
     return bild;

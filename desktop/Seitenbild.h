@@ -22,7 +22,7 @@ struct SeitenbildOptionen {
 
 // Draws sheet `blatt` (from 1) of a laid-out engine into a new image as large as the engine's
 // sheet: the sheet in its background colour, the unprintable gutter bands hatched in silver,
-// then the engine's drawing through a cairo canvas over the image's pixels. The engine borrows
+// then the engine's drawing through a canvas over the image's pixels. The engine borrows
 // the canvas only during the call. An error names the sheet.
 core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
                                         const SeitenbildOptionen& optionen);

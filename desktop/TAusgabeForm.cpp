@@ -43,7 +43,6 @@ namespace desktop {
 namespace {
 
 constexpr int kZeilenschritt = 10;
-constexpr double kMmProZoll = 25.4;
 constexpr std::string_view kDruckRecht = "/Dr/";
 constexpr std::string_view kEntwurfsHinweis =
     "Die Darstellung in diesem Fenster erfolgt annähernd genauso wie im Ausdruck.";
@@ -316,7 +315,6 @@ void TAusgabeForm::SetInstructions(std::unique_ptr<layout::TOutputInstructions> 
     if (!m_instructions)
         return;
     m_instructions->SetAusgabe(m_ausgabe.get());
-    m_ausgabe->SetDruckLand(m_instructions->DruckLand(), m_instructions->DruckLocale());
     m_seitenProBlattLabel->setVisible(m_instructions->Mehrseitig());
     m_seitenProBlattCombo->setVisible(m_instructions->Mehrseitig());
     if (!PagePerSheetOption.empty() && settings() != nullptr) {
@@ -374,7 +372,7 @@ void TAusgabeForm::FormActivate()
 core::Status TAusgabeForm::layoutBerechnen()
 {
     if (!m_messflaeche) {
-        const double dpi = m_pixelProMm * kMmProZoll;
+        const double dpi = m_pixelProMm * platform::kMmPerInch;
         auto flaeche = platform::ImageSurface::create({{1, 1}, dpi, dpi, 0xFFFFFF});
         if (!flaeche)
             return core::Error{flaeche.error()};

@@ -60,12 +60,6 @@ std::string endungen(const std::vector<Speicherart>& arten)
     return text;
 }
 
-std::string programmPhrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
-}
-
 } // namespace
 
 core::Status TAusgabeForm::DruckButtonClick(bool fax)
@@ -110,7 +104,7 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     const auto* liste = dynamic_cast<const layout::TOutputInstructionsListe*>(m_instructions.get());
     std::vector<Speicherart> arten;
     DateiWahlAnfrage anfrage;
-    anfrage.titel = programmPhrase(kPhraseSpeichern);
+    anfrage.titel = core::programmPhrase(kPhraseSpeichern);
     for (const SpeicherartInfo& info : speicherarten()) {
         if (info.art == Speicherart::Csv && (liste == nullptr || liste->CsvDaten.empty()))
             continue;

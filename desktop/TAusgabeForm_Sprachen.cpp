@@ -142,7 +142,6 @@ core::Status TAusgabeForm::sdbNeuErzeugen(const std::string& locale)
     m_instructions.reset();
     m_instructions = std::move(*blatt);
     m_instructions->SetAusgabe(m_ausgabe.get());
-    m_ausgabe->SetDruckLand(m_instructions->DruckLand(), m_instructions->DruckLocale());
     return {};
 }
 

@@ -57,7 +57,6 @@ core::Result<TDruckErgebnis> TAusgabeDruckvorgang::textDrucken(TOutputInstructio
     TOutputText& text = *m_textAusgabe;
     GeneratorLeihe leihe(inst, text);
     text.SetOrientierung(inst.Orientierung());
-    text.SetDruckLand(inst.DruckLand(), inst.DruckLocale());
     text.SetCanvas(&text.Messflaeche());
     struct Abmelden {
         TOutput& a;

@@ -3,13 +3,10 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "layout/TOutputInstructions.h"
-#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "layout/SheetLoop.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/pdf/PdfDocument.h"
-#include "platform/pdf/internal/PdfPageAccess.h"
 
-#include <cairo.h>
-
-#include <cmath>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -19,9 +16,6 @@ namespace {
 
 constexpr double kDpi = 600.0;
 constexpr double kPunkteProPixel = 72.0 / kDpi;
-constexpr double kMmProZoll = 25.4;
-// A4 at 600 dpi in device pixels.
-constexpr platform::DevSize kA4Pixel{4961, 7016};
 constexpr double kLinkKante = 10.0;
 constexpr std::string_view kErzeuger = "Brennick\u00AE Taviro\u00AE";
 
@@ -41,36 +35,46 @@ bool istWebziel(std::string_view ziel)
            ziel.starts_with("mailto:");
 }
 
-} // namespace
+// The pages of the file, each with the small link to the manufacturer in its top right corner.
+class PdfPages : public PageSurface {
+public:
+    PdfPages(platform::PdfDocument& pdf, platform::PdfSize size) : m_pdf(pdf), m_size(size) {}
+    ~PdfPages() override { close(); }
+    PdfPages(const PdfPages&) = delete;
+    PdfPages& operator=(const PdfPages&) = delete;
 
-// One PDF page in drawing: the page's cairo context scaled to device pixels and the canvas
-// on it. Ends the page on destruction.
-struct TDruckvorgangPdf::Lauf {
-    Lauf(platform::PdfDocument& dokument, bool quer) : pdf(dokument)
+    core::Result<platform::Canvas*> firstPage() override { return open(); }
+    core::Result<platform::Canvas*> nextPage() override
     {
-        pdf.beginPage(quer ? platform::kA4Landscape : platform::kA4Portrait);
-        cr = platform::PdfPageAccess::context(pdf);
-        cairo_save(cr);
-        cairo_scale(cr, kPunkteProPixel, kPunkteProPixel);
-        platform::DeviceCaps caps;
-        caps.dpiX = caps.dpiY = kDpi;
-        caps.physicalSize = quer ? platform::DevSize{kA4Pixel.height, kA4Pixel.width} : kA4Pixel;
-        caps.printableSize = caps.physicalSize;
-        canvas = platform::createCairoCanvas(cr, caps);
+        close();
+        return open();
     }
-    ~Lauf()
+    core::Status sheetDrawn(int) override
     {
-        canvas.reset();
-        cairo_restore(cr);
-        pdf.endPage();
+        const platform::PdfRect ecke{m_size.width - kLinkKante, 0, kLinkKante, kLinkKante};
+        return m_pdf.addUriLink(ecke, kHerstellerAdresse);
     }
-    Lauf(const Lauf&) = delete;
-    Lauf& operator=(const Lauf&) = delete;
+    // Ends the open page, if any.
+    void close()
+    {
+        if (m_open)
+            m_pdf.endPage();
+        m_open = false;
+    }
 
-    platform::PdfDocument& pdf;
-    cairo_t* cr = nullptr;
-    std::unique_ptr<platform::Canvas> canvas;
+private:
+    core::Result<platform::Canvas*> open()
+    {
+        m_open = true;
+        return &m_pdf.beginPage(m_size);
+    }
+
+    platform::PdfDocument& m_pdf;
+    platform::PdfSize m_size;
+    bool m_open = false;
 };
+
+} // namespace
 
 TDruckvorgangPdf::TDruckvorgangPdf(core::IniSettings* settings, TPdfJobOptionen optionen)
     : TAusgabeDruckvorgang(settings), m_optionen(std::move(optionen))
@@ -99,15 +103,15 @@ core::Result<TDruckErgebnis> TDruckvorgangPdf::InstruktionDrucken(
     pdfOptionen.info.keywords = inst.DruckLand();
     pdfOptionen.date = m_optionen.datum;
     pdfOptionen.outputIntentProfile = m_optionen.outputIntentProfile;
+    pdfOptionen.canvasDpi = kDpi;
     auto pdf = platform::PdfDocument::create(AFilename, pdfOptionen);
     if (!pdf)
         return core::Error{pdf.error()};
     platform::PdfDocument& dokument = **pdf;
 
-    ausgabe.SetDruckLand(inst.DruckLand(), inst.DruckLocale());
     const bool quer = ausgabe.BlattOrientierung() == TPrinterOrientation::poLandscape;
-    ausgabe.SetPixelsPerMmX(static_cast<float>(kDpi / kMmProZoll));
-    ausgabe.SetPixelsPerMmY(static_cast<float>(kDpi / kMmProZoll));
+    ausgabe.SetPixelsPerMmX(static_cast<float>(kDpi / platform::kMmPerInch));
+    ausgabe.SetPixelsPerMmY(static_cast<float>(kDpi / platform::kMmPerInch));
 
     // Content entries and hyperlinks arrive during the print pass of the open page.
     ausgabe.OnSetContentEntry = [&dokument](TGenericOutput& sender) {
@@ -131,39 +135,18 @@ core::Result<TDruckErgebnis> TDruckvorgangPdf::InstruktionDrucken(
         {
             a.OnSetContentEntry = nullptr;
             a.OnAddHyperlink = nullptr;
-            a.SetCanvas(nullptr);
         }
     } abmelden{ausgabe};
 
-    auto lauf = std::make_unique<Lauf>(dokument, quer);
-    ausgabe.SetCanvas(lauf->canvas.get());
-    if (auto status = ausgabe.DoCalcLayoutNow(); !status)
-        return core::Error{AFilename.string() + ": " + status.error()};
-    const TBlattbereich bereich = Blattbereich(ausgabe, vonSeite, bisSeite);
-    const platform::PdfSize seite = quer ? platform::kA4Landscape : platform::kA4Portrait;
-    const platform::PdfRect herstellerLink{seite.width - kLinkKante, 0, kLinkKante, kLinkKante};
-
-    bool erstesBlatt = true;
-    for (int c = 1; c <= ex && !Abbruch(); ++c) {
-        for (int s = bereich.erstesBlatt; s <= bereich.letztesBlatt && !Abbruch(); ++s) {
-            if (!erstesBlatt) {
-                lauf.reset();
-                lauf = std::make_unique<Lauf>(dokument, quer);
-                ausgabe.SetCanvas(lauf->canvas.get());
-            }
-            erstesBlatt = false;
-            fortschritt(inst.Titel(), s - bereich.erstesBlatt + 1,
-                        bereich.letztesBlatt - bereich.erstesBlatt + 1, c, ex);
-            if (auto status = ausgabe.SetActiveSheet(s); !status)
-                return core::Error{AFilename.string() + ": sheet " + std::to_string(s) + ": " +
-                                   status.error()};
-            if (auto status = dokument.addUriLink(herstellerLink, kHerstellerAdresse); !status)
-                return core::Error{AFilename.string() + ": " + status.error()};
-        }
-    }
-    ausgabe.SetCanvas(nullptr);
-    lauf.reset();
-    if (Abbruch())
+    PdfPages seiten(dokument, quer ? platform::kA4Landscape : platform::kA4Portrait);
+    const auto gezeichnet = drawSheets(
+        ausgabe, seiten, {ex, vonSeite, bisSeite}, [&](int s, int n, int c, int maxEx) {
+            fortschritt(inst.Titel(), s, n, c, maxEx);
+        });
+    seiten.close();
+    if (!gezeichnet)
+        return core::Error{AFilename.string() + ": " + gezeichnet.error()};
+    if (*gezeichnet == TDruckErgebnis::Abgebrochen)
         return TDruckErgebnis::Abgebrochen;
     if (!linkFehler.empty())
         return core::Error{AFilename.string() + ": " + linkFehler};

@@ -4,35 +4,17 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "layout/TOutputInstructions.h"
-#include "platform/canvas/internal/CairoCanvasFactory.h"
+#include "layout/SheetLoop.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterList.h"
-#include "platform/print/internal/PrintPageAccess.h"
-
-#include <cairo.h>
-
-#include <cmath>
 
 namespace layout {
 
 namespace {
 
-constexpr double kDpi = 600.0;
 constexpr int kPhraseExemplar = 89; // "Copy %d of %d"
 constexpr int kPhraseBlatt = 274;   // "Sheet %d of %d is printing ..."
 constexpr std::string_view kZeilenende = "\r\n";
-constexpr double kPunkteProPixel = 72.0 / kDpi;
-
-platform::DeviceCaps druckerGeraet(const platform::PrintPageSize& seite)
-{
-    platform::DeviceCaps caps;
-    caps.dpiX = caps.dpiY = kDpi;
-    caps.physicalSize = {static_cast<int>(std::lround(seite.width / kPunkteProPixel)),
-                         static_cast<int>(std::lround(seite.height / kPunkteProPixel))};
-    caps.printableSize = caps.physicalSize;
-    caps.isPrinter = true;
-    return caps;
-}
 
 // The phrase with its first two "%d" replaced by a and b. Only "%d" is replaced: a
 // translated phrase never acts as a format string.
@@ -48,34 +30,20 @@ std::string zweiZahlen(std::string_view phrase, int a, int b)
     return text;
 }
 
-std::string programmPhrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
-}
-
-// The canvas on the open page of a print document, in device pixels.
-class Druckseite {
+// The pages of the open print document; a cancel request ends it at the next page.
+class PrinterPages : public PageSurface {
 public:
-    Druckseite(platform::PrintSession& session, const platform::DeviceCaps& caps)
-        : m_cr(platform::PrintPageAccess::context(session))
+    explicit PrinterPages(platform::PrintSession& session) : m_session(session) {}
+    core::Result<platform::Canvas*> firstPage() override { return &m_session.canvas(); }
+    core::Result<platform::Canvas*> nextPage() override
     {
-        cairo_save(m_cr);
-        cairo_scale(m_cr, kPunkteProPixel, kPunkteProPixel);
-        m_canvas = platform::createCairoCanvas(m_cr, caps);
+        if (!m_session.newPage())
+            return nullptr;
+        return &m_session.canvas();
     }
-    ~Druckseite()
-    {
-        m_canvas.reset();
-        cairo_restore(m_cr);
-    }
-    Druckseite(const Druckseite&) = delete;
-    Druckseite& operator=(const Druckseite&) = delete;
-    platform::Canvas* canvas() { return m_canvas.get(); }
 
 private:
-    cairo_t* m_cr;
-    std::unique_ptr<platform::Canvas> m_canvas;
+    platform::PrintSession& m_session;
 };
 
 } // namespace
@@ -96,9 +64,9 @@ void TDruckvorgangPrint::Druckfortschritt(const std::string& Title, int aktSeite
     std::string nachricht = "\"" + Title + "\"";
     if (aktSeite > 0) {
         nachricht += kZeilenende;
-        nachricht += zweiZahlen(programmPhrase(kPhraseExemplar), aktEx, maxEx);
+        nachricht += zweiZahlen(core::programmPhrase(kPhraseExemplar), aktEx, maxEx);
         nachricht += kZeilenende;
-        nachricht += zweiZahlen(programmPhrase(kPhraseBlatt), aktSeite, maxSeite);
+        nachricht += zweiZahlen(core::programmPhrase(kPhraseBlatt), aktSeite, maxSeite);
     }
     const auto nurAbbrechen =
         static_cast<core::TMsgDlgButtons>(1u << static_cast<unsigned>(core::TMsgDlgBtn::mbCancel));
@@ -177,40 +145,12 @@ core::Result<TDruckErgebnis> TDruckvorgangPrint::drucken(TOutputInstructions& in
                                                         int vonSeite, int bisSeite)
 {
     TOutput& ausgabe = *m_ausgabe;
-    const platform::DeviceCaps caps = druckerGeraet(m_session->pageSize(
-        ausgabe.BlattOrientierung() == TPrinterOrientation::poLandscape
-            ? platform::PrintOrientation::Landscape
-            : platform::PrintOrientation::Portrait));
-    ausgabe.SetDruckLand(inst.DruckLand(), inst.DruckLocale());
     ausgabe.SetZoomProzent(100);
-    auto seite = std::make_unique<Druckseite>(*m_session, caps);
-    ausgabe.SetCanvas(seite->canvas());
-    if (auto status = ausgabe.DoCalcLayoutNow(); !status)
-        return core::Error{status.error()};
-    const TBlattbereich bereich = Blattbereich(ausgabe, vonSeite, bisSeite);
-    const int blaetter = bereich.letztesBlatt - bereich.erstesBlatt + 1;
-    fortschritt(inst.Titel(), 0, blaetter, 0, ex);
-
-    bool erstesBlatt = true;
-    for (int c = 1; c <= ex && !Abbruch(); ++c) {
-        for (int s = bereich.erstesBlatt; s <= bereich.letztesBlatt && !Abbruch(); ++s) {
-            if (!erstesBlatt) {
-                ausgabe.SetCanvas(nullptr);
-                seite.reset();
-                if (!m_session->newPage())
-                    return TDruckErgebnis::Abgebrochen;
-                seite = std::make_unique<Druckseite>(*m_session, caps);
-                ausgabe.SetCanvas(seite->canvas());
-            }
-            erstesBlatt = false;
-            fortschritt(inst.Titel(), s - bereich.erstesBlatt + 1, blaetter, c, ex);
-            if (auto status = ausgabe.SetActiveSheet(s); !status)
-                return core::Error{"sheet " + std::to_string(s) + ": " + status.error()};
-        }
-    }
-    ausgabe.SetCanvas(nullptr);
-    seite.reset();
-    return Abbruch() ? TDruckErgebnis::Abgebrochen : TDruckErgebnis::Gedruckt;
+    PrinterPages seiten(*m_session);
+    return drawSheets(ausgabe, seiten, {ex, vonSeite, bisSeite},
+                      [&](int s, int n, int c, int maxEx) {
+                          fortschritt(inst.Titel(), s, n, c, maxEx);
+                      });
 }
 
 } // namespace layout

@@ -8,7 +8,6 @@ namespace layout {
 
 namespace {
 
-constexpr double kMmProZoll = 25.4;
 
 } // namespace
 
@@ -33,8 +32,8 @@ void TGenericOutput::SetCanvas(platform::Canvas* canvas)
     canvas->setTextColor(0);
     if (m_caps.isPrinter) {
         m_physSizePx = {m_caps.physicalSize.width, m_caps.physicalSize.height};
-        SetPixelsPerMmX(static_cast<float>(m_caps.dpiX / kMmProZoll));
-        SetPixelsPerMmY(static_cast<float>(m_caps.dpiY / kMmProZoll));
+        SetPixelsPerMmX(static_cast<float>(m_caps.dpiX / platform::kMmPerInch));
+        SetPixelsPerMmY(static_cast<float>(m_caps.dpiY / platform::kMmPerInch));
         m_physGutterPx.Left = m_caps.printableOffset.x;
         m_physGutterPx.Top = m_caps.printableOffset.y;
         m_physGutterPx.Right =
@@ -43,8 +42,8 @@ void TGenericOutput::SetCanvas(platform::Canvas* canvas)
             m_caps.physicalSize.height - m_caps.printableOffset.y - m_caps.printableSize.height;
     } else {
         if (m_pixelsPerMmX <= 0.0f || m_pixelsPerMmY <= 0.0f) {
-            SetPixelsPerMmX(static_cast<float>(m_caps.dpiX / kMmProZoll));
-            SetPixelsPerMmY(static_cast<float>(m_caps.dpiY / kMmProZoll));
+            SetPixelsPerMmX(static_cast<float>(m_caps.dpiX / platform::kMmPerInch));
+            SetPixelsPerMmY(static_cast<float>(m_caps.dpiY / platform::kMmPerInch));
         }
         const RDruckformat& format =
             PrintFormatTable()[static_cast<std::size_t>(m_druckformatIndex)];

@@ -1,6 +1,6 @@
 #include "layout/TGenericOutput.h"
 
-#include "layout/internal/SperreGuard.h"
+#include "layout/SperreGuard.h"
 
 #include "core/Logging.h"
 

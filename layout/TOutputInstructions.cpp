@@ -51,10 +51,10 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     if (m_ausgabe == nullptr)
         return;
     m_ausgabe->SetFitOnNPages(0);
-    // A document gets its print locale before it is attached; the engine needs it too, or it
-    // would print dates and numbers with another language's conventions.
-    if (m_druckLocale)
-        m_ausgabe->SetDruckLand(m_druckLand, m_druckLocale.get());
+    // The one way the print locale reaches an engine: a document gets its locale before it is
+    // attached, and the engine needs it too, or it would print dates and numbers with another
+    // language's conventions. Jobs and previews attach the document and never set it apart.
+    m_ausgabe->SetDruckLand(m_druckLand, m_druckLocale.get());
     m_ausgabe->CalcLayout();
 }
 

@@ -260,30 +260,48 @@ void TOutputInstructionsBlatt::DoFooter(TGenericOutput&)
 void TOutputInstructionsBlatt::LocaleWechseln(const core::StringArray& ALocales,
                                               IProduktLader& ALader)
 {
-    if (ALocales.empty())
+    const std::string kennung = Kennung();
+    std::vector<Datensatz> datensaetze;
+    for (const std::string& locale : ALocales) {
+        // The sheet's own record stays when its locale comes first again: read once.
+        if (datensaetze.empty() && m_kundenDatensatz != nullptr &&
+            m_kundenDatensatz->KundenDaten().IsoLocale == locale) {
+            datensaetze.push_back(m_kundenDatensatz);
+            continue;
+        }
+        auto geladen = ALader.KundenDatensatzLaden(kennung, locale);
+        if (!geladen) {
+            core::logEntry(core::TMessageId::msgStop, "product " + kennung + " in " + locale +
+                                                          " not loaded: " + geladen.error());
+            datensaetze.emplace_back();
+            continue;
+        }
+        datensaetze.push_back(std::move(*geladen));
+    }
+    setPrintRecords(std::move(datensaetze));
+}
+
+void TOutputInstructionsBlatt::setPrintRecords(std::vector<Datensatz> records)
+{
+    if (records.empty())
         return;
     for (auto& locale : m_druckLocales)
         katalogFreigeben(locale);
     m_kundenDatensaetze.clear();
     m_druckLocales.clear();
-    BlattLocales.assign(ALocales.size(), std::string());
-    const std::string kennung = Kennung();
-    for (std::size_t i = 0; i < ALocales.size(); ++i) {
-        auto geladen = ALader.KundenDatensatzLaden(kennung, ALocales[i]);
-        if (!geladen) {
-            core::logEntry(core::TMessageId::msgStop, "product " + kennung + " in " + ALocales[i] +
-                                                          " not loaded: " + geladen.error());
+    BlattLocales.assign(records.size(), std::string());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i] == nullptr)
             continue;
-        }
         if (i == 0) {
             if (Ausgabe() != nullptr)
                 Ausgabe()->SetShowChapterNums(Ausgabe()->ShowChapterNums());
-            SetDatenAnschrift(std::move(*geladen), m_kundenAnschrift);
+            SetDatenAnschrift(std::move(records[i]), m_kundenAnschrift);
             continue;
         }
         std::shared_ptr<core::ILocaleRes> katalog;
-        core::DruckLocaleSetzen(katalog, (*geladen)->KundenDaten().IsoLocale);
-        m_kundenDatensaetze.push_back(std::move(*geladen));
+        core::DruckLocaleSetzen(katalog, records[i]->KundenDaten().IsoLocale);
+        m_kundenDatensaetze.push_back(std::move(records[i]));
         m_druckLocales.push_back(std::move(katalog));
     }
 }

@@ -54,6 +54,10 @@ public:
     // record, each further one is held with its print catalogue. A further locale that cannot
     // be read is logged and left out, never printed from a stale or empty record.
     void LocaleWechseln(const core::StringArray& ALocales, IProduktLader& ALader);
+    // The same for records already read, one per print locale: the first becomes this
+    // sheet's record, each further one is held with its print catalogue. A null record is
+    // left out (for the first: the sheet keeps its record).
+    void setPrintRecords(std::vector<Datensatz> records);
     // Refreshes the header data from the record's first name.
     void KopfdatenLaden();
     // Shortens each locale mark to its language when no other mark has the same language.

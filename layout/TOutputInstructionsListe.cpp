@@ -1,3 +1,4 @@
+#include "layout/SperreGuard.h"
 #include "layout/TOutputInstructionsListe.h"
 
 #include "core/ILocaleRes.h"
@@ -25,12 +26,6 @@ void ersterErsetzen(std::string& text, std::string_view was, std::string_view du
     const auto pos = text.find(was);
     if (pos != std::string::npos)
         text.replace(pos, was.size(), durch);
-}
-
-std::string programmPhrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
 }
 
 int listenSchriftProzent(core::IniSettings* settings)
@@ -168,18 +163,19 @@ void TOutputInstructionsListe::DoSection(TGenericOutput&)
     if (a == nullptr)
         return;
     const int mm = static_cast<int>(a->RealPixelsPerMmY() + 0.5f);
-    // The heading's own text must not print the pending section once more.
-    ++a->UeberschriftSperre;
-    a->VerticalSpace(a->FeldHeight());
-    a->TextLeft(a->Tabs().tabLinks, programmPhrase(kPhraseSprache) + " " + a->Section(),
-                a->FontAbschnitt());
-    CsvSprache = a->Section();
-    a->VerticalSpace(mm + a->AbschnittHeight());
-    platform::DevRect linie{a->Tabs().tabLinks, a->Vertical(), a->Tabs().tabRechts,
-                            a->Vertical()};
-    a->Linie(linie, TOutput::NoPen);
-    a->VerticalSpace(mm);
-    --a->UeberschriftSperre;
+    {
+        // The heading's own text must not print the pending section once more.
+        SperreGuard sperre(a->UeberschriftSperre);
+        a->VerticalSpace(a->FeldHeight());
+        a->TextLeft(a->Tabs().tabLinks, core::programmPhrase(kPhraseSprache) + " " + a->Section(),
+                    a->FontAbschnitt());
+        CsvSprache = a->Section();
+        a->VerticalSpace(mm + a->AbschnittHeight());
+        platform::DevRect linie{a->Tabs().tabLinks, a->Vertical(), a->Tabs().tabRechts,
+                                a->Vertical()};
+        a->Linie(linie, TOutput::NoPen);
+        a->VerticalSpace(mm);
+    }
     a->SetSection({});
 }
 
@@ -191,12 +187,12 @@ void TOutputInstructionsListe::DoFooter(TGenericOutput&)
     TrennlinieZeichnen(TOutput::BlattPen);
     const TabPositionen& tabs = a->Tabs();
     const int font = a->FontFeld();
-    a->TextLeft(tabs.tabLinks,
-                LeseFussOption(programmPhrase(kPhraseGedrucktVon) + " " + GedrucktVon(), "FooterL"),
-                font);
+    const std::string gedruckt = core::programmPhrase(kPhraseGedrucktVon) + " " + GedrucktVon();
+    a->TextLeft(tabs.tabLinks, LeseFussOption(gedruckt, "FooterL"), font);
     a->TextCenter((tabs.tabLinks + tabs.tabRechts) / 2, LeseFussOption({}, "FooterC"), font);
-    a->TextRightDim(tabs.tabRechts, LeseFussOption(programmPhrase(kPhraseMitTaviro), "Footer"),
-                    font, ftx0, fty0, ftx1, fty1);
+    a->TextRightDim(tabs.tabRechts,
+                    LeseFussOption(core::programmPhrase(kPhraseMitTaviro), "Footer"), font, ftx0,
+                    fty0, ftx1, fty1);
     a->VerticalSpace(a->FeldHeight());
 }
 

@@ -6,6 +6,7 @@
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "layout/Rundung.h"
+#include "platform/canvas/CanvasTypes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -136,7 +137,7 @@ void TOutput::SchriftenBerechnen()
         return;
     const double wurzelN = std::sqrt(static_cast<double>(m_seitenProBlatt));
     const double a = m_schriftStartfaktor / (100.0 * wurzelN);
-    m_fonts.SetPixelsPerInch(rundeGerade(25.4 * m_pixelsPerMmY));
+    m_fonts.SetPixelsPerInch(rundeGerade(platform::kMmPerInch * m_pixelsPerMmY));
     SetGrafikgroesseMm(rundeGerade(m_schriftStartfaktor / 100.0 * m_grafikAktuellMm / wurzelN));
     pen(BlattPen).width = rundeGerade(a * m_pixelsPerMmY / 2.0);
 

@@ -1,6 +1,6 @@
 #include "layout/TOutput.h"
 
-#include "layout/internal/SperreGuard.h"
+#include "layout/SperreGuard.h"
 
 #include "core/Debug.h"
 #include "core/Logging.h"

@@ -24,7 +24,7 @@
 #include "sds/klassen/TSdbUsOutput.h"
 #include "sds/klassen/TSdbVnOutput.h"
 
-#include <cstddef>
+#include <cassert>
 
 namespace sds {
 namespace {
@@ -34,28 +34,38 @@ template <class Klasse> std::unique_ptr<TSdbOutput> erzeugen(core::IniSettings* 
     return std::make_unique<Klasse>(settings);
 }
 
-// Indexed by SdbClass.
-constexpr std::unique_ptr<TSdbOutput> (*kErzeuger[])(core::IniSettings*) = {
-    &erzeugen<TSdbOutput>,       &erzeugen<TSdbEu2010Output>,   &erzeugen<TSdbEu2015Output>,
-    &erzeugen<TSdbEu2020Output>, &erzeugen<TSdbEu2020v2Output>, &erzeugen<TSdbGbOutput>,
-    &erzeugen<TSdbTrOutput>,     &erzeugen<TSdbUaOutput>,       &erzeugen<TSdbRuOutput>,
-    &erzeugen<TSdbRu2025Output>, &erzeugen<TSdbUsOutput>,       &erzeugen<TSdbUs2024Output>,
-    &erzeugen<TSdbCaOutput>,     &erzeugen<TSdbBrOutput>,       &erzeugen<TSdbMxOutput>,
-    &erzeugen<TSdbArOutput>,     &erzeugen<TSdbClOutput>,       &erzeugen<TSdbKoOutput>,
-    &erzeugen<TSdbCnOutput>,     &erzeugen<TSdbTwOutput>,       &erzeugen<TSdbSgOutput>,
-    &erzeugen<TSdbVnOutput>,
+struct Erzeuger {
+    char sdbTyp;
+    std::unique_ptr<TSdbOutput> (*erzeugen)(core::IniSettings*);
+};
+
+// The creator of each format code; the code's class comes from the format list.
+constexpr Erzeuger kErzeuger[] = {
+    {'G', &erzeugen<TSdbOutput>},       {'0', &erzeugen<TSdbEu2010Output>},
+    {'5', &erzeugen<TSdbEu2015Output>}, {'2', &erzeugen<TSdbEu2020Output>},
+    {'3', &erzeugen<TSdbEu2020v2Output>}, {'g', &erzeugen<TSdbGbOutput>},
+    {'t', &erzeugen<TSdbTrOutput>},     {'U', &erzeugen<TSdbUaOutput>},
+    {'r', &erzeugen<TSdbRuOutput>},     {'u', &erzeugen<TSdbRu2025Output>},
+    {'A', &erzeugen<TSdbUsOutput>},     {'a', &erzeugen<TSdbUs2024Output>},
+    {'C', &erzeugen<TSdbCaOutput>},     {'B', &erzeugen<TSdbBrOutput>},
+    {'M', &erzeugen<TSdbMxOutput>},     {'e', &erzeugen<TSdbArOutput>},
+    {'l', &erzeugen<TSdbClOutput>},     {'K', &erzeugen<TSdbKoOutput>},
+    {'Z', &erzeugen<TSdbCnOutput>},     {'T', &erzeugen<TSdbTwOutput>},
+    {'S', &erzeugen<TSdbSgOutput>},     {'V', &erzeugen<TSdbVnOutput>},
 };
 
 } // namespace
 
 core::Result<TSdbBlattKlasse> TSdbFactory::InstructionClass(char sdbTyp)
 {
-    static_assert(std::size(kErzeuger) == static_cast<std::size_t>(SdbClass::TSdbVnOutput) + 1,
-                  "one creator per sheet class");
     for (const SdbClassInfo& info : sdbClasses()) {
-        if (info.sdbTyp == sdbTyp)
-            return TSdbBlattKlasse{info.sheetClass,
-                                   kErzeuger[static_cast<std::size_t>(info.sheetClass)]};
+        if (info.sdbTyp != sdbTyp)
+            continue;
+        for (const Erzeuger& erzeuger : kErzeuger) {
+            if (erzeuger.sdbTyp == sdbTyp)
+                return TSdbBlattKlasse{info.sheetClass, erzeuger.erzeugen};
+        }
+        assert(false && "every format code of the format list has a creator");
     }
     return core::Error{unknownSdbTypText(sdbTyp)};
 }

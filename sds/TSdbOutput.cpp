@@ -3,6 +3,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "layout/SperreGuard.h"
 #include "layout/TOutput.h"
 #include "sds/SdbDrucker.h"
 #include "sds/SdbKapitel.h"
@@ -242,11 +243,10 @@ void TSdbOutput::paragraphDrucken(layout::TGenericOutput& Sender, core::TParagra
 
 void TSdbOutput::DatenblattFooter(layout::TGenericOutput& Sender)
 {
-    ++Sender.UeberschriftSperre;
+    layout::SperreGuard sperre(Sender.UeberschriftSperre);
     // The two customer layouts have no footer.
     if (m_optionen.seitenlayout() == SdbSeitenlayout::standard)
         DoFooter(Sender);
-    --Sender.UeberschriftSperre;
 }
 
 } // namespace sds

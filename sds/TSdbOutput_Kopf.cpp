@@ -1,6 +1,7 @@
 #include "sds/TSdbOutput.h"
 
 #include "core/ILocaleRes.h"
+#include "layout/SperreGuard.h"
 #include "layout/TOutput.h"
 
 #include <algorithm>
@@ -190,7 +191,7 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
     if (outPtr == nullptr || Daten() == nullptr)
         return;
     layout::TOutput& out = *outPtr;
-    ++out.UeberschriftSperre;
+    layout::SperreGuard sperre(out.UeberschriftSperre);
     const productdata::TKundenStammdaten& daten = *Daten();
     const bool tuerkisch = enthaelt(daten.IsoLaender, "TR");
     const bool tuerkeiZuerst = !daten.IsoLaender.empty() && daten.IsoLaender.front() == "TR";
@@ -292,7 +293,6 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
         TrennlinieZeichnen(layout::TOutput::BlattPen);
         out.VerticalSpace(out.FeldHeight());
     }
-    --out.UeberschriftSperre;
 }
 
 void TSdbOutput::DatenblattChapter(layout::TGenericOutput&)

@@ -1,5 +1,6 @@
 #include "apps/taviro-print/DocumentExport.h"
 
+#include "layout/SheetLoop.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TOutput.h"
 #include "layout/TOutputInstructionsListe.h"
@@ -13,7 +14,6 @@ namespace taviroprint {
 namespace {
 
 constexpr double kPngDpi = 150.0;
-constexpr double kMmProZoll = 25.4;
 
 struct FormatName {
     std::string_view name;
@@ -40,26 +40,70 @@ core::Result<Files> fromJob(core::Result<layout::TDruckErgebnis> result,
 
 core::Result<std::unique_ptr<platform::ImageSurface>> a4Surface(const layout::TOutput& engine)
 {
-    const auto pixel = [](int mm) { return static_cast<int>(mm * kPngDpi / kMmProZoll + 0.5); };
+    const auto pixel = [](int mm) {
+        return static_cast<int>(mm * kPngDpi / platform::kMmPerInch + 0.5);
+    };
     const bool quer = engine.BlattOrientierung() == layout::TPrinterOrientation::poLandscape;
     const platform::DevSize size = quer ? platform::DevSize{pixel(297), pixel(210)}
                                         : platform::DevSize{pixel(210), pixel(297)};
     return platform::ImageSurface::create({size, kPngDpi, kPngDpi, 0xFFFFFF});
 }
 
-// A layout engine of the export's own with the document lent to it while it lives.
+// A layout engine of the export's own with the document lent to it while it lives. The
+// engine has its settings before the document is attached, as the document's print locale
+// picks its fonts from them.
 struct EigeneEngine {
     EigeneEngine(layout::TOutputInstructions& document, core::IniSettings* settings,
                  platform::PictureLibrary* pictures)
-        : loan(document, engine)
+        : engine(eingerichtet(settings, pictures)), loan(document, *engine)
     {
-        engine.SetEinstellungen(settings);
-        engine.SetPictureLibrary(pictures);
-        engine.SetOrientierung(document.Orientierung());
-        engine.SetDruckLand(document.DruckLand(), document.DruckLocale());
+        engine->SetOrientierung(document.Orientierung());
     }
-    layout::TOutput engine;
+    static std::unique_ptr<layout::TOutput> eingerichtet(core::IniSettings* settings,
+                                                         platform::PictureLibrary* pictures)
+    {
+        auto engine = std::make_unique<layout::TOutput>();
+        engine->SetEinstellungen(settings);
+        engine->SetPictureLibrary(pictures);
+        return engine;
+    }
+    std::unique_ptr<layout::TOutput> engine;
     layout::GeneratorLeihe loan;
+};
+
+// One A4 image per sheet, each written to "<stem>-<sheet>.png" once drawn.
+class PngPages : public layout::PageSurface {
+public:
+    PngPages(const layout::TOutput& engine, const std::filesystem::path& outDir,
+             std::string_view stem)
+        : m_engine(engine), m_outDir(outDir), m_stem(stem)
+    {
+    }
+    core::Result<platform::Canvas*> firstPage() override { return open(); }
+    core::Result<platform::Canvas*> nextPage() override { return open(); }
+    core::Status sheetDrawn(int sheet) override
+    {
+        files.push_back(m_outDir / (m_stem + "-" + std::to_string(sheet) + ".png"));
+        if (auto written = m_surface->writePng(files.back()); !written)
+            return core::Error{files.back().string() + ": " + written.error()};
+        return {};
+    }
+    Files files;
+
+private:
+    core::Result<platform::Canvas*> open()
+    {
+        auto surface = a4Surface(m_engine);
+        if (!surface)
+            return core::Error{surface.error()};
+        m_surface = std::move(*surface);
+        return &m_surface->canvas();
+    }
+
+    const layout::TOutput& m_engine;
+    std::filesystem::path m_outDir;
+    std::string m_stem;
+    std::unique_ptr<platform::ImageSurface> m_surface;
 };
 
 // Lays the document out on an engine of its own and writes one picture per sheet.
@@ -68,28 +112,11 @@ core::Result<Files> png(layout::TOutputInstructions& document, const std::filesy
                         platform::PictureLibrary* pictures)
 {
     EigeneEngine eigene(document, settings, pictures);
-    layout::TOutput& engine = eigene.engine;
-    auto first = a4Surface(engine);
-    if (!first)
-        return core::Error{first.error()};
-    engine.SetCanvas(&(*first)->canvas());
-    if (auto status = engine.DoCalcLayoutNow(); !status)
-        return core::Error{status.error()};
-    Files files;
-    for (int sheet = 1; sheet <= engine.MaxSheet(); ++sheet) {
-        auto surface = a4Surface(engine);
-        if (!surface)
-            return core::Error{surface.error()};
-        engine.SetCanvas(&(*surface)->canvas());
-        const auto status = engine.SetActiveSheet(sheet);
-        engine.SetCanvas(nullptr);
-        if (!status)
-            return core::Error{"sheet " + std::to_string(sheet) + ": " + status.error()};
-        files.push_back(outDir / (std::string(stem) + "-" + std::to_string(sheet) + ".png"));
-        if (auto written = (*surface)->writePng(files.back()); !written)
-            return core::Error{files.back().string() + ": " + written.error()};
-    }
-    return files;
+    PngPages pages(*eigene.engine, outDir, stem);
+    auto drawn = layout::drawSheets(*eigene.engine, pages, {}, {});
+    if (!drawn)
+        return core::Error{drawn.error()};
+    return std::move(pages.files);
 }
 
 core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesystem::path& outDir,
@@ -100,7 +127,7 @@ core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesy
     if (liste == nullptr)
         return core::Error{std::string(stem) + ": the document has no list export"};
     EigeneEngine eigene(document, settings, pictures);
-    layout::TOutput& engine = eigene.engine;
+    layout::TOutput& engine = *eigene.engine;
     auto surface = a4Surface(engine);
     if (!surface)
         return core::Error{surface.error()};

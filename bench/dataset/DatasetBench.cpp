@@ -126,7 +126,7 @@ void loadPacket(benchmark::State& state, PacketForm form)
 {
     const std::string& bytes = packet(form);
     for (auto _ : state) {
-        core::Result<Table> table = parseTable(bytes, "Stamm.cds");
+        platform::Result<Table> table = parseTable(bytes, "Stamm.cds");
         if (!table) {
             state.SkipWithError(table.error().c_str());
             break;
@@ -143,7 +143,7 @@ void savePacket(benchmark::State& state, PacketForm form)
     table.setFormat(PacketFormat{form, true});
     std::size_t size = 0;
     for (auto _ : state) {
-        core::Result<std::string> bytes = serializeTable(table);
+        platform::Result<std::string> bytes = serializeTable(table);
         size = bytes->size();
         benchmark::DoNotOptimize(bytes->data());
     }
@@ -171,7 +171,7 @@ void BM_SaveXml(benchmark::State& state)
 void filterRows(benchmark::State& state, const char* expression)
 {
     const Table& table = sharedTable();
-    core::Result<Filter> filter = Filter::compile(expression, table);
+    platform::Result<Filter> filter = Filter::compile(expression, table);
     if (!filter) {
         state.SkipWithError(filter.error().c_str());
         return;

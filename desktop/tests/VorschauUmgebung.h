@@ -12,6 +12,7 @@
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
 #include "productdata/TStammdatenKundenModule.h"
+#include "testsupport/FixedClock.h"
 
 #include <QMdiArea>
 
@@ -84,7 +85,7 @@ public:
         dienste.anschrift = &anschrift;
         dienste.bildschirmBreite = 1024;
         dienste.bildschirmDpi = 96.0;
-        dienste.pdfOptionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+        dienste.pdfOptionen.datum = testsupport::kFixedDate;
         dienste.pdfOptionen.autor = "Test";
         mdi.resize(1000, 800);
     }

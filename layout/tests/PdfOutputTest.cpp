@@ -1,8 +1,6 @@
 #include "layout/TOutputLayouttest.h"
 #include "layout/tests/LayoutTestSupport.h"
-#include "platform/canvas/internal/CairoCanvasFactory.h"
 #include "platform/pdf/PdfDocument.h"
-#include "platform/pdf/internal/PdfPageAccess.h"
 
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
@@ -14,8 +12,6 @@
 namespace layout {
 namespace {
 
-constexpr double kDpi = 600.0;
-
 TEST(TOutput, DrawsOnAPdfPageThroughTheSameCanvasInterface)
 {
     const auto dir = std::filesystem::temp_directory_path() /
@@ -25,25 +21,16 @@ TEST(TOutput, DrawsOnAPdfPageThroughTheSameCanvasInterface)
     auto document = platform::PdfDocument::create(target, {});
     ASSERT_TRUE(document) << document.error();
 
-    (*document)->beginPage(platform::kA4Portrait);
-    cairo_t* cr = platform::PdfPageAccess::context(**document);
-    cairo_save(cr);
-    cairo_scale(cr, 72.0 / kDpi, 72.0 / kDpi);
-    platform::DeviceCaps caps;
-    caps.dpiX = caps.dpiY = kDpi;
-    caps.physicalSize = {4961, 7016};
-    caps.printableSize = caps.physicalSize;
+    platform::Canvas& canvas = (*document)->beginPage(platform::kA4Portrait);
     {
-        auto canvas = platform::createCairoCanvas(cr, caps);
         TOutput out;
         test::MapSettings settings;
         out.SetEinstellungen(&settings);
-        out.SetCanvas(canvas.get());
+        out.SetCanvas(&canvas);
         TOutputLayouttest seite(&settings);
         seite.SetAusgabe(&out);
         ASSERT_TRUE(out.SetActiveSheet(1));
     }
-    cairo_restore(cr);
     (*document)->endPage();
     ASSERT_TRUE((*document)->finish());
 

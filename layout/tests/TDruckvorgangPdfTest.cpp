@@ -7,6 +7,8 @@
 #include "layout/tests/TestDokumente.h"
 #include "platform/pdf/check/PdfACheck.h"
 
+#include "testsupport/FixedClock.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
@@ -29,7 +31,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // 2026-12-13 07:31:52 UTC.
-constexpr std::chrono::sys_seconds kDatum{std::chrono::seconds{1797147112}};
+constexpr std::chrono::sys_seconds kDatum = testsupport::kFixedDate;
 
 TPdfJobOptionen festeOptionen()
 {

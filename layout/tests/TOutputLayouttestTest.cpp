@@ -2,6 +2,8 @@
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/canvas/ImageSurface.h"
 
+#include "testsupport/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,16 +26,8 @@ std::string zeilenText(const std::vector<std::string>& zeilen)
 // Compares with a file of layout/tests/expected; TAVIRO_UPDATE_EXPECTED=1 rewrites it.
 void vergleicheMitDatei(const std::string& ist, const std::string& name)
 {
-    const std::string pfad = std::string(TAVIRO_SOURCE_DIR) + "/layout/tests/expected/" + name;
-    if (std::getenv("TAVIRO_UPDATE_EXPECTED")) {
-        std::ofstream(pfad, std::ios::binary) << ist;
-        return;
-    }
-    std::ifstream datei(pfad, std::ios::binary);
-    ASSERT_TRUE(datei) << "missing expected file " << pfad;
-    std::stringstream soll;
-    soll << datei.rdbuf();
-    EXPECT_EQ(ist, soll.str()) << "differs from " << pfad;
+    EXPECT_TRUE(testsupport::matchesExpectedFile(
+        ist, std::filesystem::path(TAVIRO_SOURCE_DIR) / "layout/tests/expected" / name));
 }
 
 std::vector<std::string> testseite(TraceEngine& e, int sheet = 1)

@@ -5,6 +5,8 @@
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/file/AtomicFile.h"
 
+#include "testsupport/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,10 +77,8 @@ TEST(TOutputText, WritesCollectedLinesAsUtf8WithBomAndCrLf)
 
     auto inhalt = platform::readWholeFile(debug / "TOutputText-Export" / "4711_de-DE.txt");
     ASSERT_TRUE(inhalt) << inhalt.error();
-    auto erwartet = platform::readWholeFile(std::filesystem::path(TAVIRO_SOURCE_DIR) /
-                                            "layout/tests/expected/textexport.txt");
-    ASSERT_TRUE(erwartet) << erwartet.error();
-    EXPECT_EQ(*inhalt, *erwartet);
+    EXPECT_TRUE(testsupport::matchesExpectedFile(
+        *inhalt, std::filesystem::path(TAVIRO_SOURCE_DIR) / "layout/tests/expected/textexport.txt"));
     std::filesystem::remove_all(debug);
 }
 

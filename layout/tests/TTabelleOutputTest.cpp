@@ -3,6 +3,8 @@
 #include "layout/tests/BlattTestSupport.h"
 #include "layout/tests/XmlTabelleTestSupport.h"
 
+#include "testsupport/FixedClock.h"
+
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
@@ -145,7 +147,7 @@ TEST(TTabelleOutput, SampleTableBecomesAConformingPdfWithItsText)
     const auto ziel = std::filesystem::temp_directory_path() /
                       ("taviro-tabelle-" + std::to_string(::getpid()) + ".pdf");
     TPdfJobOptionen optionen;
-    optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+    optionen.datum = testsupport::kFixedDate;
     TDruckvorgangPdf job(&u.e.settings, optionen);
     auto ergebnis = job.InstruktionDrucken(t.dokument, ziel, 1, 1, 0);
     ASSERT_TRUE(ergebnis) << ergebnis.error();

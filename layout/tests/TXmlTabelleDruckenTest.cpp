@@ -3,6 +3,8 @@
 #include "layout/tests/FakeOutput.h"
 #include "layout/tests/XmlTabelleTestSupport.h"
 
+#include "testsupport/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,12 +49,9 @@ std::string lines(const std::vector<std::string>& trace)
     return text;
 }
 
-std::string expectedFile(const std::string& name)
+std::filesystem::path expectedFile(const std::string& name)
 {
-    std::ifstream in(std::string(TAVIRO_SOURCE_DIR) + "/layout/tests/expected/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::filesystem::path(TAVIRO_SOURCE_DIR) / "layout/tests/expected" / name;
 }
 
 std::string stoffTabelle(int records)
@@ -75,7 +74,8 @@ TEST(TXmlTabelleDrucken, RepeatsTheHeaderRowsAndFramesEveryPage)
 
     EXPECT_EQ(seitenweise(table, out), (std::vector<int>{11, 19, 23}));
     EXPECT_EQ(out.newPageRequests, 2);
-    EXPECT_EQ(lines(out.trace), expectedFile("xmltabelle-drei-seiten.txt"));
+    EXPECT_TRUE(testsupport::matchesExpectedFile(lines(out.trace),
+                                                 expectedFile("xmltabelle-drei-seiten.txt")));
     EXPECT_TRUE(log->entries.empty());
 }
 

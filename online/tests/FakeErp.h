@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "platform/http/testing/LoopbackServer.h"
 
 #include <filesystem>

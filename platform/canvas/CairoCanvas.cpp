@@ -2,7 +2,7 @@
 
 #include "platform/canvas/internal/CairoCanvasFactory.h"
 #include "platform/canvas/internal/FontCache.h"
-#include "platform/picture/internal/PicturePainter.h"
+#include "platform/canvas/internal/PicturePainter.h"
 
 #include <pango/pangocairo.h>
 

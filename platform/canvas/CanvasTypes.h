@@ -94,6 +94,9 @@ enum class RasterOp : std::uint8_t { Copy, And };
 
 // What the layout engine needs to know about the device: the physical sheet, the resolution
 // and, on a printer, where the printable area starts and how large it is.
+// Device resolutions are given per inch, page geometry in millimetres.
+inline constexpr double kMmPerInch = 25.4;
+
 struct DeviceCaps {
     DevSize physicalSize;
     double dpiX = 96.0;

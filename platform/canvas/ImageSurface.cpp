@@ -1,7 +1,7 @@
 #include "platform/canvas/ImageSurface.h"
 
 #include "platform/canvas/internal/CairoCanvasFactory.h"
-#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/internal/CairoHandles.h"
 #include "platform/file/AtomicFile.h"
 
 #include <cassert>
@@ -12,6 +12,27 @@ namespace platform {
 namespace {
 
 constexpr int kMaxImageSide = 32767;
+
+Status checkSize(DevSize size)
+{
+    if (size.width >= 1 && size.height >= 1 && size.width <= kMaxImageSide &&
+        size.height <= kMaxImageSide) {
+        return {};
+    }
+    return Error{"image surface: size " + std::to_string(size.width) + "x" +
+                 std::to_string(size.height) + " is outside 1 to " +
+                 std::to_string(kMaxImageSide) + " pixels"};
+}
+
+DeviceCaps imageCaps(const ImageSurfaceOptions& options)
+{
+    DeviceCaps caps;
+    caps.physicalSize = options.size;
+    caps.printableSize = options.size;
+    caps.dpiX = options.dpiX;
+    caps.dpiY = options.dpiY;
+    return caps;
+}
 
 } // namespace
 
@@ -25,19 +46,15 @@ ImageSurface::ImageSurface(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
 
 ImageSurface::~ImageSurface() = default;
 
-core::Result<std::unique_ptr<ImageSurface>> ImageSurface::create(const ImageSurfaceOptions& options)
+Result<std::unique_ptr<ImageSurface>> ImageSurface::create(const ImageSurfaceOptions& options)
 {
     const DevSize size = options.size;
-    if (size.width < 1 || size.height < 1 || size.width > kMaxImageSide ||
-        size.height > kMaxImageSide) {
-        return core::Error{"image surface: size " + std::to_string(size.width) + "x" +
-                           std::to_string(size.height) + " is outside 1 to " +
-                           std::to_string(kMaxImageSide) + " pixels"};
-    }
+    if (Status fits = checkSize(size); !fits)
+        return Error{fits.error()};
     auto impl = std::make_unique<Impl>();
     impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
     if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return core::Error{std::string("image surface: ") +
+        return Error{std::string("image surface: ") +
                            cairo_status_to_string(cairo_surface_status(impl->surface.get()))};
     }
     impl->context.reset(cairo_create(impl->surface.get()));
@@ -46,12 +63,26 @@ core::Result<std::unique_ptr<ImageSurface>> ImageSurface::create(const ImageSurf
                          background.blue / 255.0);
     cairo_paint(impl->context.get());
 
-    DeviceCaps caps;
-    caps.physicalSize = size;
-    caps.printableSize = size;
-    caps.dpiX = options.dpiX;
-    caps.dpiY = options.dpiY;
-    impl->canvas = createCairoCanvas(impl->context.get(), caps);
+    impl->canvas = createCairoCanvas(impl->context.get(), imageCaps(options));
+    return std::unique_ptr<ImageSurface>(new ImageSurface(std::move(impl)));
+}
+
+Result<std::unique_ptr<ImageSurface>>
+ImageSurface::createForPixels(unsigned char* pixels, int stride, const ImageSurfaceOptions& options)
+{
+    const DevSize size = options.size;
+    if (Status fits = checkSize(size); !fits)
+        return Error{fits.error()};
+    assert(stride >= 4 * size.width && "a row holds at least its pixels");
+    auto impl = std::make_unique<Impl>();
+    impl->surface.reset(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32,
+                                                            size.width, size.height, stride));
+    if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return Error{std::string("image surface: ") +
+                     cairo_status_to_string(cairo_surface_status(impl->surface.get()))};
+    }
+    impl->context.reset(cairo_create(impl->surface.get()));
+    impl->canvas = createCairoCanvas(impl->context.get(), imageCaps(options));
     return std::unique_ptr<ImageSurface>(new ImageSurface(std::move(impl)));
 }
 
@@ -83,21 +114,21 @@ Rgb ImageSurface::pixel(int x, int y) const
     return {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF), channel(argb & 0xFF)};
 }
 
-core::Result<std::string> ImageSurface::encodePng() const
+Result<std::string> ImageSurface::encodePng() const
 {
     std::string png;
     const cairo_status_t status =
         cairo_surface_write_to_png_stream(m_impl->surface.get(), appendToString, &png);
     if (status != CAIRO_STATUS_SUCCESS)
-        return core::Error{std::string("png encoding: ") + cairo_status_to_string(status)};
+        return Error{std::string("png encoding: ") + cairo_status_to_string(status)};
     return png;
 }
 
-core::Status ImageSurface::writePng(const std::filesystem::path& target) const
+Status ImageSurface::writePng(const std::filesystem::path& target) const
 {
     auto png = encodePng();
     if (!png)
-        return core::Error{target.string() + ": " + png.error()};
+        return Error{target.string() + ": " + png.error()};
     return writeFileAtomically(target, *png);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/canvas/Canvas.h"
 
 #include <filesystem>
@@ -23,7 +23,13 @@ struct ImageSurfaceOptions {
 class ImageSurface {
 public:
     // Fails for a size outside 1 to 32767 pixels on either axis.
-    static core::Result<std::unique_ptr<ImageSurface>> create(const ImageSurfaceOptions& options);
+    static Result<std::unique_ptr<ImageSurface>> create(const ImageSurfaceOptions& options);
+    // A surface over pixels the caller owns, such as a toolkit's image: premultiplied ARGB,
+    // 32 bits per pixel in native byte order, `stride` bytes per row, options.size large.
+    // The pixels are drawn over as they are (the background option is not painted) and
+    // must outlive the surface; all drawing has reached them once the surface is gone.
+    static Result<std::unique_ptr<ImageSurface>>
+    createForPixels(unsigned char* pixels, int stride, const ImageSurfaceOptions& options);
     ~ImageSurface();
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
@@ -34,9 +40,9 @@ public:
     // The colour at a pixel, without its alpha; x and y must lie inside the image.
     Rgb pixel(int x, int y) const;
 
-    core::Result<std::string> encodePng() const;
+    Result<std::string> encodePng() const;
     // Written under a temporary name and renamed, so the target is never half written.
-    core::Status writePng(const std::filesystem::path& target) const;
+    Status writePng(const std::filesystem::path& target) const;
 
 private:
     struct Impl;

@@ -56,25 +56,25 @@ public:
     {
     }
 
-    core::Result<Table> read();
+    Result<Table> read();
 
 private:
-    core::Error fail(const std::string& what) const
+    Error fail(const std::string& what) const
     {
-        return core::Error{std::string(m_source) + ": " + what};
+        return Error{std::string(m_source) + ": " + what};
     }
-    core::Error truncated(const std::string& where) const
+    Error truncated(const std::string& where) const
     {
         return fail(where + ": file ends early at byte " + std::to_string(m_in.position()));
     }
 
-    core::Status readHeader();
-    core::Status readProperty(RawProperty& out, const std::string& where);
-    core::Status readDescriptor(std::size_t index);
-    core::Status interpretFieldProperty(Descriptor& d, RawProperty property,
+    Status readHeader();
+    Status readProperty(RawProperty& out, const std::string& where);
+    Status readDescriptor(std::size_t index);
+    Status interpretFieldProperty(Descriptor& d, RawProperty property,
                                         std::string_view subtype);
-    core::Status readTableProperties();
-    core::Status readRows();
+    Status readTableProperties();
+    Status readRows();
 
     ByteReader m_in;
     std::string_view m_source;
@@ -137,7 +137,7 @@ template <class T> bool arrayProperty(const RawProperty& p, std::vector<T>& out)
     return true;
 }
 
-core::Status BinaryPacketReader::readHeader()
+Status BinaryPacketReader::readHeader()
 {
     std::uint32_t magic = 0;
     if (!m_in.value(magic))
@@ -164,7 +164,7 @@ core::Status BinaryPacketReader::readHeader()
     return {};
 }
 
-core::Status BinaryPacketReader::readProperty(RawProperty& out, const std::string& where)
+Status BinaryPacketReader::readProperty(RawProperty& out, const std::string& where)
 {
     std::uint8_t nameLength = 0;
     std::string_view name;
@@ -192,8 +192,8 @@ core::Status BinaryPacketReader::readProperty(RawProperty& out, const std::strin
         std::uint32_t length = 0;
         if (!m_in.length(size, length))
             return size == 1 || size == 2 || size == 4
-                       ? core::Status(truncated(at))
-                       : core::Status(
+                       ? Status(truncated(at))
+                       : Status(
                              fail(at + ": invalid length prefix width " + std::to_string(size)));
         if (!m_in.bytes(length, value))
             return truncated(at);
@@ -207,7 +207,7 @@ core::Status BinaryPacketReader::readProperty(RawProperty& out, const std::strin
     return {};
 }
 
-core::Status BinaryPacketReader::readDescriptor(std::size_t index)
+Status BinaryPacketReader::readDescriptor(std::size_t index)
 {
     const std::string where = "field " + std::to_string(index + 1);
     Descriptor d;
@@ -223,7 +223,7 @@ core::Status BinaryPacketReader::readDescriptor(std::size_t index)
     std::vector<RawProperty> properties(propertyCount);
     std::string subtype; // a copy: the properties are moved on below
     for (RawProperty& p : properties) {
-        if (core::Status s = readProperty(p, where); !s)
+        if (Status s = readProperty(p, where); !s)
             return s;
         if (p.name != "SUBTYPE")
             continue;
@@ -235,10 +235,10 @@ core::Status BinaryPacketReader::readDescriptor(std::size_t index)
         }
     }
     for (RawProperty& p : properties) {
-        if (core::Status s = interpretFieldProperty(d, std::move(p), subtype); !s)
+        if (Status s = interpretFieldProperty(d, std::move(p), subtype); !s)
             return s;
     }
-    core::Result<FieldType> type = fieldTypeFromWord(d.word, subtype);
+    Result<FieldType> type = fieldTypeFromWord(d.word, subtype);
     if (!type)
         return fail(where + " '" + d.rawName + "': " + type.error());
     d.field.type = *type;
@@ -254,7 +254,7 @@ core::Status BinaryPacketReader::readDescriptor(std::size_t index)
     return {};
 }
 
-core::Status BinaryPacketReader::interpretFieldProperty(Descriptor& d, RawProperty p,
+Status BinaryPacketReader::interpretFieldProperty(Descriptor& d, RawProperty p,
                                                         std::string_view subtype)
 {
     std::int64_t number = 0;
@@ -275,12 +275,12 @@ core::Status BinaryPacketReader::interpretFieldProperty(Descriptor& d, RawProper
     return {};
 }
 
-core::Status BinaryPacketReader::readTableProperties()
+Status BinaryPacketReader::readTableProperties()
 {
     std::uint16_t count = 0;
     if (!m_in.value(count))
         return truncated("table properties");
-    const auto keyOf = [&](const RawProperty& p, std::vector<KeyField>& out) -> core::Status {
+    const auto keyOf = [&](const RawProperty& p, std::vector<KeyField>& out) -> Status {
         std::vector<std::uint16_t> numbers;
         if (!arrayProperty(p, numbers))
             return fail("table property " + p.name + " is not a list of field numbers");
@@ -295,10 +295,10 @@ core::Status BinaryPacketReader::readTableProperties()
     };
     for (std::uint16_t i = 0; i < count; ++i) {
         RawProperty p;
-        if (core::Status s = readProperty(p, "table properties"); !s)
+        if (Status s = readProperty(p, "table properties"); !s)
             return s;
         std::int64_t number = 0;
-        core::Status s;
+        Status s;
         if (p.name == "DEFAULT_ORDER") {
             s = keyOf(p, m_params.defaultOrder);
         } else if (p.name == "PRIMARY_KEY") {
@@ -321,7 +321,7 @@ core::Status BinaryPacketReader::readTableProperties()
     return {};
 }
 
-core::Status BinaryPacketReader::readRows()
+Status BinaryPacketReader::readRows()
 {
     const std::size_t fieldCount = m_descriptors.size();
     const std::size_t bitBytes = (fieldCount + 3) / 4;
@@ -346,7 +346,7 @@ core::Status BinaryPacketReader::readRows()
                 continue;
             }
             const Field& field = m_descriptors[f].field;
-            if (core::Status s = readBinaryValue(m_in, field, m_words[f], *m_codePage, values[f]);
+            if (Status s = readBinaryValue(m_in, field, m_words[f], *m_codePage, values[f]);
                 !s)
                 return fail("row " + std::to_string(r + 1) + ": field " + field.name + ": " +
                             s.error());
@@ -359,21 +359,21 @@ core::Status BinaryPacketReader::readRows()
     return {};
 }
 
-core::Result<Table> BinaryPacketReader::read()
+Result<Table> BinaryPacketReader::read()
 {
-    if (core::Status s = readHeader(); !s)
-        return core::Error{s.error()};
+    if (Status s = readHeader(); !s)
+        return Error{s.error()};
     // A field count that does not match the descriptors shows up as nonsense
     // somewhere in the definitions; say what the header claimed.
     const auto metadataError = [&](const std::string& text) {
-        return core::Error{text + " (the header declares " + std::to_string(m_header.fieldCount) +
+        return Error{text + " (the header declares " + std::to_string(m_header.fieldCount) +
                            " fields)"};
     };
     for (std::size_t i = 0; i < m_header.fieldCount; ++i) {
-        if (core::Status s = readDescriptor(i); !s)
+        if (Status s = readDescriptor(i); !s)
             return metadataError(s.error());
     }
-    if (core::Status s = readTableProperties(); !s)
+    if (Status s = readTableProperties(); !s)
         return metadataError(s.error());
     if ((m_header.properties & kPropsDataOffset) != 0 && m_in.position() != m_header.dataOffset)
         return metadataError(
@@ -398,13 +398,13 @@ core::Result<Table> BinaryPacketReader::read()
             return fail("field name '" + d.field.name + "' appears twice");
         m_words.push_back(d.word);
     }
-    if (core::Status s = readRows(); !s)
-        return core::Error{s.error()};
+    if (Status s = readRows(); !s)
+        return Error{s.error()};
     for (Descriptor& d : m_descriptors)
         fields.push_back(std::move(d.field));
 
     m_stored.changeLog = std::move(m_changeLog);
-    core::Result<Table> table =
+    Result<Table> table =
         loadedTable(std::move(fields), std::move(m_params), std::move(m_stored),
                     PacketFormat{PacketForm::Binary, true});
     if (!table)
@@ -414,7 +414,7 @@ core::Result<Table> BinaryPacketReader::read()
 
 } // namespace
 
-core::Result<Table> readBinaryPacket(std::string_view bytes, std::string_view source)
+Result<Table> readBinaryPacket(std::string_view bytes, std::string_view source)
 {
     return BinaryPacketReader(bytes, source).read();
 }

@@ -94,18 +94,18 @@ bool writesWidth(FieldType type)
 class BinaryPacketWriter {
 public:
     explicit BinaryPacketWriter(const Table& table) : m_table(table) {}
-    core::Result<std::string> write();
+    Result<std::string> write();
 
 private:
-    core::Error fail(std::size_t row, const Field& field, const std::string& why) const
+    Error fail(std::size_t row, const Field& field, const std::string& why) const
     {
-        return core::Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
+        return Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
     }
     void writeDescriptor(const Field& field);
     void writeTableProperties();
-    core::Status writeValue(const Field& field, std::uint32_t word, const Value& value,
+    Status writeValue(const Field& field, std::uint32_t word, const Value& value,
                             std::size_t row);
-    core::Status writeBytes(const Field& field, std::uint32_t word, std::string_view bytes,
+    Status writeBytes(const Field& field, std::uint32_t word, std::string_view bytes,
                             std::size_t row);
 
     const Table& m_table;
@@ -164,7 +164,7 @@ void BinaryPacketWriter::writeTableProperties()
         writeProperty(m_out, p.name, p.typeWord, p.value);
 }
 
-core::Status BinaryPacketWriter::writeBytes(const Field& field, std::uint32_t word,
+Status BinaryPacketWriter::writeBytes(const Field& field, std::uint32_t word,
                                             std::string_view bytes, std::size_t row)
 {
     const unsigned width = typeSize(word);
@@ -195,7 +195,7 @@ std::string encodeBcd(const Decimal& value, unsigned precision, unsigned places,
     return out;
 }
 
-core::Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t word,
+Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t word,
                                             const Value& value, std::size_t row)
 {
     const auto text = [&]() -> const std::string& { return std::get<std::string>(value); };
@@ -296,16 +296,16 @@ core::Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t wo
     return {};
 }
 
-core::Result<std::string> BinaryPacketWriter::write()
+Result<std::string> BinaryPacketWriter::write()
 {
     const TableParams& params = m_table.params();
     m_codePage = CodePage::forLcid(params.lcid);
     if (!m_codePage)
-        return core::Error{"no converter for the code page of locale " +
+        return Error{"no converter for the code page of locale " +
                            std::to_string(*params.lcid)};
     const std::vector<Field>& fields = m_table.fields();
     if (fields.size() > 0xFFFF)
-        return core::Error{"a packet holds at most 65535 fields"};
+        return Error{"a packet holds at most 65535 fields"};
     std::vector<std::uint32_t> words;
     bool newTypes = false;
     for (const Field& field : fields) {
@@ -348,8 +348,8 @@ core::Result<std::string> BinaryPacketWriter::write()
         for (std::size_t f = 0; f < fields.size(); ++f) {
             if (isNull(row.values[f]))
                 continue;
-            if (core::Status s = writeValue(fields[f], words[f], row.values[f], rowNumber); !s)
-                return core::Error{s.error()};
+            if (Status s = writeValue(fields[f], words[f], row.values[f], rowNumber); !s)
+                return Error{s.error()};
         }
         ++rowNumber;
     }
@@ -358,7 +358,7 @@ core::Result<std::string> BinaryPacketWriter::write()
 
 } // namespace
 
-core::Result<std::string> writeBinaryPacket(const Table& table)
+Result<std::string> writeBinaryPacket(const Table& table)
 {
     return BinaryPacketWriter(table).write();
 }

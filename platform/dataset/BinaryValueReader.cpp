@@ -19,12 +19,12 @@ constexpr const char* kDateRange = "0001-01-01 to 9999-12-31";
 
 constexpr std::uint32_t kBlobDelayed = 0x80000000;
 
-core::Error endsEarly(const ByteReader& in)
+Error endsEarly(const ByteReader& in)
 {
-    return core::Error{"file ends early at byte " + std::to_string(in.position())};
+    return Error{"file ends early at byte " + std::to_string(in.position())};
 }
 
-core::Status readText(ByteReader& in, const Field& field, std::uint32_t word,
+Status readText(ByteReader& in, const Field& field, std::uint32_t word,
                       const CodePage& codePage, Value& out)
 {
     std::uint32_t length = 0;
@@ -46,30 +46,30 @@ core::Status readText(ByteReader& in, const Field& field, std::uint32_t word,
         if (field.type != FieldType::Memo)
             bytes = bytes.substr(0, bytes.find('\0'));
         if (field.width != 0 && field.type != FieldType::Memo && bytes.size() > field.width)
-            return core::Error{"text of " + std::to_string(bytes.size()) +
+            return Error{"text of " + std::to_string(bytes.size()) +
                                " bytes is longer than the field's width " +
                                std::to_string(field.width)};
         if (!codePage.decode(bytes, text))
-            return core::Error{"text is not valid in code page " +
+            return Error{"text is not valid in code page " +
                                std::to_string(codePage.number())};
     } else if (wide) {
         if (bytes.size() % 2 != 0)
-            return core::Error{"UTF-16 text has an odd byte count"};
+            return Error{"UTF-16 text has an odd byte count"};
         if (field.type == FieldType::WideString) {
             std::size_t end = 0;
             while (end < bytes.size() && (bytes[end] != 0 || bytes[end + 1] != 0))
                 end += 2;
             bytes = bytes.substr(0, end);
             if (field.width != 0 && bytes.size() > field.width)
-                return core::Error{"text of " + std::to_string(bytes.size() / 2) +
+                return Error{"text of " + std::to_string(bytes.size() / 2) +
                                    " characters is longer than the field's " +
                                    std::to_string(field.width / 2)};
         }
         if (!utf16leToUtf8(bytes, text))
-            return core::Error{"text is not valid UTF-16"};
+            return Error{"text is not valid UTF-16"};
     } else {
         if (field.type == FieldType::VarBytes && field.width != 0 && bytes.size() > field.width)
-            return core::Error{"value of " + std::to_string(bytes.size()) +
+            return Error{"value of " + std::to_string(bytes.size()) +
                                " bytes is longer than the field's width " +
                                std::to_string(field.width)};
         text.assign(bytes);
@@ -90,20 +90,20 @@ template <class T> bool readAs(ByteReader& in, Value& out)
     return true;
 }
 
-core::Result<Decimal> decodeBcd(std::string_view bytes)
+Result<Decimal> decodeBcd(std::string_view bytes)
 {
     const auto precision = static_cast<unsigned char>(bytes[0]);
     const auto flags = static_cast<unsigned char>(bytes[1]);
     const unsigned places = flags & 0x3F;
     if (precision > 2 * (bytes.size() - 2) || places > precision)
-        return core::Error{"invalid BCD precision " + std::to_string(precision) + " with " +
+        return Error{"invalid BCD precision " + std::to_string(precision) + " with " +
                            std::to_string(places) + " decimals"};
     std::string text = (flags & 0x80) != 0 ? "-" : "";
     for (unsigned i = 0; i < precision; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[2 + i / 2]);
         const unsigned digit = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
         if (digit > 9)
-            return core::Error{"invalid BCD digit"};
+            return Error{"invalid BCD digit"};
         if (i == precision - places)
             text += '.';
         text += static_cast<char>('0' + digit);
@@ -115,7 +115,7 @@ core::Result<Decimal> decodeBcd(std::string_view bytes)
 
 } // namespace
 
-core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t word,
+Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t word,
                              const CodePage& codePage, Value& out)
 {
     const std::uint16_t size = typeSize(word);
@@ -173,9 +173,9 @@ core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t w
         double v = 0;
         ok = in.value(v);
         if (ok) {
-            core::Result<Decimal> d = Decimal::fromDouble(v, 4);
+            Result<Decimal> d = Decimal::fromDouble(v, 4);
             if (!d)
-                return core::Error{d.error()};
+                return Error{d.error()};
             out = std::move(*d);
         }
         break;
@@ -185,9 +185,9 @@ core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t w
         std::string_view bytes;
         ok = in.bytes(size, bytes);
         if (ok) {
-            core::Result<Decimal> d = decodeBcd(bytes);
+            Result<Decimal> d = decodeBcd(bytes);
             if (!d)
-                return core::Error{d.error()};
+                return Error{d.error()};
             out = std::move(*d);
         }
         break;
@@ -196,7 +196,7 @@ core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t w
         std::int32_t days = 0;
         ok = in.value(days);
         if (ok && (days < kFirstDay || days > kLastDay))
-            return core::Error{"date " + std::to_string(days) + " is outside " + kDateRange};
+            return Error{"date " + std::to_string(days) + " is outside " + kDateRange};
         out = Date{days};
         break;
     }
@@ -204,7 +204,7 @@ core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t w
         std::int32_t ms = 0;
         ok = in.value(ms);
         if (ok && (ms < 0 || ms >= kMillisecondsPerDay))
-            return core::Error{"time of day " + std::to_string(ms) + " ms is out of range"};
+            return Error{"time of day " + std::to_string(ms) + " ms is out of range"};
         out = Time{ms};
         break;
     }
@@ -212,10 +212,10 @@ core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t w
         double ms = 0;
         ok = in.value(ms);
         if (ok && !std::isfinite(ms))
-            return core::Error{"date and time is not a finite number"};
+            return Error{"date and time is not a finite number"};
         if (ok && (ms < double(kFirstDay) * kMillisecondsPerDay ||
                    ms >= (double(kLastDay) + 1) * kMillisecondsPerDay))
-            return core::Error{"date and time is outside " + std::string(kDateRange)};
+            return Error{"date and time is outside " + std::string(kDateRange)};
         out = DateTime{ms};
         break;
     }

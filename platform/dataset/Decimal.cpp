@@ -36,7 +36,7 @@ std::strong_ordering compareMagnitude(std::string_view a, std::string_view b)
 
 } // namespace
 
-core::Result<Decimal> Decimal::parse(std::string_view text, int scale)
+Result<Decimal> Decimal::parse(std::string_view text, int scale)
 {
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
@@ -55,12 +55,12 @@ core::Result<Decimal> Decimal::parse(std::string_view text, int scale)
         return true;
     };
     if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction))
-        return core::Error{"'" + std::string(text) + "' is not a decimal number"};
+        return Error{"'" + std::string(text) + "' is not a decimal number"};
     if (scale >= 0) {
         while (fraction.size() > static_cast<std::size_t>(scale) && fraction.back() == '0')
             fraction.remove_suffix(1);
         if (fraction.size() > static_cast<std::size_t>(scale)) {
-            return core::Error{"'" + std::string(text) + "' has more than " +
+            return Error{"'" + std::string(text) + "' has more than " +
                                std::to_string(scale) + " decimals"};
         }
     }
@@ -81,14 +81,14 @@ core::Result<Decimal> Decimal::parse(std::string_view text, int scale)
     return Decimal(std::move(out));
 }
 
-core::Result<Decimal> Decimal::fromDouble(double value, int scale)
+Result<Decimal> Decimal::fromDouble(double value, int scale)
 {
     if (!std::isfinite(value))
-        return core::Error{"a decimal cannot hold infinity or nan"};
+        return Error{"a decimal cannot hold infinity or nan"};
     char buffer[400];
     const int length = std::snprintf(buffer, sizeof buffer, "%.*f", scale, value);
     if (length <= 0 || length >= static_cast<int>(sizeof buffer))
-        return core::Error{"a decimal value is out of range"};
+        return Error{"a decimal value is out of range"};
     return parse(std::string_view(buffer, static_cast<std::size_t>(length)), scale);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 #include <compare>
 #include <cstdint>
@@ -19,9 +19,9 @@ public:
     // Parses "-12.5", "+3", ".25", "7." (digits with one optional point and sign);
     // `scale` < 0 keeps the digits given, otherwise pads with zeros to that scale
     // and fails when more decimals are given than it allows.
-    static core::Result<Decimal> parse(std::string_view text, int scale = -1);
+    static Result<Decimal> parse(std::string_view text, int scale = -1);
     // Builds from a double rounded to `scale` decimals (currency: 4).
-    static core::Result<Decimal> fromDouble(double value, int scale);
+    static Result<Decimal> fromDouble(double value, int scale);
 
     const std::string& text() const { return m_text; }
     int scale() const;

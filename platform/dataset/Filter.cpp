@@ -17,9 +17,9 @@ namespace {
 
 enum class Truth : std::uint8_t { False, True, Unknown };
 
-core::Error bindError(const FilterNode& node, const std::string& what)
+Error bindError(const FilterNode& node, const std::string& what)
 {
-    return core::Error{"filter: " + what + " at position " + std::to_string(node.position + 1)};
+    return Error{"filter: " + what + " at position " + std::to_string(node.position + 1)};
 }
 
 bool isTextual(const Table& table, const FilterNode& node)
@@ -31,7 +31,7 @@ bool isTextual(const Table& table, const FilterNode& node)
 
 // A literal compared with a field takes the field's type, so '2024-01-31'
 // compares as a date and 5 with a text field as "5".
-core::Status coerceLiteral(const Table& table, const FilterNode& other, FilterNode& literal)
+Status coerceLiteral(const Table& table, const FilterNode& other, FilterNode& literal)
 {
     if (isNull(literal.literal))
         return {};
@@ -42,25 +42,25 @@ core::Status coerceLiteral(const Table& table, const FilterNode& other, FilterNo
     if (other.kind != Kind::FieldRef)
         return {};
     const Field& field = table.fields()[other.field];
-    core::Result<Value> coerced = coerceForSearch(field, literal.literal);
+    Result<Value> coerced = coerceForSearch(field, literal.literal);
     if (!coerced)
         return bindError(literal, coerced.error() + " for field " + field.name);
     literal.literal = std::move(*coerced);
     return {};
 }
 
-core::Status bind(FilterNode& node, const Table& table);
+Status bind(FilterNode& node, const Table& table);
 
-core::Status bindValue(FilterNode& node, const Table& table)
+Status bindValue(FilterNode& node, const Table& table)
 {
     if (node.isCondition())
         return bindError(node, "a condition cannot be used as a value");
     return bind(node, table);
 }
 
-core::Status bindCondition(FilterNode& node, const Table& table)
+Status bindCondition(FilterNode& node, const Table& table)
 {
-    if (core::Status s = bind(node, table); !s)
+    if (Status s = bind(node, table); !s)
         return s;
     if (node.isCondition())
         return {};
@@ -79,14 +79,14 @@ core::Status bindCondition(FilterNode& node, const Table& table)
     return bindError(node, "expected a condition");
 }
 
-core::Status bind(FilterNode& node, const Table& table)
+Status bind(FilterNode& node, const Table& table)
 {
     switch (node.kind) {
     case Kind::Or:
     case Kind::And:
     case Kind::Not:
         for (auto& child : node.children) {
-            if (core::Status s = bindCondition(*child, table); !s)
+            if (Status s = bindCondition(*child, table); !s)
                 return s;
         }
         return {};
@@ -94,9 +94,9 @@ core::Status bind(FilterNode& node, const Table& table)
     case Kind::Like: {
         FilterNode& left = *node.children[0];
         FilterNode& right = *node.children[1];
-        if (core::Status s = bindValue(left, table); !s)
+        if (Status s = bindValue(left, table); !s)
             return s;
-        if (core::Status s = bindValue(right, table); !s)
+        if (Status s = bindValue(right, table); !s)
             return s;
         if (node.kind == Kind::Like) {
             for (FilterNode* side : {&left, &right}) {
@@ -125,7 +125,7 @@ core::Status bind(FilterNode& node, const Table& table)
     case Kind::Upper:
     case Kind::Lower: {
         FilterNode& argument = *node.children[0];
-        if (core::Status s = bindValue(argument, table); !s)
+        if (Status s = bindValue(argument, table); !s)
             return s;
         if (argument.kind == Kind::Literal) {
             // Fold a function of a constant once, not per row.
@@ -335,14 +335,14 @@ Filter::Filter(Filter&&) noexcept = default;
 Filter& Filter::operator=(Filter&&) noexcept = default;
 Filter::~Filter() = default;
 
-core::Result<Filter> Filter::compile(std::string_view expression, const Table& table,
+Result<Filter> Filter::compile(std::string_view expression, const Table& table,
                                      FilterOptions options)
 {
-    core::Result<std::unique_ptr<FilterNode>> root = internal::parseFilter(expression);
+    Result<std::unique_ptr<FilterNode>> root = internal::parseFilter(expression);
     if (!root)
-        return core::Error{root.error()};
-    if (core::Status s = bindCondition(**root, table); !s)
-        return core::Error{s.error()};
+        return Error{root.error()};
+    if (Status s = bindCondition(**root, table); !s)
+        return Error{s.error()};
     return Filter(std::string(expression), std::move(*root), options);
 }
 

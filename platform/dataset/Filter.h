@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Table.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ class Filter {
 public:
     // Fails with "filter: ..." for a syntax error, an unknown field or a literal
     // that cannot be compared with its field (such as 'abc' against a number).
-    static core::Result<Filter> compile(std::string_view expression, const Table& table,
+    static Result<Filter> compile(std::string_view expression, const Table& table,
                                         FilterOptions options = {});
 
     Filter(Filter&&) noexcept;

@@ -52,10 +52,10 @@ class FilterParser {
 public:
     explicit FilterParser(std::string_view text) : m_text(text) {}
 
-    core::Result<std::unique_ptr<FilterNode>> parse()
+    Result<std::unique_ptr<FilterNode>> parse()
     {
-        if (core::Status s = advance(); !s)
-            return core::Error{s.error()};
+        if (Status s = advance(); !s)
+            return Error{s.error()};
         auto root = parseOr();
         if (!root)
             return root;
@@ -65,15 +65,15 @@ public:
     }
 
 private:
-    using NodeResult = core::Result<std::unique_ptr<FilterNode>>;
+    using NodeResult = Result<std::unique_ptr<FilterNode>>;
 
-    core::Error error(const std::string& what) const
+    Error error(const std::string& what) const
     {
-        return core::Error{"filter: " + what + " at position " +
+        return Error{"filter: " + what + " at position " +
                            std::to_string(m_token.position + 1)};
     }
 
-    core::Status lexString(Token& token)
+    Status lexString(Token& token)
     {
         std::size_t pos = m_pos + 1;
         while (true) {
@@ -98,7 +98,7 @@ private:
         return pos < m_text.size() && m_text[pos] >= '0' && m_text[pos] <= '9';
     }
 
-    core::Status lexNumber(Token& token)
+    Status lexNumber(Token& token)
     {
         std::size_t end = m_pos + (m_text[m_pos] == '-' ? 1 : 0);
         bool point = false;
@@ -126,7 +126,7 @@ private:
         return {};
     }
 
-    core::Status advance()
+    Status advance()
     {
         while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
                                          m_text[m_pos] == '\r' || m_text[m_pos] == '\n')) {
@@ -141,11 +141,11 @@ private:
         const char c = m_text[m_pos];
         if (c == '\'') {
             token.kind = Token::Kind::String;
-            if (core::Status s = lexString(token); !s)
+            if (Status s = lexString(token); !s)
                 return s;
         } else if ((c >= '0' && c <= '9') || ((c == '.' || c == '-') && startsDigit(m_pos + 1))) {
             token.kind = Token::Kind::Number;
-            if (core::Status s = lexNumber(token); !s)
+            if (Status s = lexNumber(token); !s)
                 return s;
         } else if (c == '[') {
             const std::size_t close = m_text.find(']', m_pos);
@@ -210,8 +210,8 @@ private:
         auto node = makeNode(kind, m_token.position);
         node->children.push_back(std::move(*left));
         while (keyword(word)) {
-            if (core::Status s = advance(); !s)
-                return core::Error{s.error()};
+            if (Status s = advance(); !s)
+                return Error{s.error()};
             NodeResult right = (this->*operand)();
             if (!right)
                 return right;
@@ -234,8 +234,8 @@ private:
         if (!keyword("not"))
             return parsePredicate();
         auto node = makeNode(FilterNode::Kind::Not, m_token.position);
-        if (core::Status s = advance(); !s)
-            return core::Error{s.error()};
+        if (Status s = advance(); !s)
+            return Error{s.error()};
         NodeResult operand = parseNot();
         if (!operand)
             return operand;
@@ -266,17 +266,17 @@ private:
         }
         if (keyword("is")) {
             auto node = makeNode(FilterNode::Kind::IsNull, position);
-            if (core::Status s = advance(); !s)
-                return core::Error{s.error()};
+            if (Status s = advance(); !s)
+                return Error{s.error()};
             if (keyword("not")) {
                 node->negated = true;
-                if (core::Status s = advance(); !s)
-                    return core::Error{s.error()};
+                if (Status s = advance(); !s)
+                    return Error{s.error()};
             }
             if (!keyword("null"))
                 return error("expected null");
-            if (core::Status s = advance(); !s)
-                return core::Error{s.error()};
+            if (Status s = advance(); !s)
+                return Error{s.error()};
             node->children.push_back(std::move(*left));
             return node;
         }
@@ -285,8 +285,8 @@ private:
 
     NodeResult withRightOperand(std::unique_ptr<FilterNode> node, std::unique_ptr<FilterNode> left)
     {
-        if (core::Status s = advance(); !s)
-            return core::Error{s.error()};
+        if (Status s = advance(); !s)
+            return Error{s.error()};
         NodeResult right = parseOperand();
         if (!right)
             return right;
@@ -298,34 +298,34 @@ private:
     // "escape 'c'" after a like pattern: c before %, _ or itself makes it literal.
     NodeResult withLikeEscape(std::unique_ptr<FilterNode> node)
     {
-        if (core::Status s = advance(); !s)
-            return core::Error{s.error()};
+        if (Status s = advance(); !s)
+            return Error{s.error()};
         if (m_token.kind != Token::Kind::String || m_token.text.size() != 1 ||
             static_cast<unsigned char>(m_token.text[0]) >= 0x80) {
             return error("expected one ASCII character after escape");
         }
         node->likeEscape = m_token.text[0];
-        if (core::Status s = advance(); !s)
-            return core::Error{s.error()};
+        if (Status s = advance(); !s)
+            return Error{s.error()};
         return node;
     }
 
     NodeResult parseFunction(FilterNode::Kind kind)
     {
         auto node = makeNode(kind, m_token.position);
-        if (core::Status s = advance(); !s) // the name
-            return core::Error{s.error()};
+        if (Status s = advance(); !s) // the name
+            return Error{s.error()};
         if (m_token.kind != Token::Kind::Open)
             return error("expected '('");
-        if (core::Status s = advance(); !s)
-            return core::Error{s.error()};
+        if (Status s = advance(); !s)
+            return Error{s.error()};
         NodeResult argument = parseOr();
         if (!argument)
             return argument;
         if (m_token.kind != Token::Kind::Close)
             return error("expected ')'");
-        if (core::Status s = advance(); !s)
-            return core::Error{s.error()};
+        if (Status s = advance(); !s)
+            return Error{s.error()};
         node->children.push_back(std::move(*argument));
         return node;
     }
@@ -335,15 +335,15 @@ private:
         const std::size_t position = m_token.position;
         switch (m_token.kind) {
         case Token::Kind::Open: {
-            if (core::Status s = advance(); !s)
-                return core::Error{s.error()};
+            if (Status s = advance(); !s)
+                return Error{s.error()};
             NodeResult inner = parseOr();
             if (!inner)
                 return inner;
             if (m_token.kind != Token::Kind::Close)
                 return error("expected ')'");
-            if (core::Status s = advance(); !s)
-                return core::Error{s.error()};
+            if (Status s = advance(); !s)
+                return Error{s.error()};
             return inner;
         }
         case Token::Kind::String:
@@ -353,8 +353,8 @@ private:
                 node->literal = std::move(m_token.text);
             else
                 node->literal = m_token.number;
-            if (core::Status s = advance(); !s)
-                return core::Error{s.error()};
+            if (Status s = advance(); !s)
+                return Error{s.error()};
             return node;
         }
         case Token::Kind::Name: {
@@ -370,8 +370,8 @@ private:
             if (keyword("true") || keyword("false")) {
                 auto node = makeNode(FilterNode::Kind::Literal, position);
                 node->literal = keyword("true");
-                if (core::Status s = advance(); !s)
-                    return core::Error{s.error()};
+                if (Status s = advance(); !s)
+                    return Error{s.error()};
                 return node;
             }
             if (keyword("and") || keyword("or") || keyword("not") || keyword("like") ||
@@ -380,8 +380,8 @@ private:
             }
             auto node = makeNode(FilterNode::Kind::FieldRef, position);
             node->name = std::move(m_token.text);
-            if (core::Status s = advance(); !s)
-                return core::Error{s.error()};
+            if (Status s = advance(); !s)
+                return Error{s.error()};
             return node;
         }
         case Token::Kind::End:
@@ -400,7 +400,7 @@ private:
 
 } // namespace
 
-core::Result<std::unique_ptr<FilterNode>> parseFilter(std::string_view text)
+Result<std::unique_ptr<FilterNode>> parseFilter(std::string_view text)
 {
     return FilterParser(text).parse();
 }

@@ -35,7 +35,7 @@ std::vector<std::string> splitFieldList(std::string_view list)
     return names;
 }
 
-core::Result<std::vector<KeyField>> resolveIndex(const IndexDef& index, const Table& table)
+Result<std::vector<KeyField>> resolveIndex(const IndexDef& index, const Table& table)
 {
     const std::vector<std::string> desc = splitFieldList(index.descFields);
     const std::vector<std::string> caseIns = splitFieldList(index.caseInsFields);
@@ -43,17 +43,17 @@ core::Result<std::vector<KeyField>> resolveIndex(const IndexDef& index, const Ta
     for (const std::string& name : splitFieldList(index.fields)) {
         const std::optional<std::size_t> field = table.findField(name);
         if (!field)
-            return core::Error{"index: unknown field '" + name + "'"};
+            return Error{"index: unknown field '" + name + "'"};
         key.push_back(KeyField{*field, index.descending || listHolds(desc, name),
                                index.caseInsensitive || listHolds(caseIns, name)});
     }
     for (const std::string& name : desc) {
         if (!listHolds(splitFieldList(index.fields), name))
-            return core::Error{"index: descending field '" + name + "' is not in the index"};
+            return Error{"index: descending field '" + name + "' is not in the index"};
     }
     for (const std::string& name : caseIns) {
         if (!listHolds(splitFieldList(index.fields), name))
-            return core::Error{"index: case-insensitive field '" + name + "' is not in the index"};
+            return Error{"index: case-insensitive field '" + name + "' is not in the index"};
     }
     return key;
 }

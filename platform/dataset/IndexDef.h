@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/TableParams.h"
 
 #include <string>
@@ -26,6 +26,6 @@ struct IndexDef {
 // Splits "a;b; c" into names, blanks around each trimmed, empty items dropped.
 std::vector<std::string> splitFieldList(std::string_view list);
 // The key of an index over the table's fields; fails naming an unknown field.
-core::Result<std::vector<KeyField>> resolveIndex(const IndexDef& index, const Table& table);
+Result<std::vector<KeyField>> resolveIndex(const IndexDef& index, const Table& table);
 
 } // namespace platform::dataset

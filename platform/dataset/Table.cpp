@@ -28,10 +28,10 @@ std::optional<std::size_t> Table::findField(std::string_view name) const
     return found->second;
 }
 
-core::Status Table::addField(Field field)
+Status Table::addField(Field field)
 {
     if (findField(field.name))
-        return core::Error{"field '" + field.name + "' exists already"};
+        return Error{"field '" + field.name + "' exists already"};
     m_fields.push_back(std::move(field));
     indexFieldName(m_fields.size() - 1);
     for (Row& row : m_rows) {
@@ -85,7 +85,7 @@ EditStatus Table::checkRow(std::vector<Value>& values, std::optional<std::size_t
                                         std::to_string(m_fields.size()) + " fields"};
     }
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        core::Result<Value> coerced = coerceValue(m_fields[i], std::move(values[i]));
+        Result<Value> coerced = coerceValue(m_fields[i], std::move(values[i]));
         if (!coerced)
             return {kErrorInvalidValue, "field " + m_fields[i].name + ": " + coerced.error()};
         values[i] = std::move(*coerced);

@@ -5,7 +5,7 @@
 #include "platform/dataset/Row.h"
 #include "platform/dataset/TableParams.h"
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,7 +44,7 @@ public:
     std::optional<std::size_t> findField(std::string_view name) const;
     // Adds a field at the end, NULL in every row, as a program ensures the
     // fields its local tables need. Fails when the name is taken.
-    core::Status addField(Field field);
+    Status addField(Field field);
 
     TableParams& params() { return m_params; }
     const TableParams& params() const { return m_params; }

@@ -30,26 +30,26 @@ bool looksLikeXml(std::string_view bytes)
 
 } // namespace
 
-core::Result<Table> parseTable(std::string_view bytes, std::string_view source)
+Result<Table> parseTable(std::string_view bytes, std::string_view source)
 {
     if (startsWithMagic(bytes))
         return internal::readBinaryPacket(bytes, source);
     if (looksLikeXml(bytes))
         return internal::readXmlPacket(bytes, source);
     if (bytes.empty())
-        return core::Error{std::string(source) + ": file is empty"};
-    return core::Error{std::string(source) + ": neither a binary nor an XML data packet"};
+        return Error{std::string(source) + ": file is empty"};
+    return Error{std::string(source) + ": neither a binary nor an XML data packet"};
 }
 
-core::Result<Table> readTable(const std::filesystem::path& path)
+Result<Table> readTable(const std::filesystem::path& path)
 {
-    core::Result<std::string> bytes = platform::readWholeFile(path, platform::kMaxTableFileBytes);
+    Result<std::string> bytes = platform::readWholeFile(path, platform::kMaxTableFileBytes);
     if (!bytes)
-        return core::Error{bytes.error()};
+        return Error{bytes.error()};
     return parseTable(*bytes, path.string());
 }
 
-core::Result<std::string> serializeTable(const Table& table)
+Result<std::string> serializeTable(const Table& table)
 {
     switch (table.format().form) {
     case PacketForm::Binary:
@@ -57,14 +57,14 @@ core::Result<std::string> serializeTable(const Table& table)
     case PacketForm::Xml:
         return internal::writeXmlPacket(table);
     }
-    return core::Error{"unknown packet form"};
+    return Error{"unknown packet form"};
 }
 
-core::Status writeTable(const Table& table, const std::filesystem::path& path)
+Status writeTable(const Table& table, const std::filesystem::path& path)
 {
-    core::Result<std::string> bytes = serializeTable(table);
+    Result<std::string> bytes = serializeTable(table);
     if (!bytes)
-        return core::Error{path.string() + ": " + bytes.error()};
+        return Error{path.string() + ": " + bytes.error()};
     return platform::writeFileAtomically(path, *bytes);
 }
 

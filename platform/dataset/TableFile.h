@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Table.h"
 
 #include <filesystem>
@@ -12,15 +12,15 @@ namespace platform::dataset {
 // Loads a data packet file whole, binary or XML, told apart by content. The
 // table remembers its form. On any error nothing is returned but the reason,
 // naming the file and what is wrong ("Stamm.cds: row 12: field Kennung: ...").
-core::Result<Table> readTable(const std::filesystem::path& path);
+Result<Table> readTable(const std::filesystem::path& path);
 // As readTable, from bytes in memory; `source` names them in errors.
-core::Result<Table> parseTable(std::string_view bytes, std::string_view source);
+Result<Table> parseTable(std::string_view bytes, std::string_view source);
 
 // Saves the table's current rows (pending changes included, as merged rows) in
 // the table's form, under a temporary name renamed into place: a failure leaves
 // the old file as it was.
-core::Status writeTable(const Table& table, const std::filesystem::path& path);
+Status writeTable(const Table& table, const std::filesystem::path& path);
 // The bytes writeTable would write; the error names the row and field.
-core::Result<std::string> serializeTable(const Table& table);
+Result<std::string> serializeTable(const Table& table);
 
 } // namespace platform::dataset

@@ -76,7 +76,7 @@ void TableView::rebuild() const
         m_eof = m_bof = true;
 }
 
-core::Status TableView::checkUnique(const std::vector<KeyField>& key) const
+Status TableView::checkUnique(const std::vector<KeyField>& key) const
 {
     const std::vector<Row>& rows = m_table.rows();
     std::vector<std::size_t> order;
@@ -97,26 +97,26 @@ core::Status TableView::checkUnique(const std::vector<KeyField>& key) const
                      [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
     for (std::size_t i = 1; i < order.size(); ++i) {
         if (compare(order[i - 1], order[i]) == 0)
-            return core::Error{"index: rows " + std::to_string(order[i - 1] + 1) + " and " +
+            return Error{"index: rows " + std::to_string(order[i - 1] + 1) + " and " +
                                std::to_string(order[i] + 1) + " have the same key"};
     }
     return {};
 }
 
-core::Status TableView::setIndexFieldNames(std::string_view names)
+Status TableView::setIndexFieldNames(std::string_view names)
 {
     IndexDef index;
     index.fields = names;
     return setIndex(index);
 }
 
-core::Status TableView::setIndex(const IndexDef& index)
+Status TableView::setIndex(const IndexDef& index)
 {
-    core::Result<std::vector<KeyField>> key = resolveIndex(index, m_table);
+    Result<std::vector<KeyField>> key = resolveIndex(index, m_table);
     if (!key)
-        return core::Error{key.error()};
+        return Error{key.error()};
     if (index.unique) {
-        if (core::Status s = checkUnique(*key); !s)
+        if (Status s = checkUnique(*key); !s)
             return s;
         std::vector<std::vector<KeyField>>& unique = m_table.params().uniqueKeys;
         if (std::find(unique.begin(), unique.end(), *key) == unique.end())
@@ -130,15 +130,15 @@ core::Status TableView::setIndex(const IndexDef& index)
     return {};
 }
 
-core::Status TableView::setFilter(std::string_view expression, FilterOptions options)
+Status TableView::setFilter(std::string_view expression, FilterOptions options)
 {
     if (expression.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         clearFilter();
         return {};
     }
-    core::Result<Filter> filter = Filter::compile(expression, m_table, options);
+    Result<Filter> filter = Filter::compile(expression, m_table, options);
     if (!filter)
-        return core::Error{filter.error()};
+        return Error{filter.error()};
     m_filter = std::move(*filter);
     rebuild();
     first();
@@ -157,31 +157,31 @@ const std::string& TableView::filter() const
     return m_filter ? m_filter->expression() : kNoFilter;
 }
 
-core::Result<std::vector<Value>> TableView::keyValues(std::vector<Value> values) const
+Result<std::vector<Value>> TableView::keyValues(std::vector<Value> values) const
 {
     if (values.size() > m_index.size())
-        return core::Error{"index has " + std::to_string(m_index.size()) + " fields, not " +
+        return Error{"index has " + std::to_string(m_index.size()) + " fields, not " +
                            std::to_string(values.size())};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Field& field = m_table.fields()[m_index[i].field];
-        core::Result<Value> coerced = coerceForSearch(field, std::move(values[i]));
+        Result<Value> coerced = coerceForSearch(field, std::move(values[i]));
         if (!coerced)
-            return core::Error{"field " + field.name + ": " + coerced.error()};
+            return Error{"field " + field.name + ": " + coerced.error()};
         values[i] = std::move(*coerced);
     }
     return values;
 }
 
-core::Status TableView::setRange(std::vector<Value> start, std::vector<Value> end)
+Status TableView::setRange(std::vector<Value> start, std::vector<Value> end)
 {
     if (m_index.empty())
-        return core::Error{"a range needs an index"};
-    core::Result<std::vector<Value>> low = keyValues(std::move(start));
+        return Error{"a range needs an index"};
+    Result<std::vector<Value>> low = keyValues(std::move(start));
     if (!low)
-        return core::Error{low.error()};
-    core::Result<std::vector<Value>> high = keyValues(std::move(end));
+        return Error{low.error()};
+    Result<std::vector<Value>> high = keyValues(std::move(end));
     if (!high)
-        return core::Error{high.error()};
+        return Error{high.error()};
     m_rangeStart = std::move(*low);
     m_rangeEnd = std::move(*high);
     rebuild();
@@ -274,13 +274,13 @@ const std::vector<Value>& TableView::current() const
     return m_table.rows()[m_order[m_cursor]].values;
 }
 
-core::Result<Value> TableView::value(std::string_view field) const
+Result<Value> TableView::value(std::string_view field) const
 {
     const std::optional<std::size_t> index = m_table.findField(field);
     if (!index)
-        return core::Error{"field '" + std::string(field) + "' not found"};
+        return Error{"field '" + std::string(field) + "' not found"};
     if (m_state == EditState::Browse && isEmpty())
-        return core::Error{"no current row: the view is empty"};
+        return Error{"no current row: the view is empty"};
     return current()[*index];
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/EditStatus.h"
 #include "platform/dataset/Filter.h"
 #include "platform/dataset/IndexDef.h"
@@ -33,22 +33,22 @@ public:
     const Table& table() const { return m_table; }
 
     // Orders by "Field1;Field2"; empty returns to file order.
-    core::Status setIndexFieldNames(std::string_view names);
+    Status setIndexFieldNames(std::string_view names);
     // Orders by an index definition; a unique one also becomes a unique key of
     // the table, so posting a duplicate fails with code 9729. A unique index over
     // rows that already repeat a key fails, naming two of them.
-    core::Status setIndex(const IndexDef& index);
+    Status setIndex(const IndexDef& index);
     const std::vector<KeyField>& indexKey() const { return m_index; }
 
     // Shows only the rows the expression is true for; an empty text shows all.
     // A bad expression fails and leaves the view as it was.
-    core::Status setFilter(std::string_view expression, FilterOptions options = {});
+    Status setFilter(std::string_view expression, FilterOptions options = {});
     void clearFilter();
     const std::string& filter() const;
 
     // Keeps rows whose leading index fields lie between start and end,
     // inclusive; both hold values for the first fields of the index.
-    core::Status setRange(std::vector<Value> start, std::vector<Value> end);
+    Status setRange(std::vector<Value> start, std::vector<Value> end);
     void cancelRange();
 
     void first();
@@ -66,34 +66,34 @@ public:
     const std::vector<Value>& current() const;
     const Value& value(std::size_t field) const { return current().at(field); }
     // Fails naming the field when the table has none of that name.
-    core::Result<Value> value(std::string_view field) const;
+    Result<Value> value(std::string_view field) const;
     // Position of the current row in table().rows().
     std::size_t rowPosition() const;
 
     // Moves to the first row (in view order) whose fields ("A;B") hold the
     // values; returns false and stays put when none does.
-    core::Result<bool> locate(std::string_view fields, std::vector<Value> values,
+    Result<bool> locate(std::string_view fields, std::vector<Value> values,
                               LocateOptions options = {});
     // Moves to the first row whose leading index fields equal the values.
-    core::Result<bool> findKey(std::vector<Value> values);
+    Result<bool> findKey(std::vector<Value> values);
 
     EditState state() const { return m_state; }
     void append(); // starts a new row, all fields NULL
     void edit();   // starts editing the current row
-    core::Status setValue(std::string_view field, Value value);
-    core::Status setValue(std::size_t field, Value value);
+    Status setValue(std::string_view field, Value value);
+    Status setValue(std::size_t field, Value value);
     // Writes the edit buffer to the table; on failure stays in the edit state.
     EditStatus post();
     void cancel();
     void remove(); // deletes the current row
 
 private:
-    core::Status checkUnique(const std::vector<KeyField>& key) const;
+    Status checkUnique(const std::vector<KeyField>& key) const;
     void sync() const;
     void rebuild() const;
     std::weak_ordering compareKey(const std::vector<Value>& row,
                                   const std::vector<Value>& key) const;
-    core::Result<std::vector<Value>> keyValues(std::vector<Value> values) const;
+    Result<std::vector<Value>> keyValues(std::vector<Value> values) const;
     void moveToPosition(std::size_t rowPosition);
 
     Table& m_table;

@@ -20,21 +20,21 @@ void TableView::edit()
     m_state = EditState::Edit;
 }
 
-core::Status TableView::setValue(std::string_view field, Value value)
+Status TableView::setValue(std::string_view field, Value value)
 {
     const std::optional<std::size_t> index = m_table.findField(field);
     if (!index)
-        return core::Error{"field '" + std::string(field) + "' not found"};
+        return Error{"field '" + std::string(field) + "' not found"};
     return setValue(*index, std::move(value));
 }
 
-core::Status TableView::setValue(std::size_t field, Value value)
+Status TableView::setValue(std::size_t field, Value value)
 {
     assert(m_state != EditState::Browse && "setValue needs append() or edit()");
     const Field& definition = m_table.fields().at(field);
-    core::Result<Value> coerced = coerceValue(definition, std::move(value));
+    Result<Value> coerced = coerceValue(definition, std::move(value));
     if (!coerced)
-        return core::Error{"field " + definition.name + ": " + coerced.error()};
+        return Error{"field " + definition.name + ": " + coerced.error()};
     m_buffer[field] = std::move(*coerced);
     return {};
 }

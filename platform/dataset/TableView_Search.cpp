@@ -21,22 +21,22 @@ bool startsWithText(const Value& row, const Value& prefix, bool caseInsensitive)
 
 } // namespace
 
-core::Result<bool> TableView::locate(std::string_view fields, std::vector<Value> values,
+Result<bool> TableView::locate(std::string_view fields, std::vector<Value> values,
                                      LocateOptions options)
 {
     const std::vector<std::string> names = splitFieldList(fields);
     if (names.size() != values.size())
-        return core::Error{"locate: " + std::to_string(names.size()) + " fields but " +
+        return Error{"locate: " + std::to_string(names.size()) + " fields but " +
                            std::to_string(values.size()) + " values"};
     std::vector<std::size_t> indexes;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::optional<std::size_t> field = m_table.findField(names[i]);
         if (!field)
-            return core::Error{"locate: field '" + names[i] + "' not found"};
-        core::Result<Value> coerced =
+            return Error{"locate: field '" + names[i] + "' not found"};
+        Result<Value> coerced =
             coerceForSearch(m_table.fields()[*field], std::move(values[i]));
         if (!coerced)
-            return core::Error{"locate: field " + names[i] + ": " + coerced.error()};
+            return Error{"locate: field " + names[i] + ": " + coerced.error()};
         values[i] = std::move(*coerced);
         indexes.push_back(*field);
     }
@@ -58,13 +58,13 @@ core::Result<bool> TableView::locate(std::string_view fields, std::vector<Value>
     return false;
 }
 
-core::Result<bool> TableView::findKey(std::vector<Value> values)
+Result<bool> TableView::findKey(std::vector<Value> values)
 {
     if (m_index.empty())
-        return core::Error{"findKey needs an index"};
-    core::Result<std::vector<Value>> key = keyValues(std::move(values));
+        return Error{"findKey needs an index"};
+    Result<std::vector<Value>> key = keyValues(std::move(values));
     if (!key)
-        return core::Error{key.error()};
+        return Error{key.error()};
     sync();
     const auto found = std::lower_bound(
         m_order.begin(), m_order.end(), *key, [&](std::size_t position, const auto& k) {

@@ -82,7 +82,7 @@ std::string toText(const Value& value)
     return std::visit(Visitor{}, value);
 }
 
-core::Result<std::int64_t> toInteger(const Value& value)
+Result<std::int64_t> toInteger(const Value& value)
 {
     if (const auto* i = std::get_if<std::int64_t>(&value))
         return *i;
@@ -102,13 +102,13 @@ core::Result<std::int64_t> toInteger(const Value& value)
             ++begin;
         const auto result = std::from_chars(begin, end, out);
         if (begin == end || result.ec != std::errc() || result.ptr != end)
-            return core::Error{"'" + *s + "' is not a valid integer value"};
+            return Error{"'" + *s + "' is not a valid integer value"};
         return out;
     }
-    return core::Error{"'" + toText(value) + "' cannot be read as an integer"};
+    return Error{"'" + toText(value) + "' cannot be read as an integer"};
 }
 
-core::Result<double> toFloat(const Value& value)
+Result<double> toFloat(const Value& value)
 {
     if (const auto* d = std::get_if<double>(&value))
         return *d;
@@ -122,10 +122,10 @@ core::Result<double> toFloat(const Value& value)
         double out = 0;
         const auto result = std::from_chars(s->data(), s->data() + s->size(), out);
         if (s->empty() || result.ec != std::errc() || result.ptr != s->data() + s->size())
-            return core::Error{"'" + *s + "' is not a valid floating point value"};
+            return Error{"'" + *s + "' is not a valid floating point value"};
         return out;
     }
-    return core::Error{"'" + toText(value) + "' cannot be read as a floating point value"};
+    return Error{"'" + toText(value) + "' cannot be read as a floating point value"};
 }
 
 bool toBoolean(const Value& value)
@@ -141,7 +141,7 @@ bool toBoolean(const Value& value)
     return false;
 }
 
-core::Result<DateTime> toDateTime(const Value& value)
+Result<DateTime> toDateTime(const Value& value)
 {
     if (const auto* dt = std::get_if<DateTime>(&value))
         return *dt;
@@ -151,7 +151,7 @@ core::Result<DateTime> toDateTime(const Value& value)
         return DateTime{static_cast<double>(t->milliseconds)};
     if (isNull(value))
         return DateTime{};
-    return core::Error{"'" + toText(value) + "' is not a valid date and time"};
+    return Error{"'" + toText(value) + "' is not a valid date and time"};
 }
 
 std::weak_ordering compareValues(const Value& a, const Value& b, bool caseInsensitive)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Decimal.h"
 #include "platform/dataset/Temporal.h"
 
@@ -26,11 +26,11 @@ inline bool isNull(const Value& value)
 // "YYYY-MM-DD", times as "HH:MM:SS" (".mmm" when not 0), booleans "True"/"False".
 std::string toText(const Value& value);
 // Whole number; text is read as a decimal number and fails when empty or not numeric.
-core::Result<std::int64_t> toInteger(const Value& value);
-core::Result<double> toFloat(const Value& value);
+Result<std::int64_t> toInteger(const Value& value);
+Result<double> toFloat(const Value& value);
 // A text reads as true only when it starts with T, Y, t or y; NULL is false.
 bool toBoolean(const Value& value);
-core::Result<DateTime> toDateTime(const Value& value);
+Result<DateTime> toDateTime(const Value& value);
 
 // Orders two values of one field: NULL first, numbers by value (integers,
 // doubles and decimals compare with each other), text byte-wise on UTF-8 or

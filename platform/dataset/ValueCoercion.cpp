@@ -85,19 +85,19 @@ bool parseDateText(std::string_view& text, Date& out)
     return false;
 }
 
-core::Result<Value> coerceInteger(const Field& field, const Value& value)
+Result<Value> coerceInteger(const Field& field, const Value& value)
 {
-    core::Result<std::int64_t> number = toInteger(value);
+    Result<std::int64_t> number = toInteger(value);
     if (std::holds_alternative<double>(value) || std::holds_alternative<Decimal>(value)) {
         const double d = toFloat(value).value();
         if (d != std::trunc(d))
-            return core::Error{"'" + toText(value) + "' is not a whole number"};
+            return Error{"'" + toText(value) + "' is not a whole number"};
     }
     if (!number)
-        return core::Error{number.error()};
+        return Error{number.error()};
     for (const IntegerRange& range : kIntegerRanges) {
         if (range.type == field.type && (*number < range.min || *number > range.max))
-            return core::Error{"value " + std::to_string(*number) + " is out of range"};
+            return Error{"value " + std::to_string(*number) + " is out of range"};
     }
     return Value{*number};
 }
@@ -107,33 +107,33 @@ bool isBlobText(FieldType type)
     return type == FieldType::Memo || type == FieldType::WideMemo;
 }
 
-core::Result<Value> coerceText(const Field& field, Value value)
+Result<Value> coerceText(const Field& field, Value value)
 {
     if (!std::holds_alternative<std::string>(value))
         value = toText(value);
     const std::string& text = std::get<std::string>(value);
-    if (!internal::isValidUtf8(text))
-        return core::Error{"text is not valid UTF-8"};
+    if (!isValidUtf8(text))
+        return Error{"text is not valid UTF-8"};
     // A string field ends at its first 0 character when it is read back.
     if (!isBlobText(field.type) && text.find('\0') != std::string::npos)
-        return core::Error{"text holds a 0 character"};
+        return Error{"text holds a 0 character"};
     const std::uint32_t limit = field.maxCharacters();
     if (limit != 0) {
         const std::size_t length = field.type == FieldType::WideString
                                        ? internal::utf16Length(text)
                                        : internal::codePointCount(text);
         if (length > limit) {
-            return core::Error{"text of " + std::to_string(length) +
+            return Error{"text of " + std::to_string(length) +
                                " characters is longer than the field's " + std::to_string(limit)};
         }
     }
     return value;
 }
 
-core::Result<Value> coerceDecimal(const Field& field, const Value& value)
+Result<Value> coerceDecimal(const Field& field, const Value& value)
 {
     const int scale = field.type == FieldType::Currency ? 4 : field.decimals;
-    core::Result<Decimal> decimal = Decimal();
+    Result<Decimal> decimal = Decimal();
     if (const auto* d = std::get_if<Decimal>(&value))
         decimal = Decimal::parse(d->text(), scale);
     else if (const auto* f = std::get_if<double>(&value))
@@ -141,35 +141,35 @@ core::Result<Value> coerceDecimal(const Field& field, const Value& value)
     else
         decimal = Decimal::parse(toText(value), scale);
     if (!decimal)
-        return core::Error{decimal.error()};
+        return Error{decimal.error()};
     if (field.type != FieldType::Currency && field.width != 0 &&
         decimal->integerDigits() > static_cast<int>(field.width) - scale) {
-        return core::Error{"'" + decimal->text() + "' has more digits than precision " +
+        return Error{"'" + decimal->text() + "' has more digits than precision " +
                            std::to_string(field.width) + " allows"};
     }
     return Value{std::move(*decimal)};
 }
 
-core::Result<Value> coerceFloat(const Value& value)
+Result<Value> coerceFloat(const Value& value)
 {
-    core::Result<double> number = toFloat(value);
+    Result<double> number = toFloat(value);
     if (!number)
-        return core::Error{number.error()};
+        return Error{number.error()};
     return Value{*number};
 }
 
-core::Result<Value> coerceTemporal(const Field& field, const Value& value)
+Result<Value> coerceTemporal(const Field& field, const Value& value)
 {
     DateTime dt;
     if (const auto* s = std::get_if<std::string>(&value)) {
-        core::Result<DateTime> parsed = parseDateTimeText(*s);
+        Result<DateTime> parsed = parseDateTimeText(*s);
         if (!parsed)
-            return core::Error{parsed.error()};
+            return Error{parsed.error()};
         dt = *parsed;
     } else {
-        core::Result<DateTime> converted = toDateTime(value);
+        Result<DateTime> converted = toDateTime(value);
         if (!converted)
-            return core::Error{converted.error()};
+            return Error{converted.error()};
         dt = *converted;
         if (std::holds_alternative<Time>(value))
             dt = DateTime{static_cast<double>(std::get<Time>(value).milliseconds)};
@@ -181,12 +181,12 @@ core::Result<Value> coerceTemporal(const Field& field, const Value& value)
     return Value{dt};
 }
 
-core::Result<Value> coerceBoolean(const Value& value)
+Result<Value> coerceBoolean(const Value& value)
 {
     if (const auto* s = std::get_if<std::string>(&value)) {
         if (*s != "True" && *s != "False" && *s != "TRUE" && *s != "FALSE" && *s != "true" &&
             *s != "false") {
-            return core::Error{"'" + *s + "' is not a valid boolean value"};
+            return Error{"'" + *s + "' is not a valid boolean value"};
         }
     }
     return Value{toBoolean(value)};
@@ -194,7 +194,7 @@ core::Result<Value> coerceBoolean(const Value& value)
 
 } // namespace
 
-core::Result<DateTime> parseDateTimeText(std::string_view text)
+Result<DateTime> parseDateTimeText(std::string_view text)
 {
     Time time;
     if (parseTimeText(text, time))
@@ -202,13 +202,13 @@ core::Result<DateTime> parseDateTimeText(std::string_view text)
     std::string_view rest = text;
     Date date;
     if (!parseDateText(rest, date))
-        return core::Error{"'" + std::string(text) + "' is not a valid date"};
+        return Error{"'" + std::string(text) + "' is not a valid date"};
     if (!rest.empty() && (!consume(rest, ' ') || !parseTimeText(rest, time)))
-        return core::Error{"'" + std::string(text) + "' is not a valid date and time"};
+        return Error{"'" + std::string(text) + "' is not a valid date and time"};
     return combine(date, time);
 }
 
-core::Result<Value> coerceForSearch(const Field& field, Value value)
+Result<Value> coerceForSearch(const Field& field, Value value)
 {
     if (isNull(value))
         return value;
@@ -217,7 +217,7 @@ core::Result<Value> coerceForSearch(const Field& field, Value value)
     return coerceValue(field, std::move(value));
 }
 
-core::Result<Value> coerceValue(const Field& field, Value value)
+Result<Value> coerceValue(const Field& field, Value value)
 {
     if (isNull(value))
         return value;
@@ -232,10 +232,10 @@ core::Result<Value> coerceValue(const Field& field, Value value)
     case FieldType::VarBytes:
     case FieldType::Bytes:
         if (!std::holds_alternative<std::string>(value))
-            return core::Error{"a byte field takes bytes only"};
+            return Error{"a byte field takes bytes only"};
         if (field.type != FieldType::Blob && field.width != 0 &&
             std::get<std::string>(value).size() > field.width) {
-            return core::Error{"value of " + std::to_string(std::get<std::string>(value).size()) +
+            return Error{"value of " + std::to_string(std::get<std::string>(value).size()) +
                                " bytes is longer than the field's " + std::to_string(field.width)};
         }
         return value;
@@ -262,7 +262,7 @@ core::Result<Value> coerceValue(const Field& field, Value value)
     case FieldType::DateTime:
         return coerceTemporal(field, value);
     }
-    return core::Error{"unknown field type"};
+    return Error{"unknown field type"};
 }
 
 } // namespace platform::dataset

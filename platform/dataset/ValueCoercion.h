@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/Value.h"
 
@@ -10,15 +10,15 @@ namespace platform::dataset {
 // into numbers, dates and Booleans as the platform's field setters do, numbers
 // within the integer width, text within the field's characters, decimals within
 // the scale. The error says what is wrong, without the field's name.
-core::Result<Value> coerceValue(const Field& field, Value value);
+Result<Value> coerceValue(const Field& field, Value value);
 
 // Converts a value that is searched for or compared with the field: as
 // coerceValue, except that text fields take any value as text without a length
 // limit (a longer text is simply never equal).
-core::Result<Value> coerceForSearch(const Field& field, Value value);
+Result<Value> coerceForSearch(const Field& field, Value value);
 
 // Parses date and time texts of filters and setters: "YYYY-MM-DD", "DD.MM.YYYY",
 // optionally followed by " HH:MM[:SS[.mmm]]"; a time alone is "HH:MM[:SS[.mmm]]".
-core::Result<DateTime> parseDateTimeText(std::string_view text);
+Result<DateTime> parseDateTimeText(std::string_view text);
 
 } // namespace platform::dataset

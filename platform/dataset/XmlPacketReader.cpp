@@ -199,22 +199,22 @@ public:
           m_source(source)
     {
     }
-    core::Result<Table> read();
+    Result<Table> read();
 
 private:
-    core::Error fail(const std::string& what) const
+    Error fail(const std::string& what) const
     {
-        return core::Error{std::string(m_source) + ": " + what};
+        return Error{std::string(m_source) + ": " + what};
     }
-    core::Status readField(const pugi::xml_node& node, std::size_t index);
-    core::Status readParams(const pugi::xml_node& node);
-    core::Status readKey(const pugi::xml_attribute& attribute, std::vector<KeyField>& out);
-    core::Status readExtra(const XmlParam& param, const std::string& where,
+    Status readField(const pugi::xml_node& node, std::size_t index);
+    Status readParams(const pugi::xml_node& node);
+    Status readKey(const pugi::xml_attribute& attribute, std::vector<KeyField>& out);
+    Status readExtra(const XmlParam& param, const std::string& where,
                            std::vector<RawProperty>& out);
-    core::Status readParamElements(const pugi::xml_node& node, const std::string& where,
+    Status readParamElements(const pugi::xml_node& node, const std::string& where,
                                    std::vector<RawProperty>& out);
-    core::Status readRow(const pugi::xml_node& node, std::size_t row);
-    core::Result<Value> parseValue(const Field& field, std::string_view text) const;
+    Status readRow(const pugi::xml_node& node, std::size_t row);
+    Result<Value> parseValue(const Field& field, std::string_view text) const;
 
     std::string_view m_bytes;
     std::string_view m_source;
@@ -225,7 +225,7 @@ private:
     StoredVersions m_stored;
 };
 
-core::Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t index)
+Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t index)
 {
     const std::string where = "field " + std::to_string(index + 1);
     Field field;
@@ -238,7 +238,7 @@ core::Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t 
         return fail(where + " '" + field.name + "': nested tables are not supported");
     const std::string_view subtype = node.attribute("SUBTYPE").value();
     const pugi::xml_attribute width = node.attribute("WIDTH");
-    core::Result<FieldType> type = fieldTypeFromXml(fieldtype, subtype, !width.empty());
+    Result<FieldType> type = fieldTypeFromXml(fieldtype, subtype, !width.empty());
     if (!type)
         return fail(where + " '" + field.name + "': " + type.error());
     field.type = *type;
@@ -266,15 +266,15 @@ core::Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t 
         return fail(where + ": attrname '" + attrname + "' is used twice");
     if (!m_names.insert(foldCase(field.name)).second)
         return fail(where + ": field name '" + field.name + "' appears twice");
-    if (core::Status s = readParamElements(node, where, field.extraProperties); !s)
+    if (Status s = readParamElements(node, where, field.extraProperties); !s)
         return s;
-    if (core::Status s = checkBinaryLimits(field); !s)
+    if (Status s = checkBinaryLimits(field); !s)
         return fail(where + " '" + field.name + "': " + s.error());
     m_fields.push_back(std::move(field));
     return {};
 }
 
-core::Status XmlPacketReader::readKey(const pugi::xml_attribute& attribute,
+Status XmlPacketReader::readKey(const pugi::xml_attribute& attribute,
                                       std::vector<KeyField>& out)
 {
     std::string_view text = attribute.value();
@@ -295,11 +295,11 @@ core::Status XmlPacketReader::readKey(const pugi::xml_attribute& attribute,
     return {};
 }
 
-core::Status XmlPacketReader::readParams(const pugi::xml_node& node)
+Status XmlPacketReader::readParams(const pugi::xml_node& node)
 {
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view name = attribute.name();
-        core::Status s;
+        Status s;
         if (name == "DEFAULT_ORDER") {
             s = readKey(attribute, m_params.defaultOrder);
         } else if (name == "PRIMARY_KEY") {
@@ -335,20 +335,20 @@ core::Status XmlPacketReader::readParams(const pugi::xml_node& node)
     return readParamElements(node, "PARAMS", m_params.extra);
 }
 
-core::Status XmlPacketReader::readExtra(const XmlParam& param, const std::string& where,
+Status XmlPacketReader::readExtra(const XmlParam& param, const std::string& where,
                                         std::vector<RawProperty>& out)
 {
     if (param.name.size() > kMaxPropertyNameBytes)
         return fail(where + ": property name is longer than " +
                     std::to_string(kMaxPropertyNameBytes) + " bytes");
-    core::Result<RawProperty> property = propertyFromXml(param);
+    Result<RawProperty> property = propertyFromXml(param);
     if (!property)
         return fail(where + ": " + property.error());
     out.push_back(std::move(*property));
     return {};
 }
 
-core::Status XmlPacketReader::readParamElements(const pugi::xml_node& node,
+Status XmlPacketReader::readParamElements(const pugi::xml_node& node,
                                                 const std::string& where,
                                                 std::vector<RawProperty>& out)
 {
@@ -356,16 +356,16 @@ core::Status XmlPacketReader::readParamElements(const pugi::xml_node& node,
         const XmlParam param{element.attribute("Name").value(), element.attribute("Value").value(),
                              element.attribute("Type").value(),
                              equalsNoCase(element.attribute("Roundtrip").value(), "true")};
-        if (core::Status s = readExtra(param, where, out); !s)
+        if (Status s = readExtra(param, where, out); !s)
             return s;
     }
     return {};
 }
 
-core::Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_view text) const
+Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_view text) const
 {
     const auto invalid = [&] {
-        return core::Error{"'" + std::string(text) + "' is not a valid " +
+        return Error{"'" + std::string(text) + "' is not a valid " +
                            std::string(fieldTypeName(field.type)) + " value"};
     };
     if (isTextType(field.type))
@@ -373,7 +373,7 @@ core::Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_
     if (isBinaryType(field.type)) {
         std::string bytes;
         if (!decodeBase64(text, bytes))
-            return core::Error{"value is not valid Base64"};
+            return Error{"value is not valid Base64"};
         return coerceValue(field, std::move(bytes));
     }
     if (isIntegerType(field.type)) {
@@ -390,7 +390,7 @@ core::Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_
         return coerceValue(field, number);
     }
     if (field.type == FieldType::Bcd || field.type == FieldType::FmtBcd) {
-        core::Result<Decimal> d = Decimal::parse(text);
+        Result<Decimal> d = Decimal::parse(text);
         if (!d)
             return invalid();
         return coerceValue(field, std::move(*d));
@@ -399,17 +399,17 @@ core::Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_
         return Value{!text.empty() && (text[0] == 'T' || text[0] == 't')};
     if (field.type == FieldType::Date) {
         Date date;
-        return parseXmlDate(text, date) ? core::Result<Value>(Value{date}) : invalid();
+        return parseXmlDate(text, date) ? Result<Value>(Value{date}) : invalid();
     }
     if (field.type == FieldType::Time) {
         Time time;
-        return parseXmlTime(text, time) ? core::Result<Value>(Value{time}) : invalid();
+        return parseXmlTime(text, time) ? Result<Value>(Value{time}) : invalid();
     }
     DateTime dt;
-    return parseXmlDateTime(text, dt) ? core::Result<Value>(Value{dt}) : invalid();
+    return parseXmlDateTime(text, dt) ? Result<Value>(Value{dt}) : invalid();
 }
 
-core::Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
+Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
 {
     std::vector<Value> values(m_fields.size());
     std::uint8_t status = 0;
@@ -426,7 +426,7 @@ core::Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t ro
             return fail("row " + std::to_string(row + 1) + ": attribute " + name +
                         " names no field");
         const Field& field = m_fields[found->second];
-        core::Result<Value> value = parseValue(field, attribute.value());
+        Result<Value> value = parseValue(field, attribute.value());
         if (!value)
             return fail("row " + std::to_string(row + 1) + ": field " + field.name + ": " +
                         value.error());
@@ -437,7 +437,7 @@ core::Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t ro
     return {};
 }
 
-core::Result<Table> XmlPacketReader::read()
+Result<Table> XmlPacketReader::read()
 {
     std::string_view text = m_bytes;
     if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom)
@@ -493,17 +493,17 @@ core::Result<Table> XmlPacketReader::read()
         return fail("no METADATA/FIELDS element");
     std::size_t index = 0;
     for (const pugi::xml_node& node : fields.children("FIELD")) {
-        if (core::Status s = readField(node, index++); !s)
-            return core::Error{s.error()};
+        if (Status s = readField(node, index++); !s)
+            return Error{s.error()};
     }
-    if (core::Status s = readParams(metadata.child("PARAMS")); !s)
-        return core::Error{s.error()};
+    if (Status s = readParams(metadata.child("PARAMS")); !s)
+        return Error{s.error()};
     std::size_t row = 0;
     for (const pugi::xml_node& node : packet.child("ROWDATA").children("ROW")) {
-        if (core::Status s = readRow(node, row++); !s)
-            return core::Error{s.error()};
+        if (Status s = readRow(node, row++); !s)
+            return Error{s.error()};
     }
-    core::Result<Table> table =
+    Result<Table> table =
         loadedTable(std::move(m_fields), std::move(m_params), std::move(m_stored),
                     PacketFormat{PacketForm::Xml, utf8});
     if (!table)
@@ -513,7 +513,7 @@ core::Result<Table> XmlPacketReader::read()
 
 } // namespace
 
-core::Result<Table> readXmlPacket(std::string_view bytes, std::string_view source)
+Result<Table> readXmlPacket(std::string_view bytes, std::string_view source)
 {
     return XmlPacketReader(bytes, source).read();
 }

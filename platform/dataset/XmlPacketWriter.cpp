@@ -138,14 +138,14 @@ std::string keyList(const std::vector<KeyField>& key)
 class XmlPacketWriter {
 public:
     explicit XmlPacketWriter(const Table& table) : m_table(table) {}
-    core::Result<std::string> write();
+    Result<std::string> write();
 
 private:
-    core::Status checkMetadataText() const;
+    Status checkMetadataText() const;
     void writeFields();
     void writeParams();
     void writeParamElements(const std::vector<RawProperty>& properties, std::string_view element);
-    core::Status writeValue(const Field& field, const Value& value, std::size_t row);
+    Status writeValue(const Field& field, const Value& value, std::size_t row);
 
     const Table& m_table;
     std::optional<CodePage> m_codePage;
@@ -242,10 +242,10 @@ void XmlPacketWriter::writeParams()
     writeParamElements(params.extra, "PARAMS");
 }
 
-core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value, std::size_t row)
+Status XmlPacketWriter::writeValue(const Field& field, const Value& value, std::size_t row)
 {
     const auto fail = [&](const std::string& why) {
-        return core::Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
+        return Error{"row " + std::to_string(row + 1) + ": field " + field.name + ": " + why};
     };
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (isBinaryType(field.type) || field.type == FieldType::Blob) {
@@ -283,7 +283,7 @@ core::Status XmlPacketWriter::writeValue(const Field& field, const Value& value,
 
 // Names, subtypes and properties go into the packet as they are; text that is not
 // UTF-8 could not be read back, so the packet is refused.
-core::Status XmlPacketWriter::checkMetadataText() const
+Status XmlPacketWriter::checkMetadataText() const
 {
     const auto propertiesValid = [](const std::vector<RawProperty>& properties) {
         for (const RawProperty& property : properties) {
@@ -298,24 +298,24 @@ core::Status XmlPacketWriter::checkMetadataText() const
         const Field& field = fields[i];
         const std::string where = "field " + std::to_string(i + 1);
         if (!isValidUtf8(field.name))
-            return core::Error{where + ": name is not valid UTF-8"};
+            return Error{where + ": name is not valid UTF-8"};
         if (!isValidUtf8(field.subtype))
-            return core::Error{where + " '" + field.name + "': SUBTYPE is not valid UTF-8"};
+            return Error{where + " '" + field.name + "': SUBTYPE is not valid UTF-8"};
         if (!propertiesValid(field.extraProperties))
-            return core::Error{where + " '" + field.name + "': a property is not valid UTF-8"};
+            return Error{where + " '" + field.name + "': a property is not valid UTF-8"};
     }
     if (!propertiesValid(m_table.params().extra))
-        return core::Error{"a table property is not valid UTF-8"};
+        return Error{"a table property is not valid UTF-8"};
     return {};
 }
 
-core::Result<std::string> XmlPacketWriter::write()
+Result<std::string> XmlPacketWriter::write()
 {
-    if (core::Status s = checkMetadataText(); !s)
-        return core::Error{s.error()};
+    if (Status s = checkMetadataText(); !s)
+        return Error{s.error()};
     m_codePage = CodePage::forLcid(m_table.params().lcid);
     if (!m_codePage)
-        return core::Error{"no converter for the code page of locale " +
+        return Error{"no converter for the code page of locale " +
                            std::to_string(*m_table.params().lcid)};
     const bool utf8 = m_table.format().xmlUtf8;
     m_out = utf8 ? R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  )"
@@ -336,8 +336,8 @@ core::Result<std::string> XmlPacketWriter::write()
             m_out += ' ';
             m_out += m_attributeNames[f];
             m_out += "=\"";
-            if (core::Status s = writeValue(fields[f], row.values[f], rowNumber); !s)
-                return core::Error{s.error()};
+            if (Status s = writeValue(fields[f], row.values[f], rowNumber); !s)
+                return Error{s.error()};
             m_out += '"';
         }
         m_out += "/>";
@@ -348,7 +348,7 @@ core::Result<std::string> XmlPacketWriter::write()
         return std::move(m_out);
     std::string encoded;
     if (!m_codePage->encode(m_out, encoded))
-        return core::Error{"a field name has characters that code page " +
+        return Error{"a field name has characters that code page " +
                            std::to_string(m_codePage->number()) + " cannot hold"};
     return encoded;
 }
@@ -369,7 +369,7 @@ std::string xmlAttributeName(std::string_view fieldName, std::size_t fieldNumber
     return out;
 }
 
-core::Result<std::string> writeXmlPacket(const Table& table)
+Result<std::string> writeXmlPacket(const Table& table)
 {
     return XmlPacketWriter(table).write();
 }

@@ -110,18 +110,18 @@ constexpr AttributeParam kAttributeParams[] = {
 
 } // namespace
 
-core::Result<RawProperty> propertyFromXml(const XmlParam& param)
+Result<RawProperty> propertyFromXml(const XmlParam& param)
 {
     for (const ParamType& type : kParamTypes) {
         if (type.name != param.type)
             continue;
         RawProperty property{param.name, type.word | (param.roundtrip ? kRoundtrip : 0), {}};
         if (!type.encode(param.value, property.value))
-            return core::Error{"PARAM " + param.name + ": '" + param.value + "' is not a valid " +
+            return Error{"PARAM " + param.name + ": '" + param.value + "' is not a valid " +
                                (param.type.empty() ? "text" : param.type) + " value"};
         return property;
     }
-    return core::Error{"PARAM " + param.name + ": unknown type '" + param.type + "'"};
+    return Error{"PARAM " + param.name + ": unknown type '" + param.type + "'"};
 }
 
 std::optional<XmlParam> xmlFromProperty(const RawProperty& property)

@@ -42,7 +42,7 @@ AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path tempo
 {
 }
 
-core::Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::path& target)
+Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::path& target)
 {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
@@ -57,7 +57,7 @@ core::Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesyst
     std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
-        return core::Error{target.string() +
+        return Error{target.string() +
                            ": cannot create a temporary file: " + systemError(errno)};
     copyMode(target, fd);
     return std::unique_ptr<AtomicFile>(new AtomicFile(target, pattern, fd));
@@ -108,30 +108,30 @@ void AtomicFile::writeThrough(std::string_view bytes)
     }
 }
 
-core::Status AtomicFile::commit()
+Status AtomicFile::commit()
 {
     assert(!m_committed && "commit() once only");
     flushBuffer();
     if (!m_firstError.empty())
-        return core::Error{m_firstError};
+        return Error{m_firstError};
     if (::fsync(m_fd) != 0)
-        return core::Error{m_target.string() + ": cannot write: " + systemError(errno)};
+        return Error{m_target.string() + ": cannot write: " + systemError(errno)};
     if (m_temporary.empty()) {
-        if (core::Status s = linkAnonymous(); !s)
+        if (Status s = linkAnonymous(); !s)
             return s;
     }
     const int closed = ::close(m_fd);
     m_fd = -1;
     if (closed != 0)
-        return core::Error{m_target.string() + ": cannot write: " + systemError(errno)};
+        return Error{m_target.string() + ": cannot write: " + systemError(errno)};
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
-        return core::Error{m_target.string() + ": cannot replace the file: " + systemError(errno)};
+        return Error{m_target.string() + ": cannot replace the file: " + systemError(errno)};
     m_committed = true;
-    return core::Status::success();
+    return Status::success();
 }
 
 // Gives the anonymous file a temporary name beside the target, for the rename.
-core::Status AtomicFile::linkAnonymous()
+Status AtomicFile::linkAnonymous()
 {
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
     std::filesystem::path folder = m_target.parent_path();
@@ -146,41 +146,41 @@ core::Status AtomicFile::linkAnonymous()
         ::unlink(name.c_str());
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             m_temporary = name;
-            return core::Status::success();
+            return Status::success();
         }
         if (errno != EEXIST)
             break;
     }
-    return core::Error{m_target.string() + ": cannot create the file: " + systemError(errno)};
+    return Error{m_target.string() + ": cannot create the file: " + systemError(errno)};
 }
 
-core::Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes)
+Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes)
 {
     auto file = AtomicFile::create(target);
     if (!file)
-        return core::Error{file.error()};
+        return Error{file.error()};
     (*file)->write(bytes);
     return (*file)->commit();
 }
 
-core::Result<std::string> readWholeFile(const std::filesystem::path& source,
+Result<std::string> readWholeFile(const std::filesystem::path& source,
                                         std::uintmax_t maxBytes)
 {
     // Non-blocking, so that opening a FIFO without a writer does not wait for one.
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return core::Error{source.string() + ": cannot open: " + systemError(errno)};
+        return Error{source.string() + ": cannot open: " + systemError(errno)};
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return core::Error{source.string() + ": cannot read: " + systemError(errno)};
+        return Error{source.string() + ": cannot read: " + systemError(errno)};
     if (!S_ISREG(st.st_mode))
-        return core::Error{source.string() + ": refused: not a regular file"};
+        return Error{source.string() + ": refused: not a regular file"};
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-        return core::Error{source.string() + ": refused: " + std::to_string(st.st_size) +
+        return Error{source.string() + ": refused: " + std::to_string(st.st_size) +
                            " bytes is more than the " + std::to_string(maxBytes) +
                            " such a file may have"};
     std::string content;
@@ -190,7 +190,7 @@ core::Result<std::string> readWholeFile(const std::filesystem::path& source,
     for (;;) {
         if (done == content.size()) {
             if (content.size() > maxBytes)
-                return core::Error{source.string() + ": refused: more than " +
+                return Error{source.string() + ": refused: more than " +
                                    std::to_string(maxBytes) + " bytes"};
             content.resize(content.size() + 64 * 1024);
         }
@@ -198,7 +198,7 @@ core::Result<std::string> readWholeFile(const std::filesystem::path& source,
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return core::Error{source.string() + ": cannot read: " + systemError(errno)};
+            return Error{source.string() + ": cannot read: " + systemError(errno)};
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +17,7 @@ namespace platform {
 // the destructor removes the temporary file; it never throws.
 class AtomicFile {
 public:
-    static core::Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target);
+    static Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -25,7 +25,7 @@ public:
     // Appends bytes; the first failure is kept and reported by commit().
     void write(std::string_view bytes);
     // Flushes, syncs and renames onto the target. Can fail; then nothing changed.
-    core::Status commit();
+    Status commit();
 
     // Empty while the file has no name, which is until commit().
     const std::filesystem::path& temporaryPath() const { return m_temporary; }
@@ -35,7 +35,7 @@ private:
     AtomicFile(std::filesystem::path target, std::filesystem::path temporary, int fd);
     void flushBuffer();
     void writeThrough(std::string_view bytes);
-    core::Status linkAnonymous();
+    Status linkAnonymous();
 
     static constexpr std::size_t kPufferGroesse = 64 * 1024;
 
@@ -48,7 +48,7 @@ private:
 };
 
 // Writes the whole content atomically: the target holds either the old or the new bytes.
-core::Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // Size limits for the kinds of file the program reads whole. A file beyond its limit is
 // damaged or not what its name says, and is refused before it fills the memory.
@@ -60,7 +60,7 @@ inline constexpr std::uintmax_t kMaxOtherFileBytes = 1024u << 20;
 // Reads a whole regular file into memory. Anything else (a FIFO, a device such as
 // /dev/zero, a folder) is refused without waiting on it, as is a file larger than
 // `maxBytes`; the error names the file and the reason.
-core::Result<std::string> readWholeFile(const std::filesystem::path& source,
+Result<std::string> readWholeFile(const std::filesystem::path& source,
                                         std::uintmax_t maxBytes = kMaxOtherFileBytes);
 
 } // namespace platform

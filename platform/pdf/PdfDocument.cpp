@@ -1,10 +1,11 @@
 #include "platform/pdf/PdfDocument.h"
 
+#include "platform/canvas/internal/SurfaceCanvas.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
 #include "platform/pdf/internal/PdfAFinisher.h"
 #include "platform/pdf/internal/PdfPageAccess.h"
-#include "platform/pdf/internal/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -77,6 +78,7 @@ struct PdfDocument::Impl {
     std::string cairoOutput;
     CairoSurface surface;
     CairoContext page;
+    std::unique_ptr<SurfaceCanvas> canvas;
     int pages = 0;
     bool finished = false;
     // The first outline entry (from 1) whose title is not valid UTF-8; 0 when none.
@@ -103,47 +105,52 @@ PdfDocument::PdfDocument(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {
 
 PdfDocument::~PdfDocument() = default;
 
-core::Result<std::unique_ptr<PdfDocument>> PdfDocument::create(const std::filesystem::path& target,
+Result<std::unique_ptr<PdfDocument>> PdfDocument::create(const std::filesystem::path& target,
                                                                const PdfOptions& options)
 {
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     auto profile = readWholeFile(options.outputIntentProfile);
     if (!profile)
-        return core::Error{"output-intent profile: " + profile.error()};
+        return Error{"output-intent profile: " + profile.error()};
     // An ICC header is 128 bytes; bytes 16 to 19 name the colour space.
     if (profile->size() < 128 || profile->compare(16, 4, "RGB ") != 0) {
-        return core::Error{options.outputIntentProfile.string() +
+        return Error{options.outputIntentProfile.string() +
                            ": output-intent profile is not an RGB ICC profile"};
     }
     impl->profile = std::move(*profile);
     auto file = AtomicFile::create(target);
     if (!file)
-        return core::Error{file.error()};
+        return Error{file.error()};
     impl->file = std::move(*file);
 
     impl->surface.reset(cairo_pdf_surface_create_for_stream(appendToString, &impl->cairoOutput,
                                                             kA4Portrait.width, kA4Portrait.height));
     if (const cairo_status_t status = cairo_surface_status(impl->surface.get()))
-        return core::Error{target.string() + ": " + cairoError(status)};
+        return Error{target.string() + ": " + cairoError(status)};
     cairo_pdf_surface_restrict_to_version(impl->surface.get(), options.version == PdfVersion::Pdf14
                                                                    ? CAIRO_PDF_VERSION_1_4
                                                                    : CAIRO_PDF_VERSION_1_5);
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(impl)));
 }
 
-void PdfDocument::beginPage(PdfSize size)
+Canvas& PdfDocument::beginPage(PdfSize size)
 {
     assert(!m_impl->page && "endPage() must close the previous page");
     assert(!m_impl->finished && "no page after finish()");
     cairo_pdf_surface_set_size(m_impl->surface.get(), size.width, size.height);
     m_impl->page.reset(cairo_create(m_impl->surface.get()));
+    const double dpi = m_impl->options.canvasDpi;
+    m_impl->canvas = std::make_unique<SurfaceCanvas>(
+        m_impl->surface.get(), pageCaps(size.width, size.height, dpi, false));
     ++m_impl->pages;
+    return m_impl->canvas->canvas();
 }
 
 void PdfDocument::endPage()
 {
     assert(m_impl->page && "endPage() without beginPage()");
+    m_impl->canvas.reset();
     cairo_show_page(m_impl->page.get());
     m_impl->page.reset();
 }
@@ -175,11 +182,11 @@ void PdfDocument::addOutline(std::string_view title, int level, int page, double
     m_impl->noteTarget(page, "outline entry \"" + text + "\"");
 }
 
-core::Status PdfDocument::addUriLink(const PdfRect& area, std::string_view uri)
+Status PdfDocument::addUriLink(const PdfRect& area, std::string_view uri)
 {
     assert(m_impl->page && "links go on the open page");
     if (!hasAllowedScheme(uri)) {
-        return core::Error{"link target \"" + std::string(uri) +
+        return Error{"link target \"" + std::string(uri) +
                            "\" is not an http, https or mailto address"};
     }
     m_impl->links.push_back({m_impl->pages, area, asciiUri(uri), 0, 0});
@@ -194,7 +201,7 @@ void PdfDocument::addPageLink(const PdfRect& area, int page, double y)
     m_impl->noteTarget(page, "link on page " + std::to_string(m_impl->pages));
 }
 
-core::Status PdfDocument::finish()
+Status PdfDocument::finish()
 {
     assert(!m_impl->page && "endPage() must close the last page before finish()");
     assert(!m_impl->finished && "finish() runs once");
@@ -203,16 +210,16 @@ core::Status PdfDocument::finish()
     // cairo gives a document without pages one empty page.
     const int pages = std::max(m_impl->pages, 1);
     if (m_impl->badOutlineTitle != 0) {
-        return core::Error{target + ": outline entry " + std::to_string(m_impl->badOutlineTitle) +
+        return Error{target + ": outline entry " + std::to_string(m_impl->badOutlineTitle) +
                            ": title is not valid UTF-8"};
     }
     if (m_impl->furthestTarget > pages) {
-        return core::Error{target + ": " + m_impl->furthestTargetSource + " points to page " +
+        return Error{target + ": " + m_impl->furthestTargetSource + " points to page " +
                            std::to_string(m_impl->furthestTarget) + " of " + std::to_string(pages)};
     }
     cairo_surface_finish(m_impl->surface.get());
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get()))
-        return core::Error{target + ": " + cairoError(status)};
+        return Error{target + ": " + cairoError(status)};
 
     PdfAFinishing finishing;
     finishing.version = m_impl->options.version;
@@ -221,8 +228,8 @@ core::Status PdfDocument::finish()
         std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     finishing.outputIntentProfile = std::move(m_impl->profile);
     finishing.links = std::move(m_impl->links);
-    if (core::Status status = finishPdfA3b(m_impl->cairoOutput, finishing, *m_impl->file); !status)
-        return core::Error{target + ": " + status.error()};
+    if (Status status = finishPdfA3b(m_impl->cairoOutput, finishing, *m_impl->file); !status)
+        return Error{target + ": " + status.error()};
     return m_impl->file->commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/pdf/PdfTypes.h"
 
 #include <filesystem>
@@ -9,8 +10,8 @@
 
 namespace platform {
 
-// A PDF/A-3b file built page by page. Pages are drawn through the internal page access
-// (platform/pdf/internal/PdfPageAccess.h) between beginPage() and endPage().
+// A PDF/A-3b file built page by page. Each page is drawn through the canvas beginPage() hands
+// out, in device pixels at the options' canvasDpi, until endPage().
 //
 // Nothing appears at the target until finish() succeeds: the pages are collected in
 // memory, made PDF/A-3b by a finishing pass and written under a temporary name in the
@@ -21,14 +22,15 @@ class PdfDocument {
 public:
     // Fails when the target's folder cannot take a file or the output-intent profile
     // cannot be read.
-    static core::Result<std::unique_ptr<PdfDocument>> create(const std::filesystem::path& target,
+    static Result<std::unique_ptr<PdfDocument>> create(const std::filesystem::path& target,
                                                              const PdfOptions& options);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
-    // Starts the next page with its own size; only one page is open at a time.
-    void beginPage(PdfSize size);
+    // Starts the next page with its own size; only one page is open at a time. The canvas
+    // is valid until endPage().
+    Canvas& beginPage(PdfSize size);
     void endPage();
     // Pages begun so far; the open page included.
     int pageCount() const;
@@ -41,13 +43,13 @@ public:
 
     // A link area on the open page. Only http, https and mailto targets are accepted;
     // characters outside printable ASCII are percent-encoded.
-    core::Status addUriLink(const PdfRect& area, std::string_view uri);
+    Status addUriLink(const PdfRect& area, std::string_view uri);
     // A link area on the open page that opens `page` (from 1) at `y` from its top.
     void addPageLink(const PdfRect& area, int page, double y);
 
     // Closes the document, runs the PDF/A pass and renames the file into place. Call once,
     // with no page open. On failure nothing is left at the target but what was there.
-    core::Status finish();
+    Status finish();
 
 private:
     friend class PdfPageAccess;

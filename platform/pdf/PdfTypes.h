@@ -50,6 +50,8 @@ struct PdfOptions {
     std::optional<std::chrono::sys_seconds> date;
     // The ICC profile of the sRGB output intent that PDF/A requires.
     std::filesystem::path outputIntentProfile = "/usr/share/color/icc/sRGB.icc";
+    // Device pixels per inch of the canvas each page hands out.
+    double canvasDpi = 600.0;
 };
 
 } // namespace platform

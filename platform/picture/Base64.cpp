@@ -27,7 +27,7 @@ bool isSpace(char c)
 
 } // namespace
 
-core::Result<std::string> decodeBase64(std::string_view text)
+Result<std::string> decodeBase64(std::string_view text)
 {
     std::string bytes;
     bytes.reserve(text.size() / 4 * 3);
@@ -42,7 +42,7 @@ core::Result<std::string> decodeBase64(std::string_view text)
             continue;
         const int value = kDecodeTable[static_cast<unsigned char>(c)];
         if (value == kNotInAlphabet) {
-            return core::Error{"base64 text: character " + std::to_string(pos + 1) +
+            return Error{"base64 text: character " + std::to_string(pos + 1) +
                                " is not in the base64 alphabet"};
         }
         ++symbols;
@@ -54,7 +54,7 @@ core::Result<std::string> decodeBase64(std::string_view text)
         }
     }
     if (symbols % 4 == 1)
-        return core::Error{"base64 text: it ends in the middle of a byte"};
+        return Error{"base64 text: it ends in the middle of a byte"};
     return bytes;
 }
 

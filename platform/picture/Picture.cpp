@@ -96,7 +96,7 @@ void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
-core::Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
+Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
                                                         std::string_view name)
 {
     GObjectHandle<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
@@ -109,31 +109,31 @@ core::Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
     const bool closed = gdk_pixbuf_loader_close(loader.get(), written ? &rawError : nullptr);
     GErrorHandle error(rawError);
     if (claimed.refused)
-        return core::Error{tooLarge(name, claimed.width, claimed.height)};
+        return Error{tooLarge(name, claimed.width, claimed.height)};
     GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
     if (!written || !closed || !pixbuf)
-        return core::Error{std::string(name) +
+        return Error{std::string(name) +
                            ": not a readable picture: " + errorText(error.get())};
 
     auto impl = std::make_unique<Picture::Impl>();
     impl->width = gdk_pixbuf_get_width(pixbuf);
     impl->height = gdk_pixbuf_get_height(pixbuf);
     if (!withinLimits(impl->width, impl->height))
-        return core::Error{tooLarge(name, impl->width, impl->height)};
+        return Error{tooLarge(name, impl->width, impl->height)};
     impl->raster = surfaceFromPixbuf(pixbuf);
     if (const cairo_status_t status = cairo_surface_status(impl->raster.get()))
-        return core::Error{std::string(name) + ": " + cairo_status_to_string(status)};
+        return Error{std::string(name) + ": " + cairo_status_to_string(status)};
     return impl;
 }
 
-core::Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std::string_view name)
+Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std::string_view name)
 {
     GError* rawError = nullptr;
     GObjectHandle<RsvgHandle> handle(rsvg_handle_new_from_data(
         reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &rawError));
     GErrorHandle error(rawError);
     if (!handle)
-        return core::Error{std::string(name) + ": not a readable SVG: " + errorText(error.get())};
+        return Error{std::string(name) + ": not a readable SVG: " + errorText(error.get())};
     rsvg_handle_set_dpi(handle.get(), kCssPixelsPerInch);
 
     double width = 0;
@@ -153,7 +153,7 @@ core::Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std
         }
     }
     if (!(width >= 1 && height >= 1))
-        return core::Error{std::string(name) + ": SVG has neither a size nor a view box"};
+        return Error{std::string(name) + ": SVG has neither a size nor a view box"};
 
     auto impl = std::make_unique<Picture::Impl>();
     impl->width = static_cast<int>(std::lround(width));
@@ -175,30 +175,30 @@ Picture Picture::fromImpl(std::unique_ptr<Impl> impl)
 Picture& Picture::operator=(Picture&&) noexcept = default;
 Picture::~Picture() = default;
 
-core::Result<Picture> Picture::fromBytes(std::string_view bytes, std::string_view name)
+Result<Picture> Picture::fromBytes(std::string_view bytes, std::string_view name)
 {
     if (bytes.empty())
-        return core::Error{std::string(name) + ": no picture data"};
+        return Error{std::string(name) + ": no picture data"};
     auto impl = looksLikeSvg(bytes) ? loadSvg(bytes, name) : loadRaster(bytes, name);
     if (!impl)
-        return core::Error{impl.error()};
+        return Error{impl.error()};
     (*impl)->name = name;
     return Picture(std::move(*impl));
 }
 
-core::Result<Picture> Picture::fromFile(const std::filesystem::path& file)
+Result<Picture> Picture::fromFile(const std::filesystem::path& file)
 {
     auto bytes = readWholeFile(file, kMaxPictureFileBytes);
     if (!bytes)
-        return core::Error{bytes.error()};
+        return Error{bytes.error()};
     return fromBytes(*bytes, file.string());
 }
 
-core::Result<Picture> Picture::fromBase64(std::string_view text, std::string_view name)
+Result<Picture> Picture::fromBase64(std::string_view text, std::string_view name)
 {
     auto bytes = decodeBase64(text);
     if (!bytes)
-        return core::Error{std::string(name) + ": " + bytes.error()};
+        return Error{std::string(name) + ": " + bytes.error()};
     return fromBytes(*bytes, name);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,12 +15,12 @@ namespace platform {
 class Picture {
 public:
     // The file's content decides the kind, not its extension.
-    static core::Result<Picture> fromFile(const std::filesystem::path& file);
+    static Result<Picture> fromFile(const std::filesystem::path& file);
     // name says where the bytes came from; errors and traces use it.
-    static core::Result<Picture> fromBytes(std::string_view bytes, std::string_view name);
+    static Result<Picture> fromBytes(std::string_view bytes, std::string_view name);
     // A picture carried as Base64 text (the QR code of a product record); line breaks and
     // other white space in the text are ignored.
-    static core::Result<Picture> fromBase64(std::string_view text, std::string_view name);
+    static Result<Picture> fromBase64(std::string_view text, std::string_view name);
 
     Picture(Picture&&) noexcept;
     Picture& operator=(Picture&&) noexcept;

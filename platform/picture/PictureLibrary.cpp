@@ -18,11 +18,11 @@ bool isPlainFileName(std::string_view name)
            name.find_first_of("/\\") == std::string_view::npos;
 }
 
-core::Status parseIndexLine(std::string_view line, std::map<int, std::string>& files)
+Status parseIndexLine(std::string_view line, std::map<int, std::string>& files)
 {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos)
-        return core::Error{"expected a number, a tab and a file name"};
+        return Error{"expected a number, a tab and a file name"};
     const std::string_view numberText = line.substr(0, tab);
     std::string_view file = line.substr(tab + 1);
     if (file.ends_with('\r'))
@@ -33,12 +33,12 @@ core::Status parseIndexLine(std::string_view line, std::map<int, std::string>& f
     const auto [end, ec] =
         std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
     if (ec != std::errc() || end != numberText.data() + numberText.size())
-        return core::Error{"\"" + std::string(numberText) + "\" is not a picture number"};
+        return Error{"\"" + std::string(numberText) + "\" is not a picture number"};
     if (!isPlainFileName(file))
-        return core::Error{"\"" + std::string(file) + "\" is not a file name in this folder"};
+        return Error{"\"" + std::string(file) + "\" is not a file name in this folder"};
     if (!files.emplace(number, std::string(file)).second)
-        return core::Error{"picture number " + std::to_string(number) + " appears twice"};
-    return core::Status::success();
+        return Error{"picture number " + std::to_string(number) + " appears twice"};
+    return Status::success();
 }
 
 } // namespace
@@ -49,13 +49,13 @@ PictureLibrary::PictureLibrary(std::filesystem::path folder, std::map<int, std::
 {
 }
 
-core::Result<std::unique_ptr<PictureLibrary>>
+Result<std::unique_ptr<PictureLibrary>>
 PictureLibrary::open(const std::filesystem::path& folder)
 {
     const std::filesystem::path indexPath = folder / kIndexName;
     auto content = readWholeFile(indexPath);
     if (!content)
-        return core::Error{content.error()};
+        return Error{content.error()};
 
     std::map<int, std::string> files;
     std::string_view rest = *content;
@@ -67,27 +67,27 @@ PictureLibrary::open(const std::filesystem::path& folder)
         ++lineNumber;
         if (line.empty() || line == "\r" || line.starts_with('#'))
             continue;
-        const core::Status parsed = parseIndexLine(line, files);
+        const Status parsed = parseIndexLine(line, files);
         if (!parsed) {
-            return core::Error{indexPath.string() + ": line " + std::to_string(lineNumber) + ": " +
+            return Error{indexPath.string() + ": line " + std::to_string(lineNumber) + ": " +
                                parsed.error()};
         }
     }
     return std::unique_ptr<PictureLibrary>(new PictureLibrary(folder, std::move(files)));
 }
 
-core::Result<const Picture*> PictureLibrary::picture(int number)
+Result<const Picture*> PictureLibrary::picture(int number)
 {
     if (const auto loaded = m_loaded.find(number); loaded != m_loaded.end())
         return static_cast<const Picture*>(loaded->second.get());
     const auto file = m_files.find(number);
     if (file == m_files.end()) {
-        return core::Error{"picture " + std::to_string(number) + " is not in " +
+        return Error{"picture " + std::to_string(number) + " is not in " +
                            (m_folder / kIndexName).string()};
     }
     auto picture = Picture::fromFile(m_folder / file->second);
     if (!picture)
-        return core::Error{"picture " + std::to_string(number) + ": " + picture.error()};
+        return Error{"picture " + std::to_string(number) + ": " + picture.error()};
     auto owned = std::make_unique<Picture>(std::move(*picture));
     const Picture* borrowed = owned.get();
     m_loaded.emplace(number, std::move(owned));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/picture/Picture.h"
 
 #include <filesystem>
@@ -15,12 +15,12 @@ namespace platform {
 class PictureLibrary {
 public:
     // Reads the index; fails naming the line when a line is malformed or a number repeats.
-    static core::Result<std::unique_ptr<PictureLibrary>> open(const std::filesystem::path& folder);
+    static Result<std::unique_ptr<PictureLibrary>> open(const std::filesystem::path& folder);
 
     // The picture, owned by the library and valid as long as it lives; an error when the
     // number is not in the index or its file cannot be read. A failed load is tried again
     // on the next call.
-    core::Result<const Picture*> picture(int number);
+    Result<const Picture*> picture(int number);
     bool contains(int number) const { return m_files.contains(number); }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/print/PrintSession.h"
 
+#include "platform/canvas/internal/SurfaceCanvas.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
 #include "platform/print/internal/CupsJob.h"
@@ -53,16 +54,26 @@ struct PrintSession::Impl {
     std::string pdf;
     CairoSurface surface;
     CairoContext page;
+    std::unique_ptr<SurfaceCanvas> canvas;
+    DeviceCaps caps;
     int pages = 0;
 
     void openPage()
     {
         page.reset(cairo_create(surface.get()));
+        canvas = std::make_unique<SurfaceCanvas>(surface.get(), caps);
         ++pages;
+    }
+
+    void closePage()
+    {
+        canvas.reset();
+        cairo_show_page(page.get());
     }
 
     void dropDocument()
     {
+        canvas.reset();
         page.reset();
         surface.reset();
         file.reset();
@@ -71,20 +82,20 @@ struct PrintSession::Impl {
         pages = 0;
     }
 
-    core::Result<PrintOutcome> deliver();
+    Result<PrintOutcome> deliver();
 };
 
-core::Result<PrintOutcome> PrintSession::Impl::deliver()
+Result<PrintOutcome> PrintSession::Impl::deliver()
 {
     if (file) {
         file->write(pdf);
-        if (core::Status committed = file->commit(); !committed)
-            return core::Error{committed.error()};
+        if (Status committed = file->commit(); !committed)
+            return Error{committed.error()};
         return PrintOutcome::Printed;
     }
     auto job = submitPdfJob(server, printer, options.title, options.copies, pdf);
     if (!job)
-        return core::Error{job.error()};
+        return Error{job.error()};
     lastJob = *job;
     return PrintOutcome::Printed;
 }
@@ -118,29 +129,30 @@ PrintPageSize PrintSession::pageSize(PrintOrientation orientation) const
     return size;
 }
 
-core::Status PrintSession::beginDocument(const PrintDocumentOptions& options)
+Status PrintSession::beginDocument(const PrintDocumentOptions& options)
 {
     if (printing())
-        return core::Error{"printer " + m_impl->printer.displayName() +
+        return Error{"printer " + m_impl->printer.displayName() +
                            ": a document is already open"};
     if (options.copies < 1) {
-        return core::Error{"printer " + m_impl->printer.displayName() + ": " +
+        return Error{"printer " + m_impl->printer.displayName() + ": " +
                            std::to_string(options.copies) + " copies asked for, at least 1 needed"};
     }
     if (!options.outputFile.empty()) {
         auto file = AtomicFile::create(options.outputFile);
         if (!file)
-            return core::Error{file.error()};
+            return Error{file.error()};
         m_impl->file = std::move(*file);
     }
     m_impl->options = options;
     m_impl->cancel = false;
     const PrintPageSize size = pageSize(options.orientation);
+    m_impl->caps = pageCaps(size.width, size.height, options.dpi, true);
     m_impl->surface.reset(
         cairo_pdf_surface_create_for_stream(appendToString, &m_impl->pdf, size.width, size.height));
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
         m_impl->dropDocument();
-        return core::Error{"printer " + m_impl->printer.displayName() +
+        return Error{"printer " + m_impl->printer.displayName() +
                            ": cairo: " + cairo_status_to_string(status)};
     }
     m_impl->openPage();
@@ -159,7 +171,7 @@ bool PrintSession::newPage()
         abort();
         return false;
     }
-    cairo_show_page(m_impl->page.get());
+    m_impl->closePage();
     m_impl->openPage();
     return true;
 }
@@ -174,22 +186,22 @@ void PrintSession::abort()
     m_impl->dropDocument();
 }
 
-core::Result<PrintOutcome> PrintSession::endDocument()
+Result<PrintOutcome> PrintSession::endDocument()
 {
     assert(printing() && "endDocument() needs an open document");
     if (m_impl->cancel) {
         abort();
         return PrintOutcome::Cancelled;
     }
-    cairo_show_page(m_impl->page.get());
+    m_impl->closePage();
     m_impl->page.reset();
     cairo_surface_finish(m_impl->surface.get());
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
         m_impl->dropDocument();
-        return core::Error{"printer " + m_impl->printer.displayName() +
+        return Error{"printer " + m_impl->printer.displayName() +
                            ": cairo: " + cairo_status_to_string(status)};
     }
-    core::Result<PrintOutcome> outcome = m_impl->deliver();
+    Result<PrintOutcome> outcome = m_impl->deliver();
     m_impl->dropDocument();
     return outcome;
 }
@@ -207,6 +219,12 @@ bool PrintSession::cancelRequested() const
 int PrintSession::jobId() const
 {
     return m_impl->lastJob;
+}
+
+Canvas& PrintSession::canvas()
+{
+    assert(m_impl->canvas && "the page canvas exists while a document is open");
+    return m_impl->canvas->canvas();
 }
 
 cairo_t* PrintPageAccess::context(PrintSession& session)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/print/PrintTypes.h"
 
 #include <filesystem>
@@ -19,13 +20,14 @@ struct PrintDocumentOptions {
     PrintOrientation orientation = PrintOrientation::Portrait;
     // Not empty: the document goes into this file as PDF instead of to the printer.
     std::filesystem::path outputFile;
+    // Device pixels per inch of the page canvas.
+    double dpi = 600.0;
 };
 
 enum class PrintOutcome { Printed, Cancelled };
 
 // Printing on one printer, a document at a time: beginDocument(), drawing on the open page
-// through the internal page access (platform/print/internal/PrintPageAccess.h), newPage()
-// between pages, then endDocument() or abort().
+// through canvas(), newPage() between pages, then endDocument() or abort().
 //
 // A document is drawn into a PDF stream and handed over as one job when it ends, with the
 // printer's configured options (media, sides, resolution, ...), the title and the copies,
@@ -48,8 +50,11 @@ public:
     // Starts a document with its first page open and clears an earlier cancel request. Fails
     // while a document is open, for copies below 1 and when the output file cannot be
     // created in its folder.
-    core::Status beginDocument(const PrintDocumentOptions& options);
+    Status beginDocument(const PrintDocumentOptions& options);
     bool printing() const;
+    // The open page's canvas, in device pixels at the options' dpi, marked as a printer's;
+    // valid until the next newPage(), abort() or endDocument().
+    Canvas& canvas();
     // Ends the open page and opens the next. When a cancel was requested it aborts the
     // document instead and returns false.
     bool newPage();
@@ -60,7 +65,7 @@ public:
     // Ends the document and sends it as one job, or writes the output file. Gives Cancelled,
     // after aborting, when a cancel was requested. On failure nothing is printed, no job is
     // left in the queue and no output file is written.
-    core::Result<PrintOutcome> endDocument();
+    Result<PrintOutcome> endDocument();
 
     // Asks the open document to stop at the next newPage() or endDocument(). Safe to call
     // from another thread and from a progress handler while a page is drawn.

@@ -66,17 +66,17 @@ PrinterList::PrinterList(std::string server, std::vector<Printer> printers)
 {
 }
 
-core::Result<PrinterList> PrinterList::read(const std::string& server)
+Result<PrinterList> PrinterList::read(const std::string& server)
 {
     auto http = connectToPrintService(server);
     if (!http)
-        return core::Error{http.error()};
+        return Error{http.error()};
     FreeDests dests;
     dests.count = cupsGetDests2(http->get(), &dests.dests);
     // A service without queues answers "not found"; that is an empty list, not a failure.
     if (dests.count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
         cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-        return core::Error{"print service " + printServiceName(server) +
+        return Error{"print service " + printServiceName(server) +
                            ": cannot list the printers: " + cupsLastErrorString()};
     }
     std::vector<Printer> printers;
@@ -86,18 +86,18 @@ core::Result<PrinterList> PrinterList::read(const std::string& server)
     return PrinterList(server, std::move(printers));
 }
 
-core::Result<Printer> PrinterList::select(int index) const
+Result<Printer> PrinterList::select(int index) const
 {
     if (index == kDefaultPrinter) {
         const auto found = std::find_if(m_printers.begin(), m_printers.end(),
                                         [](const Printer& p) { return p.isDefault; });
         if (found == m_printers.end())
-            return core::Error{"print service " + printServiceName(m_server) +
+            return Error{"print service " + printServiceName(m_server) +
                                ": no default printer is set"};
         return *found;
     }
     if (index < 0 || static_cast<std::size_t>(index) >= m_printers.size()) {
-        return core::Error{"printer index " + std::to_string(index) + " is outside the list of " +
+        return Error{"printer index " + std::to_string(index) + " is outside the list of " +
                            std::to_string(m_printers.size()) + " printers"};
     }
     return m_printers[static_cast<std::size_t>(index)];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/print/PrintTypes.h"
 
 #include <string>
@@ -19,14 +19,14 @@ public:
     // Reads the destinations from the print service at `server` (a host, host:port or a
     // domain socket path; empty: the user's configured service). Fails when the service
     // cannot be reached; a service without printers gives an empty list.
-    static core::Result<PrinterList> read(const std::string& server = {});
+    static Result<PrinterList> read(const std::string& server = {});
 
     const std::vector<Printer>& printers() const { return m_printers; }
     const std::string& server() const { return m_server; }
 
     // The printer at `index` (from 0), or the default printer for kDefaultPrinter. Fails
     // for an index outside the list and, for kDefaultPrinter, when no default is set.
-    core::Result<Printer> select(int index) const;
+    Result<Printer> select(int index) const;
     // The index of the destination shown as `displayName` ("name" or "name/instance"), or
     // kDefaultPrinter when there is none, so that an unknown name selects the default.
     int indexOf(std::string_view displayName) const;

@@ -1,15 +1,33 @@
 #include "sds/TSdbFactory.h"
 
 #include "sds/TSdbOutput.h"
+#include "sds/klassen/TSdbArOutput.h"
+#include "sds/klassen/TSdbBrOutput.h"
+#include "sds/klassen/TSdbCaOutput.h"
+#include "sds/klassen/TSdbClOutput.h"
+#include "sds/klassen/TSdbCnOutput.h"
+#include "sds/klassen/TSdbEuOutput.h"
+#include "sds/klassen/TSdbEu2010Output.h"
 #include "sds/klassen/TSdbEu2015Output.h"
 #include "sds/klassen/TSdbEu2020Output.h"
-#include "sds/klassen/TSdbEuOutput.h"
+#include "sds/klassen/TSdbEu2020v2Output.h"
+#include "sds/klassen/TSdbGbOutput.h"
+#include "sds/klassen/TSdbKoOutput.h"
+#include "sds/klassen/TSdbMxOutput.h"
 #include "sds/klassen/TSdbRuOutput.h"
+#include "sds/klassen/TSdbRu2025Output.h"
+#include "sds/klassen/TSdbSgOutput.h"
+#include "sds/klassen/TSdbTrOutput.h"
+#include "sds/klassen/TSdbTwOutput.h"
+#include "sds/klassen/TSdbUaOutput.h"
 #include "sds/klassen/TSdbUsOutput.h"
+#include "sds/klassen/TSdbUs2024Output.h"
+#include "sds/klassen/TSdbVnOutput.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <typeinfo>
 
 namespace sds {
 namespace {
@@ -19,17 +37,34 @@ TEST(InstructionClass, EachFormatCodeMakesASheetOfItsClass)
     struct Case {
         char sdbTyp;
         std::string_view className;
+        const std::type_info& type;
     };
-    constexpr Case kCases[] = {
-        {'G', "TSdbOutput"},       {'0', "TSdbEu2010Output"},   {'5', "TSdbEu2015Output"},
-        {'2', "TSdbEu2020Output"}, {'3', "TSdbEu2020v2Output"}, {'g', "TSdbGbOutput"},
-        {'t', "TSdbTrOutput"},     {'U', "TSdbUaOutput"},       {'r', "TSdbRuOutput"},
-        {'u', "TSdbRu2025Output"}, {'A', "TSdbUsOutput"},       {'a', "TSdbUs2024Output"},
-        {'C', "TSdbCaOutput"},     {'B', "TSdbBrOutput"},       {'M', "TSdbMxOutput"},
-        {'e', "TSdbArOutput"},     {'l', "TSdbClOutput"},       {'K', "TSdbKoOutput"},
-        {'Z', "TSdbCnOutput"},     {'T', "TSdbTwOutput"},       {'S', "TSdbSgOutput"},
-        {'V', "TSdbVnOutput"},
+    const Case kCases[] = {
+        {'G', "TSdbOutput", typeid(TSdbOutput)},
+        {'0', "TSdbEu2010Output", typeid(TSdbEu2010Output)},
+        {'5', "TSdbEu2015Output", typeid(TSdbEu2015Output)},
+        {'2', "TSdbEu2020Output", typeid(TSdbEu2020Output)},
+        {'3', "TSdbEu2020v2Output", typeid(TSdbEu2020v2Output)},
+        {'g', "TSdbGbOutput", typeid(TSdbGbOutput)},
+        {'t', "TSdbTrOutput", typeid(TSdbTrOutput)},
+        {'U', "TSdbUaOutput", typeid(TSdbUaOutput)},
+        {'r', "TSdbRuOutput", typeid(TSdbRuOutput)},
+        {'u', "TSdbRu2025Output", typeid(TSdbRu2025Output)},
+        {'A', "TSdbUsOutput", typeid(TSdbUsOutput)},
+        {'a', "TSdbUs2024Output", typeid(TSdbUs2024Output)},
+        {'C', "TSdbCaOutput", typeid(TSdbCaOutput)},
+        {'B', "TSdbBrOutput", typeid(TSdbBrOutput)},
+        {'M', "TSdbMxOutput", typeid(TSdbMxOutput)},
+        {'e', "TSdbArOutput", typeid(TSdbArOutput)},
+        {'l', "TSdbClOutput", typeid(TSdbClOutput)},
+        {'K', "TSdbKoOutput", typeid(TSdbKoOutput)},
+        {'Z', "TSdbCnOutput", typeid(TSdbCnOutput)},
+        {'T', "TSdbTwOutput", typeid(TSdbTwOutput)},
+        {'S', "TSdbSgOutput", typeid(TSdbSgOutput)},
+        {'V', "TSdbVnOutput", typeid(TSdbVnOutput)},
     };
+    // Every code of the format list is covered.
+    EXPECT_EQ(std::size(kCases), sdbClasses().size());
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.sdbTyp);
         const auto klasse = TSdbFactory::InstructionClass(c.sdbTyp);
@@ -37,6 +72,8 @@ TEST(InstructionClass, EachFormatCodeMakesASheetOfItsClass)
         EXPECT_EQ(sdbClassInfo(klasse->sheetClass).name, c.className);
         const std::unique_ptr<TSdbOutput> blatt = (*klasse)(nullptr);
         ASSERT_NE(blatt, nullptr);
+        // The object is of the code's own class, not merely one that reports it.
+        EXPECT_EQ(typeid(*blatt), c.type);
         EXPECT_EQ(blatt->SheetClass(), klasse->sheetClass);
     }
 }

@@ -1,9 +1,8 @@
 #include "sds/TSdbOutput.h"
 
-#include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
-#include "platform/pdf/check/PdfACheck.h"
-#include "platform/pdf/tests/PdfLesen.h"
+
+#include "testsupport/SheetPdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@ namespace sds {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 
 TEST(TSdbOutputPdf, SampleSheetIsWrittenAsPdfAWithItsChaptersAndHeader)
 {
@@ -29,15 +27,9 @@ TEST(TSdbOutputPdf, SampleSheetIsWrittenAsPdfAWithItsChaptersAndHeader)
     layout::test::BlattUmgebung u;
     TSdbOutput blatt(&u.e.settings);
     blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
-    layout::TPdfJobOptionen optionen;
-    optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
-    layout::TDruckvorgangPdf job(&u.e.settings, optionen);
     const auto ziel = dir / "sheet.pdf";
-    auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
-    ASSERT_TRUE(ergebnis) << ergebnis.error();
-    EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-    const std::string text = platform::test::pdfText(ziel);
+    const std::string text = testsupport::sheetPdfText(blatt, &u.e.settings, ziel);
     EXPECT_THAT(text, HasSubstr("NC-1001"));
     EXPECT_THAT(text, HasSubstr("SECTION 1:"));
     EXPECT_THAT(text, HasSubstr("SECTION 16:"));

@@ -9,6 +9,8 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 
+#include "testsupport/FixedClock.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -109,7 +111,7 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
     blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
     blatt.LocaleWechseln({"de-DE", "en-GB"}, u.lader);
     layout::TPdfJobOptionen optionen;
-    optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+    optionen.datum = testsupport::kFixedDate;
     layout::TDruckvorgangPdf job(&u.e.settings, optionen);
     const auto ziel = dir / "sheet.pdf";
     auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);

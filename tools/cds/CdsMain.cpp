@@ -115,13 +115,13 @@ void dump(const Table& table, std::ostream& out)
 
 int convert(const std::string& input, const std::string& output, PacketFormat format)
 {
-    core::Result<Table> table = readTable(input);
+    platform::Result<Table> table = readTable(input);
     if (!table) {
         std::cerr << "cds: " << table.error() << "\n";
         return 1;
     }
     table->setFormat(format);
-    if (core::Status saved = writeTable(*table, output); !saved) {
+    if (platform::Status saved = writeTable(*table, output); !saved) {
         std::cerr << "cds: " << saved.error() << "\n";
         return 1;
     }
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "dump") {
-        core::Result<Table> table = readTable(args[1]);
+        platform::Result<Table> table = readTable(args[1]);
         if (!table) {
             std::cerr << "cds: " << table.error() << "\n";
             return 1;

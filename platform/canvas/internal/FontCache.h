@@ -3,7 +3,7 @@
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/FontResolver.h"
 #include "platform/canvas/TextExtent.h"
-#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/internal/CairoHandles.h"
 
 #include <cstddef>
 #include <list>

@@ -188,7 +188,7 @@ TEST(ImageSurface, WritesAPngAtomicallyOrReportsWhy)
     EXPECT_EQ(written->substr(1, 3), "PNG");
     EXPECT_EQ(*written, *(*image)->encodePng());
 
-    const core::Status failed = (*image)->writePng(dir / "missing" / "page.png");
+    const platform::Status failed = (*image)->writePng(dir / "missing" / "page.png");
     EXPECT_FALSE(failed.ok());
     EXPECT_NE(failed.error().find("missing/page.png"), std::string::npos) << failed.error();
     std::filesystem::remove_all(dir);

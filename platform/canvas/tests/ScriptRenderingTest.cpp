@@ -1,5 +1,5 @@
 #include "platform/canvas/ImageSurface.h"
-#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/internal/CairoHandles.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/canvas/ImageSurface.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
-#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/internal/CairoHandles.h"
 
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>

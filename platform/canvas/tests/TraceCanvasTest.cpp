@@ -3,6 +3,8 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/picture/Picture.h"
 
+#include "testsupport/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,10 +40,9 @@ TEST(TraceCanvas, RecordsEachCallAsOneLine)
     canvas.drawPicture(*picture, {100, 200, 400, 500}, RasterOp::And);
     canvas.restore();
 
-    const auto expected = readWholeFile(std::filesystem::path(TAVIRO_SOURCE_DIR) /
-                                        "platform/canvas/tests/expected/trace.txt");
-    ASSERT_TRUE(expected.ok()) << expected.error();
-    EXPECT_EQ(canvas.text(), *expected);
+    EXPECT_TRUE(testsupport::matchesExpectedFile(
+        canvas.text(),
+        std::filesystem::path(TAVIRO_SOURCE_DIR) / "platform/canvas/tests/expected/trace.txt"));
 }
 
 TEST(TraceCanvas, MeasuresLikeTheCairoCanvasAndFollowsSaveAndRestore)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Table.h"
 
 #include <string_view>
@@ -10,6 +10,6 @@ namespace platform::dataset::internal {
 inline constexpr std::uint32_t kPacketMagic = 0xBDE01996;
 
 // Decodes a binary data packet. `source` names the file in error texts.
-core::Result<Table> readBinaryPacket(std::string_view bytes, std::string_view source);
+Result<Table> readBinaryPacket(std::string_view bytes, std::string_view source);
 
 } // namespace platform::dataset::internal

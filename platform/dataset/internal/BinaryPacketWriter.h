@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Table.h"
 
 #include <string>
@@ -9,6 +9,6 @@ namespace platform::dataset::internal {
 
 // Encodes the table's current rows as a binary data packet (status 0 rows, no
 // change log), as a client dataset saves after merging its changes.
-core::Result<std::string> writeBinaryPacket(const Table& table);
+Result<std::string> writeBinaryPacket(const Table& table);
 
 } // namespace platform::dataset::internal

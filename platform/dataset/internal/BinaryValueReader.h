@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/Value.h"
 #include "platform/dataset/internal/ByteReader.h"
@@ -13,7 +13,7 @@ namespace platform::dataset::internal {
 // Reads one stored value of a field of a binary packet, as its type word lays
 // it out, and checks it against the field (text width, time of day, BCD digits).
 // The error says why without the row and field, which the caller adds.
-core::Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t word,
+Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t word,
                              const CodePage& codePage, Value& out);
 
 } // namespace platform::dataset::internal

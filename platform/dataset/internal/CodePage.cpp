@@ -1,6 +1,7 @@
 #include "platform/dataset/internal/CodePage.h"
 
 #include "platform/dataset/internal/Unicode.h"
+#include "platform/text/Windows1252.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
@@ -12,15 +13,6 @@
 namespace platform::dataset::internal {
 
 namespace {
-
-// Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves undefined
-// map to the C1 control with the same number, as Windows converts them, so
-// every byte survives a round trip.
-constexpr std::array<char16_t, 32> k1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 struct LanguageCodePage {
     std::uint16_t primaryLanguage; // low 10 bits of the LCID
@@ -64,15 +56,7 @@ std::string icuNameOf(int number)
 
 bool decode1252(std::string_view bytes, std::string& out)
 {
-    out.clear();
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80)
-            out += ch;
-        else
-            appendUtf8(out, b < 0xA0 ? k1252High[b - 0x80] : b);
-    }
+    out = windows1252ToUtf8(bytes);
     return true;
 }
 
@@ -91,16 +75,10 @@ bool encode1252(std::string_view utf8, std::string& out)
         }
         if (!nextCodePoint(utf8, pos, c))
             return false;
-        if (c >= 0xA0 && c <= 0xFF) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        std::size_t i = 0;
-        while (i < k1252High.size() && k1252High[i] != c)
-            ++i;
-        if (i == k1252High.size())
+        const auto byte = windows1252Byte(c);
+        if (!byte)
             return false;
-        out += static_cast<char>(0x80 + i);
+        out += static_cast<char>(*byte);
     }
     return true;
 }

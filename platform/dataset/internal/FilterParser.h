@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/internal/FilterNode.h"
 
 #include <memory>
@@ -13,6 +13,6 @@ namespace platform::dataset::internal {
 // true and false;
 // field names bare or in [brackets]; 'strings' with doubled quotes; numbers.
 // Keywords and functions are case-insensitive. The error names the offset.
-core::Result<std::unique_ptr<FilterNode>> parseFilter(std::string_view text);
+Result<std::unique_ptr<FilterNode>> parseFilter(std::string_view text);
 
 } // namespace platform::dataset::internal

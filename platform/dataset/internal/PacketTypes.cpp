@@ -64,7 +64,7 @@ std::uint32_t bcdSize(std::uint32_t precision)
     return 2 + (precision + 1) / 2;
 }
 
-core::Result<FieldType> blobTypeFor(std::string_view subtype)
+Result<FieldType> blobTypeFor(std::string_view subtype)
 {
     if (subtype == "Text")
         return FieldType::Memo;
@@ -75,10 +75,10 @@ core::Result<FieldType> blobTypeFor(std::string_view subtype)
 
 } // namespace
 
-core::Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view subtype)
+Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view subtype)
 {
     if ((word & (kPseudo | kEmbedded | kCompressedArray | kArray)) != 0) {
-        return core::Error{"type word " + hexWord(word) +
+        return Error{"type word " + hexWord(word) +
                            ": nested tables, ADT and array fields are not supported"};
     }
     const unsigned code = typeCode(word);
@@ -110,28 +110,28 @@ core::Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view s
         return blobTypeFor(subtype);
     }
     if (code == kCodeUnknown || (code > kCodeFmtBcd && code != kCodeSingle))
-        return core::Error{"unknown type code " + std::to_string(code)};
-    return core::Error{"unsupported type word " + hexWord(word)};
+        return Error{"unknown type code " + std::to_string(code)};
+    return Error{"unsupported type word " + hexWord(word)};
 }
 
-core::Status checkBinaryLimits(const Field& field)
+Status checkBinaryLimits(const Field& field)
 {
     // A long name travels in the FIELDNAME property, a string with a 16-bit length that
     // counts its terminating 0.
     constexpr std::size_t kMaxNameBytes = 0xFFFE;
     if (field.name.size() > kMaxNameBytes)
-        return core::Error{"name is longer than " + std::to_string(kMaxNameBytes) + " bytes"};
+        return Error{"name is longer than " + std::to_string(kMaxNameBytes) + " bytes"};
     if (field.width > kMaxWidth)
-        return core::Error{"WIDTH " + std::to_string(field.width) + " is above " +
+        return Error{"WIDTH " + std::to_string(field.width) + " is above " +
                            std::to_string(kMaxWidth)};
     const bool bcd = field.type == FieldType::Bcd || field.type == FieldType::FmtBcd;
     if ((field.type == FieldType::Bytes && field.width > kSizeMask) ||
         (bcd && bcdSize(field.width) > kSizeMask))
-        return core::Error{"WIDTH " + std::to_string(field.width) + " is too large for a " +
+        return Error{"WIDTH " + std::to_string(field.width) + " is too large for a " +
                            std::string(fieldTypeName(field.type)) + " field"};
     for (const RawProperty& property : field.extraProperties) {
         if (property.name.size() > kMaxPropertyNameBytes)
-            return core::Error{"property name '" + property.name.substr(0, 32) +
+            return Error{"property name '" + property.name.substr(0, 32) +
                                "...' is longer than " + std::to_string(kMaxPropertyNameBytes) +
                                " bytes"};
     }
@@ -236,7 +236,7 @@ std::string_view xmlTypeOf(const Field& field)
     return {};
 }
 
-core::Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string_view subtype,
+Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string_view subtype,
                                          bool hasWidth)
 {
     if (fieldtype == "bin.hex") {
@@ -254,7 +254,7 @@ core::Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string
         if (entry.name == fieldtype)
             return entry.type;
     }
-    return core::Error{"unknown field type '" + std::string(fieldtype) + "'"};
+    return Error{"unknown field type '" + std::string(fieldtype) + "'"};
 }
 
 } // namespace platform::dataset::internal

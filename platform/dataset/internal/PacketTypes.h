@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Field.h"
 
 #include <cstdint>
@@ -52,7 +52,7 @@ inline constexpr std::uint32_t kPropU32Array = 0x00820004;
 
 // The field type a binary type word and subtype stand for; the error names the
 // type word when this engine does not handle it.
-core::Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view subtype);
+Result<FieldType> fieldTypeFromWord(std::uint32_t word, std::string_view subtype);
 // The type word a field is written with: its kept storage size, or the size a
 // saved client dataset uses for its type and width.
 std::uint32_t typeWordOf(const Field& field);
@@ -64,11 +64,11 @@ std::string_view subtypeOf(const Field& field);
 // which limit the field breaks.
 inline constexpr std::uint32_t kMaxWidth = 0xFFFFFF;
 inline constexpr std::size_t kMaxPropertyNameBytes = 255;
-core::Status checkBinaryLimits(const Field& field);
+Status checkBinaryLimits(const Field& field);
 
 // The XML fieldtype attribute and back.
 std::string_view xmlTypeOf(const Field& field);
-core::Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string_view subtype,
+Result<FieldType> fieldTypeFromXml(std::string_view fieldtype, std::string_view subtype,
                                          bool hasWidth);
 
 } // namespace platform::dataset::internal

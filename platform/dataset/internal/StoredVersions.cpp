@@ -16,12 +16,12 @@ bool holdsChanges(const StoredVersions& stored)
 }
 
 // Predecessor of each record (0-based), or -1, from the (new, previous, 8) entries.
-core::Result<std::vector<std::ptrdiff_t>> predecessors(const StoredVersions& stored)
+Result<std::vector<std::ptrdiff_t>> predecessors(const StoredVersions& stored)
 {
     std::vector<std::ptrdiff_t> previous(stored.rows.size(), -1);
     const auto& log = stored.changeLog;
     if (log.size() % 3 != 0)
-        return core::Error{"change log length " + std::to_string(log.size()) +
+        return Error{"change log length " + std::to_string(log.size()) +
                            " is not a multiple of 3"};
     for (std::size_t i = 0; i < log.size(); i += 3) {
         if (log[i + 2] != kLogModified)
@@ -29,7 +29,7 @@ core::Result<std::vector<std::ptrdiff_t>> predecessors(const StoredVersions& sto
         const std::uint32_t record = log[i];
         const std::uint32_t before = log[i + 1];
         if (record == 0 || record > previous.size() || before == 0 || before >= record)
-            return core::Error{"change log names record " + std::to_string(record) + " after " +
+            return Error{"change log names record " + std::to_string(record) + " after " +
                                std::to_string(before) + ", which does not exist"};
         previous[record - 1] = static_cast<std::ptrdiff_t>(before - 1);
     }
@@ -38,15 +38,15 @@ core::Result<std::vector<std::ptrdiff_t>> predecessors(const StoredVersions& sto
 
 } // namespace
 
-core::Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
+Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
                                                           const std::vector<KeyField>& defaultOrder)
 {
     if (!holdsChanges(stored))
         return std::move(stored.rows); // "not changed" cells were left NULL
 
-    core::Result<std::vector<std::ptrdiff_t>> previous = predecessors(stored);
+    Result<std::vector<std::ptrdiff_t>> previous = predecessors(stored);
     if (!previous)
-        return core::Error{previous.error()};
+        return Error{previous.error()};
     // Resolve in record order: a predecessor always has a lower number, so its
     // cells are final when a later version looks them up.
     std::sort(stored.unchangedCells.begin(), stored.unchangedCells.end());
@@ -74,13 +74,13 @@ core::Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
     return visible;
 }
 
-core::Result<Table> loadedTable(std::vector<Field> fields, TableParams params,
+Result<Table> loadedTable(std::vector<Field> fields, TableParams params,
                                 StoredVersions stored, PacketFormat format)
 {
-    core::Result<std::vector<std::vector<Value>>> rows =
+    Result<std::vector<std::vector<Value>>> rows =
         currentRows(std::move(stored), params.defaultOrder);
     if (!rows)
-        return core::Error{rows.error()};
+        return Error{rows.error()};
     Table table(std::move(fields));
     table.params() = std::move(params);
     table.setFormat(format);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Table.h"
 #include "platform/dataset/TableParams.h"
 #include "platform/dataset/Value.h"
@@ -31,12 +31,12 @@ struct StoredVersions {
 // The rows a loaded dataset shows: visible versions only, "not changed" cells
 // taken from the predecessor the change log names (NULL without one), in record
 // order, or stably sorted by the default order when the packet held changes.
-core::Result<std::vector<std::vector<Value>>>
+Result<std::vector<std::vector<Value>>>
 currentRows(StoredVersions stored, const std::vector<KeyField>& defaultOrder);
 
 // The table a reader returns: its fields and parameters, the current rows of
 // what was stored, and the form it was read in.
-core::Result<Table> loadedTable(std::vector<Field> fields, TableParams params,
+Result<Table> loadedTable(std::vector<Field> fields, TableParams params,
                                 StoredVersions stored, PacketFormat format);
 
 } // namespace platform::dataset::internal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Utf8.h"
+
 #include <compare>
 #include <cstddef>
 #include <string>
@@ -7,12 +9,7 @@
 
 namespace platform::dataset::internal {
 
-// Appends the UTF-8 form of a code point (which must be valid).
-void appendUtf8(std::string& out, char32_t codePoint);
-// Reads one code point at `pos` and advances it; returns false on invalid UTF-8
-// (overlong forms, surrogates and values above U+10FFFF included).
-bool nextCodePoint(std::string_view text, std::size_t& pos, char32_t& codePoint);
-bool isValidUtf8(std::string_view text);
+// appendUtf8, nextCodePoint and isValidUtf8 come from platform/text/Utf8.h.
 std::size_t codePointCount(std::string_view utf8);
 // UTF-16 code units the text needs (2 for a code point above U+FFFF).
 std::size_t utf16Length(std::string_view utf8);

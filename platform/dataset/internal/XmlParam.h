@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/dataset/Field.h"
 
 #include <optional>
@@ -21,7 +21,7 @@ struct XmlParam {
 
 // The property a PARAM element (or a PARAMS attribute such as TABLENAME) stands
 // for, in the binary encoding; fails for a type or value it cannot hold.
-core::Result<RawProperty> propertyFromXml(const XmlParam& param);
+Result<RawProperty> propertyFromXml(const XmlParam& param);
 // The PARAM element for a property; empty when its type has no XML form
 // (arrays, byte values), which the XML form then leaves out.
 std::optional<XmlParam> xmlFromProperty(const RawProperty& property);

@@ -39,7 +39,7 @@ TEST(BinaryPacketReader, DecodesTheCountryLayoutOfTheFormatNote)
                                                "\x05\x00\x02\x00\x00\x00\x03\x00\x00\x00",
                                                22) +
                                        bytes.substr(22, 2));
-    core::Result<Table> table = parseTable(bytes, "country.cds");
+    platform::Result<Table> table = parseTable(bytes, "country.cds");
     ASSERT_TRUE(table) << table.error();
     ASSERT_EQ(table->fieldCount(), 5u);
     EXPECT_EQ(table->fields()[0].name, "Name");
@@ -77,7 +77,7 @@ TEST(BinaryPacketReader, DecodesTheCheckedValuesOfTheFormatNote)
     p.bytes(std::string("\x01\x00", 2));
     p.u32(12).bytes("Line\r\nM\xFCller"); // a Text memo in Windows-1252, CR LF kept
 
-    core::Result<Table> table = parseTable(p.str(), "values.cds");
+    platform::Result<Table> table = parseTable(p.str(), "values.cds");
     ASSERT_TRUE(table) << table.error();
     const std::vector<Value>& row = table->rows()[0].values;
     EXPECT_EQ(toText(row[0]), "1996-11-30");
@@ -103,7 +103,7 @@ TEST(BinaryPacketReader, ReadsWideStringsEmptyStringsAndTheLocaleCodePage)
     p.u16(1).u8(0);                                            // empty, not NULL
     p.u8(3).bytes("\xCC\xE8\xF0");                             // "Мир" in 1251
 
-    core::Result<Table> table = parseTable(p.str(), "wide.cds");
+    platform::Result<Table> table = parseTable(p.str(), "wide.cds");
     ASSERT_TRUE(table) << table.error();
     const std::vector<Value>& row = table->rows()[0].values;
     EXPECT_EQ(std::get<std::string>(row[0]), "\u752F\u0442");
@@ -132,7 +132,7 @@ TEST(BinaryPacketReader, ResolvesAChangeLogIntoTheCurrentRows)
     p.u8(0x08).u8(0x08).i32(10);                    // new version of 1, Data not changed
     p.u8(0x04).u8(0x04).i32(20);                    // inserted, Data NULL
 
-    core::Result<Table> table = parseTable(p.str(), "log.cds");
+    platform::Result<Table> table = parseTable(p.str(), "log.cds");
     ASSERT_TRUE(table) << table.error();
     ASSERT_EQ(table->rows().size(), 2u);
     EXPECT_EQ(std::get<std::int64_t>(table->rows()[0].values[0]), 20);
@@ -158,7 +158,7 @@ TEST(BinaryPacketReader, DecodesBcdWithItsOwnPrecisionAndPlaces)
     // 8 digits, 2 places, negative: -001234.50
     p.u8(0).u8(0).bytes(std::string("\x08\x82\x00\x12\x34\x50", 6));
     p.u8(0).u8(0).bytes(std::string("\x08\x02\x00\x00\x00\x05", 6)); // 0.05
-    core::Result<Table> table = parseTable(p.str(), "bcd.cds");
+    platform::Result<Table> table = parseTable(p.str(), "bcd.cds");
     ASSERT_TRUE(table) << table.error();
     EXPECT_EQ(std::get<Decimal>(table->rows()[0].values[0]).text(), "-1234.50");
     EXPECT_EQ(std::get<Decimal>(table->rows()[1].values[0]).text(), "0.05");

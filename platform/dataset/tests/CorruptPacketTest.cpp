@@ -99,7 +99,7 @@ TEST(CorruptPacket, EachDefectGivesAnErrorNamingFileAndCause)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        core::Result<Table> table = parseTable(c.bytes, "Stamm.cds");
+        platform::Result<Table> table = parseTable(c.bytes, "Stamm.cds");
         ASSERT_FALSE(table);
         EXPECT_EQ(table.error().substr(0, c.error.size()), c.error) << table.error();
     }
@@ -139,7 +139,7 @@ TEST(CorruptPacket, NamesAndSubtypesThatAreNoTextAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        core::Result<Table> table = parseTable(c.bytes, "Stamm.cds");
+        platform::Result<Table> table = parseTable(c.bytes, "Stamm.cds");
         ASSERT_FALSE(table);
         EXPECT_EQ(table.error().substr(0, c.error.size()), c.error) << table.error();
     }
@@ -169,7 +169,7 @@ TEST(CorruptPacket, XmlWriterRefusesTextThatIsNotUtf8)
         SCOPED_TRACE(c.what);
         Table table({c.field});
         table.setFormat(PacketFormat{PacketForm::Xml, true});
-        core::Result<std::string> xml = serializeTable(table);
+        platform::Result<std::string> xml = serializeTable(table);
         ASSERT_FALSE(xml);
         EXPECT_EQ(xml.error(), c.error);
     }
@@ -204,7 +204,7 @@ TEST(CorruptPacket, TruncatedAndBitFlippedFilesNeverCrash)
             for (int bit = 0; bit < 8; ++bit) {
                 std::string flipped = original;
                 flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
-                core::Result<Table> result = parseTable(flipped, "flip.cds");
+                platform::Result<Table> result = parseTable(flipped, "flip.cds");
                 if (result) {
                     ++loaded;
                     EXPECT_LE(result->rows().size(), 2u);

@@ -37,7 +37,7 @@ Table markings()
 
 std::string matchingIds(const Table& table, std::string_view expression, FilterOptions options = {})
 {
-    core::Result<Filter> filter = Filter::compile(expression, table, options);
+    platform::Result<Filter> filter = Filter::compile(expression, table, options);
     if (!filter)
         return "error: " + filter.error();
     std::string ids;
@@ -149,7 +149,7 @@ TEST(Filter, BadExpressionsFailWithThePlace)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.expression);
-        core::Result<Filter> filter = Filter::compile(c.expression, table);
+        platform::Result<Filter> filter = Filter::compile(c.expression, table);
         ASSERT_FALSE(filter);
         EXPECT_EQ(filter.error(), c.error);
     }

@@ -136,14 +136,14 @@ std::string describe(const std::vector<Field>& fields)
 
 std::string serialized(const Table& table)
 {
-    core::Result<std::string> bytes = serializeTable(table);
+    platform::Result<std::string> bytes = serializeTable(table);
     EXPECT_TRUE(bytes) << bytes.error();
     return bytes ? *bytes : std::string();
 }
 
 Table reparsed(const std::string& bytes, PacketForm nextForm)
 {
-    core::Result<Table> table = parseTable(bytes, "memory");
+    platform::Result<Table> table = parseTable(bytes, "memory");
     EXPECT_TRUE(table) << table.error();
     if (!table)
         return Table();
@@ -256,7 +256,7 @@ TEST(PacketRoundTrip, TheLocaleNamesTheCodePageOfEightBitText)
 
     ASSERT_TRUE(table.appendRow({"\u00E4", Value{}}).ok()); // no code in Windows-1251
     table.setFormat(PacketFormat{PacketForm::Binary, true});
-    core::Result<std::string> refused = serializeTable(table);
+    platform::Result<std::string> refused = serializeTable(table);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(),
               "row 2: field Name: text has characters that code page 1251 cannot hold");
@@ -318,14 +318,14 @@ TEST_F(TableFileTest, AFileKeepsItsFormWhateverItsExtension)
     table.setFormat(PacketFormat{PacketForm::Xml, true});
     const std::filesystem::path path = m_dir / "Stamm.cds";
     ASSERT_TRUE(writeTable(table, path));
-    core::Result<Table> loaded = readTable(path);
+    platform::Result<Table> loaded = readTable(path);
     ASSERT_TRUE(loaded) << loaded.error();
     EXPECT_EQ(loaded->format().form, PacketForm::Xml);
     std::vector<Value> row(loaded->fieldCount());
     row[0] = "K9";
     ASSERT_TRUE(loaded->appendRow(row).ok());
     ASSERT_TRUE(writeTable(*loaded, path));
-    core::Result<Table> again = readTable(path);
+    platform::Result<Table> again = readTable(path);
     ASSERT_TRUE(again) << again.error();
     EXPECT_EQ(again->format().form, PacketForm::Xml);
     EXPECT_EQ(again->rows().size(), 4u);
@@ -337,10 +337,10 @@ TEST_F(TableFileTest, AFailedSaveLeavesTheOldFileUntouched)
     ASSERT_TRUE(table.appendRow({"alt"}).ok());
     const std::filesystem::path path = m_dir / "Platz.cds";
     ASSERT_TRUE(writeTable(table, path));
-    const core::Result<std::string> before = platform::readWholeFile(path);
+    const platform::Result<std::string> before = platform::readWholeFile(path);
 
     ASSERT_TRUE(table.appendRow({"\u4E2D"}).ok()); // no Windows-1252 code for it
-    const core::Status saved = writeTable(table, path);
+    const platform::Status saved = writeTable(table, path);
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().find("Platz.cds: row 2: field Name"), std::string::npos)
         << saved.error();

@@ -5,7 +5,7 @@
 namespace platform::dataset {
 namespace {
 
-const std::vector<Value>& rowOf(const core::Result<Table>& table, std::size_t row)
+const std::vector<Value>& rowOf(const platform::Result<Table>& table, std::size_t row)
 {
     return table->rows().at(row).values;
 }
@@ -29,7 +29,7 @@ TEST(XmlPacketReader, ReadsAPacketAsTheEngineWritesIt)
         "<ROW EmpNo=\"4\" Name=\"M\xFCller\" Paid=\"FALSE\" SaleDate=\"19880417\" "
         "Event_Time=\"10:00:00\"/>"
         R"(</ROWDATA></DATAPACKET>)";
-    core::Result<Table> table = parseTable(xml, "employee.xml");
+    platform::Result<Table> table = parseTable(xml, "employee.xml");
     ASSERT_TRUE(table) << table.error();
     EXPECT_EQ(table->format(), (PacketFormat{PacketForm::Xml, false}));
     EXPECT_EQ(table->fields()[0].type, FieldType::AutoInc);
@@ -68,13 +68,13 @@ TEST(XmlPacketReader, AcceptsHandWrittenPackets)
         "    <ROW Kennung=\"\u4E2D&#1046;\" Menge=\"12.5\"/>\n"
         "  </ROWDATA>\n"
         "</DATAPACKET>\n";
-    core::Result<Table> table = parseTable(xml, "hand.xml");
+    platform::Result<Table> table = parseTable(xml, "hand.xml");
     ASSERT_TRUE(table) << table.error();
     EXPECT_TRUE(table->format().xmlUtf8);
     EXPECT_EQ(std::get<std::string>(rowOf(table, 0)[0]), "\u4E2D\u0416");
     EXPECT_EQ(std::get<Decimal>(rowOf(table, 0)[1]).text(), "12.50");
 
-    core::Result<Table> empty = parseTable(
+    platform::Result<Table> empty = parseTable(
         R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i2"/></FIELDS></METADATA><ROWDATA/></DATAPACKET>)",
         "empty.xml");
     ASSERT_TRUE(empty) << empty.error();
@@ -83,11 +83,11 @@ TEST(XmlPacketReader, AcceptsHandWrittenPackets)
     // Without a declaration the text is UTF-8 when it can be, else the code page.
     const std::string head =
         R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="9"/></FIELDS></METADATA><ROWDATA><ROW A=")";
-    core::Result<Table> utf8 =
+    platform::Result<Table> utf8 =
         parseTable(head + "Gr\xC3\xBC\xC3\x9F\"/></ROWDATA></DATAPACKET>", "a.xml");
     ASSERT_TRUE(utf8) << utf8.error();
     EXPECT_EQ(std::get<std::string>(rowOf(utf8, 0)[0]), "Gr\u00FC\u00DF");
-    core::Result<Table> ansi = parseTable(head + "Gr\xFC\xDF\"/></ROWDATA></DATAPACKET>", "b.xml");
+    platform::Result<Table> ansi = parseTable(head + "Gr\xFC\xDF\"/></ROWDATA></DATAPACKET>", "b.xml");
     ASSERT_TRUE(ansi) << ansi.error();
     EXPECT_EQ(std::get<std::string>(rowOf(ansi, 0)[0]), "Gr\u00FC\u00DF");
 }
@@ -99,7 +99,7 @@ TEST(XmlPacketReader, KeepsOtherPropertiesForTheBinaryForm)
         R"(<PARAM Name="ORIGIN" Value="T.A"/></FIELD></FIELDS>)"
         R"(<PARAMS TABLENAME="Stamm" UPDATEMODE="2"><PARAM Name="X" Value="-5" Type="i2" Roundtrip="True"/>)"
         R"(</PARAMS></METADATA><ROWDATA/></DATAPACKET>)";
-    core::Result<Table> table = parseTable(xml, "params.xml");
+    platform::Result<Table> table = parseTable(xml, "params.xml");
     ASSERT_TRUE(table) << table.error();
     const std::vector<RawProperty> expected = {
         {"TABLENAME", 0x00490002, std::string("\x06\0Stamm\0", 8)},
@@ -110,7 +110,7 @@ TEST(XmlPacketReader, KeepsOtherPropertiesForTheBinaryForm)
     EXPECT_EQ(table->fields()[0].extraProperties,
               (std::vector<RawProperty>{{"ORIGIN", 0x00490002, std::string("\x04\0T.A\0", 6)}}));
 
-    core::Result<Table> bad = parseTable(
+    platform::Result<Table> bad = parseTable(
         R"(<DATAPACKET><METADATA><FIELDS/><PARAMS><PARAM Name="X" Value="x" Type="i4"/></PARAMS></METADATA></DATAPACKET>)",
         "params.xml");
     ASSERT_FALSE(bad);
@@ -124,7 +124,7 @@ TEST(XmlPacketReader, RowStateAndChangeLogGiveTheCurrentRows)
         R"(<PARAMS CHANGE_LOG="3 1 8 2 0 2"/></METADATA><ROWDATA>)"
         R"(<ROW RowState="1" Id="1"/><ROW RowState="2" Id="2"/><ROW RowState="8" Id="10"/>)"
         R"(</ROWDATA></DATAPACKET>)";
-    core::Result<Table> table = parseTable(xml, "log.xml");
+    platform::Result<Table> table = parseTable(xml, "log.xml");
     ASSERT_TRUE(table) << table.error();
     ASSERT_EQ(table->rows().size(), 1u);
     EXPECT_EQ(std::get<std::int64_t>(rowOf(table, 0)[0]), 10);
@@ -181,7 +181,7 @@ TEST(XmlPacketReader, BadPacketsNameFileRowAndField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
-        core::Result<Table> table = parseTable(c.xml, "bad.xml");
+        platform::Result<Table> table = parseTable(c.xml, "bad.xml");
         ASSERT_FALSE(table);
         EXPECT_EQ(table.error().substr(0, c.error.size()), c.error);
     }
@@ -193,7 +193,7 @@ TEST(XmlPacketReader, NeverLoadsExternalEntities)
         R"(<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE d [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"
         R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string" WIDTH="100"/></FIELDS>)"
         R"(</METADATA><ROWDATA><ROW A="&x;"/></ROWDATA></DATAPACKET>)";
-    core::Result<Table> table = parseTable(xml, "xxe.xml");
+    platform::Result<Table> table = parseTable(xml, "xxe.xml");
     ASSERT_FALSE(table);
     EXPECT_EQ(table.error().rfind("xxe.xml: unknown entity reference at byte", 0), 0u)
         << table.error();
@@ -203,7 +203,7 @@ TEST(XmlPacketReader, NeverLoadsExternalEntities)
         R"(<?xml version="1.0" encoding="UTF-8"?><!-- a & b --><DATAPACKET><METADATA><FIELDS>)"
         R"(<FIELD attrname="A" fieldtype="string" WIDTH="100"/></FIELDS></METADATA><ROWDATA>)"
         R"(<ROW A="&amp;x; &#228;&#xE4; &lt;&gt;&quot;&apos;"/></ROWDATA></DATAPACKET>)";
-    core::Result<Table> read = parseTable(plain, "plain.xml");
+    platform::Result<Table> read = parseTable(plain, "plain.xml");
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(std::get<std::string>(rowOf(read, 0)[0]), "&x; \u00E4\u00E4 <>\"'");
 }

@@ -197,7 +197,7 @@ struct LoopbackServer::Impl {
 LoopbackServer::LoopbackServer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 LoopbackServer::~LoopbackServer() = default;
 
-core::Result<std::unique_ptr<LoopbackServer>> LoopbackServer::start(const TestCertificates* tls)
+Result<std::unique_ptr<LoopbackServer>> LoopbackServer::start(const TestCertificates* tls)
 {
     auto impl = std::make_unique<Impl>();
     if (tls) {
@@ -205,7 +205,7 @@ core::Result<std::unique_ptr<LoopbackServer>> LoopbackServer::start(const TestCe
         if (!impl->context ||
             SSL_CTX_use_certificate_chain_file(impl->context, tls->certFile.c_str()) != 1 ||
             SSL_CTX_use_PrivateKey_file(impl->context, tls->keyFile.c_str(), SSL_FILETYPE_PEM) != 1)
-            return core::Error{"the test server's certificate cannot be loaded"};
+            return Error{"the test server's certificate cannot be loaded"};
     }
     impl->listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -216,7 +216,7 @@ core::Result<std::unique_ptr<LoopbackServer>> LoopbackServer::start(const TestCe
     if (impl->listener < 0 || ::bind(impl->listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(impl->listener, 16) != 0 ||
         ::getsockname(impl->listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return core::Error{"the test server cannot listen on 127.0.0.1"};
+        return Error{"the test server cannot listen on 127.0.0.1"};
     impl->port = ntohs(address.sin_port);
     Impl* raw = impl.get();
     impl->thread = std::thread([raw] { raw->serve(); });
@@ -237,13 +237,13 @@ void LoopbackServer::answer(const std::string& target, CannedAnswer answer)
     m_impl->answers[target] = std::move(answer);
 }
 
-core::Status LoopbackServer::answerFromFile(const std::string& target,
+Status LoopbackServer::answerFromFile(const std::string& target,
                                             const std::filesystem::path& file,
                                             std::string contentType)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return core::Error{"fixture not found: " + file.string()};
+        return Error{"fixture not found: " + file.string()};
     std::ostringstream bytes;
     bytes << in.rdbuf();
     answer(target, {200, {{"Content-Type", std::move(contentType)}}, bytes.str()});

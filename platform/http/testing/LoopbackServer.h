@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/http/HttpClient.h"
 
 #include <filesystem>
@@ -17,7 +17,7 @@ struct TestCertificates {
     std::filesystem::path certFile;
     std::filesystem::path keyFile;
 
-    static core::Result<TestCertificates> create(const std::filesystem::path& folder);
+    static Result<TestCertificates> create(const std::filesystem::path& folder);
 };
 
 struct CannedAnswer {
@@ -41,7 +41,7 @@ struct RecordedRequest {
 // and records every request. With certificates it speaks HTTPS only. Stops when destroyed.
 class LoopbackServer {
 public:
-    static core::Result<std::unique_ptr<LoopbackServer>> start(const TestCertificates* tls);
+    static Result<std::unique_ptr<LoopbackServer>> start(const TestCertificates* tls);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -52,7 +52,7 @@ public:
 
     void answer(const std::string& target, CannedAnswer answer);
     // The file's bytes as a 200 answer of the given content type.
-    core::Status answerFromFile(const std::string& target, const std::filesystem::path& file,
+    Status answerFromFile(const std::string& target, const std::filesystem::path& file,
                                 std::string contentType = "application/json");
     std::vector<RecordedRequest> requests() const;
     void clearRequests();

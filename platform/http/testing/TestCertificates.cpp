@@ -35,7 +35,7 @@ bool runQuietly(const std::vector<std::string>& arguments)
 
 } // namespace
 
-core::Result<TestCertificates> TestCertificates::create(const std::filesystem::path& folder)
+Result<TestCertificates> TestCertificates::create(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
     const auto p = [&folder](const char* name) { return (folder / name).string(); };
@@ -58,7 +58,7 @@ core::Result<TestCertificates> TestCertificates::create(const std::filesystem::p
     };
     for (const auto& step : steps) {
         if (!runQuietly(step))
-            return core::Error{"openssl " + step[1] + " failed in " + folder.string()};
+            return Error{"openssl " + step[1] + " failed in " + folder.string()};
     }
     return TestCertificates{folder / "ca.pem", folder / "server.pem", folder / "server.key"};
 }

@@ -10,17 +10,17 @@ namespace platform {
 
 namespace {
 
-core::Status checkIdentity(QPDFObjectHandle cidFont, const std::set<std::uint32_t>& shown)
+Status checkIdentity(QPDFObjectHandle cidFont, const std::set<std::uint32_t>& shown)
 {
     const std::string name = fontName(cidFont);
     const std::optional<TrueTypeProgram> program = embeddedTrueType(cidFont);
     if (!program)
-        return core::Error{"font " + name + ": the embedded TrueType program cannot be read"};
+        return Error{"font " + name + ": the embedded TrueType program cannot be read"};
     std::optional<std::uint32_t> highest = highestCidInWidths(cidFont);
     if (!shown.empty() && (!highest || *shown.rbegin() > *highest))
         highest = *shown.rbegin();
     if (highest && *highest >= program->glyphCount())
-        return core::Error{"font " + name + ": CID " + std::to_string(*highest) +
+        return Error{"font " + name + ": CID " + std::to_string(*highest) +
                            " is no glyph of its " + std::to_string(program->glyphCount()) +
                            "-glyph program"};
     return {};
@@ -28,7 +28,7 @@ core::Status checkIdentity(QPDFObjectHandle cidFont, const std::set<std::uint32_
 
 } // namespace
 
-core::Status addCidToGidMaps(QPDF& pdf)
+Status addCidToGidMaps(QPDF& pdf)
 {
     const ShownCodes shown = collectShownCodes(pdf);
     static const std::set<std::uint32_t> kNone;
@@ -43,7 +43,7 @@ core::Status addCidToGidMaps(QPDF& pdf)
             cidFont.hasKey("/CIDToGIDMap"))
             continue;
         const auto codes = shown.find(font.getObjGen());
-        if (core::Status s = checkIdentity(cidFont, codes == shown.end() ? kNone : codes->second);
+        if (Status s = checkIdentity(cidFont, codes == shown.end() ? kNone : codes->second);
             !s)
             return s;
         cidFont.replaceKey("/CIDToGIDMap", QPDFObjectHandle::newName("/Identity"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 class QPDF;
 
@@ -11,6 +11,6 @@ namespace platform {
 // numbers the glyphs of its font subsets by CID; the pass checks that, so the entry
 // never changes how a page renders: each CID the content shows and each the widths name
 // must be a glyph of the embedded program. Fails, naming the font, when one is not.
-core::Status addCidToGidMaps(QPDF& pdf);
+Status addCidToGidMaps(QPDF& pdf);
 
 } // namespace platform

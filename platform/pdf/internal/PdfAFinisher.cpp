@@ -3,7 +3,7 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/pdf/internal/CidToGidMap.h"
 #include "platform/pdf/internal/PdfDates.h"
-#include "platform/pdf/internal/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "platform/pdf/internal/XmpPacket.h"
 
 #include <qpdf/Pipeline.hh>
@@ -63,13 +63,13 @@ constexpr InfoField kInfoFields[] = {
     {"/Creator", "creator", &PdfInfo::creator},
 };
 
-core::Result<PdfInfo> cleanInfo(const PdfInfo& info)
+Result<PdfInfo> cleanInfo(const PdfInfo& info)
 {
     PdfInfo clean;
     for (const InfoField& field : kInfoFields) {
         const std::string& value = info.*field.member;
         if (!isValidUtf8(value))
-            return core::Error{std::string("document ") + field.label + " is not valid UTF-8"};
+            return Error{std::string("document ") + field.label + " is not valid UTF-8"};
         clean.*field.member = withoutControls(value);
     }
     return clean;
@@ -209,12 +209,12 @@ const char* versionText(PdfVersion version)
 
 } // namespace
 
-core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finishing,
+Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finishing,
                           AtomicFile& out)
 {
     auto info = cleanInfo(finishing.info);
     if (!info)
-        return core::Error{info.error()};
+        return Error{info.error()};
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -226,8 +226,8 @@ core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finish
         addOutputIntent(pdf, finishing.outputIntentProfile);
         setPrintFlags(pdf);
         disableInterpolation(pdf);
-        if (core::Status s = addCidToGidMaps(pdf); !s)
-            return core::Error{"pdf/a pass: " + s.error()};
+        if (Status s = addCidToGidMaps(pdf); !s)
+            return Error{"pdf/a pass: " + s.error()};
 
         AtomicFilePipeline pipeline(out);
         QPDFWriter writer(pdf);
@@ -241,7 +241,7 @@ core::Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finish
         writer.forcePDFVersion(versionText(finishing.version));
         writer.write();
     } catch (const std::exception& e) {
-        return core::Error{std::string("pdf/a pass: ") + e.what()};
+        return Error{std::string("pdf/a pass: ") + e.what()};
     }
     return {};
 }

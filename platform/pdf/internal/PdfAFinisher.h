@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/pdf/PdfTypes.h"
 
 #include <chrono>
@@ -36,6 +36,6 @@ struct PdfAFinishing {
 // every annotation, turns off image interpolation and gives each TrueType CID font its
 // /CIDToGIDMap.
 // Fails on texts that are not valid UTF-8 and on anything qpdf cannot read or write.
-core::Status finishPdfA3b(std::string_view pdf, const PdfAFinishing& finishing, AtomicFile& out);
+Status finishPdfA3b(std::string_view pdf, const PdfAFinishing& finishing, AtomicFile& out);
 
 } // namespace platform

@@ -51,18 +51,18 @@ std::string cairoPage()
     return bytes;
 }
 
-core::Status finish(const std::string& bytes, const std::filesystem::path& target)
+platform::Status finish(const std::string& bytes, const std::filesystem::path& target)
 {
     platform::PdfAFinishing finishing;
     finishing.date = pdftest::kFixedDate;
     auto profile = platform::readWholeFile(platform::PdfOptions().outputIntentProfile);
     if (!profile)
-        return core::Error{profile.error()};
+        return platform::Error{profile.error()};
     finishing.outputIntentProfile = std::move(*profile);
     auto file = platform::AtomicFile::create(target);
     if (!file)
-        return core::Error{file.error()};
-    if (core::Status s = platform::finishPdfA3b(bytes, finishing, **file); !s)
+        return platform::Error{file.error()};
+    if (platform::Status s = platform::finishPdfA3b(bytes, finishing, **file); !s)
         return s;
     return (*file)->commit();
 }
@@ -128,7 +128,7 @@ TEST_F(CidToGidMapTest, CidBeyondTheEmbeddedGlyphsFailsTheFinishingNamingTheFont
     std::shared_ptr<Buffer> edited = writer.getBufferSharedPointer();
 
     const auto target = m_dir / "broken.pdf";
-    const core::Status status = finish(
+    const platform::Status status = finish(
         std::string(reinterpret_cast<const char*>(edited->getBuffer()), edited->getSize()), target);
     ASSERT_FALSE(status);
     EXPECT_THAT(status.error(), HasSubstr("LiberationSans: CID 900 is no glyph"));

@@ -266,7 +266,7 @@ TEST_F(PdfDocumentTest, OnlyWebAndMailLinksAreAccepted)
     (*document)->beginPage(platform::kA4Portrait);
     for (std::string_view uri : {"javascript:alert(1)", "file:///etc/passwd", "", "httpx://a"}) {
         SCOPED_TRACE(uri);
-        const core::Status status = (*document)->addUriLink(PdfRect{0, 0, 10, 10}, uri);
+        const platform::Status status = (*document)->addUriLink(PdfRect{0, 0, 10, 10}, uri);
         ASSERT_FALSE(status);
         EXPECT_THAT(status.error(), HasSubstr("is not an http, https or mailto address"));
     }
@@ -393,11 +393,11 @@ TEST_F(PdfDocumentTest, FailureOrCancelLeavesTheOldFileAlone)
         pdf.endPage();
         c.addPages(pdf);
         if (!c.message.empty()) {
-            const core::Status status = pdf.finish();
+            const platform::Status status = pdf.finish();
             ASSERT_FALSE(status);
             EXPECT_THAT(status.error(), HasSubstr(c.message));
         }
-        document = core::Error{"dropped"};
+        document = platform::Error{"dropped"};
         auto content = platform::readWholeFile(file);
         ASSERT_TRUE(content);
         EXPECT_EQ(*content, "old");

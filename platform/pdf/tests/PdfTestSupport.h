@@ -2,6 +2,7 @@
 
 #include "platform/pdf/PdfDocument.h"
 #include "platform/pdf/internal/PdfPageAccess.h"
+#include "testsupport/FixedClock.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
@@ -16,7 +17,7 @@
 namespace pdftest {
 
 // 2026-12-13 07:31:52 UTC: a fixed clock keeps the output repeatable.
-inline constexpr std::chrono::sys_seconds kFixedDate{std::chrono::seconds{1797147112}};
+inline constexpr std::chrono::sys_seconds kFixedDate = testsupport::kFixedDate;
 
 inline platform::PdfOptions fixedOptions()
 {
@@ -68,12 +69,12 @@ inline void drawText(platform::PdfDocument& document, double x, double y, std::s
 }
 
 // Writes a document of `pages` pages, each with one line "Seite n", through the options.
-inline core::Status writeTextPdf(const std::filesystem::path& target,
+inline platform::Status writeTextPdf(const std::filesystem::path& target,
                                  const platform::PdfOptions& options, int pages)
 {
     auto document = platform::PdfDocument::create(target, options);
     if (!document)
-        return core::Error{document.error()};
+        return platform::Error{document.error()};
     for (int page = 1; page <= pages; ++page) {
         (*document)->beginPage(platform::kA4Portrait);
         drawText(**document, 72, 72, "Seite " + std::to_string(page));

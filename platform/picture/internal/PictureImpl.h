@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/internal/CairoHandles.h"
 #include "platform/picture/Picture.h"
 
 #include <librsvg/rsvg.h>

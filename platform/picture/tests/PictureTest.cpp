@@ -1,11 +1,11 @@
 #include "platform/picture/Picture.h"
 
 #include "platform/picture/Base64.h"
-#include "platform/picture/PictureRecorder.h"
+#include "platform/canvas/PictureRecorder.h"
 
 #include "platform/canvas/ImageSurface.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
-#include "platform/canvas/internal/CairoHandles.h"
+#include "platform/internal/CairoHandles.h"
 #include "platform/file/AtomicFile.h"
 
 #include <cairo-pdf.h>

@@ -39,13 +39,13 @@ std::string printServiceName(const std::string& server)
     return server.empty() ? std::string(cupsServer()) : server;
 }
 
-core::Result<CupsHttp> connectToPrintService(const std::string& server)
+Result<CupsHttp> connectToPrintService(const std::string& server)
 {
     const ServiceAddress address = addressOf(server);
     CupsHttp http(httpConnect2(address.host.c_str(), address.port, nullptr, AF_UNSPEC,
                                cupsEncryption(), 1, kConnectTimeoutMs, nullptr));
     if (!http) {
-        return core::Error{"print service " + printServiceName(server) +
+        return Error{"print service " + printServiceName(server) +
                            ": not reachable: " + cupsLastErrorString()};
     }
     return http;

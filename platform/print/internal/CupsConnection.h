@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 #include <cups/cups.h>
 
@@ -20,7 +20,7 @@ std::string printServiceName(const std::string& server);
 
 // Opens a connection to the print service `server`: a domain socket path, a host or
 // host:port; empty for the user's configured service.
-core::Result<CupsHttp> connectToPrintService(const std::string& server);
+Result<CupsHttp> connectToPrintService(const std::string& server);
 
 // A CUPS option list, freed once.
 class CupsOptions {

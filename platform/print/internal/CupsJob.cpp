@@ -17,34 +17,34 @@ std::string jobError(const Printer& printer, std::string_view what)
            cupsLastErrorString();
 }
 
-core::Status sendDocument(http_t* http, const Printer& printer, int job, const std::string& title,
+Status sendDocument(http_t* http, const Printer& printer, int job, const std::string& title,
                           std::string_view pdf)
 {
     if (cupsStartDocument(http, printer.name.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE) {
-        return core::Error{jobError(printer, "cannot start the document")};
+        return Error{jobError(printer, "cannot start the document")};
     }
     for (std::size_t at = 0; at < pdf.size(); at += kWriteChunk) {
         const std::size_t length = std::min(kWriteChunk, pdf.size() - at);
         if (cupsWriteRequestData(http, pdf.data() + at, length) != HTTP_STATUS_CONTINUE) {
             // Reads the answer, so that the connection can still cancel the job.
             cupsFinishDocument(http, printer.name.c_str());
-            return core::Error{jobError(printer, "cannot send the document")};
+            return Error{jobError(printer, "cannot send the document")};
         }
     }
     if (cupsFinishDocument(http, printer.name.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return core::Error{jobError(printer, "the document was not accepted")};
+        return Error{jobError(printer, "the document was not accepted")};
     return {};
 }
 
 } // namespace
 
-core::Result<int> submitPdfJob(const std::string& server, const Printer& printer,
+Result<int> submitPdfJob(const std::string& server, const Printer& printer,
                                const std::string& title, int copies, std::string_view pdf)
 {
     auto http = connectToPrintService(server);
     if (!http)
-        return core::Error{"printer " + printer.displayName() + ": " + http.error()};
+        return Error{"printer " + printer.displayName() + ": " + http.error()};
     CupsOptions options;
     for (const PrintOption& option : printer.options)
         options.set(option.name, option.value);
@@ -53,10 +53,10 @@ core::Result<int> submitPdfJob(const std::string& server, const Printer& printer
     const int job = cupsCreateJob(http->get(), printer.name.c_str(), title.c_str(), options.count(),
                                   options.data());
     if (job == 0)
-        return core::Error{jobError(printer, "the print service refused the job")};
-    if (core::Status sent = sendDocument(http->get(), printer, job, title, pdf); !sent) {
+        return Error{jobError(printer, "the print service refused the job")};
+    if (Status sent = sendDocument(http->get(), printer, job, title, pdf); !sent) {
         cupsCancelJob2(http->get(), printer.name.c_str(), job, 0);
-        return core::Error{sent.error()};
+        return Error{sent.error()};
     }
     return job;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/print/PrintTypes.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace platform {
 // Sends `pdf` to `printer` of the print service `server` as one job named `title`, with the
 // printer's options and `copies`. Gives the job id. On failure a job that was already
 // created is cancelled, so nothing half-sent prints.
-core::Result<int> submitPdfJob(const std::string& server, const Printer& printer,
+Result<int> submitPdfJob(const std::string& server, const Printer& printer,
                                const std::string& title, int copies, std::string_view pdf);
 
 } // namespace platform

@@ -25,13 +25,13 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Draws the pages `from` to `to` of a document, one line of text each.
-core::Status drawPages(PrintSession& session, const PrintDocumentOptions& options, int from, int to)
+platform::Status drawPages(PrintSession& session, const PrintDocumentOptions& options, int from, int to)
 {
-    if (core::Status begun = session.beginDocument(options); !begun)
+    if (platform::Status begun = session.beginDocument(options); !begun)
         return begun;
     for (int page = from; page <= to; ++page) {
         if (page > from && !session.newPage())
-            return core::Error{"cancelled"};
+            return platform::Error{"cancelled"};
         printtest::drawText(session, 72, 72, "Seite " + std::to_string(page));
     }
     return {};
@@ -72,7 +72,7 @@ TEST_F(PrintSessionService, SendsTheRangeAsOneJobWithTitleAndCopies)
     PrintDocumentOptions options;
     options.title = "Sicherheitsdatenblatt Ätzmittel";
     options.copies = 2;
-    const core::Status drawn = drawPages(*session, options, 2, 3);
+    const platform::Status drawn = drawPages(*session, options, 2, 3);
     ASSERT_TRUE(drawn.ok()) << drawn.error();
     EXPECT_EQ(session->pageCount(), 2);
 
@@ -102,7 +102,7 @@ TEST_F(PrintSessionService, JobKeepsThePrintersConfiguredOptions)
 
     PrintDocumentOptions options;
     options.title = "Etikett";
-    const core::Status drawn = drawPages(*session, options, 1, 1);
+    const platform::Status drawn = drawPages(*session, options, 1, 1);
     ASSERT_TRUE(drawn.ok()) << drawn.error();
     auto outcome = session->endDocument();
     ASSERT_TRUE(outcome.ok()) << outcome.error();
@@ -239,14 +239,14 @@ TEST_F(PrintSessionOffline, BeginRejectsWhatCannotPrint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const core::Status begun = m_session->beginDocument(c.options);
+        const platform::Status begun = m_session->beginDocument(c.options);
         ASSERT_FALSE(begun.ok());
         EXPECT_THAT(begun.error(), HasSubstr(c.error));
         EXPECT_FALSE(m_session->printing());
     }
 
     ASSERT_TRUE(m_session->beginDocument({}).ok());
-    const core::Status again = m_session->beginDocument({});
+    const platform::Status again = m_session->beginDocument({});
     ASSERT_FALSE(again.ok());
     EXPECT_THAT(again.error(), HasSubstr("already open"));
 }

@@ -114,18 +114,18 @@ const std::filesystem::path& privateRoot()
 
 void writeUserOptions(std::string_view lines)
 {
-    const core::Status written =
+    const platform::Status written =
         platform::writeFileAtomically(privateRoot() / "home/.cups/lpoptions", lines);
     ASSERT_TRUE(written.ok()) << written.error();
 }
 
-core::Result<std::unique_ptr<PrivateCupsd>> PrivateCupsd::start()
+platform::Result<std::unique_ptr<PrivateCupsd>> PrivateCupsd::start()
 {
     const std::filesystem::path dir = privateRoot() / "cupsd";
     const std::filesystem::path errors = privateRoot() / "cupsd-start.err";
     if (runScript("start", dir, errors) != 0) {
         auto reason = platform::readWholeFile(errors);
-        return core::Error{reason ? *reason : "private-cupsd.sh failed"};
+        return platform::Error{reason ? *reason : "private-cupsd.sh failed"};
     }
     return std::unique_ptr<PrivateCupsd>(new PrivateCupsd(dir));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ void writeUserOptions(std::string_view lines);
 // default), whose devices are files.
 class PrivateCupsd {
 public:
-    static core::Result<std::unique_ptr<PrivateCupsd>> start();
+    static platform::Result<std::unique_ptr<PrivateCupsd>> start();
     ~PrivateCupsd();
     PrivateCupsd(const PrivateCupsd&) = delete;
     PrivateCupsd& operator=(const PrivateCupsd&) = delete;

@@ -1,17 +1,15 @@
 #include "sds/TSdbOutput.h"
 
 #include "core/ILocaleRes.h"
-#include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
-#include "platform/pdf/check/PdfACheck.h"
-#include "platform/pdf/tests/PdfLesen.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
+
+#include "testsupport/SheetPdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -22,9 +20,6 @@
 namespace sds {
 namespace {
 
-using platform::test::pdfText;
-
-using ::testing::IsEmpty;
 
 // The text of every page of a PDF file.
 // The text with every run of white space (line breaks, the gap between label and value
@@ -65,15 +60,10 @@ TEST_P(Abschnitt1Pdf, SampleSheetShowsTheIdentificationOfProductSupplierAndEmerg
                                         ? SdbClass::TSdbGbOutput
                                         : SdbClass::TSdbEu2020Output);
     blatt.SetDatenAnschrift(daten, &anschrift);
-    layout::TPdfJobOptionen optionen;
-    optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
-    layout::TDruckvorgangPdf job(&u.e.settings, optionen);
     const auto ziel = dir / "sheet.pdf";
-    const auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
-    ASSERT_TRUE(ergebnis) << ergebnis.error();
-    EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-    const std::string text = einfacheLeerzeichen(pdfText(ziel));
+    const std::string text =
+        einfacheLeerzeichen(testsupport::sheetPdfText(blatt, &u.e.settings, ziel));
     const productdata::TKundenStammdaten& d = daten->KundenDaten();
     const productdata::TAnschriftRecord& a = anschrift.AnschriftDaten();
     const auto phrase = [&](int n) { return std::string(blatt.DruckLocale()->LoadString(n)); };

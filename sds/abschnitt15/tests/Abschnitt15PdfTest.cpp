@@ -1,15 +1,13 @@
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
 
-#include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
-#include "platform/pdf/check/PdfACheck.h"
-#include "platform/pdf/tests/PdfLesen.h"
+
+#include "testsupport/SheetPdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,10 +18,7 @@
 namespace sds {
 namespace {
 
-using platform::test::pdfText;
-
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 using ::testing::Not;
 
 // The text of every page of a PDF file, as a reader sees it.
@@ -63,15 +58,9 @@ TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecord
         auto blattZeiger = (*klasse)(&u.e.settings);
         TSdbOutput& blatt = *blattZeiger;
         blatt.SetDatenAnschrift(daten, nullptr);
-        layout::TPdfJobOptionen optionen;
-        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
-        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         const auto ziel = dir / (std::string(fall.locale) + ".pdf");
-        const auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
-        ASSERT_TRUE(ergebnis) << ergebnis.error();
-        EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-        const std::string text = pdfText(ziel);
+        const std::string text = testsupport::sheetPdfText(blatt, &u.e.settings, ziel);
         for (const std::string& teil : fall.enthalten)
             EXPECT_THAT(text, HasSubstr(teil));
         for (const std::string& teil : fall.fehlen)

@@ -3,10 +3,9 @@
 #include "sds/TSdbFactory.h"
 
 #include "core/ILocaleRes.h"
-#include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
-#include "platform/pdf/check/PdfACheck.h"
-#include "platform/pdf/tests/PdfLesen.h"
+
+#include "testsupport/SheetPdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,10 +19,7 @@
 namespace sds {
 namespace {
 
-using platform::test::pdfText;
-
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 
 struct SprachFall {
     const char* locale;
@@ -54,15 +50,9 @@ TEST(Abschnitt16Pdf, SectionSixteenReadsBackFromTheSheet)
         auto blattZeiger = (*klasse)(&u.e.settings);
         TSdbOutput& blatt = *blattZeiger;
         blatt.SetDatenAnschrift(d, nullptr);
-        layout::TPdfJobOptionen optionen;
-        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
-        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         const auto ziel = dir / (std::string(f.locale) + ".pdf");
-        auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
-        ASSERT_TRUE(ergebnis) << ergebnis.error();
-        EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-        const std::string text = pdfText(ziel);
+        const std::string text = testsupport::sheetPdfText(blatt, &u.e.settings, ziel);
         EXPECT_THAT(text, HasSubstr(f.kapitel));
         EXPECT_THAT(text, HasSubstr(f.grund));
         EXPECT_THAT(text, HasSubstr(f.hinweis));

@@ -7,6 +7,8 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 
+#include "testsupport/FixedClock.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
@@ -85,7 +87,7 @@ protected:
     std::string pdfText(TSdbOutput& blatt, const std::filesystem::path& ziel)
     {
         layout::TPdfJobOptionen optionen;
-        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+        optionen.datum = testsupport::kFixedDate;
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
         EXPECT_TRUE(ergebnis) << ergebnis.error();

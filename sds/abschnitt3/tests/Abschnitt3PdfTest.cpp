@@ -1,15 +1,13 @@
 #include "sds/TSdbOutput.h"
 
-#include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
-#include "platform/pdf/check/PdfACheck.h"
-#include "platform/pdf/tests/PdfLesen.h"
 #include "sds/TSdbFactory.h"
+
+#include "testsupport/SheetPdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,7 +18,6 @@
 namespace sds {
 namespace {
 
-using ::testing::IsEmpty;
 
 // A sample product's sheet written as PDF/A and read back as text, all pages in order.
 class Abschnitt3Pdf : public ::testing::Test {
@@ -45,16 +42,8 @@ protected:
         auto blattZeiger = klasse ? (*klasse)(&u.e.settings) : std::make_unique<TSdbOutput>(&u.e.settings);
         TSdbOutput& blatt = *blattZeiger;
         blatt.SetDatenAnschrift(daten, nullptr);
-        layout::TPdfJobOptionen optionen;
-        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
-        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         const auto ziel = m_dir / (kennung + "-" + locale + ".pdf");
-        const auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
-        EXPECT_TRUE(ergebnis) << ergebnis.error();
-        if (!ergebnis)
-            return {};
-        EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
-        const std::string text = platform::test::pdfText(ziel);
+        const std::string text = testsupport::sheetPdfText(blatt, &u.e.settings, ziel);
         EXPECT_FALSE(text.empty());
         return text;
     }

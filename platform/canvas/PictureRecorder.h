@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Result.h"
+#include "platform/Result.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/picture/Picture.h"
 
@@ -17,7 +17,7 @@ class PictureRecorder {
 public:
     // size in device pixels of the canvas the picture is meant for, whose caps it takes;
     // fails for a size outside 1 to 32767 pixels.
-    static core::Result<std::unique_ptr<PictureRecorder>>
+    static Result<std::unique_ptr<PictureRecorder>>
     create(DevSize size, const DeviceCaps& caps, std::string_view name);
     ~PictureRecorder();
     PictureRecorder(const PictureRecorder&) = delete;
@@ -26,7 +26,7 @@ public:
     // Valid until finish().
     Canvas& canvas();
     // Ends the recording and hands over the picture; call once.
-    core::Result<Picture> finish();
+    Result<Picture> finish();
 
 private:
     struct Impl;

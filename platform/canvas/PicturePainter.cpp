@@ -1,4 +1,4 @@
-#include "platform/picture/internal/PicturePainter.h"
+#include "platform/canvas/internal/PicturePainter.h"
 
 #include "platform/picture/internal/PictureImpl.h"
 

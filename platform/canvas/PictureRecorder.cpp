@@ -1,4 +1,4 @@
-#include "platform/picture/PictureRecorder.h"
+#include "platform/canvas/PictureRecorder.h"
 
 #include "platform/canvas/internal/CairoCanvasFactory.h"
 #include "platform/picture/internal/PictureImpl.h"
@@ -25,11 +25,11 @@ PictureRecorder::PictureRecorder(std::unique_ptr<Impl> impl) : m_impl(std::move(
 
 PictureRecorder::~PictureRecorder() = default;
 
-core::Result<std::unique_ptr<PictureRecorder>>
+Result<std::unique_ptr<PictureRecorder>>
 PictureRecorder::create(DevSize size, const DeviceCaps& caps, std::string_view name)
 {
     if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide) {
-        return core::Error{std::string(name) + ": size " + std::to_string(size.width) + "x" +
+        return Error{std::string(name) + ": size " + std::to_string(size.width) + "x" +
                            std::to_string(size.height) + " is outside 1 to " +
                            std::to_string(kMaxSide) + " pixels"};
     }
@@ -54,14 +54,14 @@ Canvas& PictureRecorder::canvas()
     return *m_impl->canvas;
 }
 
-core::Result<Picture> PictureRecorder::finish()
+Result<Picture> PictureRecorder::finish()
 {
     assert(m_impl->canvas && "finish() called twice");
     m_impl->canvas.reset();
     m_impl->context.reset();
     const cairo_status_t status = cairo_surface_status(m_impl->surface.get());
     if (status != CAIRO_STATUS_SUCCESS)
-        return core::Error{m_impl->name + ": " + cairo_status_to_string(status)};
+        return Error{m_impl->name + ": " + cairo_status_to_string(status)};
     auto picture = std::make_unique<Picture::Impl>();
     picture->name = m_impl->name;
     picture->width = m_impl->size.width;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Result.h"
+#include "layout/TAusgabeDruckvorgang.h"
+
+#include <functional>
+
+namespace platform {
+class Canvas;
+}
+
+namespace layout {
+
+class TOutput;
+
+// The pages a job draws sheets on, one sheet per page: a PDF file, a printer's document,
+// image files. Each page hands out the canvas it is drawn through.
+class PageSurface {
+public:
+    virtual ~PageSurface() = default;
+    // Opens the first page; its canvas also serves the layout pass.
+    virtual core::Result<platform::Canvas*> firstPage() = 0;
+    // Ends the open page and opens the next; nullptr when the surface itself was cancelled.
+    virtual core::Result<platform::Canvas*> nextPage() = 0;
+    // Called once each sheet is drawn on the open page.
+    virtual core::Status sheetDrawn(int /*sheet*/) { return {}; }
+};
+
+// What a job draws: `copies` times the sheets of the logical pages vonSeite to bisSeite
+// (bisSeite 0 or less: to the last page).
+struct SheetRun {
+    int copies = 1;
+    int vonSeite = 1;
+    int bisSeite = 0;
+};
+
+// Progress: the sheet about to be drawn (0 once the document is laid out) of maxSeite, and
+// the copy aktEx (0 at the start) of maxEx.
+using SheetProgress = std::function<void(int aktSeite, int maxSeite, int aktEx, int maxEx)>;
+
+// The one page loop of every drawing job: lays the engine's document out on the first page,
+// then draws copy after copy, sheet after sheet, each on a page of its own. Stops with
+// Abgebrochen at the engine's cancel flag or a cancelled surface; a sheet that fails to draw
+// gives "sheet N: reason". The engine holds no canvas afterwards; the open page stays open
+// for the caller to end.
+core::Result<TDruckErgebnis> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
+                                        const SheetProgress& progress);
+
+} // namespace layout

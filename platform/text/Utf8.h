@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Well-formed UTF-8 throughout: no overlong forms, no surrogates, nothing above U+10FFFF.
+
+// Appends the UTF-8 form of a code point, which must be valid.
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// Reads the code point at `pos` and advances `pos` past it. On a malformed or cut-short
+// sequence it returns false and leaves `pos` where it was.
+bool nextCodePoint(std::string_view utf8, std::size_t& pos, char32_t& codePoint);
+
+// As nextCodePoint, for readers that go on past damage: a malformed sequence yields U+FFFD
+// and advances `pos` by one byte.
+char32_t nextCodePointOrReplacement(std::string_view utf8, std::size_t& pos);
+
+bool isValidUtf8(std::string_view text);
+
+} // namespace platform

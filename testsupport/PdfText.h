@@ -1,0 +1,36 @@
+#pragma once
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The text of each page of a PDF file as the reader extracts it; empty when the file cannot be
+// read.
+inline std::vector<std::string> pdfSeitenTexte(const std::filesystem::path& datei)
+{
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(datei.string()));
+    std::vector<std::string> seiten;
+    for (int i = 0; pdf && i < pdf->pages(); ++i) {
+        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+        const poppler::byte_array utf8 = seite->text().to_utf8();
+        seiten.emplace_back(utf8.begin(), utf8.end());
+    }
+    return seiten;
+}
+
+// The text of all pages, one after the other, each ending with a line break.
+inline std::string pdfText(const std::filesystem::path& datei)
+{
+    std::string text;
+    for (const std::string& seite : pdfSeitenTexte(datei))
+        text += seite + '\n';
+    return text;
+}
+
+} // namespace testsupport

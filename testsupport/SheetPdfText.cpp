@@ -1,0 +1,31 @@
+#include "testsupport/SheetPdfText.h"
+
+#include "layout/TDruckvorgangPdf.h"
+#include "platform/pdf/check/PdfACheck.h"
+#include "testsupport/FixedClock.h"
+#include "testsupport/PdfText.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+std::string sheetPdfText(layout::TOutputInstructions& document, core::IniSettings* settings,
+                         const std::filesystem::path& target, platform::PictureLibrary* pictures)
+{
+    layout::TPdfJobOptionen options;
+    options.datum = kFixedDate;
+    options.autor = "Test";
+    layout::TDruckvorgangPdf job(settings, options);
+    job.Ausgabe().SetPictureLibrary(pictures);
+    const auto result = job.InstruktionDrucken(document, target, 1, 1, 0);
+    EXPECT_TRUE(result) << result.error();
+    if (!result || *result != layout::TDruckErgebnis::Gedruckt)
+        return {};
+    const std::vector<std::string> issues = platform::checkPdfA3b(target);
+    EXPECT_TRUE(issues.empty()) << issues.front();
+    if (!issues.empty())
+        return {};
+    return pdfText(target);
+}
+
+} // namespace testsupport
