@@ -279,6 +279,9 @@ private:
     Datensatz m_hauptDatensatz;
     std::vector<Sprache> m_sprachen;
     std::size_t m_aktiveSprache = 0;
+    // The language the sheet ended in: the sheet goes back to its main language at once, while
+    // the footer of its last page still belongs to this one.
+    std::size_t m_schlussSprache = 0;
 };
 
 } // namespace sds
