@@ -12,6 +12,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <set>
@@ -123,6 +124,19 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
         if (neueZeile || out->Breite(text, out->FontFeld()) > labelBreite)
             out->VerticalSpace(out->FeldHeight());
     };
+    // The code column is as wide as the longest code printed ("P301+P330+P331"), so that no
+    // statement's text is pushed below its code.
+    int textSpalte = tabs.tab70 + AEinzug;
+    if (AMitCodes && !AFormat.empty()) {
+        const int luft = rundeGerade(out->RealPixelsPerMmX() / 2.0f) + 1;
+        for (const TKundenKennzeichnung& eintrag : AListe) {
+            if (eintrag.AusRohstoff || eintrag.Name == "-" || !EinschraenkungOk(eintrag, AFeld))
+                continue;
+            const int breite = out->Breite(codeFormatieren(AFormat, eintrag.Name), out->FontFeld());
+            textSpalte = std::max(textSpalte, tabs.tab50 + AEinzug + breite + luft);
+        }
+        textSpalte = std::min(textSpalte, tabs.tab50 + AEinzug + (tabs.tabRechts - tabs.tab50) / 2);
+    }
     bool captionGedruckt = false;
     bool gedruckt = false;
     bool erster = true;
@@ -152,7 +166,7 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
             continue;
         int mitte = tabs.tab50 + AEinzug;
         if (AMitCodes) {
-            mitte = tabs.tab70 + AEinzug;
+            mitte = textSpalte;
             if (!AFormat.empty())
                 out->SetTitle(codeFormatieren(AFormat, eintrag.Name));
         }

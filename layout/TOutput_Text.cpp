@@ -3,6 +3,7 @@
 #include "layout/TXmlTabelle.h"
 
 #include "layout/Rundung.h"
+#include "layout/internal/Untrennbar.h"
 #include "layout/internal/Zeilenumbruch.h"
 #include "platform/canvas/Canvas.h"
 
@@ -81,6 +82,8 @@ int TOutput::MaxWortbreite(std::string_view s, int i)
     if (s.empty())
         return 0;
     const std::string text = m_konverter.FormatParameters(s);
+    // A word runs on where no line may begin: an identifier is measured whole.
+    const std::vector<bool> gesperrt = keinZeilenanfang(text);
     int breiteste = 0;
     std::size_t start = 0;
     const auto wortMessen = [&](std::size_t ende) {
@@ -89,6 +92,8 @@ int TOutput::MaxWortbreite(std::string_view s, int i)
                 breiteste, messen(std::string_view(text).substr(start, ende - start), i).width);
     };
     for (std::size_t p = 0; p < text.size(); ++p) {
+        if (gesperrt[p + 1])
+            continue;
         if (istWortTrenner(static_cast<unsigned char>(text[p]))) {
             wortMessen(p);
             start = p + 1;

@@ -209,6 +209,7 @@ void TSdbOutput::sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Pa
         Sender.RequestNewPage();
         return;
     }
+    m_schlussSprache = ASprache;
     spracheAktivieren(0);
     Paragraph = core::kKeinParagraph;
 }
@@ -245,8 +246,20 @@ void TSdbOutput::DatenblattFooter(layout::TGenericOutput& Sender)
 {
     layout::SperreGuard sperre(Sender.UeberschriftSperre);
     // The two customer layouts have no footer.
-    if (m_optionen.seitenlayout() == SdbSeitenlayout::standard)
+    if (m_optionen.seitenlayout() == SdbSeitenlayout::standard) {
+        // Each language's pages carry that language's footer: document number and wording.
+        // The last page is footed after the sheet went back to its main language.
+        const bool letzteSeite = Sender.Paragraph() == core::kKeinParagraph &&
+                                 m_schlussSprache < m_sprachen.size() &&
+                                 m_schlussSprache != m_aktiveSprache;
+        if (letzteSeite)
+            TOutputInstructionsBlatt::SetDatenAnschrift(m_sprachen[m_schlussSprache].daten,
+                                                        KundenAnschrift());
         DoFooter(Sender);
+        if (letzteSeite)
+            TOutputInstructionsBlatt::SetDatenAnschrift(m_sprachen[m_aktiveSprache].daten,
+                                                        KundenAnschrift());
+    }
 }
 
 } // namespace sds

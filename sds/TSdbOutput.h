@@ -297,6 +297,9 @@ private:
     std::vector<Sprache> m_sprachen;
     std::size_t m_aktiveSprache = 0;
     core::TParagraph m_currentParagraph = 0;
+    // The language the sheet ended in: the sheet goes back to its main language at once, while
+    // the footer of its last page still belongs to this one.
+    std::size_t m_schlussSprache = 0;
 };
 
 } // namespace sds

@@ -1,5 +1,7 @@
 #include "layout/internal/Zeilenumbruch.h"
 
+#include "layout/internal/Untrennbar.h"
+
 namespace layout {
 
 namespace {
@@ -11,7 +13,8 @@ public:
     Umbruch(std::string_view text, const platform::TextExtent& extent)
         : m_text(text),
           m_extent(extent),
-          m_anzahl(extent.advances.size())
+          m_anzahl(extent.advances.size()),
+          m_gesperrt(keinZeilenanfang(text))
     {
     }
 
@@ -26,6 +29,12 @@ public:
         const int vorher = von == 0 ? 0 : m_extent.advances[von - 1];
         return m_extent.advances[bis - 1] - vorher;
     }
+    // Whether a line may begin at code point i.
+    bool darfAnfangen(std::size_t i) const
+    {
+        const std::size_t byte = i < m_anzahl ? byteAnfang(i) : m_text.size();
+        return byte >= m_gesperrt.size() || !m_gesperrt[byte];
+    }
     Zeile zeile(std::size_t von, std::size_t bis) const
     {
         return {byteAnfang(von), byteAnfang(bis), breite(von, bis), false};
@@ -35,6 +44,7 @@ private:
     std::string_view m_text;
     const platform::TextExtent& m_extent;
     std::size_t m_anzahl;
+    std::vector<bool> m_gesperrt;
 };
 
 bool istZeilenende(char c)
@@ -61,11 +71,24 @@ Bruch harterBruch(const Umbruch& u, std::size_t i)
     return {i, naechste};
 }
 
-Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
-{
+// The break candidates of a line, in their order of preference.
+struct Kandidaten {
     std::size_t doppel = 0;
     std::size_t leer = 0;
     std::size_t weich = 0;
+};
+
+Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
+{
+    // Candidates where a line may begin, and all candidates for a part that cannot stay whole
+    // on any line.
+    Kandidaten erlaubt;
+    Kandidaten alle;
+    const auto merken = [&](std::size_t Kandidaten::*art, std::size_t bruch) {
+        alle.*art = bruch;
+        if (u.darfAnfangen(bruch))
+            erlaubt.*art = bruch;
+    };
     bool gesehen = false;
     std::size_t i = p;
     for (; i < u.anzahl(); ++i) {
@@ -75,24 +98,26 @@ Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
         if (istZeilenende(c))
             return harterBruch(u, i);
         if (istWeicherUmbruch(c)) {
-            weich = i + 1;
+            merken(&Kandidaten::weich, i + 1);
             gesehen = true;
         } else if (c == ' ') {
             if (gesehen && u.zeichen(i + 1) == ' ')
-                doppel = i + 2;
+                merken(&Kandidaten::doppel, i + 2);
             else if (gesehen)
-                leer = i + 1;
+                merken(&Kandidaten::leer, i + 1);
         } else {
             gesehen = true;
         }
         if (u.zeichen(i + 1) == '(')
-            weich = i + 1;
+            merken(&Kandidaten::weich, i + 1);
     }
     if (i == u.anzahl())
         return {i, i};
-    for (std::size_t bruch : {doppel, leer, weich}) {
-        if (bruch > p)
-            return {bruch, bruch};
+    for (const Kandidaten& k : {erlaubt, alle}) {
+        for (std::size_t bruch : {k.doppel, k.leer, k.weich}) {
+            if (bruch > p)
+                return {bruch, bruch};
+        }
     }
     return {i, i};
 }

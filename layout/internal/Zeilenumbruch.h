@@ -22,7 +22,9 @@ struct Zeile {
 // preference, at a line feed or carriage return within the part that fits, after the last
 // double space, after the last single space (the space stays on the line), after the last
 // ")", "-", "/" or "]" or before the last "(", else after the last character that fits; a
-// line always takes at least one character.
+// line always takes at least one character. Breaks inside an identifier (see
+// keinZeilenanfang) are taken only when no other break fits on the line, that is when the
+// identifier is wider than the line.
 std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
                                    int avail);
 

@@ -279,6 +279,37 @@ TEST(TOutputInstructionsBlatt, MarkingsPrintGroupCaptionsOnceWithSpaceBetweenGro
     });
 }
 
+// The y of the first drawn text line that holds needle.
+int textY(const std::vector<std::string>& zeilen, const std::string& needle)
+{
+    for (const std::string& zeile : zeilen) {
+        if (zeile.starts_with("text ") && zeile.find(needle) != std::string::npos) {
+            const std::size_t komma = zeile.find(',');
+            return std::stoi(zeile.substr(komma + 1));
+        }
+    }
+    return -1;
+}
+
+TEST(TOutputInstructionsBlatt, CombinedCodesKeepTheirStatementOnTheirLine)
+{
+    BlattUmgebung u;
+    TestBlatt blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    const std::vector<TKundenKennzeichnung> liste = {
+        satz(210, "P210", "Keep away from heat."),
+        satz(301, "P301+P330+P331", "IF SWALLOWED: rinse mouth."),
+    };
+    const auto zeilen = u.drucke(blatt, [&](TOutput&) {
+        blatt.KennzeichnungenDrucken("Precautionary", "%s", 0, false, 100000, true,
+                                     "KennzAbschnitt2", liste);
+    });
+    // A code is centred on the first line of its text: the short code shows the offset.
+    const int abstand = textY(zeilen, "\"Keep away") - textY(zeilen, "\"P210\"");
+    ASSERT_GE(textY(zeilen, "\"P301+P330+P331\""), 0);
+    EXPECT_EQ(textY(zeilen, "\"IF SWALLOWED") - textY(zeilen, "\"P301+P330+P331\""), abstand);
+}
+
 TEST(TOutputInstructionsBlatt, StatementsFollowLabelNumbersAndTheProductFormat)
 {
     // NC-1001 in German has product format "2": EUH statements belong, USH ones do not.

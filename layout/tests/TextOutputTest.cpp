@@ -1,5 +1,6 @@
 #include "core/SettingsSections.h"
 #include "layout/tests/LayoutTestSupport.h"
+#include "layout/tests/XmlTabelleTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,48 @@ TEST(TextOutput, MeasuresLinesAndWords)
     EXPECT_EQ(e.out.MaxWortbreite("ab Wasser-Gefahrenklasse", f),
               e.out.Breite("Gefahrenklasse", f));
     EXPECT_EQ(e.out.MaxWortbreite("", f), 0);
+    // Identifiers are measured whole, not on the pieces between their hyphens and blanks.
+    for (const char* wort : {"7664-93-9", "01-2119458838-20-XXXX", "95 - 97 %",
+                             "Acute Tox. 4, H302"}) {
+        SCOPED_TRACE(wort);
+        EXPECT_EQ(e.out.MaxWortbreite(std::string("Nr. ") + wort + " und", f), e.out.Breite(wort, f));
+    }
+}
+
+// A composition table laid out into the text column: every identifier is drawn whole.
+TEST(MultilineLeft, CompositionTableKeepsItsIdentifiersOnOneLine)
+{
+    using test::zeile;
+    const std::string tabelle = test::tabelle(
+        R"(border="1" cols="7" space="1")",
+        zeile("header", {"Stoff", "CAS-Nr.", "EG-Nr.", "Index-Nr.", "REACH-Nr.", "Gehalt",
+                         "Einstufung (CLP)"}) +
+            zeile("row", {"Schwefelsäure", "7664-93-9", "231-639-5", "016-020-00-8",
+                          "01-2119458838-20-XXXX", "95 - 97 %",
+                          "Skin Corr. 1A, H314; Met. Corr. 1, H290"}) +
+            zeile("row", {"Natriumhydroxid", "1310-73-2", "215-185-5", "011-002-00-6",
+                          "01-2119457892-27-XXXX", "\xE2\x89\xA5 1 - < 5 %",
+                          "Acute Tox. 4, H302; Skin Corr. 1A, H314"}));
+    TraceEngine e;
+    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tabLinks,
+                            e.out.FontInhalt(), e.out.Tabs().tabRechts, tabelle, 0);
+        p = -1;
+    });
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    ASSERT_TRUE(e.out.SetActiveSheet(1));
+    std::string gezeichnet;
+    for (const std::string& zeile : test::zeichenZeilen(e.canvas)) {
+        if (zeile.starts_with("text "))
+            gezeichnet += zeile + "\n";
+    }
+    for (const char* wort :
+         {"7664-93-9", "231-639-5", "016-020-00-8", "01-2119458838-20-XXXX", "95 - 97 %",
+          "1310-73-2", "215-185-5", "011-002-00-6", "01-2119457892-27-XXXX",
+          "\xE2\x89\xA5 1 - < 5 %", "Skin Corr. 1A, H314", "Met. Corr. 1, H290",
+          "Acute Tox. 4, H302"}) {
+        EXPECT_NE(gezeichnet.find(wort), std::string::npos) << wort << "\n" << gezeichnet;
+    }
 }
 
 TEST(MultilineLeft, LongTextsAcrossPagesLandWhereTheLayoutPassPutThem)

@@ -71,6 +71,38 @@ TEST(ZeilenUmbrechen, BreaksByTheRulesOfPreference)
     }
 }
 
+TEST(ZeilenUmbrechen, KeepsIdentifiersWholeWhereTheyFit)
+{
+    struct Case {
+        const char* name;
+        std::string_view text;
+        int avail;
+        std::vector<std::string> zeilen;
+    };
+    const Case kCases[] = {
+        {"CAS number", "CAS 7664-93-9", 100, {"CAS ", "7664-93-9"}},
+        {"REACH number", "01-2119485845-22-XXXX", 210, {"01-2119485845-22-XXXX"}},
+        {"REACH number after a word", "Nr. 01-2119485845-22-XXXX", 220,
+         {"Nr. ", "01-2119485845-22-XXXX"}},
+        {"word hyphen still breaks", "Wasser-Gefahrenklasse", 100, {"Wasser-", "Gefahrenkl", "asse"}},
+        {"range with its unit", "ca. 95 - 97 %", 130, {"ca. 95 - 97 %"}},
+        {"range moves whole", "Anteil 95 - 97 %", 100, {"Anteil ", "95 - 97 %"}},
+        {"open range", "Anteil \xE2\x89\xA5 10 - < 25 %", 140,
+         {"Anteil ", "\xE2\x89\xA5 10 - < 25 %"}},
+        {"hazard class wider than the line breaks at its blanks", "Acute Tox. 4, H302", 150,
+         {"Acute Tox. 4, ", "H302"}},
+        {"hazard class fits", "Acute Tox. 4, H302", 180, {"Acute Tox. 4, H302"}},
+        {"classes break between each other", "Skin Corr. 1A, H314; Met. Corr. 1, H290", 210,
+         {"Skin Corr. 1A, H314; ", "Met. Corr. 1, H290"}},
+        {"word keeps a short number", "Lichtgrau RAL 7035", 120, {"Lichtgrau ", "RAL 7035"}},
+        {"number wider than the line breaks at its hyphens", "7664-93-9", 50, {"7664-", "93-9"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(umbrechen(c.text, c.avail), c.zeilen);
+    }
+}
+
 TEST(ZeilenUmbrechen, ReportsTheWidthOfTheDrawnCharacters)
 {
     const std::string_view text = "aaa bbb ccc";

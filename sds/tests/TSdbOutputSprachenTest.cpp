@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,74 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
     EXPECT_THAT(deutsch, Not(HasSubstr("SECTION 16:")));
     EXPECT_THAT(seiten.back(), HasSubstr("SECTION 16:"));
     std::filesystem::remove_all(dir);
+}
+
+// The pages of a sheet printed in the given languages, read back from its PDF.
+std::vector<std::string> pdfSeiten(const std::vector<std::string>& ALocales)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("taviro-sdsfuss-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    layout::test::BlattUmgebung u;
+    TSdbEu2020Output blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", ALocales.front()), nullptr);
+    blatt.LocaleWechseln(core::StringArray(ALocales.begin(), ALocales.end()), u.lader);
+    layout::TPdfJobOptionen optionen;
+    optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
+    layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+    const auto ziel = dir / "sheet.pdf";
+    auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
+    EXPECT_TRUE(ergebnis) << ergebnis.error();
+    std::vector<std::string> seiten = platform::test::pdfSeitenTexte(ziel);
+    std::filesystem::remove_all(dir);
+    return seiten;
+}
+
+bool englisch(const std::string& seite)
+{
+    return seite.find("SECTION") != std::string::npos;
+}
+
+// A page without its page numbers, which count the pages of the whole sheet.
+std::string ohneSeitenzahl(const std::string& seite)
+{
+    static const std::regex seitenzahl(R"([0-9]+ of [0-9]+)");
+    return std::regex_replace(seite, seitenzahl, "");
+}
+
+TEST(TSdbOutputSprachenPdf, EachLanguageHasItsOwnFooterWhateverTheOrder)
+{
+    const std::vector<std::string> deEn = pdfSeiten({"de-DE", "en-GB"});
+    const std::vector<std::string> enDe = pdfSeiten({"en-GB", "de-DE"});
+    ASSERT_FALSE(deEn.empty());
+    ASSERT_EQ(deEn.size(), enDe.size());
+    for (const auto* seiten : {&deEn, &enDe}) {
+        for (std::size_t i = 0; i < seiten->size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            const std::string& seite = (*seiten)[i];
+            if (englisch(seite)) {
+                EXPECT_THAT(seite, HasSubstr("SDB-1001-en-GB, printed by"));
+                EXPECT_THAT(seite, Not(HasSubstr("SDB-1001-de-DE")));
+            } else {
+                EXPECT_THAT(seite, HasSubstr("SDB-1001-de-DE, gedruckt von"));
+                EXPECT_THAT(seite, Not(HasSubstr("SDB-1001-en-GB")));
+            }
+        }
+    }
+    // The English part reads the same, first or second.
+    std::vector<std::string> englischZweiter;
+    std::vector<std::string> englischErster;
+    for (const std::string& seite : deEn) {
+        if (englisch(seite))
+            englischZweiter.push_back(ohneSeitenzahl(seite));
+    }
+    for (const std::string& seite : enDe) {
+        if (englisch(seite))
+            englischErster.push_back(ohneSeitenzahl(seite));
+    }
+    ASSERT_FALSE(englischErster.empty());
+    EXPECT_EQ(englischErster, englischZweiter);
 }
 
 } // namespace

@@ -81,15 +81,16 @@ struct PdfFall {
 
 TEST_F(Abschnitt3Pdf, SectionThreeReadsBackWithIdentifiersAndCompositionInOrder)
 {
-    // Long cells wrap inside their column; the cells named here stand on one line.
+    // Long cells wrap inside their column; the cells named here, identifiers above all, stand
+    // whole on one line.
     const PdfFall faelle[] = {
         {"NC-1001",
          "en-GB",
          "SECTION 3: Composition/information on ingredients",
          {"3.1 Substances", "CAS-Number:", "67-64-1", "EC-number:", "200-662-2",
           "EU index number:", "606-001-00-8"},
-         {"Hazardous ingredients:", "Substance", "CAS No.", "EC No.", "Index No.", "Acetone",
-          "67-64-1", "200-662-2", "606-001-00-8",
+         {"Hazardous ingredients:", "Substance", "EC No.", "Index No.", "Acetone", "67-64-1",
+          "200-662-2", "606-001-00-8", "01-2119471330-49-XXXX", "Flam. Liq. 2, H225",
           "Full text of H- and EUH-statements: see section 16.",
           "Customs tariff number:", "2914 11 00"}},
         {"NC-1001",
