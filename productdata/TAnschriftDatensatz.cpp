@@ -1,6 +1,8 @@
 #include "productdata/TAnschriftDatensatz.h"
 
 #include "core/Logging.h"
+#include "core/TTaviroIniFile.h"
+#include "platform/dataset/EditStatus.h"
 #include "platform/dataset/TableView.h"
 #include "platform/picture/Picture.h"
 #include "productdata/BereichColumns.h"
@@ -130,18 +132,63 @@ std::string TAnschriftDatensatz::LiesAnschrift(TAnschriftenKundenModule& MyAnsch
         return anschrift.error();
     m_anschrift = std::move(*anschrift);
 
-    const std::filesystem::path& ordner = MyAnschriftenKundenModule.Pfad();
+    LogosLaden(MyAnschriftenKundenModule.Pfad());
+    return {};
+}
+
+void TAnschriftDatensatz::LogosLaden(const std::filesystem::path& ordner)
+{
     m_logoColor.reset();
     m_logoMono.reset();
+    if (ordner.empty())
+        return;
     if (dateiVorhanden(ordner / kLogoFile)) {
         m_logoColor = ladeLogo(ordner, kLogoFile);
         m_logoMono = m_logoColor;
-        return {};
+        return;
     }
     if (dateiVorhanden(ordner / kLogoColourFile))
         m_logoColor = ladeLogo(ordner, kLogoColourFile);
     if (dateiVorhanden(ordner / kLogoMonoFile))
         m_logoMono = ladeLogo(ordner, kLogoMonoFile);
+}
+
+void TAnschriftDatensatz::LiesAnschrift(const IXmlDatensatz& /*ADatensatz*/)
+{
+    if (core::ILogging* logging = core::Logging().get()) {
+        logging->ModalerDialog("Anschrift kann nicht aus XML-Datensatz gelesen werden!",
+                               core::TMsgDlgType::mtError, core::buttons({core::TMsgDlgBtn::mbOK}),
+                               0);
+    }
+    const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
+    LogosLaden(settings != nullptr ? std::filesystem::path(settings->LieferungDatenpfad)
+                                   : std::filesystem::path());
+}
+
+std::string TAnschriftDatensatz::SchreibeAnschrift(TAnschriftenKundenModule& AModul)
+{
+    if (auto opened = AModul.TabelleOeffnen(); !opened)
+        return opened.error();
+    ds::TableView& tabelle = *AModul.Tabelle();
+    const bool neu = tabelle.state() == ds::EditState::Browse;
+    if (neu)
+        tabelle.append();
+    for (const ColumnDef& spalte : bereichColumns()) {
+        const Text feld = findRecordFeld(spalte.recordField);
+        if (feld == nullptr)
+            continue;
+        if (auto set = tabelle.setValue(spalte.name, m_anschrift.*feld); !set) {
+            if (neu)
+                tabelle.cancel();
+            return AModul.Dateiname().string() + ": " + set.error();
+        }
+    }
+    if (!neu)
+        return {};
+    if (ds::EditStatus posted = tabelle.post(); !posted) {
+        tabelle.cancel();
+        return AModul.Dateiname().string() + ": " + posted.error();
+    }
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "productdata/TAnschriftRecord.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ class Picture;
 
 namespace productdata {
 
+class IXmlDatensatz;
 class TAnschriftenKundenModule;
 
 // The company address of a delivery with its two logos, as every document prints it. Filled
@@ -31,6 +33,16 @@ public:
     std::string LiesAnschrift(TAnschriftenKundenModule& MyAnschriftenKundenModule,
                               std::string_view AKurzName);
 
+    // An XML data set holds no address: tells the user so and loads only the logos, from the
+    // current delivery folder of the settings object (none without one).
+    void LiesAnschrift(const IXmlDatensatz& ADatensatz);
+
+    // Writes the record's text fields into the address table of AModul (opened when closed):
+    // into the current row while it is being edited or inserted, which the caller posts, else
+    // as a new row that is posted. The country name and the logos are not written. Returns an
+    // empty text on success, else the reason.
+    std::string SchreibeAnschrift(TAnschriftenKundenModule& AModul);
+
     // The postal address as lines separated by CR LF, ending with the (empty) country line and
     // a final CR LF.
     std::string GanzeAnschrift() const;
@@ -42,6 +54,8 @@ public:
     const platform::Picture* LogoMono() const { return m_logoMono.get(); }
 
 private:
+    void LogosLaden(const std::filesystem::path& ordner);
+
     TAnschriftRecord m_anschrift;
     // Shared: one "logo.bmp" serves as both logos.
     std::shared_ptr<const platform::Picture> m_logoColor;

@@ -65,6 +65,17 @@ public:
     // Deletes every row of product AKennung from the five tables in memory.
     core::Status SubstanzLoeschen(std::string_view AKennung);
 
+    // Copies every row of the five tables of QuellModul into the same tables of this module,
+    // field values by position, writes this module's tables to their files and closes them.
+    // Rows whose key is already taken are skipped; every other failing row is left out and
+    // described in the result: "<file> (<kind> \"<message>\" bei <first field> Feld <index>) ",
+    // the index -1 when the row failed as a whole. Failing to open or write a table is
+    // described the same way with the kind "Exception".
+    std::string StammdatenUebernehmen(TStammdatenKundenModule& QuellModul);
+
+    // Makes the pending changes of each open table part of its data.
+    void TabellenAktualisieren();
+
     // Positions in table(tabelle).rows() of the rows whose leading key fields hold `key`, in key
     // order; rows with equal keys keep their file order. Keys: Kennung;IsoLocale for Stamm and
     // Namen, Kennung;Land;LfdNummer for Kennzeichnungen and Expo, and

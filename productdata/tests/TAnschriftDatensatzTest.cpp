@@ -3,8 +3,11 @@
 #include "BuiltDeliveries.h"
 
 #include "core/TNoLogging.h"
+#include "core/TTaviroIniFile.h"
 #include "core/tests/TempFolder.h"
+#include "platform/dataset/TableView.h"
 #include "platform/picture/Picture.h"
+#include "productdata/IXmlDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +227,72 @@ TEST(TAnschriftenKundenModule, TabelleSetzenGivesOneFileNameAndClosesTheTable)
     modul.TabelleSetzen(builtDelivery("Lieferung-2026-05"));
     EXPECT_FALSE(modul.IstOffen());
     EXPECT_EQ(modul.Tabelle(), nullptr);
+}
+
+} // namespace
+} // namespace productdata
+
+namespace productdata {
+namespace {
+
+class KeinXml : public IXmlDatensatz {
+public:
+    std::string WertText(std::string_view) const override { return "unused"; }
+};
+
+TEST_F(TAnschriftDatensatzTest, SchreibeAnschriftAddsARowOrFillsTheRowBeingEdited)
+{
+    coretest::TempFolder dir;
+    fs::copy_file(builtDelivery("Lieferung-2026-11") / "Bereich.cds", dir / "Bereich.cds");
+    ASSERT_EQ(lies(dir.path()), "");
+    TAnschriftRecord& a = m_datensatz.AnschriftDaten();
+    a.Kurzname = "SUED";
+    a.Anzeigename = "Nordhalde Süd";
+    a.Ort1 = "München";
+    a.LandName = "Deutschland";
+    ASSERT_EQ(m_datensatz.SchreibeAnschrift(m_modul), "");
+    const std::size_t rows = m_modul.Tabelle()->recordCount();
+
+    TAnschriftDatensatz zweiter;
+    ASSERT_EQ(zweiter.LiesAnschrift(m_modul, "SUED"), "");
+    EXPECT_EQ(zweiter.AnschriftDaten().Anzeigename, "Nordhalde Süd");
+    EXPECT_EQ(zweiter.AnschriftDaten().Ort1, "München");
+    EXPECT_EQ(zweiter.AnschriftDaten().Telefon, a.Telefon);
+    EXPECT_EQ(zweiter.AnschriftDaten().LandName, "");
+
+    // A row being edited receives the fields and is left to the caller to post.
+    m_modul.Tabelle()->edit();
+    a.Ort1 = "Augsburg";
+    ASSERT_EQ(m_datensatz.SchreibeAnschrift(m_modul), "");
+    ASSERT_TRUE(m_modul.Tabelle()->post());
+    EXPECT_EQ(m_modul.Tabelle()->recordCount(), rows);
+    ASSERT_EQ(zweiter.LiesAnschrift(m_modul, "SUED"), "");
+    EXPECT_EQ(zweiter.AnschriftDaten().Ort1, "Augsburg");
+
+    TAnschriftenKundenModule ohneTabelle;
+    ohneTabelle.TabelleSetzen(dir / "missing");
+    EXPECT_NE(m_datensatz.SchreibeAnschrift(ohneTabelle).find("Bereich.cds"), std::string::npos);
+}
+
+TEST_F(TAnschriftDatensatzTest, XmlDataSetGivesNoAddressButTheDeliveryLogos)
+{
+    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11")), "");
+    const std::string kurzname = m_datensatz.AnschriftDaten().Kurzname;
+
+    coretest::TempFolder dir;
+    ASSERT_TRUE(core::TTaviroIniFile::AssertInstance({dir / "prog", dir / "config", {}}));
+    core::Programmeinstellungen()->LieferungDatenpfad =
+        builtDelivery("Lieferung-2026-05").string();
+    m_datensatz.LiesAnschrift(KeinXml());
+    EXPECT_EQ(m_logging->dialogs,
+              std::vector<std::string>{"Anschrift kann nicht aus XML-Datensatz gelesen werden!"});
+    EXPECT_EQ(quelle(m_datensatz.LogoColor()), "logoc.bmp");
+    EXPECT_EQ(quelle(m_datensatz.LogoMono()), "logom.bmp");
+    EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, kurzname);
+
+    core::Programmeinstellungen().reset();
+    m_datensatz.LiesAnschrift(KeinXml());
+    EXPECT_EQ(m_datensatz.LogoColor(), nullptr);
 }
 
 } // namespace

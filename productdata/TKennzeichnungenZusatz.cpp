@@ -1,0 +1,60 @@
+#include "productdata/TKennzeichnungenZusatz.h"
+
+#include "core/StringHelpers.h"
+#include "core/TextEncoding.h"
+#include "platform/file/AtomicFile.h"
+
+#include <system_error>
+
+namespace productdata {
+
+namespace {
+
+constexpr std::uintmax_t kMaxZusatzBytes = 64u << 20;
+constexpr std::size_t kFelder = 5;
+
+} // namespace
+
+core::Result<TKennzeichnungenZusatz>
+TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& lieferungspfad)
+{
+    TKennzeichnungenZusatz index;
+    const std::filesystem::path datei = lieferungspfad / kDatei;
+    std::error_code fehler;
+    if (!std::filesystem::exists(datei, fehler))
+        return index;
+    core::Result<std::string> inhalt = platform::readWholeFile(datei, kMaxZusatzBytes);
+    if (!inhalt)
+        return core::Error{inhalt.error()};
+    const std::string text =
+        core::isValidUtf8(*inhalt) ? std::move(*inhalt) : core::windows1252ToUtf8(*inhalt);
+
+    std::size_t start = 0;
+    for (int zeilennummer = 1; start < text.size(); ++zeilennummer) {
+        std::size_t ende = text.find('\n', start);
+        if (ende == std::string::npos)
+            ende = text.size();
+        std::string_view zeile(text.data() + start, ende - start);
+        start = ende + 1;
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.remove_suffix(1);
+        if (zeile.empty())
+            continue;
+        core::StringArray felder = core::TabZeileZerlegen(zeile);
+        if (felder.size() < kFelder)
+            felder.resize(kFelder);
+        TKurzdatenProdukt produkt;
+        produkt.Kennung = felder[0];
+        produkt.KennungDaten = felder[1];
+        TKurzdatenLand land;
+        land.LandSprache = std::string(kAlleLaender);
+        land.HSaetze = felder[4];
+        produkt.LandDict.emplace(std::string(kAlleLaender), std::move(land));
+        if (!index.ProduktDict.emplace(produkt.Kennung, std::move(produkt)).second)
+            return core::Error{datei.string() + ": line " + std::to_string(zeilennummer) +
+                               ": product " + felder[0] + " is listed twice"};
+    }
+    return index;
+}
+
+} // namespace productdata

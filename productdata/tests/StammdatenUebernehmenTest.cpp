@@ -1,0 +1,90 @@
+#include "ProductDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace productdata {
+namespace {
+
+using Tabelle = TStammdatenKundenModule::Tabelle;
+constexpr Tabelle kTabellen[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
+                                 Tabelle::Expo, Tabelle::Contrib};
+
+class StammdatenUebernehmenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-uebernehmen-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        for (Tabelle t : kTabellen) {
+            const std::string name(TStammdatenKundenModule::Dateiname(t));
+            std::filesystem::copy_file(test::kOlderDelivery / name, m_dir / name);
+        }
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    static std::size_t rows(TStammdatenKundenModule& module, Tabelle t)
+    {
+        return module.table(t).visibleRowCount();
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(StammdatenUebernehmenTest, CopiesEveryRowAndWritesTheTargetFiles)
+{
+    TStammdatenKundenModule quelle;
+    quelle.TabellenSetzen(test::kDelivery);
+    ASSERT_TRUE(quelle.TabellenAktivieren(true));
+    TStammdatenKundenModule ziel;
+    ziel.TabellenSetzen(m_dir);
+    ASSERT_TRUE(ziel.TabellenAktivieren(true));
+    std::vector<std::size_t> expected;
+    for (Tabelle t : kTabellen)
+        expected.push_back(rows(ziel, t) + rows(quelle, t));
+
+    EXPECT_EQ(ziel.StammdatenUebernehmen(quelle), "");
+    EXPECT_FALSE(ziel.Aktiv());
+
+    // Read back from the files: the old rows and every source row.
+    ASSERT_TRUE(ziel.TabellenAktivieren(true));
+    for (std::size_t i = 0; i < std::size(kTabellen); ++i)
+        EXPECT_EQ(rows(ziel, kTabellen[i]), expected[i]) << i;
+    TKundenDatensatzCDS record;
+    EXPECT_EQ(record.LiesKundendaten(&ziel, "NC-3001", "de-DE", ""), "");
+}
+
+TEST_F(StammdatenUebernehmenTest, MissingSourceTablesAreReportedAndNothingIsWritten)
+{
+    TStammdatenKundenModule quelle;
+    quelle.TabellenSetzen(m_dir / "missing");
+    TStammdatenKundenModule ziel;
+    ziel.TabellenSetzen(m_dir);
+    const auto before = std::filesystem::last_write_time(m_dir / "Stamm.cds");
+    const std::string result = ziel.StammdatenUebernehmen(quelle);
+    EXPECT_EQ(result.rfind("Stamm.cds (Exception \"", 0), 0U) << result;
+    EXPECT_TRUE(result.ends_with(" Feld -1) ")) << result;
+    EXPECT_EQ(std::filesystem::last_write_time(m_dir / "Stamm.cds"), before);
+}
+
+TEST_F(StammdatenUebernehmenTest, TabellenAktualisierenMakesChangesPartOfTheData)
+{
+    TStammdatenKundenModule module;
+    module.TabellenSetzen(m_dir);
+    ASSERT_TRUE(module.TabellenAktivieren(true));
+    ASSERT_TRUE(module.SubstanzLoeschen("NC-1001"));
+    ASSERT_TRUE(module.table(Tabelle::Stamm).hasChanges());
+    const std::size_t left = rows(module, Tabelle::Stamm);
+    module.TabellenAktualisieren();
+    for (Tabelle t : kTabellen)
+        EXPECT_FALSE(module.table(t).hasChanges());
+    EXPECT_EQ(module.table(Tabelle::Stamm).rows().size(), left);
+}
+
+} // namespace
+} // namespace productdata
