@@ -1,7 +1,8 @@
 #include "productdata/TKennzeichnungenZusatz.h"
 
 #include "core/StringHelpers.h"
-#include "core/TextEncoding.h"
+#include "platform/text/Utf8.h"
+#include "platform/text/Windows1252.h"
 #include "platform/file/AtomicFile.h"
 
 #include <system_error>
@@ -27,7 +28,7 @@ TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& lieferungspfad)
     if (!inhalt)
         return core::Error{inhalt.error()};
     const std::string text =
-        core::isValidUtf8(*inhalt) ? std::move(*inhalt) : core::windows1252ToUtf8(*inhalt);
+        platform::isValidUtf8(*inhalt) ? std::move(*inhalt) : platform::windows1252ToUtf8(*inhalt);
 
     std::size_t start = 0;
     for (int zeilennummer = 1; start < text.size(); ++zeilennummer) {

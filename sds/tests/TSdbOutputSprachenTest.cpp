@@ -162,16 +162,18 @@ std::vector<std::string> pdfSeiten(const std::vector<std::string>& ALocales)
     return seiten;
 }
 
+// The page head names the language of its page.
 bool englisch(const std::string& seite)
 {
-    return seite.find("SECTION") != std::string::npos;
+    static const std::regex sprache(R"(Language:\s+en-GB)");
+    return std::regex_search(seite, sprache);
 }
 
 // A page without its page numbers, which count the pages of the whole sheet.
 std::string ohneSeitenzahl(const std::string& seite)
 {
-    static const std::regex seitenzahl(R"([0-9]+ of [0-9]+)");
-    return std::regex_replace(seite, seitenzahl, "");
+    static const std::regex seitenzahl(R"(Page:\s+[0-9]+ of [0-9]+)");
+    return std::regex_replace(seite, seitenzahl, "Page:");
 }
 
 TEST(TSdbOutputSprachenPdf, EachLanguageHasItsOwnFooterWhateverTheOrder)
