@@ -61,7 +61,7 @@ void BM_PdfJobHundredPages(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         HundredPages document;
-        layout::TPdfJobOptionen options;
+        layout::PdfJobOptions options;
         options.datum = kDate;
         options.autor = "Benchmark";
         layout::TDruckvorgangPdf job(nullptr, options);

@@ -31,7 +31,7 @@ void hintergrundMalen(QImage& bild, const layout::TOutput& ausgabe,
 {
     QPainter painter(&bild);
     painter.fillRect(bild.rect(), farbe(optionen.bgColor));
-    const layout::TRand rand = ausgabe.SheetGutterMm();
+    const layout::Margins rand = ausgabe.SheetGutterMm();
     const int oben = pixel(rand.Top, optionen.pixelProMmY);
     const int unten = pixel(rand.Bottom, optionen.pixelProMmY);
     const int links = pixel(rand.Left, optionen.pixelProMmX);
@@ -56,7 +56,7 @@ void hintergrundMalen(QImage& bild, const layout::TOutput& ausgabe,
 core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
                                         const SeitenbildOptionen& optionen)
 {
-    const layout::TPunkt mm = ausgabe.SheetSizeMm();
+    const layout::Point mm = ausgabe.SheetSizeMm();
     const int breite = pixel(mm.X, optionen.pixelProMmX);
     const int hoehe = pixel(mm.Y, optionen.pixelProMmY);
     const std::string wo = "sheet " + std::to_string(blatt);

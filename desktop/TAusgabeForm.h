@@ -67,7 +67,7 @@ struct AusgabeFormDienste {
     SdbBlattErzeuger sdbBlattErzeugen;   // a sheet in another language; null: none
     std::optional<int> bildschirmBreite; // unset: the screen's width in pixels
     std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
-    layout::TPdfJobOptionen pdfOptionen; // of the PDF files saved
+    layout::PdfJobOptions pdfOptionen; // of the PDF files saved
 };
 
 // The preview of one output document, an MDI child of the desktop: one sheet at a time at a

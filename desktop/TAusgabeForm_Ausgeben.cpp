@@ -41,7 +41,7 @@ constexpr Farbtiefe kFarbtiefen[] = {
     {32, QImage::Format_ARGB32},
 };
 
-core::Status jobErgebnis(const core::Result<layout::TDruckErgebnis>& ergebnis)
+core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& ergebnis)
 {
     if (!ergebnis)
         return core::Error{ergebnis.error()};
@@ -194,7 +194,7 @@ core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& datei)
     m_ausgabe->AssignTo(job.Ausgabe());
     const auto ergebnis = job.InstruktionDrucken(*m_instructions, datei, 1, 1, 0);
     dokumentNachLeihe();
-    if (ergebnis && *ergebnis == layout::TDruckErgebnis::Abgebrochen)
+    if (ergebnis && *ergebnis == layout::PrintOutcome::Cancelled)
         return core::Error{datei.string() + ": the PDF job was cancelled"};
     return jobErgebnis(ergebnis);
 }

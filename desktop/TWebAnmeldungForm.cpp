@@ -6,7 +6,7 @@
 #include "core/SettingsSections.h"
 #include "desktop/IShellOpener.h"
 #include "desktop/QtText.h"
-#include "online/TPortalLogin.h"
+#include "online/PortalLogin.h"
 #include "online/TVersandModule.h"
 
 #include <QCloseEvent>
@@ -46,7 +46,7 @@ TWebAnmeldungForm::TWebAnmeldungForm(WebAnmeldungDienste dienste, QWidget* paren
 {
     setObjectName(QStringLiteral("WebAnmeldungForm"));
     setWindowTitle(QStringLiteral("Web-Anmeldung"));
-    m_portal = std::make_unique<online::TPortalLogin>(portalUrl(*m_dienste.settings),
+    m_portal = std::make_unique<online::PortalLogin>(portalUrl(*m_dienste.settings),
                                                       m_dienste.portalOptions);
 
     m_taviroRadio = new QRadioButton(QStringLiteral("Taviro-Startseite"), this);

@@ -19,7 +19,7 @@ namespace core {
 class IniSettings;
 }
 namespace online {
-class TPortalLogin;
+class PortalLogin;
 class TVersandModule;
 }
 
@@ -70,7 +70,7 @@ private:
     void melden(const std::string& text);
 
     WebAnmeldungDienste m_dienste;
-    std::unique_ptr<online::TPortalLogin> m_portal;
+    std::unique_ptr<online::PortalLogin> m_portal;
     TModus m_modus = TModus::omAlle;
     int m_auswahl = 1;
     int m_helpContext = 0;

@@ -23,7 +23,7 @@ private:
 
 } // namespace
 
-core::Result<TDruckErgebnis> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
+core::Result<PrintOutcome> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
                                         const SheetProgress& progress)
 {
     const auto report = [&progress](int sheet, int sheets, int copy, int copies) {
@@ -37,7 +37,7 @@ core::Result<TDruckErgebnis> drawSheets(TOutput& engine, PageSurface& pages, con
     loan.lend(*first);
     if (auto status = engine.DoCalcLayoutNow(); !status)
         return core::Error{status.error()};
-    const TBlattbereich range = Blattbereich(engine, run.vonSeite, run.bisSeite);
+    const SheetRange range = Blattbereich(engine, run.vonSeite, run.bisSeite);
     const int sheets = range.letztesBlatt - range.erstesBlatt + 1;
     report(0, sheets, 0, run.copies);
 
@@ -51,7 +51,7 @@ core::Result<TDruckErgebnis> drawSheets(TOutput& engine, PageSurface& pages, con
                 if (!next)
                     return core::Error{next.error()};
                 if (*next == nullptr)
-                    return TDruckErgebnis::Abgebrochen;
+                    return PrintOutcome::Cancelled;
                 loan.lend(*next);
             }
             firstSheet = false;
@@ -62,7 +62,7 @@ core::Result<TDruckErgebnis> drawSheets(TOutput& engine, PageSurface& pages, con
                 return core::Error{status.error()};
         }
     }
-    return engine.abgebrochen ? TDruckErgebnis::Abgebrochen : TDruckErgebnis::Gedruckt;
+    return engine.abgebrochen ? PrintOutcome::Cancelled : PrintOutcome::Printed;
 }
 
 } // namespace layout

@@ -43,7 +43,7 @@ using SheetProgress = std::function<void(int aktSeite, int maxSeite, int aktEx, 
 // Abgebrochen at the engine's cancel flag or a cancelled surface; a sheet that fails to draw
 // gives "sheet N: reason". The engine holds no canvas afterwards; the open page stays open
 // for the caller to end.
-core::Result<TDruckErgebnis> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
+core::Result<PrintOutcome> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
                                         const SheetProgress& progress);
 
 } // namespace layout

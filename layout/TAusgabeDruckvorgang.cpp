@@ -8,7 +8,7 @@
 
 namespace layout {
 
-TBlattbereich Blattbereich(const TOutput& ausgabe, int vonSeite, int bisSeite)
+SheetRange Blattbereich(const TOutput& ausgabe, int vonSeite, int bisSeite)
 {
     const int von = std::max(vonSeite, 1);
     const int bis = bisSeite <= 0 ? ausgabe.MaxPage() : std::min(bisSeite, ausgabe.MaxPage());
@@ -50,7 +50,7 @@ void TAusgabeDruckvorgang::SetTextAusgabe(const std::string& ATextOutSubDirector
     m_ausgabe = std::move(text);
 }
 
-core::Result<TDruckErgebnis> TAusgabeDruckvorgang::textDrucken(TOutputInstructions& inst,
+core::Result<PrintOutcome> TAusgabeDruckvorgang::textDrucken(TOutputInstructions& inst,
                                                                int vonSeite, int bisSeite)
 {
     assert(m_textAusgabe && "a text run needs the text export engine");
@@ -64,17 +64,17 @@ core::Result<TDruckErgebnis> TAusgabeDruckvorgang::textDrucken(TOutputInstructio
     } abmelden{text};
     if (auto status = text.DoCalcLayoutNow(); !status)
         return core::Error{text.Zieldatei().string() + ": " + status.error()};
-    const TBlattbereich bereich = Blattbereich(text, vonSeite, bisSeite);
+    const SheetRange bereich = Blattbereich(text, vonSeite, bisSeite);
     for (int s = bereich.erstesBlatt; s <= bereich.letztesBlatt && !Abbruch(); ++s) {
         if (auto status = text.SetActiveSheet(s); !status)
             return core::Error{text.Zieldatei().string() + ": sheet " + std::to_string(s) + ": " +
                                status.error()};
     }
     if (Abbruch())
-        return TDruckErgebnis::Abgebrochen;
+        return PrintOutcome::Cancelled;
     if (auto status = text.Speichern(); !status)
         return core::Error{status.error()};
-    return TDruckErgebnis::Gedruckt;
+    return PrintOutcome::Printed;
 }
 
 GeneratorLeihe::GeneratorLeihe(TOutputInstructions& inst, TOutput& ausgabe)

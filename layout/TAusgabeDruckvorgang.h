@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 #include "layout/TOutput.h"
+#include "platform/print/PrintTypes.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,16 +23,17 @@ class TOutputText;
 using TDruckfortschritt = std::function<void(const std::string& Title, int aktSeite,
                                              int maxSeite, int aktEx, int maxEx)>;
 
-enum class TDruckErgebnis { Gedruckt, Abgebrochen };
+// Whether a job's sheets went out or the job was cancelled.
+using platform::PrintOutcome;
 
 // The sheets a job prints for logical pages vonSeite to bisSeite (0 or less: to the last
 // page) of a laid-out engine, and the number of pages the progress counts.
-struct TBlattbereich {
+struct SheetRange {
     int erstesBlatt = 0;
     int letztesBlatt = 0;
     int seiten = 0;
 };
-TBlattbereich Blattbereich(const TOutput& ausgabe, int vonSeite, int bisSeite);
+SheetRange Blattbereich(const TOutput& ausgabe, int vonSeite, int bisSeite);
 
 // The base of the print jobs: owns the job's own layout engine, so the engine a preview
 // shows stays untouched, and carries the cancel flag and the progress event. A job
@@ -65,7 +67,7 @@ protected:
     core::IniSettings* settings() const { return m_settings; }
     void fortschritt(const std::string& title, int aktSeite, int maxSeite, int aktEx, int maxEx);
     // The run of a text export engine: the pages vonSeite to bisSeite once, then the file.
-    core::Result<TDruckErgebnis> textDrucken(TOutputInstructions& inst, int vonSeite,
+    core::Result<PrintOutcome> textDrucken(TOutputInstructions& inst, int vonSeite,
                                              int bisSeite);
 
     std::unique_ptr<TOutput> m_ausgabe;

@@ -76,14 +76,14 @@ private:
 
 } // namespace
 
-TDruckvorgangPdf::TDruckvorgangPdf(core::IniSettings* settings, TPdfJobOptionen optionen)
+TDruckvorgangPdf::TDruckvorgangPdf(core::IniSettings* settings, PdfJobOptions optionen)
     : TAusgabeDruckvorgang(settings), m_optionen(std::move(optionen))
 {
 }
 
 TDruckvorgangPdf::~TDruckvorgangPdf() = default;
 
-core::Result<TDruckErgebnis> TDruckvorgangPdf::InstruktionDrucken(
+core::Result<PrintOutcome> TDruckvorgangPdf::InstruktionDrucken(
     TOutputInstructions& inst, const std::filesystem::path& AFilename, int ex, int vonSeite,
     int bisSeite)
 {
@@ -146,8 +146,8 @@ core::Result<TDruckErgebnis> TDruckvorgangPdf::InstruktionDrucken(
     seiten.close();
     if (!gezeichnet)
         return core::Error{AFilename.string() + ": " + gezeichnet.error()};
-    if (*gezeichnet == TDruckErgebnis::Abgebrochen)
-        return TDruckErgebnis::Abgebrochen;
+    if (*gezeichnet == PrintOutcome::Cancelled)
+        return PrintOutcome::Cancelled;
     if (!linkFehler.empty())
         return core::Error{AFilename.string() + ": " + linkFehler};
     const auto abschlussBeginn = std::chrono::steady_clock::now();
@@ -155,7 +155,7 @@ core::Result<TDruckErgebnis> TDruckvorgangPdf::InstruktionDrucken(
     m_abschlussDauer = std::chrono::steady_clock::now() - abschlussBeginn;
     if (!fertig)
         return core::Error{AFilename.string() + ": " + fertig.error()};
-    return TDruckErgebnis::Gedruckt;
+    return PrintOutcome::Printed;
 }
 
 } // namespace layout

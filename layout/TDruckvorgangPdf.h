@@ -10,7 +10,7 @@
 namespace layout {
 
 // What a PDF job needs from outside besides the settings; tests fix all of it.
-struct TPdfJobOptionen {
+struct PdfJobOptions {
     // Creation date of the file; unset: the system clock when the file is finished.
     std::optional<std::chrono::sys_seconds> datum;
     // The author; unset: the name of the signed-in user (empty when it cannot be read).
@@ -30,13 +30,13 @@ inline constexpr std::string_view kHerstellerAdresse = "https://www.brennick-tav
 // target and an older file there untouched.
 class TDruckvorgangPdf : public TAusgabeDruckvorgang {
 public:
-    explicit TDruckvorgangPdf(core::IniSettings* settings, TPdfJobOptionen optionen = {});
+    explicit TDruckvorgangPdf(core::IniSettings* settings, PdfJobOptions optionen = {});
     ~TDruckvorgangPdf() override;
 
     // Renders `inst` into AFilename: ex copies (0 or less: one empty page) of the logical
     // pages vonSeite to bisSeite (bisSeite 0 or less: to the last page). Abgebrochen when
     // the job was cancelled; an error names the page or the file.
-    core::Result<TDruckErgebnis> InstruktionDrucken(TOutputInstructions& inst,
+    core::Result<PrintOutcome> InstruktionDrucken(TOutputInstructions& inst,
                                                     const std::filesystem::path& AFilename,
                                                     int ex, int vonSeite, int bisSeite);
 
@@ -46,7 +46,7 @@ public:
 private:
     struct Lauf;
     std::chrono::nanoseconds m_abschlussDauer{0};
-    TPdfJobOptionen m_optionen;
+    PdfJobOptions m_optionen;
 };
 
 } // namespace layout

@@ -107,7 +107,7 @@ core::Status TDruckvorgangPrint::druckerWaehlen(int index)
     return {};
 }
 
-core::Result<TDruckErgebnis> TDruckvorgangPrint::InstruktionDrucken(
+core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
     TOutputInstructions& inst, int DruckerIndex, const std::filesystem::path& filename, int ex,
     int vonSeite, int bisSeite)
 {
@@ -130,18 +130,17 @@ core::Result<TDruckErgebnis> TDruckvorgangPrint::InstruktionDrucken(
         return core::Error{m_session->printer().displayName() + ": " + status.error()};
     auto ergebnis = drucken(inst, ex, vonSeite, bisSeite);
     m_ausgabe->SetCanvas(nullptr);
-    if (!ergebnis || *ergebnis == TDruckErgebnis::Abgebrochen) {
+    if (!ergebnis || *ergebnis == PrintOutcome::Cancelled) {
         m_session->abort();
         return ergebnis;
     }
     auto ende = m_session->endDocument();
     if (!ende)
         return core::Error{m_session->printer().displayName() + ": " + ende.error()};
-    return *ende == platform::PrintOutcome::Printed ? TDruckErgebnis::Gedruckt
-                                                   : TDruckErgebnis::Abgebrochen;
+    return *ende;
 }
 
-core::Result<TDruckErgebnis> TDruckvorgangPrint::drucken(TOutputInstructions& inst, int ex,
+core::Result<PrintOutcome> TDruckvorgangPrint::drucken(TOutputInstructions& inst, int ex,
                                                         int vonSeite, int bisSeite)
 {
     TOutput& ausgabe = *m_ausgabe;

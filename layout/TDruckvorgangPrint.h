@@ -32,7 +32,7 @@ public:
     // printer), or into `filename` as PDF when it is not empty: ex copies of the logical
     // pages vonSeite to bisSeite (0 or less: to the last page). Abgebrochen when the job
     // was cancelled; an error names the printer or the sheet.
-    core::Result<TDruckErgebnis> InstruktionDrucken(TOutputInstructions& inst, int DruckerIndex,
+    core::Result<PrintOutcome> InstruktionDrucken(TOutputInstructions& inst, int DruckerIndex,
                                                     const std::filesystem::path& filename, int ex,
                                                     int vonSeite, int bisSeite);
 
@@ -49,7 +49,7 @@ public:
 
 private:
     core::Status druckerWaehlen(int index);
-    core::Result<TDruckErgebnis> drucken(TOutputInstructions& inst, int ex, int vonSeite,
+    core::Result<PrintOutcome> drucken(TOutputInstructions& inst, int ex, int vonSeite,
                                          int bisSeite);
 
     std::string m_server;

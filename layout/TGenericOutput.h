@@ -32,19 +32,19 @@ using THyperlinkEvent = std::function<void(TGenericOutput& sender, const platfor
                                            const std::string& AAction, const std::string& AHint)>;
 
 // Points in whole millimetres or pixels.
-struct TPunkt {
+struct Point {
     int X = 0;
     int Y = 0;
-    friend bool operator==(const TPunkt&, const TPunkt&) = default;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // Left, top, right and bottom; in millimetres or pixels by the field's name.
-struct TRand {
+struct Margins {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-    friend bool operator==(const TRand&, const TRand&) = default;
+    friend bool operator==(const Margins&, const Margins&) = default;
 };
 
 // The geometry half of the layout engine and its vertical cursor with the pending headings.
@@ -117,18 +117,18 @@ public:
     int SeitenmassNummer() const { return m_seitenmassNummer; }
 
     const TabPositionen& Tabs() const { return m_tabs; }
-    TPunkt PhysSizePx() const { return m_physSizePx; }
-    TRand PhysGutterPx() const { return m_physGutterPx; }
-    TPunkt PhysPrintAreaPx() const { return m_physPrintAreaPx; }
-    TPunkt SheetSizeMm() const { return m_sheetSizeMm; }
-    TPunkt SheetSizePx() const { return m_sheetSizePx; }
-    TRand SheetGutterMm() const { return m_sheetGutterMm; }
-    TPunkt SheetPrintAreaMm() const { return m_sheetPrintAreaMm; }
-    TPunkt SheetPrintAreaPx() const { return m_sheetPrintAreaPx; }
-    TPunkt PagePrintAreaPx() const { return m_pagePrintAreaPx; }
-    TPunkt PageSizePx() const { return m_pageSizePx; }
+    Point PhysSizePx() const { return m_physSizePx; }
+    Margins PhysGutterPx() const { return m_physGutterPx; }
+    Point PhysPrintAreaPx() const { return m_physPrintAreaPx; }
+    Point SheetSizeMm() const { return m_sheetSizeMm; }
+    Point SheetSizePx() const { return m_sheetSizePx; }
+    Margins SheetGutterMm() const { return m_sheetGutterMm; }
+    Point SheetPrintAreaMm() const { return m_sheetPrintAreaMm; }
+    Point SheetPrintAreaPx() const { return m_sheetPrintAreaPx; }
+    Point PagePrintAreaPx() const { return m_pagePrintAreaPx; }
+    Point PageSizePx() const { return m_pageSizePx; }
     platform::DevRect PagePositionPx() const { return m_pagePositionPx; }
-    TRand PageBorderMm() const { return m_pageBorderMm; }
+    Margins PageBorderMm() const { return m_pageBorderMm; }
     std::uint32_t RealTopMm() const { return m_realTopMm; }
     std::uint32_t RealBottomMm() const { return m_realBottomMm; }
     std::uint32_t RealLeftMm() const { return m_realLeftMm; }
@@ -254,18 +254,18 @@ protected:
     std::uint32_t m_borderLeftMm = 20;
     std::uint32_t m_borderRightMm = 20;
 
-    TPunkt m_physSizePx;
-    TRand m_physGutterPx;
-    TPunkt m_physPrintAreaPx;
-    TPunkt m_sheetSizeMm;
-    TPunkt m_sheetSizePx;
-    TRand m_sheetGutterMm;
-    TPunkt m_sheetPrintAreaMm;
-    TPunkt m_sheetPrintAreaPx;
-    TPunkt m_pagePrintAreaPx;
-    TPunkt m_pageSizePx;
+    Point m_physSizePx;
+    Margins m_physGutterPx;
+    Point m_physPrintAreaPx;
+    Point m_sheetSizeMm;
+    Point m_sheetSizePx;
+    Margins m_sheetGutterMm;
+    Point m_sheetPrintAreaMm;
+    Point m_sheetPrintAreaPx;
+    Point m_pagePrintAreaPx;
+    Point m_pageSizePx;
     platform::DevRect m_pagePositionPx;
-    TRand m_pageBorderMm;
+    Margins m_pageBorderMm;
     std::uint32_t m_realTopMm = 0;
     std::uint32_t m_realBottomMm = 0;
     std::uint32_t m_realLeftMm = 0;

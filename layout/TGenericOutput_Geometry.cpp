@@ -76,7 +76,7 @@ void TGenericOutput::SeitenmassBerechnen(int n)
         m_sheetSizeMm = {f.hoeheMm, f.breiteMm};
         m_sheetGutterMm = {f.randObenMm, f.randRechtsMm, f.randUntenMm, f.randLinksMm};
     }
-    const TRand& g = m_sheetGutterMm;
+    const Margins& g = m_sheetGutterMm;
     m_sheetPrintAreaMm = {m_sheetSizeMm.X - g.Left - g.Right, m_sheetSizeMm.Y - g.Top - g.Bottom};
     m_sheetSizePx = {rundeGerade(m_sheetSizeMm.X * m_pixelsPerMmX),
                      rundeGerade(m_sheetSizeMm.Y * m_pixelsPerMmY)};

@@ -221,7 +221,7 @@ public:
                     int AFont);
     // Sets re's right and bottom from its left and top to the size of the HMIS block; q gets
     // the size of one value box.
-    void HmisMasse(platform::DevRect& re, TPunkt& q, int AFont);
+    void HmisMasse(platform::DevRect& re, Point& q, int AFont);
     void HmisMasse(platform::DevRect& re, int AFont);
 
 protected:
@@ -252,7 +252,7 @@ private:
     void zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align);
     void zeichneTextFarbig(int x, int y, std::string_view text, int i, platform::TextAlign align,
                            platform::Colorref color);
-    void hmisZeile(const platform::DevRect& re, const TPunkt& q, int zeile, std::string_view label,
+    void hmisZeile(const platform::DevRect& re, const Point& q, int zeile, std::string_view label,
                    std::string_view wert, std::string_view stern, int AFont);
     platform::DevRect korrigiert(platform::DevRect re, bool korr) const;
     int standardFont(int nummer, double punkte, int gewicht);

@@ -81,10 +81,10 @@ void TOutputLayouttest::blattMarken(TOutput& out)
     const float mmY = out.PixelsPerMmY();
     platform::Pen& stift = out.pen(TOutput::NoPen);
     stift = {platform::PenStyle::Dash, kRot, rundeGerade(mmX)};
-    const TPunkt phys = out.PhysSizePx();
+    const Point phys = out.PhysSizePx();
     const int rx = rundeGerade(10 * mmX);
     const int ry = rundeGerade(10 * mmY);
-    for (const TPunkt ecke : {TPunkt{0, 0}, TPunkt{phys.X, 0}, TPunkt{0, phys.Y}, phys}) {
+    for (const Point ecke : {Point{0, 0}, Point{phys.X, 0}, Point{0, phys.Y}, phys}) {
         platform::DevRect kreis{ecke.X - rx, ecke.Y - ry, ecke.X + rx, ecke.Y + ry};
         out.Ellipse(kreis, TOutput::NoPen, TOutput::TranspBrush, true);
     }
@@ -96,8 +96,8 @@ void TOutputLayouttest::blattMarken(TOutput& out)
     out.Linie(diagonale, TOutput::NoPen, true);
 
     stift = {platform::PenStyle::DashDotDot, kBlau, rundeGerade(mmX / 2)};
-    const TRand g = out.SheetGutterMm();
-    const TPunkt sheet = out.SheetSizeMm();
+    const Margins g = out.SheetGutterMm();
+    const Point sheet = out.SheetSizeMm();
     platform::DevRect rand{rundeGerade(g.Left * mmX), rundeGerade(g.Top * mmY),
                            rundeGerade((sheet.X - g.Right - 1) * mmX),
                            rundeGerade((sheet.Y - g.Bottom - 1) * mmY)};
@@ -164,14 +164,14 @@ void TOutputLayouttest::blattWerteZeilen(TOutput& out)
     zeile(out, format("PixelsPerInch %dpx", out.Fonts().PixelsPerInch()));
     zeile(out, format("InhaltFontHeight %dpx", out.KapitelHeight()));
     out.VerticalSpace(out.FeldHeight());
-    const TPunkt sheetMm = out.SheetSizeMm();
-    const TPunkt sheetPx = out.SheetSizePx();
-    const TRand g = out.SheetGutterMm();
-    const TPunkt druckMm = out.SheetPrintAreaMm();
-    const TPunkt phys = out.PhysSizePx();
-    const TRand pg = out.PhysGutterPx();
-    const TPunkt physDruck = out.PhysPrintAreaPx();
-    const TPunkt seite = out.PageSizePx();
+    const Point sheetMm = out.SheetSizeMm();
+    const Point sheetPx = out.SheetSizePx();
+    const Margins g = out.SheetGutterMm();
+    const Point druckMm = out.SheetPrintAreaMm();
+    const Point phys = out.PhysSizePx();
+    const Margins pg = out.PhysGutterPx();
+    const Point physDruck = out.PhysPrintAreaPx();
+    const Point seite = out.PageSizePx();
     zeile(out, format("SheetSizeMm (%dmm, %dmm)", sheetMm.X, sheetMm.Y));
     zeile(out, format("SheetSizeMm in Px (%dpx, %dpx)", sheetPx.X, sheetPx.Y));
     zeile(out, format("SheetGutterMm (Top=%dmm, Left=%dmm, Bottom=%dmm, Right=%dmm)", g.Top, g.Left,

@@ -114,7 +114,7 @@ bool TOutput::GefahrenDiamantDirekt(const platform::DevRect& re, std::string_vie
     return true;
 }
 
-void TOutput::HmisMasse(platform::DevRect& re, TPunkt& q, int AFont)
+void TOutput::HmisMasse(platform::DevRect& re, Point& q, int AFont)
 {
     if (m_pixelsPerMmY <= 0.0f) {
         core::logEntry(core::TMessageId::msgStop,
@@ -132,7 +132,7 @@ void TOutput::HmisMasse(platform::DevRect& re, TPunkt& q, int AFont)
 
 void TOutput::HmisMasse(platform::DevRect& re, int AFont)
 {
-    TPunkt q;
+    Point q;
     HmisMasse(re, q, AFont);
 }
 
@@ -145,7 +145,7 @@ bool TOutput::Hmis(platform::DevRect& re, std::string_view stern, std::string_vi
     return HmisDirekt(re, stern, blau, rot, orange, weiss, AFont);
 }
 
-void TOutput::hmisZeile(const platform::DevRect& re, const TPunkt& q, int zeile,
+void TOutput::hmisZeile(const platform::DevRect& re, const Point& q, int zeile,
                         std::string_view label, std::string_view wert, std::string_view stern,
                         int AFont)
 {
@@ -182,7 +182,7 @@ bool TOutput::HmisDirekt(platform::DevRect& re, std::string_view stern, std::str
 {
     if (rot.empty() || blau.empty() || orange.empty())
         return false;
-    TPunkt q;
+    Point q;
     HmisMasse(re, q, AFont);
     if (!Zeichnen() || re.height() <= 0 || !m_fonts.IstFont(AFont))
         return true;

@@ -83,9 +83,9 @@ core::Result<platform::dataset::DateTime> VersandzeitLesen(std::string_view text
     return platform::dataset::combine(date, {((hour * 60 + minute) * 60 + second) * 1000});
 }
 
-core::Result<std::vector<TVersandEintrag>> DownloadListeLesen(const std::vector<std::string>& lines)
+core::Result<std::vector<DispatchEntry>> DownloadListeLesen(const std::vector<std::string>& lines)
 {
-    std::vector<TVersandEintrag> entries;
+    std::vector<DispatchEntry> entries;
     std::string kunde;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> fields = DownloadZeileTeilen(lines[i]);

@@ -18,7 +18,7 @@ std::vector<std::string> DownloadZeileTeilen(std::string_view line);
 core::Result<platform::dataset::DateTime> VersandzeitLesen(std::string_view text);
 
 // One document that went to an addressee.
-struct TVersandEintrag {
+struct DispatchEntry {
     std::string Kunde;
     std::string Kennung;
     std::string Land;
@@ -31,6 +31,6 @@ struct TVersandEintrag {
 // the entry lines after it; an entry line has an empty first field, then product number,
 // country, dispatch time, document name and file name. Empty lines are skipped. A line with
 // too few fields or a time that cannot be read fails the whole list, naming the line.
-core::Result<std::vector<TVersandEintrag>> DownloadListeLesen(const std::vector<std::string>& lines);
+core::Result<std::vector<DispatchEntry>> DownloadListeLesen(const std::vector<std::string>& lines);
 
 } // namespace online

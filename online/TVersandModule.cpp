@@ -124,7 +124,7 @@ core::Result<std::size_t> TVersandModule::DownloadsImportieren(const std::vector
         return core::Error{status.error()};
     dataset::Table neu = *m_tabelle;
     std::size_t hinzu = 0;
-    for (const TVersandEintrag& e : *eintraege) {
+    for (const DispatchEntry& e : *eintraege) {
         const dataset::EditStatus status =
             neu.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
         if (status.code() == dataset::kErrorKeyViolation)

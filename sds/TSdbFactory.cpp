@@ -56,14 +56,14 @@ constexpr Erzeuger kErzeuger[] = {
 
 } // namespace
 
-core::Result<TSdbBlattKlasse> TSdbFactory::InstructionClass(char sdbTyp)
+core::Result<SdbSheetClass> TSdbFactory::InstructionClass(char sdbTyp)
 {
     for (const SdbClassInfo& info : sdbClasses()) {
         if (info.sdbTyp != sdbTyp)
             continue;
         for (const Erzeuger& erzeuger : kErzeuger) {
             if (erzeuger.sdbTyp == sdbTyp)
-                return TSdbBlattKlasse{info.sheetClass, erzeuger.erzeugen};
+                return SdbSheetClass{info.sheetClass, erzeuger.erzeugen};
         }
         assert(false && "every format code of the format list has a creator");
     }

@@ -15,7 +15,7 @@ class TSdbOutput;
 
 // A sheet class as a value: makes sheet objects of one format class. The settings are
 // borrowed and must outlive the sheet.
-struct TSdbBlattKlasse {
+struct SdbSheetClass {
     SdbClass sheetClass;
     std::unique_ptr<TSdbOutput> (*erzeugen)(core::IniSettings* settings);
 
@@ -33,7 +33,7 @@ public:
     // The class of the format code, ready to make the sheet object; codes are
     // case-sensitive. An empty code ('\0') or one that names no format is an error, and no
     // sheet can be made for it.
-    static core::Result<TSdbBlattKlasse> InstructionClass(char sdbTyp);
+    static core::Result<SdbSheetClass> InstructionClass(char sdbTyp);
 };
 
 } // namespace sds

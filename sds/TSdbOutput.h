@@ -9,8 +9,7 @@
 #include "sds/SdbOrderTable.h"
 #include "sds/SdbSettings.h"
 #include "sds/TSdbPar.h"
-#include "sds/Tabellenstuecke.h"
-#include "sds/abschnitt15/RegulationTablePieces.h"
+#include "sds/SdbSprachZustand.h"
 
 #include <array>
 #include <chrono>
@@ -170,18 +169,8 @@ public:
     // Keys of the record's exposure scenarios in ascending order (the EU family fills it).
     std::vector<int> ExpoOrder;
 
-    // Row bookkeeping of the tables printed in pieces by consecutive kinds.
-    Tabellenstuecke Tab3{7};
-    Tabellenstuecke TabSonstProdukt{10};
-    Tabellenstuecke TabGiltFuerProdukte{10};
-    Tabellenstuecke Tab16{3};
-    Tabellenstuecke Tab8{7};    // occupational limit values
-    Tabellenstuecke Tab8Bio{3}; // biological limit values
-    Tabellenstuecke TabDNEL{3}; // further DNEL information
-    Tabellenstuecke TabPNEC{3}; // further PNEC information
-    Tabellenstuecke TabTox{3};
-    Tabellenstuecke TabAquaTox{3};
-    RegulationTablePieces RegulationTables;
+    // The table bookkeeping of the print language being printed.
+    SdbSprachZustand& Tabellen();
 
     // The measured XML tables of the sheet.
     layout::TXmlTabelle GiltFuerProdukteTabelle;
@@ -266,17 +255,7 @@ private:
         Datensatz daten;
         TSdbPars pars;
         core::TParagraph anfang = 0;
-        Tabellenstuecke tab3{7};
-        Tabellenstuecke tabSonstProdukt{10};
-        Tabellenstuecke tabGiltFuerProdukte{10};
-        Tabellenstuecke tab16{3};
-        Tabellenstuecke tab8{7};
-        Tabellenstuecke tab8Bio{3};
-        Tabellenstuecke tabDNEL{3};
-        Tabellenstuecke tabPNEC{3};
-        Tabellenstuecke tabTox{3};
-        Tabellenstuecke tabAquaTox{3};
-        RegulationTablePieces regulationTables;
+        SdbSprachZustand zustand;
     };
     // Whether the further language's record lays out in the main language's standard fonts;
     // the engine lays a document out in one set of them.
@@ -296,6 +275,8 @@ private:
     Datensatz m_hauptDatensatz;
     std::vector<Sprache> m_sprachen;
     std::size_t m_aktiveSprache = 0;
+    // The bookkeeping printers see while the sheet has no language (its order failed to load).
+    SdbSprachZustand m_ohneSprache;
     core::TParagraph m_currentParagraph = 0;
     // The language the sheet ended in: the sheet goes back to its main language at once, while
     // the footer of its last page still belongs to this one.

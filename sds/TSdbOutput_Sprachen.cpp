@@ -28,23 +28,14 @@ core::TParagraph lebendeParagraphen(const TSdbPars& APars)
 
 } // namespace
 
+SdbSprachZustand& TSdbOutput::Tabellen()
+{
+    return m_aktiveSprache < m_sprachen.size() ? m_sprachen[m_aktiveSprache].zustand
+                                               : m_ohneSprache;
+}
+
 void TSdbOutput::reihenfolgenLaden()
 {
-    // Before the languages are rebuilt the current bookkeeping goes back to its language.
-    if (m_aktiveSprache < m_sprachen.size()) {
-        Sprache& aktiv = m_sprachen[m_aktiveSprache];
-        aktiv.tab3 = Tab3;
-        aktiv.tabSonstProdukt = TabSonstProdukt;
-        aktiv.tabGiltFuerProdukte = TabGiltFuerProdukte;
-        aktiv.tab16 = Tab16;
-        aktiv.tab8 = Tab8;
-        aktiv.tab8Bio = Tab8Bio;
-        aktiv.tabDNEL = TabDNEL;
-        aktiv.tabPNEC = TabPNEC;
-        aktiv.tabTox = TabTox;
-        aktiv.tabAquaTox = TabAquaTox;
-        aktiv.regulationTables = RegulationTables;
-    }
     std::vector<Sprache> vorher = std::move(m_sprachen);
     m_sprachen.clear();
     m_aktiveSprache = 0;
@@ -106,32 +97,10 @@ void TSdbOutput::reihenfolgenLaden()
     }
     // The print pass breaks each language's tables at the rows its layout pass recorded.
     if (!LayoutDurchlauf() && vorher.size() == m_sprachen.size()) {
-        for (std::size_t i = 0; i < vorher.size(); ++i) {
-            m_sprachen[i].tab3 = vorher[i].tab3;
-            m_sprachen[i].tabSonstProdukt = vorher[i].tabSonstProdukt;
-            m_sprachen[i].tabGiltFuerProdukte = vorher[i].tabGiltFuerProdukte;
-            m_sprachen[i].tab16 = vorher[i].tab16;
-            m_sprachen[i].tab8 = vorher[i].tab8;
-            m_sprachen[i].tab8Bio = vorher[i].tab8Bio;
-            m_sprachen[i].tabDNEL = vorher[i].tabDNEL;
-            m_sprachen[i].tabPNEC = vorher[i].tabPNEC;
-            m_sprachen[i].tabTox = vorher[i].tabTox;
-            m_sprachen[i].tabAquaTox = vorher[i].tabAquaTox;
-            m_sprachen[i].regulationTables = vorher[i].regulationTables;
-        }
+        for (std::size_t i = 0; i < vorher.size(); ++i)
+            m_sprachen[i].zustand = std::move(vorher[i].zustand);
     }
     const Sprache& erste = m_sprachen.front();
-    Tab3 = erste.tab3;
-    TabSonstProdukt = erste.tabSonstProdukt;
-    TabGiltFuerProdukte = erste.tabGiltFuerProdukte;
-    Tab16 = erste.tab16;
-    Tab8 = erste.tab8;
-    Tab8Bio = erste.tab8Bio;
-    TabDNEL = erste.tabDNEL;
-    TabPNEC = erste.tabPNEC;
-    TabTox = erste.tabTox;
-    TabAquaTox = erste.tabAquaTox;
-    RegulationTables = erste.regulationTables;
     m_sdbPars = erste.pars;
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
 }
@@ -166,32 +135,7 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
 {
     if (AIndex >= m_sprachen.size() || AIndex == m_aktiveSprache)
         return;
-    if (m_aktiveSprache < m_sprachen.size()) {
-        Sprache& alt = m_sprachen[m_aktiveSprache];
-        alt.tab3 = Tab3;
-        alt.tabSonstProdukt = TabSonstProdukt;
-        alt.tabGiltFuerProdukte = TabGiltFuerProdukte;
-        alt.tab16 = Tab16;
-        alt.tab8 = Tab8;
-        alt.tab8Bio = Tab8Bio;
-        alt.tabDNEL = TabDNEL;
-        alt.tabPNEC = TabPNEC;
-        alt.tabTox = TabTox;
-        alt.tabAquaTox = TabAquaTox;
-        alt.regulationTables = RegulationTables;
-    }
     const Sprache& neu = m_sprachen[AIndex];
-    Tab3 = neu.tab3;
-    TabSonstProdukt = neu.tabSonstProdukt;
-    TabGiltFuerProdukte = neu.tabGiltFuerProdukte;
-    Tab16 = neu.tab16;
-    Tab8 = neu.tab8;
-    Tab8Bio = neu.tab8Bio;
-    TabDNEL = neu.tabDNEL;
-    TabPNEC = neu.tabPNEC;
-    TabTox = neu.tabTox;
-    TabAquaTox = neu.tabAquaTox;
-    RegulationTables = neu.regulationTables;
     m_aktiveSprache = AIndex;
     // The language's record and its print locale; the sheet's format code stays.
     TOutputInstructionsBlatt::SetDatenAnschrift(neu.daten, KundenAnschrift());

@@ -12,14 +12,14 @@ namespace testsupport {
 std::string sheetPdfText(layout::TOutputInstructions& document, core::IniSettings* settings,
                          const std::filesystem::path& target, platform::PictureLibrary* pictures)
 {
-    layout::TPdfJobOptionen options;
+    layout::PdfJobOptions options;
     options.datum = kFixedDate;
     options.autor = "Test";
     layout::TDruckvorgangPdf job(settings, options);
     job.Ausgabe().SetPictureLibrary(pictures);
     const auto result = job.InstruktionDrucken(document, target, 1, 1, 0);
     EXPECT_TRUE(result) << result.error();
-    if (!result || *result != layout::TDruckErgebnis::Gedruckt)
+    if (!result || *result != layout::PrintOutcome::Printed)
         return {};
     const std::vector<std::string> issues = platform::checkPdfA3b(target);
     EXPECT_TRUE(issues.empty()) << issues.front();

@@ -28,12 +28,12 @@ constexpr FormatName kFormats[] = {
 
 using Files = std::vector<std::filesystem::path>;
 
-core::Result<Files> fromJob(core::Result<layout::TDruckErgebnis> result,
+core::Result<Files> fromJob(core::Result<layout::PrintOutcome> result,
                             std::filesystem::path file)
 {
     if (!result)
         return core::Error{result.error()};
-    if (*result == layout::TDruckErgebnis::Abgebrochen)
+    if (*result == layout::PrintOutcome::Cancelled)
         return core::Error{file.string() + ": cancelled"};
     return Files{std::move(file)};
 }

@@ -3,7 +3,7 @@
 #include "apps/taviro-print/PrintOptions.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
-#include "online/TPortalLogin.h"
+#include "online/PortalLogin.h"
 #include "online/TVersandModule.h"
 
 #include <cstdlib>
@@ -24,7 +24,7 @@ int downloadFromPortal(core::TTaviroIniFile& settings, std::ostream& out, std::o
     const std::string company = settings.ReadString(core::kTaviroOptions, "OnlineCompany", "");
     const std::string login = settings.ReadString(core::kTaviroOptions, "OnlineLogin", "");
 
-    online::TPortalLogin portal(portalUrl);
+    online::PortalLogin portal(portalUrl);
     if (auto target = portal.Direktlogin(company, login, password); !target) {
         log << "taviro-print: " << target.error() << '\n';
         return kExitFailure;

@@ -73,7 +73,7 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
                 state.SkipWithError(sheet.error().c_str());
                 return;
             }
-            layout::TPdfJobOptionen options;
+            layout::PdfJobOptions options;
             options.datum = kDate;
             options.autor = "Benchmark";
             layout::TDruckvorgangPdf job(&settings, options);

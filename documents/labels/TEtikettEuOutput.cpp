@@ -124,7 +124,7 @@ void TEtikettEuOutput::unSchriftEinrichten()
 void TEtikettEuOutput::piktogrammGroesseSetzen()
 {
     layout::TOutput* out = Ausgabe();
-    const layout::TPunkt blatt = out->SheetSizeMm();
+    const layout::Point blatt = out->SheetSizeMm();
     const double flaeche =
         static_cast<double>(blatt.X - static_cast<int>(out->BorderLeftMm()) -
                             static_cast<int>(out->BorderRightMm())) *

@@ -19,15 +19,15 @@ template <class T> std::unique_ptr<TOutputInstructionsEtikett> erzeuge(core::Ini
 
 } // namespace
 
-core::Result<TEtikettKlasse>
+core::Result<LabelClass>
 TEtikettFactory::InstructionClass(const productdata::TKundenStammdaten& daten)
 {
     if (daten.IsoLaenderKurz.empty())
         return core::Error{"product " + daten.Kennung + " (" + daten.IsoLocale +
                            "): no countries are given, so no label can be made"};
     if (daten.SdbTyp != '\0' && kEuFormate.find(daten.SdbTyp) != std::string_view::npos)
-        return TEtikettKlasse{TEtikettKlasse::Art::Eu, &erzeuge<TEtikettEuOutput>};
-    return TEtikettKlasse{TEtikettKlasse::Art::Ghs, &erzeuge<TEtikettGhsOutput>};
+        return LabelClass{LabelClass::Art::Eu, &erzeuge<TEtikettEuOutput>};
+    return LabelClass{LabelClass::Art::Ghs, &erzeuge<TEtikettGhsOutput>};
 }
 
 } // namespace documents

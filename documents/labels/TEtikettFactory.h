@@ -17,7 +17,7 @@ class TOutputInstructionsEtikett;
 
 // A label class as a value: makes label objects of one class. The settings are borrowed and
 // must outlive the label.
-struct TEtikettKlasse {
+struct LabelClass {
     enum class Art { Eu, Ghs };
     Art art;
     std::unique_ptr<TOutputInstructionsEtikett> (*erzeugen)(core::IniSettings* settings);
@@ -36,7 +36,7 @@ public:
     // The EU label for the EU sheet formats ('0', '2', '3', '5', 'U', 'g', 'r', 'u'), the GHS
     // label for every other code. A record without countries is refused with a message naming
     // the product: a label without them would show only its footer.
-    static core::Result<TEtikettKlasse>
+    static core::Result<LabelClass>
     InstructionClass(const productdata::TKundenStammdaten& daten);
 };
 

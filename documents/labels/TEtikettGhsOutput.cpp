@@ -65,7 +65,7 @@ void TEtikettGhsOutput::DoInit(layout::TGenericOutput& Sender)
     } else {
         fonts.ResizeFontTo(m_fontKapitelFettRot, out->FontKapitel(), 2.0);
     }
-    const layout::TPunkt blatt = out->SheetSizeMm();
+    const layout::Point blatt = out->SheetSizeMm();
     const double kante = piktogrammKanteMm(blatt.X, blatt.Y, out->SeitenProBlatt());
     out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
                                layout::rundeGerade(kante * out->PixelsPerMmY()));

@@ -105,7 +105,7 @@ void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
     const double bildMm = SymboleBitmap.breite / static_cast<double>(out->PixelsPerMmX());
     if (2 * masse.piktogrammMm > breite - bildMm)
         breite = layout::rundeGerade(bildMm) + 2 * masse.piktogrammMm;
-    const layout::TPunkt blatt = out->SheetSizeMm();
+    const layout::Point blatt = out->SheetSizeMm();
     const int links = std::max((blatt.X - breite) / 2, 0);
     const int unten = std::max(blatt.Y - kBandObenMm - masse.hoeheMm, 0);
     out->SetPageBorderMm(kBandObenMm, static_cast<std::uint32_t>(links),

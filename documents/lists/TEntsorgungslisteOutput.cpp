@@ -18,7 +18,7 @@ constexpr int kPhraseEmpfehlung = 918; // "Recommendation:"
 
 TEntsorgungslisteOutput::TEntsorgungslisteOutput(core::IniSettings* settings,
                                                  const std::filesystem::path& lieferung)
-    : TNamenliste(settings, lieferung, kPhraseTitel)
+    : NameList(settings, lieferung, kPhraseTitel)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/lists/TNamenliste.h"
+#include "documents/lists/NameList.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ namespace documents {
 
 // The waste disposal list: per product name and locale the waste key numbers, their
 // designations and the disposal recommendations for the product and for its package.
-class TEntsorgungslisteOutput : public TNamenliste {
+class TEntsorgungslisteOutput : public NameList {
 public:
     TEntsorgungslisteOutput(core::IniSettings* settings, const std::filesystem::path& lieferung);
 

@@ -81,7 +81,7 @@ std::vector<std::string> EinstufungsTeile(std::string_view einstufungen)
 
 TLaborlisteOutput::TLaborlisteOutput(core::IniSettings* settings,
                                      const std::filesystem::path& lieferung)
-    : TNamenliste(settings, lieferung, kPhraseTitel), m_lieferung(lieferung)
+    : NameList(settings, lieferung, kPhraseTitel), m_lieferung(lieferung)
 {
     if (settings != nullptr)
         Zusatzfelder = settings->ReadInteger(core::kTaviroOptions, "InfoCL", kArbeitsschutz);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/lists/TNamenliste.h"
+#include "documents/lists/NameList.h"
 #include "productdata/TKennzeichnungen.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace documents {
 // information (hazard text, flash point, pH, water hazard class), 4 occupational information
 // (statements and the child-resistant and tactile marks), 5 the classification, exported one
 // line per part.
-class TLaborlisteOutput : public TNamenliste {
+class TLaborlisteOutput : public NameList {
 public:
     TLaborlisteOutput(core::IniSettings* settings, const std::filesystem::path& lieferung);
 

@@ -8,7 +8,7 @@
 #include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
 #include "core/StringHelpers.h"
-#include "documents/lists/TNamenliste.h"
+#include "documents/lists/NameList.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "productdata/TProgrammdatenListe.h"

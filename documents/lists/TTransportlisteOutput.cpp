@@ -21,7 +21,7 @@ constexpr int kPhraseBezeichnung = 943;  // "Product designation:"
 
 TTransportlisteOutput::TTransportlisteOutput(core::IniSettings* settings,
                                              const std::filesystem::path& lieferung)
-    : TNamenliste(settings, lieferung, kPhraseTitel)
+    : NameList(settings, lieferung, kPhraseTitel)
 {
     if (settings != nullptr && settings->ReadBool(core::kTaviroOptions, "UnOrderTL", false))
         FSortierung = TSortierung::sortLandUnnummer;

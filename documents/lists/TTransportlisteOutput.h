@@ -1,13 +1,13 @@
 #pragma once
 
-#include "documents/lists/TNamenliste.h"
+#include "documents/lists/NameList.h"
 
 namespace documents {
 
 // The dangerous goods list: per product name and locale the UN number and designation, the
 // ADR points factor and the class codes of the four transport modes, with packing groups
 // (setting PgTL) and limited quantities, special provisions and tunnel codes (OtherTL).
-class TTransportlisteOutput : public TNamenliste {
+class TTransportlisteOutput : public NameList {
 public:
     enum class TSortierung { sortLandKennung, sortLandUnnummer };
 

@@ -16,7 +16,7 @@ constexpr int kEintraegeJeBlock = 5;
 
 TZolllisteOutput::TZolllisteOutput(core::IniSettings* settings,
                                    const std::filesystem::path& lieferung)
-    : TNamenliste(settings, lieferung, kPhraseTitel)
+    : NameList(settings, lieferung, kPhraseTitel)
 {
 }
 

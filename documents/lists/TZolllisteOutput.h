@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/lists/TNamenliste.h"
+#include "documents/lists/NameList.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ namespace documents {
 
 // The customs list: per product name and locale the customs tariff number and the EU and
 // Swiss VOC contents (each printed only when its value is 0 or more, always exported).
-class TZolllisteOutput : public TNamenliste {
+class TZolllisteOutput : public NameList {
 public:
     TZolllisteOutput(core::IniSettings* settings, const std::filesystem::path& lieferung);
 

@@ -31,7 +31,7 @@ TEST(SeitenmassBerechnen, NamedTabsLieAtTheirMillimetreOnA4Portrait)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.px, c.mm * 10);
     }
-    EXPECT_EQ(e.out.PhysSizePx(), (TPunkt{2100, 2970}));
+    EXPECT_EQ(e.out.PhysSizePx(), (Point{2100, 2970}));
     EXPECT_EQ(e.out.RealRight(), 2100);
     EXPECT_EQ(e.out.RealBottom(), 2970);
 }
@@ -51,8 +51,8 @@ TEST(SeitenmassBerechnen, PrinterOffsetsShiftEveryPosition)
     EXPECT_EQ(e.out.Tabs().tab50, 1181 - 94);
     EXPECT_EQ(e.out.Tabs().tabRechts, 4488 - 94);
     EXPECT_EQ(e.out.Tabs().tabOben, 354 - 71);
-    EXPECT_EQ(e.out.PhysGutterPx(), (TRand{94, 71, 94, 71}));
-    EXPECT_EQ(e.out.PhysPrintAreaPx(), (TPunkt{4961 - 188, 7016 - 142}));
+    EXPECT_EQ(e.out.PhysGutterPx(), (Margins{94, 71, 94, 71}));
+    EXPECT_EQ(e.out.PhysPrintAreaPx(), (Point{4961 - 188, 7016 - 142}));
     EXPECT_EQ(e.out.RealLeft(), -94);
     e.out.SetVertical(0);
     EXPECT_EQ(e.out.VerticalMm(), 3);
@@ -64,10 +64,10 @@ TEST(SeitenmassBerechnen, TwoPagesPerSheetTurnTheSheetAndShareTheBorders)
     e.out.SetDruckformatIndex(1);
     e.out.SeitenmassBerechnen(2);
     EXPECT_EQ(e.out.BlattOrientierung(), TPrinterOrientation::poLandscape);
-    EXPECT_EQ(e.out.SheetSizeMm(), (TPunkt{297, 210}));
+    EXPECT_EQ(e.out.SheetSizeMm(), (Point{297, 210}));
     EXPECT_EQ(e.out.AnzSpalten(), 2);
     EXPECT_EQ(e.out.AnzZeilen(), 1);
-    EXPECT_EQ(e.out.PageBorderMm(), (TRand{10, 15, 10, 20}));
+    EXPECT_EQ(e.out.PageBorderMm(), (Margins{10, 15, 10, 20}));
     EXPECT_EQ(e.out.PagePositionPx(), (platform::DevRect{1485, 0, 2970, 2100}));
     EXPECT_EQ(e.out.ActiveIndex(), 2);
     // 148.5 + 10 mm: the half rounds to the even neighbour.
@@ -118,9 +118,9 @@ TEST(SeitenmassBerechnen, LabelSheetCellGridFollowsTheGutters)
     // the left and right gutters of the landscape sheet.
     e.out.SetDruckformatIndex(15);
     e.out.SeitenmassBerechnen(1);
-    EXPECT_EQ(e.out.SheetGutterMm(), (TRand{9, 0, 9, 0}));
-    EXPECT_EQ(e.out.SheetPrintAreaMm(), (TPunkt{279, 210}));
-    EXPECT_EQ(e.out.PagePrintAreaPx(), (TPunkt{2790 / 11, 700}));
+    EXPECT_EQ(e.out.SheetGutterMm(), (Margins{9, 0, 9, 0}));
+    EXPECT_EQ(e.out.SheetPrintAreaMm(), (Point{279, 210}));
+    EXPECT_EQ(e.out.PagePrintAreaPx(), (Point{2790 / 11, 700}));
 }
 
 TEST(SetSeiteDrucken, SkippedCellsMoveThePagesToTheNextPrintedCell)

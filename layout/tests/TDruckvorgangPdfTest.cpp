@@ -33,9 +33,9 @@ using ::testing::IsEmpty;
 // 2026-12-13 07:31:52 UTC.
 constexpr std::chrono::sys_seconds kDatum = testsupport::kFixedDate;
 
-TPdfJobOptionen festeOptionen()
+PdfJobOptions festeOptionen()
 {
-    TPdfJobOptionen optionen;
+    PdfJobOptions optionen;
     optionen.datum = kDatum;
     optionen.autor = "Müller";
     return optionen;
@@ -122,7 +122,7 @@ TEST_F(TDruckvorgangPdfTest, WritesTextOutlineLinksAndInformationAsPdfA)
     TDruckvorgangPdf job(&m_settings, festeOptionen());
     auto ergebnis = job.InstruktionDrucken(dokument, ziel, 1, 1, 0);
     ASSERT_TRUE(ergebnis) << ergebnis.error();
-    EXPECT_EQ(*ergebnis, TDruckErgebnis::Gedruckt);
+    EXPECT_EQ(*ergebnis, PrintOutcome::Printed);
     EXPECT_EQ(dokument.Ausgabe(), nullptr) << "the generator goes back to its engine (none)";
     EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
@@ -270,9 +270,9 @@ TEST_F(TDruckvorgangPdfTest, CancelOrFailureLeavesTheOldFileAlone)
     };
     auto ergebnis = job.InstruktionDrucken(dokument, ziel, 1, 1, 0);
     ASSERT_TRUE(ergebnis) << ergebnis.error();
-    EXPECT_EQ(*ergebnis, TDruckErgebnis::Abgebrochen);
+    EXPECT_EQ(*ergebnis, PrintOutcome::Cancelled);
 
-    TPdfJobOptionen ohneProfil = festeOptionen();
+    PdfJobOptions ohneProfil = festeOptionen();
     ohneProfil.outputIntentProfile = m_dir / "fehlt.icc";
     TDruckvorgangPdf fehler(&m_settings, ohneProfil);
     auto misslungen = fehler.InstruktionDrucken(dokument, ziel, 1, 1, 0);

@@ -40,7 +40,7 @@ TEST_F(TDruckvorgangPrintService, PrintsTheRangeTwiceAsOneJobOnTheDefaultPrinter
     auto ergebnis =
         job.InstruktionDrucken(dokument, platform::PrinterList::kDefaultPrinter, {}, 2, 2, 3);
     ASSERT_TRUE(ergebnis) << ergebnis.error();
-    EXPECT_EQ(*ergebnis, TDruckErgebnis::Gedruckt);
+    EXPECT_EQ(*ergebnis, PrintOutcome::Printed);
     EXPECT_EQ(dokument.Ausgabe(), nullptr);
     EXPECT_THAT(schritte, ElementsAre(Fortschritt{0, 2, 0, 2}, Fortschritt{1, 2, 1, 2},
                                       Fortschritt{2, 2, 1, 2}, Fortschritt{1, 2, 2, 2},
@@ -82,7 +82,7 @@ TEST_F(TDruckvorgangPrintService, CancelInTheProgressDialogSendsNothing)
         job.InstruktionDrucken(dokument, platform::PrinterList::kDefaultPrinter, {}, 2, 1, 0);
     core::LocaleRes().reset();
     ASSERT_TRUE(ergebnis) << ergebnis.error();
-    EXPECT_EQ(*ergebnis, TDruckErgebnis::Abgebrochen);
+    EXPECT_EQ(*ergebnis, PrintOutcome::Cancelled);
     EXPECT_THAT(dialog.nachrichten,
                 ElementsAre("\"Kapiteltest\"",
                             "\"Kapiteltest\"\r\nCopy 1 of 2\r\nSheet 1 of 3 is printing ...",

@@ -146,7 +146,7 @@ TEST(TTabelleOutput, SampleTableBecomesAConformingPdfWithItsText)
 
     const auto ziel = std::filesystem::temp_directory_path() /
                       ("taviro-tabelle-" + std::to_string(::getpid()) + ".pdf");
-    TPdfJobOptionen optionen;
+    PdfJobOptions optionen;
     optionen.datum = testsupport::kFixedDate;
     TDruckvorgangPdf job(&u.e.settings, optionen);
     auto ergebnis = job.InstruktionDrucken(t.dokument, ziel, 1, 1, 0);

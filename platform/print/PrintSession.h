@@ -24,8 +24,6 @@ struct PrintDocumentOptions {
     double dpi = 600.0;
 };
 
-enum class PrintOutcome { Printed, Cancelled };
-
 // Printing on one printer, a document at a time: beginDocument(), drawing on the open page
 // through canvas(), newPage() between pages, then endDocument() or abort().
 //

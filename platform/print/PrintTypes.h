@@ -15,6 +15,9 @@ struct PrintPageSize {
 
 enum class PrintOrientation { Portrait, Landscape };
 
+// Whether a document's pages went out or its job was cancelled.
+enum class PrintOutcome { Printed, Cancelled };
+
 // One option of a print destination as CUPS names it ("media" = "A4",
 // "sides" = "two-sided-long-edge", "print-quality" = "5").
 struct PrintOption {

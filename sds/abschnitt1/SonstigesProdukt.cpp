@@ -30,7 +30,7 @@ void sonstigesProduktDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     if (k == 1)
         ASdb.Label(ASdb.FormatIn("S") ? ASdb.Phrase(483) + ":" : std::string());
     if (tabelle.IstTabelle()) {
-        ASdb.TabSonstProdukt.stueckDrucken(k, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
+        ASdb.Tabellen().TabSonstProdukt.stueckDrucken(k, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
             return tabelle.Drucken(out, out.Tabs().tabLinks, layout::TOutput::TranspPen,
                                    layout::TOutput::TranspBrush, ab, bis);
         });

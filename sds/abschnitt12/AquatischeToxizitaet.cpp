@@ -49,7 +49,7 @@ std::string aquatischeToxizitaet(const TSdbOutput& ASdb)
 void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spAquatox) + 1;
-    assert(stueck >= 1 && stueck <= ASdb.TabAquaTox.stuecke() && "a piece of aquatic toxicity");
+    assert(stueck >= 1 && stueck <= ASdb.Tabellen().TabAquaTox.stuecke() && "a piece of aquatic toxicity");
     // Converted for this sheet only: the cached record keeps the text as it was read.
     const std::string text = aquatischeToxizitaet(ASdb);
     const bool tabelle = layout::TOutput::IstXmlTabellenText(text);
@@ -65,15 +65,15 @@ void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     } else if (!tabelle) {
         return;
     }
-    const bool letztes = stueck == ASdb.TabAquaTox.stuecke();
-    ASdb.TabAquaTox.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
+    const bool letztes = stueck == ASdb.Tabellen().TabAquaTox.stuecke();
+    ASdb.Tabellen().TabAquaTox.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
         const int naechste = stueckDrucken(ASdb, text, abZeile, bisZeile);
         // The last piece ends the table: rows it cannot fit on its page have no piece left.
         if (letztes && ASdb.LayoutDurchlauf() && ASdb.Ausgabe()->NeueSeite())
             core::logEntry(core::TMessageId::msgError,
                            "safety data sheet of product " + ASdb.KundenDaten().Kennung +
                                ": the aquatic toxicity table needs more than " +
-                               std::to_string(ASdb.TabAquaTox.stuecke()) +
+                               std::to_string(ASdb.Tabellen().TabAquaTox.stuecke()) +
                                " pieces; its rows from " + std::to_string(naechste) +
                                " on are left out");
         return naechste;

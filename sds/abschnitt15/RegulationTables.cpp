@@ -139,7 +139,7 @@ int regulationTablePieceNumber(const TSdbOutput& ASdb, TSdbPar AKind)
 void printRegulationTablePiece(TSdbOutput& ASdb, RegulationTable ATable, TSdbPar AKind)
 {
     const TableGroup& g = group(ATable);
-    Tabellenstuecke& pieces = ASdb.RegulationTables.*g.pieces;
+    Tabellenstuecke& pieces = ASdb.Tabellen().RegulationTables.*g.pieces;
     layout::TXmlTabelle& tabelle = ASdb.*g.measured;
     const int piece = regulationTablePieceNumber(ASdb, AKind);
     const core::TParagraph pos = ASdb.CurrentParagraph();

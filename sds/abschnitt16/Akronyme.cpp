@@ -54,12 +54,12 @@ void akronymeDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     }
     if (!tabelle)
         return;
-    ASdb.Tab16.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
+    ASdb.Tabellen().Tab16.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
         return out.XmlTabelle(tabs.tab50, out.FontFeld(), tabs.tab50, out.FontFeld(),
                               out.FontFeld(), -1, tabs.tabRechts, text, layout::TOutput::NoPen,
                               layout::TOutput::TranspBrush, ab, bis);
     });
-    if (stueck == ASdb.Tab16.stuecke())
+    if (stueck == ASdb.Tabellen().Tab16.stuecke())
         ASdb.AbstandMm(1);
 }
 

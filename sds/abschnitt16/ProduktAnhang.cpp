@@ -18,7 +18,7 @@ void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     } else {
         ASdb.Label(ASdb.Phrase(1164));
     }
-    ASdb.TabGiltFuerProdukte.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
+    ASdb.Tabellen().TabGiltFuerProdukte.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
         return ASdb.GiltFuerProdukteTabelle.Drucken(out, out.Tabs().tabLinks,
                                                     layout::TOutput::TranspPen,
                                                     layout::TOutput::TranspBrush, ab, bis);

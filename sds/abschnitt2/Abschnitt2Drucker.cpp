@@ -1,6 +1,6 @@
 #include "sds/SdbDrucker.h"
 
-#include "sds/abschnitt2/Abschnitt15Eroeffnung.h"
+#include "sds/abschnitt2/KennzGefbestimmend.h"
 #include "sds/abschnitt2/Einstufung.h"
 #include "sds/abschnitt2/Kennzeichnungselemente.h"
 #include "sds/abschnitt2/UsaGefahrenuebersicht.h"

@@ -61,7 +61,7 @@ void restMelden(TSdbOutput& ASdb, int ANaechsteZeile)
     core::logEntry(core::TMessageId::msgError,
                    "safety data sheet of product " + ASdb.KundenDaten().Kennung +
                        ": the composition table needs more than " +
-                       std::to_string(ASdb.Tab3.stuecke()) + " pieces; its rows from " +
+                       std::to_string(ASdb.Tabellen().Tab3.stuecke()) + " pieces; its rows from " +
                        std::to_string(ANaechsteZeile) + " on are left out");
 }
 
@@ -70,12 +70,12 @@ void restMelden(TSdbOutput& ASdb, int ANaechsteZeile)
 void komponentenDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spKomponenten1) + 1;
-    assert(stueck >= 1 && stueck <= ASdb.Tab3.stuecke() && "a piece of the composition table");
+    assert(stueck >= 1 && stueck <= ASdb.Tabellen().Tab3.stuecke() && "a piece of the composition table");
     if (stueck == 1)
         ASdb.Label(bestandteileLabel(ASdb));
     const std::string& text = ASdb.KundenDaten().ZusammensetzungGhs;
-    const bool letztes = stueck == ASdb.Tab3.stuecke();
-    ASdb.Tab3.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
+    const bool letztes = stueck == ASdb.Tabellen().Tab3.stuecke();
+    ASdb.Tabellen().Tab3.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
         const int naechste = stueckDrucken(ASdb, text, abZeile, bisZeile);
         if (letztes)
             restMelden(ASdb, naechste);

@@ -8,7 +8,7 @@ class TSdbOutput;
 
 // spKomponenten1 to spKomponenten7: the composition table (ZusammensetzungGhs) in up to seven
 // pieces, so that it breaks across pages at the same rows in the layout and the print pass
-// (bookkeeping in TSdbOutput::Tab3). The first piece puts the label for the kind of substance
+// (bookkeeping in SdbSprachZustand::Tab3). The first piece puts the label for the kind of substance
 // or mixture in front; the last adds, in the EU-style formats, the pointer to the full texts
 // of the H statements in section 16.
 void komponentenDrucken(TSdbOutput& ASdb, TSdbPar AKind);

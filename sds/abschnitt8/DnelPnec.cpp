@@ -19,16 +19,16 @@ struct Block {
     std::string_view label;
     std::string productdata::TKundenStammdaten::*haupt;
     std::string productdata::TKundenStammdaten::*weitere;
-    Tabellenstuecke TSdbOutput::*stuecke;
+    Tabellenstuecke SdbSprachZustand::*stuecke;
     std::string_view name; // for the log
 };
 
 constexpr Block kBloecke[] = {
     {TSdbPar::spDNEL, "DNEL/DMEL:", &productdata::TKundenStammdaten::DNEL,
-     &productdata::TKundenStammdaten::DNELSonst, &TSdbOutput::TabDNEL,
+     &productdata::TKundenStammdaten::DNELSonst, &SdbSprachZustand::TabDNEL,
      "the further DNEL information"},
     {TSdbPar::spPNEC, "PNEC:", &productdata::TKundenStammdaten::PNEC,
-     &productdata::TKundenStammdaten::PNECSonst, &TSdbOutput::TabPNEC,
+     &productdata::TKundenStammdaten::PNECSonst, &SdbSprachZustand::TabPNEC,
      "the further PNEC information"},
 };
 
@@ -67,7 +67,7 @@ bool hauptDrucken(TSdbOutput& ASdb, std::string_view AText)
 void weiteresStueck(TSdbOutput& ASdb, const Block& ABlock, int AStueck, std::string_view ATabelle)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    Tabellenstuecke& stuecke = ASdb.*ABlock.stuecke;
+    Tabellenstuecke& stuecke = ASdb.Tabellen().*ABlock.stuecke;
     const bool letztes = AStueck == stuecke.stuecke();
     stuecke.stueckDrucken(AStueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
         const layout::TabPositionen& tabs = out.Tabs();

@@ -123,7 +123,7 @@ void grenztab0Drucken(TSdbOutput& ASdb, TSdbPar AKind)
 void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const int stueck = stueckVon(AKind, TSdbPar::spGrenztab1);
-    assert(stueck >= 1 && stueck <= ASdb.Tab8.stuecke() && "a piece of the limit-value table");
+    assert(stueck >= 1 && stueck <= ASdb.Tabellen().Tab8.stuecke() && "a piece of the limit-value table");
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     if (stueck == 1) {
         layout::TOutput& out = *ASdb.Ausgabe();
@@ -135,9 +135,9 @@ void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind)
         out.SetSection(kopf.section);
         ASdb.Label(ASdb.Phrase(393) + ":");
     }
-    grenzwertStueck(ASdb, ASdb.Tab8, stueck, daten.GrenzwerteAlle,
+    grenzwertStueck(ASdb, ASdb.Tabellen().Tab8, stueck, daten.GrenzwerteAlle,
                     "the table of occupational limit values");
-    if (stueck < ASdb.Tab8.stuecke())
+    if (stueck < ASdb.Tabellen().Tab8.stuecke())
         return;
     if (!daten.GrenzwerteAlle.empty() && ASdb.HauptlandIst("PL")) {
         ASdb.Label({});
@@ -149,16 +149,16 @@ void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 void bioGrenzDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const int stueck = stueckVon(AKind, TSdbPar::spBioGrenz1);
-    assert(stueck >= 1 && stueck <= ASdb.Tab8Bio.stuecke() && "a piece of the biological table");
+    assert(stueck >= 1 && stueck <= ASdb.Tabellen().Tab8Bio.stuecke() && "a piece of the biological table");
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     if (stueck == 1) {
         if (torOffen(ASdb, Laendertor::AU))
             ASdb.Ausgabe()->SetSection(ASdb.Phrase(454));
         ASdb.Label(ASdb.Phrase(451) + ":");
     }
-    grenzwertStueck(ASdb, ASdb.Tab8Bio, stueck, daten.GrenzwerteBiolog,
+    grenzwertStueck(ASdb, ASdb.Tabellen().Tab8Bio, stueck, daten.GrenzwerteBiolog,
                     "the table of biological limit values");
-    if (stueck < ASdb.Tab8Bio.stuecke())
+    if (stueck < ASdb.Tabellen().Tab8Bio.stuecke())
         return;
     ASdb.Label(ASdb.Phrase(1099));
     ASdb.FeldZeile(daten.GrenzwertSonst);

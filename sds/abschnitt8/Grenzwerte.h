@@ -13,11 +13,11 @@ class Tabellenstuecke;
 // spGrenztab0 (Taiwan): opens section 8 for the formats that word it by main country.
 void grenztab0Drucken(TSdbOutput& ASdb, TSdbPar AKind);
 // spGrenztab1 to spGrenztab7: opens section 8 (first piece), then the occupational limit values
-// (GrenzwerteAlle) in seven pieces (bookkeeping in TSdbOutput::Tab8); the last piece adds the
+// (GrenzwerteAlle) in seven pieces (bookkeeping in SdbSprachZustand::Tab8); the last piece adds the
 // legal basis of the Polish limits.
 void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // spBioGrenz1 to spBioGrenz3: the biological limit values (GrenzwerteBiolog) in three pieces
-// (TSdbOutput::Tab8Bio); the last adds the further information on limit values.
+// (SdbSprachZustand::Tab8Bio); the last adds the further information on limit values.
 void bioGrenzDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 
 // The chapter and section with which spGrenztab1 opens section 8; chapter 0 leaves the chapter

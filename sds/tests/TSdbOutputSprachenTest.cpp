@@ -111,7 +111,7 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
     TSdbEu2020Output blatt(&u.e.settings);
     blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
     blatt.LocaleWechseln({"de-DE", "en-GB"}, u.lader);
-    layout::TPdfJobOptionen optionen;
+    layout::PdfJobOptions optionen;
     optionen.datum = testsupport::kFixedDate;
     layout::TDruckvorgangPdf job(&u.e.settings, optionen);
     const auto ziel = dir / "sheet.pdf";
@@ -151,7 +151,7 @@ std::vector<std::string> pdfSeiten(const std::vector<std::string>& ALocales)
     TSdbEu2020Output blatt(&u.e.settings);
     blatt.SetDatenAnschrift(u.laden("NC-1001", ALocales.front()), nullptr);
     blatt.LocaleWechseln(core::StringArray(ALocales.begin(), ALocales.end()), u.lader);
-    layout::TPdfJobOptionen optionen;
+    layout::PdfJobOptions optionen;
     optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
     layout::TDruckvorgangPdf job(&u.e.settings, optionen);
     const auto ziel = dir / "sheet.pdf";

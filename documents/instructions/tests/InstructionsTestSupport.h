@@ -57,7 +57,7 @@ protected:
     std::vector<std::string> pdfSeiten(layout::TOutputInstructions& dokument,
                                        BlattUmgebung& u, const std::string& name)
     {
-        layout::TPdfJobOptionen optionen;
+        layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         const auto ziel = m_dir / (name + ".pdf");

@@ -119,7 +119,7 @@ protected:
         dokument.SetAusgabe(&vorlage);
         vorlage.SetOrientierung(dokument.Orientierung());
         vorlage.SetDruckformatIndex(format);
-        layout::TPdfJobOptionen optionen;
+        layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         optionen.autor = "test";
         layout::TDruckvorgangPdf job(&u.settings, optionen);

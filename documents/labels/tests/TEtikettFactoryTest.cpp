@@ -16,9 +16,9 @@ TEST(TEtikettFactory, EuFormatsGetTheEuLabelEveryOtherCodeTheGhsLabel)
 {
     struct Case {
         char sdbTyp;
-        TEtikettKlasse::Art art;
+        LabelClass::Art art;
     };
-    using enum TEtikettKlasse::Art;
+    using enum LabelClass::Art;
     constexpr Case kCases[] = {
         {'0', Eu}, {'2', Eu},  {'3', Eu},  {'5', Eu},  {'U', Eu},  {'g', Eu},  {'r', Eu},
         {'u', Eu}, {'A', Ghs}, {'G', Ghs}, {'a', Ghs}, {'Z', Ghs}, {'X', Ghs}, {'\0', Ghs},

@@ -250,7 +250,7 @@ TEST(TOutputSchulteretikett, BandOfTheSmallestClassSitsCentred50MmBelowTheTop)
     etikett.SchulteretikettGroesse = TSchulteretikettGroesse::schMinDurchmesser0;
     etikett.SetDatenAnschrift(ohneZettel, &u.anschrift);
     u.drucke(etikett);
-    EXPECT_EQ(u.out.SheetSizeMm(), (layout::TPunkt{297, 210}));
+    EXPECT_EQ(u.out.SheetSizeMm(), (layout::Point{297, 210}));
     EXPECT_EQ(u.out.BorderLeftMm(), 118u);
     EXPECT_EQ(u.out.BorderRightMm(), 118u);
     EXPECT_EQ(u.out.BorderTopMm(), 50u);

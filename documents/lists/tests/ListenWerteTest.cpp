@@ -1,7 +1,7 @@
 #include "documents/lists/Kommatext.h"
 #include "documents/lists/MengeFormatieren.h"
 #include "documents/lists/TLaborlisteOutput.h"
-#include "documents/lists/TNamenliste.h"
+#include "documents/lists/NameList.h"
 
 #include "core/Logging.h"
 #include "core/StreamLogging.h"

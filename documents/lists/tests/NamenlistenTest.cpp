@@ -41,7 +41,7 @@ int summe(const std::map<std::string, int>& zeilen)
 }
 
 // Changes one master record of the list's open tables.
-void stammAendern(TNamenliste& liste, const std::string& kennung, const std::string& locale,
+void stammAendern(NameList& liste, const std::string& kennung, const std::string& locale,
                   std::initializer_list<std::pair<const char*, platform::dataset::Value>> werte)
 {
     ASSERT_TRUE(liste.MyStammdatenKundenModule.TabellenAktivieren(true));
@@ -62,13 +62,13 @@ TEST_F(Namenlisten, EachListPrintsEveryNameOnceWithItsExactExportHeader)
     const std::string nr = kennungTitel();
     struct Fall {
         const char* name;
-        std::function<std::unique_ptr<TNamenliste>(core::IniSettings*)> machen;
+        std::function<std::unique_ptr<NameList>(core::IniSettings*)> machen;
         std::vector<std::string> kopf;
         const char* ersteSeite; // a text of the printed first page
     };
     const auto liste = [](auto* typ) {
         using T = std::remove_pointer_t<decltype(typ)>;
-        return [](core::IniSettings* s) -> std::unique_ptr<TNamenliste> {
+        return [](core::IniSettings* s) -> std::unique_ptr<NameList> {
             return std::make_unique<T>(s, layout::test::kLieferung);
         };
     };

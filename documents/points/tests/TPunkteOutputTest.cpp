@@ -46,7 +46,7 @@ protected:
         TPunkteOutput liste(&settings);
         liste.Punkte = punkte;
         liste.SetDruckLand(locale);
-        layout::TPdfJobOptionen optionen;
+        layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&settings, optionen);
         const auto ziel = dir / "points.pdf";

@@ -70,8 +70,8 @@ TEST_F(Abschnitt1Test, LongIdentifierTableContinuesOnTheNextPagesAtTheLayoutRows
     for (int i = 1; i <= kZeilen; ++i)
         EXPECT_EQ(gedruckt[static_cast<std::size_t>(i - 1)], "ART-" + std::to_string(1000 + i));
     // The pieces recorded where each page ended in the layout pass.
-    EXPECT_GT(blatt.TabSonstProdukt.zeile(2), 1);
-    EXPECT_LE(blatt.TabSonstProdukt.zeile(2), kZeilen);
+    EXPECT_GT(blatt.Tabellen().TabSonstProdukt.zeile(2), 1);
+    EXPECT_LE(blatt.Tabellen().TabSonstProdukt.zeile(2), kZeilen);
     // The header row repeats on each page the table reaches.
     EXPECT_GE(layout::test::anzahl(zeilen, "\"Article\""), 2);
     // The text goes to the table printer only, never as a field line.

@@ -117,14 +117,14 @@ TEST_F(Abschnitt11, RawMaterialTableBreaksAtTheSameRowsInLayoutAndPrint)
                             nullptr);
     blatt.SetAusgabe(&u.e.out);
     ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
-    const int stueck2 = blatt.TabTox.zeile(2);
-    const int stueck3 = blatt.TabTox.zeile(3);
+    const int stueck2 = blatt.Tabellen().TabTox.zeile(2);
+    const int stueck3 = blatt.Tabellen().TabTox.zeile(3);
     ASSERT_GE(u.e.out.MaxSheet(), 2);
     std::vector<std::string> texte;
     for (int sheet = 1; sheet <= u.e.out.MaxSheet(); ++sheet)
         ASSERT_TRUE(u.e.out.SetActiveSheet(sheet));
-    EXPECT_EQ(blatt.TabTox.zeile(2), stueck2);
-    EXPECT_EQ(blatt.TabTox.zeile(3), stueck3);
+    EXPECT_EQ(blatt.Tabellen().TabTox.zeile(2), stueck2);
+    EXPECT_EQ(blatt.Tabellen().TabTox.zeile(3), stueck3);
     int naechste = 1;
     for (const std::string& text : test::nurTexte(u.e.canvas.lines())) {
         if (!text.starts_with("Raw material "))

@@ -83,11 +83,11 @@ TEST_F(Abschnitt12, AquaticToxicityTableRunsOverPagesRowByRow)
                             nullptr);
     blatt.SetAusgabe(&u.e.out);
     ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
-    const int stueck2 = blatt.TabAquaTox.zeile(2);
+    const int stueck2 = blatt.Tabellen().TabAquaTox.zeile(2);
     ASSERT_GE(u.e.out.MaxSheet(), 2);
     for (int sheet = 1; sheet <= u.e.out.MaxSheet(); ++sheet)
         ASSERT_TRUE(u.e.out.SetActiveSheet(sheet));
-    EXPECT_EQ(blatt.TabAquaTox.zeile(2), stueck2);
+    EXPECT_EQ(blatt.Tabellen().TabAquaTox.zeile(2), stueck2);
     int naechste = 1;
     for (const std::string& text : test::nurTexte(u.e.canvas.lines())) {
         if (!text.starts_with("EC50 test "))

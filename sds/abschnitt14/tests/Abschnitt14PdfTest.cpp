@@ -49,7 +49,7 @@ protected:
             return {};
         auto blatt = (*klasse)(&u.e.settings);
         blatt->SetDatenAnschrift(daten, nullptr);
-        layout::TPdfJobOptionen optionen;
+        layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         job.Ausgabe().SetPictureLibrary(u.pictures.get());

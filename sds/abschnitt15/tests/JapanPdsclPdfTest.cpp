@@ -82,7 +82,7 @@ TEST(JapanPdsclPdf, PoisonClassIsFilledRedOnlyOnSheetsForJapan)
         ASSERT_TRUE(klasse) << klasse.error();
         auto blatt = (*klasse)(&u.e.settings);
         blatt->SetDatenAnschrift(daten, nullptr);
-        layout::TPdfJobOptionen optionen;
+        layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         const auto ziel = dir / (fuerJapan ? "jp.pdf" : "de.pdf");

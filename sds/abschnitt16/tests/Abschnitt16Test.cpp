@@ -363,7 +363,7 @@ TEST_F(Abschnitt16, ProductAnnexOnlyForATableOfProducts)
     ASSERT_EQ(kapitel.size(), 17u);
     EXPECT_EQ(kapitel.back(), "Annex");
     // The annex continues over the next pages: every product once, none lost at a break.
-    EXPECT_GT(mit.TabGiltFuerProdukte.zeile(2), 1);
+    EXPECT_GT(mit.Tabellen().TabGiltFuerProdukte.zeile(2), 1);
     for (int i = 1; i <= 120; ++i)
         EXPECT_EQ(anzahl(zeilen, "Acetone drum " + std::to_string(i) + " end"), 1) << i;
 }

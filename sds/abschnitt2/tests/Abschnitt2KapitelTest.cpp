@@ -1,4 +1,4 @@
-#include "sds/abschnitt2/Abschnitt15Eroeffnung.h"
+#include "sds/abschnitt2/KennzGefbestimmend.h"
 #include "sds/abschnitt2/tests/Abschnitt2Blatt.h"
 
 #include <gtest/gtest.h>

@@ -86,7 +86,7 @@ protected:
     // its outline go to m_kapitel.
     std::string pdfText(TSdbOutput& blatt, const std::filesystem::path& ziel)
     {
-        layout::TPdfJobOptionen optionen;
+        layout::PdfJobOptions optionen;
         optionen.datum = testsupport::kFixedDate;
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);

@@ -87,7 +87,7 @@ TEST_F(Abschnitt3, TableThatFitsThePagePrintsWholeInTheFirstPiece)
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "Substance"), 1);
     EXPECT_EQ(u.e.out.MaxPage(), 1);
     for (int stueck = 3; stueck <= 7; ++stueck)
-        EXPECT_EQ(blatt.Tab3.zeile(stueck), blatt.Tab3.zeile(2)) << stueck;
+        EXPECT_EQ(blatt.Tabellen().Tab3.zeile(stueck), blatt.Tabellen().Tab3.zeile(2)) << stueck;
 }
 
 TEST_F(Abschnitt3, LongTableBreaksAtTheSameRowsInLayoutAndPrintPass)
@@ -104,7 +104,7 @@ TEST_F(Abschnitt3, LongTableBreaksAtTheSameRowsInLayoutAndPrintPass)
     ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
     std::vector<int> layoutZeilen;
     for (int stueck = 2; stueck <= 7; ++stueck)
-        layoutZeilen.push_back(blatt.Tab3.zeile(stueck));
+        layoutZeilen.push_back(blatt.Tabellen().Tab3.zeile(stueck));
     ASSERT_GE(u.e.out.MaxSheet(), 3);
     EXPECT_GT(layoutZeilen[0], 2);
 
@@ -118,7 +118,7 @@ TEST_F(Abschnitt3, LongTableBreaksAtTheSameRowsInLayoutAndPrintPass)
         seiten.push_back(test::nurTexte(alle));
     }
     for (int stueck = 2; stueck <= 7; ++stueck)
-        EXPECT_EQ(blatt.Tab3.zeile(stueck), layoutZeilen[static_cast<std::size_t>(stueck - 2)]);
+        EXPECT_EQ(blatt.Tabellen().Tab3.zeile(stueck), layoutZeilen[static_cast<std::size_t>(stueck - 2)]);
 
     // Every component once, in order, each page going on where the page before stopped, and
     // the header row repeated on every page of the table.

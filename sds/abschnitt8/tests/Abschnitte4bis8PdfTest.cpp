@@ -62,7 +62,7 @@ private:
             return {};
         auto blatt = (*klasse)(&u.e.settings);
         blatt->SetDatenAnschrift(daten, nullptr);
-        layout::TPdfJobOptionen optionen;
+        layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
         const auto ziel = s_dir / (kennung + "-" + locale + ".pdf");

@@ -123,7 +123,7 @@ TEST_F(Abschnitte4bis8, LongLimitTablePrintsEveryRowOnceAtTheSameBreaksInBothPas
     ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
     std::vector<int> layoutZeilen;
     for (int stueck = 2; stueck <= 7; ++stueck)
-        layoutZeilen.push_back(blatt.Tab8.zeile(stueck));
+        layoutZeilen.push_back(blatt.Tabellen().Tab8.zeile(stueck));
     ASSERT_GE(u.e.out.MaxSheet(), 3);
 
     std::vector<std::string> texte;
@@ -138,7 +138,7 @@ TEST_F(Abschnitte4bis8, LongLimitTablePrintsEveryRowOnceAtTheSameBreaksInBothPas
         texte.insert(texte.end(), seitenTexte.begin(), seitenTexte.end());
     }
     for (int stueck = 2; stueck <= 7; ++stueck)
-        EXPECT_EQ(blatt.Tab8.zeile(stueck), layoutZeilen[static_cast<std::size_t>(stueck - 2)]);
+        EXPECT_EQ(blatt.Tabellen().Tab8.zeile(stueck), layoutZeilen[static_cast<std::size_t>(stueck - 2)]);
     int naechste = 1;
     for (const std::string& t : texte) {
         if (!t.starts_with("Substance "))

@@ -1,4 +1,4 @@
-#include "sds/abschnitt2/Abschnitt15Eroeffnung.h"
+#include "sds/abschnitt2/KennzGefbestimmend.h"
 
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"

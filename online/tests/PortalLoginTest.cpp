@@ -1,4 +1,4 @@
-#include "online/TPortalLogin.h"
+#include "online/PortalLogin.h"
 
 #include "online/TVersandModule.h"
 #include "platform/dataset/TableFile.h"
@@ -41,11 +41,11 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
 
-    TPortalLogin portal()
+    PortalLogin portal()
     {
         platform::http::ClientOptions options;
         options.extraCaFile = m_certificates.caFile;
-        return TPortalLogin(m_server->baseUrl(), options);
+        return PortalLogin(m_server->baseUrl(), options);
     }
 
     std::filesystem::path m_dir;
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(PortalTest, LogsInReadsTheListClosesAndImports)
 {
-    TPortalLogin login = portal();
+    PortalLogin login = portal();
     auto target = login.Direktlogin("ACME & Co", "müller", "p&ss=w rd");
     ASSERT_TRUE(target) << target.error();
     EXPECT_EQ(*target, "index.php?sid=s3ss10n");
@@ -84,7 +84,7 @@ TEST_F(PortalTest, LogsInReadsTheListClosesAndImports)
 
 TEST_F(PortalTest, AnAnswerThatIsNoRedirectIsAFailedLogin)
 {
-    TPortalLogin login = portal();
+    PortalLogin login = portal();
     const auto target = login.Direktlogin("ACME", "x", "falsch");
     ASSERT_FALSE(target);
     EXPECT_NE(target.error().find("Anmeldung am Portal ist fehlgeschlagen"), std::string::npos);
@@ -93,7 +93,7 @@ TEST_F(PortalTest, AnAnswerThatIsNoRedirectIsAFailedLogin)
 
 TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
 {
-    TPortalLogin plain("http://127.0.0.1:" + std::to_string(m_server->port()));
+    PortalLogin plain("http://127.0.0.1:" + std::to_string(m_server->port()));
     EXPECT_FALSE(plain.DirektloginErlaubt());
     const auto target = plain.Direktlogin("ACME", "x", "geheim");
     ASSERT_FALSE(target);
@@ -103,13 +103,13 @@ TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
 
 TEST(PortalAddressTest, PagesAfterLoginStayOnThePortalHost)
 {
-    TPortalLogin login("https://portal.example/");
+    PortalLogin login("https://portal.example/");
     EXPECT_EQ(login.Anmeldeseite(""), "https://portal.example/data/?company=");
     EXPECT_EQ(login.SeiteNachLogin("index.php?sid=a b"),
               "https://portal.example/data/index.php?sid=a%20b");
     // A target cannot move the page off the portal: it only ever extends the path.
     EXPECT_EQ(login.SeiteNachLogin("@evil.example/x"), "https://portal.example/data/@evil.example/x");
-    EXPECT_FALSE(TPortalLogin("file:///etc").SeiteNachLogin("x"));
+    EXPECT_FALSE(PortalLogin("file:///etc").SeiteNachLogin("x"));
 }
 
 } // namespace

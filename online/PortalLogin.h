@@ -20,11 +20,11 @@ inline constexpr std::string_view kStandardPortalUrl = "http://portal.taviro.exa
 // with its session id, and the download step. Keeps the portal's cookies between requests. The
 // password goes only to an https portal, percent-encoded; no address holding it or the session
 // id is ever logged.
-class TPortalLogin {
+class PortalLogin {
 public:
     // portalUrl: the portal's base address (OnlinePortalUrl), a trailing "/" is dropped.
-    explicit TPortalLogin(std::string portalUrl, platform::http::ClientOptions options = {});
-    ~TPortalLogin();
+    explicit PortalLogin(std::string portalUrl, platform::http::ClientOptions options = {});
+    ~PortalLogin();
 
     const std::string& PortalUrl() const { return m_portalUrl; }
     std::string Startseite() const;
@@ -60,6 +60,6 @@ private:
 
 // The download step: fetches the list of the session, closes the session's download request
 // and imports the list into the dispatch log (all or nothing). Answers the rows added.
-core::Result<std::size_t> DownloadsLaden(TPortalLogin& portal, TVersandModule& versand);
+core::Result<std::size_t> DownloadsLaden(PortalLogin& portal, TVersandModule& versand);
 
 } // namespace online

@@ -20,10 +20,10 @@ namespace documents {
 // page of its own) and take each entry's data from the master record of the id the row uses.
 // The paragraph number counts the rows printed so far, so every page start finds its first
 // row again from it. Heirs print the columns of their kind of data.
-class TNamenliste : public layout::TOutputInstructionsListe {
+class NameList : public layout::TOutputInstructionsListe {
 public:
     // `lieferung`: the delivery folder whose tables the list reads.
-    TNamenliste(core::IniSettings* settings, const std::filesystem::path& lieferung,
+    NameList(core::IniSettings* settings, const std::filesystem::path& lieferung,
                 int titelPhrase);
 
     void SetAusgabe(layout::TOutput* AAusgabe) override;

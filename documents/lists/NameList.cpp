@@ -1,4 +1,4 @@
-#include "documents/lists/TNamenliste.h"
+#include "documents/lists/NameList.h"
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -52,7 +52,7 @@ std::string listenLink(std::string_view kennung, std::string_view locale,
     return link;
 }
 
-TNamenliste::TNamenliste(core::IniSettings* settings, const std::filesystem::path& lieferung,
+NameList::NameList(core::IniSettings* settings, const std::filesystem::path& lieferung,
                          int titelPhrase)
     : TOutputInstructionsListe(settings), m_titelPhrase(titelPhrase)
 {
@@ -62,36 +62,36 @@ TNamenliste::TNamenliste(core::IniSettings* settings, const std::filesystem::pat
     m_titel = phrase(titelPhrase);
 }
 
-std::string TNamenliste::phrase(int nummer)
+std::string NameList::phrase(int nummer)
 {
     const core::ILocaleRes* res = core::LocaleRes().get();
     return res ? std::string(res->LoadString(nummer)) : std::string();
 }
 
-bool TNamenliste::kennungSpalte()
+bool NameList::kennungSpalte()
 {
     const auto optionen = core::readNumberNameOptions();
     return !optionen || optionen->numberName != -1;
 }
 
-std::string TNamenliste::kennungTitel()
+std::string NameList::kennungTitel()
 {
     const core::ILocaleRes* res = core::LocaleRes().get();
     return res ? res->LoadStringKennungLang() : std::string();
 }
 
-int TNamenliste::beschriftungTab(const layout::TabPositionen& tabs) const
+int NameList::beschriftungTab(const layout::TabPositionen& tabs) const
 {
     return tabs.tab170;
 }
 
-int TNamenliste::mm() const
+int NameList::mm() const
 {
     const layout::TOutput* out = Ausgabe();
     return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
 }
 
-void TNamenliste::SetAusgabe(layout::TOutput* AAusgabe)
+void NameList::SetAusgabe(layout::TOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
     m_titel = phrase(m_titelPhrase);
@@ -105,7 +105,7 @@ void TNamenliste::SetAusgabe(layout::TOutput* AAusgabe)
         AAusgabe->SetOrientierung(Orientierung());
 }
 
-void TNamenliste::DoInit(layout::TGenericOutput& Sender)
+void NameList::DoInit(layout::TGenericOutput& Sender)
 {
     TOutputInstructionsListe::DoInit(Sender);
     layout::TOutput* out = Ausgabe();
@@ -131,7 +131,7 @@ void TNamenliste::DoInit(layout::TGenericOutput& Sender)
         namen.next();
 }
 
-core::Status TNamenliste::tabelleVorbereiten()
+core::Status NameList::tabelleVorbereiten()
 {
     if (auto status = MyStammdatenKundenModule.TabellenAktivieren(true); !status)
         return status;
@@ -145,7 +145,7 @@ core::Status TNamenliste::tabelleVorbereiten()
     return namen.setFilter("IsoLocale = " + platform::dataset::quoteFilterValue(Sprachen));
 }
 
-std::string TNamenliste::namensFeld(std::string_view feld) const
+std::string NameList::namensFeld(std::string_view feld) const
 {
     auto& modul = const_cast<productdata::TStammdatenKundenModule&>(MyStammdatenKundenModule);
     platform::dataset::TableView& namen = modul.NamenTable();
@@ -154,7 +154,7 @@ std::string TNamenliste::namensFeld(std::string_view feld) const
     return feldText(namen.table(), namen.current(), feld);
 }
 
-void TNamenliste::stammWaehlen()
+void NameList::stammWaehlen()
 {
     m_hatStamm = false;
     auto zeilen = MyStammdatenKundenModule.ZeilenZumSchluessel(
@@ -165,7 +165,7 @@ void TNamenliste::stammWaehlen()
     }
 }
 
-std::string TNamenliste::stammFeld(std::string_view feld) const
+std::string NameList::stammFeld(std::string_view feld) const
 {
     if (!m_hatStamm)
         return {};
@@ -174,7 +174,7 @@ std::string TNamenliste::stammFeld(std::string_view feld) const
     return feldText(stamm, stamm.rows()[m_stammZeile].values, feld);
 }
 
-double TNamenliste::stammZahl(std::string_view feld, double ersatz) const
+double NameList::stammZahl(std::string_view feld, double ersatz) const
 {
     if (!m_hatStamm)
         return ersatz;
@@ -190,7 +190,7 @@ double TNamenliste::stammZahl(std::string_view feld, double ersatz) const
     return zahl ? *zahl : ersatz;
 }
 
-std::string TNamenliste::stammFeldVon(std::string_view kennung, std::string_view feld)
+std::string NameList::stammFeldVon(std::string_view kennung, std::string_view feld)
 {
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
     auto zeilen = MyStammdatenKundenModule.ZeilenZumSchluessel(
@@ -201,7 +201,7 @@ std::string TNamenliste::stammFeldVon(std::string_view kennung, std::string_view
     return feldText(stamm, stamm.rows()[zeilen->front()].values, feld);
 }
 
-int TNamenliste::umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text,
+int NameList::umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text,
                            int font)
 {
     if (!text.empty())
@@ -209,7 +209,7 @@ int TNamenliste::umbrochen(layout::TOutput& out, int links, int rechts, std::str
     return out.Vertical();
 }
 
-void TNamenliste::DoHeader(layout::TGenericOutput&)
+void NameList::DoHeader(layout::TGenericOutput&)
 {
     layout::TOutput* out = Ausgabe();
     if (out == nullptr)
@@ -257,7 +257,7 @@ void TNamenliste::DoHeader(layout::TGenericOutput&)
     }
 }
 
-void TNamenliste::DoSection(layout::TGenericOutput& Sender)
+void NameList::DoSection(layout::TGenericOutput& Sender)
 {
     layout::TOutput* out = Ausgabe();
     if (out == nullptr)
@@ -279,7 +279,7 @@ void TNamenliste::DoSection(layout::TGenericOutput& Sender)
     out->SetSection({});
 }
 
-std::string TNamenliste::exportZeile(const std::vector<std::string>& felder) const
+std::string NameList::exportZeile(const std::vector<std::string>& felder) const
 {
     // Every line carries its own row's locale, also on pages without a language heading.
     std::string zeile = IsoLocale;
@@ -291,7 +291,7 @@ std::string TNamenliste::exportZeile(const std::vector<std::string>& felder) con
     return zeile;
 }
 
-void TNamenliste::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void NameList::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
 {
     layout::TOutput* out = Ausgabe();
     if (out == nullptr || Paragraph < 0 || !m_fehler.empty() || !MyStammdatenKundenModule.Aktiv() ||

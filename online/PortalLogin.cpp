@@ -1,4 +1,4 @@
-#include "online/TPortalLogin.h"
+#include "online/PortalLogin.h"
 
 #include "online/TVersandModule.h"
 #include "platform/http/UrlEncoding.h"
@@ -36,7 +36,7 @@ std::vector<std::string> textLines(const std::string& text)
 
 } // namespace
 
-TPortalLogin::TPortalLogin(std::string portalUrl, http::ClientOptions options)
+PortalLogin::PortalLogin(std::string portalUrl, http::ClientOptions options)
     : m_portalUrl(std::move(portalUrl)),
       m_client(std::make_unique<http::HttpClient>(portalOptions(std::move(options))))
 {
@@ -44,19 +44,19 @@ TPortalLogin::TPortalLogin(std::string portalUrl, http::ClientOptions options)
         m_portalUrl.pop_back();
 }
 
-TPortalLogin::~TPortalLogin() = default;
+PortalLogin::~PortalLogin() = default;
 
-std::string TPortalLogin::Startseite() const
+std::string PortalLogin::Startseite() const
 {
     return m_portalUrl;
 }
 
-std::string TPortalLogin::Anmeldeseite(std::string_view company) const
+std::string PortalLogin::Anmeldeseite(std::string_view company) const
 {
     return m_portalUrl + "/data/?company=" + http::percentEncodeComponent(company);
 }
 
-std::string TPortalLogin::DirektloginAdresse(std::string_view company, std::string_view login,
+std::string PortalLogin::DirektloginAdresse(std::string_view company, std::string_view login,
                                              std::string_view password) const
 {
     return m_portalUrl + "/data/login.php?company=" + http::percentEncodeComponent(company) +
@@ -64,25 +64,25 @@ std::string TPortalLogin::DirektloginAdresse(std::string_view company, std::stri
            "&loginpass=" + http::percentEncodeComponent(password);
 }
 
-std::string TPortalLogin::DownloadListeAdresse() const
+std::string PortalLogin::DownloadListeAdresse() const
 {
     return m_portalUrl + "/data/downloads.php?sid=" + http::percentEncodeComponent(m_sessionId) +
            "&format=csv";
 }
 
-std::string TPortalLogin::SchlussAdresse() const
+std::string PortalLogin::SchlussAdresse() const
 {
     return m_portalUrl + "/data/index.php?sid=" + http::percentEncodeComponent(m_sessionId) +
            "&magic=lo";
 }
 
-bool TPortalLogin::DirektloginErlaubt() const
+bool PortalLogin::DirektloginErlaubt() const
 {
     const auto origin = http::originOf(m_portalUrl);
     return origin && origin->scheme == "https";
 }
 
-core::Result<http::Response> TPortalLogin::abrufen(const std::string& url, bool followRedirects)
+core::Result<http::Response> PortalLogin::abrufen(const std::string& url, bool followRedirects)
 {
     http::Response response = m_client->get({http::encodeUrl(url), {}, followRedirects});
     if (!response.ok())
@@ -90,7 +90,7 @@ core::Result<http::Response> TPortalLogin::abrufen(const std::string& url, bool 
     return response;
 }
 
-core::Result<std::string> TPortalLogin::Direktlogin(std::string_view company,
+core::Result<std::string> PortalLogin::Direktlogin(std::string_view company,
                                                     std::string_view login,
                                                     std::string_view password)
 {
@@ -111,7 +111,7 @@ core::Result<std::string> TPortalLogin::Direktlogin(std::string_view company,
     return target;
 }
 
-std::optional<std::string> TPortalLogin::SeiteNachLogin(std::string_view target) const
+std::optional<std::string> PortalLogin::SeiteNachLogin(std::string_view target) const
 {
     const std::string page = http::encodeUrl(m_portalUrl + "/data/" + std::string(target));
     const auto portal = http::originOf(m_portalUrl);
@@ -121,7 +121,7 @@ std::optional<std::string> TPortalLogin::SeiteNachLogin(std::string_view target)
     return page;
 }
 
-core::Result<std::vector<std::string>> TPortalLogin::DownloadListeHolen()
+core::Result<std::vector<std::string>> PortalLogin::DownloadListeHolen()
 {
     auto liste = abrufen(DownloadListeAdresse(), true);
     if (!liste)
@@ -131,7 +131,7 @@ core::Result<std::vector<std::string>> TPortalLogin::DownloadListeHolen()
     return textLines(liste->body);
 }
 
-core::Result<std::size_t> DownloadsLaden(TPortalLogin& portal, TVersandModule& versand)
+core::Result<std::size_t> DownloadsLaden(PortalLogin& portal, TVersandModule& versand)
 {
     auto liste = portal.DownloadListeHolen();
     if (!liste)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sds/Tabellenstuecke.h"
+#include "sds/abschnitt15/RegulationTablePieces.h"
+
+namespace sds {
+
+// What a sheet keeps per print language while it prints: the row bookkeeping of the tables
+// that consecutive kinds print in pieces. Each language has its own, recorded in the layout
+// pass and read in the print pass; a language switch changes which one the printers see.
+struct SdbSprachZustand {
+    Tabellenstuecke Tab3{7};
+    Tabellenstuecke TabSonstProdukt{10};
+    Tabellenstuecke TabGiltFuerProdukte{10};
+    Tabellenstuecke Tab16{3};
+    Tabellenstuecke Tab8{7};    // occupational limit values
+    Tabellenstuecke Tab8Bio{3}; // biological limit values
+    Tabellenstuecke TabDNEL{3}; // further DNEL information
+    Tabellenstuecke TabPNEC{3}; // further PNEC information
+    Tabellenstuecke TabTox{3};
+    Tabellenstuecke TabAquaTox{3};
+    RegulationTablePieces RegulationTables;
+};
+
+} // namespace sds
