@@ -91,6 +91,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {58, "en-SG", Script::EnglishVariant, {}},
     {4, "fr", Script::Latin, {}},
     {2, "it", Script::Latin, {}},
+    {5, "es", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
