@@ -92,6 +92,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {4, "fr", Script::Latin, {}},
     {2, "it", Script::Latin, {}},
     {5, "es", Script::Latin, {}},
+    {46, "pt-PT", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
