@@ -93,6 +93,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {2, "it", Script::Latin, {}},
     {5, "es", Script::Latin, {}},
     {46, "pt-PT", Script::Latin, {}},
+    {3, "nl", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
