@@ -94,6 +94,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {5, "es", Script::Latin, {}},
     {46, "pt-PT", Script::Latin, {}},
     {3, "nl", Script::Latin, {}},
+    {6, "da", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
