@@ -95,6 +95,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {46, "pt-PT", Script::Latin, {}},
     {3, "nl", Script::Latin, {}},
     {6, "da", Script::Latin, {}},
+    {47, "sv", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
