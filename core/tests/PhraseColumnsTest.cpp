@@ -89,6 +89,13 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {52, "vi", Script::Latin, {}},
     {57, "en-NZ", Script::EnglishVariant, {}},
     {58, "en-SG", Script::EnglishVariant, {}},
+    {4, "fr", Script::Latin, {}},
+    {2, "it", Script::Latin, {}},
+    {5, "es", Script::Latin, {}},
+    {46, "pt-PT", Script::Latin, {}},
+    {3, "nl", Script::Latin, {}},
+    {6, "da", Script::Latin, {}},
+    {47, "sv", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
