@@ -90,6 +90,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {57, "en-NZ", Script::EnglishVariant, {}},
     {58, "en-SG", Script::EnglishVariant, {}},
     {14, "pl", Script::Latin, {}},
+    {50, "cs", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
