@@ -91,6 +91,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {58, "en-SG", Script::EnglishVariant, {}},
     {14, "pl", Script::Latin, {}},
     {50, "cs", Script::Latin, {}},
+    {26, "sk", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
