@@ -92,6 +92,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {14, "pl", Script::Latin, {}},
     {50, "cs", Script::Latin, {}},
     {26, "sk", Script::Latin, {}},
+    {12, "hu", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
