@@ -93,6 +93,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {50, "cs", Script::Latin, {}},
     {26, "sk", Script::Latin, {}},
     {12, "hu", Script::Latin, {}},
+    {15, "ro", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
