@@ -94,6 +94,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {26, "sk", Script::Latin, {}},
     {12, "hu", Script::Latin, {}},
     {15, "ro", Script::Latin, {}},
+    {23, "hr", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
