@@ -95,6 +95,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {12, "hu", Script::Latin, {}},
     {15, "ro", Script::Latin, {}},
     {23, "hr", Script::Latin, {}},
+    {27, "sl", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
