@@ -96,6 +96,13 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {3, "nl", Script::Latin, {}},
     {6, "da", Script::Latin, {}},
     {47, "sv", Script::Latin, {}},
+    {14, "pl", Script::Latin, {}},
+    {50, "cs", Script::Latin, {}},
+    {26, "sk", Script::Latin, {}},
+    {12, "hu", Script::Latin, {}},
+    {15, "ro", Script::Latin, {}},
+    {23, "hr", Script::Latin, {}},
+    {27, "sl", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
