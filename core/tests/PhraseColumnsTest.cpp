@@ -89,6 +89,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {52, "vi", Script::Latin, {}},
     {57, "en-NZ", Script::EnglishVariant, {}},
     {58, "en-SG", Script::EnglishVariant, {}},
+    {18, "el", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
