@@ -90,6 +90,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {57, "en-NZ", Script::EnglishVariant, {}},
     {58, "en-SG", Script::EnglishVariant, {}},
     {18, "el", Script::NonLatin, {}},
+    {21, "bg", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
