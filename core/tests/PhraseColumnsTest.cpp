@@ -91,6 +91,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {58, "en-SG", Script::EnglishVariant, {}},
     {18, "el", Script::NonLatin, {}},
     {21, "bg", Script::NonLatin, {}},
+    {49, "fi", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
