@@ -92,6 +92,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {18, "el", Script::NonLatin, {}},
     {21, "bg", Script::NonLatin, {}},
     {49, "fi", Script::Latin, {}},
+    {22, "et", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
