@@ -93,6 +93,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {21, "bg", Script::NonLatin, {}},
     {49, "fi", Script::Latin, {}},
     {22, "et", Script::Latin, {}},
+    {25, "lv", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
