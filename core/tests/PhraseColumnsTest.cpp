@@ -94,6 +94,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {49, "fi", Script::Latin, {}},
     {22, "et", Script::Latin, {}},
     {25, "lv", Script::Latin, {}},
+    {24, "lt", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
