@@ -103,6 +103,12 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {15, "ro", Script::Latin, {}},
     {23, "hr", Script::Latin, {}},
     {27, "sl", Script::Latin, {}},
+    {18, "el", Script::NonLatin, {}},
+    {21, "bg", Script::NonLatin, {}},
+    {49, "fi", Script::Latin, {}},
+    {22, "et", Script::Latin, {}},
+    {25, "lv", Script::Latin, {}},
+    {24, "lt", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
