@@ -89,35 +89,51 @@ std::filesystem::path TStammdatenKundenModule::Dateipfad(Tabelle tabelle) const
     return m_folder.empty() ? file : m_folder / file;
 }
 
+core::Status TStammdatenKundenModule::TabelleOeffnen(Tabelle tabelle)
+{
+    auto& slot = m_tables[static_cast<std::size_t>(tabelle)];
+    if (slot)
+        return core::Status::success();
+    core::Result<dataset::Table> loaded = dataset::readTable(Dateipfad(tabelle));
+    if (!loaded)
+        return core::Error{loaded.error()};
+    auto table = std::make_unique<OpenTable>(std::move(*loaded));
+    const TableSpec& spec = specOf(tabelle);
+    if (auto status = table->view.setIndexFieldNames(spec.viewIndex); !status)
+        return core::Error{std::string(spec.fileName) + ": " + status.error()};
+    if (auto status = table->keyView.setIndexFieldNames(spec.keyIndex); !status)
+        return core::Error{std::string(spec.fileName) + ": " + status.error()};
+    slot = std::move(table);
+    return core::Status::success();
+}
+
+bool TStammdatenKundenModule::Offen(Tabelle tabelle) const
+{
+    return m_tables[static_cast<std::size_t>(tabelle)] != nullptr;
+}
+
 core::Status TStammdatenKundenModule::TabellenAktivieren(bool aktiv, bool /*ALogging*/)
 {
     if (aktiv && Aktiv())
         return core::Status::success();
+    if (aktiv) {
+        for (std::size_t i = 0; i < m_tables.size(); ++i) {
+            if (auto status = TabelleOeffnen(static_cast<Tabelle>(i)); !status) {
+                for (auto& table : m_tables)
+                    table.reset();
+                return status;
+            }
+        }
+        return core::Status::success();
+    }
     for (auto& table : m_tables)
         table.reset();
-    if (!aktiv)
-        return core::Status::success();
-    std::array<std::unique_ptr<OpenTable>, 5> opened;
-    for (std::size_t i = 0; i < opened.size(); ++i) {
-        const auto tabelle = static_cast<Tabelle>(i);
-        core::Result<dataset::Table> loaded = dataset::readTable(Dateipfad(tabelle));
-        if (!loaded)
-            return core::Error{loaded.error()};
-        auto table = std::make_unique<OpenTable>(std::move(*loaded));
-        const TableSpec& spec = specOf(tabelle);
-        if (auto status = table->view.setIndexFieldNames(spec.viewIndex); !status)
-            return core::Error{std::string(spec.fileName) + ": " + status.error()};
-        if (auto status = table->keyView.setIndexFieldNames(spec.keyIndex); !status)
-            return core::Error{std::string(spec.fileName) + ": " + status.error()};
-        opened[i] = std::move(table);
-    }
-    m_tables = std::move(opened);
     return core::Status::success();
 }
 
 bool TStammdatenKundenModule::Aktiv() const
 {
-    return m_tables.front() != nullptr;
+    return std::ranges::all_of(m_tables, [](const auto& table) { return table != nullptr; });
 }
 
 dataset::TableView& TStammdatenKundenModule::view(Tabelle tabelle)
@@ -170,10 +186,10 @@ std::string TStammdatenKundenModule::Freigaben() const
 core::Result<std::vector<std::size_t>>
 TStammdatenKundenModule::ZeilenZumSchluessel(Tabelle tabelle, std::vector<dataset::Value> key)
 {
+    if (auto status = TabelleOeffnen(tabelle); !status)
+        return core::Error{status.error()};
     auto& table = m_tables[static_cast<std::size_t>(tabelle)];
     const std::string fileName(specOf(tabelle).fileName);
-    if (!table)
-        return core::Error{fileName + ": the table is not open"};
     dataset::TableView& keys = table->keyView;
     core::Result<bool> found = keys.findKey(key);
     if (!found)
@@ -191,10 +207,6 @@ TStammdatenKundenModule::ZeilenZumSchluessel(Tabelle tabelle, std::vector<datase
 
 core::Result<core::StringArray> TStammdatenKundenModule::LocalesAuflisten(std::string_view AKennung)
 {
-    if (!Aktiv()) {
-        if (auto status = TabellenAktivieren(true); !status)
-            return core::Error{status.error()};
-    }
     core::Result<std::vector<std::size_t>> rows =
         ZeilenZumSchluessel(Tabelle::Namen, {dataset::Value(std::string(AKennung))});
     if (!rows)

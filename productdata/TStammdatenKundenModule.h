@@ -15,8 +15,10 @@
 
 namespace productdata {
 
-// The five product tables of one delivery folder. The tables are read whole when activated and
-// stay in memory until the next TabellenSetzen or deactivation. Besides the datasets the
+// The five product tables of one delivery folder. Each table is read whole when it is first
+// needed (all five on activation, the names table alone for listing products and their locales,
+// the large master table on the first product read) and stays in memory until the next
+// TabellenSetzen or deactivation. Besides the datasets the
 // documents and windows walk (StammTable() ...), each table has a key view of its own that the
 // product reader searches, so reading a product neither moves their cursors nor scans a table.
 class TStammdatenKundenModule {
@@ -36,13 +38,19 @@ public:
     std::filesystem::path Dateipfad(Tabelle tabelle) const;
     static std::string_view Dateiname(Tabelle tabelle); // "Stamm.cds"
 
-    // Opens (reads all five files) or closes the tables; opening open tables changes nothing.
-    // A file that cannot be read fails the whole opening, naming the file, and leaves every
-    // table closed. ALogging is kept for the callers' sake and changes nothing.
+    // Opens (reads the files of the tables not yet open) or closes the tables; opening open
+    // tables changes nothing. A file that cannot be read fails the whole opening, naming the
+    // file, and leaves every table closed. ALogging is kept for the callers' sake and changes
+    // nothing.
     core::Status TabellenAktivieren(bool aktiv, bool ALogging = false);
+    // Whether all five tables are open.
     bool Aktiv() const;
+    // Opens one table alone, reading its file unless it is open; a failure names the file and
+    // leaves the other tables as they are.
+    core::Status TabelleOeffnen(Tabelle tabelle);
+    bool Offen(Tabelle tabelle) const;
 
-    // The datasets; only while the tables are open. Kennzeichnungen, Expo and Contrib are in key
+    // The datasets; only while the table is open. Kennzeichnungen, Expo and Contrib are in key
     // order ("Kennung;Land;LfdNummer[;LfdNummerContrib]"), Stamm and Namen in file order.
     platform::dataset::TableView& StammTable() { return view(Tabelle::Stamm); }
     platform::dataset::TableView& NamenTable() { return view(Tabelle::Namen); }
@@ -59,7 +67,7 @@ public:
     std::string Freigaben() const;
 
     // Every locale product AKennung has in this module's delivery, sorted, each once. Opens the
-    // tables when they are closed.
+    // names table when it is closed.
     core::Result<core::StringArray> LocalesAuflisten(std::string_view AKennung);
 
     // Deletes every row of product AKennung from the five tables in memory.
@@ -79,7 +87,7 @@ public:
     // Positions in table(tabelle).rows() of the rows whose leading key fields hold `key`, in key
     // order; rows with equal keys keep their file order. Keys: Kennung;IsoLocale for Stamm and
     // Namen, Kennung;Land;LfdNummer for Kennzeichnungen and Expo, and
-    // Kennung;Land;LfdNummer;LfdNummerContrib for Contrib. The tables must be open.
+    // Kennung;Land;LfdNummer;LfdNummerContrib for Contrib. Opens the table when it is closed.
     core::Result<std::vector<std::size_t>>
     ZeilenZumSchluessel(Tabelle tabelle, std::vector<platform::dataset::Value> key);
 

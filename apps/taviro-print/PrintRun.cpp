@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
+#include <set>
+#include <utility>
 
 namespace taviroprint {
 
@@ -50,27 +52,26 @@ std::string textOf(const platform::dataset::Table& table, std::size_t row, std::
     return column ? platform::dataset::toText(table.rows()[row].values[*column]) : std::string();
 }
 
-// One indented line per master row of the delivery: id, locale, main name and format code.
+// One indented line per product and locale of the delivery's names table, in file order: id,
+// locale and first name. The large master table is not read: listing a delivery stays quick
+// whatever its size.
 void listProducts(const std::filesystem::path& folder, std::ostream& out, std::ostream& log)
 {
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
     productdata::TStammdatenKundenModule module;
     module.TabellenSetzen(folder);
-    if (auto status = module.TabellenAktivieren(true); !status) {
+    if (auto status = module.TabelleOeffnen(Tabelle::Namen); !status) {
         log << "taviro-print: " << folder.string() << ": " << status.error() << '\n';
         return;
     }
-    const platform::dataset::Table& master = module.table(Tabelle::Stamm);
     const platform::dataset::Table& names = module.table(Tabelle::Namen);
-    for (std::size_t row = 0; row < master.rows().size(); ++row) {
-        const std::string kennung = textOf(master, row, "Kennung");
-        const std::string locale = textOf(master, row, "IsoLocale");
-        auto nameRows = module.ZeilenZumSchluessel(
-            Tabelle::Namen, {platform::dataset::Value(kennung), platform::dataset::Value(locale)});
-        const std::string name =
-            nameRows && !nameRows->empty() ? textOf(names, nameRows->front(), "Name") : "";
-        out << '\t' << kennung << '\t' << locale << '\t' << name << '\t'
-            << textOf(master, row, "SdbTyp") << '\n';
+    std::set<std::pair<std::string, std::string>> listed;
+    for (std::size_t row = 0; row < names.rows().size(); ++row) {
+        std::string kennung = textOf(names, row, "Kennung");
+        std::string locale = textOf(names, row, "IsoLocale");
+        if (!listed.emplace(kennung, locale).second)
+            continue;
+        out << '\t' << kennung << '\t' << locale << '\t' << textOf(names, row, "Name") << '\n';
     }
 }
 

@@ -1,14 +1,20 @@
 // Load, save and filter a master table of the size a delivery has: 5,000 rows
-// of 556 columns (the two keys and 554 data columns), in both packet forms.
-// Targets: loading the binary form at >= 100 MB/s per core; a filter over the
-// 5,000 rows in under 5 ms.
+// of 556 columns (the two keys and 554 data columns), in both packet forms; and
+// load the product tables of the sample delivery replicated to real size, whose
+// values are as long and as sparse as real ones.
+// Targets: loading the binary form at >= 300 MB/s per core and the XML form at
+// >= 100 MB/s on the replicated delivery; a filter over the 5,000 rows in under 5 ms.
 
+#include "bench/delivery/ReplicatedDelivery.h"
 #include "platform/dataset/Filter.h"
 #include "platform/dataset/TableFile.h"
+#include "productdata/DeliveryTables.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +164,97 @@ void BM_LoadXml(benchmark::State& state)
 {
     loadPacket(state, PacketForm::Xml);
 }
+
+// The sample delivery's products 32 times over (256 products, about 26 MB of
+// master table): large enough that the reader's speed per byte shows.
+constexpr int kDeliveryCopies = 32;
+
+struct PacketFile {
+    std::string name;
+    std::string bytes;
+};
+
+// The five product tables of the replicated delivery in the given form, read
+// into memory once; the folder they were written to is removed at once.
+struct ReplicatedTables {
+    std::vector<PacketFile> files;
+    std::size_t rows = 0;
+    std::string error;
+};
+
+ReplicatedTables replicatedTables(PacketForm form)
+{
+    ReplicatedTables out;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("taviro-bench-replicated-" + std::to_string(::getpid()));
+    const std::filesystem::path sample =
+        std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    if (core::Status status = bench::writeReplicatedDelivery(sample, folder, kDeliveryCopies);
+        !status) {
+        out.error = status.error();
+    }
+    for (const productdata::DeliveryTable& spec : productdata::deliveryTables()) {
+        if (!out.error.empty() || spec.fileName == "Bereich.cds")
+            continue;
+        platform::Result<Table> table = readTable(folder / std::string(spec.fileName));
+        if (!table) {
+            out.error = table.error();
+            break;
+        }
+        out.rows += table->rows().size();
+        table->setFormat(PacketFormat{form, true});
+        platform::Result<std::string> bytes = serializeTable(*table);
+        if (!bytes) {
+            out.error = bytes.error();
+            break;
+        }
+        out.files.push_back({std::string(spec.fileName), std::move(*bytes)});
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return out;
+}
+
+void loadDelivery(benchmark::State& state, PacketForm form)
+{
+    static const ReplicatedTables binary = replicatedTables(PacketForm::Binary);
+    static const ReplicatedTables xml = replicatedTables(PacketForm::Xml);
+    const ReplicatedTables& tables = form == PacketForm::Binary ? binary : xml;
+    if (!tables.error.empty()) {
+        state.SkipWithError(tables.error.c_str());
+        return;
+    }
+    std::size_t size = 0;
+    for (const PacketFile& file : tables.files)
+        size += file.bytes.size();
+    for (auto _ : state) {
+        std::size_t rows = 0;
+        for (const PacketFile& file : tables.files) {
+            platform::Result<Table> table = parseTable(file.bytes, file.name);
+            if (!table) {
+                state.SkipWithError(table.error().c_str());
+                return;
+            }
+            rows += table->rows().size();
+        }
+        if (rows != tables.rows) {
+            state.SkipWithError("the tables read back with a different number of rows");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    state.counters["file_MB"] = static_cast<double>(size) / 1e6;
+    state.counters["rows"] = static_cast<double>(tables.rows);
+}
+
+void BM_LoadBinaryDelivery(benchmark::State& state)
+{
+    loadDelivery(state, PacketForm::Binary);
+}
+void BM_LoadXmlDelivery(benchmark::State& state)
+{
+    loadDelivery(state, PacketForm::Xml);
+}
 void BM_SaveBinary(benchmark::State& state)
 {
     savePacket(state, PacketForm::Binary);
@@ -198,6 +295,8 @@ void BM_FilterUpperLike(benchmark::State& state)
 
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBinaryDelivery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadXmlDelivery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterByKey)->Unit(benchmark::kMicrosecond);

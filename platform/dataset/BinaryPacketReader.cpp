@@ -336,7 +336,8 @@ Status BinaryPacketReader::readRows()
         std::string_view bits;
         if (!m_in.value(status) || !m_in.bytes(bitBytes, bits))
             return truncated("row " + std::to_string(r + 1));
-        std::vector<Value> values(fieldCount);
+        // The row's values are read where they stay.
+        std::vector<Value>& values = m_stored.rows.emplace_back(fieldCount);
         for (std::size_t f = 0; f < fieldCount; ++f) {
             const unsigned state = (static_cast<unsigned char>(bits[f / 4]) >> (2 * (f % 4))) & 3;
             if ((state & 1) != 0)
@@ -351,7 +352,6 @@ Status BinaryPacketReader::readRows()
                 return fail("row " + std::to_string(r + 1) + ": field " + field.name + ": " +
                             s.error());
         }
-        m_stored.rows.push_back(std::move(values));
         m_stored.status.push_back(status);
     }
     if (m_in.remaining() != 0)

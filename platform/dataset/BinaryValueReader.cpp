@@ -38,7 +38,8 @@ Status readText(ByteReader& in, const Field& field, std::uint32_t word,
     }
     if (!in.bytes(length, bytes))
         return endsEarly(in);
-    std::string text;
+    // The text is built in the cell itself: no copy of it is made on the way.
+    std::string& text = out.emplace<std::string>();
     const bool wide = field.type == FieldType::WideString || field.type == FieldType::WideMemo;
     const bool codePageText = field.type == FieldType::String ||
                               field.type == FieldType::FixedChar || field.type == FieldType::Memo;
@@ -74,7 +75,6 @@ Status readText(ByteReader& in, const Field& field, std::uint32_t word,
                                std::to_string(field.width)};
         text.assign(bytes);
     }
-    out = std::move(text);
     return {};
 }
 

@@ -48,7 +48,20 @@ std::string_view declaredEncoding(std::string_view text)
 std::optional<std::size_t> unknownEntity(std::string_view text)
 {
     constexpr std::string_view kKnown[] = {"&lt;", "&gt;", "&amp;", "&quot;", "&apos;"};
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    // Only a '<' can open a section and only a '&' a reference: the reader goes from one to
+    // the next, each found by a search of its own that runs again only once passed.
+    std::size_t nextOpen = 0;
+    std::size_t nextReference = 0;
+    const auto nextSpecial = [&](std::size_t from) {
+        if (nextOpen != std::string_view::npos && nextOpen < from)
+            nextOpen = text.find('<', from);
+        if (nextReference != std::string_view::npos && nextReference < from)
+            nextReference = text.find('&', from);
+        return std::min(nextOpen, nextReference);
+    };
+    nextOpen = text.find('<');
+    nextReference = text.find('&');
+    for (std::size_t at = nextSpecial(0); at < text.size(); at = nextSpecial(at + 1)) {
         if (text.compare(at, 4, "<!--") == 0 || text.compare(at, 9, "<![CDATA[") == 0) {
             const std::size_t end = text.find(text[at + 2] == '-' ? "-->" : "]]>", at);
             if (end == std::string_view::npos)
@@ -69,6 +82,29 @@ std::optional<std::size_t> unknownEntity(std::string_view text)
     return std::nullopt;
 }
 
+// Whether the text is valid UTF-8; plain ASCII, which most values are, is passed over eight
+// bytes at a time.
+bool isValidText(std::string_view text)
+{
+    std::size_t at = 0;
+    char32_t c = 0;
+    while (at < text.size()) {
+        if (at + 8 <= text.size()) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + at, sizeof bytes);
+            if ((bytes & 0x8080808080808080ull) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80)
+            ++at;
+        else if (!nextCodePoint(text, at, c))
+            return false;
+    }
+    return true;
+}
+
 // The first attribute, in document order, whose name or value is not valid UTF-8:
 // a character reference can name a surrogate or another value UTF-8 cannot hold.
 struct Place {
@@ -79,7 +115,7 @@ std::optional<Place> invalidText(const pugi::xml_node& root)
 {
     for (pugi::xml_node node = root.first_child(); node;) {
         for (const pugi::xml_attribute& attribute : node.attributes()) {
-            if (!isValidUtf8(attribute.name()) || !isValidUtf8(attribute.value()))
+            if (!isValidText(attribute.name()) || !isValidText(attribute.value()))
                 return Place{node, attribute};
         }
         if (node.first_child()) {
@@ -220,7 +256,8 @@ private:
     std::string_view m_source;
     std::vector<Field> m_fields;
     std::unordered_map<std::string, std::size_t> m_attributes;
-    std::unordered_set<std::string> m_names; // folded
+    std::vector<std::string> m_attributeNames; // by field
+    std::unordered_set<std::string> m_names;   // folded
     TableParams m_params;
     StoredVersions m_stored;
 };
@@ -264,6 +301,7 @@ Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t index)
     }
     if (!m_attributes.emplace(attrname, index).second)
         return fail(where + ": attrname '" + attrname + "' is used twice");
+    m_attributeNames.push_back(attrname);
     if (!m_names.insert(foldCase(field.name)).second)
         return fail(where + ": field name '" + field.name + "' appears twice");
     if (Status s = readParamElements(node, where, field.extraProperties); !s)
@@ -411,28 +449,37 @@ Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_view t
 
 Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
 {
-    std::vector<Value> values(m_fields.size());
+    std::vector<Value>& values = m_stored.rows.emplace_back(m_fields.size());
     std::uint8_t status = 0;
+    // Writers put a row's attributes in field order, leaving out NULLs: the field after the
+    // last one found is tried first, and the name looked up only when it is another.
+    std::size_t next = 0;
     for (const pugi::xml_attribute& attribute : node.attributes()) {
-        const std::string name = attribute.name();
+        const std::string_view name = attribute.name();
         if (name == "RowState") {
             if (!parseNumber(std::string_view(attribute.value()), status))
                 return fail("row " + std::to_string(row + 1) + ": invalid RowState '" +
                             attribute.value() + "'");
             continue;
         }
-        const auto found = m_attributes.find(name);
-        if (found == m_attributes.end())
-            return fail("row " + std::to_string(row + 1) + ": attribute " + name +
-                        " names no field");
-        const Field& field = m_fields[found->second];
+        std::size_t index = 0;
+        if (next < m_attributeNames.size() && m_attributeNames[next] == name) {
+            index = next;
+        } else {
+            const auto found = m_attributes.find(std::string(name));
+            if (found == m_attributes.end())
+                return fail("row " + std::to_string(row + 1) + ": attribute " +
+                            std::string(name) + " names no field");
+            index = found->second;
+        }
+        next = index + 1;
+        const Field& field = m_fields[index];
         Result<Value> value = parseValue(field, attribute.value());
         if (!value)
             return fail("row " + std::to_string(row + 1) + ": field " + field.name + ": " +
                         value.error());
-        values[found->second] = std::move(*value);
+        values[index] = std::move(*value);
     }
-    m_stored.rows.push_back(std::move(values));
     m_stored.status.push_back(status);
     return {};
 }
@@ -450,10 +497,10 @@ Result<Table> XmlPacketReader::read()
     if (!encoding.empty() && !equalsNoCase(encoding, "UTF-8"))
         return fail("declared encoding '" + std::string(encoding).substr(0, 40) +
                     "' is not supported: a packet is UTF-8 or names no encoding");
-    const bool utf8 = !encoding.empty() || (!declared && isValidUtf8(text));
+    const bool utf8 = !encoding.empty() || (!declared && isValidText(text));
     std::string converted;
     if (utf8) {
-        if (!isValidUtf8(text))
+        if (!isValidText(text))
             return fail("declared UTF-8 but holds bytes that are not UTF-8");
     } else {
         const std::optional<std::int32_t> lcid = rawLcid(text);

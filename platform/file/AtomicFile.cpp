@@ -183,8 +183,10 @@ Result<std::string> readWholeFile(const std::filesystem::path& source,
         return Error{source.string() + ": refused: " + std::to_string(st.st_size) +
                            " bytes is more than the " + std::to_string(maxBytes) +
                            " such a file may have"};
+    // One byte more than the file holds, so the read that finds its end needs no room of its
+    // own: growing the string there would copy the whole file into a buffer twice its size.
     std::string content;
-    content.resize(static_cast<std::size_t>(st.st_size));
+    content.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t done = 0;
     // A file that grows while it is read is read up to the limit and refused beyond it.
     for (;;) {

@@ -1,7 +1,10 @@
 #include "ProductDataFixture.h"
 
+#include "testsupport/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,39 @@ TEST(TStammdatenKundenModule, LocalesAuflistenListsEveryLocaleOfTheModulesOwnDel
         ASSERT_TRUE(locales) << locales.error();
         EXPECT_EQ(*locales, c.locales);
     }
+}
+
+// A delivery of real size lists its products quickly because listing reads the names table
+// alone: here the master table cannot be read at all, and listing still works. The first
+// product read reads it, failing with its name, and keeps it once read.
+TEST(TStammdatenKundenModule, ListingReadsOnlyTheNamesTableAndAProductReadKeepsTheMaster)
+{
+    testsupport::TempFolder folder("taviro-lazy-master");
+    std::filesystem::copy(kDelivery, folder.path());
+    const std::filesystem::path master = folder.path() / "Stamm.cds";
+    const std::filesystem::path saved = folder.path() / "Stamm.saved";
+    std::filesystem::rename(master, saved);
+    std::ofstream(master) << "no packet";
+
+    test::ReadProduct product(folder.path());
+    TStammdatenKundenModule& module = product.module;
+    auto locales = module.LocalesAuflisten("NC-1002");
+    ASSERT_TRUE(locales) << locales.error();
+    EXPECT_FALSE(locales->empty());
+    ASSERT_TRUE(module.TabelleOeffnen(Tabelle::Namen));
+    EXPECT_FALSE(module.Offen(Tabelle::Stamm));
+    EXPECT_FALSE(module.Aktiv());
+
+    const std::string error = product.read("NC-1002", "de-DE");
+    EXPECT_NE(error.find("Stamm.cds"), std::string::npos) << error;
+    EXPECT_FALSE(module.Aktiv());
+
+    std::filesystem::rename(saved, master);
+    ASSERT_EQ(product.read("NC-1002", "de-DE"), "");
+    EXPECT_TRUE(module.Aktiv());
+    std::filesystem::remove(master);
+    EXPECT_EQ(product.read("NC-1001", "en-GB"), "");
+    EXPECT_EQ(product.data().Kennung, "NC-1001");
 }
 
 TEST(TStammdatenKundenModule, SubstanzLoeschenRemovesTheProductFromAllTables)

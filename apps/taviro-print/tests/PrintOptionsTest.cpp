@@ -99,9 +99,16 @@ TEST(TaviroPrint, ListsTheProductsOfEachDelivery)
         runProgram("--config-home " + config.string() + " --out " + (config / "out").string() +
                    " --data-root " + TAVIRO_SAMPLE_DATA_DIR + " --list");
     EXPECT_EQ(code, 0) << output;
-    for (const char* line : {"\tNC-1001\tde-DE\tAceton\t2\n", "\tNC-1001\tzh-CN\t丙酮\tZ\n",
-                             "\tNC-2001\tde-DE\tNordhalde AK-20 Industriereiniger alkalisch\t0\n"})
+    for (const char* line : {"\tNC-1001\tde-DE\tAceton\n", "\tNC-1001\tzh-CN\t丙酮\n",
+                             "\tNC-2001\tde-DE\tNordhalde AK-20 Industriereiniger alkalisch\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << output;
+    // Each product and locale once in each of the two deliveries, though their names tables
+    // hold several names of it.
+    const std::string line = "\tNC-1001\tde-DE\t";
+    std::size_t count = 0;
+    for (std::size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << output;
     std::filesystem::remove_all(config);
 }
 

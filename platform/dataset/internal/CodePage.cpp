@@ -6,7 +6,9 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -54,9 +56,77 @@ std::string icuNameOf(int number)
     return "windows-" + std::to_string(number);
 }
 
+// The UTF-8 form of each byte of Windows-1252: one byte for ASCII, two for 0xA0 to 0xFF and
+// for the unassigned bytes of 0x80 to 0x9F, three for that range's letters and signs.
+struct Utf8Form {
+    std::array<char, 3> bytes{};
+    std::uint8_t length = 0;
+};
+
+std::array<Utf8Form, 256> utf8FormsOf1252()
+{
+    std::array<Utf8Form, 256> forms;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        std::string utf8;
+        appendUtf8(utf8, windows1252CodePoint(static_cast<unsigned char>(byte)));
+        Utf8Form& form = forms[byte];
+        form.length = static_cast<std::uint8_t>(utf8.size());
+        std::copy(utf8.begin(), utf8.end(), form.bytes.begin());
+    }
+    return forms;
+}
+
+const std::array<Utf8Form, 256> kUtf8Of1252 = utf8FormsOf1252();
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t eightBytes(const char* at)
+{
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
 bool decode1252(std::string_view bytes, std::string& out)
 {
-    out = windows1252ToUtf8(bytes);
+    // Loaded tables hold millions of these texts: plain ASCII is taken over as it is, the rest
+    // is sized exactly first and then written in place, eight ASCII bytes at a time.
+    const char* in = bytes.data();
+    const std::size_t count = bytes.size();
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count;) {
+        if (i + 8 <= count && (eightBytes(in + i) & kHighBits) == 0) {
+            length += 8;
+            i += 8;
+            continue;
+        }
+        length += kUtf8Of1252[static_cast<unsigned char>(in[i++])].length;
+    }
+    if (length == count) {
+        out.assign(bytes);
+        return true;
+    }
+    out.clear();
+    out.resize(length);
+    char* o = out.data();
+    for (std::size_t i = 0; i < count;) {
+        if (i + 8 <= count && (eightBytes(in + i) & kHighBits) == 0) {
+            std::memcpy(o, in + i, 8);
+            o += 8;
+            i += 8;
+            continue;
+        }
+        const char c = in[i++];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            *o++ = c;
+            continue;
+        }
+        const Utf8Form& form = kUtf8Of1252[static_cast<unsigned char>(c)];
+        *o++ = form.bytes[0];
+        *o++ = form.bytes[1];
+        if (form.length == 3)
+            *o++ = form.bytes[2];
+    }
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <unicode/uchar.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace platform::dataset::internal {
 
 std::size_t codePointCount(std::string_view utf8)
@@ -23,36 +26,123 @@ std::size_t utf16Length(std::string_view utf8)
     return count;
 }
 
+namespace {
+
+char16_t utf16Unit(const unsigned char* at)
+{
+    return static_cast<char16_t>(at[0] | (at[1] << 8));
+}
+
+bool isHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Texts are mostly ASCII: they go four UTF-16LE units (eight bytes) at a time.
+constexpr std::uint64_t kNonAsciiBits = 0xFF80FF80FF80FF80ull;
+
+std::uint64_t fourUnits(const unsigned char* at)
+{
+    std::uint64_t units = 0;
+    std::memcpy(&units, at, sizeof units);
+    return units;
+}
+
+// The low bytes of four ASCII units, in order.
+std::uint32_t packAscii(std::uint64_t units)
+{
+    units = (units | (units >> 8)) & 0x0000FFFF0000FFFFull;
+    return static_cast<std::uint32_t>(units | (units >> 16));
+}
+
+// The UTF-8 length of `count` UTF-16LE units, or npos when they are not valid UTF-16.
+std::size_t utf8LengthOfUtf16(const unsigned char* in, std::size_t count)
+{
+    std::size_t length = 0;
+    std::size_t i = 0;
+    while (i < count) {
+        if (i + 8 <= count && ((fourUnits(in + 2 * i) | fourUnits(in + 2 * i + 8)) &
+                               kNonAsciiBits) == 0) {
+            length += 8;
+            i += 8;
+            continue;
+        }
+        const char16_t u = utf16Unit(in + 2 * i);
+        ++i;
+        if (u < 0x80) {
+            length += 1;
+        } else if (u < 0x800) {
+            length += 2;
+        } else if (isHighSurrogate(u)) {
+            if (i == count || !isLowSurrogate(utf16Unit(in + 2 * i)))
+                return std::string_view::npos;
+            ++i;
+            length += 4;
+        } else if (isLowSurrogate(u)) {
+            return std::string_view::npos;
+        } else {
+            length += 3;
+        }
+    }
+    return length;
+}
+
+} // namespace
+
 bool utf16leToUtf8(std::string_view bytes, std::string& out)
 {
+    // Loaded tables hold millions of these texts: the first pass checks the units and
+    // sizes the text exactly, the second writes it in place.
     if (bytes.size() % 2 != 0)
         return false;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t count = bytes.size() / 2;
+    const std::size_t length = utf8LengthOfUtf16(in, count);
+    if (length == std::string_view::npos)
+        return false;
     out.clear();
-    out.reserve(bytes.size());
-    const auto unit = [&](std::size_t i) {
-        return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    };
-    for (std::size_t i = 0; i < bytes.size(); i += 2) {
-        const char16_t u = unit(i);
-        if (u < 0x80) {
-            out += static_cast<char>(u);
+    out.resize(length);
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    std::size_t i = 0;
+    while (i < count) {
+        if (i + 4 <= count) {
+            const std::uint64_t units = fourUnits(in + 2 * i);
+            if ((units & kNonAsciiBits) == 0) {
+                const std::uint32_t packed = packAscii(units);
+                std::memcpy(o, &packed, sizeof packed);
+                o += sizeof packed;
+                i += 4;
+                continue;
+            }
+        }
+        char32_t c = utf16Unit(in + 2 * i);
+        ++i;
+        if (c < 0x80) {
+            *o++ = static_cast<unsigned char>(c);
             continue;
         }
-        if (u >= 0xDC00 && u <= 0xDFFF)
-            return false;
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            if (i + 4 > bytes.size())
-                return false;
-            const char16_t low = unit(i + 2);
-            if (low < 0xDC00 || low > 0xDFFF)
-                return false;
-            appendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
-                                (static_cast<char32_t>(low) - 0xDC00));
-            i += 2;
+        if (c < 0x800) {
+            *o++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
             continue;
         }
-        appendUtf8(out, u);
+        if (isHighSurrogate(static_cast<char16_t>(c))) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16Unit(in + 2 * i) - 0xDC00u);
+            ++i;
+            *o++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+            *o++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            continue;
+        }
+        *o++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+        *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
     }
     return true;
 }

@@ -113,6 +113,94 @@ TEST(BinaryPacketReader, ReadsWideStringsEmptyStringsAndTheLocaleCodePage)
     EXPECT_EQ(std::get<std::string>(row[2]), "\u041C\u0438\u0440");
 }
 
+std::string utf16le(std::u16string_view text)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// One wide string and one Windows-1252 string per row, stored as the given bytes. The texts
+// are converted in blocks of ASCII and one character at a time: the cases put every kind of
+// character before, inside and after a block, and end the text in the middle of one.
+TEST(BinaryPacketReader, ConvertsWideAndWindows1252TextWhereverItsCharactersStand)
+{
+    struct Case {
+        const char* what;
+        std::string wide;
+        std::string ansi;
+        std::string text; // expected of both fields
+    };
+    const Case cases[] = {
+        {"empty", "", "", ""},
+        {"short ASCII", utf16le(u"Abc"), "Abc", "Abc"},
+        {"ASCII over several blocks", utf16le(u"Schutzbrille tragen!"), "Schutzbrille tragen!",
+         "Schutzbrille tragen!"},
+        {"two-byte letters between blocks", utf16le(u"Beh\u00E4lter k\u00FChl und trocken"),
+         "Beh\xE4lter k\xFC"
+         "hl und trocken",
+         "Beh\u00E4lter k\u00FChl und trocken"},
+        {"three-byte signs at both ends", utf16le(u"\u20AC 12,50 \u2013 netto \u201Cx\u201D"),
+         "\x80 12,50 \x96 netto \x93x\x94", "\u20AC 12,50 \u2013 netto \u201Cx\u201D"},
+        {"last character not ASCII", utf16le(u"Gefahrenhinweis \u00DF"), "Gefahrenhinweis \xDF",
+         "Gefahrenhinweis \u00DF"},
+    };
+    PacketBytes p;
+    p.header(2, static_cast<std::uint32_t>(std::size(cases)));
+    p.name("Wide").u32(0x004A0002).u16(0).u16(1).widthProperty(200);
+    p.name("Ansi").u32(0x00490001).u16(0).u16(1).widthProperty(100);
+    p.u16(0).patchDataOffset();
+    for (const Case& c : cases) {
+        p.u8(0).u8(0).u16(static_cast<std::uint16_t>(c.wide.size())).bytes(c.wide);
+        p.u8(static_cast<std::uint8_t>(c.ansi.size())).bytes(c.ansi);
+    }
+    platform::Result<Table> table = parseTable(p.str(), "texts.cds");
+    ASSERT_TRUE(table) << table.error();
+    ASSERT_EQ(table->rows().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const std::vector<Value>& row = table->rows()[i].values;
+        EXPECT_EQ(std::get<std::string>(row[0]), cases[i].text);
+        EXPECT_EQ(std::get<std::string>(row[1]), cases[i].text);
+    }
+}
+
+TEST(BinaryPacketReader, ReadsSurrogatePairsAndRefusesUnpairedHalves)
+{
+    struct Case {
+        const char* what;
+        std::u16string wide;
+        std::string text; // empty: refused
+    };
+    const Case cases[] = {
+        {"pair inside a block", u"abc\U0001F600defgh", "abc\U0001F600defgh"},
+        {"pair at the end", u"Flamme \U0001F525", "Flamme \U0001F525"},
+        {"high half at the end", u"abcdefgh" + std::u16string(1, char16_t{0xD83D}), ""},
+        {"high half before a letter", u"ab" + std::u16string(1, char16_t{0xD83D}) + u"xyzuvw", ""},
+        {"low half alone", u"abcd" + std::u16string(1, char16_t{0xDE00}) + u"xyz", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = utf16le(c.wide);
+        PacketBytes p;
+        p.header(1, 1);
+        p.name("Wide").u32(0x004A0002).u16(0).u16(1).widthProperty(200);
+        p.u16(0).patchDataOffset();
+        p.u8(0).u8(0).u16(static_cast<std::uint16_t>(bytes.size())).bytes(bytes);
+        platform::Result<Table> table = parseTable(p.str(), "wide.cds");
+        if (c.text.empty()) {
+            ASSERT_FALSE(table);
+            EXPECT_EQ(table.error(), "wide.cds: row 1: field Wide: text is not valid UTF-16");
+        } else {
+            ASSERT_TRUE(table) << table.error();
+            EXPECT_EQ(std::get<std::string>(table->rows()[0].values[0]), c.text);
+        }
+    }
+}
+
 // Saved with pending changes: every version of every record plus CHANGE_LOG.
 // Record 1 was edited into record 3 (its blob marked "not changed"), record 2
 // was deleted, record 4 inserted. The loaded table shows 4 then 3 in DEFAULT_ORDER.

@@ -178,6 +178,9 @@ TEST(XmlPacketReader, BadPacketsNameFileRowAndField)
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-5\"?><DATAPACKET/>",
          "bad.xml: declared encoding 'ISO-8859-5' is not supported"},
         {head + R"(<ROW Name="&xxe;"/>)" + tail, "bad.xml: unknown entity reference at byte"},
+        {R"(<!-- & --><X a="&y;"/>)", "bad.xml: unknown entity reference at byte 16:"},
+        {R"(<![CDATA[ &z; ]]><X a="&amp;&y;"/>)",
+         "bad.xml: unknown entity reference at byte 28:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -185,6 +188,34 @@ TEST(XmlPacketReader, BadPacketsNameFileRowAndField)
         ASSERT_FALSE(table);
         EXPECT_EQ(table.error().substr(0, c.error.size()), c.error);
     }
+}
+
+// Attributes may stand in any order and NULLs are left out; each lands in its own field.
+TEST(XmlPacketReader, ReadsAttributesInAnyOrder)
+{
+    const std::string head =
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i4"/>)"
+        R"(<FIELD attrname="B" fieldtype="string" WIDTH="10"/><FIELD attrname="C" fieldtype="i4"/>)"
+        R"(</FIELDS></METADATA><ROWDATA>)";
+    const std::string rows = R"(<ROW A="1" B="b" C="3"/><ROW C="3" A="1"/><ROW B="b"/>)"
+                             R"(<ROW C="3" B="b" A="1"/>)";
+    platform::Result<Table> table = parseTable(head + rows + "</ROWDATA></DATAPACKET>", "o.xml");
+    ASSERT_TRUE(table) << table.error();
+    const auto text = [&](std::size_t row) {
+        std::string out;
+        for (const Value& value : table->rows()[row].values)
+            out += (isNull(value) ? "-" : toText(value)) + ";";
+        return out;
+    };
+    EXPECT_EQ(text(0), "1;b;3;");
+    EXPECT_EQ(text(1), "1;-;3;");
+    EXPECT_EQ(text(2), "-;b;-;");
+    EXPECT_EQ(text(3), "1;b;3;");
+
+    platform::Result<Table> bad =
+        parseTable(head + R"(<ROW A="1" D="4"/></ROWDATA></DATAPACKET>)", "o.xml");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error(), "o.xml: row 1: attribute D names no field");
 }
 
 TEST(XmlPacketReader, NeverLoadsExternalEntities)
