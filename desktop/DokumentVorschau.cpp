@@ -30,12 +30,53 @@
 #include "sds/MakeSdbSheet.h"
 #include "sds/TSdbOutput.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace desktop {
 
 namespace {
+
+// A preview takes nine tenths of the MDI area. Commands of the command line run before the main
+// window is first shown, while the area has no size of its own yet: such a preview takes its
+// size when the area is shown, and again at the area's first resize after that, which brings
+// the size the window manager gave the main window.
+class VorschauGroesse : public QObject {
+public:
+    VorschauGroesse(QMdiArea& area, QMdiSubWindow& fenster)
+        : QObject(&fenster), m_area(area), m_fenster(fenster)
+    {
+        if (area.isVisible()) {
+            anpassen();
+            deleteLater();
+        } else {
+            area.installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt != &m_area)
+            return false;
+        if (ereignis->type() == QEvent::Show) {
+            anpassen();
+            m_gezeigt = true;
+        } else if (ereignis->type() == QEvent::Resize && m_gezeigt) {
+            anpassen();
+            m_area.removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void anpassen() { m_fenster.resize(m_area.size() * 9 / 10); }
+
+    QMdiArea& m_area;
+    QMdiSubWindow& m_fenster;
+    bool m_gezeigt = false;
+};
 
 // How messages name the kinds of document that have no generator in this build yet.
 struct ArtName {
@@ -302,7 +343,8 @@ core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstruction
         return status;
     }
     form->FormActivate();
-    fenster->resize(m_mdiArea.size() * 9 / 10);
+    fenster->setWindowTitle(form->windowTitle());
+    new VorschauGroesse(m_mdiArea, *fenster);
     form->show();
     m_letzte = form;
     core::DebugAusgabe("preview: " + form->Instructions()->Titel() + ", sheet " +

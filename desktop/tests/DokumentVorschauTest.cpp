@@ -68,6 +68,22 @@ TEST(DokumentVorschau, ShowsTheSampleSafetyDataSheetSheetBySheet)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("ZoomLabel"))->text().toStdString(), "Zoom");
 }
 
+// Commands of the command line open their previews before the main window is shown: such a
+// preview carries the document's title at once and takes its size when the area appears.
+TEST(DokumentVorschau, APreviewOpenedBeforeTheAreaIsShownGetsItsTitleAndSizeWhenShown)
+{
+    VorschauUmgebung u;
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "en-GB");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(u.mdi.subWindowList().size(), 1);
+    QMdiSubWindow* fenster = u.mdi.subWindowList().front();
+    EXPECT_THAT(fenster->windowTitle().toStdString(), HasSubstr("NC-1001"));
+    u.mdi.resize(1200, 900);
+    u.mdi.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&u.mdi));
+    EXPECT_EQ(fenster->size(), QSize(1080, 810));
+}
+
 TEST(DokumentVorschau, OperatingInstructionsAndSafetyInformationOpenInAPreview)
 {
     VorschauUmgebung u;

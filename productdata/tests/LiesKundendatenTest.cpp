@@ -120,9 +120,9 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
          }},
         {"NC-2001", "de-DE",
          [](const TKundenStammdaten& r) {
-             EXPECT_EQ(r.SdbTyp, '0');
+             EXPECT_EQ(r.SdbTyp, '2');
              EXPECT_EQ(r.FreiDetVO, "J");
-             EXPECT_EQ(r.Version(true), "2"); // edited before the new version format
+             EXPECT_EQ(r.Version(true), "3.0");
              EXPECT_TRUE(r.IstZubereitung);
              EXPECT_EQ(r.UnNummer, "");
              EXPECT_EQ(r.LandPunkteAdr, 0); // no value

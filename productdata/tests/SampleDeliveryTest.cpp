@@ -486,6 +486,65 @@ TEST_F(SampleDelivery, QrCodesAreBase64GifsWithTheirAddress)
     EXPECT_GT(codes, 0);
 }
 
+// A UFI as printed: sixteen characters of a base-31 alphabet in four groups of four joined by
+// hyphens. Its first character is the check character: the values of the characters, weighted
+// 1 for the check character and 2 to 16 for the others in order, add up to a multiple of 31.
+bool ufiIsValid(std::string_view ufi)
+{
+    constexpr std::string_view kAlphabet = "0123456789ACDEFGHJKMNPQRSTUVWXY";
+    if (ufi.size() != 19)
+        return false;
+    int sum = 0;
+    int weight = 1;
+    for (std::size_t i = 0; i < ufi.size(); ++i) {
+        if (i % 5 == 4) {
+            if (ufi[i] != '-')
+                return false;
+            continue;
+        }
+        const auto value = kAlphabet.find(ufi[i]);
+        if (value == std::string_view::npos)
+            return false;
+        sum += weight++ * static_cast<int>(value);
+    }
+    return sum % 31 == 0;
+}
+
+TEST(UfiCheck, AcceptsAValidUfiAndRejectsSlips)
+{
+    struct Case {
+        const char* ufi;
+        bool valid;
+    };
+    for (const Case& c : {
+             Case{"GMTT-2SQN-6FDD-6TV1", true},  // the example of the UFI rules
+             Case{"GMTT-2SQN-6FDD-T6V1", false}, // two characters swapped
+             Case{"HMTT-2SQN-6FDD-6TV1", false}, // another check character
+             Case{"GMTT-2SQN-6FDD-6TB1", false}, // B is not in the alphabet
+             Case{"gmtt-2sqn-6fdd-6tv1", false}, // lower case is not in the alphabet
+             Case{"GMTT2SQN6FDD6TV1", false},    // without its hyphens
+             Case{"GMTT-2SQN-6FDD-6TV", false},  // too short
+         }) {
+        EXPECT_EQ(ufiIsValid(c.ufi), c.valid) << c.ufi;
+    }
+}
+
+TEST_F(SampleDelivery, UfisCarryTheirCheckCharacter)
+{
+    int ufis = 0;
+    for (const auto& [folder, files] : s_packets) {
+        for (const Row& row : packet(folder, "Namen.cds").rows) {
+            const std::string ufi = valueOf(row, "Ufi");
+            if (ufi.empty())
+                continue;
+            ++ufis;
+            EXPECT_TRUE(ufiIsValid(ufi)) << valueOf(row, "Kennung") << " "
+                                         << valueOf(row, "IsoLocale") << ": " << ufi;
+        }
+    }
+    EXPECT_GT(ufis, 0);
+}
+
 TEST(SampleDeliveryLogos, AreUncompressed24BitBitmaps)
 {
     for (const fs::path& folder : deliveryFolders(kSampleRoot)) {

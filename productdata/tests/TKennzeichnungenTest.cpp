@@ -49,7 +49,7 @@ TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
     EXPECT_EQ(index->EintragFinden("NC-1001")->LandDict.size(), 6u);
 
     // a raw-material statement and the old R, S and G classes are never listed
-    EXPECT_EQ(land(*index, "NC-3001", "de-DE").HSaetze, "H226, H315, H319, EUH211");
+    EXPECT_EQ(land(*index, "NC-3001", "de-DE").HSaetze, "H226, H315, H319, H373");
     EXPECT_EQ(land(*index, "NC-2001", "de-DE").Symbole, "GHS05");
 
     EXPECT_TRUE(index->EintragFinden("NC-1004")->TastbGefahrenhinweis);

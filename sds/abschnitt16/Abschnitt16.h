@@ -25,6 +25,8 @@ void disclaimerDrucken(TSdbOutput& ASdb, TSdbPar AKind);           // spDisclaim
 void qrCodeDrucken(TSdbOutput& ASdb, TSdbPar AKind);               // spQR
 void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind);               // spAnhang ... 10
 
+// The height of the QR block that closes the sheet; 0 when the product has no online address.
+int qrBlockHoehe(TSdbOutput& ASdb);
 // Millimetres as whole pixels of the engine.
 int mm(TSdbOutput& ASdb, double AMm);
 // A field line over the full width in the field font (label and text).

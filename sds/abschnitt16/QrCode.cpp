@@ -9,6 +9,13 @@
 
 namespace sds::abschnitt16 {
 
+int qrBlockHoehe(TSdbOutput& ASdb)
+{
+    if (ASdb.KundenDaten().QRURL.empty())
+        return 0;
+    return static_cast<int>(std::lround(1.3 * ASdb.Ausgabe()->GrafikGroessePixelY()));
+}
+
 void qrCodeDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& k = ASdb.KundenDaten();
@@ -16,7 +23,7 @@ void qrCodeDrucken(TSdbOutput& ASdb, TSdbPar)
         return;
     layout::TOutput& out = *ASdb.Ausgabe();
     const int y0 = out.Vertical();
-    const int hoehe = static_cast<int>(std::lround(1.3 * out.GrafikGroessePixelY()));
+    const int hoehe = qrBlockHoehe(ASdb);
     const int breite = static_cast<int>(std::lround(1.3 * out.GrafikgroessePixelX()));
     const int rechts = out.Tabs().tabRechts;
     platform::DevRect re{rechts - breite, y0, rechts, y0 + hoehe};

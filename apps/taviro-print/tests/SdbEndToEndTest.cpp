@@ -66,7 +66,7 @@ constexpr Sheet kSheets[] = {
     {"NC-1006", "de-DE", "Sicherheitsdatenblatt_NC-1006_(de-DE).pdf", "Wasserstoffperoxid 35 %",
      "SDB-1006-de-DE", kKapitel14Eu2020},
     {"NC-2001", "de-DE", "Sicherheitsdatenblatt_NC-2001_(de-DE).pdf",
-     "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE"},
+     "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE", kKapitel14Eu2020},
     {"NC-3001", "de-DE", "Sicherheitsdatenblatt_NC-3001_(de-DE).pdf",
      "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE", kKapitel14Eu2020},
 };

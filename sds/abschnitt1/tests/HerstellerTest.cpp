@@ -36,6 +36,7 @@ protected:
 TEST_F(HerstellerTest, CompanyBlockComesFromTheAddressRecord)
 {
     const auto adresse = anschrift("NORDHALDE");
+    adresse->AnschriftDaten().Name2 = "Site North";
     Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbGbOutput);
     const auto zeilen = abschnitt1(blatt, daten(), adresse.get());
     for (const Paar& paar :
@@ -54,7 +55,7 @@ TEST_F(HerstellerTest, CompanyBlockComesFromTheAddressRecord)
     EXPECT_LT(abteilung->y, auskunft->y);
     // The second name, the country and the remark follow without labels of their own.
     const auto name1 = finde(zeilen, "Nordhalde Chemie GmbH");
-    const auto name2 = finde(zeilen, "Produktsicherheit");
+    const auto name2 = finde(zeilen, "Site North");
     const auto ort = finde(zeilen, "38999 Salzbrück");
     const auto land = finde(zeilen, "Germany");
     const auto hinweis = finde(zeilen, "Sheet issued for the UK market");

@@ -127,7 +127,7 @@ TEST_F(Abschnitt3Pdf, MixtureShowsItsUfiInTheEuFormats)
     for (const char* locale : {"en-GB", "de-DE"}) {
         SCOPED_TRACE(locale);
         const std::string text = pdfText("NC-3001", locale);
-        EXPECT_TRUE(inFolge(text, "UFI:", {"N1F0-D0A8-W00K-2HCV"}));
+        EXPECT_TRUE(inFolge(text, "UFI:", {"FN98-3064-100M-YHMP"}));
     }
 }
 

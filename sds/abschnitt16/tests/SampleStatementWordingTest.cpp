@@ -1,0 +1,189 @@
+// Every hazard statement that sections 2 and 3 of a sample sheet cite is worded on the sheet, read
+// back from its PDF file: in the wording list of section 16, or, in the formats whose section 16
+// has no such list, in the label elements of section 2. Covers every product
+// and locale of both sample deliveries, so the sample data cannot drift from it.
+
+#include "sds/SdbOrderTable.h"
+#include "sds/TSdbFactory.h"
+#include "sds/TSdbOutput.h"
+
+#include "layout/tests/BlattTestSupport.h"
+#include "platform/dataset/Table.h"
+#include "testsupport/SheetPdfText.h"
+
+#include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-toc.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace sds {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs of white space become one blank, so wrapped lines and headings read as one line.
+std::string collapsed(const std::string& text)
+{
+    std::string result;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!blank)
+            result += c;
+        else if (!result.empty() && result.back() != ' ')
+            result += ' ';
+    }
+    return result;
+}
+
+std::string utf8(const poppler::ustring& text)
+{
+    const poppler::byte_array bytes = text.to_utf8();
+    return {bytes.begin(), bytes.end()};
+}
+
+// The sixteen chapter headings of the sheet, from the outline of its PDF file.
+std::vector<std::string> kapitel(const fs::path& pdf)
+{
+    std::unique_ptr<poppler::document> dokument(
+        poppler::document::load_from_file(pdf.string()));
+    std::vector<std::string> titel;
+    if (!dokument)
+        return titel;
+    std::unique_ptr<poppler::toc> toc(dokument->create_toc());
+    if (!toc)
+        return titel;
+    for (const poppler::toc_item* blatt : toc->root()->children()) {
+        for (const poppler::toc_item* eintrag : blatt->children())
+            titel.push_back(collapsed(utf8(eintrag->title())));
+    }
+    return titel;
+}
+
+// The H and EUH codes a text cites; combined codes ("H300+H310") count one by one.
+std::set<std::string> zitierteCodes(const std::string& text)
+{
+    static const std::regex code(R"((^|[^A-Za-z0-9])((EU)?H[0-9]{3}[A-Za-z]{0,2})(?![0-9]))");
+    std::set<std::string> codes;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), code);
+         it != std::sregex_iterator(); ++it)
+        codes.insert((*it)[2].str());
+    return codes;
+}
+
+bool hatWortlautliste(char sdbTyp)
+{
+    const auto tabelle = orderTableFor(sdbTyp);
+    return tabelle && std::ranges::find((*tabelle)->pars, TSdbPar::spHTexte) !=
+                          (*tabelle)->pars.end();
+}
+
+struct Blatt {
+    std::string kennung;
+    std::string locale;
+};
+
+// Every product and locale of the master table of the module's delivery.
+std::vector<Blatt> blaetter(productdata::TStammdatenKundenModule& module)
+{
+    std::vector<Blatt> ergebnis;
+    if (!module.TabellenAktivieren(true))
+        return ergebnis;
+    const auto& stamm = module.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+    const auto kennung = stamm.findField("Kennung");
+    const auto locale = stamm.findField("IsoLocale");
+    if (!kennung || !locale)
+        return ergebnis;
+    for (const auto& zeile : stamm.rows()) {
+        const auto* k = std::get_if<std::string>(&zeile.values[*kennung]);
+        const auto* l = std::get_if<std::string>(&zeile.values[*locale]);
+        if (k && l)
+            ergebnis.push_back({*k, *l});
+    }
+    return ergebnis;
+}
+
+class SampleStatementWording : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("taviro-wording-" + std::to_string(::getpid()) + "-" + GetParam());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path m_dir;
+};
+
+TEST_P(SampleStatementWording, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
+{
+    layout::test::BlattUmgebung u;
+    u.module.TabellenSetzen(fs::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / GetParam());
+    const std::vector<Blatt> alle = blaetter(u.module);
+    ASSERT_FALSE(alle.empty());
+    for (const Blatt& b : alle) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        auto datensatz = u.laden(b.kennung, b.locale);
+        ASSERT_TRUE(datensatz);
+        const auto& k = datensatz->KundenDaten();
+        const auto klasse = TSdbFactory::InstructionClass(k.SdbTyp);
+        ASSERT_TRUE(klasse) << klasse.error();
+        auto blatt = (*klasse)(&u.e.settings);
+        blatt->SetDatenAnschrift(datensatz, nullptr);
+        const fs::path ziel = m_dir / (b.kennung + "_" + b.locale + ".pdf");
+        const std::string text =
+            collapsed(testsupport::sheetPdfText(*blatt, &u.e.settings, ziel, u.pictures.get()));
+        ASSERT_FALSE(text.empty());
+
+        const std::vector<std::string> titel = kapitel(ziel);
+        ASSERT_EQ(titel.size(), 16u);
+        const std::size_t abschnitt2 = text.find(titel[1]);
+        const std::size_t abschnitt4 = text.find(titel[3], abschnitt2);
+        const std::size_t abschnitt16 = text.find(titel[15], abschnitt4);
+        ASSERT_NE(abschnitt2, std::string::npos);
+        ASSERT_NE(abschnitt4, std::string::npos);
+        ASSERT_NE(abschnitt16, std::string::npos);
+        const std::string zweiUndDrei = text.substr(abschnitt2, abschnitt4 - abschnitt2);
+        const std::string sechzehn = text.substr(abschnitt16);
+
+        const bool liste = hatWortlautliste(k.SdbTyp);
+        for (const std::string& code : zitierteCodes(zweiUndDrei)) {
+            if (liste) {
+                EXPECT_NE(sechzehn.find(code + " = "), std::string::npos)
+                    << code << " is cited but not worded in section 16";
+                continue;
+            }
+            // Without a list the label elements word the statement (with or without its code).
+            const auto satz = std::ranges::find(k.GhsHSaetze, code,
+                                                &productdata::TKundenKennzeichnung::Name);
+            const bool gedruckt = satz != k.GhsHSaetze.end() && !satz->Text.empty() &&
+                                  zweiUndDrei.find(collapsed(satz->Text)) != std::string::npos;
+            EXPECT_TRUE(gedruckt) << code << " is cited but not worded in section 2";
+        }
+    }
+}
+
+std::string lieferungName(const ::testing::TestParamInfo<const char*>& lieferung)
+{
+    std::string name = lieferung.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleDelivery, SampleStatementWording,
+                         ::testing::Values("Lieferung-2026-11", "Lieferung-2026-05"),
+                         lieferungName);
+
+} // namespace
+} // namespace sds
