@@ -170,16 +170,18 @@ public:
     // Keys of the record's exposure scenarios in ascending order (the EU family fills it).
     std::vector<int> ExpoOrder;
 
-    // Row bookkeeping of the tables printed in pieces by consecutive kinds.
+    // Row bookkeeping of the tables printed in pieces by consecutive kinds (the tables of
+    // PiecedTables.h get more pieces when they are long).
     Tabellenstuecke Tab3{7};
     Tabellenstuecke TabSonstProdukt{10};
     Tabellenstuecke TabGiltFuerProdukte{10};
     Tabellenstuecke Tab16{3};
-    Tabellenstuecke Tab8{7};    // occupational limit values
-    Tabellenstuecke Tab8Bio{3}; // biological limit values
-    Tabellenstuecke TabDNEL{3}; // further DNEL information
-    Tabellenstuecke TabPNEC{3}; // further PNEC information
-    Tabellenstuecke TabTox{3};
+    Tabellenstuecke Tab8{7};       // occupational limit values
+    Tabellenstuecke Tab8Bio{3};    // biological limit values
+    Tabellenstuecke TabDNEL{3};    // further DNEL information
+    Tabellenstuecke TabPNEC{3};    // further PNEC information
+    Tabellenstuecke TabToxAkut{1}; // acute toxicity
+    Tabellenstuecke TabTox{3};     // the raw materials' toxicological data
     Tabellenstuecke TabAquaTox{3};
     RegulationTablePieces RegulationTables;
 
@@ -274,6 +276,7 @@ private:
         Tabellenstuecke tab8Bio{3};
         Tabellenstuecke tabDNEL{3};
         Tabellenstuecke tabPNEC{3};
+        Tabellenstuecke tabToxAkut{1};
         Tabellenstuecke tabTox{3};
         Tabellenstuecke tabAquaTox{3};
         RegulationTablePieces regulationTables;

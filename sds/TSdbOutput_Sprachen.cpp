@@ -4,7 +4,7 @@
 #include "layout/TOutput.h"
 #include "sds/ParagraphOrder.h"
 #include "sds/SdbKapitel.h"
-#include "sds/abschnitt15/RegulationTables.h"
+#include "sds/PiecedTables.h"
 
 #include <algorithm>
 #include <string>
@@ -41,6 +41,7 @@ void TSdbOutput::reihenfolgenLaden()
         aktiv.tab8Bio = Tab8Bio;
         aktiv.tabDNEL = TabDNEL;
         aktiv.tabPNEC = TabPNEC;
+        aktiv.tabToxAkut = TabToxAkut;
         aktiv.tabTox = TabTox;
         aktiv.tabAquaTox = TabAquaTox;
         aktiv.regulationTables = RegulationTables;
@@ -98,7 +99,7 @@ void TSdbOutput::reihenfolgenLaden()
         Sprache sprache;
         sprache.pars =
             buildParagraphOrder(*m_ordnung, daten.IsoLaender, hauptlaenderAnzahl(daten), SdbTyp());
-        addRegulationTableContinuations(sprache.pars, daten);
+        addTableContinuations(sprache.pars, daten);
         sprache.daten = std::move(datensatz);
         sprache.anfang = anfang;
         anfang += lebendeParagraphen(sprache.pars) + 1;
@@ -115,6 +116,7 @@ void TSdbOutput::reihenfolgenLaden()
             m_sprachen[i].tab8Bio = vorher[i].tab8Bio;
             m_sprachen[i].tabDNEL = vorher[i].tabDNEL;
             m_sprachen[i].tabPNEC = vorher[i].tabPNEC;
+            m_sprachen[i].tabToxAkut = vorher[i].tabToxAkut;
             m_sprachen[i].tabTox = vorher[i].tabTox;
             m_sprachen[i].tabAquaTox = vorher[i].tabAquaTox;
             m_sprachen[i].regulationTables = vorher[i].regulationTables;
@@ -129,6 +131,7 @@ void TSdbOutput::reihenfolgenLaden()
     Tab8Bio = erste.tab8Bio;
     TabDNEL = erste.tabDNEL;
     TabPNEC = erste.tabPNEC;
+    TabToxAkut = erste.tabToxAkut;
     TabTox = erste.tabTox;
     TabAquaTox = erste.tabAquaTox;
     RegulationTables = erste.regulationTables;
@@ -176,6 +179,7 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
         alt.tab8Bio = Tab8Bio;
         alt.tabDNEL = TabDNEL;
         alt.tabPNEC = TabPNEC;
+        alt.tabToxAkut = TabToxAkut;
         alt.tabTox = TabTox;
         alt.tabAquaTox = TabAquaTox;
         alt.regulationTables = RegulationTables;
@@ -189,6 +193,7 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
     Tab8Bio = neu.tab8Bio;
     TabDNEL = neu.tabDNEL;
     TabPNEC = neu.tabPNEC;
+    TabToxAkut = neu.tabToxAkut;
     TabTox = neu.tabTox;
     TabAquaTox = neu.tabAquaTox;
     RegulationTables = neu.regulationTables;
