@@ -13,11 +13,12 @@ struct SdbSprachZustand {
     Tabellenstuecke TabSonstProdukt{10};
     Tabellenstuecke TabGiltFuerProdukte{10};
     Tabellenstuecke Tab16{3};
-    Tabellenstuecke Tab8{7};    // occupational limit values
-    Tabellenstuecke Tab8Bio{3}; // biological limit values
-    Tabellenstuecke TabDNEL{3}; // further DNEL information
-    Tabellenstuecke TabPNEC{3}; // further PNEC information
-    Tabellenstuecke TabTox{3};
+    Tabellenstuecke Tab8{7};       // occupational limit values
+    Tabellenstuecke Tab8Bio{3};    // biological limit values
+    Tabellenstuecke TabDNEL{3};    // further DNEL information
+    Tabellenstuecke TabPNEC{3};    // further PNEC information
+    Tabellenstuecke TabToxAkut{1}; // acute toxicity
+    Tabellenstuecke TabTox{3};     // the raw materials' toxicological data
     Tabellenstuecke TabAquaTox{3};
     RegulationTablePieces RegulationTables;
 };

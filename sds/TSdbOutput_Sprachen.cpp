@@ -4,7 +4,7 @@
 #include "layout/TOutput.h"
 #include "sds/ParagraphOrder.h"
 #include "sds/SdbKapitel.h"
-#include "sds/abschnitt15/RegulationTables.h"
+#include "sds/PiecedTables.h"
 
 #include <algorithm>
 #include <string>
@@ -89,7 +89,7 @@ void TSdbOutput::reihenfolgenLaden()
         Sprache sprache;
         sprache.pars =
             buildParagraphOrder(*m_ordnung, daten.IsoLaender, hauptlaenderAnzahl(daten), SdbTyp());
-        addRegulationTableContinuations(sprache.pars, daten);
+        addTableContinuations(sprache.pars, daten);
         sprache.daten = std::move(datensatz);
         sprache.anfang = anfang;
         anfang += lebendeParagraphen(sprache.pars) + 1;

@@ -6,7 +6,7 @@
 namespace sds {
 
 Tabellenstuecke::Tabellenstuecke(int AStuecke)
-    : m_zeilen(static_cast<std::size_t>(std::max(AStuecke, 2) - 1), -1)
+    : m_zeilen(static_cast<std::size_t>(std::max(AStuecke, 1) - 1), -1)
 {
 }
 
@@ -25,9 +25,9 @@ void Tabellenstuecke::stueckDrucken(int AStueck, bool ALayoutDurchlauf,
     if (AStueck == 1 && ALayoutDurchlauf)
         std::fill(m_zeilen.begin(), m_zeilen.end(), -1);
     const int ab = AStueck == 1 ? 1 : zeile(AStueck);
-    // A piece whose start was never recorded has nothing left to print: an earlier piece
-    // finished the table or the table is empty.
-    if (ab < 1)
+    // A piece whose start was never recorded, or lies past the table's rows, has nothing left
+    // to print: an earlier piece finished the table or the table is empty.
+    if (ab < 1 || (AStueck > 1 && m_tabellenZeilen >= 0 && ab > m_tabellenZeilen))
         return;
     if (AStueck == stuecke()) {
         ADrucken(ab, -1);

@@ -12,7 +12,7 @@ namespace sds {
 // finds them and breaks the table at the same rows.
 class Tabellenstuecke {
 public:
-    // A table printed by AStuecke pieces (at least 2).
+    // A table printed by AStuecke pieces (at least 1).
     explicit Tabellenstuecke(int AStuecke);
 
     // Prints piece AStueck. ADrucken gets the first row and the row to stop before (-1 for no
@@ -25,8 +25,13 @@ public:
     int zeile(int AStueck) const;
     int stuecke() const { return static_cast<int>(m_zeilen.size()) + 1; }
 
+    // The rows of the table, when known: a later piece that would start past them has nothing
+    // left to print and calls nothing.
+    void tabellenZeilenSetzen(int AZeilen) { m_tabellenZeilen = AZeilen; }
+
 private:
     std::vector<int> m_zeilen; // entry k-2 holds the start row of piece k
+    int m_tabellenZeilen = -1; // -1: not known
 };
 
 } // namespace sds

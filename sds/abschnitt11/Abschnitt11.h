@@ -11,7 +11,9 @@ class TSdbOutput;
 namespace sds::abschnitt11 {
 
 void toxKinetikDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spToxKinetik: opens chapter 11
-void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind);        // spToxAkut
+// spToxAkut: the acute toxicity table (Toxtests), in one piece and the further ones a table
+// longer than a page gets (PiecedTables.h).
+void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void toxWirkungenDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spToxWirkungen
 void expositionswegDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spToxAtem ... spToxAugen
 // spToxSens, spToxSTOT: labels without a text of their own.
@@ -19,7 +21,9 @@ void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void toxSymptomeDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spToxSymptome
 void cmrDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spCMR
 void sonstToxDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spSonstTox
-void rohstoffeDrucken(TSdbOutput& ASdb, TSdbPar AKind);    // spSonstTox1 ... 3
+// spSonstTox1 ... 3: the raw materials' toxicological data (ToxizitaetSonstRohstoffe) in three
+// pieces and the further ones a longer table gets (SdbSprachZustand::TabTox).
+void rohstoffeDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void toxBemerkungDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spToxBemerkung
 
 // Rows abZeile to bisZeile of a table of this section (labels at the left margin, content

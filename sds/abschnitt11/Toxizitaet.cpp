@@ -3,6 +3,7 @@
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "productdata/TKundenStammdaten.h"
+#include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
@@ -46,11 +47,17 @@ int tabelleDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bi
                           bisZeile);
 }
 
-void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar)
+void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    ASdb.Label(ASdb.Phrase(882));
-    tabelleDrucken(ASdb, ASdb.KundenDaten().Toxtests, -1, -1);
-    ASdb.AbstandMm(1);
+    if (tablePieceNumber(ASdb, AKind) == 1)
+        ASdb.Label(ASdb.Phrase(882));
+    // A table that does not fit the rest of the page moves to the next one whole with its
+    // label; one longer than a page breaks and goes on in the further pieces a long table gets.
+    const TablePiece stueck = printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
+        return tabelleDrucken(ASdb, ASdb.KundenDaten().Toxtests, abZeile, bisZeile);
+    });
+    if (stueck.last())
+        ASdb.AbstandMm(1);
 }
 
 void toxWirkungenDrucken(TSdbOutput& ASdb, TSdbPar)

@@ -11,7 +11,9 @@ class TSdbOutput;
 
 namespace sds::abschnitt12 {
 
-void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spAquatox ... 3
+// spAquatox ... 3: opens chapter 12 with the aquatic toxicity, a table in three pieces and the
+// further ones a longer table gets (SdbSprachZustand::TabAquaTox).
+void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void wgkDrucken(TSdbOutput& ASdb, TSdbPar AKind);         // spWgk
 void eliminationDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spElimination
 void bioakkDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spBioakk
@@ -26,9 +28,9 @@ void oekoZeileDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // Opens chapter 12 in the format's wording with its first section heading.
 void abschnitt12Oeffnen(TSdbOutput& ASdb);
 
-// The aquatic toxicity as this sheet prints it: the record's text, or a one-column table of
-// its lines when it is plain text of more than 25 lines.
-std::string aquatischeToxizitaet(const TSdbOutput& ASdb);
+// The aquatic toxicity (the record's AquatischeToxizitaet) as the sheet prints it: the text, or a
+// one-column table of its lines when it is plain text of more than 25 lines.
+std::string aquatischeToxizitaet(std::string_view AText);
 
 // The EU family with Great Britain, Turkey, Ukraine and Russia: numbered section headings.
 inline constexpr std::string_view kEuNummeriert = "0235Ugrtu";

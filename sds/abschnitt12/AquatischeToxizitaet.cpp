@@ -1,12 +1,11 @@
 #include "sds/abschnitt12/Abschnitt12.h"
 
-#include "core/Logging.h"
 #include "core/StringHelpers.h"
 #include "core/XmlTabellenText.h"
 #include "layout/TOutput.h"
+#include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
 
-#include <cassert>
 #include <string>
 
 namespace sds::abschnitt12 {
@@ -38,22 +37,19 @@ void labelUeberTabelle(TSdbOutput& ASdb)
 
 } // namespace
 
-std::string aquatischeToxizitaet(const TSdbOutput& ASdb)
+std::string aquatischeToxizitaet(std::string_view AText)
 {
-    const std::string& text = ASdb.KundenDaten().AquatischeToxizitaet;
-    if (layout::TOutput::IstXmlTabellenText(text) || !core::MehrZeilenAls(text, kZeilenAlsText))
-        return text;
-    return core::TextAlsXmlTabelle(text, false, true);
+    if (layout::TOutput::IstXmlTabellenText(AText) || !core::MehrZeilenAls(AText, kZeilenAlsText))
+        return std::string(AText);
+    return core::TextAlsXmlTabelle(AText, false, true);
 }
 
 void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spAquatox) + 1;
-    assert(stueck >= 1 && stueck <= ASdb.Tabellen().TabAquaTox.stuecke() && "a piece of aquatic toxicity");
     // Converted for this sheet only: the cached record keeps the text as it was read.
-    const std::string text = aquatischeToxizitaet(ASdb);
+    const std::string text = aquatischeToxizitaet(ASdb.KundenDaten().AquatischeToxizitaet);
     const bool tabelle = layout::TOutput::IstXmlTabellenText(text);
-    if (stueck == 1) {
+    if (tablePieceNumber(ASdb, AKind) == 1) {
         abschnitt12Oeffnen(ASdb);
         ASdb.Label(ASdb.Phrase(903));
         if (!tabelle) {
@@ -65,20 +61,10 @@ void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     } else if (!tabelle) {
         return;
     }
-    const bool letztes = stueck == ASdb.Tabellen().TabAquaTox.stuecke();
-    ASdb.Tabellen().TabAquaTox.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
-        const int naechste = stueckDrucken(ASdb, text, abZeile, bisZeile);
-        // The last piece ends the table: rows it cannot fit on its page have no piece left.
-        if (letztes && ASdb.LayoutDurchlauf() && ASdb.Ausgabe()->NeueSeite())
-            core::logEntry(core::TMessageId::msgError,
-                           "safety data sheet of product " + ASdb.KundenDaten().Kennung +
-                               ": the aquatic toxicity table needs more than " +
-                               std::to_string(ASdb.Tabellen().TabAquaTox.stuecke()) +
-                               " pieces; its rows from " + std::to_string(naechste) +
-                               " on are left out");
-        return naechste;
+    const TablePiece stueck = printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
+        return stueckDrucken(ASdb, text, abZeile, bisZeile);
     });
-    if (letztes)
+    if (stueck.last())
         ASdb.AbstandMm(1);
 }
 

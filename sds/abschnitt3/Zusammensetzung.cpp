@@ -1,11 +1,10 @@
 #include "sds/abschnitt3/Zusammensetzung.h"
 
-#include "core/Logging.h"
 #include "layout/TOutput.h"
+#include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt3/Abschnitt3Formate.h"
 
-#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -52,36 +51,17 @@ int stueckDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bis
                           layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile, bisZeile);
 }
 
-// The last piece ends the table: when it still has to break for a new page, the rows from
-// ANaechsteZeile on have no piece left to print them. Reported from the layout pass only.
-void restMelden(TSdbOutput& ASdb, int ANaechsteZeile)
-{
-    if (!ASdb.LayoutDurchlauf() || !ASdb.Ausgabe()->NeueSeite())
-        return;
-    core::logEntry(core::TMessageId::msgError,
-                   "safety data sheet of product " + ASdb.KundenDaten().Kennung +
-                       ": the composition table needs more than " +
-                       std::to_string(ASdb.Tabellen().Tab3.stuecke()) + " pieces; its rows from " +
-                       std::to_string(ANaechsteZeile) + " on are left out");
-}
-
 } // namespace
 
 void komponentenDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spKomponenten1) + 1;
-    assert(stueck >= 1 && stueck <= ASdb.Tabellen().Tab3.stuecke() && "a piece of the composition table");
-    if (stueck == 1)
-        ASdb.Label(bestandteileLabel(ASdb));
     const std::string& text = ASdb.KundenDaten().ZusammensetzungGhs;
-    const bool letztes = stueck == ASdb.Tabellen().Tab3.stuecke();
-    ASdb.Tabellen().Tab3.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
-        const int naechste = stueckDrucken(ASdb, text, abZeile, bisZeile);
-        if (letztes)
-            restMelden(ASdb, naechste);
-        return naechste;
+    if (tablePieceNumber(ASdb, AKind) == 1)
+        ASdb.Label(bestandteileLabel(ASdb));
+    const TablePiece stueck = printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
+        return stueckDrucken(ASdb, text, abZeile, bisZeile);
     });
-    if (!letztes || text.empty() || !ASdb.FormatIn(kEuMitUkraine))
+    if (!stueck.last() || text.empty() || !ASdb.FormatIn(kEuMitUkraine))
         return;
     layout::TOutput& out = *ASdb.Ausgabe();
     ASdb.FeldZeile(

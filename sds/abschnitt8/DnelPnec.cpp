@@ -1,10 +1,10 @@
 #include "sds/abschnitt8/DnelPnec.h"
 
-#include "core/Logging.h"
 #include "core/StringHelpers.h"
 #include "core/XmlTabellenText.h"
 #include "layout/TOutput.h"
 #include "sds/Laendertore.h"
+#include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
@@ -19,17 +19,13 @@ struct Block {
     std::string_view label;
     std::string productdata::TKundenStammdaten::*haupt;
     std::string productdata::TKundenStammdaten::*weitere;
-    Tabellenstuecke SdbSprachZustand::*stuecke;
-    std::string_view name; // for the log
 };
 
 constexpr Block kBloecke[] = {
     {TSdbPar::spDNEL, "DNEL/DMEL:", &productdata::TKundenStammdaten::DNEL,
-     &productdata::TKundenStammdaten::DNELSonst, &SdbSprachZustand::TabDNEL,
-     "the further DNEL information"},
+     &productdata::TKundenStammdaten::DNELSonst},
     {TSdbPar::spPNEC, "PNEC:", &productdata::TKundenStammdaten::PNEC,
-     &productdata::TKundenStammdaten::PNECSonst, &SdbSprachZustand::TabPNEC,
-     "the further PNEC information"},
+     &productdata::TKundenStammdaten::PNECSonst},
 };
 
 // A plain text with more line feeds than this is printed as a table, so it can break pages.
@@ -63,26 +59,16 @@ bool hauptDrucken(TSdbOutput& ASdb, std::string_view AText)
     return true;
 }
 
-// Piece AStueck of the further information's table in the content column.
-void weiteresStueck(TSdbOutput& ASdb, const Block& ABlock, int AStueck, std::string_view ATabelle)
+// The piece AKind prints of the further information's table in the content column.
+void weiteresStueck(TSdbOutput& ASdb, TSdbPar AKind, std::string_view ATabelle)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    Tabellenstuecke& stuecke = ASdb.Tabellen().*ABlock.stuecke;
-    const bool letztes = AStueck == stuecke.stuecke();
-    stuecke.stueckDrucken(AStueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
+    printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
         const layout::TabPositionen& tabs = out.Tabs();
-        const int naechste = out.XmlTabelle(
-            tabs.tab50, out.FontInhalt(), tabs.tab50, out.FontInhalt(), out.FontInhalt(),
-            out.FontInhalt(), tabs.tabRechts, ATabelle, layout::TOutput::NoPen,
-            layout::TOutput::TranspBrush, abZeile, bisZeile);
-        if (letztes && ASdb.LayoutDurchlauf() && out.NeueSeite()) {
-            core::logEntry(core::TMessageId::msgError,
-                           "safety data sheet of product " + ASdb.KundenDaten().Kennung + ": " +
-                               std::string(ABlock.name) + " needs more than " +
-                               std::to_string(stuecke.stuecke()) + " pieces; its rows from " +
-                               std::to_string(naechste) + " on are left out");
-        }
-        return naechste;
+        return out.XmlTabelle(tabs.tab50, out.FontInhalt(), tabs.tab50, out.FontInhalt(),
+                              out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, ATabelle,
+                              layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile,
+                              bisZeile);
     });
 }
 
@@ -101,7 +87,7 @@ void erstesStueckDrucken(TSdbOutput& ASdb, const Block& ABlock)
                           out.FontInhalt());
             out.VerticalSpace(out.FeldHeight() / 4);
         }
-        weiteresStueck(ASdb, ABlock, 1, weitere);
+        weiteresStueck(ASdb, ABlock.erstes, weitere);
     } else {
         ASdb.FeldZeile(weitere);
     }
@@ -129,15 +115,14 @@ void dnelPnecDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     assert(block != nullptr && "a kind of the DNEL or PNEC block");
     if (block->erstes == TSdbPar::spDNEL && !dnelGedruckt(ASdb))
         return;
-    const int stueck = static_cast<int>(AKind) - static_cast<int>(block->erstes) + 1;
-    if (stueck == 1) {
+    if (tablePieceNumber(ASdb, AKind) == 1) {
         erstesStueckDrucken(ASdb, *block);
         return;
     }
     const std::string weitere = weitereAngaben(ASdb.KundenDaten().*block->weitere);
     if (!layout::TOutput::IstXmlTabellenText(weitere))
         return;
-    weiteresStueck(ASdb, *block, stueck, weitere);
+    weiteresStueck(ASdb, AKind, weitere);
     ASdb.AbstandMm(2);
 }
 

@@ -1,12 +1,11 @@
 #include "sds/abschnitt8/Grenzwerte.h"
 
-#include "core/Logging.h"
 #include "layout/TOutput.h"
 #include "sds/Laendertore.h"
+#include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
 
-#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -49,11 +48,6 @@ int einMm(TSdbOutput& ASdb)
     return static_cast<int>(std::lround(ASdb.Ausgabe()->RealPixelsPerMmY()));
 }
 
-int stueckVon(TSdbPar AKind, TSdbPar AErstes)
-{
-    return static_cast<int>(AKind) - static_cast<int>(AErstes) + 1;
-}
-
 } // namespace
 
 Abschnitt8Kopf abschnitt8Kopf(TSdbOutput& ASdb)
@@ -86,30 +80,20 @@ std::string_view polnischeGrundlage(TSdbOutput& ASdb)
     return ASdb.BearbeitetAb(2021y / September / 1d) ? kGrundlage2018 : kGrundlage2014;
 }
 
-void grenzwertStueck(TSdbOutput& ASdb, Tabellenstuecke& AStuecke, int AStueck,
-                     std::string_view AText, std::string_view ATabelle)
+TablePiece grenzwertStueck(TSdbOutput& ASdb, TSdbPar AKind, std::string_view AText)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    const bool letztes = AStueck == AStuecke.stuecke();
-    AStuecke.stueckDrucken(AStueck, ASdb.LayoutDurchlauf(), [&](int abZeile, int bisZeile) {
+    return printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
         // Limit values delivered as plain text rather than as a table are not lost.
         if (!layout::TOutput::IstXmlTabellenText(AText)) {
             ASdb.FeldZeile(AText);
             return 0;
         }
         const layout::TabPositionen& tabs = out.Tabs();
-        const int naechste =
-            out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
-                           out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
-                           layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile, bisZeile);
-        if (letztes && ASdb.LayoutDurchlauf() && out.NeueSeite()) {
-            core::logEntry(core::TMessageId::msgError,
-                           "safety data sheet of product " + ASdb.KundenDaten().Kennung + ": " +
-                               std::string(ATabelle) + " needs more than " +
-                               std::to_string(AStuecke.stuecke()) + " pieces; its rows from " +
-                               std::to_string(naechste) + " on are left out");
-        }
-        return naechste;
+        return out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
+                              out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
+                              layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile,
+                              bisZeile);
     });
 }
 
@@ -122,10 +106,8 @@ void grenztab0Drucken(TSdbOutput& ASdb, TSdbPar AKind)
 
 void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    const int stueck = stueckVon(AKind, TSdbPar::spGrenztab1);
-    assert(stueck >= 1 && stueck <= ASdb.Tabellen().Tab8.stuecke() && "a piece of the limit-value table");
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    if (stueck == 1) {
+    if (tablePieceNumber(ASdb, AKind) == 1) {
         layout::TOutput& out = *ASdb.Ausgabe();
         const Abschnitt8Kopf kopf = abschnitt8Kopf(ASdb);
         if (kopf.kapitel != 0)
@@ -135,9 +117,7 @@ void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind)
         out.SetSection(kopf.section);
         ASdb.Label(ASdb.Phrase(393) + ":");
     }
-    grenzwertStueck(ASdb, ASdb.Tabellen().Tab8, stueck, daten.GrenzwerteAlle,
-                    "the table of occupational limit values");
-    if (stueck < ASdb.Tabellen().Tab8.stuecke())
+    if (!grenzwertStueck(ASdb, AKind, daten.GrenzwerteAlle).last())
         return;
     if (!daten.GrenzwerteAlle.empty() && ASdb.HauptlandIst("PL")) {
         ASdb.Label({});
@@ -148,17 +128,13 @@ void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 
 void bioGrenzDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    const int stueck = stueckVon(AKind, TSdbPar::spBioGrenz1);
-    assert(stueck >= 1 && stueck <= ASdb.Tabellen().Tab8Bio.stuecke() && "a piece of the biological table");
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    if (stueck == 1) {
+    if (tablePieceNumber(ASdb, AKind) == 1) {
         if (torOffen(ASdb, Laendertor::AU))
             ASdb.Ausgabe()->SetSection(ASdb.Phrase(454));
         ASdb.Label(ASdb.Phrase(451) + ":");
     }
-    grenzwertStueck(ASdb, ASdb.Tabellen().Tab8Bio, stueck, daten.GrenzwerteBiolog,
-                    "the table of biological limit values");
-    if (stueck < ASdb.Tabellen().Tab8Bio.stuecke())
+    if (!grenzwertStueck(ASdb, AKind, daten.GrenzwerteBiolog).last())
         return;
     ASdb.Label(ASdb.Phrase(1099));
     ASdb.FeldZeile(daten.GrenzwertSonst);

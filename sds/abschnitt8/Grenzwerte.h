@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sds/PiecedTables.h"
 #include "sds/TSdbPar.h"
 
 #include <string>
@@ -8,16 +9,16 @@
 namespace sds {
 
 class TSdbOutput;
-class Tabellenstuecke;
 
 // spGrenztab0 (Taiwan): opens section 8 for the formats that word it by main country.
 void grenztab0Drucken(TSdbOutput& ASdb, TSdbPar AKind);
 // spGrenztab1 to spGrenztab7: opens section 8 (first piece), then the occupational limit values
-// (GrenzwerteAlle) in seven pieces (bookkeeping in SdbSprachZustand::Tab8); the last piece adds the
-// legal basis of the Polish limits.
+// (GrenzwerteAlle) in seven pieces (bookkeeping in SdbSprachZustand::Tab8) and the further pieces a
+// longer table gets (PiecedTables.h); the last piece adds the legal basis of the Polish limits.
 void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // spBioGrenz1 to spBioGrenz3: the biological limit values (GrenzwerteBiolog) in three pieces
-// (SdbSprachZustand::Tab8Bio); the last adds the further information on limit values.
+// and any further ones (SdbSprachZustand::Tab8Bio); the last adds the further information on limit
+// values.
 void bioGrenzDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 
 // The chapter and section with which spGrenztab1 opens section 8; chapter 0 leaves the chapter
@@ -32,10 +33,8 @@ Abschnitt8Kopf abschnitt8Kopf(TSdbOutput& ASdb);
 // The legal basis of the Polish limit values in force on the record's edit date.
 std::string_view polnischeGrundlage(TSdbOutput& ASdb);
 
-// Piece AStueck of a table in the sheet's limit-value layout across the full width. A text that
-// is no table text is printed whole as a field line by the first piece. The last piece logs
-// the first row it has to leave out when the table needs more pieces than the kinds give.
-void grenzwertStueck(TSdbOutput& ASdb, Tabellenstuecke& AStuecke, int AStueck,
-                     std::string_view AText, std::string_view ATabelle);
+// The piece that kind AKind prints of a table in the sheet's limit-value layout across the full
+// width. A text that is no table text is printed whole as a field line by the first piece.
+TablePiece grenzwertStueck(TSdbOutput& ASdb, TSdbPar AKind, std::string_view AText);
 
 } // namespace sds

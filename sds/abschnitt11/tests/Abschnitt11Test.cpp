@@ -105,6 +105,48 @@ TEST_F(Abschnitt11, OtherHazardsOfTheEu2020Formats)
     EXPECT_FALSE(hat(texte, "No data available"));
 }
 
+TEST_F(Abschnitt11, ShortAcuteToxicityTableMovesWholeToTheNextPage)
+{
+    // Ever more lines in front of the table move the page break through it: a table that fits
+    // a page stays whole with its label, on the first page or on the next.
+    constexpr int kZeilen = 12;
+    std::vector<int> tabellenSeiten;
+    for (int davor = 20; davor <= 70; ++davor) {
+        SCOPED_TRACE(davor);
+        std::vector<TSdbPar> kinds(static_cast<std::size_t>(davor), TSdbPar::spToxAtem);
+        kinds.push_back(TSdbPar::spToxAkut);
+        test::KindBlatt blatt(&u.e.settings, kinds);
+        blatt.SetDatenAnschrift(datensatz("NC-1001", "en-GB",
+                                          [](Daten& d) {
+                                              d.SdbTyp = '2';
+                                              d.ToxizitaetEinatmen = "drowsiness";
+                                              d.Toxtests = rohstoffTabelle(kZeilen);
+                                          }),
+                                nullptr);
+        blatt.SetAusgabe(&u.e.out);
+        ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
+        std::vector<int> seiteDerZeile;
+        int seiteDesLabels = 0;
+        for (int sheet = 1; sheet <= u.e.out.MaxSheet(); ++sheet) {
+            const std::size_t vorher = u.e.canvas.lines().size();
+            ASSERT_TRUE(u.e.out.SetActiveSheet(sheet));
+            const std::vector<std::string> seite(u.e.canvas.lines().begin() +
+                                                     static_cast<std::ptrdiff_t>(vorher),
+                                                 u.e.canvas.lines().end());
+            for (const std::string& text : test::nurTexte(seite)) {
+                if (text == "Acute toxicity:")
+                    seiteDesLabels = sheet;
+                if (text.starts_with("Raw material "))
+                    seiteDerZeile.push_back(sheet);
+            }
+        }
+        EXPECT_EQ(seiteDerZeile, std::vector<int>(kZeilen, seiteDesLabels));
+        tabellenSeiten.push_back(seiteDesLabels);
+    }
+    EXPECT_EQ(tabellenSeiten.front(), 1);
+    EXPECT_EQ(tabellenSeiten.back(), 2);
+}
+
 TEST_F(Abschnitt11, RawMaterialTableBreaksAtTheSameRowsInLayoutAndPrint)
 {
     constexpr int kZeilen = 110;
@@ -133,17 +175,6 @@ TEST_F(Abschnitt11, RawMaterialTableBreaksAtTheSameRowsInLayoutAndPrint)
         ++naechste;
     }
     EXPECT_EQ(naechste, kZeilen + 1);
-}
-
-TEST_F(Abschnitt11, RawMaterialTableLongerThanThreePiecesIsReported)
-{
-    druckeKinds(kRohstoffe, datensatz("NC-1001", "en-GB", [](Daten& d) {
-                    d.ToxizitaetSonstRohstoffe = rohstoffTabelle(400);
-                }));
-    EXPECT_NE(log().find("NC-1001: the table of the raw materials' toxicological data needs more "
-                         "than 3 pieces; its rows from "),
-              std::string::npos)
-        << log();
 }
 
 } // namespace

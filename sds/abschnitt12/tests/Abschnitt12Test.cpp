@@ -52,7 +52,8 @@ TEST_F(Abschnitt12, LongPlainAquaticToxicityBecomesATableForTheSheetOnly)
         });
         test::KindBlatt blatt(&u.e.settings, kAquatox);
         const auto texte = test::nurTexte(drucke(blatt, daten));
-        EXPECT_EQ(layout::TOutput::IstXmlTabellenText(abschnitt12::aquatischeToxizitaet(blatt)),
+        EXPECT_EQ(layout::TOutput::IstXmlTabellenText(abschnitt12::aquatischeToxizitaet(
+                      daten->KundenDaten().AquatischeToxizitaet)),
                   tabelle);
         EXPECT_EQ(daten->KundenDaten().AquatischeToxizitaet, zeilenText(zeilen));
         EXPECT_TRUE(inFolge(texte, {"Aquatic toxicity:", testZeile(1), testZeile(zeilen)}));
@@ -96,18 +97,6 @@ TEST_F(Abschnitt12, AquaticToxicityTableRunsOverPagesRowByRow)
         ++naechste;
     }
     EXPECT_EQ(naechste, kZeilen + 1);
-}
-
-TEST_F(Abschnitt12, AquaticToxicityTableLongerThanThreePiecesIsReported)
-{
-    const auto texte = druckeKinds(kAquatox, datensatz("NC-1001", "en-GB", [](Daten& d) {
-                                       d.AquatischeToxizitaet = zeilenText(400);
-                                   }));
-    EXPECT_FALSE(hat(texte, testZeile(400)));
-    EXPECT_NE(log().find("NC-1001: the aquatic toxicity table needs more than 3 pieces; its rows "
-                         "from "),
-              std::string::npos)
-        << log();
 }
 
 TEST_F(Abschnitt12, WaterHazardClassOnlyForProductsSoldInGermany)

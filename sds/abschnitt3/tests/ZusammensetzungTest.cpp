@@ -137,26 +137,6 @@ TEST_F(Abschnitt3, LongTableBreaksAtTheSameRowsInLayoutAndPrintPass)
     EXPECT_FALSE(hat(seiten.back(), "Full text of H- and EUH-statements: see section 16."));
 }
 
-TEST_F(Abschnitt3, TableLongerThanItsSevenPiecesIsReportedWithTheFirstRowLeftOut)
-{
-    const auto texte =
-        druckeKinds(kStuecke, datensatz("NC-1001", "en-GB", [](productdata::TKundenStammdaten& d) {
-                        d.ZusammensetzungGhs = langeZusammensetzung(700);
-                    }));
-    const auto letzte = std::find_if(texte.rbegin(), texte.rend(), [](const std::string& t) {
-        return t.starts_with("Component ");
-    });
-    ASSERT_NE(letzte, texte.rend());
-    ASSERT_LT(*letzte, komponente(700));
-    // Component n stands in table row n + 1, below the header row. The last one drawn ran
-    // into the footer, which is where the table had to break: it is the first row reported.
-    const int zeile = std::stoi(letzte->substr(10)) + 1;
-    EXPECT_NE(log().find("NC-1001: the composition table needs more than 7 pieces; its rows from " +
-                         std::to_string(zeile) + " on are left out"),
-              std::string::npos)
-        << log();
-}
-
 TEST_F(Abschnitt3, CompositionGivenAsPlainTextIsPrintedAsAFieldLine)
 {
     const auto texte =

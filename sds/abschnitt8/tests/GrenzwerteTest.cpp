@@ -149,19 +149,6 @@ TEST_F(Abschnitte4bis8, LongLimitTablePrintsEveryRowOnceAtTheSameBreaksInBothPas
     EXPECT_EQ(naechste, kZeilen + 1);
 }
 
-TEST_F(Abschnitte4bis8, LimitTableLongerThanItsPiecesNamesTheFirstRowLeftOut)
-{
-    const auto texte = druckeKinds(kGrenztabellen, datensatz("NC-1002", "en-GB",
-                                                           [](productdata::TKundenStammdaten& d) {
-                                                               d.GrenzwerteAlle =
-                                                                   test::tabelle(700, 2, stoff);
-                                                           }));
-    EXPECT_NE(log().find("NC-1002: the table of occupational limit values needs more than 7 "
-                         "pieces; its rows from "),
-              std::string::npos)
-        << log();
-}
-
 TEST_F(Abschnitte4bis8, LimitValuesGivenAsPlainTextAreNotLost)
 {
     const auto texte = druckeKinds(kGrenztabellen, datensatz("NC-1002", "en-GB",

@@ -40,7 +40,9 @@ kopieMitFormat(layout::test::BlattUmgebung& u, char sdbTyp, core::StringArray la
 bool legtTabelleAus(const TSdbOutput& blatt, char tabellenTyp)
 {
     const SdbOrderTable& tabelle = **orderTableFor(tabellenTyp);
-    const TSdbPars& pars = blatt.SdbPars();
+    // Long tables of the record repeat their last kind; the table itself repeats none there.
+    TSdbPars pars = blatt.SdbPars();
+    pars.erase(std::unique(pars.begin(), pars.end()), pars.end());
     return pars.size() > tabelle.vorschrStart &&
            std::equal(tabelle.pars.begin(),
                       tabelle.pars.begin() + static_cast<std::ptrdiff_t>(tabelle.vorschrStart) + 1,
