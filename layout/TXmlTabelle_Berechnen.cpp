@@ -85,10 +85,10 @@ void hoechstBreiten(TXmlTabelleLayout& layout)
     }
 }
 
-// Raises each minimum to the column's widest word (unless that word could
-// never fit), settles br and sums the shrinkable amounts and the table width.
-void spaltenFestlegen(IOutput& out, const std::vector<Messzeile>& zeilen,
-                      const std::vector<int>& anzahl, TXmlTabelleLayout& layout)
+// Raises each minimum to the column's widest word (unless that word could never fit); a
+// word here keeps identifiers, ranges and hazard classes whole.
+void wortBreitenAnheben(IOutput& out, const std::vector<Messzeile>& zeilen,
+                        TXmlTabelleLayout& layout)
 {
     for (std::size_t c = 0; c < layout.br.size(); ++c) {
         for (const Messzeile& zeile : zeilen) {
@@ -99,6 +99,44 @@ void spaltenFestlegen(IOutput& out, const std::vector<Messzeile>& zeilen,
             if (layout.brmin[c] < wort && wort < layout.brmax[c])
                 layout.brmin[c] = wort;
         }
+    }
+}
+
+// When the raised minimums together are wider than the columns may be, the widest come down
+// to one common level (never below the minimum they had before): every column then fits, and
+// only the longest words break inside instead of running past the table's edge.
+void mindestBreitenBegrenzen(TXmlTabelleLayout& layout, const std::vector<int>& vorher,
+                             std::int64_t verfuegbar)
+{
+    const auto summeBei = [&](int stufe) {
+        std::int64_t summe = 0;
+        for (std::size_t c = 0; c < layout.brmin.size(); ++c)
+            summe += std::max(vorher[c], std::min(layout.brmin[c], stufe));
+        return summe;
+    };
+    if (layout.brmin.empty())
+        return;
+    const int hoechste = *std::max_element(layout.brmin.begin(), layout.brmin.end());
+    if (summeBei(hoechste) <= verfuegbar)
+        return;
+    // The highest level at which the columns still fit.
+    int unten = 0;
+    int oben = hoechste;
+    while (unten < oben) {
+        const int mitte = unten + (oben - unten + 1) / 2;
+        if (summeBei(mitte) <= verfuegbar)
+            unten = mitte;
+        else
+            oben = mitte - 1;
+    }
+    for (std::size_t c = 0; c < layout.brmin.size(); ++c)
+        layout.brmin[c] = std::max(vorher[c], std::min(layout.brmin[c], unten));
+}
+
+// Settles br and sums the shrinkable amounts and the table width.
+void spaltenFestlegen(const std::vector<int>& anzahl, TXmlTabelleLayout& layout)
+{
+    for (std::size_t c = 0; c < layout.br.size(); ++c) {
         // A column without a measured cell has nothing to average: its
         // average is its own width, so only the gap is shrinkable.
         int schnitt = anzahl[c] > 0 ? layout.ln[c] / anzahl[c] : layout.br[c];
@@ -215,13 +253,20 @@ void TXmlTabelle::Berechnen(IOutput& AOutput, int ALinks, int ATitleFont, int AM
     const std::vector<int> anzahl = natuerlicheBreiten(AOutput, zeilen, layout);
     mindestBreiten(AOutput, zeilen, layout);
     hoechstBreiten(layout);
-    spaltenFestlegen(AOutput, zeilen, anzahl, layout);
-
-    layout.Summe -= layout.hspace;
+    int rahmen = 0;
     if (m_rahmen > 0) {
         const float mmX = AOutput.GetRealPixelsPerMmX(1);
-        layout.Summe += static_cast<int>(std::lround(mmX + mmX));
+        rahmen = static_cast<int>(std::lround(mmX + mmX));
     }
+    const std::vector<int> vorher = layout.brmin;
+    wortBreitenAnheben(AOutput, zeilen, layout);
+    mindestBreitenBegrenzen(layout, vorher,
+                            std::int64_t{ARechts} - ALinks - rahmen -
+                                std::int64_t{layout.hspace} * (m_colCount - 1));
+    spaltenFestlegen(anzahl, layout);
+
+    layout.Summe -= layout.hspace;
+    layout.Summe += rahmen;
     ausrichten(layout, m_rahmen);
     const int frei = layout.rechts - layout.Summe - layout.TabelleLinks;
     if (frei < 0)

@@ -43,6 +43,12 @@ TEST(TXmlTabelleBerechnen, ColumnWidths)
          {10, 10}, {10, 10}, 960, 1000},
         {"columns without a measured cell", R"(cols="2")", "<row>" + zelle("abc", 2) + "</row>",
          0, 1000, 1000, {0, 0}, {0, 0}, 980, 1000},
+        {"words too wide together: the widest come down to a level where all fit", R"(cols="3")",
+         zeile("row", {"aaaaaaaaaa", "bbbbbbbbbbbb", "cc"}), 0, 0, 250, {95, 95, 20},
+         {95, 95, 20}, 0, 250},
+        {"words too wide together never lower a minimum row's width", R"(cols="2")",
+         zeile("minimum", {"mmmmmmmmmm", ""}) + zeile("row", {"mmmmmmmmmm", "bbbbbbbbb"}), 0, 0,
+         200, {100, 80}, {100, 80}, 0, 200},
         {"other rows count for words but not for natural widths", "",
          zeile("row", {"ab"}) + zeile("note", {"abcdef"}), 0, 0, 1000, {60}, {60}, 0, 60},
     };
@@ -67,8 +73,10 @@ TEST(TXmlTabelleBerechnen, MinimumsThatDoNotFitOverhangAndSayByHowMuch)
     std::vector<std::string> debug;
     core::setDebugSink([&debug](std::string_view line) { debug.emplace_back(line); });
     TXmlTabelle table;
-    table.SetXML(
-        tabelle(R"(cols="2")", zeile("row", {"aaa aaa aaa", "bbbbbbb"}) + zeile("row", {"a", ""})));
+    // A minimum row's widths are kept even when they cannot fit.
+    table.SetXML(tabelle(R"(cols="2")", zeile("minimum", {"aaa", "bbbbbbb"}) +
+                                            zeile("row", {"aaa aaa aaa", "bbbbbbb"}) +
+                                            zeile("row", {"a", ""})));
     FakeOutput out;
     table.Berechnen(out, 0, 1, 0, 2, 3, 100);
     core::setDebugSink({});
