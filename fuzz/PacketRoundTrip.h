@@ -15,10 +15,10 @@ inline void checkRoundTrip(platform::dataset::Table table)
     using platform::dataset::PacketForm;
     for (const PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
         table.setFormat(platform::dataset::PacketFormat{form, true});
-        const core::Result<std::string> bytes = platform::dataset::serializeTable(table);
+        const platform::Result<std::string> bytes = platform::dataset::serializeTable(table);
         if (!bytes)
             continue;
-        const core::Result<platform::dataset::Table> again =
+        const platform::Result<platform::dataset::Table> again =
             platform::dataset::parseTable(*bytes, "written.cds");
         if (!again) {
             std::fprintf(stderr, "written packet does not read back: %s\n",

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    core::Result<platform::Picture> picture = platform::Picture::fromBase64(text, "QR code");
+    platform::Result<platform::Picture> picture = platform::Picture::fromBase64(text, "QR code");
     if (picture)
         (void)(picture->width() + picture->height());
     return 0;

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    core::Result<platform::dataset::Table> table = platform::dataset::parseTable(bytes, "fuzz.cds");
+    platform::Result<platform::dataset::Table> table = platform::dataset::parseTable(bytes, "fuzz.cds");
     if (table)
         fuzz::checkRoundTrip(std::move(*table));
     return 0;
