@@ -6,6 +6,7 @@
 #include "platform/pdf/tests/PdfLesen.h"
 #include "platform/pdf/tests/PdfZeichnungen.h"
 #include "sds/TSdbFactory.h"
+#include "testsupport/TextOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -78,24 +79,6 @@ private:
     std::filesystem::path m_dir;
 };
 
-// Whether the text holds the parts in this order, starting at the anchor.
-::testing::AssertionResult inFolge(const std::string& text, const std::string& anker,
-                                   const std::vector<std::string>& teile)
-{
-    std::size_t pos = text.find(anker);
-    if (pos == std::string::npos)
-        return ::testing::AssertionFailure() << "\"" << anker << "\" missing";
-    for (const std::string& teil : teile) {
-        const std::size_t gefunden = text.find(teil, pos);
-        if (gefunden == std::string::npos)
-            return ::testing::AssertionFailure()
-                   << "\"" << teil << "\" missing after \"" << anker
-                   << "\" or out of order; the text goes on: " << text.substr(pos, 600);
-        pos = gefunden + teil.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 struct Produkt {
     const char* kennung;
     const char* un;     // empty: no dangerous good
@@ -130,21 +113,21 @@ TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
                 deutsch && p.adn ? "ADR/RID, ADN, IMDG, IATA-DGR:" : "ADR/RID, IMDG, IATA-DGR:";
             const std::string land = deutsch && p.adn ? "ADR/RID, ADN:" : "ADR/RID:";
             const std::string anker = deutsch ? "14.1 UN-Nummer" : "14.1 UN number";
-            EXPECT_TRUE(inFolge(text, anker, {alle, gut ? p.un : nichtAnwendbar}));
+            EXPECT_TRUE(testsupport::inOrder(text, anker, {alle, gut ? p.un : nichtAnwendbar}));
             if (gut) {
-                EXPECT_TRUE(inFolge(text, anker, {"14.2 ", deutsch ? p.nameDe : p.nameEn}));
+                EXPECT_TRUE(testsupport::inOrder(text, anker, {"14.2 ", deutsch ? p.nameDe : p.nameEn}));
             }
-            EXPECT_TRUE(inFolge(text, anker,
+            EXPECT_TRUE(testsupport::inOrder(text, anker,
                                 {"14.3 ", gut ? land : alle, gut ? p.klasse : nichtAnwendbar}));
-            EXPECT_TRUE(inFolge(text, anker, {"14.4 ", alle, *p.pg ? p.pg : nichtAnwendbar}));
+            EXPECT_TRUE(testsupport::inOrder(text, anker, {"14.4 ", alle, *p.pg ? p.pg : nichtAnwendbar}));
             if (!gut)
                 continue;
-            EXPECT_TRUE(inFolge(
+            EXPECT_TRUE(testsupport::inOrder(
                 text, anker,
                 deutsch ? std::vector<std::string>{"14.5 ", "Meeresschadstoff - IMDG:", "Nein",
                                                    "Meeresschadstoff - ADN:", "Nein"}
                         : std::vector<std::string>{"14.5 ", "Marine pollutant:", "No"}));
-            EXPECT_TRUE(inFolge(
+            EXPECT_TRUE(testsupport::inOrder(
                 text, anker,
                 deutsch
                     ? std::vector<std::string>{"Landtransport (ADR/RID)",
@@ -159,7 +142,7 @@ TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
 TEST_F(Abschnitt14Pdf, IataTableTextReplacesTheAirRows)
 {
     const std::string text = platform::test::pdfText(pdf("NC-1006", "en-GB"));
-    EXPECT_TRUE(inFolge(text, "Air transport (IATA)",
+    EXPECT_TRUE(testsupport::inOrder(text, "Air transport (IATA)",
                         {"Packing instruction", "Cargo aircraft only", "554"}));
 }
 

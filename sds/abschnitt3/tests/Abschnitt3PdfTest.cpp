@@ -4,6 +4,7 @@
 #include "sds/TSdbFactory.h"
 
 #include "testsupport/SheetPdfText.h"
+#include "testsupport/TextOrder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,25 +53,6 @@ private:
     std::filesystem::path m_dir;
 };
 
-// Whether the text holds the parts in this order, each after the end of the one before,
-// starting at the first occurrence of the anchor.
-::testing::AssertionResult inFolge(const std::string& text, const std::string& anker,
-                                   const std::vector<std::string>& teile)
-{
-    std::size_t pos = text.find(anker);
-    if (pos == std::string::npos)
-        return ::testing::AssertionFailure() << "\"" << anker << "\" missing";
-    for (const std::string& teil : teile) {
-        const std::size_t gefunden = text.find(teil, pos);
-        if (gefunden == std::string::npos)
-            return ::testing::AssertionFailure()
-                   << "\"" << teil << "\" missing after \"" << anker
-                   << "\" or out of order; the text goes on: " << text.substr(pos, 300);
-        pos = gefunden + teil.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 struct PdfFall {
     const char* kennung;
     const char* locale;
@@ -117,8 +99,8 @@ TEST_F(Abschnitt3Pdf, SectionThreeReadsBackWithIdentifiersAndCompositionInOrder)
     for (const PdfFall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.kennung) + " " + fall.locale);
         const std::string text = pdfText(fall.kennung, fall.locale);
-        EXPECT_TRUE(inFolge(text, fall.kapitel, fall.identifikation));
-        EXPECT_TRUE(inFolge(text, fall.kapitel, fall.zellen));
+        EXPECT_TRUE(testsupport::inOrder(text, fall.kapitel, fall.identifikation));
+        EXPECT_TRUE(testsupport::inOrder(text, fall.kapitel, fall.zellen));
     }
 }
 
@@ -127,7 +109,7 @@ TEST_F(Abschnitt3Pdf, MixtureShowsItsUfiInTheEuFormats)
     for (const char* locale : {"en-GB", "de-DE"}) {
         SCOPED_TRACE(locale);
         const std::string text = pdfText("NC-3001", locale);
-        EXPECT_TRUE(inFolge(text, "UFI:", {"FN98-3064-100M-YHMP"}));
+        EXPECT_TRUE(testsupport::inOrder(text, "UFI:", {"FN98-3064-100M-YHMP"}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "sds/TSdbFactory.h"
+#include "testsupport/TextOrder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,25 +79,6 @@ private:
     static inline std::map<std::string, std::string> s_texte;
 };
 
-// Whether the text holds the parts in this order, each after the end of the one before,
-// starting at the first occurrence of the anchor.
-::testing::AssertionResult inFolge(const std::string& text, const std::string& anker,
-                                   const std::vector<std::string>& teile)
-{
-    std::size_t pos = text.find(anker);
-    if (pos == std::string::npos)
-        return ::testing::AssertionFailure() << "\"" << anker << "\" missing";
-    for (const std::string& teil : teile) {
-        const std::size_t gefunden = text.find(teil, pos);
-        if (gefunden == std::string::npos)
-            return ::testing::AssertionFailure()
-                   << "\"" << teil << "\" missing after \"" << anker
-                   << "\" or out of order; the text goes on: " << text.substr(pos, 400);
-        pos = gefunden + teil.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 struct Fall {
     const char* kennung;
     const char* locale;
@@ -109,7 +91,7 @@ void pruefen(const std::vector<Fall>& faelle, const std::string& (*text)(const s
 {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.kennung) + " " + f.locale);
-        EXPECT_TRUE(inFolge(text(f.kennung, f.locale), f.kapitel, f.teile));
+        EXPECT_TRUE(testsupport::inOrder(text(f.kennung, f.locale), f.kapitel, f.teile));
     }
 }
 

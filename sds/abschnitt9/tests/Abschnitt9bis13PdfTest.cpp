@@ -5,6 +5,7 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "sds/TSdbFactory.h"
+#include "testsupport/TextOrder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,27 +74,6 @@ protected:
     }
 };
 
-// Whether the text holds the parts in this order, starting at the first occurrence of the
-// anchor and ending before the end marker.
-::testing::AssertionResult inFolge(const std::string& text, const std::string& anker,
-                                   const std::string& ende, const std::vector<std::string>& teile)
-{
-    std::size_t pos = text.find(anker);
-    if (pos == std::string::npos)
-        return ::testing::AssertionFailure() << "\"" << anker << "\" missing";
-    const std::size_t anfang = pos;
-    const std::size_t schluss = ende.empty() ? std::string::npos : text.find(ende, pos);
-    for (const std::string& teil : teile) {
-        const std::size_t gefunden = text.find(teil, pos);
-        if (gefunden == std::string::npos || gefunden > schluss)
-            return ::testing::AssertionFailure()
-                   << "\"" << teil << "\" missing after \"" << anker
-                   << "\" or out of order in: " << text.substr(anfang, schluss - anfang);
-        pos = gefunden + teil.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 struct Fall {
     const char* kennung;
     const char* locale;
@@ -107,7 +87,7 @@ void pruefen(const std::vector<Fall>& faelle,
 {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.kennung) + " " + fall.locale);
-        EXPECT_TRUE(inFolge(lesen(fall.kennung, fall.locale), fall.anker, fall.ende, fall.teile));
+        EXPECT_TRUE(testsupport::inOrder(lesen(fall.kennung, fall.locale), fall.anker, fall.ende, fall.teile));
     }
 }
 
