@@ -109,6 +109,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {22, "et", Script::Latin, {}},
     {25, "lv", Script::Latin, {}},
     {24, "lt", Script::Latin, {}},
+    {48, "pt-BR", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
