@@ -110,6 +110,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {25, "lv", Script::Latin, {}},
     {24, "lt", Script::Latin, {}},
     {48, "pt-BR", Script::Latin, {}},
+    {54, "es-MX", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
