@@ -111,6 +111,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {24, "lt", Script::Latin, {}},
     {48, "pt-BR", Script::Latin, {}},
     {54, "es-MX", Script::Latin, {}},
+    {55, "es-CL", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
