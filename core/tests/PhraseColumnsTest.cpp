@@ -112,6 +112,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {48, "pt-BR", Script::Latin, {}},
     {54, "es-MX", Script::Latin, {}},
     {55, "es-CL", Script::Latin, {}},
+    {56, "es-AR", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
