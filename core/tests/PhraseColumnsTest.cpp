@@ -113,6 +113,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {54, "es-MX", Script::Latin, {}},
     {55, "es-CL", Script::Latin, {}},
     {56, "es-AR", Script::Latin, {}},
+    {37, "fr-CA", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
