@@ -114,6 +114,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {55, "es-CL", Script::Latin, {}},
     {56, "es-AR", Script::Latin, {}},
     {37, "fr-CA", Script::Latin, {}},
+    {7, "no", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
