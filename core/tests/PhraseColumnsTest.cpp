@@ -115,6 +115,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {56, "es-AR", Script::Latin, {}},
     {37, "fr-CA", Script::Latin, {}},
     {7, "no", Script::Latin, {}},
+    {31, "sr", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
