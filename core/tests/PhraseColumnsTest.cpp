@@ -116,6 +116,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {37, "fr-CA", Script::Latin, {}},
     {7, "no", Script::Latin, {}},
     {31, "sr", Script::NonLatin, {}},
+    {36, "bs", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
