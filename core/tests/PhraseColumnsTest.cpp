@@ -117,6 +117,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {7, "no", Script::Latin, {}},
     {31, "sr", Script::NonLatin, {}},
     {36, "bs", Script::Latin, {}},
+    {51, "mk", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
