@@ -118,6 +118,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {31, "sr", Script::NonLatin, {}},
     {36, "bs", Script::Latin, {}},
     {51, "mk", Script::NonLatin, {}},
+    {33, "id", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
