@@ -119,6 +119,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {36, "bs", Script::Latin, {}},
     {51, "mk", Script::NonLatin, {}},
     {33, "id", Script::Latin, {}},
+    {32, "ms", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
