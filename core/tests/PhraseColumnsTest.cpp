@@ -120,6 +120,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {51, "mk", Script::NonLatin, {}},
     {33, "id", Script::Latin, {}},
     {32, "ms", Script::Latin, {}},
+    {34, "is", Script::Latin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
