@@ -121,6 +121,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {33, "id", Script::Latin, {}},
     {32, "ms", Script::Latin, {}},
     {34, "is", Script::Latin, {}},
+    {39, "hi", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
