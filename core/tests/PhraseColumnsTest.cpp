@@ -122,6 +122,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {32, "ms", Script::Latin, {}},
     {34, "is", Script::Latin, {}},
     {39, "hi", Script::NonLatin, {}},
+    {41, "ar", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
