@@ -123,6 +123,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {34, "is", Script::Latin, {}},
     {39, "hi", Script::NonLatin, {}},
     {41, "ar", Script::NonLatin, {}},
+    {42, "he", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
