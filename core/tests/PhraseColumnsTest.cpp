@@ -124,6 +124,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {39, "hi", Script::NonLatin, {}},
     {41, "ar", Script::NonLatin, {}},
     {42, "he", Script::NonLatin, {}},
+    {45, "th", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
