@@ -125,6 +125,7 @@ constexpr CompleteColumn kCompleteColumns[] = {
     {41, "ar", Script::NonLatin, {}},
     {42, "he", Script::NonLatin, {}},
     {45, "th", Script::NonLatin, {}},
+    {53, "kk", Script::NonLatin, {}},
 };
 
 std::string_view textOf(int column, int phrase)
