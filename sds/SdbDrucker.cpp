@@ -30,6 +30,7 @@ DruckerTabelle druckerTabelle()
         abschnitt7Drucker(),   abschnitt8Drucker(),
         abschnitt9Drucker(),   abschnitt10Drucker(), abschnitt11Drucker(),
         abschnitt12Drucker(),  abschnitt13Drucker(), abschnitt14Drucker(),
+        labellingPrinters(),
     };
     for (const auto& teil : teile) {
         for (const SdbDruckerEintrag& eintrag : teil)

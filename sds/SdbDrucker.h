@@ -37,6 +37,8 @@ std::span<const SdbDruckerEintrag> abschnitt13Drucker();
 std::span<const SdbDruckerEintrag> abschnitt14Drucker();
 std::span<const SdbDruckerEintrag> abschnitt15Drucker();
 std::span<const SdbDruckerEintrag> abschnitt16Drucker();
+// The small-package and special labelling paragraphs (sds/labelling/).
+std::span<const SdbDruckerEintrag> labellingPrinters();
 
 // The printers of the kinds a format class words its own way: prints the kind at Paragraph
 // with its entry in ADrucker and advances Paragraph; false, Paragraph unchanged, when ADrucker

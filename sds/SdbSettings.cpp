@@ -48,6 +48,7 @@ constexpr BoolOption kBoolOptions[] = {
     {"Chapter16Brennick", false, &SdbSettings::chapter16Brennick},
     {"TransportLong", true, &SdbSettings::transportLong},
     {"TransportADNplus", false, &SdbSettings::transportAdnPlus},
+    {"LabelSmallPack", true, &SdbSettings::labelSmallPack},
 };
 
 constexpr StringOption kStringOptions[] = {

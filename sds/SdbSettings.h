@@ -37,6 +37,7 @@ struct SdbSettings {
     int transportSymbolsSds;  // TransportSymbolsSDS: 1 labels beside 14.3, 2 in each mode, else none
     bool transportLong;       // TransportLong: the long block of the transport mode paragraphs
     bool transportAdnPlus;    // TransportADNplus: the ADN tank-vessel block
+    bool labelSmallPack;      // LabelSmallPack: the labelling of packages up to 125 mL
 
     SdbSeitenlayout seitenlayout() const;
 };

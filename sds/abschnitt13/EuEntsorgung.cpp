@@ -71,7 +71,9 @@ void euAbfallVerpackungDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(922));
     ASdb.Label(ASdb.Phrase(918));
     ASdb.FeldZeile(daten.EntsorgungVerpackung);
-    ASdb.Label(ASdb.Phrase(920));
+    // The record has no cleansing agent to go under "Recommended cleansing agent:": the label
+    // ends with this paragraph, so it never heads a text of the paragraphs after it.
+    ASdb.Label({});
     ASdb.AbstandFeld();
 }
 

@@ -196,12 +196,10 @@ void kennzGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     if (const std::string ueberschrift = ueberschrift22(ASdb); !ueberschrift.empty())
         ASdb.Ausgabe()->SetSection(ueberschrift);
-    if (!kennzeichnungsschalterAn(ASdb))
+    // A product without labelling elements (an article, a cosmetic or medicinal product) gets
+    // the heading only, as one without GHS classification does: no spacing under it.
+    if (!kennzeichnungsschalterAn(ASdb) || !ASdb.hatEK)
         return;
-    if (!ASdb.hatEK) {
-        ASdb.AbstandMm(2);
-        return;
-    }
     kennzeichnungsTitelDrucken(ASdb);
     if (ASdb.FormatIn("235Ugru") && ASdb.KundenDaten().ProduktArt == 'm')
         ASdb.FeldZeile(ASdb.Phrase(760));

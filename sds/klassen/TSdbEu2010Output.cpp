@@ -2,12 +2,16 @@
 
 #include "sds/SdbDrucker.h"
 #include "sds/abschnitt10/Abschnitt10.h"
+#include "sds/klassen/EuParagraphs.h"
 
 namespace sds {
 namespace {
 
-// The kinds of section 10 that the EU 2010 format and its heirs word their own way.
+// The kinds of sections 6 and 10 that the EU 2010 format and its heirs word their own way.
+// The other release and handling kinds keep their common printers, which number them
+// ("6.1 ", "7.1 ") for every EU code already.
 constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spVerweis813, klassen::euVerweis813Drucken},
     {TSdbPar::spReaktivitaet, abschnitt10::euReaktivitaetDrucken},
 };
 

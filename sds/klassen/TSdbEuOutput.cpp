@@ -3,14 +3,17 @@
 #include "sds/SdbDrucker.h"
 #include "sds/abschnitt13/Abschnitt13.h"
 #include "sds/abschnitt9/Abschnitt9.h"
+#include "sds/klassen/EuParagraphs.h"
 
 #include "sds/klassen/EuFormatWechsel.h"
 
 namespace sds {
 namespace {
 
-// The kinds of sections 9 and 13 that the whole EU family words its own way.
+// The kinds of sections 1, 4, 9 and 13 that the whole EU family words its own way.
 constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spAbgeratVerwendung, klassen::euAbgeratVerwendungDrucken},
+    {TSdbPar::spEHSymptome, klassen::euEHSymptomeDrucken},
     {TSdbPar::spDatenFlammpunkt, abschnitt9::euFlammpunktDrucken},
     {TSdbPar::spAbfallSnP, abschnitt13::euAbfallSnPDrucken},
     {TSdbPar::spAbfallSnV, abschnitt13::euAbfallSnVDrucken},

@@ -136,7 +136,14 @@ TEST_F(Abschnitt16, EuropeanFormatsLeaveOutUsesLabelTextsAndProductsButPrintFurt
     k.VerwendungEinschraenkung = "Not for spraying";
     k.EtikettText = "Contains acetone";
     auto blatt = blattFuer(d);
-    const auto zeilen = drucke(*blatt, d);
+    const auto alle = drucke(*blatt, d);
+    // Sections 1.2 and 2.2 of the EU formats print the restriction and the label text; section
+    // 16 repeats neither.
+    const auto ab16 = std::find_if(alle.begin(), alle.end(), [](const std::string& z) {
+        return z.find("SECTION 16") != std::string::npos;
+    });
+    ASSERT_NE(ab16, alle.end());
+    const std::vector<std::string> zeilen(ab16, alle.end());
     EXPECT_TRUE(enthaelt(zeilen, "Further information"));
     EXPECT_TRUE(enthaelt(zeilen, "Keep this sheet with the product."));
     EXPECT_FALSE(enthaelt(zeilen, "Not for spraying"));
