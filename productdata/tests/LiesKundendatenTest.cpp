@@ -74,7 +74,8 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
              EXPECT_EQ(r.GhsPSaetze.front().LfdNummer, 7);
              EXPECT_TRUE(r.ExpoSzenarien.empty());
              EXPECT_EQ(r.AlleLocales,
-                       (Strings{"de-DE", "en-GB", "en-UN", "en-US", "fr-FR", "zh-CN"}));
+                       (Strings{"de-DE", "en-CA", "en-GB", "en-UN", "en-US", "es-AR", "es-CL",
+                                "es-MX", "fr-CA", "fr-FR", "pt-BR", "zh-CN"}));
          }},
         {"NC-1001", "zh-CN",
          [](const TKundenStammdaten& r) {

@@ -125,7 +125,10 @@ TEST(TStammdatenKundenModule, LocalesAuflistenListsEveryLocaleOfTheModulesOwnDel
     };
     const Case kCases[] = {
         // Every name level counts, not only names of level 0.
-        {kDelivery, "NC-1001", {"de-DE", "en-GB", "en-UN", "en-US", "fr-FR", "zh-CN"}},
+        {kDelivery,
+         "NC-1001",
+         {"de-DE", "en-CA", "en-GB", "en-UN", "en-US", "es-AR", "es-CL", "es-MX", "fr-CA", "fr-FR",
+          "pt-BR", "zh-CN"}},
         {kOlderDelivery, "NC-1001", {"de-DE", "en-GB"}},
         {kDelivery, "NC-1004-S", {"de-DE"}},
         {kDelivery, "NC-0000", {}},

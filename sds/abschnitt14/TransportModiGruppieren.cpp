@@ -72,6 +72,17 @@ void ZweiSpaltenDrucken(TSdbOutput& ASdb, const std::string& ALabel, std::string
     out.SetVertical(std::max(ersteEnde, out.Vertical()));
 }
 
+GefahrzettelBox gefahrzettelBox(const TSdbOutput& ASdb)
+{
+    const layout::TOutput& out = *ASdb.Ausgabe();
+    const int skala = ASdb.Optionen().symbolScaleSds;
+    const double sx = layout::rundeGerade(out.GrafikgroessePixelX() * skala / 100.0);
+    const double sy = layout::rundeGerade(out.GrafikGroessePixelY() * skala / 100.0);
+    const double d = static_cast<int>(sx + sy) / 2;
+    return {layout::rundeGerade(2 * std::sqrt(std::max(0.0, d * d - sy * sy / 2))),
+            layout::rundeGerade(2 * std::sqrt(std::max(0.0, d * d - sx * sx / 2)))};
+}
+
 int SymbolReiheZeichnen(TSdbOutput& ASdb, std::string_view ASymbole, int& x, bool AHorizontal)
 {
     if (ASymbole.empty())
@@ -79,12 +90,7 @@ int SymbolReiheZeichnen(TSdbOutput& ASdb, std::string_view ASymbole, int& x, boo
     layout::TOutput& out = *ASdb.Ausgabe();
     out.Ueberschrift();
     out.SetSection({});
-    const int skala = ASdb.Optionen().symbolScaleSds;
-    const double sx = layout::rundeGerade(out.GrafikgroessePixelX() * skala / 100.0);
-    const double sy = layout::rundeGerade(out.GrafikGroessePixelY() * skala / 100.0);
-    const double d = static_cast<int>(sx + sy) / 2;
-    const int breite = layout::rundeGerade(2 * std::sqrt(std::max(0.0, d * d - sy * sy / 2)));
-    const int hoehe = layout::rundeGerade(2 * std::sqrt(std::max(0.0, d * d - sx * sx / 2)));
+    const auto [breite, hoehe] = gefahrzettelBox(ASdb);
     const int mm = layout::rundeGerade(out.RealPixelsPerMmY());
 
     int links = x - breite;

@@ -33,4 +33,11 @@ void ZweiSpaltenDrucken(TSdbOutput& ASdb, const std::string& ALabel, std::string
 // of the next free place (horizontal) or of the column (vertical).
 int SymbolReiheZeichnen(TSdbOutput& ASdb, std::string_view ASymbole, int& x, bool AHorizontal);
 
+// The box one transport label of SymbolReiheZeichnen takes, in pixels.
+struct GefahrzettelBox {
+    int breite = 0;
+    int hoehe = 0;
+};
+GefahrzettelBox gefahrzettelBox(const TSdbOutput& ASdb);
+
 } // namespace sds

@@ -1,9 +1,23 @@
 #include "sds/klassen/TSdbBrOutput.h"
 
+#include "sds/SdbDrucker.h"
+#include "sds/national/AmericasParagraphs.h"
+#include "sds/national/TransportIdentity.h"
+
 namespace sds {
+namespace {
+
+constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spTransUNBulk, national::brazilBulkDrucken},
+};
+
+} // namespace
 
 void TSdbBrOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (national::printTransportIdentity(*this, national::TransportMember::brazil, Paragraph) ||
+        eigenerDrucker(*this, kEigeneDrucker, Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

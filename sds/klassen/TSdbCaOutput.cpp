@@ -1,9 +1,13 @@
 #include "sds/klassen/TSdbCaOutput.h"
 
+#include "sds/national/TransportIdentity.h"
+
 namespace sds {
 
 void TSdbCaOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (national::printTransportIdentity(*this, national::TransportMember::canada, Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

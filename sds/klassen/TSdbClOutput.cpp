@@ -1,9 +1,23 @@
 #include "sds/klassen/TSdbClOutput.h"
 
+#include "sds/SdbDrucker.h"
+#include "sds/national/AmericasParagraphs.h"
+
 namespace sds {
+namespace {
+
+constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spNotfall, national::chileNotfallDrucken},
+    {TSdbPar::spEinstufungChile, national::chileEinstufungDrucken},
+    {TSdbPar::spVorschrChileNfpa, national::chileSicherheitssignalDrucken},
+};
+
+} // namespace
 
 void TSdbClOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

@@ -1,9 +1,13 @@
 #include "sds/klassen/TSdbKoOutput.h"
 
+#include "sds/national/TransportIdentity.h"
+
 namespace sds {
 
 void TSdbKoOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (national::printTransportIdentity(*this, national::TransportMember::korea, Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

@@ -1,9 +1,28 @@
 #include "sds/klassen/TSdbMxOutput.h"
 
+#include "sds/SdbDrucker.h"
+#include "sds/national/AmericasParagraphs.h"
+
 namespace sds {
+namespace {
+
+constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+    {TSdbPar::spChemChar, national::mexicoDrucken},
+    {TSdbPar::spIdentifikation, national::mexicoIdentifikationDrucken},
+    {TSdbPar::spPersonenmass, national::mexicoDrucken},
+    {TSdbPar::spUmgang, national::mexicoDrucken},
+    {TSdbPar::spDatenBrand, national::mexicoDrucken},
+    {TSdbPar::spDatenEx, national::mexicoDrucken},
+    {TSdbPar::spReaktivitaet, national::mexicoDrucken},
+    {TSdbPar::spAbfallSnP, national::mexicoDrucken},
+};
+
+} // namespace
 
 void TSdbMxOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

@@ -1,10 +1,14 @@
 #include "sds/klassen/TSdbRu2025Output.h"
 
+#include "sds/national/TransportIdentity.h"
+
 namespace sds {
 
 void TSdbRu2025Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
                                             core::TParagraph& Paragraph)
 {
+    if (national::printTransportIdentity(*this, national::TransportMember::russia2025, Paragraph))
+        return;
     TSdbRuOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

@@ -1,9 +1,13 @@
 #include "sds/klassen/TSdbRuOutput.h"
 
+#include "sds/national/TransportIdentity.h"
+
 namespace sds {
 
 void TSdbRuOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (national::printTransportIdentity(*this, national::TransportMember::russia, Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 
