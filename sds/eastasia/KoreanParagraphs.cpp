@@ -27,8 +27,7 @@ void handelsnameDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     koreanChapter(ASdb, AKind, 1015);
     koreanSection(ASdb, a, 1007);
-    ASdb.FeldZeile(ASdb.Optionen().tradeNameUppercase ? lateinGross(ASdb.KopfName)
-                                                      : ASdb.KopfName);
+    ASdb.FeldZeile(ASdb.Optionen().tradeNameUppercase ? lateinGross(ASdb.KopfName) : ASdb.KopfName);
     if (ASdb.KopfSynonym) {
         for (const productdata::TKundenName& name : ASdb.KundenDaten().Stoffnamen) {
             if (name.Stoffname != ASdb.KopfName)
@@ -78,8 +77,7 @@ void technikDrucken(TSdbOutput& ASdb, TSdbPar)
     ASdb.FeldZeile(technik);
     if (ASdb.Lagerungsabschnitt) {
         out.Ueberschrift();
-        out.TextLeft(out.Tabs().tab50, ASdb.Phrase(technik.empty() ? 1105 : 1106),
-                     out.FontFeld());
+        out.TextLeft(out.Tabs().tab50, ASdb.Phrase(technik.empty() ? 1105 : 1106), out.FontFeld());
         out.VerticalSpace(out.FeldHeight());
     }
     ASdb.AbstandFeld();

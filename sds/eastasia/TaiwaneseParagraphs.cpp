@@ -101,9 +101,12 @@ void schutzAllgDrucken(TSdbOutput& ASdb, TSdbPar)
 }
 
 constexpr SdbDruckerEintrag kEigene[] = {
-    {spChemChar, chemCharDrucken},         {spInhaltsstoffeProz, inhaltsstoffeDrucken},
-    {spEHSelbstschutz, selbstschutzDrucken}, {spLoeschU, loeschUDrucken},
-    {spLoeschMethoden, loeschMethodenDrucken}, {spSonstBrand, sonstBrandDrucken},
+    {spChemChar, chemCharDrucken},
+    {spInhaltsstoffeProz, inhaltsstoffeDrucken},
+    {spEHSelbstschutz, selbstschutzDrucken},
+    {spLoeschU, loeschUDrucken},
+    {spLoeschMethoden, loeschMethodenDrucken},
+    {spSonstBrand, sonstBrandDrucken},
     {spSchutzAllg, schutzAllgDrucken},
 };
 

@@ -23,10 +23,10 @@ namespace {
 
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
-using testsupport::inOrder;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using testsupport::inOrder;
 
 struct Sheet {
     const char* kennung;
@@ -48,13 +48,28 @@ const Sheet kSheets[] = {
     // bioconcentration factor and leaves the partition coefficient to section 9.
     {"NC-5201",
      "ko-KR",
-     {"1. 화학제품과 회사에 관한 정보", "가. 상품명", "에탄올 96 %", "에틸알코올 96 %",
-      "나. 제품의 권고 용도와 사용상의 제한", "4. 응급조치 요령", "가. 눈에 들어갔을 때:",
-      "나. 피부에 접촉했을 때:", "다. 흡입했을 때:", "라. 먹었을 때:",
-      "마. 즉각적인 치료 및 특수 치료가 필요한지 여부", "9. 물리화학적 특성",
-      "타. 용해도: 아세톤", "수용해도: 물과 완전히 혼화됨", "하. 비중 0.81 (물 = 1)",
-      "머. 분자량 46.07 g/mol", "15. 법적 규제현황", "가. 산업안전보건법", "나. 화학물질관리법",
-      "다. 위험물안전관리법", "라. 폐기물관리법", "마. 기타 국내 및 외국법에 의한 규제"},
+     {"1. 화학제품과 회사에 관한 정보",
+      "가. 상품명",
+      "에탄올 96 %",
+      "에틸알코올 96 %",
+      "나. 제품의 권고 용도와 사용상의 제한",
+      "4. 응급조치 요령",
+      "가. 눈에 들어갔을 때:",
+      "나. 피부에 접촉했을 때:",
+      "다. 흡입했을 때:",
+      "라. 먹었을 때:",
+      "마. 즉각적인 치료 및 특수 치료가 필요한지 여부",
+      "9. 물리화학적 특성",
+      "타. 용해도: 아세톤",
+      "수용해도: 물과 완전히 혼화됨",
+      "하. 비중 0.81 (물 = 1)",
+      "머. 분자량 46.07 g/mol",
+      "15. 법적 규제현황",
+      "가. 산업안전보건법",
+      "나. 화학물질관리법",
+      "다. 위험물안전관리법",
+      "라. 폐기물관리법",
+      "마. 기타 국내 및 외국법에 의한 규제"},
      "12. 환경에 미치는 영향",
      "13. 폐기 시 주의사항",
      "생물농축계수(BCF): < 1 (계산값)",
@@ -62,10 +77,11 @@ const Sheet kSheets[] = {
     {"NC-5201",
      "en-KR",
      {"1. Identification of the substance/mixture and of the company/undertaking", "a) Trade name",
-      "Ethanol 96 %", "b) Relevant identified uses", "4. First aid measures", "a) After eye contact:",
-      "b) Following skin contact:", "c) In case of inhalation:", "d) After swallowing:",
-      "e) Indication of any immediate medical attention", "n) Relative density 0.81 (water = 1)",
-      "s) Molecular weight", "a) Industrial Safety and Health Act", "b) Chemicals Control Act",
+      "Ethanol 96 %", "b) Relevant identified uses", "4. First aid measures",
+      "a) After eye contact:", "b) Following skin contact:", "c) In case of inhalation:",
+      "d) After swallowing:", "e) Indication of any immediate medical attention",
+      "n) Relative density 0.81 (water = 1)", "s) Molecular weight",
+      "a) Industrial Safety and Health Act", "b) Chemicals Control Act",
       "c) Dangerous Material Safety Control Act", "d) Waste management Act",
       "e) Other domestic and foreign laws"},
      "12. Ecological information",
@@ -85,9 +101,8 @@ const Sheet kSheets[] = {
     // Vietnamese: the composition comes before the hazards.
     {"NC-5203",
      "vi-VN",
-     {"1. Nhận dạng hóa chất", "2. Thông tin về thành phần các chất",
-      "Chất: etanol (rượu etylic)", "3. Nhận dạng đặc tính nguy hiểm của hóa chất",
-      "Chất lỏng dễ cháy, loại 2, H225", "4. "},
+     {"1. Nhận dạng hóa chất", "2. Thông tin về thành phần các chất", "Chất: etanol (rượu etylic)",
+      "3. Nhận dạng đặc tính nguy hiểm của hóa chất", "Chất lỏng dễ cháy, loại 2, H225", "4. "},
      "",
      "",
      "",
@@ -135,11 +150,11 @@ protected:
     // The one PDF file the program wrote.
     std::filesystem::path print(const Sheet& sheet)
     {
-        const auto [code, output] = runProgram(
-            "--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
-            " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
-            " --delivery 'Nordhalde 2026-11' --document sdb --format pdf --product " +
-            sheet.kennung + " --locale " + sheet.locale);
+        const auto [code, output] =
+            runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                       quoted(m_dir / "out") + " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                       " --delivery 'Nordhalde 2026-11' --document sdb --format pdf --product " +
+                       sheet.kennung + " --locale " + sheet.locale);
         EXPECT_EQ(code, 0) << output;
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out"))
