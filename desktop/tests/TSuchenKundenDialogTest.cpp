@@ -65,7 +65,8 @@ TEST_F(TSuchenKundenDialogTest, FindsProductsByNameIdCasAndUnNumber)
     const Case kCases[] = {
         {0, "Acet", {"NC-1001", "NC-1001-K"}}, {0, "aceTON", {"NC-1001", "NC-1001-K"}},
         {1, "NC-1003", {"NC-1003"}},           {2, "7664-93-9", {"NC-1002"}},
-        {3, "1170", {"NC-1004", "NC-1004-S"}}, {3, "117", {}},
+        {3, "1170", {"NC-1004", "NC-1004-S", "NC-5201", "NC-5202", "NC-5203"}},
+        {3, "117", {}},
         {0, "' or 1=1 or Name like '", {}},
     };
     TSuchenKundenDialog& d = geoeffnet();
@@ -127,7 +128,7 @@ TEST_F(TSuchenKundenDialogTest, ABurstOfKeystrokesRunsOneSearchAfterThePause)
     QTest::qWait(2 * static_cast<int>(TSuchenDialog::kSuchVerzoegerung.count()));
     EXPECT_EQ(abfragen.count(), 1);
     EXPECT_EQ(d.geaendert(), 0);
-    EXPECT_EQ(kennungen(), (std::set<std::string>{"NC-1004"}));
+    EXPECT_EQ(kennungen(), (std::set<std::string>{"NC-1004", "NC-5201"}));
 }
 
 TEST_F(TSuchenKundenDialogTest, OkWithAPendingChangeSearchesAndStaysOpen)

@@ -160,10 +160,10 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
          "NC-4001 en-GB"},
         {A::aaListeBearbeitet,
          {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE"},
-         "NC-1001 zh-CN"},
+         "NC-5202 zh-TW"},
         {A::aaListeLand,
          {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001-K de-DE"},
-         "NC-1001 zh-CN"},
+         "NC-5202 zh-TW"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(static_cast<int>(c.art));

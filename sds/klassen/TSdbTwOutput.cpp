@@ -1,9 +1,14 @@
 #include "sds/klassen/TSdbTwOutput.h"
 
+#include "sds/SdbDrucker.h"
+#include "sds/eastasia/TaiwaneseParagraphs.h"
+
 namespace sds {
 
 void TSdbTwOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (eigenerDrucker(*this, eastasia::taiwaneseDrucker(), Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

@@ -12,7 +12,8 @@ public:
     {
     }
 
-    // Hands each kind up the format chain to TSdbOutput.
+    // Prints the Taiwanese composition, first-aid, fire-fighting and hygiene paragraphs; every
+    // other kind goes to TSdbOutput.
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads this format's order, for a record of another code too.
     core::Status ParagraphFolgeLaden() override;

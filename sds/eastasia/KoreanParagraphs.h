@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sds/SdbDrucker.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sds::eastasia {
+
+// The kinds the Korean sheet prints itself, each under its fixed letter: a kind missing from
+// the sheet leaves a gap in the lettering rather than moving the later letters up.
+std::span<const SdbDruckerEintrag> koreanDrucker();
+
+// The text with the letters a to z turned into capitals and every other character, Hangul and
+// other scripts included, left as it is.
+std::string lateinGross(std::string_view AText);
+
+} // namespace sds::eastasia
