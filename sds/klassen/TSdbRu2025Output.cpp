@@ -1,10 +1,14 @@
 #include "sds/klassen/TSdbRu2025Output.h"
 
+#include "sds/russland/RussischeFormate.h"
+
 namespace sds {
 
 void TSdbRu2025Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
                                             core::TParagraph& Paragraph)
 {
+    if (russland::absatzDrucken(*this, russland::ru2025Absaetze(), Paragraph))
+        return;
     TSdbRuOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

@@ -1,15 +1,29 @@
 #include "sds/klassen/TSdbSgOutput.h"
 
+#include "sds/singapur/SingapurFormat.h"
+
 namespace sds {
 
 void TSdbSgOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (russland::absatzDrucken(*this, singapur::sgAbsaetze(), Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 
 core::Status TSdbSgOutput::ParagraphFolgeLaden()
 {
     return eigeneOrdnungLaden();
+}
+
+std::string TSdbSgOutput::KapitelText(int AAbschnitt) const
+{
+    const int phrase = singapur::sgKapitelPhrase(AAbschnitt);
+    if (phrase == 0)
+        return TSdbOutput::KapitelText(AAbschnitt);
+    if (AAbschnitt == 2 && KundenDaten().IsoLaender.empty())
+        return std::string(singapur::kKapitelOhneLaender);
+    return Phrase(phrase);
 }
 
 } // namespace sds
