@@ -93,7 +93,6 @@ void einstufungZeilen(TSdbOutput& ASdb, int AUnterabschnitt)
     for (const Sonderprodukt& sonder : kSonderprodukte) {
         if (daten.ProduktArt == sonder.produktArt) {
             ASdb.FeldZeile(ASdb.Phrase(sonder.phrase));
-            ASdb.AbstandFeld();
             return;
         }
     }

@@ -18,9 +18,10 @@ namespace sds::russland {
 void produktidentifikatorZeilen(TSdbOutput& ASdb);
 // The REACH registration number, large and bold when ReachLarge is set.
 void reachNummerZeile(TSdbOutput& ASdb);
-// The classification of section 2 under the sub-heading AUnterabschnitt: the article, cosmetics
-// or medicinal-products sentence (hatEK stays false), otherwise the GHS classification table or
-// the not-hazardous sentence; then the additional information and a line. Sets hatEK.
+// The classification of section 2 under the sub-heading AUnterabschnitt. Articles, cosmetics and
+// medicinal products get their sentence alone and leave hatEK false; every other product sets
+// hatEK and gets, where GHS applies, the classification table or the not-hazardous sentence,
+// then the additional information and a line.
 void einstufungZeilen(TSdbOutput& ASdb, int AUnterabschnitt);
 // Piece AKind (spGrenztab1 to spGrenztab7 and the order's continuations) of the occupational
 // exposure limit table; the last piece ends with a line.
