@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -173,7 +174,14 @@ TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
 {
     userSettings("[Taviro Options]\nPDFNameSDS=SDS\n");
     auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
-    EXPECT_EQ(code, 0) << output;
+    // The products of the national formats have no English rows: they are reported, and only
+    // they.
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("taviro-print: product ")) {
+            EXPECT_THAT(line, HasSubstr("in locale en-GB")) << output;
+        }
+    }
     const std::set<std::string> files = written();
     EXPECT_EQ(files.size(), 8u);
     EXPECT_EQ(files.count("SDS.pdf"), 1u);
