@@ -42,6 +42,7 @@ constexpr IntegerOption kIntegerOptions[] = {
 constexpr BoolOption kBoolOptions[] = {
     {"TransportAdn", true, &SdbSettings::transportAdn},
     {"TradeNameUppercase", false, &SdbSettings::tradeNameUppercase},
+    // Off unless a customer asks: the registration number then reads like the other identifiers.
     {"ReachLarge", false, &SdbSettings::reachLarge},
     {"PrintGHSOptKennz", true, &SdbSettings::printGhsOptKennz},
     {"DateOfPrintSDS", true, &SdbSettings::dateOfPrintSds},

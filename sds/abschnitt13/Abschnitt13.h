@@ -2,6 +2,8 @@
 
 #include "sds/TSdbPar.h"
 
+#include <string>
+
 namespace sds {
 class TSdbOutput;
 }
@@ -22,5 +24,11 @@ void euAbfallSnPDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void uaAbfallSnPDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void euAbfallSnVDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void euAbfallVerpackungDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+
+// A waste code with its description: the pending label in the label column (a line of its
+// own when it is too wide), then the code followed by " =" at tab50 and the description from
+// tab70. Nothing for an empty code.
+void abfallschluesselDrucken(TSdbOutput& ASdb, const std::string& ASchluessel,
+                             const std::string& ABezeichnung);
 
 } // namespace sds::abschnitt13

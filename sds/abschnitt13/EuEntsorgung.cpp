@@ -6,11 +6,7 @@
 #include <string>
 
 namespace sds::abschnitt13 {
-namespace {
 
-// A waste code with its description: the pending label in the label column (a line of its
-// own when it is too wide), then the code followed by " =" at tab50 and the description from
-// tab70. Nothing for an empty code.
 void abfallschluesselDrucken(TSdbOutput& ASdb, const std::string& ASchluessel,
                              const std::string& ABezeichnung)
 {
@@ -28,6 +24,8 @@ void abfallschluesselDrucken(TSdbOutput& ASdb, const std::string& ASchluessel,
     out.MultilineLeft(tabs.tab50, out.FontInhalt(), tabs.tab70, out.FontInhalt(), tabs.tabRechts,
                       ABezeichnung, 0);
 }
+
+namespace {
 
 void euAbfallSnP(TSdbOutput& ASdb, int AKapitel)
 {

@@ -12,7 +12,8 @@ public:
     {
     }
 
-    // Hands each kind up the format chain to TSdbRuOutput.
+    // The kinds of the newer structure with unnumbered GOST section headings; every other kind
+    // goes to TSdbRuOutput.
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
 };
 

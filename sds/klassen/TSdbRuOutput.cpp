@@ -1,12 +1,17 @@
 #include "sds/klassen/TSdbRuOutput.h"
 
 #include "sds/national/TransportIdentity.h"
+#include "sds/russland/RussischeFormate.h"
+
+#include <string>
 
 namespace sds {
 
 void TSdbRuOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::russia, Paragraph))
+        return;
+    if (russland::absatzDrucken(*this, russland::ruAbsaetze(), Paragraph))
         return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
@@ -20,6 +25,14 @@ void TSdbRuOutput::ParagraphTitel(TSdbPar AKind, std::string& ATitel) const
 {
     if (AKind == TSdbPar::spEHArzt)
         ATitel = Phrase(370);
+}
+
+std::string TSdbRuOutput::KapitelText(int AAbschnitt) const
+{
+    const int phrase = russland::ruKapitelPhrase(AAbschnitt);
+    if (phrase == 0)
+        return TSdbOutput::KapitelText(AAbschnitt);
+    return std::to_string(AAbschnitt) + " " + Phrase(phrase);
 }
 
 } // namespace sds

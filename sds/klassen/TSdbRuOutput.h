@@ -12,12 +12,16 @@ public:
     {
     }
 
-    // Hands each kind up the format chain to TSdbOutput.
+    // The kinds worded with the numbered Russian headings; every other kind goes up the format
+    // chain to TSdbOutput.
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads the order of 'r' and 'u'; another code gets this format's own order.
     core::Status ParagraphFolgeLaden() override;
     // The unnumbered heading of spEHArzt.
     void ParagraphTitel(TSdbPar AKind, std::string& ATitel) const override;
+    // The literal chapter number, a blank and the Russian chapter wording ("2 Identification of
+    // hazard(s)").
+    std::string KapitelText(int AAbschnitt) const override;
 
 protected:
     TSdbRuOutput(core::IniSettings* settings, SdbClass sheetClass)

@@ -12,10 +12,13 @@ public:
     {
     }
 
-    // Hands each kind up the format chain to TSdbOutput.
+    // The kinds under Singapore's own chapter headings; every other kind goes to TSdbOutput.
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads this format's order, for a record of another code too.
     core::Status ParagraphFolgeLaden() override;
+    // Singapore's own chapter headings ("1. Identification"); the chapter of section 2 is
+    // "??9??" on a sheet without countries.
+    std::string KapitelText(int AAbschnitt) const override;
 };
 
 } // namespace sds

@@ -105,13 +105,13 @@ TEST_F(Abschnitte4bis8, EachChapterOpensOnceWhereItsSectionStartsInTheOrder)
     auto blatt = blattFuer('u');
     const auto texte = test::nurTexte(drucke(*blatt, daten));
     EXPECT_EQ(kapitel.size(), 16u);
-    EXPECT_EQ(std::count(kapitel.begin(), kapitel.end(), "SECTION 4: First aid measures"), 1);
-    EXPECT_EQ(std::count(kapitel.begin(), kapitel.end(), "SECTION 5: Firefighting measures"), 1);
-    EXPECT_TRUE(inFolge(texte, {"SECTION 4: First aid measures",
-                                "Most important symptoms and effects, both acute and delayed",
-                                "4.1 Description of first aid measures",
-                                "SECTION 5: Firefighting measures", "Flash point/flash point range:",
-                                "5.1 Extinguishing media"}));
+    const std::string kapitel4 = "4 " + phrase(643);
+    const std::string kapitel5 = "5 " + phrase(646);
+    EXPECT_EQ(std::count(kapitel.begin(), kapitel.end(), kapitel4), 1);
+    EXPECT_EQ(std::count(kapitel.begin(), kapitel.end(), kapitel5), 1);
+    EXPECT_TRUE(inFolge(kapitel, {kapitel4, kapitel5}));
+    EXPECT_TRUE(inFolge(texte, {phrase(644), phrase(645), "General information:",
+                                "Flash point/flash point range:", phrase(650)}));
 }
 
 } // namespace

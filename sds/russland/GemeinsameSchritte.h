@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sds/TSdbPar.h"
+
+#include <string>
+
+namespace sds {
+class TSdbOutput;
+}
+
+namespace sds::russland {
+
+// The paragraph steps that the Russian, the Russian 2025 and the Singaporean formats share.
+
+// The trade name (capitals for the letters a to z only when TradeNameUppercase is set, so
+// Cyrillic names stay as written) and, when the header shows synonyms, every other name of the
+// product in list order.
+void produktidentifikatorZeilen(TSdbOutput& ASdb);
+// The REACH registration number, large and bold when ReachLarge is set.
+void reachNummerZeile(TSdbOutput& ASdb);
+// The classification of section 2 under the sub-heading AUnterabschnitt. Articles, cosmetics and
+// medicinal products get their sentence alone and leave hatEK false; every other product sets
+// hatEK and gets, where GHS applies, the classification table or the not-hazardous sentence,
+// then the additional information and a line.
+void einstufungZeilen(TSdbOutput& ASdb, int AUnterabschnitt);
+// Piece AKind (spGrenztab1 to spGrenztab7 and the order's continuations) of the occupational
+// exposure limit table; the last piece ends with a line.
+void grenzwertStueckDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+// Piece AKind of the aquatic toxicity (spAquatox opens it) in content font AFont: a plain
+// text of more than 25 lines prints as a one-column table for this sheet only; the record
+// keeps its text for every other document.
+void aquatoxZeilen(TSdbOutput& ASdb, TSdbPar AKind, int AFont);
+// The other information: in the content column, or across the full width in the field font
+// when it is longer than 10,000 characters; then 1 mm.
+void sonstigesZeilen(TSdbOutput& ASdb);
+
+// One millimetre in whole pixels of the sheet's engine.
+int einMm(TSdbOutput& ASdb);
+// Capitals for the letters a to z; every other character stays as it is.
+std::string lateinischGross(std::string AText);
+// Phrase i followed by ":", unless its text ends in a colon already.
+std::string mitDoppelpunkt(const TSdbOutput& ASdb, int i);
+
+} // namespace sds::russland

@@ -1,0 +1,184 @@
+#include "sds/russland/RussischeFormate.h"
+
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+#include "sds/abschnitt13/Abschnitt13.h"
+#include "sds/abschnitt9/Abschnitt9.h"
+#include "sds/russland/GemeinsameSchritte.h"
+
+#include <string>
+
+namespace sds::russland {
+namespace {
+
+using K = productdata::TKundenStammdaten;
+using P = TSdbPar;
+
+constexpr int kKapitelPhrasen[] = {603, 637, 640, 643, 646, 654, 657, 660,
+                                   664, 604, 609, 617, 621, 625, 631, 634};
+
+void angabenProdukt(TSdbOutput& ASdb, TSdbPar)
+{
+    produktidentifikatorZeilen(ASdb);
+    reachNummerZeile(ASdb);
+}
+
+// A mixture states that section 3.1 does not apply before its section 3.2.
+void chemChar(TSdbOutput& ASdb, TSdbPar)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const K& daten = ASdb.KundenDaten();
+    if (daten.IstZubereitung) {
+        out.Ueberschrift();
+        out.TextLeft(out.Tabs().tabLinks,
+                     "3.1 " + ASdb.Phrase(1208) + ": " + ASdb.Phrase(797), out.FontFeld());
+        out.VerticalSpace(einMm(ASdb) + out.FeldHeight());
+        out.SetSection("3.2 " + ASdb.Phrase(579));
+    } else {
+        out.SetSection("3.1 " + ASdb.Phrase(1208));
+    }
+    ASdb.Label(mitDoppelpunkt(ASdb, 1036));
+    ASdb.FeldZeile(daten.ChemCharakterisierung);
+}
+
+void einstufung(TSdbOutput& ASdb, TSdbPar)
+{
+    einstufungZeilen(ASdb, 509);
+}
+
+void verweis813(TSdbOutput& ASdb, TSdbPar)
+{
+    ASdb.FeldZeile(ASdb.Phrase(ASdb.KundenDaten().Verweis6 == "J" ? 1286 : 803));
+}
+
+void grenztab1(TSdbOutput& ASdb, TSdbPar AKind)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    if (ASdb.KundenDaten().ExpoVerweisAllgemein == "J")
+        ASdb.FeldZeile(ASdb.Phrase(1287), {.labelFont = out.FontFeld(),
+                                           .inhaltFont = out.FontFeld(),
+                                           .inhaltAb = out.Tabs().tabLinks,
+                                           .abstand = einMm(ASdb)});
+    out.SetSection("8.1 " + ASdb.Phrase(1257));
+    ASdb.Label(mitDoppelpunkt(ASdb, 393));
+    grenzwertStueckDrucken(ASdb, AKind);
+}
+
+void aussehen(TSdbOutput& ASdb, TSdbPar)
+{
+    const K& daten = ASdb.KundenDaten();
+    ASdb.Label(mitDoppelpunkt(ASdb, 400));
+    if (!daten.Aggregatzustand.empty())
+        abschnitt9::eigenschaftWert(ASdb, ASdb.Phrase(371) + ": " + daten.Aggregatzustand);
+    abschnitt9::eigenschaftWert(ASdb, daten.Form);
+    abschnitt9::eigenschaftWert(ASdb, daten.Farbe);
+}
+
+void flammpunkt(TSdbOutput& ASdb, TSdbPar)
+{
+    const K& daten = ASdb.KundenDaten();
+    abschnitt9::eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1124), daten.Flammpunkt);
+    abschnitt9::eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1279), daten.Verdampfungsgeschwind);
+}
+
+void aquatox(TSdbOutput& ASdb, TSdbPar AKind)
+{
+    aquatoxZeilen(ASdb, AKind, ASdb.Ausgabe()->FontFeld());
+}
+
+void abfallProdukt(TSdbOutput& ASdb, TSdbPar)
+{
+    const K& daten = ASdb.KundenDaten();
+    ASdb.Label(mitDoppelpunkt(ASdb, 341));
+    abschnitt13::abfallschluesselDrucken(ASdb, daten.AbfallSnProduktEU, daten.AbfallBezProduktEU);
+}
+
+void abfallVerpackung(TSdbOutput& ASdb, TSdbPar)
+{
+    const K& daten = ASdb.KundenDaten();
+    ASdb.Label(mitDoppelpunkt(ASdb, 341));
+    abschnitt13::abfallschluesselDrucken(ASdb, daten.AbfallSnVerpackungEU,
+                                         daten.AbfallBezVerpackungEU);
+}
+
+void sonstiges(TSdbOutput& ASdb, TSdbPar)
+{
+    sonstigesZeilen(ASdb);
+}
+
+void grenzwertStueck(TSdbOutput& ASdb, TSdbPar AKind)
+{
+    grenzwertStueckDrucken(ASdb, AKind);
+}
+
+constexpr Abstand mm1 = Abstand::mm1;
+constexpr Abstand zeile = Abstand::zeile;
+
+// clang-format off
+constexpr Absatz kAbsaetze[] = {
+    {.kind = P::spAngabenProdukt, .kapitel = 1, .nummer = "1.1 ", .abschnitt = 830,
+     .inhalt = angabenProdukt, .abstand = zeile},
+    {.kind = P::spAbgeratVerwendung,
+     .felder = {{{&K::VerwendungIdentifiziert}, {&K::VerwendungEinschraenkung, 343, true, true}}},
+     .abstand = zeile},
+    {.kind = P::spChemChar, .kapitel = 3, .inhalt = chemChar, .abstand = mm1},
+    {.kind = P::spEinstufungGhsSymbole, .kapitel = 2, .nummer = "2.1 ", .abschnitt = 507,
+     .inhalt = einstufung},
+    {.kind = P::spEHAllgemein, .kapitel = 4, .nummer = "4.1 ", .abschnitt = 440,
+     .felder = {{{&K::ErsteHilfeAllgemein, 1056}}}, .abstand = mm1},
+    {.kind = P::spEHSymptome, .nummer = "4.2 ", .abschnitt = 1310,
+     .felder = {{{&K::SymptomeWichtig}}}, .abstand = mm1},
+    {.kind = P::spLoeschG, .kapitel = 5, .nummer = "5.1 ", .abschnitt = 765,
+     .felder = {{{&K::BrandGeeignet, 1066, true}}}, .abstand = mm1},
+    {.kind = P::spPersonenmass, .kapitel = 6, .nummer = "6.1 ", .abschnitt = 823,
+     .felder = {{{&K::FreisetzungPerson}}}, .abstand = mm1},
+    {.kind = P::spReinigung, .nummer = "6.3 ", .abschnitt = 858,
+     .felder = {{{&K::FreisetzungVerschuetten}, {&K::FreisetzungReinigung}}}, .abstand = mm1},
+    {.kind = P::spUmweltmass, .nummer = "6.2 ", .abschnitt = 1267,
+     .felder = {{{&K::FreisetzungUmwelt}}}, .abstand = mm1},
+    {.kind = P::spVerweis813, .nummer = "6.4 ", .abschnitt = 1284, .inhalt = verweis813,
+     .abstand = mm1},
+    {.kind = P::spUmgang, .kapitel = 7, .nummer = "7.1 ", .abschnitt = 1188,
+     .felder = {{{&K::Arbeitshygiene, 1085, true}}}, .abstand = mm1},
+    {.kind = P::spGrenztab1, .kapitel = 8, .inhalt = grenztab1},
+    {.kind = P::spGrenztab2, .inhalt = grenzwertStueck},
+    {.kind = P::spGrenztab3, .inhalt = grenzwertStueck},
+    {.kind = P::spGrenztab4, .inhalt = grenzwertStueck},
+    {.kind = P::spGrenztab5, .inhalt = grenzwertStueck},
+    {.kind = P::spGrenztab6, .inhalt = grenzwertStueck},
+    {.kind = P::spGrenztab7, .inhalt = grenzwertStueck},
+    {.kind = P::spDatenAussehen, .kapitel = 9, .nummer = "9.1 ", .abschnitt = 385,
+     .inhalt = aussehen, .abstand = mm1},
+    {.kind = P::spDatenFlammpunkt, .inhalt = flammpunkt, .abstand = mm1},
+    {.kind = P::spReaktivitaet, .kapitel = 10, .nummer = "10.1 ", .abschnitt = 852,
+     .felder = {{{&K::Reaktivitaet}}}, .abstand = zeile},
+    {.kind = P::spToxKinetik, .kapitel = 11, .nummer = "11.1 ", .abschnitt = 387,
+     .abstand = mm1},
+    // The table continues in the same font over the kinds that follow.
+    {.kind = P::spAquatox, .kapitel = 12, .nummer = "12.1 ", .abschnitt = 1230,
+     .inhalt = aquatox},
+    {.kind = P::spAquatox2, .inhalt = aquatox},
+    {.kind = P::spAquatox3, .inhalt = aquatox},
+    {.kind = P::spAbfallSnP, .kapitel = 13, .nummer = "13.1 ", .abschnitt = 1281,
+     .unterabschnitt = 919, .inhalt = abfallProdukt},
+    {.kind = P::spAbfallSnV, .unterabschnitt = 922, .inhalt = abfallVerpackung},
+    {.kind = P::spKennzGefbestimmend, .kapitel = 15},
+    {.kind = P::spInfo, .kapitel = 16, .unterabschnitt = 998, .inhalt = sonstiges},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Absatz> ruAbsaetze()
+{
+    return kAbsaetze;
+}
+
+int ruKapitelPhrase(int AAbschnitt)
+{
+    if (AAbschnitt < 1 || AAbschnitt > 16)
+        return 0;
+    return kKapitelPhrasen[AAbschnitt - 1];
+}
+
+} // namespace sds::russland

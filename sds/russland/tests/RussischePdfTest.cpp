@@ -1,0 +1,84 @@
+#include "sds/TSdbFactory.h"
+#include "sds/TSdbOutput.h"
+
+#include "layout/tests/BlattTestSupport.h"
+
+#include "testsupport/SheetPdfText.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/TextOrder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace sds {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The Russian sample sheet as a reader sees it in the PDF/A file.
+std::string russischesBlatt(const std::string& kennung, char typ)
+{
+    testsupport::TempFolder ordner;
+    layout::test::BlattUmgebung u;
+    const auto klasse = TSdbFactory::InstructionClass(typ);
+    EXPECT_TRUE(klasse);
+    if (!klasse)
+        return {};
+    std::unique_ptr<TSdbOutput> blatt = (*klasse)(&u.e.settings);
+    blatt->SetDatenAnschrift(u.laden(kennung, "ru-RU"), nullptr);
+    return testsupport::sheetPdfText(*blatt, &u.e.settings, ordner.path() / "sheet.pdf",
+                                     u.pictures.get());
+}
+
+TEST(RussischePdf, RussianSheetNumbersChaptersAndSections)
+{
+    const std::string text = russischesBlatt("NC-5301", 'r');
+    EXPECT_TRUE(testsupport::inOrder(
+        text, "1 Идентификация химической продукции",
+        {"1.1 Идентификатор продукции", "Торговое наименование:", "Ацетон",
+         "Регистрационный номер REACH:", "2 Идентификация опасности",
+         "2.1 Классификация вещества или смеси", "Flam. Liq. 2, H225", "3 Состав",
+         "3.1 Вещества", "4 Меры первой помощи", "4.1 Описание мер первой помощи",
+         "4.2 Наиболее важные симптомы", "5 Меры и средства обеспечения пожаровзрывобезопасности",
+         "5.1 Средства пожаротушения", "6.1 Меры индивидуальной защиты", "6.2 Меры по охране",
+         "6.3 Методы и материалы", "6.4 Ссылки на другие разделы", "См. также разделы 8 и 13.",
+         "7.1 Меры предосторожности", "8.1 Параметры контроля", "ПДК р.з.",
+         "9.1 Информация об основных", "Агрегатное состояние при 20 °C и 101,3 кПа: жидкость",
+         "Температура вспышки/диапазон температур вспышки:", "10.1 Реакционная способность",
+         "11.1 Информация о токсикологическом", "12.1 Токсичность",
+         "Токсичность для водной среды:", "13.1 Методы обработки отходов", "Продукция",
+         "15 Информация о национальном", "16 Дополнительная информация",
+         "Дополнительная информация", "Сведения описывают требования безопасности"}));
+}
+
+TEST(RussischePdf, Russian2025SheetUsesGostHeadingsWithoutSectionNumbers)
+{
+    const std::string text = russischesBlatt("NC-5302", 'u');
+    EXPECT_TRUE(testsupport::inOrder(
+        text, "1 Идентификация химической продукции",
+        {"Идентификация химической продукции", "Торговое наименование:", "Ацетон ч.д.а.",
+         "2 Идентификация опасности", "Степень опасности химической продукции в целом",
+         "Классификация по СГС", "Прочие опасности",
+         "Сведения о предупредительной маркировке по ГОСТ 31340", "Сигнальное слово:", "Опасно",
+         "3 Состав", "Сведения о продукции в целом", "4 Меры первой помощи",
+         "Наблюдаемые симптомы", "Меры по оказанию первой помощи пострадавшим",
+         "5 Меры и средства обеспечения пожаровзрывобезопасности",
+         "Общая характеристика пожаровзрывоопасности (по ГОСТ 12.1.044)",
+         "Показатели пожаровзрывоопасности", "Температура вспышки",
+         "Рекомендуемые средства тушения пожаров", "Запрещённые средства тушения пожаров",
+         "10 Стабильность и реакционная способность", "Химическая стабильность",
+         "11 Информация о токсичности", "Показатели острой токсичности",
+         "12 Информация о воздействии на окружающую среду",
+         "Общая характеристика воздействия на объекты окружающей",
+         "16 Дополнительная информация", "Сведения о пересмотре (переиздании) ПБ",
+         "Дата пересмотра:", "Дата первой версии:", "Версия:", "Заменяет версию:"}));
+    EXPECT_THAT(text, Not(HasSubstr("\n1.1 ")));
+    EXPECT_THAT(text, Not(HasSubstr("\n4.1 ")));
+}
+
+} // namespace
+} // namespace sds
