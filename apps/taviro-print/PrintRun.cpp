@@ -4,8 +4,8 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/ErpOrder.h"
 #include "apps/taviro-print/PortalDownload.h"
-#include "apps/taviro-print/PrintDelivery.h"
 #include "apps/taviro-print/SheetSetup.h"
+#include "batch/PrintDelivery.h"
 #include "core/Debug.h"
 #include "core/FileNames.h"
 #include "core/Globals.h"
@@ -192,7 +192,7 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     }
     makeCurrent(**area, settings);
     auto delivery =
-        PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
+        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
     if (!delivery) {
         log << "taviro-print: " << delivery.error() << '\n';
         return kExitFailure;
@@ -269,7 +269,7 @@ int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& option
     }
     makeCurrent(**area, settings);
     auto delivery =
-        PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
+        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
     if (!delivery) {
         log << "taviro-print: " << delivery.error() << '\n';
         return kExitFailure;
