@@ -44,8 +44,8 @@ void DruckAuswahl::ListenFuellen(int art)
         if (!produkt.Freigegeben(art))
             continue;
         std::string anzeige = produkt.Anzeige();
-        einfuegen(liste(enthaelt(vorher, anzeige) ? Liste::Gewaehlt : Liste::Verfuegbar),
-                  std::move(anzeige));
+        const Liste ziel = enthaelt(vorher, anzeige) ? Liste::Gewaehlt : Liste::Verfuegbar;
+        einfuegen(liste(ziel), std::move(anzeige));
     }
 }
 
@@ -65,8 +65,10 @@ void DruckAuswahl::Verschieben(Liste von, Liste nach, const std::vector<std::str
 
 void DruckAuswahl::Neu()
 {
-    Verschieben(Liste::Gewaehlt, Liste::Verfuegbar, Eintraege(Liste::Gewaehlt));
-    Verschieben(Liste::Bearbeitet, Liste::Verfuegbar, Eintraege(Liste::Bearbeitet));
+    const std::vector<std::string> gewaehlt = Eintraege(Liste::Gewaehlt);
+    const std::vector<std::string> bearbeitet = Eintraege(Liste::Bearbeitet);
+    Verschieben(Liste::Gewaehlt, Liste::Verfuegbar, gewaehlt);
+    Verschieben(Liste::Bearbeitet, Liste::Verfuegbar, bearbeitet);
 }
 
 const TProduktDruckInfo* DruckAuswahl::Produkt(const std::string& anzeige) const
