@@ -30,7 +30,7 @@ core::Status TActionDesktopController::ProgrammsymboleErzeugen()
     const auto& settings = core::Programmeinstellungen();
     if (!settings)
         return core::Error{"the program folder is not known yet"};
-    return TProgrammsymbole().Erzeugen(settings->Progverz());
+    return TProgrammsymbole().Erzeugen(settings->Progverz(), m_helpRoot);
 }
 
 } // namespace desktop

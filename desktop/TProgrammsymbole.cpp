@@ -13,8 +13,8 @@ constexpr std::string_view kGruppe = "Brennick Taviro";
 constexpr std::string_view kGruppenId = "brennick-taviro";
 constexpr std::string_view kKategorie = "X-Brennick-Taviro";
 
-// The entries of the group: what the menu shows, the file below the program folder, and whether
-// the file is a program to run or a page to open.
+// The entries of the group: what the menu shows, the file below the program folder (a program
+// to run) or below the help folder (a page to open).
 struct Symbol {
     std::string_view id;
     std::string_view titel;
@@ -24,8 +24,8 @@ struct Symbol {
 constexpr Symbol kSymbole[] = {
     {"desktop", "Taviro Desktop", "taviro", true},
     {"setup", "Taviro Desktop Setup", "taviro-setup", true},
-    {"hilfe-de", "Hilfe zu Taviro Desktop", "help/de/index.html", false},
-    {"hilfe-en", "Help on Taviro Desktop", "help/en/index.html", false},
+    {"hilfe-de", "Hilfe zu Taviro Desktop", "de/index.html", false},
+    {"hilfe-en", "Help on Taviro Desktop", "en/index.html", false},
 };
 
 std::filesystem::path xdgOrdner(const std::filesystem::path& gegeben, const char* variable,
@@ -107,8 +107,10 @@ std::string TProgrammsymbole::ExecArgument(std::string_view argument)
     return einzeilig(wert);
 }
 
-core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad)
+core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
+                                        const std::filesystem::path& hilfe)
 {
+    const std::filesystem::path hilfeOrdner = hilfe.empty() ? pfad / "help" : hilfe;
     const std::string gruppe = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGruppe) +
                                "\nIcon=applications-science\n";
     if (auto status = schreiben(Gruppendatei(), gruppe); !status)
@@ -123,7 +125,7 @@ core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad)
     if (auto status = schreiben(Menuedatei(), menue); !status)
         return status;
     for (const Symbol& symbol : kSymbole) {
-        const std::filesystem::path datei = pfad / symbol.datei;
+        const std::filesystem::path datei = (symbol.programm ? pfad : hilfeOrdner) / symbol.datei;
         std::error_code fehler;
         if (!std::filesystem::is_regular_file(datei, fehler))
             continue;

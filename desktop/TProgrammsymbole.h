@@ -19,9 +19,10 @@ public:
     // and ~/.config).
     TProgrammsymbole(std::filesystem::path dataHome = {}, std::filesystem::path configHome = {});
 
-    // Writes the group and an entry for each file of the table found in `pfad`; a missing file
-    // gets no entry. Fails naming the file that could not be written.
-    core::Status Erzeugen(const std::filesystem::path& pfad);
+    // Writes the group and an entry for each file of the table that exists: the programs in
+    // `pfad`, the help pages in `hilfe` ("<lang>/index.html"; empty: `pfad`/help). A missing
+    // file gets no entry. Fails naming the file that could not be written.
+    core::Status Erzeugen(const std::filesystem::path& pfad, const std::filesystem::path& hilfe = {});
     // Removes the entries, the group and the menu file.
     core::Status Entfernen();
 
