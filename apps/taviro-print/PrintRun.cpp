@@ -8,7 +8,6 @@
 #include "batch/BatchLauf.h"
 #include "batch/PrintDelivery.h"
 #include "core/Debug.h"
-#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
