@@ -16,6 +16,7 @@ class QTextBrowser;
 namespace desktop {
 
 class IDokumentVorschau;
+class TDruckenForm;
 class TPunkteForm;
 
 // What the product side of the desktop offers the text commands: making a
@@ -93,6 +94,10 @@ public:
     // Opens the "1000 points" calculator in the desktop's MDI area; products come from the
     // open delivery, its list opens in the document preview.
     TPunkteForm* TausendPunkteZeigen();
+    // Opens the batch print window over the open delivery in the desktop's MDI area.
+    TDruckenForm* BlaetterDruckenZeigen();
+    // Writes the menu entries of the program and its help (see TProgrammsymbole).
+    core::Status ProgrammsymboleErzeugen();
 
 private:
     void actionsAnlegen();

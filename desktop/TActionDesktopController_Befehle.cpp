@@ -121,6 +121,10 @@ core::Result<bool> TActionDesktopController::showBefehl(const core::StringArray&
 
 bool TActionDesktopController::setBefehl(const std::string& text, const core::StringArray& args)
 {
+    if (args.size() == 1 && args[0] == "ProgramSymbols") {
+        fehlerMelden(ProgrammsymboleErzeugen());
+        return true;
+    }
     if (args.size() < 2)
         return false;
     const core::StringArray keyValue = befehlsArgumente(text, 2);

@@ -57,6 +57,7 @@ int modalesErgebnis(int dialogCode)
 void TActionDesktopController::produktActionsVerbinden()
 {
     connectAction("TausendPunkteAction", [this] { TausendPunkteZeigen(); });
+    connectAction("BlaetterDruckenAction", [this] { BlaetterDruckenZeigen(); });
     for (const ProduktDokument& dokument : kProduktDokumente) {
         connectAction(dokument.gewaehltAction, [this, &dokument] {
             gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe, dokument.schulteretikett);

@@ -1,10 +1,10 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 
-#include "apps/taviro-print/InstructionDocuments.h"
-#include "apps/taviro-print/LabelDocument.h"
 #include "apps/taviro-print/PointsDocument.h"
 #include "apps/taviro-print/ListDocuments.h"
-#include "apps/taviro-print/SdbDocument.h"
+#include "batch/InstructionDocuments.h"
+#include "batch/LabelDocument.h"
+#include "batch/SdbDocument.h"
 #include "layout/TOutputLayouttest.h"
 
 namespace taviroprint {
@@ -24,12 +24,12 @@ makeLayouttest(const DocumentRequest& request)
 }
 
 constexpr DocumentEntry kDocuments[] = {
-    {"sdb", true, &makeSdbDocument},
-    {"SD", true, &makeSdbDocument},
-    {"ET", true, &makeEtikettDocument},
-    {"SE", true, &makeSchulteretikettDocument},
-    {"BA", true, &makeBaDocument},
-    {"SI", true, &makeSiDocument},
+    {"sdb", true, &batch::makeSdbDocument},
+    {"SD", true, &batch::makeSdbDocument},
+    {"ET", true, &batch::makeEtikettDocument},
+    {"SE", true, &batch::makeSchulteretikettDocument},
+    {"BA", true, &batch::makeBaDocument},
+    {"SI", true, &batch::makeSiDocument},
     {"layouttest", false, &makeLayouttest},
     {"points", false, &makePointsDocument, true},
     {"EL", false, &makeDisposalList, true},

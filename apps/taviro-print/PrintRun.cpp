@@ -4,10 +4,10 @@
 #include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/ErpOrder.h"
 #include "apps/taviro-print/PortalDownload.h"
-#include "apps/taviro-print/PrintDelivery.h"
 #include "apps/taviro-print/SheetSetup.h"
+#include "batch/BatchLauf.h"
+#include "batch/PrintDelivery.h"
 #include "core/Debug.h"
-#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
@@ -154,33 +154,54 @@ void makeCurrent(const productdata::TTaviroDaten& area, core::TTaviroIniFile& se
     settings.LieferungDatenpfadAktualisieren();
 }
 
-// The file name the document proposes (its title), else the product id, made file-safe and
-// not yet used in this run, so no document of a batch overwrites another.
-std::string fileStem(layout::TOutputInstructions& document, const std::string& kennung,
-                     core::StringArray& taken)
-{
-    std::string stem = document.Titel();
-    if (stem.empty())
-        stem = core::DateinameNachModus("", kennung);
-    stem = core::EindeutigerName("", stem, "", taken);
-    taken.push_back(stem);
-    return stem;
-}
+// The files of a format other than the batch core's PDF files, or of label sheets: the export
+// with the sheet chosen on the command line, under the name the batch run gives.
+class ExportAusgabe : public batch::IBatchAusgabe {
+public:
+    ExportAusgabe(OutputFormat format, std::filesystem::path outDir, core::IniSettings* settings,
+                  platform::PictureLibrary* pictures, SheetChoice sheet)
+        : m_format(format),
+          m_outDir(std::move(outDir)),
+          m_settings(settings),
+          m_pictures(pictures),
+          m_sheet(std::move(sheet))
+    {
+    }
+    std::filesystem::path Ordner() const override { return m_outDir; }
+    std::string Endung() const override
+    {
+        switch (m_format) {
+        case OutputFormat::Pdf:
+            return ".pdf";
+        case OutputFormat::Png:
+            return ".png";
+        case OutputFormat::Text:
+            return ".txt";
+        case OutputFormat::Tsv:
+            return ".tsv";
+        }
+        return ".out";
+    }
+    core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& document,
+                                                  const std::string& name, int) override
+    {
+        auto setup = SheetSetup::apply(document, m_sheet, m_settings);
+        if (!setup)
+            return core::Error{setup.error()};
+        auto files = exportDocument(document, m_format, m_outDir, name, m_settings, m_pictures);
+        if (!files)
+            return core::Error{files.error()};
+        return batch::Ausgabeergebnis{layout::PrintOutcome::Printed, std::move(*files)};
+    }
+    void Abbrechen() override {}
 
-core::Result<std::vector<std::filesystem::path>>
-writeProduct(const DocumentEntry& entry, const DocumentRequest& request, OutputFormat format,
-             const std::filesystem::path& outDir, core::StringArray& taken,
-             platform::PictureLibrary* pictures, const SheetChoice& sheet)
-{
-    auto document = entry.make(request);
-    if (!document)
-        return core::Error{document.error()};
-    auto setup = SheetSetup::apply(**document, sheet, request.settings);
-    if (!setup)
-        return core::Error{setup.error()};
-    return exportDocument(**document, format, outDir, fileStem(**document, request.kennung, taken),
-                          request.settings, pictures);
-}
+private:
+    OutputFormat m_format;
+    std::filesystem::path m_outDir;
+    core::IniSettings* m_settings;
+    platform::PictureLibrary* m_pictures;
+    SheetChoice m_sheet;
+};
 
 int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
@@ -192,7 +213,7 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     }
     makeCurrent(**area, settings);
     auto delivery =
-        PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
+        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
     if (!delivery) {
         log << "taviro-print: " << delivery.error() << '\n';
         return kExitFailure;
@@ -214,22 +235,35 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     const OutputFormat format = *outputFormatFromName(options.format);
     const auto pictures = openPictures(options, log);
     const SheetChoice sheet = *parseSheetChoice(options.sheetFormat, options.cells);
-    core::StringArray taken;
-    int failures = 0;
-    for (const std::string& id : ids) {
-        DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), id,
-                                printLocales(options)};
-        request.scope = options.scope;
-        auto files =
-            writeProduct(entry, request, format, options.outDir, taken, pictures.get(), sheet);
-        if (!files) {
-            log << "taviro-print: " << files.error() << '\n';
-            ++failures;
-            continue;
-        }
-        for (const std::filesystem::path& file : *files)
+    // Plain PDF files are written as the desktop's batch printing writes them.
+    std::unique_ptr<batch::IBatchAusgabe> ausgabe;
+    if (format == OutputFormat::Pdf && sheet.empty())
+        ausgabe = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings,
+                                                            pictures.get());
+    else
+        ausgabe = std::make_unique<ExportAusgabe>(format, options.outDir, &settings,
+                                                  pictures.get(), sheet);
+    const core::StringArray locales = printLocales(options);
+    std::vector<batch::TProduktDruckInfo> products;
+    for (const std::string& id : ids)
+        products.push_back({{}, id, locales.front(), {}, {}});
+    batch::BatchLauf::Optionen runOptions{entry.make};
+    runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
+    runOptions.scope = options.scope;
+    batch::BatchLauf lauf(**delivery, &settings, *ausgabe, std::move(runOptions));
+    batch::LaufBeobachter beobachter;
+    beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
+        if (result.stand != batch::ProduktErgebnis::Stand::Gedruckt)
+            log << "taviro-print: " << result.meldung << '\n';
+        for (const std::filesystem::path& file : result.dateien)
             out << file.string() << '\n';
-    }
+    };
+    if (ids.size() > 1)
+        beobachter.fortschritt = [&](int done, int total) {
+            if (done > 0)
+                log << "taviro-print: " << done << " of " << total << " products done\n";
+        };
+    const int failures = lauf.Ausfuehren(products, beobachter).fehlgeschlagen();
     return failures == 0 ? kExitOk : kExitFailure;
 }
 
@@ -269,7 +303,7 @@ int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& option
     }
     makeCurrent(**area, settings);
     auto delivery =
-        PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
+        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
     if (!delivery) {
         log << "taviro-print: " << delivery.error() << '\n';
         return kExitFailure;

@@ -4,8 +4,8 @@
 // core. Records are read in the first round and come from the record cache after it, as in a
 // batch that prints the same products in several formats.
 
-#include "apps/taviro-print/PrintDelivery.h"
-#include "apps/taviro-print/SdbDocument.h"
+#include "batch/PrintDelivery.h"
+#include "batch/SdbDocument.h"
 #include "core/Debug.h"
 #include "core/TBrennickIniFile.h"
 #include "layout/TDruckvorgangPdf.h"
@@ -49,7 +49,7 @@ core::Result<std::vector<std::pair<std::string, std::string>>> sheetsOfDelivery(
 void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
 {
     auto sheets = sheetsOfDelivery();
-    auto delivery = taviroprint::PrintDelivery::open(kDelivery, "");
+    auto delivery = batch::PrintDelivery::open(kDelivery, "");
     if (!sheets || !delivery) {
         state.SkipWithError(!sheets ? sheets.error().c_str() : delivery.error().c_str());
         return;
@@ -67,7 +67,7 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
     double pages = 0;
     for (auto _ : state) {
         for (const auto& [kennung, locale] : *sheets) {
-            auto sheet = taviroprint::makeSdbDocument(
+            auto sheet = batch::makeSdbDocument(
                 {&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), kennung, {locale}});
             if (!sheet) {
                 state.SkipWithError(sheet.error().c_str());

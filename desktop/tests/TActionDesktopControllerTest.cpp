@@ -56,7 +56,7 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
         {"show:EL§", ""},
         {"show:SD§4711", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         {"show:", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
-        {"set:ProgramSymbols", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
+        {"set:ProgramSymbols§x", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
         {"set:Prod§", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
         {"set:Prod§Gibt es nicht", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},
         {"set:Farbe§rot", "<p>Unbekannter Skriptbefehl \"set:\"!</p>"},

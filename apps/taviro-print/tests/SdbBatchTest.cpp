@@ -3,6 +3,13 @@
 
 #include "apps/taviro-print/tests/RunProgram.h"
 
+#include "batch/BatchLauf.h"
+#include "batch/PrintDelivery.h"
+#include "batch/SdbDocument.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "core/TLocaleRes.h"
+#include "layout/tests/LayoutTestSupport.h"
 #include "platform/dataset/TableFile.h"
 
 #include <gmock/gmock.h>
@@ -190,6 +197,53 @@ TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
     EXPECT_EQ(files.count("SDS.pdf"), 1u);
     for (std::size_t i = 1; i < files.size(); ++i)
         EXPECT_EQ(files.count("SDS." + std::to_string(i) + ".pdf"), 1u) << i;
+}
+
+// The names the batch core gives, as the desktop's batch window writes its files: recorded
+// without writing anything.
+class NamensAusgabe : public batch::IBatchAusgabe {
+public:
+    explicit NamensAusgabe(std::filesystem::path ordner) : m_ordner(std::move(ordner)) {}
+    std::filesystem::path Ordner() const override { return m_ordner; }
+    std::string Endung() const override { return ".pdf"; }
+    core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions&,
+                                                  const std::string& name, int) override
+    {
+        namen.insert(name + Endung());
+        return batch::Ausgabeergebnis{};
+    }
+    void Abbrechen() override {}
+    std::set<std::string> namen;
+
+private:
+    std::filesystem::path m_ordner;
+};
+
+TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
+{
+    const std::string muster = "$m$ SDB";
+    userSettings("[Taviro Options]\nPDFNamePattern=" + muster + "\n");
+    auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("taviro-print: 8 of 8 products done\n"));
+
+    auto screen = std::make_shared<core::TLocaleRes>();
+    screen->SetLocale("de-DE");
+    core::LocaleRes().set(screen);
+    layout::test::MapSettings settings;
+    settings.set(core::kTaviroOptions, "PDFNamePattern", muster);
+    auto delivery = batch::PrintDelivery::open(kSampleRoot / "Nordhalde" / "Lieferung-2026-11", "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    std::vector<batch::TProduktDruckInfo> products;
+    for (const std::string& id : (*delivery)->productIds())
+        products.push_back({{}, id, "en-GB", {}, {}});
+    NamensAusgabe names(m_dir / "out");
+    batch::BatchLauf run(**delivery, &settings, names, {&batch::makeSdbDocument});
+    EXPECT_EQ(run.Ausfuehren(products).fehlgeschlagen(), 0);
+    core::LocaleRes().reset();
+    EXPECT_EQ(names.namen.size(), 8u);
+    EXPECT_EQ(names.namen.count("NC-1001_SDB.pdf"), 1u);
+    EXPECT_EQ(written(), names.namen);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "apps/taviro-print/SdbDocument.h"
+#include "batch/SdbDocument.h"
 
 #include "sds/MakeSdbSheet.h"
 #include "sds/TSdbOutput.h"
 
-namespace taviroprint {
+namespace batch {
 
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSdbDocument(const DocumentRequest& request)
@@ -15,4 +15,4 @@ makeSdbDocument(const DocumentRequest& request)
     return std::unique_ptr<layout::TOutputInstructions>(std::move(*sheet));
 }
 
-} // namespace taviroprint
+} // namespace batch

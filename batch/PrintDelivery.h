@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace taviroprint {
+namespace batch {
 
 // The delivery a run prints from: its product tables, a cache of the product records read
 // from them, the loader documents read through, and the company address with its logos.
@@ -28,6 +28,7 @@ public:
     std::size_t rowsWithoutId() const;
     layout::IProduktLader& lader() { return m_lader; }
     productdata::TStammdatenKundenModule& module() { return m_module; }
+    productdata::KundenDatensatzCache& cache() { return m_cache; }
     const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
 
 private:
@@ -40,4 +41,4 @@ private:
     layout::ProduktLaderAusCache m_lader{m_cache, m_module};
 };
 
-} // namespace taviroprint
+} // namespace batch

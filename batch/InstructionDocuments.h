@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apps/taviro-print/DocumentRegistry.h"
+#include "batch/DocumentRequest.h"
 
-namespace taviroprint {
+namespace batch {
 
 // The operating instructions of request.kennung in the first print locale: generic, or for
 // request.scope, whose instruction row is read from the user's local tables of the current
@@ -14,4 +14,4 @@ makeBaDocument(const DocumentRequest& request);
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSiDocument(const DocumentRequest& request);
 
-} // namespace taviroprint
+} // namespace batch

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apps/taviro-print/DocumentRegistry.h"
+#include "batch/DocumentRequest.h"
 
-namespace taviroprint {
+namespace batch {
 
 // The label of request.kennung in the class its record's format code chooses (EU or GHS),
 // with the further locales as further languages where the label holds them, and the volume
@@ -15,4 +15,4 @@ makeEtikettDocument(const DocumentRequest& request);
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSchulteretikettDocument(const DocumentRequest& request);
 
-} // namespace taviroprint
+} // namespace batch

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apps/taviro-print/DocumentRegistry.h"
+#include "batch/DocumentRequest.h"
 
-namespace taviroprint {
+namespace batch {
 
 // The safety data sheet of request.kennung in the class its record's format code chooses,
 // with the record of the first locale as its own and the further locales as further print
@@ -12,4 +12,4 @@ namespace taviroprint {
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSdbDocument(const DocumentRequest& request);
 
-} // namespace taviroprint
+} // namespace batch

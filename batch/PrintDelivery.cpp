@@ -1,8 +1,8 @@
-#include "apps/taviro-print/PrintDelivery.h"
+#include "batch/PrintDelivery.h"
 
 #include <algorithm>
 
-namespace taviroprint {
+namespace batch {
 
 core::Result<std::unique_ptr<PrintDelivery>>
 PrintDelivery::open(const std::filesystem::path& folder, std::string_view AKurzName)
@@ -50,4 +50,4 @@ std::size_t PrintDelivery::rowsWithoutId() const
         }));
 }
 
-} // namespace taviroprint
+} // namespace batch

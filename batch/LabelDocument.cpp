@@ -1,4 +1,4 @@
-#include "apps/taviro-print/LabelDocument.h"
+#include "batch/LabelDocument.h"
 
 #include "core/ILocaleRes.h"
 #include "documents/labels/Gebindevolumen.h"
@@ -9,7 +9,7 @@
 
 #include <cassert>
 
-namespace taviroprint {
+namespace batch {
 
 namespace {
 
@@ -89,4 +89,4 @@ makeSchulteretikettDocument(const DocumentRequest& request)
     return std::unique_ptr<layout::TOutputInstructions>(std::move(label));
 }
 
-} // namespace taviroprint
+} // namespace batch

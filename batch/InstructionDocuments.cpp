@@ -1,4 +1,4 @@
-#include "apps/taviro-print/InstructionDocuments.h"
+#include "batch/InstructionDocuments.h"
 
 #include "documents/instructions/TBaOutput.h"
 #include "documents/instructions/TSichInfoOutput.h"
@@ -6,7 +6,7 @@
 
 #include <cassert>
 
-namespace taviroprint {
+namespace batch {
 
 namespace {
 
@@ -57,4 +57,4 @@ makeSiDocument(const DocumentRequest& request)
     return std::unique_ptr<layout::TOutputInstructions>(std::move(si));
 }
 
-} // namespace taviroprint
+} // namespace batch

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "batch/TProduktDruckInfo.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+// The three lists of batch printing, each sorted by display text: the products available for
+// the chosen kind, the products selected to print, and those printed in this session.
+class DruckAuswahl {
+public:
+    enum class Liste { Verfuegbar, Gewaehlt, Bearbeitet };
+
+    explicit DruckAuswahl(std::vector<TProduktDruckInfo> produkte);
+
+    const std::vector<TProduktDruckInfo>& Produkte() const { return m_produkte; }
+    const std::vector<std::string>& Eintraege(Liste liste) const;
+
+    // Lists every product released for the kind at index `art` of DruckArten(): in the
+    // selected list when it stood in the selected or the printed list before, else in the
+    // available list. Products not released are not listed; the printed list is emptied.
+    void ListenFuellen(int art);
+    // Moves the entries (display texts) from one list to another; texts the source list does
+    // not hold are passed over.
+    void Verschieben(Liste von, Liste nach, const std::vector<std::string>& eintraege);
+    // Every selected and printed entry goes back to the available list.
+    void Neu();
+
+    // The product a display text stands for; null when no product has it.
+    const TProduktDruckInfo* Produkt(const std::string& anzeige) const;
+
+private:
+    std::vector<std::string>& liste(Liste liste);
+
+    std::vector<TProduktDruckInfo> m_produkte;
+    std::array<std::vector<std::string>, 3> m_listen;
+};
+
+// Which buttons of the batch window can be used.
+struct DruckKnoepfe {
+    bool neu = false;
+    bool verfuegbar = false; // select all available and move them to the selected list
+    bool gewaehlt = false;   // select all selected and move them back
+    bool bearbeitet = false; // select all printed and move them back
+    bool start = false;
+    bool abbruch = false;
+};
+// New needs copies other than 1 or an entry in the selected or printed list; each list's
+// buttons need an entry in it; Start needs a selected entry; Cancel a run in progress.
+DruckKnoepfe KnoepfeBerechnen(const DruckAuswahl& auswahl, int exemplare, bool laeuft);
+
+} // namespace batch

@@ -1,0 +1,75 @@
+#include "batch/TProduktDruckInfo.h"
+
+#include "batch/DruckArten.h"
+#include "platform/dataset/Value.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace batch {
+
+namespace {
+
+constexpr char kFreigegeben = 'J';
+
+// A search link names the products to search for; "=" points at another product's data.
+bool istSuchlink(const std::string& link)
+{
+    return !link.empty() && link.front() != '=';
+}
+
+} // namespace
+
+std::string TProduktDruckInfo::AnzeigeString(const std::string& AKennung, const std::string& ALand)
+{
+    return ALand + ": " + AKennung;
+}
+
+bool TProduktDruckInfo::Freigegeben(int art) const
+{
+    return art >= 0 && static_cast<std::size_t>(art) < Freigabe.size() &&
+           Freigabe[static_cast<std::size_t>(art)] == kFreigegeben;
+}
+
+core::Result<std::vector<TProduktDruckInfo>>
+ProdukteLesen(productdata::TStammdatenKundenModule& module)
+{
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    if (auto status = module.TabelleOeffnen(Tabelle::Namen); !status)
+        return core::Error{status.error()};
+    const platform::dataset::Table& namen = module.table(Tabelle::Namen);
+    const auto spalte = [&](std::string_view feld) { return namen.findField(feld); };
+    const auto text = [](const platform::dataset::Row& row, std::optional<std::size_t> column) {
+        return column ? platform::dataset::toText(row.values[*column]) : std::string();
+    };
+    const auto kennung = spalte("Kennung");
+    const auto locale = spalte("IsoLocale");
+    const auto name = spalte("Name");
+    const auto link = spalte("Link");
+
+    std::vector<TProduktDruckInfo> produkte;
+    std::set<std::pair<std::string, std::string>> gesehen;
+    for (const platform::dataset::Row& row : namen.rows()) {
+        if (!row.visible())
+            continue;
+        TProduktDruckInfo info{text(row, name), text(row, kennung), text(row, locale),
+                               text(row, link), {}};
+        if (info.Kennung.empty() || istSuchlink(info.Link) ||
+            !gesehen.emplace(info.Kennung, info.Locale).second)
+            continue;
+        for (const DruckArt& art : DruckArten()) {
+            bool frei = true;
+            for (std::string_view feld : art.freigabe) {
+                if (!feld.empty() && text(row, spalte(feld)) != std::string(1, kFreigegeben))
+                    frei = false;
+            }
+            info.Freigabe += frei ? kFreigegeben : 'N';
+        }
+        produkte.push_back(std::move(info));
+    }
+    return produkte;
+}
+
+} // namespace batch

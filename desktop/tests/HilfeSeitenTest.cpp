@@ -1,0 +1,49 @@
+// The help pages: every page in both languages, every link between them leading to a page.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kHilfe = std::filesystem::path(TAVIRO_SOURCE_DIR) / "resources" / "help";
+
+std::set<std::string> seiten(const std::string& sprache)
+{
+    std::set<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(kHilfe / sprache))
+        namen.insert(eintrag.path().filename().string());
+    return namen;
+}
+
+TEST(HilfeSeiten, BothLanguagesHaveTheSamePagesAndEveryLinkLeadsToOne)
+{
+    const std::set<std::string> deutsch = seiten("de");
+    EXPECT_EQ(deutsch, seiten("en"));
+    // The contexts of the windows and actions.
+    for (const char* kontext : {"index", "100", "104", "200", "214", "220", "221", "225", "230",
+                                "260", "265", "270", "275", "280", "285", "290", "291", "292",
+                                "293", "310", "999", "2213", "3100", "4100", "4200", "9999"})
+        EXPECT_EQ(deutsch.count(std::string(kontext) + ".html"), 1u) << kontext;
+
+    const std::regex link("href=\"([^\"]+)\"");
+    for (const std::string sprache : {"de", "en"}) {
+        for (const std::string& seite : deutsch) {
+            std::ifstream in(kHilfe / sprache / seite);
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string html = text.str();
+            EXPECT_NE(html.find("<title>"), std::string::npos) << sprache << "/" << seite;
+            for (std::sregex_iterator it(html.begin(), html.end(), link), ende; it != ende; ++it)
+                EXPECT_TRUE(std::filesystem::is_regular_file(kHilfe / sprache / (*it)[1].str()))
+                    << sprache << "/" << seite << " links to " << (*it)[1];
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "desktop/TDruckenForm.h"
+
+#include "desktop/QtText.h"
+#include "desktop/tests/ProduktFixture.h"
+#include "testsupport/FixedClock.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+
+namespace desktop::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Liste = TDruckenForm::Liste;
+
+class TDruckenFormTest : public ProduktFixture {
+protected:
+    void SetUp() override
+    {
+        ProduktFixture::SetUp();
+        diensteAnlegen();
+    }
+
+    std::unique_ptr<TDruckenForm> oeffnen(const std::filesystem::path& lieferung)
+    {
+        DruckenFormDienste dienste;
+        dienste.lieferungspfad = lieferung;
+        // No print service: the outputs are the PDF files alone.
+        dienste.druckServer = (root() / "kein-dienst.sock").string();
+        dienste.pdfOptionen.datum = testsupport::kFixedDate;
+        dienste.pdfOptionen.autor = "Test";
+        dienste.ordnerWaehlen = [this](const std::filesystem::path&) { return ordnerAntwort; };
+        dienste.ordnerOeffnen = [this](const std::filesystem::path& ordner) {
+            geoeffnet.push_back(ordner);
+            return core::Status::success();
+        };
+        return std::make_unique<TDruckenForm>(std::move(dienste));
+    }
+
+    static std::vector<std::string> eintraege(const TDruckenForm& form, Liste liste)
+    {
+        std::vector<std::string> texte;
+        for (int i = 0; i < form.ListBox(liste)->count(); ++i)
+            texte.push_back(utf8(form.ListBox(liste)->item(i)->text()));
+        return texte;
+    }
+
+    static void waehlen(TDruckenForm& form, const std::vector<std::string>& texte)
+    {
+        QListWidget* liste = form.ListBox(Liste::Verfuegbar);
+        for (int i = 0; i < liste->count(); ++i) {
+            const std::string text = utf8(liste->item(i)->text());
+            liste->item(i)->setSelected(std::find(texte.begin(), texte.end(), text) != texte.end());
+        }
+        form.Verschieben(Liste::Verfuegbar, Liste::Gewaehlt);
+    }
+
+    std::optional<std::filesystem::path> ordnerAntwort;
+    std::vector<std::filesystem::path> geoeffnet;
+};
+
+TEST_F(TDruckenFormTest, KindsListTheProductsTheirReleaseFlagsAllowAndButtonsFollowTheLists)
+{
+    auto form = oeffnen(sampleLieferung());
+    ASSERT_EQ(form->Ladefehler(), "");
+    EXPECT_EQ(form->ArtBox()->count(), 7);
+    EXPECT_EQ(utf8(form->DruckerCombo()->itemText(form->DruckerCombo()->count() - 1)),
+              "in PDF-Dateien");
+    // NC-1006 in en-US is not released for safety data sheets, but for instructions and labels.
+    struct Fall {
+        core::TAusgabeArt art;
+        bool gelistet;
+    };
+    for (const Fall& fall : {Fall{core::TAusgabeArt::aaSdb, false},
+                             Fall{core::TAusgabeArt::aaSichInfo, true},
+                             Fall{core::TAusgabeArt::aaEtikett, true}}) {
+        form->ArtWaehlen(fall.art);
+        const auto verfuegbar = eintraege(*form, Liste::Verfuegbar);
+        EXPECT_EQ(std::count(verfuegbar.begin(), verfuegbar.end(), "en-US: NC-1006"),
+                  fall.gelistet ? 1 : 0)
+            << static_cast<int>(fall.art);
+        // One entry per product and locale, though acetone has three names in German.
+        EXPECT_EQ(std::count(verfuegbar.begin(), verfuegbar.end(), "de-DE: NC-1001"), 1);
+        // A search link names no product of its own.
+        EXPECT_THAT(verfuegbar, Not(Contains("de-DE: NC-1004-S")));
+    }
+    form->ArtWaehlen(core::TAusgabeArt::aaSdb);
+    EXPECT_FALSE(form->NeuButton()->isEnabled());
+    EXPECT_FALSE(form->StartButton()->isEnabled());
+    EXPECT_FALSE(form->AbbruchButton()->isEnabled());
+    form->ExemplareEdit()->setValue(3);
+    EXPECT_TRUE(form->NeuButton()->isEnabled());
+
+    waehlen(*form, {"de-DE: NC-1002", "de-DE: NC-1001"});
+    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-1002"));
+    EXPECT_TRUE(form->StartButton()->isEnabled());
+    EXPECT_FALSE(AblegenErlaubt(Liste::Gewaehlt, Liste::Bearbeitet));
+    EXPECT_TRUE(AblegenErlaubt(Liste::Bearbeitet, Liste::Gewaehlt));
+
+    form->NeuButtonClick();
+    EXPECT_EQ(form->ExemplareEdit()->value(), 1);
+    EXPECT_TRUE(eintraege(*form, Liste::Gewaehlt).empty());
+    EXPECT_FALSE(form->NeuButton()->isEnabled());
+}
+
+TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAndOpensTheFolder)
+{
+    auto form = oeffnen(kaputteLieferung("ohne-stammsatz"));
+    form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+    waehlen(*form, {"de-DE: NC-1001", "de-DE: NC-9001"});
+
+    // Without a folder nothing happens.
+    form->StartButtonClick();
+    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
+    EXPECT_TRUE(geoeffnet.empty());
+
+    const std::filesystem::path ordner = root() / "neuer Ordner" / "PDF";
+    ordnerAntwort = ordner;
+    form->StartButtonClick();
+    EXPECT_THAT(eintraege(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
+    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-9001"));
+    ASSERT_EQ(form->Meldungen().size(), 1u);
+    EXPECT_THAT(form->Meldungen()[0], HasSubstr("product NC-9001 (de-DE): "));
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner /
+                                                 "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
+    EXPECT_THAT(geoeffnet, ElementsAre(ordner));
+    EXPECT_EQ(utf8(form->FortschrittLabel()->text()), "2 / 2");
+    EXPECT_FALSE(form->Laeuft());
+
+    // A new choice of kind puts the printed product back into the selected list.
+    form->ArtWaehlen(core::TAusgabeArt::aaSdb);
+    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
+    EXPECT_TRUE(eintraege(*form, Liste::Bearbeitet).empty());
+}
+
+} // namespace
+} // namespace desktop::testing
