@@ -65,6 +65,8 @@ public:
     virtual void SetCanvas(platform::Canvas* canvas);
     platform::Canvas* Canvas() const { return m_canvas; }
     bool IstDrucker() const { return m_caps.isPrinter; }
+    // The caps of the canvas drawn on (empty without one).
+    const platform::DeviceCaps& Caps() const { return m_caps; }
 
     float PixelsPerMmX() const { return m_pixelsPerMmX; }
     float PixelsPerMmY() const { return m_pixelsPerMmY; }

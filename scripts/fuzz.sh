@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(binary_packet xml_packet settings_file xml_table base64_picture converter)
+    targets=(binary_packet xml_packet settings_file xml_table base64_picture converter emf_player)
 fi
 
 if ! command -v clang++ >/dev/null; then

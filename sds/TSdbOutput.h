@@ -5,6 +5,7 @@
 #include "layout/TOutputInstructionsBlatt.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "layout/TXmlTabelle.h"
+#include "sds/PageBackground.h"
 #include "sds/SdbClass.h"
 #include "sds/SdbOrderTable.h"
 #include "sds/SdbSettings.h"
@@ -228,6 +229,7 @@ private:
     void dunklesBandDrucken();
     int titelBlockDrucken(int ALinks, int ARechts);
     void nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool ATuerkeiZuerst);
+    PageBackground m_pageBackground;
 
     // Prints the kind at Paragraph of the current language's order through the format's own
     // printer or a common one; Paragraph becomes the next number of that order.

@@ -192,6 +192,7 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
         return;
     layout::TOutput& out = *outPtr;
     layout::SperreGuard sperre(out.UeberschriftSperre);
+    m_pageBackground.draw(out);
     const productdata::TKundenStammdaten& daten = *Daten();
     const bool tuerkisch = enthaelt(daten.IsoLaender, "TR");
     const bool tuerkeiZuerst = !daten.IsoLaender.empty() && daten.IsoLaender.front() == "TR";

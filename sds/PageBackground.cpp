@@ -1,0 +1,63 @@
+#include "sds/PageBackground.h"
+
+#include "core/Logging.h"
+#include "core/TTaviroIniFile.h"
+#include "layout/TOutput.h"
+#include "platform/emf/EmfPicture.h"
+#include "platform/file/AtomicFile.h"
+
+#include <string>
+#include <vector>
+
+namespace sds {
+namespace {
+
+// Larger background files are refused rather than read into memory.
+constexpr std::size_t kMaxBackgroundBytes = 64 * 1024 * 1024;
+
+std::filesystem::path backgroundFile()
+{
+    const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
+    if (settings == nullptr || settings->LieferungDatenpfad.empty())
+        return {};
+    return std::filesystem::path(settings->LieferungDatenpfad) / "bg.emf";
+}
+
+} // namespace
+
+void PageBackground::draw(layout::TOutput& out)
+{
+    if (!out.Zeichnen())
+        return;
+    const platform::DevRect page = out.PagePositionPx();
+    const platform::DevSize size{page.width(), page.height()};
+    const std::filesystem::path file = backgroundFile();
+    if (!m_read || file != m_file || size != m_size) {
+        m_read = true;
+        m_file = file;
+        m_size = size;
+        m_picture.reset();
+        std::error_code error;
+        if (file.empty() || !std::filesystem::is_regular_file(file, error))
+            return;
+        auto bytes = platform::readWholeFile(file, kMaxBackgroundBytes);
+        if (!bytes) {
+            core::logEntry(core::TMessageId::msgStop, "page background: " + bytes.error());
+            return;
+        }
+        std::vector<std::string> skipped;
+        auto picture = platform::pictureFromEmf(*bytes, file.string(), size, out.Caps(), skipped);
+        for (const std::string& line : skipped)
+            core::logEntry(core::TMessageId::msgSoftware, file.string() + ": " + line);
+        if (!picture) {
+            core::logEntry(core::TMessageId::msgStop, "page background: " + picture.error());
+            return;
+        }
+        m_picture = std::move(*picture);
+    }
+    if (m_picture)
+        out.Grafik(page, *m_picture, platform::RasterOp::Copy, layout::TOutput::TranspPen,
+                   layout::TOutput::TranspBrush);
+}
+
+} // namespace sds
