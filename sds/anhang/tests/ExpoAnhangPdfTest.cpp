@@ -136,7 +136,8 @@ int listenSeite(const std::string& liste, const std::string& titelAnfang)
     const auto pos = liste.find(titelAnfang);
     if (pos == std::string::npos)
         return -1;
-    const std::string zeile = liste.substr(pos, liste.find('\n', pos) - pos);
+    const auto ende = liste.find('\n', pos + titelAnfang.size());
+    const std::string zeile = liste.substr(pos, ende == std::string::npos ? ende : ende - pos);
     std::smatch m;
     static const std::regex kSeite("(\\d+)\\s*$");
     if (!std::regex_search(zeile, m, kSeite))
@@ -300,6 +301,45 @@ TEST_F(ExpoAnhangPdf, SheetWithoutScenariosEndsWithItsMainBody)
     ASSERT_FALSE(s.empty());
     EXPECT_THAT(s.back(), Not(HasSubstr(phrase(549))));
     EXPECT_THAT(log(), Not(HasSubstr("Exposzenarien")));
+}
+
+} // namespace
+} // namespace sds
+
+namespace sds {
+namespace {
+
+// The ethyl acetate sample lists 181 contributing scenarios of its industrial scenario over
+// more than six pages, in both its EU sheets.
+TEST_F(ExpoAnhangPdf, SampleSolventListsEveryContributingScenarioOnce)
+{
+    for (const char* locale : {"de-DE", "en-GB"}) {
+        SCOPED_TRACE(locale);
+        const auto daten = u.laden("NC-3002", locale);
+        ASSERT_TRUE(daten);
+        const auto& es1 = daten->KundenDaten().ExpoSzenarien.at(1);
+        ASSERT_GT(es1.Beitragende.size(), 99u);
+        const auto s = seiten(daten);
+        const std::string text = alle(s);
+        const auto listenEnde = text.find(phrase(549) + " ES 1 - " + phrase(434) + " 1\n");
+        ASSERT_NE(listenEnde, std::string::npos);
+        const std::string liste = text.substr(text.find(phrase(549) + " ES 1:"),
+                                              listenEnde - text.find(phrase(549) + " ES 1:"));
+        EXPECT_GT(anzahl(liste, phrase(435) + ":"), 6) << "pages of the list";
+        for (std::size_t c = 0; c < es1.Beitragende.size(); ++c) {
+            const std::string nummer = std::to_string(c + 1) + " ";
+            const std::string titel = es1.Beitragende[c].Kurztitel.substr(0, 30);
+            SCOPED_TRACE(titel);
+            const std::string intro =
+                phrase(549) + " ES 1 - " + phrase(434) + " " + std::to_string(c + 1) + "\n";
+            const int seite = seiteVon(s, intro);
+            ASSERT_GT(seite, 0);
+            // An entry begins a line, or follows the label on the first line of a page.
+            const int zeile = listenSeite(liste, "\n" + nummer + titel);
+            EXPECT_EQ(zeile > 0 ? zeile : listenSeite(liste, ": " + nummer + titel), seite);
+        }
+        EXPECT_GT(seiteVon(s, phrase(549) + " ES 2:"), seiteVon(s, anfang(761)));
+    }
 }
 
 } // namespace
