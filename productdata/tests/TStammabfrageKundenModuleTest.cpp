@@ -90,12 +90,12 @@ TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
     const Case kCases[] = {
         // a fresh module allows level 0 only, which no sample row has
         {{}, 0},
-        {{A::aaName, "", "", 9, ""}, 67},
-        {{A::aaName, "", "", 1, ""}, 34},
-        {{A::aaName, "", "en-", 9, ""}, 31},
+        {{A::aaName, "", "", 9, ""}, 73},
+        {{A::aaName, "", "", 1, ""}, 36},
+        {{A::aaName, "", "en-", 9, ""}, 34},
         {{A::aaName, "", "US", 9, ""}, 12},
         {{A::aaName, "", "us", 9, ""}, 0},
-        {{A::aaUnNummer, "12a", "", 9, ""}, 67},
+        {{A::aaUnNummer, "12a", "", 9, ""}, 73},
         {{A::aaUnNummer, "1090", "", 1, ""}, 6},
         {{A::aaName, "hydrogen", "", 9, "FreiSDB"}, 1},
         {{A::aaName, "hydrogen", "", 9, "FreiBA"}, 2},
@@ -157,7 +157,7 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
     const std::vector<Case> kCases = {
         {A::aaListeKennung,
          {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 en-GB"},
-         "NC-3001 fr-FR"},
+         "NC-3002 en-GB"},
         {A::aaListeBearbeitet,
          {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE"},
          "NC-1001 zh-CN"},
@@ -173,7 +173,7 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
         const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-        ASSERT_EQ(gefuellt.size(), 67u);
+        ASSERT_EQ(gefuellt.size(), 73u);
         EXPECT_EQ(std::vector<std::string>(gefuellt.begin(),
                                            gefuellt.begin() + std::ssize(c.first)),
                   c.first);
@@ -194,7 +194,7 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
         modul.ListeFuellen();
     }
     core::programmWerte().AktuelleLieferung.clear();
-    ASSERT_EQ(modul.Ergebnisliste.size(), 28u + 67u);
+    ASSERT_EQ(modul.Ergebnisliste.size(), 28u + 73u);
     EXPECT_EQ(modul.Ergebnisliste.front().DatenbereichName, kMai);
     EXPECT_EQ(modul.Ergebnisliste.back().DatenbereichName, kNovember);
 

@@ -96,7 +96,7 @@ TEST_F(SdbBatch, AProductThatCannotBePrintedIsReportedAndTheOthersAreWritten)
     EXPECT_THAT(output,
                 HasSubstr("product NC-1002 (de-DE): sheet format code 'X' names no format\n"));
     const std::set<std::string> files = written();
-    EXPECT_EQ(files.size(), 7u);
+    EXPECT_EQ(files.size(), 8u);
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-1002_(de-DE).pdf"), 0u);
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-3001_(de-DE).pdf"), 1u);
 
@@ -105,7 +105,7 @@ TEST_F(SdbBatch, AProductThatCannotBePrintedIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(zhCode, 1) << zhOutput;
     EXPECT_THAT(zhOutput, HasSubstr("product NC-1006 (zh-CN): "));
     EXPECT_THAT(zhOutput, Not(HasSubstr("product NC-1001 (zh-CN)")));
-    EXPECT_EQ(written().size(), 8u);
+    EXPECT_EQ(written().size(), 9u);
 }
 
 TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
@@ -175,7 +175,7 @@ TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
     auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
     EXPECT_EQ(code, 0) << output;
     const std::set<std::string> files = written();
-    EXPECT_EQ(files.size(), 8u);
+    EXPECT_EQ(files.size(), 9u);
     EXPECT_EQ(files.count("SDS.pdf"), 1u);
     EXPECT_EQ(files.count("SDS.1.pdf"), 1u);
 }
