@@ -187,17 +187,66 @@ void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph
     }
     const std::size_t sprache = spracheVon(Paragraph);
     spracheAktivieren(sprache);
-    const core::TParagraph anfang = m_sprachen[sprache].anfang;
-    const core::TParagraph lokal = Paragraph - anfang;
-    // A record that must not print its body gives its language header and footer only.
-    if (!KundenDaten().Drucken || static_cast<std::size_t>(lokal) >= m_sdbPars.size() ||
-        m_sdbPars[static_cast<std::size_t>(lokal)] == TSdbPar::spEnde) {
-        sprachEnde(Sender, Paragraph, sprache);
+    const Sprache& aktiv = m_sprachen[sprache];
+    const core::TParagraph lokal = Paragraph - aktiv.anfang;
+    if (lokal >= aktiv.anhang) {
+        anhangDrucken(Sender, Paragraph, sprache, lokal - aktiv.anhang);
         return;
     }
-    core::TParagraph antwort = lokal;
-    paragraphDrucken(Sender, antwort);
-    Paragraph = anfang + antwort;
+    const bool hauptteil = HauptteilDrucken();
+    if (hauptteil && static_cast<std::size_t>(lokal) < m_sdbPars.size() &&
+        m_sdbPars[static_cast<std::size_t>(lokal)] != TSdbPar::spEnde) {
+        core::TParagraph antwort = lokal;
+        paragraphDrucken(Sender, antwort);
+        Paragraph = aktiv.anfang + antwort;
+        return;
+    }
+    if (!hauptteil) {
+        // Without its main body the language's first page starts with the annex (a record
+        // that has none gives its language header and footer only).
+        anhangDrucken(Sender, Paragraph, sprache, 0);
+        return;
+    }
+    if (aktiv.anhangUmfang > 0) {
+        // The annex starts on a page of its own after the main body.
+        Sender.RequestNewPage();
+        Paragraph = aktiv.anfang + aktiv.anhang;
+        return;
+    }
+    sprachEnde(Sender, Paragraph, sprache);
+}
+
+void TSdbOutput::anhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+                               std::size_t ASprache, core::TParagraph AAnhangPar)
+{
+    core::TParagraph naechster = AAnhangPar;
+    AnhangDrucken(Sender, naechster);
+    if (naechster < 0) {
+        sprachEnde(Sender, Paragraph, ASprache);
+        return;
+    }
+    const Sprache& aktiv = m_sprachen[ASprache];
+    Paragraph = aktiv.anfang + aktiv.anhang + naechster;
+}
+
+core::TParagraph TSdbOutput::AnhangUmfang(const productdata::TKundenStammdaten&) const
+{
+    return 0;
+}
+
+bool TSdbOutput::HauptteilDrucken() const
+{
+    return KundenDaten().Drucken;
+}
+
+void TSdbOutput::AnhangDrucken(layout::TGenericOutput&, core::TParagraph& AAnhangPar)
+{
+    AAnhangPar = core::kKeinParagraph;
+}
+
+int TSdbOutput::ExpoSzenarioSeite(int) const
+{
+    return 0;
 }
 
 void TSdbOutput::sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,

@@ -58,6 +58,10 @@ public:
     virtual void DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
     // The chapter band text of section 1 to 16 in this format.
     virtual std::string KapitelText(int AAbschnitt) const;
+    // The page on which the annex of the active print language begins the exposure scenario
+    // with key AKey, as the last layout pass found it; 0 for a sheet without an annex (only
+    // the EU family prints one) and before the annex was laid out.
+    virtual int ExpoSzenarioSeite(int AKey) const;
 
     // The label of an EC number: "List number:" for numbers from 6 to 9 on records edited
     // from 1 March 2020, "EC-number:" otherwise (an empty number included).
@@ -89,6 +93,8 @@ public:
     std::size_t SprachAnzahl() const { return m_sprachen.size(); }
     // Why the paragraph order could not be loaded; empty when it could.
     const std::string& LadeFehler() const { return m_ladeFehler; }
+    // The print language being printed: 0 for the main one, then in the order of SprachAnzahl.
+    std::size_t AktiveSprache() const { return m_aktiveSprache; }
 
     // --- conventions the paragraph printers share ---------------------------------------
     // The record being printed; only valid while a sheet is laid out.
@@ -197,6 +203,15 @@ public:
     layout::TXmlTabelle UsStateVorschriftenTabelle;
 
 protected:
+    // What follows the main body of each print language (the EU family's annex of exposure
+    // scenarios; the base has none). AnhangUmfang: how many paragraph numbers the annex of the
+    // record takes, 0 for no annex. HauptteilDrucken: whether the active language prints its
+    // main body; without it the language's pages start with the annex. AnhangDrucken: prints
+    // annex paragraph AAnhangPar (from 0) and answers the next one, or -1 after the last.
+    virtual core::TParagraph AnhangUmfang(const productdata::TKundenStammdaten& AKundenDaten) const;
+    virtual bool HauptteilDrucken() const;
+    virtual void AnhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& AAnhangPar);
+
     // The loader of the format classes: the table of the sheet's code when the class lays it
     // out, otherwise the class's own table, whose code then becomes the sheet's (logged). The
     // engine forces empty section headings for every class but the GHS and American ones.
@@ -237,6 +252,10 @@ private:
     // The end of language ASprache: on to the first page of the next one, or the sheet's end.
     void sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
                     std::size_t ASprache);
+    // Prints annex paragraph AAnhangPar of language ASprache; Paragraph becomes the
+    // document-wide number of the next one, or goes on past the language's end.
+    void anhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+                       std::size_t ASprache, core::TParagraph AAnhangPar);
     // Runs the common printer of the kind at Paragraph when the kind lies in AErster-ALetzter.
     void teilDrucken(core::TParagraph& Paragraph, TSdbPar AErster, TSdbPar ALetzter);
 
@@ -252,11 +271,14 @@ private:
 
     // One print language of the sheet: its record, its order (the sheet's table with the
     // national block of the record's countries), the document-wide number of its first
-    // paragraph and the row bookkeeping its tables recorded in the layout pass.
+    // paragraph, the number of its first annex paragraph counted from there, and the row
+    // bookkeeping its tables recorded in the layout pass.
     struct Sprache {
         Datensatz daten;
         TSdbPars pars;
         core::TParagraph anfang = 0;
+        core::TParagraph anhang = 0;
+        core::TParagraph anhangUmfang = 0;
         SdbSprachZustand zustand;
     };
     // Whether the further language's record lays out in the main language's standard fonts;

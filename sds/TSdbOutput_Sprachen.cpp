@@ -90,9 +90,11 @@ void TSdbOutput::reihenfolgenLaden()
         sprache.pars =
             buildParagraphOrder(*m_ordnung, daten.IsoLaender, hauptlaenderAnzahl(daten), SdbTyp());
         addTableContinuations(sprache.pars, daten);
-        sprache.daten = std::move(datensatz);
         sprache.anfang = anfang;
-        anfang += lebendeParagraphen(sprache.pars) + 1;
+        sprache.anhang = lebendeParagraphen(sprache.pars) + 1;
+        sprache.anhangUmfang = AnhangUmfang(daten);
+        sprache.daten = std::move(datensatz);
+        anfang += sprache.anhang + sprache.anhangUmfang;
         m_sprachen.push_back(std::move(sprache));
     }
     // The print pass breaks each language's tables at the rows its layout pass recorded.

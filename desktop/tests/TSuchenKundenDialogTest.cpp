@@ -63,7 +63,7 @@ TEST_F(TSuchenKundenDialogTest, FindsProductsByNameIdCasAndUnNumber)
         std::set<std::string> kennungen;
     };
     const Case kCases[] = {
-        {0, "Acet", {"NC-1001", "NC-1001-K"}}, {0, "aceTON", {"NC-1001", "NC-1001-K"}},
+        {0, "Acet", {"NC-1001", "NC-1001-K", "NC-3002"}}, {0, "aceTON", {"NC-1001", "NC-1001-K"}},
         {1, "NC-1003", {"NC-1003"}},           {2, "7664-93-9", {"NC-1002"}},
         {3, "1170", {"NC-1004", "NC-1004-S", "NC-5201", "NC-5202", "NC-5203"}},
         {3, "117", {}},

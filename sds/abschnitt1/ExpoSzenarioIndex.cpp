@@ -33,7 +33,7 @@ const IndexGruppe* findIndexGruppe(TSdbPar AKind)
 } // namespace
 
 void ExpoSzenarioZeileDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario,
-                              std::string_view ACaption, bool& ACaptionGedruckt)
+                              int ASeite, std::string_view ACaption, bool& ACaptionGedruckt)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
@@ -46,7 +46,7 @@ void ExpoSzenarioZeileDrucken(TSdbOutput& ASdb, const productdata::TKundenExposz
         ACaptionGedruckt = true;
     }
     out.TextLeft(tabs.tab50, ASzenario.Nummer, out.FontInhalt());
-    out.TextRight(tabs.tabRechts, ASdb.Phrase(723) + " " + std::to_string(ASzenario.Seitennr),
+    out.TextRight(tabs.tabRechts, ASdb.Phrase(723) + " " + std::to_string(ASeite),
                   out.FontInhalt());
     const bool titel = out.MultilineLeft(tabs.tab60, out.FontInhalt(), tabs.tab60, out.FontInhalt(),
                                          tabs.tab170, ASzenario.Kurztitel, 0);
@@ -76,7 +76,8 @@ void expoSzenarioIndexDrucken(TSdbOutput& ASdb, TSdbPar AKind)
         if (szenario == szenarien.end())
             continue;
         if (szenario->second.Drucken && szenario->second.*(gruppe->gilt))
-            ExpoSzenarioZeileDrucken(ASdb, szenario->second, caption, captionGedruckt);
+            ExpoSzenarioZeileDrucken(ASdb, szenario->second, ASdb.ExpoSzenarioSeite(key),
+                                     caption, captionGedruckt);
     }
     ASdb.AbstandMm(1);
 }

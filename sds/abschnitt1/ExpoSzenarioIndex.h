@@ -20,8 +20,9 @@ void expoSzenarioIndexDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 
 // One index line: the pending label, the group caption before the first line of a group
 // (ACaptionGedruckt records that), the scenario's number, its short title and, when the
-// setting CategoriesES asks for them, its use categories, and the annex page at the right.
+// setting CategoriesES asks for them, its use categories, and the annex page ASeite at the
+// right.
 void ExpoSzenarioZeileDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario,
-                              std::string_view ACaption, bool& ACaptionGedruckt);
+                              int ASeite, std::string_view ACaption, bool& ACaptionGedruckt);
 
 } // namespace sds

@@ -3,9 +3,12 @@
 #include "sds/SdbDrucker.h"
 #include "sds/abschnitt13/Abschnitt13.h"
 #include "sds/abschnitt9/Abschnitt9.h"
+#include "sds/anhang/AnhangPlan.h"
 #include "sds/klassen/EuParagraphs.h"
 
 #include "sds/klassen/EuFormatWechsel.h"
+
+#include "layout/TOutput.h"
 
 namespace sds {
 namespace {
@@ -42,6 +45,38 @@ void TSdbEuOutput::ParagraphTitel(TSdbPar AKind, std::string& ATitel) const
 {
     if (AKind == TSdbPar::spEHArzt)
         ATitel = "4.3 " + Phrase(370);
+}
+
+void TSdbEuOutput::DoInit(layout::TGenericOutput& Sender)
+{
+    TSdbOutput::DoInit(Sender);
+    if (Daten() == nullptr)
+        return;
+    if (Sender.ActivePage() == 1 && LayoutDurchlauf())
+        m_anhang.Zuruecksetzen();
+    ExpoOrder.clear();
+    for (const auto& [key, szenario] : KundenDaten().ExpoSzenarien)
+        ExpoOrder.push_back(key);
+}
+
+int TSdbEuOutput::ExpoSzenarioSeite(int AKey) const
+{
+    return m_anhang.SzenarioSeite(AktiveSprache(), AKey);
+}
+
+core::TParagraph TSdbEuOutput::AnhangUmfang(const productdata::TKundenStammdaten& AKundenDaten) const
+{
+    return anhang::anhangUmfang(AKundenDaten);
+}
+
+bool TSdbEuOutput::HauptteilDrucken() const
+{
+    return KundenDaten().Drucken && intOption("SDBMainBody", 1) == 1;
+}
+
+void TSdbEuOutput::AnhangDrucken(layout::TGenericOutput&, core::TParagraph& AAnhangPar)
+{
+    m_anhang.Drucken(*this, AAnhangPar);
 }
 
 } // namespace sds

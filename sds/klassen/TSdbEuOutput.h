@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sds/TSdbOutput.h"
+#include "sds/anhang/ExpoAnhang.h"
 
 namespace sds {
 
@@ -17,12 +18,27 @@ public:
     core::Status ParagraphFolgeLaden() override;
     // "4.3 " before the heading of spEHArzt.
     void ParagraphTitel(TSdbPar AKind, std::string& ATitel) const override;
+    // Orders the record's exposure scenarios by key; a layout pass forgets the annex pages the
+    // last one found.
+    void DoInit(layout::TGenericOutput& Sender) override;
+    int ExpoSzenarioSeite(int AKey) const override;
+    // The annex pages of the active print language (ExpoAnhang.h).
+    const anhang::ExpoAnhang& Anhang() const { return m_anhang; }
 
 protected:
     TSdbEuOutput(core::IniSettings* settings, SdbClass sheetClass)
         : TSdbOutput(settings, sheetClass)
     {
     }
+
+    // The annex of exposure scenarios after each print language's main body; the main body
+    // prints only for a record with Drucken set while the setting SDBMainBody is 1.
+    core::TParagraph AnhangUmfang(const productdata::TKundenStammdaten& AKundenDaten) const override;
+    bool HauptteilDrucken() const override;
+    void AnhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& AAnhangPar) override;
+
+private:
+    anhang::ExpoAnhang m_anhang;
 };
 
 } // namespace sds

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -63,7 +64,15 @@ public:
         TSdbOutput::DatenblattBody(Sender, Paragraph);
     }
 
+    // The annex pages of the scenarios by key, as the EU family would have recorded them.
+    int ExpoSzenarioSeite(int AKey) const override
+    {
+        const auto seite = annexPages.find(AKey);
+        return seite == annexPages.end() ? 0 : seite->second;
+    }
+
     int KopfUnten = 0; // the first body line of a page
+    std::map<int, int> annexPages;
 };
 
 // The sheet class the factory makes for a format code.

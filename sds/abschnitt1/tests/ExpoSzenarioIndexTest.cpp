@@ -20,8 +20,6 @@ protected:
         auto daten = kopie("NC-3001", "en-GB");
         auto& szenarien = daten->KundenDaten().ExpoSzenarien;
         EXPECT_EQ(szenarien.size(), 2u);
-        szenarien.at(1).Seitennr = 7;
-        szenarien.at(2).Seitennr = 11;
         return daten;
     }
 };
@@ -35,9 +33,9 @@ TEST_F(ExpoSzenarioIndexTest, ScenariosWithAnAnnexAreListedUnderTheirUseGroupsOn
     verbraucher.Kurztitel = "Consumer use in coatings";
     verbraucher.IstGewerblich = false;
     verbraucher.IstVerbraucher = true;
-    verbraucher.Seitennr = 14;
     daten->KundenDaten().ExpoSzenarien.emplace(3, verbraucher);
     Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbGbOutput);
+    blatt.annexPages = {{1, 7}, {2, 11}, {3, 14}};
     blatt.ExpoOrder = {3, 1, 2};
     const auto zeilen = abschnitt1(blatt, daten);
 

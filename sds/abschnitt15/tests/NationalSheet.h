@@ -75,7 +75,8 @@ protected:
     // The texts drawn in section 15, between its chapter band and the band of section 16.
     std::vector<std::string> section15(const std::vector<std::string>& ALines)
     {
-        EXPECT_EQ(kapitel.size(), 16u);
+        // Sixteen sections, then on EU sheets a chapter per exposure scenario of the annex.
+        EXPECT_GE(kapitel.size(), 16u);
         if (kapitel.size() < 16)
             return {};
         return texteZwischen(ALines, kapitel[14], kapitel[15]);

@@ -152,7 +152,8 @@ TEST_P(SampleStatementWording, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
         // to cut the text by.
         if (titel.empty() && blatt->Phrase(kapitelPhrase(2)).empty())
             continue;
-        ASSERT_EQ(titel.size(), 16u);
+        // Sixteen sections, then on EU sheets a chapter per exposure scenario of the annex.
+        ASSERT_GE(titel.size(), 16u);
         const std::size_t abschnitt2 = text.find(titel[1]);
         const std::size_t abschnitt4 = text.find(titel[3], abschnitt2);
         const std::size_t abschnitt16 = text.find(titel[15], abschnitt4);
