@@ -204,8 +204,10 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
         EXPECT_TRUE(child->isMinimized());
     form->controller()->findAction("FensterSchliessenAction")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(area.subWindowList().size(), 1);
-    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[0]->widget()), nullptr);
+    // The start page opened at start-up stays too.
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.subWindowList()[0]->widget(), form->controller()->startseite());
+    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[1]->widget()), nullptr);
 }
 
 TEST_F(TTaviroFormTest, TheRibbonSettingFallsBackToTheClassicDesktop)
