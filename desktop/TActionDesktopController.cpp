@@ -81,15 +81,14 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
 
 TActionDesktopController::~TActionDesktopController()
 {
-    // Windows without a main window to own them go with the controller.
+    // The windows the controller opened call back into it: they go with it, frames included.
     for (QWidget* fenster : {static_cast<QWidget*>(m_hilfeFenster.data()),
-                             static_cast<QWidget*>(m_startseite.data()),
-                             m_optionenForm.data()}) {
-        if (fenster != nullptr && fenster->parentWidget() == nullptr)
-            delete fenster;
+                             static_cast<QWidget*>(m_startseite.data()), m_optionenForm.data()}) {
+        if (fenster == nullptr || (fenster == m_optionenForm.data() && !m_optionenEigen))
+            continue;
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+        delete (rahmen != nullptr ? static_cast<QWidget*>(rahmen) : fenster);
     }
-    if (m_hilfeFenster)
-        delete m_hilfeFenster.data();
 }
 
 void TActionDesktopController::actionsAnlegen()

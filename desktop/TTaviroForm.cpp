@@ -294,6 +294,9 @@ QAction* TTaviroForm::menuEintrag(std::string_view name)
 // there are some; checked whenever a menu opens or another child activates.
 void TTaviroForm::fensterActionsAktualisieren()
 {
+    // The controller's windows close with it at exit, which activates other children.
+    if (!m_controller)
+        return;
     const bool kinder = !m_mdiArea->subWindowList().isEmpty();
     for (std::string_view name : kFensterMenu)
         m_controller->findAction(name)->setEnabled(kinder);

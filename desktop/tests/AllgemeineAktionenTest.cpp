@@ -131,6 +131,10 @@ TEST_F(AllgemeineAktionenTest, StartPageLinksRunScriptsAndAddressesOnly)
     start->StartHtmlHotSpotClick("kscript:set:Lang§en-GB");
     EXPECT_EQ(core::LocaleRes()->GetLocale(), "en-GB");
     EXPECT_NE(start->Inhalt().find("läuft auch auf"), std::string::npos);
+
+    start->AnsichtWaehlen(false);
+    EXPECT_NE(start->Inhalt().find("Taviro Debug Output generated"), std::string::npos);
+    EXPECT_EQ(start->Inhalt().find("Available data"), std::string::npos);
 }
 
 TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
