@@ -75,10 +75,19 @@ TEST_F(TTaviroFormTest, StartsWithTheLastDataAreaAndShowsItInTheCaption)
 
 TEST_F(TTaviroFormTest, WithoutAKnownDataAreaTheCaptionStaysPlain)
 {
-    schreibeBenutzerIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
+    schreibeBenutzerIni(
+        "[Taviro Login]\nAreaName=Gibt es nicht\n[Taviro Options]\nStartWindow=0\n");
     auto form = starten();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop");
+    form.reset();
+
+    // The start page opens the first customer's data area when none is open.
+    schreibeBenutzerIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
+    form = starten();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Taviro Desktop - Nordhalde 2026-")))
+        << form->windowTitle().toStdString();
 }
 
 TEST_F(TTaviroFormTest, AFailingCommandLineCommandIsShownAndStartUpGoesOn)
