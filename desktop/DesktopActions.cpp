@@ -10,7 +10,7 @@ namespace {
 using enum CaptionZusatz;
 using enum Sichtbar;
 
-// F4 is the base windows' stamp key, so the ERP order action carries no key;
+// F4 is the base windows' stamp key, so the ERP order action takes Shift+F4;
 // Shift+F6 belongs to the selected operating instructions, not to the hidden
 // register action, so that the key is never ambiguous.
 constexpr std::array kActions = std::to_array<DesktopAction>({
@@ -61,7 +61,7 @@ constexpr std::array kActions = std::to_array<DesktopAction>({
     {"DebugAction", "Debug file", -1, Keiner, -1, "", 0, Ja},
     {"DeutschAction", "deutsch", -1, Keiner, -1, "", 0, Ja},
     {"EnglischAction", "english", -1, Keiner, -1, "", 0, Ja},
-    {"OrdavelAuftragAction", "Ordavel-Auftrag abrufen", -1, Keiner, -1, "", 0, Ja},
+    {"OrdavelAuftragAction", "Ordavel-Auftrag abrufen", -1, Keiner, -1, "Shift+F4", 0, Ja},
     {"MengenUndAnweisungenAction", "Gefahrstoffkataster", 167, Keiner, -1, "", 220, Nein},
     {"TausendPunkteAction", "TausendPunkteAction", 1224, Keiner, -1, "Shift+F10", 0, Nein},
     {"DatenversandAction", "Datenversand", 49, Keiner, -1, "", 0, Nein},

@@ -302,6 +302,11 @@ std::string ordnerListe(const std::string& ordner)
 
 std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& input)
 {
+    return diagnosticsReport(auswahl, input).html;
+}
+
+DiagnosticsReport diagnosticsReport(std::string_view auswahl, const DiagnosticsInput& input)
+{
     std::string html =
         "<h2>Taviro Debug Output generated " + platform::escapeMarkup(input.zeitpunkt) + "</h2>\r\n";
     html += "<p>In case of problems, please copy this text into an email to <a href=\"mailto:" +
@@ -317,10 +322,11 @@ std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& in
                 html += section.build(input);
         }
     } catch (const std::exception& error) {
-        return html + "<p>Report ended early: " + platform::escapeMarkup(error.what()) +
-               "</p>\r\n<h4>=== TERMINATED ===</h4>\r\n";
+        return {html + "<p>Report ended early: " + platform::escapeMarkup(error.what()) +
+                    "</p>\r\n<h4>=== TERMINATED ===</h4>\r\n",
+                std::string("the diagnostics report ended early: ") + error.what()};
     }
-    return html + "<h4>=== END ===</h4>\r\n";
+    return {html + "<h4>=== END ===</h4>\r\n", {}};
 }
 
 } // namespace desktop

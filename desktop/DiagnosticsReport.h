@@ -22,6 +22,13 @@ struct DiagnosticsInput {
 // HTML-escaped. The end marker "=== END ===" closes a complete report.
 std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& input);
 
+// The report and, when a section failed and ended it early, why; empty for a full report.
+struct DiagnosticsReport {
+    std::string html;
+    std::string abbruchGrund;
+};
+DiagnosticsReport diagnosticsReport(std::string_view auswahl, const DiagnosticsInput& input);
+
 // The data root's files as report lines ("<path>, <size> Bytes, <date>"),
 // recursively; folders whose name begins with "." or "!" are left out.
 std::string ordnerListe(const std::string& ordner);

@@ -10,6 +10,7 @@
 #include "desktop/TOptionenGefahrstoffkatasterForm.h"
 #include "desktop/TOptionenLaborlisteForm.h"
 #include "desktop/TOptionenSchulteretikettForm.h"
+#include "desktop/TOptionenSdbForm.h"
 #include "desktop/TOptionenSubstanzlisteForm.h"
 #include "desktop/TOptionenTransportlisteForm.h"
 #include "documents/instructions/TBaOutput.h"
@@ -94,20 +95,6 @@ constexpr ArtName kArtNamen[] = {
     {core::TAusgabeArt::aaDetVoVerz, "detergent ingredient list"},
     {core::TAusgabeArt::aaSonstige, "document"},
 };
-
-// The options window of a label preview: a top-level child of the preview that draws the
-// preview again after a change the label shows at once.
-template <class Dialog>
-std::function<QWidget*(TAusgabeForm&)> optionenFenster(core::IniSettings* settings)
-{
-    return [settings](TAusgabeForm& vorschau) -> QWidget* {
-        auto* dialog = new Dialog(settings, &vorschau);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->OnLayoutNeu = [&vorschau] { vorschau.NachOptionenZeichnen(); };
-        dialog->SetInstructions(vorschau.Instructions());
-        return dialog;
-    };
-}
 
 std::string_view artName(core::TAusgabeArt art)
 {
@@ -233,6 +220,17 @@ optionenBlatt(std::unique_ptr<TOptionenForm> (*optionen)(core::IniSettings*),
     };
 }
 
+// The options dialog of a product document: the safety data sheet and the operating
+// instructions have their own, the safety information sheet the general one.
+std::unique_ptr<TOptionenForm> (*optionenFuer(core::TAusgabeArt art))(core::IniSettings*)
+{
+    if (art == core::TAusgabeArt::aaSdb)
+        return &optionenForm<TOptionenSdbForm>;
+    if (art == core::TAusgabeArt::aaBa)
+        return &optionenForm<TOptionenBaForm>;
+    return &optionenForm<TOptionenForm>;
+}
+
 constexpr ListenArt kListen[] = {
     {"EL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
     {"DL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
@@ -285,7 +283,7 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
         if (!etikett)
             return core::Error{etikett.error()};
         return zeigen(std::move(*etikett), "LabelPerPage",
-                      optionenFenster<TOptionenEtikettForm>(m_dienste.settings));
+                      optionenBlatt(&optionenForm<TOptionenEtikettForm>, m_dienste.settings));
     }
     auto blatt = AArt == core::TAusgabeArt::aaSdb
                      ? m_dienste.sdbBlattErzeugen(std::move(ADatensatz))
@@ -293,10 +291,7 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
                                                m_dienste.anschrift);
     if (!blatt)
         return core::Error{blatt.error()};
-    if (AArt != core::TAusgabeArt::aaBa)
-        return zeigen(std::move(*blatt), "", {});
-    return zeigen(std::move(*blatt), "",
-                  optionenBlatt(&optionenForm<TOptionenBaForm>, m_dienste.settings));
+    return zeigen(std::move(*blatt), "", optionenBlatt(optionenFuer(AArt), m_dienste.settings));
 }
 
 core::Status DokumentVorschau::ListeZeigen(std::string_view ACode)
@@ -321,7 +316,16 @@ DokumentVorschau::SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datens
     auto etikett = std::make_unique<documents::TOutputSchulteretikett>(m_dienste.settings);
     etikett->SetDatenAnschrift(std::move(ADatensatz), m_dienste.anschrift);
     return zeigen(std::move(etikett), "",
-                  optionenFenster<TOptionenSchulteretikettForm>(m_dienste.settings));
+                  optionenBlatt(&optionenForm<TOptionenSchulteretikettForm>, m_dienste.settings));
+}
+
+void DokumentVorschau::alleZeichnen()
+{
+    const auto fenster = m_mdiArea.subWindowList();
+    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it) {
+        if (auto* vorschau = qobject_cast<TAusgabeForm*>((*it)->widget()))
+            vorschau->NachOptionenZeichnen();
+    }
 }
 
 core::Status DokumentVorschau::AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument)
@@ -336,7 +340,15 @@ core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstruction
     auto* form = new TAusgabeForm(m_dienste);
     QMdiSubWindow* fenster = m_mdiArea.addSubWindow(form);
     form->PagePerSheetOption = pagePerSheetOption;
-    form->MyOptionenFormKlasse = std::move(optionen);
+    if (optionen) {
+        // Closing an options window draws every preview of the area again.
+        form->MyOptionenFormKlasse = [this, optionen = std::move(optionen)](TAusgabeForm& v) {
+            QWidget* dialog = optionen(v);
+            if (auto* optionenForm = qobject_cast<TOptionenForm*>(dialog))
+                optionenForm->AlleVorschauenZeichnen = [this] { alleZeichnen(); };
+            return dialog;
+        };
+    }
     form->SetInstructions(std::move(dokument));
     if (auto status = form->BildschirmZeichnen(); !status) {
         delete fenster;

@@ -46,6 +46,8 @@ public:
     TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }
 
 private:
+    // Draws every preview of the area again, the last opened first.
+    void alleZeichnen();
     core::Status zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
                         const std::string& pagePerSheetOption,
                         std::function<QWidget*(TAusgabeForm&)> optionen);

@@ -1,8 +1,10 @@
 #include "desktop/QtShellOpener.h"
 
+#include "core/ProgramStart.h"
 #include "desktop/QtText.h"
 
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace desktop {
@@ -17,8 +19,19 @@ core::Status QtShellOpener::openUrl(const std::string& url)
     return core::Status::success();
 }
 
+// A file goes to xdg-open as its one argument, so no shell ever reads the name; without
+// xdg-open on the search path Qt finds the desktop's viewer itself.
 core::Status QtShellOpener::openFile(const std::filesystem::path& file)
 {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdgOpen.isEmpty()) {
+        // An absolute name can never be taken for an option.
+        std::error_code error;
+        const std::filesystem::path absolut = std::filesystem::absolute(file, error);
+        if (error)
+            return core::Error{file.string() + ": " + error.message()};
+        return core::ProgrammStarten(utf8(xdgOpen), {absolut.string()}, {});
+    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qs(file.string()))))
         return core::Error{file.string() + ": no program could open the file"};
     return core::Status::success();

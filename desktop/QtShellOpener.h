@@ -4,8 +4,8 @@
 
 namespace desktop {
 
-// Opens addresses and files with the desktop environment's default programs
-// (QDesktopServices); no shell sees the text.
+// Opens addresses with the desktop environment's default programs (QDesktopServices) and
+// files with xdg-open; no shell sees the text.
 class QtShellOpener : public IShellOpener {
 public:
     core::Status openUrl(const std::string& url) override;

@@ -90,15 +90,33 @@ QWidget* TActionController::FormularAnzeigen(const std::function<QWidget*()>& cr
     return form;
 }
 
-std::string TActionController::DebugHtml(const std::string& AMessageText)
+namespace {
+
+DiagnosticsReport bericht(const std::string& auswahl, const std::vector<std::string>& parameter,
+                          const std::vector<std::string>& fehler)
 {
     const auto cursor = core::WarteCursor();
     DiagnosticsInput input;
     input.zeitpunkt =
         utf8(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
-    input.parameter = m_parameter;
-    input.fehler = &m_fehler;
-    return diagnosticsHtml(AMessageText, input);
+    input.parameter = parameter;
+    input.fehler = &fehler;
+    return diagnosticsReport(auswahl, input);
+}
+
+} // namespace
+
+std::string TActionController::DebugHtml(const std::string& AMessageText)
+{
+    return bericht(AMessageText, m_parameter, m_fehler).html;
+}
+
+core::Result<std::string> TActionController::DebugBericht(const std::string& AMessageText)
+{
+    DiagnosticsReport report = bericht(AMessageText, m_parameter, m_fehler);
+    if (!report.abbruchGrund.empty())
+        return core::Error{report.abbruchGrund};
+    return std::move(report.html);
 }
 
 core::Result<std::string> TActionController::BefehlAusfuehren(const std::string& protokoll,

@@ -37,6 +37,8 @@ public:
     void Finalize() override {}
     void DoIdle() override {}
     std::string DebugHtml(const std::string& AMessageText) override;
+    // The report of those sections; an error when a section failed and ended it early.
+    virtual core::Result<std::string> DebugBericht(const std::string& AMessageText);
     core::Result<std::string> BefehlAusfuehren(const std::string& protokoll,
                                                const std::string& text,
                                                const std::string& todo) override;
@@ -75,6 +77,7 @@ protected:
     // `wartetAufAnschluss` is set.
     QAction* actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss);
     IShellOpener& shell() const { return *m_shell; }
+    const std::shared_ptr<IShellOpener>& shellZeiger() const { return m_shell; }
     std::vector<std::string>& fehlerListe() { return m_fehler; }
 
 private:

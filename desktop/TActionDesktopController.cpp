@@ -20,7 +20,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTextBrowser>
 #include <QUrl>
 
 #include <array>
@@ -32,14 +31,16 @@ namespace {
 
 constexpr std::string_view kFehlerDatei = "Error.txt";
 
-// Help context ids of the help actions (0: the contents page).
+// Help context ids of the help actions that show one page (0: the contents page).
 struct HilfeAction {
     std::string_view name;
     int context;
 };
 constexpr HilfeAction kHilfeActions[] = {
-    {"HilfeInhaltAction", 0},      {"HilfeSuchenAction", 0},   {"HilfeInfoAction", 100},
-    {"HilfeBrennickAction", 9999}, {"HilfeTaviroAction", 999},
+    {"HilfeInhaltAction", 0},
+    {"HilfeInfoAction", 100},
+    {"HilfeBrennickAction", 9999},
+    {"HilfeTaviroAction", 999},
 };
 
 std::string jetzt()
@@ -71,6 +72,7 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
 {
     actionsAnlegen();
     eigeneActionsVerbinden();
+    fensterActionsVerbinden();
     produktActionsVerbinden();
     if (const auto file = fehlerDatei(); !file.empty())
         fehlerListe() = zeilenLesen(file);
@@ -79,8 +81,14 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
 
 TActionDesktopController::~TActionDesktopController()
 {
-    if (m_hilfeFenster)
-        delete m_hilfeFenster.data();
+    // The windows the controller opened call back into it: they go with it, frames included.
+    for (QWidget* fenster : {static_cast<QWidget*>(m_hilfeFenster.data()),
+                             static_cast<QWidget*>(m_startseite.data()), m_optionenForm.data()}) {
+        if (fenster == nullptr || (fenster == m_optionenForm.data() && !m_optionenEigen))
+            continue;
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+        delete (rahmen != nullptr ? static_cast<QWidget*>(rahmen) : fenster);
+    }
 }
 
 void TActionDesktopController::actionsAnlegen()
@@ -116,8 +124,8 @@ void TActionDesktopController::eigeneActionsVerbinden()
     connectAction("EtikettUnAnzeigenAction", [] {});
     connectAction("ListenRibbonAction", [] { core::DebugAusgabe("ÄÄ"); });
     for (const HilfeAction& hilfe : kHilfeActions)
-        connectAction(hilfe.name,
-                      [this, context = hilfe.context] { fehlerMelden(HilfeAnzeigen(context)); });
+        connectAction(hilfe.name, [this, context = hilfe.context] { HilfeAnzeigen(context); });
+    connectAction("HilfeSuchenAction", [this] { HilfeIndexAnzeigen(); });
 
     struct FensterAction {
         std::string_view name;
@@ -193,10 +201,15 @@ void TActionDesktopController::SpracheWaehlen(const std::string& spr)
     }
     findAction("DeutschAction")->setChecked(spr == "de-DE");
     findAction("EnglischAction")->setChecked(spr == "en-GB");
-    if (IHauptfenster* main = hauptfenster())
+    if (IHauptfenster* main = hauptfenster()) {
         main->FormActivate();
-    else
+        for (QMdiSubWindow* child : main->mdiArea().subWindowList()) {
+            if (auto* basis = dynamic_cast<TBasisForm*>(child->widget()))
+                basis->FormActivate();
+        }
+    } else {
         SpracheWechseln();
+    }
 }
 
 void TActionDesktopController::SpracheWechseln()
@@ -225,33 +238,6 @@ void TActionDesktopController::SpracheWechseln()
     }
 }
 
-std::filesystem::path TActionDesktopController::hilfeSeite(int context) const
-{
-    const bool deutsch = core::LocaleRes() && core::LocaleRes()->GetLocale() == "de-DE";
-    const std::string page = context == 0 ? "index.html" : std::to_string(context) + ".html";
-    return m_helpRoot / (deutsch ? "de" : "en") / page;
-}
-
-core::Status TActionDesktopController::HilfeAnzeigen(int context)
-{
-    const auto page = hilfeSeite(context);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(page, error))
-        return core::Error{page.string() + ": there is no help page for context " +
-                           std::to_string(context)};
-    if (!m_hilfeFenster) {
-        m_hilfeFenster = new QTextBrowser(MainForm());
-        m_hilfeFenster->setWindowFlag(Qt::Window);
-        m_hilfeFenster->setObjectName(QStringLiteral("HilfeFenster"));
-        m_hilfeFenster->resize(640, 480);
-    }
-    m_hilfeFenster->setSource(QUrl::fromLocalFile(qs(page.string())));
-    m_hilfeFenster->setWindowTitle(m_hilfeFenster->documentTitle());
-    m_hilfeFenster->show();
-    m_hilfeFenster->raise();
-    return core::Status::success();
-}
-
 void TActionDesktopController::FensterSchliessen()
 {
     IHauptfenster* main = hauptfenster();
@@ -273,7 +259,10 @@ core::Status TActionDesktopController::DebugDateiSchreiben()
     if (!folder)
         return core::Error{folder.error()};
     const auto file = *folder / "TaviroDebug.html";
-    if (auto status = platform::writeFileAtomically(file, DebugHtml("all")); !status)
+    auto report = DebugBericht("all");
+    if (!report)
+        return core::Error{report.error()};
+    if (auto status = platform::writeFileAtomically(file, *report); !status)
         return status;
     return shell().openFile(file);
 }

@@ -3,7 +3,9 @@
 #include "core/Globals.h"
 #include "core/StringArray.h"
 #include "desktop/AktuellesProdukt.h"
+#include "desktop/HilfeFenster.h"
 #include "desktop/TActionController.h"
+#include "desktop/TStartForm.h"
 #include "desktop/TSuchenKundenDialog.h"
 #include "productdata/TProgrammdatenListe.h"
 
@@ -11,12 +13,11 @@
 
 #include <filesystem>
 
-class QTextBrowser;
-
 namespace desktop {
 
 class IDokumentVorschau;
 class TDruckenForm;
+class TOptionenForm;
 class TPunkteForm;
 
 // What the product side of the desktop offers the text commands: making a
@@ -58,13 +59,28 @@ public:
     virtual void SpracheWechseln();
     virtual void ProgrammendeErreicht() {}
 
-    // Shows the help page of a context id (0: the contents).
-    core::Status HilfeAnzeigen(int context);
-    std::filesystem::path hilfeSeite(int context) const;
+    // Shows the help page of a context id (0: the contents) in the help window, which says so
+    // when the page is missing; the index lists every page.
+    void HilfeAnzeigen(int context);
+    void HilfeIndexAnzeigen();
+    // The help window once it was opened.
+    HilfeFenster* hilfeFenster() const { return m_hilfeFenster.data(); }
+
+    // Shows the start page: the one open, or a new one.
+    TStartForm* StartseiteZeigen();
+    TStartForm* startseite() const { return m_startseite.data(); }
+    // Runs the text command of a link of the start page; an error is shown.
+    void HyperlinkSkriptAusfuehren(const std::string& ACommand);
+    // Shows the options: those of the active preview, else the general options window.
+    QWidget* OptionenZeigen();
+    QWidget* optionenForm() const { return m_optionenForm.data(); }
+    // Draws every open preview again, the last opened first.
+    void AlleBildschirmeZeichnen();
 
     // Closes the MDI children that may close; the others stay.
     void FensterSchliessen();
-    // Writes the full diagnostics report to "TaviroDebug.html" and opens it.
+    // Writes the full diagnostics report to "TaviroDebug.html" and opens it. A report that
+    // ends early is an error, and the file written before stays as it was.
     core::Status DebugDateiSchreiben();
 
     void setProduktAnschluss(ProduktAnschluss anschluss) { m_produkt = std::move(anschluss); }
@@ -102,6 +118,7 @@ public:
 private:
     void actionsAnlegen();
     void eigeneActionsVerbinden();
+    void fensterActionsVerbinden();
     void actionAusfuehren(std::string_view name);
     void fehlerMelden(const core::Status& status);
     core::Result<bool> showBefehl(const core::StringArray& args);
@@ -117,7 +134,10 @@ private:
     void produktGeladenMelden();
 
     std::filesystem::path m_helpRoot;
-    QPointer<QTextBrowser> m_hilfeFenster;
+    QPointer<HilfeFenster> m_hilfeFenster;
+    QPointer<TStartForm> m_startseite;
+    QPointer<QWidget> m_optionenForm;
+    bool m_optionenEigen = false;
     ProduktAnschluss m_produkt;
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
     IDokumentVorschau* m_dokumentVorschau = nullptr;

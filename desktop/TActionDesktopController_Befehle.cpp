@@ -160,15 +160,18 @@ core::Status TActionDesktopController::onlineBefehl(const std::string& text)
 
 core::Status TActionDesktopController::helpBefehl(const std::string& text)
 {
-    if (text.empty())
-        return HilfeAnzeigen(0);
+    if (text.empty()) {
+        HilfeAnzeigen(0);
+        return core::Status::success();
+    }
     int context = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), context);
     if (error != std::errc() || end != text.data() + text.size())
         return core::Error{"help: the help context \"" + text + "\" is not a decimal number"};
     if (context < 0)
         return core::Error{"help: the help context \"" + text + "\" is negative"};
-    return HilfeAnzeigen(context);
+    HilfeAnzeigen(context);
+    return core::Status::success();
 }
 
 } // namespace desktop

@@ -129,6 +129,7 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     m_ausgabe->SetPictureLibrary(m_dienste.bilder);
     controlsAnlegen();
     FormCreate();
+    setHelpContext(293);
 
     std::vector<std::string> formate;
     const int standard = m_ausgabe->InitPagesPerSheet(formate);

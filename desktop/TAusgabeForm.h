@@ -89,7 +89,7 @@ public:
     // Lays the document out when due (back to sheet 1) and draws the current sheet.
     core::Status BildschirmZeichnen();
     // Captions in the screen language and the link modes; draws when the layout is due.
-    void FormActivate();
+    void FormActivate() override;
     // Prints through the print dialog's choice; `fax` prints to the fax printer.
     core::Status DruckButtonClick(bool fax);
     // Saves the document under the name and type the save dialog gives.

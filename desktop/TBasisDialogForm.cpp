@@ -149,7 +149,7 @@ void TBasisDialogForm::SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButt
     setPalette(palette);
     setWindowTitle(phrase(look.captionPhrase, "Information"));
     if (HelpCtx > 0)
-        m_helpContext = HelpCtx;
+        setHelpContext(HelpCtx);
 
     using core::TMsgDlgBtn;
     if (core::hasButton(AButtons, TMsgDlgBtn::mbOK))

@@ -29,7 +29,6 @@ public:
     QPushButton* PositivButton() const { return m_positivButton; }
     QPushButton* NegativButton() const { return m_negativButton; }
     QPushButton* AbbruchButton() const { return m_abbruchButton; }
-    int helpContext() const { return m_helpContext; }
 
 protected:
     // The left-hand area inside the frame, where derived dialogs put their content.
@@ -47,7 +46,6 @@ private:
     QPushButton* m_abbruchButton = nullptr;
     QPushButton* m_negativButton = nullptr;
     QPushButton* m_positivButton = nullptr;
-    int m_helpContext = 0;
 };
 
 } // namespace desktop

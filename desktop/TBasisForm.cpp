@@ -117,6 +117,16 @@ bool TBasisForm::FormKeyDown(const QKeyEvent& event)
     return stempelEinfuegen(QApplication::focusWidget(), stempelText(initials, datum));
 }
 
+int TBasisForm::helpContext() const
+{
+    return m_window.property(kHelpContextProperty).toInt();
+}
+
+void TBasisForm::setHelpContext(int context)
+{
+    m_window.setProperty(kHelpContextProperty, context);
+}
+
 QString TBasisForm::stempelText(const QString& initials, const QString& datum)
 {
     return QStringLiteral(" (\"") + initials + QLatin1Char(' ') + datum + QStringLiteral("\")");

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace desktop {
 
+// The widget property that holds a window's or a page's help context.
+inline constexpr char kHelpContextProperty[] = "helpContext";
+
 // What closing a window does with it.
 enum class SchliessAktion { Freigeben, Minimieren, Verstecken };
 
@@ -41,6 +44,14 @@ public:
     // F4 without modifiers stamps the user's initials and today's date into
     // the focused edit field; the key itself goes on. True when it stamped.
     bool FormKeyDown(const QKeyEvent& event);
+
+    // The activation step: captions in the screen language and values shown anew. Runs when
+    // the window becomes active and after a switch of the screen language; nothing here.
+    virtual void FormActivate() {}
+
+    // The help page F1 opens in this window (0: the nearest enclosing window's).
+    int helpContext() const;
+    void setHelpContext(int context);
 
     // The stamp: ' ("<initials> <date>")'.
     static QString stempelText(const QString& initials, const QString& datum);

@@ -65,7 +65,7 @@ char dezimaltrenner()
 } // namespace
 
 TOptionenEtikettForm::TOptionenEtikettForm(core::IniSettings* settings, QWidget* parent)
-    : EtikettOptionen(settings, parent)
+    : TOptionenForm(settings, parent)
 {
     setObjectName(QStringLiteral("OptionenEtikettForm"));
     resize(479, 375);
@@ -79,8 +79,7 @@ void TOptionenEtikettForm::controlsAnlegen()
 {
     auto* seite = new QWidget(seiten());
     seite->setObjectName(QStringLiteral("EtikettSheet"));
-    seiten()->addTab(seite, QString());
-    seite->setProperty("helpContext", kHilfeEtikett);
+    dokumentSeiteEinfuegen(seite, kHilfeEtikett);
     auto* form = new QFormLayout(seite);
     const auto benannt = [](QWidget* w, const char* name) {
         w->setObjectName(QLatin1String(name));
@@ -254,11 +253,12 @@ void TOptionenEtikettForm::gebindevolumenAusGroesse()
 void TOptionenEtikettForm::showEvent(QShowEvent* event)
 {
     FormActivate();
-    EtikettOptionen::showEvent(event);
+    TOptionenForm::showEvent(event);
 }
 
 void TOptionenEtikettForm::FormActivate()
 {
+    TOptionenForm::FormActivate();
     seiten()->setTabText(0, phrase(535));
     const Beschriftung captions[] = {
         {116, m_hochformat},          {253, m_querformat},          {140, m_ueberschriftLabel},
@@ -275,7 +275,7 @@ void TOptionenEtikettForm::FormActivate()
     setWindowTitle(phrase(238));
     for (int i = 0; i < 2; ++i)
         m_satznummern->setItemText(i, phrase(kSatzformen[i].phrase));
-    core::IniSettings* ini = settings();
+    core::IniSettings* ini = &settings();
     const auto lesen = [ini](std::string_view key, std::string_view standard) {
         return ini != nullptr ? ini->ReadString(core::kTaviroOptions, key, standard)
                               : std::string(standard);

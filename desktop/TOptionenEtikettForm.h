@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/EtikettOptionen.h"
+#include "desktop/TOptionenForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,13 +21,13 @@ namespace desktop {
 // use and notice lines, the form of the statements, the additional text, the package size and
 // volume class and the waste-bin symbol. Settings go to "Taviro Options" at once; label values
 // go into the bound label.
-class TOptionenEtikettForm : public EtikettOptionen {
+class TOptionenEtikettForm : public TOptionenForm {
     Q_OBJECT
 public:
     TOptionenEtikettForm(core::IniSettings* settings, QWidget* parent = nullptr);
 
     // Captions in the screen language and the values of the settings.
-    void FormActivate();
+    void FormActivate() override;
 
 protected:
     void InstruktionLesen() override;

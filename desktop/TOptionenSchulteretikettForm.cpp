@@ -19,12 +19,12 @@ constexpr const char* kDurchmesser[] = {"D < 75mm", "75mm <= D < 180mm", "180mm 
 
 TOptionenSchulteretikettForm::TOptionenSchulteretikettForm(core::IniSettings* settings,
                                                            QWidget* parent)
-    : EtikettOptionen(settings, parent)
+    : TOptionenForm(settings, parent)
 {
     setObjectName(QStringLiteral("OptionenSchulteretikettForm"));
     auto* seite = new QWidget(seiten());
     seite->setObjectName(QStringLiteral("SchulteretikettSheet"));
-    seiten()->addTab(seite, QString());
+    dokumentSeiteEinfuegen(seite, 0);
     auto* form = new QFormLayout(seite);
     m_durchmesserLabel = new QLabel(seite);
     m_durchmesserLabel->setObjectName(QStringLiteral("DurchmesserLabel"));
@@ -51,11 +51,12 @@ documents::TOutputSchulteretikett* TOptionenSchulteretikettForm::etikett() const
 void TOptionenSchulteretikettForm::showEvent(QShowEvent* event)
 {
     FormActivate();
-    EtikettOptionen::showEvent(event);
+    TOptionenForm::showEvent(event);
 }
 
 void TOptionenSchulteretikettForm::FormActivate()
 {
+    TOptionenForm::FormActivate();
     setWindowTitle(phrase(238));
     seiten()->setTabText(0, phrase(268));
     m_durchmesserLabel->setText(phrase(26));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/EtikettOptionen.h"
+#include "desktop/TOptionenForm.h"
 
 class QComboBox;
 class QLabel;
@@ -13,12 +13,12 @@ namespace desktop {
 
 // The options of the gas-cylinder shoulder label: the cylinder's diameter class, which goes
 // into the bound label only (nothing is written to the settings).
-class TOptionenSchulteretikettForm : public EtikettOptionen {
+class TOptionenSchulteretikettForm : public TOptionenForm {
     Q_OBJECT
 public:
     TOptionenSchulteretikettForm(core::IniSettings* settings, QWidget* parent = nullptr);
 
-    void FormActivate();
+    void FormActivate() override;
 
 protected:
     void InstruktionLesen() override;

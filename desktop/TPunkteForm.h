@@ -54,7 +54,7 @@ public:
     ~TPunkteForm() override;
 
     // Captions in the screen language, the method line and the total.
-    void FormActivate();
+    void FormActivate() override;
 
     // The calculation; shared with the previews opened from the window.
     const documents::TPunkte& Punkte() const { return *MyPunkte; }

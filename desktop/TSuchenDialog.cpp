@@ -133,6 +133,7 @@ TSuchenDialog::TSuchenDialog(QWidget* parent)
                                                          m_stufeFeld, m_nameGrid})
         feld->installEventFilter(this);
     FormCreate();
+    setHelpContext(265);
 }
 
 TSuchenDialog::~TSuchenDialog() = default;

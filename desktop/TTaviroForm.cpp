@@ -8,6 +8,7 @@
 #include "core/TSecurity.h"
 #include "core/WaitCursor.h"
 #include "desktop/DokumentVorschau.h"
+#include "desktop/HilfeTaste.h"
 #include "desktop/QtCursorDisplay.h"
 #include "desktop/QtShellOpener.h"
 #include "desktop/QtText.h"
@@ -140,6 +141,7 @@ TTaviroForm::TTaviroForm(DesktopOptionen options)
     resize(1024, 700);
     schritt(0);
     FormCreate();
+    setHelpContext(270);
     schritt(1);
     const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
     int* const parts[] = {&core::programmWerte().VersionMajor, &core::programmWerte().VersionMinor,
@@ -207,6 +209,13 @@ void TTaviroForm::InitForm()
     m_controller->setDokumentVorschau(m_dokumentVorschau.get());
     menuAufbauen();
     toolBarsAufbauen();
+    // F1 in any window of the program shows the help page of that window.
+    QCoreApplication::instance()->installEventFilter(new HilfeTaste(
+        [this](int context) {
+            if (m_controller)
+                m_controller->HilfeAnzeigen(context);
+        },
+        this));
     KundenDatensatzGeladen(nullptr);
     schritt(35);
     m_controller->SpracheWaehlen(core::LocaleRes()->GetLocale());
@@ -285,6 +294,9 @@ QAction* TTaviroForm::menuEintrag(std::string_view name)
 // there are some; checked whenever a menu opens or another child activates.
 void TTaviroForm::fensterActionsAktualisieren()
 {
+    // The controller's windows close with it at exit, which activates other children.
+    if (!m_controller)
+        return;
     const bool kinder = !m_mdiArea->subWindowList().isEmpty();
     for (std::string_view name : kFensterMenu)
         m_controller->findAction(name)->setEnabled(kinder);

@@ -126,7 +126,7 @@ void TWebAnmeldungForm::setModus(TModus modus)
     } else {
         auswaehlen(2);
     }
-    m_helpContext = alle ? kHilfeAlle : kHilfeDirekt;
+    setHelpContext(alle ? kHilfeAlle : kHilfeDirekt);
     Aktivieren();
 }
 

@@ -52,7 +52,7 @@ public:
     TModus Modus() const { return m_modus; }
     void setModus(TModus modus);
     int Auswahl() const { return m_auswahl; }
-    int HelpContext() const { return m_helpContext; }
+    int HelpContext() const { return helpContext(); }
     const std::string& SessionId() const;
 
     // Captions in the screen language; focus to the first empty edit.
@@ -73,7 +73,6 @@ private:
     std::unique_ptr<online::PortalLogin> m_portal;
     TModus m_modus = TModus::omAlle;
     int m_auswahl = 1;
-    int m_helpContext = 0;
     QRadioButton* m_taviroRadio = nullptr;
     QRadioButton* m_dataRadio = nullptr;
     QRadioButton* m_direktloginRadio = nullptr;

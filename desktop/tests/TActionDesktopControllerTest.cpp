@@ -1,11 +1,16 @@
 #include "desktop/TActionDesktopController.h"
 
 #include "core/ILocaleRes.h"
+#include "core/AppDataFolder.h"
+#include "desktop/DesktopActions.h"
 #include "desktop/tests/DesktopFixture.h"
+#include "testsupport/TempFolder.h"
 
 #include <QAction>
+#include <QTextBrowser>
 
 #include <fstream>
+#include <map>
 
 namespace desktop {
 namespace {
@@ -49,8 +54,7 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
         {"edit:anything", ""},
         {"load:", ""},
         {"edit:ProgramSymbols", ""},
-        // Commands whose window or document is not part of this build.
-        {"show:Start", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
+ // Commands whose window or document is not part of this build.
         {"show:XL§", "<p>Unbekannter Skriptbefehl \"show:\"!</p>"},
         // The lists are part of it: the command is handled.
         {"show:EL§", ""},
@@ -70,7 +74,12 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
         SCOPED_TRACE(c.zeile);
         EXPECT_EQ(run(c.zeile), c.answer);
     }
-    EXPECT_NE(run("help:4242").find("there is no help page for context 4242"), std::string::npos);
+    // A missing page is named in the help window.
+    EXPECT_EQ(run("help:4242"), "");
+    ASSERT_NE(controller->hilfeFenster(), nullptr);
+    EXPECT_TRUE(controller->hilfeFenster()->seite().empty());
+    EXPECT_NE(controller->hilfeFenster()->browser()->toPlainText().indexOf(QStringLiteral("4242")),
+              -1);
     // No delivery is open, so the product cannot be read.
     EXPECT_TRUE(run("show:SD§4711§de-DE").starts_with("error: product 4711 (de-DE): "));
 }
@@ -168,12 +177,12 @@ TEST_F(TActionDesktopControllerTest, ScriptListJoinsAnswersAndStopsAtTheFirstErr
 
 TEST_F(TActionDesktopControllerTest, ActionsOfLaterWindowsWaitDisabledUntilConnected)
 {
-    QAction* start = controller->findAction("StartfensterAction");
-    EXPECT_FALSE(start->isEnabled());
+    QAction* versand = controller->findAction("WebAnmeldungAction");
+    EXPECT_FALSE(versand->isEnabled());
     int opened = 0;
-    ASSERT_TRUE(controller->connectAction("StartfensterAction", [&] { ++opened; }));
-    EXPECT_TRUE(start->isEnabled());
-    EXPECT_EQ(run("show:Start"), "");
+    ASSERT_TRUE(controller->connectAction("WebAnmeldungAction", [&] { ++opened; }));
+    EXPECT_TRUE(versand->isEnabled());
+    versand->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(controller->connectAction("GibtEsNichtAction", [] {}));
     EXPECT_TRUE(controller->findAction("FensterSchliessenAction")->isEnabled());
@@ -219,6 +228,50 @@ TEST_F(TActionDesktopControllerTest, ErrorLinesSurviveRunsInTheErrorFile)
     EXPECT_TRUE(reloaded->Fehler()[0].ends_with(": erster Lauf"));
     EXPECT_TRUE(reloaded->Fehler()[1].ends_with(" (hidden): zweiter Lauf"));
     EXPECT_EQ(TActionDesktopController::fehlerDatei().filename(), "Error.txt");
+}
+
+// A controller whose report fails in a section, as one whose printer service breaks down.
+class AbbrechenderController : public TActionDesktopController {
+public:
+    using TActionDesktopController::TActionDesktopController;
+    core::Result<std::string> DebugBericht(const std::string&) override
+    {
+        if (abbrechen)
+            return core::Error{"the diagnostics report ended early: printers: no service"};
+        return std::string("<h2>neu</h2>");
+    }
+    bool abbrechen = false;
+};
+
+TEST_F(TActionDesktopControllerTest, AFailingDiagnosticsReportKeepsTheFileWrittenBefore)
+{
+    AbbrechenderController failing(shell, options.helpRoot);
+    ASSERT_TRUE(failing.DebugDateiSchreiben().ok());
+    auto folder = core::AppDataVerzeichnis();
+    ASSERT_TRUE(folder.ok());
+    const auto file = *folder / "TaviroDebug.html";
+    EXPECT_EQ(shell->files, std::vector<std::filesystem::path>{file});
+    EXPECT_EQ(testsupport::TempFolder::read(file), "<h2>neu</h2>");
+
+    failing.abbrechen = true;
+    const auto status = failing.DebugDateiSchreiben();
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().find("printers: no service"), std::string::npos);
+    EXPECT_EQ(testsupport::TempFolder::read(file), "<h2>neu</h2>");
+    EXPECT_EQ(shell->files.size(), 1u) << "nothing opened after the failure";
+}
+
+TEST(DesktopActions, EveryShortcutIsTheOnlyOneAndLeavesF4ToTheStamp)
+{
+    std::map<std::string_view, std::string_view> keys;
+    for (const DesktopAction& action : desktopActions()) {
+        if (action.shortcut.empty())
+            continue;
+        EXPECT_NE(action.shortcut, "F4") << action.name;
+        const auto [it, neu] = keys.emplace(action.shortcut, action.name);
+        EXPECT_TRUE(neu) << action.shortcut << ": " << it->second << " and " << action.name;
+    }
+    EXPECT_EQ(findDesktopAction("OrdavelAuftragAction")->shortcut, "Shift+F4");
 }
 
 } // namespace

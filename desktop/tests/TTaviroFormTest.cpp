@@ -75,10 +75,19 @@ TEST_F(TTaviroFormTest, StartsWithTheLastDataAreaAndShowsItInTheCaption)
 
 TEST_F(TTaviroFormTest, WithoutAKnownDataAreaTheCaptionStaysPlain)
 {
-    schreibeBenutzerIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
+    schreibeBenutzerIni(
+        "[Taviro Login]\nAreaName=Gibt es nicht\n[Taviro Options]\nStartWindow=0\n");
     auto form = starten();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop");
+    form.reset();
+
+    // The start page opens the first customer's data area when none is open.
+    schreibeBenutzerIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
+    form = starten();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Taviro Desktop - Nordhalde 2026-")))
+        << form->windowTitle().toStdString();
 }
 
 TEST_F(TTaviroFormTest, AFailingCommandLineCommandIsShownAndStartUpGoesOn)
@@ -204,8 +213,10 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
         EXPECT_TRUE(child->isMinimized());
     form->controller()->findAction("FensterSchliessenAction")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(area.subWindowList().size(), 1);
-    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[0]->widget()), nullptr);
+    // The start page opened at start-up stays too.
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.subWindowList()[0]->widget(), form->controller()->startseite());
+    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[1]->widget()), nullptr);
 }
 
 TEST_F(TTaviroFormTest, TheRibbonSettingFallsBackToTheClassicDesktop)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+
+class QTextBrowser;
+class QToolButton;
+
+namespace desktop {
+
+// The help window: the pages "<lang>/<context id>.html" below the help folder in the screen
+// language ("de" for German, "en" for every other language), the contents page "index.html"
+// and an index of every page by its title. A page that is missing is named in the window.
+class HilfeFenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit HilfeFenster(std::filesystem::path helpRoot, QWidget* parent = nullptr);
+
+    // Shows the page of a help context; 0: the contents.
+    void KontextZeigen(int context);
+    void InhaltZeigen() { KontextZeigen(0); }
+    // Lists every page of the screen language by title, as links.
+    void IndexZeigen();
+
+    // The page shown last; empty when the page was missing or the index is shown.
+    const std::filesystem::path& seite() const { return m_seite; }
+    QTextBrowser* browser() const { return m_browser; }
+
+    // The folder of the screen language's pages and the file of a context in it.
+    std::filesystem::path sprachOrdner() const;
+    std::filesystem::path seiteFuer(int context) const;
+
+private:
+    void fehltMelden(int context);
+
+    std::filesystem::path m_helpRoot;
+    std::filesystem::path m_seite;
+    QTextBrowser* m_browser = nullptr;
+    QToolButton* m_inhaltButton = nullptr;
+    QToolButton* m_indexButton = nullptr;
+    QToolButton* m_zurueckButton = nullptr;
+};
+
+// The help context of a widget: its own, else that of the page shown in it, else that of the
+// nearest enclosing widget that has one; 0 when none has.
+int hilfeKontext(const QWidget* widget);
+
+} // namespace desktop

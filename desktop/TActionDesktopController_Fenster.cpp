@@ -1,0 +1,147 @@
+// The windows the desktop controller opens itself: the start page, the help window and the
+// options window, and the redraw of every preview.
+#include "desktop/TActionDesktopController.h"
+
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/WaitCursor.h"
+#include "desktop/HilfeFenster.h"
+#include "desktop/IHauptfenster.h"
+#include "desktop/QtText.h"
+#include "desktop/TAusgabeForm.h"
+#include "desktop/TOptionenForm.h"
+#include "desktop/TStartForm.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace desktop {
+
+namespace {
+
+// Shows a window kept by the controller again: out of its minimised state and in front.
+void nachVorn(QWidget& fenster)
+{
+    QWidget& rahmen = qobject_cast<QMdiSubWindow*>(fenster.parentWidget()) != nullptr
+                          ? *fenster.parentWidget()
+                          : fenster;
+    rahmen.setWindowState(rahmen.windowState() & ~Qt::WindowMinimized);
+    rahmen.show();
+    rahmen.raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(&rahmen); sub != nullptr && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+} // namespace
+
+void TActionDesktopController::fensterActionsVerbinden()
+{
+    connectAction("StartfensterAction", [this] { StartseiteZeigen(); });
+    connectAction("OptionenAction", [this] { OptionenZeigen(); });
+    connectAction("AlleBildschirmeZeichnenAction", [this] { AlleBildschirmeZeichnen(); });
+}
+
+void TActionDesktopController::HilfeAnzeigen(int context)
+{
+    if (!m_hilfeFenster)
+        m_hilfeFenster = new HilfeFenster(m_helpRoot, MainForm());
+    m_hilfeFenster->KontextZeigen(context);
+}
+
+void TActionDesktopController::HilfeIndexAnzeigen()
+{
+    if (!m_hilfeFenster)
+        m_hilfeFenster = new HilfeFenster(m_helpRoot, MainForm());
+    m_hilfeFenster->IndexZeigen();
+}
+
+TStartForm* TActionDesktopController::StartseiteZeigen()
+{
+    const auto cursor = core::WarteCursor();
+    if (m_startseite) {
+        nachVorn(*m_startseite);
+        m_startseite->FormActivate();
+        return m_startseite;
+    }
+    StartFormDienste dienste;
+    dienste.shell = shellZeiger();
+    dienste.skript = [this](const std::string& command) { HyperlinkSkriptAusfuehren(command); };
+    dienste.diagnose = [this] { return DebugHtml("all"); };
+    dienste.wechsel = m_wechsel;
+    dienste.anschrift = &m_aktuellesProdukt.AnschriftDatensatz();
+    dienste.debugDatei = findAction("DebugAction");
+    dienste.layoutTestseite = findAction("LayoutTestpageAction");
+    auto* form = new TStartForm(std::move(dienste));
+    m_startseite = form;
+    if (IHauptfenster* main = hauptfenster()) {
+        QMdiArea& area = main->mdiArea();
+        QMdiSubWindow* fenster = area.addSubWindow(form);
+        fenster->setGeometry(0, 0, std::max(area.width() / 2, 200),
+                             std::max(area.height() - 4, 150));
+        // The page is built anew whenever its window becomes the active one.
+        connect(&area, &QMdiArea::subWindowActivated, form, [form, fenster](QMdiSubWindow* w) {
+            if (w == fenster)
+                form->FormActivate();
+        });
+    }
+    form->show();
+    form->FormActivate();
+    return form;
+}
+
+void TActionDesktopController::HyperlinkSkriptAusfuehren(const std::string& ACommand)
+{
+    auto result = SkriptAusfuehren(ACommand, "");
+    if (!result)
+        fehlerMelden(core::Error{ACommand + ": " + result.error()});
+}
+
+QWidget* TActionDesktopController::OptionenZeigen()
+{
+    const auto cursor = core::WarteCursor();
+    QWidget* ziel = nullptr;
+    if (IHauptfenster* main = hauptfenster()) {
+        if (QMdiSubWindow* aktiv = main->mdiArea().activeSubWindow())
+            ziel = aktiv->widget();
+    }
+    // The general window is the controller's own and a new request replaces it; a preview's
+    // options window stays with its preview.
+    if (m_optionenForm && m_optionenEigen) {
+        QWidget* rahmen = qobject_cast<QMdiSubWindow*>(m_optionenForm->parentWidget()) != nullptr
+                              ? m_optionenForm->parentWidget()
+                              : m_optionenForm.data();
+        delete rahmen;
+    }
+    m_optionenForm.clear();
+    m_optionenEigen = false;
+    if (auto* vorschau = qobject_cast<TAusgabeForm*>(ziel)) {
+        if (vorschau->OptionsfensterAnzeigen())
+            m_optionenForm = vorschau->OptionenFenster();
+        return m_optionenForm;
+    }
+    auto* form = new TOptionenForm();
+    form->AlleVorschauenZeichnen = [this] { AlleBildschirmeZeichnen(); };
+    if (IHauptfenster* main = hauptfenster())
+        main->mdiArea().addSubWindow(form)->setWindowTitle(form->windowTitle());
+    form->FormActivate();
+    form->show();
+    m_optionenForm = form;
+    m_optionenEigen = true;
+    return form;
+}
+
+void TActionDesktopController::AlleBildschirmeZeichnen()
+{
+    IHauptfenster* main = hauptfenster();
+    if (main == nullptr)
+        return;
+    const auto children = main->mdiArea().subWindowList();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (auto* vorschau = qobject_cast<TAusgabeForm*>((*it)->widget()))
+            fehlerMelden(vorschau->BildschirmZeichnen());
+    }
+}
+
+} // namespace desktop

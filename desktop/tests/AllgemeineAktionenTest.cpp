@@ -1,0 +1,186 @@
+#include "core/ILocaleRes.h"
+#include "core/TTaviroIniFile.h"
+#include "desktop/DesktopStart.h"
+#include "desktop/HilfeFenster.h"
+#include "desktop/TActionDesktopController.h"
+#include "desktop/TOptionenForm.h"
+#include "desktop/TStartForm.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/tests/DesktopFixture.h"
+#include "testsupport/TempFolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace desktop {
+namespace {
+
+using testing::DesktopFixture;
+
+class AllgemeineAktionenTest : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        schreibeBenutzerIni("[Taviro Login]\nAreaName=Nordhalde 2026-11\n");
+    }
+
+    std::unique_ptr<TTaviroForm> starten()
+    {
+        auto form = desktopStarten(options);
+        EXPECT_TRUE(form.ok()) << (form.ok() ? "" : form.error());
+        return form.ok() ? std::move(*form) : nullptr;
+    }
+
+    static std::string text(QAction* action) { return action->text().toStdString(); }
+
+    std::vector<TStartForm*> startseiten(TTaviroForm& form) const
+    {
+        std::vector<TStartForm*> result;
+        for (QMdiSubWindow* fenster : form.mdiArea().subWindowList()) {
+            if (auto* start = qobject_cast<TStartForm*>(fenster->widget()))
+                result.push_back(start);
+        }
+        return result;
+    }
+};
+
+TEST_F(AllgemeineAktionenTest, SetLangStoresTheLanguageAndRecaptionsEveryOpenWindow)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    TActionDesktopController& controller = *form->controller();
+    TStartForm* start = controller.startseite();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->windowTitle().toStdString(), "Startseite");
+    controller.findAction("OptionenAction")->trigger();
+    auto* optionen = qobject_cast<TOptionenForm*>(controller.optionenForm());
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_EQ(optionen->windowTitle().toStdString(), "Optionen");
+
+    auto result = Script()->SkriptAusfuehren("set:Lang§en-GB", "");
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(core::Programmeinstellungen()->ReadString("Taviro Login", "ScreenLanguage", ""),
+              "en-GB");
+    EXPECT_EQ(text(controller.findAction("StartfensterAction")), "Start Page");
+    EXPECT_EQ(text(controller.findAction("ProgrammendeAction")), "&Exit");
+    EXPECT_EQ(form->ActionMainMenuBar2()->actions()[1]->text().toStdString(), "&Edit");
+    EXPECT_TRUE(controller.findAction("EnglischAction")->isChecked());
+    EXPECT_EQ(start->windowTitle().toStdString(), "Start Page");
+    EXPECT_NE(start->Inhalt().find("Welcome to the Taviro safety data of"), std::string::npos);
+    EXPECT_EQ(optionen->windowTitle().toStdString(), "Options");
+    EXPECT_EQ(optionen->OptionPageControl()->tabText(0).toStdString(), "Output");
+
+    form.reset();
+    EXPECT_NE(testsupport::TempFolder::read(configHome() / "Taviro" / "Taviro.ini")
+                  .find("ScreenLanguage=en-GB"),
+              std::string::npos);
+}
+
+TEST_F(AllgemeineAktionenTest, ShowStartBringsBackTheOneStartPage)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    TStartForm* start = form->controller()->startseite();
+    ASSERT_NE(start, nullptr);
+    start->parentWidget()->showMinimized();
+    for (int i = 0; i < 2; ++i) {
+        auto result = Script()->SkriptAusfuehren("show:Start", "");
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(*result, "");
+    }
+    EXPECT_EQ(startseiten(*form), std::vector<TStartForm*>{start});
+    EXPECT_FALSE(start->parentWidget()->isMinimized());
+    // Closing only minimises it: the window stays for the next "show:Start".
+    start->parentWidget()->close();
+    EXPECT_EQ(startseiten(*form), std::vector<TStartForm*>{start});
+}
+
+TEST_F(AllgemeineAktionenTest, StartPageLinksRunScriptsAndAddressesOnly)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    TStartForm* start = form->controller()->startseite();
+    ASSERT_NE(start, nullptr);
+    EXPECT_NE(start->Inhalt().find("<b>Nordhalde 2026-11</b>"), std::string::npos);
+
+    // A click on the page's own delivery link goes through the browser's parsed address.
+    emit start->StartHtml()->anchorClicked(
+        QUrl(QStringLiteral("kscript:set:Prod§Nordhalde 2026-05")));
+    EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop - Nordhalde 2026-05");
+    EXPECT_NE(start->Inhalt().find("<b>Nordhalde 2026-05</b>"), std::string::npos);
+
+    for (const char* link : {"run:/bin/sh?-c \"touch /tmp/x\"", "shell:/etc/passwd",
+                             "/usr/bin/xterm", "file:///etc/passwd"})
+        start->StartHtmlHotSpotClick(link);
+    EXPECT_TRUE(shell->urls.empty());
+    EXPECT_TRUE(shell->files.empty());
+    start->StartHtmlHotSpotClick("mailto:sds@nordhalde.example");
+    EXPECT_EQ(shell->urls, std::vector<std::string>{"mailto:sds@nordhalde.example"});
+
+    start->StartHtmlHotSpotClick("kscript:help:keine Zahl");
+    ASSERT_FALSE(dialog->messages.empty());
+    EXPECT_NE(dialog->messages.back().find("is not a decimal number"), std::string::npos);
+
+    start->StartHtmlHotSpotClick("kscript:set:Lang§en-GB");
+    EXPECT_EQ(core::LocaleRes()->GetLocale(), "en-GB");
+    EXPECT_NE(start->Inhalt().find("läuft auch auf"), std::string::npos);
+
+    start->AnsichtWaehlen(false);
+    EXPECT_NE(start->Inhalt().find("Taviro Debug Output generated"), std::string::npos);
+    EXPECT_EQ(start->Inhalt().find("Available data"), std::string::npos);
+}
+
+TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
+{
+    testsupport::TempFolder hilfe("taviro-hilfe");
+    for (const char* seite :
+         {"de/200.html", "en/200.html", "en/214.html", "en/270.html", "de/index.html"})
+        hilfe.write(seite, std::string("<html><head><title>") + seite + "</title></head></html>");
+    options.helpRoot = hilfe.path();
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    TActionDesktopController& controller = *form->controller();
+    TStartForm* start = controller.startseite();
+    ASSERT_NE(start, nullptr);
+
+    QTest::keyClick(start->StartHtml(), Qt::Key_F1);
+    ASSERT_NE(controller.hilfeFenster(), nullptr);
+    EXPECT_EQ(controller.hilfeFenster()->seite(), hilfe.path() / "de/200.html");
+
+    ASSERT_TRUE(Script()->SkriptAusfuehren("set:Lang§en-GB", "").ok());
+    controller.findAction("OptionenAction")->trigger();
+    auto* optionen = qobject_cast<TOptionenForm*>(controller.optionenForm());
+    ASSERT_NE(optionen, nullptr);
+    struct Case {
+        QWidget* widget;
+        const char* seite; // empty: the window names the missing page
+    };
+    const Case kCases[] = {
+        {start->StartHtml(), "en/200.html"},
+        {optionen->findChild<QComboBox*>(QStringLiteral("TemperaturCombo")), "en/214.html"},
+        {&form->mdiArea(), "en/270.html"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.seite);
+        ASSERT_NE(c.widget, nullptr);
+        QTest::keyClick(c.widget, Qt::Key_F1);
+        EXPECT_EQ(controller.hilfeFenster()->seite(), hilfe.path() / c.seite);
+    }
+    // F1 with Shift is no help request.
+    controller.HilfeAnzeigen(0);
+    QTest::keyClick(start->StartHtml(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(controller.hilfeFenster()->seite().empty()) << "no English contents page";
+    EXPECT_NE(
+        controller.hilfeFenster()->browser()->toPlainText().indexOf(QStringLiteral("(context 0)")),
+        -1);
+}
+
+} // namespace
+} // namespace desktop

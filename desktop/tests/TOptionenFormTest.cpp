@@ -1,0 +1,209 @@
+#include "desktop/TOptionenForm.h"
+#include "desktop/TOptionenSdbForm.h"
+
+#include "core/SettingsSections.h"
+#include "desktop/tests/VorschauUmgebung.h"
+#include "sds/TSdbOutput.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using testing::VorschauUmgebung;
+
+template <class T> T* kind(QWidget& w, const char* name)
+{
+    T* gefunden = w.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(gefunden, nullptr) << name;
+    return gefunden;
+}
+
+std::string option(VorschauUmgebung& u, const char* key)
+{
+    return u.settings.ReadString(core::kTaviroOptions, key, "<none>");
+}
+
+TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
+{
+    VorschauUmgebung u;
+    u.settings.set(core::kTaviroOptions, "NumberName", "-1");
+    u.settings.set(core::kTaviroOptions, "Temperature", "4");
+    u.settings.set(core::kTaviroOptions, "Printer", "gibt-es-nicht");
+    auto* form = new TOptionenForm(&u.settings);
+    form->setDruckerQuelle([] { return DruckerAngebot{{"laser", "fax-modem"}, "laser"}; });
+    int software = 0;
+    int anzeige = 0;
+    int neuGezeichnet = 0;
+    form->OnChangeSoftware = [&] { ++software; };
+    form->OnChangeAnzeige = [&] { ++anzeige; };
+    form->AlleVorschauenZeichnen = [&] { ++neuGezeichnet; };
+    form->FormActivate();
+
+    auto* nummern = kind<QComboBox>(*form, "NummernCombo");
+    auto* temperatur = kind<QComboBox>(*form, "TemperaturCombo");
+    auto* drucker = kind<QComboBox>(*form, "DruckerStandardCombo");
+    auto* fax = kind<QComboBox>(*form, "DruckerFaxCombo");
+    auto* faxKein = kind<QRadioButton>(*form, "FaxKeinRadio");
+    EXPECT_EQ(nummern->currentIndex(), 3);
+    EXPECT_EQ(nummern->currentText().toStdString(), "(keine)");
+    EXPECT_EQ(temperatur->currentText().toStdString(), "50°F");
+    EXPECT_EQ(drucker->currentIndex(), -1) << "a printer that is not installed selects none";
+    EXPECT_EQ(option(u, "Printer"), "gibt-es-nicht") << "and nothing is written";
+    EXPECT_TRUE(faxKein->isChecked());
+    EXPECT_EQ(form->windowTitle().toStdString(), "Optionen");
+
+    emit temperatur->activated(0);
+    EXPECT_EQ(option(u, "Temperature"), "1");
+    emit nummern->activated(3);
+    EXPECT_EQ(option(u, "NumberName"), "-1");
+    emit nummern->activated(0);
+    EXPECT_EQ(option(u, "NumberName"), "0");
+    drucker->setCurrentIndex(0);
+    EXPECT_EQ(option(u, "Printer"), "laser");
+    fax->setCurrentIndex(1);
+    EXPECT_EQ(option(u, "Fax"), "fax-modem");
+    EXPECT_TRUE(kind<QRadioButton>(*form, "FaxDruckerRadio")->isChecked());
+    faxKein->click();
+    EXPECT_EQ(option(u, "Fax"), "");
+    EXPECT_EQ(fax->currentIndex(), -1);
+    kind<QToolButton>(*form, "LogoKeinButton")->click();
+    EXPECT_EQ(option(u, "LogoOnRight"), "2");
+
+    struct Case {
+        const char* box;
+        const char* key;
+        int software;
+        int anzeige;
+    };
+    constexpr Case kCases[] = {
+        {"SymbolleisteCheckbox", "Speedbar", 1, 0},
+        {"GrossCheckbox", "OutputFullsize", 1, 1},
+        {"SpeicherCheckbox", "LowResources", 2, 1},
+        {"StartfensterCheckbox", "StartWindow", 2, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.box);
+        auto* box = kind<QCheckBox>(*form, c.box);
+        const bool vorher = box->isChecked();
+        box->click();
+        EXPECT_EQ(option(u, c.key), vorher ? "0" : "1");
+        EXPECT_EQ(software, c.software);
+        EXPECT_EQ(anzeige, c.anzeige);
+    }
+    form->close();
+    EXPECT_EQ(neuGezeichnet, 1);
+}
+
+TEST(TOptionenForm, WithoutAStoredPrinterTheSystemDefaultIsShown)
+{
+    VorschauUmgebung u;
+    u.settings.set(core::kTaviroOptions, "Fax", "fax-modem");
+    TOptionenForm form(&u.settings);
+    form.setDruckerQuelle([] { return DruckerAngebot{{"fax-modem", "laser"}, "laser"}; });
+    form.FormActivate();
+    EXPECT_EQ(kind<QComboBox>(form, "DruckerStandardCombo")->currentText().toStdString(), "laser");
+    EXPECT_EQ(kind<QComboBox>(form, "DruckerFaxCombo")->currentText().toStdString(), "fax-modem");
+    EXPECT_TRUE(kind<QRadioButton>(form, "FaxDruckerRadio")->isChecked());
+    EXPECT_EQ(option(u, "Printer"), "<none>");
+}
+
+// The safety data sheet of a product in a preview with its options dialog open.
+struct SdbOptionen {
+    SdbOptionen(VorschauUmgebung& u, const std::string& kennung, const std::string& locale)
+    {
+        form = u.sdbZeigen(kennung, locale);
+        if (form == nullptr)
+            return;
+        blatt = dynamic_cast<sds::TSdbOutput*>(form->Instructions());
+        EXPECT_TRUE(form->OptionsfensterAnzeigen());
+        dialog = dynamic_cast<TOptionenSdbForm*>(form->OptionenFenster());
+    }
+    TAusgabeForm* form = nullptr;
+    sds::TSdbOutput* blatt = nullptr;
+    TOptionenSdbForm* dialog = nullptr;
+};
+
+TEST(TOptionenSdbForm, AnExtendedSheetOffersItsPartsAndTheHeaderWithMagicE)
+{
+    VorschauUmgebung u;
+    u.settings.set(core::kTaviroOptions, "Magic", "AE");
+    u.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", "2");
+    SdbOptionen o(u, "NC-3001", "de-DE");
+    ASSERT_NE(o.dialog, nullptr);
+    TOptionenSdbForm& d = *o.dialog;
+    EXPECT_EQ(d.OptionPageControl()->currentWidget(), d.SdbSheet());
+    EXPECT_TRUE(d.seiteSichtbar(d.KopfSheet()));
+    EXPECT_TRUE(d.seiteSichtbar(d.EsdbSheet()));
+    EXPECT_TRUE(kind<QLineEdit>(d, "TitelzusatzEdit")->isHidden());
+    EXPECT_FALSE(kind<QCheckBox>(d, "SDBTransportAdnCheckbox")->isHidden());
+    EXPECT_TRUE(kind<QRadioButton>(d, "SdbTransportsymboleAlleRadio")->isChecked());
+
+    auto* liste = kind<QListWidget>(d, "ESdbListbox");
+    ASSERT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->item(1)->text().toStdString(),
+              "ES 1. Industrielle Verwendung in Beschichtungen");
+    EXPECT_EQ(liste->item(2)->text().toStdString(),
+              "ES 2. Gewerbliche Verwendung in Beschichtungen");
+    liste->item(0)->setCheckState(Qt::Unchecked);
+    liste->item(2)->setCheckState(Qt::Unchecked);
+    const auto& daten = o.blatt->KundenDatensatz()->KundenDaten();
+    EXPECT_FALSE(daten.Drucken);
+    EXPECT_TRUE(daten.ExpoSzenarien.at(1).Drucken);
+    EXPECT_FALSE(daten.ExpoSzenarien.at(2).Drucken);
+
+    auto* name = kind<QLineEdit>(d, "SdbNameEdit");
+    name->setText(QStringLiteral("Klarlack N"));
+    emit name->textEdited(name->text());
+    EXPECT_EQ(o.blatt->KopfName, "Klarlack N");
+    auto* zusatz = kind<QLineEdit>(d, "SdbTitelzusatzEdit");
+    zusatz->setText(QStringLiteral("Muster"));
+    emit zusatz->textEdited(zusatz->text());
+    EXPECT_EQ(o.blatt->Titelzusatz, "Muster");
+
+    kind<QCheckBox>(d, "KategorienSdbCheckbox")->click();
+    EXPECT_EQ(option(u, "CategoriesES"), "E");
+    kind<QRadioButton>(d, "SdbTransportsymboleKeineRadio")->click();
+    EXPECT_EQ(option(u, "TransportSymbolsSDS"), "0");
+    kind<QCheckBox>(d, "SDBTransportLangCheckbox")->click();
+    EXPECT_EQ(option(u, "TransportLong"), "0");
+    kind<QCheckBox>(d, "GeprueftZeigenCheckbox")->click();
+    EXPECT_EQ(option(u, "ShowApproved"), "1");
+    EXPECT_TRUE(o.blatt->BrennickGeprueft());
+    auto* titel = kind<QComboBox>(d, "TitelColor");
+    emit titel->activated(titel->findData(0x0000FF));
+    EXPECT_EQ(option(u, "TitelColor"), std::to_string(0x0000FF));
+}
+
+TEST(TOptionenSdbForm, APlainSheetHasNeitherHeaderNorScenarioPage)
+{
+    VorschauUmgebung u;
+    u.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", "7");
+    SdbOptionen o(u, "NC-3001", "en-US");
+    ASSERT_NE(o.dialog, nullptr);
+    TOptionenSdbForm& d = *o.dialog;
+    EXPECT_FALSE(d.seiteSichtbar(d.KopfSheet()));
+    EXPECT_FALSE(d.seiteSichtbar(d.EsdbSheet()));
+    EXPECT_FALSE(kind<QLineEdit>(d, "TitelzusatzEdit")->isHidden());
+    EXPECT_TRUE(kind<QCheckBox>(d, "SDBTransportAdnCheckbox")->isHidden()) << "format A";
+    for (const char* radio : {"SdbTransportsymboleKeineRadio", "SdbTransportsymboleEinmalRadio",
+                              "SdbTransportsymboleAlleRadio"})
+        EXPECT_FALSE(kind<QRadioButton>(d, radio)->isChecked()) << radio;
+    auto* zusatz = kind<QLineEdit>(d, "TitelzusatzEdit");
+    zusatz->setText(QStringLiteral("Probe"));
+    emit zusatz->textEdited(zusatz->text());
+    EXPECT_EQ(o.blatt->Titelzusatz, "Probe");
+}
+
+} // namespace
+} // namespace desktop
