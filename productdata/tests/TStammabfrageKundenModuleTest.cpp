@@ -53,7 +53,9 @@ TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
     const std::vector<Case> kCases = {
         {{A::aaName, "aceton", "", 9, ""},
          {"NC-1001 de-DE Aceton", "NC-1001-K de-DE Aceton technisch, Kanister 25 l",
-          "NC-1001 en-GB Acetone", "NC-1001 en-UN Acetone", "NC-1001 en-US Acetone",
+          "NC-1001 es-AR Acetona", "NC-1001 es-CL Acetona", "NC-1001 es-MX Acetona",
+          "NC-1001 pt-BR Acetona", "NC-1001 en-CA Acetone", "NC-1001 en-GB Acetone",
+          "NC-1001 en-UN Acetone", "NC-1001 en-US Acetone",
           "NC-1001-K en-GB Acetone technical grade, 25 l jerrican"}},
         // letters beyond a-z fold in the term as in the data
         {{A::aaName, "säure", "", 9, ""},
@@ -90,13 +92,13 @@ TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
     const Case kCases[] = {
         // a fresh module allows level 0 only, which no sample row has
         {{}, 0},
-        {{A::aaName, "", "", 9, ""}, 75},
-        {{A::aaName, "", "", 1, ""}, 38},
-        {{A::aaName, "", "en-", 9, ""}, 33},
+        {{A::aaName, "", "", 9, ""}, 109},
+        {{A::aaName, "", "", 1, ""}, 53},
+        {{A::aaName, "", "en-", 9, ""}, 42},
         {{A::aaName, "", "US", 9, ""}, 12},
         {{A::aaName, "", "us", 9, ""}, 0},
-        {{A::aaUnNummer, "12a", "", 9, ""}, 75},
-        {{A::aaUnNummer, "1090", "", 1, ""}, 6},
+        {{A::aaUnNummer, "12a", "", 9, ""}, 109},
+        {{A::aaUnNummer, "1090", "", 1, ""}, 14},
         {{A::aaName, "hydrogen", "", 9, "FreiSDB"}, 1},
         {{A::aaName, "hydrogen", "", 9, "FreiBA"}, 2},
     };
@@ -156,8 +158,8 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
     };
     const std::vector<Case> kCases = {
         {A::aaListeKennung,
-         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 en-GB"},
-         "NC-4001 en-GB"},
+         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 en-CA"},
+         "NC-5303 en-SG"},
         {A::aaListeBearbeitet,
          {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE"},
          "NC-5202 zh-TW"},
@@ -173,7 +175,7 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
         const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-        ASSERT_EQ(gefuellt.size(), 75u);
+        ASSERT_EQ(gefuellt.size(), 109u);
         EXPECT_EQ(std::vector<std::string>(gefuellt.begin(),
                                            gefuellt.begin() + std::ssize(c.first)),
                   c.first);
@@ -194,7 +196,7 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
         modul.ListeFuellen();
     }
     core::programmWerte().AktuelleLieferung.clear();
-    ASSERT_EQ(modul.Ergebnisliste.size(), 28u + 75u);
+    ASSERT_EQ(modul.Ergebnisliste.size(), 28u + 109u);
     EXPECT_EQ(modul.Ergebnisliste.front().DatenbereichName, kMai);
     EXPECT_EQ(modul.Ergebnisliste.back().DatenbereichName, kNovember);
 
@@ -218,8 +220,8 @@ TEST(TStammabfrageKundenModule, AfterASearchKindSortingKeepsTheFillingOrder)
     modul.ListeFuellen();
     modul.ListeFuellen();
     const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-    ASSERT_EQ(gefuellt.size(), 8u); // filling twice gives every entry twice
-    EXPECT_EQ(gefuellt[0], gefuellt[4]);
+    ASSERT_EQ(gefuellt.size(), 10u); // filling twice gives every entry twice
+    EXPECT_EQ(gefuellt[0], gefuellt[5]);
     modul.ListeSortieren();
     EXPECT_EQ(schluessel(modul.Ergebnisliste), gefuellt);
     modul.ListeLeeren();
@@ -277,7 +279,10 @@ TEST(TStammabfrageKundenModule, LocalesAuflistenListsEveryLanguageOfTheGivenDeli
         std::vector<std::string> locales;
     };
     const std::vector<Case> kCases = {
-        {kNovember, "NC-1001", {"de-DE", "en-GB", "en-US", "fr-FR", "zh-CN", "en-UN"}},
+        {kNovember,
+         "NC-1001",
+         {"de-DE", "en-GB", "en-US", "fr-FR", "zh-CN", "en-UN", "es-MX", "es-AR", "es-CL", "en-CA",
+          "fr-CA", "pt-BR"}},
         {kMai, "NC-1001", {"de-DE", "en-GB"}},
         {kNovember, "NC-1004-S", {"de-DE"}}, // its only row has level 6
         {kNovember, "NC-9999", {}},

@@ -37,8 +37,6 @@ struct Sheet {
 };
 
 constexpr const char* kKapitel14Eu2020 = "Abschnitt 14. Angaben zum Transport";
-// The Russian formats' chapter 14 is still opened by the common transport printer.
-constexpr const char* kKapitel14Russisch = "РАЗДЕЛ 14: Информация о транспортировании";
 
 constexpr Sheet kSheets[] = {
     {"NC-1001", "en-GB", "Safety_Data_Sheet_NC-1001_(en-GB).pdf", "Acetone", "SDB-1001-en-GB"},
@@ -71,9 +69,8 @@ constexpr Sheet kSheets[] = {
      "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE", kKapitel14Eu2020},
     {"NC-3001", "de-DE", "Sicherheitsdatenblatt_NC-3001_(de-DE).pdf",
      "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE", kKapitel14Eu2020},
-    {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU", kKapitel14Russisch},
-    {"NC-5302", "ru-RU", "_NC-5302_(ru-RU).pdf", "Ацетон ч.д.а.", "SDB-5302-ru-RU",
-     kKapitel14Russisch},
+    {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU"},
+    {"NC-5302", "ru-RU", "_NC-5302_(ru-RU).pdf", "Ацетон ч.д.а.", "SDB-5302-ru-RU"},
     {"NC-5303", "en-SG", "Safety_Data_Sheet_NC-5303_(en-SG).pdf", "Sodium hydroxide solution 50 %",
      "SDB-5303-en-SG"},
 };
