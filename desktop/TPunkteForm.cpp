@@ -22,6 +22,8 @@ namespace desktop {
 
 namespace {
 
+// The help page of the calculator.
+constexpr int kHilfeKontext = 230;
 constexpr int kPhraseTitel = 1224;       // "1000 Points Transport"
 constexpr int kPhraseDrucken = 54;       // "Print"
 constexpr int kPhraseBerechnung = 439;   // "Calculation according to"
@@ -93,6 +95,7 @@ TPunkteForm::TPunkteForm(PunkteFormDienste dienste, QWidget* parent)
       MyPunkte(std::make_shared<documents::TPunkte>(m_dienste.module, m_dienste.lieferungspfad))
 {
     setObjectName(QStringLiteral("PunkteForm"));
+    setHelpContext(kHilfeKontext);
     resize(880, 673);
     controlsAnlegen();
     FormCreate();

@@ -4,6 +4,7 @@
 #include "desktop/HilfeFenster.h"
 #include "desktop/TActionDesktopController.h"
 #include "desktop/TOptionenForm.h"
+#include "desktop/TPunkteForm.h"
 #include "desktop/TStartForm.h"
 #include "desktop/TTaviroForm.h"
 #include "desktop/tests/DesktopFixture.h"
@@ -141,7 +142,8 @@ TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
 {
     testsupport::TempFolder hilfe("taviro-hilfe");
     for (const char* seite :
-         {"de/200.html", "en/200.html", "en/214.html", "en/270.html", "de/index.html"})
+         {"de/200.html", "en/200.html", "en/214.html", "en/230.html", "en/270.html",
+          "de/index.html"})
         hilfe.write(seite, std::string("<html><head><title>") + seite + "</title></head></html>");
     options.helpRoot = hilfe.path();
     auto form = starten();
@@ -158,6 +160,8 @@ TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
     controller.findAction("OptionenAction")->trigger();
     auto* optionen = qobject_cast<TOptionenForm*>(controller.optionenForm());
     ASSERT_NE(optionen, nullptr);
+    TPunkteForm* punkte = controller.TausendPunkteZeigen();
+    ASSERT_NE(punkte, nullptr);
     struct Case {
         QWidget* widget;
         const char* seite; // empty: the window names the missing page
@@ -166,6 +170,7 @@ TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
         {start->StartHtml(), "en/200.html"},
         {optionen->findChild<QComboBox*>(QStringLiteral("TemperaturCombo")), "en/214.html"},
         {&form->mdiArea(), "en/270.html"},
+        {punkte, "en/230.html"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.seite);
