@@ -10,6 +10,27 @@
 
 namespace testsupport {
 
+// A text of the PDF reader as UTF-8.
+inline std::string utf8(const poppler::ustring& text)
+{
+    const poppler::byte_array bytes = text.to_utf8();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Runs of white space become one blank, so a heading wrapped over two lines reads as one.
+inline std::string collapsed(const std::string& text)
+{
+    std::string result;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!blank)
+            result += c;
+        else if (!result.empty() && result.back() != ' ')
+            result += ' ';
+    }
+    return result;
+}
+
 // The text of each page of a PDF file as the reader extracts it; empty when the file cannot be
 // read.
 inline std::vector<std::string> pdfSeitenTexte(const std::filesystem::path& datei)

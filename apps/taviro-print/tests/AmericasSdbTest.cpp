@@ -21,6 +21,8 @@
 
 namespace {
 
+using testsupport::collapsed;
+
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
 using ::testing::IsEmpty;
@@ -42,20 +44,6 @@ struct Format {
 void PrintTo(const Format& format, std::ostream* out)
 {
     *out << format.code << ' ' << format.locale;
-}
-
-// Runs of white space become one blank, so a text wrapped over lines reads as one.
-std::string collapsed(const std::string& text)
-{
-    std::string result;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-        if (!blank)
-            result += c;
-        else if (!result.empty() && result.back() != ' ')
-            result += ' ';
-    }
-    return result;
 }
 
 std::string phraseText(const std::string& locale, const Phrase& phrase)

@@ -5,6 +5,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "testsupport/TextOrder.h"
+#include "testsupport/PdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+using testsupport::utf8;
+using testsupport::collapsed;
 
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
@@ -116,26 +120,6 @@ const Sheet kSheets[] = {
      "",
      ""},
 };
-
-std::string utf8(const poppler::ustring& text)
-{
-    const poppler::byte_array bytes = text.to_utf8();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Runs of white space become one blank, so a heading wrapped over two lines reads as one.
-std::string collapsed(const std::string& text)
-{
-    std::string result;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-        if (!blank)
-            result += c;
-        else if (!result.empty() && result.back() != ' ')
-            result += ' ';
-    }
-    return result;
-}
 
 class EastAsianSheets : public ::testing::TestWithParam<Sheet> {
 protected:

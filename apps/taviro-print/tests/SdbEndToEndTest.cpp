@@ -4,6 +4,7 @@
 
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "testsupport/PdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+using testsupport::utf8;
+using testsupport::collapsed;
 
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
@@ -78,26 +82,6 @@ constexpr Sheet kSheets[] = {
 void PrintTo(const Sheet& sheet, std::ostream* out)
 {
     *out << sheet.kennung << ' ' << sheet.locale;
-}
-
-std::string utf8(const poppler::ustring& text)
-{
-    const poppler::byte_array bytes = text.to_utf8();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Runs of white space become one blank, so a heading wrapped over two lines reads as one.
-std::string collapsed(const std::string& text)
-{
-    std::string result;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-        if (!blank)
-            result += c;
-        else if (!result.empty() && result.back() != ' ')
-            result += ' ';
-    }
-    return result;
 }
 
 std::vector<std::string> expectedChapters(const std::string& locale)

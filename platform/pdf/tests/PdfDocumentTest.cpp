@@ -3,6 +3,7 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfTestSupport.h"
+#include "testsupport/PdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 
 namespace {
 
+using testsupport::utf8;
+
 using platform::PdfDocument;
 using platform::PdfRect;
 using ::testing::HasSubstr;
@@ -27,12 +30,6 @@ using ::testing::IsEmpty;
 std::unique_ptr<poppler::document> openPoppler(const std::filesystem::path& file)
 {
     return std::unique_ptr<poppler::document>(poppler::document::load_from_file(file.string()));
-}
-
-std::string utf8(const poppler::ustring& text)
-{
-    const poppler::byte_array bytes = text.to_utf8();
-    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string pageText(const poppler::document& document, int index)

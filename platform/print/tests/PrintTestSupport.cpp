@@ -4,6 +4,7 @@
 #include "platform/print/PrintSession.h"
 #include "platform/print/internal/CupsConnection.h"
 #include "platform/print/internal/PrintPageAccess.h"
+#include "testsupport/PdfText.h"
 
 #include <cups/cups.h>
 #include <pango/pangocairo.h>
@@ -20,6 +21,8 @@
 namespace printtest {
 
 namespace {
+
+using testsupport::utf8;
 
 const std::filesystem::path kScript =
     std::filesystem::path(TAVIRO_SOURCE_DIR) / "platform/print/tests/private-cupsd.sh";
@@ -74,12 +77,6 @@ bool hasEnded(const std::map<std::string, std::string>& job)
     const auto state = job.find("job-state");
     return state != job.end() && (state->second == "completed" || state->second == "canceled" ||
                                   state->second == "aborted");
-}
-
-std::string utf8(const poppler::ustring& text)
-{
-    const poppler::byte_array bytes = text.to_utf8();
-    return std::string(bytes.begin(), bytes.end());
 }
 
 // Points libcups at the test program's own settings before any test calls it.

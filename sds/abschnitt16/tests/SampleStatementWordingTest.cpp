@@ -11,6 +11,7 @@
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/dataset/Table.h"
 #include "testsupport/SheetPdfText.h"
+#include "testsupport/PdfText.h"
 
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
@@ -30,27 +31,10 @@
 namespace sds {
 namespace {
 
+using testsupport::utf8;
+using testsupport::collapsed;
+
 namespace fs = std::filesystem;
-
-// Runs of white space become one blank, so wrapped lines and headings read as one line.
-std::string collapsed(const std::string& text)
-{
-    std::string result;
-    for (const char c : text) {
-        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-        if (!blank)
-            result += c;
-        else if (!result.empty() && result.back() != ' ')
-            result += ' ';
-    }
-    return result;
-}
-
-std::string utf8(const poppler::ustring& text)
-{
-    const poppler::byte_array bytes = text.to_utf8();
-    return {bytes.begin(), bytes.end()};
-}
 
 // The sixteen chapter headings of the sheet, from the outline of its PDF file.
 std::vector<std::string> kapitel(const fs::path& pdf)
