@@ -59,6 +59,12 @@ std::string mitDoppelpunkt(const TSdbOutput& ASdb, int i)
     return text;
 }
 
+void angabenProdukt(TSdbOutput& ASdb, TSdbPar)
+{
+    produktidentifikatorZeilen(ASdb);
+    reachNummerZeile(ASdb);
+}
+
 void produktidentifikatorZeilen(TSdbOutput& ASdb)
 {
     ASdb.Label(mitDoppelpunkt(ASdb, 1007));

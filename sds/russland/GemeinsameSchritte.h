@@ -18,6 +18,9 @@ namespace sds::russland {
 void produktidentifikatorZeilen(TSdbOutput& ASdb);
 // The REACH registration number, large and bold when ReachLarge is set.
 void reachNummerZeile(TSdbOutput& ASdb);
+// The product identifier paragraph of the Russian formats: the identifier lines, then the REACH
+// number.
+void angabenProdukt(TSdbOutput& ASdb, TSdbPar);
 // The classification of section 2 under the sub-heading AUnterabschnitt. Articles, cosmetics and
 // medicinal products get their sentence alone and leave hatEK false; every other product sets
 // hatEK and gets, where GHS applies, the classification table or the not-hazardous sentence,

@@ -21,12 +21,6 @@ using P = TSdbPar;
 // The formats whose sheets head the labelling with the section of the warning labels.
 constexpr std::string_view kGostKennzeichnung = "025Ugrtu";
 
-void angabenProdukt(TSdbOutput& ASdb, TSdbPar)
-{
-    produktidentifikatorZeilen(ASdb);
-    reachNummerZeile(ASdb);
-}
-
 // A mixture states that the product as a whole does not apply before its components.
 void chemChar(TSdbOutput& ASdb, TSdbPar)
 {

@@ -17,12 +17,6 @@ using P = TSdbPar;
 constexpr int kKapitelPhrasen[] = {603, 637, 640, 643, 646, 654, 657, 660,
                                    664, 604, 609, 617, 621, 625, 631, 634};
 
-void angabenProdukt(TSdbOutput& ASdb, TSdbPar)
-{
-    produktidentifikatorZeilen(ASdb);
-    reachNummerZeile(ASdb);
-}
-
 // A mixture states that section 3.1 does not apply before its section 3.2.
 void chemChar(TSdbOutput& ASdb, TSdbPar)
 {

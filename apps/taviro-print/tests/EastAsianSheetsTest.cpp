@@ -6,6 +6,7 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "testsupport/TextOrder.h"
 #include "testsupport/PdfText.h"
+#include "apps/taviro-print/tests/SheetTestName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -190,16 +191,7 @@ TEST_P(EastAsianSheets, SheetIsPdfAInItsFormatsWordingWithEveryFontEmbedded)
     EXPECT_EQ(titel.front()->children().size(), 16u);
 }
 
-std::string sheetName(const ::testing::TestParamInfo<Sheet>& info)
-{
-    std::string name = std::string(info.param.kennung) + "_" + info.param.locale;
-    for (char& c : name) {
-        if (c == '-')
-            c = '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, EastAsianSheets, ::testing::ValuesIn(kSheets), sheetName);
+INSTANTIATE_TEST_SUITE_P(Formats, EastAsianSheets, ::testing::ValuesIn(kSheets),
+                         taviroprint::test::sheetTestName<Sheet>);
 
 } // namespace

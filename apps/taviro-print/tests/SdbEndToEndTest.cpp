@@ -5,6 +5,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "testsupport/PdfText.h"
+#include "apps/taviro-print/tests/SheetTestName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -180,16 +181,7 @@ TEST_P(SdbEndToEnd, SheetIsPdfAWithChaptersOutlineAndHeader)
     EXPECT_EQ(outlineChapters, chapters);
 }
 
-std::string sheetName(const ::testing::TestParamInfo<Sheet>& info)
-{
-    std::string name = std::string(info.param.kennung) + "_" + info.param.locale;
-    for (char& c : name) {
-        if (c == '-')
-            c = '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(SampleDelivery, SdbEndToEnd, ::testing::ValuesIn(kSheets), sheetName);
+INSTANTIATE_TEST_SUITE_P(SampleDelivery, SdbEndToEnd, ::testing::ValuesIn(kSheets),
+                         taviroprint::test::sheetTestName<Sheet>);
 
 } // namespace
