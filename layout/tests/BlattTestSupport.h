@@ -48,12 +48,12 @@ public:
     std::string muster;
 };
 
-// The sample delivery behind a product loader, the program's pictures and an engine drawing
-// into a trace canvas.
+// A delivery (the sample one unless told) behind a product loader, the program's pictures and
+// an engine drawing into a trace canvas.
 struct BlattUmgebung {
-    BlattUmgebung()
+    explicit BlattUmgebung(const std::filesystem::path& lieferung = kLieferung)
     {
-        module.TabellenSetzen(kLieferung);
+        module.TabellenSetzen(lieferung);
         auto bilder = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
         EXPECT_TRUE(bilder) << bilder.error();
         if (bilder)
