@@ -65,8 +65,8 @@ int TCaleidoscopeFrame::frameWidth() const
 void TCaleidoscopeFrame::horizontalCaption()
 {
     m_layout->setDirection(QBoxLayout::TopToBottom);
-    m_headerPanel->setFixedSize(QWIDGETSIZE_MAX, kHeaderHeight);
-    m_headerPanel->setMinimumWidth(0);
+    m_headerPanel->setMinimumSize(0, kHeaderHeight);
+    m_headerPanel->setMaximumSize(QWIDGETSIZE_MAX, kHeaderHeight);
     m_headerPanel->setCaptionLayout(TCaptionLayout::clTop);
     m_headerPanel->setRotateCaption(TRotate::rtNone);
     m_headerPanel->setVisible(FShowHorizontalCaption);

@@ -170,7 +170,9 @@ QWidget* TDesktop8Form::listePanelAufbauen(QWidget* parent)
         knoepfe->addWidget(knopf(QString::fromLatin1(name), QString(), panel));
 
     auto* baum = new QHBoxLayout;
-    baum->addWidget(benannt(new QTreeWidget(panel), QStringLiteral("ErgebnisTree")), 1);
+    auto* ergebnis = benannt(new QTreeWidget(panel), QStringLiteral("ErgebnisTree"));
+    ergebnis->setHeaderHidden(true);
+    baum->addWidget(ergebnis, 1);
     baum->addLayout(knoepfe);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);

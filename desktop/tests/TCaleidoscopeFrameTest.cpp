@@ -2,6 +2,7 @@
 
 #include "desktop/TCaptionedPanel.h"
 
+#include <QApplication>
 #include <QSplitter>
 #include <QTest>
 
@@ -47,6 +48,11 @@ TEST(TCaleidoscopeFrame, DraggingTheSplitterCollapsesAtTheCollapseWidth)
         EXPECT_EQ(frame->ExpandedWidth(), c.expanded);
         EXPECT_EQ(frame->HeaderPanel()->RotateCaption(),
                   c.collapsed ? TRotate::rtCW : TRotate::rtNone);
+        // The caption runs across the top of an open frame and along a collapsed one.
+        QApplication::processEvents();
+        const QRect header = frame->HeaderPanel()->geometry();
+        EXPECT_EQ(header.width(), c.collapsed ? 24 : c.width);
+        EXPECT_EQ(header.height(), c.collapsed ? frame->height() : 24);
     }
     // A click on the caption restores the last expanded width.
     frame->setCollapsed(false);
