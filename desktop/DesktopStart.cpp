@@ -2,9 +2,9 @@
 
 #include "core/Debug.h"
 #include "core/Globals.h"
-#include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "desktop/QtText.h"
+#include "desktop/TDesktop8Form.h"
 #include "desktop/TTaviroForm.h"
 #include "desktop/TaviroApplication.h"
 
@@ -31,13 +31,12 @@ core::Result<std::unique_ptr<TTaviroForm>> starten(DesktopOptionen options)
 {
     if (auto status = core::TTaviroIniFile::AssertInstance(options.settings); !status)
         return bootFehler(status.error());
-    if (core::Programmeinstellungen()->ReadBool(core::kTaviroOptions, "Desktop8", false)) {
-        const std::string text = "Desktop8: the ribbon desktop is not available in this version; "
-                                 "starting the classic desktop";
-        core::DebugAusgabe(text);
-        core::logEntry(core::TMessageId::msgWarning, text);
-    }
-    auto form = std::make_unique<TTaviroForm>(std::move(options));
+    // Both desktops share one start-up: the same services, controller and actions.
+    std::unique_ptr<TTaviroForm> form;
+    if (core::Programmeinstellungen()->ReadBool(core::kTaviroOptions, "Desktop8", false))
+        form = std::make_unique<TDesktop8Form>(std::move(options));
+    else
+        form = std::make_unique<TTaviroForm>(std::move(options));
     schritt(102);
     form->InitForm();
     return form;

@@ -10,9 +10,9 @@ namespace desktop {
 class TTaviroForm;
 
 // Start-up up to the running main window: the settings object, the main window
-// and its InitForm. A failure is an error "BootPosition: <step>: <reason>".
-// The ribbon desktop ("Desktop8") is not part of this build: with the setting
-// on, the classic desktop starts and the log says why.
+// and its InitForm. The main window is the ribbon desktop (TDesktop8Form) when
+// "Desktop8" in "Taviro Options" is on, else the classic desktop. A failure is
+// an error "BootPosition: <step>: <reason>".
 core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen options);
 
 // The program: start-up, the message loop, the exit code. A start-up failure

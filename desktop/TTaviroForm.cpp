@@ -207,8 +207,7 @@ void TTaviroForm::InitForm()
     vorschauDienste.anschrift = &m_controller->aktuellesProdukt().AnschriftDatensatz();
     m_dokumentVorschau = std::make_unique<DokumentVorschau>(*m_mdiArea, vorschauDienste);
     m_controller->setDokumentVorschau(m_dokumentVorschau.get());
-    menuAufbauen();
-    toolBarsAufbauen();
+    buildCommandBars();
     // F1 in any window of the program shows the help page of that window.
     QCoreApplication::instance()->installEventFilter(new HilfeTaste(
         [this](int context) {
@@ -239,6 +238,19 @@ void TTaviroForm::InitForm()
     schritt(46);
 }
 
+void TTaviroForm::buildCommandBars()
+{
+    menuAufbauen();
+    toolBarsAufbauen();
+}
+
+void TTaviroForm::addActionShortcuts()
+{
+    // Shortcuts work only for actions that belong to a widget of the window.
+    for (const auto& [name, action] : m_controller->actions())
+        addAction(action);
+}
+
 void TTaviroForm::menuAufbauen()
 {
     for (const MenuDef& def : kMenus) {
@@ -265,9 +277,7 @@ void TTaviroForm::menuAufbauen()
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
             &TTaviroForm::fensterActionsAktualisieren);
     fensterActionsAktualisieren();
-    // Shortcuts work only for actions that belong to a widget of the window.
-    for (const auto& [name, action] : m_controller->actions())
-        addAction(action);
+    addActionShortcuts();
 }
 
 // The menu shows the operating instructions under their plural caption
@@ -323,6 +333,14 @@ void TTaviroForm::FormActivate()
     if (!m_controller)
         return;
     schritt(20);
+    captionCommandBars();
+    schritt(27);
+    m_controller->SpracheWechseln();
+    schritt(28);
+}
+
+void TTaviroForm::captionCommandBars()
+{
     core::ILocaleRes* locale = core::LocaleRes().get();
     for (std::size_t i = 0; i < m_menus.size(); ++i) {
         const MenuDef& def = kMenus[i];
@@ -338,9 +356,6 @@ void TTaviroForm::FormActivate()
     const bool speedbar = settings().ReadBool(core::kTaviroOptions, "Speedbar", true);
     m_toolBar1->setVisible(speedbar);
     m_toolBar2->setVisible(speedbar);
-    schritt(27);
-    m_controller->SpracheWechseln();
-    schritt(28);
 }
 
 void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
@@ -356,7 +371,7 @@ void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
         return;
     }
     auto font = settings().ReadStringInteger(core::kTaviroOptions, "Font", {"Arial", 0});
-    if (font) {
+    if (font && m_toolBar1 != nullptr) {
         QFont barFont = m_toolBar1->font();
         barFont.setFamily(qs(font->text));
         m_toolBar1->setFont(barFont);

@@ -62,6 +62,14 @@ public:
     QToolBar* ActionToolBar2() const { return m_toolBar2; }
 
 protected:
+    // Puts the controller's actions on the window: the menu and the two tool bars here; the
+    // ribbon desktop puts its ribbon there instead. Runs once, in InitForm.
+    virtual void buildCommandBars();
+    // Captions and visibility of those bars at each activation, in the screen language.
+    virtual void captionCommandBars();
+    // Makes every action's shortcut work anywhere in this window.
+    void addActionShortcuts();
+
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

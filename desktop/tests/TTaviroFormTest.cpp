@@ -219,14 +219,6 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
     EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[1]->widget()), nullptr);
 }
 
-TEST_F(TTaviroFormTest, TheRibbonSettingFallsBackToTheClassicDesktop)
-{
-    schreibeBenutzerIni("[Taviro Options]\nDesktop8=1\n");
-    auto form = starten();
-    ASSERT_NE(form, nullptr);
-    EXPECT_NE(form->controller(), nullptr);
-}
-
 TEST_F(TTaviroFormTest, AnUnusableSettingsFolderStopsStartUpWithItsStep)
 {
     std::ofstream(root() / "datei") << "x";

@@ -1,0 +1,351 @@
+#include "desktop/TDesktop8Form.h"
+
+#include "core/Debug.h"
+#include "core/ILocaleRes.h"
+#include "desktop/CategoryPanel.h"
+#include "desktop/DesktopActions.h"
+#include "desktop/DesktopRibbon.h"
+#include "desktop/DesktopStart.h"
+#include "desktop/RibbonBar.h"
+#include "desktop/TActionDesktopController.h"
+#include "desktop/TAktionFrame.h"
+#include "desktop/TAusgabeForm.h"
+#include "desktop/TCaptionedPanel.h"
+#include "desktop/TStartForm.h"
+#include "desktop/tests/ProduktFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <set>
+
+namespace desktop {
+namespace {
+
+using testing::imSuchdialog;
+using testing::ProduktFixture;
+using testing::suchen;
+using testing::zeileWaehlen;
+
+// The desktop over the built sample deliveries with "Desktop8" switched on.
+class TDesktop8FormTest : public ProduktFixture {
+protected:
+    void SetUp() override
+    {
+        ProduktFixture::SetUp();
+        schreibeBenutzerIni("[Taviro Options]\nDesktop8=1\n");
+        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
+    }
+    void TearDown() override
+    {
+        form.reset();
+        core::setDebugSink({});
+        ProduktFixture::TearDown();
+    }
+
+    TDesktop8Form* starten()
+    {
+        auto started = desktopStarten(options);
+        EXPECT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
+        if (!started.ok())
+            return nullptr;
+        form = std::move(*started);
+        return dynamic_cast<TDesktop8Form*>(form.get());
+    }
+
+    void zeigen()
+    {
+        form->resize(1400, 1000);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    std::vector<TAusgabeForm*> vorschauen() const
+    {
+        std::vector<TAusgabeForm*> result;
+        for (QMdiSubWindow* fenster : form->mdiArea().subWindowList()) {
+            if (auto* f = qobject_cast<TAusgabeForm*>(fenster->widget()))
+                result.push_back(f);
+        }
+        return result;
+    }
+
+    std::unique_ptr<TTaviroForm> form;
+};
+
+TEST_F(TDesktop8FormTest, TheSettingChoosesTheRibbonDesktopWithTheClassicServices)
+{
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(ribbon->windowTitle().toStdString(), "Taviro Desktop - Nordhalde 2026-11");
+    ASSERT_NE(ribbon->controller(), nullptr);
+    EXPECT_EQ(Script().get(), ribbon->controller());
+    EXPECT_EQ(ribbon->controller()->MainForm(), ribbon);
+    EXPECT_TRUE(dialog->messages.empty());
+    // No menu or tool bars: the ribbon carries the commands.
+    EXPECT_EQ(ribbon->ActionToolBar1(), nullptr);
+    EXPECT_TRUE(ribbon->findChildren<QMenuBar*>().isEmpty());
+    // The document windows open in the display panel, the start page first.
+    EXPECT_TRUE(ribbon->AnzeigePanel()->isAncestorOf(&ribbon->mdiArea()));
+    ASSERT_NE(ribbon->controller()->startseite(), nullptr);
+    EXPECT_EQ(ribbon->mdiArea().subWindowList().size(), 1);
+    EXPECT_EQ(ribbon->mdiArea().subWindowList().front()->widget(),
+              ribbon->controller()->startseite());
+    form.reset();
+
+    schreibeBenutzerIni("[Taviro Options]\nDesktop8=0\n");
+    EXPECT_EQ(starten(), nullptr);
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(form->ActionToolBar1(), nullptr);
+}
+
+// The ribbon's commands: each shows its label where the ribbon puts it, and each bound to a
+// desktop action of its name triggers it; the others are shown disabled.
+TEST_F(TDesktop8FormTest, ListsEveryRibbonCommandWithItsLabel)
+{
+    std::vector<std::string> erstellt;
+    core::setDebugSink([&erstellt](std::string_view text) { erstellt.emplace_back(text); });
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    core::setDebugSink({});
+    struct Row {
+        const char* name;
+        const char* label;
+        bool action;
+    };
+    const Row kRows[] = {
+        {"ListenRibbonAction", "!Listen", true},
+        {"BlaetterRibbonAction", "!Blätter", false},
+        {"WerkzeugeRibbonAction", "!Werkzeuge", false},
+        {"DeutschAction", "!Deutsch", true},
+        {"EnglischAction", "!Englisch", true},
+        {"ProgrammendeAction", "!Beenden", true},
+        {"GewaehltesSdbAnzeigenAction", "!Sicherheitsdatenblatt", true},
+        {"GewaehlteBaAnzeigenAction", "!Betriebsanweisung", true},
+        {"GewaehlteSicherheitsinformationAnzeigenAction", "!Sicherheitsinformation", true},
+        {"LieferketteGroupAction", "!Lieferkette", false},
+        {"ArbeitsschutzGroupAction", "!Arbeitsschutz", false},
+        {"ProduktGroupActon", "!Produkt", false},
+        {"GewaehlteGefahrenuebersichtAnzeigenAction", "!Gefahrenübersicht", true},
+        {"GewaehltesEtikettAnzeigenAction", "!Etikett", true},
+        {"GewaehltesSchulteretikettAnzeigenAction", "!Schulteretikett", true},
+        {"GewaehltesInhaltDatenblattAnzeigenAction", "!Detergenzien: Verzeichnis der Inhaltsstoffe",
+         true},
+        {"GewaehlteInhaltKennzeichnungAnzeigenAction",
+         "!Detergenzien: Kennzeichnung der Inhaltsstoffe", true},
+        {"UebersichtGroupAction", "!Übersicht", false},
+        {"VorschriftenGroupAction", "!Einzelvorschriften", false},
+        {"MengenUndAnweisungenAction", "!Mengen und Anweisungen", true},
+        {"TausendPunkteAction", "!1000-Punkte-Transport", true},
+        {"DebugGroupAction", "!Debug", false},
+        {"DebugAction", "!Debug File", true},
+        {"LayoutTestpageAction", "Layout Test Page", true},
+        {"DatenbestaendeAnzeigenAction", "!Datenbestände", false},
+        {"SubstanzlisteAnzeigenAction", "!Produktliste", true},
+        {"KennzeichnungslisteAnzeigenAction", "!Kennzeichnungsliste", false},
+        {"GefahrgutlisteAnzeigenAction", "!Gefahrgutliste", false},
+        {"ZolllisteAnzeigenAction", "!Zollliste", false},
+        {"EntsorgungslisteAnzeigenaction", "!Entsorgungsliste", false},
+        {"GefahrstoffkatasterAnzeigenAction", "!Gefahrstoffkataster", false},
+    };
+    const RibbonBar& bar = *ribbon->Desktop8Ribbon();
+    ASSERT_EQ(ribbonCommands().size(), std::size(kRows));
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const QAction* command = bar.command(row.name);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->text().toStdString(), row.label);
+        const QAction* bound = bar.boundAction(row.name);
+        EXPECT_EQ(bound != nullptr, row.action);
+        if (bound == nullptr) {
+            EXPECT_FALSE(command->isEnabled());
+        }
+        EXPECT_EQ(std::count(erstellt.begin(), erstellt.end(), row.label), 1);
+    }
+
+    QStringList tabs;
+    for (int i = 0; i < bar.tabs()->count(); ++i)
+        tabs << bar.tabs()->tabText(i);
+    EXPECT_EQ(tabs.join(QLatin1Char('|')).toStdString(), "!Listen|!Blätter|!Werkzeuge");
+    QStringList menu;
+    for (const QAction* entry : bar.applicationMenu()->actions())
+        menu << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    EXPECT_EQ(menu.join(QLatin1Char('|')).toStdString(), "!Englisch|!Deutsch|-|!Beenden");
+    // The Blätter tab: its groups with their captions and buttons, in order.
+    QStringList blaetter;
+    for (const QLabel* caption : bar.tabs()->widget(1)->findChildren<QLabel*>()) {
+        QStringList buttons;
+        for (const QAction* entry : caption->parentWidget()->findChild<QToolBar*>()->actions())
+            buttons << entry->objectName();
+        blaetter << caption->text() + QStringLiteral(": ") + buttons.join(QLatin1Char(','));
+    }
+    EXPECT_EQ(blaetter.join(QLatin1Char('\n')).toStdString(),
+              "!Lieferkette: GewaehltesSdbAnzeigenAction,GewaehltesInhaltDatenblattAnzeigenAction,"
+              "GewaehlteInhaltKennzeichnungAnzeigenAction\n"
+              "!Arbeitsschutz: GewaehlteBaAnzeigenAction,"
+              "GewaehlteSicherheitsinformationAnzeigenAction,"
+              "GewaehlteGefahrenuebersichtAnzeigenAction\n"
+              "!Produkt: GewaehltesEtikettAnzeigenAction,GewaehltesSchulteretikettAnzeigenAction");
+}
+
+// Each command of the ribbon's layout is one of the table, and each document command is
+// labelled with the heading of the document its action opens.
+TEST(DesktopRibbon, TheLayoutUsesTheTableAndLabelsNameTheDocuments)
+{
+    std::set<std::string_view> benutzt;
+    for (const RibbonTab& tab : ribbonTabs()) {
+        benutzt.insert(tab.name);
+        for (const RibbonGroup& group : tab.groups) {
+            benutzt.insert(group.name);
+            benutzt.insert(group.commands.begin(), group.commands.end());
+        }
+    }
+    for (const RibbonGroup& group : ribbonApplicationMenu())
+        benutzt.insert(group.commands.begin(), group.commands.end());
+    std::set<int> ids;
+    for (std::size_t i = 0; i < ribbonCommands().size(); ++i) {
+        const RibbonCommand& command = ribbonCommands()[i];
+        SCOPED_TRACE(command.name);
+        EXPECT_TRUE(benutzt.erase(command.name) == 1);
+        EXPECT_TRUE(ids.insert(command.id).second);
+        EXPECT_EQ(command.labelResource, 60001 + static_cast<int>(i));
+    }
+    EXPECT_TRUE(benutzt.empty()) << *benutzt.begin();
+    EXPECT_EQ(findRibbonCommand("entsorgungslisteanzeigenACTION")->id, 34);
+    EXPECT_EQ(findRibbonCommand("KeinBefehl"), nullptr);
+
+    core::TLocaleRes deutsch;
+    deutsch.SetLocale("de-DE");
+    for (const char* name : {"GewaehltesInhaltDatenblattAnzeigenAction",
+                             "GewaehlteInhaltKennzeichnungAnzeigenAction"}) {
+        SCOPED_TRACE(name);
+        const DesktopAction* action = findDesktopAction(name);
+        ASSERT_NE(action, nullptr);
+        const std::string heading(deutsch.LoadString(action->captionPhrase));
+        ASSERT_FALSE(heading.empty());
+        EXPECT_TRUE(findRibbonCommand(name)->label.ends_with(heading))
+            << findRibbonCommand(name)->label;
+    }
+}
+
+TEST_F(TDesktop8FormTest, AProductsSheetOpensFromTheRibbonInTheDisplayPanel)
+{
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    zeigen();
+    QAction* sdb = ribbon->Desktop8Ribbon()->command("GewaehltesSdbAnzeigenAction");
+    ASSERT_NE(sdb, nullptr);
+    EXPECT_FALSE(sdb->isEnabled());
+
+    // The search key of the desktop works in the ribbon window, and the sheet it opens lands in
+    // the display panel.
+    imSuchdialog([](TSuchenKundenDialog& d) {
+        suchen(d, 1, QStringLiteral("NC-1001"));
+        ASSERT_TRUE(zeileWaehlen(d, "NC-1001", "en-GB"));
+        QTest::keyClick(d.NameGrid(), Qt::Key_Return);
+    });
+    QTest::keyClick(ribbon, Qt::Key_F5);
+    ASSERT_EQ(vorschauen().size(), 1u);
+    EXPECT_TRUE(dialog->messages.empty());
+
+    // The product is current, so the ribbon's command follows its action and opens the sheet.
+    ASSERT_TRUE(sdb->isEnabled());
+    auto* button = qobject_cast<QToolButton*>(
+        ribbon->Desktop8Ribbon()->tabs()->widget(1)->findChild<QToolBar*>()->widgetForAction(sdb));
+    ASSERT_NE(button, nullptr);
+    ribbon->Desktop8Ribbon()->tabs()->setCurrentIndex(1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    const auto offen = vorschauen();
+    ASSERT_EQ(offen.size(), 2u);
+    for (TAusgabeForm* vorschau : offen)
+        EXPECT_NE(vorschau->windowTitle().toStdString().find("NC-1001"), std::string::npos);
+    EXPECT_TRUE(dialog->messages.empty());
+
+    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    std::filesystem::create_directories(artefakte);
+    EXPECT_TRUE(
+        form->grab().save(QString::fromStdString((artefakte / "ribbon-window.png").string())));
+}
+
+TEST_F(TDesktop8FormTest, TheActionFrameCollapsesToAVerticalCaptionAndRestores)
+{
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    zeigen();
+    TAktionFrame& frame = *ribbon->AktionFrame();
+    TCaptionedPanel& header = *frame.HeaderPanel();
+    const int expanded = frame.ExpandedWidth();
+    EXPECT_EQ(expanded, TAktionFrame::kDesignedWidth);
+    EXPECT_FALSE(header.isVisible());
+
+    // Near its outer edge the frame offers its caption standing along it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(frame.width() - 5, 50),
+                     frame.mapToGlobal(QPointF(frame.width() - 5, 50)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&frame, &move);
+    ASSERT_TRUE(header.isVisible());
+    EXPECT_EQ(header.RotateCaption(), TRotate::rtCW);
+
+    QTest::mouseClick(&header, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.Collapsed());
+    EXPECT_EQ(frame.frameWidth(), frame.minimumFrameWidth());
+    EXPECT_EQ(frame.width(), frame.minimumFrameWidth());
+    EXPECT_EQ(header.RotateCaption(), TRotate::rtCW);
+    EXPECT_GT(header.captionBand().height(), header.captionBand().width());
+    EXPECT_FALSE(frame.InhaltPanel()->isVisible());
+
+    QTest::mouseClick(&header, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame.Collapsed());
+    EXPECT_EQ(frame.frameWidth(), expanded);
+    EXPECT_TRUE(frame.InhaltPanel()->isVisible());
+    EXPECT_FALSE(header.isVisible());
+
+    // The three buttons choose the page; one is down at most.
+    frame.SpeichernButton()->click();
+    EXPECT_EQ(frame.AktionPageControl()->currentWidget()->objectName().toStdString(),
+              "SpeichernSheet");
+    EXPECT_FALSE(frame.DruckenButton()->isChecked());
+    frame.SpeichernButton()->click();
+    EXPECT_FALSE(frame.SpeichernButton()->isChecked());
+}
+
+TEST_F(TDesktop8FormTest, PanelsCollapseAndTheDisplayPanelTakesTheRest)
+{
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    zeigen();
+    CategoryPanel& anzeige = *ribbon->AnzeigePanel();
+    const int vorher = anzeige.height();
+    ribbon->AuswahlPanel()->setCollapsed(true);
+    QApplication::processEvents();
+    EXPECT_GT(anzeige.height(), vorher);
+    const QWidget* group = anzeige.parentWidget();
+    EXPECT_EQ(anzeige.geometry().bottom(), group->rect().bottom());
+    ribbon->AuswahlPanel()->setCollapsed(false);
+    QApplication::processEvents();
+    EXPECT_EQ(anzeige.height(), vorher);
+
+    ribbon->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    EXPECT_FALSE(ribbon->AuswahlPanel()->isVisible());
+    ribbon->SuchePageControl()->setCurrentIndex(1);
+    EXPECT_TRUE(ribbon->AutomMarkierenButton()->isChecked());
+    ribbon->SuchePageControl()->setCurrentIndex(0);
+    EXPECT_FALSE(ribbon->AutomMarkierenButton()->isChecked());
+}
+
+} // namespace
+} // namespace desktop
