@@ -120,6 +120,8 @@ dataset::EditStatus DatensatzModell::wertSetzen(int zeile, std::size_t feld, dat
         melden(status);
         return status;
     }
+    if (VorDemSchreiben)
+        VorDemSchreiben(*m_view);
     dataset::EditStatus status = m_view->post();
     if (!status)
         m_view->cancel();
@@ -140,6 +142,8 @@ DatensatzModell::einfuegen(const std::function<void(dataset::TableView&)>& fuell
         NachEinfuegen(*m_view);
     if (fuellen)
         fuellen(*m_view);
+    if (VorDemSchreiben)
+        VorDemSchreiben(*m_view);
     dataset::EditStatus status = m_view->post();
     if (!status) {
         m_view->cancel();

@@ -58,6 +58,8 @@ public:
     void loeschen();
     // Runs on a new record before it is posted; the view is in its insert state.
     std::function<void(platform::dataset::TableView&)> NachEinfuegen;
+    // Runs on every record about to be posted, after its values are set.
+    std::function<void(platform::dataset::TableView&)> VorDemSchreiben;
     // Told of every refused write.
     std::function<void(const std::string&)> Meldung;
 

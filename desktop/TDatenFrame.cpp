@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/Logging.h"
+#include "core/Security.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/Beschraenkungsbedingung.h"
@@ -11,6 +12,7 @@
 #include "platform/dataset/TableView.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -62,6 +64,20 @@ QString titelZusatz(dataset::FieldType type)
     if (type == dataset::FieldType::DateTime)
         return QStringLiteral(" >=");
     return {};
+}
+
+// Records who wrote a record and when, in the fields "buchzeitstempel" and "buchperson" of
+// tables that have them.
+void buchungStempeln(dataset::TableView& view)
+{
+    core::DebugAusgabe("ViewFrameDaten TDatenFrame.DataSourceUpdateData");
+    if (view.table().findField("buchzeitstempel")) {
+        (void)view.setValue("buchzeitstempel",
+                            utf8(QDateTime::currentDateTime().toString(
+                                QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    }
+    if (view.table().findField("buchperson") && core::Security())
+        (void)view.setValue("buchperson", core::Security()->GetInitials());
 }
 
 } // namespace
@@ -213,6 +229,7 @@ TDatenFrame::TDatenFrame(QWidget* parent) : QWidget(parent), m_modell(new Datens
     connect(DatenGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { spalteBetreten(index); });
     connect(FeldMemo, &QPlainTextEdit::textChanged, this, [this] { memoSchreiben(); });
+    m_modell->VorDemSchreiben = [](dataset::TableView& view) { buchungStempeln(view); };
 }
 
 TDatenFrame::~TDatenFrame() = default;

@@ -159,6 +159,9 @@ TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(KatasterDienste dienste, QWid
 
 TGefahrstoffkatasterForm::~TGefahrstoffkatasterForm()
 {
+    // The grids outlive this body; they must no longer reach the tables.
+    for (DatensatzModell* quelle : {m_bestand, m_anweisung, m_platz})
+        quelle->setzen(nullptr);
     if (MyPlaetzeModule) {
         if (core::Status status = MyPlaetzeModule->Speichern(); !status)
             melden(status.error());

@@ -217,3 +217,77 @@ TEST_F(DatenFrame, CopiesARecordAndPastesAClipboardLineIntoTheCopy)
 
 } // namespace
 } // namespace desktop
+
+namespace desktop {
+namespace {
+
+// The frame with the program's settings: restrictions kept in a section of the user's settings.
+class DatenFrameSpeicher : public testing::DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        diensteAnlegen();
+        table = dataset::Table({dataset::makeField("Kunde", FieldType::WideString, 30),
+                                dataset::makeField("Land", FieldType::WideString, 3)});
+        for (const char* kunde : {"Kessler", "Labor_Nord", "Kiel"})
+            ASSERT_TRUE(table.appendRow({kunde, "DE"}).ok());
+        view = std::make_unique<dataset::TableView>(table);
+    }
+
+    dataset::Table table;
+    std::unique_ptr<dataset::TableView> view;
+};
+
+TEST_F(DatenFrameSpeicher, KeepsTheRestrictionsInTheSettingsSection)
+{
+    auto& settings = *core::Programmeinstellungen().get();
+    ASSERT_TRUE(settings.WriteString("Test Beschraenkung", "Kunde", "k").ok());
+    ASSERT_TRUE(settings.WriteString("Test Beschraenkung", "Fehlt", "x").ok());
+    {
+        TDatenFrame frame;
+        frame.setDataSet(view.get());
+        frame.Initialisieren(true, false, false);
+        frame.setBeschraenkungsspeicher("Test Beschraenkung");
+        EXPECT_EQ(frame.DataSource().rowCount(), 2); // Kessler, Kiel
+        EXPECT_EQ(frame.BeschraenkungZelle(0)->text().toStdString(), "k");
+        // A field the dataset lacks gets an entry that shows in no column.
+        EXPECT_EQ(frame.Beschraenkungen().count("Fehlt"), 1U);
+        EXPECT_EQ(frame.BeschraenkungGrid->columnCount(), 2);
+
+        QTest::keyClicks(frame.BeschraenkungZelle(1), QStringLiteral("DE"));
+        QTest::keyClick(frame.BeschraenkungZelle(1), Qt::Key_Return);
+        frame.Finalisieren();
+    }
+    const auto werte = settings.ReadSectionValues("Test Beschraenkung");
+    EXPECT_EQ(werte, (core::IniValues{{"Fehlt", "x"}, {"Kunde", "k"}, {"Land", "DE"}}));
+}
+
+TEST_F(DatenFrameSpeicher, SortingByAColumnAsksFirst)
+{
+    auto logging = std::make_shared<core::TNoLogging>();
+    logging->SetModalDialogForm(dialog);
+    core::Logging().set(logging);
+    TDatenFrame frame;
+    frame.setDataSet(view.get());
+    frame.Initialisieren(true, false, true);
+    frame.NeuFiltern();
+    EXPECT_EQ(dataset::toText(frame.DataSource().werte(0)[0]), "Kessler");
+
+    frame.SortierenNach(0); // the first column is never asked for
+    EXPECT_TRUE(dialog->messages.empty());
+    dialog->answer = core::modal::mrNo;
+    frame.SortierenNach(1);
+    ASSERT_EQ(dialog->messages.size(), 1U);
+    EXPECT_EQ(dialog->messages[0], "Do you really want to sort for Land?");
+    EXPECT_EQ(frame.BeschraenkungGrid->horizontalHeaderItem(0)->text().toStdString(), "Kunde");
+
+    dialog->answer = core::modal::mrYes;
+    frame.SortierenNach(1);
+    EXPECT_EQ(frame.BeschraenkungGrid->horizontalHeaderItem(0)->text().toStdString(), "Land");
+    EXPECT_EQ(view->indexKey().size(), 2U);
+    EXPECT_EQ(view->indexKey()[0].field, 1U);
+}
+
+} // namespace
+} // namespace desktop
