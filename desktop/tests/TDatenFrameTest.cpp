@@ -4,6 +4,7 @@
 #include "core/TNoLogging.h"
 #include "desktop/Beschraenkungsbedingung.h"
 #include "desktop/DatensatzModell.h"
+#include "desktop/TSQLUtil.h"
 #include "desktop/tests/DesktopFixture.h"
 #include "platform/dataset/TableView.h"
 
@@ -65,6 +66,26 @@ TEST(Beschraenkungsbedingung, BuildsOneQuotedConditionPerFieldType)
         EXPECT_NE(bedingung.error().find("Menge"), std::string::npos);
     }
     EXPECT_FALSE(Beschraenkungsbedingung(dataset::makeField("Anzahl", FieldType::Int32), "2,5").ok());
+}
+
+TEST(TSQLUtil, QuotesEveryValueAsTheFilterEngineReadsIt)
+{
+    const TSQLUtil& sql = TSQLUtil::GetInstance();
+    EXPECT_EQ(sql.QuoteStringContent("O'Neil"), "O''Neil");
+    EXPECT_EQ(sql.DequoteStringContent("O''Neil' and rest"), "O'Neil");
+    EXPECT_EQ(sql.MakeFieldNameSqlCompliant("Name", false), "Name");
+    EXPECT_EQ(sql.MakeFieldNameSqlCompliant("Name", true), "[Name]");
+    EXPECT_EQ(sql.MakeFieldNameSqlCompliant("Mein Feld", false), "[Mein Feld]");
+    EXPECT_EQ(sql.FieldInSet("Land", {}), "Land<>Land");
+    const std::string inSet = sql.FieldInSet("Land", {"DE", "x' or 'a'='a"});
+    EXPECT_EQ(inSet, "(Land = 'DE' or Land = 'x'' or ''a''=''a')");
+
+    dataset::Table table({dataset::makeField("Land", FieldType::String, 20)});
+    for (const char* land : {"DE", "AT", "x' or 'a'='a"})
+        ASSERT_TRUE(table.appendRow({land}).ok());
+    dataset::TableView view(table);
+    ASSERT_TRUE(view.setFilter(inSet).ok());
+    EXPECT_EQ(view.recordCount(), 2U);
 }
 
 // A frame over a small table: names with a quote, a percent sign and an empty one, amounts with
