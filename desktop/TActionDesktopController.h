@@ -17,6 +17,8 @@ namespace desktop {
 
 class IDokumentVorschau;
 class TDruckenForm;
+class TGefahrstoffkatasterForm;
+class TVersandForm;
 class TOptionenForm;
 class TPunkteForm;
 
@@ -112,6 +114,11 @@ public:
     TPunkteForm* TausendPunkteZeigen();
     // Opens the batch print window over the open delivery in the desktop's MDI area.
     TDruckenForm* BlaetterDruckenZeigen();
+    // Opens the register window of the local tables, or shows the one open.
+    TGefahrstoffkatasterForm* GefahrstoffkatasterZeigen();
+    TGefahrstoffkatasterForm* gefahrstoffkataster() const;
+    // Opens a dispatch log window.
+    TVersandForm* DatenversandZeigen();
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
 
@@ -143,6 +150,7 @@ private:
     IDokumentVorschau* m_dokumentVorschau = nullptr;
     AktuellesProdukt m_aktuellesProdukt;
     std::unique_ptr<TSuchenKundenDialog> m_suchenKundenDialog;
+    QPointer<QWidget> m_gefahrstoffkataster;
 };
 
 } // namespace desktop

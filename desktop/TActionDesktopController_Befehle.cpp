@@ -83,7 +83,8 @@ core::Result<std::string> TActionDesktopController::BefehlAusfuehren(const std::
         return std::string();
     } else if (protokoll == "edit:" && text == "Mengen" &&
                istAngeschlossen("MengenUndAnweisungenAction")) {
-        actionAusfuehren("MengenUndAnweisungenAction");
+        // The action has no menu entry of its own, and a hidden action cannot be triggered.
+        GefahrstoffkatasterZeigen();
         return std::string();
     }
     return TActionController::BefehlAusfuehren(protokoll, text, todo);

@@ -41,6 +41,8 @@ void TActionDesktopController::fensterActionsVerbinden()
     connectAction("StartfensterAction", [this] { StartseiteZeigen(); });
     connectAction("OptionenAction", [this] { OptionenZeigen(); });
     connectAction("AlleBildschirmeZeichnenAction", [this] { AlleBildschirmeZeichnen(); });
+    connectAction("MengenUndAnweisungenAction", [this] { GefahrstoffkatasterZeigen(); });
+    connectAction("DatenversandAction", [this] { DatenversandZeigen(); });
 }
 
 void TActionDesktopController::HilfeAnzeigen(int context)

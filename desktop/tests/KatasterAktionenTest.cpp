@@ -1,0 +1,83 @@
+#include "desktop/TActionDesktopController.h"
+
+#include "desktop/DatensatzModell.h"
+#include "desktop/DesktopStart.h"
+#include "desktop/TDatenFrame.h"
+#include "desktop/TGefahrstoffkatasterForm.h"
+#include "desktop/TSubstanzenFrame.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/TVersandForm.h"
+#include "desktop/tests/ProduktFixture.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTreeWidget>
+
+namespace desktop {
+namespace {
+
+// The register and the dispatch log opened from the main window of the sample delivery.
+class KatasterAktionen : public testing::ProduktFixture {
+protected:
+    void SetUp() override
+    {
+        ProduktFixture::SetUp();
+        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
+        auto started = desktopStarten(options);
+        ASSERT_TRUE(started.ok()) << started.error();
+        form = std::move(*started);
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ProduktFixture::TearDown();
+    }
+
+    template <typename Fenster>
+    Fenster* finden() const
+    {
+        for (QMdiSubWindow* fenster : form->mdiArea().subWindowList()) {
+            if (auto* f = qobject_cast<Fenster*>(fenster->widget()))
+                return f;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<TTaviroForm> form;
+};
+
+TEST_F(KatasterAktionen, TheRegisterOpensOnceByActionAndByTextCommand)
+{
+    TActionDesktopController& controller = *form->controller();
+    auto antwort = controller.SkriptAusfuehren("edit:Mengen", "");
+    ASSERT_TRUE(antwort.ok()) << antwort.error();
+    QPointer<TGefahrstoffkatasterForm> kataster = finden<TGefahrstoffkatasterForm>();
+    ASSERT_FALSE(kataster.isNull());
+    EXPECT_TRUE(kataster->Bereit());
+    EXPECT_EQ(controller.gefahrstoffkataster(), kataster.data());
+    // The substance tree lists the open delivery's products.
+    kataster->GefahrstoffkatasterPageControl->setCurrentIndex(1);
+    EXPECT_GT(kataster->SubstanzenFrame->SubstanzenTree()->topLevelItem(0)->childCount(), 0);
+
+    const auto fenster = form->mdiArea().subWindowList().size();
+    controller.findAction("MengenUndAnweisungenAction")->trigger();
+    EXPECT_EQ(form->mdiArea().subWindowList().size(), fenster);
+    kataster->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kataster.isNull());
+    EXPECT_EQ(controller.gefahrstoffkataster(), nullptr);
+}
+
+TEST_F(KatasterAktionen, TheDispatchLogActionOpensTheLogWindow)
+{
+    form->controller()->findAction("DatenversandAction")->trigger();
+    TVersandForm* versand = finden<TVersandForm>();
+    ASSERT_NE(versand, nullptr);
+    EXPECT_EQ(versand->VersandDatenFrame->DataSource().rowCount(), 0);
+}
+
+} // namespace
+} // namespace desktop

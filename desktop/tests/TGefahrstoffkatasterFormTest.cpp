@@ -1,0 +1,276 @@
+#include "desktop/TGefahrstoffkatasterForm.h"
+
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/TLocaleRes.h"
+#include "core/TNoLogging.h"
+#include "desktop/DatensatzModell.h"
+#include "desktop/TDBSpeedButton.h"
+#include "desktop/TPlaetzeFrame.h"
+#include "desktop/TSubstanzenFrame.h"
+#include "desktop/tests/DesktopFixture.h"
+#include "platform/dataset/TableFile.h"
+#include "platform/dataset/TableView.h"
+#include "productdata/TPlaetzeModule.h"
+#include "productdata/TStammdatenKundenModule.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace desktop {
+namespace {
+
+namespace dataset = platform::dataset;
+using dataset::Value;
+
+constexpr int kMengen = 1;
+constexpr int kAnweisungen = 2;
+
+const std::filesystem::path kLieferung =
+    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+
+TEST(AuswahlBedingung, JoinsPlacesAndProductsWithEveryValueQuoted)
+{
+    EXPECT_EQ(AuswahlBedingung({"A", "B"}, {"4711"}),
+              "(Platz = 'A' or Platz = 'B') and (Kennung = '4711')");
+    EXPECT_EQ(AuswahlBedingung({}, {"4711"}), "(Kennung = '4711')");
+    EXPECT_EQ(AuswahlBedingung({"O'Brien"}, {}), "(Platz = 'O''Brien')");
+    EXPECT_EQ(AuswahlBedingung({}, {}), "");
+}
+
+TEST(GkFelder, SplitsAtTabsAndReadsQuotedFields)
+{
+    EXPECT_EQ(GkFelder("4711\tTestprodukt"), (std::vector<std::string>{"4711", "Testprodukt"}));
+    EXPECT_EQ(GkFelder("\"47\"\"11\"\t\"Name\tmit Tab\""),
+              (std::vector<std::string>{"47\"11", "Name\tmit Tab"}));
+    EXPECT_EQ(GkFelder("nur eine Zeile"), (std::vector<std::string>{"nur eine Zeile"}));
+}
+
+// Local tables with the places A, B and O'Brien and a little stock, and a delivery folder with
+// the sample's names and master tables and a "GK.csv".
+class Gefahrstoffkataster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-kataster-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(tabellen());
+        std::filesystem::create_directories(lieferung());
+        auto locale = std::make_shared<core::TLocaleRes>();
+        locale->SetLocale("de-DE");
+        core::LocaleRes().set(locale);
+        auto logging = std::make_shared<core::TNoLogging>();
+        logging->SetModalDialogForm(dialog);
+        core::Logging().set(logging);
+        core::programmWerte().AktuellerAnschriftKurzname = "Nordhalde";
+
+        schreiben(productdata::kPlatzDatei, productdata::PlatzFelder(),
+                  {{"A", Value{}, Value{}}, {"B", Value{}, Value{}}, {"O'Brien", Value{}, Value{}}});
+        schreiben(productdata::kBestandDatei, productdata::BestandFelder(),
+                  {{"4711", "A", 2.0, "kg", std::int64_t{1}, std::int64_t{2}},
+                   {"4711", "C", 1.0, "kg", Value{}, Value{}},
+                   {"0815", "B", 1.0, "kg", Value{}, Value{}},
+                   {"4711", "O'Brien", 500.0, "g", std::int64_t{1}, std::int64_t{1}},
+                   {"4711", "O", 7.0, "g", std::int64_t{1}, std::int64_t{1}}});
+        schreiben(productdata::kAnweisungDatei, productdata::AnweisungFelder(), {});
+        for (const char* datei : {"Namen.cds", "Stamm.cds"})
+            std::filesystem::copy_file(kLieferung / datei, lieferung() / datei);
+        std::ofstream(lieferung() / "GK.csv") << "4711\tTestprodukt\r\nohne Tab\r\n";
+    }
+    void TearDown() override
+    {
+        core::programmWerte().AktuellerAnschriftKurzname.clear();
+        core::Logging().reset();
+        core::LocaleRes().reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    void schreiben(std::string_view datei, std::span<const dataset::Field> felder,
+                   const std::vector<std::vector<Value>>& zeilen)
+    {
+        dataset::Table table(std::vector<dataset::Field>(felder.begin(), felder.end()));
+        for (const auto& zeile : zeilen)
+            ASSERT_TRUE(table.appendRow(zeile).ok());
+        ASSERT_TRUE(dataset::writeTable(table, tabellen() / datei).ok());
+    }
+
+    std::unique_ptr<TGefahrstoffkatasterForm> oeffnen()
+    {
+        KatasterDienste dienste;
+        dienste.plaetze = std::make_unique<productdata::TPlaetzeModule>();
+        dienste.plaetze->TabellenSetzen(tabellen());
+        dienste.lieferungsordner = lieferung();
+        return std::make_unique<TGefahrstoffkatasterForm>(std::move(dienste));
+    }
+
+    static void waehlen(QTreeWidget* tree, const std::vector<QString>& texte)
+    {
+        tree->clearSelection();
+        for (const QString& text : texte) {
+            const auto gefunden = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(gefunden.size(), 1) << text.toStdString();
+            gefunden.front()->setSelected(true);
+        }
+    }
+
+    static std::vector<std::string> spalte(const DatensatzModell& quelle, const char* feld)
+    {
+        std::vector<std::string> werte;
+        for (int zeile = 0; zeile < quelle.rowCount(); ++zeile)
+            werte.push_back(dataset::toText(quelle.werte(zeile).at(*quelle.feldIndex(feld))));
+        return werte;
+    }
+
+    std::filesystem::path tabellen() const { return m_dir / "lokal"; }
+    std::filesystem::path lieferung() const { return m_dir / "lieferung"; }
+
+    std::shared_ptr<testing::RecordingDialog> dialog =
+        std::make_shared<testing::RecordingDialog>();
+
+private:
+    std::filesystem::path m_dir;
+};
+
+TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
+{
+    auto form = oeffnen();
+    ASSERT_TRUE(form->Bereit());
+    form->GefahrstoffkatasterPageControl->setCurrentIndex(kMengen);
+    QTreeWidget* substanzen = form->SubstanzenFrame->SubstanzenTree();
+    QTreeWidget* plaetze = form->PlaetzeFrame->PlaetzeTree();
+
+    waehlen(substanzen, {QStringLiteral("4711: Testprodukt*")});
+    waehlen(plaetze, {QStringLiteral("A"), QStringLiteral("B")});
+    EXPECT_EQ(form->BestandSource().view()->filter(),
+              "(Platz = 'A' or Platz = 'B') and (Kennung = '4711')");
+    EXPECT_EQ(spalte(form->BestandSource(), "Platz"), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(form->SubstanzButton->text().toStdString(), "4711 (?)");
+
+    waehlen(plaetze, {QStringLiteral("O'Brien")});
+    EXPECT_EQ(spalte(form->BestandSource(), "Platz"), (std::vector<std::string>{"O'Brien"}));
+    EXPECT_EQ(form->MengenLabel->text().toStdString(), "0.5 kg + 0 l + 0 m³"); // not the 7 g at "O"
+
+    // Nothing selected in either tree shows every row.
+    plaetze->clearSelection();
+    substanzen->clearSelection();
+    EXPECT_EQ(form->BestandSource().rowCount(), 5);
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+TEST_F(Gefahrstoffkataster, SubstanceTreeListsGkEntriesAndCountsTheRoot)
+{
+    auto form = oeffnen();
+    form->GefahrstoffkatasterPageControl->setCurrentIndex(kMengen);
+    const TSubstanzenFrame& frame = *form->SubstanzenFrame;
+    std::string kennung, land, name;
+    ASSERT_TRUE(frame.AnzeigeZerlegen("ohne Tab*", kennung, land, name));
+    EXPECT_EQ(kennung + "|" + land + "|" + name, "ohne Tab|?|ohne Tab");
+    EXPECT_FALSE(frame.AnzeigeZerlegen("gibt es nicht", kennung, land, name));
+    EXPECT_EQ(kennung + land + name, "");
+    const int knoten = frame.SubstanzenTree()->topLevelItem(0)->childCount();
+    EXPECT_EQ(frame.GetSelektionstitel(),
+              std::to_string(knoten) + " " + std::string(core::LocaleRes()->LoadString(295)));
+    EXPECT_EQ(frame.GetSelektierteTrees().size(), static_cast<std::size_t>(knoten));
+
+    // The places page hides the substance tree and its button; back again they follow it.
+    form->show();
+    form->GefahrstoffkatasterPageControl->setCurrentIndex(0);
+    EXPECT_FALSE(form->SubstanzButton->isVisible());
+    EXPECT_FALSE(form->SubstanzenFrame->isVisible());
+    form->GefahrstoffkatasterPageControl->setCurrentIndex(kMengen);
+    EXPECT_TRUE(form->SubstanzenFrame->isVisible());
+}
+
+TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
+{
+    {
+        auto form = oeffnen();
+        form->GefahrstoffkatasterPageControl->setCurrentIndex(kMengen);
+        waehlen(form->SubstanzenFrame->SubstanzenTree(), {QStringLiteral("4711: Testprodukt*")});
+        waehlen(form->PlaetzeFrame->PlaetzeTree(), {QStringLiteral("B")});
+        form->Einfuegen();
+        DatensatzModell& bestand = form->BestandSource();
+        ASSERT_EQ(bestand.rowCount(), 1);
+        ASSERT_TRUE(bestand.wertSetzen(0, *bestand.feldIndex("Groesse"), Value{"2.5"}).ok());
+        form->close();
+    }
+    auto gelesen = dataset::readTable(tabellen() / productdata::kBestandDatei);
+    ASSERT_TRUE(gelesen.ok()) << gelesen.error();
+    ASSERT_EQ(gelesen->visibleRowCount(), 6U);
+    const auto& neu = gelesen->rows().back().values;
+    EXPECT_EQ(dataset::toText(neu[0]), "4711");
+    EXPECT_EQ(dataset::toText(neu[1]), "B");
+    EXPECT_EQ(dataset::toText(neu[2]), "2.5");
+}
+
+TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)
+{
+    auto form = oeffnen();
+    form->GefahrstoffkatasterPageControl->setCurrentIndex(kAnweisungen);
+    waehlen(form->SubstanzenFrame->SubstanzenTree(), {QStringLiteral("NC-1001 (de-DE):  Aceton")});
+    waehlen(form->PlaetzeFrame->PlaetzeTree(), {QStringLiteral("A")});
+    form->Einfuegen();
+    DatensatzModell& anweisung = form->AnweisungSource();
+    ASSERT_EQ(anweisung.rowCount(), 1);
+    auto text = [&](const char* feld) {
+        return dataset::toText(anweisung.werte(0).at(*anweisung.feldIndex(feld)));
+    };
+    EXPECT_EQ(text("Kennung"), "NC-1001");
+    EXPECT_EQ(text("Land"), "de-");
+    EXPECT_EQ(text("Platz"), "A");
+
+    productdata::TStammdatenKundenModule stamm;
+    stamm.TabellenSetzen(kLieferung);
+    auto zeilen = stamm.ZeilenZumSchluessel(productdata::TStammdatenKundenModule::Tabelle::Stamm,
+                                            {Value{"NC-1001"}, Value{"de-DE"}});
+    ASSERT_TRUE(zeilen.ok() && !zeilen->empty());
+    const auto& tabelle = stamm.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+    int gesetzt = 0;
+    for (TDBSpeedButton* knopf : form->Zeichenbuttons) {
+        const auto& wert =
+            tabelle.rows()[zeilen->front()].values.at(*tabelle.findField(knopf->DataField));
+        EXPECT_EQ(text(knopf->DataField.c_str()), dataset::toText(wert)) << knopf->DataField;
+        EXPECT_EQ(knopf->isChecked(), dataset::toText(wert) == "J") << knopf->DataField;
+        gesetzt += knopf->isChecked() ? 1 : 0;
+        EXPECT_FALSE(knopf->icon().isNull()) << knopf->DataField;
+    }
+    EXPECT_GT(gesetzt, 0);
+
+    // A click toggles the flag in the record.
+    TDBSpeedButton* naehe = form->Zeichenbuttons[0];
+    const bool vorher = naehe->isChecked();
+    naehe->click();
+    EXPECT_EQ(text("VerbotNaehe"), vorher ? "N" : "J");
+}
+
+TEST_F(Gefahrstoffkataster, UnreadableLocalTablesShowPhrase44AndCloseTheWindow)
+{
+    std::ofstream(tabellen() / productdata::kPlatzDatei, std::ios::trunc) << "kein Paket";
+    QWidget fenster;
+    auto form = oeffnen();
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<TGefahrstoffkatasterForm> zeiger = form.release();
+    zeiger->show();
+    EXPECT_FALSE(zeiger->Bereit());
+    ASSERT_EQ(dialog->messages.size(), 1U);
+    EXPECT_EQ(dialog->messages[0], std::string(core::LocaleRes()->LoadString(44)));
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zeiger.isNull());
+}
+
+} // namespace
+} // namespace desktop
