@@ -112,6 +112,11 @@ public:
     TPunkteForm* TausendPunkteZeigen();
     // Opens the batch print window over the open delivery in the desktop's MDI area.
     TDruckenForm* BlaetterDruckenZeigen();
+    // Fill the worker protection category matrix and the regulatory status of a record.
+    static void EinstufungsmatrixInitialisieren(layout::TTabelleOutput& AInst,
+                                                const productdata::TKundenDatensatz& AKundenDatensatz);
+    static void RegulStatusInitialisieren(layout::TTabelleOutput& AInst,
+                                          const productdata::TKundenDatensatz& AKundenDatensatz);
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
 
@@ -126,6 +131,8 @@ private:
     core::Status helpBefehl(const std::string& text);
     core::Status onlineBefehl(const std::string& text);
     void produktActionsVerbinden();
+    void tabellenActionsVerbinden();
+    void tabelleAnzeigen(int index);
     // Shows a list of the current delivery by its code; an error is shown and saved.
     void listeAnzeigen(std::string_view code);
     void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
