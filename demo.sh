@@ -35,6 +35,12 @@ done
 printf 'NC-1001\t120\nNC-1004\t60\nNC-1005\t33\nNC-3001\t200\n' >out/points-load.txt
 "$print" --data-root build/sample-data --out out --document points \
     --delivery "Nordhalde 2026-11" --points out/points-load.txt --locale en-GB --format pdf
+# The table documents of the alkaline cleaner, the sample product under the detergents
+# regulation: worker protection category, regulatory status and the three detergent sheets.
+for document in GU regulatory labelling MD ingredients; do
+    "$print" --data-root build/sample-data --out out/tables --document "$document" \
+        --delivery "Nordhalde 2026-11" --product NC-2001 --locale en-GB --format pdf
+done
 # Operating instructions and the safety information sheet of every product, and the operating
 # instructions for the two places of the sample warehouse that have an instruction of their own.
 for document in BA SI; do

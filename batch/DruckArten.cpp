@@ -3,6 +3,7 @@
 #include "batch/InstructionDocuments.h"
 #include "batch/LabelDocument.h"
 #include "batch/SdbDocument.h"
+#include "batch/TableDocuments.h"
 
 namespace batch {
 
@@ -10,17 +11,16 @@ namespace {
 
 using core::TAusgabeArt;
 
-// The worker protection category and the two detergent sheets are table documents that the
-// desktop fills; until they can be made here, their products are listed and reported as not
-// printable.
+// The worker protection category and the two detergent sheets are table documents, filled as
+// the desktop fills them.
 constexpr DruckArt kDruckArten[] = {
     {276, TAusgabeArt::aaSdb, {"FreiSDB", ""}, &makeSdbDocument},
     {36, TAusgabeArt::aaBa, {"FreiBA", ""}, &makeBaDocument},
     {119, TAusgabeArt::aaSichInfo, {"FreiBA", ""}, &makeSiDocument},
     {535, TAusgabeArt::aaEtikett, {"FreiEtikett", ""}, &makeEtikettDocument},
-    {73, TAusgabeArt::aaEinst, {"FreiSDB", ""}, nullptr},
-    {696, TAusgabeArt::aaDetVoMed, {"FreiSDB", "FreiDetVO"}, nullptr},
-    {699, TAusgabeArt::aaDetVoVerz, {"FreiSDB", "FreiDetVO"}, nullptr},
+    {73, TAusgabeArt::aaEinst, {"FreiSDB", ""}, &makeEinstufungsmatrixDocument},
+    {696, TAusgabeArt::aaDetVoMed, {"FreiSDB", "FreiDetVO"}, &makeDetVoMedDocument},
+    {699, TAusgabeArt::aaDetVoVerz, {"FreiSDB", "FreiDetVO"}, &makeDetVoVerzDocument},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,17 @@
 
 class QAction;
 class QMainWindow;
+
+namespace documents {
+enum class TDetVoDatenblatt : std::uint8_t;
+}
+namespace layout {
+class TTabelleOutput;
+}
+namespace productdata {
+class TAnschriftDatensatz;
+class TKundenDatensatz;
+} // namespace productdata
 
 namespace desktop {
 
@@ -65,6 +77,13 @@ public:
     // Brings `form` to the front when it is open; otherwise creates a window with
     // `create` and keeps it in `form`. Shows the wait cursor while it runs.
     QWidget* FormularAnzeigen(const std::function<QWidget*()>& create, QPointer<QWidget>& form);
+
+    // Fills a sheet of the detergents regulation from the record and the address (may be
+    // null); batch printing fills through the same function.
+    static void DetVoDatenblattInitialisieren(layout::TTabelleOutput& AInst,
+                                              const productdata::TKundenDatensatz& AKundenDatensatz,
+                                              const productdata::TAnschriftDatensatz* AAnschrift,
+                                              documents::TDetVoDatenblatt AArt);
 
     // The desktop's error lines, oldest first.
     const std::vector<std::string>& Fehler() const { return m_fehler; }

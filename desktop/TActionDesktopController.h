@@ -119,6 +119,11 @@ public:
     TGefahrstoffkatasterForm* gefahrstoffkataster() const;
     // Opens a dispatch log window.
     TVersandForm* DatenversandZeigen();
+    // Fill the worker protection category matrix and the regulatory status of a record.
+    static void EinstufungsmatrixInitialisieren(layout::TTabelleOutput& AInst,
+                                                const productdata::TKundenDatensatz& AKundenDatensatz);
+    static void RegulStatusInitialisieren(layout::TTabelleOutput& AInst,
+                                          const productdata::TKundenDatensatz& AKundenDatensatz);
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
 
@@ -133,6 +138,8 @@ private:
     core::Status helpBefehl(const std::string& text);
     core::Status onlineBefehl(const std::string& text);
     void produktActionsVerbinden();
+    void tabellenActionsVerbinden();
+    void tabelleAnzeigen(int index);
     // Shows a list of the current delivery by its code; an error is shown and saved.
     void listeAnzeigen(std::string_view code);
     void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,

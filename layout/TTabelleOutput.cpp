@@ -114,7 +114,7 @@ void TTabelleOutput::tabelleDrucken(TOutput& out, core::TParagraph& Paragraph)
     if (layoutLauf) {
         if (p == 1) {
             if (FontTabelle == -1)
-                FontTabelle = out.FontInhalt();
+                FontTabelle = tableInFieldFont ? out.FontFeld() : out.FontInhalt();
             m_tabelle.SetXML(Tabellendaten);
             m_tabelle.Berechnen(out, tabs.tabLinks, out.FontFeld(), tabs.tabLinks, FontTabelle,
                                 FontTabelle, tabs.tabRechts);

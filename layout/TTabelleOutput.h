@@ -35,7 +35,14 @@ public:
     std::string Tabellendaten;
     std::string SchlusssatzTitel;
     std::string Schlusssatz;
+    // The engine font of the table rows; -1 until the layout takes the engine's field font
+    // when tableInFieldFont is set, else its content font. The fill functions of the table
+    // documents run before the document meets its engine, so they choose by the flag.
     int FontTabelle = -1;
+    bool tableInFieldFont = false;
+
+    // The settings the document reads its options from (may be null).
+    core::IniSettings* Einstellungen() const { return settings(); }
 
     // For each page's first row, the row the next page starts with.
     const std::map<int, int>& Tabellenindex() const { return m_tabellenindex; }

@@ -70,6 +70,8 @@ public:
     // 9000 as "ID"; "MX", "CL" and "ANTT" write the print language's word for UN; every other
     // mode and a text without a four-digit number after "UN " stay as they are.
     std::string UnNummerAnpassen(std::string AUnNummer, std::string_view AModus) const;
+    // A value line "name = value" under the pending label; nothing for an empty name.
+    void WertZeileDrucken(const std::string& AName, const std::string& AWert);
 
     // The common printers of sections 1-8 (kinds 0-100), of sections 9-14 with the label
     // elements and the opening of section 15 (kinds 101-194) and of sections 15 and 16 with

@@ -5,6 +5,7 @@
 #include "batch/InstructionDocuments.h"
 #include "batch/LabelDocument.h"
 #include "batch/SdbDocument.h"
+#include "batch/TableDocuments.h"
 #include "layout/TOutputLayouttest.h"
 
 namespace taviroprint {
@@ -30,6 +31,16 @@ constexpr DocumentEntry kDocuments[] = {
     {"SE", true, &batch::makeSchulteretikettDocument},
     {"BA", true, &batch::makeBaDocument},
     {"SI", true, &batch::makeSiDocument},
+    // The table documents: the worker protection category matrix and the detergent sheets'
+    // medical data sheet by their text-command codes, and by name the regulatory status, the
+    // labelling of contents, the ingredient datasheet (the medical one again) and the list of
+    // ingredients.
+    {"GU", true, &batch::makeEinstufungsmatrixDocument},
+    {"MD", true, &batch::makeDetVoMedDocument},
+    {"regulatory", true, &batch::makeRegulStatusDocument},
+    {"labelling", true, &batch::makeDetVoKennzDocument},
+    {"ingredientsheet", true, &batch::makeDetVoMedDocument},
+    {"ingredients", true, &batch::makeDetVoVerzDocument},
     {"layouttest", false, &makeLayouttest},
     {"points", false, &makePointsDocument, true},
     {"EL", false, &makeDisposalList, true},

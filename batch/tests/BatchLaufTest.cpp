@@ -96,13 +96,56 @@ TEST_F(BatchPdfLauf, AKindThatCannotBeMadeIsReportedPerProduct)
 {
     PrintDelivery& lieferung = oeffnen(kNovember);
     PdfOrdnerAusgabe ausgabe(temp.path(), &settings);
-    const DruckArt& matrix = DruckArten()[static_cast<std::size_t>(
-        ArtWaehlen(core::TAusgabeArt::aaEinst))];
-    BatchLauf lauf(lieferung, &settings, ausgabe, {matrix.make});
+    BatchLauf lauf(lieferung, &settings, ausgabe, {nullptr});
     const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-1001"}));
     ASSERT_EQ(ergebnis.produkte.size(), 1u);
     EXPECT_EQ(ergebnis.produkte[0].stand, Stand::Fehlgeschlagen);
     EXPECT_THAT(ergebnis.produkte[0].meldung, HasSubstr("cannot be printed"));
+}
+
+// The worker protection category and the two detergent sheets: released only where the names
+// table releases them, and each written with its heading, its table and (for the detergent
+// sheets) the manufacturer's address.
+TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocuments)
+{
+    struct Fall {
+        core::TAusgabeArt art;
+        bool freiOhneDetVO; // released for a product whose FreiDetVO is "N"
+        std::vector<std::string> text;
+    };
+    const Fall kFaelle[] = {
+        {core::TAusgabeArt::aaEinst, true,
+         {"Arbeitsschutzkategorie Klasse 2", "Akute Gesundheitsgefahren", "Augenspülflasche"}},
+        {core::TAusgabeArt::aaDetVoMed, false,
+         {"Datenblatt über Inhaltsstoffe", "Anhang VII Abschnitt C", "Natriumhydroxid",
+          "1310-73-2", "Hersteller", "Am Salzhafen 14", "E-Mail: sdb@nordhalde-chemie.example"}},
+        {core::TAusgabeArt::aaDetVoVerz, false,
+         {"Verzeichnis der Inhaltsstoffe", "Tetrasodium EDTA", "Hersteller", "Am Salzhafen 14"}},
+    };
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    const auto auswahl = produkte({"de-DE: NC-2001", "de-DE: NC-1001"});
+    ASSERT_EQ(auswahl.size(), 2u);
+    for (const Fall& fall : kFaelle) {
+        const int index = ArtWaehlen(fall.art);
+        SCOPED_TRACE(index);
+        ASSERT_GE(index, 0);
+        const auto i = static_cast<std::size_t>(index);
+        EXPECT_EQ(auswahl[0].Freigabe[i], 'J');
+        EXPECT_EQ(auswahl[1].Freigabe[i], fall.freiOhneDetVO ? 'J' : 'N');
+
+        const std::filesystem::path ordner = temp / ("art" + std::to_string(index));
+        std::filesystem::create_directories(ordner);
+        PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
+        BatchLauf lauf(lieferung, &settings, ausgabe, {DruckArten()[i].make});
+        const LaufErgebnis ergebnis = lauf.Ausfuehren({auswahl[0]});
+        ASSERT_EQ(ergebnis.fehlgeschlagen(), 0) << ergebnis.produkte[0].meldung;
+        ASSERT_EQ(ergebnis.dateien.size(), 1u);
+        const std::string text = testsupport::pdfText(ergebnis.dateien.front());
+        EXPECT_THAT(text, HasSubstr("Nordhalde AK-20 Industriereiniger alkalisch"));
+        EXPECT_THAT(text, HasSubstr("NC-2001"));
+        for (const std::string& teil : fall.text)
+            EXPECT_THAT(text, HasSubstr(teil));
+    }
 }
 
 // An output that records what it is given and answers each document with the next outcome.

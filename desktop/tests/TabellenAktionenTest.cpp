@@ -1,0 +1,232 @@
+// The table documents of the current product: which releases open them, what they are filled
+// with, the search before them, and each one shown in a real preview and saved as PDF/A.
+
+#include "desktop/TActionDesktopController.h"
+
+#include "desktop/DesktopStart.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/VorschauUmgebung.h"
+#include "documents/tables/TableDocuments.h"
+#include "layout/TTabelleOutput.h"
+#include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace desktop {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::FakeVorschau;
+using testing::imSuchdialog;
+using testing::ProduktFixture;
+using testing::suchen;
+using testing::zeileWaehlen;
+
+const char* const kMatrix = "GewaehlteGefahrenuebersichtAnzeigenAction";
+const char* const kRegul = "GewaehltenRegulStatusAnzeigenAction";
+const char* const kKennz = "GewaehlteInhaltKennzeichnungAnzeigenAction";
+const char* const kMed = "GewaehltesMedDatenblattAnzeigenAction";
+const char* const kVerz = "GewaehltesInhaltDatenblattAnzeigenAction";
+
+class TabellenAktionenTest : public ProduktFixture {
+protected:
+    void SetUp() override
+    {
+        ProduktFixture::SetUp();
+        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
+        auto started = desktopStarten(options);
+        ASSERT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
+        form = std::move(*started);
+        controller().setDokumentVorschau(&vorschau);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ProduktFixture::TearDown();
+    }
+
+    TActionDesktopController& controller() const { return *form->controller(); }
+    void laden(const std::string& kennung, const std::string& locale)
+    {
+        const core::Status status = controller().KundenDatensatzLaden(kennung, locale, "");
+        ASSERT_TRUE(status) << status.error();
+    }
+    // The table document the action opened; nullptr when it opened nothing.
+    const layout::TTabelleOutput* ausloesen(const char* action)
+    {
+        const std::size_t vorher = vorschau.dokumente.size();
+        controller().findAction(action)->trigger();
+        if (vorschau.dokumente.size() == vorher)
+            return nullptr;
+        EXPECT_EQ(vorschau.dokumente.size(), vorher + 1);
+        return dynamic_cast<const layout::TTabelleOutput*>(vorschau.dokumente.back().get());
+    }
+
+    FakeVorschau vorschau;
+    std::unique_ptr<TTaviroForm> form;
+};
+
+TEST_F(TabellenAktionenTest, TheSafetyDataSheetReleaseAndForDetergentsTheirOwnOpenTheTables)
+{
+    struct Fall {
+        const char* kennung;
+        const char* locale;
+        bool sdb;   // FreiSDB is "J"
+        bool detVo; // FreiDetVO is "J"
+    };
+    const Fall kFaelle[] = {
+        {"NC-2001", "de-DE", true, true},
+        {"NC-1001", "de-DE", true, false},
+        {"NC-1006", "en-US", false, false},
+    };
+    for (const char* action : {kMatrix, kRegul, kKennz, kMed, kVerz})
+        EXPECT_TRUE(controller().findAction(action)->isEnabled()) << action;
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.kennung);
+        laden(fall.kennung, fall.locale);
+        EXPECT_EQ(ausloesen(kMatrix) != nullptr, fall.sdb);
+        EXPECT_EQ(ausloesen(kRegul) != nullptr, fall.sdb);
+        for (const char* action : {kKennz, kMed, kVerz})
+            EXPECT_EQ(ausloesen(action) != nullptr, fall.sdb && fall.detVo) << action;
+    }
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+TEST_F(TabellenAktionenTest, EachActionFillsItsTableFromTheCurrentRecordAndAddress)
+{
+    laden("NC-2001", "de-DE");
+    const productdata::TKundenStammdaten& daten =
+        controller().aktuellesProdukt().KundenDatensatz()->KundenDaten();
+
+    const layout::TTabelleOutput* matrix = ausloesen(kMatrix);
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->Ueberschrift(), "Arbeitsschutzkategorie");
+    EXPECT_EQ(matrix->Startsatz, "Arbeitsschutzkategorie Klasse 2");
+    EXPECT_EQ(matrix->Tabellendaten, daten.GefahrTabelle);
+
+    const layout::TTabelleOutput* regul = ausloesen(kRegul);
+    ASSERT_NE(regul, nullptr);
+    EXPECT_EQ(regul->Tabellendaten, daten.RegulStatus);
+    EXPECT_EQ(regul->Schlusssatz, daten.RegulStatusHinweis);
+
+    struct Fall {
+        const char* action;
+        const char* ueberschrift;
+        const std::string& tabelle;
+    };
+    const Fall kFaelle[] = {
+        {kKennz, "Kennzeichnung der Inhaltsstoffe", daten.ZusammensetzungDetVoKennz},
+        {kMed, "Datenblatt über Inhaltsstoffe", daten.ZusammensetzungDetVoMed},
+        {kVerz, "Verzeichnis der Inhaltsstoffe", daten.ZusammensetzungDetVoVerz},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.action);
+        const layout::TTabelleOutput* tabelle = ausloesen(fall.action);
+        ASSERT_NE(tabelle, nullptr);
+        EXPECT_EQ(tabelle->Ueberschrift(), fall.ueberschrift);
+        EXPECT_EQ(tabelle->Tabellendaten, fall.tabelle);
+        EXPECT_EQ(tabelle->SchlusssatzTitel, "Hersteller");
+        EXPECT_THAT(tabelle->Schlusssatz, HasSubstr("Am Salzhafen 14"));
+        EXPECT_THAT(tabelle->Schlusssatz, HasSubstr("E-Mail: sdb@nordhalde-chemie.example"));
+        EXPECT_EQ(tabelle->KundenDatensatz(), controller().aktuellesProdukt().KundenDatensatz());
+    }
+}
+
+TEST_F(TabellenAktionenTest, TheShowActionSearchesItsKindAndOpensTheChosenProductsSheet)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    core::TAusgabeArt angeboten = core::TAusgabeArt::aaSonstige;
+    imSuchdialog([&angeboten](TSuchenKundenDialog& d) {
+        angeboten = d.AusgabeArt();
+        suchen(d, 1, QStringLiteral("NC-2001"));
+        ASSERT_TRUE(zeileWaehlen(d, "NC-2001", "en-GB"));
+        QTest::keyClick(d.NameGrid(), Qt::Key_Return);
+    });
+    controller().findAction("MedDatenblattAnzeigenAction")->trigger();
+
+    EXPECT_EQ(angeboten, core::TAusgabeArt::aaDetVoMed);
+    ASSERT_EQ(vorschau.dokumente.size(), 1u);
+    const auto* tabelle = dynamic_cast<const layout::TTabelleOutput*>(vorschau.dokumente[0].get());
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_EQ(tabelle->Ueberschrift(), "Ingredient datasheet");
+    EXPECT_EQ(tabelle->Produkt, "Nordhalde AK-20 alkaline industrial cleaner");
+}
+
+// Each table document in a real preview, saved through the preview's save button.
+TEST(TabellenVorschau, EachTableDocumentOpensInThePreviewAndSavesAsPdfA)
+{
+    testing::VorschauUmgebung u;
+    const auto datensatz = u.laden("NC-2001", "en-GB");
+    ASSERT_TRUE(datensatz);
+    struct Fall {
+        const char* name;
+        std::function<void(layout::TTabelleOutput&)> fuellen;
+        const char* text;
+    };
+    const Fall kFaelle[] = {
+        {"matrix",
+         [&](layout::TTabelleOutput& t) {
+             TActionDesktopController::EinstufungsmatrixInitialisieren(t, *datensatz);
+         },
+         "Acute health hazards"},
+        {"regul",
+         [&](layout::TTabelleOutput& t) {
+             TActionDesktopController::RegulStatusInitialisieren(t, *datensatz);
+         },
+         "REACH candidate list (SVHC)"},
+        {"kennz",
+         [&](layout::TTabelleOutput& t) {
+             TActionController::DetVoDatenblattInitialisieren(
+                 t, *datensatz, &u.anschrift, documents::TDetVoDatenblatt::detvoKennz);
+         },
+         "non-ionic surfactants"},
+        {"med",
+         [&](layout::TTabelleOutput& t) {
+             TActionController::DetVoDatenblattInitialisieren(
+                 t, *datensatz, &u.anschrift, documents::TDetVoDatenblatt::detvoMed);
+         },
+         "Tetrasodium ethylenediaminetetraacetate"},
+        {"verz",
+         [&](layout::TTabelleOutput& t) {
+             TActionController::DetVoDatenblattInitialisieren(
+                 t, *datensatz, &u.anschrift, documents::TDetVoDatenblatt::detvoVerz);
+         },
+         "C12-14 Pareth-n"},
+    };
+    DokumentVorschau vorschau(u.mdi, u.dienste);
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        auto tabelle = std::make_unique<layout::TTabelleOutput>(&u.settings);
+        tabelle->SetDatenAnschrift(datensatz, &u.anschrift);
+        fall.fuellen(*tabelle);
+        const core::Status gezeigt = vorschau.AusgabeZeigen(std::move(tabelle));
+        ASSERT_TRUE(gezeigt) << gezeigt.error();
+        TAusgabeForm* form = vorschau.letzteVorschau();
+        ASSERT_NE(form, nullptr);
+
+        const auto datei = u.ordner / (std::string(fall.name) + ".pdf");
+        u.dateien->antwort = Dateiauswahl{datei, 1};
+        const core::Status gespeichert = form->SpeichernButtonClick();
+        ASSERT_TRUE(gespeichert) << gespeichert.error();
+        EXPECT_THAT(platform::checkPdfA3b(datei), IsEmpty());
+        std::string text;
+        for (const std::string& seite : platform::test::pdfSeitenTexte(datei))
+            text += seite;
+        EXPECT_THAT(text, HasSubstr("Nordhalde AK-20 alkaline industrial cleaner"));
+        EXPECT_THAT(text, HasSubstr(fall.text));
+    }
+    EXPECT_TRUE(u.dialog->messages.empty());
+}
+
+} // namespace
+} // namespace desktop
