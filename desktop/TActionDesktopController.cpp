@@ -74,6 +74,7 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
     eigeneActionsVerbinden();
     fensterActionsVerbinden();
     produktActionsVerbinden();
+    onlineActionsVerbinden();
     if (const auto file = fehlerDatei(); !file.empty())
         fehlerListe() = zeilenLesen(file);
     SpracheWechseln();
