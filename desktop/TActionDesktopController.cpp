@@ -75,6 +75,7 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
     fensterActionsVerbinden();
     produktActionsVerbinden();
     tabellenActionsVerbinden();
+    onlineActionsVerbinden();
     if (const auto file = fehlerDatei(); !file.empty())
         fehlerListe() = zeilenLesen(file);
     SpracheWechseln();

@@ -5,6 +5,7 @@
 #include "desktop/AktuellesProdukt.h"
 #include "desktop/HilfeFenster.h"
 #include "desktop/TActionController.h"
+#include "desktop/LabelOrder.h"
 #include "desktop/TStartForm.h"
 #include "desktop/TSuchenKundenDialog.h"
 #include "productdata/TProgrammdatenListe.h"
@@ -13,12 +14,19 @@
 
 #include <filesystem>
 
+namespace online {
+class TServiceOrdavelModule;
+}
+
 namespace desktop {
 
 class IDokumentVorschau;
 class TDruckenForm;
 class TGefahrstoffkatasterForm;
 class TVersandForm;
+class TOrdavelAuftragForm;
+class TWebAnmeldungForm;
+enum class TModus;
 class TOptionenForm;
 class TPunkteForm;
 
@@ -126,6 +134,16 @@ public:
                                           const productdata::TKundenDatensatz& AKundenDatensatz);
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
+    // Opens the ERP order window in the desktop's MDI area, or brings the one open to the front.
+    TOrdavelAuftragForm* OrdavelAuftragZeigen();
+    // The label of an order line: loads the material in the first locale, writes the order's
+    // label fields into a copy of its record and shows the label when it is released. The
+    // error says why no label opened.
+    core::Status AuftragsEtikettZeigen(const LabelOrder& order);
+    // The ERP client of the order window (borrowed); none: the program's global client.
+    void setOrdavel(online::TServiceOrdavelModule* ordavel) { m_ordavel = ordavel; }
+    // Opens a portal login window in the mode in the desktop's MDI area.
+    TWebAnmeldungForm* WebAnmeldungZeigen(TModus modus);
 
 private:
     void actionsAnlegen();
@@ -140,6 +158,7 @@ private:
     void produktActionsVerbinden();
     void tabellenActionsVerbinden();
     void tabelleAnzeigen(int index);
+    void onlineActionsVerbinden();
     // Shows a list of the current delivery by its code; an error is shown and saved.
     void listeAnzeigen(std::string_view code);
     void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
@@ -158,6 +177,8 @@ private:
     AktuellesProdukt m_aktuellesProdukt;
     std::unique_ptr<TSuchenKundenDialog> m_suchenKundenDialog;
     QPointer<QWidget> m_gefahrstoffkataster;
+    QPointer<TOrdavelAuftragForm> m_ordavelAuftragForm;
+    online::TServiceOrdavelModule* m_ordavel = nullptr;
 };
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #include "online/TVersandModule.h"
 
+#include "core/ILocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "online/DownloadListe.h"
 #include "platform/dataset/EditStatus.h"
@@ -12,18 +13,27 @@ namespace dataset = platform::dataset;
 
 namespace {
 
+// The product-number label of the screen language stands for a phrase number.
+constexpr int kKennungLabel = -1;
+
 struct FeldDef {
     const char* name;
     dataset::FieldType type;
     std::uint32_t size;
+    int phrase; // the display label
 };
 
 constexpr FeldDef kFelder[] = {
-    {"Kunde", dataset::FieldType::String, 30},   {"Kennung", dataset::FieldType::String, 20},
-    {"Land", dataset::FieldType::String, 3},     {"Versandzeit", dataset::FieldType::DateTime, 0},
-    {"Versandart", dataset::FieldType::String, 1}, {"Name", dataset::FieldType::String, 200},
-    {"Datei", dataset::FieldType::String, 100},  {"Dateityp", dataset::FieldType::String, 1},
+    {"Kunde", dataset::FieldType::String, 30, 5},
+    {"Kennung", dataset::FieldType::String, 20, kKennungLabel},
+    {"Land", dataset::FieldType::String, 3, 227},
+    {"Versandzeit", dataset::FieldType::DateTime, 0, 1},
+    {"Versandart", dataset::FieldType::String, 1, 324},
+    {"Name", dataset::FieldType::String, 200, 790},
+    {"Datei", dataset::FieldType::String, 100, 43},
+    {"Dateityp", dataset::FieldType::String, 1, 46},
 };
+static_assert(std::size(kFelder) == TVersandModule::kFeldanzahl);
 
 // The unique key Kunde, Kennung, Land, Versandzeit.
 std::vector<dataset::KeyField> primaerschluessel()
@@ -57,6 +67,24 @@ std::vector<dataset::Field> TVersandModule::Felder()
     for (const FeldDef& def : kFelder)
         felder.push_back(productdata::TDatasetUpgrader::NewFieldDef(def.name, def.type, def.size, false));
     return felder;
+}
+
+TVersandModule::TVersandModule()
+{
+    for (std::size_t i = 0; i < kFeldanzahl; ++i)
+        m_anzeigenamen[i] = kFelder[i].name;
+}
+
+void TVersandModule::Lokalisieren()
+{
+    const core::ILocaleRes* locale = core::LocaleRes().get();
+    if (locale == nullptr)
+        return;
+    for (std::size_t i = 0; i < kFeldanzahl; ++i) {
+        m_anzeigenamen[i] = kFelder[i].phrase == kKennungLabel
+                                ? locale->LoadStringKennung()
+                                : std::string(locale->LoadString(kFelder[i].phrase));
+    }
 }
 
 void TVersandModule::TabellenSetzen(const std::filesystem::path& nach)

@@ -3,6 +3,7 @@
 #include "core/Result.h"
 #include "platform/dataset/Table.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ namespace online {
 class TVersandModule {
 public:
     static constexpr const char* kDateiname = "Versand.cds";
+    static constexpr std::size_t kFeldanzahl = 8;
+
+    TVersandModule();
 
     // The eight fields of the table, none of them required.
     static std::vector<platform::dataset::Field> Felder();
@@ -47,7 +51,14 @@ public:
     // Entries already in the table are skipped. Answers the number of rows added.
     core::Result<std::size_t> DownloadsImportieren(const std::vector<std::string>& DownloadListe);
 
+    // Sets the display labels of the fields in the screen language; without a phrase catalogue
+    // they stay as they are (at first the field names).
+    void Lokalisieren();
+    // The display labels in the order of the fields.
+    const std::array<std::string, kFeldanzahl>& Anzeigenamen() const { return m_anzeigenamen; }
+
 private:
+    std::array<std::string, kFeldanzahl> m_anzeigenamen;
     std::string m_pfad;
     std::optional<platform::dataset::Table> m_tabelle;
 };

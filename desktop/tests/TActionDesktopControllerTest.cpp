@@ -177,12 +177,22 @@ TEST_F(TActionDesktopControllerTest, ScriptListJoinsAnswersAndStopsAtTheFirstErr
 
 TEST_F(TActionDesktopControllerTest, ActionsOfLaterWindowsWaitDisabledUntilConnected)
 {
-    QAction* versand = controller->findAction("WebAnmeldungAction");
-    EXPECT_FALSE(versand->isEnabled());
+    // Any shown action whose window this build does not connect yet.
+    std::string name;
+    for (const auto& [actionName, action] : controller->actions()) {
+        if (action->isVisible() && !controller->istAngeschlossen(actionName)) {
+            name = actionName;
+            break;
+        }
+    }
+    if (name.empty())
+        GTEST_SKIP() << "every action is connected";
+    QAction* spaeter = controller->findAction(name);
+    EXPECT_FALSE(spaeter->isEnabled());
     int opened = 0;
-    ASSERT_TRUE(controller->connectAction("WebAnmeldungAction", [&] { ++opened; }));
-    EXPECT_TRUE(versand->isEnabled());
-    versand->trigger();
+    ASSERT_TRUE(controller->connectAction(name, [&] { ++opened; }));
+    EXPECT_TRUE(spaeter->isEnabled()) << name;
+    spaeter->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(controller->connectAction("GibtEsNichtAction", [] {}));
     EXPECT_TRUE(controller->findAction("FensterSchliessenAction")->isEnabled());

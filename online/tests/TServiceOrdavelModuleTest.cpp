@@ -126,6 +126,11 @@ TEST_F(OrdavelTest, SaysWhenTheOrderIsNotFound)
     }
     EXPECT_EQ(ordavel->LastResponseCode(), 404);
     EXPECT_EQ(ordavel->LastExceptionMessage(), "HTTP/1.1 404 Not Found");
+    // An answer of 404 is asked for three times, at once.
+    int attempts = 0;
+    for (const auto& r : m_erp.server().requests())
+        attempts += r.target == "/salesOrders?orderNo=9999";
+    EXPECT_EQ(attempts, 3);
     EXPECT_TRUE(m_pauses.empty());
 }
 

@@ -1,11 +1,14 @@
 #include "online/TVersandModule.h"
 
+#include "core/ILocaleRes.h"
+#include "core/TLocaleRes.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/Value.h"
 #include "productdata/TDatasetUpgrader.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <unistd.h>
 
@@ -40,6 +43,22 @@ std::vector<std::string> rowsOf(const std::filesystem::path& file)
     return rows;
 }
 
+// What the dump tool of the project prints of the file: the fields, then one line per row.
+std::string cdsDump(const std::filesystem::path& file)
+{
+    const std::string command = std::string(TAVIRO_CDS_TOOL) + " dump '" + file.string() + "' 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    std::string output;
+    if (pipe == nullptr)
+        return output;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+    return output;
+}
+
 class VersandTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,11 +86,26 @@ TEST_F(VersandTest, ImportsADownloadListOnceAndSkipsDuplicates)
         "Labor_Nord|P-1001|DE|D|Sicherheitsdatenblatt Aceton|P-1001_DE.pdf",
     };
     EXPECT_EQ(rowsOf(m_versand.Datei()), expected);
+    // The dump tool reads the file back with the key and the dispatch times.
+    const std::string dump = cdsDump(m_versand.Datei());
+    EXPECT_NE(dump.find("primary key: Kunde;Kennung;Land;Versandzeit\n"), std::string::npos)
+        << dump;
+    const auto rows = dump.find("rows: ");
+    ASSERT_NE(rows, std::string::npos) << dump;
+    EXPECT_EQ(dump.substr(rows),
+              "rows: 3\n"
+              "Kessler Farben GmbH\tP-1001\tDE\t2025-03-01 09:15:00\tD\t"
+              "Sicherheitsdatenblatt Aceton\tP-1001_DE.pdf\t\\N\n"
+              "Kessler Farben GmbH\tP-1002\tAT\t2025-03-01 09:16:30\tD\t"
+              "Sicherheitsdatenblatt Ethanol\tP-1002_AT.pdf\t\\N\n"
+              "Labor_Nord\tP-1001\tDE\t2025-03-02 14:00:00\tD\t"
+              "Sicherheitsdatenblatt Aceton\tP-1001_DE.pdf\t\\N\n");
 
     added = m_versand.DownloadsImportieren(lines);
     ASSERT_TRUE(added) << added.error();
     EXPECT_EQ(*added, 0u);
     EXPECT_EQ(rowsOf(m_versand.Datei()), expected);
+    EXPECT_EQ(cdsDump(m_versand.Datei()), dump);
 }
 
 TEST_F(VersandTest, ABadLineImportsNothing)
@@ -111,6 +145,37 @@ TEST_F(VersandTest, EnsuresTheFieldsOfAnOlderFileKeepingItsRows)
     EXPECT_EQ(names, (std::vector<std::string>{"Kunde", "Kennung", "Land", "Versandzeit",
                                                "Versandart", "Name", "Datei", "Dateityp"}));
     EXPECT_EQ(rowsOf(m_versand.Datei()), std::vector<std::string>{"K|P-1|DE|D|N|f.pdf"});
+}
+
+// The screen catalogue with the product-number label the settings would choose.
+class KatalogMitKennung : public core::TLocaleRes {
+public:
+    std::string LoadStringKennung() const override { return "Artikel-Nr."; }
+};
+
+TEST(VersandLokalisierenTest, LabelsTheFieldsInTheScreenLanguage)
+{
+    TVersandModule versand;
+    using Namen = std::array<std::string, TVersandModule::kFeldanzahl>;
+    EXPECT_EQ(versand.Anzeigenamen(), (Namen{"Kunde", "Kennung", "Land", "Versandzeit", "Versandart",
+                                             "Name", "Datei", "Dateityp"}));
+    struct Case {
+        const char* locale;
+        Namen namen;
+    };
+    const Case kCases[] = {
+        {"de-DE", {"Adressat", "Artikel-Nr.", "Nation:", "abgesendet", "Versandart", "Name", "Datei", "Dateityp"}},
+        {"en-GB", {"Addressee", "Artikel-Nr.", "Nation:", "sent", "sent as", "Name", "File", "File type"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        auto katalog = std::make_shared<KatalogMitKennung>();
+        katalog->SetLocale(c.locale);
+        core::LocaleRes().set(katalog);
+        versand.Lokalisieren();
+        EXPECT_EQ(versand.Anzeigenamen(), c.namen);
+    }
+    core::LocaleRes().reset();
 }
 
 } // namespace
