@@ -13,7 +13,8 @@ TEST(Speicherart, ExtensionDecidesIgnoringCase)
     };
     const Case kCases[] = {
         {"/tmp/Blatt.pdf", Speicherart::Pdf}, {"/tmp/Blatt.PDF", Speicherart::Pdf},
-        {"Blatt.Png", Speicherart::Bitmap},   {"liste.csv", Speicherart::Csv},
+        {"Blatt.Png", Speicherart::Png},      {"liste.csv", Speicherart::Csv},
+        {"Blatt.BMP", Speicherart::Bitmap},
         {"Blatt.emf", std::nullopt},          {"Blatt", std::nullopt},
         {"Blatt.pdf.txt", std::nullopt},
     };
