@@ -16,6 +16,7 @@
 namespace desktop {
 
 class IDokumentVorschau;
+class TAusgabeForm;
 class TDruckenForm;
 class TOptionenForm;
 class TPunkteForm;
@@ -87,9 +88,6 @@ public:
     // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
     void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
     productdata::IDatenbereichWechsel* datenbereichWechsel() const { return m_wechsel; }
-    // Where the documents of the current product are shown; borrowed, may be none.
-    void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
-    IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
 
     // Makes product AKennung in ALocale the current product (ALink as on the chosen name row)
     // and shows it on the main window's product buttons. A read that fails gives the reader's
@@ -115,8 +113,17 @@ public:
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
 
+protected:
+    layout::TOutputInstructionsBlatt::Datensatz aktuellerDatensatz() const override;
+    const productdata::TAnschriftDatensatz* aktuelleAnschrift() const override;
+
 private:
     void actionsAnlegen();
+    void ausgabeActionsVerbinden();
+    // The preview of the main window's current MDI child; none when that is another window.
+    TAusgabeForm* aktiveVorschau() const;
+    // Shows why a preview could not open and records it in the error lines.
+    void ausgabeFehlerMelden(const core::Status& status);
     void eigeneActionsVerbinden();
     void fensterActionsVerbinden();
     void actionAusfuehren(std::string_view name);
@@ -140,7 +147,6 @@ private:
     bool m_optionenEigen = false;
     ProduktAnschluss m_produkt;
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
-    IDokumentVorschau* m_dokumentVorschau = nullptr;
     AktuellesProdukt m_aktuellesProdukt;
     std::unique_ptr<TSuchenKundenDialog> m_suchenKundenDialog;
 };

@@ -1,0 +1,93 @@
+// The preview actions of the desktop controller that open their documents through the generic
+// preview opener: the customs list and the layout test page, and printing the active preview.
+#include "desktop/TActionDesktopController.h"
+
+#include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "desktop/IHauptfenster.h"
+#include "desktop/TAusgabeForm.h"
+#include "desktop/TOptionenForm.h"
+#include "desktop/TOptionenListeForm.h"
+#include "documents/lists/TZolllisteOutput.h"
+#include "layout/TOutputLayouttest.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kPhraseAusgabefensterFehler = 60;
+
+// The customs list of the open delivery.
+core::Result<std::unique_ptr<layout::TOutputInstructions>> zollliste(core::IniSettings* settings)
+{
+    const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
+    if (lieferung.empty())
+        return core::Error{"no delivery is open for the customs list"};
+    return std::unique_ptr<layout::TOutputInstructions>(
+        std::make_unique<documents::TZolllisteOutput>(settings, lieferung));
+}
+
+core::Status geoeffnet(const core::Result<TAusgabeForm*>& vorschau)
+{
+    if (!vorschau)
+        return core::Error{vorschau.error()};
+    return core::Status::success();
+}
+
+} // namespace
+
+void TActionDesktopController::ausgabeActionsVerbinden()
+{
+    connectAction("ZolllisteAction", [this] {
+        ausgabeFehlerMelden(geoeffnet(
+            AusgabeformularAnzeigen(optionenKlasse<TOptionenListeForm>(), &zollliste, "")));
+    });
+    connectAction("LayoutTestpageAction", [this] {
+        ausgabeFehlerMelden(geoeffnet(AusgabeformularAnzeigen(
+            optionenKlasse<TOptionenForm>(), instructionsKlasse<layout::TOutputLayouttest>(), "")));
+    });
+    connectAction("DruckenAction", [this] {
+        if (TAusgabeForm* vorschau = aktiveVorschau())
+            ausgabeFehlerMelden(vorschau->DruckButtonClick(false));
+    });
+}
+
+layout::TOutputInstructionsBlatt::Datensatz TActionDesktopController::aktuellerDatensatz() const
+{
+    return m_aktuellesProdukt.KundenDatensatz();
+}
+
+const productdata::TAnschriftDatensatz* TActionDesktopController::aktuelleAnschrift() const
+{
+    return &m_aktuellesProdukt.AnschriftDatensatz();
+}
+
+TAusgabeForm* TActionDesktopController::aktiveVorschau() const
+{
+    IHauptfenster* main = hauptfenster();
+    if (main == nullptr)
+        return nullptr;
+    const QMdiSubWindow* aktiv = main->mdiArea().currentSubWindow();
+    return aktiv != nullptr ? qobject_cast<TAusgabeForm*>(aktiv->widget()) : nullptr;
+}
+
+void TActionDesktopController::ausgabeFehlerMelden(const core::Status& status)
+{
+    if (status)
+        return;
+    const std::string kopf = core::LocaleRes()
+                                 ? std::string(core::LocaleRes()->LoadString(
+                                       kPhraseAusgabefensterFehler))
+                                 : std::string();
+    const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
+    if (core::Logging())
+        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
+                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    FehlerSpeichern(text, true);
+}
+
+} // namespace desktop
