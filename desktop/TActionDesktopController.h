@@ -110,6 +110,13 @@ public:
     TPunkteForm* TausendPunkteZeigen();
     // Opens the batch print window over the open delivery in the desktop's MDI area.
     TDruckenForm* BlaetterDruckenZeigen();
+    // Opens the label preview of the current product when its label is released; true exactly
+    // when it opened it.
+    bool GewaehltesEtikettAnzeigenIntern();
+    // Makes the product current in that locale and, when its operating instructions are
+    // released, opens them for one storage place (AGeltungsbereich).
+    core::Status BetriebsanweisungAufrufen(const std::string& AKennung, const std::string& ALand,
+                                           const std::string& AGeltungsbereich);
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
 
@@ -135,7 +142,8 @@ private:
     void produktActionsVerbinden();
     // Shows a list of the current delivery by its code; an error is shown and saved.
     void listeAnzeigen(std::string_view code);
-    void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
+    // True when it opened the document.
+    bool gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
                                     std::string productdata::TKundenStammdaten::*freigabe,
                                     bool schulteretikett);
     void produktGeladenMelden();

@@ -1,5 +1,6 @@
 // The preview actions of the desktop controller that open their documents through the generic
-// preview opener: the customs list and the layout test page, and printing the active preview.
+// preview opener (the customs list, the layout test page, the operating instructions of one
+// storage place), the label of the current product, and printing the active preview.
 #include "desktop/TActionDesktopController.h"
 
 #include "core/Globals.h"
@@ -7,8 +8,10 @@
 #include "core/Logging.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/TAusgabeForm.h"
+#include "desktop/TOptionenBaForm.h"
 #include "desktop/TOptionenForm.h"
 #include "desktop/TOptionenListeForm.h"
+#include "documents/instructions/TBaOutput.h"
 #include "documents/lists/TZolllisteOutput.h"
 #include "layout/TOutputLayouttest.h"
 
@@ -54,6 +57,34 @@ void TActionDesktopController::ausgabeActionsVerbinden()
         if (TAusgabeForm* vorschau = aktiveVorschau())
             ausgabeFehlerMelden(vorschau->DruckButtonClick(false));
     });
+}
+
+bool TActionDesktopController::GewaehltesEtikettAnzeigenIntern()
+{
+    return gewaehltesDokumentAnzeigen(core::TAusgabeArt::aaEtikett,
+                                      &productdata::TKundenStammdaten::FreiEtikett, false);
+}
+
+core::Status TActionDesktopController::BetriebsanweisungAufrufen(const std::string& AKennung,
+                                                                 const std::string& ALand,
+                                                                 const std::string& AGeltungsbereich)
+{
+    if (auto status = KundenDatensatzLaden(AKennung, ALand, ""); !status)
+        return status;
+    const auto& record = m_aktuellesProdukt.KundenDatensatz();
+    if (!record || record->KundenDaten().FreiBa != "J")
+        return core::Status::success();
+    auto vorschau = AusgabeformularAnzeigen(optionenKlasse<TOptionenBaForm>(),
+                                            instructionsKlasse<documents::TBaOutput>(), "");
+    if (!vorschau)
+        return core::Error{vorschau.error()};
+    auto* ba = dynamic_cast<documents::TBaOutput*>((*vorschau)->Instructions());
+    if (ba == nullptr)
+        return core::Error{"operating instructions: the preview holds another document"};
+    if (auto status = ba->SetGeltungsbereich(AGeltungsbereich); !status)
+        return status;
+    ba->CalcLayout();
+    return (*vorschau)->BildschirmZeichnen();
 }
 
 layout::TOutputInstructionsBlatt::Datensatz TActionDesktopController::aktuellerDatensatz() const

@@ -207,6 +207,28 @@ TEST_F(AusgabeAktionenTest, PreviewActionsOpenTheirDocumentsAndPrintTheActivePre
     EXPECT_EQ(vorschauen(), 3u);
 }
 
+TEST_F(AusgabeAktionenTest, LabelAndStoragePlaceInstructionsOpenForTheReleasedProduct)
+{
+    EXPECT_FALSE(controller().GewaehltesEtikettAnzeigenIntern()) << "no product is loaded";
+    EXPECT_EQ(vorschauen(), 0u);
+    ASSERT_EQ(run("show:XX§NC-1001§de-DE"), "");
+    EXPECT_TRUE(controller().GewaehltesEtikettAnzeigenIntern());
+    EXPECT_EQ(vorschauen(), 1u);
+
+    const core::Status status =
+        controller().BetriebsanweisungAufrufen("NC-1002", "de-DE", "Säureschrank");
+    ASSERT_TRUE(status) << status.error();
+    EXPECT_EQ(vorschauen(), 2u);
+    auto* ba = dynamic_cast<documents::TBaOutput*>(letztesDokument());
+    ASSERT_NE(ba, nullptr);
+    EXPECT_EQ(ba->Geltungsbereich(), "Säureschrank");
+    ASSERT_NE(ba->Daten(), nullptr);
+    EXPECT_EQ(ba->Daten()->Kennung, "NC-1002");
+    EXPECT_EQ(ba->Ausgabe()->Layout(), layout::TLayout::lyTested);
+    EXPECT_FALSE(controller().BetriebsanweisungAufrufen("NC-9999", "de-DE", ""));
+    EXPECT_EQ(vorschauen(), 2u);
+}
+
 TEST_F(AusgabeAktionenTest, OptionsButtonOpensTheDocumentsOptionsAndAChangeRelaysIt)
 {
     ASSERT_EQ(run("show:BA§NC-1001§de-DE"), "");
