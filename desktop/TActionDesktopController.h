@@ -117,6 +117,8 @@ public:
     // released, opens them for one storage place (AGeltungsbereich).
     core::Status BetriebsanweisungAufrufen(const std::string& AKennung, const std::string& ALand,
                                            const std::string& AGeltungsbereich);
+    // Opens the substance list of the products the product search found last.
+    core::Status SubstanzlisteEingeschraenktAnzeigen();
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
 

@@ -6,12 +6,15 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "desktop/IDokumentVorschau.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/TAusgabeForm.h"
 #include "desktop/TOptionenBaForm.h"
 #include "desktop/TOptionenForm.h"
 #include "desktop/TOptionenListeForm.h"
+#include "desktop/TOptionenSubstanzlisteForm.h"
 #include "documents/instructions/TBaOutput.h"
+#include "documents/lists/TSubstanzlisteOutput.h"
 #include "documents/lists/TZolllisteOutput.h"
 #include "layout/TOutputLayouttest.h"
 
@@ -32,6 +35,16 @@ core::Result<std::unique_ptr<layout::TOutputInstructions>> zollliste(core::IniSe
         return core::Error{"no delivery is open for the customs list"};
     return std::unique_ptr<layout::TOutputInstructions>(
         std::make_unique<documents::TZolllisteOutput>(settings, lieferung));
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+substanzliste(core::IniSettings* settings)
+{
+    const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
+    if (lieferung.empty())
+        return core::Error{"no delivery is open for the substance list"};
+    return std::unique_ptr<layout::TOutputInstructions>(
+        std::make_unique<documents::TSubstanzlisteOutput>(settings, lieferung));
 }
 
 core::Status geoeffnet(const core::Result<TAusgabeForm*>& vorschau)
@@ -85,6 +98,20 @@ core::Status TActionDesktopController::BetriebsanweisungAufrufen(const std::stri
         return status;
     ba->CalcLayout();
     return (*vorschau)->BildschirmZeichnen();
+}
+
+core::Status TActionDesktopController::SubstanzlisteEingeschraenktAnzeigen()
+{
+    if (!m_suchenKundenDialog)
+        m_suchenKundenDialog = std::make_unique<TSuchenKundenDialog>();
+    auto vorschau = AusgabeformularAnzeigenOhne(optionenKlasse<TOptionenSubstanzlisteForm>(),
+                                                &substanzliste, "");
+    if (!vorschau)
+        return core::Error{vorschau.error()};
+    auto* liste = dynamic_cast<documents::TSubstanzlisteOutput*>((*vorschau)->Instructions());
+    if (liste != nullptr)
+        liste->SetEingeschraenkt(true, &m_suchenKundenDialog->Stammabfrage());
+    return m_dokumentVorschau->VorschauZeichnen(**vorschau);
 }
 
 layout::TOutputInstructionsBlatt::Datensatz TActionDesktopController::aktuellerDatensatz() const

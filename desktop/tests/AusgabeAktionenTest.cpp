@@ -227,6 +227,14 @@ TEST_F(AusgabeAktionenTest, LabelAndStoragePlaceInstructionsOpenForTheReleasedPr
     EXPECT_EQ(ba->Ausgabe()->Layout(), layout::TLayout::lyTested);
     EXPECT_FALSE(controller().BetriebsanweisungAufrufen("NC-9999", "de-DE", ""));
     EXPECT_EQ(vorschauen(), 2u);
+
+    // The restricted substance list prints what the product search found last.
+    ASSERT_TRUE(controller().SubstanzlisteEingeschraenktAnzeigen());
+    auto* liste = dynamic_cast<documents::TSubstanzlisteOutput*>(letztesDokument());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->Eingeschraenkt());
+    EXPECT_EQ(liste->MyStammabfrageKundenModule, &controller().SuchenKundenDialog()->Stammabfrage());
+    EXPECT_TRUE(dialog->messages.empty());
 }
 
 TEST_F(AusgabeAktionenTest, OptionsButtonOpensTheDocumentsOptionsAndAChangeRelaysIt)

@@ -271,6 +271,40 @@ TEST_F(TAusgabeFormTest, MemorySavingModeDrawsAtEveryPaintWithoutLinks)
     EXPECT_EQ(gelesen.size(), gemalt.size());
 }
 
+// A document that asks for its options first.
+class OptionenZuerst : public testing::ZeilenDokument {
+public:
+    explicit OptionenZuerst(core::IniSettings* settings)
+        : ZeilenDokument(settings, nummeriert(3))
+    {
+        m_showOptionsFirst = true;
+        OptionenVorhanden = true;
+    }
+};
+
+TEST_F(TAusgabeFormTest, ADocumentAskingForItsOptionsFirstOpensThemOnBinding)
+{
+    int erzeugt = 0;
+    auto* vorschau = new TAusgabeForm(u.dienste);
+    u.mdi.addSubWindow(vorschau);
+    vorschau->MyOptionenFormKlasse = [&erzeugt](TAusgabeForm& v) -> QWidget* {
+        ++erzeugt;
+        auto* fenster = new QWidget(&v, Qt::Tool);
+        fenster->setObjectName(QStringLiteral("Optionen"));
+        return fenster;
+    };
+    vorschau->SetInstructions(std::make_unique<testing::ZeilenDokument>(
+        &u.settings, testing::ZeilenDokument::nummeriert(3)));
+    EXPECT_EQ(erzeugt, 0);
+    vorschau->SetInstructions(std::make_unique<OptionenZuerst>(&u.settings));
+    EXPECT_EQ(erzeugt, 1);
+    ASSERT_NE(vorschau->OptionenFenster(), nullptr);
+    EXPECT_TRUE(vorschau->OptionenFenster()->isVisible());
+    // Shown again, the same window comes to the front.
+    EXPECT_TRUE(vorschau->OptionsfensterAnzeigen());
+    EXPECT_EQ(erzeugt, 1);
+}
+
 TEST_F(TAusgabeFormTest, CancelledOrUnknownSaveWritesNothingAndKeepsTheSettings)
 {
     ASSERT_TRUE(form->SpeichernButtonClick());
