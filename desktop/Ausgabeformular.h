@@ -23,8 +23,7 @@ using TInstructionsClass =
 using TOptionenFormClass = std::function<std::unique_ptr<TOptionenForm>(core::IniSettings*)>;
 
 // The class of a document made from its settings alone.
-template <class Dokument>
-TInstructionsClass instructionsKlasse()
+template <class Dokument> TInstructionsClass instructionsKlasse()
 {
     return [](core::IniSettings* settings)
                -> core::Result<std::unique_ptr<layout::TOutputInstructions>> {
@@ -32,8 +31,7 @@ TInstructionsClass instructionsKlasse()
     };
 }
 
-template <class Form>
-TOptionenFormClass optionenKlasse()
+template <class Form> TOptionenFormClass optionenKlasse()
 {
     return [](core::IniSettings* settings) -> std::unique_ptr<TOptionenForm> {
         return std::make_unique<Form>(settings);

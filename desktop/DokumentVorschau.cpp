@@ -342,14 +342,14 @@ DokumentVorschau::VorschauOhneZeichnen(TOptionenFormClass AOptionen,
     form->PagePerSheetOption = APagePerSheetOption;
     if (AOptionen) {
         // Closing an options window draws every preview of the area again.
-        form->MyOptionenFormKlasse = [this, optionen = optionenBlatt(std::move(AOptionen),
-                                                                     m_dienste.settings)](
-                                         TAusgabeForm& v) {
-            QWidget* dialog = optionen(v);
-            if (auto* optionenForm = qobject_cast<TOptionenForm*>(dialog))
-                optionenForm->AlleVorschauenZeichnen = [this] { alleZeichnen(); };
-            return dialog;
-        };
+        form->MyOptionenFormKlasse =
+            [this,
+             optionen = optionenBlatt(std::move(AOptionen), m_dienste.settings)](TAusgabeForm& v) {
+                QWidget* dialog = optionen(v);
+                if (auto* optionenForm = qobject_cast<TOptionenForm*>(dialog))
+                    optionenForm->AlleVorschauenZeichnen = [this] { alleZeichnen(); };
+                return dialog;
+            };
     }
     form->SetInstructions(std::move(ADokument));
     return form;

@@ -44,9 +44,10 @@ public:
 
     core::IniSettings* Einstellungen() const override { return m_dienste.settings; }
     // A preview in the MDI area; closing its options window draws every preview again.
-    core::Result<TAusgabeForm*> VorschauOhneZeichnen(
-        TOptionenFormClass AOptionen, std::unique_ptr<layout::TOutputInstructions> ADokument,
-        const std::string& APagePerSheetOption) override;
+    core::Result<TAusgabeForm*>
+    VorschauOhneZeichnen(TOptionenFormClass AOptionen,
+                         std::unique_ptr<layout::TOutputInstructions> ADokument,
+                         const std::string& APagePerSheetOption) override;
     core::Status VorschauZeichnen(TAusgabeForm& AForm) override;
 
     // The preview opened last while it is open.

@@ -35,9 +35,9 @@ public:
     // Opens a new preview of the document with the class of its options window (unset: none)
     // and the setting that keeps its label-sheet format (empty: none). The document is bound
     // but neither laid out nor drawn, and the window is not shown yet.
-    virtual core::Result<TAusgabeForm*> VorschauOhneZeichnen(TOptionenFormClass, 
-                                                             std::unique_ptr<layout::TOutputInstructions>,
-                                                             const std::string&)
+    virtual core::Result<TAusgabeForm*>
+    VorschauOhneZeichnen(TOptionenFormClass, std::unique_ptr<layout::TOutputInstructions>,
+                         const std::string&)
     {
         return core::Error{"no document preview is connected"};
     }

@@ -1,15 +1,15 @@
 #include "desktop/TActionController.h"
 
+#include "core/ILocaleRes.h"
 #include "core/WaitCursor.h"
 #include "desktop/DesktopActions.h"
 #include "desktop/DiagnosticsReport.h"
-#include "platform/text/MarkupEscape.h"
-#include "core/ILocaleRes.h"
 #include "desktop/IDokumentVorschau.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/IShellOpener.h"
 #include "desktop/QtText.h"
 #include "desktop/TextCommand.h"
+#include "platform/text/MarkupEscape.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -123,8 +123,8 @@ TActionController::AusgabeformularAnzeigen(const TOptionenFormClass& AOptionenFo
                                            const TInstructionsClass& AInstructionsClass,
                                            const std::string& APagePerSheetOption)
 {
-    auto form = AusgabeformularAnzeigenOhne(AOptionenFormClass, AInstructionsClass,
-                                            APagePerSheetOption);
+    auto form =
+        AusgabeformularAnzeigenOhne(AOptionenFormClass, AInstructionsClass, APagePerSheetOption);
     if (!form)
         return form;
     if (auto status = m_dokumentVorschau->VorschauZeichnen(**form); !status)

@@ -77,14 +77,16 @@ public:
     // hands a sheet document without a product the current product record and address, sets
     // any other document's print locale to the screen language, and binds it to a new preview
     // with the options window class and the setting of its label-sheet format (empty: none).
-    core::Result<TAusgabeForm*> AusgabeformularAnzeigenOhne(const TOptionenFormClass& AOptionenFormClass,
-                                                            const TInstructionsClass& AInstructionsClass,
-                                                            const std::string& APagePerSheetOption);
+    core::Result<TAusgabeForm*>
+    AusgabeformularAnzeigenOhne(const TOptionenFormClass& AOptionenFormClass,
+                                const TInstructionsClass& AInstructionsClass,
+                                const std::string& APagePerSheetOption);
     // The same, then lays the document out and shows the preview; a document that cannot be
     // laid out leaves no window open.
-    core::Result<TAusgabeForm*> AusgabeformularAnzeigen(const TOptionenFormClass& AOptionenFormClass,
-                                                        const TInstructionsClass& AInstructionsClass,
-                                                        const std::string& APagePerSheetOption);
+    core::Result<TAusgabeForm*>
+    AusgabeformularAnzeigen(const TOptionenFormClass& AOptionenFormClass,
+                            const TInstructionsClass& AInstructionsClass,
+                            const std::string& APagePerSheetOption);
 
     // The desktop's error lines, oldest first.
     const std::vector<std::string>& Fehler() const { return m_fehler; }

@@ -78,9 +78,8 @@ bool TActionDesktopController::GewaehltesEtikettAnzeigenIntern()
                                       &productdata::TKundenStammdaten::FreiEtikett, false);
 }
 
-core::Status TActionDesktopController::BetriebsanweisungAufrufen(const std::string& AKennung,
-                                                                 const std::string& ALand,
-                                                                 const std::string& AGeltungsbereich)
+core::Status TActionDesktopController::BetriebsanweisungAufrufen(
+    const std::string& AKennung, const std::string& ALand, const std::string& AGeltungsbereich)
 {
     if (auto status = KundenDatensatzLaden(AKennung, ALand, ""); !status)
         return status;
@@ -137,10 +136,9 @@ void TActionDesktopController::ausgabeFehlerMelden(const core::Status& status)
 {
     if (status)
         return;
-    const std::string kopf = core::LocaleRes()
-                                 ? std::string(core::LocaleRes()->LoadString(
-                                       kPhraseAusgabefensterFehler))
-                                 : std::string();
+    const std::string kopf =
+        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseAusgabefensterFehler))
+                          : std::string();
     const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
     if (core::Logging())
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,

@@ -7,9 +7,9 @@
 #include "layout/TOutputInstructionsBlatt.h"
 
 #include <QDialog>
-#include <QSwipeGesture>
 #include <QImage>
 #include <QPointer>
+#include <QSwipeGesture>
 #include <QWidget>
 
 #include <filesystem>

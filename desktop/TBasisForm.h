@@ -107,8 +107,8 @@ public:
     // The sort mark of the heading cell of column ACol for sort number n (pointing down when
     // ascending): none unless |n| is ACol + 1. `ABreite` is set to the width the column needs.
     static std::optional<std::array<QPoint, 3>> Sortierpfeil(int n, int ACol, const QRect& ACell,
-                                                              int ATextBreite, int AZeilenHoehe,
-                                                              int& ABreite);
+                                                             int ATextBreite, int AZeilenHoehe,
+                                                             int& ABreite);
 
     // The activation step: captions in the screen language and values shown anew. Runs when
     // the window becomes active and after a switch of the screen language; nothing here.

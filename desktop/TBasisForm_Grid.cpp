@@ -235,10 +235,9 @@ void TBasisForm::GridDrawCell(TStringGrid& AGrid, QPainter& APainter, int ACol, 
         if (ARow != 0 || AGrid.FixedRows() == 0)
             return;
         int breite = 0;
-        const auto pfeil =
-            Sortierpfeil(Sortiernummer(AGrid), ACol, ARect,
-                         APainter.fontMetrics().horizontalAdvance(text), AGrid.rowHeight(ARow),
-                         breite);
+        const auto pfeil = Sortierpfeil(Sortiernummer(AGrid), ACol, ARect,
+                                        APainter.fontMetrics().horizontalAdvance(text),
+                                        AGrid.rowHeight(ARow), breite);
         if (!pfeil)
             return;
         if (breite > AGrid.columnWidth(ACol))
@@ -255,9 +254,8 @@ void TBasisForm::GridDrawCell(TStringGrid& AGrid, QPainter& APainter, int ACol, 
     else if (info && !info->Quelle.isEmpty())
         schrift = Qt::blue;
     const bool aktuell = AGrid.currentRow() == ARow && AGrid.currentColumn() == ACol;
-    const QColor hintergrund = aktuell && !AGrid.hasFocus()
-                                   ? kSilber
-                                   : GridZeilenfarbe(ARow, AGrid.FixedRows());
+    const QColor hintergrund =
+        aktuell && !AGrid.hasFocus() ? kSilber : GridZeilenfarbe(ARow, AGrid.FixedRows());
     APainter.fillRect(ARect, hintergrund);
     APainter.setPen(schrift);
     const Qt::Alignment ausrichtung =

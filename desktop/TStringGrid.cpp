@@ -37,8 +37,7 @@ private:
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget* parent)
-    : QTableWidget(parent)
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();

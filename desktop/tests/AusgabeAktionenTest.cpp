@@ -100,8 +100,7 @@ TEST_F(AusgabeAktionenTest, EveryActionOfTheTableHasAHandler)
     }
 }
 
-template <class Dokument>
-bool ist(layout::TOutputInstructions* dokument)
+template <class Dokument> bool ist(layout::TOutputInstructions* dokument)
 {
     return dynamic_cast<Dokument*>(dokument) != nullptr;
 }
@@ -176,14 +175,14 @@ TEST_F(AusgabeAktionenTest, ShowWithADocumentCodeOpensTheReleasedDocument)
     EXPECT_EQ(ausgefuehrt[kTabellen[1]], 1);
 }
 
-TEST_F(AusgabeAktionenTest, PreviewActionsOpenTheirDocumentsAndPrintTheActivePreview)
+TEST_F(AusgabeAktionenTest, PreviewActionsOpenTheirDocumentsThroughTheGenericOpener)
 {
     controller().findAction("ZolllisteAction")->trigger();
     ASSERT_TRUE(ist<documents::TZolllisteOutput>(letztesDokument()));
     controller().findAction("LayoutTestpageAction")->trigger();
     ASSERT_TRUE(ist<layout::TOutputLayouttest>(letztesDokument()));
     EXPECT_EQ(vorschauen(), 2u);
-    EXPECT_TRUE(dialog->messages.empty()) << dialog->messages.front();
+    EXPECT_TRUE(dialog->messages.empty());
 
     // The generic opener hands the current product to a sheet without one.
     ASSERT_EQ(run("show:XX§NC-1002§de-DE"), "");
@@ -233,7 +232,8 @@ TEST_F(AusgabeAktionenTest, LabelAndStoragePlaceInstructionsOpenForTheReleasedPr
     auto* liste = dynamic_cast<documents::TSubstanzlisteOutput*>(letztesDokument());
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->Eingeschraenkt());
-    EXPECT_EQ(liste->MyStammabfrageKundenModule, &controller().SuchenKundenDialog()->Stammabfrage());
+    EXPECT_EQ(liste->MyStammabfrageKundenModule,
+              &controller().SuchenKundenDialog()->Stammabfrage());
     EXPECT_TRUE(dialog->messages.empty());
 }
 

@@ -12,10 +12,13 @@ TEST(Speicherart, ExtensionDecidesIgnoringCase)
         std::optional<Speicherart> art;
     };
     const Case kCases[] = {
-        {"/tmp/Blatt.pdf", Speicherart::Pdf}, {"/tmp/Blatt.PDF", Speicherart::Pdf},
-        {"Blatt.Png", Speicherart::Png},      {"liste.csv", Speicherart::Csv},
+        {"/tmp/Blatt.pdf", Speicherart::Pdf},
+        {"/tmp/Blatt.PDF", Speicherart::Pdf},
+        {"Blatt.Png", Speicherart::Png},
+        {"liste.csv", Speicherart::Csv},
         {"Blatt.BMP", Speicherart::Bitmap},
-        {"Blatt.emf", std::nullopt},          {"Blatt", std::nullopt},
+        {"Blatt.emf", std::nullopt},
+        {"Blatt", std::nullopt},
         {"Blatt.pdf.txt", std::nullopt},
     };
     for (const Case& c : kCases) {

@@ -147,9 +147,8 @@ TEST_F(TAusgabeFormTest, SavesAPdfA3bFileAndRemembersTheFolder)
 
     ASSERT_EQ(u.dateien->anfragen.size(), 1u);
     const DateiWahlAnfrage& anfrage = u.dateien->anfragen.front();
-    EXPECT_THAT(anfrage.filter,
-                ElementsAre("Bitmap (*.bmp)", "Portable Document Format (*.pdf)",
-                            "Portable Network Graphics (*.png)"));
+    EXPECT_THAT(anfrage.filter, ElementsAre("Bitmap (*.bmp)", "Portable Document Format (*.pdf)",
+                                            "Portable Network Graphics (*.png)"));
     EXPECT_THAT(anfrage.dateiname, HasSubstr("NC-1002"));
     EXPECT_EQ(anfrage.titel, "Speichern");
 
@@ -274,8 +273,7 @@ TEST_F(TAusgabeFormTest, MemorySavingModeDrawsAtEveryPaintWithoutLinks)
 // A document that asks for its options first.
 class OptionenZuerst : public testing::ZeilenDokument {
 public:
-    explicit OptionenZuerst(core::IniSettings* settings)
-        : ZeilenDokument(settings, nummeriert(3))
+    explicit OptionenZuerst(core::IniSettings* settings) : ZeilenDokument(settings, nummeriert(3))
     {
         m_showOptionsFirst = true;
         OptionenVorhanden = true;
@@ -311,8 +309,9 @@ TEST_F(TAusgabeFormTest, CancelledOrUnknownSaveWritesNothingAndKeepsTheSettings)
     u.dateien->antwort = Dateiauswahl{u.ordner / "blatt.emf", 1};
     const core::Status status = form->SpeichernButtonClick();
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), (u.ordner / "blatt.emf").string() +
-                                  ": the preview saves this document only as .bmp, .pdf or .png file");
+    EXPECT_EQ(status.error(),
+              (u.ordner / "blatt.emf").string() +
+                  ": the preview saves this document only as .bmp, .pdf or .png file");
     EXPECT_TRUE(std::filesystem::is_empty(u.ordner));
     EXPECT_TRUE(u.settings.values.empty());
     EXPECT_TRUE(u.shell->files.empty());

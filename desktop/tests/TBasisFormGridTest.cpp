@@ -53,8 +53,7 @@ TEST(TBasisFormGrid, CopiesEveryCellQuotedTabSeparatedWithCrLf)
     fenster.grid->SetCells(1, 0, QString());
     fenster.grid->SetCells(0, 1, QStringLiteral("a\"b"));
     fenster.grid->SetCells(1, 1, QStringLiteral("Aceton\tflüssig"));
-    const QString erwartet =
-        QStringLiteral("\"Nr\"\t\"\"\r\n\"a\"\"b\"\t\"Aceton\tflüssig\"\r\n");
+    const QString erwartet = QStringLiteral("\"Nr\"\t\"\"\r\n\"a\"\"b\"\t\"Aceton\tflüssig\"\r\n");
     EXPECT_EQ(TBasisForm::GridAlsCsv(*fenster.grid).toStdString(), erwartet.toStdString());
 
     // The menu item copies the focused grid, and offers itself only where the window allows.
@@ -130,7 +129,7 @@ TEST(TBasisFormGrid, SortMarkAndRowBands)
         bool nachOben;
     };
     const Case kCases[] = {
-        {-3, 2, true, true}, {3, 2, true, false}, {1, 0, true, false},
+        {-3, 2, true, true},  {3, 2, true, false},  {1, 0, true, false},
         {0, 0, false, false}, {2, 2, false, false}, {-1, 2, false, false},
     };
     for (const Case& c : kCases) {
