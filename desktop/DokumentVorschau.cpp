@@ -174,11 +174,12 @@ AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
 }
 
 // The lists of the current delivery by their "show:" codes, with their options dialogs.
+using OptionenErzeuger = std::unique_ptr<TOptionenForm> (*)(core::IniSettings*);
 struct ListenArt {
     std::string_view code;
     std::unique_ptr<layout::TOutputInstructions> (*erzeugen)(core::IniSettings*,
                                                             const std::filesystem::path&);
-    std::unique_ptr<TOptionenForm> (*optionen)(core::IniSettings*);
+    OptionenErzeuger optionen;
 };
 
 template <class Liste>
@@ -206,11 +207,10 @@ std::unique_ptr<layout::TOutputInstructions> kataster(core::IniSettings* s,
 
 // The options window of a document whose options form is made by `optionen`: a tool window
 // of the preview, bound to its document, that draws the preview again after a change.
-std::function<QWidget*(TAusgabeForm&)>
-optionenBlatt(std::unique_ptr<TOptionenForm> (*optionen)(core::IniSettings*),
-              core::IniSettings* settings)
+std::function<QWidget*(TAusgabeForm&)> optionenBlatt(TOptionenFormClass optionen,
+                                                     core::IniSettings* settings)
 {
-    return [optionen, settings](TAusgabeForm& vorschau) -> QWidget* {
+    return [optionen = std::move(optionen), settings](TAusgabeForm& vorschau) -> QWidget* {
         TOptionenForm* form = optionen(settings).release();
         form->setParent(&vorschau, Qt::Tool);
         form->OnLayoutFaellig = [&vorschau] { vorschau.NachOptionenZeichnen(); };
@@ -222,7 +222,7 @@ optionenBlatt(std::unique_ptr<TOptionenForm> (*optionen)(core::IniSettings*),
 
 // The options dialog of a product document: the safety data sheet and the operating
 // instructions have their own, the safety information sheet the general one.
-std::unique_ptr<TOptionenForm> (*optionenFuer(core::TAusgabeArt art))(core::IniSettings*)
+OptionenErzeuger optionenFuer(core::TAusgabeArt art)
 {
     if (art == core::TAusgabeArt::aaSdb)
         return &optionenForm<TOptionenSdbForm>;
@@ -282,8 +282,7 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
                                        m_dienste.anschrift, m_dienste.produktLader);
         if (!etikett)
             return core::Error{etikett.error()};
-        return zeigen(std::move(*etikett), "LabelPerPage",
-                      optionenBlatt(&optionenForm<TOptionenEtikettForm>, m_dienste.settings));
+        return zeigen(std::move(*etikett), "LabelPerPage", &optionenForm<TOptionenEtikettForm>);
     }
     auto blatt = AArt == core::TAusgabeArt::aaSdb
                      ? m_dienste.sdbBlattErzeugen(std::move(ADatensatz))
@@ -291,7 +290,7 @@ DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
                                                m_dienste.anschrift);
     if (!blatt)
         return core::Error{blatt.error()};
-    return zeigen(std::move(*blatt), "", optionenBlatt(optionenFuer(AArt), m_dienste.settings));
+    return zeigen(std::move(*blatt), "", optionenFuer(AArt));
 }
 
 core::Status DokumentVorschau::ListeZeigen(std::string_view ACode)
@@ -302,8 +301,7 @@ core::Status DokumentVorschau::ListeZeigen(std::string_view ACode)
         const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
         if (lieferung.empty())
             return core::Error{"no delivery is open for the list " + std::string(ACode)};
-        return zeigen(liste.erzeugen(m_dienste.settings, lieferung), "",
-                      optionenBlatt(liste.optionen, m_dienste.settings));
+        return zeigen(liste.erzeugen(m_dienste.settings, lieferung), "", liste.optionen);
     }
     return core::Error{"unknown list " + std::string(ACode)};
 }
@@ -315,8 +313,7 @@ DokumentVorschau::SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datens
         return core::Error{"shoulder label: no product record is loaded"};
     auto etikett = std::make_unique<documents::TOutputSchulteretikett>(m_dienste.settings);
     etikett->SetDatenAnschrift(std::move(ADatensatz), m_dienste.anschrift);
-    return zeigen(std::move(etikett), "",
-                  optionenBlatt(&optionenForm<TOptionenSchulteretikettForm>, m_dienste.settings));
+    return zeigen(std::move(etikett), "", &optionenForm<TOptionenSchulteretikettForm>);
 }
 
 void DokumentVorschau::alleZeichnen()
@@ -333,36 +330,63 @@ core::Status DokumentVorschau::AusgabeZeigen(std::unique_ptr<layout::TOutputInst
     return zeigen(std::move(ADokument), "", {});
 }
 
-core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
-                                      const std::string& pagePerSheetOption,
-                                      std::function<QWidget*(TAusgabeForm&)> optionen)
+core::Result<TAusgabeForm*>
+DokumentVorschau::VorschauOhneZeichnen(TOptionenFormClass AOptionen,
+                                       std::unique_ptr<layout::TOutputInstructions> ADokument,
+                                       const std::string& APagePerSheetOption)
 {
+    if (!ADokument)
+        return core::Error{"the preview was given no document"};
     auto* form = new TAusgabeForm(m_dienste);
-    QMdiSubWindow* fenster = m_mdiArea.addSubWindow(form);
-    form->PagePerSheetOption = pagePerSheetOption;
-    if (optionen) {
+    m_mdiArea.addSubWindow(form);
+    form->PagePerSheetOption = APagePerSheetOption;
+    if (AOptionen) {
         // Closing an options window draws every preview of the area again.
-        form->MyOptionenFormKlasse = [this, optionen = std::move(optionen)](TAusgabeForm& v) {
-            QWidget* dialog = optionen(v);
-            if (auto* optionenForm = qobject_cast<TOptionenForm*>(dialog))
-                optionenForm->AlleVorschauenZeichnen = [this] { alleZeichnen(); };
-            return dialog;
-        };
+        form->MyOptionenFormKlasse =
+            [this,
+             optionen = optionenBlatt(std::move(AOptionen), m_dienste.settings)](TAusgabeForm& v) {
+                QWidget* dialog = optionen(v);
+                if (auto* optionenForm = qobject_cast<TOptionenForm*>(dialog))
+                    optionenForm->AlleVorschauenZeichnen = [this] { alleZeichnen(); };
+                return dialog;
+            };
     }
-    form->SetInstructions(std::move(dokument));
-    if (auto status = form->BildschirmZeichnen(); !status) {
-        delete fenster;
+    form->SetInstructions(std::move(ADokument));
+    return form;
+}
+
+core::Status DokumentVorschau::VorschauZeichnen(TAusgabeForm& AForm)
+{
+    auto* fenster = qobject_cast<QMdiSubWindow*>(AForm.parentWidget());
+    if (auto status = AForm.BildschirmZeichnen(); !status) {
+        if (fenster != nullptr)
+            delete fenster;
+        else
+            delete &AForm;
         return status;
     }
-    form->FormActivate();
-    fenster->setWindowTitle(form->windowTitle());
-    new VorschauGroesse(m_mdiArea, *fenster);
-    form->show();
-    m_letzte = form;
-    core::DebugAusgabe("preview: " + form->Instructions()->Titel() + ", sheet " +
-                       std::to_string(form->Blatt()) + " of " +
-                       std::to_string(form->Ausgabe().MaxSheet()));
+    AForm.FormActivate();
+    if (fenster != nullptr) {
+        fenster->setWindowTitle(AForm.windowTitle());
+        new VorschauGroesse(m_mdiArea, *fenster);
+    }
+    AForm.show();
+    m_letzte = &AForm;
+    if (AForm.Instructions() != nullptr)
+        core::DebugAusgabe("preview: " + AForm.Instructions()->Titel() + ", sheet " +
+                           std::to_string(AForm.Blatt()) + " of " +
+                           std::to_string(AForm.Ausgabe().MaxSheet()));
     return {};
+}
+
+core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
+                                      const std::string& pagePerSheetOption,
+                                      TOptionenFormClass optionen)
+{
+    auto form = VorschauOhneZeichnen(std::move(optionen), std::move(dokument), pagePerSheetOption);
+    if (!form)
+        return core::Error{form.error()};
+    return VorschauZeichnen(**form);
 }
 
 } // namespace desktop

@@ -42,6 +42,14 @@ public:
     // Lays the list of the current delivery out and shows it with its options dialog.
     core::Status ListeZeigen(std::string_view ACode) override;
 
+    core::IniSettings* Einstellungen() const override { return m_dienste.settings; }
+    // A preview in the MDI area; closing its options window draws every preview again.
+    core::Result<TAusgabeForm*>
+    VorschauOhneZeichnen(TOptionenFormClass AOptionen,
+                         std::unique_ptr<layout::TOutputInstructions> ADokument,
+                         const std::string& APagePerSheetOption) override;
+    core::Status VorschauZeichnen(TAusgabeForm& AForm) override;
+
     // The preview opened last while it is open.
     TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }
 
@@ -49,8 +57,7 @@ private:
     // Draws every preview of the area again, the last opened first.
     void alleZeichnen();
     core::Status zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
-                        const std::string& pagePerSheetOption,
-                        std::function<QWidget*(TAusgabeForm&)> optionen);
+                        const std::string& pagePerSheetOption, TOptionenFormClass optionen);
 
     QMdiArea& m_mdiArea;
     AusgabeFormDienste m_dienste;

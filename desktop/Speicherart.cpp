@@ -10,8 +10,9 @@ namespace desktop {
 namespace {
 
 constexpr SpeicherartInfo kArten[] = {
-    {Speicherart::Bitmap, ".png", "Portable Network Graphics (*.png)"},
+    {Speicherart::Bitmap, ".bmp", "Bitmap (*.bmp)"},
     {Speicherart::Pdf, ".pdf", "Portable Document Format (*.pdf)"},
+    {Speicherart::Png, ".png", "Portable Network Graphics (*.png)"},
     {Speicherart::Csv, ".csv", "UTF-8 Tab-separated Sheet (*.csv)"},
 };
 

@@ -8,7 +8,7 @@
 namespace desktop {
 
 // The file types the preview saves a document as.
-enum class Speicherart { Bitmap, Pdf, Csv };
+enum class Speicherart { Bitmap, Pdf, Png, Csv };
 
 struct SpeicherartInfo {
     Speicherart art;
@@ -16,7 +16,8 @@ struct SpeicherartInfo {
     std::string_view filter; // the save dialog's filter text
 };
 
-// Bitmap and PDF, then the tab-separated list, in the order the save dialog offers them.
+// Bitmap (BMP), PDF and PNG, then the tab-separated list, in the order the save dialog offers
+// them.
 std::span<const SpeicherartInfo> speicherarten();
 // The type by the file name's extension, ignoring case; none for any other extension.
 std::optional<Speicherart> speicherartFuer(const std::filesystem::path& datei);

@@ -1,13 +1,15 @@
 #include "desktop/TActionController.h"
 
+#include "core/ILocaleRes.h"
 #include "core/WaitCursor.h"
 #include "desktop/DesktopActions.h"
 #include "desktop/DiagnosticsReport.h"
-#include "platform/text/MarkupEscape.h"
+#include "desktop/IDokumentVorschau.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/IShellOpener.h"
 #include "desktop/QtText.h"
 #include "desktop/TextCommand.h"
+#include "platform/text/MarkupEscape.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -87,6 +89,46 @@ QWidget* TActionController::FormularAnzeigen(const std::function<QWidget*()>& cr
         return form;
     }
     form = create();
+    return form;
+}
+
+core::Result<TAusgabeForm*>
+TActionController::AusgabeformularAnzeigenOhne(const TOptionenFormClass& AOptionenFormClass,
+                                               const TInstructionsClass& AInstructionsClass,
+                                               const std::string& APagePerSheetOption)
+{
+    if (m_dokumentVorschau == nullptr)
+        return core::Error{"no document preview is connected"};
+    if (!AInstructionsClass)
+        return core::Error{"the preview was given no document class"};
+    auto dokument = AInstructionsClass(m_dokumentVorschau->Einstellungen());
+    if (!dokument)
+        return core::Error{dokument.error()};
+    if (!*dokument)
+        return core::Error{"the document class made no document"};
+    // A class that chose its sheet by the product (a safety data sheet, a label) has bound
+    // the product already; any other sheet takes the current one.
+    if (auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(dokument->get())) {
+        if (!blatt->KundenDatensatz())
+            blatt->SetDatenAnschrift(aktuellerDatensatz(), aktuelleAnschrift());
+    } else if (core::LocaleRes()) {
+        (*dokument)->SetDruckLand(core::LocaleRes()->GetLocale());
+    }
+    return m_dokumentVorschau->VorschauOhneZeichnen(AOptionenFormClass, std::move(*dokument),
+                                                    APagePerSheetOption);
+}
+
+core::Result<TAusgabeForm*>
+TActionController::AusgabeformularAnzeigen(const TOptionenFormClass& AOptionenFormClass,
+                                           const TInstructionsClass& AInstructionsClass,
+                                           const std::string& APagePerSheetOption)
+{
+    auto form =
+        AusgabeformularAnzeigenOhne(AOptionenFormClass, AInstructionsClass, APagePerSheetOption);
+    if (!form)
+        return form;
+    if (auto status = m_dokumentVorschau->VorschauZeichnen(**form); !status)
+        return core::Error{status.error()};
     return form;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "desktop/Ausgabeformular.h"
 #include "desktop/IScript.h"
+#include "layout/TOutputInstructionsBlatt.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,8 +33,10 @@ class TKundenDatensatz;
 
 namespace desktop {
 
+class IDokumentVorschau;
 class IHauptfenster;
 class IShellOpener;
+class TAusgabeForm;
 struct DesktopAction;
 
 // The controller behind the desktop: it holds the actions by name, opens
@@ -84,6 +88,23 @@ public:
                                               const productdata::TKundenDatensatz& AKundenDatensatz,
                                               const productdata::TAnschriftDatensatz* AAnschrift,
                                               documents::TDetVoDatenblatt AArt);
+    // Where previews open; borrowed, may be none.
+    void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
+    IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
+    // Opens a document in a new preview without drawing it: makes the document from its class,
+    // hands a sheet document without a product the current product record and address, sets
+    // any other document's print locale to the screen language, and binds it to a new preview
+    // with the options window class and the setting of its label-sheet format (empty: none).
+    core::Result<TAusgabeForm*>
+    AusgabeformularAnzeigenOhne(const TOptionenFormClass& AOptionenFormClass,
+                                const TInstructionsClass& AInstructionsClass,
+                                const std::string& APagePerSheetOption);
+    // The same, then lays the document out and shows the preview; a document that cannot be
+    // laid out leaves no window open.
+    core::Result<TAusgabeForm*>
+    AusgabeformularAnzeigen(const TOptionenFormClass& AOptionenFormClass,
+                            const TInstructionsClass& AInstructionsClass,
+                            const std::string& APagePerSheetOption);
 
     // The desktop's error lines, oldest first.
     const std::vector<std::string>& Fehler() const { return m_fehler; }
@@ -96,6 +117,10 @@ protected:
     // `wartetAufAnschluss` is set.
     QAction* actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss);
     IShellOpener& shell() const { return *m_shell; }
+    // The product record and address a new sheet document is handed; none in the base.
+    virtual layout::TOutputInstructionsBlatt::Datensatz aktuellerDatensatz() const { return {}; }
+    virtual const productdata::TAnschriftDatensatz* aktuelleAnschrift() const { return nullptr; }
+
     const std::shared_ptr<IShellOpener>& shellZeiger() const { return m_shell; }
     std::vector<std::string>& fehlerListe() { return m_fehler; }
 
@@ -107,6 +132,9 @@ private:
     std::set<std::string, std::less<>> m_angeschlossen;
     std::vector<std::string> m_fehler;
     std::vector<std::string> m_parameter;
+
+protected:
+    IDokumentVorschau* m_dokumentVorschau = nullptr;
 };
 
 // The answer to a command that no part of the desktop handles.

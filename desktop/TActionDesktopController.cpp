@@ -76,6 +76,7 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
     produktActionsVerbinden();
     tabellenActionsVerbinden();
     onlineActionsVerbinden();
+    ausgabeActionsVerbinden();
     if (const auto file = fehlerDatei(); !file.empty())
         fehlerListe() = zeilenLesen(file);
     SpracheWechseln();
@@ -163,9 +164,14 @@ void TActionDesktopController::fehlerMelden(const core::Status& status)
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }
 
+// Qt disables a hidden action along with hiding it; a hidden action that is connected (the
+// lists, the register window) still runs from its command.
 void TActionDesktopController::actionAusfuehren(std::string_view name)
 {
-    if (QAction* action = findAction(name); action != nullptr && action->isEnabled())
+    QAction* action = findAction(name);
+    if (action == nullptr)
+        return;
+    if (action->isEnabled() || (!action->isVisible() && istAngeschlossen(name)))
         action->trigger();
 }
 

@@ -21,6 +21,7 @@ class TServiceOrdavelModule;
 namespace desktop {
 
 class IDokumentVorschau;
+class TAusgabeForm;
 class TDruckenForm;
 class TGefahrstoffkatasterForm;
 class TVersandForm;
@@ -97,9 +98,6 @@ public:
     // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
     void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
     productdata::IDatenbereichWechsel* datenbereichWechsel() const { return m_wechsel; }
-    // Where the documents of the current product are shown; borrowed, may be none.
-    void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
-    IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
 
     // Makes product AKennung in ALocale the current product (ALink as on the chosen name row)
     // and shows it on the main window's product buttons. A read that fails gives the reader's
@@ -132,6 +130,15 @@ public:
                                                 const productdata::TKundenDatensatz& AKundenDatensatz);
     static void RegulStatusInitialisieren(layout::TTabelleOutput& AInst,
                                           const productdata::TKundenDatensatz& AKundenDatensatz);
+    // Opens the label preview of the current product when its label is released; true exactly
+    // when it opened it.
+    bool GewaehltesEtikettAnzeigenIntern();
+    // Makes the product current in that locale and, when its operating instructions are
+    // released, opens them for one storage place (AGeltungsbereich).
+    core::Status BetriebsanweisungAufrufen(const std::string& AKennung, const std::string& ALand,
+                                           const std::string& AGeltungsbereich);
+    // Opens the substance list of the products the product search found last.
+    core::Status SubstanzlisteEingeschraenktAnzeigen();
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
     // Opens the ERP order window in the desktop's MDI area, or brings the one open to the front.
@@ -145,8 +152,17 @@ public:
     // Opens a portal login window in the mode in the desktop's MDI area.
     TWebAnmeldungForm* WebAnmeldungZeigen(TModus modus);
 
+protected:
+    layout::TOutputInstructionsBlatt::Datensatz aktuellerDatensatz() const override;
+    const productdata::TAnschriftDatensatz* aktuelleAnschrift() const override;
+
 private:
     void actionsAnlegen();
+    void ausgabeActionsVerbinden();
+    // The preview of the main window's current MDI child; none when that is another window.
+    TAusgabeForm* aktiveVorschau() const;
+    // Shows why a preview could not open and records it in the error lines.
+    void ausgabeFehlerMelden(const core::Status& status);
     void eigeneActionsVerbinden();
     void fensterActionsVerbinden();
     void actionAusfuehren(std::string_view name);
@@ -161,7 +177,8 @@ private:
     void onlineActionsVerbinden();
     // Shows a list of the current delivery by its code; an error is shown and saved.
     void listeAnzeigen(std::string_view code);
-    void gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
+    // True when it opened the document.
+    bool gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
                                     std::string productdata::TKundenStammdaten::*freigabe,
                                     bool schulteretikett);
     void produktGeladenMelden();
@@ -173,7 +190,6 @@ private:
     bool m_optionenEigen = false;
     ProduktAnschluss m_produkt;
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
-    IDokumentVorschau* m_dokumentVorschau = nullptr;
     AktuellesProdukt m_aktuellesProdukt;
     std::unique_ptr<TSuchenKundenDialog> m_suchenKundenDialog;
     QPointer<QWidget> m_gefahrstoffkataster;

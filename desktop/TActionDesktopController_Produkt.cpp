@@ -171,25 +171,26 @@ void TActionDesktopController::listeAnzeigen(std::string_view code)
 
 // Shows the current product's document when its release field holds exactly "J"; a product
 // that is not released opens nothing and shows no message.
-void TActionDesktopController::gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
+bool TActionDesktopController::gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
                                                           std::string Stammdaten::*freigabe,
                                                           bool schulteretikett)
 {
     const auto& record = m_aktuellesProdukt.KundenDatensatz();
     if (!record || record->KundenDaten().*freigabe != kFreigegeben)
-        return;
+        return false;
     core::Status status = core::Error{"no document preview is connected"};
     if (m_dokumentVorschau != nullptr)
         status = schulteretikett ? m_dokumentVorschau->SchulteretikettZeigen(record)
                                  : m_dokumentVorschau->DokumentZeigen(art, record);
     if (status)
-        return;
+        return true;
     const std::string kopf = phrase(kPhraseAusgabefensterFehler);
     const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
     if (core::Logging())
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
     FehlerSpeichern(text, true);
+    return false;
 }
 
 } // namespace desktop

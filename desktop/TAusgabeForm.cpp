@@ -23,12 +23,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGestureEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,6 +102,25 @@ QComboBox* auswahl(QWidget* parent, const char* name)
     return combo;
 }
 
+// The surface of the memory-saving mode: it keeps nothing and has the sheet drawn at each paint.
+class Seitenflaeche : public QWidget {
+public:
+    explicit Seitenflaeche(std::function<void(QPainter&)> malen) : m_malen(std::move(malen))
+    {
+        setObjectName(QStringLiteral("Image2"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_malen(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> m_malen;
+};
+
 QLabel* beschriftung(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -127,6 +148,8 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
         m_dienste.shell = std::make_shared<QtShellOpener>();
     m_ausgabe->SetEinstellungen(settings());
     m_ausgabe->SetPictureLibrary(m_dienste.bilder);
+    m_speicherSparen =
+        settings() != nullptr && settings()->ReadBool(core::kTaviroOptions, "LowResources", false);
     controlsAnlegen();
     FormCreate();
     setHelpContext(293);
@@ -159,6 +182,8 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     m_ausgabe->SetPixelsPerMmX(static_cast<float>(m_pixelProMm));
     m_ausgabe->SetPixelsPerMmY(static_cast<float>(m_pixelProMm));
     zoomButtonsAktualisieren();
+    if (m_speicherSparen)
+        return;
     m_ausgabe->OnClearHyperlinks = [this](layout::TGenericOutput&) { ClearHyperlinks(); };
     m_ausgabe->OnAddHyperlink = [this](layout::TGenericOutput&, const platform::DevRect& r,
                                        const std::string& action, const std::string& hint) {
@@ -212,7 +237,11 @@ void TAusgabeForm::controlsAnlegen()
     m_scrollbox->setStyleSheet(QStringLiteral("QScrollArea { background: silver; }"));
     m_image = new QLabel;
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_scrollbox->setWidget(m_image);
+    m_flaeche = new Seitenflaeche([this](QPainter& painter) { flaecheMalen(painter); });
+    m_scrollbox->setWidget(m_speicherSparen ? m_flaeche : m_image);
+    (m_speicherSparen ? m_image : m_flaeche)->hide();
+    for (QWidget* bild : {static_cast<QWidget*>(m_image), m_flaeche})
+        bild->grabGesture(Qt::SwipeGesture);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({120, 600});
     hauptLayout->addWidget(m_splitter, 1);
@@ -224,7 +253,8 @@ void TAusgabeForm::controlsAnlegen()
     });
     for (QObject* beobachtet :
          {static_cast<QObject*>(m_seitenListbox), static_cast<QObject*>(m_scrollbox),
-          static_cast<QObject*>(m_scrollbox->viewport()), static_cast<QObject*>(m_image)})
+          static_cast<QObject*>(m_scrollbox->viewport()), static_cast<QObject*>(m_image),
+          static_cast<QObject*>(m_flaeche)})
         beobachtet->installEventFilter(this);
 }
 
@@ -324,6 +354,8 @@ void TAusgabeForm::SetInstructions(std::unique_ptr<layout::TOutputInstructions> 
         m_seitenProBlattCombo->setCurrentIndex(m_ausgabe->DruckformatIndex());
     }
     m_optionenButton->setVisible(MyOptionenFormKlasse && m_instructions->OptionenVorhanden);
+    if (m_instructions->ShowOptionsFirst())
+        OptionsfensterAnzeigen();
     m_ausgabe->CalcLayout();
     sprachenEinrichten();
 }
@@ -418,6 +450,14 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     optionen.bgColor = m_instructions->BgColor;
     optionen.pixelProMmX = pixelProMm;
     optionen.pixelProMmY = pixelProMm;
+    m_zeichenOptionen = optionen;
+    if (m_speicherSparen) {
+        const layout::Point mm = m_ausgabe->SheetSizeMm();
+        m_flaeche->resize(static_cast<int>(std::lround(mm.X * pixelProMm)),
+                          static_cast<int>(std::lround(mm.Y * pixelProMm)));
+        m_flaeche->update();
+        return {};
+    }
     const auto cursor = core::WarteCursor();
     auto bild = SeitenbildZeichnen(*m_ausgabe, m_blatt, optionen);
     if (!bild)
@@ -428,6 +468,54 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     if (m_hyperlinksPruefen)
         HyperlinksPruefen();
     return {};
+}
+
+QWidget* TAusgabeForm::BildControl() const
+{
+    return m_speicherSparen ? m_flaeche : static_cast<QWidget*>(m_image);
+}
+
+void TAusgabeForm::flaecheMalen(QPainter& painter)
+{
+    if (!m_instructions || m_ausgabe->Layout() == layout::TLayout::lyNotTested)
+        return;
+    const auto cursor = core::WarteCursor();
+    auto bild = SeitenbildZeichnen(*m_ausgabe, m_blatt, m_zeichenOptionen);
+    if (!bild) {
+        core::logEntry(core::TMessageId::msgWarning, bild.error());
+        return;
+    }
+    painter.drawImage(0, 0, *bild);
+}
+
+bool TAusgabeForm::GesteAusfuehren(QGestureEvent& AEvent)
+{
+    auto* geste = static_cast<QSwipeGesture*>(AEvent.gesture(Qt::SwipeGesture));
+    if (geste == nullptr)
+        return false;
+    const QSwipeGesture::SwipeDirection richtung = geste->horizontalDirection();
+    if (richtung != QSwipeGesture::Left && richtung != QSwipeGesture::Right)
+        return false;
+    AEvent.accept(geste);
+    // A swipe reports its direction while it runs; the sheet changes once, when it ends.
+    if (geste->state() == Qt::GestureFinished)
+        Wischen(richtung);
+    return true;
+}
+
+bool TAusgabeForm::Wischen(QSwipeGesture::SwipeDirection ARichtung)
+{
+    if (ARichtung == QSwipeGesture::Left) {
+        if (m_blatt < m_seitenListbox->count())
+            BlattZeigen(m_blatt + 1);
+        return true;
+    }
+    if (ARichtung == QSwipeGesture::Right) {
+        if (m_blatt > 1)
+            BlattZeigen(m_blatt - 1);
+        return true;
+    }
+    return false;
 }
 
 void TAusgabeForm::seitenlisteAufbauen()
@@ -561,12 +649,14 @@ bool TAusgabeForm::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    case QEvent::Gesture:
+        return GesteAusfuehren(*static_cast<QGestureEvent*>(event));
     case QEvent::MouseButtonPress:
-        if (watched == m_image)
+        if (watched == BildControl())
             m_drag = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         return false;
     case QEvent::MouseMove:
-        if (watched == m_image) {
+        if (watched == BildControl()) {
             const QPoint jetzt = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             const QPoint weg = m_drag - jetzt;
             m_drag = jetzt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "desktop/Seitenbild.h"
 #include "desktop/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TOutputInstructionsBlatt.h"
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <QSwipeGesture>
 #include <QWidget>
 
 #include <filesystem>
@@ -19,7 +21,9 @@
 #include <vector>
 
 class QComboBox;
+class QGestureEvent;
 class QLabel;
+class QPainter;
 class QListWidget;
 class QScrollArea;
 class QSplitter;
@@ -72,7 +76,7 @@ struct AusgabeFormDienste {
 
 // The preview of one output document, an MDI child of the desktop: one sheet at a time at a
 // chosen zoom, the sheet list, the label-sheet format, up to three print languages, the links
-// of the sheet, printing through the print service and saving as PNG, PDF/A or tab-separated
+// of the sheet, printing through the print service and saving as BMP, PNG, PDF/A or tab-separated
 // list. The window owns its layout engine and the document.
 class TAusgabeForm : public QWidget, public TBasisForm {
     Q_OBJECT
@@ -102,8 +106,18 @@ public:
     int ZoomProzent() const { return m_zoomProzent; }
     void GroesserButtonClick();
     void KleinerButtonClick();
-    // The drawn sheet as shown.
+    // The drawn sheet as shown; empty in the memory-saving mode, which keeps no image.
     const QImage& Bild() const { return m_bild; }
+    // The memory-saving mode ("LowResources", read at creation): the sheet is drawn again at
+    // every paint, and the sheet has no links.
+    bool SpeicherSparen() const { return m_speicherSparen; }
+    // The control that shows the sheet: "Image1" (a kept image) or, in the memory-saving
+    // mode, "Image2" (a surface drawn at every paint).
+    QWidget* BildControl() const;
+    // A finished swipe to the left shows the next sheet, one to the right the previous one;
+    // true when the gesture is one of these (swipes up and down are not handled).
+    bool GesteAusfuehren(QGestureEvent& AEvent);
+    bool Wischen(QSwipeGesture::SwipeDirection ARichtung);
 
     // The links of the shown sheet: action and control, in the order the engine reported them.
     const std::vector<std::pair<std::string, THyperlink*>>& HyperlinkListe() const
@@ -175,8 +189,12 @@ private:
     core::Status sdbNeuErzeugen(const std::string& locale);
     layout::TOutputInstructionsBlatt* blattMitDaten() const;
 
+    // Draws the shown sheet onto the memory-saving surface.
+    void flaecheMalen(QPainter& painter);
+
     // Output.
-    core::Status bitmapSpeichern(const std::filesystem::path& datei) const;
+    // The drawn sheet in the colour depth of "BitmapResolution", as "BMP" or "PNG".
+    core::Status bitmapSpeichern(const std::filesystem::path& datei, const char* format) const;
     core::Status pdfSpeichern(const std::filesystem::path& datei);
 
     AusgabeFormDienste m_dienste;
@@ -184,6 +202,8 @@ private:
     std::unique_ptr<layout::TOutputInstructions> m_instructions;
     std::unique_ptr<platform::ImageSurface> m_messflaeche;
     QImage m_bild;
+    bool m_speicherSparen = false;
+    SeitenbildOptionen m_zeichenOptionen;
     int m_blatt = 1;
     int m_pixelProMm = 3;
     int m_zoomProzent = 80;
@@ -216,6 +236,7 @@ private:
     QSplitter* m_splitter = nullptr;
     QScrollArea* m_scrollbox = nullptr;
     QLabel* m_image = nullptr;
+    QWidget* m_flaeche = nullptr;
 };
 
 } // namespace desktop

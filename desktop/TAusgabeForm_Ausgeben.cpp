@@ -139,7 +139,10 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     core::Status gespeichert;
     switch (*art) {
     case Speicherart::Bitmap:
-        gespeichert = bitmapSpeichern(datei);
+        gespeichert = bitmapSpeichern(datei, "BMP");
+        break;
+    case Speicherart::Png:
+        gespeichert = bitmapSpeichern(datei, "PNG");
         break;
     case Speicherart::Pdf:
         gespeichert = pdfSpeichern(datei);
@@ -167,24 +170,33 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     return m_dienste.shell->openFile(datei);
 }
 
-core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& datei) const
+core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& datei,
+                                           const char* format) const
 {
-    if (m_bild.isNull())
+    // The memory-saving mode keeps no image: the sheet is drawn once more for the file.
+    QImage gezeichnet = m_bild;
+    if (m_speicherSparen && m_ausgabe->Layout() != layout::TLayout::lyNotTested) {
+        auto bild = SeitenbildZeichnen(*m_ausgabe, m_blatt, m_zeichenOptionen);
+        if (!bild)
+            return core::Error{datei.string() + ": " + bild.error()};
+        gezeichnet = std::move(*bild);
+    }
+    if (gezeichnet.isNull())
         return core::Error{datei.string() + ": no sheet is drawn"};
     const int bits =
         settings() ? settings()->ReadInteger(core::kTaviroOptions, "BitmapResolution", 16) : 16;
-    QImage bild = m_bild;
+    QImage bild = gezeichnet;
     for (const Farbtiefe& tiefe : kFarbtiefen) {
         if (tiefe.bits == bits)
-            bild = m_bild.convertToFormat(tiefe.format);
+            bild = gezeichnet.convertToFormat(tiefe.format);
     }
-    QByteArray png;
-    QBuffer puffer(&png);
+    QByteArray daten;
+    QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG"))
-        return core::Error{datei.string() + ": the sheet could not be encoded as PNG"};
+    if (!bild.save(&puffer, format))
+        return core::Error{datei.string() + ": the sheet could not be encoded as " + format};
     return platform::writeFileAtomically(
-        datei, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        datei, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
 }
 
 core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& datei)

@@ -7,6 +7,7 @@
 #include "desktop/IScript.h"
 #include "desktop/QtText.h"
 #include "desktop/THyperlink.h"
+#include "desktop/TOptionenForm.h"
 #include "layout/RDruckformat.h"
 #include "layout/TOutput.h"
 #include "layout/TOutputInstructions.h"
@@ -83,10 +84,16 @@ bool TAusgabeForm::OptionsfensterAnzeigen()
 {
     if (!m_instructions || !MyOptionenFormKlasse)
         return false;
-    if (!m_optionenFenster)
+    if (!m_optionenFenster) {
         m_optionenFenster = MyOptionenFormKlasse(*this);
-    if (!m_optionenFenster)
-        return false;
+        if (!m_optionenFenster)
+            return false;
+    } else if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionenFenster.data());
+               optionen != nullptr && optionen->Instructions() != m_instructions.get()) {
+        // The document was replaced (another language) while the window was away.
+        optionen->SetInstructions(m_instructions.get());
+        optionen->FormActivate();
+    }
     m_optionenFenster->show();
     m_optionenFenster->raise();
     return true;

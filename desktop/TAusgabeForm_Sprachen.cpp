@@ -2,6 +2,7 @@
 #include "desktop/TAusgabeForm.h"
 
 #include "desktop/QtText.h"
+#include "desktop/TOptionenForm.h"
 #include "layout/IProduktLader.h"
 #include "layout/TOutput.h"
 #include "layout/TTabelleOutput.h"
@@ -139,6 +140,9 @@ core::Status TAusgabeForm::sdbNeuErzeugen(const std::string& locale)
     auto blatt = m_dienste.sdbBlattErzeugen(*datensatz);
     if (!blatt)
         return core::Error{"product " + kennung + " in " + locale + ": " + blatt.error()};
+    // The options window edits the old sheet until it is shown again with the new one.
+    if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionenFenster.data()))
+        optionen->SetInstructions(nullptr);
     m_instructions.reset();
     m_instructions = std::move(*blatt);
     m_instructions->SetAusgabe(m_ausgabe.get());

@@ -91,6 +91,9 @@ SchliessAktion TBasisForm::schliessAktion() const
 
 void TBasisForm::FormClose(QCloseEvent& event)
 {
+    if (FormList != nullptr) {
+        std::erase_if(*FormList, [this](const auto& eintrag) { return eintrag.second == this; });
+    }
     switch (schliessAktion()) {
     case SchliessAktion::Freigeben:
         m_window.setAttribute(Qt::WA_DeleteOnClose);

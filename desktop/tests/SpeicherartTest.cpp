@@ -12,9 +12,13 @@ TEST(Speicherart, ExtensionDecidesIgnoringCase)
         std::optional<Speicherart> art;
     };
     const Case kCases[] = {
-        {"/tmp/Blatt.pdf", Speicherart::Pdf}, {"/tmp/Blatt.PDF", Speicherart::Pdf},
-        {"Blatt.Png", Speicherart::Bitmap},   {"liste.csv", Speicherart::Csv},
-        {"Blatt.emf", std::nullopt},          {"Blatt", std::nullopt},
+        {"/tmp/Blatt.pdf", Speicherart::Pdf},
+        {"/tmp/Blatt.PDF", Speicherart::Pdf},
+        {"Blatt.Png", Speicherart::Png},
+        {"liste.csv", Speicherart::Csv},
+        {"Blatt.BMP", Speicherart::Bitmap},
+        {"Blatt.emf", std::nullopt},
+        {"Blatt", std::nullopt},
         {"Blatt.pdf.txt", std::nullopt},
     };
     for (const Case& c : kCases) {

@@ -9,7 +9,9 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/print/tests/PrintTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGestureEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -145,8 +147,8 @@ TEST_F(TAusgabeFormTest, SavesAPdfA3bFileAndRemembersTheFolder)
 
     ASSERT_EQ(u.dateien->anfragen.size(), 1u);
     const DateiWahlAnfrage& anfrage = u.dateien->anfragen.front();
-    EXPECT_THAT(anfrage.filter, ElementsAre("Portable Network Graphics (*.png)",
-                                            "Portable Document Format (*.pdf)"));
+    EXPECT_THAT(anfrage.filter, ElementsAre("Bitmap (*.bmp)", "Portable Document Format (*.pdf)",
+                                            "Portable Network Graphics (*.png)"));
     EXPECT_THAT(anfrage.dateiname, HasSubstr("NC-1002"));
     EXPECT_EQ(anfrage.titel, "Speichern");
 
@@ -168,19 +170,137 @@ TEST_F(TAusgabeFormTest, SavesAPdfA3bFileAndRemembersTheFolder)
     EXPECT_EQ(u.dateien->anfragen.back().filterIndex, 1);
 }
 
-TEST_F(TAusgabeFormTest, SavesTheShownSheetAsPngInTheChosenDepth)
+// A name typed without an extension takes the chosen type's; the file is read back by its
+// contents, so a PNG saved under ".bmp" would fail.
+TEST_F(TAusgabeFormTest, SavesTheShownSheetAsBmpOrPngInTheChosenDepth)
 {
-    u.settings.set(core::kTaviroOptions, "BitmapResolution", "8");
+    struct Case {
+        const char* name;
+        int filterIndex;
+        const char* datei;
+        const char* format;
+        const char* tiefe;
+        QImage::Format gelesen;
+    };
+    const Case kCases[] = {
+        {"letztes-blatt", 0, "letztes-blatt.bmp", "BMP", "8", QImage::Format_Indexed8},
+        {"blatt24.BMP", 1, "blatt24.BMP", "BMP", "24", QImage::Format_RGB32},
+        {"letztes-blatt", 2, "letztes-blatt.png", "PNG", "8", QImage::Format_Indexed8},
+    };
     QTest::keyClick(form, Qt::Key_PageDown, Qt::ControlModifier);
-    u.dateien->antwort = Dateiauswahl{u.ordner / "letztes-blatt", 0};
-    const core::Status status = form->SpeichernButtonClick();
-    ASSERT_TRUE(status) << status.error();
-    const auto datei = u.ordner / "letztes-blatt.png";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.datei);
+        u.settings.set(core::kTaviroOptions, "BitmapResolution", c.tiefe);
+        u.dateien->antwort = Dateiauswahl{u.ordner / c.name, c.filterIndex};
+        const core::Status status = form->SpeichernButtonClick();
+        ASSERT_TRUE(status) << status.error();
+        const auto datei = u.ordner / c.datei;
+        QImage gelesen;
+        ASSERT_TRUE(gelesen.load(QString::fromStdString(datei.string()), c.format));
+        EXPECT_EQ(gelesen.size(), form->Bild().size());
+        EXPECT_EQ(gelesen.format(), c.gelesen);
+        EXPECT_EQ(gelesen.pixel(0, 0), form->Bild().pixel(0, 0));
+        EXPECT_EQ(u.settings.ReadInteger(core::kTaviroSystem, "BitmapType", -1), c.filterIndex);
+        EXPECT_EQ(u.shell->files.back(), datei);
+    }
+}
+
+TEST_F(TAusgabeFormTest, SwipesLeftAndRightMoveThroughTheSheets)
+{
+    const int letztes = form->Ausgabe().MaxSheet();
+    EXPECT_TRUE(form->Wischen(QSwipeGesture::Left));
+    EXPECT_EQ(form->Blatt(), 2);
+    EXPECT_TRUE(form->Wischen(QSwipeGesture::Right));
+    EXPECT_TRUE(form->Wischen(QSwipeGesture::Right));
+    EXPECT_EQ(form->Blatt(), 1) << "nothing before the first sheet";
+    form->BlattZeigen(letztes);
+    EXPECT_TRUE(form->Wischen(QSwipeGesture::Left));
+    EXPECT_EQ(form->Blatt(), letztes) << "nothing after the last sheet";
+    EXPECT_FALSE(form->Wischen(QSwipeGesture::Up));
+    EXPECT_FALSE(form->Wischen(QSwipeGesture::Down));
+
+    // A swipe that is still running is taken, and moves nothing yet; one up is left alone.
+    QSwipeGesture links;
+    links.setSwipeAngle(180);
+    QGestureEvent laeuft({&links});
+    EXPECT_TRUE(QApplication::sendEvent(form->BildControl(), &laeuft));
+    EXPECT_EQ(form->Blatt(), letztes);
+    QSwipeGesture hoch;
+    hoch.setSwipeAngle(90);
+    QGestureEvent senkrecht({&hoch});
+    EXPECT_FALSE(form->GesteAusfuehren(senkrecht));
+}
+
+// The memory-saving mode keeps no image and makes no links, but shows and saves the sheet.
+TEST_F(TAusgabeFormTest, MemorySavingModeDrawsAtEveryPaintWithoutLinks)
+{
+    const auto linkVorschau = [this] {
+        auto* vorschau = new TAusgabeForm(u.dienste);
+        u.mdi.addSubWindow(vorschau)->resize(700, 600);
+        vorschau->SetInstructions(std::make_unique<testing::ZeilenDokument>(
+            &u.settings, testing::ZeilenDokument::links({"online:https://example.org"})));
+        const core::Status status = vorschau->BildschirmZeichnen();
+        EXPECT_TRUE(status) << status.error();
+        vorschau->show();
+        return vorschau;
+    };
+    u.settings.set(core::kTaviroOptions, "LowResources", "1");
+    TAusgabeForm* sparsam = linkVorschau();
+    EXPECT_TRUE(sparsam->SpeicherSparen());
+    QWidget* flaeche = sparsam->BildControl();
+    EXPECT_EQ(flaeche->objectName().toStdString(), "Image2");
+    EXPECT_TRUE(sparsam->Bild().isNull());
+    EXPECT_TRUE(sparsam->HyperlinkListe().empty());
+    EXPECT_EQ(flaeche->width(), 210 * 5);
+
+    // What the surface paints is the sheet a normal preview keeps.
+    const QImage gemalt = flaeche->grab().toImage();
+    u.settings.set(core::kTaviroOptions, "LowResources", "0");
+    TAusgabeForm* normal = linkVorschau();
+    EXPECT_FALSE(normal->SpeicherSparen());
+    EXPECT_EQ(normal->HyperlinkListe().size(), 1u);
+    ASSERT_EQ(gemalt.size(), normal->Bild().size());
+    EXPECT_EQ(gemalt.convertToFormat(QImage::Format_RGB32),
+              normal->Bild().convertToFormat(QImage::Format_RGB32));
+
+    u.dateien->antwort = Dateiauswahl{u.ordner / "sparsam.bmp", 0};
+    ASSERT_TRUE(sparsam->SpeichernButtonClick());
     QImage gelesen;
-    ASSERT_TRUE(gelesen.load(QString::fromStdString(datei.string())));
-    EXPECT_EQ(gelesen.size(), form->Bild().size());
-    EXPECT_EQ(gelesen.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(u.settings.ReadInteger(core::kTaviroSystem, "BitmapType", -1), 0);
+    ASSERT_TRUE(gelesen.load(QString::fromStdString((u.ordner / "sparsam.bmp").string())));
+    EXPECT_EQ(gelesen.size(), gemalt.size());
+}
+
+// A document that asks for its options first.
+class OptionenZuerst : public testing::ZeilenDokument {
+public:
+    explicit OptionenZuerst(core::IniSettings* settings) : ZeilenDokument(settings, nummeriert(3))
+    {
+        m_showOptionsFirst = true;
+        OptionenVorhanden = true;
+    }
+};
+
+TEST_F(TAusgabeFormTest, ADocumentAskingForItsOptionsFirstOpensThemOnBinding)
+{
+    int erzeugt = 0;
+    auto* vorschau = new TAusgabeForm(u.dienste);
+    u.mdi.addSubWindow(vorschau);
+    vorschau->MyOptionenFormKlasse = [&erzeugt](TAusgabeForm& v) -> QWidget* {
+        ++erzeugt;
+        auto* fenster = new QWidget(&v, Qt::Tool);
+        fenster->setObjectName(QStringLiteral("Optionen"));
+        return fenster;
+    };
+    vorschau->SetInstructions(std::make_unique<testing::ZeilenDokument>(
+        &u.settings, testing::ZeilenDokument::nummeriert(3)));
+    EXPECT_EQ(erzeugt, 0);
+    vorschau->SetInstructions(std::make_unique<OptionenZuerst>(&u.settings));
+    EXPECT_EQ(erzeugt, 1);
+    ASSERT_NE(vorschau->OptionenFenster(), nullptr);
+    EXPECT_TRUE(vorschau->OptionenFenster()->isVisible());
+    // Shown again, the same window comes to the front.
+    EXPECT_TRUE(vorschau->OptionsfensterAnzeigen());
+    EXPECT_EQ(erzeugt, 1);
 }
 
 TEST_F(TAusgabeFormTest, CancelledOrUnknownSaveWritesNothingAndKeepsTheSettings)
@@ -189,8 +309,9 @@ TEST_F(TAusgabeFormTest, CancelledOrUnknownSaveWritesNothingAndKeepsTheSettings)
     u.dateien->antwort = Dateiauswahl{u.ordner / "blatt.emf", 1};
     const core::Status status = form->SpeichernButtonClick();
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), (u.ordner / "blatt.emf").string() +
-                                  ": the preview saves this document only as .png or .pdf file");
+    EXPECT_EQ(status.error(),
+              (u.ordner / "blatt.emf").string() +
+                  ": the preview saves this document only as .bmp, .pdf or .png file");
     EXPECT_TRUE(std::filesystem::is_empty(u.ordner));
     EXPECT_TRUE(u.settings.values.empty());
     EXPECT_TRUE(u.shell->files.empty());
