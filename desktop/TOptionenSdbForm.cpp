@@ -323,14 +323,14 @@ void TOptionenSdbForm::InstruktionLesen()
     if (blatt == nullptr)
         return;
     m_lesen = true;
-    m_titelzusatzEdit->setText(qs(blatt->Titelzusatz));
+    m_titelzusatzEdit->setText(qs(blatt->Switches().Titelzusatz));
     const bool kopf =
         settings().ReadString(core::kTaviroOptions, "Magic", "").find('E') != std::string::npos;
     seiten()->setTabVisible(seiten()->indexOf(m_kopfSheet), kopf);
     m_titelzusatzLabel->setVisible(!kopf);
     m_titelzusatzEdit->setVisible(!kopf);
     m_nameEdit->setText(qs(blatt->KopfName));
-    m_kopfTitelzusatzEdit->setText(qs(blatt->Titelzusatz));
+    m_kopfTitelzusatzEdit->setText(qs(blatt->Switches().Titelzusatz));
     m_nummerEdit->setText(qs(blatt->KopfNummer));
     m_synonymCheckbox->setChecked(blatt->KopfSynonym);
     m_datumPicker->setDateTime(qDatum(blatt->KopfDatum));
@@ -364,7 +364,7 @@ void TOptionenSdbForm::titelzusatzGeaendert(const QString& text)
 {
     if (m_lesen || sdb() == nullptr)
         return;
-    sdb()->Titelzusatz = utf8(text);
+    sdb()->Switches().Titelzusatz = utf8(text);
     LayoutNeuBerechnen();
 }
 

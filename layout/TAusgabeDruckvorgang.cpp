@@ -1,5 +1,6 @@
 #include "layout/TAusgabeDruckvorgang.h"
 
+#include "layout/SheetLoop.h"
 #include "layout/TOutputInstructions.h"
 #include "layout/TOutputText.h"
 
@@ -50,6 +51,22 @@ void TAusgabeDruckvorgang::SetTextAusgabe(const std::string& ATextOutSubDirector
     m_ausgabe = std::move(text);
 }
 
+namespace {
+
+// The text export's pages: every sheet is measured on the engine's own surface, which stays
+// the same from page to page; nothing is drawn.
+class TextPages : public PageSurface {
+public:
+    explicit TextPages(TOutputText& text) : m_text(text) {}
+    core::Result<platform::Canvas*> firstPage() override { return &m_text.Messflaeche(); }
+    core::Result<platform::Canvas*> nextPage() override { return &m_text.Messflaeche(); }
+
+private:
+    TOutputText& m_text;
+};
+
+} // namespace
+
 core::Result<PrintOutcome> TAusgabeDruckvorgang::textDrucken(TOutputInstructions& inst,
                                                                int vonSeite, int bisSeite)
 {
@@ -57,20 +74,11 @@ core::Result<PrintOutcome> TAusgabeDruckvorgang::textDrucken(TOutputInstructions
     TOutputText& text = *m_textAusgabe;
     GeneratorLeihe leihe(inst, text);
     text.SetOrientierung(inst.Orientierung());
-    text.SetCanvas(&text.Messflaeche());
-    struct Abmelden {
-        TOutput& a;
-        ~Abmelden() { a.SetCanvas(nullptr); }
-    } abmelden{text};
-    if (auto status = text.DoCalcLayoutNow(); !status)
-        return core::Error{text.Zieldatei().string() + ": " + status.error()};
-    const SheetRange bereich = Blattbereich(text, vonSeite, bisSeite);
-    for (int s = bereich.erstesBlatt; s <= bereich.letztesBlatt && !Abbruch(); ++s) {
-        if (auto status = text.SetActiveSheet(s); !status)
-            return core::Error{text.Zieldatei().string() + ": sheet " + std::to_string(s) + ": " +
-                               status.error()};
-    }
-    if (Abbruch())
+    TextPages seiten(text);
+    const auto gelaufen = drawSheets(text, seiten, {1, vonSeite, bisSeite}, {});
+    if (!gelaufen)
+        return core::Error{text.Zieldatei().string() + ": " + gelaufen.error()};
+    if (*gelaufen == PrintOutcome::Cancelled)
         return PrintOutcome::Cancelled;
     if (auto status = text.Speichern(); !status)
         return core::Error{status.error()};

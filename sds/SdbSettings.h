@@ -40,6 +40,7 @@ struct SdbSettings {
     bool labelSmallPack;      // LabelSmallPack: the labelling of packages up to 125 mL
 
     SdbSeitenlayout seitenlayout() const;
+    bool operator==(const SdbSettings&) const = default;
 };
 
 // Reads every option, each missing or unreadable one as its default; without settings every

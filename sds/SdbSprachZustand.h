@@ -1,14 +1,38 @@
 #pragma once
 
+#include "layout/TXmlTabelle.h"
 #include "sds/Tabellenstuecke.h"
 #include "sds/abschnitt15/RegulationTablePieces.h"
 
 namespace sds {
 
-// What a sheet keeps per print language while it prints: the row bookkeeping of the tables
-// that consecutive kinds print in pieces. Each language has its own, recorded in the layout
-// pass and read in the print pass; a language switch changes which one the printers see.
+// What a sheet keeps per print language while it prints: the XML tables measured for the
+// language's record, and the row bookkeeping of the tables that consecutive kinds print in
+// pieces. Each language has its own, recorded in the layout pass and read in the print pass; a
+// language switch changes which one the printers see.
 struct SdbSprachZustand {
+    layout::TXmlTabelle GiltFuerProdukteTabelle;
+    layout::TXmlTabelle ArtikelBezeichnungTabelle;
+    layout::TXmlTabelle EinstufungTabelle;
+    layout::TXmlTabelle TranspUnNummernTabelle;
+    layout::TXmlTabelle TranspBezeichnungenTabelle;
+    layout::TXmlTabelle TranspKlassenTabelle;
+    layout::TXmlTabelle TranspPgTabelle;
+    layout::TXmlTabelle TranspUmweltTabelle;
+    layout::TXmlTabelle TranspMassnahmenAdrTabelle;
+    layout::TXmlTabelle TranspMassnahmenAdnTabelle;
+    layout::TXmlTabelle TranspMassnahmenAdgTabelle;
+    layout::TXmlTabelle TranspMassnahmenDotTabelle;
+    layout::TXmlTabelle TranspMassnahmenTdgTabelle;
+    layout::TXmlTabelle TranspMassnahmenMxTabelle;
+    layout::TXmlTabelle TranspMassnahmenImdgTabelle;
+    layout::TXmlTabelle TranspMassnahmenIataTabelle;
+    layout::TXmlTabelle CaVorschriftenTabelle;
+    layout::TXmlTabelle JpVorschriftenTabelle;
+    layout::TXmlTabelle NzVorschriftenTabelle;
+    layout::TXmlTabelle UsVorschriftenTabelle;
+    layout::TXmlTabelle UsStateVorschriftenTabelle;
+
     Tabellenstuecke Tab3{7};
     Tabellenstuecke TabSonstProdukt{10};
     Tabellenstuecke TabGiltFuerProdukte{10};

@@ -27,6 +27,8 @@ TSdbOutput::~TSdbOutput() = default;
 void TSdbOutput::SetAusgabe(layout::TOutput* AAusgabe)
 {
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
+    // The orders are built again for the new engine: its fonts and headings flag.
+    m_reihenfolgenBasis.reset();
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
@@ -67,6 +69,7 @@ void TSdbOutput::SetDatenAnschrift(Datensatz AKundenDatensatz,
 {
     m_hauptDatensatz = AKundenDatensatz;
     m_sprachen.clear();
+    m_reihenfolgenBasis.reset();
     m_aktiveSprache = 0;
     TOutputInstructionsBlatt::SetDatenAnschrift(std::move(AKundenDatensatz), AKundenAnschrift);
 }
@@ -78,15 +81,15 @@ void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
     if (out == nullptr)
         return;
     m_optionen = readSdbSettings(settings());
-    KopfVgFarbe = static_cast<platform::Colorref>(m_optionen.headerColor);
-    TitelVgFarbe = static_cast<platform::Colorref>(m_optionen.titelColor);
-    KapitelHgFarbe = static_cast<platform::Colorref>(m_optionen.sectionColor);
-    KapitelRahmenFarbe = static_cast<platform::Colorref>(m_optionen.sectionFrameColor);
-    AbschnittVgFarbe = static_cast<platform::Colorref>(m_optionen.subsectionColor);
-    if (KapitelHgFarbe == 0xFFFFFF)
-        KapitelVgFarbe = AbschnittVgFarbe;
+    m_switches.KopfVgFarbe = static_cast<platform::Colorref>(m_optionen.headerColor);
+    m_switches.TitelVgFarbe = static_cast<platform::Colorref>(m_optionen.titelColor);
+    m_switches.KapitelHgFarbe = static_cast<platform::Colorref>(m_optionen.sectionColor);
+    m_switches.KapitelRahmenFarbe = static_cast<platform::Colorref>(m_optionen.sectionFrameColor);
+    m_switches.AbschnittVgFarbe = static_cast<platform::Colorref>(m_optionen.subsectionColor);
+    if (m_switches.KapitelHgFarbe == 0xFFFFFF)
+        m_switches.KapitelVgFarbe = m_switches.AbschnittVgFarbe;
     else
-        KapitelVgFarbe = IstHelleFarbe(KapitelHgFarbe) ? 0x000000 : 0xFFFFFF;
+        m_switches.KapitelVgFarbe = IstHelleFarbe(m_switches.KapitelHgFarbe) ? 0x000000 : 0xFFFFFF;
     if (Sender.ActivePage() > 1) {
         // The header of the page is drawn next: it shows the language of the page.
         spracheAktivieren(spracheVon(Sender.Paragraph()));
@@ -100,6 +103,7 @@ void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
         seitenlayoutSetzen(*out);
     if (Daten() == nullptr) {
         m_sprachen.clear();
+        m_reihenfolgenBasis.reset();
         m_sdbPars.clear();
         m_ladeFehler = "safety data sheet: no product record to lay out";
         core::logEntry(core::TMessageId::msgError, m_ladeFehler);

@@ -3,17 +3,17 @@
 #include "core/Globals.h"
 #include "core/Result.h"
 #include "layout/TOutputInstructionsBlatt.h"
-#include "platform/canvas/CanvasTypes.h"
-#include "layout/TXmlTabelle.h"
 #include "sds/PageBackground.h"
 #include "sds/SdbClass.h"
 #include "sds/SdbOrderTable.h"
 #include "sds/SdbSettings.h"
-#include "sds/TSdbPar.h"
 #include "sds/SdbSprachZustand.h"
+#include "sds/SheetSwitches.h"
+#include "sds/TSdbPar.h"
 
-#include <array>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,55 +154,11 @@ public:
     // The position in SdbPars of the paragraph being printed.
     core::TParagraph CurrentParagraph() const { return m_currentParagraph; }
 
-    std::string Titelzusatz;
-    std::string SectionIntro;
-    bool Lagerungsabschnitt = false;
-
-    platform::Colorref KopfVgFarbe = 0x000000;
-    platform::Colorref TitelVgFarbe = 0x000000;
-    platform::Colorref KapitelHgFarbe = 0xFFFFFF;
-    platform::Colorref KapitelRahmenFarbe = 0x000000;
-    platform::Colorref KapitelVgFarbe = 0x000000;
-    platform::Colorref AbschnittVgFarbe = 0x000000;
-    int FontHeader = -1;
-    int FontTitel = -1;
-
-    std::array<std::string, 10> TransportParams;
-    bool KennzEntfallGewVerbr = false;
-    bool KennzEntfallGew = false;
-    bool KennzEtikettzusatz = false;
-    int StartNationales = 0;
-    bool AdnDrucken = false;
-    bool UsGhsDrucken = false;
-    bool hatEK = false;
-    // Keys of the record's exposure scenarios in ascending order (the EU family fills it).
-    std::vector<int> ExpoOrder;
-
-    // The table bookkeeping of the print language being printed.
+    // The colours, header fonts and switches the printers share.
+    SheetSwitches& Switches() { return m_switches; }
+    const SheetSwitches& Switches() const { return m_switches; }
+    // The measured tables and the table bookkeeping of the print language being printed.
     SdbSprachZustand& Tabellen();
-
-    // The measured XML tables of the sheet.
-    layout::TXmlTabelle GiltFuerProdukteTabelle;
-    layout::TXmlTabelle ArtikelBezeichnungTabelle;
-    layout::TXmlTabelle EinstufungTabelle;
-    layout::TXmlTabelle TranspUnNummernTabelle;
-    layout::TXmlTabelle TranspBezeichnungenTabelle;
-    layout::TXmlTabelle TranspKlassenTabelle;
-    layout::TXmlTabelle TranspPgTabelle;
-    layout::TXmlTabelle TranspUmweltTabelle;
-    layout::TXmlTabelle TranspMassnahmenAdrTabelle;
-    layout::TXmlTabelle TranspMassnahmenAdnTabelle;
-    layout::TXmlTabelle TranspMassnahmenAdgTabelle;
-    layout::TXmlTabelle TranspMassnahmenDotTabelle;
-    layout::TXmlTabelle TranspMassnahmenTdgTabelle;
-    layout::TXmlTabelle TranspMassnahmenMxTabelle;
-    layout::TXmlTabelle TranspMassnahmenImdgTabelle;
-    layout::TXmlTabelle TranspMassnahmenIataTabelle;
-    layout::TXmlTabelle CaVorschriftenTabelle;
-    layout::TXmlTabelle JpVorschriftenTabelle;
-    layout::TXmlTabelle NzVorschriftenTabelle;
-    layout::TXmlTabelle UsVorschriftenTabelle;
-    layout::TXmlTabelle UsStateVorschriftenTabelle;
 
 protected:
     // What follows the main body of each print language (the EU family's annex of exposure
@@ -268,7 +224,8 @@ private:
     void schalterSetzen();
     void gradEinheitenSetzen(layout::TOutput& AOut);
     void xmlTabellenMessen(layout::TOutput& AOut);
-    // Loads the order of the main record and builds every print language's order from it.
+    // Loads the order of the main record and builds every print language's order from it, in
+    // the sheet's first pass; later passes keep them (see m_reihenfolgenBasis).
     void reihenfolgenLaden();
 
     // One print language of the sheet: its record, its order (the sheet's table with the
@@ -281,7 +238,8 @@ private:
         core::TParagraph anfang = 0;
         core::TParagraph anhang = 0;
         core::TParagraph anhangUmfang = 0;
-        SdbSprachZustand zustand;
+        // On the heap: the measured tables stay where they are while the list grows.
+        std::unique_ptr<SdbSprachZustand> zustand = std::make_unique<SdbSprachZustand>();
     };
     // Whether the further language's record lays out in the main language's standard fonts;
     // the engine lays a document out in one set of them.
@@ -292,9 +250,19 @@ private:
     void spracheAktivieren(std::size_t AIndex);
 
     SdbSettings m_optionen;
+    SheetSwitches m_switches;
     char m_sdbTyp = '\0';
     SdbClass m_sheetClass;
     const SdbOrderTable* m_ordnung = nullptr;
+    // What the languages' orders were built from besides the main record and the engine: the
+    // sheet options and the further records. Empty until they are built for the current main
+    // record and engine; later passes keep the orders while both stay the same.
+    struct OrderBasis {
+        SdbSettings optionen;
+        std::vector<Datensatz> weitere;
+        bool operator==(const OrderBasis&) const = default;
+    };
+    std::optional<OrderBasis> m_reihenfolgenBasis;
     TSdbPars m_sdbPars;
     std::string m_ladeFehler;
     std::vector<int> m_kapitelAnfaenge;

@@ -42,41 +42,44 @@ bool landIn(const core::StringArray& ALaender, std::string_view ALand)
 
 // The transport tables that share the column layout of the UN-number table, each with the
 // record text it shows, in the order they are measured.
-using TabellenText =
-    std::pair<layout::TXmlTabelle TSdbOutput::*, std::string productdata::TKundenStammdaten::*>;
+using TabellenText = std::pair<layout::TXmlTabelle SdbSprachZustand::*,
+                               std::string productdata::TKundenStammdaten::*>;
 constexpr TabellenText kTransportTabellen[] = {
-    {&TSdbOutput::TranspBezeichnungenTabelle,
+    {&SdbSprachZustand::TranspBezeichnungenTabelle,
      &productdata::TKundenStammdaten::TransportBezeichnungen},
-    {&TSdbOutput::TranspKlassenTabelle, &productdata::TKundenStammdaten::TransportKlassen},
-    {&TSdbOutput::TranspPgTabelle, &productdata::TKundenStammdaten::TransportVerpackungsgruppen},
-    {&TSdbOutput::TranspUmweltTabelle, &productdata::TKundenStammdaten::TransportUmweltgefahren},
-    {&TSdbOutput::TranspMassnahmenAdrTabelle,
+    {&SdbSprachZustand::TranspKlassenTabelle, &productdata::TKundenStammdaten::TransportKlassen},
+    {&SdbSprachZustand::TranspPgTabelle,
+     &productdata::TKundenStammdaten::TransportVerpackungsgruppen},
+    {&SdbSprachZustand::TranspUmweltTabelle,
+     &productdata::TKundenStammdaten::TransportUmweltgefahren},
+    {&SdbSprachZustand::TranspMassnahmenAdrTabelle,
      &productdata::TKundenStammdaten::TransportMassnahmenAdr},
-    {&TSdbOutput::TranspMassnahmenAdnTabelle,
+    {&SdbSprachZustand::TranspMassnahmenAdnTabelle,
      &productdata::TKundenStammdaten::TransportMassnahmenAdn},
-    {&TSdbOutput::TranspMassnahmenDotTabelle,
+    {&SdbSprachZustand::TranspMassnahmenDotTabelle,
      &productdata::TKundenStammdaten::TransportMassnahmenDot},
-    {&TSdbOutput::TranspMassnahmenTdgTabelle,
+    {&SdbSprachZustand::TranspMassnahmenTdgTabelle,
      &productdata::TKundenStammdaten::TransportMassnahmenTdg},
-    {&TSdbOutput::TranspMassnahmenImdgTabelle,
+    {&SdbSprachZustand::TranspMassnahmenImdgTabelle,
      &productdata::TKundenStammdaten::TransportMassnahmenImdg},
-    {&TSdbOutput::TranspMassnahmenIataTabelle,
+    {&SdbSprachZustand::TranspMassnahmenIataTabelle,
      &productdata::TKundenStammdaten::TransportMassnahmenIata},
 };
 
 // Tables measured only when the record holds table text for them.
 constexpr TabellenText kWahlTabellen[] = {
-    {&TSdbOutput::CaVorschriftenTabelle, &productdata::TKundenStammdaten::CaVorschriften},
-    {&TSdbOutput::JpVorschriftenTabelle, &productdata::TKundenStammdaten::JpVorschriften},
-    {&TSdbOutput::NzVorschriftenTabelle, &productdata::TKundenStammdaten::NzVorschriften},
-    {&TSdbOutput::ArtikelBezeichnungTabelle, &productdata::TKundenStammdaten::SonstigesProdukt},
-    {&TSdbOutput::GiltFuerProdukteTabelle, &productdata::TKundenStammdaten::GiltFuerProdukte},
+    {&SdbSprachZustand::CaVorschriftenTabelle, &productdata::TKundenStammdaten::CaVorschriften},
+    {&SdbSprachZustand::JpVorschriftenTabelle, &productdata::TKundenStammdaten::JpVorschriften},
+    {&SdbSprachZustand::NzVorschriftenTabelle, &productdata::TKundenStammdaten::NzVorschriften},
+    {&SdbSprachZustand::ArtikelBezeichnungTabelle,
+     &productdata::TKundenStammdaten::SonstigesProdukt},
+    {&SdbSprachZustand::GiltFuerProdukteTabelle, &productdata::TKundenStammdaten::GiltFuerProdukte},
 };
 
 // Tables measured whatever the record holds.
 constexpr TabellenText kUsTabellen[] = {
-    {&TSdbOutput::UsVorschriftenTabelle, &productdata::TKundenStammdaten::UsVorschriften},
-    {&TSdbOutput::UsStateVorschriftenTabelle,
+    {&SdbSprachZustand::UsVorschriftenTabelle, &productdata::TKundenStammdaten::UsVorschriften},
+    {&SdbSprachZustand::UsStateVorschriftenTabelle,
      &productdata::TKundenStammdaten::UsaStateVorschriften},
 };
 
@@ -96,26 +99,26 @@ void TSdbOutput::druckLocaleSichern()
 
 void TSdbOutput::transportParamsSetzen()
 {
-    TransportParams.fill(std::string());
-    TransportParams[0] = ", ";
-    TransportParams[1] = phrase(714) + " ";
-    TransportParams[4] = phrase(945) + " ";
+    m_switches.TransportParams.fill(std::string());
+    m_switches.TransportParams[0] = ", ";
+    m_switches.TransportParams[1] = phrase(714) + " ";
+    m_switches.TransportParams[4] = phrase(945) + " ";
 }
 
 void TSdbOutput::seitenlayoutSetzen(layout::TOutput& AOut)
 {
-    FontHeader = AOut.FontKapitel();
-    FontTitel = AOut.FontKapitel();
+    m_switches.FontHeader = AOut.FontKapitel();
+    m_switches.FontTitel = AOut.FontKapitel();
     switch (m_optionen.seitenlayout()) {
     case SdbSeitenlayout::standard:
         return;
     case SdbSeitenlayout::Varmoxe:
         AOut.SetPageBorderMm(17, 11, 15, 10);
-        FontHeader = kapitelSchriftKopie(AOut, "SDB:Varmoxe", 1.3, 0);
+        m_switches.FontHeader = kapitelSchriftKopie(AOut, "SDB:Varmoxe", 1.3, 0);
         return;
     case SdbSeitenlayout::Pladunir:
         AOut.SetPageBorderMm(32, 20, 39, 19);
-        FontTitel = kapitelSchriftKopie(AOut, "SDB:Pladunir", 1.6, 400);
+        m_switches.FontTitel = kapitelSchriftKopie(AOut, "SDB:Pladunir", 1.6, 400);
         return;
     }
 }
@@ -123,28 +126,29 @@ void TSdbOutput::seitenlayoutSetzen(layout::TOutput& AOut)
 void TSdbOutput::schalterSetzen()
 {
     const productdata::TKundenStammdaten& daten = KundenDaten();
-    UsGhsDrucken = FormatIn("AaM") && daten.GhsMoeglich;
+    m_switches.UsGhsDrucken = FormatIn("AaM") && daten.GhsMoeglich;
 
     const bool adn =
         landIn(daten.IsoLaenderKurz, "EU") || landIn(daten.IsoLaenderKurz, "UA") || FormatIn("et");
-    AdnDrucken = adn && m_optionen.transportAdn && !daten.BinnenBezeichnung.empty();
-    AdnDrucken = AdnDrucken || FormatIn("u");
+    m_switches.AdnDrucken = adn && m_optionen.transportAdn && !daten.BinnenBezeichnung.empty();
+    m_switches.AdnDrucken = m_switches.AdnDrucken || FormatIn("u");
 
     // The small-package labels deviate from section 2 when an entry's label flag differs
     // from its section 2 flag; the label-element printers then say so.
-    KennzEntfallGewVerbr = false;
-    KennzEntfallGew = false;
-    KennzEtikettzusatz = false;
+    m_switches.KennzEntfallGewVerbr = false;
+    m_switches.KennzEntfallGew = false;
+    m_switches.KennzEtikettzusatz = false;
     const auto pruefen = [this](const productdata::TKundenKennzeichnung& AEintrag) {
-        KennzEntfallGew = KennzEntfallGew || AEintrag.EuEtikettKleinGew != AEintrag.SdbAbschnitt2;
-        KennzEntfallGewVerbr =
-            KennzEntfallGewVerbr || AEintrag.EuEtikettKleinVerbr != AEintrag.SdbAbschnitt2;
+        m_switches.KennzEntfallGew =
+            m_switches.KennzEntfallGew || AEintrag.EuEtikettKleinGew != AEintrag.SdbAbschnitt2;
+        m_switches.KennzEntfallGewVerbr = m_switches.KennzEntfallGewVerbr ||
+                                          AEintrag.EuEtikettKleinVerbr != AEintrag.SdbAbschnitt2;
     };
     for (const productdata::TKundenKennzeichnung& symbol : daten.GhsSymbole)
         pruefen(symbol);
     for (const productdata::TKundenKennzeichnung& satz : daten.GhsHSaetze) {
         pruefen(satz);
-        KennzEtikettzusatz = KennzEtikettzusatz || satz.EuBesKennzeichnung;
+        m_switches.KennzEtikettzusatz = m_switches.KennzEtikettzusatz || satz.EuBesKennzeichnung;
     }
 }
 
@@ -157,6 +161,7 @@ void TSdbOutput::gradEinheitenSetzen(layout::TOutput& AOut)
 void TSdbOutput::xmlTabellenMessen(layout::TOutput& AOut)
 {
     const productdata::TKundenStammdaten& daten = KundenDaten();
+    SdbSprachZustand& zustand = Tabellen();
     const layout::TabPositionen& tabs = AOut.Tabs();
     const auto messen = [&](layout::TXmlTabelle& ATabelle) {
         ATabelle.Berechnen(AOut, tabs.tabLinks, AOut.FontFeld(), tabs.tabLinks,
@@ -167,25 +172,25 @@ void TSdbOutput::xmlTabellenMessen(layout::TOutput& AOut)
     core::StringArray transportTexte{daten.TransportUnNummern};
     for (const auto& [tabelle, text] : kTransportTabellen)
         transportTexte.push_back(daten.*text);
-    TranspUnNummernTabelle.SetXML(daten.TransportUnNummern);
-    TranspUnNummernTabelle.MultiBerechnen(AOut, tabs.tabLinks, AOut.FontFeld(), tabs.tabLinks,
-                                          AOut.FontInhaltFett(), AOut.FontInhalt(), tabs.tabRechts,
-                                          transportTexte);
+    zustand.TranspUnNummernTabelle.SetXML(daten.TransportUnNummern);
+    zustand.TranspUnNummernTabelle.MultiBerechnen(
+        AOut, tabs.tabLinks, AOut.FontFeld(), tabs.tabLinks, AOut.FontInhaltFett(),
+        AOut.FontInhalt(), tabs.tabRechts, transportTexte);
     for (const auto& [tabelle, text] : kTransportTabellen) {
-        (this->*tabelle).SetXML(daten.*text);
-        TranspUnNummernTabelle.AssignTo(this->*tabelle);
+        (zustand.*tabelle).SetXML(daten.*text);
+        zustand.TranspUnNummernTabelle.AssignTo(zustand.*tabelle);
     }
 
     // A table left from an earlier record or language must not print for this one.
     for (const auto& [tabelle, text] : kWahlTabellen) {
         const bool istTabelle = layout::TXmlTabelle::IstXmlTabelle(daten.*text);
-        (this->*tabelle).SetXML(istTabelle ? std::string_view(daten.*text) : std::string_view());
+        (zustand.*tabelle).SetXML(istTabelle ? std::string_view(daten.*text) : std::string_view());
         if (istTabelle)
-            messen(this->*tabelle);
+            messen(zustand.*tabelle);
     }
     for (const auto& [tabelle, text] : kUsTabellen) {
-        (this->*tabelle).SetXML(daten.*text);
-        messen(this->*tabelle);
+        (zustand.*tabelle).SetXML(daten.*text);
+        messen(zustand.*tabelle);
     }
 }
 

@@ -119,12 +119,12 @@ int TSdbOutput::titelBlockDrucken(int ALinks, int ARechts)
     if (out.ActivePage() == 1)
         out.SetContentEntry(daten.SdbTitel, 1);
     const std::string titel = daten.Drucken ? daten.SdbTitel : phrase(549);
-    int font = FontHeader;
-    if (out.Breite(titel + " ", FontHeader) > ARechts - ALinks)
+    int font = m_switches.FontHeader;
+    if (out.Breite(titel + " ", m_switches.FontHeader) > ARechts - ALinks)
         font = out.FontAbschnitt();
     else if (intOption("TitleStyle", 0) == 1)
         font = out.FontInhalt();
-    out.TextFgColor(KopfVgFarbe);
+    out.TextFgColor(m_switches.KopfVgFarbe);
     out.MultilineLeft(ALinks, font, ALinks, font, ARechts, titel, 0);
     const bool ohneUntertitel = Magic('k') &&
                                 !daten.IsoLaender.empty() && daten.IsoLaender.front() == "KR";
@@ -139,12 +139,13 @@ void TSdbOutput::nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool
 {
     layout::TOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
-    out.TextFgColor(TitelVgFarbe);
+    out.TextFgColor(m_switches.TitelVgFarbe);
     const bool trennung = out.TrennungNachVorschlag;
     out.TrennungNachVorschlag = true;
     const std::string name = ATuerkisch ? phrase(724) + ": " + KopfName : KopfName;
-    out.MultilineLeft(ALinks, FontTitel, ALinks, FontTitel, ARechts, name, 0);
-    out.MultilineLeft(ALinks, FontTitel, ALinks, FontTitel, ARechts, Titelzusatz, 0);
+    out.MultilineLeft(ALinks, m_switches.FontTitel, ALinks, m_switches.FontTitel, ARechts, name, 0);
+    out.MultilineLeft(ALinks, m_switches.FontTitel, ALinks, m_switches.FontTitel, ARechts,
+                      m_switches.Titelzusatz, 0);
     out.TrennungNachVorschlag = trennung;
 
     std::string nummer;
@@ -313,16 +314,16 @@ void TSdbOutput::DatenblattChapter(layout::TGenericOutput&)
     out.SetVertical(oben);
 
     platform::Brush& band = out.brush(layout::TOutput::OrangeBrush);
-    band.color = KapitelHgFarbe;
+    band.color = m_switches.KapitelHgFarbe;
     platform::Pen& rahmen = out.pen(layout::TOutput::NoPen);
     const platform::Colorref rahmenFarbe = rahmen.color;
-    if (rahmenFarbe != KapitelRahmenFarbe)
-        rahmen.color = KapitelHgFarbe;
+    if (rahmenFarbe != m_switches.KapitelRahmenFarbe)
+        rahmen.color = m_switches.KapitelHgFarbe;
     out.DrawRectangle(tabs.tabLinks, oben - mm(1), tabs.tabRechts, unten + mm(1),
                       layout::TOutput::NoPen, layout::TOutput::OrangeBrush);
     rahmen.color = rahmenFarbe;
 
-    out.TextFgColor(KapitelVgFarbe);
+    out.TextFgColor(m_switches.KapitelVgFarbe);
     out.SetInput(text);
     const bool zentriert = option("ChapterLeftSDS", "0") != "1";
     out.MultilineLeft(links, out.FontKapitel(), links, out.FontKapitel(), rechts, zentriert);
@@ -340,20 +341,20 @@ void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
     if (mitLinie)
         text.erase(0, 1);
     if (!text.empty() && text == phrase(1079))
-        Lagerungsabschnitt = true;
+        m_switches.Lagerungsabschnitt = true;
     if (!text.empty()) {
         out.SetContentEntry(text, 3);
         if (mitLinie) {
             out.DrawLine(tabs.tabLinks, out.Vertical(), tabs.tabRechts, out.Vertical(),
                          layout::TOutput::NoPen);
             out.VerticalSpace(mm(2));
-            if (!SectionIntro.empty()) {
-                out.TextLeft(tabs.tabLinks, SectionIntro, out.FontFeld());
+            if (!m_switches.SectionIntro.empty()) {
+                out.TextLeft(tabs.tabLinks, m_switches.SectionIntro, out.FontFeld());
                 out.VerticalSpace(out.InhaltHeight());
             }
         }
-        SectionIntro.clear();
-        out.TextFgColor(AbschnittVgFarbe);
+        m_switches.SectionIntro.clear();
+        out.TextFgColor(m_switches.AbschnittVgFarbe);
         if (out.MultilineLeft(tabs.tabLinks, out.FontAbschnitt(), tabs.tabLinks,
                               out.FontAbschnitt(), tabs.tabRechts, text, 0)) {
             out.VerticalSpace((out.ForceSection ? out.AbschnittHeight() : out.FeldHeight()) / 2);

@@ -30,13 +30,23 @@ core::TParagraph lebendeParagraphen(const TSdbPars& APars)
 
 SdbSprachZustand& TSdbOutput::Tabellen()
 {
-    return m_aktiveSprache < m_sprachen.size() ? m_sprachen[m_aktiveSprache].zustand
+    return m_aktiveSprache < m_sprachen.size() ? *m_sprachen[m_aktiveSprache].zustand
                                                : m_ohneSprache;
 }
 
 void TSdbOutput::reihenfolgenLaden()
 {
-    std::vector<Sprache> vorher = std::move(m_sprachen);
+    // The orders are the sheet's: built in its first pass, kept by later ones. A layout pass
+    // records each language's table rows afresh; the print pass breaks the tables at them.
+    OrderBasis basis{m_optionen, KundenDatensaetze()};
+    if (m_reihenfolgenBasis == basis) {
+        if (LayoutDurchlauf()) {
+            for (Sprache& sprache : m_sprachen)
+                sprache.zustand = std::make_unique<SdbSprachZustand>();
+        }
+        return;
+    }
+    m_reihenfolgenBasis = std::move(basis);
     m_sprachen.clear();
     m_aktiveSprache = 0;
     m_sdbPars.clear();
@@ -96,11 +106,6 @@ void TSdbOutput::reihenfolgenLaden()
         sprache.daten = std::move(datensatz);
         anfang += sprache.anhang + sprache.anhangUmfang;
         m_sprachen.push_back(std::move(sprache));
-    }
-    // The print pass breaks each language's tables at the rows its layout pass recorded.
-    if (!LayoutDurchlauf() && vorher.size() == m_sprachen.size()) {
-        for (std::size_t i = 0; i < vorher.size(); ++i)
-            m_sprachen[i].zustand = std::move(vorher[i].zustand);
     }
     const Sprache& erste = m_sprachen.front();
     m_sdbPars = erste.pars;

@@ -9,8 +9,8 @@
 
 namespace testsupport {
 
-std::string sheetPdfText(layout::TOutputInstructions& document, core::IniSettings* settings,
-                         const std::filesystem::path& target, platform::PictureLibrary* pictures)
+bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
+                   const std::filesystem::path& target, platform::PictureLibrary* pictures)
 {
     layout::PdfJobOptions options;
     options.datum = kFixedDate;
@@ -20,10 +20,16 @@ std::string sheetPdfText(layout::TOutputInstructions& document, core::IniSetting
     const auto result = job.InstruktionDrucken(document, target, 1, 1, 0);
     EXPECT_TRUE(result) << result.error();
     if (!result || *result != layout::PrintOutcome::Printed)
-        return {};
+        return false;
     const std::vector<std::string> issues = platform::checkPdfA3b(target);
     EXPECT_TRUE(issues.empty()) << issues.front();
-    if (!issues.empty())
+    return issues.empty();
+}
+
+std::string sheetPdfText(layout::TOutputInstructions& document, core::IniSettings* settings,
+                         const std::filesystem::path& target, platform::PictureLibrary* pictures)
+{
+    if (!writeSheetPdf(document, settings, target, pictures))
         return {};
     return pdfText(target);
 }

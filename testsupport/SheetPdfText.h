@@ -16,9 +16,14 @@ class PictureLibrary;
 namespace testsupport {
 
 // Writes the document through the PDF job to `target` (all pages, one copy, the fixed date, a
-// fixed author), checks that the file is PDF/A-3b and answers the text a reader extracts from
-// it, each page followed by a line break. A failed job or a conformance issue fails the test;
-// the text is then empty.
+// fixed author) and checks that the file is PDF/A-3b. Answers whether both went well; a failed
+// job or a conformance issue fails the test.
+bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
+                   const std::filesystem::path& target,
+                   platform::PictureLibrary* pictures = nullptr);
+
+// Writes the document as writeSheetPdf does and answers the text a reader extracts from the
+// file, each page followed by a line break; empty when the file could not be written.
 std::string sheetPdfText(layout::TOutputInstructions& document, core::IniSettings* settings,
                          const std::filesystem::path& target,
                          platform::PictureLibrary* pictures = nullptr);

@@ -169,7 +169,7 @@ TEST(TOptionenSdbForm, AnExtendedSheetOffersItsPartsAndTheHeaderWithMagicE)
     auto* zusatz = kind<QLineEdit>(d, "SdbTitelzusatzEdit");
     zusatz->setText(QStringLiteral("Muster"));
     emit zusatz->textEdited(zusatz->text());
-    EXPECT_EQ(o.blatt->Titelzusatz, "Muster");
+    EXPECT_EQ(o.blatt->Switches().Titelzusatz, "Muster");
 
     kind<QCheckBox>(d, "KategorienSdbCheckbox")->click();
     EXPECT_EQ(option(u, "CategoriesES"), "E");
@@ -202,7 +202,7 @@ TEST(TOptionenSdbForm, APlainSheetHasNeitherHeaderNorScenarioPage)
     auto* zusatz = kind<QLineEdit>(d, "TitelzusatzEdit");
     zusatz->setText(QStringLiteral("Probe"));
     emit zusatz->textEdited(zusatz->text());
-    EXPECT_EQ(o.blatt->Titelzusatz, "Probe");
+    EXPECT_EQ(o.blatt->Switches().Titelzusatz, "Probe");
 }
 
 } // namespace

@@ -71,7 +71,7 @@ void expoSzenarioIndexDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     const std::string caption = ASdb.Phrase(gruppe->caption) + ":";
     bool captionGedruckt = false;
     const auto& szenarien = ASdb.KundenDaten().ExpoSzenarien;
-    for (const int key : ASdb.ExpoOrder) {
+    for (const int key : ASdb.Switches().ExpoOrder) {
         const auto szenario = szenarien.find(key);
         if (szenario == szenarien.end())
             continue;

@@ -23,7 +23,7 @@ void sonstigesProduktDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
     const int k = stueck(AKind);
-    layout::TXmlTabelle& tabelle = ASdb.ArtikelBezeichnungTabelle;
+    layout::TXmlTabelle& tabelle = ASdb.Tabellen().ArtikelBezeichnungTabelle;
     // Without a table the later kinds print nothing and keep the spacing they find.
     if (!tabelle.IstTabelle() && k > 1)
         return;

@@ -30,7 +30,7 @@ void identVerwendungAllgDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     ASdb.Label(ASdb.Phrase(690) + ":");
     const auto& szenarien = ASdb.KundenDaten().ExpoSzenarien;
-    for (const int key : ASdb.ExpoOrder) {
+    for (const int key : ASdb.Switches().ExpoOrder) {
         const auto szenario = szenarien.find(key);
         if (szenario != szenarien.end() && !szenario->second.Drucken)
             ASdb.FeldZeile(szenario->second.Kurztitel);

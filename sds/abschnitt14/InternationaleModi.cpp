@@ -276,19 +276,21 @@ void adrDrucken(TSdbOutput& ASdb, TSdbPar)
         return;
     const Daten& d = ASdb.KundenDaten();
     ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(955));
-    if (!transport::printTable(ASdb, d.TransportMassnahmenAdr, ASdb.TranspMassnahmenAdrTabelle))
+    if (!transport::printTable(ASdb, d.TransportMassnahmenAdr,
+                               ASdb.Tabellen().TranspMassnahmenAdrTabelle))
         rowsBesideColumn(ASdb, d.LandSymbole, kAdr, transport::longBlock(ASdb));
     ASdb.AbstandFeld();
 }
 
 void adnDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    if (!ASdb.AdnDrucken)
+    if (!ASdb.Switches().AdnDrucken)
         return;
     layout::TOutput& out = *ASdb.Ausgabe();
     const Daten& d = ASdb.KundenDaten();
     out.SetSubSection(ASdb.Phrase(944));
-    if (transport::printTable(ASdb, d.TransportMassnahmenAdn, ASdb.TranspMassnahmenAdnTabelle)) {
+    if (transport::printTable(ASdb, d.TransportMassnahmenAdn,
+                              ASdb.Tabellen().TranspMassnahmenAdnTabelle)) {
         ASdb.AbstandFeld();
         return;
     }
@@ -315,7 +317,8 @@ void imdgDrucken(TSdbOutput& ASdb, TSdbPar)
         out.Ueberschrift();
     }
     out.SetSubSection(ASdb.Phrase(964));
-    if (transport::printTable(ASdb, d.TransportMassnahmenImdg, ASdb.TranspMassnahmenImdgTabelle))
+    if (transport::printTable(ASdb, d.TransportMassnahmenImdg,
+                              ASdb.Tabellen().TranspMassnahmenImdgTabelle))
         return;
     rowsBesideColumn(ASdb, d.SeeSymbole, kImdg, transport::longBlock(ASdb) || ASdb.FormatIn("Ca"));
     ASdb.AbstandFeld();
@@ -325,7 +328,8 @@ void iataDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const Daten& d = ASdb.KundenDaten();
     ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(959));
-    if (transport::printTable(ASdb, d.TransportMassnahmenIata, ASdb.TranspMassnahmenIataTabelle))
+    if (transport::printTable(ASdb, d.TransportMassnahmenIata,
+                              ASdb.Tabellen().TranspMassnahmenIataTabelle))
         return;
     rowsBesideColumn(ASdb, d.LuftSymbole, kIata, transport::longBlock(ASdb) || ASdb.FormatIn("Ca"));
     ASdb.AbstandFeld();

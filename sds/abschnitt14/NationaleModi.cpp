@@ -322,7 +322,8 @@ void dotDrucken(TSdbOutput& ASdb, TSdbPar)
     int unten = 0;
     if (!d.TransportMassnahmenDot.empty()) {
         subSection(ASdb, {.a = 946});
-        transport::printTable(ASdb, d.TransportMassnahmenDot, ASdb.TranspMassnahmenDotTabelle);
+        transport::printTable(ASdb, d.TransportMassnahmenDot,
+                              ASdb.Tabellen().TranspMassnahmenDotTabelle);
     } else if (!d.DotBezeichnung.empty()) {
         const bool zeichnen = ASdb.FormatIn("AMe") || symbolsInModes(ASdb);
         unten = transport::labelColumn(ASdb, d.DotSymbole, zeichnen, x);
@@ -370,7 +371,8 @@ void tdgDrucken(TSdbOutput& ASdb, TSdbPar)
     int unten = 0;
     if (!d.TransportMassnahmenTdg.empty()) {
         subSection(ASdb, {.a = 966});
-        transport::printTable(ASdb, d.TransportMassnahmenTdg, ASdb.TranspMassnahmenTdgTabelle);
+        transport::printTable(ASdb, d.TransportMassnahmenTdg,
+                              ASdb.Tabellen().TranspMassnahmenTdgTabelle);
     } else if (!d.TdgBezeichnung.empty()) {
         unten = transport::labelColumn(ASdb, d.TdgSymbole, symbolsInModes(ASdb), x);
         subSection(ASdb, {.a = 966});

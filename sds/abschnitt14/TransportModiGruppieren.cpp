@@ -32,7 +32,7 @@ void TransportModiGruppieren(TSdbOutput& ASdb, std::string_view ALand, std::stri
     std::array<Modus, 4> modi{
         {{ALandLabel, ALand}, {"ADN", AAdn}, {"IMDG", AImdg}, {"IATA-DGR", AIata}}};
     // Without ADN on the sheet its value takes no part at all.
-    modi[1].gruppiert = !ASdb.AdnDrucken;
+    modi[1].gruppiert = !ASdb.Switches().AdnDrucken;
     const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
     for (std::size_t i = 0; i < modi.size(); ++i) {
         if (modi[i].gruppiert)

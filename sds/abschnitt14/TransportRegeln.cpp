@@ -84,8 +84,8 @@ bool longBlock(const TSdbOutput& ASdb)
 
 void setConverterParams(TSdbOutput& ASdb)
 {
-    ASdb.Ausgabe()->SetStringParams(
-        std::vector<std::string>(ASdb.TransportParams.begin(), ASdb.TransportParams.end()));
+    ASdb.Ausgabe()->SetStringParams(std::vector<std::string>(
+        ASdb.Switches().TransportParams.begin(), ASdb.Switches().TransportParams.end()));
 }
 
 void fieldLine(TSdbOutput& ASdb, std::string_view AText, int AVon, int ARechts)

@@ -33,7 +33,7 @@ void groupedUnNumbers(TSdbOutput& ASdb)
 void unNumbersTableOrGrouped(TSdbOutput& ASdb)
 {
     if (!transport::printTable(ASdb, ASdb.KundenDaten().TransportUnNummern,
-                               ASdb.TranspUnNummernTabelle))
+                               ASdb.Tabellen().TranspUnNummernTabelle))
         groupedUnNumbers(ASdb);
 }
 
@@ -54,8 +54,8 @@ void unNumberByCountry(TSdbOutput& ASdb)
     } else if (transport::auGate(ASdb)) {
         transport::openChapter(ASdb, 588);
         section(ASdb, {.a = 968});
-        const bool tabelle =
-            transport::printTable(ASdb, d.TransportUnNummern, ASdb.TranspUnNummernTabelle);
+        const bool tabelle = transport::printTable(ASdb, d.TransportUnNummern,
+                                                   ASdb.Tabellen().TranspUnNummernTabelle);
         ASdb.Label(tabelle ? std::string() : "ADG:");
         australianLine(ASdb, d.TransAuUnNummer);
     } else if (transport::zaGate(ASdb)) {
@@ -74,7 +74,8 @@ void unNumberByCountry(TSdbOutput& ASdb)
 void groupedNames(TSdbOutput& ASdb)
 {
     const Daten& d = ASdb.KundenDaten();
-    if (!transport::printTable(ASdb, d.TransportBezeichnungen, ASdb.TranspBezeichnungenTabelle))
+    if (!transport::printTable(ASdb, d.TransportBezeichnungen,
+                               ASdb.Tabellen().TranspBezeichnungenTabelle))
         TransportModiGruppieren(ASdb, d.LandBezeichnung, transport::adnBezeichnung(ASdb),
                                 d.SeeBezeichnung, d.LuftBezeichnung);
 }
@@ -143,7 +144,7 @@ void classesStyled(TSdbOutput& ASdb, const KlassenStil& AStil)
 {
     const Daten& d = ASdb.KundenDaten();
     const int anfang = classStart(ASdb, AStil.heading);
-    if (transport::printTable(ASdb, d.TransportKlassen, ASdb.TranspKlassenTabelle)) {
+    if (transport::printTable(ASdb, d.TransportKlassen, ASdb.Tabellen().TranspKlassenTabelle)) {
         if (!AStil.keinAbstandNachTabelle)
             ASdb.AbstandFeld();
         return;
@@ -162,7 +163,7 @@ void classesAustralian(TSdbOutput& ASdb)
 {
     const Daten& d = ASdb.KundenDaten();
     classStart(ASdb, {.a = 1233});
-    if (transport::printTable(ASdb, d.TransportKlassen, ASdb.TranspKlassenTabelle))
+    if (transport::printTable(ASdb, d.TransportKlassen, ASdb.Tabellen().TranspKlassenTabelle))
         return;
     ASdb.Label(ASdb.Phrase(715) + " (ADG):");
     std::string wert = d.TransAuDivision;
@@ -236,7 +237,8 @@ void unBezeichnungDrucken(TSdbOutput& ASdb, TSdbPar)
         if (!transport::auGate(ASdb))
             return;
         section(ASdb, {.a = 962});
-        if (transport::printTable(ASdb, d.TransportBezeichnungen, ASdb.TranspBezeichnungenTabelle))
+        if (transport::printTable(ASdb, d.TransportBezeichnungen,
+                                  ASdb.Tabellen().TranspBezeichnungenTabelle))
             return;
         ASdb.Label("ADG:");
         const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
@@ -270,7 +272,8 @@ void unVerpackungsgruppeDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const Daten& d = ASdb.KundenDaten();
     const auto grouped = [&] {
-        if (!transport::printTable(ASdb, d.TransportVerpackungsgruppen, ASdb.TranspPgTabelle))
+        if (!transport::printTable(ASdb, d.TransportVerpackungsgruppen,
+                                   ASdb.Tabellen().TranspPgTabelle))
             TransportModiGruppieren(ASdb, d.LandPg, d.BinnenPg, d.SeePg, d.LuftPg);
     };
     if (japaneseWording(ASdb)) {
@@ -283,7 +286,8 @@ void unVerpackungsgruppeDrucken(TSdbOutput& ASdb, TSdbPar)
         if (!transport::auGate(ASdb))
             return;
         section(ASdb, {.a = 1282});
-        if (transport::printTable(ASdb, d.TransportVerpackungsgruppen, ASdb.TranspPgTabelle))
+        if (transport::printTable(ASdb, d.TransportVerpackungsgruppen,
+                                  ASdb.Tabellen().TranspPgTabelle))
             return;
         ASdb.Label(ASdb.Phrase(1282) + " (ADG):");
         australianLine(ASdb, d.TransAuPg);

@@ -64,7 +64,7 @@ void environmentLines(TSdbOutput& ASdb)
         ASdb.Label(ASdb.Phrase(1263) + ": ");
         transport::fieldLine(ASdb, hazardStatement(ASdb), tabs.tab50, tabs.tabRechts);
     }
-    if (ASdb.AdnDrucken) {
+    if (ASdb.Switches().AdnDrucken) {
         ASdb.Label(ASdb.Phrase(960) + " - IMDG:");
         transport::fieldLine(ASdb, d.SeeMarpol, tabs.tab50, tabs.tabRechts);
         ASdb.Label(ASdb.Phrase(960) + " - ADN:");
@@ -99,7 +99,8 @@ void umweltDrucken(TSdbOutput& ASdb, TSdbPar)
         section(ASdb, {.a = 1264});
         ASdb.Label(ASdb.Phrase(1263) + ": ");
         transport::fieldLine(ASdb, hazardStatement(ASdb), tabs.tab70, tabs.tabRechts);
-        if (!transport::printTable(ASdb, d.TransportUmweltgefahren, ASdb.TranspUmweltTabelle)) {
+        if (!transport::printTable(ASdb, d.TransportUmweltgefahren,
+                                   ASdb.Tabellen().TranspUmweltTabelle)) {
             ASdb.Label(ASdb.Phrase(960) + ":");
             transport::fieldLine(ASdb, d.SeeMarpol, tabs.tab70, tabs.tabRechts);
         }
@@ -115,7 +116,8 @@ void umweltDrucken(TSdbOutput& ASdb, TSdbPar)
     }
     if (!ASdb.FormatIn("u"))
         section(ASdb, environmentHeading(ASdb));
-    if (!transport::printTable(ASdb, d.TransportUmweltgefahren, ASdb.TranspUmweltTabelle))
+    if (!transport::printTable(ASdb, d.TransportUmweltgefahren,
+                               ASdb.Tabellen().TranspUmweltTabelle))
         environmentLines(ASdb);
     ASdb.AbstandFeld();
 }
@@ -143,7 +145,8 @@ void sonstigesDrucken(TSdbOutput& ASdb, TSdbPar)
         out.SetSubSection(ASdb.FormatIn("0235KUgrtu") ? std::string() : ASdb.Phrase(974));
         ASdb.Label({});
         transport::fieldLine(ASdb, d.TransportSonst, tabs.tab50, tabs.tabRechts);
-        if (ASdb.FormatIn(transport::kGruppe2020) && withoutTransportData(d) && !ASdb.AdnDrucken) {
+        if (ASdb.FormatIn(transport::kGruppe2020) && withoutTransportData(d) &&
+            !ASdb.Switches().AdnDrucken) {
             const std::string kein = ASdb.Phrase(709);
             TransportModiGruppieren(ASdb, kein, kein, kein, kein);
         }

@@ -15,18 +15,19 @@ using K = productdata::TKundenStammdaten;
 struct TableText {
     RegulationTable table;
     std::string K::*text;
-    layout::TXmlTabelle TSdbOutput::*measured;
+    layout::TXmlTabelle SdbSprachZustand::*measured;
     bool readsAsTable; // the USA's rule: the text reads as a table
 };
 
 constexpr TableText kTexts[] = {
-    {RegulationTable::ca, &K::CaVorschriften, &TSdbOutput::CaVorschriftenTabelle, false},
-    {RegulationTable::jp, &K::JpVorschriften, &TSdbOutput::JpVorschriftenTabelle, false},
-    {RegulationTable::nz, &K::NzVorschriften, &TSdbOutput::NzVorschriftenTabelle, false},
-    {RegulationTable::usShort, &K::UsVorschriften, &TSdbOutput::UsVorschriftenTabelle, true},
-    {RegulationTable::usFederal, &K::UsVorschriften, &TSdbOutput::UsVorschriftenTabelle, true},
-    {RegulationTable::usState, &K::UsaStateVorschriften, &TSdbOutput::UsStateVorschriftenTabelle,
+    {RegulationTable::ca, &K::CaVorschriften, &SdbSprachZustand::CaVorschriftenTabelle, false},
+    {RegulationTable::jp, &K::JpVorschriften, &SdbSprachZustand::JpVorschriftenTabelle, false},
+    {RegulationTable::nz, &K::NzVorschriften, &SdbSprachZustand::NzVorschriftenTabelle, false},
+    {RegulationTable::usShort, &K::UsVorschriften, &SdbSprachZustand::UsVorschriftenTabelle, true},
+    {RegulationTable::usFederal, &K::UsVorschriften, &SdbSprachZustand::UsVorschriftenTabelle,
      true},
+    {RegulationTable::usState, &K::UsaStateVorschriften,
+     &SdbSprachZustand::UsStateVorschriftenTabelle, true},
 };
 
 const TableText& textOf(RegulationTable ATable)
@@ -55,7 +56,7 @@ bool isRegulationTable(RegulationTable ATable, const K& ADaten)
 
 void printRegulationTablePiece(TSdbOutput& ASdb, RegulationTable ATable, TSdbPar AKind)
 {
-    layout::TXmlTabelle& tabelle = ASdb.*textOf(ATable).measured;
+    layout::TXmlTabelle& tabelle = ASdb.Tabellen().*textOf(ATable).measured;
     layout::TOutput& out = *ASdb.Ausgabe();
     printTablePiece(ASdb, AKind, [&](int ab, int bis) {
         return tabelle.Drucken(out, out.Tabs().tabLinks, layout::TOutput::TranspPen,

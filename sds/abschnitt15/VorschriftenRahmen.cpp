@@ -40,7 +40,7 @@ void kennzUsaDrucken(TSdbOutput& ASdb, TSdbPar)
 void vorschrStartDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    ASdb.StartNationales = out.Paragraph();
+    ASdb.Switches().StartNationales = out.Paragraph();
     // The kind before this one sets the chapter in the format's wording and leaves it pending.
     // Where none did, the section opens here with the sheet's own chapter text, so section 15
     // never stands without its band.

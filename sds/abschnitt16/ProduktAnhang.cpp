@@ -7,7 +7,7 @@ namespace sds::abschnitt16 {
 
 void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    if (!ASdb.GiltFuerProdukteTabelle.IstTabelle())
+    if (!ASdb.Tabellen().GiltFuerProdukteTabelle.IstTabelle())
         return;
     layout::TOutput& out = *ASdb.Ausgabe();
     const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spAnhang) + 1;
@@ -18,11 +18,12 @@ void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     } else {
         ASdb.Label(ASdb.Phrase(1164));
     }
-    ASdb.Tabellen().TabGiltFuerProdukte.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
-        return ASdb.GiltFuerProdukteTabelle.Drucken(out, out.Tabs().tabLinks,
-                                                    layout::TOutput::TranspPen,
-                                                    layout::TOutput::TranspBrush, ab, bis);
-    });
+    ASdb.Tabellen().TabGiltFuerProdukte.stueckDrucken(
+        stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
+            return ASdb.Tabellen().GiltFuerProdukteTabelle.Drucken(
+                out, out.Tabs().tabLinks, layout::TOutput::TranspPen, layout::TOutput::TranspBrush,
+                ab, bis);
+        });
 }
 
 } // namespace sds::abschnitt16

@@ -180,7 +180,7 @@ void einstufungGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
         out.SetChapter(ASdb.Phrase(1249));
         out.SetSection("2.1 " + ASdb.Phrase(507));
     }
-    ASdb.hatEK = false;
+    ASdb.Switches().hatEK = false;
     if (const int satz = nichtEinstufungspflichtPhrase(daten.ProduktArt); satz != 0) {
         const layout::TabPositionen& tabs = out.Tabs();
         out.MultilineLeft(tabs.tab50, out.FontFeld(), tabs.tab50, out.FontInhalt(), tabs.tabRechts,
@@ -188,7 +188,7 @@ void einstufungGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.AbstandFeld();
         return;
     }
-    ASdb.hatEK = true;
+    ASdb.Switches().hatEK = true;
     if (daten.GhsMoeglich)
         ghsEinstufungDrucken(ASdb);
     if (!daten.ToxizitaetMenschGhs.empty()) {

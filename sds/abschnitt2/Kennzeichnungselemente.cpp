@@ -198,7 +198,7 @@ void kennzGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.Ausgabe()->SetSection(ueberschrift);
     // A product without labelling elements (an article, a cosmetic or medicinal product) gets
     // the heading only, as one without GHS classification does: no spacing under it.
-    if (!kennzeichnungsschalterAn(ASdb) || !ASdb.hatEK)
+    if (!kennzeichnungsschalterAn(ASdb) || !ASdb.Switches().hatEK)
         return;
     kennzeichnungsTitelDrucken(ASdb);
     if (ASdb.FormatIn("235Ugru") && ASdb.KundenDaten().ProduktArt == 'm')
@@ -210,7 +210,7 @@ void kennzGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void kennzGhsHDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    if (!kennzeichnungsschalterAn(ASdb) || !ASdb.hatEK)
+    if (!kennzeichnungsschalterAn(ASdb) || !ASdb.Switches().hatEK)
         return;
     const std::string titel = ASdb.Phrase(565) + ":";
     const bool codes = ASdb.FormatIn("CGSTVa") || codesFuerErstesHauptland(ASdb);
@@ -227,7 +227,7 @@ void kennzGhsPDrucken(TSdbOutput& ASdb, TSdbPar)
     if (kennzeichnungsschalterAn(ASdb)) {
         if (nichtEinstufungspflichtig(ASdb.KundenDaten().ProduktArt))
             kennzeichnungsTitelDrucken(ASdb);
-        if (ASdb.hatEK || alterKopf(ASdb))
+        if (ASdb.Switches().hatEK || alterKopf(ASdb))
             pSaetzeDrucken(ASdb);
         else
             ASdb.FeldZeile(ASdb.Phrase(ASdb.EinHauptlandIst("PL") ? 797 : kNichtAnwendbar));

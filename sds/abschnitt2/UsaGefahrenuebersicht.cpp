@@ -61,7 +61,7 @@ void hazardsAppearanceDrucken(TSdbOutput& ASdb, TSdbPar)
 void hazardsPhysDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    if (!ASdb.UsGhsDrucken) {
+    if (!ASdb.Switches().UsGhsDrucken) {
         ASdb.FeldZeile(daten.UsaKennzOverview);
     } else {
         ASdb.Label(ASdb.Phrase(508) + ":");
@@ -77,7 +77,7 @@ void hazardsPhysDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void hazardsPhys2Drucken(TSdbOutput& ASdb, TSdbPar)
 {
-    if (!ASdb.UsGhsDrucken)
+    if (!ASdb.Switches().UsGhsDrucken)
         return;
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     layout::TOutput& out = *ASdb.Ausgabe();
@@ -92,7 +92,7 @@ void hazardsPhys2Drucken(TSdbOutput& ASdb, TSdbPar)
 
 void hazardsPhys3Drucken(TSdbOutput& ASdb, TSdbPar)
 {
-    if (!ASdb.UsGhsDrucken || artikelOhneKennzeichnung(ASdb))
+    if (!ASdb.Switches().UsGhsDrucken || artikelOhneKennzeichnung(ASdb))
         return;
     if (saetzeDrucken(ASdb, 565, ASdb.KundenDaten().GhsHSaetze))
         ASdb.RunterMm(1);
@@ -100,7 +100,7 @@ void hazardsPhys3Drucken(TSdbOutput& ASdb, TSdbPar)
 
 void hazardsPhys4Drucken(TSdbOutput& ASdb, TSdbPar)
 {
-    if (!ASdb.UsGhsDrucken)
+    if (!ASdb.Switches().UsGhsDrucken)
         return;
     if (!artikelOhneKennzeichnung(ASdb))
         saetzeDrucken(ASdb, 1190, ASdb.KundenDaten().GhsPSaetze);
@@ -120,7 +120,7 @@ void hazardsOshaDrucken(TSdbOutput& ASdb, TSdbPar)
 void hazardsHealthDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    if (ASdb.UsGhsDrucken) {
+    if (ASdb.Switches().UsGhsDrucken) {
         ASdb.Ausgabe()->SetSection(ASdb.Phrase(798));
     } else {
         ASdb.Ausgabe()->SetSection(ASdb.Phrase(786));
@@ -135,7 +135,7 @@ void hazardsHealthDrucken(TSdbOutput& ASdb, TSdbPar)
 void hazardsEnvironmentDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const std::string& umwelt = ASdb.KundenDaten().UsaKennzEnvironment;
-    if (!ASdb.UsGhsDrucken) {
+    if (!ASdb.Switches().UsGhsDrucken) {
         ASdb.Ausgabe()->SetSection(ASdb.Phrase(787));
         ASdb.FeldZeile(umwelt);
         if (!umwelt.empty())

@@ -83,7 +83,7 @@ void expositionDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.Label({});
     const std::string& technik = ASdb.KundenDaten().TechnikExpositionsbegr;
     ASdb.FeldZeile(technik);
-    if (ASdb.Lagerungsabschnitt) {
+    if (ASdb.Switches().Lagerungsabschnitt) {
         out.Ueberschrift();
         out.TextLeft(out.Tabs().tab50, ASdb.Phrase(technik.empty() ? 1105 : 1106),
                      out.FontFeld());

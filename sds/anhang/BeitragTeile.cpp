@@ -108,8 +108,8 @@ void ueberschriftSetzen(TSdbOutput& ASdb, const productdata::TKundenExposzenario
     layout::TOutput& out = *ASdb.Ausgabe();
     out.SetSection("~" + beitragTitel(ASdb, ASzenario.Beitragende[AIndex]));
     // After the section: setting it prints a heading still pending, which takes the intro.
-    ASdb.SectionIntro = ASdb.Phrase(549) + " " + ASzenario.Nummer + " - " + ASdb.Phrase(434) +
-                        " " + std::to_string(AIndex + 1);
+    ASdb.Switches().SectionIntro = ASdb.Phrase(549) + " " + ASzenario.Nummer + " - " +
+                                   ASdb.Phrase(434) + " " + std::to_string(AIndex + 1);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void technikDrucken(TSdbOutput& ASdb, TSdbPar)
     koreanSection(ASdb, a + 1, 1108);
     const std::string& technik = ASdb.KundenDaten().TechnikExpositionsbegr;
     ASdb.FeldZeile(technik);
-    if (ASdb.Lagerungsabschnitt) {
+    if (ASdb.Switches().Lagerungsabschnitt) {
         out.Ueberschrift();
         out.TextLeft(out.Tabs().tab50, ASdb.Phrase(technik.empty() ? 1105 : 1106), out.FontFeld());
         out.VerticalSpace(out.FeldHeight());

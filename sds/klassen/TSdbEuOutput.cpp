@@ -54,9 +54,9 @@ void TSdbEuOutput::DoInit(layout::TGenericOutput& Sender)
         return;
     if (Sender.ActivePage() == 1 && LayoutDurchlauf())
         m_anhang.Zuruecksetzen();
-    ExpoOrder.clear();
+    Switches().ExpoOrder.clear();
     for (const auto& [key, szenario] : KundenDaten().ExpoSzenarien)
-        ExpoOrder.push_back(key);
+        Switches().ExpoOrder.push_back(key);
 }
 
 int TSdbEuOutput::ExpoSzenarioSeite(int AKey) const

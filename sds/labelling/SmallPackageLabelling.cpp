@@ -30,9 +30,9 @@ std::optional<SmallPackageAudience> smallPackageAudience(const TSdbOutput& ASdb)
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     const SmallPackageAudience commercial{"KennzEuEtikKleinGew", &daten.GhsSignalwortKleinmGew};
     const SmallPackageAudience consumer{"KennzEuEtikKleinVerbr", &daten.GhsSignalwortKleinmVerbr};
-    if (daten.ProduktGewerblich == 'J' && ASdb.KennzEntfallGew)
+    if (daten.ProduktGewerblich == 'J' && ASdb.Switches().KennzEntfallGew)
         return commercial;
-    if (ASdb.KennzEntfallGewVerbr)
+    if (ASdb.Switches().KennzEntfallGewVerbr)
         return consumer;
     return std::nullopt;
 }
@@ -72,7 +72,7 @@ void printStatements(TSdbOutput& ASdb, int ACaption, int ADivisor, std::string_v
 
 void printSmallPackageLabelling(TSdbOutput& ASdb, TSdbPar)
 {
-    if (!ASdb.Optionen().labelSmallPack || !ASdb.hatEK)
+    if (!ASdb.Optionen().labelSmallPack || !ASdb.Switches().hatEK)
         return;
     const std::optional<SmallPackageAudience> audience = smallPackageAudience(ASdb);
     if (!audience)

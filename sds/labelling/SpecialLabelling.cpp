@@ -59,7 +59,7 @@ void printSpecialLabelling(TSdbOutput& ASdb, TSdbPar)
         return;
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     printBoldCaption(ASdb, 443);
-    if (daten.GhsMoeglich && ASdb.KennzEtikettzusatz && daten.ProduktArt != 'k')
+    if (daten.GhsMoeglich && ASdb.Switches().KennzEtikettzusatz && daten.ProduktArt != 'k')
         ASdb.KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, "KennzEuBesKennz",
                                     daten.GhsHSaetze);
     if (ASdb.FormatIn(kFormatsWithLabelTexts))

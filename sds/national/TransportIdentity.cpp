@@ -108,8 +108,8 @@ void unNumbers(TSdbOutput& ASdb, const Member& AMember)
         grouped(ASdb, AMember,
                 ASdb.UnNummerAnpassen(d.*AMember.mode->unNummer, AMember.mode->unModus),
                 transport::adnUnNummer(ASdb), d.SeeUnNummer, d.LuftUnNummer);
-    } else if (!AMember.unTable ||
-               !transport::printTable(ASdb, d.TransportUnNummern, ASdb.TranspUnNummernTabelle)) {
+    } else if (!AMember.unTable || !transport::printTable(ASdb, d.TransportUnNummern,
+                                                          ASdb.Tabellen().TranspUnNummernTabelle)) {
         grouped(ASdb, AMember, d.LandUnNummer, transport::adnUnNummer(ASdb), d.SeeUnNummer,
                 d.LuftUnNummer);
     }
@@ -120,7 +120,8 @@ void shippingNames(TSdbOutput& ASdb, const Member& AMember)
 {
     const Daten& d = ASdb.KundenDaten();
     section(ASdb, AMember.nameSection);
-    if (!transport::printTable(ASdb, d.TransportBezeichnungen, ASdb.TranspBezeichnungenTabelle)) {
+    if (!transport::printTable(ASdb, d.TransportBezeichnungen,
+                               ASdb.Tabellen().TranspBezeichnungenTabelle)) {
         const std::string& land =
             AMember.mode != nullptr ? d.*AMember.mode->bezeichnung : d.LandBezeichnung;
         grouped(ASdb, AMember, land, transport::adnBezeichnung(ASdb), d.SeeBezeichnung,
@@ -133,7 +134,8 @@ void packingGroups(TSdbOutput& ASdb, const Member& AMember)
 {
     const Daten& d = ASdb.KundenDaten();
     section(ASdb, {.a = 1282});
-    if (!transport::printTable(ASdb, d.TransportVerpackungsgruppen, ASdb.TranspPgTabelle)) {
+    if (!transport::printTable(ASdb, d.TransportVerpackungsgruppen,
+                               ASdb.Tabellen().TranspPgTabelle)) {
         const std::string& land = AMember.mode != nullptr ? d.*AMember.mode->pg : d.LandPg;
         grouped(ASdb, AMember, land, d.BinnenPg, d.SeePg, d.LuftPg);
     }
@@ -144,7 +146,8 @@ void environmentalHazards(TSdbOutput& ASdb, const Member& AMember)
 {
     const Daten& d = ASdb.KundenDaten();
     section(ASdb, {.a = 1264});
-    if (!transport::printTable(ASdb, d.TransportUmweltgefahren, ASdb.TranspUmweltTabelle))
+    if (!transport::printTable(ASdb, d.TransportUmweltgefahren,
+                               ASdb.Tabellen().TranspUmweltTabelle))
         field(ASdb, d.SeeMarpol, withColon(ASdb, 960), AMember.marpolColumn);
     gap(ASdb, Gap::line);
 }

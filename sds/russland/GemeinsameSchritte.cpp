@@ -95,14 +95,14 @@ void einstufungZeilen(TSdbOutput& ASdb, int AUnterabschnitt)
     layout::TOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    ASdb.hatEK = false;
+    ASdb.Switches().hatEK = false;
     for (const Sonderprodukt& sonder : kSonderprodukte) {
         if (daten.ProduktArt == sonder.produktArt) {
             ASdb.FeldZeile(ASdb.Phrase(sonder.phrase));
             return;
         }
     }
-    ASdb.hatEK = true;
+    ASdb.Switches().hatEK = true;
     if (daten.GhsMoeglich) {
         out.SetSubSection(ASdb.Phrase(AUnterabschnitt));
         out.Ueberschrift();

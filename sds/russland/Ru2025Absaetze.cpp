@@ -138,7 +138,7 @@ void gost31340(TSdbOutput& ASdb, TSdbPar)
         out.SetSection(ASdb.Phrase(639));
     if (!daten.GhsMoeglich)
         return;
-    if (ASdb.hatEK) {
+    if (ASdb.Switches().hatEK) {
         if (daten.ProduktArt == 'm')
             ASdb.FeldZeile(ASdb.Phrase(760));
         ASdb.Label(mitDoppelpunkt(ASdb, 1193));

@@ -27,7 +27,7 @@ TEST_F(SdbBlatt, TransportParamsCarryTheSeparatorAndTheClassAndCodeWords)
     drucke(blatt, u.laden("NC-1001", "en-GB"));
     const std::array<std::string, 10> erwartet{
         ", ", "Class ", "", "", "Code: ", "", "", "", "", ""};
-    EXPECT_EQ(blatt.TransportParams, erwartet);
+    EXPECT_EQ(blatt.Switches().TransportParams, erwartet);
 }
 
 TEST_F(SdbBlatt, CustomerLayoutsSetBordersAndFontsOnExactNamesOnly)
@@ -42,8 +42,8 @@ TEST_F(SdbBlatt, CustomerLayoutsSetBordersAndFontsOnExactNamesOnly)
         drucke(blatt, u.laden("NC-1001", "en-GB"));
         EXPECT_EQ(u.e.out.BorderTopMm(), oben);
         EXPECT_EQ(u.e.out.BorderLeftMm(), links);
-        EXPECT_EQ(blatt.FontHeader, u.e.out.FontKapitel());
-        EXPECT_EQ(blatt.FontTitel, u.e.out.FontKapitel());
+        EXPECT_EQ(blatt.Switches().FontHeader, u.e.out.FontKapitel());
+        EXPECT_EQ(blatt.Switches().FontTitel, u.e.out.FontKapitel());
     }
     struct Fall {
         const char* name;
@@ -61,8 +61,8 @@ TEST_F(SdbBlatt, CustomerLayoutsSetBordersAndFontsOnExactNamesOnly)
         EXPECT_EQ(u.e.out.BorderBottomMm(), f.unten);
         EXPECT_EQ(u.e.out.BorderRightMm(), f.rechts);
         const layout::TFontInfo& kapitelFont = u.e.out.Fonts().GetFont(u.e.out.FontKapitel());
-        const layout::TFontInfo& kopf = u.e.out.Fonts().GetFont(blatt.FontHeader);
-        const layout::TFontInfo& titelFont = u.e.out.Fonts().GetFont(blatt.FontTitel);
+        const layout::TFontInfo& kopf = u.e.out.Fonts().GetFont(blatt.Switches().FontHeader);
+        const layout::TFontInfo& titelFont = u.e.out.Fonts().GetFont(blatt.Switches().FontTitel);
         EXPECT_EQ(kopf.Size, f.kopfGross ? std::lround(kapitelFont.Size * 1.3) : kapitelFont.Size);
         EXPECT_EQ(titelFont.Size,
                   f.titelGross ? std::lround(kapitelFont.Size * 1.6) : kapitelFont.Size);
@@ -86,7 +86,7 @@ TEST_F(SdbBlatt, UsGhsPrintsForAmericanAndMexicanFormatsWithGhs)
         daten->KundenDaten().GhsMoeglich = f.ghsMoeglich;
         TSdbOutput blatt(&u.e.settings);
         drucke(blatt, daten);
-        EXPECT_EQ(blatt.UsGhsDrucken, f.usGhs);
+        EXPECT_EQ(blatt.Switches().UsGhsDrucken, f.usGhs);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(SdbBlatt, AdnPrintsWhereItAppliesWithAnInlandName)
         daten->KundenDaten().BinnenBezeichnung = f.binnenBezeichnung;
         TSdbOutput blatt(&u.e.settings);
         drucke(blatt, daten);
-        EXPECT_EQ(blatt.AdnDrucken, f.adn);
+        EXPECT_EQ(blatt.Switches().AdnDrucken, f.adn);
     }
 }
 
@@ -157,9 +157,9 @@ TEST_F(SdbBlatt, LabellingFlagsTellWhereSmallPackageLabelsDeviate)
         daten->KundenDaten().GhsHSaetze = {f.satz};
         TSdbOutput blatt(&u.e.settings);
         drucke(blatt, daten);
-        EXPECT_EQ(blatt.KennzEntfallGew, f.gew);
-        EXPECT_EQ(blatt.KennzEntfallGewVerbr, f.verbr);
-        EXPECT_EQ(blatt.KennzEtikettzusatz, f.zusatz);
+        EXPECT_EQ(blatt.Switches().KennzEntfallGew, f.gew);
+        EXPECT_EQ(blatt.Switches().KennzEntfallGewVerbr, f.verbr);
+        EXPECT_EQ(blatt.Switches().KennzEtikettzusatz, f.zusatz);
     }
 }
 
@@ -181,14 +181,15 @@ TEST_F(SdbBlatt, LayoutPassMeasuresTheXmlTablesOfTheRecord)
     TSdbOutput blatt(&u.e.settings);
     drucke(blatt, daten);
 
-    EXPECT_TRUE(blatt.CaVorschriftenTabelle.IstTabelle());
-    EXPECT_GT(blatt.CaVorschriftenTabelle.Layout().Summe, 0);
-    EXPECT_FALSE(blatt.JpVorschriftenTabelle.IstTabelle());
+    EXPECT_TRUE(blatt.Tabellen().CaVorschriftenTabelle.IstTabelle());
+    EXPECT_GT(blatt.Tabellen().CaVorschriftenTabelle.Layout().Summe, 0);
+    EXPECT_FALSE(blatt.Tabellen().JpVorschriftenTabelle.IstTabelle());
     // The transport tables share the widths measured over all their texts.
-    EXPECT_TRUE(blatt.TranspKlassenTabelle.IstTabelle());
-    EXPECT_GT(blatt.TranspUnNummernTabelle.Layout().Summe, 0);
-    EXPECT_EQ(blatt.TranspKlassenTabelle.Layout().br, blatt.TranspUnNummernTabelle.Layout().br);
-    EXPECT_EQ(*blatt.TranspKlassenTabelle.GetCells(1, 0),
+    EXPECT_TRUE(blatt.Tabellen().TranspKlassenTabelle.IstTabelle());
+    EXPECT_GT(blatt.Tabellen().TranspUnNummernTabelle.Layout().Summe, 0);
+    EXPECT_EQ(blatt.Tabellen().TranspKlassenTabelle.Layout().br,
+              blatt.Tabellen().TranspUnNummernTabelle.Layout().br);
+    EXPECT_EQ(*blatt.Tabellen().TranspKlassenTabelle.GetCells(1, 0),
               "3 (a rather longer class description here)");
 }
 

@@ -126,6 +126,43 @@ TEST_F(SdbBlatt, RecordWithoutUsableFormatEndsTheBodyAndLogsWhy)
     }
 }
 
+TEST_F(SdbBlatt, OrderIsLoadedOncePerSheetAndAgainForNewOptionsRecordOrEngine)
+{
+    // The base sheet, counting how often it loads its order table.
+    struct ZaehlBlatt : TSdbOutput {
+        using TSdbOutput::TSdbOutput;
+        core::Status ParagraphFolgeLaden() override
+        {
+            ++ladungen;
+            return TSdbOutput::ParagraphFolgeLaden();
+        }
+        int ladungen = 0;
+    } blatt(&u.e.settings);
+    const auto daten = u.laden("NC-1001", "en-GB");
+    drucke(blatt, daten);
+    EXPECT_EQ(blatt.ladungen, 1) << "layout and print pass share the order";
+    const std::vector<std::string> erstesMal = kapitel;
+    ASSERT_FALSE(erstesMal.empty());
+
+    // Laid out and printed again on the same engine: the kept order prints the same chapters.
+    kapitel.clear();
+    ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
+    for (int blattNr = 1; blattNr <= u.e.out.MaxSheet(); ++blattNr)
+        ASSERT_TRUE(u.e.out.SetActiveSheet(blattNr));
+    EXPECT_EQ(blatt.ladungen, 1);
+    EXPECT_EQ(kapitel, erstesMal);
+
+    // Changed sheet options, a new record and a new engine each build it again.
+    u.e.settings.set(core::kTaviroOptions, "Magic", "2");
+    ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
+    EXPECT_EQ(blatt.ladungen, 2);
+    blatt.SetDatenAnschrift(u.laden("NC-1002", "en-GB"), nullptr);
+    ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
+    EXPECT_EQ(blatt.ladungen, 3);
+    drucke(blatt);
+    EXPECT_EQ(blatt.ladungen, 4);
+}
+
 TEST_F(SdbBlatt, CustomerLayoutsWithoutFooterPrintNone)
 {
     for (const char* layoutName : {"Varmoxe", "Pladunir"}) {
@@ -297,7 +334,7 @@ TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
                 return;
             }
             if (p == 0)
-                SectionIntro = "Intro text";
+                Switches().SectionIntro = "Intro text";
             out.SetSection(titel[p]);
             out.TextLeft(out.Tabs().tabLinks, "Body " + std::to_string(p), out.FontInhalt());
             ++p;
@@ -312,8 +349,8 @@ TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
     EXPECT_FALSE(enthaelt(zeilen, "~Exposure"));
     EXPECT_EQ(layout::test::anzahl(zeilen, "Intro text"), 1);
     EXPECT_TRUE(enthaelt(zeilen, "\"Plain heading\""));
-    EXPECT_TRUE(blatt.Lagerungsabschnitt);
-    EXPECT_TRUE(blatt.SectionIntro.empty());
+    EXPECT_TRUE(blatt.Switches().Lagerungsabschnitt);
+    EXPECT_TRUE(blatt.Switches().SectionIntro.empty());
     // The rule of the marked heading is the last thing drawn before its intro.
     const auto intro = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
         return z.find("Intro text") != std::string::npos;

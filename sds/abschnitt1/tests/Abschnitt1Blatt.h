@@ -49,9 +49,10 @@ public:
             return;
         layout::TOutput& out = *Ausgabe();
         const layout::TabPositionen& tabs = out.Tabs();
-        ArtikelBezeichnungTabelle.SetXML(text);
-        ArtikelBezeichnungTabelle.Berechnen(out, tabs.tabLinks, out.FontFeld(), tabs.tab50,
-                                            out.FontInhaltFett(), out.FontInhalt(), tabs.tabRechts);
+        Tabellen().ArtikelBezeichnungTabelle.SetXML(text);
+        Tabellen().ArtikelBezeichnungTabelle.Berechnen(out, tabs.tabLinks, out.FontFeld(),
+                                                       tabs.tab50, out.FontInhaltFett(),
+                                                       out.FontInhalt(), tabs.tabRechts);
     }
 
     void DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override

@@ -36,7 +36,7 @@ TEST_F(ExpoSzenarioIndexTest, ScenariosWithAnAnnexAreListedUnderTheirUseGroupsOn
     daten->KundenDaten().ExpoSzenarien.emplace(3, verbraucher);
     Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbGbOutput);
     blatt.annexPages = {{1, 7}, {2, 11}, {3, 14}};
-    blatt.ExpoOrder = {3, 1, 2};
+    blatt.Switches().ExpoOrder = {3, 1, 2};
     const auto zeilen = abschnitt1(blatt, daten);
 
     for (const char* caption : {"Industrial use:", "Professional use:", "Consumer use:"})
@@ -72,7 +72,7 @@ TEST_F(ExpoSzenarioIndexTest, ScenarioWithoutAnnexIsAnIdentifiedUseOnly)
     auto daten = mitSzenarien();
     daten->KundenDaten().ExpoSzenarien.at(2).Drucken = false;
     Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbGbOutput);
-    blatt.ExpoOrder = {1, 2};
+    blatt.Switches().ExpoOrder = {1, 2};
     const auto zeilen = abschnitt1(blatt, daten);
     EXPECT_TRUE(
         test::stehtNebeneinander(zeilen, "Identified uses:", "Professional use in coatings"));
@@ -88,7 +88,7 @@ TEST_F(ExpoSzenarioIndexTest, CategoriesFollowTheSettingAndAnEmptyTitleStillTake
     daten->KundenDaten().ExpoSzenarien.at(1).Kurztitel.clear();
     daten->KundenDaten().ExpoSzenarien.at(2).IstIndustriell = true;
     Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbGbOutput);
-    blatt.ExpoOrder = {1, 2};
+    blatt.Switches().ExpoOrder = {1, 2};
     const auto zeilen = abschnitt1(blatt, daten);
     EXPECT_FALSE(layout::test::enthaelt(zeilen, "PROC"));
     const auto es1 = finde(zeilen, "ES 1");

@@ -56,7 +56,7 @@ TEST_F(Abschnitt1Test, LongIdentifierTableContinuesOnTheNextPagesAtTheLayoutRows
     daten->KundenDaten().SonstigesProdukt = artikelTabelle(kZeilen);
     Abschnitt1Sheet blatt(&u.e.settings, SdbClass::TSdbEu2020Output);
     const auto zeilen = abschnitt1(blatt, daten);
-    ASSERT_TRUE(blatt.ArtikelBezeichnungTabelle.IstTabelle());
+    ASSERT_TRUE(blatt.Tabellen().ArtikelBezeichnungTabelle.IstTabelle());
     EXPECT_GT(u.e.out.MaxPage(), 1);
 
     // Every record is printed exactly once and in order, although the print pass breaks the

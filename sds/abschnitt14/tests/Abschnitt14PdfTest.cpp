@@ -1,17 +1,11 @@
-#include "sds/TSdbOutput.h"
-
 #include "core/SettingsSections.h"
-#include "layout/TDruckvorgangPdf.h"
-#include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "platform/pdf/tests/PdfZeichnungen.h"
-#include "sds/TSdbFactory.h"
-#include "testsupport/TextOrder.h"
+#include "sds/tests/SampleSheetPdf.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -19,45 +13,21 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace sds {
 namespace {
 
 // A sample product's sheet in its own format written as PDF, read back with the poppler tools.
 class Abschnitt14Pdf : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("taviro-abschnitt14-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     std::filesystem::path pdf(const std::string& kennung, const std::string& locale,
                               const std::string& symbole = "1")
     {
-        layout::test::BlattUmgebung u;
-        u.e.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", symbole);
-        const auto daten = u.laden(kennung, locale);
-        if (!daten)
-            return {};
-        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
-        EXPECT_TRUE(klasse) << klasse.error();
-        if (!klasse)
-            return {};
-        auto blatt = (*klasse)(&u.e.settings);
-        blatt->SetDatenAnschrift(daten, nullptr);
-        layout::PdfJobOptions optionen;
-        optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
-        layout::TDruckvorgangPdf job(&u.e.settings, optionen);
-        job.Ausgabe().SetPictureLibrary(u.pictures.get());
         const auto ziel = m_dir / (kennung + "-" + locale + "-" + symbole + ".pdf");
-        const auto ergebnis = job.InstruktionDrucken(*blatt, ziel, 1, 1, 0);
-        EXPECT_TRUE(ergebnis) << ergebnis.error();
-        return ergebnis ? ziel : std::filesystem::path();
+        const bool geschrieben =
+            test::writeSampleSheetPdf(kennung, locale, ziel, [&](layout::test::BlattUmgebung& u) {
+                u.e.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", symbole);
+            });
+        return geschrieben ? ziel : std::filesystem::path();
     }
 
     // The standard output of a poppler tool run on the file.
@@ -76,7 +46,7 @@ protected:
     }
 
 private:
-    std::filesystem::path m_dir;
+    testsupport::TempFolder m_dir{"taviro-abschnitt14"};
 };
 
 struct Produkt {

@@ -91,7 +91,7 @@ TEST_F(Abschnitt14, TransportModiGruppierenPrintsEachGroupOnceInModeOrder)
         SCOPED_TRACE(fall.name);
         const auto texte = druckeFunktion(
             [&](TSdbOutput& sdb) {
-                sdb.AdnDrucken = fall.adnDrucken;
+                sdb.Switches().AdnDrucken = fall.adnDrucken;
                 TransportModiGruppieren(sdb, fall.land, fall.adn, fall.imdg, fall.iata);
             },
             u.laden("NC-1001", "en-GB"));
@@ -103,7 +103,7 @@ TEST_F(Abschnitt14, TransportModiGruppierenNamesTheNationalLandMode)
 {
     const auto texte = druckeFunktion(
         [](TSdbOutput& sdb) {
-            sdb.AdnDrucken = false;
+            sdb.Switches().AdnDrucken = false;
             TransportModiGruppieren(sdb, "3", "3", "3", "3", "DOT");
         },
         u.laden("NC-1001", "en-GB"));

@@ -234,9 +234,10 @@ TEST_F(Abschnitt15Blatt, FrameShowsTheHeadingsOfFormatAndCountriesInOrder)
         const auto zeilen = drucke(*blatt, daten);
 
         EXPECT_EQ(koepfe(abschnitt15(zeilen)), fall.koepfe);
-        ASSERT_GE(blatt->StartNationales, 0);
-        ASSERT_LT(static_cast<std::size_t>(blatt->StartNationales), blatt->SdbPars().size());
-        EXPECT_EQ(blatt->SdbPars()[static_cast<std::size_t>(blatt->StartNationales)],
+        ASSERT_GE(blatt->Switches().StartNationales, 0);
+        ASSERT_LT(static_cast<std::size_t>(blatt->Switches().StartNationales),
+                  blatt->SdbPars().size());
+        EXPECT_EQ(blatt->SdbPars()[static_cast<std::size_t>(blatt->Switches().StartNationales)],
                   TSdbPar::spVorschrStart);
     }
 }

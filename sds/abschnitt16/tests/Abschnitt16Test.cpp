@@ -343,10 +343,10 @@ struct BlattMitProdukttabelle : TSdbOutput {
         if (Sender.ActivePage() != 1 || !LayoutDurchlauf())
             return;
         layout::TOutput& out = *Ausgabe();
-        GiltFuerProdukteTabelle.SetXML(KundenDaten().GiltFuerProdukte);
-        GiltFuerProdukteTabelle.Berechnen(out, out.Tabs().tabLinks, out.FontFeld(),
-                                          out.Tabs().tabLinks, out.FontInhaltFett(),
-                                          out.FontInhalt(), out.Tabs().tabRechts);
+        Tabellen().GiltFuerProdukteTabelle.SetXML(KundenDaten().GiltFuerProdukte);
+        Tabellen().GiltFuerProdukteTabelle.Berechnen(out, out.Tabs().tabLinks, out.FontFeld(),
+                                                     out.Tabs().tabLinks, out.FontInhaltFett(),
+                                                     out.FontInhalt(), out.Tabs().tabRechts);
     }
 };
 

@@ -23,7 +23,7 @@ TEST_F(Abschnitt2Blatt, SampleClassificationPrintsUnderTheClpHeading)
     EXPECT_TRUE(folgt(texte, kClp, "Flam. Liq. 2, H225"));
     for (const char* zeile : {"Eye Irrit. 2, H319", "STOT SE 3, H336", "EUH066"})
         EXPECT_TRUE(enthaelt(texte, zeile)) << zeile;
-    EXPECT_TRUE(blatt.hatEK);
+    EXPECT_TRUE(blatt.Switches().hatEK);
 }
 
 TEST_F(Abschnitt2Blatt, ClassificationAsXmlTableIsPrintedAsATable)
@@ -62,7 +62,7 @@ TEST_F(Abschnitt2Blatt, UnclassifiedProductGetsTheStatementOfItsFormatAndKind)
         TSdbOutput blatt(&u.e.settings);
         const auto texte = druckeArten(blatt, daten, {TSdbPar::spEinstufungGhsSymbole});
         EXPECT_TRUE(enthaelt(texte, blatt.Phrase(f.phrase)));
-        EXPECT_TRUE(blatt.hatEK) << "an unclassified product still has label elements";
+        EXPECT_TRUE(blatt.Switches().hatEK) << "an unclassified product still has label elements";
     }
 }
 
@@ -78,14 +78,14 @@ TEST_F(Abschnitt2Blatt, ArticleCosmeticAndMedicinalProductGetTheirSentenceAndNoL
         daten->KundenDaten().ProduktArt = f.art;
         daten->KundenDaten().ToxizitaetMenschGhs = "extra text";
         TSdbOutput blatt(&u.e.settings);
-        blatt.hatEK = true;
+        blatt.Switches().hatEK = true;
         const auto texte = druckeArten(blatt, daten, {TSdbPar::spEinstufungGhsSymbole});
         const auto* satz = finde(texte, blatt.Phrase(f.phrase).substr(0, 30));
         ASSERT_NE(satz, nullptr);
         EXPECT_EQ(satz->x, u.e.out.Tabs().tab50) << "the sentence starts in the content column";
         EXPECT_FALSE(enthaelt(texte, kClp));
         EXPECT_FALSE(enthaelt(texte, "extra text"));
-        EXPECT_FALSE(blatt.hatEK);
+        EXPECT_FALSE(blatt.Switches().hatEK);
     }
 }
 

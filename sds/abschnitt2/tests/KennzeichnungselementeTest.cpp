@@ -126,7 +126,7 @@ TEST_F(Abschnitt2Blatt, CosmeticProductPrintsOnlyTheClpCaptionAndNotApplicable)
         const std::string pSatz = daten->KundenDaten().GhsPSaetze.front().Text.substr(0, 20);
         TSdbOutput blatt(&u.e.settings);
         const auto texte = druckeArten(blatt, daten, {kEinstufung, kSymbole, kHSaetze, kPSaetze});
-        EXPECT_FALSE(blatt.hatEK);
+        EXPECT_FALSE(blatt.Switches().hatEK);
         ASSERT_FALSE(abschnitte.empty());
         EXPECT_EQ(abschnitte.back(), "2.2 Label elements");
         EXPECT_FALSE(enthaelt(texte, "Signal word:"));

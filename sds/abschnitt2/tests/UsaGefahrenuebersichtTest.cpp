@@ -25,7 +25,7 @@ TEST_F(Abschnitt2Blatt, UsOverviewWithGhsPrintsClassificationAndLabelElements)
         auto daten = kopie("NC-1001", "en-US");
         const productdata::TKundenStammdaten& d = daten->KundenDaten();
         TSdbOutput blatt(&u.e.settings);
-        blatt.UsGhsDrucken = true;
+        blatt.Switches().UsGhsDrucken = true;
         const auto texte = druckeArten(blatt, daten, kUebersicht);
         EXPECT_TRUE(folgt(texte, "Classification:", d.EinstufungGhsKurz));
         EXPECT_TRUE(folgt(texte, "Hazard symbols:", "Signal word:"));
@@ -55,7 +55,7 @@ TEST_F(Abschnitt2Blatt, UsOverviewWithoutGhsPrintsTheRecordsOverviewTexts)
     d.UsaKennzHealth = "Health effects text";
     d.UsaKennzEnvironment = "Environment effects text";
     TSdbOutput blatt(&u.e.settings);
-    blatt.UsGhsDrucken = false;
+    blatt.Switches().UsGhsDrucken = false;
     const auto texte = druckeArten(blatt, daten, kUebersicht);
     EXPECT_TRUE(enthaelt(texte, "Overview of the hazards"));
     EXPECT_TRUE(folgt(texte, "Health effects text", "see section 11"));
@@ -79,7 +79,7 @@ TEST_F(Abschnitt2Blatt, UsOverviewOfAnArticleDropsLabelElementsFromJuly2025)
         setzeBearbeitet(*daten, f.bearbeitet);
         const std::string hSatz = daten->KundenDaten().GhsHSaetze.front().Text.substr(0, 20);
         TSdbOutput blatt(&u.e.settings);
-        blatt.UsGhsDrucken = true;
+        blatt.Switches().UsGhsDrucken = true;
         const auto texte = druckeArten(blatt, daten, kUebersicht);
         EXPECT_TRUE(enthaelt(texte, "Article not subject"));
         EXPECT_FALSE(enthaelt(texte, "Signal word:")) << "an article has no signal word";

@@ -1,56 +1,31 @@
-#include "sds/TSdbOutput.h"
+#include "sds/tests/SampleSheetPdf.h"
 
-#include "layout/tests/BlattTestSupport.h"
-#include "sds/TSdbFactory.h"
-
-#include "testsupport/SheetPdfText.h"
-#include "testsupport/TextOrder.h"
-
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace sds {
 namespace {
 
-
-// A sample product's sheet written as PDF/A and read back as text, all pages in order.
+// Sample products' sheets written as PDF/A and read back as text, all pages in order; each
+// sheet written once for the tests of the suite.
 class Abschnitt3Pdf : public ::testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("taviro-abschnitt3-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        s_sheets = std::make_unique<test::SampleSheetTexts>("taviro-abschnitt3");
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    static void TearDownTestSuite() { s_sheets.reset(); }
 
-    std::string pdfText(const std::string& kennung, const std::string& locale)
+    static const std::string& pdfText(const std::string& kennung, const std::string& locale)
     {
-        layout::test::BlattUmgebung u;
-        const auto daten = u.laden(kennung, locale);
-        if (!daten)
-            return {};
-        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
-        EXPECT_TRUE(klasse) << klasse.error();
-        auto blattZeiger = klasse ? (*klasse)(&u.e.settings) : std::make_unique<TSdbOutput>(&u.e.settings);
-        TSdbOutput& blatt = *blattZeiger;
-        blatt.SetDatenAnschrift(daten, nullptr);
-        const auto ziel = m_dir / (kennung + "-" + locale + ".pdf");
-        const std::string text = testsupport::sheetPdfText(blatt, &u.e.settings, ziel);
-        EXPECT_FALSE(text.empty());
-        return text;
+        return s_sheets->text(kennung, locale);
     }
 
 private:
-    std::filesystem::path m_dir;
+    static inline std::unique_ptr<test::SampleSheetTexts> s_sheets;
 };
 
 struct PdfFall {
@@ -98,7 +73,7 @@ TEST_F(Abschnitt3Pdf, SectionThreeReadsBackWithIdentifiersAndCompositionInOrder)
     };
     for (const PdfFall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.kennung) + " " + fall.locale);
-        const std::string text = pdfText(fall.kennung, fall.locale);
+        const std::string& text = pdfText(fall.kennung, fall.locale);
         EXPECT_TRUE(testsupport::inOrder(text, fall.kapitel, fall.identifikation));
         EXPECT_TRUE(testsupport::inOrder(text, fall.kapitel, fall.zellen));
     }
@@ -108,7 +83,7 @@ TEST_F(Abschnitt3Pdf, MixtureShowsItsUfiInTheEuFormats)
 {
     for (const char* locale : {"en-GB", "de-DE"}) {
         SCOPED_TRACE(locale);
-        const std::string text = pdfText("NC-3001", locale);
+        const std::string& text = pdfText("NC-3001", locale);
         EXPECT_TRUE(testsupport::inOrder(text, "UFI:", {"FN98-3064-100M-YHMP"}));
     }
 }

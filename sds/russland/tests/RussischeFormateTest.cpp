@@ -139,7 +139,7 @@ TEST_F(RussischeFormate, ProductsOutsideTheClassificationPrintTheirSentenceOnly)
     for (const Case c : {Case{'e', 832}, Case{'k', 833}, Case{'r', 831}, Case{' ', 0}}) {
         SCOPED_TRACE(c.produktArt);
         const auto texte = druckeFormat('r', [&](Daten& d) { d.ProduktArt = c.produktArt; });
-        EXPECT_EQ(m_blatt->hatEK, c.satz == 0);
+        EXPECT_EQ(m_blatt->Switches().hatEK, c.satz == 0);
         EXPECT_EQ(hat(texte, phrase(509)), c.satz == 0);
         if (c.satz != 0) {
             EXPECT_TRUE(beginntMit(texte, phrase(c.satz).substr(0, 20)));
