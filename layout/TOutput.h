@@ -128,6 +128,7 @@ public:
     int Breite(std::string_view s, int i) override;
     int Hoehe(std::string_view s, int i) override;
     int MaxWortbreite(std::string_view s, int i) override;
+    int MaxZifferwortbreite(std::string_view s, int i) override;
     void TextLeft(int links, std::string_view ls, int i) override;
     void TextCenter(int mitte, std::string_view ms, int i);
     void TextRight(int rechts, std::string_view rs, int i);
@@ -247,6 +248,10 @@ private:
     // Text.
     void selectFont(int i);
     platform::TextExtent messen(std::string_view text, int i);
+    int breitestesWort(std::string_view s, int i, bool nurMitZiffer);
+    // Font `font` smaller by `punkte` points, kept in the font table; -1 when there is no such
+    // font or it would fall below the tables' smallest size.
+    int kleinereSchrift(int font, int punkte);
     // Width of the widest line and sum of the line heights.
     platform::DevSize textBlockGroesse(std::string_view text, int i);
     void zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align);
