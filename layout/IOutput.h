@@ -18,6 +18,9 @@ public:
     virtual int Hoehe(std::string_view s, int i) = 0;
     // Width of the widest word of the converted text in font i; 0 for an empty text.
     virtual int MaxWortbreite(std::string_view s, int i) = 0;
+    // Width of the widest word holding a digit (an identifier, a range with its unit, a hazard
+    // class with its code) in font i; 0 when there is none.
+    virtual int MaxZifferwortbreite(std::string_view s, int i) = 0;
     // Device pixels per millimetre; the argument is not used.
     virtual float GetRealPixelsPerMmX(float AMm) = 0;
     virtual float GetRealPixelsPerMmY(float AMm) = 0;

@@ -17,6 +17,10 @@ namespace {
 constexpr std::size_t kHoeheMaxZeichen = 5000;
 // An XML declaration starts a table text; shorter texts are plain text.
 constexpr std::size_t kXmlTabelleMinLaenge = 59;
+// How many points a table's fonts may step down so its identifiers stand whole, and the
+// smallest size they reach.
+constexpr int kTabelleMaxSchritte = 3;
+constexpr int kTabelleMinPunkte = 6;
 
 bool istWortTrenner(unsigned char c)
 {
@@ -79,17 +83,40 @@ int TOutput::Hoehe(std::string_view s, int i)
 
 int TOutput::MaxWortbreite(std::string_view s, int i)
 {
+    return breitestesWort(s, i, false);
+}
+
+int TOutput::MaxZifferwortbreite(std::string_view s, int i)
+{
+    return breitestesWort(s, i, true);
+}
+
+int TOutput::breitestesWort(std::string_view s, int i, bool nurMitZiffer)
+{
     if (s.empty())
         return 0;
     const std::string text = m_konverter.FormatParameters(s);
     // A word runs on where no line may begin: an identifier is measured whole.
     const std::vector<bool> gesperrt = keinZeilenanfang(text);
+    // Words are measured inside the whole text, as the line breaker measures them: a word
+    // measured alone can come out a pixel narrower, its glyph positions rounded from another
+    // start, and then not fit the column measured for it.
+    const platform::TextExtent extent = messen(text, i);
+    const auto bisPosition = [&](std::size_t byte) {
+        const auto punkte = static_cast<std::size_t>(
+            std::upper_bound(extent.byteEnds.begin(), extent.byteEnds.end(), byte) -
+            extent.byteEnds.begin());
+        return punkte == 0 || punkte > extent.advances.size() ? 0 : extent.advances[punkte - 1];
+    };
     int breiteste = 0;
     std::size_t start = 0;
     const auto wortMessen = [&](std::size_t ende) {
-        if (ende > start)
-            breiteste = std::max(
-                breiteste, messen(std::string_view(text).substr(start, ende - start), i).width);
+        if (ende <= start)
+            return;
+        const std::string_view wort = std::string_view(text).substr(start, ende - start);
+        if (nurMitZiffer && std::ranges::none_of(wort, [](char c) { return c >= '0' && c <= '9'; }))
+            return;
+        breiteste = std::max(breiteste, bisPosition(ende) - bisPosition(start));
     };
     for (std::size_t p = 0; p < text.size(); ++p) {
         if (gesperrt[p + 1])
@@ -207,7 +234,34 @@ int TOutput::XmlTabelle(int ALinks, int ATitleFont, int AMitte, int AHeaderFont,
     tabelle.SetXML(ATable);
     tabelle.Berechnen(*this, ALinks, ATitleFont, AMitte, AHeaderFont, AContentFont, ARechts,
                       AContentFont2);
+    // A table whose identifiers cannot all stand whole steps its header and content fonts
+    // down a point at a time, a few steps at most, rather than break them inside.
+    const int inhalt2 = AContentFont2 == -1 ? AContentFont : AContentFont2;
+    for (int schritt = 1; schritt <= kTabelleMaxSchritte && !tabelle.Layout().ZiffernGanz;
+         ++schritt) {
+        const int kopf = kleinereSchrift(AHeaderFont, schritt);
+        const int inhalt = kleinereSchrift(AContentFont, schritt);
+        const int folge = kleinereSchrift(inhalt2, schritt);
+        if (kopf < 0 || inhalt < 0 || folge < 0)
+            break;
+        // Measured afresh: the widths of the larger fonts would stand as minimums.
+        tabelle.Layout().Leeren();
+        tabelle.Berechnen(*this, ALinks, ATitleFont, AMitte, kopf, inhalt, ARechts, folge);
+    }
     return tabelle.Drucken(*this, ALinks, p, b, abZeile, bisZeile);
+}
+
+int TOutput::kleinereSchrift(int font, int punkte)
+{
+    if (!m_fonts.IstFont(font))
+        return -1;
+    TFontInfo info = m_fonts.GetFont(font);
+    if (info.Size - punkte < kTabelleMinPunkte)
+        return -1;
+    info.Ident = "table font " + std::to_string(font) + " at " + std::to_string(info.Size) +
+                 " less " + std::to_string(punkte);
+    info.Size -= punkte;
+    return m_fonts.FindFont(info);
 }
 
 bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts, bool center,

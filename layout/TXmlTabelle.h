@@ -76,7 +76,8 @@ public:
 
     // Measures the columns between ALinks and ARechts; the table is right-aligned
     // and starts no further left than AMitte. AContentFont2 -1 means AContentFont.
-    // Does nothing unless IstTabelle.
+    // Layout().ZiffernGanz tells whether every identifier, range and hazard class
+    // fits whole. Does nothing unless IstTabelle.
     void Berechnen(IOutput& AOutput, int ALinks, int ATitleFont, int AMitte, int AHeaderFont,
                    int AContentFont, int ARechts, int AContentFont2 = -1);
     // Measures every text of AInhalte on this table's one layout, so the tables

@@ -85,52 +85,94 @@ void hoechstBreiten(TXmlTabelleLayout& layout)
     }
 }
 
-// Raises each minimum to the column's widest word (unless that word could never fit); a
-// word here keeps identifiers, ranges and hazard classes whole.
-void wortBreitenAnheben(IOutput& out, const std::vector<Messzeile>& zeilen,
-                        TXmlTabelleLayout& layout)
+// Per column the widest word of its cells, and the widest word holding a digit (an
+// identifier, a range with its unit, a hazard class with its code); words that could never
+// fit count for nothing.
+struct Wortbreiten {
+    std::vector<int> wort;
+    std::vector<int> ziffer;
+};
+
+Wortbreiten wortBreitenMessen(IOutput& out, const std::vector<Messzeile>& zeilen,
+                              const TXmlTabelleLayout& layout)
 {
+    Wortbreiten breiten{std::vector<int>(layout.br.size(), 0),
+                        std::vector<int>(layout.br.size(), 0)};
     for (std::size_t c = 0; c < layout.br.size(); ++c) {
         for (const Messzeile& zeile : zeilen) {
             if (zeile.art == XmlTabelleZeilenart::minimum || c >= zeile.texte.size() ||
                 !zeile.texte[c])
                 continue;
             const int wort = out.MaxWortbreite(*zeile.texte[c], zeile.font);
-            if (layout.brmin[c] < wort && wort < layout.brmax[c])
-                layout.brmin[c] = wort;
+            if (wort < layout.brmax[c])
+                breiten.wort[c] = std::max(breiten.wort[c], wort);
+            const int ziffer = out.MaxZifferwortbreite(*zeile.texte[c], zeile.font);
+            if (ziffer < layout.brmax[c])
+                breiten.ziffer[c] = std::max(breiten.ziffer[c], ziffer);
         }
     }
+    return breiten;
 }
 
-// When the raised minimums together are wider than the columns may be, the widest come down
-// to one common level (never below the minimum they had before): every column then fits, and
-// only the longest words break inside instead of running past the table's edge.
-void mindestBreitenBegrenzen(TXmlTabelleLayout& layout, const std::vector<int>& vorher,
-                             std::int64_t verfuegbar)
+std::vector<int> hoechstes(const std::vector<int>& a, const std::vector<int>& b)
 {
-    const auto summeBei = [&](int stufe) {
-        std::int64_t summe = 0;
-        for (std::size_t c = 0; c < layout.brmin.size(); ++c)
-            summe += std::max(vorher[c], std::min(layout.brmin[c], stufe));
-        return summe;
+    std::vector<int> ergebnis(a.size());
+    for (std::size_t c = 0; c < a.size(); ++c)
+        ergebnis[c] = std::max(a[c], b[c]);
+    return ergebnis;
+}
+
+std::int64_t summe(const std::vector<int>& breiten)
+{
+    std::int64_t s = 0;
+    for (const int b : breiten)
+        s += b;
+    return s;
+}
+
+// The widths between `boden` and `ziel` per column: each column takes its target unless
+// they together are wider than the columns may be; then the widest targets come down to one
+// common level (never below the floor) where every column fits.
+std::vector<int> aufEineStufe(const std::vector<int>& boden, const std::vector<int>& ziel,
+                              std::int64_t verfuegbar)
+{
+    const auto breitenBei = [&](int stufe) {
+        std::vector<int> breiten(ziel.size());
+        for (std::size_t c = 0; c < ziel.size(); ++c)
+            breiten[c] = std::max(boden[c], std::min(ziel[c], stufe));
+        return breiten;
     };
-    if (layout.brmin.empty())
-        return;
-    const int hoechste = *std::max_element(layout.brmin.begin(), layout.brmin.end());
-    if (summeBei(hoechste) <= verfuegbar)
-        return;
+    if (ziel.empty() || summe(ziel) <= verfuegbar)
+        return ziel;
     // The highest level at which the columns still fit.
     int unten = 0;
-    int oben = hoechste;
+    int oben = *std::max_element(ziel.begin(), ziel.end());
     while (unten < oben) {
         const int mitte = unten + (oben - unten + 1) / 2;
-        if (summeBei(mitte) <= verfuegbar)
+        if (summe(breitenBei(mitte)) <= verfuegbar)
             unten = mitte;
         else
             oben = mitte - 1;
     }
-    for (std::size_t c = 0; c < layout.brmin.size(); ++c)
-        layout.brmin[c] = std::max(vorher[c], std::min(layout.brmin[c], unten));
+    return breitenBei(unten);
+}
+
+// Raises each minimum to the column's widest word, so identifiers, ranges and hazard classes
+// stay whole. When the words together are wider than the columns may be, the plain words give
+// way first: they break inside so that every word with a digit still fits whole. Only when the
+// latter alone cannot fit do they come down to a common level too.
+void wortBreitenAnheben(IOutput& out, const std::vector<Messzeile>& zeilen,
+                        TXmlTabelleLayout& layout, std::int64_t verfuegbar)
+{
+    const Wortbreiten breiten = wortBreitenMessen(out, zeilen, layout);
+    const std::vector<int> vorher = layout.brmin;
+    const std::vector<int> ganzeZiffern = hoechstes(vorher, breiten.ziffer);
+    const std::vector<int> ganzeWorte = hoechstes(ganzeZiffern, breiten.wort);
+    layout.ZiffernGanz = summe(ganzeZiffern) <= verfuegbar;
+    if (layout.ZiffernGanz)
+        layout.brmin = aufEineStufe(ganzeZiffern, ganzeWorte, verfuegbar);
+    else
+        layout.brmin = aufEineStufe(vorher, ganzeZiffern, verfuegbar);
 }
 
 // Settles br and sums the shrinkable amounts and the table width.
@@ -258,11 +300,9 @@ void TXmlTabelle::Berechnen(IOutput& AOutput, int ALinks, int ATitleFont, int AM
         const float mmX = AOutput.GetRealPixelsPerMmX(1);
         rahmen = static_cast<int>(std::lround(mmX + mmX));
     }
-    const std::vector<int> vorher = layout.brmin;
-    wortBreitenAnheben(AOutput, zeilen, layout);
-    mindestBreitenBegrenzen(layout, vorher,
-                            std::int64_t{ARechts} - ALinks - rahmen -
-                                std::int64_t{layout.hspace} * (m_colCount - 1));
+    wortBreitenAnheben(AOutput, zeilen, layout,
+                       std::int64_t{ARechts} - ALinks - rahmen -
+                           std::int64_t{layout.hspace} * (m_colCount - 1));
     spaltenFestlegen(anzahl, layout);
 
     layout.Summe -= layout.hspace;

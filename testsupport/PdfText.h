@@ -2,6 +2,7 @@
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
+#include <poppler/cpp/poppler-toc.h>
 
 #include <filesystem>
 #include <memory>
@@ -52,6 +53,25 @@ inline std::string pdfText(const std::filesystem::path& datei)
     for (const std::string& seite : pdfSeitenTexte(datei))
         text += seite + '\n';
     return text;
+}
+
+// The titles of the second outline level (below one entry per sheet), blanks collapsed: the
+// chapter headings of a safety data sheet. Empty when the file cannot be read or has no outline.
+inline std::vector<std::string> pdfKapitelTitel(const std::filesystem::path& datei)
+{
+    std::unique_ptr<poppler::document> dokument(
+        poppler::document::load_from_file(datei.string()));
+    std::vector<std::string> titel;
+    if (!dokument)
+        return titel;
+    std::unique_ptr<poppler::toc> toc(dokument->create_toc());
+    if (!toc)
+        return titel;
+    for (const poppler::toc_item* blatt : toc->root()->children()) {
+        for (const poppler::toc_item* eintrag : blatt->children())
+            titel.push_back(collapsed(utf8(eintrag->title())));
+    }
+    return titel;
 }
 
 } // namespace testsupport

@@ -92,9 +92,11 @@ Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
     bool gesehen = false;
     std::size_t i = p;
     for (; i < u.anzahl(); ++i) {
-        if (i > p && u.breite(p, i + 1) > avail)
-            break;
         const char c = u.zeichen(i);
+        // A blank may hang past the line's end: the word before it needs to fit, not the
+        // blank, so a word as wide as the line still ends it.
+        if (i > p && u.breite(p, c == ' ' ? i : i + 1) > avail)
+            break;
         if (istZeilenende(c))
             return harterBruch(u, i);
         if (istWeicherUmbruch(c)) {

@@ -51,6 +51,15 @@ public:
             widest = std::max(widest, kCharWidth * characters(word));
         return widest;
     }
+    int MaxZifferwortbreite(std::string_view s, int) override
+    {
+        int widest = 0;
+        for (const std::string& word : words(s)) {
+            if (std::ranges::any_of(word, [](char c) { return c >= '0' && c <= '9'; }))
+                widest = std::max(widest, kCharWidth * characters(word));
+        }
+        return widest;
+    }
     float GetRealPixelsPerMmX(float) override { return m_pixelsPerMm; }
     float GetRealPixelsPerMmY(float) override { return m_pixelsPerMm; }
     std::string GetTitle() override { return m_title; }

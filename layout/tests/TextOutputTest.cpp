@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace layout {
 namespace {
@@ -258,7 +260,10 @@ TEST(TextOutput, MeasuresLinesAndWords)
     for (const char* wort : {"7664-93-9", "01-2119458838-20-XXXX", "95 - 97 %",
                              "Acute Tox. 4, H302"}) {
         SCOPED_TRACE(wort);
-        EXPECT_EQ(e.out.MaxWortbreite(std::string("Nr. ") + wort + " und", f), e.out.Breite(wort, f));
+        // Measured inside its text, as the line breaker sees it: the glyph positions are
+        // rounded from the text's start, which may add a pixel.
+        EXPECT_NEAR(e.out.MaxWortbreite(std::string("Nr. ") + wort + " und", f),
+                    e.out.Breite(wort, f), 1);
     }
 }
 
@@ -266,35 +271,58 @@ TEST(TextOutput, MeasuresLinesAndWords)
 TEST(MultilineLeft, CompositionTableKeepsItsIdentifiersOnOneLine)
 {
     using test::zeile;
-    const std::string tabelle = test::tabelle(
-        R"(border="1" cols="7" space="1")",
-        zeile("header", {"Stoff", "CAS-Nr.", "EG-Nr.", "Index-Nr.", "REACH-Nr.", "Gehalt",
-                         "Einstufung (CLP)"}) +
-            zeile("row", {"Schwefelsäure", "7664-93-9", "231-639-5", "016-020-00-8",
-                          "01-2119458838-20-XXXX", "95 - 97 %",
-                          "Skin Corr. 1A, H314; Met. Corr. 1, H290"}) +
-            zeile("row", {"Natriumhydroxid", "1310-73-2", "215-185-5", "011-002-00-6",
-                          "01-2119457892-27-XXXX", "\xE2\x89\xA5 1 - < 5 %",
-                          "Acute Tox. 4, H302; Skin Corr. 1A, H314"}));
-    TraceEngine e;
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
-        e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tabLinks,
-                            e.out.FontInhalt(), e.out.Tabs().tabRechts, tabelle, 0);
-        p = -1;
-    });
-    ASSERT_TRUE(e.out.DoCalcLayoutNow());
-    ASSERT_TRUE(e.out.SetActiveSheet(1));
-    std::string gezeichnet;
-    for (const std::string& zeile : test::zeichenZeilen(e.canvas)) {
-        if (zeile.starts_with("text "))
-            gezeichnet += zeile + "\n";
-    }
-    for (const char* wort :
+    const std::string kopf = zeile("header", {"Stoff", "CAS-Nr.", "EG-Nr.", "Index-Nr.",
+                                              "REACH-Nr.", "Gehalt", "Einstufung (CLP)"});
+    struct Fall {
+        const char* name;
+        std::string zeilen;
+        std::vector<const char*> ganz;
+    };
+    const Fall faelle[] = {
+        {"fits at the content font",
+         zeile("row", {"Schwefelsäure", "7664-93-9", "231-639-5", "016-020-00-8",
+                       "01-2119458838-20-XXXX", "95 - 97 %",
+                       "Skin Corr. 1A, H314; Met. Corr. 1, H290"}) +
+             zeile("row", {"Natriumhydroxid", "1310-73-2", "215-185-5", "011-002-00-6",
+                           "01-2119457892-27-XXXX", "\xE2\x89\xA5 1 - < 5 %",
+                           "Acute Tox. 4, H302; Skin Corr. 1A, H314"}),
          {"7664-93-9", "231-639-5", "016-020-00-8", "01-2119458838-20-XXXX", "95 - 97 %",
           "1310-73-2", "215-185-5", "011-002-00-6", "01-2119457892-27-XXXX",
           "\xE2\x89\xA5 1 - < 5 %", "Skin Corr. 1A, H314", "Met. Corr. 1, H290",
-          "Acute Tox. 4, H302"}) {
-        EXPECT_NE(gezeichnet.find(wort), std::string::npos) << wort << "\n" << gezeichnet;
+          "Acute Tox. 4, H302"}},
+        // Together the identifiers are wider than the page at the content font: the table
+        // steps its fonts down rather than break them.
+        {"fits a smaller font",
+         zeile("row", {"Tetranatriumethylendiamintetraacetat", "64-02-8", "200-573-9",
+                       "607-428-00-2", "01-2119486762-27-XXXX", "1 - 3 %",
+                       "Acute Tox. 4, H302; Acute Tox. 4, H332; Eye Dam. 1, H318"}) +
+             zeile("row", {"Natriumhydroxid", "1310-73-2", "215-185-5", "011-002-00-6",
+                           "01-2119457892-27-XXXX", "1 - 2 %",
+                           "Met. Corr. 1, H290; Skin Corr. 1A, H314"}),
+         {"64-02-8", "200-573-9", "607-428-00-2", "01-2119486762-27-XXXX", "1 - 3 %",
+          "Acute Tox. 4, H302", "Acute Tox. 4, H332", "Eye Dam. 1, H318", "1310-73-2",
+          "215-185-5", "011-002-00-6", "01-2119457892-27-XXXX", "Met. Corr. 1, H290",
+          "Skin Corr. 1A, H314"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string tabelle =
+            test::tabelle(R"(border="1" cols="7" space="1")", kopf + f.zeilen);
+        TraceEngine e;
+        e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+            e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tabLinks,
+                                e.out.FontInhalt(), e.out.Tabs().tabRechts, tabelle, 0);
+            p = -1;
+        });
+        ASSERT_TRUE(e.out.DoCalcLayoutNow());
+        ASSERT_TRUE(e.out.SetActiveSheet(1));
+        std::string gezeichnet;
+        for (const std::string& z : test::zeichenZeilen(e.canvas)) {
+            if (z.starts_with("text "))
+                gezeichnet += z + "\n";
+        }
+        for (const char* wort : f.ganz)
+            EXPECT_NE(gezeichnet.find(wort), std::string::npos) << wort << "\n" << gezeichnet;
     }
 }
 

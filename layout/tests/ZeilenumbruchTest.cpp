@@ -94,6 +94,8 @@ TEST(ZeilenUmbrechen, KeepsIdentifiersWholeWhereTheyFit)
         {"hazard class fits", "Acute Tox. 4, H302", 180, {"Acute Tox. 4, H302"}},
         {"classes break between each other", "Skin Corr. 1A, H314; Met. Corr. 1, H290", 210,
          {"Skin Corr. 1A, H314; ", "Met. Corr. 1, H290"}},
+        {"a class as wide as the line keeps it, its blank hanging past the end",
+         "Acute Tox. 4, H302; Eye Dam. 1, H318", 190, {"Acute Tox. 4, H302; ", "Eye Dam. 1, H318"}},
         {"word keeps a short number", "Lichtgrau RAL 7035", 120, {"Lichtgrau ", "RAL 7035"}},
         {"number wider than the line breaks at its hyphens", "7664-93-9", 50, {"7664-", "93-9"}},
     };

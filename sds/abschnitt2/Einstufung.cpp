@@ -47,9 +47,12 @@ struct Unterabschnitt {
     int phrase;
 };
 constexpr int kClpUnterabschnitt = 509;
+// The Chinese sheet classifies under the national GB 30000 series, not under the EU regulation.
+constexpr int kGbUnterabschnitt = 1348;
 constexpr Unterabschnitt kUnterabschnitte[] = {
-    {"", "TR", 512}, {"GKSTVelu", "", 510}, {"B", "", 510},
-    {"", "BR", 510}, {"CMa", "", 0},        {"", "", kClpUnterabschnitt},
+    {"", "TR", 512},  {"GKSTVelu", "", 510}, {"B", "", 510},
+    {"", "BR", 510},  {"CMa", "", 0},        {"Z", "", kGbUnterabschnitt},
+    {"", "", kClpUnterabschnitt},
 };
 
 int unterabschnittPhrase(const TSdbOutput& ASdb)
@@ -84,7 +87,8 @@ void ghsEinstufungDrucken(TSdbOutput& ASdb)
         out.SetSubSection(ASdb.Phrase(unterabschnitt));
         out.Ueberschrift();
     }
-    if (unterabschnitt == kClpUnterabschnitt && !ASdb.FormatIn("0235MUgrtu"))
+    if ((unterabschnitt == kClpUnterabschnitt || unterabschnitt == kGbUnterabschnitt) &&
+        !ASdb.FormatIn("0235MUgrtu"))
         clpSymboleUndSignalwortDrucken(ASdb);
     if (daten.EinstufungGhs.empty()) {
         ASdb.FeldZeile(ASdb.Phrase(nichtEingestuftPhrase(ASdb)));

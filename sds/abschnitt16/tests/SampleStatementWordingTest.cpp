@@ -7,15 +7,13 @@
 #include "sds/SdbOrderTable.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/tests/SampleSheets.h"
 
 #include "layout/tests/BlattTestSupport.h"
-#include "platform/dataset/Table.h"
 #include "testsupport/SheetPdfText.h"
 #include "testsupport/PdfText.h"
 
 #include <gtest/gtest.h>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-toc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,28 +29,9 @@
 namespace sds {
 namespace {
 
-using testsupport::utf8;
 using testsupport::collapsed;
 
 namespace fs = std::filesystem;
-
-// The sixteen chapter headings of the sheet, from the outline of its PDF file.
-std::vector<std::string> kapitel(const fs::path& pdf)
-{
-    std::unique_ptr<poppler::document> dokument(
-        poppler::document::load_from_file(pdf.string()));
-    std::vector<std::string> titel;
-    if (!dokument)
-        return titel;
-    std::unique_ptr<poppler::toc> toc(dokument->create_toc());
-    if (!toc)
-        return titel;
-    for (const poppler::toc_item* blatt : toc->root()->children()) {
-        for (const poppler::toc_item* eintrag : blatt->children())
-            titel.push_back(collapsed(utf8(eintrag->title())));
-    }
-    return titel;
-}
 
 // The H and EUH codes a text cites; combined codes ("H300+H310") count one by one.
 std::set<std::string> zitierteCodes(const std::string& text)
@@ -70,31 +49,6 @@ bool hatWortlautliste(char sdbTyp)
     const auto tabelle = orderTableFor(sdbTyp);
     return tabelle && std::ranges::find((*tabelle)->pars, TSdbPar::spHTexte) !=
                           (*tabelle)->pars.end();
-}
-
-struct Blatt {
-    std::string kennung;
-    std::string locale;
-};
-
-// Every product and locale of the master table of the module's delivery.
-std::vector<Blatt> blaetter(productdata::TStammdatenKundenModule& module)
-{
-    std::vector<Blatt> ergebnis;
-    if (!module.TabellenAktivieren(true))
-        return ergebnis;
-    const auto& stamm = module.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
-    const auto kennung = stamm.findField("Kennung");
-    const auto locale = stamm.findField("IsoLocale");
-    if (!kennung || !locale)
-        return ergebnis;
-    for (const auto& zeile : stamm.rows()) {
-        const auto* k = std::get_if<std::string>(&zeile.values[*kennung]);
-        const auto* l = std::get_if<std::string>(&zeile.values[*locale]);
-        if (k && l)
-            ergebnis.push_back({*k, *l});
-    }
-    return ergebnis;
 }
 
 class SampleStatementWording : public ::testing::TestWithParam<const char*> {
@@ -115,9 +69,9 @@ TEST_P(SampleStatementWording, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
 {
     layout::test::BlattUmgebung u;
     u.module.TabellenSetzen(fs::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / GetParam());
-    const std::vector<Blatt> alle = blaetter(u.module);
+    const std::vector<test::SampleSheet> alle = test::sampleSheets(u.module);
     ASSERT_FALSE(alle.empty());
-    for (const Blatt& b : alle) {
+    for (const test::SampleSheet& b : alle) {
         SCOPED_TRACE(b.kennung + " " + b.locale);
         auto datensatz = u.laden(b.kennung, b.locale);
         ASSERT_TRUE(datensatz);
@@ -131,7 +85,7 @@ TEST_P(SampleStatementWording, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
             collapsed(testsupport::sheetPdfText(*blatt, &u.e.settings, ziel, u.pictures.get()));
         ASSERT_FALSE(text.empty());
 
-        const std::vector<std::string> titel = kapitel(ziel);
+        const std::vector<std::string> titel = testsupport::pdfKapitelTitel(ziel);
         // A print language whose catalogue column has no chapter headings yet gives no outline
         // to cut the text by.
         if (titel.empty() && blatt->Phrase(kapitelPhrase(2)).empty())

@@ -10,6 +10,7 @@ namespace {
 using test::Abschnitt2Blatt;
 
 constexpr const char* kClp = "Classification according to EC regulation 1272/2008 (CLP)";
+constexpr const char* kGb = "Classification according to the GB 30000 series of standards";
 
 TEST_F(Abschnitt2Blatt, SampleClassificationPrintsUnderTheClpHeading)
 {
@@ -102,7 +103,7 @@ TEST_F(Abschnitt2Blatt, SubsectionPictogramsAndSignalWordFollowFormatAndCountry)
           Fall{'G', "UN", "GHS classification", false},
           Fall{'B', "BR", "GHS classification", false},
           Fall{'2', "BR", "GHS classification", false}, Fall{'a', "US", "", false},
-          Fall{'2', "DE", kClp, false}, Fall{'A', "US", kClp, true}, Fall{'Z', "CN", kClp, true}}) {
+          Fall{'2', "DE", kClp, false}, Fall{'A', "US", kClp, true}, Fall{'Z', "CN", kGb, true}}) {
         SCOPED_TRACE(std::string(1, f.typ) + " " + f.land);
         option("AllTitles", "1");
         auto daten = kopie("NC-1001", "en-GB");
@@ -112,7 +113,7 @@ TEST_F(Abschnitt2Blatt, SubsectionPictogramsAndSignalWordFollowFormatAndCountry)
         TSdbOutput blatt(&u.e.settings);
         const auto texte = druckeArten(blatt, daten, {TSdbPar::spEinstufungGhsSymbole});
         const std::string_view erwartet = f.unterabschnitt;
-        for (const char* text : {"SEA 28848", "GHS classification", kClp})
+        for (const char* text : {"SEA 28848", "GHS classification", kClp, kGb})
             EXPECT_EQ(enthaelt(texte, text),
                       !erwartet.empty() && erwartet.find(text) != erwartet.npos)
                 << text;
