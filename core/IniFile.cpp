@@ -200,6 +200,7 @@ std::optional<std::size_t> IniFile::findKeyLine(std::string_view section,
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key)
 {
+    const std::lock_guard lock(m_mutex);
     refresh();
     const auto line = findKeyLine(section, key);
     if (!line)
@@ -218,12 +219,14 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
 
 bool IniFile::hasSection(std::string_view section)
 {
+    const std::lock_guard lock(m_mutex);
     refresh();
     return findSection(section) != nullptr;
 }
 
 std::vector<std::string> IniFile::sections()
 {
+    const std::lock_guard lock(m_mutex);
     refresh();
     std::vector<std::string> ordered;
     for (std::size_t i = 0; i < m_sections.size(); ++i) {
@@ -235,6 +238,7 @@ std::vector<std::string> IniFile::sections()
 
 std::vector<std::string> IniFile::keys(std::string_view section)
 {
+    const std::lock_guard lock(m_mutex);
     std::vector<std::string> names;
     for (auto& [key, value] : values(section))
         names.push_back(std::move(key));
@@ -243,6 +247,7 @@ std::vector<std::string> IniFile::keys(std::string_view section)
 
 IniValues IniFile::values(std::string_view section)
 {
+    const std::lock_guard lock(m_mutex);
     refresh();
     IniValues result;
     if (const Section* s = findSection(section)) {
@@ -257,6 +262,7 @@ IniValues IniFile::values(std::string_view section)
 
 Status IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
+    const std::lock_guard lock(m_mutex);
     if (auto invalid = invalidName(section, key, value))
         return Error{m_path.string() + ": " + *invalid};
     refresh();
@@ -279,6 +285,7 @@ Status IniFile::setValue(std::string_view section, std::string_view key, std::st
 
 Status IniFile::removeKey(std::string_view section, std::string_view key)
 {
+    const std::lock_guard lock(m_mutex);
     refresh();
     const Section* s = findSection(section);
     if (!s || !findKeyLine(section, key))
@@ -295,6 +302,7 @@ Status IniFile::removeKey(std::string_view section, std::string_view key)
 
 Status IniFile::removeSection(std::string_view section)
 {
+    const std::lock_guard lock(m_mutex);
     refresh();
     if (!findSection(section))
         return Status::success();
