@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +26,7 @@ using IniValues = std::vector<std::pair<std::string, std::string>>;
 // blank lines included, in place, and keeps the file's line ends.
 //
 // Every change goes to disk at once, through a temporary file and a rename.
-// Reads notice when the file was replaced on disk and read it again. Each
-// operation holds the file's lock, so the workers of a batch run can read the
-// settings while one of them writes a value.
+// Reads notice when the file was replaced on disk and read it again.
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
@@ -85,7 +82,6 @@ private:
     std::string m_lineEnd = "\n";
     bool m_bom = false;
     DiskStamp m_stamp;
-    std::recursive_mutex m_mutex; // keys() reads through values()
 };
 
 } // namespace core

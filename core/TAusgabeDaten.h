@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace core {
@@ -37,8 +36,7 @@ public:
 // locale + ":" + product number (case-sensitive, e.g. "de-DE:4711", "en-GB:").
 // The cache shares its items with their users: an item goes when its last
 // use is taken back and no user holds it any more, so records of products
-// nobody shows are not kept for the rest of the run. Every operation locks the cache, so the
-// workers of a batch run share it; the items themselves are shared read only.
+// nobody shows are not kept for the rest of the run.
 template <class T>
 class TAusgabeDaten {
 public:
@@ -52,7 +50,6 @@ public:
     Status Add(const std::string& AKennung, const std::string& ALocale, std::shared_ptr<T> AItem)
     {
         const std::string k = key(AKennung, ALocale);
-        const std::lock_guard lock(m_mutex);
         if (m_dict.count(k) != 0)
             return Error{k + " mehrfach hinzugefügt!"};
         m_dict.try_emplace(k, AKennung, ALocale, std::move(AItem)).first->second.Use();
@@ -63,7 +60,6 @@ public:
     // a key without an entry, counting nothing.
     std::shared_ptr<T> Get(const std::string& AKennung, const std::string& ALocale)
     {
-        const std::lock_guard lock(m_mutex);
         auto it = m_dict.find(key(AKennung, ALocale));
         if (it == m_dict.end())
             return nullptr;
@@ -74,7 +70,6 @@ public:
     // Takes one use back; the entry goes with its last use. Unknown keys are ignored.
     void Unget(const std::string& AKennung, const std::string& ALocale)
     {
-        const std::lock_guard lock(m_mutex);
         auto it = m_dict.find(key(AKennung, ALocale));
         if (it == m_dict.end())
             return;
@@ -85,19 +80,13 @@ public:
     // The use count of a key; 0 when it has no entry.
     std::uint32_t useCount(const std::string& AKennung, const std::string& ALocale) const
     {
-        const std::lock_guard lock(m_mutex);
         auto it = m_dict.find(key(AKennung, ALocale));
         return it == m_dict.end() ? 0 : it->second.UseCount;
     }
 
-    std::size_t size() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_dict.size();
-    }
+    std::size_t size() const { return m_dict.size(); }
 
 private:
-    mutable std::mutex m_mutex;
     std::map<std::string, TAusgabeDatenelement<T>> m_dict;
 };
 
