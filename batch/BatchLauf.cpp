@@ -8,6 +8,11 @@
 #include "productdata/ProductRecordCache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace batch {
 
@@ -27,19 +32,65 @@ std::string option(core::IniSettings* settings, const char* key, const char* sta
 // Gives the run's use of a record back to the cache on every way out.
 class DatensatzNutzung {
 public:
-    DatensatzNutzung(productdata::KundenDatensatzCache& cache, std::string kennung,
-                     std::string locale)
-        : m_cache(cache), m_kennung(std::move(kennung)), m_locale(std::move(locale))
+    DatensatzNutzung(PrintDelivery& lieferung, std::string kennung, std::string locale)
+        : m_lieferung(lieferung), m_kennung(std::move(kennung)), m_locale(std::move(locale))
     {
     }
-    ~DatensatzNutzung() { m_cache.Unget(m_kennung, m_locale); }
+    ~DatensatzNutzung() { m_lieferung.DatensatzFreigeben(m_kennung, m_locale); }
     DatensatzNutzung(const DatensatzNutzung&) = delete;
     DatensatzNutzung& operator=(const DatensatzNutzung&) = delete;
 
 private:
-    productdata::KundenDatensatzCache& m_cache;
+    PrintDelivery& m_lieferung;
     std::string m_kennung;
     std::string m_locale;
+};
+
+} // namespace
+
+// Hands out the turns of naming the files in product order, so that workers finishing out of
+// order give the names a run with one job gives. Each product's turn is taken once: to name
+// its file, or passed on unused when it names none.
+class BatchLauf::Namensfolge {
+public:
+    template <class Schritt>
+    auto imZug(std::size_t index, Schritt schritt)
+    {
+        std::unique_lock lock(m_mutex);
+        m_zugWechsel.wait(lock, [&] { return m_naechster == index; });
+        auto ergebnis = schritt();
+        ++m_naechster;
+        m_zugWechsel.notify_all();
+        return ergebnis;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_zugWechsel;
+    std::size_t m_naechster = 0;
+};
+
+namespace {
+
+// A product's turn in the naming order, passed on unused on a way out that named no file.
+class Zug {
+public:
+    template <class Folge>
+    Zug(Folge& folge, std::size_t index)
+        : m_weitergeben([&folge, index] { folge.imZug(index, [] { return 0; }); })
+    {
+    }
+    ~Zug()
+    {
+        if (m_weitergeben)
+            m_weitergeben();
+    }
+    Zug(const Zug&) = delete;
+    Zug& operator=(const Zug&) = delete;
+    void genommen() { m_weitergeben = nullptr; }
+
+private:
+    std::function<void()> m_weitergeben;
 };
 
 } // namespace
@@ -63,7 +114,15 @@ BatchLauf::BatchLauf(PrintDelivery& lieferung, core::IniSettings* settings,
 void BatchLauf::Abbrechen()
 {
     m_abbruch = true;
-    m_ausgabe.Abbrechen();
+    // The workers of a parallel run finish their documents; stopping one from this thread
+    // would race with the worker drawing it.
+    if (!mehrereJobs())
+        m_ausgabe.Abbrechen();
+}
+
+bool BatchLauf::mehrereJobs() const
+{
+    return m_optionen.jobs > 1 && m_optionen.weitereAusgabe;
 }
 
 std::string BatchLauf::Dateiname(layout::TOutputInstructions& dokument, const std::string& kennung,
@@ -98,8 +157,10 @@ std::string BatchLauf::eindeutigerName(layout::TOutputInstructions& dokument,
     return name;
 }
 
-ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt)
+ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& ausgabe,
+                                   Namensfolge& folge, std::size_t index)
 {
+    Zug zug(folge, index);
     ProduktErgebnis ergebnis{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}};
     if (m_optionen.make == nullptr) {
         ergebnis.meldung = produktText(produkt) + ": this kind of document cannot be printed";
@@ -107,13 +168,12 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt)
     }
     // Read with the product's link first, so that a synonym shows the data it points at; the
     // document then finds the record in the cache.
-    auto datensatz = productdata::KundenDatensatzHolen(
-        m_lieferung.cache(), m_lieferung.module(), produkt.Kennung, produkt.Locale, produkt.Link);
+    auto datensatz = m_lieferung.DatensatzHolen(produkt.Kennung, produkt.Locale, produkt.Link);
     if (!datensatz) {
         ergebnis.meldung = produktText(produkt) + ": " + datensatz.error();
         return ergebnis;
     }
-    const DatensatzNutzung nutzung(m_lieferung.cache(), produkt.Kennung, produkt.Locale);
+    const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, produkt.Locale);
 
     DocumentRequest request{m_settings, &m_lieferung.lader(), &m_lieferung.anschrift(),
                             produkt.Kennung, {produkt.Locale}};
@@ -125,8 +185,10 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt)
         ergebnis.meldung = dokument.error();
         return ergebnis;
     }
-    const std::string name = eindeutigerName(**dokument, **datensatz);
-    auto ausgegeben = m_ausgabe.Ausgeben(**dokument, name, m_optionen.exemplare);
+    zug.genommen();
+    const std::string name =
+        folge.imZug(index, [&] { return eindeutigerName(**dokument, **datensatz); });
+    auto ausgegeben = ausgabe.Ausgeben(**dokument, name, m_optionen.exemplare);
     if (!ausgegeben) {
         ergebnis.meldung = produktText(produkt) + ": " + ausgegeben.error();
         return ergebnis;
@@ -141,31 +203,119 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt)
     return ergebnis;
 }
 
+bool BatchLauf::melden(LaufErgebnis& lauf, ProduktErgebnis ergebnis,
+                       const LaufBeobachter& beobachter, int gesamt)
+{
+    lauf.dateien.insert(lauf.dateien.end(), ergebnis.dateien.begin(), ergebnis.dateien.end());
+    lauf.produkte.push_back(std::move(ergebnis));
+    if (beobachter.produktFertig)
+        beobachter.produktFertig(lauf.produkte.back());
+    if (lauf.produkte.back().stand == ProduktErgebnis::Stand::Abgebrochen)
+        return false;
+    if (beobachter.fortschritt)
+        beobachter.fortschritt(static_cast<int>(lauf.produkte.size()), gesamt);
+    return true;
+}
+
 LaufErgebnis BatchLauf::Ausfuehren(const std::vector<TProduktDruckInfo>& produkte,
                                    const LaufBeobachter& beobachter)
 {
-    LaufErgebnis lauf;
-    const int gesamt = static_cast<int>(produkte.size());
     if (beobachter.fortschritt)
-        beobachter.fortschritt(0, gesamt);
-    int erledigt = 0;
-    for (const TProduktDruckInfo& produkt : produkte) {
+        beobachter.fortschritt(0, static_cast<int>(produkte.size()));
+    LaufErgebnis lauf = mehrereJobs() && produkte.size() > 1 ? parallel(produkte, beobachter)
+                                                             : nacheinander(produkte, beobachter);
+    lauf.abgebrochen = m_abbruch;
+    return lauf;
+}
+
+LaufErgebnis BatchLauf::nacheinander(const std::vector<TProduktDruckInfo>& produkte,
+                                     const LaufBeobachter& beobachter)
+{
+    LaufErgebnis lauf;
+    Namensfolge folge;
+    for (std::size_t index = 0; index < produkte.size(); ++index) {
         if (beobachter.zwischenProdukten)
             beobachter.zwischenProdukten();
         if (m_abbruch)
             break;
-        ProduktErgebnis ergebnis = drucken(produkt);
-        lauf.dateien.insert(lauf.dateien.end(), ergebnis.dateien.begin(), ergebnis.dateien.end());
-        lauf.produkte.push_back(std::move(ergebnis));
-        if (beobachter.produktFertig)
-            beobachter.produktFertig(lauf.produkte.back());
-        if (lauf.produkte.back().stand == ProduktErgebnis::Stand::Abgebrochen)
+        if (!melden(lauf, drucken(produkte[index], m_ausgabe, folge, index), beobachter,
+                    static_cast<int>(produkte.size())))
             break;
-        ++erledigt;
-        if (beobachter.fortschritt)
-            beobachter.fortschritt(erledigt, gesamt);
     }
-    lauf.abgebrochen = m_abbruch;
+    return lauf;
+}
+
+LaufErgebnis BatchLauf::parallel(const std::vector<TProduktDruckInfo>& produkte,
+                                 const LaufBeobachter& beobachter)
+{
+    std::vector<std::unique_ptr<IBatchAusgabe>> weitere;
+    const std::size_t jobs = std::min(static_cast<std::size_t>(m_optionen.jobs), produkte.size());
+    for (std::size_t job = 1; job < jobs; ++job) {
+        if (auto ausgabe = m_optionen.weitereAusgabe())
+            weitere.push_back(std::move(ausgabe));
+    }
+    std::mutex mutex;
+    std::condition_variable fertigMeldung;
+    std::vector<std::optional<ProduktErgebnis>> fertig(produkte.size());
+    std::size_t vergeben = 0; // products taken up by a worker
+    bool geschlossen = false; // no worker takes up a further product
+    Namensfolge folge;
+    const auto arbeiten = [&](IBatchAusgabe& ausgabe) {
+        for (;;) {
+            std::size_t index = 0;
+            {
+                const std::lock_guard lock(mutex);
+                if (geschlossen || m_abbruch || vergeben == produkte.size())
+                    return;
+                index = vergeben++;
+            }
+            ProduktErgebnis ergebnis = drucken(produkte[index], ausgabe, folge, index);
+            {
+                const std::lock_guard lock(mutex);
+                fertig[index] = std::move(ergebnis);
+            }
+            fertigMeldung.notify_all();
+        }
+    };
+    LaufErgebnis lauf;
+    {
+        std::vector<std::jthread> worker;
+        worker.emplace_back(arbeiten, std::ref(m_ausgabe));
+        for (auto& ausgabe : weitere)
+            worker.emplace_back(arbeiten, std::ref(*ausgabe));
+        // Reports the products in their order as they are done; a cancel closes the run to
+        // products not yet taken up.
+        for (std::size_t index = 0; index < produkte.size(); ++index) {
+            std::unique_lock lock(mutex);
+            for (;;) {
+                geschlossen = geschlossen || m_abbruch;
+                if (fertig[index] || (geschlossen && index >= vergeben))
+                    break;
+                if (!beobachter.zwischenProdukten) {
+                    fertigMeldung.wait(lock);
+                    continue;
+                }
+                fertigMeldung.wait_for(lock, std::chrono::milliseconds(50));
+                lock.unlock();
+                beobachter.zwischenProdukten();
+                lock.lock();
+            }
+            if (!fertig[index])
+                break;
+            ProduktErgebnis ergebnis = std::move(*fertig[index]);
+            lock.unlock();
+            if (!melden(lauf, std::move(ergebnis), beobachter,
+                        static_cast<int>(produkte.size()))) {
+                const std::lock_guard closing(mutex);
+                geschlossen = true;
+                break;
+            }
+        }
+        if (m_abbruch) {
+            const std::lock_guard closing(mutex);
+            geschlossen = true;
+        }
+    }
     return lauf;
 }
 

@@ -5,8 +5,11 @@
 #include "batch/TProduktDruckInfo.h"
 #include "productdata/TKundenDatensatz.h"
 
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,13 +49,24 @@ struct LaufBeobachter {
 // product whose record cannot be read or whose document cannot be made or printed is reported
 // with the reason and the run goes on with the next. Cancel is noticed before each product and
 // while a document prints: that product is not counted as printed and the run ends.
+//
+// With more than one job, worker threads make and write the documents side by side, each
+// through an output of its own; the products are still reported in their order, on the
+// calling thread, and get the same file names as in a run with one job. Cancel then lets the
+// documents being made finish and takes up no further product.
 class BatchLauf {
 public:
+    using AusgabeFabrik = std::function<std::unique_ptr<IBatchAusgabe>()>;
     struct Optionen {
         DocumentMaker make = nullptr;      // the document of the kind
         int exemplare = 1;                 // copies of each document
         core::StringArray weitereLocales = {}; // further print languages of each document
         std::string scope = {};            // place of operating instructions; empty: generic
+        // Worker threads; with fewer than two, or without weitereAusgabe, the calling thread
+        // makes every document. weitereAusgabe makes the output of each further worker: it
+        // writes into the same folder with the same ending as the run's own output.
+        int jobs = 1;
+        AusgabeFabrik weitereAusgabe = {};
     };
 
     // The delivery, settings and output are borrowed for the run's life.
@@ -64,7 +78,9 @@ public:
     // Sets the run's cancel flag and stops the document being printed; safe to call from the
     // observer's callbacks.
     void Abbrechen();
-    bool Abgebrochen() const { return m_abbruch; }
+    bool Abgebrochen() const { return m_abbruch.load(); }
+    // Whether the run makes its documents on worker threads.
+    bool mehrereJobs() const;
 
     // The file name of a document before it is made unique: the setting PDFNamePattern with
     // the document's placeholders filled in; else the document's title; else the product id,
@@ -74,15 +90,25 @@ public:
                                  core::IniSettings* settings);
 
 private:
-    ProduktErgebnis drucken(const TProduktDruckInfo& produkt);
+    class Namensfolge;
+
+    ProduktErgebnis drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& ausgabe,
+                            Namensfolge& folge, std::size_t index);
     std::string eindeutigerName(layout::TOutputInstructions& dokument,
                                 const productdata::TKundenDatensatz& datensatz);
+    LaufErgebnis nacheinander(const std::vector<TProduktDruckInfo>& produkte,
+                              const LaufBeobachter& beobachter);
+    LaufErgebnis parallel(const std::vector<TProduktDruckInfo>& produkte,
+                          const LaufBeobachter& beobachter);
+    // Adds a product's result to the run and reports it; false when the run ends with it.
+    bool melden(LaufErgebnis& lauf, ProduktErgebnis ergebnis, const LaufBeobachter& beobachter,
+                int gesamt);
 
     PrintDelivery& m_lieferung;
     core::IniSettings* m_settings;
     IBatchAusgabe& m_ausgabe;
     Optionen m_optionen;
-    bool m_abbruch = false;
+    std::atomic<bool> m_abbruch = false;
     core::StringArray m_namen; // the files named in this run, with folder and ending
 };
 

@@ -19,6 +19,28 @@ PrintDelivery::open(const std::filesystem::path& folder, std::string_view AKurzN
     return delivery;
 }
 
+core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
+PrintDelivery::GesperrterLader::KundenDatensatzLaden(const std::string& AKennung,
+                                                     const std::string& ALocale)
+{
+    const std::lock_guard lock(m_delivery.m_lesen);
+    return m_delivery.m_lader.KundenDatensatzLaden(AKennung, ALocale);
+}
+
+core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
+PrintDelivery::DatensatzHolen(const std::string& AKennung, const std::string& ALocale,
+                              const std::string& ALink)
+{
+    const std::lock_guard lock(m_lesen);
+    return productdata::KundenDatensatzHolen(m_cache, m_module, AKennung, ALocale, ALink);
+}
+
+void PrintDelivery::DatensatzFreigeben(const std::string& AKennung, const std::string& ALocale)
+{
+    const std::lock_guard lock(m_lesen);
+    m_cache.Unget(AKennung, ALocale);
+}
+
 core::StringArray PrintDelivery::productIds() const
 {
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;

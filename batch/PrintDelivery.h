@@ -10,11 +10,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace batch {
 
 // The delivery a run prints from: its product tables, a cache of the product records read
-// from them, the loader documents read through, and the company address with its logos.
+// from them, the loader documents read through, and the company address with its logos. The
+// workers of a parallel run share it: records are read and released through `lader()`,
+// `DatensatzHolen` and `DatensatzFreigeben`, one at a time, as the tables' key views keep a
+// cursor; the records themselves are read only.
 class PrintDelivery {
 public:
     // Opens the tables and reads the address of `folder`; fails naming the file that cannot
@@ -26,7 +30,13 @@ public:
     core::StringArray productIds() const;
     // Master rows with an empty id: they name no product and cannot be printed.
     std::size_t rowsWithoutId() const;
-    layout::IProduktLader& lader() { return m_lader; }
+    layout::IProduktLader& lader() { return m_gesperrterLader; }
+    // The record of a product as productdata::KundenDatensatzHolen reads it, counting one use,
+    // and the use given back.
+    core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
+    DatensatzHolen(const std::string& AKennung, const std::string& ALocale,
+                   const std::string& ALink);
+    void DatensatzFreigeben(const std::string& AKennung, const std::string& ALocale);
     productdata::TStammdatenKundenModule& module() { return m_module; }
     productdata::KundenDatensatzCache& cache() { return m_cache; }
     const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
@@ -34,11 +44,24 @@ public:
 private:
     PrintDelivery() = default;
 
+    // The loader over the cache, one read at a time.
+    class GesperrterLader : public layout::IProduktLader {
+    public:
+        explicit GesperrterLader(PrintDelivery& delivery) : m_delivery(delivery) {}
+        core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
+        KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale) override;
+
+    private:
+        PrintDelivery& m_delivery;
+    };
+
     productdata::TStammdatenKundenModule m_module;
     productdata::TAnschriftenKundenModule m_anschriftModule;
     productdata::TAnschriftDatensatz m_anschrift;
     productdata::KundenDatensatzCache m_cache;
     layout::ProduktLaderAusCache m_lader{m_cache, m_module};
+    std::mutex m_lesen; // one record read at a time
+    GesperrterLader m_gesperrterLader{*this};
 };
 
 } // namespace batch

@@ -3,6 +3,7 @@
 #include "core/TLocaleRes.h"
 
 #include <cassert>
+#include <mutex>
 
 namespace core {
 
@@ -12,8 +13,27 @@ TAusgabeDaten<ILocaleRes>& AusgabeLocales()
     return cache;
 }
 
+namespace {
+
+std::mutex& cacheLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
+void DruckLocaleFreigeben(std::shared_ptr<ILocaleRes>& locale)
+{
+    const std::lock_guard lock(cacheLock());
+    if (locale)
+        AusgabeLocales().Unget({}, locale->GetLocale());
+    locale.reset();
+}
+
 void DruckLocaleSetzen(std::shared_ptr<ILocaleRes>& locale, const std::string& neueLocale)
 {
+    const std::lock_guard lock(cacheLock());
     TAusgabeDaten<ILocaleRes>& cache = AusgabeLocales();
     if (locale)
         cache.Unget({}, locale->GetLocale());

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <string>
 
 #include <malloc.h>
@@ -18,6 +19,13 @@ std::function<void(std::string_view)>& debugSink()
 {
     static std::function<void(std::string_view)> sink;
     return sink;
+}
+
+// The workers of a batch run write their lines whole, one after the other.
+std::mutex& debugMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 // A number after "Key:" in /proc/self/status, or 0.
@@ -51,6 +59,7 @@ bool DebuggerAktiv()
 
 void DebugAusgabe(std::string_view text)
 {
+    const std::lock_guard lock(debugMutex());
     if (const auto& sink = debugSink()) {
         sink(text);
         return;
@@ -61,6 +70,7 @@ void DebugAusgabe(std::string_view text)
 
 void setDebugSink(std::function<void(std::string_view)> sink)
 {
+    const std::lock_guard lock(debugMutex());
     debugSink() = std::move(sink);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -105,6 +106,19 @@ IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path))
     load();
 }
 
+namespace {
+
+// One lock for every settings file: the workers of a batch run read the settings while one
+// of them may write a value or a read may load a file replaced on disk. keys() reads through
+// values(), hence recursive.
+std::recursive_mutex& iniLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+} // namespace
+
 IniFile::DiskStamp IniFile::stampOnDisk() const
 {
     struct stat st {};
@@ -200,6 +214,7 @@ std::optional<std::size_t> IniFile::findKeyLine(std::string_view section,
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key)
 {
+    const std::lock_guard lock(iniLock());
     refresh();
     const auto line = findKeyLine(section, key);
     if (!line)
@@ -218,12 +233,14 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
 
 bool IniFile::hasSection(std::string_view section)
 {
+    const std::lock_guard lock(iniLock());
     refresh();
     return findSection(section) != nullptr;
 }
 
 std::vector<std::string> IniFile::sections()
 {
+    const std::lock_guard lock(iniLock());
     refresh();
     std::vector<std::string> ordered;
     for (std::size_t i = 0; i < m_sections.size(); ++i) {
@@ -235,6 +252,7 @@ std::vector<std::string> IniFile::sections()
 
 std::vector<std::string> IniFile::keys(std::string_view section)
 {
+    const std::lock_guard lock(iniLock());
     std::vector<std::string> names;
     for (auto& [key, value] : values(section))
         names.push_back(std::move(key));
@@ -243,6 +261,7 @@ std::vector<std::string> IniFile::keys(std::string_view section)
 
 IniValues IniFile::values(std::string_view section)
 {
+    const std::lock_guard lock(iniLock());
     refresh();
     IniValues result;
     if (const Section* s = findSection(section)) {
@@ -257,6 +276,7 @@ IniValues IniFile::values(std::string_view section)
 
 Status IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
+    const std::lock_guard lock(iniLock());
     if (auto invalid = invalidName(section, key, value))
         return Error{m_path.string() + ": " + *invalid};
     refresh();
@@ -279,6 +299,7 @@ Status IniFile::setValue(std::string_view section, std::string_view key, std::st
 
 Status IniFile::removeKey(std::string_view section, std::string_view key)
 {
+    const std::lock_guard lock(iniLock());
     refresh();
     const Section* s = findSection(section);
     if (!s || !findKeyLine(section, key))
@@ -295,6 +316,7 @@ Status IniFile::removeKey(std::string_view section, std::string_view key)
 
 Status IniFile::removeSection(std::string_view section)
 {
+    const std::lock_guard lock(iniLock());
     refresh();
     if (!findSection(section))
         return Status::success();

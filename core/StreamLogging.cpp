@@ -66,8 +66,21 @@ TMeldungsart StreamLogging::severityOf(TMessageId id)
     return kindOf(id).severity;
 }
 
+TMeldungsart StreamLogging::GetMaxMessage()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_max;
+}
+
+void StreamLogging::ResetMaxMessage()
+{
+    const std::lock_guard lock(m_mutex);
+    m_max = TMeldungsart::maVerbose;
+}
+
 void StreamLogging::write(TMessageId id, const std::string& prefix, const std::string& text)
 {
+    const std::lock_guard lock(m_mutex);
     const TMeldungsart severity = severityOf(id);
     if (severity > m_max)
         m_max = severity;

@@ -10,7 +10,10 @@ class TStammdatenKundenModule;
 namespace layout {
 
 // A product loader over a product-record cache and the tables module it reads from; both
-// borrowed. Good reads are cached, failed ones answer the reader's text and cache nothing.
+// borrowed. Failed reads answer the reader's text and cache nothing. The loader counts no use of
+// its own: the record it answers is shared with whoever holds a use (the batch run, the open
+// product) and stays alive while the caller holds the pointer, but a record nobody else uses
+// leaves the cache at once, so a long run keeps no record of a product already printed.
 class ProduktLaderAusCache : public IProduktLader {
 public:
     ProduktLaderAusCache(productdata::KundenDatensatzCache& cache,
@@ -22,7 +25,10 @@ public:
     core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
     KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale) override
     {
-        return productdata::KundenDatensatzHolen(m_cache, m_module, AKennung, ALocale, "");
+        auto record = productdata::KundenDatensatzHolen(m_cache, m_module, AKennung, ALocale, "");
+        if (record)
+            m_cache.Unget(AKennung, ALocale);
+        return record;
     }
 
 private:

@@ -41,8 +41,7 @@ TOutputInstructions::TOutputInstructions(core::IniSettings* settings)
 
 TOutputInstructions::~TOutputInstructions()
 {
-    if (m_druckLocale)
-        core::AusgabeLocales().Unget({}, m_druckLocale->GetLocale());
+    core::DruckLocaleFreigeben(m_druckLocale);
 }
 
 void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)

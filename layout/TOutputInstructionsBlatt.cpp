@@ -52,9 +52,7 @@ bool hatAnschrift(const productdata::TAnschriftDatensatz* anschrift)
 
 void katalogFreigeben(std::shared_ptr<core::ILocaleRes>& locale)
 {
-    if (locale)
-        core::AusgabeLocales().Unget({}, locale->GetLocale());
-    locale.reset();
+    core::DruckLocaleFreigeben(locale);
 }
 
 } // namespace

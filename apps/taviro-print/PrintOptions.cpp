@@ -4,7 +4,10 @@
 #include "apps/taviro-print/SheetSetup.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 namespace taviroprint {
 
@@ -36,7 +39,20 @@ constexpr TextOption kTextOptions[] = {
     {"--cells", &PrintOptions::cells},
     {"--scope", &PrintOptions::scope},
     {"--erp-order", &PrintOptions::erpOrder},
+    {"--jobs", &PrintOptions::jobs},
 };
+
+constexpr int kMaxJobs = 256;
+
+// The number of --jobs; nullopt when it is not a whole number from 1 to kMaxJobs.
+std::optional<int> parseJobs(std::string_view text)
+{
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
+        return std::nullopt;
+    return jobs;
+}
 
 struct FlagOption {
     std::string_view name;
@@ -83,6 +99,9 @@ core::Status checkCombination(const PrintOptions& options)
         return core::Error{"--points needs --document points"};
     if (!options.scope.empty() && options.document != "BA")
         return core::Error{"--scope needs --document BA"};
+    if (!options.jobs.empty() && !parseJobs(options.jobs))
+        return core::Error{"--jobs " + options.jobs + ": a number from 1 to " +
+                           std::to_string(kMaxJobs) + " is needed"};
     const core::StringArray locales = splitLocales(options.locale);
     if (locales.size() > kMaxPrintLocales)
         return core::Error{"--locale takes at most " + std::to_string(kMaxPrintLocales) +
@@ -101,6 +120,13 @@ core::Status checkCombination(const PrintOptions& options)
 core::StringArray printLocales(const PrintOptions& options)
 {
     return splitLocales(options.locale);
+}
+
+int jobCount(const PrintOptions& options)
+{
+    if (const std::optional<int> jobs = parseJobs(options.jobs))
+        return *jobs;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 std::string usageText()
@@ -135,6 +161,8 @@ std::string usageText()
            "  --sheet-format N   label-sheet format 0 to 15, as the preview lists them\n"
            "  --cells LIST       cells of each sheet to print, counted row by row from 1,\n"
            "                     separated by commas (default: all)\n"
+           "  --jobs N           documents of a product batch written side by side, 1 to 256\n"
+           "                     (default: one per processor core); the files are the same\n"
            "  --scope PLACE      the place whose instruction the operating instructions (BA)\n"
            "                     print (default: the generic form)\n"
            "  --erp-order NUMBER print the lines of the ERP sales order NUMBER as tab-separated\n"

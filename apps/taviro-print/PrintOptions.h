@@ -32,6 +32,7 @@ struct PrintOptions {
     std::string cells;                   // cells of a sheet to print, "1,3"; empty: all
     std::string scope;                   // place of the operating instructions; empty: generic
     std::string erpOrder;                // sales order whose lines are printed; empty: none
+    std::string jobs;                    // documents written side by side; empty: one per core
     bool portalDownload = false;         // read the portal's download list into the dispatch log
     bool list = false;
     bool verbose = false;
@@ -41,6 +42,8 @@ struct PrintOptions {
 core::Result<PrintOptions> parseOptions(int argc, const char* const* argv);
 // The print locales of --locale in order: one to kMaxPrintLocales, none empty.
 core::StringArray printLocales(const PrintOptions& options);
+// The documents a run writes side by side: --jobs, else the number of cores.
+int jobCount(const PrintOptions& options);
 std::string usageText();
 
 } // namespace taviroprint

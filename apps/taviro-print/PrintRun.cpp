@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace taviroprint {
@@ -233,16 +234,28 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
     const OutputFormat format = *outputFormatFromName(options.format);
-    const auto pictures = openPictures(options, log);
     const SheetChoice sheet = *parseSheetChoice(options.sheetFormat, options.cells);
-    // Plain PDF files are written as the desktop's batch printing writes them.
-    std::unique_ptr<batch::IBatchAusgabe> ausgabe;
-    if (format == OutputFormat::Pdf && sheet.empty())
-        ausgabe = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings,
-                                                            pictures.get());
-    else
-        ausgabe = std::make_unique<ExportAusgabe>(format, options.outDir, &settings,
-                                                  pictures.get(), sheet);
+    // Each worker of the run draws with a picture library and an output of its own; the first
+    // library reports a folder that cannot be opened.
+    std::vector<std::unique_ptr<platform::PictureLibrary>> libraries;
+    libraries.push_back(openPictures(options, log));
+    const auto makeAusgabe = [&, canOpen = libraries.front() != nullptr](
+                                 platform::PictureLibrary* pictures) {
+        if (pictures == nullptr && canOpen) {
+            std::ostringstream ignored;
+            libraries.push_back(openPictures(options, ignored));
+            pictures = libraries.back().get();
+        }
+        // Plain PDF files are written as the desktop's batch printing writes them.
+        std::unique_ptr<batch::IBatchAusgabe> made;
+        if (format == OutputFormat::Pdf && sheet.empty())
+            made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, pictures);
+        else
+            made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, pictures,
+                                                   sheet);
+        return made;
+    };
+    std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(libraries.front().get());
     const core::StringArray locales = printLocales(options);
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : ids)
@@ -250,6 +263,8 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     batch::BatchLauf::Optionen runOptions{entry.make};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
+    runOptions.jobs = jobCount(options);
+    runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
     batch::BatchLauf lauf(**delivery, &settings, *ausgabe, std::move(runOptions));
     batch::LaufBeobachter beobachter;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {

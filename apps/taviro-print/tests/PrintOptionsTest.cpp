@@ -24,6 +24,10 @@ TEST(ParseOptions, TakesPathsAndFlags)
     EXPECT_EQ(options->outDir, "pdf");
     EXPECT_TRUE(options->list);
     EXPECT_FALSE(options->verbose);
+    EXPECT_GE(taviroprint::jobCount(*options), 1) << "one job per core by default";
+    auto sixJobs = parse({"--document", "sdb", "--jobs", "6"});
+    ASSERT_TRUE(sixJobs);
+    EXPECT_EQ(taviroprint::jobCount(*sixJobs), 6);
 }
 
 TEST(ParseOptions, SplitsThePrintLocalesInOrder)
@@ -58,6 +62,9 @@ TEST(ParseOptions, WrongUsageIsNamed)
         {{"--document", "sdb", "--locale", "de-DE,,en-GB"}, "--locale de-DE,,en-GB: empty locale"},
         {{"--document", "sdb", "--locale", "de-DE,de-DE"},
          "--locale de-DE,de-DE: de-DE given twice"},
+        {{"--document", "sdb", "--jobs", "0"}, "--jobs 0: a number from 1 to 256 is needed"},
+        {{"--document", "sdb", "--jobs", "8x"}, "--jobs 8x: a number from 1 to 256 is needed"},
+        {{"--document", "sdb", "--jobs", "257"}, "--jobs 257: a number from 1 to 256 is needed"},
     };
     for (const Case& c : cases) {
         auto options = parse(c.args);

@@ -1,0 +1,107 @@
+// A long batch run keeps its memory flat: nothing it holds grows with the sheets written.
+
+#include "apps/taviro-print/DocumentExport.h"
+#include "batch/BatchLauf.h"
+#include "batch/PrintDelivery.h"
+#include "batch/SdbDocument.h"
+#include "bench/delivery/ReplicatedDelivery.h"
+#include "core/ILocaleRes.h"
+#include "core/TLocaleRes.h"
+#include "layout/tests/LayoutTestSupport.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
+
+// The smaller sample delivery has six products; 84 copies give 504 sheets.
+constexpr int kCopies = 84;
+
+// Resident memory of this process in bytes, as the kernel counts it.
+long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// Lays each sheet out and writes it as text: the quickest output that still runs the engine.
+class TextAusgabe : public batch::IBatchAusgabe {
+public:
+    TextAusgabe(std::filesystem::path ordner, core::IniSettings* settings)
+        : m_ordner(std::move(ordner)), m_settings(settings)
+    {
+    }
+    std::filesystem::path Ordner() const override { return m_ordner; }
+    std::string Endung() const override { return ".txt"; }
+    core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& dokument,
+                                                  const std::string& name, int) override
+    {
+        auto files = taviroprint::exportDocument(dokument, taviroprint::OutputFormat::Text,
+                                                 m_ordner, name, m_settings, nullptr);
+        if (!files)
+            return core::Error{files.error()};
+        return batch::Ausgabeergebnis{platform::PrintOutcome::Printed, std::move(*files)};
+    }
+    void Abbrechen() override {}
+
+private:
+    std::filesystem::path m_ordner;
+    core::IniSettings* m_settings;
+};
+
+TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHundred)
+{
+    const testsupport::TempFolder dir("batch-memory");
+    const std::filesystem::path folder = dir / "Lieferung";
+    ASSERT_TRUE(bench::writeReplicatedDelivery(kSampleRoot / "Nordhalde" / "Lieferung-2026-05",
+                                               folder, kCopies)
+                    .ok());
+    auto screen = std::make_shared<core::TLocaleRes>();
+    screen->SetLocale("de-DE");
+    core::LocaleRes().set(screen);
+    layout::test::MapSettings settings;
+    auto delivery = batch::PrintDelivery::open(folder, "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    std::vector<batch::TProduktDruckInfo> products;
+    for (const std::string& id : (*delivery)->productIds())
+        products.push_back({{}, id, "de-DE", {}, {}});
+    ASSERT_GE(products.size(), 500u);
+    products.resize(500);
+
+    std::filesystem::create_directories(dir / "out");
+    TextAusgabe ausgabe(dir / "out", &settings);
+    batch::BatchLauf run(**delivery, &settings, ausgabe, {&batch::makeSdbDocument});
+    int printed = 0;
+    long after100 = 0;
+    long after500 = 0;
+    batch::LaufBeobachter beobachter;
+    beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
+        EXPECT_EQ(result.stand, batch::ProduktErgebnis::Stand::Gedruckt) << result.meldung;
+        ++printed;
+        if (printed == 100)
+            after100 = residentBytes();
+        if (printed == 500)
+            after500 = residentBytes();
+    };
+    EXPECT_EQ(run.Ausfuehren(products, beobachter).fehlgeschlagen(), 0);
+    core::LocaleRes().reset();
+    ASSERT_EQ(printed, 500);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed memory in quarantine, so resident memory grows with
+    // every allocation there; the run above still checks the sheets for memory faults.
+    GTEST_SKIP() << "resident memory is not comparable under the address sanitizer";
+#endif
+    EXPECT_LE(after500, after100 + after100 / 20)
+        << "after 100 sheets: " << after100 << " bytes, after 500: " << after500;
+}
+
+} // namespace
