@@ -245,21 +245,6 @@ private:
     // Logs a paragraph that the print pass reaches elsewhere than the layout pass put it.
     void layoutPositionPruefen(core::TParagraph p) const;
 
-    // The headings and space still to be printed before the next text. A page starts with
-    // those that were pending before its first paragraph ran on the page before, in the
-    // layout pass and the print pass alike, so that both break the page at the same place.
-    struct AusstehendeKoepfe {
-        std::string chapter;
-        std::string section;
-        std::string subSection;
-        std::string title;
-        int space = 0;
-    };
-    AusstehendeKoepfe ausstehendeKoepfe() const;
-    void ausstehendeKoepfeSetzen(const AusstehendeKoepfe& koepfe);
-    // In the layout pass: sets the pending headings of the page about to start and keeps them.
-    void seitenKoepfeFestlegen();
-
     // Text.
     void selectFont(int i);
     platform::TextExtent messen(std::string_view text, int i);
@@ -287,10 +272,6 @@ private:
 
     int m_fitOnNPages = 0;
     std::unordered_map<core::TParagraph, RLayoutPos> m_layoutPos;
-    // Pending headings before each paragraph's last run in the layout pass, and at each page's
-    // start (by page number).
-    std::unordered_map<core::TParagraph, AusstehendeKoepfe> m_koepfeVorParagraph;
-    std::unordered_map<int, AusstehendeKoepfe> m_koepfeSeitenanfang;
 
     int m_fontKapitel = -1;
     int m_fontAbschnitt = -1;

@@ -83,8 +83,6 @@ core::Status TOutput::layoutDurchlauf()
     const auto warten = core::WarteCursor();
     m_paragraphListe.clear();
     m_layoutPos.clear();
-    m_koepfeVorParagraph.clear();
-    m_koepfeSeitenanfang.clear();
     abgebrochen = false;
     m_activePage = 1;
     m_pageStart.assign(m_pageStart.size(), core::kKeinParagraph);
@@ -98,7 +96,6 @@ core::Status TOutput::layoutDurchlauf()
         InitPage(m_activePage);
         m_headerBottom = m_vertical;
         m_seitenanfang = true;
-        seitenKoepfeFestlegen();
         if (auto status = koerperDurchlauf(restart); !status)
             return status;
     }
@@ -126,7 +123,6 @@ core::Status TOutput::koerperDurchlauf(int& restart)
         entry.para = p;
         entry.vert = m_vertical;
         m_layoutPos[p] = {m_activePage, p, m_vertical};
-        m_koepfeVorParagraph[p] = ausstehendeKoepfe();
         m_onBody(*this, m_paragraph);
         if (m_paragraph == p) {
             // Without this the pass would ask for the same paragraph for ever.
@@ -173,30 +169,6 @@ core::Status TOutput::koerperDurchlauf(int& restart)
         m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
     }
     return {};
-}
-
-TOutput::AusstehendeKoepfe TOutput::ausstehendeKoepfe() const
-{
-    return {m_chapter, m_section, m_subSection, m_title, m_space};
-}
-
-void TOutput::ausstehendeKoepfeSetzen(const AusstehendeKoepfe& koepfe)
-{
-    m_chapter = koepfe.chapter;
-    m_section = koepfe.section;
-    m_subSection = koepfe.subSection;
-    m_title = koepfe.title;
-    m_space = koepfe.space;
-}
-
-void TOutput::seitenKoepfeFestlegen()
-{
-    // The paragraph that opens the page ran first at the end of the page before, where it may
-    // have printed headings that were pending then: the page starts with those again.
-    if (const auto vorher = m_koepfeVorParagraph.find(m_paragraph);
-        m_activePage > 1 && vorher != m_koepfeVorParagraph.end())
-        ausstehendeKoepfeSetzen(vorher->second);
-    m_koepfeSeitenanfang[m_activePage] = ausstehendeKoepfe();
 }
 
 bool TOutput::naechsteSeite()
@@ -299,8 +271,6 @@ void TOutput::druckeSeite(int zellenIndex, int page)
     }
     m_neueSeite = false;
     m_seitenanfang = true;
-    if (const auto koepfe = m_koepfeSeitenanfang.find(page); koepfe != m_koepfeSeitenanfang.end())
-        ausstehendeKoepfeSetzen(koepfe->second);
     if (m_onBody) {
         while (m_paragraph != m_pageStart[seitenIndex + 1] && m_paragraph != core::kKeinParagraph &&
                !abgebrochen && !m_neueSeite) {

@@ -12,15 +12,7 @@ namespace {
 
 using test::TraceEngine;
 
-enum class Aktion {
-    Text,
-    Section,
-    SectionMitAbstand,
-    SubSection,
-    TextDannKapitel,
-    NeueSeite,
-    Unveraendert
-};
+enum class Aktion { Text, Section, SubSection, TextDannKapitel, NeueSeite, Unveraendert };
 
 struct Absatz {
     int hoehe;
@@ -80,10 +72,6 @@ private:
         case Aktion::Section:
             m_out.SetSection("S" + std::to_string(p));
             break;
-        case Aktion::SectionMitAbstand:
-            m_out.SetSection("S" + std::to_string(p));
-            m_out.VerticalSpace(a.hoehe);
-            break;
         case Aktion::SubSection:
             m_out.SetSubSection("U" + std::to_string(p));
             break;
@@ -141,10 +129,6 @@ TEST(LayoutPass, BreaksPagesAndThePrintPassDrawsTheSameParagraphsAtTheSamePlaces
          {{1000}, {1000}, {0, A::Section}, {0, A::SubSection}, {1000}},
          2,
          {"1:0@200", "1:1@1200", "2:2@200", "2:3@200", "2:4@200"}},
-        {"a heading left pending at a page's end opens the next page in both passes",
-         {{1000}, {1000}, {10, A::SectionMitAbstand}, {1000}, {100}},
-         2,
-         {"1:0@200", "1:1@1200", "1:2@2200", "2:3@200", "2:4@1240"}},
         {"a paragraph taller than a page stays and is drawn in full",
          {{500}, {3000}, {100}},
          3,
@@ -193,16 +177,6 @@ TEST(LayoutPass, PendingHeadingsPrintOnceOnThePageWhereTheirContentStands)
     // On page 2 the heading stands at the body's top, right above paragraph 4.
     EXPECT_EQ(*abschnitt, "text 200,200 \"Abschnitt S2U3\"");
     EXPECT_EQ(*(abschnitt + 1), "text 200,240 \"P4\"");
-}
-
-TEST(PrintPass, ASheetDrawnAloneStartsWithTheHeadingsPendingAtItsPageStart)
-{
-    TraceEngine e;
-    Generator g(e.out, {{1000}, {1000}, {10, Aktion::SectionMitAbstand}, {1000}, {100}});
-    ASSERT_TRUE(e.out.DoCalcLayoutNow());
-    ASSERT_TRUE(e.out.SetActiveSheet(2));
-    EXPECT_EQ(g.protokoll, (std::vector<std::string>{"2:3@200", "2:4@1240"}));
-    EXPECT_EQ(anzahl(e.canvas, "Abschnitt S2"), 1);
 }
 
 TEST(LayoutPass, DocumentEndingAtOnceHasOnePageWithHeaderAndFooter)
