@@ -36,6 +36,12 @@ protected:
     void SetUp() override
     {
         ProduktFixture::SetUp();
+        // A label made from an order line keeps that line's package size in the delivery's
+        // settings: the window works on a copy of the sample data, so the built one stays as
+        // the other tests expect it.
+        std::filesystem::copy(TAVIRO_SAMPLE_DATA_DIR, root() / "daten",
+                              std::filesystem::copy_options::recursive);
+        schreibeProgrammIni((root() / "daten").string() + "/");
         ASSERT_TRUE(m_erp.error().empty()) << m_erp.error();
         m_erp.server().answer("/salesOrders?orderNo=5000", {500, {}, "database down"});
         options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
