@@ -1,9 +1,7 @@
 #include "batch/TableDocuments.h"
 
+#include "batch/SingleLocaleRecord.h"
 #include "documents/tables/TableDocuments.h"
-#include "layout/IProduktLader.h"
-
-#include <cassert>
 
 namespace batch {
 
@@ -12,24 +10,13 @@ namespace {
 using Fill = void (*)(layout::TTabelleOutput&, const productdata::TKundenDatensatz&,
                       const productdata::TAnschriftDatensatz*);
 
-std::string productText(const DocumentRequest& request)
-{
-    return "product " + request.kennung + " (" + request.locales.front() + ")";
-}
-
 // A table document bound to the record of the first locale and the address, then filled.
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeTable(const DocumentRequest& request, std::string_view document, Fill fill)
 {
-    assert(request.lader != nullptr && "a document is made from a product loader");
-    assert(!request.locales.empty() && "a document has a print locale");
-    if (request.locales.size() > 1)
-        return core::Error{productText(request) + ": the " + std::string(document) +
-                           " holds one print locale, not " +
-                           std::to_string(request.locales.size())};
-    auto loaded = request.lader->KundenDatensatzLaden(request.kennung, request.locales.front());
+    auto loaded = singleLocaleRecord(request, document);
     if (!loaded)
-        return core::Error{productText(request) + ": " + loaded.error()};
+        return core::Error{loaded.error()};
     auto tabelle = std::make_unique<layout::TTabelleOutput>(request.settings);
     tabelle->SetDatenAnschrift(*loaded, request.anschrift);
     fill(*tabelle, **loaded, request.anschrift);

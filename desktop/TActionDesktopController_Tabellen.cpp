@@ -3,7 +3,6 @@
 // current record and address and shown in a preview.
 #include "desktop/TActionDesktopController.h"
 
-#include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/IDokumentVorschau.h"
@@ -44,7 +43,6 @@ constexpr TabellenDokument kTabellenDokumente[] = {
 };
 
 constexpr std::string_view kFreigegeben = "J";
-constexpr int kPhraseAusgabefensterFehler = 60;
 
 bool freigegeben(const Stammdaten& daten, Tabelle tabelle)
 {
@@ -111,16 +109,7 @@ void TActionDesktopController::tabelleAnzeigen(int index)
     core::Status status = m_dokumentVorschau != nullptr
                               ? m_dokumentVorschau->AusgabeZeigen(std::move(tabelle))
                               : core::Error{"no document preview is connected"};
-    if (status)
-        return;
-    const std::string kopf =
-        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseAusgabefensterFehler))
-                          : std::string();
-    const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
-    if (core::Logging())
-        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
-    FehlerSpeichern(text, true);
+    ausgabeFehlerMelden(status);
 }
 
 } // namespace desktop

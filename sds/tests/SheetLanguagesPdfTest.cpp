@@ -1,5 +1,5 @@
-#include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/tests/SampleSheetPdf.h"
 
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/dataset/TableFile.h"
@@ -73,15 +73,9 @@ protected:
     std::string sheetText(const std::string& kennung, const std::string& locale)
     {
         layout::test::BlattUmgebung u(lieferung);
-        const auto daten = u.laden(kennung, locale);
-        if (!daten)
+        const auto blatt = test::sampleSheet(u, kennung, locale);
+        if (!blatt)
             return {};
-        const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
-        EXPECT_TRUE(klasse) << klasse.error();
-        if (!klasse)
-            return {};
-        auto blatt = (*klasse)(&u.e.settings);
-        blatt->SetDatenAnschrift(daten, nullptr);
         return testsupport::collapsed(testsupport::sheetPdfText(
             *blatt, &u.e.settings, ordner.path() / (kennung + "-" + locale + ".pdf")));
     }

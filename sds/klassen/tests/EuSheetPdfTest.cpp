@@ -1,5 +1,5 @@
-#include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/tests/SampleSheetPdf.h"
 
 #include "layout/tests/BlattTestSupport.h"
 #include "testsupport/SheetPdfText.h"
@@ -21,16 +21,9 @@ using testsupport::inOrder;
 std::string euSheetText(const std::string& kennung, const std::string& locale)
 {
     layout::test::BlattUmgebung u;
-    const auto daten = u.laden(kennung, locale);
-    EXPECT_TRUE(daten) << kennung << " " << locale;
-    if (!daten)
+    const auto blatt = test::sampleSheet(u, kennung, locale);
+    if (!blatt)
         return {};
-    const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
-    EXPECT_TRUE(klasse) << klasse.error();
-    if (!klasse)
-        return {};
-    auto blatt = (*klasse)(&u.e.settings);
-    blatt->SetDatenAnschrift(daten, nullptr);
     testsupport::TempFolder ordner;
     return testsupport::sheetPdfText(*blatt, &u.e.settings,
                                      ordner.path() / (kennung + "-" + locale + ".pdf"));
