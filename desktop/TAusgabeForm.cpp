@@ -239,6 +239,8 @@ void TAusgabeForm::controlsAnlegen()
     m_image->setObjectName(QStringLiteral("Image1"));
     m_flaeche = new Seitenflaeche([this](QPainter& painter) { flaecheMalen(painter); });
     m_scrollbox->setWidget(m_speicherSparen ? m_flaeche : m_image);
+    // The surface the mode does not use stays a hidden child of the form, which frees it.
+    (m_speicherSparen ? m_image : m_flaeche)->setParent(this);
     (m_speicherSparen ? m_image : m_flaeche)->hide();
     for (QWidget* bild : {static_cast<QWidget*>(m_image), m_flaeche})
         bild->grabGesture(Qt::SwipeGesture);
