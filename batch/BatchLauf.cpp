@@ -1,6 +1,7 @@
 #include "batch/BatchLauf.h"
 
 #include "batch/PrintDelivery.h"
+#include "core/CaseInsensitive.h"
 #include "core/FileNames.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
@@ -153,7 +154,7 @@ std::string BatchLauf::eindeutigerName(layout::TOutputInstructions& dokument,
         name = core::DateinameNachModus("1", daten.Kennung + "_" + daten.IsoLocale);
     const std::string ordner = (m_ausgabe.Ordner() / "").string();
     name = core::EindeutigerName(ordner, name, endung, m_namen);
-    m_namen.push_back(ordner + name + endung);
+    m_namen.insert(core::foldCase(ordner + name + endung));
     return name;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace batch {
@@ -109,7 +110,8 @@ private:
     IBatchAusgabe& m_ausgabe;
     Optionen m_optionen;
     std::atomic<bool> m_abbruch = false;
-    core::StringArray m_namen; // the files named in this run, with folder and ending
+    // The files named in this run, with folder and ending, folded with foldCase.
+    std::unordered_set<std::string> m_namen;
 };
 
 } // namespace batch

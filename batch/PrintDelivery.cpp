@@ -1,6 +1,7 @@
 #include "batch/PrintDelivery.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace batch {
 
@@ -9,8 +10,13 @@ PrintDelivery::open(const std::filesystem::path& folder, std::string_view AKurzN
 {
     std::unique_ptr<PrintDelivery> delivery(new PrintDelivery());
     delivery->m_module.TabellenSetzen(folder);
-    if (auto status = delivery->m_module.TabellenAktivieren(true); !status)
-        return core::Error{status.error()};
+    // The tables every product read needs are read now, so a damaged one is reported once;
+    // the exposure scenario tables wait for the first product that has scenarios.
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    for (Tabelle tabelle : {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen}) {
+        if (auto status = delivery->m_module.TabelleOeffnen(tabelle); !status)
+            return core::Error{status.error()};
+    }
     delivery->m_anschriftModule.TabelleSetzen(folder);
     if (std::string fehler =
             delivery->m_anschrift.LiesAnschrift(delivery->m_anschriftModule, AKurzName);
@@ -49,11 +55,12 @@ core::StringArray PrintDelivery::productIds() const
     core::StringArray ids;
     if (!column)
         return ids;
+    std::unordered_set<std::string> seen;
     for (const auto& row : master.rows()) {
         if (!row.visible())
             continue;
         std::string id = platform::dataset::toText(row.values[*column]);
-        if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end())
+        if (!id.empty() && seen.insert(id).second)
             ids.push_back(std::move(id));
     }
     return ids;

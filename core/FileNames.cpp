@@ -126,8 +126,14 @@ std::string EindeutigerName(std::string_view prefix, std::string_view name, std:
     std::unordered_set<std::string> folded;
     for (const std::string& entry : taken)
         folded.insert(foldCase(entry));
+    return EindeutigerName(prefix, name, suffix, folded);
+}
+
+std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
+                            const std::unordered_set<std::string>& takenFolded)
+{
     const auto isTaken = [&](std::string_view candidate) {
-        return folded.contains(
+        return takenFolded.contains(
             foldCase(std::string(prefix) + std::string(candidate) + std::string(suffix)));
     };
     if (!isTaken(name))

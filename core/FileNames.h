@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace core {
 
@@ -27,5 +28,10 @@ std::string DateinameNachModus(std::string_view mode, std::string_view text);
 // neither prefix nor suffix.
 std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
                             const StringArray& taken);
+
+// The same against names already folded with foldCase, as a batch run keeps the names it has
+// handed out, so that naming each of its files does not go through all earlier ones again.
+std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
+                            const std::unordered_set<std::string>& takenFolded);
 
 } // namespace core

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <shared_mutex>
 
 #include <sys/stat.h>
 
@@ -104,20 +105,38 @@ std::optional<std::string> invalidName(std::string_view section, std::string_vie
 IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path))
 {
     load();
+    reportReadError();
 }
 
-namespace {
-
-// One lock for every settings file: the workers of a batch run read the settings while one
-// of them may write a value or a read may load a file replaced on disk. keys() reads through
-// values(), hence recursive.
-std::recursive_mutex& iniLock()
+void IniFile::reportReadError() const
 {
-    static std::recursive_mutex lock;
-    return lock;
+    if (!m_readError.empty())
+        logEntry(TMessageId::msgWarning, "settings file " + m_readError);
 }
 
-} // namespace
+// The workers of a batch run read the settings at every page while one of them may write a
+// value: reads of an unchanged file share the lock, and the look at the disk happens before
+// it is taken, so readers never wait for one another's system calls.
+template <class Read> auto IniFile::readCurrent(Read read)
+{
+    const DiskStamp onDisk = stampOnDisk();
+    {
+        const std::shared_lock shared(m_lock);
+        if (onDisk == m_stamp)
+            return read();
+    }
+    bool reloaded = false;
+    std::unique_lock exclusive(m_lock);
+    if (stampOnDisk() != m_stamp) {
+        load();
+        reloaded = true;
+    }
+    auto result = read();
+    exclusive.unlock();
+    if (reloaded)
+        reportReadError();
+    return result;
+}
 
 IniFile::DiskStamp IniFile::stampOnDisk() const
 {
@@ -141,7 +160,6 @@ void IniFile::load()
         auto content = platform::readWholeFile(m_path, platform::kMaxSettingsFileBytes);
         if (!content) {
             m_readError = content.error();
-            logEntry(TMessageId::msgWarning, "settings file " + m_readError);
         } else {
             std::string_view bytes = *content;
             if (bytes.starts_with(kBom)) {
@@ -214,45 +232,42 @@ std::optional<std::size_t> IniFile::findKeyLine(std::string_view section,
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key)
 {
-    const std::lock_guard lock(iniLock());
-    refresh();
-    const auto line = findKeyLine(section, key);
-    if (!line)
-        return std::nullopt;
-    const std::string_view text = keyLine(m_lines[*line])->value;
+    const std::optional<std::string> text = readCurrent([&]() -> std::optional<std::string> {
+        const auto line = findKeyLine(section, key);
+        if (!line)
+            return std::nullopt;
+        return std::string(keyLine(m_lines[*line])->value);
+    });
     // A NUL would cut a path or a name short where the system takes it over ("/\0x"
     // becomes "/"): such a value is refused and the key reads as absent.
-    if (text.find('\0') != std::string_view::npos) {
+    if (text && text->find('\0') != std::string::npos) {
         logEntry(TMessageId::msgWarning, m_path.string() + ": [" + std::string(section) + "] " +
                                              std::string(key) +
                                              ": value holds a NUL byte and is ignored");
         return std::nullopt;
     }
-    return std::string(text);
+    return text;
 }
 
 bool IniFile::hasSection(std::string_view section)
 {
-    const std::lock_guard lock(iniLock());
-    refresh();
-    return findSection(section) != nullptr;
+    return readCurrent([&] { return findSection(section) != nullptr; });
 }
 
 std::vector<std::string> IniFile::sections()
 {
-    const std::lock_guard lock(iniLock());
-    refresh();
-    std::vector<std::string> ordered;
-    for (std::size_t i = 0; i < m_sections.size(); ++i) {
-        if (m_sectionByFold.at(foldCase(m_sections[i].name)) == i)
-            ordered.push_back(m_sections[i].name);
-    }
-    return ordered;
+    return readCurrent([&] {
+        std::vector<std::string> ordered;
+        for (std::size_t i = 0; i < m_sections.size(); ++i) {
+            if (m_sectionByFold.at(foldCase(m_sections[i].name)) == i)
+                ordered.push_back(m_sections[i].name);
+        }
+        return ordered;
+    });
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section)
 {
-    const std::lock_guard lock(iniLock());
     std::vector<std::string> names;
     for (auto& [key, value] : values(section))
         names.push_back(std::move(key));
@@ -261,22 +276,22 @@ std::vector<std::string> IniFile::keys(std::string_view section)
 
 IniValues IniFile::values(std::string_view section)
 {
-    const std::lock_guard lock(iniLock());
-    refresh();
-    IniValues result;
-    if (const Section* s = findSection(section)) {
-        for (std::size_t line : s->keyLines) {
-            const auto entry = keyLine(m_lines[line]);
-            if (entry->value.find('\0') == std::string_view::npos)
-                result.emplace_back(std::string(entry->key), std::string(entry->value));
+    return readCurrent([&] {
+        IniValues result;
+        if (const Section* s = findSection(section)) {
+            for (std::size_t line : s->keyLines) {
+                const auto entry = keyLine(m_lines[line]);
+                if (entry->value.find('\0') == std::string_view::npos)
+                    result.emplace_back(std::string(entry->key), std::string(entry->value));
+            }
         }
-    }
-    return result;
+        return result;
+    });
 }
 
 Status IniFile::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::lock_guard lock(iniLock());
+    const std::unique_lock lock(m_lock);
     if (auto invalid = invalidName(section, key, value))
         return Error{m_path.string() + ": " + *invalid};
     refresh();
@@ -299,7 +314,7 @@ Status IniFile::setValue(std::string_view section, std::string_view key, std::st
 
 Status IniFile::removeKey(std::string_view section, std::string_view key)
 {
-    const std::lock_guard lock(iniLock());
+    const std::unique_lock lock(m_lock);
     refresh();
     const Section* s = findSection(section);
     if (!s || !findKeyLine(section, key))
@@ -316,7 +331,7 @@ Status IniFile::removeKey(std::string_view section, std::string_view key)
 
 Status IniFile::removeSection(std::string_view section)
 {
-    const std::lock_guard lock(iniLock());
+    const std::unique_lock lock(m_lock);
     refresh();
     if (!findSection(section))
         return Status::success();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,7 +27,8 @@ using IniValues = std::vector<std::pair<std::string, std::string>>;
 // blank lines included, in place, and keeps the file's line ends.
 //
 // Every change goes to disk at once, through a temporary file and a rename.
-// Reads notice when the file was replaced on disk and read it again.
+// Reads notice when the file was replaced on disk and read it again. One object may be
+// read and written from several threads.
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
@@ -66,6 +68,9 @@ private:
 
     void load();
     void refresh();
+    void reportReadError() const;
+    // Runs `read` on the lines as they are on disk now.
+    template <class Read> auto readCurrent(Read read);
     void buildIndex();
     const Section* findSection(std::string_view section) const;
     std::optional<std::size_t> findKeyLine(std::string_view section, std::string_view key) const;
@@ -82,6 +87,7 @@ private:
     std::string m_lineEnd = "\n";
     bool m_bom = false;
     DiskStamp m_stamp;
+    std::shared_mutex m_lock;
 };
 
 } // namespace core

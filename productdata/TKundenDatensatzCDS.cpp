@@ -108,10 +108,10 @@ public:
     {
     }
 
+    // Each table is opened by its first key search, so the large contributing-scenario table
+    // is read only for a product that has exposure scenarios.
     core::Status read(std::string& notes)
     {
-        if (auto status = m_module.TabellenAktivieren(true); !status)
-            return status;
         m_record.IsoLocale = m_locale;
         for (auto step : {&Reader::readNames, &Reader::readMaster, &Reader::readMarkings,
                           &Reader::readScenarios}) {

@@ -92,6 +92,28 @@ TEST_F(BatchPdfLauf, AProductThatCannotBeReadIsReportedAndTheOthersAreWritten)
     EXPECT_THAT(fortschritt, ElementsAre(std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}));
 }
 
+// The exposure scenario tables are read by the first product that has scenarios: a damaged
+// one stops only such products, and the delivery opens without reading it.
+TEST_F(BatchPdfLauf, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
+{
+    const std::filesystem::path kopie = temp / "Lieferung";
+    std::filesystem::copy(kNovember, kopie, std::filesystem::copy_options::recursive);
+    temp.write("Lieferung/Contrib.cds", "damaged");
+    PrintDelivery& lieferung = oeffnen(kopie);
+    const std::filesystem::path ordner = temp / "aus";
+    std::filesystem::create_directories(ordner);
+    PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
+    BatchLauf lauf(lieferung, &settings, ausgabe, {&makeSdbDocument});
+    const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-1001", "de-DE: NC-3002"}));
+    ASSERT_EQ(ergebnis.produkte.size(), 2u);
+    EXPECT_EQ(ergebnis.produkte[0].stand, Stand::Gedruckt);
+    EXPECT_EQ(ergebnis.produkte[1].stand, Stand::Fehlgeschlagen);
+    EXPECT_THAT(ergebnis.produkte[1].meldung,
+                HasSubstr("Contrib.cds: neither a binary nor an XML data packet"));
+    EXPECT_EQ(dateinamen(ordner),
+              std::set<std::string>{"Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"});
+}
+
 TEST_F(BatchPdfLauf, AKindThatCannotBeMadeIsReportedPerProduct)
 {
     PrintDelivery& lieferung = oeffnen(kNovember);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using coretest::TempFolder;
@@ -188,6 +192,43 @@ TEST(IniFileTest, ValueWithANulByteReadsAsAbsent)
     EXPECT_EQ(ini.value("Taviro System", "HomeDir"), std::nullopt);
     EXPECT_EQ(ini.value("Taviro System", "K"), "1");
     EXPECT_EQ(ini.values("Taviro System"), (core::IniValues{{"K", "1"}}));
+}
+
+} // namespace
+
+namespace {
+
+// The workers of a batch read one settings object at every page while another thread writes a
+// value and the file is replaced on disk: every read sees one whole state of the file.
+TEST(IniFileTest, ThreadsReadWhileTheFileIsWrittenAndReplaced)
+{
+    TempFolder dir;
+    const auto file = dir.write("Taviro.ini", "[S]\nK=a\nL=x\n");
+    core::IniFile ini(file);
+    std::atomic<bool> done = false;
+    std::atomic<int> unexpected = 0;
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            while (!done) {
+                const std::optional<std::string> k = ini.value("s", "k");
+                if (k != "a" && k != "b" && k != "c")
+                    ++unexpected;
+                if (ini.values("S").size() < 2 || !ini.hasSection("S"))
+                    ++unexpected;
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(ini.setValue("S", "K", i % 2 == 0 ? "b" : "a"));
+        if (i % 10 == 0)
+            dir.write("Taviro.ini", "[S]\nK=c\nL=y\nM=z\n");
+    }
+    done = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(unexpected, 0);
+    EXPECT_EQ(ini.value("S", "L"), "y");
 }
 
 } // namespace

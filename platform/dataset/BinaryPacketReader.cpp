@@ -7,9 +7,13 @@
 #include "platform/dataset/internal/StoredVersions.h"
 #include "platform/dataset/internal/Unicode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +25,9 @@ constexpr std::uint32_t kPropsMetadata = 0x0001;
 constexpr std::uint32_t kPropsDataOffset = 0x0002;
 constexpr std::uint32_t kPropsXmlRows = 0x8000;
 constexpr std::uint16_t kMaxVersion = 3;
+// A worker decodes at least this much of a packet, and there are at most so many of them.
+constexpr std::size_t kBytesPerDecodeWorker = 4u << 20;
+constexpr std::size_t kMaxDecodeWorkers = 8;
 
 struct Header {
     std::uint16_t major = 0;
@@ -63,9 +70,10 @@ private:
     {
         return Error{std::string(m_source) + ": " + what};
     }
-    Error truncated(const std::string& where) const
+    Error truncated(const std::string& where) const { return truncated(m_in, where); }
+    Error truncated(const ByteReader& in, const std::string& where) const
     {
-        return fail(where + ": file ends early at byte " + std::to_string(m_in.position()));
+        return fail(where + ": file ends early at byte " + std::to_string(in.position()));
     }
 
     Status readHeader();
@@ -75,6 +83,18 @@ private:
                                         std::string_view subtype);
     Status readTableProperties();
     Status readRows();
+
+    // The rows one worker decodes, and what it found.
+    struct RowChunk {
+        std::vector<std::pair<std::size_t, std::size_t>> unchangedCells;
+        Status result;
+        bool endsWhereNextStarts = true;
+        std::exception_ptr exception;
+    };
+    bool skipRow(ByteReader& in) const;
+    std::optional<std::vector<std::size_t>> rowStarts() const;
+    Status decodeRows(ByteReader& in, std::size_t first, std::size_t last,
+                      const CodePage& codePage, RowChunk& out);
 
     ByteReader m_in;
     std::string_view m_source;
@@ -321,38 +341,132 @@ Status BinaryPacketReader::readTableProperties()
     return {};
 }
 
-Status BinaryPacketReader::readRows()
+bool BinaryPacketReader::skipRow(ByteReader& in) const
+{
+    const std::size_t fieldCount = m_descriptors.size();
+    std::uint8_t status = 0;
+    std::string_view bits;
+    if (!in.value(status) || !in.bytes((fieldCount + 3) / 4, bits))
+        return false;
+    for (std::size_t f = 0; f < fieldCount; ++f) {
+        const unsigned state = (static_cast<unsigned char>(bits[f / 4]) >> (2 * (f % 4))) & 3;
+        if (state == 0 && !skipBinaryValue(in, m_descriptors[f].field, m_words[f]))
+            return false;
+    }
+    return true;
+}
+
+Status BinaryPacketReader::decodeRows(ByteReader& in, std::size_t first, std::size_t last,
+                                      const CodePage& codePage, RowChunk& out)
 {
     const std::size_t fieldCount = m_descriptors.size();
     const std::size_t bitBytes = (fieldCount + 3) / 4;
-    // Every row takes at least its status and cell bits: a row count beyond
-    // that is corrupt, and is caught before anything is reserved for it.
-    if (static_cast<std::uint64_t>(m_header.rowCount) * (1 + bitBytes) > m_in.remaining())
-        return truncated("row count " + std::to_string(m_header.rowCount));
-    m_stored.rows.reserve(m_header.rowCount);
-    m_stored.status.reserve(m_header.rowCount);
-    for (std::size_t r = 0; r < m_header.rowCount; ++r) {
+    for (std::size_t r = first; r < last; ++r) {
         std::uint8_t status = 0;
         std::string_view bits;
-        if (!m_in.value(status) || !m_in.bytes(bitBytes, bits))
-            return truncated("row " + std::to_string(r + 1));
+        if (!in.value(status) || !in.bytes(bitBytes, bits))
+            return truncated(in, "row " + std::to_string(r + 1));
         // The row's values are read where they stay.
-        std::vector<Value>& values = m_stored.rows.emplace_back(fieldCount);
+        std::vector<Value>& values = m_stored.rows[r];
+        values.resize(fieldCount);
         for (std::size_t f = 0; f < fieldCount; ++f) {
             const unsigned state = (static_cast<unsigned char>(bits[f / 4]) >> (2 * (f % 4))) & 3;
             if ((state & 1) != 0)
                 continue; // NULL
             if (state == 2) {
-                m_stored.unchangedCells.emplace_back(r, f);
+                out.unchangedCells.emplace_back(r, f);
                 continue;
             }
             const Field& field = m_descriptors[f].field;
-            if (Status s = readBinaryValue(m_in, field, m_words[f], *m_codePage, values[f]);
-                !s)
+            if (Status s = readBinaryValue(in, field, m_words[f], codePage, values[f]); !s)
                 return fail("row " + std::to_string(r + 1) + ": field " + field.name + ": " +
                             s.error());
         }
-        m_stored.status.push_back(status);
+        m_stored.status[r] = status;
+    }
+    return {};
+}
+
+std::optional<std::vector<std::size_t>> BinaryPacketReader::rowStarts() const
+{
+    std::vector<std::size_t> starts;
+    starts.reserve(m_header.rowCount + 1);
+    ByteReader scan = m_in;
+    for (std::size_t r = 0; r < m_header.rowCount; ++r) {
+        starts.push_back(scan.position());
+        if (!skipRow(scan))
+            return std::nullopt;
+    }
+    starts.push_back(scan.position());
+    return starts;
+}
+
+Status BinaryPacketReader::readRows()
+{
+    const std::size_t fieldCount = m_descriptors.size();
+    const std::size_t bitBytes = (fieldCount + 3) / 4;
+    const std::size_t rowCount = m_header.rowCount;
+    // Every row takes at least its status and cell bits: a row count beyond
+    // that is corrupt, and is caught before anything is reserved for it.
+    if (static_cast<std::uint64_t>(rowCount) * (1 + bitBytes) > m_in.remaining())
+        return truncated(m_in, "row count " + std::to_string(rowCount));
+    m_stored.rows.resize(rowCount);
+    m_stored.status.resize(rowCount);
+
+    // A large table is decoded in parallel: a quick pass finds where each row starts, then
+    // each worker decodes a run of rows with its own code page converter. Damage the quick
+    // pass runs into is left to the sequential read, which names it.
+    const std::size_t workers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), kMaxDecodeWorkers,
+         m_in.remaining() / kBytesPerDecodeWorker, rowCount});
+    std::optional<std::vector<std::size_t>> starts;
+    if (workers > 1)
+        starts = rowStarts();
+    if (!starts) {
+        RowChunk chunk;
+        if (Status s = decodeRows(m_in, 0, rowCount, *m_codePage, chunk); !s)
+            return s;
+        m_stored.unchangedCells = std::move(chunk.unchangedCells);
+    } else {
+        std::vector<RowChunk> chunks(workers);
+        std::vector<std::thread> threads;
+        threads.reserve(workers);
+        for (std::size_t w = 0; w < workers; ++w) {
+            const std::size_t first = rowCount * w / workers;
+            const std::size_t last = rowCount * (w + 1) / workers;
+            threads.emplace_back([&, w, first, last] {
+                RowChunk& chunk = chunks[w];
+                try {
+                    const std::optional<CodePage> codePage = CodePage::forLcid(m_params.lcid);
+                    if (!codePage) {
+                        chunk.result = fail("no converter for the code page of locale " +
+                                            std::to_string(*m_params.lcid));
+                        return;
+                    }
+                    ByteReader in = m_in.at((*starts)[first]);
+                    chunk.result = decodeRows(in, first, last, *codePage, chunk);
+                    chunk.endsWhereNextStarts = in.position() == (*starts)[last];
+                } catch (...) {
+                    chunk.exception = std::current_exception();
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        for (RowChunk& chunk : chunks) {
+            if (chunk.exception)
+                std::rethrow_exception(chunk.exception);
+        }
+        for (RowChunk& chunk : chunks) {
+            if (!chunk.result)
+                return chunk.result; // the first damaged row, as chunks run in row order
+            if (!chunk.endsWhereNextStarts)
+                return fail("rows could not be divided where they start");
+            m_stored.unchangedCells.insert(m_stored.unchangedCells.end(),
+                                           chunk.unchangedCells.begin(),
+                                           chunk.unchangedCells.end());
+        }
+        m_in = m_in.at((*starts)[rowCount]);
     }
     if (m_in.remaining() != 0)
         return fail(std::to_string(m_in.remaining()) + " bytes follow the last row");

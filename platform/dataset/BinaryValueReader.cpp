@@ -225,4 +225,52 @@ Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t word,
     return {};
 }
 
+bool skipBinaryValue(ByteReader& in, const Field& field, std::uint32_t word)
+{
+    const std::uint16_t size = typeSize(word);
+    std::string_view skipped;
+    switch (field.type) {
+    case FieldType::String:
+    case FieldType::FixedChar:
+    case FieldType::WideString:
+    case FieldType::Memo:
+    case FieldType::WideMemo:
+    case FieldType::Blob:
+    case FieldType::VarBytes: {
+        std::uint32_t length = 0;
+        if (!in.length(size, length))
+            return false;
+        const bool delayable = field.type == FieldType::Memo ||
+                               field.type == FieldType::WideMemo || field.type == FieldType::Blob;
+        if (delayable && (length & kBlobDelayed) != 0)
+            return true;
+        return in.bytes(length, skipped);
+    }
+    case FieldType::Bytes:
+    case FieldType::Boolean:
+    case FieldType::Bcd:
+    case FieldType::FmtBcd:
+        return in.bytes(size, skipped);
+    case FieldType::Int8:
+    case FieldType::UInt8:
+        return in.bytes(1, skipped);
+    case FieldType::Int16:
+    case FieldType::UInt16:
+        return in.bytes(2, skipped);
+    case FieldType::Int32:
+    case FieldType::AutoInc:
+    case FieldType::UInt32:
+    case FieldType::Single:
+    case FieldType::Date:
+    case FieldType::Time:
+        return in.bytes(4, skipped);
+    case FieldType::Int64:
+    case FieldType::Float:
+    case FieldType::Currency:
+    case FieldType::DateTime:
+        return in.bytes(8, skipped);
+    }
+    return false;
+}
+
 } // namespace platform::dataset::internal

@@ -4,6 +4,7 @@
 #include "platform/dataset/internal/BinaryPacketWriter.h"
 #include "platform/dataset/internal/XmlPacket.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/MappedFile.h"
 
 #include <cstring>
 
@@ -43,10 +44,10 @@ Result<Table> parseTable(std::string_view bytes, std::string_view source)
 
 Result<Table> readTable(const std::filesystem::path& path)
 {
-    Result<std::string> bytes = platform::readWholeFile(path, platform::kMaxTableFileBytes);
-    if (!bytes)
-        return Error{bytes.error()};
-    return parseTable(*bytes, path.string());
+    Result<platform::MappedFile> file = platform::MappedFile::map(path, platform::kMaxTableFileBytes);
+    if (!file)
+        return Error{file.error()};
+    return parseTable(file->bytes(), path.string());
 }
 
 Result<std::string> serializeTable(const Table& table)

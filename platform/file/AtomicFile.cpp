@@ -1,5 +1,7 @@
 #include "platform/file/AtomicFile.h"
 
+#include "platform/file/RegularFile.h"
+
 #include <cassert>
 #include <cerrno>
 #include <cstring>
@@ -13,11 +15,6 @@
 namespace platform {
 
 namespace {
-
-std::string systemError(int code)
-{
-    return std::strerror(code);
-}
 
 // New files get the permissions an ordinary open() would give them; a rewritten
 // file keeps its own.
@@ -166,27 +163,14 @@ Status writeFileAtomically(const std::filesystem::path& target, std::string_view
 Result<std::string> readWholeFile(const std::filesystem::path& source,
                                         std::uintmax_t maxBytes)
 {
-    // Non-blocking, so that opening a FIFO without a writer does not wait for one.
-    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return Error{source.string() + ": cannot open: " + systemError(errno)};
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return Error{source.string() + ": cannot read: " + systemError(errno)};
-    if (!S_ISREG(st.st_mode))
-        return Error{source.string() + ": refused: not a regular file"};
-    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-        return Error{source.string() + ": refused: " + std::to_string(st.st_size) +
-                           " bytes is more than the " + std::to_string(maxBytes) +
-                           " such a file may have"};
+    Result<RegularFile> file = RegularFile::open(source, maxBytes);
+    if (!file)
+        return Error{file.error()};
+    const int fd = file->descriptor();
     // One byte more than the file holds, so the read that finds its end needs no room of its
     // own: growing the string there would copy the whole file into a buffer twice its size.
     std::string content;
-    content.resize(static_cast<std::size_t>(st.st_size) + 1);
+    content.resize(static_cast<std::size_t>(file->size()) + 1);
     std::size_t done = 0;
     // A file that grows while it is read is read up to the limit and refused beyond it.
     for (;;) {

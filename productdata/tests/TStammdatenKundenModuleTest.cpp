@@ -145,7 +145,8 @@ TEST(TStammdatenKundenModule, LocalesAuflistenListsEveryLocaleOfTheModulesOwnDel
 
 // A delivery of real size lists its products quickly because listing reads the names table
 // alone: here the master table cannot be read at all, and listing still works. The first
-// product read reads it, failing with its name, and keeps it once read.
+// product read reads it, failing with its name, and keeps it once read; the contributing
+// scenarios wait for a product that has exposure scenarios.
 TEST(TStammdatenKundenModule, ListingReadsOnlyTheNamesTableAndAProductReadKeepsTheMaster)
 {
     testsupport::TempFolder folder("taviro-lazy-master");
@@ -170,7 +171,8 @@ TEST(TStammdatenKundenModule, ListingReadsOnlyTheNamesTableAndAProductReadKeepsT
 
     std::filesystem::rename(saved, master);
     ASSERT_EQ(product.read("NC-1002", "de-DE"), "");
-    EXPECT_TRUE(module.Aktiv());
+    EXPECT_TRUE(module.Offen(Tabelle::Stamm));
+    EXPECT_FALSE(module.Offen(Tabelle::Contrib));
     std::filesystem::remove(master);
     EXPECT_EQ(product.read("NC-1001", "en-GB"), "");
     EXPECT_EQ(product.data().Kennung, "NC-1001");

@@ -16,4 +16,8 @@ namespace platform::dataset::internal {
 Status readBinaryValue(ByteReader& in, const Field& field, std::uint32_t word,
                              const CodePage& codePage, Value& out);
 
+// Moves past one stored value as readBinaryValue would read it, without decoding or checking
+// it; false when the packet ends first.
+bool skipBinaryValue(ByteReader& in, const Field& field, std::uint32_t word);
+
 } // namespace platform::dataset::internal

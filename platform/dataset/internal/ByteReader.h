@@ -15,6 +15,13 @@ static_assert(std::endian::native == std::endian::little,
 class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : m_bytes(bytes) {}
+    // A reader of the same bytes standing at `position` (at most their size).
+    ByteReader at(std::size_t position) const
+    {
+        ByteReader moved(m_bytes);
+        moved.m_pos = position < m_bytes.size() ? position : m_bytes.size();
+        return moved;
+    }
 
     std::size_t position() const { return m_pos; }
     std::size_t remaining() const { return m_bytes.size() - m_pos; }

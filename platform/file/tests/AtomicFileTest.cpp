@@ -1,9 +1,11 @@
 #include "platform/file/AtomicFile.h"
+#include "platform/file/MappedFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -102,6 +104,26 @@ TEST_F(AtomicFileTest, RewriteKeepsThePermissions)
 
 namespace {
 
+// Both ways of reading a file whole, as one reading gives its bytes or its error.
+struct WholeReader {
+    const char* name;
+    std::function<platform::Result<std::string>(const std::filesystem::path&, std::uintmax_t)>
+        read;
+};
+
+const WholeReader kWholeReaders[] = {
+    {"read", [](const std::filesystem::path& path,
+                std::uintmax_t limit) { return platform::readWholeFile(path, limit); }},
+    {"mapped",
+     [](const std::filesystem::path& path,
+        std::uintmax_t limit) -> platform::Result<std::string> {
+         auto mapped = platform::MappedFile::map(path, limit);
+         if (!mapped)
+             return platform::Error{mapped.error()};
+         return std::string(mapped->bytes());
+     }},
+};
+
 // A device, a FIFO without a writer or a folder would be read forever, block or fail late;
 // each is refused at once, naming the file.
 TEST_F(AtomicFileTest, ReadingRefusesWhatIsNoRegularFileAndWhatIsTooLarge)
@@ -112,22 +134,47 @@ TEST_F(AtomicFileTest, ReadingRefusesWhatIsNoRegularFileAndWhatIsTooLarge)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto folder = m_dir / "logo.bmp";
     std::filesystem::create_directory(folder);
-    for (const auto& path : {zeroLink, fifo, folder}) {
-        SCOPED_TRACE(path.string());
-        auto bytes = platform::readWholeFile(path);
-        ASSERT_FALSE(bytes);
-        EXPECT_EQ(bytes.error(), path.string() + ": refused: not a regular file");
-    }
-
     const auto big = m_dir / "big.ini";
     ASSERT_TRUE(platform::writeFileAtomically(big, std::string(100, 'x')));
-    auto refused = platform::readWholeFile(big, 99);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(),
-              big.string() + ": refused: 100 bytes is more than the 99 such a file may have");
-    auto read = platform::readWholeFile(big, 100);
-    ASSERT_TRUE(read) << read.error();
-    EXPECT_EQ(read->size(), 100u);
+    for (const WholeReader& reader : kWholeReaders) {
+        SCOPED_TRACE(reader.name);
+        for (const auto& path : {zeroLink, fifo, folder}) {
+            SCOPED_TRACE(path.string());
+            auto bytes = reader.read(path, platform::kMaxOtherFileBytes);
+            ASSERT_FALSE(bytes);
+            EXPECT_EQ(bytes.error(), path.string() + ": refused: not a regular file");
+        }
+        auto refused = reader.read(big, 99);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error(),
+                  big.string() + ": refused: 100 bytes is more than the 99 such a file may have");
+        auto read = reader.read(big, 100);
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(*read, std::string(100, 'x'));
+        auto missing = reader.read(m_dir / "missing.cds", 100);
+        ASSERT_FALSE(missing);
+        EXPECT_EQ(missing.error(),
+                  (m_dir / "missing.cds").string() + ": cannot open: No such file or directory");
+    }
+}
+
+// A mapped table keeps the bytes it was read with while the program replaces the file.
+TEST_F(AtomicFileTest, AMappingKeepsItsBytesWhenTheFileIsReplaced)
+{
+    const auto table = m_dir / "Stamm.cds";
+    ASSERT_TRUE(platform::writeFileAtomically(table, "first content"));
+    auto mapped = platform::MappedFile::map(table, 100);
+    ASSERT_TRUE(mapped) << mapped.error();
+    ASSERT_TRUE(platform::writeFileAtomically(table, "second"));
+    EXPECT_EQ(mapped->bytes(), "first content");
+    platform::MappedFile moved = std::move(*mapped);
+    EXPECT_EQ(moved.bytes(), "first content");
+
+    const auto empty = m_dir / "Namen.cds";
+    ASSERT_TRUE(platform::writeFileAtomically(empty, ""));
+    auto none = platform::MappedFile::map(empty, 100);
+    ASSERT_TRUE(none) << none.error();
+    EXPECT_TRUE(none->bytes().empty());
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#include "platform/file/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+std::string systemError(int code)
+{
+    return std::strerror(code);
+}
+
+void RegularFile::Closer::operator()(int* fd) const
+{
+    ::close(*fd);
+    delete fd;
+}
+
+Result<RegularFile> RegularFile::open(const std::filesystem::path& source,
+                                      std::uintmax_t maxBytes)
+{
+    // Non-blocking, so that opening a FIFO without a writer does not wait for one.
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return Error{source.string() + ": cannot open: " + systemError(errno)};
+    RegularFile file;
+    file.m_fd.reset(new int(fd));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return Error{source.string() + ": cannot read: " + systemError(errno)};
+    if (!S_ISREG(st.st_mode))
+        return Error{source.string() + ": refused: not a regular file"};
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return Error{source.string() + ": refused: " + std::to_string(st.st_size) +
+                     " bytes is more than the " + std::to_string(maxBytes) +
+                     " such a file may have"};
+    file.m_size = static_cast<std::uintmax_t>(st.st_size);
+    return file;
+}
+
+} // namespace platform
