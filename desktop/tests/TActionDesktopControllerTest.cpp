@@ -175,27 +175,25 @@ TEST_F(TActionDesktopControllerTest, ScriptListJoinsAnswersAndStopsAtTheFirstErr
     EXPECT_TRUE(shell->urls.empty());
 }
 
+// The base controller makes an action whose window a derived desktop provides: it waits
+// disabled until that desktop connects it (the full desktop connects every one).
 TEST_F(TActionDesktopControllerTest, ActionsOfLaterWindowsWaitDisabledUntilConnected)
 {
-    // Any shown action whose window this build does not connect yet.
-    std::string name;
-    for (const auto& [actionName, action] : controller->actions()) {
-        if (action->isVisible() && !controller->istAngeschlossen(actionName)) {
-            name = actionName;
-            break;
-        }
-    }
-    if (name.empty())
-        GTEST_SKIP() << "every action is connected";
-    QAction* spaeter = controller->findAction(name);
+    TActionController basis(shell);
+    const std::string name = "AlleBildschirmeZeichnenAction";
+    QAction* spaeter = basis.findAction(name);
+    ASSERT_NE(spaeter, nullptr);
     EXPECT_FALSE(spaeter->isEnabled());
+    EXPECT_FALSE(basis.istAngeschlossen(name));
     int opened = 0;
-    ASSERT_TRUE(controller->connectAction(name, [&] { ++opened; }));
-    EXPECT_TRUE(spaeter->isEnabled()) << name;
+    ASSERT_TRUE(basis.connectAction(name, [&] { ++opened; }));
+    EXPECT_TRUE(spaeter->isEnabled());
+    EXPECT_TRUE(basis.istAngeschlossen(name));
     spaeter->trigger();
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(controller->connectAction("GibtEsNichtAction", [] {}));
-    EXPECT_TRUE(controller->findAction("FensterSchliessenAction")->isEnabled());
+    EXPECT_FALSE(basis.connectAction("GibtEsNichtAction", [] {}));
+    EXPECT_TRUE(controller->istAngeschlossen(name));
+    EXPECT_TRUE(controller->findAction(name)->isEnabled());
 }
 
 TEST_F(TActionDesktopControllerTest, DebugReportEscapesEveryValue)

@@ -229,28 +229,18 @@ bool skipBinaryValue(ByteReader& in, const Field& field, std::uint32_t word)
 {
     const std::uint16_t size = typeSize(word);
     std::string_view skipped;
-    switch (field.type) {
-    case FieldType::String:
-    case FieldType::FixedChar:
-    case FieldType::WideString:
-    case FieldType::Memo:
-    case FieldType::WideMemo:
-    case FieldType::Blob:
-    case FieldType::VarBytes: {
+    if (isTextType(field.type) || isBinaryType(field.type)) {
+        if (field.type == FieldType::Bytes)
+            return in.bytes(size, skipped);
         std::uint32_t length = 0;
         if (!in.length(size, length))
             return false;
         const bool delayable = field.type == FieldType::Memo ||
                                field.type == FieldType::WideMemo || field.type == FieldType::Blob;
-        if (delayable && (length & kBlobDelayed) != 0)
-            return true;
-        return in.bytes(length, skipped);
+        return (delayable && (length & kBlobDelayed) != 0) || in.bytes(length, skipped);
     }
-    case FieldType::Bytes:
-    case FieldType::Boolean:
-    case FieldType::Bcd:
-    case FieldType::FmtBcd:
-        return in.bytes(size, skipped);
+    // The other kinds are read with the width of the value they hold, or of their type word.
+    switch (field.type) {
     case FieldType::Int8:
     case FieldType::UInt8:
         return in.bytes(1, skipped);
@@ -269,8 +259,9 @@ bool skipBinaryValue(ByteReader& in, const Field& field, std::uint32_t word)
     case FieldType::Currency:
     case FieldType::DateTime:
         return in.bytes(8, skipped);
+    default:
+        return in.bytes(size, skipped);
     }
-    return false;
 }
 
 } // namespace platform::dataset::internal
