@@ -13,6 +13,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -434,7 +435,7 @@ Status BinaryPacketReader::readRows()
         for (std::size_t w = 0; w < workers; ++w) {
             const std::size_t first = rowCount * w / workers;
             const std::size_t last = rowCount * (w + 1) / workers;
-            threads.emplace_back([&, w, first, last] {
+            const auto decodeRun = [&, w, first, last] {
                 RowChunk& chunk = chunks[w];
                 try {
                     const std::optional<CodePage> codePage = CodePage::forLcid(m_params.lcid);
@@ -449,7 +450,13 @@ Status BinaryPacketReader::readRows()
                 } catch (...) {
                     chunk.exception = std::current_exception();
                 }
-            });
+            };
+            // Where the system grants no further thread, this thread decodes the run itself.
+            try {
+                threads.emplace_back(decodeRun);
+            } catch (const std::system_error&) {
+                decodeRun();
+            }
         }
         for (std::thread& thread : threads)
             thread.join();
