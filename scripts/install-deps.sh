@@ -14,7 +14,7 @@ packages=(
     libqpdf-dev libcups2-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
     nlohmann-json3-dev libpugixml-dev libicu-dev
     # desktop
-    qt6-base-dev libqt6svg6-dev
+    qt6-base-dev qt6-svg-dev
     # tests read PDFs back
     libpoppler-cpp-dev poppler-utils
     # the HTTPS tests make a throwaway certificate authority
