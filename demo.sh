@@ -16,15 +16,28 @@ print=./build/apps/taviro-print/taviro-print
 for format in pdf png; do
     "$print" --data-root build/sample-data --out out --document layouttest --format "$format"
 done
-# The safety data sheet of every product of the newer sample delivery, each in its own format.
-for locale in en-GB de-DE; do
+# The safety data sheet of every product in every language the delivery holds it in, each in
+# the national format its record names.
+awk -F'\t' '$1 != "" { delivery = $2 } $1 == "" && delivery == "Nordhalde 2026-11" { print $2 "\t" $3 }' \
+    out/deliveries.txt >out/sheets.txt
+while IFS=$'\t' read -r product locale; do
     "$print" --data-root build/sample-data --out out --document sdb \
-        --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
-done
+        --delivery "Nordhalde 2026-11" --product "$product" --locale "$locale" --format pdf
+done <out/sheets.txt
+# each_product DOCUMENT LOCALE OPTIONS...: the document of every product the delivery holds in
+# that language (the products of the national formats are held in their own languages only).
+each_product() {
+    local document=$1 locale=$2
+    shift 2
+    awk -F'\t' -v locale="$locale" '$2 == locale { print $1 }' out/sheets.txt |
+        while read -r product; do
+            "$print" --data-root build/sample-data --out out --document "$document" \
+                --delivery "Nordhalde 2026-11" --product "$product" --locale "$locale" "$@"
+        done
+}
 # The labels: every product's EU label, GHS labels of products sold to the USA, and the shoulder
 # label of the propane cylinder.
-"$print" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
-    --locale de-DE --format pdf
+each_product ET de-DE --format pdf
 for product in NC-1001 NC-1005 NC-3001; do
     "$print" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
         --product "$product" --locale en-US --format pdf
@@ -45,8 +58,7 @@ done
 # instructions for the two places of the sample warehouse that have an instruction of their own.
 for document in BA SI; do
     for locale in en-GB de-DE; do
-        "$print" --data-root build/sample-data --out out --document "$document" \
-            --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
+        each_product "$document" "$locale" --format pdf
     done
 done
 for scope in "NC-1001:Labor 2.14" "NC-1002:Säureschrank"; do

@@ -14,6 +14,7 @@
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/picture/PictureLibrary.h"
+#include "productdata/Suchlink.h"
 #include "productdata/TProgrammdatenListe.h"
 #include "productdata/TStammdatenKundenModule.h"
 
@@ -54,8 +55,9 @@ std::string textOf(const platform::dataset::Table& table, std::size_t row, std::
 }
 
 // One indented line per product and locale of the delivery's names table, in file order: id,
-// locale and first name. The large master table is not read: listing a delivery stays quick
-// whatever its size.
+// locale and first name. Rows with a search link name another product for searching and are
+// left out, as the batch window leaves them out. The large master table is not read: listing
+// a delivery stays quick whatever its size.
 void listProducts(const std::filesystem::path& folder, std::ostream& out, std::ostream& log)
 {
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
@@ -70,7 +72,8 @@ void listProducts(const std::filesystem::path& folder, std::ostream& out, std::o
     for (std::size_t row = 0; row < names.rows().size(); ++row) {
         std::string kennung = textOf(names, row, "Kennung");
         std::string locale = textOf(names, row, "IsoLocale");
-        if (!listed.emplace(kennung, locale).second)
+        if (productdata::istSuchlink(textOf(names, row, "Link")) ||
+            !listed.emplace(kennung, locale).second)
             continue;
         out << '\t' << kennung << '\t' << locale << '\t' << textOf(names, row, "Name") << '\n';
     }
@@ -220,7 +223,23 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         return kExitFailure;
     }
     const core::StringArray all = (*delivery)->productIds();
-    if (!options.product.empty() &&
+    // The names table also lists products that show another product's record (a synonym with
+    // its link): such a product is printed by its own id through that link.
+    auto listed = batch::ProdukteLesen((*delivery)->module());
+    if (!listed) {
+        log << "taviro-print: " << listed.error() << '\n';
+        return kExitFailure;
+    }
+    const auto linkOf = [&](const std::string& id, const std::string& locale) {
+        const auto found = std::find_if(listed->begin(), listed->end(), [&](const auto& p) {
+            return p.Kennung == id && p.Locale == locale;
+        });
+        return found == listed->end() ? std::string() : found->Link;
+    };
+    const bool listedProduct = std::any_of(listed->begin(), listed->end(), [&](const auto& p) {
+        return p.Kennung == options.product && !p.Link.empty();
+    });
+    if (!options.product.empty() && !listedProduct &&
         std::find(all.begin(), all.end(), options.product) == all.end()) {
         log << "taviro-print: unknown product " << options.product << " in delivery "
             << (*area)->Lieferung << '\n';
@@ -259,7 +278,7 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     const core::StringArray locales = printLocales(options);
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : ids)
-        products.push_back({{}, id, locales.front(), {}, {}});
+        products.push_back({{}, id, locales.front(), linkOf(id, locales.front()), {}});
     batch::BatchLauf::Optionen runOptions{entry.make};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;

@@ -132,6 +132,9 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
          "Safety_Data_Sheet_NC-1004_(en-GB)-1.png\n", 1},
         {delivery + " --product NC-1004 --locale en-GB --format text", 0,
          "Safety_Data_Sheet_NC-1004_(en-GB)_en-GB.txt\n", 1},
+        // A synonym is printed by its own id from the record its link points at.
+        {delivery + " --product NC-1001-K --locale de-DE", 0,
+         "Sicherheitsdatenblatt_NC-1001-K_(de-DE).pdf\n", 1},
         {delivery + " --product NC-9999 --locale en-GB", 1,
          "taviro-print: unknown product NC-9999 in delivery Nordhalde 2026-11\n", 0},
         // Two print languages make one sheet.
@@ -154,6 +157,19 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
         else
             EXPECT_EQ(written().size(), c.files);
     }
+}
+
+// The list names each product and locale the batch can print: synonyms with their link, not
+// the search aliases that point at another product.
+TEST_F(SdbBatch, TheListNamesThePrintableProductsOfEachDelivery)
+{
+    auto [code, output] = runProgram("--config-home " + quoted(m_dir / "config") +
+                                     " --data-root " + quoted(kSampleRoot) + " --list");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("\tNC-1001\tde-DE\tAceton\n"));
+    EXPECT_THAT(output, HasSubstr("\tNC-1001-K\tde-DE\tAceton technisch, Kanister 25 l\n"));
+    EXPECT_THAT(output, HasSubstr("\tNC-5303\ten-SG\t"));
+    EXPECT_THAT(output, Not(HasSubstr("NC-1004-S")));
 }
 
 TEST_F(SdbBatch, TheEnginesDebugLinesAppearOnlyWhenAskedFor)
