@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -230,15 +231,18 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         log << "taviro-print: " << listed.error() << '\n';
         return kExitFailure;
     }
+    std::map<std::pair<std::string, std::string>, std::string> links; // (id, locale) -> link
+    bool listedProduct = false;
+    for (const batch::TProduktDruckInfo& p : *listed) {
+        if (p.Link.empty())
+            continue;
+        links.emplace(std::pair(p.Kennung, p.Locale), p.Link);
+        listedProduct = listedProduct || p.Kennung == options.product;
+    }
     const auto linkOf = [&](const std::string& id, const std::string& locale) {
-        const auto found = std::find_if(listed->begin(), listed->end(), [&](const auto& p) {
-            return p.Kennung == id && p.Locale == locale;
-        });
-        return found == listed->end() ? std::string() : found->Link;
+        const auto found = links.find(std::pair(id, locale));
+        return found == links.end() ? std::string() : found->second;
     };
-    const bool listedProduct = std::any_of(listed->begin(), listed->end(), [&](const auto& p) {
-        return p.Kennung == options.product && !p.Link.empty();
-    });
     if (!options.product.empty() && !listedProduct &&
         std::find(all.begin(), all.end(), options.product) == all.end()) {
         log << "taviro-print: unknown product " << options.product << " in delivery "

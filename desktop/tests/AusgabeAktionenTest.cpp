@@ -29,26 +29,17 @@
 namespace desktop {
 namespace {
 
+using testing::MusterDesktopFixture;
 using testing::ProduktFixture;
 
 // The main window over the sample delivery "Nordhalde 2026-11" with its own previews.
-class AusgabeAktionenTest : public ProduktFixture {
+class AusgabeAktionenTest : public MusterDesktopFixture {
 protected:
     void SetUp() override
     {
         ProduktFixture::SetUp();
-        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
-        auto started = desktopStarten(options);
-        ASSERT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
-        form = std::move(*started);
+        musterDesktopStarten();
     }
-    void TearDown() override
-    {
-        form.reset();
-        ProduktFixture::TearDown();
-    }
-
-    TActionDesktopController& controller() const { return *form->controller(); }
     std::string run(const std::string& zeile)
     {
         auto result = controller().SkriptAusfuehren(zeile, "");
@@ -66,8 +57,6 @@ protected:
         TAusgabeForm* letzte = form->dokumentVorschau()->letzteVorschau();
         return letzte != nullptr ? letzte->Instructions() : nullptr;
     }
-
-    std::unique_ptr<TTaviroForm> form;
 };
 
 TEST_F(AusgabeAktionenTest, EveryActionOfTheTableHasAHandler)

@@ -19,21 +19,15 @@ namespace desktop {
 namespace {
 
 // The register and the dispatch log opened from the main window of the sample delivery.
-class KatasterAktionen : public testing::ProduktFixture {
+class KatasterAktionen : public testing::MusterDesktopFixture {
 protected:
     void SetUp() override
     {
         ProduktFixture::SetUp();
-        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
-        auto started = desktopStarten(options);
-        ASSERT_TRUE(started.ok()) << started.error();
-        form = std::move(*started);
+        musterDesktopStarten();
+        if (HasFatalFailure())
+            return;
         form->show();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ProduktFixture::TearDown();
     }
 
     template <typename Fenster>
@@ -45,8 +39,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::unique_ptr<TTaviroForm> form;
 };
 
 TEST_F(KatasterAktionen, TheRegisterOpensOnceByActionAndByTextCommand)

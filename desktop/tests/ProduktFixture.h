@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "desktop/DesktopStart.h"
 #include "desktop/IDokumentVorschau.h"
+#include "desktop/TActionDesktopController.h"
 #include "desktop/TSuchenKundenDialog.h"
+#include "desktop/TTaviroForm.h"
 #include "desktop/tests/DesktopFixture.h"
 
 #include <QApplication>
@@ -66,6 +69,28 @@ protected:
         schreibeProgrammIni(std::string(TAVIRO_SAMPLE_DATA_DIR) + "/");
         schreibeBenutzerIni("");
     }
+};
+
+// The main window started over the sample delivery "Nordhalde 2026-11", closed after the test.
+class MusterDesktopFixture : public ProduktFixture {
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        ProduktFixture::TearDown();
+    }
+
+    // Starts the window into `form`; the test fails when it does not start.
+    void musterDesktopStarten()
+    {
+        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
+        auto started = desktopStarten(options);
+        ASSERT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
+        form = std::move(*started);
+    }
+    TActionDesktopController& controller() const { return *form->controller(); }
+
+    std::unique_ptr<TTaviroForm> form;
 };
 
 // Runs `schritt` on the product search as soon as it is shown modally; gives up after about

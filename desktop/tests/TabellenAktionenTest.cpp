@@ -26,6 +26,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::FakeVorschau;
 using testing::imSuchdialog;
+using testing::MusterDesktopFixture;
 using testing::ProduktFixture;
 using testing::suchen;
 using testing::zeileWaehlen;
@@ -36,24 +37,16 @@ const char* const kKennz = "GewaehlteInhaltKennzeichnungAnzeigenAction";
 const char* const kMed = "GewaehltesMedDatenblattAnzeigenAction";
 const char* const kVerz = "GewaehltesInhaltDatenblattAnzeigenAction";
 
-class TabellenAktionenTest : public ProduktFixture {
+class TabellenAktionenTest : public MusterDesktopFixture {
 protected:
     void SetUp() override
     {
         ProduktFixture::SetUp();
-        options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
-        auto started = desktopStarten(options);
-        ASSERT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
-        form = std::move(*started);
+        musterDesktopStarten();
+        if (HasFatalFailure())
+            return;
         controller().setDokumentVorschau(&vorschau);
     }
-    void TearDown() override
-    {
-        form.reset();
-        ProduktFixture::TearDown();
-    }
-
-    TActionDesktopController& controller() const { return *form->controller(); }
     void laden(const std::string& kennung, const std::string& locale)
     {
         const core::Status status = controller().KundenDatensatzLaden(kennung, locale, "");
@@ -71,7 +64,6 @@ protected:
     }
 
     FakeVorschau vorschau;
-    std::unique_ptr<TTaviroForm> form;
 };
 
 TEST_F(TabellenAktionenTest, TheSafetyDataSheetReleaseAndForDetergentsTheirOwnOpenTheTables)

@@ -34,16 +34,6 @@ MappedFile::MappedFile(MappedFile&& other) noexcept
 {
 }
 
-MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
-{
-    if (this != &other) {
-        this->~MappedFile();
-        m_data = std::exchange(other.m_data, nullptr);
-        m_size = std::exchange(other.m_size, 0);
-    }
-    return *this;
-}
-
 MappedFile::~MappedFile()
 {
     if (m_data != nullptr)

@@ -17,7 +17,7 @@ public:
     static Result<MappedFile> map(const std::filesystem::path& source, std::uintmax_t maxBytes);
 
     MappedFile(MappedFile&& other) noexcept;
-    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&&) = delete;
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile();

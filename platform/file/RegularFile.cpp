@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,10 +16,16 @@ std::string systemError(int code)
     return std::strerror(code);
 }
 
-void RegularFile::Closer::operator()(int* fd) const
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)),
+      m_size(other.m_size)
 {
-    ::close(*fd);
-    delete fd;
+}
+
+RegularFile::~RegularFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 Result<RegularFile> RegularFile::open(const std::filesystem::path& source,
@@ -28,8 +35,7 @@ Result<RegularFile> RegularFile::open(const std::filesystem::path& source,
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Error{source.string() + ": cannot open: " + systemError(errno)};
-    RegularFile file;
-    file.m_fd.reset(new int(fd));
+    RegularFile file(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return Error{source.string() + ": cannot read: " + systemError(errno)};

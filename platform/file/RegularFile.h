@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <string>
 
 namespace platform {
 
@@ -17,14 +17,16 @@ public:
     // the file and the reason.
     static Result<RegularFile> open(const std::filesystem::path& source, std::uintmax_t maxBytes);
 
-    int descriptor() const { return m_fd.get() ? *m_fd : -1; }
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&&) = delete;
+    ~RegularFile();
+
+    int descriptor() const { return m_fd; }
     std::uintmax_t size() const { return m_size; }
 
 private:
-    struct Closer {
-        void operator()(int* fd) const;
-    };
-    std::unique_ptr<int, Closer> m_fd;
+    explicit RegularFile(int fd) : m_fd(fd) {}
+    int m_fd = -1;
     std::uintmax_t m_size = 0;
 };
 
