@@ -93,7 +93,7 @@ bool DatensatzModell::gehZu(int zeile)
     return true;
 }
 
-const std::vector<dataset::Value>& DatensatzModell::werte(int zeile) const
+const dataset::RowValues& DatensatzModell::werte(int zeile) const
 {
     return m_view->table().rows().at(m_positionen.at(static_cast<std::size_t>(zeile))).values;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dataset/EditStatus.h"
+#include "platform/dataset/RowValues.h"
 #include "platform/dataset/Value.h"
 
 #include <QAbstractTableModel>
@@ -45,7 +46,7 @@ public:
     // Moves the dataset's cursor to the row; false when there is no such row.
     bool gehZu(int zeile);
     // The record of a row as stored.
-    const std::vector<platform::dataset::Value>& werte(int zeile) const;
+    const platform::dataset::RowValues& werte(int zeile) const;
     std::optional<std::size_t> feldIndex(const std::string& feld) const;
 
     // Writes one field of a row and posts it; the row is reloaded.

@@ -130,7 +130,7 @@ void TDatenFrame::DatensatzKopieren()
     const int zeile = m_modell->aktuelleZeile();
     if (zeile < 0)
         return;
-    const std::vector<dataset::Value> werte = m_modell->werte(zeile);
+    const std::vector<dataset::Value> werte = m_modell->werte(zeile).unpacked();
     const auto& felder = m_modell->view()->table().fields();
     const auto neu = m_modell->einfuegen([&](dataset::TableView& view) {
         for (std::size_t i = 0; i < werte.size(); ++i) {
@@ -186,7 +186,7 @@ void TDatenFrame::KopierenUndEinfuegen(bool AFortsetzen)
                 return;
             continue;
         }
-        const std::vector<dataset::Value> alt = m_modell->werte(datensatz);
+        const std::vector<dataset::Value> alt = m_modell->werte(datensatz).unpacked();
         const auto neu = m_modell->einfuegen([&](dataset::TableView& view) {
             for (std::size_t f = 0; f < alt.size(); ++f) {
                 if (!dataset::isNull(alt[f]))

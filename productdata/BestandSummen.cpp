@@ -49,7 +49,7 @@ std::string zahl(double wert)
     return text;
 }
 
-double feldZahl(const std::vector<dataset::Value>& zeile, std::optional<std::size_t> feld)
+double feldZahl(const dataset::RowValues& zeile, std::optional<std::size_t> feld)
 {
     if (!feld)
         return 0;

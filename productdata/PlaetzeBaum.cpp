@@ -29,7 +29,7 @@ core::Status ersetzen(dataset::Table& table, std::string_view feld, const std::s
             treffer.push_back(i);
     }
     for (std::size_t position : treffer) {
-        std::vector<dataset::Value> werte = table.rows()[position].values;
+        std::vector<dataset::Value> werte = table.rows()[position].values.unpacked();
         werte[*index] = neu.empty() ? dataset::Value{} : dataset::Value{neu};
         if (auto status = table.updateRow(position, std::move(werte)); !status)
             return core::Error{status.error()};
@@ -278,7 +278,7 @@ core::Status PlaetzeBaum::PlatzUmbenennen(std::size_t id, const std::string& ANe
         const dataset::Row& zeile = plaetze.rows()[i];
         if (!zeile.visible() || dataset::toText(zeile.values[*feld]) != alt)
             continue;
-        std::vector<dataset::Value> werte = zeile.values;
+        std::vector<dataset::Value> werte = zeile.values.unpacked();
         werte[*feld] = ANeu;
         if (auto status = plaetze.updateRow(i, std::move(werte)); !status)
             return core::Error{status.error()};

@@ -71,11 +71,11 @@ public:
     const std::vector<ds::Row>& zeilen() const { return m_table->rows(); }
     ds::Table& table() { return *m_table; }
     // The text of the n-th requested column in a row.
-    std::string text(const std::vector<ds::Value>& zeile, std::size_t n) const
+    std::string text(const ds::RowValues& zeile, std::size_t n) const
     {
         return ds::toText(zeile.at(m_spalten.at(n)));
     }
-    bool wahr(const std::vector<ds::Value>& zeile, std::size_t n) const
+    bool wahr(const ds::RowValues& zeile, std::size_t n) const
     {
         return ds::toBoolean(zeile.at(m_spalten.at(n)));
     }
@@ -137,14 +137,13 @@ public:
         return {};
     }
 
-    const std::vector<ds::Value>* stammZeile(const std::string& kennung,
-                                             const std::string& locale) const
+    const ds::RowValues* stammZeile(const std::string& kennung, const std::string& locale) const
     {
         const auto it = m_stammZeile.find({kennung, locale});
         return it == m_stammZeile.end() ? nullptr : &m_stamm.zeilen()[it->second].values;
     }
 
-    std::string schutzstufe(const std::vector<ds::Value>* zeile) const
+    std::string schutzstufe(const ds::RowValues* zeile) const
     {
         if (!zeile)
             return {};
@@ -158,7 +157,7 @@ public:
     void landFuellen(TKurzdatenProdukt& produkt, TKurzdatenLand& land) const
     {
         markierungenFuellen(produkt.KennungDaten, land);
-        const std::vector<ds::Value>* zeile = stammZeile(produkt.KennungDaten, land.LandSprache);
+        const ds::RowValues* zeile = stammZeile(produkt.KennungDaten, land.LandSprache);
         // The last locale read decides the two flags; a locale without master row clears them.
         produkt.KindergesVerschluss = zeile && m_stamm.wahr(*zeile, sKindersicherung);
         produkt.TastbGefahrenhinweis = zeile && m_stamm.wahr(*zeile, sTastbar);

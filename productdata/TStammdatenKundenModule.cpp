@@ -43,7 +43,7 @@ std::string textOf(const dataset::TableView& view, std::string_view field)
 
 bool sameKey(const dataset::TableView& view, const std::vector<dataset::Value>& key)
 {
-    const std::vector<dataset::Value>& row = view.current();
+    const dataset::RowValues& row = view.current();
     const auto& index = view.indexKey();
     for (std::size_t i = 0; i < key.size(); ++i) {
         if (dataset::compareValues(row[index[i].field], key[i]) != 0)

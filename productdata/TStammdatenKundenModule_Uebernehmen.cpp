@@ -35,7 +35,7 @@ std::string TStammdatenKundenModule::StammdatenUebernehmen(TStammdatenKundenModu
             if (!row.visible())
                 continue;
             const std::string ersterWert =
-                row.values.empty() ? std::string() : dataset::toText(row.values.front());
+                row.values.empty() ? std::string() : dataset::toText(row.values[0]);
             ziel.append();
             bool ok = true;
             for (std::size_t f = 0; f < row.values.size() && ok; ++f) {

@@ -49,7 +49,7 @@ core::Status replicateTable(const std::filesystem::path& from, const std::filesy
     copy.reserveRows(source->rows().size() * static_cast<std::size_t>(copies));
     for (int c = 1; c <= copies; ++c) {
         for (const dataset::Row& row : source->rows()) {
-            std::vector<dataset::Value> values = row.values;
+            std::vector<dataset::Value> values = row.values.unpacked();
             rewriteText(values, id, [c](const std::string& text) { return replicaId(text, c); });
             rewriteText(values, link,
                         [c](const std::string& text) { return replicaLink(text, c); });

@@ -196,7 +196,7 @@ protected:
         const auto kennung = *stamm->findField("Kennung");
         const auto spalte = *stamm->findField("LandPunkteAdr");
         for (std::size_t row = 0; row < stamm->rows().size(); ++row) {
-            std::vector<ds::Value> werte = stamm->rows()[row].values;
+            std::vector<ds::Value> werte = stamm->rows()[row].values.unpacked();
             if (ds::toText(werte[kennung]) != "NC-1005")
                 continue;
             werte[spalte] = ds::Value(static_cast<std::int64_t>(faktor));

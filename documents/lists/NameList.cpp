@@ -22,7 +22,7 @@ constexpr std::string_view kLinkTrenner = "\xC2\xA7"; // "§"
 
 // A names row or master record field of the table, as text; empty when the table lacks it.
 std::string feldText(const platform::dataset::Table& table,
-                     const std::vector<platform::dataset::Value>& zeile, std::string_view feld)
+                     const platform::dataset::RowValues& zeile, std::string_view feld)
 {
     const auto index = table.findField(feld);
     if (!index || *index >= zeile.size())

@@ -49,7 +49,7 @@ bool kennungSpalte()
 }
 
 std::string feldText(const platform::dataset::Table& table,
-                     const std::vector<platform::dataset::Value>& zeile, std::string_view feld)
+                     const platform::dataset::RowValues& zeile, std::string_view feld)
 {
     const auto index = table.findField(feld);
     if (!index || *index >= zeile.size())

@@ -129,9 +129,10 @@ TEST_F(VersandTest, EnsuresTheFieldsOfAnOlderFileKeepingItsRows)
     old.pop_back();
     old.push_back(dataset::makeField("Alt", dataset::FieldType::String, 5));
     dataset::Table table(old);
-    table.addLoadedRow({std::string("K"), std::string("P-1"), std::string("DE"),
-                        dataset::combine(dataset::Date{739000}, dataset::Time{0}),
-                        std::string("D"), std::string("N"), std::string("f.pdf"), std::string("x")});
+    table.addLoadedRow(std::vector<dataset::Value>{
+        std::string("K"), std::string("P-1"), std::string("DE"),
+        dataset::combine(dataset::Date{739000}, dataset::Time{0}), std::string("D"),
+        std::string("N"), std::string("f.pdf"), std::string("x")});
     std::filesystem::create_directories(m_dir);
     ASSERT_TRUE(dataset::writeTable(table, m_versand.Datei()));
 

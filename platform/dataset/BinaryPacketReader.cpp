@@ -29,6 +29,8 @@ constexpr std::uint16_t kMaxVersion = 3;
 // A worker decodes at least this much of a packet, and there are at most so many of them.
 constexpr std::size_t kBytesPerDecodeWorker = 4u << 20;
 constexpr std::size_t kMaxDecodeWorkers = 8;
+// A pass through the rows reports the bytes behind it in steps of this size.
+constexpr std::size_t kPassedStep = 1u << 20;
 
 struct Header {
     std::uint16_t major = 0;
@@ -55,12 +57,31 @@ std::string hex(std::uint32_t value)
     return buffer;
 }
 
+// One pass through a stretch of rows, reporting the bytes it leaves behind.
+class PassBehind {
+public:
+    PassBehind(const PassedBytes& passed, std::size_t from) : m_passed(passed), m_from(from) {}
+
+    void reached(std::size_t position)
+    {
+        if (m_passed && position >= m_from + kPassedStep) {
+            m_passed(m_from, position);
+            m_from = position;
+        }
+    }
+
+private:
+    const PassedBytes& m_passed;
+    std::size_t m_from;
+};
+
 // Reads the packet and turns every failure into "<source>: <where>: <why>".
 class BinaryPacketReader {
 public:
-    BinaryPacketReader(std::string_view bytes, std::string_view source)
+    BinaryPacketReader(std::string_view bytes, std::string_view source, const PassedBytes& passed)
         : m_in(bytes),
-          m_source(source)
+          m_source(source),
+          m_passed(passed)
     {
     }
 
@@ -99,6 +120,7 @@ private:
 
     ByteReader m_in;
     std::string_view m_source;
+    const PassedBytes& m_passed;
     Header m_header;
     std::vector<Descriptor> m_descriptors;
     std::vector<std::uint32_t> m_words;
@@ -362,14 +384,16 @@ Status BinaryPacketReader::decodeRows(ByteReader& in, std::size_t first, std::si
 {
     const std::size_t fieldCount = m_descriptors.size();
     const std::size_t bitBytes = (fieldCount + 3) / 4;
+    PassBehind pass(m_passed, in.position());
+    // Each row is decoded into one set of slots, then packed into its place.
+    std::vector<Value> values(fieldCount);
     for (std::size_t r = first; r < last; ++r) {
+        pass.reached(in.position());
         std::uint8_t status = 0;
         std::string_view bits;
         if (!in.value(status) || !in.bytes(bitBytes, bits))
             return truncated(in, "row " + std::to_string(r + 1));
-        // The row's values are read where they stay.
-        std::vector<Value>& values = m_stored.rows[r];
-        values.resize(fieldCount);
+        std::fill(values.begin(), values.end(), Value{});
         for (std::size_t f = 0; f < fieldCount; ++f) {
             const unsigned state = (static_cast<unsigned char>(bits[f / 4]) >> (2 * (f % 4))) & 3;
             if ((state & 1) != 0)
@@ -383,6 +407,7 @@ Status BinaryPacketReader::decodeRows(ByteReader& in, std::size_t first, std::si
                 return fail("row " + std::to_string(r + 1) + ": field " + field.name + ": " +
                             s.error());
         }
+        m_stored.rows[r] = RowValues::packed(values);
         m_stored.status[r] = status;
     }
     return {};
@@ -393,7 +418,9 @@ std::optional<std::vector<std::size_t>> BinaryPacketReader::rowStarts() const
     std::vector<std::size_t> starts;
     starts.reserve(m_header.rowCount + 1);
     ByteReader scan = m_in;
+    PassBehind pass(m_passed, scan.position());
     for (std::size_t r = 0; r < m_header.rowCount; ++r) {
+        pass.reached(scan.position());
         starts.push_back(scan.position());
         if (!skipRow(scan))
             return std::nullopt;
@@ -535,9 +562,10 @@ Result<Table> BinaryPacketReader::read()
 
 } // namespace
 
-Result<Table> readBinaryPacket(std::string_view bytes, std::string_view source)
+Result<Table> readBinaryPacket(std::string_view bytes, std::string_view source,
+                               const PassedBytes& passed)
 {
-    return BinaryPacketReader(bytes, source).read();
+    return BinaryPacketReader(bytes, source, passed).read();
 }
 
 } // namespace platform::dataset::internal

@@ -192,9 +192,7 @@ bool likeMatches(std::string_view text, std::string_view pattern, char escape)
 
 class Evaluator {
 public:
-    Evaluator(const std::vector<Value>& row, FilterOptions options) : m_row(row), m_options(options)
-    {
-    }
+    Evaluator(const RowValues& row, FilterOptions options) : m_row(row), m_options(options) {}
 
     Truth condition(const FilterNode& node) const
     {
@@ -243,8 +241,10 @@ private:
 
     const Value& value(const FilterNode& node, Value& scratch) const
     {
-        if (node.kind == Kind::FieldRef)
-            return m_row[node.field];
+        if (node.kind == Kind::FieldRef) {
+            scratch = m_row[node.field];
+            return scratch;
+        }
         if (node.kind == Kind::Literal)
             return node.literal;
         Value inner;
@@ -318,7 +318,7 @@ private:
         return likeMatches(text, pattern, escape);
     }
 
-    const std::vector<Value>& m_row;
+    const RowValues& m_row;
     FilterOptions m_options;
 };
 
@@ -346,7 +346,7 @@ Result<Filter> Filter::compile(std::string_view expression, const Table& table,
     return Filter(std::string(expression), std::move(*root), options);
 }
 
-bool Filter::matches(const std::vector<Value>& row) const
+bool Filter::matches(const RowValues& row) const
 {
     return Evaluator(row, m_options).condition(*m_root) == Truth::True;
 }

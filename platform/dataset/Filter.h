@@ -31,7 +31,7 @@ public:
     Filter& operator=(Filter&&) noexcept;
     ~Filter();
 
-    bool matches(const std::vector<Value>& row) const;
+    bool matches(const RowValues& row) const;
     const std::string& expression() const { return m_expression; }
 
 private:

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/dataset/Value.h"
+#include "platform/dataset/RowValues.h"
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace platform::dataset {
 
@@ -12,11 +11,11 @@ namespace platform::dataset {
 enum class RowState : std::uint8_t { Unchanged, Inserted, Modified, Deleted };
 
 struct Row {
-    std::vector<Value> values; // one per field, in field order
+    RowValues values; // one per field, in field order
     RowState state = RowState::Unchanged;
     // The values as loaded, kept from the first edit of an unchanged row on, so
     // the change can be cancelled.
-    std::optional<std::vector<Value>> original;
+    std::optional<RowValues> original;
 
     bool visible() const { return state != RowState::Deleted; }
 };

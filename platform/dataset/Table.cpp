@@ -35,9 +35,9 @@ Status Table::addField(Field field)
     m_fields.push_back(std::move(field));
     indexFieldName(m_fields.size() - 1);
     for (Row& row : m_rows) {
-        row.values.emplace_back();
+        row.values.resize(m_fields.size());
         if (row.original)
-            row.original->emplace_back();
+            row.original->resize(m_fields.size());
     }
     ++m_version;
     return {};
@@ -108,7 +108,8 @@ std::int32_t Table::nextAutoIncNumber() const
         if (m_fields[f].type != FieldType::AutoInc)
             continue;
         for (const Row& row : m_rows) {
-            if (const auto* number = std::get_if<std::int64_t>(&row.values[f]))
+            const Value value = row.values[f];
+            if (const auto* number = std::get_if<std::int64_t>(&value))
                 highest = std::max(highest, *number);
         }
     }
@@ -131,7 +132,7 @@ EditStatus Table::appendRow(std::vector<Value> values)
         return status;
     if (numbered)
         m_params.autoIncValue = next + 1;
-    m_rows.push_back(Row{std::move(values), RowState::Inserted, std::nullopt});
+    m_rows.push_back(Row{RowValues::packed(values), RowState::Inserted, std::nullopt});
     ++m_version;
     return {};
 }
@@ -146,7 +147,7 @@ EditStatus Table::updateRow(std::size_t position, std::vector<Value> values)
         row.original = std::move(row.values);
         row.state = RowState::Modified;
     }
-    row.values = std::move(values);
+    row.values = RowValues::packed(values);
     ++m_version;
     return {};
 }
@@ -209,9 +210,10 @@ void Table::cancelUpdates()
     ++m_version;
 }
 
-void Table::addLoadedRow(std::vector<Value> values)
+void Table::addLoadedRow(RowValues values)
 {
     assert(values.size() == m_fields.size() && "a loaded row has a value for every field");
+    values.pack();
     m_rows.push_back(Row{std::move(values), RowState::Unchanged, std::nullopt});
     ++m_version;
 }

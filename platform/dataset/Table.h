@@ -67,8 +67,8 @@ public:
     // Returns to the loaded state: drops inserted rows, restores edited and deleted ones.
     void cancelUpdates();
 
-    // For readers: appends a row that is already checked, as loaded.
-    void addLoadedRow(std::vector<Value> values);
+    // For readers: appends a row that is already checked, as loaded, and packs it.
+    void addLoadedRow(RowValues values);
     void reserveRows(std::size_t count) { m_rows.reserve(count); }
 
 private:

@@ -29,12 +29,11 @@ bool looksLikeXml(std::string_view bytes)
     return first != std::string_view::npos && bytes[first] == '<';
 }
 
-} // namespace
-
-Result<Table> parseTable(std::string_view bytes, std::string_view source)
+Result<Table> parsePacket(std::string_view bytes, std::string_view source,
+                          const internal::PassedBytes& passed)
 {
     if (startsWithMagic(bytes))
-        return internal::readBinaryPacket(bytes, source);
+        return internal::readBinaryPacket(bytes, source, passed);
     if (looksLikeXml(bytes))
         return internal::readXmlPacket(bytes, source);
     if (bytes.empty())
@@ -42,12 +41,24 @@ Result<Table> parseTable(std::string_view bytes, std::string_view source)
     return Error{std::string(source) + ": neither a binary nor an XML data packet"};
 }
 
+} // namespace
+
+Result<Table> parseTable(std::string_view bytes, std::string_view source)
+{
+    return parsePacket(bytes, source, {});
+}
+
 Result<Table> readTable(const std::filesystem::path& path)
 {
     Result<platform::MappedFile> file = platform::MappedFile::map(path, platform::kMaxTableFileBytes);
     if (!file)
         return Error{file.error()};
-    return parseTable(file->bytes(), path.string());
+    // The rows already decoded are handed back to the system as the reader goes on, so a
+    // large table is not held twice, as bytes and as rows, at the peak of its load.
+    const platform::MappedFile& mapped = *file;
+    return parsePacket(file->bytes(), path.string(), [&mapped](std::size_t begin, std::size_t end) {
+        mapped.release(begin, end);
+    });
 }
 
 Result<std::string> serializeTable(const Table& table)

@@ -11,6 +11,41 @@ namespace {
 
 const std::string kNoFilter;
 
+// Puts row positions in the order of a key, stable, and returns the key cells in that order
+// (key.size() per row). Each row's key fields are decoded once, not at every comparison.
+std::vector<Value> sortByKey(const std::vector<Row>& rows, std::vector<std::size_t>& positions,
+                             const std::vector<KeyField>& key, bool descendingParts)
+{
+    const std::size_t width = key.size();
+    std::vector<Value> cells;
+    cells.reserve(positions.size() * width);
+    for (std::size_t position : positions) {
+        for (const KeyField& part : key)
+            cells.push_back(rows[position].values[part.field]);
+    }
+    std::vector<std::size_t> order(positions.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t p = 0; p < width; ++p) {
+            const std::weak_ordering o =
+                compareValues(cells[a * width + p], cells[b * width + p], key[p].caseInsensitive);
+            if (o != 0)
+                return descendingParts && key[p].descending ? o > 0 : o < 0;
+        }
+        return false;
+    });
+    std::vector<std::size_t> sortedPositions(positions.size());
+    std::vector<Value> sortedCells(cells.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sortedPositions[i] = positions[order[i]];
+        for (std::size_t p = 0; p < width; ++p)
+            sortedCells[i * width + p] = std::move(cells[order[i] * width + p]);
+    }
+    positions = std::move(sortedPositions);
+    return sortedCells;
+}
+
 } // namespace
 
 TableView::TableView(Table& table) : m_table(table) {}
@@ -21,8 +56,7 @@ void TableView::sync() const
         rebuild();
 }
 
-std::weak_ordering TableView::compareKey(const std::vector<Value>& row,
-                                         const std::vector<Value>& key) const
+std::weak_ordering TableView::compareKey(const RowValues& row, const std::vector<Value>& key) const
 {
     for (std::size_t i = 0; i < key.size() && i < m_index.size(); ++i) {
         const KeyField& part = m_index[i];
@@ -49,17 +83,8 @@ void TableView::rebuild() const
             continue;
         m_order.push_back(r);
     }
-    if (!m_index.empty()) {
-        std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
-            for (const KeyField& part : m_index) {
-                const std::weak_ordering order = compareValues(
-                    rows[a].values[part.field], rows[b].values[part.field], part.caseInsensitive);
-                if (order != 0)
-                    return part.descending ? order > 0 : order < 0;
-            }
-            return false;
-        });
-    }
+    if (!m_index.empty())
+        sortByKey(rows, m_order, m_index, true);
     m_builtVersion = m_table.version();
     // Stay on the same row when it is still in view, else at the same place.
     if (m_currentPosition) {
@@ -84,19 +109,14 @@ Status TableView::checkUnique(const std::vector<KeyField>& key) const
         if (rows[r].visible())
             order.push_back(r);
     }
-    const auto compare = [&](std::size_t a, std::size_t b) {
-        for (const KeyField& part : key) {
-            const std::weak_ordering o = compareValues(
-                rows[a].values[part.field], rows[b].values[part.field], part.caseInsensitive);
-            if (o != 0)
-                return o;
-        }
-        return std::weak_ordering::equivalent;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+    const std::size_t width = key.size();
+    const std::vector<Value> cells = sortByKey(rows, order, key, false);
     for (std::size_t i = 1; i < order.size(); ++i) {
-        if (compare(order[i - 1], order[i]) == 0)
+        bool same = true;
+        for (std::size_t p = 0; p < width && same; ++p)
+            same = compareValues(cells[(i - 1) * width + p], cells[i * width + p],
+                                 key[p].caseInsensitive) == 0;
+        if (same)
             return Error{"index: rows " + std::to_string(order[i - 1] + 1) + " and " +
                                std::to_string(order[i] + 1) + " have the same key"};
     }
@@ -265,7 +285,7 @@ std::size_t TableView::recordNumber() const
     return m_cursor;
 }
 
-const std::vector<Value>& TableView::current() const
+const RowValues& TableView::current() const
 {
     if (m_state != EditState::Browse)
         return m_buffer;

@@ -63,8 +63,8 @@ public:
     std::size_t recordNumber() const;
 
     // The current row, or the edit buffer while editing. Not on an empty view.
-    const std::vector<Value>& current() const;
-    const Value& value(std::size_t field) const { return current().at(field); }
+    const RowValues& current() const;
+    Value value(std::size_t field) const { return current().at(field); }
     // Fails naming the field when the table has none of that name.
     Result<Value> value(std::string_view field) const;
     // Position of the current row in table().rows().
@@ -91,8 +91,7 @@ private:
     Status checkUnique(const std::vector<KeyField>& key) const;
     void sync() const;
     void rebuild() const;
-    std::weak_ordering compareKey(const std::vector<Value>& row,
-                                  const std::vector<Value>& key) const;
+    std::weak_ordering compareKey(const RowValues& row, const std::vector<Value>& key) const;
     Result<std::vector<Value>> keyValues(std::vector<Value> values) const;
     void moveToPosition(std::size_t rowPosition);
 
@@ -110,7 +109,7 @@ private:
     mutable bool m_bof = true;
 
     EditState m_state = EditState::Browse;
-    std::vector<Value> m_buffer;
+    RowValues m_buffer; // unpacked while editing
     std::size_t m_editPosition = 0;
 };
 

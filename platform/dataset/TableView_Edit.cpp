@@ -8,7 +8,7 @@ namespace platform::dataset {
 
 void TableView::append()
 {
-    m_buffer.assign(m_table.fieldCount(), Value{});
+    m_buffer = RowValues(std::vector<Value>(m_table.fieldCount()));
     m_state = EditState::Insert;
 }
 
@@ -16,7 +16,7 @@ void TableView::edit()
 {
     assert(m_state == EditState::Browse && !isEmpty() && "edit needs a current row");
     m_editPosition = rowPosition();
-    m_buffer = m_table.rows()[m_editPosition].values;
+    m_buffer = RowValues(m_table.rows()[m_editPosition].values.unpacked());
     m_state = EditState::Edit;
 }
 
@@ -35,7 +35,7 @@ Status TableView::setValue(std::size_t field, Value value)
     Result<Value> coerced = coerceValue(definition, std::move(value));
     if (!coerced)
         return Error{"field " + definition.name + ": " + coerced.error()};
-    m_buffer[field] = std::move(*coerced);
+    m_buffer.set(field, std::move(*coerced));
     return {};
 }
 
@@ -45,14 +45,15 @@ EditStatus TableView::post()
         return {};
     std::size_t position = m_editPosition;
     if (m_state == EditState::Insert) {
-        if (EditStatus status = m_table.appendRow(m_buffer); !status)
+        if (EditStatus status = m_table.appendRow(m_buffer.unpacked()); !status)
             return status;
         position = m_table.rows().size() - 1;
-    } else if (EditStatus status = m_table.updateRow(m_editPosition, m_buffer); !status) {
+    } else if (EditStatus status = m_table.updateRow(m_editPosition, m_buffer.unpacked());
+               !status) {
         return status;
     }
     m_state = EditState::Browse;
-    m_buffer.clear();
+    m_buffer = RowValues();
     m_currentPosition = position;
     rebuild();
     return {};
@@ -61,7 +62,7 @@ EditStatus TableView::post()
 void TableView::cancel()
 {
     m_state = EditState::Browse;
-    m_buffer.clear();
+    m_buffer = RowValues();
 }
 
 void TableView::remove()

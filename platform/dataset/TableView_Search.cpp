@@ -42,10 +42,10 @@ Result<bool> TableView::locate(std::string_view fields, std::vector<Value> value
     }
     sync();
     for (std::size_t position : m_order) {
-        const std::vector<Value>& row = m_table.rows()[position].values;
+        const RowValues& row = m_table.rows()[position].values;
         bool match = true;
         for (std::size_t i = 0; i < indexes.size() && match; ++i) {
-            const Value& cell = row[indexes[i]];
+            const Value cell = row[indexes[i]];
             match = options.partialKey
                         ? startsWithText(cell, values[i], options.caseInsensitive)
                         : compareValues(cell, values[i], options.caseInsensitive) == 0;

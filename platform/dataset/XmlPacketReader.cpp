@@ -449,7 +449,7 @@ Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_view t
 
 Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
 {
-    std::vector<Value>& values = m_stored.rows.emplace_back(m_fields.size());
+    std::vector<Value> values(m_fields.size());
     std::uint8_t status = 0;
     // Writers put a row's attributes in field order, leaving out NULLs: the field after the
     // last one found is tried first, and the name looked up only when it is another.
@@ -480,6 +480,7 @@ Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
                         value.error());
         values[index] = std::move(*value);
     }
+    m_stored.rows.push_back(RowValues::packed(values));
     m_stored.status.push_back(status);
     return {};
 }

@@ -2,10 +2,12 @@
 
 #include "platform/file/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -17,12 +19,13 @@ Result<MappedFile> MappedFile::map(const std::filesystem::path& source, std::uin
     MappedFile mapped;
     if (file->size() == 0)
         return mapped; // nothing to map: an empty view
-    // Populated at once: the reader goes through every byte, and one call that maps the
-    // cached pages costs less than a fault per page.
-    void* data = ::mmap(nullptr, static_cast<std::size_t>(file->size()), PROT_READ,
-                        MAP_PRIVATE | MAP_POPULATE, file->descriptor(), 0);
+    void* data = ::mmap(nullptr, static_cast<std::size_t>(file->size()), PROT_READ, MAP_PRIVATE,
+                        file->descriptor(), 0);
     if (data == MAP_FAILED)
         return Error{source.string() + ": cannot read: " + systemError(errno)};
+    // The reader goes through every byte: the file is read ahead into the system's cache,
+    // and pages are mapped as the reader comes to them, not all at once.
+    ::madvise(data, static_cast<std::size_t>(file->size()), MADV_WILLNEED);
     mapped.m_data = static_cast<const char*>(data);
     mapped.m_size = static_cast<std::size_t>(file->size());
     return mapped;
@@ -32,6 +35,15 @@ MappedFile::MappedFile(MappedFile&& other) noexcept
     : m_data(std::exchange(other.m_data, nullptr)),
       m_size(std::exchange(other.m_size, 0))
 {
+}
+
+void MappedFile::release(std::size_t begin, std::size_t end) const
+{
+    static const std::size_t pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t first = (begin + pageSize - 1) / pageSize * pageSize;
+    const std::size_t last = std::min(end, m_size) / pageSize * pageSize;
+    if (m_data != nullptr && last > first)
+        ::madvise(const_cast<char*>(m_data) + first, last - first, MADV_DONTNEED);
 }
 
 MappedFile::~MappedFile()

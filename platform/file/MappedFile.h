@@ -23,6 +23,10 @@ public:
     ~MappedFile();
 
     std::string_view bytes() const { return {m_data, m_size}; }
+    // Lets the system take back the pages lying wholly inside bytes [begin, end) from this
+    // process; reading them again maps them from the file anew. A reader releases what it
+    // has passed, so a large file is never resident whole.
+    void release(std::size_t begin, std::size_t end) const;
 
 private:
     MappedFile() = default;

@@ -45,13 +45,13 @@ std::string RowReader::where(std::string_view column) const
            std::string(column);
 }
 
-core::Result<const dataset::Value*> RowReader::cell(std::string_view column) const
+core::Result<dataset::Value> RowReader::cell(std::string_view column) const
 {
     const std::optional<std::size_t> field = m_table.findField(column);
     if (!field)
         return core::Error{std::string(m_fileName) + ": column " + std::string(column) +
                            " is missing"};
-    return &m_table.rows()[m_rowPosition].values[*field];
+    return m_table.rows()[m_rowPosition].values[*field];
 }
 
 core::Result<std::string> RowReader::text(std::string_view column) const
@@ -59,7 +59,7 @@ core::Result<std::string> RowReader::text(std::string_view column) const
     auto value = cell(column);
     if (!value)
         return core::Error{value.error()};
-    return dataset::toText(**value);
+    return dataset::toText(*value);
 }
 
 core::Result<std::int32_t> RowReader::integer(std::string_view column) const
@@ -67,7 +67,7 @@ core::Result<std::int32_t> RowReader::integer(std::string_view column) const
     auto value = cell(column);
     if (!value)
         return core::Error{value.error()};
-    return narrowed<std::int32_t>(dataset::toInteger(**value), where(column));
+    return narrowed<std::int32_t>(dataset::toInteger(*value), where(column));
 }
 
 core::Result<std::int16_t> RowReader::integer16(std::string_view column) const
@@ -75,7 +75,7 @@ core::Result<std::int16_t> RowReader::integer16(std::string_view column) const
     auto value = cell(column);
     if (!value)
         return core::Error{value.error()};
-    return narrowed<std::int16_t>(dataset::toInteger(**value), where(column));
+    return narrowed<std::int16_t>(dataset::toInteger(*value), where(column));
 }
 
 core::Result<double> RowReader::floating(std::string_view column) const
@@ -83,7 +83,7 @@ core::Result<double> RowReader::floating(std::string_view column) const
     auto value = cell(column);
     if (!value)
         return core::Error{value.error()};
-    core::Result<double> number = dataset::toFloat(**value);
+    core::Result<double> number = dataset::toFloat(*value);
     if (!number)
         return core::Error{where(column) + ": " + number.error()};
     return *number;
@@ -94,9 +94,9 @@ core::Result<core::DateTime> RowReader::dateTime(std::string_view column) const
     auto value = cell(column);
     if (!value)
         return core::Error{value.error()};
-    if (dataset::isNull(**value))
+    if (dataset::isNull(*value))
         return kDatumNull;
-    core::Result<dataset::DateTime> stamp = dataset::toDateTime(**value);
+    core::Result<dataset::DateTime> stamp = dataset::toDateTime(*value);
     if (!stamp)
         return core::Error{where(column) + ": " + stamp.error()};
     return toRecordDateTime(*stamp);
@@ -107,7 +107,7 @@ core::Result<bool> RowReader::boolean(std::string_view column) const
     auto value = cell(column);
     if (!value)
         return core::Error{value.error()};
-    return dataset::toBoolean(**value);
+    return dataset::toBoolean(*value);
 }
 
 core::Result<char> RowReader::firstCharacter(std::string_view column) const

@@ -31,7 +31,7 @@ public:
     core::Result<bool> yesNo(std::string_view column) const;
 
 private:
-    core::Result<const platform::dataset::Value*> cell(std::string_view column) const;
+    core::Result<platform::dataset::Value> cell(std::string_view column) const;
     std::string where(std::string_view column) const;
 
     const platform::dataset::Table& m_table;

@@ -296,7 +296,7 @@ TEST(LiesKundendaten, NameLevelThatIsNoNumberFailsNamingRowAndField)
                       fs::copy_options::overwrite_existing);
     auto names = platform::dataset::readTable(folder / "Namen.cds");
     ASSERT_TRUE(names) << names.error();
-    std::vector<platform::dataset::Value> first = names->rows().front().values;
+    std::vector<platform::dataset::Value> first = names->rows().front().values.unpacked();
     first.at(*names->findField("Stufe")) = platform::dataset::Value(std::string());
     ASSERT_TRUE(names->updateRow(0, std::move(first)).ok());
     ASSERT_TRUE(platform::dataset::writeTable(*names, folder / "Namen.cds"));

@@ -48,7 +48,7 @@ TEST(TStammdatenKundenModule, TablesOpenInKeyOrderWhereIndexed)
     dataset::TableView& contrib = module.ContribTable();
     ASSERT_FALSE(contrib.isEmpty());
     contrib.first();
-    std::vector<dataset::Value> previous = contrib.current();
+    dataset::RowValues previous = contrib.current();
     while (contrib.next()) {
         const auto& row = contrib.current();
         for (std::size_t i = 0; i < 4; ++i) {

@@ -27,8 +27,10 @@ inline std::vector<SampleSheet> sampleSheets(productdata::TStammdatenKundenModul
     if (!kennung || !locale)
         return sheets;
     for (const auto& zeile : stamm.rows()) {
-        const auto* k = std::get_if<std::string>(&zeile.values[*kennung]);
-        const auto* l = std::get_if<std::string>(&zeile.values[*locale]);
+        const platform::dataset::Value kennungWert = zeile.values[*kennung];
+        const platform::dataset::Value localeWert = zeile.values[*locale];
+        const auto* k = std::get_if<std::string>(&kennungWert);
+        const auto* l = std::get_if<std::string>(&localeWert);
         if (k && l)
             sheets.push_back({*k, *l});
     }

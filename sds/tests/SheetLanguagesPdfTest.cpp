@@ -38,10 +38,12 @@ void copyLocaleRows(const fs::path& file, std::string_view localeField, std::str
     ASSERT_TRUE(id && locale) << file;
     std::vector<std::vector<dataset::Value>> source;
     for (const dataset::Row& row : table->rows()) {
-        const auto* rowId = std::get_if<std::string>(&row.values[*id]);
-        const auto* rowLocale = std::get_if<std::string>(&row.values[*locale]);
+        const dataset::Value idValue = row.values[*id];
+        const dataset::Value localeValue = row.values[*locale];
+        const auto* rowId = std::get_if<std::string>(&idValue);
+        const auto* rowLocale = std::get_if<std::string>(&localeValue);
         if (rowId && rowLocale && *rowId == kennung && *rowLocale == from)
-            source.push_back(row.values);
+            source.push_back(row.values.unpacked());
     }
     ASSERT_FALSE(source.empty()) << file << " " << kennung << " " << from;
     for (const std::string& target : to) {

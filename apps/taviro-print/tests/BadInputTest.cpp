@@ -72,7 +72,7 @@ TEST_F(BadInput, MasterRowWithoutIdIsReported)
     auto master = platform::dataset::readTable(m_delivery / "Stamm.cds");
     ASSERT_TRUE(master) << master.error();
     const std::size_t kennung = master->findField("Kennung").value();
-    std::vector<platform::dataset::Value> row = master->rows().front().values;
+    std::vector<platform::dataset::Value> row = master->rows().front().values.unpacked();
     row[kennung] = std::string();
     ASSERT_TRUE(master->appendRow(row));
     ASSERT_TRUE(platform::dataset::writeTable(*master, m_delivery / "Stamm.cds"));

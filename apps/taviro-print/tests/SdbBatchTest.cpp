@@ -85,7 +85,7 @@ std::filesystem::path deliveryWithBadCode(const std::filesystem::path& dir)
     const std::size_t locale = *stamm->findField("IsoLocale");
     const std::size_t sdbTyp = *stamm->findField("SdbTyp");
     for (std::size_t row = 0; row < stamm->rows().size(); ++row) {
-        std::vector<dataset::Value> values = stamm->rows()[row].values;
+        std::vector<dataset::Value> values = stamm->rows()[row].values.unpacked();
         if (dataset::toText(values[kennung]) != "NC-1002" ||
             dataset::toText(values[locale]) != "de-DE")
             continue;

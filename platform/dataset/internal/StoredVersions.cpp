@@ -38,8 +38,8 @@ Result<std::vector<std::ptrdiff_t>> predecessors(const StoredVersions& stored)
 
 } // namespace
 
-Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
-                                                          const std::vector<KeyField>& defaultOrder)
+Result<std::vector<RowValues>> currentRows(StoredVersions stored,
+                                           const std::vector<KeyField>& defaultOrder)
 {
     if (!holdsChanges(stored))
         return std::move(stored.rows); // "not changed" cells were left NULL
@@ -53,10 +53,10 @@ Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
     for (const auto& [row, field] : stored.unchangedCells) {
         const std::ptrdiff_t before = (*previous)[row];
         if (before >= 0)
-            stored.rows[row][field] = stored.rows[static_cast<std::size_t>(before)][field];
+            stored.rows[row].set(field, stored.rows[static_cast<std::size_t>(before)][field]);
     }
 
-    std::vector<std::vector<Value>> visible;
+    std::vector<RowValues> visible;
     for (std::size_t r = 0; r < stored.rows.size(); ++r) {
         if ((stored.status[r] & kStatusHidden) == 0)
             visible.push_back(std::move(stored.rows[r]));
@@ -77,15 +77,14 @@ Result<std::vector<std::vector<Value>>> currentRows(StoredVersions stored,
 Result<Table> loadedTable(std::vector<Field> fields, TableParams params,
                                 StoredVersions stored, PacketFormat format)
 {
-    Result<std::vector<std::vector<Value>>> rows =
-        currentRows(std::move(stored), params.defaultOrder);
+    Result<std::vector<RowValues>> rows = currentRows(std::move(stored), params.defaultOrder);
     if (!rows)
         return Error{rows.error()};
     Table table(std::move(fields));
     table.params() = std::move(params);
     table.setFormat(format);
     table.reserveRows(rows->size());
-    for (std::vector<Value>& values : *rows)
+    for (RowValues& values : *rows)
         table.addLoadedRow(std::move(values));
     return table;
 }

@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kLogModified = 8;
 // The rows of a packet as stored: with a change log, every version of every
 // record in record order, some cells marked "not changed".
 struct StoredVersions {
-    std::vector<std::vector<Value>> rows;
+    std::vector<RowValues> rows;
     std::vector<std::uint8_t> status;                                // one per row
     std::vector<std::pair<std::size_t, std::size_t>> unchangedCells; // (row, field)
     std::vector<std::uint32_t> changeLog;                            // CHANGE_LOG triples
@@ -31,8 +31,8 @@ struct StoredVersions {
 // The rows a loaded dataset shows: visible versions only, "not changed" cells
 // taken from the predecessor the change log names (NULL without one), in record
 // order, or stably sorted by the default order when the packet held changes.
-Result<std::vector<std::vector<Value>>>
-currentRows(StoredVersions stored, const std::vector<KeyField>& defaultOrder);
+Result<std::vector<RowValues>> currentRows(StoredVersions stored,
+                                           const std::vector<KeyField>& defaultOrder);
 
 // The table a reader returns: its fields and parameters, the current rows of
 // what was stored, and the form it was read in.

@@ -51,11 +51,11 @@ TEST(BinaryPacketReader, DecodesTheCountryLayoutOfTheFormatNote)
     EXPECT_EQ(table->format().form, PacketForm::Binary);
 
     ASSERT_EQ(table->rows().size(), 2u);
-    const std::vector<Value>& argentina = table->rows()[0].values;
+    const std::vector<Value> argentina = table->rows()[0].values.unpacked();
     EXPECT_EQ(std::get<std::string>(argentina[1]), "Buenos Aires");
     EXPECT_EQ(std::get<double>(argentina[3]), 2777815.0);
     EXPECT_EQ(std::get<double>(argentina[4]), 32300003.0);
-    const std::vector<Value>& bolivia = table->rows()[1].values;
+    const std::vector<Value> bolivia = table->rows()[1].values.unpacked();
     EXPECT_TRUE(isNull(bolivia[1]));
     EXPECT_EQ(std::get<std::string>(bolivia[2]), "South America");
 }
@@ -79,7 +79,7 @@ TEST(BinaryPacketReader, DecodesTheCheckedValuesOfTheFormatNote)
 
     platform::Result<Table> table = parseTable(p.str(), "values.cds");
     ASSERT_TRUE(table) << table.error();
-    const std::vector<Value>& row = table->rows()[0].values;
+    const std::vector<Value> row = table->rows()[0].values.unpacked();
     EXPECT_EQ(toText(row[0]), "1996-11-30");
     EXPECT_EQ(toText(row[1]), "10:00:00");
     EXPECT_EQ(toText(row[2]), "1988-12-28");
@@ -105,7 +105,7 @@ TEST(BinaryPacketReader, ReadsWideStringsEmptyStringsAndTheLocaleCodePage)
 
     platform::Result<Table> table = parseTable(p.str(), "wide.cds");
     ASSERT_TRUE(table) << table.error();
-    const std::vector<Value>& row = table->rows()[0].values;
+    const std::vector<Value> row = table->rows()[0].values.unpacked();
     EXPECT_EQ(std::get<std::string>(row[0]), "\u752F\u0442");
     ASSERT_FALSE(isNull(row[1]));
     EXPECT_EQ(std::get<std::string>(row[1]), "");
@@ -162,7 +162,7 @@ TEST(BinaryPacketReader, ConvertsWideAndWindows1252TextWhereverItsCharactersStan
     ASSERT_EQ(table->rows().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].what);
-        const std::vector<Value>& row = table->rows()[i].values;
+        const std::vector<Value> row = table->rows()[i].values.unpacked();
         EXPECT_EQ(std::get<std::string>(row[0]), cases[i].text);
         EXPECT_EQ(std::get<std::string>(row[1]), cases[i].text);
     }

@@ -71,7 +71,7 @@ TEST(LargePacket, NamesTheFirstDamagedRowAsASingleReaderWould)
     Table damaged(table.fields());
     damaged.params() = table.params();
     for (std::size_t r = 0; r < kRows; ++r) {
-        std::vector<Value> values = table.rows()[r].values;
+        std::vector<Value> values = table.rows()[r].values.unpacked();
         if (r == 25'000 || r == kRows - 100)
             values[6] = Date{0};
         damaged.addLoadedRow(std::move(values));

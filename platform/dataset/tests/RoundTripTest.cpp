@@ -295,7 +295,7 @@ TEST(PacketRoundTrip, LargeDefinitionsGoWithoutADataOffset)
     EXPECT_EQ(binary.substr(18, 6), std::string("\x01\0\0\0\0\0", 6));
     const Table loaded = reparsed(binary, PacketForm::Binary);
     ASSERT_EQ(loaded.fieldCount(), 2500u);
-    EXPECT_EQ(std::get<std::string>(loaded.rows()[0].values.back()), "letzte");
+    EXPECT_EQ(std::get<std::string>(loaded.rows()[0].values[2499]), "letzte");
 }
 
 class TableFileTest : public ::testing::Test {

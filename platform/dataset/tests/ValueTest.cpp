@@ -87,7 +87,8 @@ TEST(Table, FindsFieldsIgnoringCaseAndAddsMissingOnes)
 TEST(Table, NumbersAutoIncFieldsLeftEmpty)
 {
     Table table({makeField("Nr", FieldType::AutoInc), makeField("Text", FieldType::String, 10)});
-    table.addLoadedRow({std::int64_t{41}, "aus Datei"}); // a packet without AUTOINCVALUE
+    table.addLoadedRow(
+        std::vector<Value>{std::int64_t{41}, "aus Datei"}); // a packet without AUTOINCVALUE
     ASSERT_TRUE(table.appendRow({Value{}, "neu"}).ok());
     ASSERT_TRUE(table.appendRow({Value{}, "neu"}).ok());
     EXPECT_EQ(table.rows()[1].values[0], Value{std::int64_t{42}});

@@ -5,9 +5,9 @@
 namespace platform::dataset {
 namespace {
 
-const std::vector<Value>& rowOf(const platform::Result<Table>& table, std::size_t row)
+std::vector<Value> rowOf(const platform::Result<Table>& table, std::size_t row)
 {
-    return table->rows().at(row).values;
+    return table->rows().at(row).values.unpacked();
 }
 
 // As the engine writes it: one line, no encoding, engine escapes.
@@ -203,7 +203,7 @@ TEST(XmlPacketReader, ReadsAttributesInAnyOrder)
     ASSERT_TRUE(table) << table.error();
     const auto text = [&](std::size_t row) {
         std::string out;
-        for (const Value& value : table->rows()[row].values)
+        for (const Value& value : table->rows()[row].values.unpacked())
             out += (isNull(value) ? "-" : toText(value)) + ";";
         return out;
     };

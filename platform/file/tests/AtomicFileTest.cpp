@@ -175,6 +175,25 @@ TEST_F(AtomicFileTest, AMappingKeepsItsBytesWhenTheFileIsReplaced)
     auto none = platform::MappedFile::map(empty, 100);
     ASSERT_TRUE(none) << none.error();
     EXPECT_TRUE(none->bytes().empty());
+    none->release(0, 100);
+}
+
+// Pages a reader has released are read again from the file it mapped, also after the program
+// replaced that file, and a range past the end or inside one page is no harm.
+TEST_F(AtomicFileTest, ReleasedPagesReadBackTheMappedBytes)
+{
+    std::string content(5 * 4096 + 100, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>('a' + i * 7 % 26);
+    const auto table = m_dir / "Stamm.cds";
+    ASSERT_TRUE(platform::writeFileAtomically(table, content));
+    auto mapped = platform::MappedFile::map(table, content.size());
+    ASSERT_TRUE(mapped) << mapped.error();
+    ASSERT_EQ(mapped->bytes(), content);
+    ASSERT_TRUE(platform::writeFileAtomically(table, std::string(content.size(), 'z')));
+    mapped->release(100, content.size() + 4096);
+    mapped->release(10, 20);
+    EXPECT_EQ(mapped->bytes(), content);
 }
 
 } // namespace
