@@ -214,20 +214,28 @@ std::vector<Value> RowValues::unpacked() const
 {
     if (!m_block)
         return m_values;
+    // The cells lie in field order: the k-th field holding a value has the k-th offset.
+    const std::byte* offsets = m_block.get() + bitmapWords() * sizeof(std::uint64_t);
+    const std::byte* firstCell = offsets + m_cells * sizeof(std::uint32_t);
     std::vector<Value> values(m_size);
     for (std::size_t f = 0; f < m_size; ++f) {
         if (!isNull(f))
-            values[f] = decode(cell(f));
+            values[f] = decode(firstCell + get<std::uint32_t>(offsets));
     }
     return values;
 }
 
-void RowValues::set(std::size_t field, Value value)
+void RowValues::unpack()
 {
     if (m_block) {
         m_values = unpacked();
         m_block.reset();
     }
+}
+
+void RowValues::set(std::size_t field, Value value)
+{
+    unpack();
     if (field >= m_values.size())
         m_values.resize(field + 1);
     m_values[field] = std::move(value);
@@ -236,10 +244,7 @@ void RowValues::set(std::size_t field, Value value)
 void RowValues::resize(std::size_t fieldCount)
 {
     const bool wasPacked = isPacked();
-    if (wasPacked) {
-        m_values = unpacked();
-        m_block.reset();
-    }
+    unpack();
     m_values.resize(fieldCount);
     if (wasPacked)
         pack();

@@ -51,6 +51,7 @@ public:
     void pack();
 
 private:
+    void unpack();
     // Where the encoded cell of a field that holds a value starts.
     const std::byte* cell(std::size_t field) const;
     std::size_t bitmapWords() const { return (m_size + 63) / 64; }
