@@ -75,27 +75,27 @@ CairoCanvas::CairoCanvas(cairo_t* cr, const DeviceCaps& caps) : m_cr(cr), m_caps
 
 TextExtent CairoCanvas::measureText(std::string_view utf8)
 {
-    return FontCache::forThisThread().shape(m_state.font, utf8).extent;
+    return FontCache::forThisThread().measure(m_state.font, utf8);
 }
 
 void CairoCanvas::drawText(int x, int y, std::string_view utf8, TextAlign align)
 {
-    const ShapedText& shaped = FontCache::forThisThread().shape(m_state.font, utf8);
+    const ShapedText& shaped = FontCache::forThisThread().shapeForDrawing(m_state.font, utf8);
     double left = x;
     switch (align) {
     case TextAlign::Left:
         break;
     case TextAlign::Center:
-        left -= shaped.extent.width / 2.0;
+        left -= shaped.width / 2.0;
         break;
     case TextAlign::Right:
-        left -= shaped.extent.width;
+        left -= shaped.width;
         break;
     }
     cairo_save(m_cr);
     if (m_state.textBackground) {
         setSource(m_cr, *m_state.textBackground);
-        cairo_rectangle(m_cr, left, y, shaped.extent.width, shaped.extent.height);
+        cairo_rectangle(m_cr, left, y, shaped.width, shaped.height);
         cairo_fill(m_cr);
     }
     setSource(m_cr, m_state.textColor);

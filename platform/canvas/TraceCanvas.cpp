@@ -132,7 +132,7 @@ void TraceCanvas::setFont(const FontDesc& font)
 
 TextExtent TraceCanvas::measureText(std::string_view utf8)
 {
-    return FontCache::forThisThread().shape(m_font, utf8).extent;
+    return FontCache::forThisThread().measure(m_font, utf8);
 }
 
 void TraceCanvas::setTextColor(Colorref color)

@@ -9,12 +9,15 @@
 
 namespace platform::dataset {
 
-// The block of a packed row: one 64-bit word of bits per 64 fields (a set bit for a field
-// holding a value), then for each such field the offset of its cell from the first cell, then
-// the cells. A cell is the value's alternative index as a byte, then its payload: 8 bytes for
-// numbers and DateTime, 4 for Date and Time, 1 for a boolean, and for text, bytes and Decimal
-// a 32-bit length and the bytes.
+// The block of a packed row: the header, one 64-bit word of bits per 64 fields (a set bit for
+// a field holding a value), then for each such field the offset of its cell from the first
+// cell, then the cells. Offsets take 16 bits in a block below 64 KB, the usual row, and 32
+// bits in a larger one. A cell is the value's alternative index as a byte, then its payload:
+// 8 bytes for numbers and DateTime, 4 for Date and Time, 1 for a boolean, and for text, bytes
+// and Decimal the length in 7-bit groups (one byte below 128) and the bytes.
 namespace {
+
+constexpr std::size_t kShortBlock = 0x10000;
 
 template <class T> void put(std::byte*& out, const T& value)
 {
@@ -30,15 +33,23 @@ template <class T> T get(const std::byte*& in)
     return value;
 }
 
+std::size_t lengthSize(std::size_t length)
+{
+    std::size_t bytes = 1;
+    for (; length >= 0x80; length >>= 7)
+        ++bytes;
+    return bytes;
+}
+
 std::size_t payloadSize(const Value& value)
 {
     return std::visit(
         [](const auto& v) -> std::size_t {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::string>)
-                return sizeof(std::uint32_t) + v.size();
+                return lengthSize(v.size()) + v.size();
             else if constexpr (std::is_same_v<T, Decimal>)
-                return sizeof(std::uint32_t) + v.text().size();
+                return lengthSize(v.text().size()) + v.text().size();
             else if constexpr (std::is_same_v<T, Date> || std::is_same_v<T, Time>)
                 return sizeof(std::int32_t);
             else
@@ -49,7 +60,10 @@ std::size_t payloadSize(const Value& value)
 
 void putText(std::byte*& out, const std::string& text)
 {
-    put(out, static_cast<std::uint32_t>(text.size()));
+    std::size_t length = text.size();
+    for (; length >= 0x80; length >>= 7)
+        put(out, static_cast<std::uint8_t>((length & 0x7F) | 0x80));
+    put(out, static_cast<std::uint8_t>(length));
     std::memcpy(out, text.data(), text.size());
     out += text.size();
 }
@@ -76,7 +90,13 @@ void encode(std::byte*& out, const Value& value)
 
 std::string getText(const std::byte*& in)
 {
-    const auto length = get<std::uint32_t>(in);
+    std::size_t length = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const auto group = get<std::uint8_t>(in);
+        length |= static_cast<std::size_t>(group & 0x7F) << shift;
+        if ((group & 0x80) == 0)
+            break;
+    }
     std::string text(reinterpret_cast<const char*>(in), length);
     in += length;
     return text;
@@ -110,6 +130,24 @@ Value decode(const std::byte* in)
     }
 }
 
+std::size_t offsetSize(std::size_t blockSize)
+{
+    return blockSize < kShortBlock ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+}
+
+void putOffset(std::byte*& out, std::size_t offset, std::size_t size)
+{
+    if (size == sizeof(std::uint16_t))
+        put(out, static_cast<std::uint16_t>(offset));
+    else
+        put(out, static_cast<std::uint32_t>(offset));
+}
+
+std::size_t getOffset(const std::byte*& in, std::size_t size)
+{
+    return size == sizeof(std::uint16_t) ? get<std::uint16_t>(in) : get<std::uint32_t>(in);
+}
+
 } // namespace
 
 RowValues RowValues::packed(const std::vector<Value>& values)
@@ -123,41 +161,42 @@ RowValues RowValues::packed(const std::vector<Value>& values)
             cellBytes += 1 + payloadSize(value);
         }
     }
-    const std::size_t blockSize =
-        words * sizeof(std::uint64_t) + cells * sizeof(std::uint32_t) + cellBytes;
+    const std::size_t fixedSize = sizeof(Header) + words * sizeof(std::uint64_t) + cellBytes;
+    std::size_t blockSize = fixedSize + cells * sizeof(std::uint16_t);
+    if (blockSize >= kShortBlock)
+        blockSize = fixedSize + cells * sizeof(std::uint32_t);
+    const std::size_t offsetBytes = offsetSize(blockSize);
 
     RowValues row;
-    row.m_size = static_cast<std::uint32_t>(values.size());
-    row.m_blockSize = static_cast<std::uint32_t>(blockSize);
-    row.m_cells = static_cast<std::uint32_t>(cells);
-    row.m_block = std::make_unique_for_overwrite<std::byte[]>(blockSize == 0 ? 1 : blockSize);
-    std::byte* bits = row.m_block.get();
+    row.m_block = std::make_unique_for_overwrite<std::byte[]>(blockSize);
+    std::byte* out = row.m_block.get();
+    put(out, Header{static_cast<std::uint32_t>(values.size()), static_cast<std::uint32_t>(cells),
+                    static_cast<std::uint32_t>(blockSize)});
+    std::byte* bits = out;
     std::byte* offsets = bits + words * sizeof(std::uint64_t);
-    std::byte* const firstCell = offsets + cells * sizeof(std::uint32_t);
-    std::byte* out = firstCell;
+    std::byte* const firstCell = offsets + cells * offsetBytes;
+    out = firstCell;
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t word = 0;
         for (std::size_t f = w * 64; f < values.size() && f < (w + 1) * 64; ++f) {
             if (dataset::isNull(values[f]))
                 continue;
             word |= std::uint64_t{1} << (f % 64);
-            put(offsets, static_cast<std::uint32_t>(out - firstCell));
+            putOffset(offsets, static_cast<std::size_t>(out - firstCell), offsetBytes);
             encode(out, values[f]);
         }
         put(bits, word);
     }
+    assert(out == row.m_block.get() + blockSize);
     return row;
 }
 
-RowValues::RowValues(const RowValues& other)
-    : m_values(other.m_values),
-      m_size(other.m_size),
-      m_blockSize(other.m_blockSize),
-      m_cells(other.m_cells)
+RowValues::RowValues(const RowValues& other) : m_values(other.m_values)
 {
     if (other.m_block) {
-        m_block = std::make_unique_for_overwrite<std::byte[]>(m_blockSize == 0 ? 1 : m_blockSize);
-        std::memcpy(m_block.get(), other.m_block.get(), m_blockSize);
+        const std::size_t size = other.header().blockSize;
+        m_block = std::make_unique_for_overwrite<std::byte[]>(size);
+        std::memcpy(m_block.get(), other.m_block.get(), size);
     }
 }
 
@@ -168,28 +207,44 @@ RowValues& RowValues::operator=(const RowValues& other)
     return *this;
 }
 
+RowValues::Header RowValues::header() const
+{
+    Header header;
+    std::memcpy(&header, m_block.get(), sizeof header);
+    return header;
+}
+
+RowValues::Layout RowValues::layout() const
+{
+    const Header h = header();
+    const std::byte* bits = m_block.get() + sizeof(Header);
+    const std::byte* offsets = bits + (h.fields + 63) / 64 * sizeof(std::uint64_t);
+    const std::size_t size = offsetSize(h.blockSize);
+    return {bits, offsets, size, offsets + h.cells * size};
+}
+
 const std::byte* RowValues::cell(std::size_t field) const
 {
     // The cell's rank among the fields holding a value picks its offset.
-    const std::byte* bits = m_block.get();
+    const Layout l = layout();
+    const std::byte* bits = l.bits;
     std::size_t rank = 0;
     for (std::size_t w = 0; w < field / 64; ++w)
         rank += static_cast<std::size_t>(std::popcount(get<std::uint64_t>(bits)));
     const std::uint64_t below = (std::uint64_t{1} << (field % 64)) - 1;
     rank += static_cast<std::size_t>(std::popcount(get<std::uint64_t>(bits) & below));
 
-    const std::byte* offsets = m_block.get() + bitmapWords() * sizeof(std::uint64_t);
-    const std::byte* offset = offsets + rank * sizeof(std::uint32_t);
-    return offsets + m_cells * sizeof(std::uint32_t) + get<std::uint32_t>(offset);
+    const std::byte* offset = l.offsets + rank * l.offsetSize;
+    return l.firstCell + getOffset(offset, l.offsetSize);
 }
 
 bool RowValues::isNull(std::size_t field) const
 {
     if (!m_block)
         return field >= m_values.size() || dataset::isNull(m_values[field]);
-    if (field >= m_size)
+    if (field >= header().fields)
         return true;
-    const std::byte* bits = m_block.get() + field / 64 * sizeof(std::uint64_t);
+    const std::byte* bits = m_block.get() + sizeof(Header) + field / 64 * sizeof(std::uint64_t);
     return ((get<std::uint64_t>(bits) >> (field % 64)) & 1) == 0;
 }
 
@@ -215,12 +270,12 @@ std::vector<Value> RowValues::unpacked() const
     if (!m_block)
         return m_values;
     // The cells lie in field order: the k-th field holding a value has the k-th offset.
-    const std::byte* offsets = m_block.get() + bitmapWords() * sizeof(std::uint64_t);
-    const std::byte* firstCell = offsets + m_cells * sizeof(std::uint32_t);
-    std::vector<Value> values(m_size);
-    for (std::size_t f = 0; f < m_size; ++f) {
+    const Layout l = layout();
+    const std::byte* offsets = l.offsets;
+    std::vector<Value> values(header().fields);
+    for (std::size_t f = 0; f < values.size(); ++f) {
         if (!isNull(f))
-            values[f] = decode(firstCell + get<std::uint32_t>(offsets));
+            values[f] = decode(l.firstCell + getOffset(offsets, l.offsetSize));
     }
     return values;
 }

@@ -28,7 +28,7 @@ public:
     RowValues& operator=(RowValues&&) noexcept = default;
     ~RowValues() = default;
 
-    std::size_t size() const { return m_block ? m_size : m_values.size(); }
+    std::size_t size() const { return m_block ? header().fields : m_values.size(); }
     bool empty() const { return size() == 0; }
     bool isPacked() const { return m_block != nullptr; }
 
@@ -51,16 +51,29 @@ public:
     void pack();
 
 private:
+    // The start of a packed block: the row's counts, kept in the block so that a table's many
+    // rows carry no more than a pointer each for them.
+    struct Header {
+        std::uint32_t fields = 0;    // fields of the row
+        std::uint32_t cells = 0;     // fields holding a value
+        std::uint32_t blockSize = 0; // bytes in the block, this header included
+    };
+    // Where the parts of a packed block lie.
+    struct Layout {
+        const std::byte* bits;
+        const std::byte* offsets;
+        std::size_t offsetSize;
+        const std::byte* firstCell;
+    };
+
     void unpack();
+    Header header() const;
+    Layout layout() const;
     // Where the encoded cell of a field that holds a value starts.
     const std::byte* cell(std::size_t field) const;
-    std::size_t bitmapWords() const { return (m_size + 63) / 64; }
 
     std::vector<Value> m_values;          // unpacked
-    std::unique_ptr<std::byte[]> m_block; // packed: bits, cell offsets, cells
-    std::uint32_t m_size = 0;             // packed: fields
-    std::uint32_t m_blockSize = 0;        // packed: bytes in the block
-    std::uint32_t m_cells = 0;            // packed: fields holding a value
+    std::unique_ptr<std::byte[]> m_block; // packed: header, bits, cell offsets, cells
 };
 
 } // namespace platform::dataset

@@ -35,37 +35,51 @@ bool breaksOrControls(gunichar c)
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
+// The code point at pos and its length in bytes: an invalid UTF-8 byte is one replacement
+// character, a NUL byte a character of its own (glib would read it as the end of the text).
+std::pair<gunichar, std::size_t> codePointAt(std::string_view utf8, std::size_t pos)
+{
+    if (utf8[pos] == '\0')
+        return {0, 1};
+    const gunichar c =
+        g_utf8_get_char_validated(utf8.data() + pos, static_cast<gssize>(utf8.size() - pos));
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2))
+        return {kReplacementCharacter, 1};
+    return {c, static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(utf8[pos])])};
+}
+
+// The byte offset just after each code point of the text.
+std::vector<std::size_t> codePointEnds(std::string_view utf8)
+{
+    std::vector<std::size_t> ends;
+    ends.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        pos += codePointAt(utf8, pos).second;
+        ends.push_back(pos);
+    }
+    return ends;
+}
+
 // The text pango shapes: one code point for each code point of the input, so that widths map
 // back by index. Control characters and line or paragraph separators become zero-width spaces
 // (the caller breaks lines itself; a separator would make pango start a second line) and
 // invalid UTF-8 bytes become replacement characters, one for each byte.
 struct SanitizedText {
     std::string text;
-    std::vector<std::size_t> byteEnds;
+    std::size_t codePoints = 0;
 };
 
 SanitizedText sanitize(std::string_view utf8)
 {
     SanitizedText result;
     result.text.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        // glib would read a NUL byte as the end of the text rather than as a character.
-        gunichar c = utf8[pos] == '\0'
-                         ? 0
-                         : g_utf8_get_char_validated(utf8.data() + pos,
-                                                     static_cast<gssize>(utf8.size() - pos));
-        std::size_t length = 1;
-        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2))
-            c = kReplacementCharacter;
-        else
-            length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(utf8[pos])]);
+    for (std::size_t pos = 0; pos < utf8.size(); ++result.codePoints) {
+        auto [c, length] = codePointAt(utf8, pos);
         if (breaksOrControls(c))
             c = kZeroWidthSpace;
         char buffer[6];
         result.text.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(c, buffer)));
         pos += length;
-        result.byteEnds.push_back(pos);
     }
     return result;
 }
@@ -145,61 +159,79 @@ const FontCache::FontEntry& FontCache::fontEntry(const FontDesc& font)
     return m_fonts.emplace(key, std::move(entry)).first->second;
 }
 
-ShapedText FontCache::makeShapedText(const FontEntry& font, bool underline, std::string_view utf8)
+GObjectHandle<PangoLayout> FontCache::makeLayout(const FontDesc& font, std::string_view sanitized)
 {
-    SanitizedText sanitized = sanitize(utf8);
-    ShapedText shaped;
-    shaped.layout.reset(pango_layout_new(m_context.get()));
-    PangoLayout* layout = shaped.layout.get();
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    pango_layout_set_font_description(layout, font.description.get());
+    const FontEntry& entry = fontEntry(font);
+    GObjectHandle<PangoLayout> layout(pango_layout_new(m_context.get()));
+    pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+    pango_layout_set_font_description(layout.get(), entry.description.get());
     PangoAttrListHandle attributes(pango_attr_list_new());
-    if (font.language)
-        pango_attr_list_insert(attributes.get(), pango_attr_language_new(font.language));
-    if (underline)
+    if (entry.language)
+        pango_attr_list_insert(attributes.get(), pango_attr_language_new(entry.language));
+    if (font.underline)
         pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     // Without kerning, as the documents were measured before: every character keeps its own
     // advance, so the width up to a character does not depend on the one after it.
     pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("kern 0"));
-    pango_layout_set_attributes(layout, attributes.get());
-    pango_layout_set_text(layout, sanitized.text.data(), static_cast<int>(sanitized.text.size()));
+    pango_layout_set_attributes(layout.get(), attributes.get());
+    pango_layout_set_text(layout.get(), sanitized.data(), static_cast<int>(sanitized.size()));
+    return layout;
+}
 
+ShapedText& FontCache::cached(const FontDesc& font, std::string_view utf8, bool forDrawing)
+{
+    std::string key = fontKey(font);
+    key += '\x1e';
+    key.append(utf8);
+    if (auto found = m_layoutIndex.find(key); found != m_layoutIndex.end()) {
+        m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
+        ShapedText& shaped = found->second->second;
+        // Shaping is deterministic: the layout made now has the glyphs the extent was
+        // measured from.
+        if (forDrawing && !shaped.layout)
+            shaped.layout = makeLayout(font, sanitize(utf8).text);
+        return shaped;
+    }
+
+    const SanitizedText sanitized = sanitize(utf8);
+    ShapedText shaped;
+    shaped.layout = makeLayout(font, sanitized.text);
+    PangoLayout* layout = shaped.layout.get();
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);
-    shaped.extent.height = pangoToPixels(logical.height);
+    shaped.height = pangoToPixels(logical.height);
 
-    const std::vector<int> widths = characterWidths(layout, sanitized.byteEnds.size());
-    shaped.extent.advances.reserve(widths.size());
+    const std::vector<int> widths = characterWidths(layout, sanitized.codePoints);
+    shaped.advances.reserve(widths.size());
     long long sum = 0;
     int previous = 0;
     for (int width : widths) {
         sum += width;
         previous = std::max(previous, pangoToPixels(static_cast<double>(sum)));
-        shaped.extent.advances.push_back(previous);
+        shaped.advances.push_back(previous);
     }
-    shaped.extent.width = previous;
-    shaped.extent.byteEnds = std::move(sanitized.byteEnds);
-    return shaped;
-}
+    shaped.width = previous;
+    if (!forDrawing)
+        shaped.layout.reset();
 
-const ShapedText& FontCache::shape(const FontDesc& font, std::string_view utf8)
-{
-    std::string key = fontKey(font);
-    key += '\x1e';
-    key.append(utf8);
-    auto found = m_layoutIndex.find(key);
-    if (found != m_layoutIndex.end()) {
-        m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
-        return found->second->second;
-    }
-    ShapedText shaped = makeShapedText(fontEntry(font), font.underline, utf8);
-    m_layouts.emplace_front(key, std::move(shaped));
-    m_layoutIndex.emplace(std::move(key), m_layouts.begin());
+    m_layouts.emplace_front(std::move(key), std::move(shaped));
+    m_layoutIndex.emplace(m_layouts.front().first, m_layouts.begin());
     if (m_layouts.size() > kMaxLayouts) {
         m_layoutIndex.erase(m_layouts.back().first);
         m_layouts.pop_back();
     }
     return m_layouts.front().second;
+}
+
+TextExtent FontCache::measure(const FontDesc& font, std::string_view utf8)
+{
+    const ShapedText& shaped = cached(font, utf8, false);
+    return TextExtent{shaped.width, shaped.height, shaped.advances, codePointEnds(utf8)};
+}
+
+const ShapedText& FontCache::shapeForDrawing(const FontDesc& font, std::string_view utf8)
+{
+    return cached(font, utf8, true);
 }
 
 } // namespace platform

@@ -12,13 +12,18 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
-// A line of text shaped by pango, ready to measure or draw.
+// A line of text shaped by pango: its width, height and the width up to each code point, and
+// the layout to draw it once it was drawn. The byte offsets of the code points are not kept:
+// they follow from the text.
 struct ShapedText {
     GObjectHandle<PangoLayout> layout;
-    TextExtent extent;
+    int width = 0;
+    int height = 0;
+    std::vector<int> advances;
 };
 
 // Font descriptions and shaped lines, cached per thread. Every canvas of a thread measures
@@ -33,8 +38,12 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The shaped line; valid until the next call on this cache.
-    const ShapedText& shape(const FontDesc& font, std::string_view utf8);
+    // The extent of a line. Only the extent is kept: most measured texts (a whole paragraph,
+    // a table cell's words) are never drawn as they stand, and a layout takes several times
+    // the memory of its extent.
+    TextExtent measure(const FontDesc& font, std::string_view utf8);
+    // The shaped line with its layout, kept for drawing it again; valid until the next call.
+    const ShapedText& shapeForDrawing(const FontDesc& font, std::string_view utf8);
     const ResolvedFont& resolve(std::string_view face, int charset);
 
 private:
@@ -45,15 +54,16 @@ private:
     using LayoutList = std::list<std::pair<std::string, ShapedText>>;
 
     const FontEntry& fontEntry(const FontDesc& font);
-    ShapedText makeShapedText(const FontEntry& font, bool underline, std::string_view utf8);
+    GObjectHandle<PangoLayout> makeLayout(const FontDesc& font, std::string_view sanitized);
+    ShapedText& cached(const FontDesc& font, std::string_view utf8, bool forDrawing);
 
     GObjectHandle<PangoFontMap> m_fontMap;
     GObjectHandle<PangoContext> m_context;
     std::map<std::pair<std::string, int>, ResolvedFont> m_resolved;
     std::map<std::string, FontEntry> m_fonts;
-    // Most recently used first; the index points into the list.
+    // Most recently used first; the index points into the list and views its keys.
     LayoutList m_layouts;
-    std::unordered_map<std::string, LayoutList::iterator> m_layoutIndex;
+    std::unordered_map<std::string_view, LayoutList::iterator> m_layoutIndex;
 };
 
 } // namespace platform

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string_view>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -151,6 +155,38 @@ TEST_F(CairoCanvasTest, TextIsAlignedAtItsTopAndGivenEdge)
     canvas().drawText(50, 60, "I", platform::TextAlign::Center);
     EXPECT_EQ(at(50, 60 + extent.height / 2), kRed);
     EXPECT_EQ(at(50, 58), kWhite);
+}
+
+// Measuring keeps only a line's extent; drawing it later shapes it again. The pixels must be
+// those of a line drawn by a thread that never measured it (each thread shapes on its own),
+// underline and control characters included.
+TEST(CairoCanvasText, ALineMeasuredFirstDrawsAsOneDrawnStraightAway)
+{
+    const platform::FontDesc font{"Arial", 0, 30, 400, false, true};
+    const std::string_view text = "Flammpunkt\t< 23 \xC2\xB0"
+                                  "C\r\x80";
+    const auto drawn = [&](bool measureFirst) {
+        auto image = platform::ImageSurface::create({{200, 40}});
+        EXPECT_TRUE(image.ok()) << image.error();
+        Canvas& canvas = (*image)->canvas();
+        canvas.setFont(font);
+        if (measureFirst) {
+            EXPECT_GT(canvas.measureText(text).width, 0);
+        }
+        canvas.drawText(5, 5, text, platform::TextAlign::Left);
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back((*image)->pixel(x, y));
+        return pixels;
+    };
+    std::vector<Rgb> straight;
+    std::thread([&] { straight = drawn(false); }).join();
+    std::vector<Rgb> measuredFirst;
+    std::thread([&] { measuredFirst = drawn(true); }).join();
+    ASSERT_EQ(straight.size(), measuredFirst.size());
+    EXPECT_LT(std::ranges::count(straight, kWhite), static_cast<std::ptrdiff_t>(straight.size()));
+    EXPECT_TRUE(straight == measuredFirst);
 }
 
 TEST(ImageSurface, RefusesSizesCairoCannotHold)

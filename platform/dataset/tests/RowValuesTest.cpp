@@ -56,6 +56,24 @@ TEST(RowValues, APackedRowGivesBackEveryValueAndEveryNull)
     EXPECT_TRUE(std::isnan(std::get<double>(RowValues::packed({Value{std::nan("")}})[0])));
 }
 
+// Text lengths take one more byte from 128 and from 16,384 on, and a block from 64 KB on takes
+// 32-bit cell offsets: a text of 65,491 bytes before a number and a word ends the last block with
+// short offsets, one byte more the first with long ones.
+TEST(RowValues, LengthsAndOffsetsHoldAtTheirWidthEdges)
+{
+    for (const std::size_t length : {127u, 128u, 16'383u, 16'384u, 65'491u, 65'492u, 200'000u}) {
+        SCOPED_TRACE(length);
+        std::string text(length, 'a');
+        text.back() = 'z';
+        const std::vector<Value> values{text, std::int64_t{7}, std::string("end")};
+        const RowValues packed = RowValues::packed(values);
+        EXPECT_EQ(packed[0], values[0]);
+        EXPECT_EQ(packed[1], values[1]);
+        EXPECT_EQ(packed[2], values[2]);
+        EXPECT_EQ(packed.unpacked(), values);
+    }
+}
+
 TEST(RowValues, ChangingACopyLeavesTheOriginalAndRepacks)
 {
     const RowValues original = RowValues::packed(mixedRow());
