@@ -3,6 +3,7 @@
 #include "batch/PrintDelivery.h"
 #include "core/CaseInsensitive.h"
 #include "core/FileNames.h"
+#include "core/IniReadScope.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "layout/TOutputInstructionsBlatt.h"
@@ -162,6 +163,8 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
                                    Namensfolge& folge, std::size_t index)
 {
     Zug zug(folge, index);
+    // The document is made from one reading of the settings files.
+    const core::IniReadScope einstellungen;
     ProduktErgebnis ergebnis{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}};
     if (m_optionen.make == nullptr) {
         ergebnis.meldung = produktText(produkt) + ": this kind of document cannot be printed";

@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 
 #include "core/CaseInsensitive.h"
+#include "core/IniReadScope.h"
 #include "core/Logging.h"
 #include "core/WriteProtection.h"
 #include "platform/file/AtomicFile.h"
@@ -116,10 +117,16 @@ void IniFile::reportReadError() const
 
 // The workers of a batch run read the settings at every page while one of them may write a
 // value: reads of an unchanged file share the lock, and the look at the disk happens before
-// it is taken, so readers never wait for one another's system calls.
+// it is taken, so readers never wait for one another's system calls. Inside a read scope the
+// disk is looked at by the first read only.
 template <class Read> auto IniFile::readCurrent(Read read)
 {
+    if (IniReadScope::lookedAt(this)) {
+        const std::shared_lock shared(m_lock);
+        return read();
+    }
     const DiskStamp onDisk = stampOnDisk();
+    IniReadScope::noteLookedAt(this);
     {
         const std::shared_lock shared(m_lock);
         if (onDisk == m_stamp)

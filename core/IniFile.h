@@ -27,8 +27,8 @@ using IniValues = std::vector<std::pair<std::string, std::string>>;
 // blank lines included, in place, and keeps the file's line ends.
 //
 // Every change goes to disk at once, through a temporary file and a rename.
-// Reads notice when the file was replaced on disk and read it again. One object may be
-// read and written from several threads.
+// Reads notice when the file was replaced on disk and read it again (inside an IniReadScope,
+// the first read of the scope does). One object may be read and written from several threads.
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);

@@ -1,4 +1,5 @@
 #include "core/IniFile.h"
+#include "core/IniReadScope.h"
 
 #include "TempFolder.h"
 
@@ -229,6 +230,37 @@ TEST(IniFileTest, ThreadsReadWhileTheFileIsWrittenAndReplaced)
         reader.join();
     EXPECT_EQ(unexpected, 0);
     EXPECT_EQ(ini.value("S", "L"), "y");
+}
+
+// Inside a read scope a thread looks at the file at its first read only; threads outside a
+// scope, the object's own changes and the next scope see the file as it is on disk.
+TEST(IniFileTest, AReadScopeLooksAtTheDiskOnce)
+{
+    TempFolder dir;
+    const auto file = dir.write("a.ini", "[S]\nK=1\n");
+    core::IniFile ini(file);
+    {
+        const core::IniReadScope scope;
+        dir.write("a.ini", "[S]\nK=22\n");
+        EXPECT_EQ(ini.value("S", "K"), "22");
+        dir.write("a.ini", "[S]\nK=333\n");
+        EXPECT_EQ(ini.value("S", "K"), "22");
+        {
+            const core::IniReadScope inner;
+            EXPECT_TRUE(ini.hasSection("S"));
+        }
+        EXPECT_EQ(ini.values("S"), (core::IniValues{{"K", "22"}}));
+
+        std::optional<std::string> outside;
+        std::thread([&] { outside = ini.value("S", "K"); }).join();
+        EXPECT_EQ(outside, "333");
+
+        ASSERT_TRUE(ini.setValue("S", "L", "x"));
+        EXPECT_EQ(ini.value("S", "L"), "x");
+        dir.write("a.ini", "[S]\nK=4444\n");
+    }
+    EXPECT_EQ(ini.value("S", "K"), "4444");
+    EXPECT_EQ(ini.value("S", "L"), std::nullopt);
 }
 
 } // namespace
