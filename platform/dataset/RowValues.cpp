@@ -271,10 +271,14 @@ std::vector<Value> RowValues::unpacked() const
         return m_values;
     // The cells lie in field order: the k-th field holding a value has the k-th offset.
     const Layout l = layout();
+    const std::byte* bits = l.bits;
     const std::byte* offsets = l.offsets;
     std::vector<Value> values(header().fields);
+    std::uint64_t word = 0;
     for (std::size_t f = 0; f < values.size(); ++f) {
-        if (!isNull(f))
+        if (f % 64 == 0)
+            word = get<std::uint64_t>(bits);
+        if ((word >> (f % 64)) & 1)
             values[f] = decode(l.firstCell + getOffset(offsets, l.offsetSize));
     }
     return values;
