@@ -13,10 +13,9 @@ PrintDelivery::open(const std::filesystem::path& folder, std::string_view AKurzN
     // The tables every product read needs are read now, so a damaged one is reported once;
     // the exposure scenario tables wait for the first product that has scenarios.
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
-    for (Tabelle tabelle : {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen}) {
-        if (auto status = delivery->m_module.TabelleOeffnen(tabelle); !status)
-            return core::Error{status.error()};
-    }
+    constexpr Tabelle kJederProdukt[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen};
+    if (auto status = delivery->m_module.TabellenOeffnen(kJederProdukt); !status)
+        return core::Error{status.error()};
     delivery->m_anschriftModule.TabelleSetzen(folder);
     if (std::string fehler =
             delivery->m_anschrift.LiesAnschrift(delivery->m_anschriftModule, AKurzName);

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace productdata {
 
@@ -89,11 +92,9 @@ std::filesystem::path TStammdatenKundenModule::Dateipfad(Tabelle tabelle) const
     return m_folder.empty() ? file : m_folder / file;
 }
 
-core::Status TStammdatenKundenModule::TabelleOeffnen(Tabelle tabelle)
+core::Result<std::unique_ptr<TStammdatenKundenModule::OpenTable>>
+TStammdatenKundenModule::lesen(Tabelle tabelle) const
 {
-    auto& slot = m_tables[static_cast<std::size_t>(tabelle)];
-    if (slot)
-        return core::Status::success();
     core::Result<dataset::Table> loaded = dataset::readTable(Dateipfad(tabelle));
     if (!loaded)
         return core::Error{loaded.error()};
@@ -103,7 +104,60 @@ core::Status TStammdatenKundenModule::TabelleOeffnen(Tabelle tabelle)
         return core::Error{std::string(spec.fileName) + ": " + status.error()};
     if (auto status = table->keyView.setIndexFieldNames(spec.keyIndex); !status)
         return core::Error{std::string(spec.fileName) + ": " + status.error()};
-    slot = std::move(table);
+    return table;
+}
+
+core::Status TStammdatenKundenModule::TabelleOeffnen(Tabelle tabelle)
+{
+    if (Offen(tabelle))
+        return core::Status::success();
+    const Tabelle eine[] = {tabelle};
+    return TabellenOeffnen(eine);
+}
+
+core::Status TStammdatenKundenModule::TabellenOeffnen(std::span<const Tabelle> tabellen)
+{
+    struct Lesung {
+        std::optional<core::Result<std::unique_ptr<OpenTable>>> ergebnis;
+        std::exception_ptr ausnahme;
+    };
+    std::vector<Lesung> lesungen(tabellen.size());
+    {
+        // The first table is read on this thread, each further one on a thread of its own;
+        // where the system grants no further thread, this thread reads that table too.
+        std::vector<std::jthread> threads;
+        for (std::size_t i = tabellen.size(); i-- > 0;) {
+            if (Offen(tabellen[i]))
+                continue;
+            const auto lies = [this, &lesungen, &tabellen, i] {
+                try {
+                    lesungen[i].ergebnis = lesen(tabellen[i]);
+                } catch (...) {
+                    lesungen[i].ausnahme = std::current_exception();
+                }
+            };
+            if (i == 0) {
+                lies();
+                continue;
+            }
+            try {
+                threads.emplace_back(lies);
+            } catch (const std::system_error&) {
+                lies();
+            }
+        }
+    }
+    for (const Lesung& lesung : lesungen) {
+        if (lesung.ausnahme)
+            std::rethrow_exception(lesung.ausnahme);
+    }
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        if (!lesungen[i].ergebnis)
+            continue;
+        if (!*lesungen[i].ergebnis)
+            return core::Error{lesungen[i].ergebnis->error()};
+        m_tables[static_cast<std::size_t>(tabellen[i])] = std::move(**lesungen[i].ergebnis);
+    }
     return core::Status::success();
 }
 
@@ -117,12 +171,12 @@ core::Status TStammdatenKundenModule::TabellenAktivieren(bool aktiv, bool /*ALog
     if (aktiv && Aktiv())
         return core::Status::success();
     if (aktiv) {
-        for (std::size_t i = 0; i < m_tables.size(); ++i) {
-            if (auto status = TabelleOeffnen(static_cast<Tabelle>(i)); !status) {
-                for (auto& table : m_tables)
-                    table.reset();
-                return status;
-            }
+        constexpr Tabelle kAlle[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
+                                     Tabelle::Expo, Tabelle::Contrib};
+        if (auto status = TabellenOeffnen(kAlle); !status) {
+            for (auto& table : m_tables)
+                table.reset();
+            return status;
         }
         return core::Status::success();
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // Opens one table alone, reading its file unless it is open; a failure names the file and
     // leaves the other tables as they are.
     core::Status TabelleOeffnen(Tabelle tabelle);
+    // Opens several tables, each read on a thread of its own. A failure names the first
+    // failing file in the order given; the tables given before it are opened, those after it
+    // are left as they were.
+    core::Status TabellenOeffnen(std::span<const Tabelle> tabellen);
     bool Offen(Tabelle tabelle) const;
 
     // The datasets; only while the table is open. Kennzeichnungen, Expo and Contrib are in key
@@ -93,6 +98,7 @@ public:
 
 private:
     struct OpenTable;
+    core::Result<std::unique_ptr<OpenTable>> lesen(Tabelle tabelle) const;
 
     platform::dataset::TableView& view(Tabelle tabelle);
     const platform::dataset::TableView* namenView() const;

@@ -178,6 +178,41 @@ TEST(TStammdatenKundenModule, ListingReadsOnlyTheNamesTableAndAProductReadKeepsT
     EXPECT_EQ(product.data().Kennung, "NC-1001");
 }
 
+// Tables opened together are read side by side; a failure still names the first damaged
+// table in the order given, whichever read finished first, and leaves the tables after it
+// closed, as one reading after the other would.
+TEST(TStammdatenKundenModule, TablesOpenedTogetherFailAtTheFirstDamagedOneInOrder)
+{
+    testsupport::TempFolder folder("taviro-open-together");
+    std::filesystem::copy(kDelivery, folder.path());
+    for (const char* damaged : {"Kennzeichnungen.cds", "Expo.cds"})
+        std::ofstream(folder.path() / damaged) << "no packet";
+    const Tabelle kAlle[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
+                             Tabelle::Expo, Tabelle::Contrib};
+
+    TStammdatenKundenModule module;
+    module.TabellenSetzen(folder.path());
+    ASSERT_TRUE(module.TabelleOeffnen(Tabelle::Namen));
+    const core::Status status = module.TabellenOeffnen(kAlle);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find("Kennzeichnungen.cds"), std::string::npos) << status.error();
+    EXPECT_EQ(status.error().find("Expo.cds"), std::string::npos) << status.error();
+    EXPECT_TRUE(module.Offen(Tabelle::Stamm));
+    EXPECT_FALSE(module.Offen(Tabelle::Kennzeichnungen));
+    EXPECT_TRUE(module.Offen(Tabelle::Namen));
+    EXPECT_FALSE(module.Offen(Tabelle::Contrib));
+
+    std::filesystem::copy_file(kDelivery / "Kennzeichnungen.cds",
+                               folder.path() / "Kennzeichnungen.cds",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(kDelivery / "Expo.cds", folder.path() / "Expo.cds",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(module.TabellenOeffnen(kAlle));
+    EXPECT_TRUE(module.Aktiv());
+    EXPECT_FALSE(module.KennzeichnungenTable().isEmpty());
+    EXPECT_FALSE(module.ContribTable().isEmpty());
+}
+
 TEST(TStammdatenKundenModule, SubstanzLoeschenRemovesTheProductFromAllTables)
 {
     TStammdatenKundenModule module;

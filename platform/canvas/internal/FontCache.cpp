@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr std::size_t kMaxLayouts = 4096;
 constexpr gunichar kZeroWidthSpace = 0x200B;
 constexpr gunichar kReplacementCharacter = 0xFFFD;
+// The subpixel orders cairo knows, CAIRO_SUBPIXEL_ORDER_DEFAULT to CAIRO_SUBPIXEL_ORDER_VBGR.
+constexpr int kSubpixelOrders = 5;
 
 std::string fontKey(const FontDesc& font)
 {
@@ -105,6 +108,17 @@ std::vector<int> characterWidths(PangoLayout* layout, std::size_t characterCount
     return widths;
 }
 
+// cairo keeps one scaled font per face, size and set of font options for the whole process,
+// with one lock over its glyph cache, so threads drawing in the same fonts queue at that lock
+// for every run of glyphs. The caches of different threads set different subpixel orders:
+// cairo tells their fonts apart by it, while grayscale antialiasing, the only kind drawn
+// here, never reads it, so every thread draws the same pixels and PDF operators.
+cairo_subpixel_order_t subpixelOrderOfNextCache()
+{
+    static std::atomic<int> caches{0};
+    return static_cast<cairo_subpixel_order_t>(caches.fetch_add(1) % kSubpixelOrders);
+}
+
 } // namespace
 
 FontCache& FontCache::forThisThread()
@@ -120,6 +134,7 @@ FontCache::FontCache() : m_fontMap(pango_cairo_font_map_new())
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_subpixel_order(options.get(), subpixelOrderOfNextCache());
     pango_cairo_context_set_font_options(m_context.get(), options.get());
     pango_context_set_round_glyph_positions(m_context.get(), FALSE);
 }

@@ -189,6 +189,45 @@ TEST(CairoCanvasText, ALineMeasuredFirstDrawsAsOneDrawnStraightAway)
     EXPECT_TRUE(straight == measuredFirst);
 }
 
+// Each thread's fonts are told apart at cairo's level, so that threads do not share a glyph
+// cache; the pixels must not depend on it. Several threads draw the same lines in several
+// fonts side by side, more threads than there are ways of telling their fonts apart.
+TEST(CairoCanvasText, EveryThreadDrawsTheSamePixels)
+{
+    const platform::FontDesc kFonts[] = {{"Arial", 0, 16, 400, false, false},
+                                         {"Arial", 0, 22, 700, false, false},
+                                         {"Times New Roman", 0, 18, 400, true, true}};
+    const auto drawn = [&] {
+        auto image = platform::ImageSurface::create({{260, 90}});
+        EXPECT_TRUE(image.ok()) << image.error();
+        Canvas& canvas = (*image)->canvas();
+        int y = 2;
+        for (const platform::FontDesc& font : kFonts) {
+            canvas.setFont(font);
+            canvas.drawText(4, y,
+                            "H290 Kann gegenÃ¼"
+                            "ber Metallen korrosiv sein.",
+                            platform::TextAlign::Left);
+            y += 28;
+        }
+        std::vector<Rgb> pixels;
+        for (int py = 0; py < 90; ++py)
+            for (int px = 0; px < 260; ++px)
+                pixels.push_back((*image)->pixel(px, py));
+        return pixels;
+    };
+    const std::vector<Rgb> here = drawn();
+    EXPECT_LT(std::ranges::count(here, kWhite), static_cast<std::ptrdiff_t>(here.size()));
+    std::array<std::vector<Rgb>, 7> elsewhere;
+    {
+        std::vector<std::jthread> threads;
+        for (std::vector<Rgb>& pixels : elsewhere)
+            threads.emplace_back([&] { pixels = drawn(); });
+    }
+    for (const std::vector<Rgb>& pixels : elsewhere)
+        EXPECT_TRUE(pixels == here);
+}
+
 TEST(ImageSurface, RefusesSizesCairoCannotHold)
 {
     struct Case {
