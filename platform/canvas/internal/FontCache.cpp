@@ -148,9 +148,8 @@ const ResolvedFont& FontCache::resolve(std::string_view face, int charset)
     return found->second;
 }
 
-const FontCache::FontEntry& FontCache::fontEntry(const FontDesc& font)
+const FontCache::FontEntry& FontCache::fontEntry(const FontDesc& font, std::string_view key)
 {
-    const std::string key = fontKey(font);
     auto found = m_fonts.find(key);
     if (found != m_fonts.end())
         return found->second;
@@ -171,19 +170,19 @@ const FontCache::FontEntry& FontCache::fontEntry(const FontDesc& font)
                                      font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     if (!resolved.language.empty())
         entry.language = pango_language_from_string(resolved.language.c_str());
-    return m_fonts.emplace(key, std::move(entry)).first->second;
+    return m_fonts.emplace(std::string(key), std::move(entry)).first->second;
 }
 
-GObjectHandle<PangoLayout> FontCache::makeLayout(const FontDesc& font, std::string_view sanitized)
+GObjectHandle<PangoLayout> FontCache::makeLayout(const FontEntry& entry, bool underline,
+                                                 std::string_view sanitized)
 {
-    const FontEntry& entry = fontEntry(font);
     GObjectHandle<PangoLayout> layout(pango_layout_new(m_context.get()));
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
     pango_layout_set_font_description(layout.get(), entry.description.get());
     PangoAttrListHandle attributes(pango_attr_list_new());
     if (entry.language)
         pango_attr_list_insert(attributes.get(), pango_attr_language_new(entry.language));
-    if (font.underline)
+    if (underline)
         pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     // Without kerning, as the documents were measured before: every character keeps its own
     // advance, so the width up to a character does not depend on the one after it.
@@ -195,22 +194,26 @@ GObjectHandle<PangoLayout> FontCache::makeLayout(const FontDesc& font, std::stri
 
 ShapedText& FontCache::cached(const FontDesc& font, std::string_view utf8, bool forDrawing)
 {
+    // The line's key starts with its font's key, which also finds the font's description.
     std::string key = fontKey(font);
+    const std::size_t fontKeyLength = key.size();
     key += '\x1e';
     key.append(utf8);
+    const std::string_view fontPart = std::string_view(key).substr(0, fontKeyLength);
     if (auto found = m_layoutIndex.find(key); found != m_layoutIndex.end()) {
         m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
         ShapedText& shaped = found->second->second;
         // Shaping is deterministic: the layout made now has the glyphs the extent was
         // measured from.
         if (forDrawing && !shaped.layout)
-            shaped.layout = makeLayout(font, sanitize(utf8).text);
+            shaped.layout =
+                makeLayout(fontEntry(font, fontPart), font.underline, sanitize(utf8).text);
         return shaped;
     }
 
     const SanitizedText sanitized = sanitize(utf8);
     ShapedText shaped;
-    shaped.layout = makeLayout(font, sanitized.text);
+    shaped.layout = makeLayout(fontEntry(font, fontPart), font.underline, sanitized.text);
     PangoLayout* layout = shaped.layout.get();
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);

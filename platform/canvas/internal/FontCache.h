@@ -6,6 +6,7 @@
 #include "platform/internal/CairoHandles.h"
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -53,14 +54,16 @@ private:
     };
     using LayoutList = std::list<std::pair<std::string, ShapedText>>;
 
-    const FontEntry& fontEntry(const FontDesc& font);
-    GObjectHandle<PangoLayout> makeLayout(const FontDesc& font, std::string_view sanitized);
+    // The description of `font`, whose key is `key`.
+    const FontEntry& fontEntry(const FontDesc& font, std::string_view key);
+    GObjectHandle<PangoLayout> makeLayout(const FontEntry& entry, bool underline,
+                                          std::string_view sanitized);
     ShapedText& cached(const FontDesc& font, std::string_view utf8, bool forDrawing);
 
     GObjectHandle<PangoFontMap> m_fontMap;
     GObjectHandle<PangoContext> m_context;
     std::map<std::pair<std::string, int>, ResolvedFont> m_resolved;
-    std::map<std::string, FontEntry> m_fonts;
+    std::map<std::string, FontEntry, std::less<>> m_fonts;
     // Most recently used first; the index points into the list and views its keys.
     LayoutList m_layouts;
     std::unordered_map<std::string_view, LayoutList::iterator> m_layoutIndex;
