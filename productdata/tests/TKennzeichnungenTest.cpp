@@ -41,7 +41,7 @@ TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
     EXPECT_EQ(aceton.Signalwort, "Gefahr");
     EXPECT_EQ(aceton.Symbole, "GHS02 GHS07");
     EXPECT_EQ(aceton.HSaetze, "H225, H319, H336, EUH066");
-    EXPECT_EQ(aceton.PSaetze, "P210, P233, P240, P241, P242, P305+P351+P338, P403+P235");
+    EXPECT_EQ(aceton.PSaetze, "P210, P233, P240, P241, P305+P351+P338, P403+P235");
     EXPECT_EQ(aceton.Namen, (std::vector<std::string>{"de-DE=Aceton", "de-DE=Dimethylketon",
                                                       "de-DE=Propan-2-on"}));
     EXPECT_EQ(aceton.Name("DE-de"), "Aceton");
