@@ -109,6 +109,7 @@ TEST_F(Abschnitt1Test, SubsectionHeadingsFollowTheFormat)
         SCOPED_TRACE(std::string(1, f.typ));
         auto daten = kopie("NC-1001", "en-GB");
         daten->KundenDaten().SdbTyp = f.typ;
+        daten->KundenDaten().Notfallauskunft = "Emergency telephone (24 h): +49 69 90009-111";
         Abschnitt1Sheet blatt(&u.e.settings, test::klasseFuer(f.typ));
         const auto zeilen = abschnitt1(blatt, daten, adresse.get());
         ASSERT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();

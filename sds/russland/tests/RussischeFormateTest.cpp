@@ -43,6 +43,7 @@ protected:
         abschnitte.clear();
         const auto daten = datensatz("NC-1001", "en-GB", [&](Daten& d) {
             d.SdbTyp = typ;
+            d.ReachNummer = "01-2119471330-49-XXXX";
             test::laender(d, "RU");
             if (aendern)
                 aendern(d);
