@@ -74,12 +74,12 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
              EXPECT_EQ(r.GhsPSaetze.front().LfdNummer, 7);
              EXPECT_EQ(r.ExpoSzenarien.size(), 1U);
              // Every official EU language of the catalogue, Japanese and the national formats.
-             EXPECT_EQ(r.AlleLocales,
-                       (Strings{"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-CA", "en-GB",
-                                "en-UN", "en-US", "es-AR", "es-CL", "es-ES", "es-MX", "et-EE",
-                                "fi-FI", "fr-CA", "fr-FR", "hr-HR", "hu-HU", "it-IT", "ja-JP",
-                                "lt-LT", "lv-LV", "nl-NL", "pl-PL", "pt-BR", "pt-PT", "ro-RO",
-                                "sk-SK", "sl-SI", "sv-SE", "zh-CN"}));
+             EXPECT_EQ(
+                 r.AlleLocales,
+                 (Strings{"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-CA", "en-GB", "en-UN",
+                          "en-US", "es-AR", "es-CL", "es-ES", "es-MX", "et-EE", "fi-FI", "fr-CA",
+                          "fr-FR", "hr-HR", "hu-HU", "it-IT", "ja-JP", "lt-LT", "lv-LV", "nl-NL",
+                          "pl-PL", "pt-BR", "pt-PT", "ro-RO", "sk-SK", "sl-SI", "sv-SE", "zh-CN"}));
          }},
         {"NC-1001", "zh-CN",
          [](const TKundenStammdaten& r) {

@@ -451,10 +451,10 @@ protected:
 
 TEST_F(NewerSampleDelivery, HoldsAProductInEveryEuLanguageAndInJapanese)
 {
-    constexpr std::string_view kSprachen[] = {
-        "bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-GB", "es-ES", "et-EE",
-        "fi-FI", "fr-FR", "hr-HR", "hu-HU", "it-IT", "lt-LT", "lv-LV", "nl-NL",
-        "pl-PL", "pt-PT", "ro-RO", "sk-SK", "sl-SI", "sv-SE", "ja-JP"};
+    constexpr std::string_view kSprachen[] = {"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-GB",
+                                              "es-ES", "et-EE", "fi-FI", "fr-FR", "hr-HR", "hu-HU",
+                                              "it-IT", "lt-LT", "lv-LV", "nl-NL", "pl-PL", "pt-PT",
+                                              "ro-RO", "sk-SK", "sl-SI", "sv-SE", "ja-JP"};
     std::set<std::string> locales;
     for (const Row& row : stamm())
         locales.insert(valueOf(row, "IsoLocale"));

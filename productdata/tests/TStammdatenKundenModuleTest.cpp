@@ -125,12 +125,11 @@ TEST(TStammdatenKundenModule, LocalesAuflistenListsEveryLocaleOfTheModulesOwnDel
     };
     const Case kCases[] = {
         // Every name level counts, not only names of level 0.
-        {kDelivery,
-         "NC-1001",
-         {"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-CA", "en-GB", "en-UN", "en-US", "es-AR",
-          "es-CL", "es-ES", "es-MX", "et-EE", "fi-FI", "fr-CA", "fr-FR", "hr-HR", "hu-HU", "it-IT",
-          "ja-JP", "lt-LT", "lv-LV", "nl-NL", "pl-PL", "pt-BR", "pt-PT", "ro-RO", "sk-SK", "sl-SI",
-          "sv-SE", "zh-CN"}},
+        {kDelivery, "NC-1001", {"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-CA", "en-GB",
+                                "en-UN", "en-US", "es-AR", "es-CL", "es-ES", "es-MX", "et-EE",
+                                "fi-FI", "fr-CA", "fr-FR", "hr-HR", "hu-HU", "it-IT", "ja-JP",
+                                "lt-LT", "lv-LV", "nl-NL", "pl-PL", "pt-BR", "pt-PT", "ro-RO",
+                                "sk-SK", "sl-SI", "sv-SE", "zh-CN"}},
         {kOlderDelivery, "NC-1001", {"de-DE", "en-GB"}},
         {kDelivery, "NC-1004-S", {"de-DE"}},
         {kDelivery, "NC-0000", {}},

@@ -52,9 +52,14 @@ constexpr int kGbUnterabschnitt = 1348;
 // The British sheet classifies under the regulation as retained in GB law (GB CLP).
 constexpr int kGbClpUnterabschnitt = 178;
 constexpr Unterabschnitt kUnterabschnitte[] = {
-    {"", "TR", 512},  {"GKSTVelu", "", 510}, {"B", "", 510},
-    {"", "BR", 510},  {"CMa", "", 0},        {"Z", "", kGbUnterabschnitt},
-    {"g", "", kGbClpUnterabschnitt},         {"", "", kClpUnterabschnitt},
+    {"", "TR", 512},
+    {"GKSTVelu", "", 510},
+    {"B", "", 510},
+    {"", "BR", 510},
+    {"CMa", "", 0},
+    {"Z", "", kGbUnterabschnitt},
+    {"g", "", kGbClpUnterabschnitt},
+    {"", "", kClpUnterabschnitt},
 };
 
 int unterabschnittPhrase(const TSdbOutput& ASdb)

@@ -278,7 +278,8 @@ TEST_F(Abschnitt9, Eu2020TagsTheLimitsOnlyWhenBothAreGiven)
         d.UegText = "not applicable (no flash point)";
         d.OegText.clear();
     })));
-    EXPECT_TRUE(inFolge(texte, {"Lower and upper explosion limit:", "not applicable (no flash point)"}));
+    EXPECT_TRUE(
+        inFolge(texte, {"Lower and upper explosion limit:", "not applicable (no flash point)"}));
     EXPECT_FALSE(hat(texte, "lower: not applicable (no flash point)"));
 }
 
