@@ -184,7 +184,7 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
          {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE"},
          "NC-5202 zh-TW"},
         {A::aaListeLand,
-         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001-K de-DE"},
+         {"NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 cs-CZ"},
          "NC-5202 zh-TW"},
     };
     for (const Case& c : kCases) {
@@ -226,9 +226,12 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
         return std::tie(a.Land, a.Kennung) < std::tie(b.Land, b.Kennung);
     }));
     // equal keys keep their filling order: the May rows of NC-1001 de-DE come first
-    EXPECT_EQ(liste[0].DatenbereichName, kMai);
-    EXPECT_EQ(liste[0].Kennung + liste[0].Land, "NC-1001de-DE");
-    EXPECT_EQ(liste[3].DatenbereichName, kNovember);
+    const auto deutsch =
+        std::ranges::find_if(liste, [](const TSubstanzEintrag& e) { return e.Land == "de-DE"; });
+    ASSERT_GE(std::distance(deutsch, liste.end()), 4);
+    EXPECT_EQ(deutsch->DatenbereichName, kMai);
+    EXPECT_EQ(deutsch->Kennung + deutsch->Land, "NC-1001de-DE");
+    EXPECT_EQ(deutsch[3].DatenbereichName, kNovember);
 }
 
 TEST(TStammabfrageKundenModule, AfterASearchKindSortingKeepsTheFillingOrder)
