@@ -67,7 +67,7 @@ constexpr Sheet kSheets[] = {
     {"NC-1004", "de-DE", "Sicherheitsdatenblatt_NC-1004_(de-DE).pdf", "Ethanol 96 %",
      "SDB-1004-de-DE", kKapitel14Eu2020},
     {"NC-1005", "de-DE", "Sicherheitsdatenblatt_NC-1005_(de-DE).pdf",
-     "Propan in Gasflaschen (11 kg)", "SDB-1005-de-DE"},
+     "Propan in Gasflaschen (11 kg)", "SDB-1005-de-DE", kKapitel14Eu2020},
     {"NC-1006", "de-DE", "Sicherheitsdatenblatt_NC-1006_(de-DE).pdf", "Wasserstoffperoxid 35 %",
      "SDB-1006-de-DE", kKapitel14Eu2020},
     {"NC-2001", "de-DE", "Sicherheitsdatenblatt_NC-2001_(de-DE).pdf",
