@@ -27,7 +27,7 @@ struct Ueberschrift22 {
 };
 constexpr Ueberschrift22 kUeberschriften22[] = {
     {kEuStilMitUkraine, "2.2 ", 0, 712},
-    {"BCGTVaeM", "", 0, 712},
+    {"BCGTVaeMZ", "", 0, 712},
     {"S", "", 0, 599},
     {"l", "", 0, 537},
     {"K", "", 733, 712},
