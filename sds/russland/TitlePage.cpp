@@ -30,6 +30,16 @@ constexpr int kKeineDaten = 708;
 // Room for the hand-written signature of the applicant's head.
 constexpr std::string_view kUnterschriftLinie = "________________________________";
 
+// A block heading of the title page: bold, on a line of its own. The title page is a form, not a
+// chapter: its headings stay out of the sheet's outline.
+void blockTitelDrucken(TSdbOutput& ASdb, int APhrase)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    ASdb.Label({});
+    out.TextLeft(out.Tabs().tabLinks, ASdb.Phrase(APhrase), out.FontInhaltFett());
+    out.VerticalSpace(out.InhaltHeight() + einMm(ASdb));
+}
+
 void titelDrucken(TSdbOutput& ASdb)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
@@ -43,12 +53,11 @@ void identifikationDrucken(TSdbOutput& ASdb)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
     const K& daten = ASdb.KundenDaten();
-    out.SetSection(ASdb.Phrase(kIdentifikation));
+    blockTitelDrucken(ASdb, kIdentifikation);
     produktidentifikatorZeilen(ASdb);
     ASdb.Label({});
     if (layout::TOutput::IstXmlTabellenText(daten.SonstigesProdukt)) {
         const layout::TabPositionen& tabs = out.Tabs();
-        out.Ueberschrift();
         out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                        out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, daten.SonstigesProdukt,
                        layout::TOutput::TranspPen, layout::TOutput::TranspBrush, -1, -1);
@@ -67,13 +76,16 @@ void gefahrenDrucken(TSdbOutput& ASdb)
     layout::TOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const K& daten = ASdb.KundenDaten();
-    out.SetSection(ASdb.Phrase(kGefahrenmerkmale));
-    out.Ueberschrift();
-    ASdb.GhsSymboleDrucken({}, tabs.tab50, ASdb.Optionen().symbolScaleSds, kKennzAbschnitt2);
-    ASdb.Label(mitDoppelpunkt(ASdb, kSignalwort));
-    ASdb.FeldZeile(daten.GhsSignalwort, {.inhaltFont = out.FontInhaltFett()});
-    ASdb.KennzeichnungenDrucken(mitDoppelpunkt(ASdb, kGefahrenhinweise), "%s", 0, false, 100000,
-                                false, kKennzAbschnitt2, daten.GhsHSaetze);
+    blockTitelDrucken(ASdb, kGefahrenmerkmale);
+    if (const int satz = sonderproduktSatz(daten.ProduktArt); satz != 0) {
+        ASdb.FeldZeile(ASdb.Phrase(satz));
+    } else if (daten.GhsMoeglich) {
+        ASdb.GhsSymboleDrucken({}, tabs.tab50, ASdb.Optionen().symbolScaleSds, kKennzAbschnitt2);
+        ASdb.Label(mitDoppelpunkt(ASdb, kSignalwort));
+        ASdb.FeldZeile(daten.GhsSignalwort, {.inhaltFont = out.FontInhaltFett()});
+        ASdb.KennzeichnungenDrucken(mitDoppelpunkt(ASdb, kGefahrenhinweise), "%s", 0, false,
+                                    100000, false, kKennzAbschnitt2, daten.GhsHSaetze);
+    }
     ASdb.Label({});
     ASdb.FeldZeile(ASdb.Phrase(kAusfuehrlich));
     ASdb.RunterMm(3);
@@ -84,11 +96,10 @@ void komponentenDrucken(TSdbOutput& ASdb)
     layout::TOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string& grenzwerte = ASdb.KundenDaten().GrenzwerteAlle;
-    out.SetSection(ASdb.Phrase(kKomponenten));
+    blockTitelDrucken(ASdb, kKomponenten);
     if (!layout::TOutput::IstXmlTabellenText(grenzwerte)) {
         ASdb.FeldZeile(grenzwerte.empty() ? ASdb.Phrase(kKeineDaten) : grenzwerte);
     } else {
-        out.Ueberschrift();
         out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                        out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, grenzwerte,
                        layout::TOutput::NoPen, layout::TOutput::TranspBrush, -1, -1);
@@ -112,9 +123,8 @@ std::string antragsteller(const TSdbOutput& ASdb)
 
 void antragstellerDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
     const K& daten = ASdb.KundenDaten();
-    out.SetSection(ASdb.Phrase(kAntragsteller));
+    blockTitelDrucken(ASdb, kAntragsteller);
     ASdb.FeldZeile(antragsteller(ASdb));
     const int art =
         daten.Nebenanschrift.empty() ? 0 : localSupplierPhrase(daten.NebenanschriftTyp);

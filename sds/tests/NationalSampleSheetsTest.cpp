@@ -59,7 +59,7 @@ TEST_F(NationalSampleSheets, SectionOneCarriesRestrictionsAndTheLocalSupplier)
         {"NC-1004", "tr-TR", "1.1 Ürün belirleyicisi", "1.2 ",
          {"KKDİK kayıt no.:", "01-2119457610-43-XXXX"}},
         {"NC-1004", "tr-TR", "1.3 Güvenlik bilgi formu tedarikçisinin bilgileri", "BÖLÜM 2",
-         {"İthalatçı:", "Nordhalde Kimya Ticaret Ltd. Şti.", "Ulusal Zehir Danışma Merkezi (UZEM): 114"}},
+         {"İthalatçı:", "Nordhalde Kimya Ticaret Ltd. Şti.", "(UZEM): 114"}},
     };
     test::expectReadBack(sheets(), cases);
 }

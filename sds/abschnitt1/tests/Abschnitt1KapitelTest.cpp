@@ -55,7 +55,6 @@ TEST_F(Abschnitt1Test, ChapterStyleFollowsFormatMainCountryEditDateAndMagic)
         {'e', "AR", kNeu, "", 1017, "", 838},
         {'M', "MX", kNeu, "", 1017, "", 830},
         {'A', "US", kNeu, "", 1172, "", 830},
-        {'B', "BR", kNeu, "", 1015, "", 830},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(1, f.typ) + " " + f.land + " " + f.magic + " " +

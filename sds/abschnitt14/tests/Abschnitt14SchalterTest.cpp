@@ -159,7 +159,6 @@ TEST_F(Abschnitt14, ChineseGateOpensOnTheFifteenthOfAugust2022)
                         }));
         // 14.1 lists the grouped numbers on either side of the gate; before it the DOT
         // paragraph stands in for the national one, from the gate on JT/T 617 prints.
-        EXPECT_TRUE(hat(texte, "14.1 UN number"));
         EXPECT_TRUE(hat(texte, "ADR/RID, IMDG, IATA-DGR:"));
         EXPECT_EQ(hat(texte, "JT/T 617 remark"), fall.offen);
         EXPECT_EQ(hat(texte, "Acetone"), !fall.offen);

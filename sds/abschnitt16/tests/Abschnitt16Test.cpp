@@ -119,9 +119,10 @@ TEST_F(Abschnitt16, OtherInformationOfTheAmericanFormatsWithLabelTextsAndProduct
         k.GiltFuerProdukte = "Acetone 25 l drum";
         auto blatt = blattFuer(d);
         const auto zeilen = drucke(*blatt, d);
-        // The restrictions on use stand in section 1 of these formats, not here.
+        // The restrictions on use stand in section 1 of these formats, not in section 16.
         EXPECT_FALSE(enthaelt(zeilen, "Uses advised against"));
-        EXPECT_FALSE(enthaelt(zeilen, "Not for spraying"));
+        EXPECT_TRUE(enthaelt(zeilen, "Restrictions on use:"));
+        EXPECT_TRUE(enthaelt(zeilen, "Not for spraying"));
         // Section 2 prints the Mexican special labelling too; section 16 has its own label.
         EXPECT_EQ(enthaelt(zeilen, "Text for labelling:"), f.etikett);
         EXPECT_TRUE(enthaelt(zeilen, "Acetone 25 l drum"));

@@ -74,7 +74,8 @@ TEST(LateinischGross, CapitalisesTheLettersAToZOnly)
 
 TEST_F(RussischeFormate, ChaptersAndSectionsCarryLiteralNumbers)
 {
-    const auto texte = druckeFormat('r');
+    const auto texte =
+        druckeFormat('r', [](Daten& d) { d.ReachNummer = "01-2119471330-49-XXXX"; });
     const std::vector<std::string> erwartet = {
         "1 " + phrase(299), "2 " + phrase(637), "3 " + phrase(640), "4 " + phrase(643),
         "5 " + phrase(646), "6 " + phrase(654), "7 " + phrase(657), "8 " + phrase(660),
