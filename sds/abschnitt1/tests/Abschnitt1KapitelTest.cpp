@@ -50,10 +50,11 @@ TEST_F(Abschnitt1Test, ChapterStyleFollowsFormatMainCountryEditDateAndMagic)
         {'G', "ZA", 2023y / December / 1d, "", 1313, "", 830},
         {'G', "NZ", 2024y / May / 31d, "N", 583, "", 830},
         {'G', "DE", kNeu, "azN", 1015, "", 830},
-        {'a', "DE", kNeu, "", 583, "", 830},
+        {'a', "DE", kNeu, "", 1172, "", 830},
+        {'C', "CA", kNeu, "", 1172, "", 830},
         {'e', "AR", kNeu, "", 1017, "", 838},
         {'M', "MX", kNeu, "", 1017, "", 830},
-        {'A', "US", kNeu, "", 868, "", 830},
+        {'A', "US", kNeu, "", 1172, "", 830},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(1, f.typ) + " " + f.land + " " + f.magic + " " +
