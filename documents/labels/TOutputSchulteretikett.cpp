@@ -16,7 +16,8 @@ namespace documents {
 namespace {
 
 constexpr int kBandObenMm = 50;
-constexpr int kPhraseEtikett = 535;
+// The title names the shoulder label, so its file never takes the name of the product's label.
+constexpr int kPhraseSchulteretikett = 268;
 constexpr int kPhraseEgNummer = 504;
 constexpr int kPhraseCasNummer = 1034;
 constexpr int kPhraseReachNummer = 851;
@@ -67,7 +68,7 @@ void TOutputSchulteretikett::TitelAktualisieren()
 {
     TOutputInstructionsBlatt::TitelAktualisieren();
     const std::string etikett =
-        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseEtikett)) : "";
+        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseSchulteretikett)) : "";
     m_titel = etikett + " " + Kennung() + " (" + Land() + ")";
 }
 

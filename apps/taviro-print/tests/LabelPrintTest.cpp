@@ -8,13 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
@@ -60,6 +63,21 @@ TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
         const std::filesystem::path datei = ausgabe.substr(0, ausgabe.find('\n'));
         EXPECT_THAT(platform::test::pdfText(datei), HasSubstr(c.teil));
     }
+}
+
+TEST_F(LabelPrint, ShoulderLabelKeepsTheProductLabelBesideIt)
+{
+    for (const char* document : {"ET", "SE"}) {
+        const auto [code, ausgabe] =
+            print(std::string("--document ") + document + " --product NC-1005 --locale de-DE");
+        ASSERT_EQ(code, 0) << ausgabe;
+    }
+    std::vector<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out"))
+        namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_THAT(namen, ElementsAre("Etikett_NC-1005_(de-DE).pdf",
+                                   "Schulteretikett_NC-1005_(de-DE).pdf"));
 }
 
 TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)

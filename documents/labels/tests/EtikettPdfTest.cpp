@@ -196,6 +196,31 @@ TEST_F(EtikettPdf, EachSampleProductsLabelReadsBackWithItsLabelling)
     }
 }
 
+// The labels of the sample's products in the scripts beyond Latin-1: each passes the PDF/A
+// check, whose glyph rule finds a character whose embedded glyph draws nothing.
+TEST_F(EtikettPdf, LabelsInEverySampleScriptDrawEachCharacter)
+{
+    struct Case {
+        const char* kennung;
+        const char* locale;
+        const char* text;
+    };
+    const Case kCases[] = {
+        {"NC-1001", "zh-CN", "如进入眼睛"}, {"NC-5202", "zh-TW", "危險"},
+        {"NC-5201", "ko-KR", "위험"},       {"NC-5301", "ru-RU", "Опасно"},
+        {"NC-5302", "ru-RU", "NC-5302"},    {"NC-1004", "uk-UA", "Небезпечно"},
+        {"NC-1004", "tr-TR", "Tehlike"},    {"NC-5203", "vi-VN", "NC-5203"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.kennung) + " " + c.locale);
+        auto e = etikett(c.kennung, c.locale);
+        const std::string text =
+            platform::test::pdfText(schreiben(*e, std::string(c.kennung) + c.locale));
+        EXPECT_THAT(text, HasSubstr(c.text));
+        EXPECT_THAT(text, HasSubstr(e->Daten()->Stoffnamen.front().Stoffname));
+    }
+}
+
 TEST_F(EtikettPdf, ThreeLanguagesCarryTheirHeadingsAndStatements)
 {
     auto e = etikett("NC-1001", "de-DE");
