@@ -351,6 +351,7 @@ int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& option
     request.deliveryFolder = (*area)->Pfad;
     request.module = &(*delivery)->module();
     request.pointsFile = options.pointsFile;
+    request.packageSize = options.packageSize;
     auto document = entry.make(request);
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';

@@ -87,12 +87,12 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
         print("--document ET --product NC-1001 --locale de-DE --sheet-format 12 --cells 1,2");
     EXPECT_EQ(erlaubt, 0) << ausgabe1;
 
-    // Sulphuric acid keeps 25 kg, which names no volume: the largest class, 2 labels.
+    // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
     const auto [zuviel, ausgabe2] =
-        print("--document ET --product NC-1002 --locale de-DE --sheet-format 2");
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 12");
     EXPECT_EQ(zuviel, 1);
-    EXPECT_THAT(ausgabe2, HasSubstr("holds 4 labels per sheet"));
-    EXPECT_THAT(ausgabe2, HasSubstr("allows at most 2"));
+    EXPECT_THAT(ausgabe2, HasSubstr("holds 16 labels per sheet"));
+    EXPECT_THAT(ausgabe2, HasSubstr("allows at most 8"));
 
     const auto [schulter, ausgabe3] =
         print("--document SE --product NC-1005 --locale de-DE --sheet-format 1");
@@ -105,10 +105,25 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     EXPECT_THAT(ausgabe4, HasSubstr("no cell 5"));
 }
 
+TEST_F(LabelPrint, PackagesInKilogramsPrintOnA7Stock)
+{
+    // Format 6 is 4x2 labels of 74 x 105 mm.
+    const auto [gehalten, ausgabe1] =
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 6");
+    EXPECT_EQ(gehalten, 0) << ausgabe1;
+
+    const auto [code, ausgabe2] = print("--document ET --product NC-1003 --locale de-DE "
+                                        "--package-size '25 kg' --sheet-format 6 --cells 1");
+    ASSERT_EQ(code, 0) << ausgabe2;
+    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
+    EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("25 kg"));
+}
+
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
 {
     for (const char* argumente : {"--document ET --sheet-format 16", "--document ET --cells 1,x",
-                                  "--document ET --cells 0"}) {
+                                  "--document ET --cells 0", "--document ET --package-size 25",
+                                  "--document ET --package-size '3 Fass'"}) {
         const auto [code, ausgabe] = print(argumente);
         EXPECT_EQ(code, 2) << argumente;
         EXPECT_THAT(ausgabe, HasSubstr("usage:")) << argumente;
