@@ -1,5 +1,8 @@
 #include "documents/labels/TOutputSchulteretikett.h"
 
+#include "documents/labels/EtikettTexte.h"
+#include "documents/labels/TOutputInstructionsEtikett.h"
+
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
@@ -23,6 +26,8 @@ constexpr int kPhraseCasNummer = 1034;
 constexpr int kPhraseReachNummer = 851;
 constexpr int kPhraseTelefon = 1014;
 constexpr int kPhraseEmail = 518;
+constexpr int kPhraseNotruf = 807;
+constexpr int kPhraseEnthaelt = 854;
 constexpr int kTransportFarbOffset = 500;
 constexpr double kUeberlappung = 0.2;
 
@@ -78,6 +83,7 @@ void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
+    AAusgabe->SetMindestSchriftPunkte(kMindestSchriftPunkte);
     AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
@@ -161,7 +167,8 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
     const int middle = tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks) / 2;
     const int top0 = out->Vertical();
     const int bildLinks = middle - SymboleBitmap.breite / 2;
-    const int bildOben = top0 - SymboleBitmap.hoehe / 2;
+    // The transport labels stand inside the frame, on its top edge's inner side.
+    const int bildOben = top0;
     for (const PiktogrammPlatz& platz : SymboleBitmap.plaetze) {
         platform::DevRect re{bildLinks + platz.rect.left, bildOben + platz.rect.top,
                              bildLinks + platz.rect.right, bildOben + platz.rect.bottom};
@@ -242,7 +249,8 @@ void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts)
             zeile(a.Url, out->FontFeld());
         zeile(phrase(kPhraseEmail) + " " + a.Email, out->FontFeld());
     }
-    zeile(daten.EtikettNotfalltelefon, out->FontFeld());
+    if (!daten.EtikettNotfalltelefon.empty())
+        zeile(phrase(kPhraseNotruf) + ": " + daten.EtikettNotfalltelefon, out->FontFeld());
 }
 
 void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom,
@@ -283,8 +291,10 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
     }
     breiter();
     bool gedruckt = false;
-    for (const std::string* text : {&daten.EtikettGefahrbestimmend, &daten.EtikettBiozid,
-                                    &daten.EtikettDetergenz, &daten.EtikettText})
+    const std::string enthaelt =
+        gefahrbestimmendeBestandteile(daten.EtikettGefahrbestimmend, phrase(kPhraseEnthaelt));
+    for (const std::string* text :
+         {&enthaelt, &daten.EtikettBiozid, &daten.EtikettDetergenz, &daten.EtikettText})
         gedruckt =
             out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts, *text, 0) ||
             gedruckt;
