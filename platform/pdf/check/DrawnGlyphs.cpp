@@ -1,6 +1,7 @@
 #include "platform/pdf/check/DrawnGlyphs.h"
 
 #include "platform/pdf/check/ToUnicodeMap.h"
+#include "platform/text/Utf8.h"
 
 #include <qpdf/Buffer.hh>
 
@@ -35,23 +36,8 @@ bool invisible(char32_t c)
 std::string utf8(const std::u32string& text)
 {
     std::string out;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (const char32_t c : text)
+        appendUtf8(out, c);
     return out;
 }
 
