@@ -286,6 +286,7 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     batch::BatchLauf::Optionen runOptions{entry.make};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
+    runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
     runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
     batch::BatchLauf lauf(**delivery, &settings, *ausgabe, std::move(runOptions));

@@ -83,7 +83,6 @@ void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
-    AAusgabe->SetMindestSchriftPunkte(kMindestSchriftPunkte);
     AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});

@@ -82,10 +82,16 @@ TEST_F(LabelPrint, ShoulderLabelKeepsTheProductLabelBesideIt)
 
 TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
 {
-    // The sample keeps 2,5 l for acetone: a class of at most 16 labels per sheet.
+    // The sample keeps 2,5 l for acetone: a class of at most 16 labels per sheet, but 16 labels
+    // of 52 x 74 mm cannot hold its label with text of 6 pt.
     const auto [erlaubt, ausgabe1] =
-        print("--document ET --product NC-1001 --locale de-DE --sheet-format 12 --cells 1,2");
+        print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 1,2");
     EXPECT_EQ(erlaubt, 0) << ausgabe1;
+    const auto [klein, ausgabe5] =
+        print("--document ET --product NC-1001 --locale de-DE --sheet-format 12");
+    EXPECT_EQ(klein, 1);
+    EXPECT_THAT(ausgabe5, HasSubstr("label sheet format 12 (A4 4x4"));
+    EXPECT_THAT(ausgabe5, HasSubstr("text of at least 6 pt"));
 
     // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
     const auto [zuviel, ausgabe2] =
@@ -105,15 +111,15 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     EXPECT_THAT(ausgabe4, HasSubstr("no cell 5"));
 }
 
-TEST_F(LabelPrint, PackagesInKilogramsPrintOnA7Stock)
+TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
 {
-    // Format 6 is 4x2 labels of 74 x 105 mm.
+    // Format 2 is 2x2 labels of 148 x 105 mm, which the largest class refused.
     const auto [gehalten, ausgabe1] =
-        print("--document ET --product NC-1002 --locale de-DE --sheet-format 6");
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 2");
     EXPECT_EQ(gehalten, 0) << ausgabe1;
 
     const auto [code, ausgabe2] = print("--document ET --product NC-1003 --locale de-DE "
-                                        "--package-size '25 kg' --sheet-format 6 --cells 1");
+                                        "--package-size '25 kg' --sheet-format 2 --cells 1");
     ASSERT_EQ(code, 0) << ausgabe2;
     const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
     EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("25 kg"));

@@ -225,6 +225,8 @@ TEST_F(EtikettPdf, ThreeLanguagesCarryTheirHeadingsAndStatements)
 {
     auto e = etikett("NC-1001", "de-DE");
     e->LocaleWechseln({"de-DE", "en-GB", "fr-FR"}, u.lader);
+    // The 2.5 l can of the sample: three languages fit on A4 with text of 6 pt or more.
+    e->SetGebindevolumenMax(2.9);
     const std::string text = platform::test::pdfText(schreiben(*e, "drei"));
     for (const char* teil : {"[de]", "[en]", "[fr]", "Gefahr", "Danger", "Flüssigkeit und Dampf",
                              "Highly flammable liquid", "UN 1090"})
@@ -253,9 +255,10 @@ TEST_F(EtikettPdf, EuPictogramEdgeFollowsTheVolumeClassInMillimetresOfTheSheet)
         MmBox zelle;    // the first label of the sheet
         double rauteMm; // the diamond's bounding square
     };
+    // Formats on which the label fits with text of 6 pt or more.
     const Case kCases[] = {
-        {3.0, 7, {0, 0, 99, 70}, 22.63},
-        {50.0, 6, {0, 0, 105, 74}, 32.53},
+        {3.0, 2, {0, 0, 148, 105}, 22.63},
+        {50.0, 2, {0, 0, 148, 105}, 32.53},
         {500.0, 2, {0, 0, 148, 105}, 45.25},
         {99999.9, 1, {0, 0, 210, 148}, 65.05},
     };

@@ -1,9 +1,12 @@
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TEtikettEuOutput.h"
+#include "documents/labels/TEtikettFactory.h"
 #include "documents/labels/TEtikettGhsOutput.h"
 #include "documents/labels/TOutputSchulteretikett.h"
 
 #include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/StreamLogging.h"
 #include "core/SettingsSections.h"
 #include "core/TLocaleRes.h"
 #include "documents/labels/EtikettTexte.h"
@@ -12,6 +15,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
 
 namespace documents {
 namespace {
@@ -58,7 +64,7 @@ TEST(TOutputInstructionsEtikett, OrderDataReplaceTheLabelTextOnceThenTheSettings
     const auto wieder = u.drucke(naechstes);
     EXPECT_EQ(naechstes.Zusatztext, "1=A\r\n2=B\r\n");
     EXPECT_FALSE(enthaelt(wieder, "A-100"));
-    EXPECT_TRUE(enthaelt(wieder, "10 L"));
+    EXPECT_TRUE(enthaelt(wieder, "10 l")); // as German labels spell the litre
 }
 
 TEST(TOutputInstructionsEtikett, LabelPhoneDashSuppressesThePhoneAndEmptyFallsBack)
@@ -175,6 +181,53 @@ TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfAtLeast6PtOrIsRefused)
     // One A4 label holds three languages; 33 labels of 70 x 25 mm cannot hold one.
     EXPECT_GT(abgelehnt, 0);
     EXPECT_LT(abgelehnt, 2 * static_cast<int>(layout::PrintFormatTable().size()));
+}
+
+TEST(TOutputInstructionsEtikett, QuantityFollowsThePrintLocale)
+{
+    struct Case {
+        const char* kennung;
+        const char* locale;
+        const char* groesse;
+        const char* gedruckt;
+    };
+    const Case kCases[] = {
+        {"NC-1001", "de-DE", "2,5 l", "2,5 l"},
+        {"NC-1001", "en-US", "2,5 l", "2.5 L (0.66 gal)"},
+        {"NC-1005", "en-US", "11 kg", "11 kg (24.25 lb)"},
+        {"NC-1001", "de-DE", "250 ml", "250 ml"},
+        {"NC-1001", "de-DE", "ein Kanister", "ein Kanister"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.groesse);
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroLabelPackageSize, c.kennung, c.groesse);
+        auto daten = u.laden(c.kennung, c.locale);
+        const auto klasse = TEtikettFactory::InstructionClass(daten->KundenDaten());
+        ASSERT_TRUE(klasse);
+        auto etikett = (*klasse)(&u.settings);
+        etikett->SetDatenAnschrift(daten, nullptr);
+        EXPECT_TRUE(enthaelt(u.drucke(*etikett), c.gedruckt));
+    }
+}
+
+TEST(TOutputInstructionsEtikett, LabelForTheGeneralPublicWithoutQuantityWarns)
+{
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maInfo));
+    for (const char* groesse : {"", "500 ml"}) {
+        SCOPED_TRACE(groesse);
+        log.str("");
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroLabelPackageSize, "NC-4001", groesse);
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-4001", "de-DE"), nullptr);
+        u.drucke(etikett);
+        const bool ohne = std::string(groesse).empty();
+        EXPECT_EQ(log.str().find("general public") != std::string::npos, ohne) << log.str();
+        EXPECT_EQ(u.out.Hint.find("nominal quantity") != std::string::npos, ohne) << u.out.Hint;
+    }
+    core::Logging().reset();
 }
 
 TEST(TEtikettEuOutput, SmallPackagesUseTheReducedLabelling)
@@ -460,19 +513,16 @@ TEST(TEtikettEuOutput, WasteBinIsDrawnOnlyWithASize)
     }
 }
 
-TEST(TEtikettEuOutput, TooSmallALabelIsTintedAndSaysSo)
+TEST(TEtikettEuOutput, TooSmallALabelFormatIsRefusedNamingIt)
 {
-    auto bildschirm = std::make_shared<core::TLocaleRes>();
-    bildschirm->SetLocale("de-DE");
-    core::LocaleRes().set(bildschirm);
     EtikettUmgebung u;
     TEtikettEuOutput etikett(&u.settings);
     etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
     etikett.SetAusgabe(&u.out);
     u.out.SetDruckformatIndex(15); // 33 labels of 70 x 25 mm
-    u.drucke(etikett);
-    EXPECT_EQ(etikett.BgColor, 0xCCFFFFu);
-    EXPECT_THAT(u.out.Hint, ::testing::HasSubstr("zu klein"));
+    const core::Status layout = u.out.DoCalcLayoutNow();
+    ASSERT_FALSE(layout);
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr("label sheet format 15 (A4 11x3"));
 
     EtikettUmgebung gross;
     TEtikettEuOutput normal(&gross.settings);
@@ -480,7 +530,6 @@ TEST(TEtikettEuOutput, TooSmallALabelIsTintedAndSaysSo)
     gross.drucke(normal);
     EXPECT_EQ(normal.BgColor, 0xFFFFFFu);
     EXPECT_EQ(gross.out.Hint, "");
-    core::LocaleRes().reset();
 }
 
 TEST(TEtikettGhsOutput, ProductsSoldToJapanGetTheRedClassLine)
