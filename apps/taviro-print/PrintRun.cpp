@@ -286,6 +286,7 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     batch::BatchLauf::Optionen runOptions{entry.make};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
+    runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
     runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
     batch::BatchLauf lauf(**delivery, &settings, *ausgabe, std::move(runOptions));
@@ -351,6 +352,7 @@ int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& option
     request.deliveryFolder = (*area)->Pfad;
     request.module = &(*delivery)->module();
     request.pointsFile = options.pointsFile;
+    request.packageSize = options.packageSize;
     auto document = entry.make(request);
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
