@@ -372,6 +372,31 @@ void BM_SaveXml(benchmark::State& state)
     savePacket(state, PacketForm::Xml);
 }
 
+// Rows appended one by one under a unique key, as the dispatch log imports a portal's download
+// list of 100,000 entries: each row is checked against the key. Target: well under a second.
+void BM_AppendRowsWithUniqueKey(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        Table table({makeField("Kunde", FieldType::String, 30),
+                     makeField("Kennung", FieldType::String, 20), makeField("Land", FieldType::String, 3),
+                     makeField("Versandzeit", FieldType::DateTime)});
+        table.params().primaryKey = {KeyField{.field = 0}, KeyField{.field = 1}, KeyField{.field = 2},
+                                     KeyField{.field = 3}};
+        for (std::size_t i = 0; i < count; ++i) {
+            const EditStatus added =
+                table.appendRow({"Kunde " + std::to_string(i % 50), std::to_string(100000 + i / 3),
+                                 std::string("DE"), DateTime{6.38e13 + static_cast<double>(i % 3) * 1000.0}});
+            if (!added) {
+                state.SkipWithError(added.error().c_str());
+                return;
+            }
+        }
+        benchmark::DoNotOptimize(table.rows().data());
+    }
+    state.counters["rows"] = static_cast<double>(count);
+}
+
 // The product reader's filter, compiled once and run over all rows.
 void filterRows(benchmark::State& state, const char* expression)
 {
@@ -408,6 +433,7 @@ BENCHMARK(BM_ReadBinaryDeliveryFiles)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_LoadXmlDelivery)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendRowsWithUniqueKey)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterByKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterUpperLike)->Unit(benchmark::kMicrosecond);
 
