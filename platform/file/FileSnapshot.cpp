@@ -25,10 +25,16 @@ std::size_t roundUp(std::size_t value, std::size_t unit)
     return (value + unit - 1) / unit * unit;
 }
 
-// Anonymous memory of at least `size` bytes starting on a unit boundary, so that whole units
-// are large pages; nullptr when there is none.
-char* allocateAligned(std::size_t size, std::size_t& mapped)
+// Anonymous memory of at least `size` bytes; for a large file starting on a unit boundary, so
+// that whole units are large pages. nullptr when there is none.
+char* allocate(std::size_t size, std::size_t& mapped)
 {
+    if (size < 2 * kUnit) {
+        // A small file is read and dropped at once; a large page would only cost its clearing.
+        mapped = size;
+        void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return data == MAP_FAILED ? nullptr : static_cast<char*>(data);
+    }
     mapped = roundUp(size, kUnit);
     void* raw = ::mmap(nullptr, mapped + kUnit, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -68,7 +74,7 @@ Result<FileSnapshot> FileSnapshot::read(const std::filesystem::path& source,
     const auto size = static_cast<std::size_t>(file->size());
     if (size != 0) {
         // Anonymous memory rather than a heap block, so that passed pages can be given back.
-        snapshot.m_data = allocateAligned(size, snapshot.m_mapped);
+        snapshot.m_data = allocate(size, snapshot.m_mapped);
         if (snapshot.m_data == nullptr)
             return Error{source.string() + ": cannot read: " + systemError(errno)};
         snapshot.m_size = size;
