@@ -477,6 +477,10 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
     core::LocaleRes().set(screen);
 
+    // The program reports in English: so do the online services, whose messages follow the
+    // screen catalogue. These runs draw no document that would use it otherwise.
+    if (!options.erpOrder.empty() || options.portalDownload)
+        screen->SetLocale("en-GB");
     if (!options.erpOrder.empty())
         return printErpOrder(options.erpOrder, settings, out, log);
     if (options.portalDownload)
