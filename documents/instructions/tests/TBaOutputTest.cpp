@@ -48,7 +48,7 @@ TEST_F(BaOutput, EverySampleProductReadsBackWithItsFrameSectionsAndOneSignature)
         const auto& record = daten->KundenDaten();
         const bool gefaehrlich = !record.GhsHSaetze.empty() || !record.EinstufungGhs.empty();
         std::vector<std::string> folge = {"OPERATIONAL INSTRUCTION",
-                                          gefaehrlich ? "according to § 20 GefStoffV (Germany)"
+                                          gefaehrlich ? "according to § 14 GefStoffV (Germany)"
                                                       : "for non hazardous products (cf. TRGS 555)"};
         for (const std::string& b : balken(ba))
             folge.push_back(b);
