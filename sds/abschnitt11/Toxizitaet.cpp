@@ -123,7 +123,7 @@ void sonstToxDrucken(TSdbOutput& ASdb, TSdbPar)
         const bool nichtsWeiter = daten.ToxizitaetSonstMit.empty() &&
                                   daten.ToxizitaetSonstOhne.empty() &&
                                   daten.ToxizitaetSonstRohstoffe.empty() &&
-                                  daten.Symptome.empty() && daten.ToxizitaetBemerkungen.empty();
+                                  daten.ToxizitaetBemerkungen.empty();
         if (nichtsWeiter) {
             ASdb.Label(ASdb.Phrase(893));
             ASdb.FeldZeile(ASdb.Phrase(708));

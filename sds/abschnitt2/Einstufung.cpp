@@ -49,10 +49,12 @@ struct Unterabschnitt {
 constexpr int kClpUnterabschnitt = 509;
 // The Chinese sheet classifies under the national GB 30000 series, not under the EU regulation.
 constexpr int kGbUnterabschnitt = 1348;
+// The British sheet classifies under the regulation as retained in GB law (GB CLP).
+constexpr int kGbClpUnterabschnitt = 178;
 constexpr Unterabschnitt kUnterabschnitte[] = {
     {"", "TR", 512},  {"GKSTVelu", "", 510}, {"B", "", 510},
     {"", "BR", 510},  {"CMa", "", 0},        {"Z", "", kGbUnterabschnitt},
-    {"", "", kClpUnterabschnitt},
+    {"g", "", kGbClpUnterabschnitt},         {"", "", kClpUnterabschnitt},
 };
 
 int unterabschnittPhrase(const TSdbOutput& ASdb)

@@ -59,7 +59,7 @@ TEST_F(UsaRegulations, FederalAndStateRegulationsPrintAsTablesOrText)
          {}, {kState}, {{kFederal, "TSCA: listed on the inventory"}}},
         {"USA with the EU as further country, list number", 'A', {"US", "EU"}, 1,
          2020y / March / 1d, [](K& d) { d.EgNummer = "700-123-4"; },
-         {"National regulations - EC member states"}, {"EC-number:"},
+         {"National regulations - EU Member States"}, {"EC-number:"},
          {{"List number:", "700-123-4"}}},
         {"USA with the EU as further country before March 2020", 'A', {"US", "EU"}, 1,
          2020y / February / 29d, [](K& d) { d.EgNummer = "700-123-4"; },
