@@ -80,8 +80,26 @@ struct GezeichneterText {
     std::string text;
 };
 
-// Lays the document out on the trace engine (10 px per mm) and prints one page; answers the
-// texts drawn left-aligned in drawing order and, in `bilder`, the pictures' trace lines.
+// The texts drawn left-aligned on the trace canvas from line `anfang` on, in drawing order;
+// `bilder` gets the pictures' trace lines.
+inline std::vector<GezeichneterText> gezeichnet(const platform::TraceCanvas& canvas,
+                                                std::size_t anfang,
+                                                std::vector<std::string>* bilder = nullptr)
+{
+    static const std::regex kText(R"re(^text (-?\d+),(-?\d+) "(.*)"$)re");
+    std::vector<GezeichneterText> texte;
+    const std::vector<std::string>& zeilen = canvas.lines();
+    for (std::size_t i = anfang; i < zeilen.size(); ++i) {
+        std::smatch treffer;
+        if (std::regex_match(zeilen[i], treffer, kText))
+            texte.push_back({std::stoi(treffer[1]), std::stoi(treffer[2]), treffer[3]});
+        else if (bilder != nullptr && zeilen[i].starts_with("picture "))
+            bilder->push_back(zeilen[i]);
+    }
+    return texte;
+}
+
+// Lays the document out on the trace engine (10 px per mm) and prints one page.
 inline std::vector<GezeichneterText> seiteZeichnen(layout::TOutputInstructions& dokument,
                                                    BlattUmgebung& u, int seite,
                                                    std::vector<std::string>* bilder = nullptr)
@@ -90,18 +108,7 @@ inline std::vector<GezeichneterText> seiteZeichnen(layout::TOutputInstructions& 
     EXPECT_TRUE(u.e.out.DoCalcLayoutNow());
     const std::size_t anfang = u.e.canvas.lines().size();
     EXPECT_TRUE(u.e.out.SetActiveSheet(seite));
-    static const std::regex kText(R"re(^text (-?\d+),(-?\d+) "(.*)"$)re");
-    std::vector<GezeichneterText> texte;
-    const std::vector<std::string>& zeilen = u.e.canvas.lines();
-    for (std::size_t i = anfang; i < zeilen.size(); ++i) {
-        const std::string& zeile = zeilen[i];
-        std::smatch treffer;
-        if (std::regex_match(zeile, treffer, kText))
-            texte.push_back({std::stoi(treffer[1]), std::stoi(treffer[2]), treffer[3]});
-        else if (bilder != nullptr && zeile.starts_with("picture "))
-            bilder->push_back(zeile);
-    }
-    return texte;
+    return gezeichnet(u.e.canvas, anfang, bilder);
 }
 
 inline int vorkommen(const std::string& text, const std::string& teil)
