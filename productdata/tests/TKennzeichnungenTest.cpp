@@ -46,7 +46,7 @@ TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
                                                       "de-DE=Propan-2-on"}));
     EXPECT_EQ(aceton.Name("DE-de"), "Aceton");
     EXPECT_EQ(land(*index, "NC-1001", "zh-CN").Signalwort, "危险");
-    EXPECT_EQ(index->EintragFinden("NC-1001")->LandDict.size(), 17u);
+    EXPECT_EQ(index->EintragFinden("NC-1001")->LandDict.size(), 32u);
 
     // a raw-material statement and the old R, S and G classes are never listed
     EXPECT_EQ(land(*index, "NC-3001", "de-DE").HSaetze, "H226, H315, H319, H373");

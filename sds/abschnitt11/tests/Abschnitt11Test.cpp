@@ -233,16 +233,26 @@ TEST_F(Abschnitt11, Eu2020SheetsGiveEveryHazardClassWithItsResult)
     const auto texte = druckeKinds({TSdbPar::spToxSens, TSdbPar::spToxSTOT}, record);
     const std::string nichtErfuellt =
         "Based on available data, the classification criteria are not met.";
-    EXPECT_TRUE(inFolge(
-        texte, {"Acute toxicity:", nichtErfuellt, "Skin corrosion/irritation:", nichtErfuellt,
-                "Serious eye damage/eye irritation:", "H319 Causes serious eye irritation.",
-                "Respiratory or skin sensitisation:", nichtErfuellt,
-                "Germ cell mutagenicity:", nichtErfuellt, "Carcinogenicity:", nichtErfuellt,
-                "Reproductive toxicity:", nichtErfuellt,
-                "Specific target organ toxicity – single exposure:",
-                "H336 May cause drowsiness or dizziness.",
-                "Specific target organ toxicity – repeated exposure:", nichtErfuellt,
-                "Aspiration hazard:", nichtErfuellt}));
+    EXPECT_TRUE(inFolge(texte, {"Acute toxicity:",
+                                nichtErfuellt,
+                                "Skin corrosion/irritation:",
+                                nichtErfuellt,
+                                "Serious eye damage/eye irritation:",
+                                "H319 Causes serious eye irritation.",
+                                "Respiratory or skin sensitisation:",
+                                nichtErfuellt,
+                                "Germ cell mutagenicity:",
+                                nichtErfuellt,
+                                "Carcinogenicity:",
+                                nichtErfuellt,
+                                "Reproductive toxicity:",
+                                nichtErfuellt,
+                                "Specific target organ toxicity – single exposure:",
+                                "H336 May cause drowsiness or dizziness.",
+                                "Specific target organ toxicity – repeated exposure:",
+                                nichtErfuellt,
+                                "Aspiration hazard:",
+                                nichtErfuellt}));
     EXPECT_EQ(std::ranges::count(texte, nichtErfuellt), 8);
     EXPECT_FALSE(hat(texte, "Causes severe skin burns and eye damage."));
     EXPECT_FALSE(hat(texte, "Specific target organ toxicity:"));
@@ -252,12 +262,12 @@ TEST_F(Abschnitt11, OtherFormatsKeepTheirSensitisationLabelWithoutText)
 {
     for (const char sdbTyp : {'5', 'G', 'A'}) {
         SCOPED_TRACE(sdbTyp);
-        const auto texte = druckeKinds({TSdbPar::spToxSens},
-                                       datensatz("NC-1001", "en-GB", [&](Daten& d) {
-                                           d.SdbTyp = sdbTyp;
-                                       }));
+        const auto texte =
+            druckeKinds({TSdbPar::spToxSens},
+                        datensatz("NC-1001", "en-GB", [&](Daten& d) { d.SdbTyp = sdbTyp; }));
         EXPECT_FALSE(hat(texte, "Skin corrosion/irritation:"));
-        EXPECT_FALSE(hat(texte, "Based on available data, the classification criteria are not met."));
+        EXPECT_FALSE(
+            hat(texte, "Based on available data, the classification criteria are not met."));
     }
 }
 

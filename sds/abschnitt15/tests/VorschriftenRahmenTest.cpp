@@ -93,6 +93,8 @@ protected:
         d.IsoLaenderKurz.assign(ALaender.begin(),
                                 ALaender.begin() + static_cast<std::ptrdiff_t>(AHauptlaender));
         d.IsoLaender = std::move(ALaender);
+        // Section 15 is the subject; the EU formats' exposure-scenario annex would add a chapter.
+        d.ExpoSzenarien.clear();
         alleTexteSetzen(d);
         EXPECT_FALSE(d.Stoffnamen.empty());
         if (!d.Stoffnamen.empty())

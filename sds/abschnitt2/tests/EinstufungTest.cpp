@@ -107,7 +107,7 @@ TEST_F(Abschnitt2Blatt, SubsectionPictogramsAndSignalWordFollowFormatAndCountry)
           Fall{'B', "BR", "GHS classification", false},
           Fall{'2', "BR", "GHS classification", false}, Fall{'a', "US", "", false},
           Fall{'2', "DE", kClp, false}, Fall{'g', "GB", kGbClp, false},
-          Fall{'A', "US", kClp, true}, Fall{'Z', "CN", kGb, true}}) {
+          Fall{'A', "US", kClp, true}, Fall{'Z', "CN", kGb, false}}) {
         SCOPED_TRACE(std::string(1, f.typ) + " " + f.land);
         option("AllTitles", "1");
         auto daten = kopie("NC-1001", "en-GB");

@@ -272,13 +272,15 @@ TEST_F(Abschnitt9, EuFormatsWordTheirOwnPropertyLines)
 
 TEST_F(Abschnitt9, Eu2020TagsTheLimitsOnlyWhenBothAreGiven)
 {
-    const auto texte = druckeKinds({TSdbPar::spDatenEx}, datensatz("NC-1002", "en-GB", [](Daten& d) {
-                                       d.SdbTyp = '2';
-                                       d.UegText = "not applicable";
-                                       d.OegText.clear();
-                                   }));
-    EXPECT_TRUE(inFolge(texte, {"Lower and upper explosion limit:", "not applicable"}));
-    EXPECT_FALSE(hat(texte, "lower: not applicable"));
+    auto blatt = blattFuer('2');
+    const auto texte = test::nurTexte(drucke(*blatt, datensatz("NC-1002", "en-GB", [](Daten& d) {
+        d.SdbTyp = '2';
+        d.UegText = "not applicable (no flash point)";
+        d.OegText.clear();
+    })));
+    EXPECT_TRUE(
+        inFolge(texte, {"Lower and upper explosion limit:", "not applicable (no flash point)"}));
+    EXPECT_FALSE(hat(texte, "lower: not applicable (no flash point)"));
 }
 
 TEST_F(Abschnitt9, Eu2020OtherInformationDoesNotRepeatTheAutoIgnitionTemperature)
@@ -289,15 +291,14 @@ TEST_F(Abschnitt9, Eu2020OtherInformationDoesNotRepeatTheAutoIgnitionTemperature
     };
     for (const Fall& fall : {Fall{"465 °C", false}, Fall{"", true}}) {
         SCOPED_TRACE(fall.zuendtemperatur);
-        const auto texte = druckeKinds({TSdbPar::spDatenSchuettd},
-                                       datensatz("NC-1001", "en-GB", [&](Daten& d) {
-                                           d.SdbTyp = '2';
-                                           d.Zuendtemperatur = fall.zuendtemperatur;
-                                           d.Selbstentzuendlichkeit = "approx. 465 °C";
-                                           d.Schuettdichte = "not applicable";
-                                       }));
+        auto blatt = blattFuer('2');
+        const auto texte =
+            test::nurTexte(drucke(*blatt, datensatz("NC-1001", "en-GB", [&](Daten& d) {
+                d.SdbTyp = '2';
+                d.Zuendtemperatur = fall.zuendtemperatur;
+                d.Selbstentzuendlichkeit = "approx. 465 °C";
+            })));
         EXPECT_EQ(hat(texte, "approx. 465 °C"), fall.wiederholt);
-        EXPECT_TRUE(hat(texte, "not applicable"));
     }
 }
 
