@@ -30,9 +30,13 @@ void fontLesen(const std::string& value, std::string& face, int& charset)
 
 } // namespace
 
+// A document without an address of its own (a list) names the company of the current
+// address; its short name is a key, shown only when the address has no display name.
 TOutputInstructions::TOutputInstructions(core::IniSettings* settings)
     : m_settings(settings),
-      m_gedrucktVon(core::programmWerte().AktuellerAnschriftKurzname)
+      m_gedrucktVon(!core::programmWerte().AktuellerAnschriftName.empty()
+                        ? core::programmWerte().AktuellerAnschriftName
+                        : core::programmWerte().AktuellerAnschriftKurzname)
 {
     if (m_settings != nullptr)
         fontLesen(m_settings->ReadString(core::kTaviroOptions, "Font", "Arial,0"), DefaultFont,

@@ -2,9 +2,9 @@
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/PhraseFill.h"
 #include "core/TLocaleRes.h"
 #include "documents/points/Mengentext.h"
+#include "documents/points/PointsRules.h"
 #include "documents/points/TPunkte.h"
 #include "documents/points/TPunkteOutput.h"
 #include "platform/dataset/TableView.h"
@@ -17,11 +17,6 @@
 namespace taviroprint {
 
 namespace {
-
-constexpr int kPhraseKeineAngaben = 133;     // "There is no information for substance %s. ..."
-constexpr int kPhraseNichtFreistellbar = 310; // "The substance %s cannot be freed from ..."
-constexpr std::int32_t kKeineAngaben = -2;
-constexpr std::int32_t kFreistellungsgrenze = 1000;
 
 struct Mengenzeile {
     std::string kennung;
@@ -128,13 +123,11 @@ makePointsDocument(const DocumentRequest& request)
         const std::optional<documents::TPunkteRecord>& zeile = zeilen.zeile(m.kennung);
         if (!zeile)
             return core::Error{"points: no product " + m.kennung + " in the delivery"};
-        if (zeile->Punkte(punkte->ADR()) == kKeineAngaben)
-            return core::Error{core::phraseFill(katalog.LoadString(kPhraseKeineAngaben),
-                                                {zeile->Kennung})};
-        if (zeile->Punkte(punkte->ADR()) >= kFreistellungsgrenze)
-            core::logEntry(core::TMessageId::msgWarningGeneral,
-                           core::phraseFill(katalog.LoadString(kPhraseNichtFreistellbar),
-                                            {zeile->Kennung}));
+        const documents::RowCheck pruefung = documents::checkRow(*zeile, punkte->ADR(), &katalog);
+        if (pruefung.verdict == documents::RowVerdict::Refuse)
+            return core::Error{pruefung.message};
+        if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
+            core::logEntry(core::TMessageId::msgWarningGeneral, pruefung.message);
         punkte->PunkteListe.push_back(*zeile);
         if (const core::Status status =
                 punkte->MengeSetzen(punkte->PunkteListe.size() - 1, m.menge);

@@ -416,6 +416,7 @@ int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& option
         log << "taviro-print: " << delivery.error() << '\n';
         return kExitFailure;
     }
+    core::programmWerte().AktuellerAnschriftName = (*delivery)->anschrift().AnschriftDaten().Anzeigename;
     DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), {},
                             printLocales(options)};
     request.deliveryFolder = (*area)->Pfad;
