@@ -17,10 +17,12 @@ namespace {
 constexpr std::size_t kHoeheMaxZeichen = 5000;
 // An XML declaration starts a table text; shorter texts are plain text.
 constexpr std::size_t kXmlTabelleMinLaenge = 59;
-// How many points a table's fonts may step down so its identifiers stand whole, and the
+// How many points a table's fonts may step down so that its words stand whole, and the
 // smallest size they reach.
 constexpr int kTabelleMaxSchritte = 3;
 constexpr int kTabelleMinPunkte = 6;
+// Ends a line that splits a word.
+constexpr std::string_view kTrennstrich = "-";
 
 bool istWortTrenner(unsigned char c)
 {
@@ -234,10 +236,10 @@ int TOutput::XmlTabelle(int ALinks, int ATitleFont, int AMitte, int AHeaderFont,
     tabelle.SetXML(ATable);
     tabelle.Berechnen(*this, ALinks, ATitleFont, AMitte, AHeaderFont, AContentFont, ARechts,
                       AContentFont2);
-    // A table whose identifiers cannot all stand whole steps its header and content fonts
-    // down a point at a time, a few steps at most, rather than break them inside.
+    // A table whose words cannot all stand whole steps its header and content fonts down a
+    // point at a time, a few steps at most, rather than break them inside.
     const int inhalt2 = AContentFont2 == -1 ? AContentFont : AContentFont2;
-    for (int schritt = 1; schritt <= kTabelleMaxSchritte && !tabelle.Layout().ZiffernGanz;
+    for (int schritt = 1; schritt <= kTabelleMaxSchritte && !tabelle.Layout().WorteGanz;
          ++schritt) {
         const int kopf = kleinereSchrift(AHeaderFont, schritt);
         const int inhalt = kleinereSchrift(AContentFont, schritt);
@@ -286,17 +288,23 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     const int zeilenHoehe = extent.height;
     const int leerzeile = rundeGerade(m_pixelsPerMmY);
     const bool drucken = zeichnen && Zeichnen();
-    for (const Zeile& zeile : zeilenUmbrechen(m_input, extent, avail)) {
+    const auto trennstrich = [&] { return messen(kTrennstrich, cf).width; };
+    for (const Zeile& zeile : zeilenUmbrechen(m_input, extent, avail, trennstrich)) {
         if (zeile.leer) {
             VerticalSpace(leerzeile);
             continue;
         }
         if (drucken) {
             const int x = center ? mitte + (rechts - mitte - zeile.breite) / 2 : mitte;
+            std::string_view text =
+                std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang);
+            std::string getrennt;
+            if (zeile.trennstrich) {
+                getrennt = std::string(text) + std::string(kTrennstrich);
+                text = getrennt;
+            }
             selectFont(cf);
-            TextAusgeben(x, m_vertical,
-                         std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang),
-                         platform::TextAlign::Left);
+            TextAusgeben(x, m_vertical, text, platform::TextAlign::Left);
         }
         VerticalSpace(zeilenHoehe);
     }
