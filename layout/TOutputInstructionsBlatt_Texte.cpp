@@ -125,10 +125,11 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
             out->VerticalSpace(out->FeldHeight());
     };
     // The code column is as wide as the longest code printed ("P301+P330+P331"), so that no
-    // statement's text is pushed below its code.
+    // statement's text is pushed below its code, and keeps two blanks before the text, as
+    // table columns do: a code must not run into its statement's first word.
     int textSpalte = tabs.tab70 + AEinzug;
     if (AMitCodes && !AFormat.empty()) {
-        const int luft = rundeGerade(out->RealPixelsPerMmX() / 2.0f) + 1;
+        const int luft = out->Breite("  ", out->FontInhalt());
         for (const TKundenKennzeichnung& eintrag : AListe) {
             if (eintrag.AusRohstoff || eintrag.Name == "-" || !EinschraenkungOk(eintrag, AFeld))
                 continue;
