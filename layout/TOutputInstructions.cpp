@@ -49,6 +49,8 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     m_ausgabe = AAusgabe;
     if (m_ausgabe == nullptr)
         return;
+    // A document that prints something under empty headings sets its own hook after this.
+    m_ausgabe->OnEmptySection = nullptr;
     m_ausgabe->SetFitOnNPages(0);
     // The one way the print locale reaches an engine: a document gets its locale before it is
     // attached, and the engine needs it too, or it would print dates and numbers with another

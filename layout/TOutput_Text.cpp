@@ -8,6 +8,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace layout {
 
@@ -138,8 +139,32 @@ int TOutput::breitestesWort(std::string_view s, int i, bool nurMitZiffer)
 
 void TOutput::zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align)
 {
+    aufzeichnen(x, y, text, i, align);
     selectFont(i);
     m_canvas->drawText(x, y, text, align);
+}
+
+void TOutput::aufzeichnen(int x, int y, std::string_view text, int i, platform::TextAlign align,
+                          int block)
+{
+    if (m_record == nullptr || text.empty())
+        return;
+    // The box holds the drawn characters: a blank a line ended with takes no room on paper.
+    std::string_view sichtbar = text;
+    if (align == platform::TextAlign::Left) {
+        while (!sichtbar.empty() && sichtbar.back() == ' ')
+            sichtbar.remove_suffix(1);
+    }
+    const platform::TextExtent extent = messen(sichtbar, i);
+    int links = x;
+    if (align == platform::TextAlign::Center)
+        links = x - extent.width / 2;
+    else if (align == platform::TextAlign::Right)
+        links = x - extent.width;
+    const bool ueberschrift = m_textRole == TextRole::chapter || m_textRole == TextRole::section;
+    m_record->texts.push_back({m_activePage, m_textRole, i,
+                               {links, y, links + extent.width, y + extent.height},
+                               std::string(text), block, ueberschrift ? m_headingCalls : -1});
 }
 
 void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align)
@@ -160,8 +185,10 @@ void TOutput::TextCenter(int mitte, std::string_view ms, int i)
     Ueberschrift();
     if (!Zeichnen() || ms.empty() || !m_fonts.IstFont(i))
         return;
+    const std::string text = m_konverter.FormatParameters(ms);
+    aufzeichnen(mitte, m_vertical, text, i, platform::TextAlign::Center);
     selectFont(i);
-    TextAusgeben(mitte, m_vertical, m_konverter.FormatParameters(ms), platform::TextAlign::Center);
+    TextAusgeben(mitte, m_vertical, text, platform::TextAlign::Center);
 }
 
 void TOutput::TextRight(int rechts, std::string_view rs, int i)
@@ -184,6 +211,7 @@ void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int&
     y0 = m_vertical;
     x1 = rechts;
     y1 = m_vertical + textBlockGroesse(text, i).height;
+    aufzeichnen(rechts, m_vertical, text, i, platform::TextAlign::Right);
     selectFont(i);
     TextAusgeben(rechts, m_vertical, text, platform::TextAlign::Right);
 }
@@ -288,6 +316,11 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     const int zeilenHoehe = extent.height;
     const int leerzeile = rundeGerade(m_pixelsPerMmY);
     const bool drucken = zeichnen && Zeichnen();
+    int block = -1;
+    if (drucken && m_record != nullptr) {
+        block = static_cast<int>(m_record->blocks.size());
+        m_record->blocks.push_back({m_textRole, m_input, m_tabellenZelle});
+    }
     const auto trennstrich = [&] { return messen(kTrennstrich, cf).width; };
     for (const Zeile& zeile : zeilenUmbrechen(m_input, extent, avail, trennstrich)) {
         if (zeile.leer) {
@@ -303,6 +336,7 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
                 getrennt = std::string(text) + std::string(kTrennstrich);
                 text = getrennt;
             }
+            aufzeichnen(x, m_vertical, text, cf, platform::TextAlign::Left, block);
             selectFont(cf);
             TextAusgeben(x, m_vertical, text, platform::TextAlign::Left);
         }
