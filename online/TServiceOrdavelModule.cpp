@@ -6,11 +6,14 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "online/internal/JsonValues.h"
+#include "online/internal/Meldungen.h"
 #include "platform/http/UrlEncoding.h"
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace online {
 
@@ -21,10 +24,14 @@ using internal::jsonArray;
 using internal::jsonText;
 using nlohmann::json;
 
+// The service answers in small JSON documents; anything larger is not one of its answers.
+constexpr std::size_t kMaxAnswerBytes = 4u << 20;
+
 platform::http::ClientOptions clientOptions(const OrdavelSettings& settings)
 {
     platform::http::ClientOptions options;
     options.headers = restRequestHeaders();
+    options.maxBodyBytes = kMaxAnswerBytes;
     options.extraCaFile = settings.caFile;
     options.tlsStatus = [](std::string_view text) {
         core::DebugAusgabe("ServiceOrdavel: " + std::string(text));
@@ -84,22 +91,41 @@ TServiceOrdavelModule& TServiceOrdavelModule::AssertInstance()
     return *instance;
 }
 
+bool TServiceOrdavelModule::ZugangVerschluesselt() const
+{
+    if (m_settings.credential.empty())
+        return true;
+    const auto origin = platform::http::originOf(BaseUrl());
+    return origin && origin->scheme == "https";
+}
+
+std::string TServiceOrdavelModule::unverschluesseltMeldung() const
+{
+    return internal::meldung(internal::kNurVerschluesselt, {BaseUrl()});
+}
+
 void TServiceOrdavelModule::AnfrageVorbereiten()
 {
     originHeaders().clear();
-    if (!m_settings.credential.empty())
+    if (!m_settings.credential.empty() && ZugangVerschluesselt())
         originHeaders().push_back({"Authorization", "Basic " + m_settings.credential});
 }
 
 std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQuery,
                                                  std::string_view word, std::string_view key,
-                                                 std::string_view what, std::string_view logText)
+                                                 std::string_view logText)
 {
+    // The read is named by its resource, in no language: "articles A-9".
+    const std::string wer = std::string(word) + " " + std::string(key);
+    if (!ZugangVerschluesselt()) {
+        core::logEntry(core::TMessageId::msgError, std::string(logText) + unverschluesseltMeldung());
+        m_fehler.push_back(wer + ": " + unverschluesseltMeldung());
+        return std::nullopt;
+    }
     std::string stream;
     Abrufen(BaseUrl() + resourceAndQuery,
             "Ordavel get " + std::string(word) + " " + std::string(key) + ":", stream);
-    const std::string wer = std::string(what) + " " + std::string(key);
-    if (LastResponseCode() != 200) {
+    if (LastResponseCode() != 200 || !LastExceptionMessage().empty()) {
         const std::string grund = LastExceptionMessage().empty()
                                       ? "HTTP " + std::to_string(LastResponseCode())
                                       : LastExceptionMessage();
@@ -109,8 +135,9 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
     }
     json antwort = json::parse(stream, nullptr, false);
     if (antwort.is_discarded()) {
-        core::logEntry(core::TMessageId::msgError, std::string(logText) + "keine gültige JSON-Antwort");
-        m_fehler.push_back(wer + ": keine gültige JSON-Antwort");
+        core::logEntry(core::TMessageId::msgError,
+                       std::string(logText) + internal::meldung(internal::kKeinJson));
+        m_fehler.push_back(wer + ": " + internal::meldung(internal::kKeinJson));
         return std::nullopt;
     }
     return antwort;
@@ -119,19 +146,19 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
 std::optional<json> TServiceOrdavelModule::AuftragLesen(std::string_view AOrderNo)
 {
     return lesen("salesOrders?orderNo=" + platform::http::percentEncodeComponent(AOrderNo),
-                 "salesOrders", AOrderNo, "Auftrag", "Konnte Auftragsdaten nicht aus Ordavel lesen: ");
+                 "salesOrders", AOrderNo, "Konnte Auftragsdaten nicht aus Ordavel lesen: ");
 }
 
 std::optional<json> TServiceOrdavelModule::KundeLesen(std::string_view ACustomerId)
 {
     return lesen("customers?customerId=" + platform::http::percentEncodeComponent(ACustomerId),
-                 "customers", ACustomerId, "Kunde", "Konnte Kundendaten nicht aus Ordavel lesen: ");
+                 "customers", ACustomerId, "Konnte Kundendaten nicht aus Ordavel lesen: ");
 }
 
 std::optional<json> TServiceOrdavelModule::ArtikelLesen(std::string_view AArticleNo)
 {
     return lesen("articles?articleNo=" + platform::http::percentEncodeComponent(AArticleNo),
-                 "articles", AArticleNo, "Artikel", "Konnte Artikeldaten nicht aus Ordavel lesen: ");
+                 "articles", AArticleNo, "Konnte Artikeldaten nicht aus Ordavel lesen: ");
 }
 
 std::optional<json> TServiceOrdavelModule::ChargeLesen(std::string_view AArticleNo,
@@ -139,7 +166,7 @@ std::optional<json> TServiceOrdavelModule::ChargeLesen(std::string_view AArticle
 {
     return lesen("batches?articleNo=" + platform::http::percentEncodeComponent(AArticleNo) +
                      "&batchNo=" + platform::http::percentEncodeComponent(ABatchNo),
-                 "batches", ABatchNo, "Charge", "Konnte Chargendaten nicht aus Ordavel lesen: ");
+                 "batches", ABatchNo, "Konnte Chargendaten nicht aus Ordavel lesen: ");
 }
 
 bool TServiceOrdavelModule::AttributLesen(const json& AObject, std::string_view AKey,
@@ -157,8 +184,9 @@ bool TServiceOrdavelModule::AttributLesen(const json& AObject, std::string_view 
     return false;
 }
 
-void TServiceOrdavelModule::auftragZeilen(const json& auftrag, std::string_view orderNo,
-                                          TOrdavelAuftragArray& zeilen)
+std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auftrag,
+                                                                std::string_view orderNo,
+                                                                TOrdavelAuftragArray& zeilen)
 {
     TOrdavelAuftrag kopf;
     kopf.Auftragsnr = std::string(orderNo);
@@ -173,36 +201,81 @@ void TServiceOrdavelModule::auftragZeilen(const json& auftrag, std::string_view 
     }
     const json* positionen = jsonArray(auftrag, "items");
     if (!positionen)
-        return;
+        return std::nullopt;
+    // Many items share an article, and an article its batches: each is asked for once per
+    // order, a failed read included, so that its error is not repeated per item either.
+    std::map<std::string, std::optional<json>> artikelAntworten;
+    std::map<std::pair<std::string, std::string>, std::optional<json>> chargenAntworten;
+    const auto ungueltig = [orderNo](const std::string& was) {
+        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+    };
+    std::size_t nummer = 0;
     for (const json& position : *positionen) {
+        ++nummer;
+        if (abgelaufen())
+            return fristMeldung(orderNo, nummer - 1, positionen->size());
+        const std::string stelle = std::to_string(nummer);
+        if (!position.is_object())
+            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
         TOrdavelAuftrag zeile = kopf;
         zeile.ProduktMaterialnr = jsonText(position, "articleNo").value_or("");
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
         zeile.Gebindegroesse = trimmed(jsonText(position, "quantityPackagingUnit").value_or("") +
                                        " " + jsonText(position, "packagingUnit").value_or(""));
-        const std::optional<json> artikelAntwort = ArtikelLesen(zeile.ProduktMaterialnr);
-        if (const json* artikel = firstDataElement(artikelAntwort)) {
+        auto artikel = artikelAntworten.find(zeile.ProduktMaterialnr);
+        if (artikel == artikelAntworten.end())
+            artikel = artikelAntworten.emplace(zeile.ProduktMaterialnr, ArtikelLesen(zeile.ProduktMaterialnr)).first;
+        if (const json* daten = firstDataElement(artikel->second)) {
             std::string visko;
-            zeile.ProduktOhneUN = AttributLesen(*artikel, "G-1VISKO", visko) && visko == "JA";
-            zeile.Auftragstext = auftragsText(*artikel, kundenId);
+            zeile.ProduktOhneUN = AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
+            zeile.Auftragstext = auftragsText(*daten, kundenId);
         }
         const json* teilungen = jsonArray(position, "batchSplit");
-        if (!teilungen) {
+        // An item without batch split, or with an empty one, is one line of its own.
+        if (!teilungen || teilungen->empty()) {
             zeilen.push_back(zeile);
             continue;
         }
         for (const json& teilung : *teilungen) {
+            if (!teilung.is_object())
+                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
+                                                   {stelle, zeile.ProduktMaterialnr}));
             TOrdavelAuftrag charge = zeile;
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
-            charge.Anzahl = internal::jsonInteger(teilung, "quantity").value_or(0);
-            const std::optional<json> chargeAntwort = ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr);
-            if (const json* daten = firstDataElement(chargeAntwort)) {
+            const std::optional<int> menge = internal::jsonInteger(teilung, "quantity");
+            const bool mengeAngegeben = teilung.contains("quantity") && !teilung["quantity"].is_null();
+            if ((mengeAngegeben && !menge) || (menge && *menge < 0))
+                return ungueltig(internal::meldung(
+                    internal::kMengeUngueltig,
+                    {stelle, zeile.ProduktMaterialnr, charge.Chargennr, teilung["quantity"].dump()}));
+            charge.Anzahl = menge.value_or(0);
+            const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
+            auto antwort = chargenAntworten.find(schluessel);
+            if (antwort == chargenAntworten.end())
+                antwort = chargenAntworten.emplace(schluessel, ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr)).first;
+            if (const json* daten = firstDataElement(antwort->second)) {
                 if (auto datum = jsonText(*daten, "expiryDate"))
                     charge.Mindesthaltbarkeit = internal::isoDateAsGerman(*datum).value_or("");
             }
             zeilen.push_back(std::move(charge));
         }
     }
+    if (abgelaufen())
+        return fristMeldung(orderNo, positionen->size(), positionen->size());
+    return std::nullopt;
+}
+
+bool TServiceOrdavelModule::abgelaufen() const
+{
+    return deadline() && std::chrono::steady_clock::now() >= *deadline();
+}
+
+std::string TServiceOrdavelModule::fristMeldung(std::string_view orderNo, std::size_t gelesen,
+                                                std::size_t positionen) const
+{
+    return internal::meldung(internal::kFristAbgelaufen,
+                             {orderNo, std::to_string(m_auftragsFrist.count()),
+                              std::to_string(gelesen), std::to_string(positionen)});
 }
 
 TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view AOrderNo)
@@ -211,29 +284,42 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
     m_letzteMeldung.clear();
     TOrdavelAuftragArray zeilen;
     if (BaseUrl().empty()) {
-        melden("Ordavel ist nicht eingerichtet: die Einstellung OrdavelBaseUrl fehlt.");
+        melden(internal::meldung(internal::kNichtEingerichtet));
         return zeilen;
     }
+    if (!ZugangVerschluesselt()) {
+        melden(unverschluesseltMeldung());
+        return zeilen;
+    }
+    // The whole order, every request, attempt and pause of it, ends by one deadline.
+    setDeadline(std::chrono::steady_clock::now() + m_auftragsFrist);
+    struct FristEnde {
+        TServiceOrdavelModule& modul;
+        ~FristEnde() { modul.setDeadline(std::nullopt); }
+    } fristEnde{*this};
     const std::optional<json> antwort = AuftragLesen(AOrderNo);
     const json* auftrag = firstDataElement(antwort);
     if (!auftrag) {
         if (antwort || LastResponseCode() == 404)
-            melden("Der Auftrag " + std::string(AOrderNo) + " wurde in Ordavel nicht gefunden.");
+            melden(internal::meldung(internal::kAuftragNichtGefunden, {AOrderNo}));
         else
             melden("Ordavel-Kommunikationsfehler: " + m_fehler.front());
         return zeilen;
     }
-    auftragZeilen(*auftrag, AOrderNo, zeilen);
+    if (std::optional<std::string> abbruch = auftragZeilen(*auftrag, AOrderNo, zeilen)) {
+        zeilen.clear();
+        melden(std::move(*abbruch));
+        return zeilen;
+    }
     if (!m_fehler.empty()) {
-        std::string text = "Ordavel-Kommunikationsfehler beim Lesen des Auftrags " +
-                           std::string(AOrderNo) + ":";
+        std::string text = internal::meldung(internal::kKommunikationsfehler, {AOrderNo});
         for (const std::string& fehler : m_fehler)
             text += "\n" + fehler;
         if (!zeilen.empty())
-            text += "\nDie Auftragszeilen sind ohne diese Angaben.";
+            text += "\n" + internal::meldung(internal::kOhneDieseAngaben);
         melden(std::move(text));
     } else if (zeilen.empty()) {
-        melden("Der Auftrag " + std::string(AOrderNo) + " hat keine Positionen.");
+        melden(internal::meldung(internal::kKeinePositionen, {AOrderNo}));
     }
     return zeilen;
 }
