@@ -25,6 +25,13 @@ constexpr int kTabelleMinPunkte = 6;
 // Ends a line that splits a word.
 constexpr std::string_view kTrennstrich = "-";
 
+bool endetMitDoppelpunkt(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text.ends_with(':') || text.ends_with("\xEF\xBC\x9A"); // or a fullwidth colon
+}
+
 bool istWortTrenner(unsigned char c)
 {
     return c <= ' ';
@@ -233,7 +240,11 @@ void TOutput::TitleLeft(int links, int tf, int mitte, int cf)
     if (m_title.empty())
         return;
     const std::string title = std::exchange(m_title, {});
-    const int w = Breite(title, tf) + rundeGerade(RealPixelsPerMmX() / 2.0f);
+    // A label that ends with its colon is set off by it; one without (a heading-like label)
+    // keeps two blanks before its text, as table columns do, or it reads as the text's start.
+    const int luft = endetMitDoppelpunkt(title) ? rundeGerade(RealPixelsPerMmX() / 2.0f)
+                                                : Breite("  ", tf);
+    const int w = Breite(title, tf) + luft;
     if (mitte - links < w) {
         if (Zeichnen())
             zeichneText(links, m_vertical, m_konverter.FormatParameters(title), tf,
