@@ -184,6 +184,7 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     request.locales.insert(request.locales.end(), m_optionen.weitereLocales.begin(),
                            m_optionen.weitereLocales.end());
     request.scope = m_optionen.scope;
+    request.packageSize = m_optionen.packageSize;
     auto dokument = m_optionen.make(request);
     if (!dokument) {
         ergebnis.meldung = dokument.error();

@@ -63,6 +63,7 @@ public:
         int exemplare = 1;                 // copies of each document
         core::StringArray weitereLocales = {}; // further print languages of each document
         std::string scope = {};            // place of operating instructions; empty: generic
+        std::string packageSize = {};      // package size of the run's labels; empty: kept
         // Worker threads; with fewer than two, or without weitereAusgabe, the calling thread
         // makes every document. weitereAusgabe makes the output of each further worker: it
         // writes into the same folder with the same ending as the run's own output.

@@ -32,6 +32,9 @@ struct DocumentRequest {
     // The quantities of a points calculation, one "id<TAB>quantity" line per product.
     std::filesystem::path pointsFile{};
     std::string scope = {}; // the place of operating instructions; empty: the generic form
+    // The package size of a label ("25 kg"), kept for the product as the label options keep
+    // it; empty: the size kept before.
+    std::string packageSize = {};
 };
 
 // Makes one document of a request: the document ready to print, or why it cannot be made (a

@@ -71,6 +71,11 @@ makeEtikettDocument(const DocumentRequest& request)
     label->SetDatenAnschrift(records->front(), request.anschrift);
     if (request.locales.size() > 1)
         label->LocaleWechseln(request.locales, *request.lader);
+    if (!request.packageSize.empty()) {
+        if (auto status = label->SetGebindegroesse(request.packageSize); !status)
+            return core::Error{productText(request, request.locales.front()) + ": " +
+                               status.error()};
+    }
     if (request.settings != nullptr)
         documents::gebindevolumenAusEinstellungen(*label, *request.settings, dezimaltrenner());
     return std::unique_ptr<layout::TOutputInstructions>(std::move(label));

@@ -2,6 +2,7 @@
 
 #include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/SheetSetup.h"
+#include "documents/labels/Gebindevolumen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,6 +41,7 @@ constexpr TextOption kTextOptions[] = {
     {"--scope", &PrintOptions::scope},
     {"--erp-order", &PrintOptions::erpOrder},
     {"--jobs", &PrintOptions::jobs},
+    {"--package-size", &PrintOptions::packageSize},
 };
 
 constexpr int kMaxJobs = 256;
@@ -161,6 +163,10 @@ std::string usageText()
            "  --sheet-format N   label-sheet format 0 to 15, as the preview lists them\n"
            "  --cells LIST       cells of each sheet to print, counted row by row from 1,\n"
            "                     separated by commas (default: all)\n"
+           "  --package-size SIZE  package size of the labels (ET), a number and ml, l, g or\n"
+           "                     kg (\"25 kg\"): printed on the label, kept for the product\n"
+           "                     as the label options do, and choosing the package volume\n"
+           "                     class (default: the size kept for the product)\n"
            "  --jobs N           documents of a product batch written side by side, 1 to 256\n"
            "                     (default: one per processor core); the files are the same\n"
            "  --scope PLACE      the place whose instruction the operating instructions (BA)\n"
@@ -225,6 +231,11 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
         return core::Error{status.error()};
     if (auto sheet = parseSheetChoice(options.sheetFormat, options.cells); !sheet)
         return core::Error{sheet.error()};
+    if (!options.packageSize.empty() &&
+        !documents::packungsmengeLesen(options.packageSize, ',') &&
+        !documents::packungsmengeLesen(options.packageSize, '.'))
+        return core::Error{"--package-size " + options.packageSize +
+                           ": not a number followed by ml, l, g or kg"};
     return options;
 }
 

@@ -30,6 +30,7 @@ struct PrintOptions {
     std::string locale = "de-DE";        // print locales of the document, comma-separated
     std::string sheetFormat;             // label-sheet format 0 to 15; empty: the document's
     std::string cells;                   // cells of a sheet to print, "1,3"; empty: all
+    std::string packageSize;             // package size of the labels, "25 kg"; empty: kept
     std::string scope;                   // place of the operating instructions; empty: generic
     std::string erpOrder;                // sales order whose lines are printed; empty: none
     std::string jobs;                    // documents written side by side; empty: one per core

@@ -42,10 +42,12 @@ protected:
     std::filesystem::path m_dir;
 };
 
+// The file was saved by an editor that starts UTF-8 with a byte order mark: the first id is
+// read without it.
 TEST_F(PointsDocument, ThreeSampleProductsGiveTheirRowsAndTotal)
 {
-    const auto [code, output] =
-        points("NC-1001\t100\r\nNC-1005\t22,5\n\nNC-3001\t250.5\n", "--locale en-GB");
+    const auto [code, output] = points(
+        "\xEF\xBB\xBFNC-1001\t100\r\nNC-1005\t22,5\n\nNC-3001\t250.5\n", "--locale en-GB");
     ASSERT_EQ(code, 0) << output;
     const auto pdf = m_dir / "out" / "points.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << output;
