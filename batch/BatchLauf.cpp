@@ -166,7 +166,7 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     // The document is made from one reading of the settings files.
     const core::IniReadScope einstellungen;
     ProduktErgebnis ergebnis{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}};
-    if (m_optionen.make == nullptr) {
+    if (m_optionen.kind == nullptr) {
         ergebnis.meldung = produktText(produkt) + ": this kind of document cannot be printed";
         return ergebnis;
     }
@@ -184,7 +184,8 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     request.locales.insert(request.locales.end(), m_optionen.weitereLocales.begin(),
                            m_optionen.weitereLocales.end());
     request.scope = m_optionen.scope;
-    auto dokument = m_optionen.make(request);
+    request.packageSize = m_optionen.packageSize;
+    auto dokument = makeDocument(*m_optionen.kind, request);
     if (!dokument) {
         ergebnis.meldung = dokument.error();
         return ergebnis;

@@ -1,5 +1,6 @@
 #include "batch/SdbDocument.h"
 
+#include "batch/PrintRecords.h"
 #include "sds/MakeSdbSheet.h"
 #include "sds/TSdbOutput.h"
 
@@ -8,8 +9,10 @@ namespace batch {
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSdbDocument(const DocumentRequest& request)
 {
-    auto sheet = sds::makeSdbSheet({request.settings, request.lader, request.anschrift,
-                                    request.kennung, request.locales});
+    auto records = printRecords(request);
+    if (!records)
+        return core::Error{records.error()};
+    auto sheet = sds::makeSdbSheet(request.settings, std::move(*records), request.anschrift);
     if (!sheet)
         return core::Error{sheet.error()};
     return std::unique_ptr<layout::TOutputInstructions>(std::move(*sheet));

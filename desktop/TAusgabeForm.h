@@ -55,7 +55,7 @@ class THyperlink;
 
 // Makes the safety data sheet of a record, in the class of the record's format.
 using SdbBlattErzeuger =
-    std::function<core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>(
+    std::function<core::Result<std::unique_ptr<layout::TOutputInstructions>>(
         layout::TOutputInstructionsBlatt::Datensatz)>;
 
 // What a preview works with besides its document; every member has a default.

@@ -1,7 +1,6 @@
 #include "apps/taviro-print/PrintRun.h"
 
 #include "apps/taviro-print/DocumentExport.h"
-#include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/ErpOrder.h"
 #include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/SheetSetup.h"
@@ -163,7 +162,7 @@ void makeCurrent(const productdata::TTaviroDaten& area, core::TTaviroIniFile& se
 // with the sheet chosen on the command line, under the name the batch run gives.
 class ExportAusgabe : public batch::IBatchAusgabe {
 public:
-    ExportAusgabe(OutputFormat format, std::filesystem::path outDir, core::IniSettings* settings,
+    ExportAusgabe(batch::OutputKind format, std::filesystem::path outDir, core::IniSettings* settings,
                   platform::PictureLibrary* pictures, SheetChoice sheet)
         : m_format(format),
           m_outDir(std::move(outDir)),
@@ -175,17 +174,7 @@ public:
     std::filesystem::path Ordner() const override { return m_outDir; }
     std::string Endung() const override
     {
-        switch (m_format) {
-        case OutputFormat::Pdf:
-            return ".pdf";
-        case OutputFormat::Png:
-            return ".png";
-        case OutputFormat::Text:
-            return ".txt";
-        case OutputFormat::Tsv:
-            return ".tsv";
-        }
-        return ".out";
+        return std::string(batch::outputKindInfo(m_format).extension);
     }
     core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& document,
                                                   const std::string& name, int) override
@@ -201,14 +190,14 @@ public:
     void Abbrechen() override {}
 
 private:
-    OutputFormat m_format;
+    batch::OutputKind m_format;
     std::filesystem::path m_outDir;
     core::IniSettings* m_settings;
     platform::PictureLibrary* m_pictures;
     SheetChoice m_sheet;
 };
 
-int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& options,
+int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
     auto area = chooseDelivery(options, settings);
@@ -256,8 +245,8 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         options.product.empty() ? all : core::StringArray{options.product};
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
-    const OutputFormat format = *outputFormatFromName(options.format);
-    const SheetChoice sheet = *parseSheetChoice(options.sheetFormat, options.cells);
+    const batch::OutputKind format = options.format;
+    const SheetChoice& sheet = options.sheet;
     // Each worker of the run draws with a picture library and an output of its own; the first
     // library reports a folder that cannot be opened.
     std::vector<std::unique_ptr<platform::PictureLibrary>> libraries;
@@ -271,7 +260,7 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         }
         // Plain PDF files are written as the desktop's batch printing writes them.
         std::unique_ptr<batch::IBatchAusgabe> made;
-        if (format == OutputFormat::Pdf && sheet.empty())
+        if (format == batch::OutputKind::Pdf && sheet.empty())
             made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, pictures);
         else
             made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, pictures,
@@ -279,11 +268,11 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         return made;
     };
     std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(libraries.front().get());
-    const core::StringArray locales = printLocales(options);
+    const core::StringArray& locales = options.locales;
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : ids)
         products.push_back({{}, id, locales.front(), linkOf(id, locales.front()), {}});
-    batch::BatchLauf::Optionen runOptions{entry.make};
+    batch::BatchLauf::Optionen runOptions{&kind};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
     runOptions.jobs = jobCount(options);
@@ -313,8 +302,8 @@ int writeNamed(layout::TOutputInstructions& document, std::string_view name,
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
     const auto pictures = openPictures(options, log);
-    auto files = exportDocument(document, *outputFormatFromName(options.format), options.outDir,
-                                name, &settings, pictures.get());
+    auto files =
+        exportDocument(document, options.format, options.outDir, name, &settings, pictures.get());
     if (!files) {
         log << "taviro-print: " << files.error() << '\n';
         return kExitFailure;
@@ -326,11 +315,11 @@ int writeNamed(layout::TOutputInstructions& document, std::string_view name,
 
 // A document about the products of one delivery together: written once, named after the
 // document.
-int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& options,
+int writeDeliveryDocument(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
     if (!options.product.empty()) {
-        log << "taviro-print: " << entry.name
+        log << "taviro-print: " << kind.code
             << " is about a whole delivery: --product does not apply\n";
         return kExitUsage;
     }
@@ -346,34 +335,48 @@ int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& option
         log << "taviro-print: " << delivery.error() << '\n';
         return kExitFailure;
     }
-    DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), {},
-                            printLocales(options)};
+    batch::DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(),
+                                   {}, options.locales};
     request.deliveryFolder = (*area)->Pfad;
     request.module = &(*delivery)->module();
     request.pointsFile = options.pointsFile;
-    auto document = entry.make(request);
+    auto document = batch::makeDocument(kind, request);
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
         return kExitFailure;
     }
-    return writeNamed(**document, entry.name, options, settings, out, log);
+    return writeNamed(**document, kind.code, options, settings, out, log);
 }
 
-int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
+int writeDocument(const batch::DocumentKind& kind, const PrintOptions& options,
                   core::IniSettings& settings, std::ostream& out, std::ostream& log)
 {
     if (!options.product.empty() || !options.delivery.empty()) {
-        log << "taviro-print: " << entry.name
+        log << "taviro-print: " << kind.code
             << " is about no product: --product and --delivery do not apply\n";
         return kExitUsage;
     }
-    auto document =
-        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options)});
+    auto document = batch::makeDocument(
+        kind, batch::DocumentRequest{&settings, nullptr, nullptr, {}, options.locales});
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
         return kExitUsage;
     }
-    return writeNamed(**document, entry.name, options, settings, out, log);
+    return writeNamed(**document, kind.code, options, settings, out, log);
+}
+
+int writeKind(const batch::DocumentKind& kind, const PrintOptions& options,
+              core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
+{
+    switch (kind.subject) {
+    case batch::DocumentSubject::Product:
+        return writeProductDocuments(kind, options, settings, out, log);
+    case batch::DocumentSubject::Delivery:
+        return writeDeliveryDocument(kind, options, settings, out, log);
+    case batch::DocumentSubject::Settings:
+        return writeDocument(kind, options, settings, out, log);
+    }
+    return kExitUsage;
 }
 
 // An error reported through the logging while the run wrote its documents (a logo that
@@ -413,21 +416,9 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     if (options.portalDownload)
         return downloadFromPortal(settings, out, log);
 
-    if (!options.document.empty()) {
-        const DocumentEntry* entry = findDocument(options.document);
-        if (entry == nullptr) {
-            log << "taviro-print: unknown document " << options.document
-                << " (known: " << documentNames() << ")\n";
-            return kExitUsage;
-        }
-        if (entry->aboutDelivery)
-            return withReportedErrors(writeDeliveryDocument(*entry, options, settings, out, log),
-                                      *logging);
-        return withReportedErrors(entry->aboutProduct
-                                      ? writeProductDocuments(*entry, options, settings, out, log)
-                                      : writeDocument(*entry, options, settings, out, log),
+    if (options.document != nullptr)
+        return withReportedErrors(writeKind(*options.document, options, settings, out, log),
                                   *logging);
-    }
 
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;

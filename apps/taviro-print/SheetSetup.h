@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/DocumentRequest.h"
 #include "core/Result.h"
 #include "layout/TOutput.h"
 
@@ -17,13 +18,7 @@ class TOutputInstructions;
 
 namespace taviroprint {
 
-// The label-sheet format (0 to 15, as the preview lists them) and the cells of each sheet to
-// print (1 to the labels per sheet, row by row; empty: all) that a run asks for.
-struct SheetChoice {
-    std::optional<int> format;
-    std::vector<int> cells;
-    bool empty() const { return !format && cells.empty(); }
-};
+using batch::SheetChoice;
 
 // Reads --sheet-format and --cells ("1,2,5"); an empty text leaves the choice open.
 core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_view cells);

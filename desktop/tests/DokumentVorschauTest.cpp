@@ -1,5 +1,6 @@
 #include "desktop/DokumentVorschau.h"
 #include "desktop/TOptionenBaForm.h"
+#include "desktop/TOptionenSdbForm.h"
 #include "desktop/TOptionenTransportlisteForm.h"
 #include "documents/lists/TTransportlisteOutput.h"
 
@@ -88,8 +89,8 @@ TEST(DokumentVorschau, OperatingInstructionsAndSafetyInformationOpenInAPreview)
 {
     VorschauUmgebung u;
     DokumentVorschau vorschau(u.mdi, u.dienste);
-    for (const core::TAusgabeArt art : {core::TAusgabeArt::aaBa, core::TAusgabeArt::aaSichInfo}) {
-        const core::Status status = vorschau.DokumentZeigen(art, u.laden("NC-1001", "en-GB"));
+    for (const char* code : {"BA", "SI"}) {
+        const core::Status status = vorschau.DokumentZeigen(code, u.laden("NC-1001", "en-GB"));
         ASSERT_TRUE(status) << status.error();
         TAusgabeForm* form = vorschau.letzteVorschau();
         ASSERT_NE(form, nullptr);
@@ -104,12 +105,12 @@ TEST(DokumentVorschau, TheOptionsButtonOfOperatingInstructionsOpensTheirOptions)
 {
     VorschauUmgebung u;
     DokumentVorschau vorschau(u.mdi, u.dienste);
-    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaSichInfo, u.laden("NC-1001", "en-GB")));
+    ASSERT_TRUE(vorschau.DokumentZeigen("SI", u.laden("NC-1001", "en-GB")));
     auto* knopf = vorschau.letzteVorschau()->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
     ASSERT_NE(knopf, nullptr);
     EXPECT_FALSE(knopf->isVisibleTo(vorschau.letzteVorschau())) << "no options of its own";
 
-    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaBa, u.laden("NC-1001", "en-GB")));
+    ASSERT_TRUE(vorschau.DokumentZeigen("BA", u.laden("NC-1001", "en-GB")));
     TAusgabeForm* form = vorschau.letzteVorschau();
     knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
     ASSERT_NE(knopf, nullptr);
@@ -121,15 +122,20 @@ TEST(DokumentVorschau, TheOptionsButtonOfOperatingInstructionsOpensTheirOptions)
     EXPECT_TRUE(optionen->isVisible());
 }
 
-TEST(DokumentVorschau, OtherDocumentKindsAreNotAvailableYet)
+// The sheet's options dialog is reached from its preview, bound to the sheet it shows.
+TEST(DokumentVorschau, TheOptionsButtonOfASafetyDataSheetOpensItsOptionsDialog)
 {
     VorschauUmgebung u;
-    DokumentVorschau vorschau(u.mdi, u.dienste);
-    const core::Status status =
-        vorschau.DokumentZeigen(core::TAusgabeArt::aaEinst, u.laden("NC-1001", "de-DE"));
-    ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), "the settings sheet is not available yet in this version");
-    EXPECT_TRUE(u.mdi.subWindowList().empty());
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    auto* knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_TRUE(knopf->isVisibleTo(form));
+    knopf->click();
+    auto* optionen = dynamic_cast<TOptionenSdbForm*>(form->OptionenFenster());
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_EQ(optionen->Instructions(), form->Instructions());
+    EXPECT_TRUE(optionen->isVisible());
 }
 
 TEST(DokumentVorschau, RecordWithoutAKnownSheetFormatOpensNoWindow)
@@ -138,10 +144,12 @@ TEST(DokumentVorschau, RecordWithoutAKnownSheetFormatOpensNoWindow)
     DokumentVorschau vorschau(u.mdi, u.dienste);
     auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "de-DE"));
     kopie->KundenDaten().SdbTyp = '?';
-    const core::Status status = vorschau.DokumentZeigen(core::TAusgabeArt::aaSdb, kopie);
+    const core::Status status = vorschau.DokumentZeigen("SD", kopie);
     ASSERT_FALSE(status);
     EXPECT_THAT(status.error(), HasSubstr("product NC-1001 (de-DE): "));
-    EXPECT_FALSE(vorschau.DokumentZeigen(core::TAusgabeArt::aaSdb, nullptr));
+    const core::Status ohne = vorschau.DokumentZeigen("SD", nullptr);
+    ASSERT_FALSE(ohne);
+    EXPECT_EQ(ohne.error(), "SD: no product is given");
     EXPECT_TRUE(u.mdi.subWindowList().empty());
 }
 

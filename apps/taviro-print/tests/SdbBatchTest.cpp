@@ -5,7 +5,7 @@
 
 #include "batch/BatchLauf.h"
 #include "batch/PrintDelivery.h"
-#include "batch/SdbDocument.h"
+#include "batch/DocumentCatalogue.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "core/TLocaleRes.h"
@@ -259,7 +259,7 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
     for (const std::string& id : (*delivery)->productIds())
         products.push_back({{}, id, "en-GB", {}, {}});
     NamensAusgabe names(m_dir / "out");
-    batch::BatchLauf run(**delivery, &settings, names, {&batch::makeSdbDocument});
+    batch::BatchLauf run(**delivery, &settings, names, {batch::findDocumentKind("SD")});
     EXPECT_EQ(run.Ausfuehren(products).fehlgeschlagen(), reported);
     core::LocaleRes().reset();
     EXPECT_EQ(names.namen.size(), 16u - static_cast<std::size_t>(reported));

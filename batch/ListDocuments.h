@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apps/taviro-print/DocumentRegistry.h"
+#include "batch/DocumentRequest.h"
 
-namespace taviroprint {
+namespace batch {
 
 // The product lists of request.deliveryFolder in every language it holds; the first print
 // locale gives the date and number formats. Each fails naming the file when a table of the
@@ -23,4 +23,4 @@ makeSubstanceList(const DocumentRequest& request);
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeRegisterList(const DocumentRequest& request);
 
-} // namespace taviroprint
+} // namespace batch
