@@ -147,28 +147,47 @@ core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions
     return areas.TaviroDaten(name);
 }
 
-// Makes the delivery the current one for this run: its folder's settings lie on top.
-void makeCurrent(const productdata::TTaviroDaten& area, core::TTaviroIniFile& settings)
+// The delivery of the run: chosen, made the current one (its folder's settings lie on top) and
+// opened. Its company address names the user that documents are printed by, as when the
+// desktop opens a delivery.
+struct OpenDelivery {
+    const productdata::TTaviroDaten* area = nullptr;
+    std::unique_ptr<batch::PrintDelivery> delivery;
+};
+
+core::Result<OpenDelivery> openDelivery(const PrintOptions& options,
+                                        core::TTaviroIniFile& settings)
 {
+    auto area = chooseDelivery(options, settings);
+    if (!area)
+        return core::Error{area.error()};
     core::ProgrammWerte& werte = core::programmWerte();
-    werte.AktuellerKunde = area.Kunde;
-    werte.AktuelleLieferung = area.Lieferung;
-    werte.AktuellerLieferungspfad = (area.Pfad / "").string();
+    werte.AktuellerKunde = (*area)->Kunde;
+    werte.AktuelleLieferung = (*area)->Lieferung;
+    werte.AktuellerLieferungspfad = ((*area)->Pfad / "").string();
     settings.LieferungDatenpfad = werte.AktuellerLieferungspfad;
     settings.LieferungDatenpfadAktualisieren();
+    auto delivery = batch::PrintDelivery::open((*area)->Pfad, werte.AktuellerAnschriftKurzname);
+    if (!delivery)
+        return core::Error{delivery.error()};
+    werte.AktuellerAnschriftKurzname = (*delivery)->anschrift().AnschriftDaten().Kurzname;
+    return OpenDelivery{*area, std::move(*delivery)};
 }
 
 // The files of a format other than the batch core's PDF files, or of label sheets: the export
 // with the sheet chosen on the command line, under the name the batch run gives.
 class ExportAusgabe : public batch::IBatchAusgabe {
 public:
-    ExportAusgabe(batch::OutputKind format, std::filesystem::path outDir, core::IniSettings* settings,
-                  platform::PictureLibrary* pictures, SheetChoice sheet)
+    // `keptSheet`: the sheet's format is the one the settings keep, not one asked for.
+    ExportAusgabe(batch::OutputKind format, std::filesystem::path outDir,
+                  core::IniSettings* settings, platform::PictureLibrary* pictures,
+                  SheetChoice sheet, bool keptSheet)
         : m_format(format),
           m_outDir(std::move(outDir)),
           m_settings(settings),
           m_pictures(pictures),
-          m_sheet(std::move(sheet))
+          m_sheet(std::move(sheet)),
+          m_keptSheet(keptSheet)
     {
     }
     std::filesystem::path Ordner() const override { return m_outDir; }
@@ -179,7 +198,7 @@ public:
     core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& document,
                                                   const std::string& name, int) override
     {
-        auto setup = SheetSetup::apply(document, m_sheet, m_settings);
+        auto setup = SheetSetup::apply(document, m_sheet, m_settings, m_keptSheet);
         if (!setup)
             return core::Error{setup.error()};
         auto files = exportDocument(document, m_format, m_outDir, name, m_settings, m_pictures);
@@ -195,27 +214,21 @@ private:
     core::IniSettings* m_settings;
     platform::PictureLibrary* m_pictures;
     SheetChoice m_sheet;
+    bool m_keptSheet;
 };
 
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
-    auto area = chooseDelivery(options, settings);
-    if (!area) {
-        log << "taviro-print: " << area.error() << '\n';
+    auto opened = openDelivery(options, settings);
+    if (!opened) {
+        log << "taviro-print: " << opened.error() << '\n';
         return kExitFailure;
     }
-    makeCurrent(**area, settings);
-    auto delivery =
-        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
-    if (!delivery) {
-        log << "taviro-print: " << delivery.error() << '\n';
-        return kExitFailure;
-    }
-    const core::StringArray all = (*delivery)->productIds();
+    const core::StringArray all = opened->delivery->productIds();
     // The names table also lists products that show another product's record (a synonym with
     // its link): such a product is printed by its own id through that link.
-    auto listed = batch::ProdukteLesen((*delivery)->module());
+    auto listed = batch::ProdukteLesen(opened->delivery->module());
     if (!listed) {
         log << "taviro-print: " << listed.error() << '\n';
         return kExitFailure;
@@ -235,18 +248,24 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     if (!options.product.empty() && !listedProduct &&
         std::find(all.begin(), all.end(), options.product) == all.end()) {
         log << "taviro-print: unknown product " << options.product << " in delivery "
-            << (*area)->Lieferung << '\n';
+            << opened->area->Lieferung << '\n';
         return kExitFailure;
     }
-    if (const std::size_t unnamed = (*delivery)->rowsWithoutId())
-        log << "taviro-print: " << (*area)->Pfad.string() << ": " << unnamed
+    if (const std::size_t unnamed = opened->delivery->rowsWithoutId())
+        log << "taviro-print: " << opened->area->Pfad.string() << ": " << unnamed
             << " product rows have no id (Kennung) and are left out\n";
     const core::StringArray ids =
         options.product.empty() ? all : core::StringArray{options.product};
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
     const batch::OutputKind format = options.format;
-    const SheetChoice& sheet = options.sheet;
+    // A label is written on the sheet format its setting keeps, as the preview shows it,
+    // unless the command line asks for one.
+    batch::DocumentRequest sheetRequest;
+    sheetRequest.settings = &settings;
+    sheetRequest.sheet = options.sheet;
+    const SheetChoice sheet = batch::sheetChoiceFor(kind, sheetRequest);
+    const bool keptSheet = !options.sheet.format && sheet.format.has_value();
     // Each worker of the run draws with a picture library and an output of its own; the first
     // library reports a folder that cannot be opened.
     std::vector<std::unique_ptr<platform::PictureLibrary>> libraries;
@@ -264,7 +283,7 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
             made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, pictures);
         else
             made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, pictures,
-                                                   sheet);
+                                                   sheet, keptSheet);
         return made;
     };
     std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(libraries.front().get());
@@ -277,7 +296,7 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     runOptions.scope = options.scope;
     runOptions.jobs = jobCount(options);
     runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
-    batch::BatchLauf lauf(**delivery, &settings, *ausgabe, std::move(runOptions));
+    batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
     batch::LaufBeobachter beobachter;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
         if (result.stand != batch::ProduktErgebnis::Stand::Gedruckt)
@@ -323,22 +342,15 @@ int writeDeliveryDocument(const batch::DocumentKind& kind, const PrintOptions& o
             << " is about a whole delivery: --product does not apply\n";
         return kExitUsage;
     }
-    auto area = chooseDelivery(options, settings);
-    if (!area) {
-        log << "taviro-print: " << area.error() << '\n';
+    auto opened = openDelivery(options, settings);
+    if (!opened) {
+        log << "taviro-print: " << opened.error() << '\n';
         return kExitFailure;
     }
-    makeCurrent(**area, settings);
-    auto delivery =
-        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
-    if (!delivery) {
-        log << "taviro-print: " << delivery.error() << '\n';
-        return kExitFailure;
-    }
-    batch::DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(),
+    batch::DocumentRequest request{&settings, &opened->delivery->lader(), &opened->delivery->anschrift(),
                                    {}, options.locales};
-    request.deliveryFolder = (*area)->Pfad;
-    request.module = &(*delivery)->module();
+    request.deliveryFolder = opened->area->Pfad;
+    request.module = &opened->delivery->module();
     request.pointsFile = options.pointsFile;
     auto document = batch::makeDocument(kind, request);
     if (!document) {

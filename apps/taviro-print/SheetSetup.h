@@ -28,10 +28,14 @@ core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_
 class SheetSetup {
 public:
     // Refuses a format for a document that prints one label per sheet, a format with more
-    // labels per sheet than the document allows (saying why) and cells outside the format.
+    // labels per sheet than the document allows (saying why) and cells outside the format. A
+    // format the settings keep (`kept`) rather than one asked for gives way instead: to the
+    // largest the document allows, as the preview does, and for a document that prints one
+    // label per sheet to none.
     static core::Result<std::unique_ptr<SheetSetup>> apply(layout::TOutputInstructions& document,
-                                                           const SheetChoice& choice,
-                                                           core::IniSettings* settings);
+                                                           SheetChoice choice,
+                                                           core::IniSettings* settings,
+                                                           bool kept = false);
     ~SheetSetup();
     SheetSetup(const SheetSetup&) = delete;
     SheetSetup& operator=(const SheetSetup&) = delete;
