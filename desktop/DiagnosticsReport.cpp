@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -221,12 +222,46 @@ Html sectionApplication(const DiagnosticsInput& input)
     return html;
 }
 
+// Settings whose value is a secret: every key that names a credential (OrdavelCredential),
+// a password, a secret or a token, in any case.
+bool istGeheimeEinstellung(std::string_view key)
+{
+    constexpr std::string_view kGeheimeWorte[] = {"credential", "password", "passwort",
+                                                   "kennwort", "secret", "token"};
+    std::string klein(key);
+    std::transform(klein.begin(), klein.end(), klein.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::ranges::any_of(kGeheimeWorte, [&](std::string_view wort) {
+        return klein.find(wort) != std::string::npos;
+    });
+}
+
+// A settings line as the report shows it: the value of a secret setting is replaced by
+// asterisks (an empty one stays empty, so that support sees whether it is set).
+std::string ohneGeheimnis(const std::string& line)
+{
+    const std::size_t gleich = line.find('=');
+    if (gleich == std::string::npos)
+        return line;
+    const std::size_t anfang = line.find_first_not_of(" \t");
+    if (anfang == std::string::npos || line[anfang] == ';' || line[anfang] == '#' ||
+        line[anfang] == '[')
+        return line;
+    std::string_view key(line.data() + anfang, gleich - anfang);
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t'))
+        key.remove_suffix(1);
+    const bool leer = line.find_first_not_of(" \t\r", gleich + 1) == std::string::npos;
+    if (!istGeheimeEinstellung(key) || leer)
+        return line;
+    return line.substr(0, gleich + 1) + "********";
+}
+
 Html iniDatei(int i, const fs::path& name, bool readOnly)
 {
     std::ifstream in(name);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+        lines.push_back(ohneGeheimnis(line));
     Html html = "IniFile " + zahl(i) + ": " + platform::escapeMarkup(name.string()) + " exists" +
                 (readOnly ? " readonly" : "") + "<p/>\r\n<ul><font size=\"-2\">";
     for (std::size_t n = 0; n < lines.size(); ++n)

@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace online {
 
@@ -21,10 +23,14 @@ using internal::jsonArray;
 using internal::jsonText;
 using nlohmann::json;
 
+// The service answers in small JSON documents; anything larger is not one of its answers.
+constexpr std::size_t kMaxAnswerBytes = 4u << 20;
+
 platform::http::ClientOptions clientOptions(const OrdavelSettings& settings)
 {
     platform::http::ClientOptions options;
     options.headers = restRequestHeaders();
+    options.maxBodyBytes = kMaxAnswerBytes;
     options.extraCaFile = settings.caFile;
     options.tlsStatus = [](std::string_view text) {
         core::DebugAusgabe("ServiceOrdavel: " + std::string(text));
@@ -84,10 +90,24 @@ TServiceOrdavelModule& TServiceOrdavelModule::AssertInstance()
     return *instance;
 }
 
+bool TServiceOrdavelModule::ZugangVerschluesselt() const
+{
+    if (m_settings.credential.empty())
+        return true;
+    const auto origin = platform::http::originOf(BaseUrl());
+    return origin && origin->scheme == "https";
+}
+
+std::string TServiceOrdavelModule::unverschluesseltMeldung() const
+{
+    return "Die Ordavel-Zugangsdaten werden nur über eine verschlüsselte Verbindung (https) "
+           "gesendet; die Einstellung OrdavelBaseUrl (" + BaseUrl() + ") ist keine https-Adresse.";
+}
+
 void TServiceOrdavelModule::AnfrageVorbereiten()
 {
     originHeaders().clear();
-    if (!m_settings.credential.empty())
+    if (!m_settings.credential.empty() && ZugangVerschluesselt())
         originHeaders().push_back({"Authorization", "Basic " + m_settings.credential});
 }
 
@@ -95,11 +115,16 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
                                                  std::string_view word, std::string_view key,
                                                  std::string_view what, std::string_view logText)
 {
+    const std::string wer = std::string(what) + " " + std::string(key);
+    if (!ZugangVerschluesselt()) {
+        core::logEntry(core::TMessageId::msgError, std::string(logText) + unverschluesseltMeldung());
+        m_fehler.push_back(wer + ": " + unverschluesseltMeldung());
+        return std::nullopt;
+    }
     std::string stream;
     Abrufen(BaseUrl() + resourceAndQuery,
             "Ordavel get " + std::string(word) + " " + std::string(key) + ":", stream);
-    const std::string wer = std::string(what) + " " + std::string(key);
-    if (LastResponseCode() != 200) {
+    if (LastResponseCode() != 200 || !LastExceptionMessage().empty()) {
         const std::string grund = LastExceptionMessage().empty()
                                       ? "HTTP " + std::to_string(LastResponseCode())
                                       : LastExceptionMessage();
@@ -157,8 +182,9 @@ bool TServiceOrdavelModule::AttributLesen(const json& AObject, std::string_view 
     return false;
 }
 
-void TServiceOrdavelModule::auftragZeilen(const json& auftrag, std::string_view orderNo,
-                                          TOrdavelAuftragArray& zeilen)
+std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auftrag,
+                                                                std::string_view orderNo,
+                                                                TOrdavelAuftragArray& zeilen)
 {
     TOrdavelAuftrag kopf;
     kopf.Auftragsnr = std::string(orderNo);
@@ -173,36 +199,79 @@ void TServiceOrdavelModule::auftragZeilen(const json& auftrag, std::string_view 
     }
     const json* positionen = jsonArray(auftrag, "items");
     if (!positionen)
-        return;
+        return std::nullopt;
+    // Many items share an article, and an article its batches: each is asked for once per
+    // order, a failed read included, so that its error is not repeated per item either.
+    std::map<std::string, std::optional<json>> artikelAntworten;
+    std::map<std::pair<std::string, std::string>, std::optional<json>> chargenAntworten;
+    const std::string ungueltig =
+        "Ordavel hat zum Auftrag " + std::string(orderNo) + " eine ungültige Antwort gegeben: ";
+    std::size_t nummer = 0;
     for (const json& position : *positionen) {
+        ++nummer;
+        if (abgelaufen())
+            return fristMeldung(orderNo, nummer - 1, positionen->size());
+        const std::string stelle = "Position " + std::to_string(nummer);
+        if (!position.is_object())
+            return ungueltig + stelle + " ist kein Objekt.";
         TOrdavelAuftrag zeile = kopf;
         zeile.ProduktMaterialnr = jsonText(position, "articleNo").value_or("");
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
         zeile.Gebindegroesse = trimmed(jsonText(position, "quantityPackagingUnit").value_or("") +
                                        " " + jsonText(position, "packagingUnit").value_or(""));
-        const std::optional<json> artikelAntwort = ArtikelLesen(zeile.ProduktMaterialnr);
-        if (const json* artikel = firstDataElement(artikelAntwort)) {
+        const std::string artikelStelle = stelle + " (Artikel " + zeile.ProduktMaterialnr + ")";
+        auto artikel = artikelAntworten.find(zeile.ProduktMaterialnr);
+        if (artikel == artikelAntworten.end())
+            artikel = artikelAntworten.emplace(zeile.ProduktMaterialnr, ArtikelLesen(zeile.ProduktMaterialnr)).first;
+        if (const json* daten = firstDataElement(artikel->second)) {
             std::string visko;
-            zeile.ProduktOhneUN = AttributLesen(*artikel, "G-1VISKO", visko) && visko == "JA";
-            zeile.Auftragstext = auftragsText(*artikel, kundenId);
+            zeile.ProduktOhneUN = AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
+            zeile.Auftragstext = auftragsText(*daten, kundenId);
         }
         const json* teilungen = jsonArray(position, "batchSplit");
-        if (!teilungen) {
+        // An item without batch split, or with an empty one, is one line of its own.
+        if (!teilungen || teilungen->empty()) {
             zeilen.push_back(zeile);
             continue;
         }
         for (const json& teilung : *teilungen) {
+            if (!teilung.is_object())
+                return ungueltig + artikelStelle + ": ein Eintrag der Chargenaufteilung ist kein Objekt.";
             TOrdavelAuftrag charge = zeile;
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
-            charge.Anzahl = internal::jsonInteger(teilung, "quantity").value_or(0);
-            const std::optional<json> chargeAntwort = ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr);
-            if (const json* daten = firstDataElement(chargeAntwort)) {
+            const std::optional<int> menge = internal::jsonInteger(teilung, "quantity");
+            const bool mengeAngegeben = teilung.contains("quantity") && !teilung["quantity"].is_null();
+            if ((mengeAngegeben && !menge) || (menge && *menge < 0))
+                return ungueltig + artikelStelle + ", Charge " + charge.Chargennr + ": die Menge " +
+                       teilung["quantity"].dump() + " ist keine gültige Anzahl.";
+            charge.Anzahl = menge.value_or(0);
+            const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
+            auto antwort = chargenAntworten.find(schluessel);
+            if (antwort == chargenAntworten.end())
+                antwort = chargenAntworten.emplace(schluessel, ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr)).first;
+            if (const json* daten = firstDataElement(antwort->second)) {
                 if (auto datum = jsonText(*daten, "expiryDate"))
                     charge.Mindesthaltbarkeit = internal::isoDateAsGerman(*datum).value_or("");
             }
             zeilen.push_back(std::move(charge));
         }
     }
+    if (abgelaufen())
+        return fristMeldung(orderNo, positionen->size(), positionen->size());
+    return std::nullopt;
+}
+
+bool TServiceOrdavelModule::abgelaufen() const
+{
+    return deadline() && std::chrono::steady_clock::now() >= *deadline();
+}
+
+std::string TServiceOrdavelModule::fristMeldung(std::string_view orderNo, std::size_t gelesen,
+                                                std::size_t positionen) const
+{
+    return "Der Auftrag " + std::string(orderNo) + " konnte nicht innerhalb von " +
+           std::to_string(m_auftragsFrist.count()) + " s aus Ordavel gelesen werden (" +
+           std::to_string(gelesen) + " von " + std::to_string(positionen) + " Positionen gelesen).";
 }
 
 TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view AOrderNo)
@@ -214,6 +283,16 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
         melden("Ordavel ist nicht eingerichtet: die Einstellung OrdavelBaseUrl fehlt.");
         return zeilen;
     }
+    if (!ZugangVerschluesselt()) {
+        melden(unverschluesseltMeldung());
+        return zeilen;
+    }
+    // The whole order, every request, attempt and pause of it, ends by one deadline.
+    setDeadline(std::chrono::steady_clock::now() + m_auftragsFrist);
+    struct FristEnde {
+        TServiceOrdavelModule& modul;
+        ~FristEnde() { modul.setDeadline(std::nullopt); }
+    } fristEnde{*this};
     const std::optional<json> antwort = AuftragLesen(AOrderNo);
     const json* auftrag = firstDataElement(antwort);
     if (!auftrag) {
@@ -223,7 +302,11 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
             melden("Ordavel-Kommunikationsfehler: " + m_fehler.front());
         return zeilen;
     }
-    auftragZeilen(*auftrag, AOrderNo, zeilen);
+    if (std::optional<std::string> abbruch = auftragZeilen(*auftrag, AOrderNo, zeilen)) {
+        zeilen.clear();
+        melden(std::move(*abbruch));
+        return zeilen;
+    }
     if (!m_fehler.empty()) {
         std::string text = "Ordavel-Kommunikationsfehler beim Lesen des Auftrags " +
                            std::string(AOrderNo) + ":";

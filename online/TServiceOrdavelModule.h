@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ struct OrdavelSettings {
 };
 
 // The client of the ERP service: reads a sales order with its customer, articles and batches and
-// flattens it into order lines. The credential goes only to the origin of BaseUrl.
+// flattens it into order lines. The credential goes only to the origin of BaseUrl, and only when
+// that is an https address; answers are held to a few MB.
 class TServiceOrdavelModule : public TServiceRestModule {
 public:
     explicit TServiceOrdavelModule(OrdavelSettings settings);
@@ -36,8 +38,11 @@ public:
     // The global instance, made from the program's settings on the first call.
     static TServiceOrdavelModule& AssertInstance();
 
-    // The lines of one sales order in the order of items and batch splits; empty when the order
-    // cannot be read. Afterwards LetzteMeldung says what went wrong, if anything; it is also
+    // The lines of one sales order in the order of items and batch splits (an item without
+    // batches, or with an empty batch list, is one line); empty when the order cannot be read,
+    // when an answer is not what the service sends (an item that is no object, a negative
+    // quantity) or when the order takes longer than its deadline. Each article and batch is
+    // asked for once. Afterwards LetzteMeldung says what went wrong, if anything; it is also
     // shown once through the installed logging.
     TOrdavelAuftragArray AuftragsinfosLesen(std::string_view AOrderNo);
     // One message for the last order fetch: the order not found, or which reads failed and why.
@@ -45,6 +50,11 @@ public:
     // Whether AuftragsinfosLesen shows its message through the logging (default); a headless
     // caller reports LetzteMeldung itself.
     void setShowMessages(bool show) { m_showMessages = show; }
+    // The time one AuftragsinfosLesen may take in all; an order not read by then fails.
+    static constexpr std::chrono::seconds kAuftragsFrist{180};
+    void setAuftragsFrist(std::chrono::seconds frist) { m_auftragsFrist = frist; }
+    // Whether requests may go out: the credential travels only to an https BaseUrl.
+    bool ZugangVerschluesselt() const;
 
     std::optional<nlohmann::json> AuftragLesen(std::string_view AOrderNo);
     std::optional<nlohmann::json> KundeLesen(std::string_view ACustomerId);
@@ -63,14 +73,21 @@ private:
     std::optional<nlohmann::json> lesen(const std::string& resourceAndQuery, std::string_view word,
                                         std::string_view key, std::string_view what,
                                         std::string_view logText);
-    void auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,
-                       TOrdavelAuftragArray& zeilen);
+    // Adds the lines of the order's items; a bad answer or the deadline passed stops it with
+    // the message naming the item.
+    std::optional<std::string> auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,
+                                             TOrdavelAuftragArray& zeilen);
+    bool abgelaufen() const;
+    std::string fristMeldung(std::string_view orderNo, std::size_t gelesen,
+                             std::size_t positionen) const;
+    std::string unverschluesseltMeldung() const;
     void melden(std::string text);
 
     OrdavelSettings m_settings;
     std::vector<std::string> m_fehler;  // failed reads of the current order fetch
     std::string m_letzteMeldung;
     bool m_showMessages = true;
+    std::chrono::seconds m_auftragsFrist = kAuftragsFrist;
 };
 
 } // namespace online

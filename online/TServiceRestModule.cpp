@@ -31,7 +31,10 @@ std::int64_t TServiceRestModule::HttpGet(const std::string& url, std::string& st
 {
     m_lastResponseCode = 0;
     AnfrageVorbereiten();
-    const http::Request request{http::encodeUrl(url), m_originHeaders, true};
+    const http::Request request{http::encodeUrl(url), m_originHeaders, true, m_deadline};
+    const auto timeLeftAfter = [this](std::chrono::milliseconds wait) {
+        return !m_deadline || std::chrono::steady_clock::now() + wait < *m_deadline;
+    };
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         const auto start = std::chrono::steady_clock::now();
         http::Response response = m_client->get(request);
@@ -44,8 +47,14 @@ std::int64_t TServiceRestModule::HttpGet(const std::string& url, std::string& st
                 1, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
         }
         m_lastExceptionMessage = response.message;
-        if (response.failure == http::FailureKind::Connection && attempt < kAttempts)
+        // Asking again gets the same oversized answer; after the deadline nothing is asked.
+        if (response.failure == http::FailureKind::TooLarge || !timeLeftAfter({}))
+            break;
+        if (response.failure == http::FailureKind::Connection && attempt < kAttempts) {
+            if (!timeLeftAfter(kPauseAfterConnectionError))
+                break;
             m_pause(kPauseAfterConnectionError);
+        }
     }
     return 0;
 }

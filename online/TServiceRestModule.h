@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     void SetLastExceptionMessage(std::string message) { m_lastExceptionMessage = std::move(message); }
 
     // Fetches the URL into stream (replacing its content) with at most three attempts: after a
-    // connection error a pause of one second, after any other failure none. Answers the
+    // connection error a pause of one second, after any other failure none; an answer beyond
+    // the client's size limit, or the deadline passed, ends the attempts. Answers the
     // milliseconds the successful attempt took, 0 when none succeeded.
     std::int64_t HttpGet(const std::string& url, std::string& stream);
     // HttpGet, then AntwortPruefen with the label.
@@ -41,6 +43,12 @@ public:
 
     // Replaces the wait between attempts (tests record it instead of sleeping).
     void setPause(Pause pause) { m_pause = std::move(pause); }
+
+    // Fetches end by this time at the latest, attempts and pauses included; none: each
+    // attempt only has the client's time-outs.
+    using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+    void setDeadline(Deadline deadline) { m_deadline = deadline; }
+    const Deadline& deadline() const { return m_deadline; }
 
 protected:
     explicit TServiceRestModule(platform::http::ClientOptions options);
@@ -58,6 +66,7 @@ private:
     std::string m_lastExceptionMessage;
     int m_lastResponseCode = 0;
     Pause m_pause;
+    Deadline m_deadline;
 };
 
 // The request headers every REST client sends.

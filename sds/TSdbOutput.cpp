@@ -8,6 +8,7 @@
 #include "sds/SdbDrucker.h"
 #include "sds/SdbKapitel.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -194,17 +195,23 @@ void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph
     const std::size_t sprache = spracheVon(Paragraph);
     spracheAktivieren(sprache);
     const Sprache& aktiv = m_sprachen[sprache];
-    const core::TParagraph lokal = Paragraph - aktiv.anfang;
+    const bool hauptteil = HauptteilDrucken();
+    if (Paragraph - aktiv.anfang < aktiv.vorspann && hauptteil) {
+        vorspannDrucken(Sender, Paragraph, sprache, Paragraph - aktiv.anfang);
+        return;
+    }
+    // The main body and the annex count from the main body's first paragraph.
+    const core::TParagraph rumpf = aktiv.anfang + aktiv.vorspann;
+    const core::TParagraph lokal = std::max<core::TParagraph>(Paragraph - rumpf, 0);
     if (lokal >= aktiv.anhang) {
         anhangDrucken(Sender, Paragraph, sprache, lokal - aktiv.anhang);
         return;
     }
-    const bool hauptteil = HauptteilDrucken();
     if (hauptteil && static_cast<std::size_t>(lokal) < m_sdbPars.size() &&
         m_sdbPars[static_cast<std::size_t>(lokal)] != TSdbPar::spEnde) {
         core::TParagraph antwort = lokal;
         paragraphDrucken(Sender, antwort);
-        Paragraph = aktiv.anfang + antwort;
+        Paragraph = rumpf + antwort;
         return;
     }
     if (!hauptteil) {
@@ -216,10 +223,20 @@ void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph
     if (aktiv.anhangUmfang > 0) {
         // The annex starts on a page of its own after the main body.
         Sender.RequestNewPage();
-        Paragraph = aktiv.anfang + aktiv.anhang;
+        Paragraph = rumpf + aktiv.anhang;
         return;
     }
     sprachEnde(Sender, Paragraph, sprache);
+}
+
+void TSdbOutput::vorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+                                 std::size_t ASprache, core::TParagraph AVorspannPar)
+{
+    VorspannDrucken(Sender, AVorspannPar);
+    const Sprache& aktiv = m_sprachen[ASprache];
+    if (AVorspannPar + 1 >= aktiv.vorspann)
+        Sender.RequestNewPage();
+    Paragraph = aktiv.anfang + AVorspannPar + 1;
 }
 
 void TSdbOutput::anhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
@@ -232,8 +249,15 @@ void TSdbOutput::anhangDrucken(layout::TGenericOutput& Sender, core::TParagraph&
         return;
     }
     const Sprache& aktiv = m_sprachen[ASprache];
-    Paragraph = aktiv.anfang + aktiv.anhang + naechster;
+    Paragraph = aktiv.anfang + aktiv.vorspann + aktiv.anhang + naechster;
 }
+
+core::TParagraph TSdbOutput::VorspannUmfang(const productdata::TKundenStammdaten&) const
+{
+    return 0;
+}
+
+void TSdbOutput::VorspannDrucken(layout::TGenericOutput&, core::TParagraph) {}
 
 core::TParagraph TSdbOutput::AnhangUmfang(const productdata::TKundenStammdaten&) const
 {

@@ -161,6 +161,12 @@ public:
     SdbSprachZustand& Tabellen();
 
 protected:
+    // What precedes the main body of each print language (the title page of the Russian sheets;
+    // the base has none). VorspannUmfang: how many paragraph numbers it takes for the record, 0
+    // for none. VorspannDrucken: prints front paragraph AVorspannPar (from 0). The main body
+    // starts on a page of its own after the last one.
+    virtual core::TParagraph VorspannUmfang(const productdata::TKundenStammdaten& AKundenDaten) const;
+    virtual void VorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph AVorspannPar);
     // What follows the main body of each print language (the EU family's annex of exposure
     // scenarios; the base has none). AnhangUmfang: how many paragraph numbers the annex of the
     // record takes, 0 for no annex. HauptteilDrucken: whether the active language prints its
@@ -210,6 +216,10 @@ private:
     // The end of language ASprache: on to the first page of the next one, or the sheet's end.
     void sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
                     std::size_t ASprache);
+    // Prints front paragraph AVorspannPar of language ASprache; Paragraph becomes the
+    // document-wide number of the next one, after the last one that of the main body's first.
+    void vorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+                         std::size_t ASprache, core::TParagraph AVorspannPar);
     // Prints annex paragraph AAnhangPar of language ASprache; Paragraph becomes the
     // document-wide number of the next one, or goes on past the language's end.
     void anhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
@@ -230,12 +240,14 @@ private:
 
     // One print language of the sheet: its record, its order (the sheet's table with the
     // national block of the record's countries), the document-wide number of its first
-    // paragraph, the number of its first annex paragraph counted from there, and the row
-    // bookkeeping its tables recorded in the layout pass.
+    // paragraph, how many front paragraphs precede its main body, the number of its first annex
+    // paragraph counted from the main body, and the row bookkeeping its tables recorded in the
+    // layout pass.
     struct Sprache {
         Datensatz daten;
         TSdbPars pars;
         core::TParagraph anfang = 0;
+        core::TParagraph vorspann = 0;
         core::TParagraph anhang = 0;
         core::TParagraph anhangUmfang = 0;
         // On the heap: the measured tables stay where they are while the list grows.

@@ -101,10 +101,11 @@ void TSdbOutput::reihenfolgenLaden()
             buildParagraphOrder(*m_ordnung, daten.IsoLaender, hauptlaenderAnzahl(daten), SdbTyp());
         addTableContinuations(sprache.pars, daten);
         sprache.anfang = anfang;
+        sprache.vorspann = VorspannUmfang(daten);
         sprache.anhang = lebendeParagraphen(sprache.pars) + 1;
         sprache.anhangUmfang = AnhangUmfang(daten);
         sprache.daten = std::move(datensatz);
-        anfang += sprache.anhang + sprache.anhangUmfang;
+        anfang += sprache.vorspann + sprache.anhang + sprache.anhangUmfang;
         m_sprachen.push_back(std::move(sprache));
     }
     const Sprache& erste = m_sprachen.front();

@@ -136,7 +136,7 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
     };
     const Fall kFaelle[] = {
         {core::TAusgabeArt::aaEinst, true,
-         {"Arbeitsschutzkategorie Klasse 2", "Akute Gesundheitsgefahren", "Augenspülflasche"}},
+         {"Arbeitsschutzkategorie Klasse 3", "Akute Gesundheitsgefahren", "Augenspülflasche"}},
         {core::TAusgabeArt::aaDetVoMed, false,
          {"Datenblatt über Inhaltsstoffe", "Anhang VII Abschnitt C", "Natriumhydroxid",
           "1310-73-2", "Hersteller", "Am Salzhafen 14", "E-Mail: sdb@nordhalde-chemie.example"}},

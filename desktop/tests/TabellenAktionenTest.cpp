@@ -100,7 +100,7 @@ TEST_F(TabellenAktionenTest, EachActionFillsItsTableFromTheCurrentRecordAndAddre
     const layout::TTabelleOutput* matrix = ausloesen(kMatrix);
     ASSERT_NE(matrix, nullptr);
     EXPECT_EQ(matrix->Ueberschrift(), "Arbeitsschutzkategorie");
-    EXPECT_EQ(matrix->Startsatz, "Arbeitsschutzkategorie Klasse 2");
+    EXPECT_EQ(matrix->Startsatz, "Arbeitsschutzkategorie Klasse 3");
     EXPECT_EQ(matrix->Tabellendaten, daten.GefahrTabelle);
 
     const layout::TTabelleOutput* regul = ausloesen(kRegul);

@@ -160,6 +160,121 @@ TEST_F(OrdavelTest, RefusesAServiceWhoseCertificateIsNotTrusted)
     EXPECT_TRUE(m_erp.server().requests().empty());
 }
 
+// The credential never travels in the clear: with an http OrdavelBaseUrl nothing is asked for,
+// and the message names the setting. Without a credential there is nothing to protect.
+TEST_F(OrdavelTest, NeverSendsTheCredentialOverPlainHttp)
+{
+    auto plain = platform::http::testing::LoopbackServer::start(nullptr);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(testing::serveFakeErp(**plain, TAVIRO_ONLINE_FIXTURES));
+    OrdavelSettings s = settings();
+    s.baseUrl = (*plain)->baseUrl();
+    auto ordavel = module(s);
+    EXPECT_FALSE(ordavel->ZugangVerschluesselt());
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("4711").empty());
+    EXPECT_NE(ordavel->LetzteMeldung().find("OrdavelBaseUrl (" + s.baseUrl + ")"), std::string::npos)
+        << ordavel->LetzteMeldung();
+    EXPECT_FALSE(ordavel->AuftragLesen("4711"));
+    EXPECT_TRUE((*plain)->requests().empty());
+
+    s.credential.clear();
+    auto anonymous = module(s);
+    EXPECT_TRUE(anonymous->AuftragLesen("4711"));
+    ASSERT_EQ((*plain)->requests().size(), 1u);
+    EXPECT_FALSE((*plain)->requests()[0].hasHeader("Authorization"));
+}
+
+// What the service does not send is no order line: the order fails with a message naming the
+// item. An item whose batch list is empty is one line, as one without a batch list.
+TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
+{
+    const auto order = [](const std::string& items) {
+        return R"({"data":[{"customerName":"K","items":[)" + items + "]}]}";
+    };
+    struct Case {
+        const char* what;
+        std::string items;
+        const char* message; // nullptr: read
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"item no object", R"({"articleNo":"A-2"},"A-1")",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 2 ist kein Objekt.", 0},
+        {"negative quantity", R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":-3}]})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
+         "Charge B1: die Menge -3 ist keine gültige Anzahl.",
+         0},
+        {"quantity no number", R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":"zwei"}]})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
+         "Charge B1: die Menge \"zwei\" ist keine gültige Anzahl.",
+         0},
+        {"batch no object", R"({"articleNo":"A-1","batchSplit":[7]})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1): "
+         "ein Eintrag der Chargenaufteilung ist kein Objekt.",
+         0},
+        {"empty batch list", R"({"articleNo":"A-2","batchSplit":[]},{"articleNo":"A-2"})", nullptr, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_erp.server().answer("/salesOrders?orderNo=5000", {200, {}, order(c.items)});
+        auto ordavel = module(settings());
+        const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5000");
+        EXPECT_EQ(ordavel->LetzteMeldung(), c.message ? c.message : "");
+        ASSERT_EQ(lines.size(), c.lines);
+        for (const TOrdavelAuftrag& line : lines) {
+            EXPECT_EQ(line.ProduktMaterialnr, "A-2");
+            EXPECT_EQ(line.Chargennr, "");
+            EXPECT_EQ(line.Anzahl, 0);
+        }
+    }
+}
+
+// A large order repeats its articles and batches: each is asked for once per order.
+TEST_F(OrdavelTest, AsksForEachArticleAndBatchOncePerOrder)
+{
+    std::string items;
+    for (int i = 0; i < 50; ++i)
+        items += std::string(i ? "," : "") +
+                 R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":1},{"batchNo":"B2"}]})";
+    m_erp.server().answer("/salesOrders?orderNo=5001",
+                          {200, {}, R"({"data":[{"customerId":"K100","items":[)" + items + "]}]}"});
+    auto ordavel = module(settings());
+    const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5001");
+    EXPECT_EQ(ordavel->LetzteMeldung(), "");
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines[98].Mindesthaltbarkeit, "01.03.2025");
+    std::vector<std::string> targets;
+    for (const auto& r : m_erp.server().requests())
+        targets.push_back(r.target);
+    EXPECT_EQ(targets, (std::vector<std::string>{"/salesOrders?orderNo=5001",
+                                                 "/customers?customerId=K100",
+                                                 "/articles?articleNo=A-1",
+                                                 "/batches?articleNo=A-1&batchNo=B1",
+                                                 "/batches?articleNo=A-1&batchNo=B2"}));
+}
+
+// Answers are bounded in size and an order in time: an oversized answer is asked for once and
+// named; a silent service fails the order at its deadline instead of three minutes per read.
+TEST_F(OrdavelTest, AnswersAreBoundedInSizeAndTheOrderInTime)
+{
+    m_erp.server().answer("/salesOrders?orderNo=5002", {200, {}, std::string(5u << 20, ' ')});
+    auto ordavel = module(settings());
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("5002").empty());
+    EXPECT_EQ(ordavel->LetzteMeldung(),
+              "Ordavel-Kommunikationsfehler: Auftrag 5002: the answer is larger than the limit of 4 MiB");
+    EXPECT_EQ(m_erp.server().requests().size(), 1u);
+
+    m_erp.server().answer("/salesOrders?orderNo=5003",
+                          {200, {}, R"({"data":[{"items":[{"articleNo":"S-1"},{"articleNo":"S-2"}]}]})"});
+    m_erp.server().answer("/articles?articleNo=S-1", {200, {}, {}, false, std::chrono::seconds(30)});
+    ordavel->setAuftragsFrist(std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("5003").empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(ordavel->LetzteMeldung(), "Der Auftrag 5003 konnte nicht innerhalb von 1 s aus Ordavel "
+                                        "gelesen werden (1 von 2 Positionen gelesen).");
+}
+
 TEST(OrdavelAttributeTest, FindsTheFirstExactKeyAndKeepsTheTextOtherwise)
 {
     const auto object = nlohmann::json::parse(

@@ -156,13 +156,15 @@ bool intProperty(const RawProperty& p, std::int64_t& out)
     return false;
 }
 
-// The text of a string property, without the terminating 0 SUBTYPE carries.
+// The text of a string property, without the terminating 0 SUBTYPE carries; nothing
+// when the property is not a text of varying length (an array, a fixed-size value).
 // The value of a property is kept with its length prefix.
-std::string_view stringProperty(const RawProperty& p)
+std::optional<std::string_view> stringProperty(const RawProperty& p)
 {
-    if ((p.typeWord & kVarying) == 0)
-        return {};
-    std::string_view v = std::string_view(p.value).substr(typeSize(p.typeWord));
+    const std::size_t prefix = typeSize(p.typeWord);
+    if ((p.typeWord & (kVarying | kArray)) != kVarying || p.value.size() < prefix)
+        return std::nullopt;
+    std::string_view v = std::string_view(p.value).substr(prefix);
     return v.substr(0, v.find('\0'));
 }
 
@@ -270,7 +272,10 @@ Status BinaryPacketReader::readDescriptor(std::size_t index)
             return s;
         if (p.name != "SUBTYPE")
             continue;
-        subtype = stringProperty(p);
+        const std::optional<std::string_view> text = stringProperty(p);
+        if (!text)
+            return fail(where + ": SUBTYPE is not a text (type word " + hex(p.typeWord) + ")");
+        subtype = *text;
         if (!isValidUtf8(subtype)) {
             // The value is kept with its length prefix and ends where the reader stands.
             const std::size_t at = m_in.position() - p.value.size() + typeSize(p.typeWord);
@@ -311,7 +316,11 @@ Status BinaryPacketReader::interpretFieldProperty(Descriptor& d, RawProperty p,
     } else if (p.name == "SUBTYPE") {
         d.field.subtype = subtype;
     } else if (p.name == "FIELDNAME") {
-        d.rawName = stringProperty(p);
+        const std::optional<std::string_view> text = stringProperty(p);
+        if (!text)
+            return fail("field '" + d.rawName + "': FIELDNAME is not a text (type word " +
+                        hex(p.typeWord) + ")");
+        d.rawName = *text;
     } else {
         d.field.extraProperties.push_back(std::move(p));
     }

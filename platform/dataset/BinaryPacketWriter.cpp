@@ -181,7 +181,10 @@ Status BinaryPacketWriter::writeBytes(const Field& field, std::uint32_t word,
 
 std::string encodeBcd(const Decimal& value, unsigned precision, unsigned places, unsigned size)
 {
+    // The digits right-aligned in the precision: a value below 1 ("0.15") has no integer
+    // digit, and its leading 0 takes no place.
     std::string digits = value.digits();
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
     digits.append(places - static_cast<unsigned>(value.scale()), '0');
     digits.insert(0, precision - digits.size(), '0');
     std::string out(size, '\0');
@@ -206,6 +209,13 @@ Status BinaryPacketWriter::writeValue(const Field& field, std::uint32_t word,
             return fail(row, field,
                         "text has characters that code page " +
                             std::to_string(m_codePage->number()) + " cannot hold");
+        // The reader holds a text to the field's width in bytes of the code page, which a
+        // text of fewer characters can exceed in a code page of several bytes per character.
+        if (field.width != 0 && m_scratch.size() > field.width)
+            return fail(row, field,
+                        "text of " + std::to_string(m_scratch.size()) + " bytes in code page " +
+                            std::to_string(m_codePage->number()) +
+                            " is longer than the field's width " + std::to_string(field.width));
         if (m_scratch.empty())
             m_scratch.push_back('\0'); // an empty text is stored as one 0 byte, NULL uses the bits
         return writeBytes(field, word, m_scratch, row);

@@ -108,8 +108,9 @@ Result<Decimal> decodeBcd(std::string_view bytes)
             text += '.';
         text += static_cast<char>('0' + digit);
     }
-    if (precision == 0 || places == precision)
-        text.insert(text.size() - places, "0");
+    // Without integer digits the text starts at the point: a 0 goes before it.
+    if (places == precision)
+        text.insert(text.size() - places - (places != 0 ? 1 : 0), "0");
     return Decimal::parse(text);
 }
 

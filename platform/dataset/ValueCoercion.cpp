@@ -117,14 +117,17 @@ Result<Value> coerceText(const Field& field, Value value)
     // A string field ends at its first 0 character when it is read back.
     if (!isBlobText(field.type) && text.find('\0') != std::string::npos)
         return Error{"text holds a 0 character"};
-    const std::uint32_t limit = field.maxCharacters();
-    if (limit != 0) {
-        const std::size_t length = field.type == FieldType::WideString
-                                       ? internal::utf16Length(text)
-                                       : internal::codePointCount(text);
-        if (length > limit) {
+    // The limit as the binary form checks it: a wide string's WIDTH counts bytes, two per
+    // UTF-16 unit, so an odd WIDTH such as 1 leaves room for no character at all.
+    const bool wide = field.type == FieldType::WideString;
+    const bool limited = wide || field.type == FieldType::String || field.type == FieldType::FixedChar;
+    if (limited && field.width != 0) {
+        const std::size_t length =
+            wide ? internal::utf16Length(text) : internal::codePointCount(text);
+        if ((wide ? 2 * length : length) > field.width) {
             return Error{"text of " + std::to_string(length) +
-                               " characters is longer than the field's " + std::to_string(limit)};
+                               " characters is longer than the field's " +
+                               std::to_string(field.maxCharacters())};
         }
     }
     return value;

@@ -33,12 +33,41 @@ struct Exchange {
     std::string body;
     std::string statusLine;
     std::string location;
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
 };
 
+// The decoded body, up to the limit: a write that would pass it ends the transfer.
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
 {
-    static_cast<Exchange*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* exchange = static_cast<Exchange*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > exchange->maxBodyBytes - exchange->body.size()) {
+        exchange->tooLarge = true;
+        return 0;
+    }
+    exchange->body.append(data, bytes);
+    return bytes;
+}
+
+// The body as received, before it is decoded: a compressed answer is held to the limit too.
+int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    if (received > 0 && static_cast<std::uint64_t>(received) > exchange->maxBodyBytes) {
+        exchange->tooLarge = true;
+        return 1;
+    }
+    return 0;
+}
+
+std::string byteCount(std::size_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= (1u << 10) && bytes % (1u << 10) == 0)
+        return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
 }
 
 std::string trimmed(std::string_view text)
@@ -150,8 +179,11 @@ struct HttpClient::Impl {
     std::unique_ptr<CURL, EasyDeleter> handle;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
+    using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
     void setCommonOptions(Exchange& exchange);
-    Response perform(const std::string& url, const HeaderList& headers, Exchange& exchange);
+    Response perform(const std::string& url, const HeaderList& headers, const Deadline& deadline,
+                     Exchange& exchange);
 };
 
 void HttpClient::Impl::setCommonOptions(Exchange& exchange)
@@ -175,26 +207,52 @@ void HttpClient::Impl::setCommonOptions(Exchange& exchange)
         curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
     }
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, options.decompress ? "gzip, deflate" : nullptr);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, options.timeoutSeconds);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &exchange);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    // An answer that announces its size beyond the limit is refused before it is received.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
 }
 
 Response HttpClient::Impl::perform(const std::string& url, const HeaderList& headers,
-                                   Exchange& exchange)
+                                   const Deadline& deadline, Exchange& exchange)
 {
     CURL* h = handle.get();
     exchange = {};
+    exchange.maxBodyBytes = options.maxBodyBytes;
     errorBuffer[0] = '\0';
+    Response response;
+    response.finalUrl = url;
+    // Each exchange gets the client's time-outs, shortened to what is left of the deadline.
+    long timeoutMs = options.timeoutSeconds * 1000;
+    long connectTimeoutMs = options.connectTimeoutSeconds * 1000;
+    if (deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              *deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            response.failure = FailureKind::Connection;
+            response.message = "the time for the request has run out";
+            return response;
+        }
+        timeoutMs = std::min<long>(timeoutMs, static_cast<long>(left));
+        connectTimeoutMs = std::min<long>(connectTimeoutMs, static_cast<long>(left));
+    }
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     const CURLcode code = curl_easy_perform(h);
 
-    Response response;
-    response.finalUrl = url;
+    if (exchange.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.failure = FailureKind::TooLarge;
+        response.message = "the answer is larger than the limit of " + byteCount(options.maxBodyBytes);
+        return response;
+    }
     if (code != CURLE_OK) {
         response.failure = failureKindOf(code);
         response.message = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
@@ -241,13 +299,18 @@ Response HttpClient::get(const Request& request)
         const bool sameOrigin = originOf(url) == firstOrigin;
         const HeaderList headers =
             headerList(m_impl->options.headers, sameOrigin ? &request.originHeaders : nullptr);
-        Response response = m_impl->perform(url, headers, exchange);
+        Response response = m_impl->perform(url, headers, request.deadline, exchange);
         if (!response.ok() || !request.followRedirects || !isRedirect(response.status))
             return response;
         char* target = nullptr;
         curl_easy_getinfo(m_impl->handle.get(), CURLINFO_REDIRECT_URL, &target);
-        if (!target || !originOf(target))
+        const auto targetOrigin = target ? originOf(target) : std::nullopt;
+        if (!targetOrigin)
             return {FailureKind::Other, "redirect to an address that is not http or https",
+                    response.status, {}, response.location, url};
+        // What went encrypted (cookies, the address's query) is not sent again in the clear.
+        if (originOf(url)->scheme == "https" && targetOrigin->scheme != "https")
+            return {FailureKind::Other, "redirect from https to plain http refused",
                     response.status, {}, response.location, url};
         if (hop + 1 >= kMaxRedirects)
             return {FailureKind::Other, "too many redirects", response.status, {}, {}, url};

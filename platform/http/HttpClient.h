@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::http {
@@ -25,14 +29,29 @@ struct ClientOptions {
     std::function<void(std::string_view)> tlsStatus;
     long connectTimeoutSeconds = 15;
     long timeoutSeconds = 60;
+    // The largest answer taken, counted both as received (compressed) and as decoded: a longer
+    // one, an endless stream or a small archive that unpacks to more, ends the request.
+    std::size_t maxBodyBytes = 64u << 20;
 };
 
 struct Request {
+    Request(std::string url_, std::vector<Header> originHeaders_ = {}, bool followRedirects_ = true,
+            std::optional<std::chrono::steady_clock::time_point> deadline_ = std::nullopt)
+        : url(std::move(url_)),
+          originHeaders(std::move(originHeaders_)),
+          followRedirects(followRedirects_),
+          deadline(deadline_)
+    {
+    }
+
     std::string url;                        // absolute http(s) URL, already encoded
     // Sent only while the request goes to the scheme, host and port of `url`; a redirect to
     // another origin drops them (credentials).
     std::vector<Header> originHeaders;
-    bool followRedirects = true;            // at most kMaxRedirects, http(s) targets only
+    // At most kMaxRedirects, http(s) targets only, and never from https down to plain http.
+    bool followRedirects = true;
+    // The request, its redirects included, ends by then at the latest (a time-out).
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 enum class FailureKind {
@@ -40,6 +59,7 @@ enum class FailureKind {
     Connection,  // could not connect, reset, time-out, nothing received
     Http,        // the peer answered with a status of 400 or above
     Other,       // TLS (an untrusted certificate), a bad URL, too many redirects, ...
+    TooLarge,    // the answer is larger than ClientOptions::maxBodyBytes
 };
 
 struct Response {

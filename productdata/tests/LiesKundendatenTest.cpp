@@ -70,12 +70,16 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
              EXPECT_EQ(r.IsoLaenderKurz, (Strings{"DE", "EU"}));
              EXPECT_EQ(codesOf(r.GhsSymbole), (Strings{"GHS02", "GHS07"}));
              EXPECT_EQ(codesOf(r.GhsHSaetze), (Strings{"H225", "H319", "H336", "EUH066"}));
-             EXPECT_EQ(r.GhsPSaetze.size(), 7U);
+             EXPECT_EQ(r.GhsPSaetze.size(), 6U); // at most six on an EU label
              EXPECT_EQ(r.GhsPSaetze.front().LfdNummer, 7);
-             EXPECT_TRUE(r.ExpoSzenarien.empty());
-             EXPECT_EQ(r.AlleLocales,
-                       (Strings{"de-DE", "en-CA", "en-GB", "en-UN", "en-US", "es-AR", "es-CL",
-                                "es-MX", "fr-CA", "fr-FR", "pt-BR", "zh-CN"}));
+             EXPECT_EQ(r.ExpoSzenarien.size(), 1U);
+             // Every official EU language of the catalogue, Japanese and the national formats.
+             EXPECT_EQ(
+                 r.AlleLocales,
+                 (Strings{"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-CA", "en-GB", "en-UN",
+                          "en-US", "es-AR", "es-CL", "es-ES", "es-MX", "et-EE", "fi-FI", "fr-CA",
+                          "fr-FR", "hr-HR", "hu-HU", "it-IT", "ja-JP", "lt-LT", "lv-LV", "nl-NL",
+                          "pl-PL", "pt-BR", "pt-PT", "ro-RO", "sk-SK", "sl-SI", "sv-SE", "zh-CN"}));
          }},
         {"NC-1001", "zh-CN",
          [](const TKundenStammdaten& r) {
@@ -94,7 +98,7 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
         {"NC-1003", "fr-FR",
          [](const TKundenStammdaten& r) {
              EXPECT_EQ(r.Stoffnamen.back().Stoffname, "Hydroxyde de sodium en solution 50 %");
-             EXPECT_EQ(r.SdbTyp, '5');
+             EXPECT_EQ(r.SdbTyp, '2');
              EXPECT_EQ(r.IsoLaenderKurz, (Strings{"FR", "EU"}));
              EXPECT_EQ(r.LandLang(), "fr-FR");
              EXPECT_EQ(r.LagerKlasse, "8B");
@@ -123,7 +127,7 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
          [](const TKundenStammdaten& r) {
              EXPECT_EQ(r.SdbTyp, '2');
              EXPECT_EQ(r.FreiDetVO, "J");
-             EXPECT_EQ(r.Version(true), "3.0");
+             EXPECT_EQ(r.Version(true), "4.0");
              EXPECT_TRUE(r.IstZubereitung);
              EXPECT_EQ(r.UnNummer, "");
              EXPECT_EQ(r.LandPunkteAdr, 0); // no value

@@ -432,6 +432,53 @@ TEST_F(SampleDelivery, CoversTheFormatsLocalesAndLinksTheDocumentsUse)
     EXPECT_EQ(linkKinds, (std::set<char>{'=', 's'}));
 }
 
+// The newer delivery is the current state: a reviewer judges a sheet in every official EU
+// language of the phrase catalogue and in Japanese, and no sheet for an EU country keeps the
+// layout of Regulation (EU) 2015/830.
+class NewerSampleDelivery : public SampleDelivery {
+protected:
+    const std::vector<Row>& stamm()
+    {
+        for (const auto& [folder, files] : s_packets) {
+            if (folder.filename() == "Lieferung-2026-11")
+                return packet(folder, "Stamm.cds").rows;
+        }
+        ADD_FAILURE() << "no delivery Lieferung-2026-11";
+        static const std::vector<Row> kKeine;
+        return kKeine;
+    }
+};
+
+TEST_F(NewerSampleDelivery, HoldsAProductInEveryEuLanguageAndInJapanese)
+{
+    constexpr std::string_view kSprachen[] = {"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-GB",
+                                              "es-ES", "et-EE", "fi-FI", "fr-FR", "hr-HR", "hu-HU",
+                                              "it-IT", "lt-LT", "lv-LV", "nl-NL", "pl-PL", "pt-PT",
+                                              "ro-RO", "sk-SK", "sl-SI", "sv-SE", "ja-JP"};
+    std::set<std::string> locales;
+    for (const Row& row : stamm())
+        locales.insert(valueOf(row, "IsoLocale"));
+    for (const std::string_view locale : kSprachen)
+        EXPECT_TRUE(locales.contains(std::string(locale))) << locale;
+}
+
+TEST_F(NewerSampleDelivery, SheetsForEuCountriesUseThe2020Format)
+{
+    constexpr std::string_view kEuLaender[] = {
+        "EU", "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GR", "HR",
+        "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK"};
+    for (const Row& row : stamm()) {
+        const std::string sdbTyp = valueOf(row, "SdbTyp");
+        const std::string laender = valueOf(row, "IsoLaender");
+        const std::string hauptland = laender.substr(0, laender.find_first_of(",;"));
+        if (std::ranges::find(kEuLaender, hauptland) == std::end(kEuLaender) ||
+            (sdbTyp != "0" && sdbTyp != "5" && sdbTyp != "2" && sdbTyp != "3"))
+            continue;
+        EXPECT_TRUE(sdbTyp == "2" || sdbTyp == "3")
+            << valueOf(row, "Kennung") << " " << valueOf(row, "IsoLocale") << ": " << sdbTyp;
+    }
+}
+
 // Standard Base64 without line breaks, as a delivery carries pictures; nullopt on any other
 // character or a length that is not a multiple of four.
 std::optional<std::string> decodeBase64(std::string_view text)

@@ -41,12 +41,12 @@ TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
     EXPECT_EQ(aceton.Signalwort, "Gefahr");
     EXPECT_EQ(aceton.Symbole, "GHS02 GHS07");
     EXPECT_EQ(aceton.HSaetze, "H225, H319, H336, EUH066");
-    EXPECT_EQ(aceton.PSaetze, "P210, P233, P240, P241, P242, P305+P351+P338, P403+P235");
+    EXPECT_EQ(aceton.PSaetze, "P210, P233, P240, P241, P305+P351+P338, P403+P235");
     EXPECT_EQ(aceton.Namen, (std::vector<std::string>{"de-DE=Aceton", "de-DE=Dimethylketon",
                                                       "de-DE=Propan-2-on"}));
     EXPECT_EQ(aceton.Name("DE-de"), "Aceton");
     EXPECT_EQ(land(*index, "NC-1001", "zh-CN").Signalwort, "危险");
-    EXPECT_EQ(index->EintragFinden("NC-1001")->LandDict.size(), 12u);
+    EXPECT_EQ(index->EintragFinden("NC-1001")->LandDict.size(), 32u);
 
     // a raw-material statement and the old R, S and G classes are never listed
     EXPECT_EQ(land(*index, "NC-3001", "de-DE").HSaetze, "H226, H315, H319, H373");

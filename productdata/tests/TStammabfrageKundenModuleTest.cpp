@@ -52,11 +52,31 @@ TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
     };
     const std::vector<Case> kCases = {
         {{A::aaName, "aceton", "", 9, ""},
-         {"NC-1001 de-DE Aceton", "NC-1001-K de-DE Aceton technisch, Kanister 25 l",
-          "NC-1001 es-AR Acetona", "NC-1001 es-CL Acetona", "NC-1001 es-MX Acetona",
-          "NC-1001 pt-BR Acetona", "NC-1001 en-CA Acetone", "NC-1001 en-GB Acetone",
-          "NC-1001 en-UN Acetone", "NC-1001 en-US Acetone",
-          "NC-1001-K en-GB Acetone technical grade, 25 l jerrican"}},
+         {"NC-1001 cs-CZ Aceton",
+          "NC-1001 de-DE Aceton",
+          "NC-1001 hr-HR Aceton",
+          "NC-1001 hu-HU Aceton",
+          "NC-1001 nl-NL Aceton",
+          "NC-1001 pl-PL Aceton",
+          "NC-1001 sl-SI Aceton",
+          "NC-1001 sv-SE Aceton",
+          "NC-1001-K de-DE Aceton technisch, Kanister 25 l",
+          "NC-1001 es-AR Acetona",
+          "NC-1001 es-CL Acetona",
+          "NC-1001 es-ES Acetona",
+          "NC-1001 es-MX Acetona",
+          "NC-1001 pt-BR Acetona",
+          "NC-1001 pt-PT Acetona",
+          "NC-1001 lt-LT Acetonas",
+          "NC-1001 da-DK Acetone",
+          "NC-1001 en-CA Acetone",
+          "NC-1001 en-GB Acetone",
+          "NC-1001 en-UN Acetone",
+          "NC-1001 en-US Acetone",
+          "NC-1001 it-IT Acetone",
+          "NC-1001-K en-GB Acetone technical grade, 25 l jerrican",
+          "NC-1001 lv-LV Acetons",
+          "NC-1001 ro-RO Acetonă"}},
         // letters beyond a-z fold in the term as in the data
         {{A::aaName, "säure", "", 9, ""},
          {"NC-1002 de-DE Schwefelsäure", "NC-1002 de-DE Schwefelsäure 96 %"}},
@@ -92,13 +112,13 @@ TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
     const Case kCases[] = {
         // a fresh module allows level 0 only, which no sample row has
         {{}, 0},
-        {{A::aaName, "", "", 9, ""}, 109},
-        {{A::aaName, "", "", 1, ""}, 53},
+        {{A::aaName, "", "", 9, ""}, 169},
+        {{A::aaName, "", "", 1, ""}, 73},
         {{A::aaName, "", "en-", 9, ""}, 42},
         {{A::aaName, "", "US", 9, ""}, 12},
         {{A::aaName, "", "us", 9, ""}, 0},
-        {{A::aaUnNummer, "12a", "", 9, ""}, 109},
-        {{A::aaUnNummer, "1090", "", 1, ""}, 14},
+        {{A::aaUnNummer, "12a", "", 9, ""}, 169},
+        {{A::aaUnNummer, "1090", "", 1, ""}, 34},
         {{A::aaName, "hydrogen", "", 9, "FreiSDB"}, 1},
         {{A::aaName, "hydrogen", "", 9, "FreiBA"}, 2},
     };
@@ -164,7 +184,7 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
          {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE"},
          "NC-5202 zh-TW"},
         {A::aaListeLand,
-         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001-K de-DE"},
+         {"NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 cs-CZ"},
          "NC-5202 zh-TW"},
     };
     for (const Case& c : kCases) {
@@ -175,7 +195,7 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
         const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-        ASSERT_EQ(gefuellt.size(), 109u);
+        ASSERT_EQ(gefuellt.size(), 169u);
         EXPECT_EQ(std::vector<std::string>(gefuellt.begin(),
                                            gefuellt.begin() + std::ssize(c.first)),
                   c.first);
@@ -196,7 +216,7 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
         modul.ListeFuellen();
     }
     core::programmWerte().AktuelleLieferung.clear();
-    ASSERT_EQ(modul.Ergebnisliste.size(), 28u + 109u);
+    ASSERT_EQ(modul.Ergebnisliste.size(), 28u + 169u);
     EXPECT_EQ(modul.Ergebnisliste.front().DatenbereichName, kMai);
     EXPECT_EQ(modul.Ergebnisliste.back().DatenbereichName, kNovember);
 
@@ -206,9 +226,12 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
         return std::tie(a.Land, a.Kennung) < std::tie(b.Land, b.Kennung);
     }));
     // equal keys keep their filling order: the May rows of NC-1001 de-DE come first
-    EXPECT_EQ(liste[0].DatenbereichName, kMai);
-    EXPECT_EQ(liste[0].Kennung + liste[0].Land, "NC-1001de-DE");
-    EXPECT_EQ(liste[3].DatenbereichName, kNovember);
+    const auto deutsch =
+        std::ranges::find_if(liste, [](const TSubstanzEintrag& e) { return e.Land == "de-DE"; });
+    ASSERT_GE(std::distance(deutsch, liste.end()), 4);
+    EXPECT_EQ(deutsch->DatenbereichName, kMai);
+    EXPECT_EQ(deutsch->Kennung + deutsch->Land, "NC-1001de-DE");
+    EXPECT_EQ(deutsch[3].DatenbereichName, kNovember);
 }
 
 TEST(TStammabfrageKundenModule, AfterASearchKindSortingKeepsTheFillingOrder)
@@ -220,8 +243,8 @@ TEST(TStammabfrageKundenModule, AfterASearchKindSortingKeepsTheFillingOrder)
     modul.ListeFuellen();
     modul.ListeFuellen();
     const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-    ASSERT_EQ(gefuellt.size(), 10u); // filling twice gives every entry twice
-    EXPECT_EQ(gefuellt[0], gefuellt[5]);
+    ASSERT_EQ(gefuellt.size(), 14u); // filling twice gives every entry twice
+    EXPECT_EQ(gefuellt[0], gefuellt[7]);
     modul.ListeSortieren();
     EXPECT_EQ(schluessel(modul.Ergebnisliste), gefuellt);
     modul.ListeLeeren();
@@ -258,7 +281,7 @@ TEST(TStammabfrageKundenModule, EntriesCarryVersionDatesFlagsAndKindFields)
     modul.ListeFuellen();
     const auto alt = std::ranges::find(modul.Ergebnisliste, "NC-2001", &TSubstanzEintrag::Kennung);
     ASSERT_NE(alt, modul.Ergebnisliste.end());
-    EXPECT_EQ(alt->Version, "3.0");
+    EXPECT_EQ(alt->Version, "4.0");
     EXPECT_EQ(alt->CasNummer, "");
     const auto geaendert =
         std::ranges::find(modul.Ergebnisliste, "NC-1001", &TSubstanzEintrag::Kennung);
@@ -279,10 +302,11 @@ TEST(TStammabfrageKundenModule, LocalesAuflistenListsEveryLanguageOfTheGivenDeli
         std::vector<std::string> locales;
     };
     const std::vector<Case> kCases = {
-        {kNovember,
-         "NC-1001",
-         {"de-DE", "en-GB", "en-US", "fr-FR", "zh-CN", "en-UN", "es-MX", "es-AR", "es-CL", "en-CA",
-          "fr-CA", "pt-BR"}},
+        {kNovember, "NC-1001", {"de-DE", "en-GB", "en-US", "fr-FR", "zh-CN", "en-UN", "es-MX",
+                                "es-AR", "es-CL", "en-CA", "fr-CA", "pt-BR", "it-IT", "es-ES",
+                                "nl-NL", "pl-PL", "ja-JP", "da-DK", "sv-SE", "fi-FI", "pt-PT",
+                                "cs-CZ", "sk-SK", "hu-HU", "ro-RO", "el-GR", "bg-BG", "hr-HR",
+                                "sl-SI", "et-EE", "lv-LV", "lt-LT"}},
         {kMai, "NC-1001", {"de-DE", "en-GB"}},
         {kNovember, "NC-1004-S", {"de-DE"}}, // its only row has level 6
         {kNovember, "NC-9999", {}},

@@ -125,10 +125,11 @@ TEST(TStammdatenKundenModule, LocalesAuflistenListsEveryLocaleOfTheModulesOwnDel
     };
     const Case kCases[] = {
         // Every name level counts, not only names of level 0.
-        {kDelivery,
-         "NC-1001",
-         {"de-DE", "en-CA", "en-GB", "en-UN", "en-US", "es-AR", "es-CL", "es-MX", "fr-CA", "fr-FR",
-          "pt-BR", "zh-CN"}},
+        {kDelivery, "NC-1001", {"bg-BG", "cs-CZ", "da-DK", "de-DE", "el-GR", "en-CA", "en-GB",
+                                "en-UN", "en-US", "es-AR", "es-CL", "es-ES", "es-MX", "et-EE",
+                                "fi-FI", "fr-CA", "fr-FR", "hr-HR", "hu-HU", "it-IT", "ja-JP",
+                                "lt-LT", "lv-LV", "nl-NL", "pl-PL", "pt-BR", "pt-PT", "ro-RO",
+                                "sk-SK", "sl-SI", "sv-SE", "zh-CN"}},
         {kOlderDelivery, "NC-1001", {"de-DE", "en-GB"}},
         {kDelivery, "NC-1004-S", {"de-DE"}},
         {kDelivery, "NC-0000", {}},
@@ -158,19 +159,20 @@ TEST(TStammdatenKundenModule, ListingReadsOnlyTheNamesTableAndAProductReadKeepsT
 
     test::ReadProduct product(folder.path());
     TStammdatenKundenModule& module = product.module;
-    auto locales = module.LocalesAuflisten("NC-1002");
+    // The cleaner has no exposure scenarios.
+    auto locales = module.LocalesAuflisten("NC-2001");
     ASSERT_TRUE(locales) << locales.error();
     EXPECT_FALSE(locales->empty());
     ASSERT_TRUE(module.TabelleOeffnen(Tabelle::Namen));
     EXPECT_FALSE(module.Offen(Tabelle::Stamm));
     EXPECT_FALSE(module.Aktiv());
 
-    const std::string error = product.read("NC-1002", "de-DE");
+    const std::string error = product.read("NC-2001", "de-DE");
     EXPECT_NE(error.find("Stamm.cds"), std::string::npos) << error;
     EXPECT_FALSE(module.Aktiv());
 
     std::filesystem::rename(saved, master);
-    ASSERT_EQ(product.read("NC-1002", "de-DE"), "");
+    ASSERT_EQ(product.read("NC-2001", "de-DE"), "");
     EXPECT_TRUE(module.Offen(Tabelle::Stamm));
     EXPECT_FALSE(module.Offen(Tabelle::Contrib));
     std::filesystem::remove(master);

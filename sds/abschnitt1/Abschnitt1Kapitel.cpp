@@ -20,9 +20,12 @@ struct KapitelStil {
     int section;
 };
 
+// The North American formats head section 1 "Identification", as OSHA's HCS appendix D and
+// Canada's HPR schedule 1 word it.
 constexpr KapitelStil kKapitelStile[] = {
-    {kEuStil, 1017, "1.1 ", 830}, {"U", 1241, "1.1 ", 830}, {"CGSTVal", kNachHauptland, "", 830},
-    {"e", 1017, "", 838},         {"M", 1017, "", 830},     {"", 868, "", 830},
+    {kEuStil, 1017, "1.1 ", 830}, {"U", 1241, "1.1 ", 830}, {"ACa", 1172, "", 830},
+    {"GSTVl", kNachHauptland, "", 830}, {"e", 1017, "", 838},  {"M", 1017, "", 830},
+    {"", 868, "", 830},
 };
 
 constexpr TSdbOutput::LandKapitel kLandKapitel{

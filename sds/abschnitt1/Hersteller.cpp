@@ -5,6 +5,7 @@
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt1/Abschnitt1Formate.h"
 #include "sds/abschnitt1/FormatUeberschrift.h"
+#include "sds/abschnitt1/LocalSupplier.h"
 
 #include <string>
 
@@ -100,6 +101,7 @@ void herstellerDrucken(TSdbOutput& ASdb, TSdbPar)
     if (mitFirmenblock)
         firmenblockDrucken(ASdb, anschrift->AnschriftDaten());
     ASdb.FeldZeile(daten.SonstigesHersteller);
+    localSupplierDrucken(ASdb);
     // Without the block the remark has no place but the end; it is never left out.
     if (!mitFirmenblock || !hinweisImFirmenblock(ASdb.Optionen().zusatzAbschnitt1))
         ASdb.FeldZeile(daten.Abschnitt1Hinweis);

@@ -46,7 +46,8 @@ void produktidentifikatorDrucken(TSdbOutput& ASdb, TSdbPar)
         }
     }
     if (ASdb.FormatIn(kEuStilMitUkraine)) {
-        ASdb.Label(ASdb.Phrase(851) + ":");
+        // The Turkish sheet gives the registration under KKDİK, the Turkish counterpart of REACH.
+        ASdb.Label(ASdb.Phrase(ASdb.FormatIn("t") ? 300 : 851) + ":");
         TSdbOutput::FeldStil stil;
         if (ASdb.Optionen().reachLarge) {
             stil.labelFont = out.FontFeldFett();

@@ -39,7 +39,13 @@ void identVerwendungAllgDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void abgeratVerwendungDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    ASdb.FeldZeile(ASdb.KundenDaten().VerwendungIdentifiziert);
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    ASdb.FeldZeile(daten.VerwendungIdentifiziert);
+    // The GHS-based formats name the restrictions on use in section 1 with the recommended use
+    // (GHS annex 4, OSHA HCS appendix D, HPR schedule 1, NOM-018, ABNT NBR 14725, GB/T 16483,
+    // SS 586, the Korean, Taiwanese and Vietnamese rules), not in section 16.
+    ASdb.Label(ASdb.Phrase(1292));
+    ASdb.FeldZeile(daten.VerwendungEinschraenkung);
     ASdb.AbstandFeld();
 }
 

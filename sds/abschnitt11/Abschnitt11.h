@@ -18,6 +18,10 @@ void toxWirkungenDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spToxWirkungen
 void expositionswegDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spToxAtem ... spToxAugen
 // spToxSens, spToxSTOT: labels without a text of their own.
 void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+// spToxSens of the EU 2020, Ukrainian and British formats: each of the ten health hazard
+// classes with the product's statements of that class, or the phrase that the classification
+// criteria are not met. Every other format prints the empty label of leeresLabelDrucken.
+void hazardClassesDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 void toxSymptomeDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spToxSymptome
 void cmrDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spCMR
 void sonstToxDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spSonstTox

@@ -15,7 +15,7 @@ std::span<const SdbDruckerEintrag> abschnitt11Drucker()
         {TSdbPar::spToxSchluck, expositionswegDrucken},
         {TSdbPar::spToxHaut, expositionswegDrucken},
         {TSdbPar::spToxAugen, expositionswegDrucken},
-        {TSdbPar::spToxSens, leeresLabelDrucken},
+        {TSdbPar::spToxSens, hazardClassesDrucken},
         {TSdbPar::spToxSTOT, leeresLabelDrucken},
         {TSdbPar::spToxSymptome, toxSymptomeDrucken},
         {TSdbPar::spCMR, cmrDrucken},

@@ -120,10 +120,9 @@ void sonstToxDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.Label(ASdb.Phrase(880) + ":");
         ASdb.FeldZeile(daten.ToxizitaetEndokrin);
         ASdb.AbstandMm(1);
-        const bool nichtsWeiter = daten.ToxizitaetSonstMit.empty() &&
-                                  daten.ToxizitaetSonstOhne.empty() &&
-                                  daten.ToxizitaetSonstRohstoffe.empty() &&
-                                  daten.Symptome.empty() && daten.ToxizitaetBemerkungen.empty();
+        const bool nichtsWeiter =
+            daten.ToxizitaetSonstMit.empty() && daten.ToxizitaetSonstOhne.empty() &&
+            daten.ToxizitaetSonstRohstoffe.empty() && daten.ToxizitaetBemerkungen.empty();
         if (nichtsWeiter) {
             ASdb.Label(ASdb.Phrase(893));
             ASdb.FeldZeile(ASdb.Phrase(708));

@@ -191,11 +191,11 @@ void unNummerDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const Daten& d = ASdb.KundenDaten();
     if (transport::firstShort(ASdb, "CN")) {
+        // GB/T 16483 opens section 14 with the UN number under its own 14.1, also where the
+        // JT/T 617 block of 14.6 names it again.
         transport::openChapter(ASdb, 969);
-        if (!transport::cnGate(ASdb)) {
-            section(ASdb, {.a = 968});
-            groupedUnNumbers(ASdb);
-        }
+        section(ASdb, {.vor = "14.1 ", .a = 968});
+        groupedUnNumbers(ASdb);
     } else if (ASdb.FormatIn(transport::kGruppe2020)) {
         transport::openChapter(ASdb, 1246);
         section(ASdb, {.vor = "14.1 ", .a = 925});

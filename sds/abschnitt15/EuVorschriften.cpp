@@ -7,11 +7,19 @@
 namespace sds {
 namespace {
 
-constexpr int kEgMitgliedstaaten = 502;
+constexpr int kEgMitgliedstaaten = 502; // "EC member states", as the older formats word it
+constexpr int kEuMitgliedstaaten = 176; // "EU Member States"
 constexpr int kFluechtigeOrganischeVerbindungen = 573; // "Volatile organic compounds (VOC):"
 constexpr int kVerwendungsbeschraenkungen = 1292;      // "Restrictions on use:"
 constexpr int kWeitereVorschriften = 985;              // without colon
 constexpr int kEuIndexnummer = 693;                    // "EU index number:"
+
+// The Community became the Union in 2009; only the EU 2010 and EU 2015 formats keep the
+// wording they were printed with.
+int mitgliedstaatenPhrase(const TSdbOutput& ASdb)
+{
+    return ASdb.FormatIn("05") ? kEgMitgliedstaaten : kEuMitgliedstaaten;
+}
 
 // A label whose text was empty stays pending in the engine; cleared here, it cannot end up on
 // the next paragraph's first line ("Restrictions on use:" before the small-package block).
@@ -33,7 +41,7 @@ void weitereEuVorschriftenDrucken(TSdbOutput& ASdb)
 void vorschrEuDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    ASdb.Ausgabe()->SetSubSection(vorschriftenUeberschrift(ASdb, kEgMitgliedstaaten));
+    ASdb.Ausgabe()->SetSubSection(vorschriftenUeberschrift(ASdb, mitgliedstaatenPhrase(ASdb)));
     ASdb.Label(ASdb.Phrase(kFluechtigeOrganischeVerbindungen));
     ASdb.FeldZeile(daten.Voc);
     ASdb.Label(ASdb.Phrase(kVerwendungsbeschraenkungen));
@@ -50,7 +58,7 @@ void vorschrEuSonstDrucken(TSdbOutput& ASdb, TSdbPar)
 void vorschrUsEuDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    ASdb.Ausgabe()->SetSubSection(vorschriftenUeberschrift(ASdb, kEgMitgliedstaaten));
+    ASdb.Ausgabe()->SetSubSection(vorschriftenUeberschrift(ASdb, mitgliedstaatenPhrase(ASdb)));
     ASdb.Label(ASdb.EgNummerTitel(daten.EgNummer));
     ASdb.FeldZeile(daten.EgNummer);
     ASdb.Label(ASdb.Phrase(kEuIndexnummer));

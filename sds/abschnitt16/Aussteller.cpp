@@ -40,6 +40,15 @@ std::string herstellerBlock(TSdbOutput& ASdb)
 void ausstellerDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
+    const std::string& auskunft = ASdb.KundenDaten().Auskunft;
+    if (ASdb.FormatIn("t") && !auskunft.empty()) {
+        // The Turkish SDS regulation names the certified preparer of the sheet with the number
+        // of the certificate; the record's contact for the sheet is that person.
+        out.SetSubSection(ASdb.Phrase(996));
+        ASdb.Label(ASdb.Phrase(302));
+        ASdb.FeldZeile(auskunft, {.abstand = out.FeldHeight()});
+        return;
+    }
     if (ASdb.FormatIn("K")) {
         ASdb.Label(ASdb.Phrase(996) + ": " + ASdb.Phrase(995));
     } else if (ASdb.FormatIn("T")) {

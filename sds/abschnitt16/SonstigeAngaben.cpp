@@ -48,8 +48,8 @@ void sonstigeAngabenDrucken(TSdbOutput& ASdb, TSdbPar)
         breiteZeile(ASdb, k.Sonstiges, mm(ASdb, 1));
     if (ASdb.FormatIn("0235KTUgrtu"))
         return;
-    ASdb.Label(ASdb.Phrase(343));
-    ASdb.FeldZeile(k.VerwendungEinschraenkung, {.abstand = mm(ASdb, 1)});
+    // The restrictions on use stand in section 1 beside the identified uses (see
+    // abgeratVerwendungDrucken), as the GHS-based national rules ask.
     if (!(ASdb.Magic('t') && ASdb.FormatIn("AMa"))) {
         ASdb.Label(ASdb.Phrase(997) + ":");
         etikettTexteDrucken(ASdb, 0);

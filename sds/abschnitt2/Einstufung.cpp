@@ -49,9 +49,16 @@ struct Unterabschnitt {
 constexpr int kClpUnterabschnitt = 509;
 // The Chinese sheet classifies under the national GB 30000 series, not under the EU regulation.
 constexpr int kGbUnterabschnitt = 1348;
+// The British sheet classifies under the regulation as retained in GB law (GB CLP).
+constexpr int kGbClpUnterabschnitt = 178;
 constexpr Unterabschnitt kUnterabschnitte[] = {
-    {"", "TR", 512},  {"GKSTVelu", "", 510}, {"B", "", 510},
-    {"", "BR", 510},  {"CMa", "", 0},        {"Z", "", kGbUnterabschnitt},
+    {"", "TR", 512},
+    {"GKSTVelu", "", 510},
+    {"B", "", 510},
+    {"", "BR", 510},
+    {"CMa", "", 0},
+    {"Z", "", kGbUnterabschnitt},
+    {"g", "", kGbClpUnterabschnitt},
     {"", "", kClpUnterabschnitt},
 };
 
@@ -66,7 +73,7 @@ int unterabschnittPhrase(const TSdbOutput& ASdb)
 }
 
 // The pictograms and the signal word that the formats outside the EU family with a CLP
-// classification ('A', 'Z') print above it.
+// classification print above it. The Chinese sheet shows them once, among its label elements.
 void clpSymboleUndSignalwortDrucken(TSdbOutput& ASdb)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
@@ -88,7 +95,7 @@ void ghsEinstufungDrucken(TSdbOutput& ASdb)
         out.Ueberschrift();
     }
     if ((unterabschnitt == kClpUnterabschnitt || unterabschnitt == kGbUnterabschnitt) &&
-        !ASdb.FormatIn("0235MUgrtu"))
+        !ASdb.FormatIn("0235MUgrtuZ"))
         clpSymboleUndSignalwortDrucken(ASdb);
     if (daten.EinstufungGhs.empty()) {
         ASdb.FeldZeile(ASdb.Phrase(nichtEingestuftPhrase(ASdb)));

@@ -27,7 +27,7 @@ struct Ueberschrift22 {
 };
 constexpr Ueberschrift22 kUeberschriften22[] = {
     {kEuStilMitUkraine, "2.2 ", 0, 712},
-    {"BCGTVaeM", "", 0, 712},
+    {"BCGTVaeMZ", "", 0, 712},
     {"S", "", 0, 599},
     {"l", "", 0, 537},
     {"K", "", 733, 712},
@@ -92,12 +92,15 @@ void fettzeileDrucken(TSdbOutput& ASdb, int APhrase)
     out.VerticalSpace(out.InhaltHeight());
 }
 
-// The caption of the label elements: SEA 28848 for Turkey, CLP for the EU family.
+// The caption of the label elements: SEA 28848 for Turkey, GOST 31340 for the Russian sheet,
+// CLP for the EU family.
 void kennzeichnungsTitelDrucken(TSdbOutput& ASdb)
 {
     ASdb.RunterMm(1);
     if (ASdb.HauptlandIst("TR"))
         fettzeileDrucken(ASdb, 711);
+    else if (ASdb.FormatIn("r"))
+        fettzeileDrucken(ASdb, 639);
     else if (ASdb.FormatIn(kEuStilMitUkraine))
         fettzeileDrucken(ASdb, 981);
 }

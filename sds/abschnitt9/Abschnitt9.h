@@ -33,9 +33,7 @@ void eu2020SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spDatenSch
 void eu2020FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spDatenFlammpunkt
 void eu2020ExDrucken(TSdbOutput& ASdb, TSdbPar AKind);             // spDatenEx
 void eu2020SchuettdDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenSchuettd
-void eu2020v2SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spDatenSchmelzSiede
 void eu2020v2FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spDatenFlammpunkt
-void eu2020v2ExDrucken(TSdbOutput& ASdb, TSdbPar AKind);           // spDatenEx
 void eu2020v2DampfDichteDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spDatenDampfDichte
 void eu2020v2DichteDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenDichte
 void eu2020v2VerteilDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spDatenVerteil

@@ -35,7 +35,9 @@ void eu2020SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
     eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1140), daten.Schmelzpunkt);
-    eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1147), daten.Siedepunkt);
+    eigenschaftZeile(ASdb,
+                     mitDoppelpunkt(ASdb, einzelnerSiedepunkt(daten.Siedepunkt) ? 1149 : 1148),
+                     daten.Siedepunkt);
 }
 
 void eu2020FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
@@ -47,39 +49,31 @@ void eu2020FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
 void eu2020ExDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1153), daten.UegText);
-    eigenschaftWert(ASdb, daten.OegText);
+    // Two values are the lower and the upper limit and say which is which; a single value
+    // (such as "not applicable") stands alone.
+    const bool beide = !daten.UegText.empty() && !daten.OegText.empty();
+    const auto mitMarke = [&](int AMarke, const std::string& AWert) {
+        return beide ? ASdb.Phrase(AMarke) + ": " + AWert : AWert;
+    };
+    eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1121), mitMarke(172, daten.UegText));
+    eigenschaftWert(ASdb, mitMarke(175, daten.OegText));
     ASdb.AbstandMm(1);
 }
 
 void eu2020SchuettdDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    eigenschaftZeile(ASdb, ASdb.Phrase(1142), daten.Selbstentzuendlichkeit);
+    // 9.1 gives the auto-ignition temperature (Zuendtemperatur); 9.2 repeats it only as the
+    // record's other value when that one is missing.
+    if (daten.Zuendtemperatur.empty())
+        eigenschaftZeile(ASdb, ASdb.Phrase(1142), daten.Selbstentzuendlichkeit);
     eigenschaftZeile(ASdb, ASdb.Phrase(1141), daten.Schuettdichte);
     ASdb.AbstandMm(1);
-}
-
-void eu2020v2SchmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar)
-{
-    const auto& daten = ASdb.KundenDaten();
-    eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1140), daten.Schmelzpunkt);
-    eigenschaftZeile(ASdb,
-                     mitDoppelpunkt(ASdb, einzelnerSiedepunkt(daten.Siedepunkt) ? 1149 : 1148),
-                     daten.Siedepunkt);
 }
 
 void eu2020v2FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1125), ASdb.KundenDaten().Flammpunkt);
-    ASdb.AbstandMm(1);
-}
-
-void eu2020v2ExDrucken(TSdbOutput& ASdb, TSdbPar)
-{
-    const auto& daten = ASdb.KundenDaten();
-    eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1121), daten.UegText);
-    eigenschaftWert(ASdb, daten.OegText);
     ASdb.AbstandMm(1);
 }
 

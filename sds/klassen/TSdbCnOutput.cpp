@@ -1,9 +1,13 @@
 #include "sds/klassen/TSdbCnOutput.h"
 
+#include "sds/eastasia/ChineseParagraphs.h"
+
 namespace sds {
 
 void TSdbCnOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {
+    if (eigenerDrucker(*this, eastasia::chineseDrucker(), Paragraph))
+        return;
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }
 

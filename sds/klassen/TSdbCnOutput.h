@@ -12,7 +12,8 @@ public:
     {
     }
 
-    // Hands each kind up the format chain to TSdbOutput.
+    // The emergency overview that opens section 2; every other kind goes up the format chain
+    // to TSdbOutput.
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads this format's order, for a record of another code too.
     core::Status ParagraphFolgeLaden() override;

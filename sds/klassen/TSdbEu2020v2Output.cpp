@@ -8,9 +8,7 @@ namespace {
 
 // The property lines of the second version of the EU 2020 format.
 constexpr SdbDruckerEintrag kEigeneDrucker[] = {
-    {TSdbPar::spDatenSchmelzSiede, abschnitt9::eu2020v2SchmelzSiedeDrucken},
     {TSdbPar::spDatenFlammpunkt, abschnitt9::eu2020v2FlammpunktDrucken},
-    {TSdbPar::spDatenEx, abschnitt9::eu2020v2ExDrucken},
     {TSdbPar::spDatenDampfDichte, abschnitt9::eu2020v2DampfDichteDrucken},
     {TSdbPar::spDatenDichte, abschnitt9::eu2020v2DichteDrucken},
     {TSdbPar::spDatenVerteil, abschnitt9::eu2020v2VerteilDrucken},

@@ -2,6 +2,7 @@
 
 #include "sds/national/TransportIdentity.h"
 #include "sds/russland/RussischeFormate.h"
+#include "sds/russland/TitlePage.h"
 
 #include <string>
 
@@ -29,10 +30,20 @@ void TSdbRuOutput::ParagraphTitel(TSdbPar AKind, std::string& ATitel) const
 
 std::string TSdbRuOutput::KapitelText(int AAbschnitt) const
 {
-    const int phrase = russland::ruKapitelPhrase(AAbschnitt);
+    const int phrase = russland::ruKapitelPhrase(AAbschnitt, SdbTyp());
     if (phrase == 0)
         return TSdbOutput::KapitelText(AAbschnitt);
     return std::to_string(AAbschnitt) + " " + Phrase(phrase);
+}
+
+core::TParagraph TSdbRuOutput::VorspannUmfang(const productdata::TKundenStammdaten&) const
+{
+    return 1;
+}
+
+void TSdbRuOutput::VorspannDrucken(layout::TGenericOutput&, core::TParagraph)
+{
+    russland::titlePageDrucken(*this);
 }
 
 } // namespace sds

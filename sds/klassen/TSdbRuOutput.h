@@ -20,10 +20,14 @@ public:
     // The unnumbered heading of spEHArzt.
     void ParagraphTitel(TSdbPar AKind, std::string& ATitel) const override;
     // The literal chapter number, a blank and the Russian chapter wording ("2 Identification of
-    // hazard(s)").
+    // hazard(s)"); the sheet of code 'r' words section 1 as GOST 30333-2007 does.
     std::string KapitelText(int AAbschnitt) const override;
 
 protected:
+    // Both Russian formats open with the title page of GOST 30333.
+    core::TParagraph VorspannUmfang(const productdata::TKundenStammdaten& AKundenDaten) const override;
+    void VorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph AVorspannPar) override;
+
     TSdbRuOutput(core::IniSettings* settings, SdbClass sheetClass)
         : TSdbOutput(settings, sheetClass)
     {

@@ -37,6 +37,15 @@ std::size_t zeichenAnzahl(std::string_view AText)
 
 } // namespace
 
+int sonderproduktSatz(char AProduktArt)
+{
+    for (const Sonderprodukt& sonder : kSonderprodukte) {
+        if (sonder.produktArt == AProduktArt)
+            return sonder.phrase;
+    }
+    return 0;
+}
+
 int einMm(TSdbOutput& ASdb)
 {
     return static_cast<int>(std::lround(ASdb.Ausgabe()->RealPixelsPerMmY()));
@@ -96,11 +105,9 @@ void einstufungZeilen(TSdbOutput& ASdb, int AUnterabschnitt)
     const layout::TabPositionen& tabs = out.Tabs();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     ASdb.Switches().hatEK = false;
-    for (const Sonderprodukt& sonder : kSonderprodukte) {
-        if (daten.ProduktArt == sonder.produktArt) {
-            ASdb.FeldZeile(ASdb.Phrase(sonder.phrase));
-            return;
-        }
+    if (const int satz = sonderproduktSatz(daten.ProduktArt); satz != 0) {
+        ASdb.FeldZeile(ASdb.Phrase(satz));
+        return;
     }
     ASdb.Switches().hatEK = true;
     if (daten.GhsMoeglich) {

@@ -37,6 +37,9 @@ void aquatoxZeilen(TSdbOutput& ASdb, TSdbPar AKind, int AFont);
 // when it is longer than 10,000 characters; then 1 mm.
 void sonstigesZeilen(TSdbOutput& ASdb);
 
+// The sentence that stands for the classification of an article, cosmetic or medicinal product;
+// 0 for every other product.
+int sonderproduktSatz(char AProduktArt);
 // One millimetre in whole pixels of the sheet's engine.
 int einMm(TSdbOutput& ASdb);
 // Capitals for the letters a to z; every other character stays as it is.

@@ -75,14 +75,12 @@ void aquatox(TSdbOutput& ASdb, TSdbPar AKind)
     russland::aquatoxZeilen(ASdb, AKind, ASdb.Ausgabe()->FontInhalt());
 }
 
-// Chapter 16 gathers the uses advised against, the label texts and the products the sheet
-// covers; a table of covered products is printed in the annex instead.
+// Chapter 16 gathers the label texts and the products the sheet covers; a table of covered
+// products is printed in the annex instead. The restrictions on use stand in section 1.
 void sonstiges(TSdbOutput& ASdb, TSdbPar)
 {
     const K& daten = ASdb.KundenDaten();
     russland::sonstigesZeilen(ASdb);
-    ASdb.Label(ASdb.Phrase(343));
-    ASdb.FeldZeile(daten.VerwendungEinschraenkung, {.abstand = russland::einMm(ASdb)});
     ASdb.Label(mitDoppelpunkt(ASdb, 997));
     abschnitt16::etikettTexteDrucken(ASdb, 0);
     if (layout::TOutput::IstXmlTabellenText(daten.GiltFuerProdukte))

@@ -61,10 +61,11 @@ TEST_F(SdbBlatt, FurtherLanguageOfAnotherFormatPrintsWithTheSheetsOrderOnItsOwnP
 
     EXPECT_EQ(blatt.SprachAnzahl(), 2u);
     EXPECT_EQ(u.e.out.MaxPage(), seitenDeutsch + seitenEnglisch);
-    ASSERT_EQ(kapitel.size(), 32u);
+    // Sixteen sections and the exposure-scenario annex in each language.
+    ASSERT_EQ(kapitel.size(), 34u);
     EXPECT_TRUE(kapitel[0].starts_with("ABSCHNITT 1")) << kapitel[0];
-    EXPECT_TRUE(kapitel[16].starts_with("SECTION 1")) << kapitel[16];
-    EXPECT_TRUE(kapitel[31].starts_with("SECTION 16")) << kapitel[31];
+    EXPECT_TRUE(kapitel[17].starts_with("SECTION 1")) << kapitel[17];
+    EXPECT_TRUE(kapitel[32].starts_with("SECTION 16")) << kapitel[32];
     EXPECT_EQ(blatt.SdbTyp(), '2');
     EXPECT_NE(log().find("the record in en-GB has another format code and prints in the "
                          "sheet's format '2'"),
@@ -83,7 +84,7 @@ TEST_F(SdbBlatt, SheetPrintsAtMostThreeLanguages)
     blatt.LocaleWechseln({"de-DE", "fr-FR", "en-GB", "en-US"}, u.lader);
     drucke(blatt);
     EXPECT_EQ(blatt.SprachAnzahl(), 3u);
-    EXPECT_EQ(kapitel.size(), 48u);
+    EXPECT_EQ(kapitel.size(), 51u);
 }
 
 // The engine lays a document out in one set of standard fonts; a language that needs another
@@ -95,7 +96,7 @@ TEST_F(SdbBlatt, LanguageThatNeedsAnotherFontIsLeftOutAndLogged)
     blatt.LocaleWechseln({"de-DE", "zh-CN", "en-GB"}, u.lader);
     drucke(blatt);
     EXPECT_EQ(blatt.SprachAnzahl(), 2u);
-    EXPECT_EQ(kapitel.size(), 32u);
+    EXPECT_EQ(kapitel.size(), 34u);
     EXPECT_NE(log().find("print language zh-CN needs other fonts than de-DE and is left out"),
               std::string::npos)
         << log();
@@ -136,7 +137,11 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
     EXPECT_THAT(seiten[ersteEnglische - 1], HasSubstr("Seite:"));
     EXPECT_THAT(seiten[ersteEnglische - 1], Not(HasSubstr("SECTION")));
     EXPECT_THAT(deutsch, Not(HasSubstr("SECTION 16:")));
-    EXPECT_THAT(seiten.back(), HasSubstr("SECTION 16:"));
+    std::string englischerTeil;
+    for (std::size_t i = ersteEnglische; i < seiten.size(); ++i)
+        englischerTeil += seiten[i];
+    EXPECT_THAT(englischerTeil, HasSubstr("SECTION 16:"));
+    EXPECT_THAT(seiten.back(), HasSubstr("Exposure Scenario"));
     std::filesystem::remove_all(dir);
 }
 
@@ -172,8 +177,11 @@ bool englisch(const std::string& seite)
 // A page without its page numbers, which count the pages of the whole sheet.
 std::string ohneSeitenzahl(const std::string& seite)
 {
+    // The footer's page count and the page references to the exposure-scenario annex both
+    // depend on the place of the language in the sheet.
     static const std::regex seitenzahl(R"(Page:\s+[0-9]+ of [0-9]+)");
-    return std::regex_replace(seite, seitenzahl, "Page:");
+    static const std::regex verweis(R"(Page [0-9]+)");
+    return std::regex_replace(std::regex_replace(seite, seitenzahl, "Page:"), verweis, "Page");
 }
 
 TEST(TSdbOutputSprachenPdf, EachLanguageHasItsOwnFooterWhateverTheOrder)

@@ -47,7 +47,8 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
         const auto zeilen = drucke(blatt, daten);
 
         EXPECT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();
-        ASSERT_EQ(kapitel.size(), 16u);
+        // Sixteen sections, then the exposure scenario of the chemical safety assessment.
+        ASSERT_EQ(kapitel.size(), 17u);
         // The EU 2020 formats word chapter 14 their own way.
         for (int abschnitt = 1; abschnitt <= 16; ++abschnitt)
             EXPECT_EQ(kapitel[static_cast<std::size_t>(abschnitt - 1)],

@@ -39,7 +39,7 @@ TEST_F(TableDocumentsEndToEnd, EachTableDocumentIsWrittenByItsNameWithItsTableAn
         std::vector<std::string> text;
     };
     const Fall kFaelle[] = {
-        {"GU", {"Worker protection category Class 2", "Hazard area", "Fire and explosion hazards"}},
+        {"GU", {"Worker protection category Class 3", "Hazard area", "Fire and explosion hazards"}},
         {"regulatory", {"REACH candidate list (SVHC)", "Not a biocidal product", "as supplied"}},
         {"labelling",
          {"Labelling of contents", "Annex VII, Part A", "non-ionic surfactants", "Manufacturer",

@@ -167,7 +167,7 @@ const Probe kProben[] = {
     {"NC-1004", "de-DE", "UN 1170", "Gefahr", "H225", "Ethanol"},
     {"NC-1005", "de-DE", "UN 1978", "Gefahr", "H220", "Propan"},
     {"NC-1006", "de-DE", "UN 2014", "Gefahr", "H302", "Wasserstoffperoxid"},
-    {"NC-2001", "de-DE", "", "Gefahr", "H318", "Natriumhydroxid"},
+    {"NC-2001", "de-DE", "", "Gefahr", "H314", "Natriumhydroxid"},
     {"NC-3001", "de-DE", "UN 1263", "Achtung", "H226", "UFI: FN98-3064-100M-YHMP"},
     {"NC-1001", "en-US", "UN number 1090", "Danger", "H225", "Acetone"},
     {"NC-1002", "en-US", "UN number 1830", "Danger", "H314", "Sulfuric"},

@@ -99,7 +99,9 @@ TEST_F(Namenlisten, EachListPrintsEveryNameOnceWithItsExactExportHeader)
         const auto seiten = pdfSeiten(*dokument, u, f.name);
         ASSERT_GT(seiten.size(), 1u);
         EXPECT_NE(seiten[0].find(f.ersteSeite), std::string::npos);
-        EXPECT_NE(seiten[0].find("Language de-DE"), std::string::npos);
+        // The languages follow each other in order; the first one opens the first page.
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_NE(seiten[0].find("Language " + zeilen.begin()->first), std::string::npos);
         exportPruefen(*dokument);
         EXPECT_EQ(dokument->CsvDaten.front(), tabs(f.kopf));
         ASSERT_EQ(static_cast<int>(dokument->CsvDaten.size()), summe(zeilen) + 1);

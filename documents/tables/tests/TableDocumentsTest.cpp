@@ -76,7 +76,7 @@ TEST_F(TableDocuments, MatrixTakesItsHeadingFromTheScreenAndItsClassFromThePrint
     EXPECT_EQ(d->Ueberschrift(), "Worker protection category");
     EXPECT_EQ(d->Produkt, "Nordhalde AK-20 Industriereiniger alkalisch");
     EXPECT_EQ(d->ProduktUntertitel, kennungZeile(*d));
-    EXPECT_EQ(d->Startsatz, "Arbeitsschutzkategorie Klasse 2");
+    EXPECT_EQ(d->Startsatz, "Arbeitsschutzkategorie Klasse 3");
     EXPECT_EQ(d->Tabellendaten, daten.GefahrTabelle);
     EXPECT_TRUE(layout::TXmlTabelle::IstXmlTabelle(d->Tabellendaten));
     EXPECT_EQ(d->Schlusssatz, daten.GefahrTabelleHinweis);
@@ -193,7 +193,7 @@ TEST_F(TableDocuments, EveryTableDocumentBecomesAConformingPdfWithItsText)
     const std::vector<Fall> faelle = {
         {"matrix",
          [&](TTabelleOutput& d) { EinstufungsmatrixInitialisieren(d, *m_datensatz); },
-         {"Worker protection category", "Worker protection category Class 2", "Hazard area",
+         {"Worker protection category", "Worker protection category Class 3", "Hazard area",
           "Acute health hazards", "Release behaviour", "eye-wash bottle"}},
         {"regulatory",
          [&](TTabelleOutput& d) { RegulStatusInitialisieren(d, *m_datensatz); },

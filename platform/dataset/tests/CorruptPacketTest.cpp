@@ -146,6 +146,45 @@ TEST(CorruptPacket, NamesAndSubtypesThatAreNoTextAreRefused)
     EXPECT_TRUE(parseTable(memoPacket("Text", "ORIGIN"), "Stamm.cds"));
 }
 
+// SUBTYPE and FIELDNAME are read as texts: a type word that makes them an array (with or
+// without the varying bit) or a fixed-size value is damage, named as such.
+TEST(CorruptPacket, NameAndSubtypePropertiesThatAreNoTextAreRefused)
+{
+    const auto packet = [](std::string_view property, std::uint32_t typeWord,
+                           std::string_view value) {
+        PacketBytes p;
+        p.header(1, 0);
+        p.name("Notiz").u32(0x004B0004).u16(0).u16(1);
+        p.name(property).u32(typeWord).bytes(value);
+        return p.u16(0).patchDataOffset().str();
+    };
+    const std::string noElements("\0\0\0\0", 4);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        // The fuzzer's find: array and varying bit, a size beyond the value.
+        {"SUBTYPE array and varying", packet("SUBTYPE", 0x01FFFF2F, noElements),
+         "Stamm.cds: field 1: SUBTYPE is not a text (type word 0x1FFFF2F)"},
+        {"SUBTYPE array", packet("SUBTYPE", 0x00890001, noElements),
+         "Stamm.cds: field 1: SUBTYPE is not a text (type word 0x890001)"},
+        {"SUBTYPE fixed size", packet("SUBTYPE", 0x00090004, "Text"),
+         "Stamm.cds: field 1: SUBTYPE is not a text (type word 0x90004)"},
+        {"FIELDNAME array and varying", packet("FIELDNAME", 0x00C90002, noElements),
+         "Stamm.cds: field 'Notiz': FIELDNAME is not a text (type word 0xC90002)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Result<Table> table = parseTable(c.bytes, "Stamm.cds");
+        ASSERT_FALSE(table);
+        EXPECT_EQ(table.error().substr(0, c.error.size()), c.error) << table.error();
+    }
+    EXPECT_TRUE(parseTable(packet("SUBTYPE", 0x00490002, std::string("\x05\0Text\0", 7)),
+                           "Stamm.cds"));
+}
+
 // A table made in memory with such a name is refused by the XML writer, which once looped
 // forever on the byte it could not decode.
 TEST(CorruptPacket, XmlWriterRefusesTextThatIsNotUtf8)

@@ -260,6 +260,14 @@ TEST(PacketRoundTrip, TheLocaleNamesTheCodePageOfEightBitText)
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(),
               "row 2: field Name: text has characters that code page 1251 cannot hold");
+
+    // Two characters fit a width of 2, their four bytes in Shift-JIS do not: the binary form
+    // would not read back, so it is not written.
+    Table japanese({makeField("Name", FieldType::String, 2)});
+    japanese.params().lcid = 1041;
+    ASSERT_TRUE(japanese.appendRow({"\u65E5\u672C"}).ok());
+    EXPECT_EQ(serializeTable(japanese).error(),
+              "row 1: field Name: text of 4 bytes in code page 932 is longer than the field's width 2");
 }
 
 TEST(PacketRoundTrip, BinaryOnlyKindsSurviveTheBinaryForm)
@@ -277,6 +285,67 @@ TEST(PacketRoundTrip, BinaryOnlyKindsSurviveTheBinaryForm)
     EXPECT_EQ(loaded.fields()[0].storageSize, 2u); // a 300-byte width needs a 2-byte prefix
     EXPECT_EQ(loaded.params().extra, table.params().extra);
     EXPECT_EQ(serialized(loaded), binary);
+}
+
+// Whatever a table accepts is written in both forms and reads back as it was; what the
+// binary form could not hold back is refused when the value is set, naming the reason.
+TEST(PacketRoundTrip, ValuesAtTheEdgesOfTheirFieldReadBackOrAreRefused)
+{
+    Field wideWidthOne = makeField("Land", FieldType::WideString);
+    wideWidthOne.width = 1; // bytes: room for no UTF-16 unit
+    struct Case {
+        const char* what;
+        Field field;
+        Value value;
+        const char* refusal; // nullptr: accepted and read back
+    };
+    const Case cases[] = {
+        {"fixed without WIDTH, below 1", bcdField("Menge", FieldType::Bcd, 0, 4),
+         decimal("0.1525"), nullptr},
+        {"fixed without WIDTH, negative below 1", bcdField("Menge", FieldType::Bcd, 0, 4),
+         decimal("-0.0500"), nullptr},
+        {"fixed without WIDTH, zero", bcdField("Menge", FieldType::Bcd, 0, 0), decimal("0"),
+         nullptr},
+        {"fixed without WIDTH, whole", bcdField("Menge", FieldType::FmtBcd, 0, 2),
+         decimal("12.5"), nullptr},
+        {"string.uni WIDTH 1, empty", wideWidthOne, std::string(), nullptr},
+        {"string.uni WIDTH 1, text", wideWidthOne, std::string("de-"),
+         "field Land: text of 3 characters is longer than the field's 0"},
+        {"string.uni two characters", makeField("Land", FieldType::WideString, 2),
+         std::string("\u00E9\u00E8"), nullptr},
+        {"string.uni three characters", makeField("Land", FieldType::WideString, 2),
+         std::string("abc"), "field Land: text of 3 characters is longer than the field's 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table table({c.field});
+        const EditStatus added = table.appendRow({c.value});
+        if (c.refusal) {
+            EXPECT_EQ(added.error(), c.refusal);
+            continue;
+        }
+        ASSERT_TRUE(added.ok()) << added.error();
+        for (PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
+            table.setFormat(PacketFormat{form, true});
+            const Table loaded = reparsed(serialized(table), form);
+            ASSERT_EQ(loaded.rows().size(), 1u);
+            EXPECT_EQ(loaded.rows()[0].values[0], c.value) << toText(loaded.rows()[0].values[0]);
+        }
+    }
+}
+
+// An XML packet whose string.uni field has WIDTH 1 holds no text; one that does is refused
+// on reading, as its binary form would be.
+TEST(PacketRoundTrip, XmlTextBeyondAWideFieldsWidthIsRefused)
+{
+    const platform::Result<Table> table = parseTable(
+        R"(<?xml version="1.0" encoding="UTF-8"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)"
+        R"(<FIELD attrname="Land" fieldtype="string.uni" WIDTH="1"/></FIELDS><PARAMS/></METADATA>)"
+        R"(<ROWDATA><ROW Land="de-"/></ROWDATA></DATAPACKET>)",
+        "Land.xml");
+    ASSERT_FALSE(table);
+    EXPECT_EQ(table.error(),
+              "Land.xml: row 1: field Land: text of 3 characters is longer than the field's 0");
 }
 
 // Definitions beyond 64 KiB do not fit the header's 16-bit data offset: the

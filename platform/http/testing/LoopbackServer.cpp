@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -70,15 +71,16 @@ public:
     {
         return m_ssl ? SSL_read(m_ssl, buffer, size) : ::recv(m_fd, buffer, static_cast<std::size_t>(size), 0);
     }
-    void write(std::string_view bytes)
+    bool write(std::string_view bytes)
     {
         while (!bytes.empty()) {
             const long written = m_ssl ? SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size()))
                                        : ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
             if (written <= 0)
-                return;
+                return false;
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }
+        return true;
     }
 
 private:
@@ -184,13 +186,24 @@ struct LoopbackServer::Impl {
             if (auto it = answers.find(request->target); it != answers.end())
                 answer = it->second;
         }
+        if (answer.silence.count() > 0) {
+            const auto until = std::chrono::steady_clock::now() + answer.silence;
+            while (!stopping && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return;
+        }
         std::string out = "HTTP/1.1 " + std::to_string(answer.status) + " " +
                           std::string(reasonPhrase(answer.status)) + "\r\n";
-        out += "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n";
+        if (!answer.endless)
+            out += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+        out += "Connection: close\r\n";
         for (const Header& h : answer.headers)
             out += h.name + ": " + h.value + "\r\n";
         out += "\r\n" + answer.body;
-        connection.write(out);
+        if (!connection.write(out) || !answer.endless || answer.body.empty())
+            return;
+        while (!stopping && connection.write(answer.body)) {
+        }
     }
 };
 
@@ -199,6 +212,9 @@ LoopbackServer::~LoopbackServer() = default;
 
 Result<std::unique_ptr<LoopbackServer>> LoopbackServer::start(const TestCertificates* tls)
 {
+    // A TLS write to a client that hung up would raise SIGPIPE; the server notices the failed
+    // write instead.
+    ::signal(SIGPIPE, SIG_IGN);
     auto impl = std::make_unique<Impl>();
     if (tls) {
         impl->context = SSL_CTX_new(TLS_server_method());

@@ -3,9 +3,11 @@
 #include "platform/Result.h"
 #include "platform/http/HttpClient.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::http::testing {
@@ -21,9 +23,23 @@ struct TestCertificates {
 };
 
 struct CannedAnswer {
+    CannedAnswer(int status_ = 200, std::vector<Header> headers_ = {}, std::string body_ = {},
+                 bool endless_ = false, std::chrono::milliseconds silence_ = {})
+        : status(status_),
+          headers(std::move(headers_)),
+          body(std::move(body_)),
+          endless(endless_),
+          silence(silence_)
+    {
+    }
+
     int status = 200;
     std::vector<Header> headers;
     std::string body;
+    // The body sent again and again without a length, until the client hangs up.
+    bool endless = false;
+    // Says nothing for this long after the request, then hangs up (a silent server).
+    std::chrono::milliseconds silence{0};
 };
 
 struct RecordedRequest {

@@ -113,8 +113,6 @@ TEST_F(HttpsFixture, OriginHeadersStayOnTheFirstOrigin)
     m_server->answer("/moved", {200, {}, "moved"});
     m_server->answer("/outside", {302, {{"Location", sameServerOtherHost}}, {}});
     m_server->answer("/final", {200, {}, "final"});
-    m_server->answer("/plain", {302, {{"Location", (*other)->baseUrl() + "p"}}, {}});
-    (*other)->answer("/p", {200, {}, "plain"});
 
     HttpClient client(trusting());
     const std::vector<Header> credential = {{"Authorization", "Basic dXNlcjpwdw=="}};
@@ -122,7 +120,7 @@ TEST_F(HttpsFixture, OriginHeadersStayOnTheFirstOrigin)
         const char* path;
         const char* body;
     };
-    for (const Case& c : {Case{"inside", "moved"}, Case{"outside", "final"}, Case{"plain", "plain"}}) {
+    for (const Case& c : {Case{"inside", "moved"}, Case{"outside", "final"}}) {
         m_server->clearRequests();
         (*other)->clearRequests();
         const Response response = client.get({m_server->baseUrl() + c.path, credential, true});
@@ -136,6 +134,73 @@ TEST_F(HttpsFixture, OriginHeadersStayOnTheFirstOrigin)
         EXPECT_EQ(requests[1].hasHeader("Authorization"), std::string_view(c.path) == "inside")
             << c.path;
     }
+}
+
+// Nothing that went encrypted (the session cookie, the query) goes on in the clear: a
+// redirect from https to plain http is not followed.
+TEST_F(HttpsFixture, NeverFollowsARedirectFromHttpsToPlainHttp)
+{
+    auto plain = LoopbackServer::start(nullptr);
+    ASSERT_TRUE(plain);
+    m_server->answer("/login", {200, {{"Set-Cookie", "PHPSESSID=s1; Path=/"}}, {}});
+    m_server->answer("/list", {302, {{"Location", (*plain)->baseUrl() + "list"}}, {}});
+    (*plain)->answer("/list", {200, {}, "entries"});
+    ClientOptions options = trusting();
+    options.keepCookies = true;
+    HttpClient client(options);
+    ASSERT_TRUE(client.get({m_server->baseUrl() + "login", {}, true}).ok());
+    const Response response = client.get({m_server->baseUrl() + "list", {}, true});
+    EXPECT_EQ(response.failure, FailureKind::Other);
+    EXPECT_EQ(response.message, "redirect from https to plain http refused");
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_TRUE((*plain)->requests().empty());
+}
+
+// An answer is taken up to the client's limit, counted as received and as decoded: a long
+// answer, a small archive that unpacks beyond the limit and an endless stream all end the
+// request with the same clear failure.
+TEST_F(HttpsFixture, AnswersBeyondTheLimitEndTheRequest)
+{
+    constexpr std::size_t kLimit = 64 * 1024;
+    const std::string atLimit(kLimit, 'x');
+    m_server->answer("/at-limit", {200, {}, atLimit});
+    m_server->answer("/long", {200, {}, atLimit + "y"});
+    m_server->answer("/bomb", {200, {{"Content-Encoding", "gzip"}},
+                               compressed(std::string(100 * kLimit, '0'), 31)});
+    m_server->answer("/endless", {200, {}, std::string(4096, 'z'), true});
+    ClientOptions options = trusting();
+    options.maxBodyBytes = kLimit;
+    HttpClient client(options);
+
+    const Response fits = client.get({m_server->baseUrl() + "at-limit", {}, true});
+    ASSERT_TRUE(fits.ok()) << fits.message;
+    EXPECT_EQ(fits.body.size(), kLimit);
+    for (const char* path : {"long", "bomb", "endless"}) {
+        SCOPED_TRACE(path);
+        const Response response = client.get({m_server->baseUrl() + path, {}, true});
+        EXPECT_EQ(response.failure, FailureKind::TooLarge);
+        EXPECT_EQ(response.message, "the answer is larger than the limit of 64 KiB");
+        EXPECT_TRUE(response.body.empty());
+    }
+    EXPECT_LT(compressed(std::string(100 * kLimit, '0'), 31).size(), kLimit);
+}
+
+// A server that accepts the request and then says nothing holds the request only until its
+// deadline, not for the client's whole time-out.
+TEST_F(HttpsFixture, ASilentServerIsLeftAtTheDeadline)
+{
+    m_server->answer("/silent", {200, {}, {}, false, std::chrono::seconds(20)});
+    ClientOptions options = trusting();
+    HttpClient client(options);
+    const auto start = std::chrono::steady_clock::now();
+    Request request{m_server->baseUrl() + "silent", {}, true};
+    request.deadline = start + std::chrono::milliseconds(300);
+    const Response response = client.get(request);
+    EXPECT_EQ(response.failure, FailureKind::Connection);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    request.deadline = std::chrono::steady_clock::now() - std::chrono::milliseconds(1);
+    EXPECT_EQ(client.get(request).message, "the time for the request has run out");
 }
 
 TEST_F(HttpsFixture, ReportsStatusAndRedirectTargetWithoutFollowing)

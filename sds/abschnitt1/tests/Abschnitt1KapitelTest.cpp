@@ -50,10 +50,11 @@ TEST_F(Abschnitt1Test, ChapterStyleFollowsFormatMainCountryEditDateAndMagic)
         {'G', "ZA", 2023y / December / 1d, "", 1313, "", 830},
         {'G', "NZ", 2024y / May / 31d, "N", 583, "", 830},
         {'G', "DE", kNeu, "azN", 1015, "", 830},
-        {'a', "DE", kNeu, "", 583, "", 830},
+        {'a', "DE", kNeu, "", 1172, "", 830},
+        {'C', "CA", kNeu, "", 1172, "", 830},
         {'e', "AR", kNeu, "", 1017, "", 838},
         {'M', "MX", kNeu, "", 1017, "", 830},
-        {'A', "US", kNeu, "", 868, "", 830},
+        {'A', "US", kNeu, "", 1172, "", 830},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(1, f.typ) + " " + f.land + " " + f.magic + " " +
@@ -109,6 +110,7 @@ TEST_F(Abschnitt1Test, SubsectionHeadingsFollowTheFormat)
         SCOPED_TRACE(std::string(1, f.typ));
         auto daten = kopie("NC-1001", "en-GB");
         daten->KundenDaten().SdbTyp = f.typ;
+        daten->KundenDaten().Notfallauskunft = "Emergency telephone (24 h): +49 69 90009-111";
         Abschnitt1Sheet blatt(&u.e.settings, test::klasseFuer(f.typ));
         const auto zeilen = abschnitt1(blatt, daten, adresse.get());
         ASSERT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();

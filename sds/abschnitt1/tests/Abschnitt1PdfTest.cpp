@@ -72,14 +72,21 @@ TEST_P(Abschnitt1Pdf, SampleSheetShowsTheIdentificationOfProductSupplierAndEmerg
     EXPECT_THAT(text, ::testing::HasSubstr(phrase(1017)));
     EXPECT_THAT(text, ::testing::HasSubstr("1.1 " + phrase(830)));
     EXPECT_TRUE(hatPaar(text, phrase(1007) + ":", d.Stoffnamen.front().Stoffname));
-    EXPECT_TRUE(hatPaar(text, phrase(851) + ":", d.ReachNummer));
+    // The British sheet has no UK REACH number yet and says so under the GB importer.
+    if (d.SdbTyp == 'g') {
+        EXPECT_TRUE(d.ReachNummer.empty());
+        EXPECT_THAT(text, ::testing::HasSubstr("no UK REACH registration number"));
+    } else {
+        EXPECT_TRUE(hatPaar(text, phrase(851) + ":", d.ReachNummer));
+    }
     EXPECT_TRUE(hatPaar(text, "1.3 " + phrase(516), phrase(1008)));
     EXPECT_TRUE(hatPaar(text, phrase(1008), a.Name1));
     EXPECT_TRUE(hatPaar(text, phrase(1012), a.Strasse1));
     EXPECT_TRUE(hatPaar(text, phrase(1010), a.PlzStrasse + " " + a.Ort1));
     EXPECT_TRUE(hatPaar(text, phrase(1014), a.Telefon));
     EXPECT_TRUE(hatPaar(text, phrase(518), a.Email));
-    EXPECT_TRUE(hatPaar(text, "1.4 " + phrase(807), d.Notfallauskunft));
+    const std::string notruf = d.Notfallauskunft.substr(0, d.Notfallauskunft.find_first_of("\r\n"));
+    EXPECT_TRUE(hatPaar(text, "1.4 " + phrase(807), notruf));
     std::filesystem::remove_all(dir);
 }
 

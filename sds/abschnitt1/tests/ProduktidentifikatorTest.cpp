@@ -91,6 +91,7 @@ TEST_F(Abschnitt1Test, ReachNumberShowsInTheEuropeanFormatsLargeWhenAsked)
         setzeOption("ReachLarge", f.reachLarge);
         auto daten = kopie("NC-1001", "en-GB");
         daten->KundenDaten().SdbTyp = f.typ;
+        daten->KundenDaten().ReachNummer = "01-2119471330-49-XXXX";
         Abschnitt1Sheet blatt(&u.e.settings, test::klasseFuer(f.typ));
         const std::size_t vorher = u.e.canvas.lines().size();
         const auto zeilen = abschnitt1(blatt, daten);

@@ -1,5 +1,7 @@
 #include "sds/abschnitt3/tests/Abschnitt3Blatt.h"
 
+#include "sds/abschnitt11/HazardClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,12 +84,13 @@ TEST_F(Abschnitt11, OtherHazardsOfTheEu2020Formats)
     auto texte = druckeKinds({TSdbPar::spSonstTox}, datensatz("NC-1001", "en-GB", [](Daten& d) {
                                  d.SdbTyp = '3';
                                  d.ToxizitaetEndokrin = "none known";
-                                 d.Symptome.clear();
+                                 d.Symptome = "eye irritation";
                              }));
     EXPECT_TRUE(inFolge(texte, {"11.2 Information on other hazards",
                                 "Endocrine disrupting properties:", "none known",
                                 "Other information:", "No data available"}));
-    // A symptom text counts as further information: the label waits for the next text.
+    // The symptoms stand in 11.1; a raw-material text counts as further information, and the
+    // label waits for it.
     texte = druckeKinds({TSdbPar::spSonstTox, TSdbPar::spSonstTox1},
                         datensatz("NC-1001", "en-GB", [](Daten& d) {
                             d.SdbTyp = '2';
@@ -175,6 +178,97 @@ TEST_F(Abschnitt11, RawMaterialTableBreaksAtTheSameRowsInLayoutAndPrint)
         ++naechste;
     }
     EXPECT_EQ(naechste, kZeilen + 1);
+}
+
+TEST(HazardClassesOf, StatementCodesNameTheirHealthHazardClasses)
+{
+    using enum abschnitt11::HazardClass;
+    struct Fall {
+        std::string_view code;
+        std::vector<abschnitt11::HazardClass> klassen;
+    };
+    const Fall faelle[] = {
+        {"H302", {acuteToxicity}},
+        {"H301+H311+H331", {acuteToxicity}},
+        {"H315", {skinCorrosionIrritation}},
+        {"H314", {skinCorrosionIrritation, eyeDamageIrritation}},
+        {"H319", {eyeDamageIrritation}},
+        {"H317", {sensitisation}},
+        {"H334", {sensitisation}},
+        {"H341", {germCellMutagenicity}},
+        {"H350i", {carcinogenicity}},
+        {"H360FD", {reproductiveToxicity}},
+        {"H362", {reproductiveToxicity}},
+        {"H336", {stotSingle}},
+        {"H370", {stotSingle}},
+        {"H373", {stotRepeated}},
+        {"H304", {aspiration}},
+        {"H225", {}},
+        {"H290", {}},
+        {"H400", {}},
+        {"EUH066", {}},
+        {"", {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.code);
+        abschnitt11::HazardClasses erwartet;
+        for (const abschnitt11::HazardClass klasse : fall.klassen)
+            erwartet.set(static_cast<std::size_t>(klasse));
+        EXPECT_EQ(abschnitt11::hazardClassesOf(fall.code), erwartet);
+    }
+}
+
+TEST_F(Abschnitt11, Eu2020SheetsGiveEveryHazardClassWithItsResult)
+{
+    // Acetone: eye irritation and drowsiness; a corrosive raw material and the supplemental
+    // EUH066 classify nothing.
+    const auto record = datensatz("NC-1001", "en-GB", [](Daten& d) {
+        d.SdbTyp = '2';
+        productdata::TKundenKennzeichnung rohstoff;
+        rohstoff.Name = "H314";
+        rohstoff.Text = "Causes severe skin burns and eye damage.";
+        rohstoff.AusRohstoff = true;
+        d.GhsHSaetze.push_back(rohstoff);
+    });
+    const auto texte = druckeKinds({TSdbPar::spToxSens, TSdbPar::spToxSTOT}, record);
+    const std::string nichtErfuellt =
+        "Based on available data, the classification criteria are not met.";
+    EXPECT_TRUE(inFolge(texte, {"Acute toxicity:",
+                                nichtErfuellt,
+                                "Skin corrosion/irritation:",
+                                nichtErfuellt,
+                                "Serious eye damage/eye irritation:",
+                                "H319 Causes serious eye irritation.",
+                                "Respiratory or skin sensitisation:",
+                                nichtErfuellt,
+                                "Germ cell mutagenicity:",
+                                nichtErfuellt,
+                                "Carcinogenicity:",
+                                nichtErfuellt,
+                                "Reproductive toxicity:",
+                                nichtErfuellt,
+                                "Specific target organ toxicity – single exposure:",
+                                "H336 May cause drowsiness or dizziness.",
+                                "Specific target organ toxicity – repeated exposure:",
+                                nichtErfuellt,
+                                "Aspiration hazard:",
+                                nichtErfuellt}));
+    EXPECT_EQ(std::ranges::count(texte, nichtErfuellt), 8);
+    EXPECT_FALSE(hat(texte, "Causes severe skin burns and eye damage."));
+    EXPECT_FALSE(hat(texte, "Specific target organ toxicity:"));
+}
+
+TEST_F(Abschnitt11, OtherFormatsKeepTheirSensitisationLabelWithoutText)
+{
+    for (const char sdbTyp : {'5', 'G', 'A'}) {
+        SCOPED_TRACE(sdbTyp);
+        const auto texte =
+            druckeKinds({TSdbPar::spToxSens},
+                        datensatz("NC-1001", "en-GB", [&](Daten& d) { d.SdbTyp = sdbTyp; }));
+        EXPECT_FALSE(hat(texte, "Skin corrosion/irritation:"));
+        EXPECT_FALSE(
+            hat(texte, "Based on available data, the classification criteria are not met."));
+    }
 }
 
 } // namespace

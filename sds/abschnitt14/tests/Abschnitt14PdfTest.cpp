@@ -139,26 +139,42 @@ TEST_F(Abschnitt14Pdf, TransportSymbolsSdsPlacesTheLabelPicturesInThePdf)
 }
 
 // The top of the first word that the pdftotext -bbox output shows for the text.
-double wortOben(const std::string& bbox, const std::string& wort)
+// Where a word first stands: its page (from 0) and the top of its box on that page.
+struct WortOrt {
+    int seite = -1;
+    double oben = -1.0;
+};
+
+WortOrt wortOrt(const std::string& bbox, const std::string& wort)
 {
     const std::regex muster(
         R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">)re" + wort +
         "</word>");
     std::smatch treffer;
-    return std::regex_search(bbox, treffer, muster) ? std::stod(treffer[1]) : -1.0;
+    if (!std::regex_search(bbox, treffer, muster))
+        return {};
+    const std::string davor = bbox.substr(0, static_cast<std::size_t>(treffer.position(0)));
+    int seite = -1;
+    for (std::size_t at = davor.find("<page "); at != std::string::npos;
+         at = davor.find("<page ", at + 1))
+        ++seite;
+    return {seite, std::stod(treffer[1])};
 }
 
 TEST_F(Abschnitt14Pdf, TextAfterTheLabelColumnStartsBelowIt)
 {
     // Two labels of 15 mm turned by 45 degrees stand 2 x 21.2 mm + 1 mm high beside the class
-    // lines, which take two lines; 14.4 must start below the column, not beside it.
+    // lines, which take two lines; 14.4 must start below the column, not beside it (or on a
+    // later page, when the column ends its page).
     constexpr double kPunkteProMm = 72.0 / 25.4;
     const std::string bbox = ausgabe("pdftotext -bbox", pdf("NC-1006", "en-GB"), "-");
-    const double klassen = wortOben(bbox, "14.3");
-    const double verpackung = wortOben(bbox, "14.4");
-    ASSERT_GT(klassen, 0);
-    ASSERT_GT(verpackung, 0);
-    EXPECT_GT(verpackung - klassen, 2 * 21.2 * kPunkteProMm);
+    const WortOrt klassen = wortOrt(bbox, "14.3");
+    const WortOrt verpackung = wortOrt(bbox, "14.4");
+    ASSERT_GE(klassen.seite, 0);
+    ASSERT_GE(verpackung.seite, klassen.seite);
+    if (verpackung.seite == klassen.seite) {
+        EXPECT_GT(verpackung.oben - klassen.oben, 2 * 21.2 * kPunkteProMm);
+    }
 }
 
 } // namespace

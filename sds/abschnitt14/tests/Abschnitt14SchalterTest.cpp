@@ -157,9 +157,9 @@ TEST_F(Abschnitt14, ChineseGateOpensOnTheFifteenthOfAugust2022)
                             d.TransCn2Sonst = "JT/T 617 remark";
                             d.DotBezeichnung = "Acetone";
                         }));
-        // Before the gate, 14.1 lists the grouped numbers and the DOT paragraph stands in for
-        // the national one; from the gate on, 14.1 is the chapter alone and JT/T 617 prints.
-        EXPECT_EQ(hat(texte, "ADR/RID, IMDG, IATA-DGR:"), !fall.offen);
+        // 14.1 lists the grouped numbers on either side of the gate; before it the DOT
+        // paragraph stands in for the national one, from the gate on JT/T 617 prints.
+        EXPECT_TRUE(hat(texte, "ADR/RID, IMDG, IATA-DGR:"));
         EXPECT_EQ(hat(texte, "JT/T 617 remark"), fall.offen);
         EXPECT_EQ(hat(texte, "Acetone"), !fall.offen);
     }

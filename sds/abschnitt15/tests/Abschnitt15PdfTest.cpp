@@ -39,14 +39,14 @@ TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecord
     const PdfFall faelle[] = {
         {"de-DE",
          {"ABSCHNITT 15: Rechtsvorschriften", "15.1 Vorschriften zu Sicherheit",
-          "Nationale Vorschriften - EG-Mitgliedstaaten",
+          "Nationale Vorschriften - EU-Mitgliedstaaten",
           "Weitere Vorschriften, Beschränkungen und Verbotsverordnungen:",
           "Richtlinie 2012/18/EU (Seveso III): P5c", "ABSCHNITT 16:"},
          {}},
         {"en-GB",
          {"SECTION 15: Regulatory information", "National regulations - Great Britain",
           "SECTION 16:"},
-         {"EC member states"}},
+         {"EC member states", "EU Member States"}},
     };
     for (const PdfFall& fall : faelle) {
         SCOPED_TRACE(fall.locale);

@@ -11,9 +11,10 @@ namespace {
 
 // The phrase of the country name in the heading of a country's regulations.
 const std::map<std::string, int> kLandPhrase = {
-    {"DE", 489}, {"AT", 815}, {"CH", 866}, {"PL", 826}, {"HU", 1271}, {"GB", 669},
-    {"FR", 556}, {"BE", 437}, {"AU", 401}, {"CA", 458}, {"JP", 705}, {"KR", 728},
-    {"CN", 463}, {"EU", 502},
+    {"DE", 489}, {"AT", 815}, {"CH", 866}, {"PL", 826}, {"HU", 1271},
+    {"GB", 669}, {"FR", 556}, {"BE", 437}, {"AU", 401}, {"CA", 458},
+    {"JP", 705}, {"KR", 728}, {"CN", 463}, {"EU", 176}, // "EU Member States" on the current EU
+                                                        // formats
 };
 
 struct Sample {
@@ -77,13 +78,14 @@ TEST_F(SampleNationalParagraphs, SampleSheetsCarryTheirCountriesRegulatoryConten
          {"3 = Entzündbare Flüssigkeiten", "1 = schwach wassergefährdend AwSV, Anlage 1", "B",
           "Rozporządzenie Ministra Rodziny, Pracy i Polityki Społecznej"}},
         // The topcoat's federal and state tables and its Canadian table.
-        {{"NC-3001", "en-US"},
-         {"Xylene (mixed isomers)", "Proposition 65", "Domestic Substances"}},
+        {{"NC-3001", "en-US"}, {"Xylene (mixed isomers)", "Proposition 65", "Domestic Substances"}},
         // Acetone's hazard ratings where the rating block prints.
         {{"NC-1001", "en-UN"},
          {"NFPA 704: health 1, flammability 3, instability 0", "HEALTH",
           "Class 2 organic solvent"}},
-        {{"NC-1001", "en-GB"}, {"2YE", "Not scheduled"}},
+        // The British sheet: its Hazchem code and its own regulations, no foreign block.
+        {{"NC-1001", "en-GB"},
+         {"2YE", "The Control of Major Accident Hazards Regulations 2015 (COMAH): P5c"}},
     };
     for (const Inhalt& f : faelle) {
         SCOPED_TRACE(std::string(f.sample.kennung) + " " + f.sample.locale);

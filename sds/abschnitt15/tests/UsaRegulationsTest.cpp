@@ -37,36 +37,69 @@ TEST_F(UsaRegulations, FederalAndStateRegulationsPrintAsTablesOrText)
 {
     const std::string table = test::regulationTable(3, "TSCA section");
     const std::vector<NationalCase> cases = {
-        {"USA own: federal table, state text", 'a', {"US"}, 1, 2024y / January / 10d,
-         [&](K& d) {
-             d.UsVorschriften = table;
-             d.UsaStateVorschriften = kProp65;
-         },
-         {"TSCA section 1", "TSCA section 3"}, {},
-         {{kState, kProp65}}, {{kFederal, 1}, {"TSCA section 2", 1}}},
-        {"USA further: the short federal form only", 'G', {"DE", "US"}, 1,
+        {"USA own: federal table, state text",
+         'a',
+         {"US"},
+         1,
          2024y / January / 10d,
          [&](K& d) {
              d.UsVorschriften = table;
              d.UsaStateVorschriften = kProp65;
          },
-         {kFederal, "TSCA section 1"}, {kState, kProp65}},
-        {"federal text that is no table", 'a', {"US"}, 1, 2024y / January / 10d,
+         {"TSCA section 1", "TSCA section 3"},
+         {},
+         {{kState, kProp65}},
+         {{kFederal, 1}, {"TSCA section 2", 1}}},
+        {"USA further: the short federal form only",
+         'G',
+         {"DE", "US"},
+         1,
+         2024y / January / 10d,
+         [&](K& d) {
+             d.UsVorschriften = table;
+             d.UsaStateVorschriften = kProp65;
+         },
+         {kFederal, "TSCA section 1"},
+         {kState, kProp65}},
+        {"federal text that is no table",
+         'a',
+         {"US"},
+         1,
+         2024y / January / 10d,
          [](K& d) {
              d.UsVorschriften = "TSCA: listed on the inventory";
              d.UsaStateVorschriften.clear();
          },
-         {}, {kState}, {{kFederal, "TSCA: listed on the inventory"}}},
-        {"USA with the EU as further country, list number", 'A', {"US", "EU"}, 1,
-         2020y / March / 1d, [](K& d) { d.EgNummer = "700-123-4"; },
-         {"National regulations - EC member states"}, {"EC-number:"},
+         {},
+         {kState},
+         {{kFederal, "TSCA: listed on the inventory"}}},
+        {"USA with the EU as further country, list number",
+         'A',
+         {"US", "EU"},
+         1,
+         2020y / March / 1d,
+         [](K& d) { d.EgNummer = "700-123-4"; },
+         {"National regulations - EU Member States"},
+         {"EC-number:"},
          {{"List number:", "700-123-4"}}},
-        {"USA with the EU as further country before March 2020", 'A', {"US", "EU"}, 1,
-         2020y / February / 29d, [](K& d) { d.EgNummer = "700-123-4"; },
-         {}, {"List number:"}, {{"EC-number:", "700-123-4"}}},
-        {"USA with the EU as further country, EC number", 'A', {"US", "EU"}, 1,
-         2024y / January / 10d, [](K& d) { d.EgNummer = "200-662-2"; },
-         {}, {"List number:"}, {{"EC-number:", "200-662-2"}}},
+        {"USA with the EU as further country before March 2020",
+         'A',
+         {"US", "EU"},
+         1,
+         2020y / February / 29d,
+         [](K& d) { d.EgNummer = "700-123-4"; },
+         {},
+         {"List number:"},
+         {{"EC-number:", "700-123-4"}}},
+        {"USA with the EU as further country, EC number",
+         'A',
+         {"US", "EU"},
+         1,
+         2024y / January / 10d,
+         [](K& d) { d.EgNummer = "200-662-2"; },
+         {},
+         {"List number:"},
+         {{"EC-number:", "200-662-2"}}},
     };
     for (const NationalCase& c : cases) {
         SCOPED_TRACE(c.name);

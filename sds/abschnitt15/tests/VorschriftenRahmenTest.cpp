@@ -39,6 +39,7 @@ constexpr Kopf kKoepfe[] = {
     {"15.1 Safety, health and environmental", true},
     {"National legislation", false},
     {"National regulations - EC member states", false},
+    {"National regulations - EU Member States", false},
     {"Volatile organic compounds (VOC):", false},
     {"Restrictions on use:", false},
     {"EC-number:", false},
@@ -92,6 +93,8 @@ protected:
         d.IsoLaenderKurz.assign(ALaender.begin(),
                                 ALaender.begin() + static_cast<std::ptrdiff_t>(AHauptlaender));
         d.IsoLaender = std::move(ALaender);
+        // Section 15 is the subject; the EU formats' exposure-scenario annex would add a chapter.
+        d.ExpoSzenarien.clear();
         alleTexteSetzen(d);
         EXPECT_FALSE(d.Stoffnamen.empty());
         if (!d.Stoffnamen.empty())
@@ -132,12 +135,16 @@ struct RahmenFall {
 TEST_F(Abschnitt15Blatt, FrameShowsTheHeadingsOfFormatAndCountriesInOrder)
 {
     const std::string sicherheit = "15.1 Safety, health and environmental";
-    const std::string eu = "National regulations - EC member states";
+    // The EU 2010 format keeps the Community's name it was printed with.
+    const std::string euAlt = "National regulations - EC member states";
+    const std::string eu = "National regulations - EU Member States";
     const std::string weitere = "Further regulations, limitations and legal requirements";
     const std::string international = "International Conventions";
     const std::string csa = "15.2 Chemical Safety Assessment";
     const std::vector<std::string> euEigen = {
         eu, "Volatile organic compounds (VOC):", "Restrictions on use:", weitere + ":"};
+    const std::vector<std::string> euEigenAlt = {
+        euAlt, "Volatile organic compounds (VOC):", "Restrictions on use:", weitere + ":"};
     const auto mit = [](std::vector<std::string> a, const std::vector<std::string>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -156,7 +163,7 @@ TEST_F(Abschnitt15Blatt, FrameShowsTheHeadingsOfFormatAndCountriesInOrder)
          1,
          2024y / January / 10d,
          "200-662-2",
-         mit(mit({sicherheit}, euEigen), {international, weitere, csa})},
+         mit(mit({sicherheit}, euEigenAlt), {international, weitere, csa})},
         {"EU 2020, EU further country",
          '2',
          {"AT", "EU"},
@@ -307,7 +314,7 @@ TEST_F(Abschnitt15Blatt, ManyCountriesGrowTheNationalBlockAndKeepEverythingAfter
     EXPECT_EQ(
         koepfe(texte),
         (std::vector<std::string>{
-            "15.1 Safety, health and environmental", "National regulations - EC member states",
+            "15.1 Safety, health and environmental", "National regulations - EU Member States",
             "Volatile organic compounds (VOC):", "Restrictions on use:",
             "Further regulations, limitations and legal requirements:", "International Conventions",
             "Further regulations, limitations and legal requirements",

@@ -119,7 +119,9 @@ TEST_F(Abschnitt16, OtherInformationOfTheAmericanFormatsWithLabelTextsAndProduct
         k.GiltFuerProdukte = "Acetone 25 l drum";
         auto blatt = blattFuer(d);
         const auto zeilen = drucke(*blatt, d);
-        EXPECT_TRUE(enthaelt(zeilen, "Uses advised against"));
+        // The restrictions on use stand in section 1 of these formats, not in section 16.
+        EXPECT_FALSE(enthaelt(zeilen, "Uses advised against"));
+        EXPECT_TRUE(enthaelt(zeilen, "Restrictions on use:"));
         EXPECT_TRUE(enthaelt(zeilen, "Not for spraying"));
         // Section 2 prints the Mexican special labelling too; section 16 has its own label.
         EXPECT_EQ(enthaelt(zeilen, "Text for labelling:"), f.etikett);

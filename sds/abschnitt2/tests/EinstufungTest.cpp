@@ -10,6 +10,8 @@ namespace {
 using test::Abschnitt2Blatt;
 
 constexpr const char* kClp = "Classification according to EC regulation 1272/2008 (CLP)";
+constexpr const char* kGbClp =
+    "Classification according to Regulation (EC) No 1272/2008 as retained in GB law (GB CLP)";
 constexpr const char* kGb = "Classification according to the GB 30000 series of standards";
 
 TEST_F(Abschnitt2Blatt, SampleClassificationPrintsUnderTheClpHeading)
@@ -21,7 +23,8 @@ TEST_F(Abschnitt2Blatt, SampleClassificationPrintsUnderTheClpHeading)
     EXPECT_EQ(kapitel.front(), "SECTION 2: Hazards identification");
     ASSERT_EQ(abschnitte.size(), 1u);
     EXPECT_EQ(abschnitte.front(), "2.1 Classification of the substance or mixture");
-    EXPECT_TRUE(folgt(texte, kClp, "Flam. Liq. 2, H225"));
+    // The British record's sheet classifies under the regulation as retained in GB law.
+    EXPECT_TRUE(folgt(texte, kGbClp, "Flam. Liq. 2, H225"));
     for (const char* zeile : {"Eye Irrit. 2, H319", "STOT SE 3, H336", "EUH066"})
         EXPECT_TRUE(enthaelt(texte, zeile)) << zeile;
     EXPECT_TRUE(blatt.Switches().hatEK);
@@ -103,7 +106,8 @@ TEST_F(Abschnitt2Blatt, SubsectionPictogramsAndSignalWordFollowFormatAndCountry)
           Fall{'G', "UN", "GHS classification", false},
           Fall{'B', "BR", "GHS classification", false},
           Fall{'2', "BR", "GHS classification", false}, Fall{'a', "US", "", false},
-          Fall{'2', "DE", kClp, false}, Fall{'A', "US", kClp, true}, Fall{'Z', "CN", kGb, true}}) {
+          Fall{'2', "DE", kClp, false}, Fall{'g', "GB", kGbClp, false},
+          Fall{'A', "US", kClp, true}, Fall{'Z', "CN", kGb, false}}) {
         SCOPED_TRACE(std::string(1, f.typ) + " " + f.land);
         option("AllTitles", "1");
         auto daten = kopie("NC-1001", "en-GB");
@@ -113,7 +117,7 @@ TEST_F(Abschnitt2Blatt, SubsectionPictogramsAndSignalWordFollowFormatAndCountry)
         TSdbOutput blatt(&u.e.settings);
         const auto texte = druckeArten(blatt, daten, {TSdbPar::spEinstufungGhsSymbole});
         const std::string_view erwartet = f.unterabschnitt;
-        for (const char* text : {"SEA 28848", "GHS classification", kClp, kGb})
+        for (const char* text : {"SEA 28848", "GHS classification", kClp, kGbClp, kGb})
             EXPECT_EQ(enthaelt(texte, text),
                       !erwartet.empty() && erwartet.find(text) != erwartet.npos)
                 << text;

@@ -102,7 +102,8 @@ TEST_F(Abschnitte4bis8, ProtectiveEquipmentLabelsOfAmericanAndOtherFormats)
     EXPECT_FALSE(hat(usa, "Hand protection:"));
     EXPECT_FALSE(hat(usa, "Occupational exposure controls"));
     EXPECT_TRUE(inFolge(usa, {"Personal protection equipment", "Eye/face protection:",
-                              "Tightly fitting safety goggles (EN 166).", "Skin protection:"}));
+                              "Tightly fitting chemical splash goggles (ANSI/ISEA Z87.1).",
+                              "Skin protection:"}));
 }
 
 TEST_F(Abschnitte4bis8, ConsumerAndEnvironmentalControlsStandUnderTheirSubsections)

@@ -251,13 +251,15 @@ TEST_F(Abschnitt9, EuFormatsWordTheirOwnPropertyLines)
         // The second version names a single boiling point as such and gives the relative
         // density with the density.
         {'3',
-         {"Boiling point:", "78 °C", "Lower and upper explosion limit:", "3.1 Vol.-%",
-          "27.7 Vol.-%", "Flash point:", "14 °C (closed cup)",
+         {"Boiling point:", "78 °C", "Lower and upper explosion limit:", "lower: 3.1 Vol.-%",
+          "upper: 27.7 Vol.-%", "Flash point:", "14 °C (closed cup)",
           "Kinematic viscosity:", "1.5 mm²/s at 20 °C", "Density:", "0.81 g/cm³ at 20 °C",
           "Relative density:", "0.81 (water = 1)"}},
+        // EU 2020 words the boiling point and the explosion limits as Regulation (EU)
+        // 2020/878 does, each limit tagged.
         {'2',
-         {"Initial boiling point and boiling range:", "78 °C",
-          "Upper/lower flammability or explosive limits:", "3.1 Vol.-%"}},
+         {"Boiling point:", "78 °C", "Lower and upper explosion limit:", "lower: 3.1 Vol.-%",
+          "upper: 27.7 Vol.-%"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.sdbTyp);
@@ -265,6 +267,38 @@ TEST_F(Abschnitt9, EuFormatsWordTheirOwnPropertyLines)
         const auto texte = test::nurTexte(drucke(
             *blatt, datensatz("NC-1004", "en-GB", [&](Daten& d) { d.SdbTyp = fall.sdbTyp; })));
         EXPECT_TRUE(inFolge(texte, fall.texte));
+    }
+}
+
+TEST_F(Abschnitt9, Eu2020TagsTheLimitsOnlyWhenBothAreGiven)
+{
+    auto blatt = blattFuer('2');
+    const auto texte = test::nurTexte(drucke(*blatt, datensatz("NC-1002", "en-GB", [](Daten& d) {
+        d.SdbTyp = '2';
+        d.UegText = "not applicable (no flash point)";
+        d.OegText.clear();
+    })));
+    EXPECT_TRUE(
+        inFolge(texte, {"Lower and upper explosion limit:", "not applicable (no flash point)"}));
+    EXPECT_FALSE(hat(texte, "lower: not applicable (no flash point)"));
+}
+
+TEST_F(Abschnitt9, Eu2020OtherInformationDoesNotRepeatTheAutoIgnitionTemperature)
+{
+    struct Fall {
+        std::string zuendtemperatur;
+        bool wiederholt;
+    };
+    for (const Fall& fall : {Fall{"465 °C", false}, Fall{"", true}}) {
+        SCOPED_TRACE(fall.zuendtemperatur);
+        auto blatt = blattFuer('2');
+        const auto texte =
+            test::nurTexte(drucke(*blatt, datensatz("NC-1001", "en-GB", [&](Daten& d) {
+                d.SdbTyp = '2';
+                d.Zuendtemperatur = fall.zuendtemperatur;
+                d.Selbstentzuendlichkeit = "approx. 465 °C";
+            })));
+        EXPECT_EQ(hat(texte, "approx. 465 °C"), fall.wiederholt);
     }
 }
 

@@ -297,7 +297,7 @@ TEST_F(ExpoAnhangPdf, RecordWithoutScenariosAndWithoutMainBodyEndsAtOnce)
 
 TEST_F(ExpoAnhangPdf, SheetWithoutScenariosEndsWithItsMainBody)
 {
-    const auto s = seiten(u.laden("NC-1001", "de-DE"));
+    const auto s = seiten(u.laden("NC-2001", "de-DE"));
     ASSERT_FALSE(s.empty());
     EXPECT_THAT(s.back(), Not(HasSubstr(phrase(549))));
     EXPECT_THAT(log(), Not(HasSubstr("Exposzenarien")));

@@ -49,8 +49,8 @@ TEST_F(LabellingParagraphs, SmallPackageBlockFollowsTheUsersOfTheProduct)
 {
     const std::vector<std::string> alleSymbole = {"GHS02", "GHS07"};
     const std::vector<std::string> gleichAbschnitt2 = {
-        "GHS02", "GHS07", "H225", "H319", "H336",           "EUH066",   "P210",
-        "P233",  "P240",  "P241", "P242", "P305+P351+P338", "P403+P235"};
+        "GHS02", "GHS07", "H225", "H319", "H336",           "EUH066",
+        "P210",  "P233",  "P240", "P241", "P305+P351+P338", "P403+P235"};
     const std::vector<std::string> verbraucher = {"GHS02", "GHS07", "H336", "P101", "P102", "P210"};
     struct Fall {
         const char* name;

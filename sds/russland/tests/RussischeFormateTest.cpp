@@ -43,6 +43,7 @@ protected:
         abschnitte.clear();
         const auto daten = datensatz("NC-1001", "en-GB", [&](Daten& d) {
             d.SdbTyp = typ;
+            d.ReachNummer = "01-2119471330-49-XXXX";
             test::laender(d, "RU");
             if (aendern)
                 aendern(d);
@@ -74,9 +75,10 @@ TEST(LateinischGross, CapitalisesTheLettersAToZOnly)
 
 TEST_F(RussischeFormate, ChaptersAndSectionsCarryLiteralNumbers)
 {
-    const auto texte = druckeFormat('r');
+    const auto texte =
+        druckeFormat('r', [](Daten& d) { d.ReachNummer = "01-2119471330-49-XXXX"; });
     const std::vector<std::string> erwartet = {
-        "1 " + phrase(603), "2 " + phrase(637), "3 " + phrase(640), "4 " + phrase(643),
+        "1 " + phrase(299), "2 " + phrase(637), "3 " + phrase(640), "4 " + phrase(643),
         "5 " + phrase(646), "6 " + phrase(654), "7 " + phrase(657), "8 " + phrase(660),
         "9 " + phrase(664), "10 " + phrase(604), "11 " + phrase(609), "12 " + phrase(617),
         "13 " + phrase(621)};
@@ -140,7 +142,7 @@ TEST_F(RussischeFormate, ProductsOutsideTheClassificationPrintTheirSentenceOnly)
         SCOPED_TRACE(c.produktArt);
         const auto texte = druckeFormat('r', [&](Daten& d) { d.ProduktArt = c.produktArt; });
         EXPECT_EQ(m_blatt->Switches().hatEK, c.satz == 0);
-        EXPECT_EQ(hat(texte, phrase(509)), c.satz == 0);
+        EXPECT_EQ(hat(texte, phrase(510)), c.satz == 0);
         if (c.satz != 0) {
             EXPECT_TRUE(beginntMit(texte, phrase(c.satz).substr(0, 20)));
         }

@@ -55,6 +55,42 @@ TEST(RussischePdf, RussianSheetNumbersChaptersAndSections)
          "Дополнительная информация", "Сведения описывают требования безопасности"}));
 }
 
+TEST(RussischePdf, RussianSheetClassifiesAndLabelsUnderGostNotClp)
+{
+    const std::string text = russischesBlatt("NC-5301", 'r');
+    EXPECT_TRUE(testsupport::inOrder(
+        text, "производителе и/или поставщике",
+        {"2.1 Классификация вещества или смеси", "Классификация по СГС",
+         "Класс опасности по ГОСТ 12.1.007-76: 4",
+         "Сведения о предупредительной маркировке по ГОСТ 31340", "Сигнальное слово:"}));
+    EXPECT_THAT(text, Not(HasSubstr("(CLP)")));
+}
+
+// GOST 30333 puts a title page with the product's names and codes, its hazards, its hazardous
+// components and the applicant before section 1; section 1 starts on the next page.
+TEST(RussischePdf, BothRussianSheetsOpenWithTheirTitlePage)
+{
+    struct Case {
+        const char* kennung;
+        char typ;
+        const char* normativ;
+    };
+    for (const Case c : {Case{"NC-5301", 'r', "ГОСТ 2768-84"}, Case{"NC-5302", 'u', "ГОСТ 2603-79"}}) {
+        SCOPED_TRACE(c.typ);
+        const std::string text = russischesBlatt(c.kennung, c.typ);
+        EXPECT_TRUE(testsupport::inOrder(
+            text, "Паспорт безопасности\n",
+            {"Идентификация химической продукции", "Торговое наименование:",
+             "Код ОКПД 2: 20.14.62.110", c.normativ, "Код ТН ВЭД:", "2914 11 000 0",
+             "Характеристика опасности", "Сигнальное слово:", "Опасно",
+             "Легковоспламеняющаяся жидкость и пар.", "в разделах 2–16 паспорта безопасности",
+             "Основные опасные компоненты", "67-64-1", "200-662-2", "800/200", "4",
+             "Заявитель", "ООО «Нордхальде Химия»", "код ОКПО", "Тип заявителя:", "Импортёр",
+             "Телефон экстренной связи:", "+7 495 555-01-43",
+             "Руководитель организации-заявителя:", "2 из", "1 Идентификация химической"}));
+    }
+}
+
 TEST(RussischePdf, Russian2025SheetUsesGostHeadingsWithoutSectionNumbers)
 {
     const std::string text = russischesBlatt("NC-5302", 'u');

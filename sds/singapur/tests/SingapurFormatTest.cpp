@@ -92,8 +92,10 @@ TEST_F(SingapurFormat, CoveredProductsPrintUnlessTheyFormATable)
             d.GiltFuerProdukte = c.gilt;
             d.VerwendungEinschraenkung = "Not for private consumers.";
         });
-        EXPECT_TRUE(inFolge(texte, {"16. Other information", phrase(343),
-                                    "Not for private consumers."}));
+        // The restrictions stand in section 1, beside the identified uses.
+        EXPECT_TRUE(inFolge(texte, {phrase(1292), "Not for private consumers.",
+                                    "16. Other information"}));
+        EXPECT_FALSE(hat(texte, phrase(343)));
         // A table of products has an annex of its own, after chapter 16.
         const auto anhang = std::find(texte.begin(), texte.end(), phrase(15));
         EXPECT_EQ(std::find(texte.begin(), anhang, gilt) != anhang, c.gedruckt);

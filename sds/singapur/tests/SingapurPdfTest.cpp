@@ -24,7 +24,9 @@ TEST(SingapurPdf, SheetCarriesSingaporesChaptersInOrder)
     EXPECT_TRUE(testsupport::inOrder(
         text, "1. Identification",
         {"Product identifier", "Trade name:", "Sodium hydroxide solution 50 %",
-         "2. Hazard identification", "Classification of the substance or mixture",
+         "Restrictions on use:", "Not for private consumers.", "Importer:",
+         "Nordhalde Chemicals (Singapore) Pte. Ltd.", "Emergency telephone number",
+         "+65 6555 0143", "SCDF fire and ambulance: 995", "2. Hazard identification", "Classification of the substance or mixture",
          "GHS classification", "Skin Corr. 1A, H314", "3. Composition/Information on ingredients",
          "Mixtures", "Chemical characterisation:", "4. First-aid measures", "General information:",
          "5. Fire-fighting measures", "Suitable (and unsuitable) extinguishing media",
@@ -34,8 +36,8 @@ TEST(SingapurPdf, SheetCarriesSingaporesChaptersInOrder)
          "10. Stability and reactivity", "Reactivity:", "Chemical stability:",
          "11. Toxicological information", "12. Ecological information", "Aquatic toxicity:",
          "13. Disposal considerations", "14. Transport information", "15. Regulatory information",
-         "National regulations - Singapore", "16. Other information", "Uses advised against",
-         "Not for private consumers."}));
+         "National regulations - Singapore", "16. Other information"}));
+    EXPECT_EQ(text.find("Uses advised against"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "desktop/DiagnosticsReport.h"
+
+#include "DesktopFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+class DiagnosticsReportTest : public testing::DesktopFixture {};
+
+// Users e-mail the report to support: the settings files are listed in it, but the value of
+// every secret setting is masked, in any settings layer and however the key is spelt.
+TEST_F(DiagnosticsReportTest, TheSettingsFilesAreShownWithTheirSecretsMasked)
+{
+    schreibeProgrammIni(std::string(TAVIRO_SOURCE_DIR) + "/resources/sample-data/",
+                        "[Taviro Options]\n"
+                        "OrdavelBaseUrl=https://erp.example/api/\n"
+                        "OrdavelCredential=dXNlcjpnZWhlaW0xMjM=\n"
+                        "; OrdavelCredential=kommentar-bleibt\n");
+    schreibeBenutzerIni("[Taviro Options]\n"
+                        "  proxyPASSWORD = Sommer2024!\n"
+                        "ApiToken=tok-991\n"
+                        "OrdavelCredential=\n"
+                        "OnlineLogin=schmidt\n");
+    diensteAnlegen();
+
+    const std::string html = diagnosticsHtml("ini", {});
+    for (const char* secret : {"dXNlcjpnZWhlaW0xMjM=", "Sommer2024", "tok-991"})
+        EXPECT_EQ(html.find(secret), std::string::npos) << secret;
+    for (const char* shown : {"OrdavelBaseUrl=https://erp.example/api/<br/>",
+                              "OrdavelCredential=********<br/>",
+                              "  proxyPASSWORD =********<br/>", "ApiToken=********<br/>",
+                              "OrdavelCredential=<br/>", "OnlineLogin=schmidt",
+                              "; OrdavelCredential=kommentar-bleibt"})
+        EXPECT_NE(html.find(shown), std::string::npos) << shown;
+    EXPECT_NE(html.find("=== END ==="), std::string::npos);
+}
+
+} // namespace
+} // namespace desktop
