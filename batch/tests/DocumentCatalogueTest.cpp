@@ -177,6 +177,21 @@ TEST_F(CatalogueDocuments, APrintLanguageTheDeliveryDoesNotHoldRefusesTheDocumen
     }
 }
 
+// A sheet prints every language in the fonts of its first: Chinese beside German is refused
+// with the reason instead of being left out of the sheet.
+TEST_F(CatalogueDocuments, ALanguageInOtherFontsRefusesTheSheet)
+{
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    DocumentRequest request{&settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001",
+                            {"de-DE", "zh-CN"}};
+    auto sheet = makeDocument(*findDocumentKind("SD"), request);
+    ASSERT_FALSE(sheet);
+    EXPECT_EQ(sheet.error(), "product NC-1001 (de-DE): print language zh-CN needs other fonts "
+                             "than de-DE and cannot share its safety data sheet");
+    request.locales = {"de-DE", "en-GB"};
+    EXPECT_TRUE(makeDocument(*findDocumentKind("SD"), request));
+}
+
 // The desktop hands over the record it holds (which may carry an order's fields): the
 // document prints that record, not a fresh read of the product.
 TEST_F(CatalogueDocuments, AHeldRecordIsTheDocumentsOwnAndFurtherLocalesAreRead)
