@@ -5,6 +5,7 @@
 #include "documents/lists/TTransportlisteOutput.h"
 
 #include "desktop/tests/VorschauUmgebung.h"
+#include "layout/IProduktLader.h"
 #include "layout/TOutput.h"
 
 #include <QComboBox>
@@ -181,6 +182,58 @@ TEST(DokumentVorschau, ChoosingAnotherLanguageMakesTheSheetAnew)
     EXPECT_TRUE(u.dialog->messages.empty());
 }
 
+// A loader that cannot read the product in one locale, as a delivery that lists a language
+// without holding its record.
+class LaderOhne : public layout::IProduktLader {
+public:
+    LaderOhne(layout::IProduktLader& lader, std::string fehlt)
+        : m_lader(lader), m_fehlt(std::move(fehlt))
+    {
+    }
+    core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
+    KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale) override
+    {
+        if (ALocale == m_fehlt)
+            return core::Error{"the delivery holds no record in " + ALocale};
+        return m_lader.KundenDatensatzLaden(AKennung, ALocale);
+    }
+
+private:
+    layout::IProduktLader& m_lader;
+    std::string m_fehlt;
+};
+
+// A further print language that cannot be read is shown as an error, and the sheet keeps the
+// languages it had instead of printing without the one asked for.
+TEST(DokumentVorschau, APrintLanguageTheDeliveryDoesNotHoldShowsAnError)
+{
+    VorschauUmgebung u;
+    LaderOhne lader(u.lader, "en-GB");
+    u.dienste.produktLader = &lader;
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    auto* zweite = form->findChild<QComboBox*>(QStringLiteral("Locale2Combo"));
+    ASSERT_NE(zweite, nullptr);
+    const int englisch = zweite->findText(QStringLiteral("en-GB"));
+    ASSERT_GE(englisch, 0);
+    zweite->setCurrentIndex(englisch);
+    emit zweite->activated(englisch);
+    ASSERT_EQ(u.dialog->messages.size(), 1u);
+    EXPECT_EQ(u.dialog->messages[0],
+              "product NC-1001 (en-GB): the delivery holds no record in en-GB");
+    auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(form->Instructions());
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_TRUE(blatt->KundenDatensaetze().empty());
+
+    const int franzoesisch = zweite->findText(QStringLiteral("fr-FR"));
+    ASSERT_GE(franzoesisch, 0);
+    zweite->setCurrentIndex(franzoesisch);
+    emit zweite->activated(franzoesisch);
+    EXPECT_EQ(u.dialog->messages.size(), 1u);
+    ASSERT_EQ(blatt->KundenDatensaetze().size(), 1u);
+    EXPECT_EQ(blatt->KundenDatensaetze()[0]->KundenDaten().IsoLocale, "fr-FR");
+}
+
 TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
 {
     VorschauUmgebung u;
@@ -194,6 +247,7 @@ TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
         TAusgabeForm* form = vorschau.letzteVorschau();
         ASSERT_NE(form, nullptr);
         EXPECT_NE(dynamic_cast<documents::TTransportlisteOutput*>(form->Instructions()), nullptr);
+        EXPECT_EQ(form->Instructions()->DruckLand(), "de-DE") << "the screen language";
         EXPECT_GE(form->Ausgabe().MaxSheet(), 2);
         auto* knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
         ASSERT_NE(knopf, nullptr);
