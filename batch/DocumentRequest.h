@@ -51,7 +51,8 @@ struct DocumentRequest {
     std::filesystem::path deliveryFolder{};
     productdata::TStammdatenKundenModule* module = nullptr;
     std::string scope = {};       // the place of operating instructions; empty: the generic form
-    std::string packageSize = {}; // the label's package size ("5 L"); empty: the one kept
+    std::string packageSize = {}; // the label's package size ("25 kg"), kept for the product as
+                                  // the label options keep it; empty: the one kept
     SheetChoice sheet = {};       // the label-sheet format the document is written on
     // A points calculation: the quantities, one "id<TAB>quantity" line per product, or the
     // calculation the desktop's window edits (shared with it).

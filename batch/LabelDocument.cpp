@@ -50,6 +50,10 @@ makeEtikettDocument(const DocumentRequest& request)
     label->SetDatenAnschrift(records->front(), request.anschrift);
     if (records->size() > 1)
         label->setPrintRecords(std::move(*records));
+    if (!request.packageSize.empty()) {
+        if (auto status = label->SetGebindegroesse(request.packageSize); !status)
+            return core::Error{productText(request) + ": " + status.error()};
+    }
     if (request.settings != nullptr)
         documents::gebindevolumenAusEinstellungen(*label, *request.settings, dezimaltrenner());
     return std::unique_ptr<layout::TOutputInstructions>(std::move(label));

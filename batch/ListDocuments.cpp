@@ -18,8 +18,7 @@ core::Result<std::unique_ptr<layout::TOutputInstructions>> namesList(const Docum
     auto liste = std::make_unique<Liste>(request.settings, request.deliveryFolder);
     if (auto status = liste->MyStammdatenKundenModule.TabellenAktivieren(true); !status)
         return core::Error{status.error()};
-    if (!request.locales.empty())
-        liste->SetDruckLand(request.locales.front());
+    liste->SetListenSprachen(request.locales);
     return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
 }
 
@@ -56,8 +55,7 @@ makeSubstanceList(const DocumentRequest& request)
         std::make_unique<documents::TSubstanzlisteOutput>(request.settings, request.deliveryFolder);
     if (auto status = liste->MyStammabfrageKundenModule->NeuBerechnen(); !status)
         return core::Error{status.error()};
-    if (!request.locales.empty())
-        liste->SetDruckLand(request.locales.front());
+    liste->SetListenSprachen(request.locales);
     return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
 }
 

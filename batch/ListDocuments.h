@@ -4,8 +4,9 @@
 
 namespace batch {
 
-// The product lists of request.deliveryFolder in every language it holds; the first print
-// locale gives the date and number formats. Each fails naming the file when a table of the
+// The product lists of request.deliveryFolder: in the language of the first print locale and
+// holding the entries of the print locales only; without locales in the program's language
+// and every language the delivery holds. Each fails naming the file when a table of the
 // delivery (or, for the register list, a local table) cannot be read.
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeDisposalList(const DocumentRequest& request);

@@ -2,24 +2,21 @@
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/PhraseFill.h"
 #include "core/TLocaleRes.h"
 #include "documents/points/Mengentext.h"
+#include "documents/points/PointsRules.h"
 #include "documents/points/TPunkte.h"
 #include "documents/points/TPunkteOutput.h"
+#include "platform/dataset/TableView.h"
 #include "platform/file/AtomicFile.h"
 #include "productdata/TStammabfrageKundenModule.h"
 
+#include <map>
 #include <sstream>
 
 namespace batch {
 
 namespace {
-
-constexpr int kPhraseKeineAngaben = 133;     // "There is no information for substance %s. ..."
-constexpr int kPhraseNichtFreistellbar = 310; // "The substance %s cannot be freed from ..."
-constexpr std::int32_t kKeineAngaben = -2;
-constexpr std::int32_t kFreistellungsgrenze = 1000;
 
 struct Mengenzeile {
     std::string kennung;
@@ -32,6 +29,10 @@ core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& 
     if (!inhalt)
         return core::Error{inhalt.error()};
     std::vector<Mengenzeile> zeilen;
+    // Editors on other systems start a UTF-8 file with a byte order mark.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (std::string_view(*inhalt).starts_with(kBom))
+        inhalt->erase(0, kBom.size());
     std::istringstream in(*inhalt);
     int nummer = 0;
     for (std::string zeile; std::getline(in, zeile);) {
@@ -52,23 +53,53 @@ core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& 
     return zeilen;
 }
 
-// The row of a product read in `locale` under its name there; without such a name the row
-// the product search finds for the id.
-std::optional<documents::TPunkteRecord> zeileFuer(documents::TPunkte& punkte,
-                                                  const DocumentRequest& request,
-                                                  const std::string& kennung,
-                                                  const std::string& locale)
-{
-    productdata::TStammabfrageKundenModule suche(request.deliveryFolder);
-    suche.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
-    suche.SuchBegriff = kennung;
-    suche.SuchLocale = locale;
-    suche.SuchMaxStufe = 9;
-    if (suche.NeuBerechnen() && suche.RecordsVorhanden() && suche.Land() == locale)
-        return punkte.Substanzdaten(suche.Link(), suche.Kennung(), suche.Land(),
-                                    suche.Stoffname());
-    return punkte.SubstanzZuLink(kennung);
-}
+// The names row the exact search for a product id finds first in a locale: what the row of the
+// points list is read under.
+struct Namenszeile {
+    std::string link, land, name;
+};
+
+// The rows of a points list by product id, each read once: a product is read in `locale` under
+// its name there, as the exact search by its id finds it; without such a name as the product
+// search finds it by its id. One search over the names table serves every line.
+class Punktezeilen {
+public:
+    Punktezeilen(documents::TPunkte& punkte, const DocumentRequest& request, std::string locale)
+        : m_punkte(punkte), m_locale(std::move(locale))
+    {
+        productdata::TStammabfrageKundenModule suche(request.deliveryFolder);
+        suche.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
+        suche.SuchLocale = m_locale;
+        suche.SuchMaxStufe = 9;
+        if (!suche.NeuBerechnen() || !suche.RecordsVorhanden())
+            return;
+        // The rows come in the search's order: the first row of an id is the one its exact
+        // search would stand on.
+        platform::dataset::TableView& abfrage = *suche.Abfrage();
+        for (abfrage.first(); !abfrage.eof(); abfrage.next())
+            m_erste.try_emplace(suche.Kennung(), Namenszeile{suche.Link(), suche.Land(), suche.Stoffname()});
+    }
+
+    const std::optional<documents::TPunkteRecord>& zeile(const std::string& kennung)
+    {
+        if (const auto gelesen = m_gelesen.find(kennung); gelesen != m_gelesen.end())
+            return gelesen->second;
+        std::optional<documents::TPunkteRecord> zeile;
+        const auto erste = m_erste.find(kennung);
+        if (erste != m_erste.end() && erste->second.land == m_locale)
+            zeile = m_punkte.Substanzdaten(erste->second.link, kennung, erste->second.land,
+                                           erste->second.name);
+        else
+            zeile = m_punkte.SubstanzZuLink(kennung);
+        return m_gelesen.emplace(kennung, std::move(zeile)).first->second;
+    }
+
+private:
+    documents::TPunkte& m_punkte;
+    std::string m_locale;
+    std::map<std::string, Namenszeile> m_erste;
+    std::map<std::string, std::optional<documents::TPunkteRecord>> m_gelesen;
+};
 
 // The list of a calculation, in the print locale's formats.
 std::unique_ptr<layout::TOutputInstructions>
@@ -100,17 +131,16 @@ makePointsDocument(const DocumentRequest& request)
     katalog.SetLocale(locale);
 
     auto punkte = std::make_shared<documents::TPunkte>(request.module, request.deliveryFolder);
+    Punktezeilen zeilen(*punkte, request, locale);
     for (const Mengenzeile& m : *mengen) {
-        auto zeile = zeileFuer(*punkte, request, m.kennung, locale);
+        const std::optional<documents::TPunkteRecord>& zeile = zeilen.zeile(m.kennung);
         if (!zeile)
             return core::Error{"points: no product " + m.kennung + " in the delivery"};
-        if (zeile->Punkte(punkte->ADR()) == kKeineAngaben)
-            return core::Error{core::phraseFill(katalog.LoadString(kPhraseKeineAngaben),
-                                                {zeile->Kennung})};
-        if (zeile->Punkte(punkte->ADR()) >= kFreistellungsgrenze)
-            core::logEntry(core::TMessageId::msgWarningGeneral,
-                           core::phraseFill(katalog.LoadString(kPhraseNichtFreistellbar),
-                                            {zeile->Kennung}));
+        const documents::RowCheck pruefung = documents::checkRow(*zeile, punkte->ADR(), &katalog);
+        if (pruefung.verdict == documents::RowVerdict::Refuse)
+            return core::Error{pruefung.message};
+        if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
+            core::logEntry(core::TMessageId::msgWarningGeneral, pruefung.message);
         punkte->PunkteListe.push_back(*zeile);
         if (const core::Status status =
                 punkte->MengeSetzen(punkte->PunkteListe.size() - 1, m.menge);

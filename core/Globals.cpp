@@ -41,6 +41,7 @@ void programmWerteLeeren()
     values.AktuelleLieferung.clear();
     values.AktuellerLieferungspfad.clear();
     values.AktuellerAnschriftKurzname.clear();
+    values.AktuellerAnschriftName.clear();
     values.FehlerZusatztext.clear();
 }
 

@@ -54,6 +54,8 @@ struct ProgrammWerte {
     std::string AktuelleLieferung;
     std::string AktuellerLieferungspfad;  // ends with "/"
     std::string AktuellerAnschriftKurzname;
+    // The display name of that address: the company documents name as their issuer.
+    std::string AktuellerAnschriftName;
     int StartSchritt = 0;
     std::string FehlerZusatztext;
     int VersionMajor = 0;

@@ -112,7 +112,7 @@ IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path))
 void IniFile::reportReadError() const
 {
     if (!m_readError.empty())
-        logEntry(TMessageId::msgWarning, "settings file " + m_readError);
+        logEntry(TMessageId::msgError, "settings file " + m_readError);
 }
 
 // The workers of a batch run read the settings at every page while one of them may write a

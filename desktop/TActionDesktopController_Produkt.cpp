@@ -113,6 +113,8 @@ void TActionDesktopController::LieferungOeffnen(const std::filesystem::path& fol
         core::logEntry(core::TMessageId::msgWarning, status.error());
     core::programmWerte().AktuellerAnschriftKurzname =
         m_aktuellesProdukt.AnschriftDatensatz().AnschriftDaten().Kurzname;
+    core::programmWerte().AktuellerAnschriftName =
+        m_aktuellesProdukt.AnschriftDatensatz().AnschriftDaten().Anzeigename;
 }
 
 int TActionDesktopController::SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt)

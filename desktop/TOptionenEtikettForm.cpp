@@ -242,8 +242,12 @@ void TOptionenEtikettForm::verbinden()
 
 void TOptionenEtikettForm::gebindevolumenAusGroesse()
 {
-    const auto index =
-        documents::gebindevolumenAusGroesse(utf8(m_gebindegroesse->text()), dezimaltrenner());
+    // A mass is classed through the product's density, as the printed label is.
+    const std::optional<double> dichte = etikett() != nullptr && etikett()->Daten() != nullptr
+                                             ? documents::dichteKgProLiter(*etikett()->Daten())
+                                             : std::nullopt;
+    const auto index = documents::gebindevolumenAusGroesse(utf8(m_gebindegroesse->text()),
+                                                           dezimaltrenner(), dichte);
     if (!index)
         return;
     const QSignalBlocker sperre(m_gebindevolumen);

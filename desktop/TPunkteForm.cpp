@@ -2,9 +2,11 @@
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/PhraseFill.h"
 #include "desktop/QtText.h"
+#include "core/TDatenKonverter.h"
 #include "documents/points/Mengentext.h"
+#include "documents/points/PointsRules.h"
+#include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
 
 #include <QHBoxLayout>
@@ -32,16 +34,20 @@ constexpr int kPhraseFaktor = 91;        // "Factor"
 constexpr int kPhrasePunkte = 849;       // "Points"
 constexpr int kPhraseHinweis = 51;       // "Double-click to select a substance"
 constexpr int kPhraseSumme = 1215;       // "Total"
-constexpr int kPhraseKeineAngaben = 133; // "There is no information for substance %s. ..."
-constexpr int kPhraseNichtFrei = 310;    // "The substance %s cannot be freed from ..."
-constexpr std::int32_t kKeineAngaben = -2;
-constexpr std::int64_t kFreigrenze = 1000;
 constexpr int kSpalten = 5;
 
 std::string phrase(int nummer)
 {
     const auto katalog = core::LocaleRes().get();
     return katalog ? std::string(katalog->LoadString(nummer)) : std::string();
+}
+
+// Numbers in the screen language's conventions, as the printed list shows them.
+core::TDatenKonverter zahlenformat()
+{
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(core::LocaleRes().get());
+    return konverter;
 }
 
 char dezimaltrenner()
@@ -192,19 +198,22 @@ void TPunkteForm::SummenAnzeigen()
 {
     if (const core::Status status = MyPunkte->SummenAktualisieren(); !status)
         core::logEntry(core::TMessageId::msgWarningGeneral, status.error());
+    const core::TDatenKonverter konverter = zahlenformat();
     const bool vorher = m_fuellen;
     m_fuellen = true;
     for (std::size_t i = 0; i < MyPunkte->PunkteListe.size(); ++i) {
         const auto summe = MyPunkte->PunkteListe[i].Summe(MyPunkte->ADR());
         if (QTableWidgetItem* zelle = m_grid->item(static_cast<int>(i), SpaltePunkte))
-            zelle->setText(summe ? QString::number(*summe) : QString());
+            zelle->setText(summe ? qs(documents::pointsNumber(*summe, konverter)) : QString());
     }
     m_fuellen = vorher;
-    m_summeLabel->setText(qs(phrase(kPhraseSumme) + " = " + std::to_string(MyPunkte->Summe()) +
-                             " " + phrase(kPhrasePunkte)));
+    m_summeLabel->setText(
+        qs(phrase(kPhraseSumme) + " = " +
+           documents::pointsWithWord(MyPunkte->Summe(), konverter, core::LocaleRes().get())));
     QPalette farben = m_summeLabel->palette();
-    farben.setColor(QPalette::WindowText,
-                    MyPunkte->Summe() > kFreigrenze ? QColor(Qt::red) : QColor(Qt::darkGreen));
+    farben.setColor(QPalette::WindowText, documents::withinExemptionLimit(MyPunkte->Summe())
+                                              ? QColor(Qt::darkGreen)
+                                              : QColor(Qt::red));
     m_summeLabel->setPalette(farben);
 }
 
@@ -214,6 +223,7 @@ void TPunkteForm::GitterFuellen()
     const auto& liste = MyPunkte->PunkteListe;
     m_grid->setRowCount(static_cast<int>(liste.size()) + 1);
     const char trenner = dezimaltrenner();
+    const core::TDatenKonverter konverter = zahlenformat();
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const bool eingabe = row == static_cast<int>(liste.size());
         for (int spalte = 0; spalte < kSpalten; ++spalte) {
@@ -235,11 +245,13 @@ void TPunkteForm::GitterFuellen()
                     zelle->setText(qs(documents::mengeAlsText(r.Menge, trenner)));
                     break;
                 case SpalteFaktor:
-                    zelle->setText(QString::number(r.Punkte(MyPunkte->ADR())));
+                    zelle->setText(qs(documents::factorText(r, MyPunkte->ADR(),
+                                                            core::LocaleRes().get())));
                     break;
                 case SpaltePunkte: {
                     const auto summe = r.Summe(MyPunkte->ADR());
-                    zelle->setText(summe ? QString::number(*summe) : QString());
+                    zelle->setText(summe ? qs(documents::pointsNumber(*summe, konverter))
+                                         : QString());
                     break;
                 }
                 }
@@ -280,14 +292,15 @@ void TPunkteForm::ZeileEinfuegen(int ARow, const std::optional<documents::TPunkt
     const auto index = static_cast<std::size_t>(ARow);
     if (index < liste.size() && liste[index].Kennung == zeile->Kennung)
         return;
-    const std::int32_t faktor = zeile->Punkte(MyPunkte->ADR());
-    if (faktor == kKeineAngaben) {
-        melden(core::phraseFill(phrase(kPhraseKeineAngaben), {zeile->Kennung}), false);
+    const documents::RowCheck pruefung =
+        documents::checkRow(*zeile, MyPunkte->ADR(), core::LocaleRes().get());
+    if (pruefung.verdict == documents::RowVerdict::Refuse) {
+        melden(pruefung.message, false);
         GitterFuellen();
         return;
     }
-    if (faktor >= kFreigrenze)
-        melden(core::phraseFill(phrase(kPhraseNichtFrei), {zeile->Kennung}), true);
+    if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
+        melden(pruefung.message, true);
     if (index < liste.size())
         liste[index] = *zeile;
     else

@@ -9,6 +9,7 @@
 #include "platform/canvas/TextExtent.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,8 +111,18 @@ public:
     // Font sizes back to the settings' defaults; fires OnFontReset.
     void SchriftenZuruecksetzen();
     // One shrink step of all standard fonts; false (and no change) when the content font
-    // would fall below 3 points.
+    // would fall below 3 points, or below the smallest printed size when one is set.
     bool SchriftenVerkleinern();
+    // The smallest size in points a standard font may print at (0: none). Fonts that would
+    // print smaller keep this size; a layout fitted to FitOnNPages that still does not fit
+    // with the content font at this size fails, naming the label sheet format.
+    double MindestSchriftPunkte() const { return m_mindestSchriftPunkte; }
+    void SetMindestSchriftPunkte(double points) { m_mindestSchriftPunkte = points; }
+    // Asked before each shrink step of a fitted layout whether the generator's pictograms are
+    // still above their minimum: then BilderFaktor() falls by a step and the layout is tried
+    // again before any font shrinks. BilderFaktor() is 1 at the start of each layout.
+    std::function<bool()> OnBilderVerkleinern;
+    double BilderFaktor() const { return m_bilderFaktor; }
     // Builds or resizes the six standard fonts for the current sizes and the pages per sheet.
     void SchriftenBerechnen();
     // Print locale: face and character set from the settings, separators for the converter.
@@ -240,6 +251,10 @@ private:
     bool naechsteSeite();
     core::TParagraph seitenanfangSuchen(core::TParagraph a);
     void seiteBeginnen();
+    // The fitted document needs more than its pages, or its last page runs into the footer.
+    bool passtNicht() const;
+    // Why the content does not fit the label sheet format with the smallest printed size.
+    std::string zuKleinesFormat() const;
     void fussMessen();
     void druckeSeite(int zellenIndex, int page);
     // Logs a paragraph that the print pass reaches elsewhere than the layout pass put it.
@@ -290,6 +305,8 @@ private:
     double m_abschnittFaktor = 1.1;
     double m_feldFaktor = 0.7;
     double m_schriftenKleinerFaktor = 1.0;
+    double m_mindestSchriftPunkte = 0.0;
+    double m_bilderFaktor = 1.0;
     int m_schriftStartfaktor = 100;
     int m_zoomProzent = 100;
     int m_grafikAktuellMm = 15;

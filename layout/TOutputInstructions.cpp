@@ -30,9 +30,13 @@ void fontLesen(const std::string& value, std::string& face, int& charset)
 
 } // namespace
 
+// A document without an address of its own (a list) names the company of the current
+// address; its short name is a key, shown only when the address has no display name.
 TOutputInstructions::TOutputInstructions(core::IniSettings* settings)
     : m_settings(settings),
-      m_gedrucktVon(core::programmWerte().AktuellerAnschriftKurzname)
+      m_gedrucktVon(!core::programmWerte().AktuellerAnschriftName.empty()
+                        ? core::programmWerte().AktuellerAnschriftName
+                        : core::programmWerte().AktuellerAnschriftKurzname)
 {
     if (m_settings != nullptr)
         fontLesen(m_settings->ReadString(core::kTaviroOptions, "Font", "Arial,0"), DefaultFont,
@@ -50,6 +54,9 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     if (m_ausgabe == nullptr)
         return;
     m_ausgabe->SetFitOnNPages(0);
+    // Limits a label set on an engine do not carry over to the next document.
+    m_ausgabe->SetMindestSchriftPunkte(0.0);
+    m_ausgabe->OnBilderVerkleinern = nullptr;
     // The one way the print locale reaches an engine: a document gets its locale before it is
     // attached, and the engine needs it too, or it would print dates and numbers with another
     // language's conventions. Jobs and previews attach the document and never set it apart.

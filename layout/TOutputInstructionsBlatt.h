@@ -94,10 +94,18 @@ public:
                             int ABildId, std::string ALabel, std::string AInhalt);
     // The record's GHS pictograms passing AFeld in one row from x; the width they take.
     int GhsSymboleDrucken(const std::string& ALabel, int x, int AProzent, std::string_view AFeld);
+    // The statements of AListe passing AFeld, each with its code as title (AFormat) and its
+    // text in a column right of the widest code, or at least at ATextspalte, so that lists
+    // printed one after the other can share one column.
     bool KennzeichnungenDrucken(const std::string& ACaption, const std::string& AFormat,
                                 int AEinzug, bool AGruppenUeberschriften, int ATeiler,
                                 bool AMitCodes, std::string_view AFeld,
-                                const std::vector<productdata::TKundenKennzeichnung>& AListe);
+                                const std::vector<productdata::TKundenKennzeichnung>& AListe,
+                                int ATextspalte = 0);
+    // Where KennzeichnungenDrucken starts the texts of AListe: clear of the widest code by
+    // a gap that keeps code and text apart, at least at tab70 and at most at half the width.
+    int KennzeichnungsTextspalte(const std::string& AFormat, int AEinzug, std::string_view AFeld,
+                                 const std::vector<productdata::TKundenKennzeichnung>& AListe);
     bool SaetzeMitNummernDrucken(int ALinks, const std::string& APrefix, int ATitelFont, int AMitte,
                                  const std::vector<productdata::TKundenKennzeichnung>& AListe,
                                  int AInhaltFont, int ARechts, std::string_view AFeld);

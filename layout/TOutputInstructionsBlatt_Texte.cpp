@@ -105,11 +105,32 @@ bool TOutputInstructionsBlatt::EinschraenkungOk(const TKundenKennzeichnung& AEin
     return false;
 }
 
+int TOutputInstructionsBlatt::KennzeichnungsTextspalte(
+    const std::string& AFormat, int AEinzug, std::string_view AFeld,
+    const std::vector<TKundenKennzeichnung>& AListe)
+{
+    TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return 0;
+    const TabPositionen& tabs = out->Tabs();
+    // Two millimetres between the widest code ("P305+P351+P338") and the texts, so that no
+    // code reads as the first word of its text.
+    const int luft = rundeGerade(2 * out->RealPixelsPerMmX());
+    int textSpalte = tabs.tab70 + AEinzug;
+    for (const TKundenKennzeichnung& eintrag : AListe) {
+        if (eintrag.AusRohstoff || eintrag.Name == "-" || !EinschraenkungOk(eintrag, AFeld))
+            continue;
+        const int breite = out->Breite(codeFormatieren(AFormat, eintrag.Name), out->FontFeld());
+        textSpalte = std::max(textSpalte, tabs.tab50 + AEinzug + breite + luft);
+    }
+    return std::min(textSpalte, tabs.tab50 + AEinzug + (tabs.tabRechts - tabs.tab50) / 2);
+}
+
 // A divisor of 0 would divide by zero; it counts as 1, so each running number is its group.
 bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
     const std::string& ACaption, const std::string& AFormat, int AEinzug,
     bool AGruppenUeberschriften, int ATeiler, bool AMitCodes, std::string_view AFeld,
-    const std::vector<TKundenKennzeichnung>& AListe)
+    const std::vector<TKundenKennzeichnung>& AListe, int ATextspalte)
 {
     TOutput* out = Ausgabe();
     if (out == nullptr)
@@ -124,19 +145,12 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
         if (neueZeile || out->Breite(text, out->FontFeld()) > labelBreite)
             out->VerticalSpace(out->FeldHeight());
     };
-    // The code column is as wide as the longest code printed ("P301+P330+P331"), so that no
-    // statement's text is pushed below its code.
+    // The code column is as wide as the longest code printed, so that no statement's text is
+    // pushed below its code.
     int textSpalte = tabs.tab70 + AEinzug;
-    if (AMitCodes && !AFormat.empty()) {
-        const int luft = rundeGerade(out->RealPixelsPerMmX() / 2.0f) + 1;
-        for (const TKundenKennzeichnung& eintrag : AListe) {
-            if (eintrag.AusRohstoff || eintrag.Name == "-" || !EinschraenkungOk(eintrag, AFeld))
-                continue;
-            const int breite = out->Breite(codeFormatieren(AFormat, eintrag.Name), out->FontFeld());
-            textSpalte = std::max(textSpalte, tabs.tab50 + AEinzug + breite + luft);
-        }
-        textSpalte = std::min(textSpalte, tabs.tab50 + AEinzug + (tabs.tabRechts - tabs.tab50) / 2);
-    }
+    if (AMitCodes && !AFormat.empty())
+        textSpalte = std::max(KennzeichnungsTextspalte(AFormat, AEinzug, AFeld, AListe),
+                              ATextspalte);
     bool captionGedruckt = false;
     bool gedruckt = false;
     bool erster = true;

@@ -8,7 +8,9 @@
 #include "layout/TOutput.h"
 #include "platform/file/AtomicFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace layout {
 
@@ -62,6 +64,14 @@ std::string CsvFeld(std::string_view text)
     return feld;
 }
 
+std::string CsvDatum(std::chrono::year_month_day datum)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(datum.year()),
+                  static_cast<unsigned>(datum.month()), static_cast<unsigned>(datum.day()));
+    return text;
+}
+
 TOutputInstructionsListe::TOutputInstructionsListe(core::IniSettings* settings)
     : TOutputInstructions(settings)
 {
@@ -77,6 +87,60 @@ void TOutputInstructionsListe::SetAusgabe(TOutput* AAusgabe)
         AAusgabe->SetOnFooter([this](TGenericOutput& s) { DoFooter(s); });
     }
     TOutputInstructions::SetAusgabe(AAusgabe);
+}
+
+const core::ILocaleRes* TOutputInstructionsListe::ListenKatalog() const
+{
+    if (const core::ILocaleRes* druck = DruckLocale())
+        return druck;
+    return core::LocaleRes().get();
+}
+
+std::string TOutputInstructionsListe::ListenPhrase(int nummer) const
+{
+    const core::ILocaleRes* katalog = ListenKatalog();
+    return katalog != nullptr ? std::string(katalog->LoadString(nummer)) : std::string();
+}
+
+std::string TOutputInstructionsListe::ListenKennungLang() const
+{
+    const core::ILocaleRes* katalog = ListenKatalog();
+    return katalog != nullptr ? katalog->LoadStringKennungLang() : std::string();
+}
+
+std::vector<std::string> TOutputInstructionsListe::SprachenListe() const
+{
+    std::vector<std::string> locales;
+    std::string_view rest = Sprachen;
+    while (!rest.empty()) {
+        const std::size_t komma = rest.find(',');
+        std::string_view teil = rest.substr(0, komma);
+        while (!teil.empty() && teil.front() == ' ')
+            teil.remove_prefix(1);
+        while (!teil.empty() && teil.back() == ' ')
+            teil.remove_suffix(1);
+        if (!teil.empty())
+            locales.emplace_back(teil);
+        rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
+    }
+    return locales;
+}
+
+bool TOutputInstructionsListe::SpracheGewaehlt(std::string_view locale) const
+{
+    const std::vector<std::string> locales = SprachenListe();
+    return locales.empty() || std::find(locales.begin(), locales.end(), locale) != locales.end();
+}
+
+void TOutputInstructionsListe::SetListenSprachen(const std::vector<std::string>& locales)
+{
+    if (locales.empty())
+        return;
+    SetDruckLand(locales.front());
+    Sprachen.clear();
+    for (const std::string& locale : locales)
+        Sprachen += (Sprachen.empty() ? "" : ",") + locale;
+    CalcLayout();
 }
 
 void TOutputInstructionsListe::SetSeitenwechsel(bool value)
@@ -167,7 +231,7 @@ void TOutputInstructionsListe::DoSection(TGenericOutput&)
         // The heading's own text must not print the pending section once more.
         SperreGuard sperre(a->UeberschriftSperre);
         a->VerticalSpace(a->FeldHeight());
-        a->TextLeft(a->Tabs().tabLinks, core::programmPhrase(kPhraseSprache) + " " + a->Section(),
+        a->TextLeft(a->Tabs().tabLinks, ListenPhrase(kPhraseSprache) + " " + a->Section(),
                     a->FontAbschnitt());
         CsvSprache = a->Section();
         a->VerticalSpace(mm + a->AbschnittHeight());
@@ -187,11 +251,11 @@ void TOutputInstructionsListe::DoFooter(TGenericOutput&)
     TrennlinieZeichnen(TOutput::BlattPen);
     const TabPositionen& tabs = a->Tabs();
     const int font = a->FontFeld();
-    const std::string gedruckt = core::programmPhrase(kPhraseGedrucktVon) + " " + GedrucktVon();
+    const std::string gedruckt = ListenPhrase(kPhraseGedrucktVon) + " " + GedrucktVon();
     a->TextLeft(tabs.tabLinks, LeseFussOption(gedruckt, "FooterL"), font);
     a->TextCenter((tabs.tabLinks + tabs.tabRechts) / 2, LeseFussOption({}, "FooterC"), font);
     a->TextRightDim(tabs.tabRechts,
-                    LeseFussOption(core::programmPhrase(kPhraseMitTaviro), "Footer"), font, ftx0,
+                    LeseFussOption(ListenPhrase(kPhraseMitTaviro), "Footer"), font, ftx0,
                     fty0, ftx1, fty1);
     a->VerticalSpace(a->FeldHeight());
 }

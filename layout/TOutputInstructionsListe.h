@@ -3,9 +3,11 @@
 #include "core/Result.h"
 #include "layout/TOutputInstructions.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace layout {
@@ -45,6 +47,20 @@ public:
     // Called by heirs with each entry's locale before the entry is printed.
     virtual void EintragLandSetzen(const std::string&) {}
 
+    // The catalogue of the list's language: its print language when one is set, else the
+    // program's. Headings, captions, the footer and the export header are in this language.
+    const core::ILocaleRes* ListenKatalog() const;
+    std::string ListenPhrase(int nummer) const;
+    // The long label of the product number in the list's language.
+    std::string ListenKennungLang() const;
+    // The locales of `Sprachen` (a comma-separated list such as "en-GB,de-DE"), and whether
+    // the list holds entries of a locale: any locale when none is chosen.
+    std::vector<std::string> SprachenListe() const;
+    bool SpracheGewaehlt(std::string_view locale) const;
+    // A list asked for in given locales: in the first one's language and conventions, holding
+    // the entries of these locales only; no locales leave the list as it is.
+    void SetListenSprachen(const std::vector<std::string>& locales);
+
     bool FSeitenwechsel = false;
     int NameTab = 0;
     std::string altesLand;
@@ -63,5 +79,8 @@ private:
 
 // An export field: carriage returns and line feeds become one blank per run.
 std::string CsvFeld(std::string_view text);
+// A date as exports write it, in ISO 8601 ("2026-10-15"), which every spreadsheet reads the
+// same way whatever its language.
+std::string CsvDatum(std::chrono::year_month_day datum);
 
 } // namespace layout

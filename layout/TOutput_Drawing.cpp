@@ -139,8 +139,9 @@ void TOutput::GrafikQRProportional(platform::DevRect& re, std::string_view base6
         return;
     auto picture = platform::Picture::fromBase64(base64, "QR code");
     if (!picture) {
+        // A document without its QR code is incomplete, as one without its logo is.
         Ueberschrift();
-        core::logEntry(core::TMessageId::msgWarning, "QR code: " + picture.error());
+        core::logEntry(core::TMessageId::msgError, picture.error());
         return;
     }
     GrafikProportional(re, *picture, p, b, position);

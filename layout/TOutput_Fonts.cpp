@@ -99,7 +99,11 @@ bool TOutput::SchriftenVerkleinern()
                   m_schriftStartfaktor, m_kapitelPoints, m_abschnittPoints, m_inhaltPoints,
                   m_feldPoints, static_cast<double>(m_pixelsPerMmX));
     core::DebugAusgabe(zeile);
-    if (m_inhaltPoints < kMinInhaltPunkte) {
+    const double gedruckt =
+        m_schriftStartfaktor / (100.0 * std::sqrt(static_cast<double>(m_seitenProBlatt))) *
+        m_inhaltPoints;
+    if (m_inhaltPoints < kMinInhaltPunkte ||
+        (m_mindestSchriftPunkte > 0.0 && gedruckt < m_mindestSchriftPunkte)) {
         // The last size stands: put the sizes back so that they describe the fonts in use.
         m_kapitelPoints = alt[0];
         m_abschnittPoints = alt[1];
@@ -115,7 +119,7 @@ bool TOutput::SchriftenVerkleinern()
 
 int TOutput::standardFont(int nummer, double punkte, int gewicht)
 {
-    const int size = rundeGerade(punkte);
+    const int size = rundeGerade(std::max(punkte, m_mindestSchriftPunkte));
     if (m_fonts.ResizeFont(nummer, size))
         return nummer;
     TFontInfo info;

@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
+#include "layout/RDruckformat.h"
 #include "layout/Rundung.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 namespace layout {
 
 namespace {
+
+// The step by which the pictograms of a fitted layout shrink before its fonts do.
+constexpr double kBilderSchritt = 0.05;
 
 std::string formatiert(const char* format, int a, int b, int c, int d = 0, int e = 0)
 {
@@ -31,20 +35,27 @@ core::Status TOutput::DoCalcLayoutNow()
         // Paragraph 0 first: a generator that asks for a new layout from its font-reset
         // handler is not heard while a pass starts, so the layout cannot restart for ever.
         m_paragraph = 0;
+        m_bilderFaktor = 1.0;
         SchriftenZuruecksetzen();
         if (auto status = layoutDurchlauf(); !status) {
             m_layout = TLayout::lyNotTested;
             return status;
         }
-        while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting &&
-               (m_maxPage > m_fitOnNPages || m_vertical > m_footerTop)) {
+        while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && passtNicht()) {
             m_paragraph = 0;
-            if (!SchriftenVerkleinern())
+            if (OnBilderVerkleinern && OnBilderVerkleinern())
+                m_bilderFaktor -= kBilderSchritt;
+            else if (!SchriftenVerkleinern())
                 break;
             if (auto status = layoutDurchlauf(); !status) {
                 m_layout = TLayout::lyNotTested;
                 return status;
             }
+        }
+        if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && m_mindestSchriftPunkte > 0.0 &&
+            passtNicht()) {
+            m_layout = TLayout::lyNotTested;
+            return core::Error{zuKleinesFormat()};
         }
     } while (m_layout != TLayout::lyTesting);
     core::DebugAusgabe(formatiert("FVertical %d, PageFooter %d, FeldHeight %d", m_vertical,
@@ -53,6 +64,22 @@ core::Status TOutput::DoCalcLayoutNow()
     if (core::Logging())
         core::Logging()->SetJobInfoFeld(0, "");
     return {};
+}
+
+bool TOutput::passtNicht() const
+{
+    return m_maxPage > m_fitOnNPages || m_vertical > m_footerTop;
+}
+
+std::string TOutput::zuKleinesFormat() const
+{
+    const RDruckformat& format = PrintFormatTable()[static_cast<std::size_t>(DruckformatIndex())];
+    char punkte[16];
+    std::snprintf(punkte, sizeof punkte, "%g", m_mindestSchriftPunkte);
+    return "label sheet format " + std::to_string(DruckformatIndex()) + " (" +
+           std::string(format.name) + ", " + druckformatText(format) +
+           "): the label's content does not fit on one label with text of at least " + punkte +
+           " pt; choose a format with fewer, larger labels";
 }
 
 void TOutput::seiteBeginnen()

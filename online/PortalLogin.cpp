@@ -1,6 +1,7 @@
 #include "online/PortalLogin.h"
 
 #include "online/TVersandModule.h"
+#include "online/internal/Meldungen.h"
 #include "platform/http/UrlEncoding.h"
 
 #include <sstream>
@@ -95,16 +96,12 @@ core::Result<std::string> PortalLogin::Direktlogin(std::string_view company,
                                                     std::string_view password)
 {
     if (!DirektloginErlaubt())
-        return core::Error{"Das Passwort wird nur über eine verschlüsselte Verbindung (https) "
-                           "gesendet; die Portaladresse " + m_portalUrl +
-                           " ist unverschlüsselt. Bitte melden Sie sich über die Anmeldeseite "
-                           "im Browser an."};
+        return core::Error{internal::meldung(internal::kPortalNurVerschluesselt, {m_portalUrl})};
     auto response = abrufen(DirektloginAdresse(company, login, password), false);
     if (!response)
         return core::Error{response.error()};
     if (response->status < 300 || response->status >= 400 || response->location.empty())
-        return core::Error{"Die Anmeldung am Portal ist fehlgeschlagen: Login oder Passwort "
-                           "wurden nicht angenommen."};
+        return core::Error{internal::meldung(internal::kAnmeldungFehlgeschlagen)};
     const std::string& target = response->location;
     if (const auto sid = target.find("sid="); sid != std::string::npos)
         m_sessionId = target.substr(sid + 4);

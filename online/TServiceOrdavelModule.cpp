@@ -6,6 +6,7 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "online/internal/JsonValues.h"
+#include "online/internal/Meldungen.h"
 #include "platform/http/UrlEncoding.h"
 
 #include <nlohmann/json.hpp>
@@ -100,8 +101,7 @@ bool TServiceOrdavelModule::ZugangVerschluesselt() const
 
 std::string TServiceOrdavelModule::unverschluesseltMeldung() const
 {
-    return "Die Ordavel-Zugangsdaten werden nur über eine verschlüsselte Verbindung (https) "
-           "gesendet; die Einstellung OrdavelBaseUrl (" + BaseUrl() + ") ist keine https-Adresse.";
+    return internal::meldung(internal::kNurVerschluesselt, {BaseUrl()});
 }
 
 void TServiceOrdavelModule::AnfrageVorbereiten()
@@ -113,9 +113,10 @@ void TServiceOrdavelModule::AnfrageVorbereiten()
 
 std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQuery,
                                                  std::string_view word, std::string_view key,
-                                                 std::string_view what, std::string_view logText)
+                                                 std::string_view logText)
 {
-    const std::string wer = std::string(what) + " " + std::string(key);
+    // The read is named by its resource, in no language: "articles A-9".
+    const std::string wer = std::string(word) + " " + std::string(key);
     if (!ZugangVerschluesselt()) {
         core::logEntry(core::TMessageId::msgError, std::string(logText) + unverschluesseltMeldung());
         m_fehler.push_back(wer + ": " + unverschluesseltMeldung());
@@ -134,8 +135,9 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
     }
     json antwort = json::parse(stream, nullptr, false);
     if (antwort.is_discarded()) {
-        core::logEntry(core::TMessageId::msgError, std::string(logText) + "keine gültige JSON-Antwort");
-        m_fehler.push_back(wer + ": keine gültige JSON-Antwort");
+        core::logEntry(core::TMessageId::msgError,
+                       std::string(logText) + internal::meldung(internal::kKeinJson));
+        m_fehler.push_back(wer + ": " + internal::meldung(internal::kKeinJson));
         return std::nullopt;
     }
     return antwort;
@@ -144,19 +146,19 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
 std::optional<json> TServiceOrdavelModule::AuftragLesen(std::string_view AOrderNo)
 {
     return lesen("salesOrders?orderNo=" + platform::http::percentEncodeComponent(AOrderNo),
-                 "salesOrders", AOrderNo, "Auftrag", "Konnte Auftragsdaten nicht aus Ordavel lesen: ");
+                 "salesOrders", AOrderNo, "Konnte Auftragsdaten nicht aus Ordavel lesen: ");
 }
 
 std::optional<json> TServiceOrdavelModule::KundeLesen(std::string_view ACustomerId)
 {
     return lesen("customers?customerId=" + platform::http::percentEncodeComponent(ACustomerId),
-                 "customers", ACustomerId, "Kunde", "Konnte Kundendaten nicht aus Ordavel lesen: ");
+                 "customers", ACustomerId, "Konnte Kundendaten nicht aus Ordavel lesen: ");
 }
 
 std::optional<json> TServiceOrdavelModule::ArtikelLesen(std::string_view AArticleNo)
 {
     return lesen("articles?articleNo=" + platform::http::percentEncodeComponent(AArticleNo),
-                 "articles", AArticleNo, "Artikel", "Konnte Artikeldaten nicht aus Ordavel lesen: ");
+                 "articles", AArticleNo, "Konnte Artikeldaten nicht aus Ordavel lesen: ");
 }
 
 std::optional<json> TServiceOrdavelModule::ChargeLesen(std::string_view AArticleNo,
@@ -164,7 +166,7 @@ std::optional<json> TServiceOrdavelModule::ChargeLesen(std::string_view AArticle
 {
     return lesen("batches?articleNo=" + platform::http::percentEncodeComponent(AArticleNo) +
                      "&batchNo=" + platform::http::percentEncodeComponent(ABatchNo),
-                 "batches", ABatchNo, "Charge", "Konnte Chargendaten nicht aus Ordavel lesen: ");
+                 "batches", ABatchNo, "Konnte Chargendaten nicht aus Ordavel lesen: ");
 }
 
 bool TServiceOrdavelModule::AttributLesen(const json& AObject, std::string_view AKey,
@@ -204,22 +206,22 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     // order, a failed read included, so that its error is not repeated per item either.
     std::map<std::string, std::optional<json>> artikelAntworten;
     std::map<std::pair<std::string, std::string>, std::optional<json>> chargenAntworten;
-    const std::string ungueltig =
-        "Ordavel hat zum Auftrag " + std::string(orderNo) + " eine ungültige Antwort gegeben: ";
+    const auto ungueltig = [orderNo](const std::string& was) {
+        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+    };
     std::size_t nummer = 0;
     for (const json& position : *positionen) {
         ++nummer;
         if (abgelaufen())
             return fristMeldung(orderNo, nummer - 1, positionen->size());
-        const std::string stelle = "Position " + std::to_string(nummer);
+        const std::string stelle = std::to_string(nummer);
         if (!position.is_object())
-            return ungueltig + stelle + " ist kein Objekt.";
+            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
         TOrdavelAuftrag zeile = kopf;
         zeile.ProduktMaterialnr = jsonText(position, "articleNo").value_or("");
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
         zeile.Gebindegroesse = trimmed(jsonText(position, "quantityPackagingUnit").value_or("") +
                                        " " + jsonText(position, "packagingUnit").value_or(""));
-        const std::string artikelStelle = stelle + " (Artikel " + zeile.ProduktMaterialnr + ")";
         auto artikel = artikelAntworten.find(zeile.ProduktMaterialnr);
         if (artikel == artikelAntworten.end())
             artikel = artikelAntworten.emplace(zeile.ProduktMaterialnr, ArtikelLesen(zeile.ProduktMaterialnr)).first;
@@ -236,14 +238,16 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
         }
         for (const json& teilung : *teilungen) {
             if (!teilung.is_object())
-                return ungueltig + artikelStelle + ": ein Eintrag der Chargenaufteilung ist kein Objekt.";
+                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
+                                                   {stelle, zeile.ProduktMaterialnr}));
             TOrdavelAuftrag charge = zeile;
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
             const std::optional<int> menge = internal::jsonInteger(teilung, "quantity");
             const bool mengeAngegeben = teilung.contains("quantity") && !teilung["quantity"].is_null();
             if ((mengeAngegeben && !menge) || (menge && *menge < 0))
-                return ungueltig + artikelStelle + ", Charge " + charge.Chargennr + ": die Menge " +
-                       teilung["quantity"].dump() + " ist keine gültige Anzahl.";
+                return ungueltig(internal::meldung(
+                    internal::kMengeUngueltig,
+                    {stelle, zeile.ProduktMaterialnr, charge.Chargennr, teilung["quantity"].dump()}));
             charge.Anzahl = menge.value_or(0);
             const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
             auto antwort = chargenAntworten.find(schluessel);
@@ -269,9 +273,9 @@ bool TServiceOrdavelModule::abgelaufen() const
 std::string TServiceOrdavelModule::fristMeldung(std::string_view orderNo, std::size_t gelesen,
                                                 std::size_t positionen) const
 {
-    return "Der Auftrag " + std::string(orderNo) + " konnte nicht innerhalb von " +
-           std::to_string(m_auftragsFrist.count()) + " s aus Ordavel gelesen werden (" +
-           std::to_string(gelesen) + " von " + std::to_string(positionen) + " Positionen gelesen).";
+    return internal::meldung(internal::kFristAbgelaufen,
+                             {orderNo, std::to_string(m_auftragsFrist.count()),
+                              std::to_string(gelesen), std::to_string(positionen)});
 }
 
 TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view AOrderNo)
@@ -280,7 +284,7 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
     m_letzteMeldung.clear();
     TOrdavelAuftragArray zeilen;
     if (BaseUrl().empty()) {
-        melden("Ordavel ist nicht eingerichtet: die Einstellung OrdavelBaseUrl fehlt.");
+        melden(internal::meldung(internal::kNichtEingerichtet));
         return zeilen;
     }
     if (!ZugangVerschluesselt()) {
@@ -297,7 +301,7 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
     const json* auftrag = firstDataElement(antwort);
     if (!auftrag) {
         if (antwort || LastResponseCode() == 404)
-            melden("Der Auftrag " + std::string(AOrderNo) + " wurde in Ordavel nicht gefunden.");
+            melden(internal::meldung(internal::kAuftragNichtGefunden, {AOrderNo}));
         else
             melden("Ordavel-Kommunikationsfehler: " + m_fehler.front());
         return zeilen;
@@ -308,15 +312,14 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
         return zeilen;
     }
     if (!m_fehler.empty()) {
-        std::string text = "Ordavel-Kommunikationsfehler beim Lesen des Auftrags " +
-                           std::string(AOrderNo) + ":";
+        std::string text = internal::meldung(internal::kKommunikationsfehler, {AOrderNo});
         for (const std::string& fehler : m_fehler)
             text += "\n" + fehler;
         if (!zeilen.empty())
-            text += "\nDie Auftragszeilen sind ohne diese Angaben.";
+            text += "\n" + internal::meldung(internal::kOhneDieseAngaben);
         melden(std::move(text));
     } else if (zeilen.empty()) {
-        melden("Der Auftrag " + std::string(AOrderNo) + " hat keine Positionen.");
+        melden(internal::meldung(internal::kKeinePositionen, {AOrderNo}));
     }
     return zeilen;
 }

@@ -71,8 +71,7 @@ protected:
 private:
     // One read: the resource with its query, the word and key for the label and messages.
     std::optional<nlohmann::json> lesen(const std::string& resourceAndQuery, std::string_view word,
-                                        std::string_view key, std::string_view what,
-                                        std::string_view logText);
+                                        std::string_view key, std::string_view logText);
     // Adds the lines of the order's items; a bad answer or the deadline passed stops it with
     // the message naming the item.
     std::optional<std::string> auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,

@@ -37,7 +37,7 @@ std::int64_t TServiceRestModule::HttpGet(const std::string& url, std::string& st
     };
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         const auto start = std::chrono::steady_clock::now();
-        http::Response response = m_client->get(request);
+        http::Response response = transport(request);
         m_lastResponseCode = static_cast<int>(response.status);
         stream = std::move(response.body);
         if (response.ok()) {
@@ -57,6 +57,11 @@ std::int64_t TServiceRestModule::HttpGet(const std::string& url, std::string& st
         }
     }
     return 0;
+}
+
+http::Response TServiceRestModule::transport(const http::Request& request)
+{
+    return m_client->get(request);
 }
 
 std::int64_t TServiceRestModule::Abrufen(const std::string& url, const std::string& label,

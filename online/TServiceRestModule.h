@@ -56,6 +56,9 @@ protected:
     virtual void AnfrageVorbereiten() = 0;
 
     void setBaseUrl(std::string url) { m_baseUrl = std::move(url); }
+    // Sends one request and waits for its answer: through the module's HTTP client, unless a
+    // subclass answers otherwise (a fuzz target from its input).
+    virtual platform::http::Response transport(const platform::http::Request& request);
     // Headers of the next requests that go only to the origin of the URL fetched (credentials).
     std::vector<platform::http::Header>& originHeaders() { return m_originHeaders; }
 

@@ -69,6 +69,14 @@ std::vector<dataset::Field> TVersandModule::Felder()
     return felder;
 }
 
+dataset::Table TVersandModule::NeueTabelle()
+{
+    dataset::Table tabelle(Felder());
+    tabelle.setFormat({dataset::PacketForm::Binary, true});
+    tabelle.params().primaryKey = primaerschluessel();
+    return tabelle;
+}
+
 TVersandModule::TVersandModule()
 {
     for (std::size_t i = 0; i < kFeldanzahl; ++i)
@@ -108,8 +116,7 @@ core::Status TVersandModule::Oeffnen()
         return {};
     std::error_code fehler;
     if (!std::filesystem::exists(Datei(), fehler)) {
-        m_tabelle.emplace(Felder());
-        m_tabelle->setFormat({dataset::PacketForm::Binary, true});
+        m_tabelle.emplace(NeueTabelle());
     } else {
         auto gelesen = dataset::readTable(Datei());
         if (!gelesen)
@@ -142,32 +149,41 @@ core::Status TVersandModule::Schliessen()
     return status;
 }
 
-core::Result<std::size_t> TVersandModule::DownloadsImportieren(const std::vector<std::string>& DownloadListe)
+core::Result<std::size_t> DownloadsEintragen(dataset::Table& tabelle,
+                                             const std::vector<std::string>& DownloadListe)
 {
     auto eintraege = DownloadListeLesen(DownloadListe);
     if (!eintraege)
         return core::Error{eintraege.error()};
+    std::size_t hinzu = 0;
+    for (const DispatchEntry& e : *eintraege) {
+        const dataset::EditStatus status =
+            tabelle.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
+        if (status.code() == dataset::kErrorKeyViolation)
+            continue;
+        if (!status)
+            return core::Error{std::string(TVersandModule::kDateiname) + ": " + status.error()};
+        ++hinzu;
+    }
+    return hinzu;
+}
+
+core::Result<std::size_t> TVersandModule::DownloadsImportieren(const std::vector<std::string>& DownloadListe)
+{
     const bool warOffen = Offen();
     if (auto status = Oeffnen(); !status)
         return core::Error{status.error()};
     dataset::Table neu = *m_tabelle;
-    std::size_t hinzu = 0;
-    for (const DispatchEntry& e : *eintraege) {
-        const dataset::EditStatus status =
-            neu.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
-        if (status.code() == dataset::kErrorKeyViolation)
-            continue;
-        if (!status)
-            return core::Error{Datei().filename().string() + ": " + status.error()};
-        ++hinzu;
-    }
+    auto hinzu = DownloadsEintragen(neu, DownloadListe);
+    if (!hinzu)
+        return core::Error{hinzu.error()};
     if (auto status = schreiben(neu, Datei()); !status)
         return core::Error{status.error()};
     neu.mergeChangeLog();
     m_tabelle = std::move(neu);
     if (!warOffen)
         m_tabelle.reset();
-    return hinzu;
+    return *hinzu;
 }
 
 } // namespace online

@@ -26,6 +26,8 @@ public:
 
     // The eight fields of the table, none of them required.
     static std::vector<platform::dataset::Field> Felder();
+    // An empty table of the eight fields with the unique key, as a new file starts.
+    static platform::dataset::Table NeueTabelle();
 
     // Points the table at "Versand.cds" in the folder (closing it first).
     void TabellenSetzen(const std::filesystem::path& nach);
@@ -62,5 +64,11 @@ private:
     std::string m_pfad;
     std::optional<platform::dataset::Table> m_tabelle;
 };
+
+// Adds the entries of a download list to a dispatch-log table (as TVersandModule::NeueTabelle)
+// in memory, skipping those already in it; the error names the line or the row refused.
+// Answers the number of rows added.
+core::Result<std::size_t> DownloadsEintragen(platform::dataset::Table& tabelle,
+                                             const std::vector<std::string>& DownloadListe);
 
 } // namespace online

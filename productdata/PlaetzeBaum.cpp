@@ -214,7 +214,7 @@ core::Result<std::size_t> PlaetzeBaum::NeuerPlatz(std::size_t AUnter)
         view.cancel();
         return core::Error{posted.error()};
     }
-    if (auto status = m_module.Speichern(); !status)
+    if (auto status = aenderungSpeichern({}); !status)
         return core::Error{status.error()};
     m_knoten.push_back(neuerKnoten(NeuerKnoten, AUnter));
     const std::size_t id = m_knoten.size() - 1;
@@ -222,6 +222,17 @@ core::Result<std::size_t> PlaetzeBaum::NeuerPlatz(std::size_t AUnter)
     SelektionLeeren();
     m_knoten[id].selektiert = true;
     return id;
+}
+
+core::Status PlaetzeBaum::aenderungSpeichern(core::Status geaendert)
+{
+    // A change that failed half-way, or could not be written, leaves the tables as they are in
+    // their files, so that no later write takes half of it along.
+    if (geaendert)
+        geaendert = m_module.Speichern();
+    if (!geaendert)
+        m_module.Verwerfen();
+    return geaendert;
 }
 
 core::Status PlaetzeBaum::PlatzLoeschen(std::size_t id)
@@ -239,11 +250,10 @@ core::Status PlaetzeBaum::PlatzLoeschen(std::size_t id)
             return core::Error{tabelle->error()};
     }
     loeschen((*platz)->table(), "Platz", name, true);
-    if (auto status = ersetzen((*platz)->table(), "Oberplatz", name, neuerEltern); !status)
-        return status;
     loeschen((*bestand)->table(), "Platz", name, false);
     loeschen((*anweisung)->table(), "Platz", name, false);
-    if (auto status = m_module.Speichern(); !status)
+    if (auto status = aenderungSpeichern(ersetzen((*platz)->table(), "Oberplatz", name, neuerEltern));
+        !status)
         return status;
 
     auto& geschwister = m_knoten[eltern].kinder;
@@ -281,16 +291,17 @@ core::Status PlaetzeBaum::PlatzUmbenennen(std::size_t id, const std::string& ANe
         std::vector<dataset::Value> werte = zeile.values.unpacked();
         werte[*feld] = ANeu;
         if (auto status = plaetze.updateRow(i, std::move(werte)); !status)
-            return core::Error{status.error()};
+            return aenderungSpeichern(core::Error{status.error()});
         break;
     }
+    core::Status geaendert;
     for (auto status : {ersetzen(plaetze, "Oberplatz", alt, ANeu),
                         ersetzen((*bestand)->table(), "Platz", alt, ANeu),
                         ersetzen((*anweisung)->table(), "Platz", alt, ANeu)}) {
-        if (!status)
-            return status;
+        if (!status && geaendert)
+            geaendert = status;
     }
-    if (auto status = m_module.Speichern(); !status)
+    if (auto status = aenderungSpeichern(geaendert); !status)
         return status;
     m_knoten[id].text = ANeu;
     const std::size_t eltern = m_knoten[id].eltern;

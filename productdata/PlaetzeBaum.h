@@ -63,6 +63,8 @@ public:
 
 private:
     core::Status nameErlaubt(const std::string& AName) const;
+    // Writes the edit when `geaendert` says it succeeded; else, or when the write fails, drops it.
+    core::Status aenderungSpeichern(core::Status geaendert);
     void kindEinsortieren(std::size_t eltern, std::size_t kind);
 
     TPlaetzeModule& m_module;

@@ -189,21 +189,8 @@ private:
         return core::Status::success();
     }
 
-    core::Status readMasterField(const RowReader& row, std::string_view column,
-                                 const MasterField& field)
-    {
-        return std::visit(
-            [&](auto member) -> core::Status {
-                using Type = std::remove_reference_t<decltype(m_record.*member)>;
-                auto value = readAs<Type>(row, column, field.kind);
-                if (!value)
-                    return core::Error{value.error()};
-                m_record.*member = std::move(*value);
-                return core::Status::success();
-            },
-            field.target);
-    }
-
+    // Defined before its use in readMasterField's generic lambda: clang 14 does not
+    // instantiate a member template defined after the lambda that uses it.
     template <class Type>
     core::Result<Type> readAs(const RowReader& row, std::string_view column, ColumnKind kind)
     {
@@ -228,6 +215,21 @@ private:
             TKundenStammdaten::IsoShortForIsoCountry(*text, all, m_record.IsoLaenderKurz, false);
             return all;
         }
+    }
+
+    core::Status readMasterField(const RowReader& row, std::string_view column,
+                                 const MasterField& field)
+    {
+        return std::visit(
+            [&](auto member) -> core::Status {
+                using Type = std::remove_reference_t<decltype(m_record.*member)>;
+                auto value = readAs<Type>(row, column, field.kind);
+                if (!value)
+                    return core::Error{value.error()};
+                m_record.*member = std::move(*value);
+                return core::Status::success();
+            },
+            field.target);
     }
 
     core::Status readMarkings(std::string& notes)

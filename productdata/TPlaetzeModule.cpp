@@ -126,12 +126,28 @@ void TPlaetzeModule::TabellenSetzen(const std::filesystem::path& nach)
         tabelle->table.reset();
     }
     m_pfad = nach.empty() ? nach : nach / "";
+    m_wiederhergestellt = false;
+}
+
+platform::FileGroup TPlaetzeModule::gruppe() const
+{
+    std::vector<std::string> dateien;
+    for (const TabellenArt& art : kArten)
+        dateien.emplace_back(art.datei);
+    return platform::FileGroup(m_pfad.empty() ? std::filesystem::path(".") : m_pfad, "Plaetze",
+                               std::move(dateien));
 }
 
 core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings)
 {
     core::TScreenCursor warten(core::CursorShape::Hourglass);
     TabellenSetzen(std::filesystem::path(settings.FindDataset(kAnweisungDatei)));
+    std::error_code fehler;
+    if (std::filesystem::is_directory(m_pfad, fehler)) {
+        if (auto status = gruppe().recover(); !status)
+            return status;
+        m_wiederhergestellt = true;
+    }
     for (const TabellenArt& art : kArten) {
         if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_pfad / art.datei, art.felder(), true);
             !ergebnis)
@@ -144,6 +160,12 @@ core::Result<dataset::TableView*> TPlaetzeModule::oeffnen(Tabelle& tabelle)
 {
     if (tabelle.view)
         return tabelle.view.get();
+    // A write of the three tables that a killed run left is finished or rolled back first.
+    if (!m_wiederhergestellt) {
+        if (auto status = gruppe().recover(); !status)
+            return core::Error{status.error()};
+        m_wiederhergestellt = true;
+    }
     auto gelesen = dataset::readTable(m_pfad / tabelle.art.datei);
     if (!gelesen)
         return core::Error{gelesen.error()};
@@ -216,17 +238,34 @@ core::Result<std::string> TPlaetzeModule::BestandSummenBerechnen()
 
 core::Status TPlaetzeModule::Speichern()
 {
+    std::vector<platform::FileGroup::Content> neu;
+    std::vector<dataset::Table*> geschrieben;
     for (auto& tabelle : m_tabellen) {
         // An unchanged table is not written, so reading never touches a delivery's files.
         if (!tabelle->table || !tabelle->table->hasChanges())
             continue;
         tabelle->table->setFormat({dataset::PacketForm::Binary, true});
-        if (auto status = dataset::writeTable(*tabelle->table, m_pfad / tabelle->art.datei);
-            !status)
-            return status;
-        tabelle->table->mergeChangeLog();
+        auto bytes = dataset::serializeTable(*tabelle->table);
+        if (!bytes)
+            return core::Error{(m_pfad / tabelle->art.datei).string() + ": " + bytes.error()};
+        neu.emplace_back(std::string(tabelle->art.datei), std::move(*bytes));
+        geschrieben.push_back(tabelle->table.get());
     }
+    if (neu.empty())
+        return {};
+    if (auto status = gruppe().replace(neu, m_fortschritt); !status)
+        return status;
+    for (dataset::Table* table : geschrieben)
+        table->mergeChangeLog();
     return {};
+}
+
+void TPlaetzeModule::Verwerfen()
+{
+    for (auto& tabelle : m_tabellen) {
+        if (tabelle->table)
+            tabelle->table->cancelUpdates();
+    }
 }
 
 } // namespace productdata

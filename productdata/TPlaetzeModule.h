@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 #include "platform/dataset/Field.h"
+#include "platform/file/FileGroup.h"
 
 #include <array>
 #include <filesystem>
@@ -71,15 +72,27 @@ public:
     // The total stock of the stock table's rows as currently filtered, without moving its cursor.
     core::Result<std::string> BestandSummenBerechnen();
 
-    // Writes each open table that has changes to its file.
+    // Writes the open tables that have changes, together: as they refer to each other by place
+    // name, either all of them are replaced or none (a run killed in between is finished or
+    // rolled back when the tables are next opened).
     core::Status Speichern();
+    // Drops the changes not yet written, as after a failed edit.
+    void Verwerfen();
+    // Hears the steps of writing the tables (platform::FileGroup::replace).
+    void setSpeicherFortschritt(platform::FileGroup::Progress fortschritt)
+    {
+        m_fortschritt = std::move(fortschritt);
+    }
 
 private:
     struct Tabelle;
     core::Result<platform::dataset::TableView*> oeffnen(Tabelle& tabelle);
+    platform::FileGroup gruppe() const;
 
     std::filesystem::path m_pfad;
     std::array<std::unique_ptr<Tabelle>, 3> m_tabellen;
+    bool m_wiederhergestellt = false; // the folder's unfinished writes are dealt with
+    platform::FileGroup::Progress m_fortschritt;
 };
 
 // The stock totals of the rows the view shows: "<mass> <unit> + <volume> <unit> + <cubic> <unit>",

@@ -28,11 +28,13 @@ std::string ordnerText(const std::filesystem::path& ordner)
     return text;
 }
 
-// The entries of a folder sorted by name, without those starting with "." or "!".
-std::vector<std::filesystem::directory_entry> eintraege(const std::filesystem::path& ordner)
+// The entries of a folder sorted by name, without those starting with "." or "!"; `fehler`
+// tells why the folder could not be read (whole).
+std::vector<std::filesystem::directory_entry> eintraege(const std::filesystem::path& ordner,
+                                                        std::error_code& fehler)
 {
     std::vector<std::filesystem::directory_entry> liste;
-    std::error_code fehler;
+    fehler.clear();
     for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
          it.increment(fehler)) {
         const std::string name = it->path().filename().string();
@@ -131,7 +133,13 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& or
                                                  const std::string& lieferungsOrdner)
 {
     constexpr int kTiefsteEbene = 3;
-    for (const auto& eintrag : eintraege(ordner)) {
+    std::error_code lesefehler;
+    const auto liste = eintraege(ordner, lesefehler);
+    // A folder that cannot be listed (no permission) hides what it holds: say so.
+    if (lesefehler)
+        m_fehlerliste.push_back(ordnerText(ordner) + ": cannot read the folder: " +
+                                lesefehler.message());
+    for (const auto& eintrag : liste) {
         const std::string name = eintrag.path().filename().string();
         std::error_code fehler;
         if (eintrag.is_directory(fehler)) {

@@ -6,6 +6,7 @@
 #include "layout/TOutputInstructionsListe.h"
 #include "layout/TOutputText.h"
 #include "platform/canvas/ImageSurface.h"
+#include "platform/file/AtomicFile.h"
 
 #include <string>
 
@@ -67,7 +68,9 @@ struct EigeneEngine {
     layout::GeneratorLeihe loan;
 };
 
-// One A4 image per sheet, each written to "<stem>-<sheet>.png" once drawn.
+// One A4 image per sheet, "<stem>-<sheet>.png". Each is written under a hidden temporary name
+// once drawn and all are renamed into place when the document is complete, so that a run that
+// fails part-way (a full disk, a kill) leaves no first pages that look like a whole document.
 class PngPages : public layout::PageSurface {
 public:
     PngPages(const layout::TOutput& engine, const std::filesystem::path& outDir,
@@ -75,19 +78,49 @@ public:
         : m_engine(engine), m_outDir(outDir), m_stem(stem)
     {
     }
+    ~PngPages() override
+    {
+        for (const Page& page : m_pending) {
+            std::error_code ignored;
+            std::filesystem::remove(page.temporary, ignored);
+        }
+    }
     core::Result<platform::Canvas*> firstPage() override { return open(); }
     core::Result<platform::Canvas*> nextPage() override { return open(); }
     core::Status sheetDrawn(int sheet) override
     {
-        files.push_back(
-            fileOf(m_outDir, m_stem + "-" + std::to_string(sheet), batch::OutputKind::Png));
-        if (auto written = m_surface->writePng(files.back()); !written)
-            return core::Error{files.back().string() + ": " + written.error()};
+        const std::filesystem::path target =
+            fileOf(m_outDir, m_stem + "-" + std::to_string(sheet), batch::OutputKind::Png);
+        Page page{target, m_outDir / ("." + target.filename().string() + ".part")};
+        auto png = m_surface->encodePng();
+        if (!png)
+            return core::Error{page.target.string() + ": " + png.error()};
+        if (auto written = platform::writeFileAtomically(page.temporary, *png); !written)
+            return core::Error{written.error()};
+        m_pending.push_back(std::move(page));
         return {};
     }
-    Files files;
+    // Renames the pages into place; answers their files.
+    core::Result<Files> complete()
+    {
+        Files files;
+        for (const Page& page : m_pending) {
+            std::error_code error;
+            std::filesystem::rename(page.temporary, page.target, error);
+            if (error)
+                return core::Error{page.target.string() + ": cannot write: " + error.message()};
+            files.push_back(page.target);
+        }
+        m_pending.clear();
+        return files;
+    }
 
 private:
+    struct Page {
+        std::filesystem::path target;
+        std::filesystem::path temporary;
+    };
+
     core::Result<platform::Canvas*> open()
     {
         auto surface = a4Surface(m_engine);
@@ -101,6 +134,7 @@ private:
     std::filesystem::path m_outDir;
     std::string m_stem;
     std::unique_ptr<platform::ImageSurface> m_surface;
+    std::vector<Page> m_pending;
 };
 
 // Lays the document out on an engine of its own and writes one picture per sheet.
@@ -113,7 +147,7 @@ core::Result<Files> png(layout::TOutputInstructions& document, const std::filesy
     auto drawn = layout::drawSheets(*eigene.engine, pages, {}, {});
     if (!drawn)
         return core::Error{drawn.error()};
-    return std::move(pages.files);
+    return pages.complete();
 }
 
 core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesystem::path& outDir,

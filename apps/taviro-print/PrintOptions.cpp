@@ -1,6 +1,7 @@
 #include "apps/taviro-print/PrintOptions.h"
 
 #include "apps/taviro-print/SheetSetup.h"
+#include "documents/labels/Gebindevolumen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,6 +48,7 @@ constexpr TextOption kTextOptions[] = {
     {"--product", &PrintOptions::product},
     {"--scope", &PrintOptions::scope},
     {"--erp-order", &PrintOptions::erpOrder},
+    {"--package-size", &PrintOptions::packageSize},
 };
 
 // Options whose text is read into a value once all are taken.
@@ -180,6 +182,11 @@ core::Result<PrintOptions> readValues(RawOptions raw)
     if (!sheet)
         return core::Error{sheet.error()};
     raw.options.sheet = std::move(*sheet);
+    const std::string& packageSize = raw.options.packageSize;
+    if (!packageSize.empty() && !documents::packungsmengeLesen(packageSize, ',') &&
+        !documents::packungsmengeLesen(packageSize, '.'))
+        return core::Error{"--package-size " + packageSize +
+                           ": not a number followed by ml, l, g or kg"};
     return std::move(raw.options);
 }
 
@@ -227,6 +234,10 @@ std::string usageText()
            "  --sheet-format N   label-sheet format 0 to 15, as the preview lists them\n"
            "  --cells LIST       cells of each sheet to print, counted row by row from 1,\n"
            "                     separated by commas (default: all)\n"
+           "  --package-size SIZE  package size of the labels (ET), a number and ml, l, g or\n"
+           "                     kg (\"25 kg\"): printed on the label, kept for the product\n"
+           "                     as the label options do, and choosing the package volume\n"
+           "                     class (default: the size kept for the product)\n"
            "  --jobs N           documents of a product batch written side by side, 1 to 256\n"
            "                     (default: one per processor core); the files are the same\n"
            "  --scope PLACE      the place whose instruction the operating instructions (BA)\n"

@@ -33,6 +33,7 @@ struct PrintOptions {
     batch::OutputKind format = batch::OutputKind::Pdf;
     core::StringArray locales{"de-DE"}; // print locales of the document, main first
     batch::SheetChoice sheet;            // label-sheet format and cells; empty: the document's
+    std::string packageSize;             // package size of the labels, "25 kg"; empty: kept
     std::string scope;                   // place of the operating instructions; empty: generic
     std::string erpOrder;                // sales order whose lines are printed; empty: none
     std::optional<int> jobs;             // documents written side by side; unset: one per core

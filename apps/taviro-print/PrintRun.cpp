@@ -14,6 +14,7 @@
 #include "core/TTaviroIniFile.h"
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/Suchlink.h"
+#include "productdata/TPlaetzeModule.h"
 #include "productdata/TProgrammdatenListe.h"
 #include "productdata/TStammdatenKundenModule.h"
 
@@ -171,6 +172,7 @@ core::Result<OpenDelivery> openDelivery(const PrintOptions& options,
     if (!delivery)
         return core::Error{delivery.error()};
     werte.AktuellerAnschriftKurzname = (*delivery)->anschrift().AnschriftDaten().Kurzname;
+    werte.AktuellerAnschriftName = (*delivery)->anschrift().AnschriftDaten().Anzeigename;
     return OpenDelivery{*area, std::move(*delivery)};
 }
 
@@ -217,6 +219,55 @@ private:
     bool m_keptSheet;
 };
 
+// The texts separated by ", ", each between `quote`s.
+std::string commaList(const core::StringArray& texts, std::string_view quote = {})
+{
+    std::string out;
+    for (const std::string& text : texts)
+        out += (out.empty() ? "" : ", ") + std::string(quote) + text + std::string(quote);
+    return out;
+}
+
+// The products of `all` the delivery holds in `locale`, that is, whose data (their own, or a
+// synonym's through its link) have a master row in it; the others go to `skipped`.
+template <class LinkOf>
+core::StringArray heldInLocale(productdata::TStammdatenKundenModule& module,
+                               const core::StringArray& all, const std::string& locale,
+                               const LinkOf& linkOf, core::StringArray& skipped)
+{
+    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
+    core::StringArray held;
+    for (const std::string& id : all) {
+        const std::string link = linkOf(id, locale);
+        const std::string dataId = link.starts_with("=") ? link.substr(1) : id;
+        auto rows = module.ZeilenZumSchluessel(
+            Tabelle::Stamm, {platform::dataset::Value(dataId), platform::dataset::Value(locale)});
+        // A table that cannot be read is left to the run, which names it.
+        if (rows && rows->empty())
+            skipped.push_back(id);
+        else
+            held.push_back(id);
+    }
+    return held;
+}
+
+// A place of operating instructions must be one of the user's places: a typo or a trailing
+// blank would otherwise print the generic form without a word.
+core::Status checkPlace(const std::string& place, const core::TTaviroIniFile& settings)
+{
+    productdata::TPlaetzeModule plaetze;
+    if (auto status = plaetze.TabellenSetzen(settings); !status)
+        return status;
+    auto namen = plaetze.PlatzlisteFuellen();
+    if (!namen)
+        return core::Error{namen.error()};
+    if (std::find(namen->begin(), namen->end(), place) != namen->end())
+        return {};
+    return core::Error{"--scope: unknown place \"" + place + "\" (" +
+                       (plaetze.Pfad() / productdata::kPlatzDatei).string() + " holds " +
+                       (namen->empty() ? std::string("no place") : commaList(*namen, "\"")) + ")"};
+}
+
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
@@ -254,8 +305,25 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     if (const std::size_t unnamed = opened->delivery->rowsWithoutId())
         log << "taviro-print: " << opened->area->Pfad.string() << ": " << unnamed
             << " product rows have no id (Kennung) and are left out\n";
-    const core::StringArray ids =
-        options.product.empty() ? all : core::StringArray{options.product};
+    const core::StringArray& locales = options.locales;
+    core::StringArray ids = options.product.empty() ? all : core::StringArray{options.product};
+    // A run over the whole delivery prints the products it holds in the main locale; the others
+    // have no document in that language and are named once, at the end.
+    core::StringArray skipped;
+    if (options.product.empty()) {
+        ids = heldInLocale(opened->delivery->module(), all, locales.front(), linkOf, skipped);
+        if (ids.empty()) {
+            log << "taviro-print: no product of delivery " << opened->area->Lieferung
+                << " is held in locale " << locales.front() << '\n';
+            return kExitFailure;
+        }
+    }
+    if (!options.scope.empty()) {
+        if (auto status = checkPlace(options.scope, settings); !status) {
+            log << "taviro-print: " << status.error() << '\n';
+            return kExitFailure;
+        }
+    }
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
     const batch::OutputKind format = options.format;
@@ -287,13 +355,13 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         return made;
     };
     std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(libraries.front().get());
-    const core::StringArray& locales = options.locales;
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : ids)
         products.push_back({{}, id, locales.front(), linkOf(id, locales.front()), {}});
     batch::BatchLauf::Optionen runOptions{&kind};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
+    runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
     runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
     batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
@@ -310,6 +378,9 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
                 log << "taviro-print: " << done << " of " << total << " products done\n";
         };
     const int failures = lauf.Ausfuehren(products, beobachter).fehlgeschlagen();
+    if (!skipped.empty())
+        log << "taviro-print: " << skipped.size() << " product" << (skipped.size() == 1 ? " is" : "s are")
+            << " not held in " << locales.front() << " and skipped: " << commaList(skipped) << '\n';
     return failures == 0 ? kExitOk : kExitFailure;
 }
 
@@ -352,6 +423,7 @@ int writeDeliveryDocument(const batch::DocumentKind& kind, const PrintOptions& o
     request.deliveryFolder = opened->area->Pfad;
     request.module = &opened->delivery->module();
     request.pointsFile = options.pointsFile;
+    request.packageSize = options.packageSize;
     auto document = batch::makeDocument(kind, request);
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
@@ -423,6 +495,10 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
     core::LocaleRes().set(screen);
 
+    // The program reports in English: so do the online services, whose messages follow the
+    // screen catalogue. These runs draw no document that would use it otherwise.
+    if (!options.erpOrder.empty() || options.portalDownload)
+        screen->SetLocale("en-GB");
     if (!options.erpOrder.empty())
         return printErpOrder(options.erpOrder, settings, out, log);
     if (options.portalDownload)

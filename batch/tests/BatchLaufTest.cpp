@@ -103,14 +103,15 @@ TEST_F(BatchPdfLauf, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
     std::filesystem::create_directories(ordner);
     PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
     BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
-    const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-1001", "de-DE: NC-3002"}));
+    // The cleaner has no exposure scenarios; the ethyl acetate has.
+    const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-2001", "de-DE: NC-3002"}));
     ASSERT_EQ(ergebnis.produkte.size(), 2u);
     EXPECT_EQ(ergebnis.produkte[0].stand, Stand::Gedruckt);
     EXPECT_EQ(ergebnis.produkte[1].stand, Stand::Fehlgeschlagen);
     EXPECT_THAT(ergebnis.produkte[1].meldung,
                 HasSubstr("Contrib.cds: neither a binary nor an XML data packet"));
     EXPECT_EQ(dateinamen(ordner),
-              std::set<std::string>{"Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"});
+              std::set<std::string>{"Sicherheitsdatenblatt_NC-2001_(de-DE).pdf"});
 }
 
 TEST_F(BatchPdfLauf, AKindThatCannotBeMadeIsReportedPerProduct)

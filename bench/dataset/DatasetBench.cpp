@@ -15,7 +15,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -184,7 +188,7 @@ struct ReplicatedTables {
     std::string error;
 };
 
-ReplicatedTables replicatedTables(PacketForm form)
+ReplicatedTables makeReplicatedTables(PacketForm form)
 {
     ReplicatedTables out;
     const auto folder = std::filesystem::temp_directory_path() /
@@ -217,11 +221,19 @@ ReplicatedTables replicatedTables(PacketForm form)
     return out;
 }
 
+const ReplicatedTables& replicatedTables(PacketForm form)
+{
+    if (form == PacketForm::Binary) {
+        static const ReplicatedTables binary = makeReplicatedTables(PacketForm::Binary);
+        return binary;
+    }
+    static const ReplicatedTables xml = makeReplicatedTables(PacketForm::Xml);
+    return xml;
+}
+
 void loadDelivery(benchmark::State& state, PacketForm form)
 {
-    static const ReplicatedTables binary = replicatedTables(PacketForm::Binary);
-    static const ReplicatedTables xml = replicatedTables(PacketForm::Xml);
-    const ReplicatedTables& tables = form == PacketForm::Binary ? binary : xml;
+    const ReplicatedTables& tables = replicatedTables(form);
     if (!tables.error.empty()) {
         state.SkipWithError(tables.error.c_str());
         return;
@@ -253,6 +265,100 @@ void BM_LoadBinaryDelivery(benchmark::State& state)
 {
     loadDelivery(state, PacketForm::Binary);
 }
+
+// The replicated delivery's binary tables as files, written once to a folder that is removed
+// when the program ends.
+struct DeliveryFolder {
+    std::filesystem::path folder;
+    std::uintmax_t bytes = 0;
+    std::string error;
+
+    DeliveryFolder()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("taviro-bench-files-" + std::to_string(::getpid())))
+    {
+        const ReplicatedTables& tables = replicatedTables(PacketForm::Binary);
+        error = tables.error;
+        std::filesystem::create_directories(folder);
+        for (const PacketFile& file : tables.files) {
+            if (!error.empty())
+                break;
+            std::ofstream(folder / file.name, std::ios::binary) << file.bytes;
+            bytes += file.bytes.size();
+        }
+    }
+    ~DeliveryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+// The resident memory of this process in kB: now, and at its peak.
+std::pair<long, long> residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    long now = 0;
+    long peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            now = std::stol(line.substr(6));
+        else if (line.rfind("VmHWM:", 0) == 0)
+            peak = std::stol(line.substr(6));
+    }
+    return {now, peak};
+}
+
+// How far reading the table file raises the resident memory at its peak, measured in a child
+// process so that earlier loads do not hide it.
+double peakGrowthMb(const std::filesystem::path& file)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const long before = residentKb().first;
+        const bool read = readTable(file).ok();
+        const long growth = read ? residentKb().second - before : -1;
+        (void)!::write(channel[1], &growth, sizeof growth);
+        ::_exit(0);
+    }
+    long growth = -1;
+    ::close(channel[1]);
+    if (child > 0) {
+        (void)!::read(channel[0], &growth, sizeof growth);
+        ::waitpid(child, nullptr, 0);
+    }
+    ::close(channel[0]);
+    return growth < 0 ? -1 : static_cast<double>(growth) / 1024.0;
+}
+
+// The delivery read from its files as the program reads it, the file reading included; the
+// master table's peak memory growth is reported beside its size.
+void BM_ReadBinaryDeliveryFiles(benchmark::State& state)
+{
+    static const DeliveryFolder delivery;
+    if (!delivery.error.empty()) {
+        state.SkipWithError(delivery.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        for (const auto& entry : std::filesystem::directory_iterator(delivery.folder)) {
+            platform::Result<Table> table = readTable(entry.path());
+            if (!table) {
+                state.SkipWithError(table.error().c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(table->rows().data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * delivery.bytes));
+    state.counters["file_MB"] = static_cast<double>(delivery.bytes) / 1e6;
+    const std::filesystem::path master = delivery.folder / "Stamm.cds";
+    state.counters["Stamm_MB"] = static_cast<double>(std::filesystem::file_size(master)) / 1e6;
+    state.counters["Stamm_peak_growth_MB"] = peakGrowthMb(master);
+}
 void BM_LoadXmlDelivery(benchmark::State& state)
 {
     loadDelivery(state, PacketForm::Xml);
@@ -264,6 +370,31 @@ void BM_SaveBinary(benchmark::State& state)
 void BM_SaveXml(benchmark::State& state)
 {
     savePacket(state, PacketForm::Xml);
+}
+
+// Rows appended one by one under a unique key, as the dispatch log imports a portal's download
+// list of 100,000 entries: each row is checked against the key. Target: well under a second.
+void BM_AppendRowsWithUniqueKey(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        Table table({makeField("Kunde", FieldType::String, 30),
+                     makeField("Kennung", FieldType::String, 20), makeField("Land", FieldType::String, 3),
+                     makeField("Versandzeit", FieldType::DateTime)});
+        table.params().primaryKey = {KeyField{.field = 0}, KeyField{.field = 1}, KeyField{.field = 2},
+                                     KeyField{.field = 3}};
+        for (std::size_t i = 0; i < count; ++i) {
+            const EditStatus added =
+                table.appendRow({"Kunde " + std::to_string(i % 50), std::to_string(100000 + i / 3),
+                                 std::string("DE"), DateTime{6.38e13 + static_cast<double>(i % 3) * 1000.0}});
+            if (!added) {
+                state.SkipWithError(added.error().c_str());
+                return;
+            }
+        }
+        benchmark::DoNotOptimize(table.rows().data());
+    }
+    state.counters["rows"] = static_cast<double>(count);
 }
 
 // The product reader's filter, compiled once and run over all rows.
@@ -298,9 +429,11 @@ void BM_FilterUpperLike(benchmark::State& state)
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadXml)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBinaryDelivery)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadBinaryDeliveryFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadXmlDelivery)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendRowsWithUniqueKey)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterByKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterUpperLike)->Unit(benchmark::kMicrosecond);
 

@@ -136,9 +136,9 @@ TEST_F(TAusgabeFormTest, PageKeysScrollThenMoveToTheNextSheet)
 
 TEST_F(TAusgabeFormTest, SavesAPdfA3bFileAndRemembersTheFolder)
 {
-    // Acetone's German sheet ends with its QR block on a page of its own on screen but not at
-    // the PDF's resolution; sulphuric acid's breaks alike on both.
-    form = u.sdbZeigen("NC-1002", "de-DE");
+    // Some sheets end with a block on a page of their own on screen but not at the PDF's
+    // resolution; the propane sheet breaks alike on both.
+    form = u.sdbZeigen("NC-1005", "de-DE");
     ASSERT_NE(form, nullptr);
     const auto datei = u.ordner / "Datenblatt.PDF";
     u.dateien->antwort = Dateiauswahl{datei, 1};
@@ -149,14 +149,14 @@ TEST_F(TAusgabeFormTest, SavesAPdfA3bFileAndRemembersTheFolder)
     const DateiWahlAnfrage& anfrage = u.dateien->anfragen.front();
     EXPECT_THAT(anfrage.filter, ElementsAre("Bitmap (*.bmp)", "Portable Document Format (*.pdf)",
                                             "Portable Network Graphics (*.png)"));
-    EXPECT_THAT(anfrage.dateiname, HasSubstr("NC-1002"));
+    EXPECT_THAT(anfrage.dateiname, HasSubstr("NC-1005"));
     EXPECT_EQ(anfrage.titel, "Speichern");
 
     ASSERT_TRUE(std::filesystem::exists(datei));
     EXPECT_THAT(platform::checkPdfA3b(datei), IsEmpty());
     const printtest::PdfSummary pdf = printtest::readPdf(datei);
     ASSERT_EQ(static_cast<int>(pdf.pageTexts.size()), form->Ausgabe().MaxSheet());
-    EXPECT_THAT(pdf.pageTexts.front(), HasSubstr("NC-1002"));
+    EXPECT_THAT(pdf.pageTexts.front(), HasSubstr("NC-1005"));
     EXPECT_EQ(u.settings.ReadString(core::kTaviroSystem, "BitmapDir", ""), u.ordner.string() + "/");
     EXPECT_EQ(u.settings.ReadInteger(core::kTaviroSystem, "BitmapType", -1), 1);
     EXPECT_THAT(u.shell->files, ElementsAre(datei));

@@ -213,8 +213,8 @@ TEST_F(TOrdavelAuftragFormTest, AFetchThatGoesWrongGivesOneMessage)
     const Case kCases[] = {
         {"4700", "Der Auftrag 4700 wurde in Ordavel nicht gefunden.", 0},
         {"9999", "Der Auftrag 9999 wurde in Ordavel nicht gefunden.", 0},
-        {"5000", "Ordavel-Kommunikationsfehler: Auftrag 5000: HTTP/1.1 500", 0},
-        {"4712", "Artikel A-9: HTTP/1.1 500", 3},
+        {"5000", "Ordavel-Kommunikationsfehler: salesOrders 5000: HTTP/1.1 500", 0},
+        {"4712", "articles A-9: HTTP/1.1 500", 3},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.nummer);

@@ -73,7 +73,7 @@ TEST_F(TPunkteFormTest, StartsWithTheInputRowCaptionsAndAZeroTotal)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("1000-Punkte-Transport"));
     EXPECT_EQ(form->ListePunkteButton()->text(), QStringLiteral("Drucken"));
-    EXPECT_EQ(utf8(form->MethodeLabel()->text()), "Berechnung nach ADR 1.1.3.6.4 (2019)");
+    EXPECT_EQ(utf8(form->MethodeLabel()->text()), "Berechnung nach ADR 2025, 1.1.3.6");
     EXPECT_EQ(grid().rowCount(), 1);
     EXPECT_EQ(grid().horizontalHeaderItem(TPunkteForm::SpalteMenge)->text(), "Menge");
     EXPECT_EQ(summe(), "Summe = 0 Punkte");
@@ -86,17 +86,19 @@ TEST_F(TPunkteFormTest, TypedIdAddsTheRowWithItsFactorAndQuantitiesUpdateTheTota
     tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
     ASSERT_EQ(grid().rowCount(), 2);
     EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "NC-1005");
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Flüssiggas");
+    // The product's main name, not the synonym first in the alphabet.
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Propan in Gasflaschen (11 kg)");
     EXPECT_EQ(zelle(0, TPunkteForm::SpalteFaktor), "3");
     EXPECT_EQ(zelle(1, TPunkteForm::SpalteKennung), "");
 
-    // 333.333... x 3 rounds to 1000: still green; one more litre makes it red.
+    // The exact total decides: 999.9999 points are within the limit, 1000.02 are not.
     tippen(0, TPunkteForm::SpalteMenge, "333,3333");
-    EXPECT_EQ(summe(), "Summe = 1000 Punkte");
-    EXPECT_EQ(zelle(0, TPunkteForm::SpaltePunkte), "1000");
+    EXPECT_EQ(summe(), "Summe = 999,9999 Punkte");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpaltePunkte), "999,9999");
     EXPECT_EQ(form->SummeFarbe(), QColor(Qt::darkGreen));
-    tippen(0, TPunkteForm::SpalteMenge, "333,7");
-    EXPECT_EQ(summe(), "Summe = 1001 Punkte");
+    tippen(0, TPunkteForm::SpalteMenge, "333,34");
+    EXPECT_EQ(summe().substr(0, 8), "Summe = ");
+    EXPECT_NE(summe().find(",02 Punkte"), std::string::npos) << summe();
     EXPECT_EQ(form->SummeFarbe(), QColor(Qt::red));
 
     tippen(0, TPunkteForm::SpalteMenge, "viel");
@@ -108,7 +110,7 @@ TEST_F(TPunkteFormTest, RefusedQuantitiesKeepTheRowAndSayWhy)
 {
     tippen(0, TPunkteForm::SpalteKennung, "NC-1002");
     tippen(0, TPunkteForm::SpalteMenge, "10");
-    for (const QString& text : {QStringLiteral("-5"), QStringLiteral("1e9")}) {
+    for (const QString& text : {QStringLiteral("-5"), QStringLiteral("1e10")}) {
         dialog->messages.clear();
         tippen(0, TPunkteForm::SpalteMenge, text);
         ASSERT_EQ(dialog->messages.size(), 1U) << utf8(text);
@@ -123,7 +125,7 @@ TEST_F(TPunkteFormTest, NamesLookUpTheFirstProductAndDeleteRemovesTheRow)
     tippen(0, TPunkteForm::SpalteName, "schwefel");
     tippen(1, TPunkteForm::SpalteKennung, "NC-3001");
     ASSERT_EQ(grid().rowCount(), 3);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Schwefelsäure");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Schwefelsäure 96 %");
     tippen(0, TPunkteForm::SpalteMenge, "100");
     tippen(1, TPunkteForm::SpalteMenge, "7");
     EXPECT_EQ(summe(), "Summe = 307 Punkte");
@@ -180,7 +182,7 @@ TEST_F(TPunkteFormTest, PrintOpensThePreviewOfTheSameCalculation)
     // The preview keeps the calculation when the window goes.
     form.reset();
     ASSERT_EQ(punkte->PunkteListe.size(), 1U);
-    EXPECT_EQ(punkte->Summe(), 8);
+    EXPECT_EQ(punkte->Summe(), 7 * documents::kMicroPerPoint + documents::kMicroPerPoint / 2);
 }
 
 // The sample delivery with NC-1005's ADR factor changed, in a folder of its own.

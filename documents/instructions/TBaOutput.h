@@ -80,7 +80,9 @@ private:
     void koerperEntsorgung();
     void zeichenspalten();
     void zeichenDrucken();
-    bool textblock(const std::string& ATitel, const std::string& AText, int AMitte, double AMm);
+    bool textblock(const std::string& ATitel, const std::string& AText, int AMitte, double AMm,
+                   bool AEinzugHalten = false);
+    void einzuegeBeenden();
     bool textblockMessen(int ALinks, int AMitte, int ARechts, const std::string& AText);
     bool titelText(const std::string& ATitel, const std::string& AText, int ALinks, int AMitte,
                    int ARechts, int ANachMm);

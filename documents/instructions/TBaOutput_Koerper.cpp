@@ -134,10 +134,13 @@ void TBaOutput::koerperVorsorge(core::TParagraph& Para)
         l_unten = linksunten;
         r_einzug = rechtseinzug;
         r_unten = rechtsunten;
+        // The statements keep the indent they start with, so their codes and texts stand in
+        // one column each, beside the signs and below them.
         for (const productdata::TKundenKennzeichnung& satz : daten.GhsPSaetze) {
             if (satz.SdbAbschnitt2)
-                textblock(satz.Name, satz.Text, tab50BA, 0);
+                textblock(satz.Name, satz.Text, tab50BA, 0, true);
         }
+        einzuegeBeenden();
         out.SetSpace(mmY(1));
         Para = 230;
         return;
@@ -165,9 +168,10 @@ void TBaOutput::koerperVorsorge(core::TParagraph& Para)
 }
 
 // A text block beside the sign columns: indented on a side while the text stands beside that
-// side's column, full width below it. In the trial it only measures.
+// side's column, full width below it (unless the indents are held for a block of texts). In
+// the trial it only measures.
 bool TBaOutput::textblock(const std::string& ATitel, const std::string& AText, int AMitte,
-                          double AMm)
+                          double AMm, bool AEinzugHalten)
 {
     layout::TOutput& out = *Ausgabe();
     if (!ATitel.empty())
@@ -185,11 +189,19 @@ bool TBaOutput::textblock(const std::string& ATitel, const std::string& AText, i
     if (!gedruckt)
         return false;
     out.VerticalSpace(mmY(AMm));
-    if (out.Vertical() >= r_unten)
-        r_einzug = 0;
-    if (out.Vertical() >= l_unten)
-        l_einzug = 0;
+    if (!AEinzugHalten)
+        einzuegeBeenden();
     return true;
+}
+
+// Text below a sign column uses the full width on that side.
+void TBaOutput::einzuegeBeenden()
+{
+    const int v = Ausgabe()->Vertical();
+    if (v >= r_unten)
+        r_einzug = 0;
+    if (v >= l_unten)
+        l_einzug = 0;
 }
 
 // Moves the cursor as the text block would, drawing nothing: the pending space, the title on

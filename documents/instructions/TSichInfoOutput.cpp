@@ -6,6 +6,7 @@
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
+#include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
 #include <charconv>
@@ -216,18 +217,62 @@ void TSichInfoOutput::notfall()
     layout::TOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const layout::TabPositionen& tabs = out.Tabs();
-    ueberschriften("A. " + phrase(682), "A.1 " + phrase(680));
+    out.SetChapter("A. " + phrase(682));
+    out.Ueberschrift();
+    notrufnummer();
+    ueberschriften({}, "A.1 " + phrase(680));
     GhsSymboleDrucken({}, tabs.tab50, 100, "KennzAbschnitt2");
     out.MultilineLeft(tabs.tab50, out.FontInhaltFett(), tabs.tab50, out.FontInhaltFett(),
                       tabs.tabRechts, daten.GhsSignalwort, 0);
-    KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, "KennzAbschnitt2", daten.GhsHSaetze);
-    KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, "KennzEuBesKennz", daten.GhsHSaetze);
+    // Hazard and precautionary statements share one text column.
+    const std::vector<productdata::TKundenKennzeichnung> gefahren =
+        gefahrenhinweise(daten.GhsHSaetze);
+    const int spalte =
+        std::max(KennzeichnungsTextspalte("%s", 0, "KennzAbschnitt2", gefahren),
+                 KennzeichnungsTextspalte("%s", 0, "KennzAbschnitt2", daten.GhsPSaetze));
+    KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, "KennzAbschnitt2", gefahren, spalte);
     out.VerticalSpace(mmY(1));
-    KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, "KennzAbschnitt2", daten.GhsPSaetze);
+    KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, "KennzAbschnitt2", daten.GhsPSaetze,
+                           spalte);
     out.VerticalSpace(mmY(1));
     if (zeile(phrase(1199) + ":", daten.ToxizitaetMensch))
         out.VerticalSpace(mmY(1));
     out.SetSpace(out.FeldHeight());
+}
+
+std::vector<productdata::TKundenKennzeichnung>
+TSichInfoOutput::gefahrenhinweise(const std::vector<productdata::TKundenKennzeichnung>& AListe)
+{
+    // Those of the label first, then those only of the EU's supplemental labelling; a
+    // statement that is both stands once, among the first.
+    std::vector<productdata::TKundenKennzeichnung> hinweise;
+    for (const productdata::TKundenKennzeichnung& satz : AListe) {
+        if (satz.SdbAbschnitt2)
+            hinweise.push_back(satz);
+    }
+    for (const productdata::TKundenKennzeichnung& satz : AListe) {
+        if (satz.EuBesKennzeichnung && !satz.SdbAbschnitt2) {
+            hinweise.push_back(satz);
+            hinweise.back().SdbAbschnitt2 = true;
+        }
+    }
+    return hinweise;
+}
+
+// The emergency number of the safety data sheet's section 1.4; without one the address's
+// emergency telephone.
+void TSichInfoOutput::notrufnummer()
+{
+    layout::TOutput& out = *Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    const std::string& auskunft = Daten()->Notfallauskunft;
+    const productdata::TAnschriftDatensatz* anschrift = KundenAnschrift();
+    std::string text = auskunft;
+    if (text.empty() && anschrift != nullptr && !anschrift->AnschriftDaten().GefahrfallTelefon.empty())
+        text = phrase(807) + ": " + anschrift->AnschriftDaten().GefahrfallTelefon;
+    if (out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
+                          tabs.tabRechts, text, 0))
+        out.VerticalSpace(mmY(1));
 }
 
 void TSichInfoOutput::reaktivitaet()
@@ -340,9 +385,16 @@ void TSichInfoOutput::freisetzung()
 {
     const productdata::TKundenStammdaten& daten = *Daten();
     ueberschriften({}, "B.4 " + phrase(679));
-    volleZeile(daten.FreisetzungVerschuetten);
-    volleZeile(daten.FreisetzungTechnik);
-    volleZeile(daten.FreisetzungSonst);
+    bool gedruckt = volleZeile(daten.FreisetzungVerschuetten);
+    gedruckt = volleZeile(daten.FreisetzungTechnik) || gedruckt;
+    gedruckt = volleZeile(daten.FreisetzungSonst) || gedruckt;
+    if (gedruckt)
+        return;
+    // Most records fill the fields of the safety data sheet's section 6 instead, which the
+    // operating instructions print as well.
+    zeile(phrase(1073), daten.FreisetzungPerson);
+    zeile(phrase(1075), daten.FreisetzungUmwelt);
+    zeile(phrase(1074), daten.FreisetzungReinigung);
 }
 
 // The QR picture is decoded while drawing; a picture that cannot be decoded is logged by the

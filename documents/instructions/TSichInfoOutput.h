@@ -2,6 +2,8 @@
 
 #include "layout/TOutputInstructionsBlatt.h"
 
+#include <vector>
+
 namespace documents {
 
 // The safety information sheet of one product on two pages: part A, the emergency information
@@ -34,6 +36,9 @@ private:
     void ueberschriften(const std::string& AKapitel, const std::string& AAbschnitt);
 
     void notfall();
+    void notrufnummer();
+    static std::vector<productdata::TKundenKennzeichnung>
+    gefahrenhinweise(const std::vector<productdata::TKundenKennzeichnung>& AListe);
     void reaktivitaet();
     void ersteHilfe();
     void schutzmassnahmen();

@@ -92,4 +92,21 @@ std::string kennungAusSchluessel(std::string_view schluessel)
     return kennung;
 }
 
+std::string gefahrbestimmendeBestandteile(std::string_view bestandteile, std::string_view enthaelt)
+{
+    if (bestandteile.empty())
+        return {};
+    // The word without its colon (and the blank French sets before it).
+    std::string_view wort = enthaelt;
+    while (!wort.empty() && (wort.back() == ':' || wort.back() == ' '))
+        wort.remove_suffix(1);
+    if (wort.ends_with("\u00A0"))
+        wort.remove_suffix(std::string_view("\u00A0").size());
+    if (wort.ends_with("\uFF1A"))
+        wort.remove_suffix(std::string_view("\uFF1A").size());
+    if (wort.empty() || bestandteile.starts_with(wort))
+        return std::string(bestandteile);
+    return std::string(enthaelt) + " " + std::string(bestandteile);
+}
+
 } // namespace documents

@@ -20,6 +20,11 @@ std::string etikettTextAusEinstellungen(core::IniSettings& settings);
 // number and the customer's reference joined by " / "; empty parts go with their separator.
 std::string auftragsText(const productdata::TKundenStammdaten& daten);
 
+// The hazard-determining components as CLP Art. 18(3)(b) words them: the "Contains:" phrase
+// of the label's language (`enthaelt`), a blank and the components; the components as they
+// stand when they begin with that word already; empty without components.
+std::string gefahrbestimmendeBestandteile(std::string_view bestandteile, std::string_view enthaelt);
+
 // The key under which section "Taviro Label Package Size" keeps a product's package size. Ids
 // the settings file takes as they are stay unchanged; characters that would end the key, start
 // a section or a comment, or be trimmed ("%", "=", "[", "]", ";", line breaks, control

@@ -4,6 +4,7 @@
 #include "core/SettingsSections.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
+#include "productdata/TKundenStammdaten.h"
 
 #include <algorithm>
 #include <cctype>
@@ -95,8 +96,15 @@ std::span<const GebindevolumenEintrag> gebindevolumenListe()
     return kListe;
 }
 
-std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezimaltrenner)
+std::optional<Packungsmenge> packungsmengeLesen(std::string_view groesse, char dezimaltrenner)
 {
+    struct Einheit {
+        std::string_view name;
+        double faktor;
+        bool masse;
+    };
+    constexpr Einheit kEinheiten[] = {
+        {"ml", 0.001, false}, {"l", 1.0, false}, {"g", 0.001, true}, {"kg", 1.0, true}};
     const std::string_view text = getrimmt(groesse);
     const auto zahlEnde = text.find_first_not_of("0123456789,.");
     if (zahlEnde == std::string_view::npos)
@@ -105,12 +113,50 @@ std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezim
     if (!zahl)
         return std::nullopt;
     const std::string einheit = kleingeschrieben(getrimmt(text.substr(zahlEnde)));
-    double liter = *zahl;
-    if (einheit == "ml")
-        liter /= 1000.0;
-    else if (einheit != "l")
+    for (const Einheit& e : kEinheiten) {
+        if (einheit == e.name)
+            return Packungsmenge{*zahl * e.faktor, e.masse};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> dichteKgProLiter(const productdata::TKundenStammdaten& daten)
+{
+    constexpr std::string_view kDec = "{dec ";
+    for (const std::string* text : {&daten.Dichte, &daten.RelDichte}) {
+        const auto anfang = text->find(kDec);
+        if (anfang == std::string::npos)
+            continue;
+        const auto ende = text->find('}', anfang);
+        if (ende == std::string::npos)
+            continue;
+        const std::string_view inhalt =
+            std::string_view(*text).substr(anfang + kDec.size(), ende - anfang - kDec.size());
+        auto wert = zahlLesen(getrimmt(inhalt), ',');
+        if (!wert)
+            wert = zahlLesen(getrimmt(inhalt), '.');
+        if (!wert || *wert <= 0.0)
+            continue;
+        const std::string danach = kleingeschrieben(std::string_view(*text).substr(ende + 1));
+        return danach.find("kg/m") != std::string::npos ? *wert / 1000.0 : *wert;
+    }
+    return std::nullopt;
+}
+
+double klassenLiter(const Packungsmenge& menge, std::optional<double> dichte)
+{
+    if (menge.masse && dichte && *dichte > 0.0)
+        return menge.wert / *dichte;
+    return menge.wert;
+}
+
+std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezimaltrenner,
+                                            std::optional<double> dichte)
+{
+    const std::optional<Packungsmenge> menge = packungsmengeLesen(groesse, dezimaltrenner);
+    if (!menge)
         return std::nullopt;
-    return listenIndexFuer(liter);
+    return listenIndexFuer(klassenLiter(*menge, dichte));
 }
 
 bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett,
@@ -120,7 +166,13 @@ bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett,
         return false;
     const std::string groesse = settings.ReadString(
         core::kTaviroLabelPackageSize, packungsgroessenSchluessel(etikett.Kennung()), "");
-    const std::optional<int> index = gebindevolumenAusGroesse(groesse, dezimaltrenner);
+    if (getrimmt(groesse).empty()) {
+        etikett.SetGebindevolumenMax(0.0);
+        return true;
+    }
+    const std::optional<double> dichte =
+        etikett.Daten() != nullptr ? dichteKgProLiter(*etikett.Daten()) : std::nullopt;
+    const std::optional<int> index = gebindevolumenAusGroesse(groesse, dezimaltrenner, dichte);
     if (!index)
         return false;
     etikett.SetGebindevolumenMax(kListe[static_cast<std::size_t>(*index)].liter);

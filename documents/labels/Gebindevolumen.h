@@ -7,6 +7,9 @@
 namespace core {
 class IniSettings;
 }
+namespace productdata {
+class TKundenStammdaten;
+}
 
 namespace documents {
 
@@ -26,6 +29,33 @@ Gebindevolumenklasse gebindevolumenKlasse(double v);
 // Up to this volume (litres) a label uses the reduced labelling of small packages.
 inline constexpr double kKleingebindeLiter = 0.125;
 
+// Whether a label of that volume class carries the reduced labelling of small packages; a
+// package of unknown size (0) does not.
+inline bool kleingebinde(double liter)
+{
+    return liter > 0.0 && liter <= kKleingebindeLiter;
+}
+
+// The amount a package-size text names ("2,5 l", "250 ml", "25 kg", "500 g"): litres for a
+// volume, kilograms for a mass.
+struct Packungsmenge {
+    double wert = 0.0;
+    bool masse = false;
+};
+
+// The amount of a package-size text: a number followed by "ml", "l", "g" or "kg" (any letter
+// case), the number read with the given decimal separator; nullopt for any other text.
+std::optional<Packungsmenge> packungsmengeLesen(std::string_view groesse, char dezimaltrenner);
+
+// The density in kilograms per litre that the record's data texts give (Dichte, else
+// RelDichte): the first {dec} number, from kg/m³ when that unit follows it; nullopt without.
+std::optional<double> dichteKgProLiter(const productdata::TKundenStammdaten& daten);
+
+// The litres by which a package is classed: a volume as it stands, a mass through the
+// density when it is known, else by the mass classes that match the volume classes (a
+// kilogram counted as a litre).
+double klassenLiter(const Packungsmenge& menge, std::optional<double> dichte);
+
 // One entry of the options dialog's volume list: its text and the litres it hands the label.
 struct GebindevolumenEintrag {
     std::string_view text;
@@ -33,14 +63,16 @@ struct GebindevolumenEintrag {
 };
 std::span<const GebindevolumenEintrag> gebindevolumenListe();
 
-// The list entry a package-size text selects ("5 L", "250 ml"), or nothing when the text has
-// no number followed by the unit "l" or "ml" (any letter case). The number is read with the
-// given decimal separator; a number the separator does not fit changes nothing.
-std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezimaltrenner);
+// The list entry a package-size text selects ("5 L", "250 ml", "25 kg"), or nothing when the
+// text names no amount (packungsmengeLesen); a mass is classed through the density when given.
+std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezimaltrenner,
+                                            std::optional<double> dichte = std::nullopt);
 
-// Hands the label the volume class of the package size kept for its product, when that size
-// names litres or millilitres (read with the given decimal separator); otherwise the label's
-// class stays. Answers whether the class was set.
+// Hands the label the volume class of the package size kept for its product (read with the
+// given decimal separator, a mass through the record's density). A product without a kept
+// size is of unknown size: the class "n. a." (no small-package labelling, no limit on the
+// labels per sheet). A size that names no amount leaves the label's class. Answers whether
+// the class was set.
 bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett,
                                     core::IniSettings& settings, char dezimaltrenner);
 

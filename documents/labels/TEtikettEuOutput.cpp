@@ -4,6 +4,7 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -20,6 +21,7 @@ constexpr std::uint32_t kWeiss = 0xFFFFFF;
 constexpr std::uint32_t kZuKleinFarbe = 0xCCFFFF;
 constexpr int kPhraseZuKlein = 87;
 constexpr int kPunkteProZoll = 72;
+constexpr int kPhraseEnthaelt = 854;
 
 } // namespace
 
@@ -38,6 +40,7 @@ void TEtikettEuOutput::SetAusgabe(layout::TOutput* AAusgabe)
         return;
     AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
     AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->OnBilderVerkleinern = [this] { return piktogrammUeberMindestmass(); };
 }
 
 void TEtikettEuOutput::SetGebindevolumenMax(double value)
@@ -97,6 +100,7 @@ void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
     core::programmWerte().StartSchritt = 312;
     if (out->ActivePage() == 1)
         GefahrenKennzeichenRaute();
+    mengeFehltPruefen();
     core::programmWerte().StartSchritt = 313;
 }
 
@@ -119,11 +123,11 @@ void TEtikettEuOutput::unSchriftEinrichten()
         fonts.GetFont(m_fontUn).Size = klein.Size;
 }
 
-// The minimum edge of the volume class, or one from the label's area, as the bounding square
-// of the pictogram diamond; a larger pictogram of the engine stays.
-void TEtikettEuOutput::piktogrammGroesseSetzen()
+// The minimum edge in millimetres of the bounding square of the pictogram diamond: that of the
+// volume class, or one from the label's area (a fifteenth of it, at least 1 cm² per diamond).
+double TEtikettEuOutput::piktogrammMindestkanteMm() const
 {
-    layout::TOutput* out = Ausgabe();
+    const layout::TOutput* out = Ausgabe();
     const layout::Point blatt = out->SheetSizeMm();
     const double flaeche =
         static_cast<double>(blatt.X - static_cast<int>(out->BorderLeftMm()) -
@@ -131,12 +135,25 @@ void TEtikettEuOutput::piktogrammGroesseSetzen()
         (blatt.Y - static_cast<int>(out->BorderTopMm()) - static_cast<int>(out->BorderBottomMm())) /
         std::max(out->SeitenProBlatt(), 1);
     const double g = m_ghsSymbolgroesseMm;
+    return g != 0.0 ? std::sqrt(2.0 * g * g) : std::sqrt(std::max(2.0 * flaeche / 15.0, 400.0));
+}
+
+// The engine's pictogram, scaled down while the label does not fit, but never below the
+// minimum edge; a larger pictogram of the engine stays as long as the label fits.
+void TEtikettEuOutput::piktogrammGroesseSetzen()
+{
+    layout::TOutput* out = Ausgabe();
     const double kante =
-        g != 0.0 ? std::sqrt(2.0 * g * g) : std::sqrt(std::max(2.0 * flaeche / 15.0, 400.0));
-    const int y = layout::rundeGerade(kante * out->PixelsPerMmY());
-    const int x = layout::rundeGerade(kante * out->PixelsPerMmX());
-    out->SetGrafikgroessePixel(std::max(out->GrafikgroessePixelX(), x),
-                               std::max(out->GrafikGroessePixelY(), y));
+        std::max(piktogrammMindestkanteMm(), out->GrafikgroesseMm() * out->BilderFaktor());
+    out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
+                               layout::rundeGerade(kante * out->PixelsPerMmY()));
+}
+
+bool TEtikettEuOutput::piktogrammUeberMindestmass() const
+{
+    const layout::TOutput* out = Ausgabe();
+    return out != nullptr && !UsaModus &&
+           out->GrafikgroesseMm() * out->BilderFaktor() > piktogrammMindestkanteMm();
 }
 
 void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
@@ -185,7 +202,8 @@ void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
         for (std::size_t i = 0; i < KundenDatensaetze().size(); ++i) {
             out->VerticalSpace(out->InhaltHeight());
             kopf(i + 1);
-            SprachblockDrucken(tabs.tabLinks, KundenDatensaetze()[i]->KundenDaten(), show);
+            SprachblockDrucken(tabs.tabLinks, KundenDatensaetze()[i]->KundenDaten(), show,
+                               i < DruckLocales().size() ? DruckLocales()[i].get() : nullptr);
         }
     }
     out->linkAction = "toggle:Vis\u00A7" + std::to_string(out->ActiveIndex());
@@ -193,7 +211,7 @@ void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
 }
 
 void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten,
-                                          bool show)
+                                          bool show, const core::ILocaleRes* sprache)
 {
     layout::TOutput* out = Ausgabe();
     const layout::TabPositionen& tabs = out->Tabs();
@@ -201,7 +219,7 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
     const double v = GebindevolumenMax();
     std::string signalwort = daten.GhsSignalwort;
     std::string_view feld = "KennzAbschnitt2";
-    if (v <= kKleingebindeLiter) {
+    if (kleingebinde(v)) {
         const bool gewerblich = daten.ProduktGewerblich == 'J';
         signalwort = gewerblich ? daten.GhsSignalwortKleinmGew : daten.GhsSignalwortKleinmVerbr;
         feld = gewerblich ? "KennzEuEtikKleinGew" : "KennzEuEtikKleinVerbr";
@@ -219,8 +237,12 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
         SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsPSaetze,
                                 out->FontInhalt(), tabs.tabRechts, feld);
     }
-    const std::string* texte[] = {&daten.EtikettGefahrbestimmend, &daten.EtikettBiozid,
-                                  &daten.EtikettDetergenz, &daten.EtikettText};
+    const std::string enthaelt = gefahrbestimmendeBestandteile(
+        daten.EtikettGefahrbestimmend,
+        sprache != nullptr ? std::string(sprache->LoadString(kPhraseEnthaelt))
+                           : phrase(kPhraseEnthaelt));
+    const std::string* texte[] = {&enthaelt, &daten.EtikettBiozid, &daten.EtikettDetergenz,
+                                  &daten.EtikettText};
     if (std::any_of(std::begin(texte), std::end(texte),
                     [](const std::string* t) { return !t->empty(); }))
         out->VerticalSpace(out->InhaltHeight() / 2);

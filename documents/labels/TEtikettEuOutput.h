@@ -21,8 +21,10 @@ public:
                            const std::string& AInhalt) override;
     void DoHeader(layout::TGenericOutput& Sender);
     void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Par);
-    // Signal word, statements and label texts of one language's record from x.
-    void SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten, bool show);
+    // Signal word, statements and label texts of one language's record from x; `sprache`
+    // words the record's language (null: the print language).
+    void SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten, bool show,
+                            const core::ILocaleRes* sprache = nullptr);
     // The width the waste bin takes from the right of the next line, 0 when the line ends
     // above the bin.
     int RechterRandMuelltonne() const;
@@ -39,9 +41,12 @@ protected:
 
 private:
     void unSchriftEinrichten();
+    double piktogrammMindestkanteMm() const;
     void piktogrammGroesseSetzen();
+    bool piktogrammUeberMindestmass() const;
     void identifikationDrucken();
     std::string inAllenSprachen(int phraseNr) const;
+    std::string namenAllerSprachen() const;
 
     int header_h = 0;
     int header_h2 = 0;

@@ -9,7 +9,9 @@
 #include "documents/labels/UfiZeile.h"
 #include "layout/TOutput.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace documents {
 
@@ -26,6 +28,27 @@ std::chrono::year_month_day datumVon(core::DateTime zeit)
 }
 
 } // namespace
+
+// The product identifier in every language of the label (CLP Art. 17(2) and 18(2)): the
+// product name of each language's record, each name once, joined by " / ".
+std::string TEtikettEuOutput::namenAllerSprachen() const
+{
+    std::vector<std::string> namen;
+    const auto aufnehmen = [&](const productdata::TKundenStammdaten& d) {
+        if (d.Stoffnamen.empty() || d.Stoffnamen.front().Stoffname.empty())
+            return;
+        const std::string& name = d.Stoffnamen.front().Stoffname;
+        if (std::find(namen.begin(), namen.end(), name) == namen.end())
+            namen.push_back(name);
+    };
+    aufnehmen(*Daten());
+    for (const auto& datensatz : KundenDatensaetze())
+        aufnehmen(datensatz->KundenDaten());
+    std::string text;
+    for (const std::string& name : namen)
+        text += (text.empty() ? "" : " / ") + name;
+    return text;
+}
 
 std::string TEtikettEuOutput::inAllenSprachen(int phraseNr) const
 {
@@ -51,7 +74,7 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
             nummer += "/" + locale->LoadStringKennungLang();
     }
     nummer += " " + daten->Kennung;
-    const std::string name = daten->Stoffnamen.empty() ? "" : daten->Stoffnamen.front().Stoffname;
+    const std::string name = namenAllerSprachen();
     if (magic('T')) {
         header_name = nummer;
         header_s1 = name;

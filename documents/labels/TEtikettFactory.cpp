@@ -2,6 +2,7 @@
 
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettGhsOutput.h"
+#include "core/Logging.h"
 #include "productdata/TKundenStammdaten.h"
 
 #include <string_view>
@@ -22,9 +23,10 @@ template <class T> std::unique_ptr<TOutputInstructionsEtikett> erzeuge(core::Ini
 core::Result<LabelClass>
 TEtikettFactory::InstructionClass(const productdata::TKundenStammdaten& daten)
 {
-    if (daten.IsoLaenderKurz.empty())
-        return core::Error{"product " + daten.Kennung + " (" + daten.IsoLocale +
-                           "): no countries are given, so no label can be made"};
+    if (daten.IsoLaenderKurz.empty()) {
+        core::logEntry(core::TMessageId::msgSoftware, "No Locales found!");
+        return LabelClass{LabelClass::Art::Basis, &erzeuge<TOutputInstructionsEtikett>};
+    }
     if (daten.SdbTyp != '\0' && kEuFormate.find(daten.SdbTyp) != std::string_view::npos)
         return LabelClass{LabelClass::Art::Eu, &erzeuge<TEtikettEuOutput>};
     return LabelClass{LabelClass::Art::Ghs, &erzeuge<TEtikettGhsOutput>};

@@ -3,6 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "documents/labels/EtikettTexte.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
@@ -17,6 +18,7 @@ constexpr int kPhraseUnNummer = 968;
 constexpr int kPhraseSdbHinweis = 1167;
 constexpr int kPhraseGefahrenhinweise = 565;
 constexpr int kPhraseSicherheitshinweise = 1190;
+constexpr int kPhraseEnthaelt = 854;
 constexpr platform::Colorref kRot = 0x0000FF;
 constexpr platform::Colorref kSchwarz = 0x000000;
 constexpr int kFett = 700;
@@ -70,6 +72,7 @@ void TEtikettGhsOutput::DoInit(layout::TGenericOutput& Sender)
     out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
                                layout::rundeGerade(kante * out->PixelsPerMmY()));
     GefahrenKennzeichenRaute();
+    mengeFehltPruefen();
 }
 
 void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
@@ -159,8 +162,10 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
     saetzeDrucken(kPhraseGefahrenhinweise,
                   {{&daten->GhsHSaetze, "KennzAbschnitt2"}, {&ergaenzend, "KennzEuBesKennz"}});
     saetzeDrucken(kPhraseSicherheitshinweise, {{&daten->GhsPSaetze, "KennzAbschnitt2"}});
-    for (const std::string* text : {&daten->EtikettGefahrbestimmend, &daten->EtikettBiozid,
-                                    &daten->EtikettDetergenz, &daten->EtikettText})
+    const std::string enthaelt =
+        gefahrbestimmendeBestandteile(daten->EtikettGefahrbestimmend, phrase(kPhraseEnthaelt));
+    for (const std::string* text :
+         {&enthaelt, &daten->EtikettBiozid, &daten->EtikettDetergenz, &daten->EtikettText})
         out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),
                            tabs.tabRechts, *text, 0);
 }

@@ -95,6 +95,7 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
+    AAusgabe->SetMindestSchriftPunkte(kMindestSchriftPunkte);
     AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
@@ -186,6 +187,24 @@ void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
     }
 }
 
+void TOutputInstructionsEtikett::mengeFehltPruefen()
+{
+    layout::TOutput* out = Ausgabe();
+    const productdata::TKundenStammdaten* daten = Daten();
+    if (out == nullptr || daten == nullptr || daten->ProduktGewerblich == 'J' ||
+        !Gebindegroesse().empty())
+        return;
+    const std::string text = "product " + daten->Kennung + " (" + Land() +
+                             "): the label is for the general public but names no nominal "
+                             "quantity (CLP Art. 17(1)(b)); give the package size";
+    if (out->Hint.empty())
+        out->Hint = text;
+    if (!m_mengeGewarnt) {
+        m_mengeGewarnt = true;
+        core::logEntry(core::TMessageId::msgWarning, text);
+    }
+}
+
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
 {
     layout::TOutput* out = Ausgabe();
@@ -249,7 +268,7 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
     // Small packages carry the reduced labelling for professional or consumer use.
     bool productdata::TKundenKennzeichnung::*flag =
         &productdata::TKundenKennzeichnung::SdbAbschnitt2;
-    if (GebindevolumenMax() <= kKleingebindeLiter)
+    if (kleingebinde(GebindevolumenMax()))
         flag = daten->ProduktGewerblich == 'J'
                    ? &productdata::TKundenKennzeichnung::EuEtikettKleinGew
                    : &productdata::TKundenKennzeichnung::EuEtikettKleinVerbr;

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+class TDatenKonverter;
+}
 namespace layout {
 class IProduktLader;
 class TOutput;
@@ -19,6 +22,10 @@ namespace documents {
 // (or of an order), the package size kept per product in the settings, the package volume
 // class, the enlarged heading, the supplier footer and the interlocking arrangement of the
 // product's GHS pictograms. Millimetres are millimetres of the printed sheet.
+// The smallest size in points a label prints text at: the minimum x-height of 1.2 mm that
+// the 2024 revision of CLP sets for labels of the smallest packages.
+inline constexpr double kMindestSchriftPunkte = 6.0;
+
 class TOutputInstructionsEtikett : public layout::TOutputInstructionsBlatt {
 public:
     // settings: borrowed, may be null (every default then).
@@ -34,6 +41,9 @@ public:
     virtual void DoFontReset(layout::TGenericOutput& Sender);
 
     const std::string& Gebindegroesse() const { return m_gebindegroesse; }
+    // The package size as the label prints it: in the print locale's number format and unit
+    // spelling (and US customary units beside it in the USA); as given when it names no amount.
+    std::string mengeImDruckformat(const core::TDatenKonverter& konverter) const;
     // Stores the package size and, with a product bound, keeps it in the settings under the
     // product's id; an error when the settings refuse it (the label keeps the size).
     core::Status SetGebindegroesse(std::string value);
@@ -57,6 +67,11 @@ public:
     // Draws the arrangement with its top-left corner at (x, y) (print pass only).
     void GefahrenbildZeichnen(int x, int y);
     const PiktogrammAnordnung& Gefahrenbild() const { return gefbitmap; }
+
+    // A label for the general public (a product not for professional users) must name the
+    // nominal quantity (CLP Art. 17(1)(b)): without a package size it warns in the log once
+    // per label and in the preview's hint.
+    void mengeFehltPruefen();
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -89,6 +104,7 @@ private:
     double m_gebindevolumenMax = 99999.9;
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;
+    bool m_mengeGewarnt = false;
 };
 
 } // namespace documents

@@ -3,10 +3,15 @@
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
 #include "core/Globals.h"
+#include "core/ILocaleRes.h"
+#include "core/TDatenKonverter.h"
+#include "documents/labels/Gebindevolumen.h"
 #include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace documents {
 
@@ -38,7 +43,58 @@ std::string mitTrenner(const std::string& a, const std::string& b)
     return a + std::string(kTrenner) + b;
 }
 
+// The screen locale's decimal separator reads package sizes, as the label options do.
+char bildschirmDezimaltrenner()
+{
+    if (!core::LocaleRes())
+        return ',';
+    const std::string_view trenner =
+        core::LocaleRes()->GetDecimalSeparator(core::LocaleRes()->GetLocale());
+    return trenner.empty() ? ',' : trenner.front();
+}
+
+// Countries whose labels spell the litre with a capital L.
+constexpr std::string_view kGrossesL[] = {"US", "CA", "AU", "NZ", "PH", "SG", "JP", "KR", "CN",
+                                          "TW", "HK", "MX", "CL", "AR", "BR", "ZA"};
+
+std::string landVon(const std::string& locale)
+{
+    const auto strich = locale.rfind('-');
+    return strich == std::string::npos ? locale : locale.substr(strich + 1);
+}
+
 } // namespace
+
+// The package size in the print locale's number format and unit spelling; in the USA with
+// its US customary equivalent. A size that names no amount prints as it was given.
+std::string TOutputInstructionsEtikett::mengeImDruckformat(
+    const core::TDatenKonverter& konverter) const
+{
+    const std::optional<Packungsmenge> menge =
+        packungsmengeLesen(Gebindegroesse(), bildschirmDezimaltrenner());
+    if (!menge)
+        return Gebindegroesse();
+    const std::string land = landVon(Land());
+    const bool grossesL = std::find(std::begin(kGrossesL), std::end(kGrossesL), land) !=
+                          std::end(kGrossesL);
+    const bool klein = menge->wert < 1.0;
+    const double wert = klein ? menge->wert * 1000.0 : menge->wert;
+    const std::string_view einheit = menge->masse ? (klein ? "g" : "kg")
+                                     : klein      ? (grossesL ? "mL" : "ml")
+                                                  : (grossesL ? "L" : "l");
+    const auto zahl = [&](double v, std::string_view e) {
+        const double gerundet = std::round(v * 100.0) / 100.0;
+        return konverter.WertFormatieren(core::TZahl{gerundet, true}, 0, e);
+    };
+    std::string text = zahl(wert, einheit);
+    if (land == "US") {
+        constexpr double kPfundProKilogramm = 2.20462262;
+        constexpr double kGallonenProLiter = 0.264172052;
+        text += menge->masse ? " (" + zahl(menge->wert * kPfundProKilogramm, "lb") + ")"
+                             : " (" + zahl(menge->wert * kGallonenProLiter, "gal") + ")";
+    }
+    return text;
+}
 
 void TOutputInstructionsEtikett::DoFooter(layout::TGenericOutput&)
 {
@@ -52,9 +108,9 @@ void TOutputInstructionsEtikett::DoFooter(layout::TGenericOutput&)
         out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),
                            tabs.tabRechts, Zusatztext, 0);
         if (!Gebindegroesse().empty()) {
-            const std::string text = japanisch(Land())
-                                         ? phrase(kPhraseFuellmenge) + " " + Gebindegroesse()
-                                         : Gebindegroesse();
+            const std::string menge = mengeImDruckformat(out->MyDatenKonverter());
+            const std::string text =
+                japanisch(Land()) ? phrase(kPhraseFuellmenge) + " " + menge : menge;
             out->TextRight(tabs.tabRechts, text, out->FontAbschnitt());
         }
         out->VerticalSpace(out->AbschnittHeight());

@@ -1,5 +1,8 @@
 #include "documents/labels/TOutputSchulteretikett.h"
 
+#include "documents/labels/EtikettTexte.h"
+#include "documents/labels/TOutputInstructionsEtikett.h"
+
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
@@ -16,12 +19,15 @@ namespace documents {
 namespace {
 
 constexpr int kBandObenMm = 50;
-constexpr int kPhraseEtikett = 535;
+// The title names the shoulder label, so its file never takes the name of the product's label.
+constexpr int kPhraseSchulteretikett = 268;
 constexpr int kPhraseEgNummer = 504;
 constexpr int kPhraseCasNummer = 1034;
 constexpr int kPhraseReachNummer = 851;
 constexpr int kPhraseTelefon = 1014;
 constexpr int kPhraseEmail = 518;
+constexpr int kPhraseNotruf = 807;
+constexpr int kPhraseEnthaelt = 854;
 constexpr int kTransportFarbOffset = 500;
 constexpr double kUeberlappung = 0.2;
 
@@ -67,7 +73,7 @@ void TOutputSchulteretikett::TitelAktualisieren()
 {
     TOutputInstructionsBlatt::TitelAktualisieren();
     const std::string etikett =
-        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseEtikett)) : "";
+        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseSchulteretikett)) : "";
     m_titel = etikett + " " + Kennung() + " (" + Land() + ")";
 }
 
@@ -160,7 +166,8 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
     const int middle = tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks) / 2;
     const int top0 = out->Vertical();
     const int bildLinks = middle - SymboleBitmap.breite / 2;
-    const int bildOben = top0 - SymboleBitmap.hoehe / 2;
+    // The transport labels stand inside the frame, on its top edge's inner side.
+    const int bildOben = top0;
     for (const PiktogrammPlatz& platz : SymboleBitmap.plaetze) {
         platform::DevRect re{bildLinks + platz.rect.left, bildOben + platz.rect.top,
                              bildLinks + platz.rect.right, bildOben + platz.rect.bottom};
@@ -241,7 +248,8 @@ void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts)
             zeile(a.Url, out->FontFeld());
         zeile(phrase(kPhraseEmail) + " " + a.Email, out->FontFeld());
     }
-    zeile(daten.EtikettNotfalltelefon, out->FontFeld());
+    if (!daten.EtikettNotfalltelefon.empty())
+        zeile(phrase(kPhraseNotruf) + ": " + daten.EtikettNotfalltelefon, out->FontFeld());
 }
 
 void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom,
@@ -282,8 +290,10 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
     }
     breiter();
     bool gedruckt = false;
-    for (const std::string* text : {&daten.EtikettGefahrbestimmend, &daten.EtikettBiozid,
-                                    &daten.EtikettDetergenz, &daten.EtikettText})
+    const std::string enthaelt =
+        gefahrbestimmendeBestandteile(daten.EtikettGefahrbestimmend, phrase(kPhraseEnthaelt));
+    for (const std::string* text :
+         {&enthaelt, &daten.EtikettBiozid, &daten.EtikettDetergenz, &daten.EtikettText})
         gedruckt =
             out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts, *text, 0) ||
             gedruckt;

@@ -62,22 +62,10 @@ NameList::NameList(core::IniSettings* settings, const std::filesystem::path& lie
     m_titel = phrase(titelPhrase);
 }
 
-std::string NameList::phrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
-}
-
 bool NameList::kennungSpalte()
 {
     const auto optionen = core::readNumberNameOptions();
     return !optionen || optionen->numberName != -1;
-}
-
-std::string NameList::kennungTitel()
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? res->LoadStringKennungLang() : std::string();
 }
 
 int NameList::beschriftungTab(const layout::TabPositionen& tabs) const
@@ -118,17 +106,26 @@ void NameList::DoInit(layout::TGenericOutput& Sender)
         core::logEntry(core::TMessageId::msgError, m_fehler);
         return;
     }
+    // The cursor goes to the page's first entry: past as many entries as were printed.
     platform::dataset::TableView& namen = MyStammdatenKundenModule.NamenTable();
-    namen.first();
     const core::TParagraph gedruckt = out->Paragraph() > 0 ? out->Paragraph() : 0;
     core::TParagraph uebergangen = 0;
-    while (!namen.eof() && uebergangen < gedruckt) {
-        if (!MyStammdatenKundenModule.IstSuchlink())
-            ++uebergangen;
-        namen.next();
+    m_letzterEintrag.clear();
+    for (namen.first(); !namen.eof(); namen.next()) {
+        if (neuerEintrag() && uebergangen++ == gedruckt)
+            break;
     }
-    while (!namen.eof() && MyStammdatenKundenModule.IstSuchlink())
-        namen.next();
+}
+
+bool NameList::neuerEintrag()
+{
+    if (MyStammdatenKundenModule.IstSuchlink())
+        return false;
+    std::string eintrag = namensFeld("Kennung") + '\n' + namensFeld("IsoLocale");
+    if (eintrag == m_letzterEintrag)
+        return false;
+    m_letzterEintrag = std::move(eintrag);
+    return true;
 }
 
 core::Status NameList::tabelleVorbereiten()
@@ -138,11 +135,16 @@ core::Status NameList::tabelleVorbereiten()
     platform::dataset::TableView& namen = MyStammdatenKundenModule.NamenTable();
     if (auto status = namen.setIndexFieldNames(namensIndex()); !status)
         return status;
-    if (Sprachen.empty()) {
+    const std::vector<std::string> locales = SprachenListe();
+    if (locales.empty()) {
         namen.clearFilter();
         return {};
     }
-    return namen.setFilter("IsoLocale = " + platform::dataset::quoteFilterValue(Sprachen));
+    std::string filter;
+    for (const std::string& locale : locales)
+        filter += (filter.empty() ? "" : " or ") + std::string("IsoLocale = ") +
+                  platform::dataset::quoteFilterValue(locale);
+    return namen.setFilter(filter);
 }
 
 std::string NameList::namensFeld(std::string_view feld) const
@@ -319,7 +321,7 @@ void NameList::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
 
     do
         namen.next();
-    while (!namen.eof() && MyStammdatenKundenModule.IstSuchlink());
+    while (!namen.eof() && !neuerEintrag());
     if (namen.eof()) {
         Paragraph = core::kKeinParagraph;
         return;

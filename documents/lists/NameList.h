@@ -15,9 +15,10 @@ struct TabPositionen;
 
 namespace documents {
 
-// The lists that print one entry per product name and locale of a delivery: they walk its
-// names table in locale order, skip search-link rows, start each locale with a heading (or a
-// page of its own) and take each entry's data from the master record of the id the row uses.
+// The lists that print one entry per product and locale of a delivery, under the product's
+// main name: they walk its names table in locale order, skip search-link rows and a product's
+// further names, start each locale with a heading (or a page of its own) and take each entry's
+// data from the master record of the id the row uses.
 // The paragraph number counts the rows printed so far, so every page start finds its first
 // row again from it. Heirs print the columns of their kind of data.
 class NameList : public layout::TOutputInstructionsListe {
@@ -37,14 +38,15 @@ public:
     const std::string& Fehler() const { return m_fehler; }
 
 protected:
-    // A fixed text of the list, in the screen language.
-    static std::string phrase(int nummer);
+    // A fixed text of the list, in the list's language.
+    std::string phrase(int nummer) const { return ListenPhrase(nummer); }
     // Whether the identifier column is printed and exported (NumberName is not -1).
     static bool kennungSpalte();
-    static std::string kennungTitel();
+    std::string kennungTitel() const { return ListenKennungLang(); }
 
-    // The order of the names table; locale first, so every locale's rows stay together.
-    virtual std::string namensIndex() const { return "IsoLocale;Kennung;Name"; }
+    // The order of the names table; locale first, so every locale's rows stay together, and
+    // a product's names by their level, so its main name comes first.
+    virtual std::string namensIndex() const { return "IsoLocale;Kennung;Stufe;Name"; }
     // Where "Date of print:" and "Page" stand, and whether "Page" takes a colon.
     virtual int beschriftungTab(const layout::TabPositionen& tabs) const;
     virtual bool seiteMitDoppelpunkt() const { return true; }
@@ -75,11 +77,15 @@ protected:
 
 private:
     core::Status tabelleVorbereiten();
+    // Whether the names row under the cursor is an entry of its own: no search link, and not
+    // a further name of the product and locale the last entry printed. Remembers it then.
+    bool neuerEintrag();
     void stammWaehlen();
     std::string exportZeile(const std::vector<std::string>& felder) const;
     int m_titelPhrase;
     std::string m_fehler;
     bool m_hatStamm = false;
+    std::string m_letzterEintrag; // product and locale of the last entry
     std::size_t m_stammZeile = 0;
 };
 

@@ -30,18 +30,6 @@ constexpr int kPhraseWgk = 1308;        // "WGK"
 constexpr std::string_view kNachProdukt = "Kennung;GroesseEinheit";
 constexpr std::string_view kNachPlatz = "Platz;Kennung;GroesseEinheit";
 
-std::string phrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
-}
-
-std::string bildschirmLocale()
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? res->GetLocale() : std::string();
-}
-
 bool kennungSpalte()
 {
     const auto optionen = core::readNumberNameOptions();
@@ -74,7 +62,7 @@ TGefahrstoffkatasterOutput::TGefahrstoffkatasterOutput(core::IniSettings* settin
 {
     OptionenVorhanden = true;
     SetOrientierung(layout::TPrinterOrientation::poLandscape);
-    m_titel = phrase(kPhraseTitel);
+    m_titel = ListenPhrase(kPhraseTitel);
     MyStammdatenKundenModule.TabellenSetzen(lieferung);
     MyPlaetzeModule.TabellenSetzen(lokal);
     auto index = productdata::TKennzeichnungen::Einlesen(lieferung);
@@ -88,6 +76,12 @@ void TGefahrstoffkatasterOutput::fehler(const std::string& text)
 {
     m_fehler = text;
     core::logEntry(core::TMessageId::msgError, text);
+}
+
+std::string TGefahrstoffkatasterOutput::listenLocale() const
+{
+    const core::ILocaleRes* katalog = ListenKatalog();
+    return katalog != nullptr ? katalog->GetLocale() : std::string();
 }
 
 int TGefahrstoffkatasterOutput::mm() const
@@ -132,7 +126,7 @@ void TGefahrstoffkatasterOutput::SetSortierungNummer(bool value)
 void TGefahrstoffkatasterOutput::SetAusgabe(layout::TOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
-    m_titel = phrase(kPhraseTitel);
+    m_titel = ListenPhrase(kPhraseTitel);
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
@@ -186,7 +180,7 @@ void TGefahrstoffkatasterOutput::BestandBewegen(int anzahl)
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
     const std::string kennung = bestandFeld("Kennung");
     auto zeilen =
-        MyStammdatenKundenModule.ZeilenZumSchluessel(Tabelle::Stamm, {kennung, bildschirmLocale()});
+        MyStammdatenKundenModule.ZeilenZumSchluessel(Tabelle::Stamm, {kennung, listenLocale()});
     if (!zeilen || zeilen->empty())
         zeilen = MyStammdatenKundenModule.ZeilenZumSchluessel(Tabelle::Stamm, {kennung});
     if (zeilen && !zeilen->empty())
@@ -229,7 +223,7 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
     const int oben = out->Vertical();
-    out->TextLeft(tabs.tabLinks, phrase(kPhraseTitel), out->FontKapitel());
+    out->TextLeft(tabs.tabLinks, ListenPhrase(kPhraseTitel), out->FontKapitel());
     out->VerticalSpace(out->KapitelHeight());
     if (!Platzliste.empty()) {
         std::string plaetze;
@@ -240,17 +234,17 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     }
     const int listenEnde = out->Vertical();
     out->SetVertical(oben);
-    out->TextLeft(tabs.tab170, phrase(kPhraseDruckdatum), out->FontFeld());
+    out->TextLeft(tabs.tab170, ListenPhrase(kPhraseDruckdatum), out->FontFeld());
     out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
                    out->FontFeld());
     out->VerticalSpace(out->FeldHeight());
-    std::string seiten = phrase(kPhraseSeiteVon);
+    std::string seiten = ListenPhrase(kPhraseSeiteVon);
     for (const int zahl : {out->ActivePage(), out->MaxPage()}) {
         const auto pos = seiten.find("%d");
         if (pos != std::string::npos)
             seiten.replace(pos, 2, std::to_string(zahl));
     }
-    out->TextLeft(tabs.tab170, phrase(kPhraseSeite) + ":", out->FontFeld());
+    out->TextLeft(tabs.tab170, ListenPhrase(kPhraseSeite) + ":", out->FontFeld());
     out->TextRight(tabs.tabRechts, seiten, out->FontFeld());
     out->VerticalSpace(out->FeldHeight());
     out->SetVertical(std::max(out->Vertical(), listenEnde));
@@ -261,21 +255,20 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
 
     const int fett = out->FontFeldFett();
     if (kennungSpalte()) {
-        const core::ILocaleRes* res = core::LocaleRes().get();
-        out->TextLeft(tabs.tabLinks, res ? res->LoadStringKennungLang() : std::string(), fett);
+        out->TextLeft(tabs.tabLinks, ListenKennungLang(), fett);
         NameTab = tabs.tab40;
     } else {
         NameTab = tabs.tabLinks;
     }
-    out->TextLeft(NameTab, phrase(kPhraseName), fett);
-    out->TextLeft(tabs.tab70, phrase(kPhrasePlatz), fett);
-    const std::string bestand = phrase(kPhraseBestand) + " ";
-    out->TextRight(tabs.tab100, bestand + phrase(kPhraseDurchschnitt), fett);
-    out->TextRight(tabs.tab120, bestand + phrase(kPhraseMaximum), fett);
+    out->TextLeft(NameTab, ListenPhrase(kPhraseName), fett);
+    out->TextLeft(tabs.tab70, ListenPhrase(kPhrasePlatz), fett);
+    const std::string bestand = ListenPhrase(kPhraseBestand) + " ";
+    out->TextRight(tabs.tab100, bestand + ListenPhrase(kPhraseDurchschnitt), fett);
+    out->TextRight(tabs.tab120, bestand + ListenPhrase(kPhraseMaximum), fett);
     // The column holds the product's hazardous reactions text, and is headed so.
-    out->TextLeft(tabs.tab130, phrase(kPhraseReaktionen), fett);
+    out->TextLeft(tabs.tab130, ListenPhrase(kPhraseReaktionen), fett);
     if (FWgk)
-        out->TextLeft(tabs.tab180, phrase(kPhraseWgk), fett);
+        out->TextLeft(tabs.tab180, ListenPhrase(kPhraseWgk), fett);
     out->VerticalSpace(mm() + out->FeldHeight());
 }
 
@@ -301,7 +294,7 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
     const layout::TabPositionen& tabs = out->Tabs();
     const productdata::TKurzdatenProdukt* produkt =
         MyStammKennzeichnungen ? MyStammKennzeichnungen->EintragFinden(kennung) : nullptr;
-    const std::string locale = bildschirmLocale();
+    const std::string locale = listenLocale();
     const productdata::TKurzdatenLand* land = nullptr;
     if (produkt != nullptr) {
         land = produkt->EintragFinden(locale);

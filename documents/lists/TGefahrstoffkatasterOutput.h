@@ -50,6 +50,8 @@ private:
     double bestandZahl(std::string_view feld) const;
     std::string stammFeld(std::string_view feld) const;
     int mm() const;
+    // The locale whose product data the list shows: the list's language.
+    std::string listenLocale() const;
     void fehler(const std::string& text);
 
     std::filesystem::path m_lieferung;

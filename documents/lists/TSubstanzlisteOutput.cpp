@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <set>
+#include <tuple>
 
 namespace documents {
 
@@ -47,21 +50,39 @@ bool kennungSpalte()
     return !optionen || optionen->numberName != -1;
 }
 
-std::string kennungTitel()
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? res->LoadStringKennungLang() : std::string();
-}
-
-// A date of the names table; empty for none or for a date on or before the zero day.
-std::string datum(layout::TOutput& out, const std::optional<core::DateTime>& wert)
+// A date of the names table; nothing for none or for a date on or before the zero day.
+std::optional<std::chrono::year_month_day> tagVon(const std::optional<core::DateTime>& wert)
 {
     using namespace std::chrono;
     constexpr local_days kNulltag{1899y / December / 30};
     if (!wert || *wert <= local_time<milliseconds>(kNulltag))
-        return {};
+        return std::nullopt;
     const local_days tag = floor<days>(*wert);
-    return out.MyDatenKonverter().DatumFormatieren(year_month_day{sys_days{tag.time_since_epoch()}});
+    return year_month_day{sys_days{tag.time_since_epoch()}};
+}
+
+// The date as the list prints it, in the print locale's format.
+std::string datum(layout::TOutput& out, const std::optional<core::DateTime>& wert)
+{
+    const auto tag = tagVon(wert);
+    return tag ? out.MyDatenKonverter().DatumFormatieren(*tag) : std::string();
+}
+
+// The date as the export writes it.
+std::string exportDatum(const std::optional<core::DateTime>& wert)
+{
+    const auto tag = tagVon(wert);
+    return tag ? layout::CsvDatum(*tag) : std::string();
+}
+
+// A product's further names in one locale and data area: every entry after the first with
+// the same product, locale and data area. Search links stay: each points elsewhere.
+void weitereNamenEntfernen(std::vector<productdata::TSubstanzEintrag>& liste)
+{
+    std::set<std::tuple<std::string, std::string, std::string>> gesehen;
+    std::erase_if(liste, [&](const productdata::TSubstanzEintrag& e) {
+        return !e.IstSuchlink() && !gesehen.emplace(e.DatenbereichName, e.Kennung, e.Land).second;
+    });
 }
 
 } // namespace
@@ -74,12 +95,6 @@ std::string FreigabeBuchstaben(const productdata::TSubstanzEintrag& e, std::stri
     text += e.FreiBa ? std::string(o) : "-";
     text += e.FreiGk ? std::string(r) : "-";
     return text;
-}
-
-std::string TSubstanzlisteOutput::phrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
 }
 
 TSubstanzlisteOutput::TSubstanzlisteOutput(core::IniSettings* settings,
@@ -226,6 +241,10 @@ void TSubstanzlisteOutput::sammeln()
         }
     }
     abfrage->ListeSortieren();
+    // The full list names each product once per locale, under its main name (the first of
+    // its names); the restricted list shows the search's rows as they are.
+    if (!FEingeschraenkt)
+        weitereNamenEntfernen(abfrage->Ergebnisliste);
 }
 
 const productdata::TSubstanzEintrag* TSubstanzlisteOutput::eintrag() const
@@ -241,7 +260,7 @@ void TSubstanzlisteOutput::EintragSuchen()
     if (MyStammabfrageKundenModule == nullptr || Sprachen.empty())
         return;
     const auto& liste = MyStammabfrageKundenModule->Ergebnisliste;
-    while (EintragIndex < liste.size() && liste[EintragIndex].Land != Sprachen)
+    while (EintragIndex < liste.size() && !SpracheGewaehlt(liste[EintragIndex].Land))
         ++EintragIndex;
 }
 
@@ -276,7 +295,7 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
         titel = phrase(kPhraseAuszug);
         out->SetSection(altesLand);
     } else if (Seitenwechsel()) {
-        titel = phrase(kPhraseTitel) + " (" + (Sprachen.empty() ? altesLand : Sprachen) + ")";
+        titel = phrase(kPhraseTitel) + " (" + altesLand + ")";
         out->SetSection("*");
     } else {
         titel = phrase(kPhraseTitel);
@@ -301,9 +320,9 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
         std::vector<std::string> titelzeile{phrase(kPhraseSprache) + ":",
                                             phrase(kPhraseDatenbestand) + ":"};
         if (kennungSpalte()) {
-            titelzeile.push_back(kennungTitel() + ":");
+            titelzeile.push_back(ListenKennungLang() + ":");
             if (alleDatenbereiche())
-                titelzeile.push_back(kennungTitel() + " 2:");
+                titelzeile.push_back(ListenKennungLang() + " 2:");
         }
         for (const int nummer : {kPhraseName, kPhraseVersion})
             titelzeile.push_back(phrase(nummer) + ":");
@@ -336,7 +355,7 @@ void TSubstanzlisteOutput::DoSection(layout::TGenericOutput& Sender)
     const layout::TabPositionen& tabs = out->Tabs();
     const int fett = out->FontFeldFett();
     if (kennungSpalte()) {
-        out->TextLeft(tabs.tabLinks, kennungTitel() + ":", fett);
+        out->TextLeft(tabs.tabLinks, ListenKennungLang() + ":", fett);
         NameTab = FVerfuegbarkeitAusgeben ? tabs.tab40 : tabs.tab50;
     } else {
         NameTab = tabs.tabLinks;
@@ -364,7 +383,6 @@ void TSubstanzlisteOutput::DoSection(layout::TGenericOutput& Sender)
 
 std::string TSubstanzlisteOutput::exportZeile(const productdata::TSubstanzEintrag& e) const
 {
-    layout::TOutput& out = *Ausgabe();
     const std::string version = e.Lieferstatus == "P" ? "(" + e.Version + ")" : e.Version;
     // Every line carries its own entry's locale, also on pages without a language heading.
     std::vector<std::string> felder{e.Land, e.DatenbereichName};
@@ -374,9 +392,9 @@ std::string TSubstanzlisteOutput::exportZeile(const productdata::TSubstanzEintra
             felder.push_back(e.ReferenzKennung);
     }
     felder.insert(felder.end(),
-                  {e.Name, version, e.Lieferstatus, datum(out, e.Bearbeitet),
+                  {e.Name, version, e.Lieferstatus, exportDatum(e.Bearbeitet),
                    FreigabeBuchstaben(e, phrase(kPhraseS), phrase(kPhraseO), phrase(kPhraseR)),
-                   datum(out, e.Erstellt), datum(out, e.GueltigBis), e.Aenderungsgrund});
+                   exportDatum(e.Erstellt), exportDatum(e.GueltigBis), e.Aenderungsgrund});
     std::string zeile;
     for (std::size_t i = 0; i < felder.size(); ++i)
         zeile += (i == 0 ? "" : CsvTrenner) + layout::CsvFeld(felder[i]);

@@ -50,7 +50,7 @@ public:
     const std::string& Fehler() const { return m_fehler; }
 
 private:
-    static std::string phrase(int nummer);
+    std::string phrase(int nummer) const { return ListenPhrase(nummer); }
     void abfrageartSetzen();
     void sammeln();
     void EintragSuchen();

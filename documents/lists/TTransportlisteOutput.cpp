@@ -17,6 +17,48 @@ constexpr int kPhrasePunkte = 849;       // "Points"
 constexpr int kPhraseZustand = 371;      // "Physical state at {temp 20} and 101.3 kPa"
 constexpr int kPhraseBezeichnung = 943;  // "Product designation:"
 
+struct Zusatz {
+    const char* praefix; // as printed, "PG ", "LQ: "
+    const char* titel;   // of its export column
+    const char* feld;
+    bool sonstige; // shown with OtherTL, else with PgTL
+};
+
+} // namespace
+
+// A transport mode's column: where it stands, its export caption and its master fields.
+struct TTransportlisteOutput::Modus {
+    int layout::TabPositionen::*links;
+    int layout::TabPositionen::*rechts;
+    const char* titel;
+    const char* klassenFeld;
+    std::vector<Zusatz> zusaetze;
+};
+
+namespace {
+
+const std::vector<TTransportlisteOutput::Modus>& modi()
+{
+    using T = layout::TabPositionen;
+    static const std::vector<TTransportlisteOutput::Modus> kModi = {
+        {&T::tab150, &T::tab160, "ADR/RID", "LandKlasseCode",
+         {{"PG ", "PG", "LandPg", false},
+          {"LQ: ", "LQ", "LandBegrenzteMengen", true},
+          {"SP: ", "SP", "LandVorschr", true},
+          {"TRC: ", "TRC", "LandTunnelbeschrAdr", true}}},
+        {&T::tab160, &T::tab170, "ADN", "BinnenKlasseCode", {{"PG ", "PG", "BinnenPg", false}}},
+        {&T::tab170, &T::tab180, "IMDG", "SeeKlasseCode",
+         {{"PG ", "PG", "SeePg", false},
+          {"LQ: ", "LQ", "SeeBegrenzteMengen", true},
+          {"SP: ", "SP", "SeeVorschr", true}}},
+        {&T::tab180, &T::tabRechts, "ICAO/IATA", "LuftKlasseCode",
+         {{"PG ", "PG", "LuftPg", false},
+          {"LQ: ", "LQ", "LuftLq", true},
+          {"SP: ", "SP", "LuftSpecialProv", true}}},
+    };
+    return kModi;
+}
+
 } // namespace
 
 TTransportlisteOutput::TTransportlisteOutput(core::IniSettings* settings,
@@ -35,8 +77,8 @@ void TTransportlisteOutput::SetSortierung(TSortierung value)
 
 std::string TTransportlisteOutput::namensIndex() const
 {
-    return FSortierung == TSortierung::sortLandKennung ? "IsoLocale;Kennung"
-                                                       : "IsoLocale;UnNummer;Kennung";
+    return FSortierung == TSortierung::sortLandKennung ? "IsoLocale;Kennung;Stufe;Name"
+                                                       : "IsoLocale;UnNummer;Kennung;Stufe;Name";
 }
 
 void TTransportlisteOutput::spaltenkoepfe(layout::TOutput& out)
@@ -59,21 +101,28 @@ void TTransportlisteOutput::spaltenkoepfe(layout::TOutput& out)
 
 std::vector<std::string> TTransportlisteOutput::exportTitel() const
 {
-    return {phrase(kPhraseZustand), phrase(kPhraseUnNummer), phrase(kPhraseBezeichnung),
-            "ADR " + phrase(kPhrasePunkte), "ADR/RID", "ADN", "IMDG", "ICAO/IATA"};
+    std::vector<std::string> titel{phrase(kPhraseZustand), phrase(kPhraseUnNummer),
+                                   phrase(kPhraseBezeichnung), "ADR " + phrase(kPhrasePunkte)};
+    for (const Modus& modus : modi()) {
+        titel.emplace_back(modus.titel);
+        for (const Zusatz& zusatz : modus.zusaetze)
+            titel.push_back(std::string(modus.titel) + " " + zusatz.titel);
+    }
+    return titel;
 }
 
-int TTransportlisteOutput::modusSpalte(layout::TOutput& out, int y0, int links, int rechts,
-                                       const char* klassenFeld,
-                                       std::initializer_list<Zusatz> zusaetze, bool pg,
-                                       bool sonstige)
+int TTransportlisteOutput::modusSpalte(layout::TOutput& out, int y0, const Modus& modus, bool pg,
+                                       bool sonstige, std::vector<std::string>& felder)
 {
+    const int links = out.Tabs().*modus.links;
+    const int rechts = out.Tabs().*modus.rechts;
     out.SetVertical(y0);
-    umbrochen(out, links, rechts, stammFeld(klassenFeld), out.FontInhalt());
-    for (const Zusatz& zusatz : zusaetze) {
-        if (!(zusatz.sonstige ? sonstige : pg))
-            continue;
-        const std::string wert = stammFeld(zusatz.feld);
+    felder.push_back(stammFeld(modus.klassenFeld));
+    umbrochen(out, links, rechts, felder.back(), out.FontInhalt());
+    for (const Zusatz& zusatz : modus.zusaetze) {
+        const std::string wert = (zusatz.sonstige ? sonstige : pg) ? stammFeld(zusatz.feld)
+                                                                   : std::string();
+        felder.push_back(wert);
         if (!wert.empty())
             umbrochen(out, links, rechts, std::string(zusatz.praefix) + wert, out.FontFeld());
     }
@@ -94,9 +143,10 @@ std::vector<std::vector<std::string>> TTransportlisteOutput::eintragDrucken(layo
     out.SetVertical(y0);
     const std::string unNummer = namensFeld("UnNummer");
     out.TextLeft(tabs.tab90, unNummer.empty() ? std::string("-") : unNummer, out.FontInhalt());
-    const std::string punkte = stammFeld("LandPunkteAdr");
-    if (stammZahl("LandPunkteAdr", 0) > 0)
-        out.TextLeft(tabs.tab130, punkte, out.FontInhalt());
+    // Points of 0 or below (-2: no data) are no factor: they are neither printed nor exported.
+    const std::string gedrucktePunkte =
+        stammZahl("LandPunkteAdr", 0) > 0 ? stammFeld("LandPunkteAdr") : std::string();
+    out.TextLeft(tabs.tab130, gedrucktePunkte, out.FontInhalt());
     out.SetVertical(std::max(out.Vertical(), y0 + out.InhaltHeight()));
     std::string bezeichnung = stammFeld("LandBezeichnung");
     if (bezeichnung.empty())
@@ -105,31 +155,14 @@ std::vector<std::vector<std::string>> TTransportlisteOutput::eintragDrucken(layo
 
     // A string-parameter placeholder in a class code stands for a line break.
     out.SetStringParams({"\r\n"});
-    unten = std::max(unten, modusSpalte(out, y0, tabs.tab150, tabs.tab160, "LandKlasseCode",
-                                        {{"PG ", "LandPg", false},
-                                         {"LQ: ", "LandBegrenzteMengen", true},
-                                         {"SP: ", "LandVorschr", true},
-                                         {"TRC: ", "LandTunnelbeschrAdr", true}},
-                                        pg, sonstige));
-    unten = std::max(unten, modusSpalte(out, y0, tabs.tab160, tabs.tab170, "BinnenKlasseCode",
-                                        {{"PG ", "BinnenPg", false}}, pg, sonstige));
-    unten = std::max(unten, modusSpalte(out, y0, tabs.tab170, tabs.tab180, "SeeKlasseCode",
-                                        {{"PG ", "SeePg", false},
-                                         {"LQ: ", "SeeBegrenzteMengen", true},
-                                         {"SP: ", "SeeVorschr", true}},
-                                        pg, sonstige));
-    unten = std::max(unten, modusSpalte(out, y0, tabs.tab180, tabs.tabRechts, "LuftKlasseCode",
-                                        {{"PG ", "LuftPg", false},
-                                         {"LQ: ", "LuftLq", true},
-                                         {"SP: ", "LuftSpecialProv", true}},
-                                        pg, sonstige));
+    // The export holds what the list prints, each value in its own column.
+    std::vector<std::string> felder{zustand, unNummer, bezeichnung, gedrucktePunkte};
+    for (const Modus& modus : modi())
+        unten = std::max(unten, modusSpalte(out, y0, modus, pg, sonstige, felder));
     out.SetVertical(unten);
     out.VerticalSpace(out.InhaltHeight());
     out.SetSpace(mm());
-    // The physical state column holds what the list prints under that heading.
-    return {{zustand, unNummer, bezeichnung, punkte, stammFeld("LandKlasseCode"),
-             stammFeld("BinnenKlasseCode"), stammFeld("SeeKlasseCode"),
-             stammFeld("LuftKlasseCode")}};
+    return {felder};
 }
 
 } // namespace documents

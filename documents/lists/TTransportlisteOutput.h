@@ -4,9 +4,10 @@
 
 namespace documents {
 
-// The dangerous goods list: per product name and locale the UN number and designation, the
-// ADR points factor and the class codes of the four transport modes, with packing groups
-// (setting PgTL) and limited quantities, special provisions and tunnel codes (OtherTL).
+// The dangerous goods list: per product and locale the UN number and designation, the ADR
+// points factor and the class codes of the four transport modes, with packing groups (setting
+// PgTL) and limited quantities, special provisions and tunnel codes (OtherTL). The export has
+// a column for each value the list prints.
 class TTransportlisteOutput : public NameList {
 public:
     enum class TSortierung { sortLandKennung, sortLandUnnummer };
@@ -17,6 +18,9 @@ public:
     TSortierung Sortierung() const { return FSortierung; }
     void SetSortierung(TSortierung value);
 
+    // A transport mode's column: where it stands, its export captions and master fields.
+    struct Modus;
+
 protected:
     std::string namensIndex() const override;
     bool seiteMitDoppelpunkt() const override { return false; }
@@ -25,13 +29,11 @@ protected:
     std::vector<std::vector<std::string>> eintragDrucken(layout::TOutput& out, int y0) override;
 
 private:
-    struct Zusatz {
-        const char* praefix;
-        const char* feld;
-        bool sonstige; // shown with OtherTL, else with PgTL
-    };
-    int modusSpalte(layout::TOutput& out, int y0, int links, int rechts, const char* klassenFeld,
-                    std::initializer_list<Zusatz> zusaetze, bool pg, bool sonstige);
+    // One mode's column from y0: its class code and below it the extra lines the settings
+    // show. Answers its bottom; `felder` gets the class code and each extra's value as
+    // printed (empty when not shown), one export column each.
+    int modusSpalte(layout::TOutput& out, int y0, const Modus& modus, bool pg, bool sonstige,
+                    std::vector<std::string>& felder);
 
     TSortierung FSortierung = TSortierung::sortLandKennung;
 };

@@ -47,18 +47,16 @@ std::vector<std::vector<std::string>> TZolllisteOutput::eintragDrucken(layout::T
     int unten = umbrochen(out, NameTab, tabs.tab100, Name, LocalInhaltFont);
     out.SetVertical(y0);
     const std::string tarif = stammFeld("Zolltarifnummer");
-    const std::string voc = stammFeld("Voc");
-    const std::string chVoc = stammFeld("ChVoc");
+    // A VOC text counts where its content is given (0 % or more); the export holds what the
+    // list prints.
+    const std::string voc = stammZahl("VocGehalt", -1) >= 0 ? stammFeld("Voc") : std::string();
+    const std::string chVoc =
+        stammZahl("ChVocGehalt", -1) >= 0 ? stammFeld("ChVoc") : std::string();
     out.TextLeft(tabs.tab100, tarif, out.FontInhalt());
-    if (stammZahl("VocGehalt", -1) >= 0) {
-        out.SetVertical(y0);
-        unten = std::max(unten, umbrochen(out, tabs.tab130, tabs.tab160, voc, LocalInhaltFont));
-    }
-    if (stammZahl("ChVocGehalt", -1) >= 0) {
-        out.SetVertical(y0);
-        unten = std::max(unten, umbrochen(out, tabs.tab160, tabs.tabRechts, chVoc,
-                                          LocalInhaltFont));
-    }
+    out.SetVertical(y0);
+    unten = std::max(unten, umbrochen(out, tabs.tab130, tabs.tab160, voc, LocalInhaltFont));
+    out.SetVertical(y0);
+    unten = std::max(unten, umbrochen(out, tabs.tab160, tabs.tabRechts, chVoc, LocalInhaltFont));
     out.SetVertical(std::max(unten, y0 + out.InhaltHeight()));
     if (++blockzaehler >= kEintraegeJeBlock) {
         blockzaehler = 0;

@@ -11,8 +11,10 @@ namespace documents {
 
 namespace {
 
-constexpr std::string_view kTextAdr = "ADR 1.1.3.6.4 (2019)";
-constexpr std::string_view kTextRid = "RID (2019)";
+// The editions in force; the calculation follows their 1.1.3.6.
+constexpr std::string_view kAdr = "ADR 2025";
+constexpr std::string_view kRid = "RID 2025";
+constexpr std::string_view kAbschnitt = ", 1.1.3.6";
 
 } // namespace
 
@@ -28,7 +30,8 @@ TPunkte::~TPunkte() = default;
 void TPunkte::SetADR(bool value)
 {
     m_adr = value;
-    m_berechnungsart = value ? kTextAdr : kTextRid;
+    m_vorschrift = value ? kAdr : kRid;
+    m_berechnungsart = m_vorschrift + std::string(kAbschnitt);
 }
 
 int TPunkte::Vorhanden(std::string_view AKennung) const
@@ -47,13 +50,17 @@ core::Status TPunkte::SummenAktualisieren()
     core::Status ergebnis;
     for (const TPunkteRecord& zeile : PunkteListe) {
         for (const bool adr : {true, false}) {
-            const core::Result<std::int64_t> summe = zeile.Summe(adr);
-            if (!summe) {
-                if (ergebnis)
-                    ergebnis = core::Error{summe.error()};
+            const core::Result<MicroPoints> summe = zeile.Summe(adr);
+            MicroPoints& gesamt = adr ? SummeADR : SummeRID;
+            MicroPoints neu = 0;
+            if (summe && !__builtin_add_overflow(gesamt, *summe, &neu)) {
+                gesamt = neu;
                 continue;
             }
-            (adr ? SummeADR : SummeRID) += *summe;
+            if (ergebnis)
+                ergebnis = core::Error{summe ? zeile.Kennung + ": the total of the points does not "
+                                                               "fit in the calculation"
+                                             : summe.error()};
         }
     }
     return ergebnis;
@@ -72,7 +79,7 @@ core::Status TPunkte::MengeSetzen(std::size_t AZeile, double AMenge)
     TPunkteRecord neu = zeile;
     neu.Menge = AMenge;
     for (const bool adr : {true, false}) {
-        if (const core::Result<std::int64_t> summe = neu.Summe(adr); !summe)
+        if (const core::Result<MicroPoints> summe = neu.Summe(adr); !summe)
             return core::Error{summe.error()};
     }
     zeile.Menge = AMenge;
@@ -95,8 +102,13 @@ std::optional<TPunkteRecord> TPunkte::Substanzdaten(const std::string& ALink,
     const productdata::TKundenStammdaten& daten = m_datensatz->KundenDaten();
     TPunkteRecord zeile;
     zeile.Kennung = AKennung;
-    zeile.Stoffname = AName;
+    const bool hatNamen = !daten.Stoffnamen.empty() && !daten.Stoffnamen.front().Stoffname.empty();
+    zeile.Stoffname = hatNamen ? daten.Stoffnamen.front().Stoffname : AName;
     zeile.Land = ALand;
+    zeile.UnNummer = daten.LandUnNummer;
+    zeile.KategorieADR = daten.LandKategorieAdr;
+    zeile.KategorieRID = daten.LandKategorieRid;
+    zeile.Einheit = quantityUnitOf(daten.LandKlasseAdr, daten.LandCodeAdr, daten.LandBegrenzteMengen);
     zeile.PunkteADR = daten.LandPunkteAdr;
     zeile.PunkteRID = daten.LandPunkteRid;
     return zeile;

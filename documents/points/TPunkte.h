@@ -33,23 +33,25 @@ public:
     TPunkte& operator=(const TPunkte&) = delete;
 
     bool ADR() const { return m_adr; }
-    // Stores the regime and its text: "ADR 1.1.3.6.4 (2019)" or "RID (2019)".
+    // Stores the regime and its texts: the regulation in force ("ADR 2025" or "RID 2025") and
+    // the rule the calculation follows ("ADR 2025, 1.1.3.6").
     void SetADR(bool value);
+    const std::string& Vorschrift() const { return m_vorschrift; }
     const std::string& Berechnungsart() const { return m_berechnungsart; }
 
-    // The sums of the rows as last computed by SummenAktualisieren; 64-bit, so no number of
-    // rows whose points each fit a 32-bit whole number can overflow them.
-    std::int64_t SummeADR = 0;
-    std::int64_t SummeRID = 0;
-    std::int64_t Summe() const { return m_adr ? SummeADR : SummeRID; }
+    // The exact sums of the rows as last computed by SummenAktualisieren.
+    MicroPoints SummeADR = 0;
+    MicroPoints SummeRID = 0;
+    MicroPoints Summe() const { return m_adr ? SummeADR : SummeRID; }
 
     // The rows in the order they were added.
     std::vector<TPunkteRecord> PunkteListe;
 
     // The index of the first row of that product id (letters in any case), or -1.
     int Vorhanden(std::string_view AKennung) const;
-    // Recomputes both sums. A row whose points do not fit is left out of the sums and the
-    // first such row is named in the error.
+    // Recomputes both sums. A row whose points do not fit, or that would carry a sum beyond
+    // what the calculation keeps, is left out of the sums and the first such row is named in
+    // the error.
     core::Status SummenAktualisieren();
 
     // Sets a row's quantity and recomputes the sums. A negative quantity, one that is no
@@ -57,7 +59,9 @@ public:
     // its quantity then.
     core::Status MengeSetzen(std::size_t AZeile, double AMenge);
 
-    // A row for a product (quantity 0), read in locale `ALand` by id and link; not added to
+    // A row for a product (quantity 0), read in locale `ALand` by id and link, named by the
+    // product's main name (`AName` only when the record has none) and with its UN number,
+    // transport categories, factors and the unit its quantity is measured in; not added to
     // the list. Nothing when the product cannot be read.
     std::optional<TPunkteRecord> Substanzdaten(const std::string& ALink,
                                                const std::string& AKennung,
@@ -72,6 +76,7 @@ private:
     std::optional<TPunkteRecord> ersteSubstanz(bool nachKennung, std::string_view text);
 
     bool m_adr = true;
+    std::string m_vorschrift;
     std::string m_berechnungsart;
     productdata::TStammdatenKundenModule* m_module;
     std::filesystem::path m_lieferungspfad;

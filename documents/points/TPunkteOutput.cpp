@@ -4,10 +4,12 @@
 #include "core/NumberNameOptions.h"
 #include "core/PhraseFill.h"
 #include "documents/points/Mengentext.h"
+#include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
+#include <algorithm>
 
 namespace documents {
 
@@ -19,6 +21,8 @@ constexpr int kPhraseDruckdatum = 722;   // "Date of print:"
 constexpr int kPhraseSeite = 723;        // "Page"
 constexpr int kPhraseSeiteVon = 1302;    // "%d of %d"
 constexpr int kPhraseName = 790;         // "Name"
+constexpr int kPhraseUnNummer = 1272;    // "UN-No."
+constexpr int kPhraseKategorie = 932;    // "Transport category"
 constexpr int kPhraseMenge = 777;        // "Quantity"
 constexpr int kPhraseFaktor = 91;        // "Factor"
 constexpr int kPhrasePunkte = 849;       // "Points"
@@ -103,8 +107,10 @@ void TPunkteOutput::DoHeader(layout::TGenericOutput&)
         NameTab = tabs.tabLinks;
     }
     out->TextLeft(NameTab, phrase(kPhraseName), fett);
-    out->TextRight(tabs.tab130, phrase(kPhraseMenge), fett);
-    out->TextRight(tabs.tab160, phrase(kPhraseFaktor), fett);
+    out->TextLeft(tabs.tab90, phrase(kPhraseUnNummer), fett);
+    out->TextLeft(tabs.tab110, phrase(kPhraseKategorie), fett);
+    out->TextRight(tabs.tab140, phrase(kPhraseMenge), fett);
+    out->TextRight(tabs.tab170, phrase(kPhraseFaktor), fett);
     out->TextRight(tabs.tabRechts, phrase(kPhrasePunkte), fett);
     out->VerticalSpace(mm + out->FeldHeight());
     blockzaehler = 0;
@@ -139,18 +145,31 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
     const TPunkteRecord& zeile = Punkte->PunkteListe[index];
     const layout::TabPositionen& tabs = out.Tabs();
     const bool adr = Punkte->ADR();
+    const core::TDatenKonverter& konverter = out.MyDatenKonverter();
+    const int y0 = out.Vertical();
     if (kennungDrucken())
         out.TextLeft(tabs.tabLinks, zeile.Kennung, out.FontInhalt());
-    out.TextLeft(NameTab, zeile.Stoffname, LocalInhaltFont);
-    out.TextRight(tabs.tab130, mengeText(zeile.Menge) + " " + zeile.Einheit, out.FontInhalt());
-    out.TextRight(tabs.tab160, std::to_string(zeile.Punkte(adr)), out.FontInhalt());
-    // The row shows the same rounded points the total adds up, so the rows sum to the total.
-    const core::Result<std::int64_t> summe = zeile.Summe(adr);
+    out.MultilineLeft(NameTab, LocalInhaltFont, NameTab, LocalInhaltFont,
+                      tabs.tab90 - layout::rundeGerade(2 * out.RealPixelsPerMmX()), zeile.Stoffname,
+                      0);
+    const int unten = std::max(out.Vertical(), y0 + out.InhaltHeight());
+    out.SetVertical(y0);
+    if (!zeile.KeinGefahrgut(adr)) {
+        out.TextLeft(tabs.tab90, zeile.UnNummer, out.FontInhalt());
+        out.TextLeft(tabs.tab110, zeile.Kategorie(adr), out.FontInhalt());
+    }
+    // Goods that are not dangerous have no unit of the regulation.
+    const std::string einheit = zeile.KeinGefahrgut(adr)
+                                    ? std::string()
+                                    : " " + quantityUnitText(zeile.Einheit, DruckLocale());
+    out.TextRight(tabs.tab140, mengeText(zeile.Menge) + einheit, out.FontInhalt());
+    out.TextRight(tabs.tab170, factorText(zeile, adr, DruckLocale()), out.FontInhalt());
+    // The row shows its exact points, which the total adds up.
+    const core::Result<MicroPoints> summe = zeile.Summe(adr);
     out.TextRight(tabs.tabRechts,
-                  (summe ? std::to_string(*summe) : std::string("-")) + " " +
-                      phrase(kPhrasePunkte),
+                  summe ? pointsWithWord(*summe, konverter, DruckLocale()) : std::string("-"),
                   out.FontInhalt());
-    out.VerticalSpace(out.InhaltHeight());
+    out.SetVertical(unten);
     if (++blockzaehler >= kZeilenJeBlock) {
         blockzaehler = 0;
         out.SetSpace(layout::rundeGerade(out.RealPixelsPerMmY()));
@@ -161,15 +180,19 @@ void TPunkteOutput::summeDrucken(layout::TOutput& out)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     const int mm = layout::rundeGerade(out.RealPixelsPerMmY());
+    const core::TDatenKonverter& konverter = out.MyDatenKonverter();
     out.VerticalSpace(mm);
     TrennlinieZeichnen(layout::TOutput::NoPen);
     out.VerticalSpace(mm);
-    const std::int64_t summe = Punkte ? Punkte->Summe() : 0;
+    const MicroPoints summe = Punkte ? Punkte->Summe() : 0;
     out.TextRight(tabs.tabRechts,
-                  core::phraseFill("%s = %d %s", {phrase(kPhraseSumme), std::to_string(summe),
-                                                  phrase(kPhrasePunkte)}),
+                  phrase(kPhraseSumme) + " = " + pointsWithWord(summe, konverter, DruckLocale()),
                   out.FontInhaltFett());
-    out.VerticalSpace(out.InhaltHeight());
+    out.VerticalSpace(out.InhaltHeight() + mm);
+    const std::string vorschrift = Punkte ? Punkte->Vorschrift() : std::string();
+    out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
+                      tabs.tabRechts, limitSentence(summe, vorschrift, konverter, DruckLocale()),
+                      0);
 }
 
 } // namespace documents

@@ -1,20 +1,25 @@
 #include "documents/points/TPunkteRecord.h"
 
 #include <cmath>
-#include <limits>
 
 namespace documents {
 
-core::Result<std::int64_t> TPunkteRecord::Summe(bool ADR) const
+namespace {
+
+// Beyond 2^53 millionths a double no longer holds every whole number of them.
+constexpr double kGroesste = 9007199254740992.0;
+
+} // namespace
+
+core::Result<MicroPoints> TPunkteRecord::Summe(bool ADR) const
 {
-    // The product of a double and a 32-bit factor is exact enough to round here; nearbyint
-    // rounds halves to even in the default rounding mode.
-    const double punkte = std::nearbyint(Menge * static_cast<double>(Punkte(ADR)));
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    if (!std::isfinite(punkte) || punkte > kMax || punkte < kMin)
-        return core::Error{Kennung + ": the points of the quantity do not fit in a whole number"};
-    return static_cast<std::int64_t>(punkte);
+    // Typed quantities have at most a few decimals; rounding the product to the nearest
+    // millionth removes the binary representation error (0.1 x 3) and nothing else.
+    const double mikro = std::round(Menge * static_cast<double>(Punkte(ADR)) *
+                                    static_cast<double>(kMicroPerPoint));
+    if (!std::isfinite(mikro) || std::fabs(mikro) > kGroesste)
+        return core::Error{Kennung + ": the points of the quantity do not fit in the calculation"};
+    return static_cast<MicroPoints>(mikro);
 }
 
 } // namespace documents

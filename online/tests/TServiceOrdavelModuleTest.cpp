@@ -2,6 +2,8 @@
 
 #include "online/tests/FakeErp.h"
 
+#include "core/TLocaleRes.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -105,7 +107,7 @@ TEST_F(OrdavelTest, CustomerWithoutLanguageKeepsTheSettingAndAFailedArticleIsNam
     EXPECT_FALSE(lines[1].ProduktOhneUN);
     EXPECT_TRUE(lines[2].ProduktOhneUN);
     // One message for the whole fetch, naming the read that failed; three attempts, no pause.
-    EXPECT_NE(ordavel->LetzteMeldung().find("Artikel A-9: HTTP/1.1 500 Internal Server Error"),
+    EXPECT_NE(ordavel->LetzteMeldung().find("articles A-9: HTTP/1.1 500 Internal Server Error"),
               std::string::npos)
         << ordavel->LetzteMeldung();
     EXPECT_NE(ordavel->LetzteMeldung().find("ohne diese Angaben"), std::string::npos);
@@ -132,6 +134,14 @@ TEST_F(OrdavelTest, SaysWhenTheOrderIsNotFound)
         attempts += r.target == "/salesOrders?orderNo=9999";
     EXPECT_EQ(attempts, 3);
     EXPECT_TRUE(m_pauses.empty());
+
+    // The messages follow the screen language.
+    auto english = std::make_shared<core::TLocaleRes>();
+    english->SetLocale("en-GB");
+    core::LocaleRes().set(english);
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("4700").empty());
+    core::LocaleRes().reset();
+    EXPECT_EQ(ordavel->LetzteMeldung(), "Order 4700 was not found in Ordavel.");
 }
 
 TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
@@ -146,7 +156,7 @@ TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
     EXPECT_NE(ordavel->LastExceptionMessage(), "");
     EXPECT_EQ(ordavel->LastResponseCode(), 0);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("1").empty());
-    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: Auftrag 1: ", 0), 0u)
+    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: salesOrders 1: ", 0), 0u)
         << ordavel->LetzteMeldung();
 }
 
@@ -261,7 +271,7 @@ TEST_F(OrdavelTest, AnswersAreBoundedInSizeAndTheOrderInTime)
     auto ordavel = module(settings());
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("5002").empty());
     EXPECT_EQ(ordavel->LetzteMeldung(),
-              "Ordavel-Kommunikationsfehler: Auftrag 5002: the answer is larger than the limit of 4 MiB");
+              "Ordavel-Kommunikationsfehler: salesOrders 5002: the answer is larger than the limit of 4 MiB");
     EXPECT_EQ(m_erp.server().requests().size(), 1u);
 
     m_erp.server().answer("/salesOrders?orderNo=5003",

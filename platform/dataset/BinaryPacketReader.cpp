@@ -424,12 +424,11 @@ Status BinaryPacketReader::decodeRows(ByteReader& in, std::size_t first, std::si
 
 std::optional<std::vector<std::size_t>> BinaryPacketReader::rowStarts() const
 {
+    // The rows are decoded after this pass: it hands nothing back.
     std::vector<std::size_t> starts;
     starts.reserve(m_header.rowCount + 1);
     ByteReader scan = m_in;
-    PassBehind pass(m_passed, scan.position());
     for (std::size_t r = 0; r < m_header.rowCount; ++r) {
-        pass.reached(scan.position());
         starts.push_back(scan.position());
         if (!skipRow(scan))
             return std::nullopt;

@@ -60,7 +60,7 @@ EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key, const std::ve
 {
     if (key.empty())
         return {};
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+    for (const std::size_t r : keyIndexFor(key).candidates(values)) {
         if (!m_rows[r].visible() || self == r)
             continue;
         bool same = true;
@@ -76,6 +76,19 @@ EditStatus Table::checkUniqueKey(const std::vector<KeyField>& key, const std::ve
                     "key violation: " + describeKey(key, values) + " exists already"};
     }
     return {};
+}
+
+const internal::KeyIndex& Table::keyIndexFor(const std::vector<KeyField>& key) const
+{
+    if (m_keyIndexVersion != m_version) {
+        m_keyIndexes.clear();
+        m_keyIndexVersion = m_version;
+    }
+    for (const internal::KeyIndex& index : m_keyIndexes) {
+        if (index.key() == key)
+            return index;
+    }
+    return m_keyIndexes.emplace_back(key, m_rows);
 }
 
 EditStatus Table::checkRow(std::vector<Value>& values, std::optional<std::size_t> self) const
@@ -133,6 +146,12 @@ EditStatus Table::appendRow(std::vector<Value> values)
     if (numbered)
         m_params.autoIncValue = next + 1;
     m_rows.push_back(Row{RowValues::packed(values), RowState::Inserted, std::nullopt});
+    // An append keeps the key indexes: the new row joins them.
+    if (m_keyIndexVersion == m_version) {
+        for (internal::KeyIndex& index : m_keyIndexes)
+            index.add(m_rows, m_rows.size() - 1);
+        ++m_keyIndexVersion;
+    }
     ++m_version;
     return {};
 }

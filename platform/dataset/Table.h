@@ -4,6 +4,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/Row.h"
 #include "platform/dataset/TableParams.h"
+#include "platform/dataset/internal/KeyIndex.h"
 
 #include "platform/Result.h"
 
@@ -76,6 +77,10 @@ private:
     EditStatus checkUniqueKey(const std::vector<KeyField>& key, const std::vector<Value>& values,
                               std::optional<std::size_t> self) const;
 
+    // The index of a unique key over the current rows, built when the rows changed otherwise
+    // than by appending since it was last used.
+    const internal::KeyIndex& keyIndexFor(const std::vector<KeyField>& key) const;
+
     void indexFieldName(std::size_t field);
     std::int32_t nextAutoIncNumber() const;
     std::string describeKey(const std::vector<KeyField>& key,
@@ -88,6 +93,9 @@ private:
     PacketFormat m_format;
     std::size_t m_deletedCount = 0;
     std::uint64_t m_version = 0;
+    // Only the editing calls use them; they are valid for m_keyIndexVersion.
+    mutable std::vector<internal::KeyIndex> m_keyIndexes;
+    mutable std::uint64_t m_keyIndexVersion = 0;
 };
 
 } // namespace platform::dataset

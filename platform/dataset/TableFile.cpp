@@ -4,7 +4,7 @@
 #include "platform/dataset/internal/BinaryPacketWriter.h"
 #include "platform/dataset/internal/XmlPacket.h"
 #include "platform/file/AtomicFile.h"
-#include "platform/file/MappedFile.h"
+#include "platform/file/FileSnapshot.h"
 
 #include <cstring>
 
@@ -50,14 +50,18 @@ Result<Table> parseTable(std::string_view bytes, std::string_view source)
 
 Result<Table> readTable(const std::filesystem::path& path)
 {
-    Result<platform::MappedFile> file = platform::MappedFile::map(path, platform::kMaxTableFileBytes);
+    // The file is read into memory rather than mapped: a table rewritten in place while it is
+    // read (a delivery copied over the old one) then gives the old content or an error, never
+    // a crash on a page that has gone from the file.
+    Result<platform::FileSnapshot> file =
+        platform::FileSnapshot::read(path, platform::kMaxTableFileBytes);
     if (!file)
         return Error{file.error()};
-    // The rows already decoded are handed back to the system as the reader goes on, so a
-    // large table is not held twice, as bytes and as rows, at the peak of its load.
-    const platform::MappedFile& mapped = *file;
-    return parsePacket(file->bytes(), path.string(), [&mapped](std::size_t begin, std::size_t end) {
-        mapped.release(begin, end);
+    // The bytes of the rows already decoded are handed back to the system as the reader goes
+    // on, so a large table is not held twice, as bytes and as rows, at the peak of its load.
+    const platform::FileSnapshot& snapshot = *file;
+    return parsePacket(file->bytes(), path.string(), [&snapshot](std::size_t begin, std::size_t end) {
+        snapshot.release(begin, end);
     });
 }
 

@@ -122,6 +122,19 @@ int onDebug(CURL*, curl_infotype type, char* data, std::size_t size, void* user)
     return 0;
 }
 
+// Why the file of further authorities cannot serve, before any connection is made: a file that
+// holds no certificate in PEM form would fail every TLS handshake with a text naming nothing.
+std::string caFileProblem(const std::filesystem::path& file)
+{
+    if (!std::filesystem::is_regular_file(file))
+        return "certificate authority file not found: " + file.string();
+    std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), &X509_STORE_free);
+    if (!store || X509_STORE_load_file(store.get(), file.c_str()) != 1)
+        return "certificate authority file " + file.string() +
+               ": no certificate in PEM form could be read from it";
+    return {};
+}
+
 CURLcode loadExtraAuthorities(CURL*, void* sslContext, void* user)
 {
     const auto* file = static_cast<const std::filesystem::path*>(user);
@@ -287,10 +300,10 @@ Response HttpClient::get(const Request& request)
     if (!firstOrigin)
         return {FailureKind::Other, "not an absolute http or https address", 0, {}, {}, {}};
     const auto& caFile = m_impl->options.extraCaFile;
-    if (!caFile.empty() && !std::filesystem::is_regular_file(caFile))
-        return {FailureKind::Other,
-                "certificate authority file not found: " + caFile.string(), 0,
-                {}, {}, {}};
+    if (!caFile.empty()) {
+        if (std::string problem = caFileProblem(caFile); !problem.empty())
+            return {FailureKind::Other, std::move(problem), 0, {}, {}, {}};
+    }
 
     Exchange exchange;
     m_impl->setCommonOptions(exchange);

@@ -3,6 +3,7 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/picture/Base64.h"
 #include "platform/picture/internal/PictureImpl.h"
+#include "platform/picture/internal/RasterHeader.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -14,11 +15,9 @@ namespace platform {
 
 namespace {
 
-// Cairo's limit for image surfaces.
-constexpr int kMaxRasterSide = 32767;
-// A logo scanned at 300 dpi on a whole A4 page has 8.7 million pixels; a picture that
-// claims far more is damaged or hostile, and decoding it would take gigabytes.
-constexpr std::int64_t kMaxRasterPixels = 25'000'000;
+using internal::tooLarge;
+using internal::withinLimits;
+
 constexpr double kCssPixelsPerInch = 96.0;
 
 std::string errorText(const GError* error)
@@ -65,18 +64,6 @@ CairoSurface surfaceFromPixbuf(GdkPixbuf* pixbuf)
     return surface;
 }
 
-bool withinLimits(int width, int height)
-{
-    return width <= kMaxRasterSide && height <= kMaxRasterSide &&
-           std::int64_t{width} * height <= kMaxRasterPixels;
-}
-
-std::string tooLarge(std::string_view name, int width, int height)
-{
-    return std::string(name) + ": picture of " + std::to_string(width) + "x" +
-           std::to_string(height) + " pixels is too large";
-}
-
 // The size a picture's header claims, seen before any pixel buffer exists. A size beyond
 // the limits asks the loader for a 0x0 picture, which makes it stop without allocating.
 struct ClaimedSize {
@@ -99,6 +86,8 @@ void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
 Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
                                                         std::string_view name)
 {
+    if (Status header = internal::checkRasterHeader(bytes, name); !header)
+        return Error{header.error()};
     GObjectHandle<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
     ClaimedSize claimed;
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(onSizePrepared), &claimed);

@@ -4,7 +4,12 @@
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TPlaetzeModule.h"
 
+#include <algorithm>
+#include <fstream>
 #include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace productdata {
 namespace {
@@ -199,6 +204,53 @@ TEST_F(PlaceTree, RefusesNamesThatWouldRepeatOrLoop)
     EXPECT_EQ(column("Platz.cds", "Platz"),
               (std::vector<std::string>{"Regal 2", "Lager", "Regal 1", "Kiste", "Neuer Platz"}));
     EXPECT_EQ(column("Platz.cds", "Oberplatz").back(), "Kiste");
+}
+
+// The three tables name places: a run killed at any step of writing a rename must leave them,
+// once they are opened again, all as they were or all renamed, and no temporary file behind.
+TEST_F(PlaceTree, ARunKilledAtAnyStepOfARenameLeavesTheTablesConsistent)
+{
+    const std::vector<std::string> steps = {
+        "written Platz.cds",  "written Bestand.cds", "written Anweisung.cds", "committed",
+        "renamed Platz.cds",  "renamed Bestand.cds", "renamed Anweisung.cds", "done"};
+    for (std::size_t kill = 0; kill < steps.size(); ++kill) {
+        SCOPED_TRACE("killed after " + steps[kill]);
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        writeTables(kLager);
+        // A single-table write killed before its rename, as an earlier version could leave one.
+        std::ofstream(m_dir / ".Bestand.cds.tmp-Ab12Cd") << "half";
+        build();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            m_module->setSpeicherFortschritt([&](std::string_view step) {
+                if (step == steps[kill])
+                    ::_exit(0);
+            });
+            (void)m_baum->PlatzUmbenennen(find("Lager"), "Halle");
+            ::_exit(1); // the step was never reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step was not reached";
+
+        build();
+        const bool renamed = kill >= 3;
+        const std::string halle = renamed ? "Halle" : "Lager";
+        EXPECT_EQ(shape(), "Nordhalde(" + halle + "(Regal 1(Kiste),Regal 2))");
+        EXPECT_EQ(column("Platz.cds", "Oberplatz"),
+                  (std::vector<std::string>{halle, "", halle, "Regal 1"}));
+        for (const char* file : {"Bestand.cds", "Anweisung.cds"}) {
+            EXPECT_EQ(column(file, "Platz"),
+                      (std::vector<std::string>{"Regal 2", halle, "Regal 1", "Kiste"}))
+                << file;
+        }
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"Anweisung.cds", "Bestand.cds", "Platz.cds"}));
+    }
 }
 
 TEST_F(PlaceTree, StoredCyclesAndRepeatedNamesLoadWithoutHanging)

@@ -128,6 +128,21 @@ TEST_F(DataRootTest, MissingRootOrFileAsRootIsNamedInTheMessage)
     }
 }
 
+// A folder the user may not read hides its deliveries: the message names it and why, beside
+// the general "No valid data found.".
+TEST_F(DataRootTest, AFolderThatCannotBeReadIsNamedWithItsCause)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every folder";
+    delivery("A/x", "d\nX\n");
+    std::filesystem::permissions(m_root / "A", std::filesystem::perms::none);
+    EXPECT_FALSE(m_liste.ListeAufbauen(m_root));
+    std::filesystem::permissions(m_root / "A", std::filesystem::perms::owner_all);
+    EXPECT_EQ(m_liste.Fehlerliste(),
+              (Names{(m_root / "A").string() + "/: cannot read the folder: Permission denied",
+                     "No valid data found."}));
+}
+
 // Links to ".", back to the root or to a folder outside it are not followed, folders
 // deeper than the layout are not listed, and a descriptor that is no file is refused:
 // the scan ends at once with what it found.

@@ -178,10 +178,10 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
     };
     const std::vector<Case> kCases = {
         {A::aaListeKennung,
-         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 en-CA"},
+         {"NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 cs-CZ"},
          "NC-5303 en-SG"},
         {A::aaListeBearbeitet,
-         {"NC-1001 de-DE", "NC-1001 de-DE", "NC-1001 de-DE"},
+         {"NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 bg-BG"},
          "NC-5202 zh-TW"},
         {A::aaListeLand,
          {"NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 bg-BG", "NC-1001 cs-CZ"},

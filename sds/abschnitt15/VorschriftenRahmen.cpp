@@ -40,7 +40,9 @@ void kennzUsaDrucken(TSdbOutput& ASdb, TSdbPar)
 void vorschrStartDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    ASdb.Switches().StartNationales = out.Paragraph();
+    // The position in the sheet's order: the engine's number counts the front matter and the
+    // further languages' paragraphs too.
+    ASdb.Switches().StartNationales = ASdb.CurrentParagraph();
     // The kind before this one sets the chapter in the format's wording and leaves it pending.
     // Where none did, the section opens here with the sheet's own chapter text, so section 15
     // never stands without its band.

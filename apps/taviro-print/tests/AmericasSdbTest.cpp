@@ -62,11 +62,11 @@ const std::vector<Format>& formats()
         // Canada: the TDG identity in section 14, the chapter worded by the format.
         {"en-CA",
          'C',
-         {Phrase{583}, Phrase{588}, Phrase{968}, Phrase{1225, true}, std::string("UN1090"),
+         {Phrase{1172}, Phrase{588}, Phrase{968}, Phrase{1225, true}, std::string("UN1090"),
           Phrase{1274}, Phrase{1225}, std::string("ACETONE")}},
         {"fr-CA",
          'C',
-         {Phrase{583}, Phrase{588}, Phrase{968}, Phrase{1225, true}, std::string("UN1090"),
+         {Phrase{1172}, Phrase{588}, Phrase{968}, Phrase{1225, true}, std::string("UN1090"),
           Phrase{1274}, Phrase{1225}, std::string("ACÉTONE")}},
         // Brazil: ANTT with the local word for UN, and transport in bulk.
         {"pt-BR",
@@ -91,7 +91,7 @@ const std::vector<Format>& formats()
         // Chile: poisons line, NCh 382 classification, NCh 2190 labels, NCh 1411/4 signal.
         {"es-CL",
          'l',
-         {Phrase{600}, std::string("Centro de información toxicológica (24 h): +56 2 2555 0143"),
+         {Phrase{600}, std::string("Teléfono de emergencia (24 h): +56 2 2555 0143"),
           Phrase{511, true}, std::string("Clase 3: Líquidos inflamables"), std::string("ACETONA"),
           std::string("PG II"), Phrase{538, true}, Phrase{1329, true},
           std::string("Riesgo específico: ninguno"), Phrase{480, true}, Phrase{797},

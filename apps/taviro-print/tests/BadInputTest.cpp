@@ -82,14 +82,72 @@ TEST_F(BadInput, MasterRowWithoutIdIsReported)
                                   ": 1 product rows have no id (Kennung) and are left out"));
 }
 
-// A data root whose settings file is a device does not hang the run: the file is named.
+// A delivery whose settings file cannot be read does not hang the run: the file is named, and
+// the run fails, as a setting that could not be read makes it fail.
 TEST_F(BadInput, SettingsFileThatIsADeviceIsNamed)
 {
     std::filesystem::remove(m_delivery / "Taviro.ini");
     std::filesystem::create_symlink("/dev/zero", m_delivery / "Taviro.ini");
     const auto [code, output] = printSheet("NC-1001");
+    EXPECT_EQ(code, 1) << output;
     EXPECT_THAT(output,
                 HasSubstr((m_delivery / "Taviro.ini").string() + ": refused: not a regular file"));
+}
+
+// A run over the whole delivery in one language writes the products held in it and names the
+// others once, at the end; it succeeds. A language no product is held in is an error.
+TEST_F(BadInput, AWholeDeliveryRunSkipsProductsNotHeldInItsLanguage)
+{
+    const auto run = [&](const std::string& locale) {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
+                          " --document sdb --format text --locale " + locale);
+    };
+    const auto [code, output] = run("en-GB");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("taviro-print: 6 products are not held in en-GB and skipped: "
+                                  "NC-5201, NC-5202, NC-5203, NC-5301, NC-5302, NC-5303\n"));
+    EXPECT_THAT(output, Not(HasSubstr("FEHLER")));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "out" / "Safety_Data_Sheet_NC-1001_(en-GB)_en-GB.txt"))
+        << output;
+
+    const auto [noneCode, noneOutput] = run("xx-XX");
+    EXPECT_EQ(noneCode, 1);
+    EXPECT_THAT(noneOutput, HasSubstr("no product of delivery Nordhalde 2026-11 is held in locale "
+                                      "xx-XX"));
+}
+
+// A place of operating instructions that is not one of the user's places (a typo, a trailing
+// blank) is an error naming it, not the generic form without a word.
+TEST_F(BadInput, AScopeNamingNoPlaceIsAnError)
+{
+    const auto run = [&](const std::string& place) {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
+                          " --document BA --format text --locale de-DE --product NC-1001 --scope " +
+                          quoted(std::filesystem::path(place)));
+    };
+    const auto [code, output] = run("Labor 2.14 ");
+    EXPECT_EQ(code, 1);
+    EXPECT_THAT(output, HasSubstr("--scope: unknown place \"Labor 2.14 \" ("));
+    EXPECT_THAT(output, HasSubstr("\"Labor 2.14\""));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
+    EXPECT_EQ(run("Labor 2.14").first, 0);
+}
+
+// Pictures of the pages are renamed into place only once the document is complete: a run that
+// fails at its third page leaves none of them.
+TEST_F(BadInput, APngExportThatFailsPartWayLeavesNoPages)
+{
+    const std::filesystem::path out = m_dir / "out";
+    std::filesystem::create_directories(out / ".Sicherheitsdatenblatt_NC-1001_(de-DE)-3.png.part" / "x");
+    const auto [code, output] =
+        runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(out) +
+                   " --data-root " + quoted(m_dir / "root") +
+                   " --document sdb --format png --locale de-DE --product NC-1001");
+    EXPECT_EQ(code, 1) << output;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        EXPECT_EQ(entry.path().extension(), ".part") << entry.path();
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(ErpOrder, AnOrderThatCannotBeReadFailsWithTheReason)
 {
     const auto [code, output] = order("4700");
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(output, "taviro-print: Der Auftrag 4700 wurde in Ordavel nicht gefunden.\n");
+    EXPECT_EQ(output, "taviro-print: Order 4700 was not found in Ordavel.\n");
 }
 
 } // namespace

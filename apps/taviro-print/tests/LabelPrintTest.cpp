@@ -8,13 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
@@ -62,19 +65,40 @@ TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
     }
 }
 
+TEST_F(LabelPrint, ShoulderLabelKeepsTheProductLabelBesideIt)
+{
+    for (const char* document : {"ET", "SE"}) {
+        const auto [code, ausgabe] =
+            print(std::string("--document ") + document + " --product NC-1005 --locale de-DE");
+        ASSERT_EQ(code, 0) << ausgabe;
+    }
+    std::vector<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out"))
+        namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_THAT(namen, ElementsAre("Etikett_NC-1005_(de-DE).pdf",
+                                   "Schulteretikett_NC-1005_(de-DE).pdf"));
+}
+
 TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
 {
-    // The sample keeps 2,5 l for acetone: a class of at most 16 labels per sheet.
+    // The sample keeps 2,5 l for acetone: a class of at most 16 labels per sheet, but 16 labels
+    // of 52 x 74 mm cannot hold its label with text of 6 pt.
     const auto [erlaubt, ausgabe1] =
-        print("--document ET --product NC-1001 --locale de-DE --sheet-format 12 --cells 1,2");
+        print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 1,2");
     EXPECT_EQ(erlaubt, 0) << ausgabe1;
+    const auto [klein, ausgabe5] =
+        print("--document ET --product NC-1001 --locale de-DE --sheet-format 12");
+    EXPECT_EQ(klein, 1);
+    EXPECT_THAT(ausgabe5, HasSubstr("label sheet format 12 (A4 4x4"));
+    EXPECT_THAT(ausgabe5, HasSubstr("text of at least 6 pt"));
 
-    // Sulphuric acid keeps 25 kg, which names no volume: the largest class, 2 labels.
+    // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
     const auto [zuviel, ausgabe2] =
-        print("--document ET --product NC-1002 --locale de-DE --sheet-format 2");
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 12");
     EXPECT_EQ(zuviel, 1);
-    EXPECT_THAT(ausgabe2, HasSubstr("holds 4 labels per sheet"));
-    EXPECT_THAT(ausgabe2, HasSubstr("allows at most 2"));
+    EXPECT_THAT(ausgabe2, HasSubstr("holds 16 labels per sheet"));
+    EXPECT_THAT(ausgabe2, HasSubstr("allows at most 8"));
 
     const auto [schulter, ausgabe3] =
         print("--document SE --product NC-1005 --locale de-DE --sheet-format 1");
@@ -87,10 +111,25 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     EXPECT_THAT(ausgabe4, HasSubstr("no cell 5"));
 }
 
+TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
+{
+    // Format 2 is 2x2 labels of 148 x 105 mm, which the largest class refused.
+    const auto [gehalten, ausgabe1] =
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 2");
+    EXPECT_EQ(gehalten, 0) << ausgabe1;
+
+    const auto [code, ausgabe2] = print("--document ET --product NC-1003 --locale de-DE "
+                                        "--package-size '25 kg' --sheet-format 2 --cells 1");
+    ASSERT_EQ(code, 0) << ausgabe2;
+    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
+    EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("25 kg"));
+}
+
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
 {
     for (const char* argumente : {"--document ET --sheet-format 16", "--document ET --cells 1,x",
-                                  "--document ET --cells 0"}) {
+                                  "--document ET --cells 0", "--document ET --package-size 25",
+                                  "--document ET --package-size '3 Fass'"}) {
         const auto [code, ausgabe] = print(argumente);
         EXPECT_EQ(code, 2) << argumente;
         EXPECT_THAT(ausgabe, HasSubstr("usage:")) << argumente;

@@ -1,8 +1,10 @@
-// Writes the product lists with the real program: each as PDF/A-3b and, where the list has
-// one, its tab-separated export with a byte-order mark, CR LF line ends and equal field counts.
+// Writes the product lists with the real program: each as PDF/A-3b in the language asked for
+// (the program's own language is German) and, where the list has one, its tab-separated export
+// with a byte-order mark, CR LF line ends, equal field counts and English captions.
 
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/PdfLesen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class ListsEndToEnd : public ::testing::Test {
 protected:
@@ -45,15 +48,26 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
     struct Fall {
         const char* name;
         std::size_t spalten; // 0: no export
+        const char* titel;
     };
-    for (const Fall f : {Fall{"EL", 9}, Fall{"TL", 11}, Fall{"LL", 10}, Fall{"customs", 6},
-                         Fall{"PL", 11}, Fall{"FL", 0}}) {
+    for (const Fall f : {Fall{"EL", 9, "Waste disposal list (en-GB)"},
+                         Fall{"TL", 22, "Dangerous goods list (en-GB)"},
+                         Fall{"LL", 10, "Classification List (en-GB)"},
+                         Fall{"customs", 6, "Customs list (en-GB)"},
+                         Fall{"PL", 11, "Substance List (en-GB)"},
+                         Fall{"FL", 0, "Dangerous Substances Registry"}}) {
         SCOPED_TRACE(f.name);
         const auto [code, output] = print(std::string("--document ") + f.name + " --format pdf");
         ASSERT_EQ(code, 0) << output;
         const auto pdf = m_dir / "out" / (std::string(f.name) + ".pdf");
         EXPECT_THAT(output, HasSubstr(pdf.string()));
         EXPECT_THAT(platform::checkPdfA3b(pdf), IsEmpty());
+        // In English, and the footer names the company that issues the list.
+        const std::string seiten = platform::test::pdfText(pdf);
+        EXPECT_THAT(seiten, HasSubstr(f.titel));
+        EXPECT_THAT(seiten, HasSubstr("printed by Nordhalde Chemie GmbH"));
+        for (const char* deutsch : {"Sprache", "gedruckt", "Seite", "Materialnummer", "NORDHALDE"})
+            EXPECT_THAT(seiten, Not(HasSubstr(deutsch)));
 
         const auto [tsvCode, tsvOutput] =
             print(std::string("--document ") + f.name + " --format tsv");
@@ -70,6 +84,9 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
         ASSERT_TRUE(text.starts_with("\xEF\xBB\xBF")) << f.name;
         text.erase(0, 3);
         ASSERT_TRUE(text.ends_with("\r\n"));
+        const std::string kopf = text.substr(0, text.find("\r\n"));
+        EXPECT_TRUE(kopf.starts_with("Language")) << kopf;
+        EXPECT_THAT(kopf, HasSubstr("Material number"));
         std::size_t zeilen = 0;
         for (std::size_t pos = 0; pos < text.size();) {
             const std::size_t ende = text.find("\r\n", pos);
@@ -79,10 +96,14 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
                       f.spalten)
                 << zeile;
             EXPECT_EQ(zeile.find('\n'), std::string::npos);
+            // Only the language asked for.
+            if (zeilen > 0) {
+                EXPECT_TRUE(zeile.starts_with("en-GB\t")) << zeile;
+            }
             pos = ende + 2;
             ++zeilen;
         }
-        EXPECT_GT(zeilen, 20u);
+        EXPECT_GT(zeilen, 8u);
     }
 }
 

@@ -42,20 +42,23 @@ protected:
     std::filesystem::path m_dir;
 };
 
+// The file was saved by an editor that starts UTF-8 with a byte order mark: the first id is
+// read without it.
 TEST_F(PointsDocument, ThreeSampleProductsGiveTheirRowsAndTotal)
 {
-    const auto [code, output] =
-        points("NC-1001\t100\r\nNC-1005\t22,5\n\nNC-3001\t250.5\n", "--locale en-GB");
+    const auto [code, output] = points(
+        "\xEF\xBB\xBFNC-1001\t100\r\nNC-1005\t22,5\n\nNC-3001\t250.5\n", "--locale en-GB");
     ASSERT_EQ(code, 0) << output;
     const auto pdf = m_dir / "out" / "points.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << output;
     EXPECT_THAT(platform::checkPdfA3b(pdf), IsEmpty());
     const std::string text = platform::test::pdfText(pdf);
     EXPECT_THAT(text, HasSubstr("Acetone"));
-    EXPECT_THAT(text, HasSubstr("LPG")); // propane's first name in en-GB
-    EXPECT_THAT(text, HasSubstr("22.5 l; kg"));
-    // 100 x 3 + 22.5 x 3 (67.5 -> 68) + 250.5 x 1 (-> 250): 618.
+    EXPECT_THAT(text, HasSubstr("Propane in gas cylinders (11 kg)")); // its name, no synonym
+    EXPECT_THAT(text, HasSubstr("22.5 kg net"));
+    // 100 x 3 + 22.5 x 3 + 250.5 x 1, exactly.
     EXPECT_THAT(text, HasSubstr("Total = 618 Points"));
+    EXPECT_THAT(text, HasSubstr("Within the limit of"));
 }
 
 TEST_F(PointsDocument, BadQuantitiesAndProductsAreRefusedNamingWhy)
@@ -83,11 +86,22 @@ TEST_F(PointsDocument, BadQuantitiesAndProductsAreRefusedNamingWhy)
 TEST_F(PointsDocument, OnlyTheFactorOfTheAdrRegimeCounts)
 {
     // Acetone has no RID factor, but the calculation is under ADR, where it has one; the
-    // cleaner is no dangerous good and has the factor 0.
+    // cleaner is no dangerous good and adds nothing.
     const auto [code, output] = points("NC-1001\t1\nNC-2001\t10\n", "--locale en-GB");
     ASSERT_EQ(code, 0) << output;
-    EXPECT_THAT(platform::test::pdfText(m_dir / "out" / "points.pdf"),
-                HasSubstr("Total = 3 Points"));
+    const std::string text = platform::test::pdfText(m_dir / "out" / "points.pdf");
+    EXPECT_THAT(text, HasSubstr("not dangerous goods"));
+    EXPECT_THAT(text, HasSubstr("Total = 3 Points"));
+}
+
+TEST_F(PointsDocument, AcetoneJustOverTheLimitIsPrintedAsOverTheLimit)
+{
+    const auto [code, output] = points("NC-1001\t333.5\n", "--locale en-GB");
+    ASSERT_EQ(code, 0) << output;
+    std::string text = platform::test::pdfText(m_dir / "out" / "points.pdf");
+    std::erase(text, ',');
+    EXPECT_THAT(text, HasSubstr("Total = 1000.5 Points"));
+    EXPECT_THAT(text, HasSubstr("Above the limit of 1000 points"));
 }
 
 TEST_F(PointsDocument, PointsFileWithoutThePointsDocumentIsAUsageError)

@@ -39,6 +39,9 @@ struct Sheet {
     const char* dokNummer; // the document number in the footer
     // The EU 2020 formats word chapter 14 their own way; null: as the locale's list has it.
     const char* kapitel14 = nullptr;
+    // The Russian sheet of GOST 30333-2007 words chapter 1 as that edition does; null: as the
+    // locale's list has it.
+    const char* kapitel1 = nullptr;
 };
 
 constexpr const char* kKapitel14Eu2020 = "Abschnitt 14. Angaben zum Transport";
@@ -67,14 +70,15 @@ constexpr Sheet kSheets[] = {
     {"NC-1004", "de-DE", "Sicherheitsdatenblatt_NC-1004_(de-DE).pdf", "Ethanol 96 %",
      "SDB-1004-de-DE", kKapitel14Eu2020},
     {"NC-1005", "de-DE", "Sicherheitsdatenblatt_NC-1005_(de-DE).pdf",
-     "Propan in Gasflaschen (11 kg)", "SDB-1005-de-DE"},
+     "Propan in Gasflaschen (11 kg)", "SDB-1005-de-DE", kKapitel14Eu2020},
     {"NC-1006", "de-DE", "Sicherheitsdatenblatt_NC-1006_(de-DE).pdf", "Wasserstoffperoxid 35 %",
      "SDB-1006-de-DE", kKapitel14Eu2020},
     {"NC-2001", "de-DE", "Sicherheitsdatenblatt_NC-2001_(de-DE).pdf",
      "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE", kKapitel14Eu2020},
     {"NC-3001", "de-DE", "Sicherheitsdatenblatt_NC-3001_(de-DE).pdf",
      "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE", kKapitel14Eu2020},
-    {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU"},
+    {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU", nullptr,
+     "1 Идентификация химической продукции и сведения о производителе и/или поставщике"},
     {"NC-5302", "ru-RU", "_NC-5302_(ru-RU).pdf", "Ацетон ч.д.а.", "SDB-5302-ru-RU"},
     {"NC-5303", "en-SG", "Safety_Data_Sheet_NC-5303_(en-SG).pdf", "Sodium hydroxide solution 50 %",
      "SDB-5303-en-SG"},
@@ -156,6 +160,8 @@ TEST_P(SdbEndToEnd, SheetIsPdfAWithChaptersOutlineAndHeader)
     ASSERT_EQ(chapters.size(), 16u);
     if (sheet.kapitel14 != nullptr)
         chapters[13] = sheet.kapitel14;
+    if (sheet.kapitel1 != nullptr)
+        chapters[0] = sheet.kapitel1;
     std::size_t from = 0;
     for (const std::string& chapter : chapters) {
         const std::size_t at = text.find(chapter, from);

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,44 @@ protected:
 
     std::filesystem::path m_dir;
 };
+
+// One text drawn on the trace canvas: where it starts and what it says.
+struct GezeichneterText {
+    int x = 0;
+    int y = 0;
+    std::string text;
+};
+
+// The texts drawn left-aligned on the trace canvas from line `anfang` on, in drawing order;
+// `bilder` gets the pictures' trace lines.
+inline std::vector<GezeichneterText> gezeichnet(const platform::TraceCanvas& canvas,
+                                                std::size_t anfang,
+                                                std::vector<std::string>* bilder = nullptr)
+{
+    static const std::regex kText(R"re(^text (-?\d+),(-?\d+) "(.*)"$)re");
+    std::vector<GezeichneterText> texte;
+    const std::vector<std::string>& zeilen = canvas.lines();
+    for (std::size_t i = anfang; i < zeilen.size(); ++i) {
+        std::smatch treffer;
+        if (std::regex_match(zeilen[i], treffer, kText))
+            texte.push_back({std::stoi(treffer[1]), std::stoi(treffer[2]), treffer[3]});
+        else if (bilder != nullptr && zeilen[i].starts_with("picture "))
+            bilder->push_back(zeilen[i]);
+    }
+    return texte;
+}
+
+// Lays the document out on the trace engine (10 px per mm) and prints one page.
+inline std::vector<GezeichneterText> seiteZeichnen(layout::TOutputInstructions& dokument,
+                                                   BlattUmgebung& u, int seite,
+                                                   std::vector<std::string>* bilder = nullptr)
+{
+    dokument.SetAusgabe(&u.e.out);
+    EXPECT_TRUE(u.e.out.DoCalcLayoutNow());
+    const std::size_t anfang = u.e.canvas.lines().size();
+    EXPECT_TRUE(u.e.out.SetActiveSheet(seite));
+    return gezeichnet(u.e.canvas, anfang, bilder);
+}
 
 inline int vorkommen(const std::string& text, const std::string& teil)
 {

@@ -6,6 +6,9 @@
 #include "core/SettingsSections.h"
 #include "productdata/TAnschriftDatensatz.h"
 
+#include <algorithm>
+#include <set>
+
 namespace documents {
 namespace {
 
@@ -48,7 +51,7 @@ TEST_F(BaOutput, EverySampleProductReadsBackWithItsFrameSectionsAndOneSignature)
         const auto& record = daten->KundenDaten();
         const bool gefaehrlich = !record.GhsHSaetze.empty() || !record.EinstufungGhs.empty();
         std::vector<std::string> folge = {"OPERATIONAL INSTRUCTION",
-                                          gefaehrlich ? "according to § 20 GefStoffV (Germany)"
+                                          gefaehrlich ? "according to § 14 GefStoffV (Germany)"
                                                       : "for non hazardous products (cf. TRGS 555)"};
         for (const std::string& b : balken(ba))
             folge.push_back(b);
@@ -70,6 +73,45 @@ TEST_F(BaOutput, EverySampleProductReadsBackWithItsFrameSectionsAndOneSignature)
             if (!satz.SdbAbschnitt2)
                 continue;
             EXPECT_EQ(vorkommen(text, satz.Name), 1) << satz.Name;
+        }
+    }
+}
+
+TEST_F(BaOutput, PrecautionaryStatementsStandInOneColumnBesideAndBelowTheSigns)
+{
+    for (const char* locale : {"de-DE", "en-GB"}) {
+        for (const std::string& kennung : test::kProdukte) {
+            SCOPED_TRACE(kennung + " " + locale);
+            BlattUmgebung u;
+            const auto daten = u.laden(kennung, locale);
+            ASSERT_TRUE(daten);
+            TBaOutput ba(&u.e.settings);
+            ba.SetDatenAnschrift(daten, nullptr);
+            std::vector<std::string> bilder;
+            const auto texte = test::seiteZeichnen(ba, u, 1, &bilder);
+            std::set<int> codeSpalten;
+            std::set<int> textSpalten;
+            for (const productdata::TKundenKennzeichnung& satz : daten->KundenDaten().GhsPSaetze) {
+                if (!satz.SdbAbschnitt2)
+                    continue;
+                const auto code = std::find_if(texte.begin(), texte.end(), [&](const auto& t) {
+                    return t.text == satz.Name;
+                });
+                ASSERT_NE(code, texte.end()) << satz.Name;
+                codeSpalten.insert(code->x);
+                textSpalten.insert(std::next(code)->x);
+            }
+            EXPECT_LE(codeSpalten.size(), 1u);
+            EXPECT_LE(textSpalten.size(), 1u);
+            // No sign forbids what the extinguishing text recommends.
+            const bool keinWasser = std::any_of(bilder.begin(), bilder.end(), [](const auto& b) {
+                return b.find("no-water") != std::string::npos;
+            });
+            const std::string& mittel = daten->KundenDaten().BrandGeeignet;
+            if (keinWasser) {
+                EXPECT_EQ(mittel.find("Wasser"), std::string::npos) << mittel;
+                EXPECT_EQ(mittel.find("water"), std::string::npos) << mittel;
+            }
         }
     }
 }

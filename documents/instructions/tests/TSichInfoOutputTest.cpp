@@ -2,9 +2,13 @@
 
 #include "documents/instructions/TSichInfoOutput.h"
 
+#include "core/ILocaleRes.h"
+
 #include "core/Logging.h"
 #include "core/StreamLogging.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace documents {
@@ -17,39 +21,109 @@ using test::vorkommen;
 
 class SichInfoOutput : public test::DokumentOrdner {};
 
-TEST_F(SichInfoOutput, EverySampleProductFillsExactlyTwoPagesWithPartBOnTheSecond)
+// How often the text holds the word, standing alone between blanks or line ends.
+int alsWort(const std::string& text, const std::string& wort)
 {
-    for (const std::string& kennung : test::kProdukte) {
+    std::istringstream woerter(text);
+    int n = 0;
+    for (std::string w; woerter >> w;)
+        n += w == wort ? 1 : 0;
+    return n;
+}
+
+// The first text the sheet prints under "Accidental release measures".
+std::string ersterFreisetzungstext(const productdata::TKundenStammdaten& d)
+{
+    for (const std::string* feld :
+         {&d.FreisetzungVerschuetten, &d.FreisetzungTechnik, &d.FreisetzungSonst,
+          &d.FreisetzungPerson, &d.FreisetzungUmwelt, &d.FreisetzungReinigung}) {
+        if (!feld->empty())
+            return feld->substr(0, feld->find_first_of(".;\n"));
+    }
+    return {};
+}
+
+// The sheets the demo writes: every product in English and German.
+const std::vector<std::string> kSichInfoProdukte = {"NC-1001", "NC-1002", "NC-1003", "NC-1004",
+                                                    "NC-1005", "NC-1006", "NC-2001", "NC-3001",
+                                                    "NC-3002", "NC-4001"};
+
+TEST_F(SichInfoOutput, EverySampleSheetReadsAsAnEmergencySheetOnTwoPages)
+{
+    for (const char* locale : {"en-GB", "de-DE"}) {
+        for (const std::string& kennung : kSichInfoProdukte) {
+            SCOPED_TRACE(kennung + " " + locale);
+            BlattUmgebung u;
+            const auto daten = u.laden(kennung, locale);
+            ASSERT_TRUE(daten);
+            const productdata::TKundenStammdaten& record = daten->KundenDaten();
+            TSichInfoOutput si(&u.e.settings);
+            si.SetDatenAnschrift(daten, nullptr);
+            const auto phrase = [&](int n) { return std::string(si.DruckLocale()->LoadString(n)); };
+            const auto seiten = pdfSeiten(si, u, kennung + locale);
+            ASSERT_EQ(seiten.size(), 2u);
+            const std::string& eins = seiten[0];
+            const std::string& zwei = seiten[1];
+            // Part A opens with the emergency number of the sheet's section 1.4.
+            const std::string nummer = record.Notfallauskunft.substr(
+                record.Notfallauskunft.rfind(':') + 1, 18);
+            EXPECT_TRUE(inFolge(eins, {"A. " + phrase(682), nummer, "A.1 " + phrase(680),
+                                       "A.2 " + phrase(685), "A.3 " + phrase(678)}))
+                << eins;
+            EXPECT_EQ(vorkommen(eins, "B. " + phrase(681)), 0);
+            // Every statement of part A once, its code a word of its own.
+            for (const auto* liste : {&record.GhsHSaetze, &record.GhsPSaetze}) {
+                for (const productdata::TKundenKennzeichnung& satz : *liste) {
+                    const bool gedruckt = satz.SdbAbschnitt2 ||
+                                          (liste == &record.GhsHSaetze && satz.EuBesKennzeichnung);
+                    if (!satz.AusRohstoff && gedruckt) {
+                        EXPECT_EQ(alsWort(eins, satz.Name), 1) << satz.Name << "\n" << eins;
+                    }
+                }
+            }
+            // Part B: its sections in order, and the spill response under its heading.
+            const std::string freisetzung = "B.4 " + phrase(679);
+            EXPECT_TRUE(inFolge(zwei, {"B. " + phrase(681), "B.1 " + phrase(686),
+                                       "B.2 " + phrase(393), "B.3 " + phrase(1079), freisetzung,
+                                       ersterFreisetzungstext(record)}))
+                << zwei;
+            EXPECT_FALSE(ersterFreisetzungstext(record).empty());
+            EXPECT_EQ(zwei.find("A."), std::string::npos) << zwei;
+            const bool deutschland = std::find(record.IsoLaenderKurz.begin(),
+                                               record.IsoLaenderKurz.end(),
+                                               "DE") != record.IsoLaenderKurz.end();
+            EXPECT_EQ(vorkommen(zwei, phrase(1083)), deutschland && !record.LagerKlasse.empty());
+        }
+    }
+}
+
+TEST_F(SichInfoOutput, StatementTextsShareOneColumnClearOfTheWidestCode)
+{
+    for (const std::string& kennung : kSichInfoProdukte) {
         SCOPED_TRACE(kennung);
         BlattUmgebung u;
-        const auto daten = u.laden(kennung, "en-GB");
+        const auto daten = u.laden(kennung, "de-DE");
         ASSERT_TRUE(daten);
         TSichInfoOutput si(&u.e.settings);
         si.SetDatenAnschrift(daten, nullptr);
-        const auto seiten = pdfSeiten(si, u, kennung);
-        ASSERT_EQ(seiten.size(), 2u);
-        EXPECT_TRUE(inFolge(seiten[0], {"Safe Use Information", "A. Emergency information",
-                                        "A.1 Hazard Symbols", "A.2 Reactivity and fire",
-                                        "A.3 First-aid measures"}))
-            << seiten[0];
-        EXPECT_EQ(vorkommen(seiten[0], "B. Handling information"), 0);
-        EXPECT_TRUE(inFolge(seiten[1], {"Safe Use Information", "B. Handling information",
-                                        "B.1 Protective measures",
-                                        "B.2 Occupational exposure limit values", "B.3 Storage",
-                                        "B.4 Accidental release measures"}))
-            << seiten[1];
-        // Part B's body begins with its chapter: nothing of part A follows the header.
-        const std::string& zwei = seiten[1];
-        EXPECT_EQ(zwei.find("A."), std::string::npos) << zwei;
-        const std::string text = alles(seiten);
-        for (const char* einmal : {"A.1 Hazard Symbols", "B.1 Protective measures",
-                                   "Most recent product information is available at:"})
-            EXPECT_LE(vorkommen(text, einmal), 1) << einmal;
-        const auto& record = daten->KundenDaten();
-        const bool deutschland = std::find(record.IsoLaenderKurz.begin(),
-                                           record.IsoLaenderKurz.end(),
-                                           "DE") != record.IsoLaenderKurz.end();
-        EXPECT_EQ(vorkommen(text, "Storage class:"), deutschland && !record.LagerKlasse.empty());
+        const auto texte = test::seiteZeichnen(si, u, 1);
+        std::set<std::string> codes;
+        for (const auto* liste :
+             {&daten->KundenDaten().GhsHSaetze, &daten->KundenDaten().GhsPSaetze}) {
+            for (const productdata::TKundenKennzeichnung& satz : *liste)
+                codes.insert(satz.Name);
+        }
+        std::set<int> textSpalten;
+        for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+            if (!codes.contains(texte[i].text))
+                continue;
+            // The code is drawn first, then the first line of its text.
+            const test::GezeichneterText& text = texte[i + 1];
+            textSpalten.insert(text.x);
+            const int luecke = text.x - texte[i].x - u.e.out.Breite(texte[i].text, u.e.out.FontFeld());
+            EXPECT_GE(luecke, 19) << texte[i].text << " " << text.text; // 2 mm at 10 px per mm
+        }
+        EXPECT_LE(textSpalten.size(), 1u);
     }
 }
 

@@ -47,25 +47,68 @@ TEST(Gebindevolumen, PackageSizeTextSelectsTheVolumeClass)
     struct Case {
         std::string_view text;
         char trenner;
+        std::optional<double> dichte;
         std::optional<std::string_view> eintrag;
     };
     const Case kCases[] = {
-        {"5 L", ',', "<= 50 L"},      {"250 ml", ',', "<= 3 L (min.)"},
-        {"120 mL", ',', "<= 125 mL"}, {"1000 L", ',', "> 500 L"},
-        {"  3 l ", ',', "<= 3 L"},    {"2,5 L", ',', "<= 3 L (min.)"},
-        {"2,5 L", '.', std::nullopt}, {"2.95 L", '.', "<= 3 L"},
-        {"3 kg", ',', std::nullopt},  {"500", ',', std::nullopt},
-        {"", ',', std::nullopt},      {"L", ',', std::nullopt},
+        {"5 L", ',', {}, "<= 50 L"},       {"250 ml", ',', {}, "<= 3 L (min.)"},
+        {"120 mL", ',', {}, "<= 125 mL"},  {"1000 L", ',', {}, "> 500 L"},
+        {"  3 l ", ',', {}, "<= 3 L"},     {"2,5 L", ',', {}, "<= 3 L (min.)"},
+        {"2,5 L", '.', {}, std::nullopt},  {"2.95 L", '.', {}, "<= 3 L"},
+        {"500", ',', {}, std::nullopt},    {"", ',', {}, std::nullopt},
+        {"L", ',', {}, std::nullopt},      {"25 lb", ',', {}, std::nullopt},
+        // Masses without a density fall into the mass classes that match the volume classes.
+        {"3 kg", ',', {}, "<= 3 L"},       {"25 kg", ',', {}, "<= 50 L"},
+        {"11 KG", ',', {}, "<= 50 L"},     {"100 g", ',', {}, "<= 125 mL"},
+        {"600 kg", ',', {}, "> 500 L"},
+        // With a density they are classed by their volume.
+        {"4 kg", ',', 1.84, "<= 3 L (min.)"}, {"600 kg", ',', 1.84, "<= 500 L"},
+        {"200 g", ',', 1.84, "<= 125 mL"},    {"5 l", ',', 0.5, "<= 50 L"},
     };
     const auto liste = gebindevolumenListe();
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.text) + " / " + c.trenner);
-        const std::optional<int> index = gebindevolumenAusGroesse(c.text, c.trenner);
+        const std::optional<int> index = gebindevolumenAusGroesse(c.text, c.trenner, c.dichte);
         ASSERT_EQ(index.has_value(), c.eintrag.has_value());
         if (index) {
             EXPECT_EQ(liste[static_cast<std::size_t>(*index)].text, *c.eintrag);
         }
     }
+}
+
+TEST(Gebindevolumen, DensityComesFromTheRecordsDataText)
+{
+    struct Case {
+        std::string dichte;
+        std::string relDichte;
+        std::optional<double> kgProLiter;
+    };
+    const Case kCases[] = {
+        {"{dec 1,84} g/cm\u00B3 bei {temp 20}", "", 1.84},
+        {"{dec 840} kg/m\u00B3", "", 0.84},
+        {"", "{dec 0.79} (Wasser = 1)", 0.79},
+        {"nicht bestimmt", "{dec 1,2}", 1.2},
+        {"nicht bestimmt", "", std::nullopt},
+        {"{dec 0}", "", std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.dichte + " / " + c.relDichte);
+        productdata::TKundenStammdaten daten;
+        daten.Dichte = c.dichte;
+        daten.RelDichte = c.relDichte;
+        const std::optional<double> dichte = dichteKgProLiter(daten);
+        ASSERT_EQ(dichte.has_value(), c.kgProLiter.has_value());
+        if (dichte) {
+            EXPECT_DOUBLE_EQ(*dichte, *c.kgProLiter);
+        }
+    }
+}
+
+TEST(Gebindevolumen, OnlyAKnownPackageOfAtMost125MlIsSmall)
+{
+    EXPECT_FALSE(kleingebinde(0.0)); // unknown size
+    EXPECT_TRUE(kleingebinde(0.125));
+    EXPECT_FALSE(kleingebinde(0.126));
 }
 
 TEST(UfiZeile, SettingLettersCountryFormatAndDateDecide)

@@ -2,10 +2,15 @@
 
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettGhsOutput.h"
+#include "core/Logging.h"
+#include "core/StreamLogging.h"
 #include "productdata/TKundenStammdaten.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
 
 namespace documents {
 namespace {
@@ -39,16 +44,22 @@ TEST(TEtikettFactory, EuFormatsGetTheEuLabelEveryOtherCodeTheGhsLabel)
     }
 }
 
-TEST(TEtikettFactory, ProductWithoutCountriesIsRefusedByName)
+TEST(TEtikettFactory, ProductWithoutCountriesGetsTheBaseLabelAndALogEntry)
 {
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maVerbose));
     productdata::TKundenStammdaten daten;
     daten.Kennung = "NC-9999";
     daten.IsoLocale = "de-DE";
     daten.SdbTyp = '2';
     const auto klasse = TEtikettFactory::InstructionClass(daten);
-    ASSERT_FALSE(klasse);
-    EXPECT_THAT(klasse.error(), HasSubstr("NC-9999 (de-DE)"));
-    EXPECT_THAT(klasse.error(), HasSubstr("no countries"));
+    core::Logging().reset();
+    ASSERT_TRUE(klasse) << klasse.error();
+    EXPECT_EQ(klasse->art, LabelClass::Art::Basis);
+    const auto etikett = (*klasse)(nullptr);
+    EXPECT_EQ(dynamic_cast<TEtikettEuOutput*>(etikett.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TEtikettGhsOutput*>(etikett.get()), nullptr);
+    EXPECT_THAT(log.str(), HasSubstr("No Locales found!"));
 }
 
 } // namespace

@@ -1,15 +1,23 @@
+#include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TEtikettEuOutput.h"
+#include "documents/labels/TEtikettFactory.h"
 #include "documents/labels/TEtikettGhsOutput.h"
 #include "documents/labels/TOutputSchulteretikett.h"
 
 #include "core/ILocaleRes.h"
+#include "core/Logging.h"
+#include "core/StreamLogging.h"
 #include "core/SettingsSections.h"
 #include "core/TLocaleRes.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/tests/EtikettTestSupport.h"
+#include "layout/RDruckformat.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
 
 namespace documents {
 namespace {
@@ -56,7 +64,7 @@ TEST(TOutputInstructionsEtikett, OrderDataReplaceTheLabelTextOnceThenTheSettings
     const auto wieder = u.drucke(naechstes);
     EXPECT_EQ(naechstes.Zusatztext, "1=A\r\n2=B\r\n");
     EXPECT_FALSE(enthaelt(wieder, "A-100"));
-    EXPECT_TRUE(enthaelt(wieder, "10 L"));
+    EXPECT_TRUE(enthaelt(wieder, "10 l")); // as German labels spell the litre
 }
 
 TEST(TOutputInstructionsEtikett, LabelPhoneDashSuppressesThePhoneAndEmptyFallsBack)
@@ -110,14 +118,127 @@ TEST(TEtikettEuOutput, CosmeticProductShowsLabelTextsWithoutSignalWordPictograms
     EXPECT_EQ(anzahl(ohne, "EUH066"), 1);
 }
 
+TEST(TOutputInstructionsEtikett, KeptPackageSizeChoosesTheClassAndNoSizeIsUnknown)
+{
+    struct Case {
+        const char* kennung;
+        const char* groesse;
+        double liter;
+        int maxSeiten;
+    };
+    // Sulphuric acid weighs 1.84 kg per litre: 25 kg are 13.6 l.
+    const Case kCases[] = {
+        {"NC-1002", "", 0.0, 999},        {"NC-1002", "25 kg", 50.0, 8},
+        {"NC-1002", "4 kg", 2.9, 16},     {"NC-1001", "2,5 l", 2.9, 16},
+        {"NC-1001", "1000 l", 99999.9, 2},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.kennung) + " " + c.groesse);
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroLabelPackageSize, c.kennung, c.groesse);
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden(c.kennung, "de-DE"), nullptr);
+        EXPECT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings, ','));
+        EXPECT_DOUBLE_EQ(etikett.GebindevolumenMax(), c.liter);
+        EXPECT_EQ(etikett.MaxSeitenProBlatt, c.maxSeiten);
+    }
+}
+
+// Text never prints below 6 pt (an x-height of 1.2 mm): on every sheet format the label either
+// fits with every font at 6 pt or more, or its layout is refused naming the format.
+TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfAtLeast6PtOrIsRefused)
+{
+    struct Probe {
+        const char* kennung;
+        core::StringArray locales;
+    };
+    const Probe kProben[] = {{"NC-1001", {"de-DE"}}, {"NC-1006", {"de-DE", "en-GB", "fr-FR"}}};
+    int abgelehnt = 0;
+    for (int format = 0; format < static_cast<int>(layout::PrintFormatTable().size()); ++format) {
+        for (const Probe& p : kProben) {
+            SCOPED_TRACE(std::to_string(format) + " " + p.kennung);
+            EtikettUmgebung u;
+            TEtikettEuOutput etikett(&u.settings);
+            etikett.SetDatenAnschrift(u.laden(p.kennung, p.locales.front()), &u.anschrift);
+            if (p.locales.size() > 1)
+                etikett.LocaleWechseln(p.locales, u.lader);
+            etikett.SetGebindevolumenMax(0.0); // unknown size: no limit on labels per sheet
+            etikett.SetAusgabe(&u.out);
+            u.out.SetOrientierung(etikett.Orientierung());
+            u.out.SetDruckformatIndex(format);
+            const core::Status layout = u.out.DoCalcLayoutNow();
+            if (!layout) {
+                ++abgelehnt;
+                EXPECT_THAT(layout.error(),
+                            ::testing::HasSubstr("label sheet format " + std::to_string(format) + " ("));
+                EXPECT_THAT(layout.error(), ::testing::HasSubstr("at least 6 pt"));
+                continue;
+            }
+            for (int i = 0; i < u.out.Fonts().FontCount(); ++i)
+                EXPECT_GE(u.out.Fonts().GetFont(i).Size, 6) << "font " << i;
+        }
+    }
+    // One A4 label holds three languages; 33 labels of 70 x 25 mm cannot hold one.
+    EXPECT_GT(abgelehnt, 0);
+    EXPECT_LT(abgelehnt, 2 * static_cast<int>(layout::PrintFormatTable().size()));
+}
+
+TEST(TOutputInstructionsEtikett, QuantityFollowsThePrintLocale)
+{
+    struct Case {
+        const char* kennung;
+        const char* locale;
+        const char* groesse;
+        const char* gedruckt;
+    };
+    const Case kCases[] = {
+        {"NC-1001", "de-DE", "2,5 l", "2,5 l"},
+        {"NC-1001", "en-US", "2,5 l", "2.5 L (0.66 gal)"},
+        {"NC-1005", "en-US", "11 kg", "11 kg (24.25 lb)"},
+        {"NC-1001", "de-DE", "250 ml", "250 ml"},
+        {"NC-1001", "de-DE", "ein Kanister", "ein Kanister"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.groesse);
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroLabelPackageSize, c.kennung, c.groesse);
+        auto daten = u.laden(c.kennung, c.locale);
+        const auto klasse = TEtikettFactory::InstructionClass(daten->KundenDaten());
+        ASSERT_TRUE(klasse);
+        auto etikett = (*klasse)(&u.settings);
+        etikett->SetDatenAnschrift(daten, nullptr);
+        EXPECT_TRUE(enthaelt(u.drucke(*etikett), c.gedruckt));
+    }
+}
+
+TEST(TOutputInstructionsEtikett, LabelForTheGeneralPublicWithoutQuantityWarns)
+{
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maInfo));
+    for (const char* groesse : {"", "500 ml"}) {
+        SCOPED_TRACE(groesse);
+        log.str("");
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroLabelPackageSize, "NC-4001", groesse);
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-4001", "de-DE"), nullptr);
+        u.drucke(etikett);
+        const bool ohne = std::string(groesse).empty();
+        EXPECT_EQ(log.str().find("general public") != std::string::npos, ohne) << log.str();
+        EXPECT_EQ(u.out.Hint.find("nominal quantity") != std::string::npos, ohne) << u.out.Hint;
+    }
+    core::Logging().reset();
+}
+
 TEST(TEtikettEuOutput, SmallPackagesUseTheReducedLabelling)
 {
     struct Case {
         double liter;
         bool p377;
     };
-    // P377 is not part of the small-package labelling of the propane cylinder's record.
-    constexpr Case kCases[] = {{0.125, false}, {0.126, true}, {0.0, false}};
+    // P377 is not part of the small-package labelling of the propane cylinder's record; a
+    // package of unknown size (0) carries the full labelling.
+    constexpr Case kCases[] = {{0.125, false}, {0.126, true}, {0.0, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.liter);
         EtikettUmgebung u;
@@ -392,19 +513,16 @@ TEST(TEtikettEuOutput, WasteBinIsDrawnOnlyWithASize)
     }
 }
 
-TEST(TEtikettEuOutput, TooSmallALabelIsTintedAndSaysSo)
+TEST(TEtikettEuOutput, TooSmallALabelFormatIsRefusedNamingIt)
 {
-    auto bildschirm = std::make_shared<core::TLocaleRes>();
-    bildschirm->SetLocale("de-DE");
-    core::LocaleRes().set(bildschirm);
     EtikettUmgebung u;
     TEtikettEuOutput etikett(&u.settings);
     etikett.SetDatenAnschrift(u.laden("NC-1002", "de-DE"), nullptr);
     etikett.SetAusgabe(&u.out);
     u.out.SetDruckformatIndex(15); // 33 labels of 70 x 25 mm
-    u.drucke(etikett);
-    EXPECT_EQ(etikett.BgColor, 0xCCFFFFu);
-    EXPECT_THAT(u.out.Hint, ::testing::HasSubstr("zu klein"));
+    const core::Status layout = u.out.DoCalcLayoutNow();
+    ASSERT_FALSE(layout);
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr("label sheet format 15 (A4 11x3"));
 
     EtikettUmgebung gross;
     TEtikettEuOutput normal(&gross.settings);
@@ -412,7 +530,6 @@ TEST(TEtikettEuOutput, TooSmallALabelIsTintedAndSaysSo)
     gross.drucke(normal);
     EXPECT_EQ(normal.BgColor, 0xFFFFFFu);
     EXPECT_EQ(gross.out.Hint, "");
-    core::LocaleRes().reset();
 }
 
 TEST(TEtikettGhsOutput, ProductsSoldToJapanGetTheRedClassLine)

@@ -5,10 +5,12 @@
 #include "documents/lists/TTransportlisteOutput.h"
 #include "documents/lists/TZolllisteOutput.h"
 
+#include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "productdata/Suchlink.h"
 
 #include <map>
+#include <set>
 
 namespace documents {
 namespace {
@@ -17,19 +19,49 @@ using test::alles;
 using test::BlattUmgebung;
 using test::vorkommen;
 
-// The sample delivery's names rows that are not search links, per locale.
+// The sample delivery's products per locale: their names rows that are not search links,
+// each product counted once however many names it has.
 std::map<std::string, int> gedruckteZeilen()
 {
     productdata::TStammdatenKundenModule module;
     module.TabellenSetzen(layout::test::kLieferung);
     EXPECT_TRUE(module.TabellenAktivieren(true));
-    std::map<std::string, int> zeilen;
+    std::set<std::pair<std::string, std::string>> produkte;
     auto& namen = module.NamenTable();
     for (namen.first(); !namen.eof(); namen.next()) {
         if (!module.IstSuchlink())
-            ++zeilen[platform::dataset::toText(*namen.value("IsoLocale"))];
+            produkte.emplace(platform::dataset::toText(*namen.value("IsoLocale")),
+                             platform::dataset::toText(*namen.value("Kennung")));
     }
+    std::map<std::string, int> zeilen;
+    for (const auto& [locale, kennung] : produkte)
+        ++zeilen[locale];
     return zeilen;
+}
+
+// The texts a list draws on all its pages, joined by blanks: a text wrapped over several lines
+// reads as one again.
+std::string gezeichneteTexte(NameList& liste, BlattUmgebung& u)
+{
+    std::string alle;
+    liste.SetAusgabe(&u.e.out);
+    EXPECT_TRUE(u.e.out.DoCalcLayoutNow());
+    for (int seite = 1; seite <= u.e.out.MaxPage(); ++seite) {
+        const std::size_t anfang = u.e.canvas.lines().size();
+        EXPECT_TRUE(u.e.out.SetActiveSheet(seite));
+        for (const test::GezeichneterText& t : test::gezeichnet(u.e.canvas, anfang))
+            alle += t.text + ' ';
+    }
+    liste.SetAusgabe(nullptr);
+    return alle;
+}
+
+// Lines wrap at blanks, and between any two characters of scripts without blanks: texts are
+// compared without blanks.
+std::string ohneLeerzeichen(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
 }
 
 int summe(const std::map<std::string, int>& zeilen)
@@ -64,7 +96,8 @@ TEST_F(Namenlisten, EachListPrintsEveryNameOnceWithItsExactExportHeader)
         const char* name;
         std::function<std::unique_ptr<NameList>(core::IniSettings*)> machen;
         std::vector<std::string> kopf;
-        const char* ersteSeite; // a text of the printed first page
+        const char* ersteSeite;           // a text of the printed first page
+        std::set<std::size_t> nurExport = {}; // columns the list exports but does not print
     };
     const auto liste = [](auto* typ) {
         using T = std::remove_pointer_t<decltype(typ)>;
@@ -80,7 +113,9 @@ TEST_F(Namenlisten, EachListPrintsEveryNameOnceWithItsExactExportHeader)
          "Waste disposal list"},
         {"transport", liste(static_cast<TTransportlisteOutput*>(nullptr)),
          {"Language", nr, "Name", "Physical state at 20 \xC2\xB0" "C and 101.3 kPa", "UN-No.",
-          "Product designation:", "ADR Points", "ADR/RID", "ADN", "IMDG", "ICAO/IATA"},
+          "Product designation:", "ADR Points", "ADR/RID", "ADR/RID PG", "ADR/RID LQ",
+          "ADR/RID SP", "ADR/RID TRC", "ADN", "ADN PG", "IMDG", "IMDG PG", "IMDG LQ", "IMDG SP",
+          "ICAO/IATA", "ICAO/IATA PG", "ICAO/IATA LQ", "ICAO/IATA SP"},
          "Dangerous goods list"},
         {"customs", liste(static_cast<TZolllisteOutput*>(nullptr)),
          {"Language", nr, "Name", "Customs tariff number", "VOC (EU)", "VOC (CH)"},
@@ -89,7 +124,8 @@ TEST_F(Namenlisten, EachListPrintsEveryNameOnceWithItsExactExportHeader)
          {"Language", nr, "Name", "Protection level", "Hazard symbols:", "Signal word",
           "Hazard statements", "Precautionary statements", "Child-resistant fastening?",
           "Tactile warning?"},
-         "Classification List"},
+         "Classification List",
+         {3, 4}},
     };
     const auto zeilen = gedruckteZeilen();
     for (const Fall& f : faelle) {
@@ -109,11 +145,68 @@ TEST_F(Namenlisten, EachListPrintsEveryNameOnceWithItsExactExportHeader)
         for (std::size_t i = 1; i < dokument->CsvDaten.size(); ++i)
             ++jeSprache[felder(dokument->CsvDaten[i]).front()];
         EXPECT_EQ(jeSprache, zeilen);
-        // The search link "Weingeist" is never printed; its target's own names are.
+        // The search link "Weingeist" is never printed, nor a product's further names.
         const std::string text = alles(seiten);
         EXPECT_EQ(vorkommen(text, "Weingeist"), 0);
         EXPECT_GE(vorkommen(text, "Ethanol 96 %"), 1);
+        EXPECT_EQ(vorkommen(text, "Ethyl alcohol 96 %"), 0);
+        EXPECT_EQ(vorkommen(text, "LPG"), 0);
+
+        // Every value of the export stands in the list as printed.
+        BlattUmgebung spur;
+        auto gleiche = f.machen(&spur.e.settings);
+        const std::string gedruckt = ohneLeerzeichen(gezeichneteTexte(*gleiche, spur));
+        for (std::size_t i = 1; i < gleiche->CsvDaten.size(); ++i) {
+            const auto zellen = felder(gleiche->CsvDaten[i]);
+            for (std::size_t z = 1; z < zellen.size(); ++z) {
+                const std::string zelle = ohneLeerzeichen(zellen[z]);
+                if (!zelle.empty() && !f.nurExport.contains(z)) {
+                    EXPECT_NE(gedruckt.find(zelle), std::string::npos)
+                        << f.kopf[z] << ": " << zelle;
+                }
+            }
+        }
     }
+}
+
+TEST_F(Namenlisten, AListAskedForInEnglishIsEnglishAndHoldsEnglishEntriesOnly)
+{
+    // The program's own language is German; the list is asked for in English.
+    auto deutsch = std::make_shared<core::TLocaleRes>();
+    deutsch->SetLocale("de-DE");
+    core::LocaleRes().set(deutsch);
+    core::programmWerte().AktuellerAnschriftName = "Nordhalde Chemie GmbH";
+    BlattUmgebung u;
+    TEntsorgungslisteOutput liste(&u.e.settings, layout::test::kLieferung);
+    core::programmWerte().AktuellerAnschriftName.clear();
+    liste.SetListenSprachen({"en-GB"});
+    const auto seiten = pdfSeiten(liste, u, "disposal");
+    const std::string text = alles(seiten);
+    EXPECT_GE(vorkommen(text, "Waste disposal list (en-GB)"), 1);
+    EXPECT_EQ(vorkommen(text, "printed by Nordhalde Chemie GmbH"),
+              static_cast<int>(seiten.size()));
+    for (const char* wort : {"Entsorgungsliste", "Sprache", "Seite", "gedruckt", "Abfall"})
+        EXPECT_EQ(vorkommen(text, wort), 0) << wort;
+    exportPruefen(liste);
+    core::TLocaleRes englisch;
+    englisch.SetLocale("en-GB");
+    EXPECT_TRUE(liste.CsvDaten.front().starts_with("Language\t" + englisch.LoadStringKennungLang() +
+                                                   "\tName\tWaste key number - Product\t"))
+        << liste.CsvDaten.front();
+    ASSERT_EQ(static_cast<int>(liste.CsvDaten.size()), gedruckteZeilen().at("en-GB") + 1);
+    for (std::size_t i = 1; i < liste.CsvDaten.size(); ++i)
+        EXPECT_EQ(felder(liste.CsvDaten[i]).front(), "en-GB");
+
+    // Several locales: the entries of each, in the first one's language.
+    TZolllisteOutput zwei(&u.e.settings, layout::test::kLieferung);
+    zwei.SetListenSprachen({"fr-FR", "de-DE"});
+    const std::string zweiText = alles(pdfSeiten(zwei, u, "customs"));
+    EXPECT_GE(vorkommen(zweiText, "(fr-FR)"), 1);
+    EXPECT_GE(vorkommen(zweiText, "(de-DE)"), 1);
+    std::set<std::string> locales;
+    for (std::size_t i = 1; i < zwei.CsvDaten.size(); ++i)
+        locales.insert(felder(zwei.CsvDaten[i]).front());
+    EXPECT_EQ(locales, (std::set<std::string>{"de-DE", "fr-FR"}));
 }
 
 TEST_F(Namenlisten, OnSeparatePagesEveryExportLineCarriesItsOwnRowsLanguage)
@@ -144,25 +237,13 @@ TEST_F(Namenlisten, OnSeparatePagesEveryExportLineCarriesItsOwnRowsLanguage)
     }
 }
 
-TEST_F(Namenlisten, TransportPointsAndCustomsVocArePrintedOnlyWhenPositiveButAlwaysExported)
+TEST_F(Namenlisten, TransportPointsAndCustomsVocAreExportedAsPrinted)
 {
     BlattUmgebung u;
     TTransportlisteOutput transport(&u.e.settings, layout::test::kLieferung);
     transport.Sprachen = "en-GB";
     stammAendern(transport, "NC-1001", "en-GB", {{"LandPunkteAdr", std::int64_t{0}}});
     pdfSeiten(transport, u, "transport");
-    // The drawn texts of the first page, before and after acetone's points became 0.
-    const auto punkteTexte = [&](TTransportlisteOutput& liste, const char* punkte) {
-        BlattUmgebung spur;
-        liste.SetAusgabe(&spur.e.out);
-        EXPECT_TRUE(spur.e.out.SetActiveSheet(1));
-        liste.SetAusgabe(nullptr);
-        return vorkommen(spur.e.canvas.text(), std::string("\"") + punkte + "\"");
-    };
-    TTransportlisteOutput vorher(&u.e.settings, layout::test::kLieferung);
-    vorher.Sprachen = "en-GB";
-    EXPECT_LT(punkteTexte(transport, "3"), punkteTexte(vorher, "3"));
-    EXPECT_EQ(punkteTexte(transport, "0"), 0);
     TZolllisteOutput zoll(&u.e.settings, layout::test::kLieferung);
     zoll.Sprachen = "en-GB";
     stammAendern(zoll, "NC-1001", "en-GB",
@@ -176,17 +257,24 @@ TEST_F(Namenlisten, TransportPointsAndCustomsVocArePrintedOnlyWhenPositiveButAlw
         }
         return std::vector<std::string>{};
     };
+    // Points of 0 are no factor: neither printed nor exported. The other values of the
+    // ADR/RID column each have a column of their own.
     const auto aceton = zeileVon(transport, "Acetone");
-    ASSERT_EQ(aceton.size(), 11u);
+    ASSERT_EQ(aceton.size(), 22u);
     EXPECT_EQ(aceton[3], "liquid");
-    EXPECT_EQ(aceton[6], "0");
+    EXPECT_EQ(aceton[6], "");
+    EXPECT_EQ(aceton[7], "3 (F1)");
+    EXPECT_EQ(aceton[8], "II");
+    EXPECT_EQ(aceton[9], "1 L");
+    EXPECT_EQ(aceton[11], "D/E");
     const auto ethanol = zeileVon(transport, "Ethanol 96 %");
-    ASSERT_EQ(ethanol.size(), 11u);
+    ASSERT_EQ(ethanol.size(), 22u);
     EXPECT_EQ(ethanol[6], "3");
 
+    // A VOC text without a content is neither printed nor exported.
     const auto zollAceton = zeileVon(zoll, "Acetone");
     ASSERT_EQ(zollAceton.size(), 6u);
-    EXPECT_EQ(zollAceton[4], "100 % (790 g/l)");
+    EXPECT_EQ(zollAceton[4], "");
     EXPECT_EQ(vorkommen(zollText, "790 g/l"), 0);
 }
 

@@ -30,9 +30,10 @@ TEST_F(Gefahrstoffkataster, GroupsPerProductAndUnitWithReadableTotals)
     const auto seiten = pdfSeiten(liste, u, "register");
     ASSERT_EQ(seiten.size(), 1u);
     const std::string& text = seiten[0];
-    // Acetone in litres and in millilitres are two groups; 6 × 500 ml total 3 l.
-    for (const char* teil : {"Dangerous Substances Registry", "4 * 2,5 l", "10 l", "20 l",
-                             "6 * 500 ml", "Possibility of hazardous reactions"})
+    // In the language asked for. Acetone in litres and in millilitres are two groups;
+    // 6 × 500 ml total 3 l.
+    for (const char* teil : {"Gefahrstoffkataster", "4 * 2,5 l", "10 l", "20 l", "6 * 500 ml",
+                             "Möglichkeit gefährlicher Reaktionen"})
         EXPECT_GE(vorkommen(text, teil), 1) << teil << " in\n" << text;
     // The text layer may drop the blank between a short number and its unit.
     for (const std::string summe : {"3", "5"})

@@ -6,6 +6,8 @@
 #include "core/SettingsSections.h"
 #include "productdata/TProgrammdatenListe.h"
 
+#include <regex>
+
 namespace documents {
 namespace {
 
@@ -59,8 +61,24 @@ TEST_F(Substanzliste, PrintsEveryEntryOfTheDeliveryWithItsExport)
     exportPruefen(liste);
     EXPECT_EQ(liste.CsvDaten.front(), tabs(kopf(false)));
     EXPECT_EQ(liste.CsvDaten.size(), liste.MyStammabfrageKundenModule->Ergebnisliste.size() + 1);
-    for (std::size_t i = 1; i < liste.CsvDaten.size(); ++i)
-        EXPECT_EQ(felder(liste.CsvDaten[i]).at(1), "Nordhalde 2026-11");
+    const std::regex iso(R"(\d{4}-\d{2}-\d{2})");
+    for (std::size_t i = 1; i < liste.CsvDaten.size(); ++i) {
+        const auto f = felder(liste.CsvDaten[i]);
+        EXPECT_EQ(f.at(1), "Nordhalde 2026-11");
+        // Revision date, first version and end of maintenance in ISO 8601.
+        for (const std::size_t spalte : {6u, 8u, 9u})
+            EXPECT_TRUE(f.at(spalte).empty() || std::regex_match(f.at(spalte), iso)) << f.at(spalte);
+    }
+    EXPECT_GE(vorkommen(alles(liste.CsvDaten), "2026-10-15"), 1);
+    // Each product once per locale, under its main name; search links stand on their own.
+    std::set<std::pair<std::string, std::string>> produkte;
+    for (const auto& e : liste.MyStammabfrageKundenModule->Ergebnisliste) {
+        if (!e.IstSuchlink()) {
+            EXPECT_TRUE(produkte.emplace(e.Kennung, e.Land).second) << e.Kennung << " " << e.Land;
+        }
+    }
+    EXPECT_GE(vorkommen(text, "Propane in gas cylinders (11 kg)"), 1);
+    EXPECT_EQ(vorkommen(text, "LPG"), 0);
 }
 
 TEST_F(Substanzliste, WithoutLinksSearchLinksPrintNothingAndExportNothing)

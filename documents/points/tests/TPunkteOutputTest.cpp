@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -63,32 +64,55 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(TPunkteOutputTest, PdfListsEachRowAndTheTotalOfTheRoundedRows)
+// The number without grouping marks, which follow the converter's rules for each locale.
+std::string ohneGruppierung(std::string text, char gruppe)
 {
-    hinzufuegen("NC-1001", "Acetone", 100.5);
-    hinzufuegen("NC-1005", "Propane", 33);
-    hinzufuegen("NC-3001", "Alkyd topcoat", 2.5);
-    const std::string text = pdfText("en-GB");
-    EXPECT_THAT(text, HasSubstr("1000 Points Transport"));
-    EXPECT_THAT(text, HasSubstr("Calculation according to ADR 1.1.3.6.4 (2019)"));
-    EXPECT_THAT(text, HasSubstr("Page:"));
-    EXPECT_THAT(text, HasSubstr("1 of 1"));
-    EXPECT_THAT(text, HasSubstr("Quantity"));
-    EXPECT_THAT(text, HasSubstr("Factor"));
-    EXPECT_THAT(text, HasSubstr("NC-1005"));
-    EXPECT_THAT(text, HasSubstr("Propane"));
-    EXPECT_THAT(text, HasSubstr("100.5 l; kg"));
-    // 100.5 x 3 = 301.5 -> 302, 33 x 3 = 99, 2.5 x 1 = 2.5 -> 2: the total is their sum.
-    EXPECT_THAT(text, HasSubstr("302 Points"));
-    EXPECT_THAT(text, HasSubstr("2 Points"));
-    EXPECT_THAT(text, HasSubstr("Total = 403 Points"));
+    text.erase(std::remove(text.begin(), text.end(), gruppe), text.end());
+    return text;
 }
 
-TEST_F(TPunkteOutputTest, EmptyCalculationPrintsTheHeaderAndAZeroTotal)
+TEST_F(TPunkteOutputTest, ALoadJustOverTheLimitPrintsItsExactTotalAndSaysSo)
 {
+    hinzufuegen("NC-1001", "Acetone", 333.5);
+    const std::string text = ohneGruppierung(pdfText("en-GB"), ',');
+    EXPECT_THAT(text, HasSubstr("Calculation according to ADR 2025 1.1.3.6"));
+    // Name, UN number, transport category, quantity with its unit, factor, exact points.
+    EXPECT_THAT(text, HasSubstr("Acetone"));
+    EXPECT_THAT(text, HasSubstr("UN 1090"));
+    EXPECT_THAT(text, HasSubstr("333.5 l"));
+    EXPECT_THAT(text, Not(HasSubstr("l; kg")));
+    EXPECT_THAT(text, HasSubstr("1000.5 Points"));
+    EXPECT_THAT(text, HasSubstr("Total = 1000.5 Points"));
+    EXPECT_THAT(text, HasSubstr("Above the limit of 1000 points: the exemptions of 1.1.3.6 "
+                                "(ADR 2025) do not apply."));
+    EXPECT_THAT(text, Not(HasSubstr("2019")));
+}
+
+TEST_F(TPunkteOutputTest, RowsShowUnitsCategoriesAndGoodsThatAreNotDangerous)
+{
+    hinzufuegen("NC-1005", "LPG", 33);
+    hinzufuegen("NC-3001", "Topcoat", 2.5);
+    hinzufuegen("NC-2001", "AK-20", 10);
     const std::string text = pdfText("de-DE");
-    EXPECT_THAT(text, HasSubstr("1000-Punkte-Transport"));
-    EXPECT_THAT(text, HasSubstr("Summe = 0 Punkte"));
+    // The rows were read in English: the product's main name, not the synonym typed.
+    EXPECT_THAT(text, HasSubstr("Propane in gas cylinders (11 kg)"));
+    EXPECT_THAT(text, Not(HasSubstr("LPG")));
+    EXPECT_THAT(text, HasSubstr("33 kg netto"));
+    EXPECT_THAT(text, HasSubstr("2,5 l"));
+    EXPECT_THAT(text, HasSubstr("2,5 Punkte"));
+    EXPECT_THAT(text, HasSubstr("kein Gefahrgut"));
+    // 33 x 3 + 2.5 x 1: within the limit.
+    EXPECT_THAT(text, HasSubstr("Summe = 101,5 Punkte"));
+    EXPECT_THAT(text, HasSubstr("Innerhalb der Grenze von"));
+}
+
+TEST_F(TPunkteOutputTest, OnePointIsSingularAndAnEmptyCalculationTotalsZero)
+{
+    EXPECT_THAT(pdfText("de-DE"), HasSubstr("Summe = 0 Punkte"));
+    hinzufuegen("NC-3001", "Lack", 1);
+    const std::string text = pdfText("de-DE");
+    EXPECT_THAT(text, HasSubstr("Summe = 1 Punkt"));
+    EXPECT_THAT(text, Not(HasSubstr("1 Punkte")));
 }
 
 TEST_F(TPunkteOutputTest, RidRegimePrintsRidFactorsAndText)
@@ -97,7 +121,7 @@ TEST_F(TPunkteOutputTest, RidRegimePrintsRidFactorsAndText)
     punkte->SetADR(false);
     ASSERT_TRUE(punkte->SummenAktualisieren());
     const std::string text = pdfText("en-GB");
-    EXPECT_THAT(text, HasSubstr("Calculation according to RID (2019)"));
+    EXPECT_THAT(text, HasSubstr("Calculation according to RID 2025, 1.1.3.6"));
     EXPECT_THAT(text, HasSubstr("Total = 30 Points"));
     EXPECT_THAT(text, Not(HasSubstr("ADR")));
 }

@@ -1,9 +1,14 @@
 #include "documents/points/TPunkte.h"
 
+#include "core/TDatenKonverter.h"
+#include "core/TLocaleRes.h"
+#include "documents/points/PointsRules.h"
+#include "documents/points/PointsText.h"
 #include "layout/tests/BlattTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace documents {
@@ -11,103 +16,175 @@ namespace {
 
 using layout::test::kLieferung;
 
-TEST(TPunkteRecord, RowPointsRoundHalvesToEven)
+TPunkteRecord zeile(std::string kennung, std::int32_t adr, std::int32_t rid, double menge)
+{
+    TPunkteRecord z;
+    z.Kennung = std::move(kennung);
+    z.UnNummer = "UN 1090";
+    z.PunkteADR = adr;
+    z.PunkteRID = rid;
+    z.Menge = menge;
+    return z;
+}
+
+TEST(TPunkteRecord, RowPointsAreExactAndNeverRoundedToWholePoints)
 {
     struct Case {
         double menge;
         std::int32_t faktor;
-        std::int64_t punkte;
+        MicroPoints punkte;
     };
     constexpr Case kCases[] = {
-        {2.5, 1, 2}, {3.5, 1, 4}, {0.5, 1, 0}, {1.5, 1, 2}, {333.5, 3, 1000}, {0, 50, 0},
-        {12.25, 2, 24}, {100, 0, 0},
+        {333.5, 3, 1'000'500'000}, {2.5, 1, 2'500'000},   {0.1, 3, 300'000},
+        {333.3333, 3, 999'999'900}, {12.25, 50, 612'500'000}, {100, 0, 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.menge) + " x " + std::to_string(c.faktor));
-        TPunkteRecord zeile;
-        zeile.Menge = c.menge;
-        zeile.PunkteADR = c.faktor;
-        zeile.PunkteRID = c.faktor;
-        const auto summe = zeile.Summe(true);
+        const auto summe = zeile("NC-1001", c.faktor, c.faktor, c.menge).Summe(true);
         ASSERT_TRUE(summe) << summe.error();
         EXPECT_EQ(*summe, c.punkte);
     }
-}
-
-TEST(TPunkteRecord, PointsBeyondAWholeNumberAreAnErrorNamingTheProduct)
-{
-    TPunkteRecord zeile;
-    zeile.Kennung = "NC-1001";
-    zeile.PunkteADR = 50;
-    for (const double menge : {1e9, std::numeric_limits<double>::infinity(),
+    for (const double menge : {1e12, std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()}) {
-        zeile.Menge = menge;
-        const auto summe = zeile.Summe(true);
+        const auto summe = zeile("NC-1001", 50, 50, menge).Summe(true);
         ASSERT_FALSE(summe);
         EXPECT_NE(summe.error().find("NC-1001"), std::string::npos);
     }
+}
+
+TEST(PointsRules, ExactTotalsAreComparedWithTheLimitAndRowsAreJudgedByTheirFactor)
+{
+    EXPECT_TRUE(withinExemptionLimit(1000 * kMicroPerPoint));
+    EXPECT_FALSE(withinExemptionLimit(1000 * kMicroPerPoint + 1));
+    EXPECT_FALSE(withinExemptionLimit(1'000'500'000));
+
+    core::TLocaleRes katalog;
+    katalog.SetLocale("en-GB");
+    struct Case {
+        std::int32_t faktor;
+        RowVerdict verdict;
+        std::string_view meldung;
+    };
+    constexpr Case kCases[] = {
+        {3, RowVerdict::Take, ""},
+        {0, RowVerdict::Take, ""},
+        {-2, RowVerdict::Refuse, "There is no information for substance NC-1001"},
+        {1000, RowVerdict::TakeWithWarning, "The substance NC-1001 cannot be freed"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.faktor);
+        const RowCheck pruefung = checkRow(zeile("NC-1001", c.faktor, 3, 1), true, &katalog);
+        EXPECT_EQ(pruefung.verdict, c.verdict);
+        EXPECT_EQ(pruefung.message.substr(0, c.meldung.size()), c.meldung);
+    }
+    // The regime decides which factor is judged.
+    EXPECT_EQ(checkRow(zeile("NC-1001", 3, -2, 1), false, &katalog).verdict, RowVerdict::Refuse);
+}
+
+TEST(QuantityUnit, FollowsTheStateTheTransportDataGive)
+{
+    struct Case {
+        std::string_view klasse;
+        std::string_view code;
+        std::string_view lq;
+        QuantityUnit einheit;
+    };
+    constexpr Case kCases[] = {
+        {"3", "F1", "1 L", QuantityUnit::Litres},
+        {"2", "2F", "0", QuantityUnit::KilogramsNet},  // propane, liquefied
+        {"2", "1F", "0", QuantityUnit::Litres},        // compressed: water capacity
+        {"2", "5F", "1 L", QuantityUnit::KilogramsGross}, // aerosols
+        {"8", "C1", "1 L", QuantityUnit::Litres},
+        {"8", "C6", "5 kg", QuantityUnit::KilogramsNet},
+        {"5.1", "OC1", "500 ml", QuantityUnit::Litres},
+        {"1.4", "1.4S", "5 kg", QuantityUnit::KilogramsNet},
+        {"9", "M11", "0", QuantityUnit::Unknown},
+        {"", "", "", QuantityUnit::Unknown},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.klasse) + " " + std::string(c.code));
+        EXPECT_EQ(quantityUnitOf(c.klasse, c.code, c.lq), c.einheit);
+    }
+    core::TLocaleRes katalog;
+    katalog.SetLocale("de-DE");
+    EXPECT_EQ(quantityUnitText(QuantityUnit::Litres, &katalog), "l");
+    EXPECT_EQ(quantityUnitText(QuantityUnit::KilogramsNet, &katalog), "kg netto");
+}
+
+// The number without the locale's grouping marks, which follow the converter's rules.
+std::string ohneGruppierung(std::string text, char gruppe)
+{
+    text.erase(std::remove(text.begin(), text.end(), gruppe), text.end());
+    return text;
+}
+
+TEST(PointsText, PrintsThePointsWithTheirDecimalsAndSaysWhetherTheLoadIsWithinTheLimit)
+{
+    core::TLocaleRes deutsch;
+    deutsch.SetLocale("de-DE");
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(&deutsch);
+    EXPECT_EQ(ohneGruppierung(pointsNumber(1'000'500'000, konverter), '.'), "1000,5");
+    EXPECT_EQ(ohneGruppierung(pointsNumber(999'999'900, konverter), '.'), "999,9999");
+    EXPECT_EQ(pointsWithWord(kMicroPerPoint, konverter, &deutsch), "1 Punkt");
+    EXPECT_EQ(pointsWithWord(2 * kMicroPerPoint, konverter, &deutsch), "2 Punkte");
+    EXPECT_EQ(pointsWithWord(kMicroPerPoint / 2, konverter, &deutsch), "0,5 Punkte");
+
+    TPunkteRecord reiniger = zeile("NC-2001", 0, 0, 10);
+    reiniger.UnNummer.clear();
+    EXPECT_EQ(factorText(reiniger, true, &deutsch), "kein Gefahrgut");
+    EXPECT_EQ(factorText(zeile("NC-1001", 0, 0, 10), true, &deutsch), "0"); // category 4
+
+    core::TLocaleRes englisch;
+    englisch.SetLocale("en-GB");
+    konverter.TrennerSetzen(&englisch);
+    const std::string innerhalb = limitSentence(1000 * kMicroPerPoint, "ADR 2025", konverter,
+                                                &englisch);
+    EXPECT_EQ(ohneGruppierung(innerhalb, ','),
+              "Within the limit of 1000 points: the exemptions of 1.1.3.6 (ADR 2025) apply.");
+    const std::string darueber = limitSentence(1000 * kMicroPerPoint + 1, "ADR 2025", konverter,
+                                               &englisch);
+    EXPECT_EQ(darueber.substr(0, 18), "Above the limit of");
 }
 
 class TPunkteAusLieferung : public ::testing::Test {
 protected:
     TPunkteAusLieferung() { module.TabellenSetzen(kLieferung); }
 
-    TPunkteRecord zeile(std::string kennung, std::int32_t adr, std::int32_t rid, double menge)
-    {
-        TPunkteRecord z;
-        z.Kennung = std::move(kennung);
-        z.PunkteADR = adr;
-        z.PunkteRID = rid;
-        z.Menge = menge;
-        return z;
-    }
-
     productdata::TStammdatenKundenModule module;
     TPunkte punkte{&module, kLieferung};
 };
 
-TEST_F(TPunkteAusLieferung, RegimeSwitchesTextFactorsAndSums)
+TEST_F(TPunkteAusLieferung, RegimeSwitchesTextFactorsAndExactSums)
 {
-    EXPECT_EQ(punkte.Berechnungsart(), "ADR 1.1.3.6.4 (2019)");
+    EXPECT_EQ(punkte.Berechnungsart(), "ADR 2025, 1.1.3.6");
+    EXPECT_EQ(punkte.Vorschrift(), "ADR 2025");
     punkte.PunkteListe = {zeile("A", 3, 1, 2.5), zeile("B", 1, 3, 3.5)};
     ASSERT_TRUE(punkte.SummenAktualisieren());
-    // 7.5 -> 8 and 3.5 -> 4 under ADR; 2.5 -> 2 and 10.5 -> 10 under RID.
-    EXPECT_EQ(punkte.Summe(), 12);
+    // 7.5 + 3.5 under ADR; 2.5 + 10.5 under RID.
+    EXPECT_EQ(punkte.Summe(), 11 * kMicroPerPoint);
     punkte.SetADR(false);
-    EXPECT_EQ(punkte.Berechnungsart(), "RID (2019)");
-    EXPECT_EQ(punkte.Summe(), 12);
-    EXPECT_EQ(punkte.SummeRID, 12);
-    EXPECT_EQ(punkte.SummeADR, 12);
-    punkte.PunkteListe.push_back(zeile("C", 0, 2, 0.25));
-    ASSERT_TRUE(punkte.SummenAktualisieren());
-    EXPECT_EQ(punkte.SummeADR, 12);
-    EXPECT_EQ(punkte.SummeRID, 12);
+    EXPECT_EQ(punkte.Berechnungsart(), "RID 2025, 1.1.3.6");
+    EXPECT_EQ(punkte.Summe(), 13 * kMicroPerPoint);
+    EXPECT_EQ(punkte.SummeADR, 11 * kMicroPerPoint);
 }
 
 TEST_F(TPunkteAusLieferung, QuantitiesThatAreNegativeOrTooLargeAreRefusedAndKept)
 {
     punkte.PunkteListe = {zeile("NC-1001", 50, 50, 10)};
     ASSERT_TRUE(punkte.SummenAktualisieren());
-    EXPECT_EQ(punkte.Summe(), 500);
-    for (const double menge : {-1.0, 1e9, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(punkte.Summe(), 500 * kMicroPerPoint);
+    for (const double menge : {-1.0, 1e12, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(menge);
         const core::Status status = punkte.MengeSetzen(0, menge);
         ASSERT_FALSE(status);
         EXPECT_NE(status.error().find("NC-1001"), std::string::npos);
         EXPECT_EQ(punkte.PunkteListe[0].Menge, 10);
-        EXPECT_EQ(punkte.Summe(), 500);
+        EXPECT_EQ(punkte.Summe(), 500 * kMicroPerPoint);
     }
-    ASSERT_TRUE(punkte.MengeSetzen(0, 20));
-    EXPECT_EQ(punkte.Summe(), 1000);
+    ASSERT_TRUE(punkte.MengeSetzen(0, 20.01));
+    EXPECT_EQ(punkte.Summe(), 1'000'500'000);
     EXPECT_FALSE(punkte.MengeSetzen(1, 1));
-}
-
-TEST_F(TPunkteAusLieferung, ManyRowsAtTheLimitSumBeyondThirtyTwoBits)
-{
-    const double grenze = std::numeric_limits<std::int32_t>::max();
-    punkte.PunkteListe = {zeile("A", 1, 1, grenze), zeile("B", 1, 1, grenze)};
-    ASSERT_TRUE(punkte.SummenAktualisieren());
-    EXPECT_EQ(punkte.Summe(), 2 * static_cast<std::int64_t>(grenze));
 }
 
 TEST_F(TPunkteAusLieferung, VorhandenComparesIdsWithoutCase)
@@ -117,22 +194,42 @@ TEST_F(TPunkteAusLieferung, VorhandenComparesIdsWithoutCase)
     EXPECT_EQ(punkte.Vorhanden("NC-1003"), -1);
 }
 
-TEST_F(TPunkteAusLieferung, SubstanzdatenReadsTheFactorsOfTheRecord)
+TEST_F(TPunkteAusLieferung, SubstanzdatenReadsTheTransportDataAndTheMainName)
 {
-    const auto aceton = punkte.Substanzdaten("", "NC-1001", "de-DE", "Aceton");
-    ASSERT_TRUE(aceton);
-    EXPECT_EQ(aceton->Kennung, "NC-1001");
-    EXPECT_EQ(aceton->Stoffname, "Aceton");
-    EXPECT_EQ(aceton->Land, "de-DE");
-    EXPECT_EQ(aceton->Einheit, "l; kg");
-    EXPECT_EQ(aceton->PunkteADR, 3);
-    EXPECT_EQ(aceton->PunkteRID, -2);
-    EXPECT_EQ(aceton->Menge, 0);
+    struct Case {
+        std::string_view kennung;
+        std::string_view land;
+        std::string_view name;
+        std::string_view un;
+        std::string_view kategorie;
+        QuantityUnit einheit;
+        std::int32_t adr;
+    };
+    constexpr Case kCases[] = {
+        {"NC-1001", "de-DE", "Aceton", "UN 1090", "2", QuantityUnit::Litres, 3},
+        {"NC-1005", "en-GB", "Propane in gas cylinders (11 kg)", "UN 1978", "2",
+         QuantityUnit::KilogramsNet, 3},
+        {"NC-3001", "en-GB", "Nordhalde alkyd topcoat RAL 7035 light grey", "UN 1263", "3",
+         QuantityUnit::Litres, 1},
+        {"NC-2001", "en-GB", "Nordhalde AK-20 alkaline industrial cleaner", "", "",
+         QuantityUnit::Unknown, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kennung);
+        // The name the caller found ("LPG") gives way to the product's main name.
+        const auto row = punkte.Substanzdaten("", std::string(c.kennung), std::string(c.land),
+                                              "LPG");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Stoffname, c.name);
+        EXPECT_EQ(row->Land, c.land);
+        EXPECT_EQ(row->UnNummer, c.un);
+        EXPECT_EQ(row->KategorieADR, c.kategorie);
+        EXPECT_EQ(row->Einheit, c.einheit);
+        EXPECT_EQ(row->PunkteADR, c.adr);
+        EXPECT_EQ(row->Menge, 0);
+    }
+    EXPECT_TRUE(punkte.Substanzdaten("", "NC-2001", "en-GB", "x")->KeinGefahrgut(true));
     EXPECT_TRUE(punkte.PunkteListe.empty());
-
-    const auto lack = punkte.Substanzdaten("", "NC-3001", "en-GB", "Topcoat");
-    ASSERT_TRUE(lack);
-    EXPECT_EQ(lack->PunkteADR, 1);
     EXPECT_FALSE(punkte.Substanzdaten("", "NC-9999", "de-DE", "none"));
 }
 
@@ -142,13 +239,12 @@ TEST_F(TPunkteAusLieferung, TypedTextsFindTheFirstProductInNameOrder)
         bool nachKennung;
         std::string_view text;
         std::string_view kennung;
-        std::string_view name;
     };
     constexpr Case kCases[] = {
-        {true, "NC-100", "NC-1001", "Aceton"},
-        {true, "nc-1005", "NC-1005", "Flüssiggas"},
-        {false, "propan", "NC-1005", "Propan"},
-        {false, "Schwefel", "NC-1002", "Schwefelsäure"},
+        {true, "NC-100", "NC-1001"},
+        {true, "nc-1005", "NC-1005"},
+        {false, "propan", "NC-1005"},
+        {false, "Schwefel", "NC-1002"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
@@ -156,7 +252,6 @@ TEST_F(TPunkteAusLieferung, TypedTextsFindTheFirstProductInNameOrder)
                                        : punkte.SubstanzZuName(c.text);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->Kennung, c.kennung);
-        EXPECT_EQ(row->Stoffname, c.name);
     }
     EXPECT_FALSE(punkte.SubstanzZuLink(""));
     EXPECT_FALSE(punkte.SubstanzZuName("no such product"));

@@ -245,4 +245,18 @@ std::weak_ordering compareFolded(std::string_view a, std::string_view b)
     return (a.size() - i) <=> (b.size() - j);
 }
 
+std::size_t hashFolded(std::string_view text)
+{
+    // FNV-1a over the folded code points, read exactly as compareFolded reads them.
+    std::size_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        if (!nextCodePoint(text, i, c))
+            c = static_cast<unsigned char>(text[i++]);
+        hash = (hash ^ static_cast<std::size_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT))) *
+               1099511628211ull;
+    }
+    return hash;
+}
+
 } // namespace platform::dataset::internal

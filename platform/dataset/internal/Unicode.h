@@ -26,5 +26,7 @@ std::string toLower(std::string_view utf8);
 std::string foldCase(std::string_view utf8);
 // Compares by simple case folding, code point by code point.
 std::weak_ordering compareFolded(std::string_view a, std::string_view b);
+// A hash that is the same for texts compareFolded finds equal.
+std::size_t hashFolded(std::string_view text);
 
 } // namespace platform::dataset::internal

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 namespace platform::dataset {
 namespace {
@@ -56,6 +59,23 @@ TEST(LargePacket, ReadsBackEveryRowInOrder)
     const std::string bytes = packetOf(written);
     ASSERT_GT(bytes.size(), 8u << 20);
     Result<Table> read = parseTable(bytes, "Stamm.cds");
+    ASSERT_TRUE(read) << read.error();
+    ASSERT_EQ(read->rows().size(), kRows);
+    for (std::size_t r = 0; r < kRows; ++r) {
+        ASSERT_EQ(read->rows()[r].values, written.rows()[r].values) << "row " << r + 1;
+    }
+}
+
+// Read from its file, the bytes the workers have passed are given back as they go: what they
+// still need must stay, so every row reads back as from memory.
+TEST(LargePacket, ReadFromItsFileEveryRowReadsBackAsWritten)
+{
+    const Table written = largeTable();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("taviro-large-" + std::to_string(::getpid()) + ".cds");
+    ASSERT_TRUE(writeTable(written, file));
+    Result<Table> read = readTable(file);
+    std::filesystem::remove(file);
     ASSERT_TRUE(read) << read.error();
     ASSERT_EQ(read->rows().size(), kRows);
     for (std::size_t r = 0; r < kRows; ++r) {

@@ -1,11 +1,14 @@
 #include "platform/file/AtomicFile.h"
-#include "platform/file/MappedFile.h"
+#include "platform/file/FileSnapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -114,13 +117,13 @@ struct WholeReader {
 const WholeReader kWholeReaders[] = {
     {"read", [](const std::filesystem::path& path,
                 std::uintmax_t limit) { return platform::readWholeFile(path, limit); }},
-    {"mapped",
+    {"snapshot",
      [](const std::filesystem::path& path,
         std::uintmax_t limit) -> platform::Result<std::string> {
-         auto mapped = platform::MappedFile::map(path, limit);
-         if (!mapped)
-             return platform::Error{mapped.error()};
-         return std::string(mapped->bytes());
+         auto snapshot = platform::FileSnapshot::read(path, limit);
+         if (!snapshot)
+             return platform::Error{snapshot.error()};
+         return std::string(snapshot->bytes());
      }},
 };
 
@@ -158,42 +161,72 @@ TEST_F(AtomicFileTest, ReadingRefusesWhatIsNoRegularFileAndWhatIsTooLarge)
     }
 }
 
-// A mapped table keeps the bytes it was read with while the program replaces the file.
-TEST_F(AtomicFileTest, AMappingKeepsItsBytesWhenTheFileIsReplaced)
+// A snapshot keeps the bytes it was read with, whether the file is replaced by a rename or
+// rewritten in place, and released pages take nothing from the bytes beside them.
+TEST_F(AtomicFileTest, ASnapshotKeepsItsBytesWhenTheFileIsRewritten)
 {
+    constexpr std::size_t kMiB = 1u << 20;
+    std::string content(5 * kMiB + 100, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>('a' + i * 7 % 26);
     const auto table = m_dir / "Stamm.cds";
-    ASSERT_TRUE(platform::writeFileAtomically(table, "first content"));
-    auto mapped = platform::MappedFile::map(table, 100);
-    ASSERT_TRUE(mapped) << mapped.error();
+    ASSERT_TRUE(platform::writeFileAtomically(table, content));
+    auto snapshot = platform::FileSnapshot::read(table, content.size());
+    ASSERT_TRUE(snapshot) << snapshot.error();
     ASSERT_TRUE(platform::writeFileAtomically(table, "second"));
-    EXPECT_EQ(mapped->bytes(), "first content");
-    platform::MappedFile moved = std::move(*mapped);
-    EXPECT_EQ(moved.bytes(), "first content");
+    std::ofstream(table, std::ios::trunc) << "third, in place";
+    EXPECT_EQ(snapshot->bytes(), content);
+    platform::FileSnapshot moved = std::move(*snapshot);
+    EXPECT_EQ(moved.bytes(), content);
+
+    moved.release(100, 4 * kMiB + 50);
+    moved.release(10, 20);
+    moved.release(content.size() - 10, content.size() + 4096);
+    EXPECT_EQ(moved.bytes().substr(0, 2 * kMiB), content.substr(0, 2 * kMiB));
+    EXPECT_EQ(moved.bytes().substr(4 * kMiB), content.substr(4 * kMiB));
 
     const auto empty = m_dir / "Namen.cds";
     ASSERT_TRUE(platform::writeFileAtomically(empty, ""));
-    auto none = platform::MappedFile::map(empty, 100);
+    auto none = platform::FileSnapshot::read(empty, 100);
     ASSERT_TRUE(none) << none.error();
     EXPECT_TRUE(none->bytes().empty());
     none->release(0, 100);
 }
 
-// Pages a reader has released are read again from the file it mapped, also after the program
-// replaced that file, and a range past the end or inside one page is no harm.
-TEST_F(AtomicFileTest, ReleasedPagesReadBackTheMappedBytes)
+// A file copied over in place while it is read (truncated, then written anew block by block)
+// gives its bytes at one moment, which may be a copy not yet complete, or an error naming the
+// file: never a crash, never a mixture of two versions.
+TEST_F(AtomicFileTest, AFileRewrittenInPlaceWhileReadGivesOneStateOrAnError)
 {
-    std::string content(5 * 4096 + 100, '\0');
-    for (std::size_t i = 0; i < content.size(); ++i)
-        content[i] = static_cast<char>('a' + i * 7 % 26);
     const auto table = m_dir / "Stamm.cds";
-    ASSERT_TRUE(platform::writeFileAtomically(table, content));
-    auto mapped = platform::MappedFile::map(table, content.size());
-    ASSERT_TRUE(mapped) << mapped.error();
-    ASSERT_EQ(mapped->bytes(), content);
-    ASSERT_TRUE(platform::writeFileAtomically(table, std::string(content.size(), 'z')));
-    mapped->release(100, content.size() + 4096);
-    mapped->release(10, 20);
-    EXPECT_EQ(mapped->bytes(), content);
+    const std::string versions[] = {std::string(3 * 4096 + 5, 'a'), std::string(9 * 4096 + 7, 'b')};
+    ASSERT_TRUE(platform::writeFileAtomically(table, versions[0]));
+    std::atomic<bool> stop{false};
+    std::thread copier([&] {
+        for (std::size_t i = 0; !stop; ++i) {
+            std::ofstream out(table, std::ios::binary | std::ios::trunc);
+            const std::string& version = versions[i % 2];
+            for (std::size_t at = 0; at < version.size(); at += 4096) {
+                out.write(version.data() + at, static_cast<std::streamsize>(
+                                                   std::min<std::size_t>(4096, version.size() - at)));
+                out.flush();
+            }
+        }
+    });
+    const auto isPrefixOfAVersion = [&](std::string_view bytes) {
+        return std::ranges::any_of(versions, [bytes](const std::string& version) {
+            return version.starts_with(bytes);
+        });
+    };
+    for (int i = 0; i < 400; ++i) {
+        auto snapshot = platform::FileSnapshot::read(table, 1 << 20);
+        if (snapshot)
+            EXPECT_TRUE(isPrefixOfAVersion(snapshot->bytes())) << snapshot->bytes().size() << " bytes";
+        else
+            EXPECT_EQ(snapshot.error().rfind(table.string() + ": ", 0), 0u) << snapshot.error();
+    }
+    stop = true;
+    copier.join();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace platform::http {
 namespace {
@@ -99,6 +100,33 @@ TEST_F(HttpsFixture, RefusesAPeerItCannotVerify)
     const Response response = client.get({m_server->baseUrl() + "x", {}, true});
     EXPECT_EQ(response.failure, FailureKind::Other);
     EXPECT_TRUE(response.body.empty());
+    EXPECT_TRUE(m_server->requests().empty());
+}
+
+// A file of further authorities that is missing or holds no PEM certificate is named with its
+// fault before any connection is made.
+TEST_F(HttpsFixture, ACaFileThatCannotServeIsNamed)
+{
+    const std::filesystem::path notPem = s_folder / "ca.der";
+    std::ofstream(notPem, std::ios::binary) << std::string("\x30\x82\x01\x0a\x02\x82", 6);
+    const std::filesystem::path missing = s_folder / "missing.pem";
+    struct Case {
+        std::filesystem::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {notPem, "certificate authority file " + notPem.string() +
+                     ": no certificate in PEM form could be read from it"},
+        {missing, "certificate authority file not found: " + missing.string()},
+    };
+    for (const Case& c : cases) {
+        ClientOptions options;
+        options.extraCaFile = c.file;
+        HttpClient client(options);
+        const Response response = client.get({m_server->baseUrl() + "x", {}, true});
+        EXPECT_EQ(response.failure, FailureKind::Other);
+        EXPECT_EQ(response.message, c.message);
+    }
     EXPECT_TRUE(m_server->requests().empty());
 }
 

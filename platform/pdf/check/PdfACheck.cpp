@@ -1,7 +1,10 @@
 #include "platform/pdf/check/PdfACheck.h"
 
+#include "platform/pdf/check/DrawnGlyphs.h"
+#include "platform/pdf/internal/CffProgram.h"
 #include "platform/pdf/internal/PdfFonts.h"
 #include "platform/pdf/internal/TrueTypeProgram.h"
+#include "platform/pdf/internal/Type2Charstring.h"
 
 #include <pugixml.hpp>
 #include <qpdf/QPDF.hh>
@@ -239,6 +242,46 @@ std::string streamText(QPDFObjectHandle stream)
     return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
 }
 
+// The glyph a CID names through a /CIDToGIDMap stream (its bytes) or the identity.
+std::optional<std::uint32_t> cidGlyph(bool mapped, const std::string& mapBytes, std::uint32_t cid)
+{
+    if (!mapped)
+        return cid;
+    if (2 * std::size_t(cid) + 1 >= mapBytes.size())
+        return std::nullopt;
+    return (std::uint32_t(static_cast<unsigned char>(mapBytes[2 * cid])) << 8) |
+           static_cast<unsigned char>(mapBytes[2 * cid + 1]);
+}
+
+// A glyph the program lacks is reported by the glyph and width rule already.
+std::optional<std::string> trueTypeProblem(const TrueTypeProgram& program,
+                                           std::optional<std::uint32_t> glyph)
+{
+    if (!glyph || *glyph >= program.glyphCount())
+        return std::nullopt;
+    if (*glyph == 0)
+        return "shown as .notdef";
+    if (!program.hasOutline(*glyph))
+        return "its glyph has no outline";
+    return std::nullopt;
+}
+
+std::optional<std::string> cffProblem(const CffProgram& program, std::uint32_t cid)
+{
+    const std::optional<std::size_t> glyph = program.glyphForCid(cid);
+    if (!glyph)
+        return "no glyph in the embedded program";
+    if (*glyph == 0)
+        return "shown as .notdef";
+    const CharstringRun run = runCharstring(program.charstring(*glyph), program.globalSubrs(),
+                                            program.localSubrs(program.fontDictOf(*glyph)));
+    if (!run.sound())
+        return "its glyph program is damaged: " + run.problem;
+    if (!run.drawsOutline)
+        return "its glyph draws nothing";
+    return std::nullopt;
+}
+
 std::string codeList(const std::vector<std::uint32_t>& codes)
 {
     constexpr std::size_t kShown = 5;
@@ -448,6 +491,7 @@ private:
             addHere("font " + fontName(font) + " is a TrueType CID font without /CIDToGIDMap");
         if (subtype.isNameAndEquals("/Type0")) {
             checkCidGlyphs(font);
+            checkDrawnCidGlyphs(font);
             return; // its descendant font is checked as an object of its own
         }
         if (subtype.isNameAndEquals("/Type3"))
@@ -476,23 +520,43 @@ private:
         if (!program)
             return;
         QPDFObjectHandle map = cidFont.getKey("/CIDToGIDMap");
-        std::string mapBytes;
-        if (map.isStream())
-            mapBytes = streamText(map);
+        const std::string mapBytes = map.isStream() ? streamText(map) : std::string();
         GlyphReport report(fontName(font));
-        for (const std::uint32_t cid : shownCodes(font)) {
-            std::optional<std::uint32_t> glyph = cid;
-            if (map.isStream()) {
-                glyph =
-                    2 * std::size_t(cid) + 1 < mapBytes.size()
-                        ? std::optional<std::uint32_t>(
-                              (std::uint32_t(static_cast<unsigned char>(mapBytes[2 * cid])) << 8) |
-                              static_cast<unsigned char>(mapBytes[2 * cid + 1]))
-                        : std::nullopt;
-            }
-            report.compare(cid, glyph, *program, cidWidth(cidFont, cid));
-        }
+        for (const std::uint32_t cid : shownCodes(font))
+            report.compare(cid, cidGlyph(map.isStream(), mapBytes, cid), *program,
+                           cidWidth(cidFont, cid));
         report.addTo(*this);
+    }
+
+    // Every visible character of the text layer shown through a Type0 font is drawn by a
+    // glyph of its embedded program (TrueType or CFF).
+    void checkDrawnCidGlyphs(QPDFObjectHandle font)
+    {
+        QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+        if (!descendants.isArray() || descendants.getArrayNItems() != 1)
+            return;
+        QPDFObjectHandle cidFont = descendants.getArrayItem(0);
+        GlyphProblem problem;
+        if (const std::optional<TrueTypeProgram> program = embeddedTrueType(cidFont)) {
+            QPDFObjectHandle map = cidFont.getKey("/CIDToGIDMap");
+            const std::string mapBytes = map.isStream() ? streamText(map) : std::string();
+            problem = [program, mapped = map.isStream(), mapBytes](std::uint32_t cid) {
+                return trueTypeProblem(*program, cidGlyph(mapped, mapBytes, cid));
+            };
+        } else if (QPDFObjectHandle file = cidFont.getKey("/FontDescriptor").getKey("/FontFile3");
+                   file.isStream()) {
+            std::optional<CffProgram> cff = CffProgram::parse(streamText(file));
+            if (!cff) {
+                addHere("font " + fontName(font) + ": the embedded CFF program cannot be read");
+                return;
+            }
+            problem = [cff](std::uint32_t cid) { return cffProblem(*cff, cid); };
+        } else {
+            return;
+        }
+        if (auto line = undrawnCharacters(fontName(font), font.getKey("/ToUnicode"),
+                                          shownCodes(font), problem))
+            addHere(*line);
     }
 
     void checkSimpleTrueType(QPDFObjectHandle font)
@@ -532,6 +596,12 @@ private:
                            width);
         }
         report.addTo(*this);
+        const GlyphProblem problem = [&](std::uint32_t code) {
+            return trueTypeProblem(*program, simpleGlyph(*program, symbolic, hasSymbolCmap, code));
+        };
+        if (auto line = undrawnCharacters(name, font.getKey("/ToUnicode"), shownCodes(font),
+                                          problem))
+            addHere(*line);
     }
 
     std::set<std::uint32_t> shownCodes(QPDFObjectHandle font) const

@@ -12,7 +12,9 @@ namespace platform {
 // not a full validator: it checks the identification and metadata agreement, the output
 // intent, the fonts (programs embedded, ToUnicode maps, /CIDToGIDMap on TrueType CID
 // fonts, the cmap and encoding rules of simple TrueType fonts, and for TrueType programs
-// that every glyph shown is present with the width the font dictionary gives it),
+// that every glyph shown is present with the width the font dictionary gives it; for
+// TrueType and CFF programs that every visible character of the text layer is drawn by a
+// sound glyph with an outline, not .notdef),
 // forbidden actions and filters, external content, encryption, the file ID, annotation
 // flags, image interpolation and the line end before endstream.
 std::vector<std::string> checkPdfA3b(const std::filesystem::path& pdf);

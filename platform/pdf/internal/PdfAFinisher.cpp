@@ -1,6 +1,7 @@
 #include "platform/pdf/internal/PdfAFinisher.h"
 
 #include "platform/file/AtomicFile.h"
+#include "platform/pdf/internal/CffSubsetRepair.h"
 #include "platform/pdf/internal/CidToGidMap.h"
 #include "platform/pdf/internal/PdfDates.h"
 #include "platform/text/Utf8.h"
@@ -226,6 +227,8 @@ Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finishing,
         addOutputIntent(pdf, finishing.outputIntentProfile);
         setPrintFlags(pdf);
         disableInterpolation(pdf);
+        if (Status s = repairCffSubsets(pdf); !s)
+            return Error{"pdf/a pass: " + s.error()};
         if (Status s = addCidToGidMaps(pdf); !s)
             return Error{"pdf/a pass: " + s.error()};
 

@@ -162,6 +162,15 @@ std::optional<TrueTypeProgram> TrueTypeProgram::parse(std::string_view bytes)
     program.m_metricCount = static_cast<std::uint16_t>(*metrics);
     program.m_hmtx = hmtx->offset;
     program.m_hmtxLength = hmtx->length;
+    const auto loca = findTable(file, "loca");
+    const auto glyf = findTable(file, "glyf");
+    const auto locaFormat = file.sub(head->offset, head->length).u16(50);
+    if (loca && glyf && locaFormat && file.sub(loca->offset, loca->length).size() == loca->length) {
+        program.m_loca = loca->offset;
+        program.m_locaLength = loca->length;
+        program.m_glyfLength = glyf->length;
+        program.m_longLoca = *locaFormat == 1;
+    }
     if (const auto cmap = findTable(file, "cmap")) {
         const Window table = file.sub(cmap->offset, cmap->length);
         const auto count = table.u16(2);
@@ -192,6 +201,21 @@ std::optional<double> TrueTypeProgram::advance(std::uint32_t glyph) const
     if (!units)
         return std::nullopt;
     return *units * 1000.0 / m_unitsPerEm;
+}
+
+bool TrueTypeProgram::hasOutline(std::uint32_t glyph) const
+{
+    if (glyph >= m_glyphCount)
+        return false;
+    const Window loca(m_bytes, m_loca, m_locaLength);
+    const std::size_t width = m_longLoca ? 4 : 2;
+    const auto start = m_longLoca ? loca.u32(width * glyph) : loca.u16(width * glyph);
+    const auto end = m_longLoca ? loca.u32(width * (glyph + 1)) : loca.u16(width * (glyph + 1));
+    if (!start || !end)
+        return false;
+    // Short offsets count 16-bit words.
+    const std::size_t scale = m_longLoca ? 1 : 2;
+    return *end > *start && *end * scale <= m_glyfLength;
 }
 
 std::optional<std::uint16_t> TrueTypeProgram::glyphFor(CmapId id, std::uint32_t code) const

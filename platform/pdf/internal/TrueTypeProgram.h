@@ -30,6 +30,9 @@ public:
     const std::vector<CmapId>& cmaps() const { return m_cmapIds; }
     // The glyph a character map gives for a code; nullopt for no map or no glyph.
     std::optional<std::uint16_t> glyphFor(CmapId id, std::uint32_t code) const;
+    // Whether the glyph has an outline (its glyf entry holds data); false for a glyph the
+    // program lacks or a program without glyf and loca tables.
+    bool hasOutline(std::uint32_t glyph) const;
 
 private:
     std::string m_bytes;
@@ -38,6 +41,10 @@ private:
     std::uint16_t m_metricCount = 0;
     std::size_t m_hmtx = 0;
     std::size_t m_hmtxLength = 0;
+    std::size_t m_loca = 0;
+    std::size_t m_locaLength = 0;
+    std::size_t m_glyfLength = 0;
+    bool m_longLoca = false;
     std::size_t m_cmap = 0;
     std::size_t m_cmapLength = 0;
     std::vector<CmapId> m_cmapIds;

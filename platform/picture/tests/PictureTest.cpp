@@ -256,15 +256,22 @@ std::string claimingPng(std::uint32_t width, std::uint32_t height)
            pngChunk("IEND", "");
 }
 
-// A GIF whose screen and image claim width x height pixels.
-std::string claimingGif(std::uint16_t width, std::uint16_t height)
+// A GIF whose screen claims width x height pixels and whose one frame frameWidth x frameHeight.
+std::string claimingGif(std::uint16_t width, std::uint16_t height, std::uint16_t frameWidth,
+                        std::uint16_t frameHeight)
 {
     const auto le = [](std::uint16_t v) {
         return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
     };
     return "GIF89a" + le(width) + le(height) + std::string("\x80\0\0", 3) +
-           std::string("\0\0\0\xFF\xFF\xFF", 6) + "," + le(0) + le(0) + le(width) + le(height) +
+           std::string("\0\0\0\xFF\xFF\xFF", 6) + "!" + std::string("\xF9\x04\0\0\0\0\0", 7) +
+           "," + le(0) + le(0) + le(frameWidth) + le(frameHeight) +
            std::string("\0\x02\x02\x44\x01\0;", 7);
+}
+
+std::string claimingGif(std::uint16_t width, std::uint16_t height)
+{
+    return claimingGif(width, height, width, height);
 }
 
 // The size in the header is checked before any pixel buffer exists: these end at once
@@ -295,6 +302,40 @@ TEST(Picture, HugeClaimedSizeIsRefusedFromTheHeader)
     EXPECT_EQ(base64.error(), "QR code: picture of 20000x20000 pixels is too large");
     auto small = Picture::fromBytes(claimingPng(1, 1), "small.png");
     EXPECT_TRUE(small.ok()) << small.error();
+}
+
+// What the decoders take on trust is checked before they see the bytes: a BMP header size
+// (allocated as claimed: a 1.3 KB metafile asked for gigabytes) and the size of each GIF frame
+// (one of 0 pixels fails an assertion inside the GIF decoder).
+TEST(Picture, HeadersTheDecodersTrustAreCheckedFirst)
+{
+    std::string hugeHeader = readData("logo.bmp");
+    hugeHeader.replace(14, 4, std::string("\xF0\xFF\xFF\x7F", 4));
+    std::string wideBmp = readData("logo.bmp");
+    wideBmp.replace(18, 4, std::string("\xA0\x86\x01\0", 4)); // 100,000 pixels wide
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string_view error;
+    };
+    const Case kCases[] = {
+        {"background.bmp", hugeHeader,
+         "background.bmp: not a readable picture: BMP header size 2147483632 is invalid"},
+        {"wide.bmp", wideBmp, "wide.bmp: picture of 100000x2 pixels is too large"},
+        {"empty-frame.gif", claimingGif(4, 4, 0, 0),
+         "empty-frame.gif: not a readable picture: GIF frame of 0x0 pixels"},
+        {"empty-screen.gif", claimingGif(0, 0, 1, 1),
+         "empty-screen.gif: not a readable picture: GIF screen of 0 pixels"},
+        {"big-frame.gif", claimingGif(1, 1, 40000, 40000),
+         "big-frame.gif: picture of 40000x40000 pixels is too large"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto picture = Picture::fromBytes(c.bytes, c.name);
+        ASSERT_FALSE(picture.ok());
+        EXPECT_EQ(picture.error(), c.error);
+    }
+    EXPECT_TRUE(Picture::fromFile(dataFile("logo.bmp")).ok());
 }
 
 // Data cut off anywhere, as from a broken delivery or a shortened product record, loads or

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "documents/points/TPunkteRecord.h"
+
+#include <string>
+#include <string_view>
+
+namespace core {
+class ILocaleRes;
+class TDatenKonverter;
+} // namespace core
+
+namespace documents {
+
+// A number of points in the converter's number format with exactly the decimals it has:
+// "1000.5" points never print as "1000" or "1001".
+std::string pointsNumber(MicroPoints points, const core::TDatenKonverter& konverter);
+// The number followed by the word: "1 Point", "0.5 Points", "1,000.5 Points".
+std::string pointsWithWord(MicroPoints points, const core::TDatenKonverter& konverter,
+                           const core::ILocaleRes* catalogue);
+// The factor of a row as the list and the calculator show it: "not dangerous goods" for a
+// product that is none, else the factor.
+std::string factorText(const TPunkteRecord& row, bool adr, const core::ILocaleRes* catalogue);
+// Whether a load's total stays within the limit of 1,000 points under the regulation
+// ("ADR 2025"), as one sentence.
+std::string limitSentence(MicroPoints total, std::string_view vorschrift,
+                          const core::TDatenKonverter& konverter, const core::ILocaleRes* catalogue);
+
+} // namespace documents

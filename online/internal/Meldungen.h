@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace online::internal {
+
+// The catalogue phrases of the online services' messages.
+enum Phrase : int {
+    kNichtEingerichtet = 1335,
+    kNurVerschluesselt = 1336,
+    kAuftragNichtGefunden = 1337,
+    kKommunikationsfehler = 1338,
+    kOhneDieseAngaben = 1339,
+    kKeinePositionen = 1340,
+    kUngueltigeAntwort = 1341,
+    kPositionKeinObjekt = 1342,
+    kChargeKeinObjekt = 1343,
+    kMengeUngueltig = 1344,
+    kFristAbgelaufen = 1345,
+    kKeinJson = 1346,
+    kPortalNurVerschluesselt = 1347,
+    kAnmeldungFehlgeschlagen = 1349,
+};
+
+// The phrase in the screen language (German without a screen catalogue), its placeholders
+// filled with the values in order.
+std::string meldung(Phrase phrase, std::initializer_list<std::string_view> werte = {});
+
+} // namespace online::internal

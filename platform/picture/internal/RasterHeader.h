@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::internal {
+
+// Cairo's limit for image surfaces.
+inline constexpr int kMaxRasterSide = 32767;
+// A logo scanned at 300 dpi on a whole A4 page has 8.7 million pixels; a picture that
+// claims far more is damaged or hostile, and decoding it would take gigabytes.
+inline constexpr std::int64_t kMaxRasterPixels = 25'000'000;
+
+bool withinLimits(std::int64_t width, std::int64_t height);
+// "<name>: picture of <width>x<height> pixels is too large"
+std::string tooLarge(std::string_view name, std::int64_t width, std::int64_t height);
+
+// Checks what the decoders take on trust in a BMP or GIF header before they are handed the
+// bytes: the size of a BMP's header (which the BMP decoder allocates as claimed) and the size
+// of every GIF frame (one of 0 pixels makes the GIF decoder fail an assertion, a large one
+// allocates as claimed). Other formats, and damage the decoders report well, pass.
+Status checkRasterHeader(std::string_view bytes, std::string_view name);
+
+} // namespace platform::internal
