@@ -77,7 +77,7 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
             continue;
         }
         ASSERT_EQ(tsvCode, 0) << tsvOutput;
-        std::ifstream in(m_dir / "out" / (std::string(f.name) + ".tsv"), std::ios::binary);
+        std::ifstream in(m_dir / "out" / (std::string(f.name) + ".csv"), std::ios::binary);
         std::stringstream inhalt;
         inhalt << in.rdbuf();
         std::string text = inhalt.str();
@@ -97,8 +97,9 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
                 << zeile;
             EXPECT_EQ(zeile.find('\n'), std::string::npos);
             // Only the language asked for.
-            if (zeilen > 0)
+            if (zeilen > 0) {
                 EXPECT_TRUE(zeile.starts_with("en-GB\t")) << zeile;
+            }
             pos = ende + 2;
             ++zeilen;
         }
