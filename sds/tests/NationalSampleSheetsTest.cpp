@@ -120,7 +120,7 @@ TEST_F(NationalSampleSheets, CarcinogenicPaintShowsTheHazardInSaraAndWhmis)
     test::expectReadBack(sheets(), cases);
 }
 
-// What the Turkish, Chinese, Korean and Taiwanese rules ask for beyond section 1.
+// What the Turkish, Chinese, Korean, Taiwanese and Vietnamese rules ask for beyond section 1.
 TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
 {
     const std::vector<ReadBackCase> cases = {
@@ -143,6 +143,10 @@ TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
         {"NC-5201", "ko-KR", "15. 법적 규제현황", "16. ", {"KE-13217"}},
         // Taiwan: the inventory status.
         {"NC-5202", "zh-TW", "十五、法規資料", "十六、", {"TCSI"}},
+        // Vietnam: the limits of the Ministry of Health beside ACGIH, the national inventory.
+        {"NC-5203", "vi-VN", "8. Tác động lên người", "9. ",
+         {"Quyết định 3733/2002/QĐ-BYT", "3.000", "ACGIH"}},
+        {"NC-5203", "vi-VN", "15. Quy chuẩn kỹ thuật", "16. ", {"Danh mục hóa chất quốc gia"}},
     };
     test::expectReadBack(sheets(), cases);
 }
