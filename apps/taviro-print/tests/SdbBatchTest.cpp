@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -108,10 +109,11 @@ TEST_F(SdbBatch, AProductThatCannotBePrintedIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-1002_(de-DE).pdf"), 0u);
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-3001_(de-DE).pdf"), 1u);
 
-    // Only acetone has a Chinese record: the others are reported, acetone is written.
+    // Only acetone has a Chinese record: the others are skipped and named, acetone is written.
     auto [zhCode, zhOutput] = print(root, "--locale zh-CN");
-    EXPECT_EQ(zhCode, 1) << zhOutput;
-    EXPECT_THAT(zhOutput, HasSubstr("product NC-1006 (zh-CN): "));
+    EXPECT_EQ(zhCode, 0) << zhOutput;
+    EXPECT_THAT(zhOutput, HasSubstr("products are not held in zh-CN and skipped: "));
+    EXPECT_THAT(zhOutput, HasSubstr("NC-1006"));
     EXPECT_THAT(zhOutput, Not(HasSubstr("product NC-1001 (zh-CN)")));
     EXPECT_EQ(written().size(), 10u);
 }
@@ -240,13 +242,19 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
     const std::string muster = "$m$ SDB";
     userSettings("[Taviro Options]\nPDFNamePattern=" + muster + "\n");
     auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
-    // The products of the national formats have no British record and are reported failed.
+    // The products of the national formats have no British record: the run skips them and
+    // names them in one line, where the batch window reports each of them failed.
     int reported = 0;
     std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        reported += line.starts_with("taviro-print: product ") ? 1 : 0;
-    EXPECT_EQ(code, reported == 0 ? 0 : 1) << output;
-    EXPECT_THAT(output, HasSubstr("taviro-print: 16 of 16 products done\n"));
+    const std::string skippedLine = " products are not held in en-GB and skipped: ";
+    for (std::string line; std::getline(lines, line);) {
+        if (const std::size_t at = line.find(skippedLine); at != std::string::npos)
+            reported = static_cast<int>(std::count(line.begin() + static_cast<std::ptrdiff_t>(at),
+                                                   line.end(), ',')) + 1;
+    }
+    EXPECT_EQ(code, 0) << output;
+    const std::string held = std::to_string(16 - reported);
+    EXPECT_THAT(output, HasSubstr("taviro-print: " + held + " of " + held + " products done\n"));
 
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale("de-DE");
