@@ -25,12 +25,13 @@ function(taviro_library name)
     taviro_warnings(${name})
 endfunction()
 
-# taviro_tests(<name> [DEPS <targets...>]): the tests/ folders below this one.
+# taviro_tests(<name> [DEPS <targets...>] [OWN_PROCESS <Suite.Test...>]): the tests/ folders
+# below this one; ctest runs them file by file (see TaviroTestEntries.cmake).
 function(taviro_tests name)
     if(NOT TAVIRO_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;OWN_PROCESS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/tests/*.cpp"
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
     if(NOT sources)
@@ -42,5 +43,5 @@ function(taviro_tests name)
     target_compile_definitions(${name} PRIVATE TAVIRO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TAVIRO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     taviro_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TZ=UTC")
+    taviro_test_entries(${name} ENVIRONMENT TZ=UTC OWN_PROCESS ${ARG_OWN_PROCESS})
 endfunction()

@@ -49,8 +49,12 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Line tables are all a finding's stack trace needs, and build much faster than full
+# debug information.
+optimize="-O2 -gline-tables-only -DNDEBUG"
 CC=clang CXX=clang++ ./scripts/configure.sh build-fuzz RelWithDebInfo -DTAVIRO_FUZZ=ON \
     -DTAVIRO_TESTS=OFF -DTAVIRO_BENCH=OFF -DTAVIRO_DESKTOP=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$optimize" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$optimize" \
     "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $sanitizers" \
     "-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link $sanitizers" \
     "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # toolchain
-    g++ cmake ninja-build ccache pkg-config git
+    g++ cmake ninja-build ccache pkg-config git lld
     libgtest-dev libgmock-dev libbenchmark-dev
     # the fuzz targets of fuzz/: clang's libFuzzer and sanitizer run-times
     clang libclang-rt-14-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/TLocaleRes.h"
@@ -70,6 +71,8 @@ protected:
 
     void TearDown() override
     {
+        // The next test of this process starts without the data area this one opened.
+        core::programmWerte() = {};
         core::Programmeinstellungen().reset();
         core::Logging().reset();
         core::LocaleRes().reset();

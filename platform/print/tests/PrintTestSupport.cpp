@@ -170,6 +170,17 @@ int PrivateCupsd::jobCount(std::string_view queue) const
     return count;
 }
 
+void PrivateCupsd::clear() const
+{
+    if (auto http = platform::connectToPrintService(server())) {
+        for (const char* queue : {"other", "test"})
+            cupsCancelJob2(http->get(), queue, CUPS_JOBID_ALL, 1);
+    }
+    std::error_code ignored;
+    for (const char* queue : {"other", "test"})
+        std::filesystem::remove(deviceFile(queue), ignored);
+}
+
 std::unique_ptr<PrivateCupsd> PrintServiceTest::s_cupsd;
 std::string PrintServiceTest::s_startError;
 
@@ -191,6 +202,7 @@ void PrintServiceTest::SetUp()
 {
     if (!s_cupsd)
         GTEST_SKIP() << "no private CUPS scheduler: " << s_startError;
+    s_cupsd->clear();
     writeUserOptions("");
 }
 

@@ -44,6 +44,9 @@ public:
     std::map<std::string, std::string> finishedJob(int job) const;
     // Jobs the queue has taken, ended ones included.
     int jobCount(std::string_view queue) const;
+    // Purges every job of both queues, ended ones included, and removes the device files, so
+    // that each test meets an empty scheduler although the suite shares one.
+    void clear() const;
 
 private:
     explicit PrivateCupsd(std::filesystem::path dir);
