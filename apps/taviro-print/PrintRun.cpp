@@ -317,6 +317,16 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
                 << " is held in locale " << locales.front() << '\n';
             return kExitFailure;
         }
+    } else {
+        // A product named on its own is checked before its record is read, whose reader would
+        // only log that it found no rows.
+        core::StringArray missing;
+        (void)heldInLocale((*delivery)->module(), ids, locales.front(), linkOf, missing);
+        if (!missing.empty()) {
+            log << "taviro-print: product " << options.product << " is not held in locale "
+                << locales.front() << " in delivery " << (*area)->Lieferung << '\n';
+            return kExitFailure;
+        }
     }
     if (!options.scope.empty()) {
         if (auto status = checkPlace(options.scope, settings); !status) {

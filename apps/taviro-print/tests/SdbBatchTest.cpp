@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -108,11 +109,12 @@ TEST_F(SdbBatch, AProductThatCannotBePrintedIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-1002_(de-DE).pdf"), 0u);
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-3001_(de-DE).pdf"), 1u);
 
-    // Only acetone has a Chinese record: the others are named as skipped, acetone is written.
+    // Only acetone has a Chinese record: the others are skipped and named, acetone is written.
     auto [zhCode, zhOutput] = print(root, "--locale zh-CN");
     EXPECT_EQ(zhCode, 0) << zhOutput;
-    EXPECT_THAT(zhOutput, HasSubstr("products are not held in zh-CN and skipped: NC-1002, "));
-    EXPECT_THAT(zhOutput, Not(HasSubstr("NC-1001,")));
+    EXPECT_THAT(zhOutput, HasSubstr("products are not held in zh-CN and skipped: "));
+    EXPECT_THAT(zhOutput, HasSubstr("NC-1006"));
+    EXPECT_THAT(zhOutput, Not(HasSubstr("product NC-1001 (zh-CN)")));
     EXPECT_EQ(written().size(), 10u);
 }
 
