@@ -1,5 +1,7 @@
 #include "core/TDatenKonverter.h"
 
+#include "core/NumberStyle.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -121,7 +123,10 @@ std::string festMitStellen(double value, int stellen)
 } // namespace
 
 TDatenKonverter::TDatenKonverter(HostZahlenformat host)
-    : m_host(std::move(host)), m_dezimaltrenner(m_host.dezimaltrenner)
+    : m_host(std::move(host)),
+      m_dezimaltrenner(m_host.dezimaltrenner),
+      m_tausendertrenner(tausendertrennerNeben(std::string(1, m_host.tausendertrenner),
+                                               m_dezimaltrenner))
 {
     SetIntervallTyp(TIntervallTyp::itMinMaxInkl);
 }
@@ -129,6 +134,7 @@ TDatenKonverter::TDatenKonverter(HostZahlenformat host)
 void TDatenKonverter::TrennerSetzen(const DruckKonventionen& konventionen)
 {
     m_dezimaltrenner = konventionen.dezimaltrenner;
+    m_tausendertrenner = tausendertrennerNeben(konventionen.tausendertrenner, m_dezimaltrenner);
     m_temperaturart = konventionen.temperaturart;
     m_datumsformat = konventionen.datumsformat;
     m_monatsnamen = konventionen.monatsnamen;
@@ -154,9 +160,10 @@ std::string TDatenKonverter::ganzzahlGruppiert(double value) const
     std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
     const std::string ziffern = buffer;
     std::string out = value < 0 && ziffern != "0" ? "-" : "";
+    const bool gruppiert = gruppieren(m_tausendertrenner, ziffern.size());
     for (std::size_t i = 0; i < ziffern.size(); ++i) {
-        if (i > 0 && (ziffern.size() - i) % 3 == 0)
-            out += m_host.tausendertrenner;
+        if (gruppiert && i > 0 && (ziffern.size() - i) % 3 == 0)
+            out += m_tausendertrenner;
         out += ziffern[i];
     }
     return out;
@@ -198,16 +205,9 @@ std::string TDatenKonverter::hostZahl(double value, bool festKomma) const
     return text;
 }
 
-std::string TDatenKonverter::trennerTauschen(std::string text) const
+std::string TDatenKonverter::druckform(std::string text) const
 {
-    if (m_host.dezimaltrenner == m_dezimaltrenner)
-        return text;
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-        else if (c == ',')
-            c = '.';
-    }
+    std::replace(text.begin(), text.end(), m_host.dezimaltrenner, m_dezimaltrenner);
     return text;
 }
 
@@ -230,13 +230,12 @@ std::string TDatenKonverter::ZahlTextFormatieren(std::string_view text) const
     const auto value = hostLesen(bereinigt);
     if (!value)
         throw EKlammerException("not a number: " + bereinigt);
-    std::string ergebnis = bereinigt;
     if (std::fabs(*value) < 9.0e15 && *value == std::trunc(*value)) {
         const std::string ziffern = std::to_string(static_cast<long long>(*value));
         if (bereinigt.size() == ziffern.size())
-            ergebnis = ganzzahlGruppiert(*value);
+            return ganzzahlGruppiert(*value);
     }
-    return trennerTauschen(ergebnis);
+    return druckform(bereinigt);
 }
 
 std::string TDatenKonverter::exponentTextFormatieren(std::string_view text) const
@@ -286,23 +285,22 @@ std::string TDatenKonverter::exponentZahlFormatieren(const std::string& mantisse
     const double wert = zahlLesen(m, '.').value_or(0);
     if (exponent == 0) {
         const std::string bereinigt = entferne(mantisse, m_host.tausendertrenner);
-        std::string ergebnis = bereinigt;
         if (wert == std::trunc(wert) &&
             bereinigt.size() == std::to_string(static_cast<long long>(wert)).size())
-            ergebnis = ganzzahlGruppiert(wert);
-        return trennerTauschen(ergebnis);
+            return ganzzahlGruppiert(wert);
+        return druckform(bereinigt);
     }
     double v = wert;
     if (exponent > 0) {
         for (long i = 0; i < exponent; ++i)
             v *= 10;
         if (std::fabs(v - std::round(v)) < 1e-8)
-            return trennerTauschen(ganzzahlGruppiert(std::round(v)));
-        return trennerTauschen(hostZahl(v, false));
+            return ganzzahlGruppiert(std::round(v));
+        return druckform(hostZahl(v, false));
     }
     for (long i = 0; i < -exponent; ++i)
         v /= 10;
-    return trennerTauschen(hostZahl(v, false));
+    return druckform(hostZahl(v, false));
 }
 
 std::string TDatenKonverter::BereichTextFormatieren(std::string_view text) const

@@ -37,6 +37,9 @@ struct HostZahlenformat {
 // give them (see TrennerSetzen).
 struct DruckKonventionen {
     char dezimaltrenner = ',';
+    // Between digit groups of whole numbers, UTF-8; empty takes the classic partner of the
+    // decimal sign ("." beside ",", "," beside ".").
+    std::string tausendertrenner;
     int temperaturart = 1; // 1 °C, 2 °C (°F), 3 °F (°C), 4 °F
     std::string datumsformat;
     std::array<std::string, 12> monatsnamen; // abbreviated, January first
@@ -100,9 +103,11 @@ public:
     const HostZahlenformat& host() const { return m_host; }
 
 private:
+    // A whole number in the print locale's grouping (see core/NumberStyle.h).
     std::string ganzzahlGruppiert(double value) const;
     std::string hostZahl(double value, bool festKomma) const;
-    std::string trennerTauschen(std::string text) const;
+    // A number text in the host format (no group separators) with the print decimal sign.
+    std::string druckform(std::string text) const;
     std::string exponentZahlFormatieren(const std::string& mantisse, long exponent) const;
     std::string exponentTextFormatieren(std::string_view text) const;
     std::string einTemperaturText(double celsius) const;
@@ -119,6 +124,7 @@ private:
     std::string m_kleiner;
     std::string m_groesser;
     char m_dezimaltrenner;
+    std::string m_tausendertrenner;
     std::array<std::string, 12> m_monatsnamen;
     bool m_monatsnamenZeigen = false;
     int m_temperaturart = 1;

@@ -2,6 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/MonthNames.h"
+#include "core/NumberStyle.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 
@@ -12,7 +13,9 @@ DruckKonventionen druckKonventionen(const ILocaleRes& locale)
     const std::string code = locale.GetLocale();
     DruckKonventionen k;
     const std::string_view dezimal = locale.GetDecimalSeparator(code);
-    k.dezimaltrenner = dezimal.empty() ? ',' : dezimal.front();
+    NumberStyle zahlen = numberStyle(code, dezimal.empty() ? ',' : dezimal.front());
+    k.dezimaltrenner = zahlen.dezimaltrenner;
+    k.tausendertrenner = std::move(zahlen.tausendertrenner);
     k.temperaturart = locale.GetTemperatureUnit(code) == 'F' ? 4 : 1;
     k.datumsformat = std::string(locale.GetDateFormat(code));
     if (auto namen = abbreviatedMonthNames(locale.GetLCID(code)))

@@ -38,6 +38,9 @@ public:
     virtual void VerticalSpace(int v) = 0;
     // Prints the pending headings; answers how far the cursor moved.
     virtual int Ueberschrift() = 0;
+    // Whether the texts printed from now on are the cells of a table; only a record of what
+    // was printed tells them apart (see PrintRecord).
+    virtual void SetTableCells(bool) {}
     // Prints a text with its left edge at `links` in font i (print pass only).
     virtual void TextLeft(int links, std::string_view ls, int i) = 0;
     // Multi-line output of AInput with label font tf and content font cf; true

@@ -98,7 +98,14 @@ core::Result<PrintOutcome> TDruckvorgangPdf::InstruktionDrucken(
     pdfOptionen.version = platform::pdfVersionFromReferenz(
         settings() ? settings()->ReadString(core::kTaviroOptions, "PDFReferenz", "") : "");
     pdfOptionen.info.title = inst.Titel();
-    pdfOptionen.info.author = m_optionen.autor ? *m_optionen.autor : angemeldeterBenutzer();
+    // The company that issues the document signs for it; the signed-in user (on a server
+    // often "root") only when the document names none.
+    if (m_optionen.autor)
+        pdfOptionen.info.author = *m_optionen.autor;
+    else if (!inst.GedrucktVon().empty())
+        pdfOptionen.info.author = inst.GedrucktVon();
+    else
+        pdfOptionen.info.author = angemeldeterBenutzer();
     pdfOptionen.info.creator = std::string(kErzeuger);
     pdfOptionen.info.keywords = inst.DruckLand();
     pdfOptionen.date = m_optionen.datum;

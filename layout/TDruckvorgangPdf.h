@@ -13,7 +13,8 @@ namespace layout {
 struct PdfJobOptions {
     // Creation date of the file; unset: the system clock when the file is finished.
     std::optional<std::chrono::sys_seconds> datum;
-    // The author; unset: the name of the signed-in user (empty when it cannot be read).
+    // The author; unset: the company the document is printed by (GedrucktVon), else the name
+    // of the signed-in user (empty when it cannot be read).
     std::optional<std::string> autor;
     // The sRGB profile of the PDF/A output intent.
     std::filesystem::path outputIntentProfile = "/usr/share/color/icc/sRGB.icc";

@@ -201,6 +201,14 @@ void TGenericOutput::callNotify(const TNotifyEvent& handler)
         handler(*this);
 }
 
+void TGenericOutput::callNotify(const TNotifyEvent& handler, TextRole role)
+{
+    if (role == TextRole::chapter || role == TextRole::section)
+        ++m_headingCalls;
+    const TextRoleScope scope(m_textRole, role);
+    callNotify(handler);
+}
+
 void TGenericOutput::SetOnInit(TNotifyEvent handler)
 {
     m_onInit = std::move(handler);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "layout/PrintRecord.h"
 #include "layout/TDruckStatus.h"
 #include "layout/TParagraphEntry.h"
 #include "layout/TabPositionen.h"
@@ -30,6 +31,23 @@ using TNotifyEvent = std::function<void(TGenericOutput& sender)>;
 using TParagraphEvent = std::function<void(TGenericOutput& sender, core::TParagraph& Paragraph)>;
 using THyperlinkEvent = std::function<void(TGenericOutput& sender, const platform::DevRect& ARect,
                                            const std::string& AAction, const std::string& AHint)>;
+
+// Counts what is drawn while it lives as `role` (see PrintRecord), and puts the role before
+// it back when it ends.
+class TextRoleScope {
+public:
+    TextRoleScope(TextRole& current, TextRole role) : m_current(current), m_before(current)
+    {
+        m_current = role;
+    }
+    ~TextRoleScope() { m_current = m_before; }
+    TextRoleScope(const TextRoleScope&) = delete;
+    TextRoleScope& operator=(const TextRoleScope&) = delete;
+
+private:
+    TextRole& m_current;
+    TextRole m_before;
+};
 
 // Points in whole millimetres or pixels.
 struct Point {
@@ -220,6 +238,10 @@ public:
     void SetOnBody(TParagraphEvent handler);
     void SetOnFooter(TNotifyEvent handler);
     TNotifyEvent OnSetContentEntry;
+    // Called when a section heading that no text followed is printed because the next heading
+    // replaces it (ForceSection), with the heading's text; the document prints what stands in
+    // for the text it has not got.
+    std::function<void(TGenericOutput& sender, const std::string& heading)> OnEmptySection;
     TNotifyEvent OnClearHyperlinks;
     THyperlinkEvent OnAddHyperlink;
 
@@ -235,9 +257,14 @@ protected:
     void blattOrientierungBerechnen();
     void berechneTabs(float top, float bottom, float left, float right);
     void callNotify(const TNotifyEvent& handler);
+    // Calls the handler with what it draws counted as `role` (page head, foot or heading).
+    void callNotify(const TNotifyEvent& handler, TextRole role);
 
     platform::Canvas* m_canvas = nullptr;
     platform::DeviceCaps m_caps;
+    // What the text drawn now belongs to; set while a header, footer or heading handler runs.
+    TextRole m_textRole = TextRole::body;
+    int m_headingCalls = 0; // calls of the chapter and section handlers so far
     float m_pixelsPerMmX = 0.0f;
     float m_pixelsPerMmY = 0.0f;
 

@@ -181,7 +181,7 @@ void TGenericOutput::InitPage(int)
 {
     m_vertical = rundeGerade(static_cast<float>(m_realTopMm) * m_pixelsPerMmY) - m_physGutterPx.Top;
     m_space = 0;
-    callNotify(m_onHeader);
+    callNotify(m_onHeader, TextRole::header);
 }
 
 } // namespace layout

@@ -27,7 +27,7 @@ int TGenericOutput::Ueberschrift()
     std::string section = std::exchange(m_section, {});
     std::string subSection = std::exchange(m_subSection, {});
     if (!m_chapter.empty()) {
-        callNotify(m_onChapter);
+        callNotify(m_onChapter, TextRole::chapter);
         m_chapter.clear();
     }
     if (m_space > 0) {
@@ -37,7 +37,7 @@ int TGenericOutput::Ueberschrift()
     if (!section.empty() || !subSection.empty()) {
         m_section = std::move(section);
         m_subSection = std::move(subSection);
-        callNotify(m_onSection);
+        callNotify(m_onSection, TextRole::section);
         m_section.clear();
         m_subSection.clear();
     }
@@ -65,7 +65,7 @@ void TGenericOutput::SetChapter(const std::string& value)
     m_title.clear();
     if (!m_chapter.empty() && UeberschriftSperre == 0) {
         SperreGuard sperre(UeberschriftSperre);
-        callNotify(m_onChapter);
+        callNotify(m_onChapter, TextRole::chapter);
     }
     m_chapter = value;
     if (!value.empty() && UeberschriftSperre == 0 && m_showChapterNums &&
@@ -78,8 +78,14 @@ void TGenericOutput::SetChapter(const std::string& value)
 void TGenericOutput::SetSection(const std::string& value)
 {
     m_subSection.clear();
-    if (!m_section.empty() && ForceSection && UeberschriftSperre == 0)
+    if (!m_section.empty() && ForceSection && UeberschriftSperre == 0) {
+        // Still pending, the heading has had no text: nothing drawn would have left it so.
+        const std::string leer = m_section;
+        m_title.clear();
         Ueberschrift();
+        if (OnEmptySection)
+            OnEmptySection(*this, leer);
+    }
     m_section = value;
     m_subSection.clear();
     m_title.clear();

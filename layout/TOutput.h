@@ -68,6 +68,9 @@ public:
     void SetEinstellungen(core::IniSettings* settings) { m_settings = settings; }
     // The program's pictures by resource number; borrowed. Without it pictures are skipped.
     void SetPictureLibrary(platform::PictureLibrary* library) { m_pictures = library; }
+    // While set, the print passes append every page, text and word-wrapped block they draw
+    // and every paragraph that begins elsewhere than the layout put it; borrowed.
+    void SetPrintRecord(PrintRecord* record) { m_record = record; }
     void AssignTo(TGenericOutput& other) const override;
 
     // --- passes --------------------------------------------------------------------------
@@ -185,6 +188,7 @@ public:
     void RequestNewPage() override { TGenericOutput::RequestNewPage(); }
     void VerticalSpace(int v) override { TGenericOutput::VerticalSpace(v); }
     int Ueberschrift() override { return TGenericOutput::Ueberschrift(); }
+    void SetTableCells(bool cells) override { m_tabellenZelle = cells; }
 
     // --- drawing -------------------------------------------------------------------------
     // Pens and brushes by number; the standard ones may be recoloured by documents.
@@ -244,6 +248,20 @@ protected:
                                   bool zeichnen);
 
 private:
+    // The headings and field label set but not yet printed when a paragraph starts.
+    struct PendingHeadings {
+        std::string chapter;
+        std::string section;
+        std::string subSection;
+        std::string title;
+        bool empty() const
+        {
+            return chapter.empty() && section.empty() && subSection.empty() && title.empty();
+        }
+    };
+    PendingHeadings pendingHeadings() const;
+    void setPendingHeadings(const PendingHeadings& headings);
+
     // Passes.
     core::Status layoutDurchlauf();
     core::Status koerperDurchlauf(int& restart);
@@ -270,6 +288,9 @@ private:
     // Width of the widest line and sum of the line heights.
     platform::DevSize textBlockGroesse(std::string_view text, int i);
     void zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align);
+    // Notes a text drawn in font i for the print record; `block` indexes the record's blocks.
+    void aufzeichnen(int x, int y, std::string_view text, int i, platform::TextAlign align,
+                     int block = -1);
     void zeichneTextFarbig(int x, int y, std::string_view text, int i, platform::TextAlign align,
                            platform::Colorref color);
     void hmisZeile(const platform::DevRect& re, const Point& q, int zeile, std::string_view label,
@@ -282,11 +303,16 @@ private:
     core::TDatenKonverter m_konverter;
     core::IniSettings* m_settings = nullptr;
     platform::PictureLibrary* m_pictures = nullptr;
+    PrintRecord* m_record = nullptr;
+    bool m_tabellenZelle = false; // a table prints its cells
     std::vector<platform::Pen> m_pens;
     std::vector<platform::Brush> m_brushes;
 
     int m_fitOnNPages = 0;
     std::unordered_map<core::TParagraph, RLayoutPos> m_layoutPos;
+    // What the layout pass found pending when each page began (pages without any left out),
+    // so that the print pass starts every page, also a page printed alone, with the same.
+    std::unordered_map<int, PendingHeadings> m_pageHeadings;
 
     int m_fontKapitel = -1;
     int m_fontAbschnitt = -1;

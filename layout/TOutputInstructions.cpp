@@ -53,6 +53,8 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     m_ausgabe = AAusgabe;
     if (m_ausgabe == nullptr)
         return;
+    // A document that prints something under empty headings sets its own hook after this.
+    m_ausgabe->OnEmptySection = nullptr;
     m_ausgabe->SetFitOnNPages(0);
     // Limits a label set on an engine do not carry over to the next document.
     m_ausgabe->SetMindestSchriftPunkte(0.0);

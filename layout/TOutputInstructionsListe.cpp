@@ -4,6 +4,7 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "core/StringHelpers.h"
 #include "core/DateHelpers.h"
 #include "layout/TOutput.h"
 #include "platform/file/AtomicFile.h"
@@ -111,17 +112,11 @@ std::string TOutputInstructionsListe::ListenKennungLang() const
 std::vector<std::string> TOutputInstructionsListe::SprachenListe() const
 {
     std::vector<std::string> locales;
-    std::string_view rest = Sprachen;
-    while (!rest.empty()) {
-        const std::size_t komma = rest.find(',');
-        std::string_view teil = rest.substr(0, komma);
-        while (!teil.empty() && teil.front() == ' ')
-            teil.remove_prefix(1);
-        while (!teil.empty() && teil.back() == ' ')
-            teil.remove_suffix(1);
+    for (std::string& teil : core::StringZerlegen(Sprachen, ",")) {
+        teil.erase(0, teil.find_first_not_of(' '));
+        teil.erase(teil.find_last_not_of(' ') + 1);
         if (!teil.empty())
-            locales.emplace_back(teil);
-        rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
+            locales.push_back(std::move(teil));
     }
     return locales;
 }
@@ -137,9 +132,7 @@ void TOutputInstructionsListe::SetListenSprachen(const std::vector<std::string>&
     if (locales.empty())
         return;
     SetDruckLand(locales.front());
-    Sprachen.clear();
-    for (const std::string& locale : locales)
-        Sprachen += (Sprachen.empty() ? "" : ",") + locale;
+    Sprachen = core::StringArrayVerbinden(locales, ",", false);
     CalcLayout();
 }
 

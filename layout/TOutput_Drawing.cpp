@@ -65,6 +65,8 @@ void TOutput::Grafik(const platform::DevRect& re, const platform::Picture& gr,
 {
     if (!Zeichnen() || gr.height() <= 0)
         return;
+    if (m_record != nullptr)
+        m_record->texts.push_back({m_activePage, m_textRole, -1, re, {}, -1, -1, true});
     m_canvas->drawPicture(gr, re, mode);
     if (pen(p).style != platform::PenStyle::Clear)
         m_canvas->drawRect(re, pen(p), brush(b));

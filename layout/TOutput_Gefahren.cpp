@@ -67,6 +67,8 @@ bool TOutput::GefahrenDiamantDirekt(const platform::DevRect& re, std::string_vie
 {
     if (rot.empty() || blau.empty() || gelb.empty())
         return false;
+    // The letters belong to the symbol: the "W" of water reactivity is struck through.
+    const TextRoleScope symbol(m_textRole, TextRole::graphic);
     m_vertical = re.bottom;
     if (!Zeichnen() || !m_fonts.IstFont(m_fontInhaltFett))
         return true;

@@ -66,6 +66,19 @@ core::Status TOutput::DoCalcLayoutNow()
     return {};
 }
 
+TOutput::PendingHeadings TOutput::pendingHeadings() const
+{
+    return {m_chapter, m_section, m_subSection, m_title};
+}
+
+void TOutput::setPendingHeadings(const PendingHeadings& headings)
+{
+    m_chapter = headings.chapter;
+    m_section = headings.section;
+    m_subSection = headings.subSection;
+    m_title = headings.title;
+}
+
 bool TOutput::passtNicht() const
 {
     return m_maxPage > m_fitOnNPages || m_vertical > m_footerTop;
@@ -110,6 +123,7 @@ core::Status TOutput::layoutDurchlauf()
     const auto warten = core::WarteCursor();
     m_paragraphListe.clear();
     m_layoutPos.clear();
+    m_pageHeadings.clear();
     abgebrochen = false;
     m_activePage = 1;
     m_pageStart.assign(m_pageStart.size(), core::kKeinParagraph);
@@ -120,7 +134,13 @@ core::Status TOutput::layoutDurchlauf()
         m_paragraph = m_pageStart[static_cast<std::size_t>(m_activePage)];
         seiteBeginnen();
         fussMessen();
-        InitPage(m_activePage);
+        {
+            // The page head prints no pending heading: in the print pass it cannot either.
+            SperreGuard sperre(UeberschriftSperre);
+            InitPage(m_activePage);
+        }
+        if (const PendingHeadings offen = pendingHeadings(); !offen.empty())
+            m_pageHeadings[m_activePage] = offen;
         m_headerBottom = m_vertical;
         m_seitenanfang = true;
         if (auto status = koerperDurchlauf(restart); !status)
@@ -142,8 +162,12 @@ core::Status TOutput::koerperDurchlauf(int& restart)
         return {};
     }
     m_neueSeite = m_paragraph < 0;
+    // What each paragraph of the page found pending: the next page starts with what its first
+    // paragraph found, not with what a paragraph that overflowed here printed or set.
+    std::vector<std::pair<core::TParagraph, PendingHeadings>> vorAbsatz;
     while (m_vertical <= m_footerTop && !m_neueSeite) {
         const core::TParagraph p = m_paragraph;
+        vorAbsatz.emplace_back(p, pendingHeadings());
         linkAction.clear();
         linkHint.clear();
         TParagraphEntry entry;
@@ -188,13 +212,18 @@ core::Status TOutput::koerperDurchlauf(int& restart)
             return {};
         const core::TParagraph von = restart > seitenStart ? restart : m_paragraph;
         m_paragraph = seitenanfangSuchen(von);
-        m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
     } else if (m_neueSeite) {
         if (!naechsteSeite())
             return {};
         m_paragraph = seitenanfangSuchen(m_paragraph);
-        m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
+    } else {
+        return {};
     }
+    m_pageStart[static_cast<std::size_t>(m_activePage)] = m_paragraph;
+    const auto erster = std::find_if(vorAbsatz.begin(), vorAbsatz.end(),
+                                     [&](const auto& v) { return v.first == m_paragraph; });
+    if (erster != vorAbsatz.end())
+        setPendingHeadings(erster->second);
     return {};
 }
 
@@ -273,6 +302,8 @@ void TOutput::layoutPositionPruefen(core::TParagraph p) const
     const RLayoutPos& layout = pos->second;
     if (layout.Page == m_activePage && layout.VPos == m_vertical)
         return;
+    if (m_record != nullptr)
+        m_record->mismatches.push_back({p, layout.Page, layout.VPos, m_activePage, m_vertical});
     core::logEntry(core::TMessageId::msgVerbose,
                    formatiert("Layoutwert für Paragraph %d unterschiedlich: Layout = %d:%d, "
                               "Druck = %d:%d",
@@ -294,8 +325,12 @@ void TOutput::druckeSeite(int zellenIndex, int page)
         m_layout = TLayout::lyTesting;
         fussMessen();
         m_layout = TLayout::lyTested;
+        if (m_record != nullptr)
+            m_record->pages.push_back({page, m_footerTop});
         InitPage(page);
     }
+    const auto offen = m_pageHeadings.find(page);
+    setPendingHeadings(offen != m_pageHeadings.end() ? offen->second : PendingHeadings{});
     m_neueSeite = false;
     m_seitenanfang = true;
     if (m_onBody) {
@@ -333,7 +368,7 @@ void TOutput::druckeSeite(int zellenIndex, int page)
     m_vertical = m_footerTop;
     if (!abgebrochen && m_onFooter) {
         SperreGuard sperre(UeberschriftSperre);
-        m_onFooter(*this);
+        callNotify(m_onFooter, TextRole::footer);
     }
 }
 

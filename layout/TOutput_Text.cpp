@@ -8,6 +8,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace layout {
 
@@ -17,10 +18,19 @@ namespace {
 constexpr std::size_t kHoeheMaxZeichen = 5000;
 // An XML declaration starts a table text; shorter texts are plain text.
 constexpr std::size_t kXmlTabelleMinLaenge = 59;
-// How many points a table's fonts may step down so its identifiers stand whole, and the
+// How many points a table's fonts may step down so that its words stand whole, and the
 // smallest size they reach.
 constexpr int kTabelleMaxSchritte = 3;
 constexpr int kTabelleMinPunkte = 6;
+// Ends a line that splits a word.
+constexpr std::string_view kTrennstrich = "-";
+
+bool endetMitDoppelpunkt(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text.ends_with(':') || text.ends_with("\xEF\xBC\x9A"); // or a fullwidth colon
+}
 
 bool istWortTrenner(unsigned char c)
 {
@@ -136,8 +146,32 @@ int TOutput::breitestesWort(std::string_view s, int i, bool nurMitZiffer)
 
 void TOutput::zeichneText(int x, int y, std::string_view text, int i, platform::TextAlign align)
 {
+    aufzeichnen(x, y, text, i, align);
     selectFont(i);
     m_canvas->drawText(x, y, text, align);
+}
+
+void TOutput::aufzeichnen(int x, int y, std::string_view text, int i, platform::TextAlign align,
+                          int block)
+{
+    if (m_record == nullptr || text.empty())
+        return;
+    // The box holds the drawn characters: a blank a line ended with takes no room on paper.
+    std::string_view sichtbar = text;
+    if (align == platform::TextAlign::Left) {
+        while (!sichtbar.empty() && sichtbar.back() == ' ')
+            sichtbar.remove_suffix(1);
+    }
+    const platform::TextExtent extent = messen(sichtbar, i);
+    int links = x;
+    if (align == platform::TextAlign::Center)
+        links = x - extent.width / 2;
+    else if (align == platform::TextAlign::Right)
+        links = x - extent.width;
+    const bool ueberschrift = m_textRole == TextRole::chapter || m_textRole == TextRole::section;
+    m_record->texts.push_back({m_activePage, m_textRole, i,
+                               {links, y, links + extent.width, y + extent.height},
+                               std::string(text), block, ueberschrift ? m_headingCalls : -1});
 }
 
 void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align)
@@ -158,8 +192,10 @@ void TOutput::TextCenter(int mitte, std::string_view ms, int i)
     Ueberschrift();
     if (!Zeichnen() || ms.empty() || !m_fonts.IstFont(i))
         return;
+    const std::string text = m_konverter.FormatParameters(ms);
+    aufzeichnen(mitte, m_vertical, text, i, platform::TextAlign::Center);
     selectFont(i);
-    TextAusgeben(mitte, m_vertical, m_konverter.FormatParameters(ms), platform::TextAlign::Center);
+    TextAusgeben(mitte, m_vertical, text, platform::TextAlign::Center);
 }
 
 void TOutput::TextRight(int rechts, std::string_view rs, int i)
@@ -182,6 +218,7 @@ void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int&
     y0 = m_vertical;
     x1 = rechts;
     y1 = m_vertical + textBlockGroesse(text, i).height;
+    aufzeichnen(rechts, m_vertical, text, i, platform::TextAlign::Right);
     selectFont(i);
     TextAusgeben(rechts, m_vertical, text, platform::TextAlign::Right);
 }
@@ -203,7 +240,11 @@ void TOutput::TitleLeft(int links, int tf, int mitte, int cf)
     if (m_title.empty())
         return;
     const std::string title = std::exchange(m_title, {});
-    const int w = Breite(title, tf) + rundeGerade(RealPixelsPerMmX() / 2.0f);
+    // A label that ends with its colon is set off by it; one without (a heading-like label)
+    // keeps two blanks before its text, as table columns do, or it reads as the text's start.
+    const int luft = endetMitDoppelpunkt(title) ? rundeGerade(RealPixelsPerMmX() / 2.0f)
+                                                : Breite("  ", tf);
+    const int w = Breite(title, tf) + luft;
     if (mitte - links < w) {
         if (Zeichnen())
             zeichneText(links, m_vertical, m_konverter.FormatParameters(title), tf,
@@ -234,10 +275,10 @@ int TOutput::XmlTabelle(int ALinks, int ATitleFont, int AMitte, int AHeaderFont,
     tabelle.SetXML(ATable);
     tabelle.Berechnen(*this, ALinks, ATitleFont, AMitte, AHeaderFont, AContentFont, ARechts,
                       AContentFont2);
-    // A table whose identifiers cannot all stand whole steps its header and content fonts
-    // down a point at a time, a few steps at most, rather than break them inside.
+    // A table whose words cannot all stand whole steps its header and content fonts down a
+    // point at a time, a few steps at most, rather than break them inside.
     const int inhalt2 = AContentFont2 == -1 ? AContentFont : AContentFont2;
-    for (int schritt = 1; schritt <= kTabelleMaxSchritte && !tabelle.Layout().ZiffernGanz;
+    for (int schritt = 1; schritt <= kTabelleMaxSchritte && !tabelle.Layout().WorteGanz;
          ++schritt) {
         const int kopf = kleinereSchrift(AHeaderFont, schritt);
         const int inhalt = kleinereSchrift(AContentFont, schritt);
@@ -286,17 +327,29 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     const int zeilenHoehe = extent.height;
     const int leerzeile = rundeGerade(m_pixelsPerMmY);
     const bool drucken = zeichnen && Zeichnen();
-    for (const Zeile& zeile : zeilenUmbrechen(m_input, extent, avail)) {
+    int block = -1;
+    if (drucken && m_record != nullptr) {
+        block = static_cast<int>(m_record->blocks.size());
+        m_record->blocks.push_back({m_textRole, m_input, m_tabellenZelle});
+    }
+    const auto trennstrich = [&] { return messen(kTrennstrich, cf).width; };
+    for (const Zeile& zeile : zeilenUmbrechen(m_input, extent, avail, trennstrich)) {
         if (zeile.leer) {
             VerticalSpace(leerzeile);
             continue;
         }
         if (drucken) {
             const int x = center ? mitte + (rechts - mitte - zeile.breite) / 2 : mitte;
+            std::string_view text =
+                std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang);
+            std::string getrennt;
+            if (zeile.trennstrich) {
+                getrennt = std::string(text) + std::string(kTrennstrich);
+                text = getrennt;
+            }
+            aufzeichnen(x, m_vertical, text, cf, platform::TextAlign::Left, block);
             selectFont(cf);
-            TextAusgeben(x, m_vertical,
-                         std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang),
-                         platform::TextAlign::Left);
+            TextAusgeben(x, m_vertical, text, platform::TextAlign::Left);
         }
         VerticalSpace(zeilenHoehe);
     }

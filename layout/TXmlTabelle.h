@@ -76,8 +76,8 @@ public:
 
     // Measures the columns between ALinks and ARechts; the table is right-aligned
     // and starts no further left than AMitte. AContentFont2 -1 means AContentFont.
-    // Layout().ZiffernGanz tells whether every identifier, range and hazard class
-    // fits whole. Does nothing unless IstTabelle.
+    // Layout().WorteGanz tells whether every word (an identifier, a range or a hazard class
+    // counting as one) fits whole. Does nothing unless IstTabelle.
     void Berechnen(IOutput& AOutput, int ALinks, int ATitleFont, int AMitte, int AHeaderFont,
                    int AContentFont, int ARechts, int AContentFont2 = -1);
     // Measures every text of AInhalte on this table's one layout, so the tables

@@ -28,7 +28,7 @@ struct TXmlTabelleLayout {
     int cf2 = 0;                    // content font of rows that continue a record
     int TabelleLinks = 0;           // left edge of the table
     int hspace = 0;                 // column gap
-    bool ZiffernGanz = true;        // every word holding a digit fits whole in its column
+    bool WorteGanz = true;          // every word of every cell fits whole in its column
 
     // Empties the arrays and zeroes every number except hf and cf2.
     void Leeren();

@@ -157,10 +157,12 @@ std::vector<int> aufEineStufe(const std::vector<int>& boden, const std::vector<i
     return breitenBei(unten);
 }
 
-// Raises each minimum to the column's widest word, so identifiers, ranges and hazard classes
-// stay whole. When the words together are wider than the columns may be, the plain words give
-// way first: they break inside so that every word with a digit still fits whole. Only when the
-// latter alone cannot fit do they come down to a common level too.
+// Raises each minimum to the column's widest word, so that no word of a cell breaks inside:
+// a column narrows only where its words break at blanks and hyphens. When the words together
+// are wider than the columns may be (the engine then tries smaller fonts), the plain words give
+// way first: they come down to one common level and break with a hyphen, so that every word
+// with a digit (an identifier, a range with its unit, a hazard class with its code) still fits
+// whole. Only when the latter alone cannot fit do they come down to a common level too.
 void wortBreitenAnheben(IOutput& out, const std::vector<Messzeile>& zeilen,
                         TXmlTabelleLayout& layout, std::int64_t verfuegbar)
 {
@@ -168,8 +170,8 @@ void wortBreitenAnheben(IOutput& out, const std::vector<Messzeile>& zeilen,
     const std::vector<int> vorher = layout.brmin;
     const std::vector<int> ganzeZiffern = hoechstes(vorher, breiten.ziffer);
     const std::vector<int> ganzeWorte = hoechstes(ganzeZiffern, breiten.wort);
-    layout.ZiffernGanz = summe(ganzeZiffern) <= verfuegbar;
-    if (layout.ZiffernGanz)
+    layout.WorteGanz = summe(ganzeWorte) <= verfuegbar;
+    if (summe(ganzeZiffern) <= verfuegbar)
         layout.brmin = aufEineStufe(ganzeZiffern, ganzeWorte, verfuegbar);
     else
         layout.brmin = aufEineStufe(vorher, ganzeZiffern, verfuegbar);

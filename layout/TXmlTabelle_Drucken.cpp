@@ -42,6 +42,18 @@ int spaltenbreite(const TXmlTabelleLayout& layout, int spalte)
     return c < layout.br.size() ? layout.br[c] : 0;
 }
 
+// Marks the texts the output prints while it lives as table cells.
+class TableCells {
+public:
+    explicit TableCells(IOutput& out) : m_out(out) { m_out.SetTableCells(true); }
+    ~TableCells() { m_out.SetTableCells(false); }
+    TableCells(const TableCells&) = delete;
+    TableCells& operator=(const TableCells&) = delete;
+
+private:
+    IOutput& m_out;
+};
+
 void logSpaltenzahl(int row)
 {
     core::logEntry(core::TMessageId::msgStop,
@@ -80,6 +92,7 @@ int TXmlTabelle::Drucken(IOutput& AOutput, int ALinks, int p, int b, int abZeile
     AOutput.Ueberschrift();
     int ergebnis = letzte + 1;
     druckeTitel(AOutput);
+    const TableCells zellen(AOutput);
 
     const int mmY = millimeterY(AOutput);
     int rahmenOben = 0;

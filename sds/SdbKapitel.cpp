@@ -25,9 +25,14 @@ constexpr std::array kGruppen{
     KindGruppe{TSdbPar::spInfo, 16},          KindGruppe{TSdbPar::spEnde, 0},
 };
 
-// Headings of sections 1 to 16.
-constexpr std::array kKapitelPhrasen{1017, 1025, 1026, 1027, 1028, 1029, 1030, 1031,
-                                     1032, 1018, 1019, 1020, 1021, 1022, 1023, 1024};
+// Headings of sections 1 to 16 in each pattern, in the order of KapitelStil.
+constexpr std::array<std::array<int, 16>, 3> kKapitelPhrasen{{
+    {1017, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1018, 1019, 1020, 1021, 1022, 1023,
+     1024},
+    {1241, 1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1242, 1243, 1244, 1245, 1246, 1247,
+     1248},
+    {1015, 1048, 1054, 1062, 1070, 1076, 1086, 1110, 1154, 875, 897, 915, 921, 969, 989, 1003},
+}};
 
 } // namespace
 
@@ -62,11 +67,12 @@ bool kapitelBeiKind(const TSdbPars& pars, TSdbPar kind)
     return std::find(pars.begin(), pars.end(), kind) == pars.end() || oeffnetKapitel(pars, kind);
 }
 
-int kapitelPhrase(int abschnitt)
+int kapitelPhrase(int abschnitt, KapitelStil stil)
 {
-    if (abschnitt < 1 || abschnitt > static_cast<int>(kKapitelPhrasen.size()))
+    const auto& phrasen = kKapitelPhrasen[static_cast<std::size_t>(stil)];
+    if (abschnitt < 1 || abschnitt > static_cast<int>(phrasen.size()))
         return 0;
-    return kKapitelPhrasen[static_cast<std::size_t>(abschnitt - 1)];
+    return phrasen[static_cast<std::size_t>(abschnitt - 1)];
 }
 
 } // namespace sds

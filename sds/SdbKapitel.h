@@ -2,6 +2,7 @@
 
 #include "sds/TSdbPar.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace sds {
@@ -10,9 +11,13 @@ namespace sds {
 // the labelling kinds belong to section 2. 0 for spEnde, which stands in none.
 int sdbAbschnitt(TSdbPar kind);
 
-// The phrase of the heading of section 1 to 16 ("SECTION 1: Identification of
+// The patterns chapter headings follow: "SECTION 1: ..." (the EU family), "Section 1. ..."
+// (Ukraine) and "1. ..." (the GHS and most national formats).
+enum class KapitelStil : std::uint8_t { abschnitt, ukraine, nummeriert };
+
+// The phrase of the heading of section 1 to 16 in a pattern ("SECTION 1: Identification of
 // ..."); 0 for a number outside that range.
-int kapitelPhrase(int abschnitt);
+int kapitelPhrase(int abschnitt, KapitelStil stil = KapitelStil::abschnitt);
 
 // For each position of a paragraph order, the section whose chapter opens there (0 for
 // none): a section opens at the first kind of the section after the open one. A kind of a

@@ -27,6 +27,9 @@ TSdbOutput::~TSdbOutput() = default;
 
 void TSdbOutput::SetAusgabe(layout::TOutput* AAusgabe)
 {
+    // The engine it leaves must not call back into this sheet.
+    if (Ausgabe() != nullptr && Ausgabe() != AAusgabe)
+        Ausgabe()->OnEmptySection = nullptr;
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     // The orders are built again for the new engine: its fonts and headings flag.
     m_reihenfolgenBasis.reset();
@@ -39,6 +42,9 @@ void TSdbOutput::SetAusgabe(layout::TOutput* AAusgabe)
     AAusgabe->SetOnBody(
         [this](layout::TGenericOutput& s, core::TParagraph& p) { DatenblattBody(s, p); });
     AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DatenblattFooter(s); });
+    AAusgabe->OnEmptySection = [this](layout::TGenericOutput&, const std::string&) {
+        textloserAbschnitt();
+    };
     AAusgabe->SetOrientierung(Orientierung());
     AAusgabe->SetShowChapterNums(true);
 }
@@ -164,7 +170,14 @@ void TSdbOutput::ParagraphTitel(TSdbPar AKind, std::string& ATitel) const
 
 std::string TSdbOutput::KapitelText(int AAbschnitt) const
 {
-    return phrase(kapitelPhrase(AAbschnitt));
+    // In the pattern of the format's other chapters: the EU family, Mexico and sheets for
+    // Argentina "SECTION n: ...", Ukraine "Section n. ...", the other formats "n. ...".
+    KapitelStil stil = KapitelStil::nummeriert;
+    if (FormatIn("0235Mgrtu") || HauptlandIst("AR"))
+        stil = KapitelStil::abschnitt;
+    else if (FormatIn("U"))
+        stil = KapitelStil::ukraine;
+    return phrase(kapitelPhrase(AAbschnitt, stil));
 }
 
 void TSdbOutput::LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& Paragraph)
@@ -289,6 +302,19 @@ void TSdbOutput::sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Pa
     m_schlussSprache = ASprache;
     spracheAktivieren(0);
     Paragraph = core::kKeinParagraph;
+}
+
+void TSdbOutput::textloserAbschnitt()
+{
+    constexpr int kKeineDatenVerfuegbar = 708;
+    constexpr int kNichtAnwendbar = 797;
+    // The heading got no text from the paragraphs since it was set; the last of them stands in
+    // its section.
+    const core::TParagraph vorher = std::max<core::TParagraph>(m_currentParagraph - 1, 0);
+    const bool transport = static_cast<std::size_t>(vorher) < m_sdbPars.size() &&
+                           sdbAbschnitt(m_sdbPars[static_cast<std::size_t>(vorher)]) == 14;
+    FeldZeile(Phrase(transport ? kNichtAnwendbar : kKeineDatenVerfuegbar));
+    AbstandFeld();
 }
 
 void TSdbOutput::paragraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)

@@ -73,8 +73,10 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
     deutscherDruck.TrennerSetzen(deutsch());
     expectCases(deutscherDruck,
                 {
-                    {"{dec 1500}", "1.500", ""},
-                    {"{dec 1.5E3}", "1.500", ""},
+                    {"{dec 1500}", "1500", ""},
+                    {"{dec 15000}", "15.000", ""},
+                    {"{dec 1.5E3}", "1500", ""},
+                    {"{dec 1.5E4}", "15.000", ""},
                     {"{dec 2.5E-3}", "0,0025", ""},
                     {"{dec 1.5E12}", "1.5E12", ""},
                     {"{dec 1.5E-7}", "1.5E-07", ""},
@@ -84,7 +86,8 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
                     {"{dec 1234,5}", "1234,5", ""},
                     {"{dec 007}", "007", ""},
                     {"{dec +5}", "+5", ""},
-                    {"{dec -1200}", "-1.200", ""},
+                    {"{dec -1200}", "-1200", ""},
+                    {"{dec -12000}", "-12.000", ""},
                     {"{dec abc}", "abc", ""},
                     {"{dec2 5_10} %", "5 - 10 %", ""},
                     {"{dec2 5_5}", "5 - 5", ""},
@@ -97,11 +100,77 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
     core::TDatenKonverter englischerDruck;
     englischerDruck.TrennerSetzen(englisch());
     expectCases(englischerDruck, {
-                                     {"{dec 1234}", "1,234", ""},
+                                     {"{dec 1234}", "1234", ""},
+                                     {"{dec 12345}", "12,345", ""},
                                      {"{dec 1234,5}", "1234.5", ""},
                                      {"{dec 1.5}", "1.5", ""},
                                      {"{dec 1.5E12}", "1.5E12", ""},
                                  });
+}
+
+// Each locale family groups digits and writes decimals the way its readers do, and no grouping
+// of a four-digit number could be taken for a decimal sign: 5800, 1210 and 1429 in the data
+// never print as "5,800", "1.210" or "1.429", values a reader takes for 5.8, 1.21 or 1.429.
+TEST(TDatenKonverter, EachLocaleFamilyGroupsAndWritesDecimalsItsOwnWay)
+{
+    const std::string nb = "\u00A0";
+    struct LocaleCase {
+        const char* locale;
+        std::string v5800, v1210, v1429, v0_79, v12345;
+    };
+    const LocaleCase kCases[] = {
+        {"de-DE", "5800", "1210", "1429", "0,79", "12.345"},
+        {"de-AT", "5800", "1210", "1429", "0,79", "12.345"},
+        {"de-CH", "5'800", "1'210", "1'429", "0,79", "12'345"},
+        {"en-GB", "5800", "1210", "1429", "0.79", "12,345"},
+        {"en-US", "5800", "1210", "1429", "0.79", "12,345"},
+        {"en-CA", "5800", "1210", "1429", "0.79", "12,345"},
+        {"en-UN", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"fr-FR", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"fr-CA", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"ru-RU", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"uk-UA", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"tr-TR", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"pl-PL", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"cs-CZ", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"pt-PT", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"pt-BR", "5800", "1210", "1429", "0,79", "12.345"},
+        {"es-AR", "5800", "1210", "1429", "0,79", "12.345"},
+        {"es-MX", "5800", "1210", "1429", "0.79", "12,345"},
+        {"it-IT", "5800", "1210", "1429", "0,79", "12.345"},
+        {"vi-VN", "5800", "1210", "1429", "0,79", "12.345"},
+        {"zh-CN", "5800", "1210", "1429", "0.79", "12,345"},
+        {"ko-KR", "5800", "1210", "1429", "0.79", "12,345"},
+    };
+    for (const LocaleCase& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        core::TLocaleRes locale;
+        locale.SetLocale(c.locale);
+        core::TDatenKonverter konverter;
+        konverter.TrennerSetzen(&locale);
+        EXPECT_EQ(konverter.FormatParameters("{dec 5800}"), c.v5800);
+        EXPECT_EQ(konverter.FormatParameters("{dec 1210}"), c.v1210);
+        EXPECT_EQ(konverter.FormatParameters("{dec 1429}"), c.v1429);
+        EXPECT_EQ(konverter.FormatParameters("{dec 0,79}"), c.v0_79);
+        EXPECT_EQ(konverter.FormatParameters("{dec 12345}"), c.v12345);
+        // A decimal written with a full stop in the data is a decimal in every locale.
+        EXPECT_EQ(konverter.FormatParameters("{dec 1.429}"),
+                  std::string("1") + konverter.Dezimaltrenner() + "429");
+    }
+}
+
+// A decimal sign the user chose never doubles as the group separator.
+TEST(TDatenKonverter, GroupSeparatorGivesWayToTheChosenDecimalSign)
+{
+    core::DruckKonventionen k;
+    k.dezimaltrenner = '.';
+    k.tausendertrenner = ".";
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(k);
+    EXPECT_EQ(konverter.FormatParameters("{dec 12345} {dec 2,5}"), "12\u00A0345 2.5");
+    k.tausendertrenner.clear();
+    konverter.TrennerSetzen(k);
+    EXPECT_EQ(konverter.FormatParameters("{dec 12345}"), "12,345");
 }
 
 TEST(TDatenKonverter, NumbersOnAnEnglishHost)
@@ -123,7 +192,7 @@ TEST(TDatenKonverter, ExponentFormsAlwaysEnd)
     expectCases(konverter,
                 {
                     {"{dec 0E3}", "0", ""},
-                    {"{dec -1.5E3}", "-1.500", ""},
+                    {"{dec -1.5E3}", "-1500", ""},
                     {"{dec -25E-4}", "-0,0025", ""},
                     {"{dec 1.5E3.5}", "1.5E3.5", "Fehlerhafter Klammerausdruck: {dec 1.5E3.5}"},
                 });
@@ -212,8 +281,8 @@ TEST(TDatenKonverter, LongTextsExpandCompletely)
     std::string eingabe;
     std::string erwartet;
     for (int i = 0; i < 5000; ++i) {
-        eingabe += "Wert {dec 1000} und ";
-        erwartet += "Wert 1,000 und ";
+        eingabe += "Wert {dec 10000} und ";
+        erwartet += "Wert 10,000 und ";
     }
     EXPECT_EQ(konverter.FormatParameters(eingabe), erwartet);
 }
@@ -250,7 +319,7 @@ TEST(TDatenKonverter, TakesTheLocaleTableAndTheUsersOptions)
     englishUs.SetLocale("en-US");
     core::TDatenKonverter konverter;
     konverter.TrennerSetzen(&englishUs);
-    EXPECT_EQ(konverter.FormatParameters("{dec 1234} {temp 20}"), "1,234 68 °F");
+    EXPECT_EQ(konverter.FormatParameters("{dec 12345} {temp 20}"), "12,345 68 °F");
     EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), "3/5/2020");
 
     coretest::TempFolder dir;

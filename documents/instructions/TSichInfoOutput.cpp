@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace documents {
 
@@ -385,16 +387,31 @@ void TSichInfoOutput::freisetzung()
 {
     const productdata::TKundenStammdaten& daten = *Daten();
     ueberschriften({}, "B.4 " + phrase(679));
-    bool gedruckt = volleZeile(daten.FreisetzungVerschuetten);
-    gedruckt = volleZeile(daten.FreisetzungTechnik) || gedruckt;
-    gedruckt = volleZeile(daten.FreisetzungSonst) || gedruckt;
-    if (gedruckt)
-        return;
-    // Most records fill the fields of the safety data sheet's section 6 instead, which the
-    // operating instructions print as well.
-    zeile(phrase(1073), daten.FreisetzungPerson);
-    zeile(phrase(1075), daten.FreisetzungUmwelt);
-    zeile(phrase(1074), daten.FreisetzungReinigung);
+    // The sheet's own spill fields come first. Most records hold the response in the fields of
+    // the safety data sheet's section 6 instead, which the operating instructions print as
+    // well, and a record that fills only a line of its own (containment) still needs them: they
+    // follow under their titles unless their text already stood above.
+    std::vector<std::string_view> gedruckt;
+    const auto neu = [&](const std::string& text) {
+        if (text.empty() || std::find(gedruckt.begin(), gedruckt.end(), text) != gedruckt.end())
+            return false;
+        gedruckt.push_back(text);
+        return true;
+    };
+    for (const std::string* feld :
+         {&daten.FreisetzungVerschuetten, &daten.FreisetzungTechnik, &daten.FreisetzungSonst}) {
+        if (neu(*feld))
+            volleZeile(*feld);
+    }
+    const std::pair<int, const std::string*> abschnitt6[] = {
+        {1073, &daten.FreisetzungPerson},
+        {1075, &daten.FreisetzungUmwelt},
+        {1074, &daten.FreisetzungReinigung},
+    };
+    for (const auto& [titel, feld] : abschnitt6) {
+        if (neu(*feld))
+            zeile(phrase(titel), *feld);
+    }
 }
 
 // The QR picture is decoded while drawing; a picture that cannot be decoded is logged by the

@@ -1,6 +1,8 @@
 #include "layout/internal/Zeilenumbruch.h"
 
+#include "layout/WordBreak.h"
 #include "layout/internal/Untrennbar.h"
+#include "platform/text/Utf8.h"
 
 namespace layout {
 
@@ -20,6 +22,14 @@ public:
 
     std::size_t anzahl() const { return m_anzahl; }
     char zeichen(std::size_t i) const { return i < m_anzahl ? m_text[byteAnfang(i)] : '\0'; }
+    // Whether code point i is a letter of a word (see isWordLetter).
+    bool buchstabe(std::size_t i) const
+    {
+        if (i >= m_anzahl)
+            return false;
+        std::size_t pos = byteAnfang(i);
+        return isWordLetter(platform::nextCodePointOrReplacement(m_text, pos));
+    }
     std::size_t byteAnfang(std::size_t i) const { return i == 0 ? 0 : m_extent.byteEnds[i - 1]; }
     // Width of the code points [von, bis).
     int breite(std::size_t von, std::size_t bis) const
@@ -35,9 +45,10 @@ public:
         const std::size_t byte = i < m_anzahl ? byteAnfang(i) : m_text.size();
         return byte >= m_gesperrt.size() || !m_gesperrt[byte];
     }
-    Zeile zeile(std::size_t von, std::size_t bis) const
+    Zeile zeile(std::size_t von, std::size_t bis, int trennstrich) const
     {
-        return {byteAnfang(von), byteAnfang(bis), breite(von, bis), false};
+        return {byteAnfang(von), byteAnfang(bis), breite(von, bis) + trennstrich, false,
+                trennstrich > 0};
     }
 
 private:
@@ -60,6 +71,7 @@ bool istWeicherUmbruch(char c)
 struct Bruch {
     std::size_t ende = 0;     // end of the drawn line (code points)
     std::size_t naechste = 0; // start of the next line
+    int trennstrich = 0;      // width of the hyphen the line ends with; 0 for none
 };
 
 // The hard break at a line feed or carriage return at i.
@@ -78,7 +90,22 @@ struct Kandidaten {
     std::size_t weich = 0;
 };
 
-Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
+// A word split at i, between two letters, ends its line with a hyphen: as many of its letters
+// as leave room for it, at least one.
+Bruch wortTeilen(const Umbruch& u, std::size_t p, std::size_t i, int avail,
+                 const std::function<int()>& trennstrichBreite)
+{
+    if (!u.buchstabe(i - 1) || !u.buchstabe(i))
+        return {i, i};
+    const int strich = trennstrichBreite();
+    std::size_t ende = i;
+    while (ende > p + 1 && u.breite(p, ende) + strich > avail)
+        --ende;
+    return {ende, ende, strich};
+}
+
+Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail,
+                     const std::function<int()>& trennstrichBreite)
 {
     // Candidates where a line may begin, and all candidates for a part that cannot stay whole
     // on any line.
@@ -121,13 +148,13 @@ Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
                 return {bruch, bruch};
         }
     }
-    return {i, i};
+    return wortTeilen(u, p, i, avail, trennstrichBreite);
 }
 
 } // namespace
 
 std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
-                                   int avail)
+                                   int avail, const std::function<int()>& trennstrichBreite)
 {
     std::vector<Zeile> zeilen;
     const Umbruch u(text, extent);
@@ -139,8 +166,8 @@ std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextEx
             p = bruch.naechste;
             continue;
         }
-        const Bruch bruch = naechsterBruch(u, p, avail);
-        zeilen.push_back(u.zeile(p, bruch.ende));
+        const Bruch bruch = naechsterBruch(u, p, avail, trennstrichBreite);
+        zeilen.push_back(u.zeile(p, bruch.ende, bruch.trennstrich));
         p = bruch.naechste;
     }
     return zeilen;

@@ -3,6 +3,7 @@
 #include "platform/canvas/TextExtent.h"
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace layout {
 struct Zeile {
     std::size_t anfang = 0;
     std::size_t ende = 0; // end of the drawn characters
-    int breite = 0;       // width of the drawn characters in pixels
+    int breite = 0;       // width of the drawn characters in pixels, the hyphen included
     bool leer = false;
+    bool trennstrich = false; // the line splits a word: a hyphen follows its characters
 };
 
 // Breaks text into lines no wider than avail, given the extent of the whole text measured
@@ -24,8 +26,10 @@ struct Zeile {
 // ")", "-", "/" or "]" or before the last "(", else after the last character that fits; a
 // line always takes at least one character. Breaks inside an identifier (see
 // keinZeilenanfang) are taken only when no other break fits on the line, that is when the
-// identifier is wider than the line.
+// identifier is wider than the line. A line that has to split a word between two letters ends
+// with a hyphen (trennstrich), as far before the split as the hyphen's width needs;
+// `trennstrichBreite` measures it, asked only then.
 std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
-                                   int avail);
+                                   int avail, const std::function<int()>& trennstrichBreite);
 
 } // namespace layout

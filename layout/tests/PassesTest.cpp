@@ -12,7 +12,7 @@ namespace {
 
 using test::TraceEngine;
 
-enum class Aktion { Text, Section, SubSection, TextDannKapitel, NeueSeite, Unveraendert };
+enum class Aktion { Text, Section, SubSection, TextDannKapitel, TextDannSection, NeueSeite, Unveraendert };
 
 struct Absatz {
     int hoehe;
@@ -79,6 +79,7 @@ private:
             return;
         case Aktion::Text:
         case Aktion::TextDannKapitel:
+        case Aktion::TextDannSection:
         case Aktion::NeueSeite:
             m_out.TextLeft(m_out.Tabs().tabLinks, "P" + std::to_string(p), m_out.FontInhalt());
             m_out.VerticalSpace(a.hoehe);
@@ -86,6 +87,8 @@ private:
         }
         if (a.aktion == Aktion::TextDannKapitel)
             m_out.SetChapter("K" + std::to_string(p));
+        if (a.aktion == Aktion::TextDannSection)
+            m_out.SetSection("S" + std::to_string(p));
         if (a.aktion == Aktion::NeueSeite)
             m_out.RequestNewPage();
         p = naechster;
@@ -141,6 +144,10 @@ TEST(LayoutPass, BreaksPagesAndThePrintPassDrawsTheSameParagraphsAtTheSamePlaces
          {{1500}, {100, A::TextDannKapitel}, {1000}},
          2,
          {"1:0@200", "2:1@200", "2:2@300"}},
+        {"a heading the last paragraph of a page leaves pending opens the next page",
+         {{1000}, {1000, A::TextDannSection}, {1000}, {100}},
+         2,
+         {"1:0@200", "1:1@1200", "2:2@200", "2:3@1240"}},
         {"a requested page break ends the page after the paragraph",
          {{100, A::NeueSeite}, {100}},
          2,
@@ -177,6 +184,18 @@ TEST(LayoutPass, PendingHeadingsPrintOnceOnThePageWhereTheirContentStands)
     // On page 2 the heading stands at the body's top, right above paragraph 4.
     EXPECT_EQ(*abschnitt, "text 200,200 \"Abschnitt S2U3\"");
     EXPECT_EQ(*(abschnitt + 1), "text 200,240 \"P4\"");
+}
+
+// A page printed alone (the preview jumping to it) starts with the headings the layout pass
+// found pending there, as when the pages before it were printed first.
+TEST(PrintPass, APageAloneStartsWithTheHeadingsPendingAtItsStart)
+{
+    TraceEngine e;
+    Generator g(e.out, {{1000}, {1000, Aktion::TextDannSection}, {1000}});
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    ASSERT_TRUE(e.out.SetActiveSheet(2));
+    EXPECT_EQ(anzahl(e.canvas, "Abschnitt S1"), 1);
+    EXPECT_EQ(g.protokoll, (std::vector<std::string>{"2:2@200"}));
 }
 
 TEST(LayoutPass, DocumentEndingAtOnceHasOnePageWithHeaderAndFooter)

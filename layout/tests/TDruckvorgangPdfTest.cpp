@@ -161,6 +161,21 @@ TEST_F(TDruckvorgangPdfTest, WritesTextOutlineLinksAndInformationAsPdfA)
                                              ElementsAre(hersteller)));
 }
 
+TEST_F(TDruckvorgangPdfTest, AuthorIsTheIssuingCompanyUnlessTheJobNamesOne)
+{
+    test::Kapiteldokument dokument(&m_settings, 1);
+    dokument.SetDruckLand("de-DE");
+    dokument.SetGedrucktVon("Nordhalde Chemie GmbH");
+    const auto ziel = m_dir / "autor.pdf";
+    PdfJobOptions optionen = festeOptionen();
+    optionen.autor.reset();
+    TDruckvorgangPdf job(&m_settings, optionen);
+    ASSERT_TRUE(job.InstruktionDrucken(dokument, ziel, 1, 1, 0));
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->get_author().to_latin1(), "Nordhalde Chemie GmbH");
+}
+
 TEST_F(TDruckvorgangPdfTest, LayoutTestPageBecomesAConformingPdfWithItsText)
 {
     TOutputLayouttest seite(&m_settings);

@@ -33,8 +33,12 @@ platform::TextExtent festeBreiten(std::string_view text)
 std::vector<std::string> umbrechen(std::string_view text, int avail)
 {
     std::vector<std::string> zeilen;
-    for (const Zeile& z : zeilenUmbrechen(text, festeBreiten(text), avail))
-        zeilen.push_back(z.leer ? "<leer>" : std::string(text.substr(z.anfang, z.ende - z.anfang)));
+    // The hyphen is as wide as any character.
+    for (const Zeile& z : zeilenUmbrechen(text, festeBreiten(text), avail, [] { return 10; })) {
+        zeilen.push_back(z.leer ? "<leer>"
+                                : std::string(text.substr(z.anfang, z.ende - z.anfang)) +
+                                      (z.trennstrich ? "-" : ""));
+    }
     return zeilen;
 }
 
@@ -53,17 +57,23 @@ TEST(ZeilenUmbrechen, BreaksByTheRulesOfPreference)
         {"after a hyphen", "abc-defgh", 60, {"abc-", "defgh"}},
         {"before an opening bracket", "abcd(efgh)", 60, {"abcd", "(efgh)"}},
         {"after a slash and a closing bracket", "ab/cd]efgh", 70, {"ab/cd]", "efgh"}},
-        {"a long word is split", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
+        {"a long word is split with a hyphen", "abcdefghij", 40, {"abc-", "def-", "ghij"}},
+        {"a split between digits takes a hyphen too", "1234567890", 40, {"123-", "456-", "7890"}},
+        {"a split after a mark takes none", "ab.cdefg", 30, {"ab.", "cd-", "efg"}},
         {"line feed ends the line", "ab\ncd", 100, {"ab", "cd"}},
         {"carriage return and line feed", "ab\r\ncd", 100, {"ab", "cd"}},
         {"line feed inside the fitting part wins", "aa bb\ncc dd ee", 100, {"aa bb", "cc dd ee"}},
         {"empty line between paragraphs", "ab\n\ncd", 100, {"ab", "<leer>", "cd"}},
-        {"leading blanks mark no break", "   abcdef", 50, {"   ab", "cdef"}},
+        {"leading blanks mark no break", "   abcdef", 50, {"   a-", "bcdef"}},
         {"multi-byte characters",
          "\xC3\xA4\xC3\xB6\xC3\xBC \xC3\xA4\xC3\xB6",
          40,
          {"\xC3\xA4\xC3\xB6\xC3\xBC ", "\xC3\xA4\xC3\xB6"}},
-        {"narrower than one character", "abc", 5, {"a", "b", "c"}},
+        {"narrower than one character", "abc", 5, {"a-", "b-", "c"}},
+        {"East Asian text wraps between characters without one",
+         "\xE4\xB8\x99\xE9\x85\xAE\xE6\xBA\xB6\xE6\xB6\xB2",
+         20,
+         {"\xE4\xB8\x99\xE9\x85\xAE", "\xE6\xBA\xB6\xE6\xB6\xB2"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -82,20 +92,33 @@ TEST(ZeilenUmbrechen, KeepsIdentifiersWholeWhereTheyFit)
     const Case kCases[] = {
         {"CAS number", "CAS 7664-93-9", 100, {"CAS ", "7664-93-9"}},
         {"REACH number", "01-2119485845-22-XXXX", 210, {"01-2119485845-22-XXXX"}},
-        {"REACH number after a word", "Nr. 01-2119485845-22-XXXX", 220,
+        {"REACH number after a word",
+         "Nr. 01-2119485845-22-XXXX",
+         220,
          {"Nr. ", "01-2119485845-22-XXXX"}},
-        {"word hyphen still breaks", "Wasser-Gefahrenklasse", 100, {"Wasser-", "Gefahrenkl", "asse"}},
+        {"word hyphen still breaks",
+         "Wasser-Gefahrenklasse",
+         100,
+         {"Wasser-", "Gefahrenk-", "lasse"}},
         {"range with its unit", "ca. 95 - 97 %", 130, {"ca. 95 - 97 %"}},
         {"range moves whole", "Anteil 95 - 97 %", 100, {"Anteil ", "95 - 97 %"}},
-        {"open range", "Anteil \xE2\x89\xA5 10 - < 25 %", 140,
+        {"open range",
+         "Anteil \xE2\x89\xA5 10 - < 25 %",
+         140,
          {"Anteil ", "\xE2\x89\xA5 10 - < 25 %"}},
-        {"hazard class wider than the line breaks at its blanks", "Acute Tox. 4, H302", 150,
+        {"hazard class wider than the line breaks at its blanks",
+         "Acute Tox. 4, H302",
+         150,
          {"Acute Tox. 4, ", "H302"}},
         {"hazard class fits", "Acute Tox. 4, H302", 180, {"Acute Tox. 4, H302"}},
-        {"classes break between each other", "Skin Corr. 1A, H314; Met. Corr. 1, H290", 210,
+        {"classes break between each other",
+         "Skin Corr. 1A, H314; Met. Corr. 1, H290",
+         210,
          {"Skin Corr. 1A, H314; ", "Met. Corr. 1, H290"}},
         {"a class as wide as the line keeps it, its blank hanging past the end",
-         "Acute Tox. 4, H302; Eye Dam. 1, H318", 190, {"Acute Tox. 4, H302; ", "Eye Dam. 1, H318"}},
+         "Acute Tox. 4, H302; Eye Dam. 1, H318",
+         190,
+         {"Acute Tox. 4, H302; ", "Eye Dam. 1, H318"}},
         {"word keeps a short number", "Lichtgrau RAL 7035", 120, {"Lichtgrau ", "RAL 7035"}},
         {"number wider than the line breaks at its hyphens", "7664-93-9", 50, {"7664-", "93-9"}},
     };
@@ -108,7 +131,8 @@ TEST(ZeilenUmbrechen, KeepsIdentifiersWholeWhereTheyFit)
 TEST(ZeilenUmbrechen, ReportsTheWidthOfTheDrawnCharacters)
 {
     const std::string_view text = "aaa bbb ccc";
-    const std::vector<Zeile> zeilen = zeilenUmbrechen(text, festeBreiten(text), 65);
+    const std::vector<Zeile> zeilen =
+        zeilenUmbrechen(text, festeBreiten(text), 65, [] { return 10; });
     ASSERT_EQ(zeilen.size(), 3u);
     EXPECT_EQ(zeilen[0].breite, 40);
     EXPECT_EQ(zeilen[2].breite, 30);
@@ -119,7 +143,8 @@ TEST(ZeilenUmbrechen, HandlesTextsFarBeyondAnyFixedBuffer)
     std::string text;
     for (int i = 0; i < 20000; ++i)
         text += "wort ";
-    const std::vector<Zeile> zeilen = zeilenUmbrechen(text, festeBreiten(text), 500);
+    const std::vector<Zeile> zeilen =
+        zeilenUmbrechen(text, festeBreiten(text), 500, [] { return 10; });
     ASSERT_EQ(zeilen.size(), 2000u);
     EXPECT_EQ(zeilen.back().ende, text.size());
 }

@@ -3,6 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -32,6 +33,16 @@ const IndexGruppe* findIndexGruppe(TSdbPar AKind)
 
 } // namespace
 
+int seitenverweisDrucken(TSdbOutput& ASdb, int ASeite)
+{
+    layout::TOutput& out = *ASdb.Ausgabe();
+    const layout::TabPositionen& tabs = out.Tabs();
+    const std::string seite = ASdb.Phrase(723) + " " + std::to_string(ASeite);
+    out.TextRight(tabs.tabRechts, seite, out.FontInhalt());
+    const int luft = static_cast<int>(2 * out.RealPixelsPerMmX());
+    return std::min(tabs.tab170, tabs.tabRechts - out.Breite(seite, out.FontInhalt()) - luft);
+}
+
 void ExpoSzenarioZeileDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario,
                               int ASeite, std::string_view ACaption, bool& ACaptionGedruckt)
 {
@@ -46,10 +57,9 @@ void ExpoSzenarioZeileDrucken(TSdbOutput& ASdb, const productdata::TKundenExposz
         ACaptionGedruckt = true;
     }
     out.TextLeft(tabs.tab50, ASzenario.Nummer, out.FontInhalt());
-    out.TextRight(tabs.tabRechts, ASdb.Phrase(723) + " " + std::to_string(ASeite),
-                  out.FontInhalt());
+    const int titelRechts = seitenverweisDrucken(ASdb, ASeite);
     const bool titel = out.MultilineLeft(tabs.tab60, out.FontInhalt(), tabs.tab60, out.FontInhalt(),
-                                         tabs.tab170, ASzenario.Kurztitel, 0);
+                                         titelRechts, ASzenario.Kurztitel, 0);
     if (!titel) {
         // The number and page stand on this line; the next index line starts below them.
         out.VerticalSpace(out.InhaltHeight());

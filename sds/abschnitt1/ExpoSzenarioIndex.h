@@ -18,6 +18,11 @@ class TSdbOutput;
 // paragraph spacing is 1 mm either way.
 void expoSzenarioIndexDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 
+// Prints the reference to page ASeite at the right of an index line and answers where the
+// title beside it ends: at tab170, or 2 mm before the reference where a language words it
+// wider than the room right of tab170.
+int seitenverweisDrucken(TSdbOutput& ASdb, int ASeite);
+
 // One index line: the pending label, the group caption before the first line of a group
 // (ACaptionGedruckt records that), the scenario's number, its short title and, when the
 // setting CategoriesES asks for them, its use categories, and the annex page ASeite at the

@@ -105,9 +105,11 @@ void cmrDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
     ASdb.Label(ASdb.Phrase(888) + ":");
-    if (daten.IstZubereitung)
+    const bool zubereitung = daten.IstZubereitung && !daten.CMRText.empty();
+    if (zubereitung)
         ASdb.FeldZeile(daten.CMRText);
-    if (daten.GhsMoeglich)
+    // Under the one label the GHS assessment follows only where it says something else.
+    if (daten.GhsMoeglich && !(zubereitung && daten.CMRTextGhs == daten.CMRText))
         ASdb.FeldZeile(daten.CMRTextGhs);
     ASdb.AbstandMm(1);
 }

@@ -42,7 +42,7 @@ std::string tunnelCode(TSdbOutput& ASdb)
 constexpr ModusZeile kAdr[] = {
     {.label = {.a = 973}, .feld = &Daten::LandWarntafel},
     {.label = {.a = 943}, .feld = &Daten::LandBezeichnung, .bedingung = transport::outsideEu},
-    {.label = {.vor = "ADR/RID"}, .feld = &Daten::LandKlasseCode, .bedingung = transport::outsideEu, .parameter = true},
+    {.label = {.vor = "ADR/RID"}, .wert = transport::landKlasse, .bedingung = transport::outsideEu, .parameter = true},
     {.label = {.a = 1282}, .feld = &Daten::LandPg, .bedingung = transport::outsideEu},
     {.label = {.a = 570, .nach = ":"}, .wert = hazardLabels},
     {.label = {.a = 1197, .nach = ":"}, .feld = &Daten::LandVorschr, .lang = true},
@@ -75,7 +75,7 @@ std::string adnBezeichnung(TSdbOutput& ASdb)
 constexpr ModusZeile kAdn[] = {
     {.label = {.a = 970}, .wert = adnUnNummer, .bedingung = transport::outsideEu},
     {.label = {.a = 943}, .wert = adnBezeichnung, .bedingung = transport::outsideEu},
-    {.label = {.a = 927}, .feld = &Daten::BinnenKlasseCode, .bedingung = transport::outsideEu, .parameter = true},
+    {.label = {.a = 927}, .wert = transport::binnenKlasse, .bedingung = transport::outsideEu, .parameter = true},
     {.label = {.a = 1282}, .feld = &Daten::BinnenPg, .bedingung = transport::outsideEu},
     {.label = {.a = 570, .nach = ":"}, .feld = &Daten::BinnenGefahrzettel},
     {.label = {.a = 1197, .nach = ":"}, .feld = &Daten::BinnenVorschr, .lang = true},
@@ -193,7 +193,7 @@ bool stowageBefore2015(TSdbOutput& ASdb)
 constexpr ModusZeile kImdg[] = {
     {.label = {.a = 968, .nach = ":"}, .feld = &Daten::SeeUnNummer, .bedingung = seaIdentification},
     {.label = {.a = 962}, .feld = &Daten::SeeBezeichnung, .bedingung = seaIdentification},
-    {.label = {.a = 715, .nach = ":"}, .feld = &Daten::SeeKlasseCode, .bedingung = seaIdentification, .parameter = true},
+    {.label = {.a = 715, .nach = ":"}, .wert = transport::seeKlasse, .bedingung = seaIdentification, .parameter = true},
     {.label = {.a = 963}, .feld = &Daten::SeePg, .bedingung = seaIdentification},
     {.label = {.a = 962}, .feld = &Daten::SeeBezeichnung, .bedingung = seaNameOnly},
     {.label = {.a = 947}, .feld = &Daten::SeeEmsNeu},
@@ -232,7 +232,7 @@ constexpr ModusZeile kIata[] = {
     {.label = {.a = 962}, .feld = &Daten::LuftBezeichnung, .bedingung = airNameOnly},
     {.label = {.a = 970}, .feld = &Daten::LuftUnNummer, .bedingung = airIdentification},
     {.label = {.a = 962}, .feld = &Daten::LuftBezeichnung, .bedingung = airIdentification},
-    {.label = {.a = 715, .nach = ":"}, .feld = &Daten::LuftKlasseCode, .bedingung = airIdentification, .parameter = true},
+    {.label = {.a = 715, .nach = ":"}, .wert = transport::luftKlasse, .bedingung = airIdentification, .parameter = true},
     {.label = {.a = 963}, .feld = &Daten::LuftPg, .bedingung = airIdentification},
     {.label = {.a = 570, .nach = ":"}, .feld = &Daten::LuftHazard},
     {.label = {.a = 676, .nach = ":"}, .feld = &Daten::LuftEq, .lang = true},

@@ -121,7 +121,7 @@ constexpr ModusZeile kDotKopf[] = {
     {.label = {.a = 492, .nach = ":"}, .feld = &Daten::DotId, .bedingung = notAmerican2024},
 };
 constexpr ModusZeile kDotRest[] = {
-    {.label = {.a = 493, .nach = ":"}, .feld = &Daten::DotDivision, .bedingung = notAmerican2024},
+    {.label = {.a = 493, .nach = ":"}, .wert = transport::dotDivision, .bedingung = notAmerican2024},
     {.label = {.a = 963}, .feld = &Daten::DotPg, .bedingung = notAmerican2024},
     {.label = {.a = 962}, .feld = &Daten::DotBezeichnung, .bedingung = american2024WithoutId},
     {.label = {.a = 536, .nach = ":"}, .feld = &Daten::DotLabel, .lang = true},

@@ -128,4 +128,47 @@ std::string adnBezeichnung(const TSdbOutput& ASdb)
     return ASdb.UnNummerAnpassen(ASdb.KundenDaten().BinnenBezeichnung, "ADN");
 }
 
+std::string klasseMitNebengefahr(std::string_view AKlasse, std::string_view ANebengefahr)
+{
+    if (AKlasse.empty() || ANebengefahr.empty())
+        return std::string(AKlasse);
+    const std::string genannt = "(" + std::string(ANebengefahr) + ")";
+    if (AKlasse.find(genannt) != std::string_view::npos)
+        return std::string(AKlasse);
+    std::string_view klasse = AKlasse.substr(0, AKlasse.find('('));
+    while (!klasse.empty() && klasse.back() == ' ')
+        klasse.remove_suffix(1);
+    return std::string(klasse) + " " + genannt;
+}
+
+std::string landKlasse(TSdbOutput& ASdb)
+{
+    const productdata::TKundenStammdaten& d = ASdb.KundenDaten();
+    return klasseMitNebengefahr(d.LandKlasseCode, d.LandSubrisk);
+}
+
+std::string binnenKlasse(TSdbOutput& ASdb)
+{
+    const productdata::TKundenStammdaten& d = ASdb.KundenDaten();
+    return klasseMitNebengefahr(d.BinnenKlasseCode, d.LandSubrisk);
+}
+
+std::string seeKlasse(TSdbOutput& ASdb)
+{
+    const productdata::TKundenStammdaten& d = ASdb.KundenDaten();
+    return klasseMitNebengefahr(d.SeeKlasseCode, d.LandSubrisk);
+}
+
+std::string luftKlasse(TSdbOutput& ASdb)
+{
+    const productdata::TKundenStammdaten& d = ASdb.KundenDaten();
+    return klasseMitNebengefahr(d.LuftKlasseCode, d.LandSubrisk);
+}
+
+std::string dotDivision(TSdbOutput& ASdb)
+{
+    const productdata::TKundenStammdaten& d = ASdb.KundenDaten();
+    return klasseMitNebengefahr(d.DotDivision, d.LandSubrisk);
+}
+
 } // namespace sds::transport

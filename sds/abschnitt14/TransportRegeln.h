@@ -79,5 +79,17 @@ void openChapter(TSdbOutput& ASdb, int APhrase);
 std::string adnUnNummer(const TSdbOutput& ASdb);
 std::string adnBezeichnung(const TSdbOutput& ASdb);
 
+// The class of a transport mode as the sheet prints it, with the product's subsidiary hazards in
+// brackets ("5.1 (8)"): the record names them once for every mode (LandSubrisk). A class text
+// that brackets its classification code instead ("5.1 (OC1)") gives way to them; one that
+// already names them, or that has none to add, stays as the record gives it.
+std::string klasseMitNebengefahr(std::string_view AKlasse, std::string_view ANebengefahr);
+// The class lines of the modes, each through klasseMitNebengefahr.
+std::string landKlasse(TSdbOutput& ASdb);
+std::string binnenKlasse(TSdbOutput& ASdb);
+std::string seeKlasse(TSdbOutput& ASdb);
+std::string luftKlasse(TSdbOutput& ASdb);
+std::string dotDivision(TSdbOutput& ASdb);
+
 } // namespace transport
 } // namespace sds

@@ -1,6 +1,7 @@
 #include "sds/abschnitt14/UnAngaben.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportModiGruppieren.h"
 #include "sds/abschnitt14/TransportRegeln.h"
@@ -151,8 +152,12 @@ void classesStyled(TSdbOutput& ASdb, const KlassenStil& AStil)
     }
     const std::string landLabel =
         AStil.landLabel.empty() ? ASdb.Phrase(1225) : std::string(AStil.landLabel);
-    TransportModiGruppieren(ASdb, d.*AStil.landKlasse, d.BinnenKlasseCode, d.SeeKlasseCode,
-                            d.LuftKlasseCode, landLabel);
+    // Every mode with the product's subsidiary hazards, which the record names once.
+    const auto klasse = [&](const std::string& AKlasse) {
+        return transport::klasseMitNebengefahr(AKlasse, d.LandSubrisk);
+    };
+    TransportModiGruppieren(ASdb, klasse(d.*AStil.landKlasse), klasse(d.BinnenKlasseCode),
+                            klasse(d.SeeKlasseCode), klasse(d.LuftKlasseCode), landLabel);
     if (AStil.symboleImmer || transport::symbolMode(ASdb) == 1)
         labelColumnBeside(ASdb, d.*AStil.symbole, anfang);
     ASdb.AbstandFeld();
@@ -197,11 +202,14 @@ void unNummerDrucken(TSdbOutput& ASdb, TSdbPar)
         section(ASdb, {.vor = "14.1 ", .a = 968});
         groupedUnNumbers(ASdb);
     } else if (ASdb.FormatIn(transport::kGruppe2020)) {
-        transport::openChapter(ASdb, 1246);
+        // The chapter in the pattern of the sheet's other chapters: "Section 14. ..." on the
+        // Ukrainian sheet, "SECTION 14: ..." on the EU sheets.
+        transport::openChapter(ASdb, kapitelPhrase(14, ASdb.FormatIn("U") ? KapitelStil::ukraine
+                                                                          : KapitelStil::abschnitt));
         section(ASdb, {.vor = "14.1 ", .a = 925});
         unNumbersTableOrGrouped(ASdb);
     } else if (ASdb.FormatIn(transport::kEuGruppe)) {
-        transport::openChapter(ASdb, 1022);
+        transport::openChapter(ASdb, kapitelPhrase(14));
         section(ASdb, {.vor = "14.1 ", .a = 968});
         unNumbersTableOrGrouped(ASdb);
     } else if (ASdb.FormatIn("M")) {

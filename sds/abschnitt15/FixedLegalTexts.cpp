@@ -5,7 +5,8 @@
 namespace sds {
 namespace {
 
-// The texts are the countries' own wording and stay untranslated. Trailing blanks and the items
+// The texts are the countries' own wording and stay untranslated; the Chilean ones are all in
+// Spanish, the titles of the international rules as their Spanish editions give them. Trailing blanks and the items
 // the Polish lists repeat are part of the texts as the countries' sheets carry them.
 
 constexpr std::string_view kArgentinaLegalBasis[] = {
@@ -29,9 +30,9 @@ constexpr std::string_view kArgentinaConventions[] = {
 };
 
 constexpr std::string_view kChileInternational[] = {
-    "GHS: Globally harmonized system of classification and labelling of chemicals, 7ta edición revisada, 2017. ",
+    "SGA: Sistema Globalmente Armonizado de Clasificación y Etiquetado de Productos Químicos, séptima edición revisada, 2017. ",
     "Marpol 73/78: Artículos, protocolos, anexos e interpretaciones unificadas del Convenio internacional para prevenir la contaminación por los buques, 1973, modificado por el Protocolo de 1978. ",
-    "IATA-DGR: ICAO Doc 9284 AN/905, Technical instructions for the safe transport of dangerous goods by air, 2015-2016. ",
+    "IATA-DGR: OACI Doc 9284 AN/905, Instrucciones técnicas para el transporte sin riesgos de mercancías peligrosas por vía aérea, edición 2015-2016. ",
 };
 
 constexpr std::string_view kChileNational[] = {

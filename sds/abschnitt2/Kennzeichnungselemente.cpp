@@ -5,10 +5,14 @@
 #include "sds/abschnitt2/Formatmengen.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt2/Kennzeichnungsschalter.h"
+#include "sds/labelling/LabellingParagraphs.h"
+#include "sds/SdbKapitel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sds {
 namespace {
@@ -166,6 +170,28 @@ void mexikanischeKennzeichnungDrucken(TSdbOutput& ASdb)
     ASdb.AbstandMm(2);
 }
 
+// The hazard statements of 2.2: the record's, less those the special labelling block prints
+// further down in the same chapter (EUH066 stands there once, as supplemental information).
+std::vector<productdata::TKundenKennzeichnung> gefahrenhinweise(const TSdbOutput& ASdb)
+{
+    std::vector<productdata::TKundenKennzeichnung> saetze = ASdb.KundenDaten().GhsHSaetze;
+    const TSdbPars& pars = ASdb.SdbPars();
+    const auto hier = std::find(pars.begin(), pars.end(), TSdbPar::spKennzGhsH);
+    const auto block = std::find(hier, pars.end(), TSdbPar::spVorschrEuKennzEtikett);
+    if (hier == pars.end() || block == pars.end())
+        return saetze;
+    const std::vector<int> anfaenge = kapitelAnfaenge(pars);
+    const bool selbesKapitel = std::all_of(
+        anfaenge.begin() + (hier - pars.begin()) + 1, anfaenge.begin() + (block - pars.begin()) + 1,
+        [](int abschnitt) { return abschnitt == 0; });
+    if (selbesKapitel) {
+        std::erase_if(saetze, [&](const productdata::TKundenKennzeichnung& satz) {
+            return labelling::printedAsSpecialLabelling(ASdb, satz);
+        });
+    }
+    return saetze;
+}
+
 } // namespace
 
 void kennzeichnungDrucken(TSdbOutput& ASdb, TSdbPar)
@@ -218,7 +244,7 @@ void kennzGhsHDrucken(TSdbOutput& ASdb, TSdbPar)
     const std::string titel = ASdb.Phrase(565) + ":";
     const bool codes = ASdb.FormatIn("CGSTVa") || codesFuerErstesHauptland(ASdb);
     if (!ASdb.KennzeichnungenDrucken(titel, "%s", 0, false, 100000, codes, kKennzAbschnitt2,
-                                     ASdb.KundenDaten().GhsHSaetze)) {
+                                     gefahrenhinweise(ASdb))) {
         ASdb.Label(titel);
         ASdb.FeldZeile(ASdb.Phrase(kNichtAnwendbar));
     }

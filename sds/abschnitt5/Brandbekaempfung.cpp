@@ -16,6 +16,13 @@ constexpr std::string_view kEuArt = "0235grtu";
 // The same with Ukraine, for the numbered sections 5.2 and 5.3.
 constexpr std::string_view kNummeriert = "0235Ugrtu";
 
+// The chapter "5. ..." of the formats that number their chapters so; a sheet for Argentina
+// words it "SECCIÓN 5: ..." as it words its other chapters.
+int nummeriertesKapitel(TSdbOutput& ASdb)
+{
+    return ASdb.HauptlandIst("AR") ? 1028 : 1070;
+}
+
 int flamminfoKapitel(TSdbOutput& ASdb)
 {
     if (ASdb.FormatIn("0235Mgrtu"))
@@ -23,7 +30,7 @@ int flamminfoKapitel(TSdbOutput& ASdb)
     if (ASdb.FormatIn("U"))
         return 1252;
     if (ASdb.FormatIn("BGKSTVel"))
-        return ASdb.HauptlandIst("AR") ? 1028 : 1070;
+        return nummeriertesKapitel(ASdb);
     return 1063;
 }
 
@@ -80,7 +87,7 @@ LoeschKopf loeschKopf(TSdbOutput& ASdb)
         return {0, ASdb.HauptlandIst("BR") ? ASdb.Phrase(765) : std::string()};
     if (ASdb.FormatIn("K"))
         return {1070, ASdb.Phrase(732) + ASdb.Phrase(766)};
-    return {1070, ASdb.Phrase(765)};
+    return {nummeriertesKapitel(ASdb), ASdb.Phrase(765)};
 }
 
 void flamminfoDrucken(TSdbOutput& ASdb, TSdbPar AKind)

@@ -2,6 +2,7 @@
 
 #include "layout/TOutput.h"
 #include "productdata/TKundenExposzenario.h"
+#include "sds/abschnitt1/ExpoSzenarioIndex.h"
 #include "sds/TSdbOutput.h"
 
 #include <string>
@@ -21,10 +22,9 @@ void beitragZeileDrucken(TSdbOutput& ASdb, std::size_t ANummer,
     out.Ueberschrift();
     out.TitleLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt());
     out.TextLeft(tabs.tab50, std::to_string(ANummer), out.FontInhalt());
-    out.TextRight(tabs.tabRechts, ASdb.Phrase(723) + " " + std::to_string(ASeite),
-                  out.FontInhalt());
+    const int titelRechts = seitenverweisDrucken(ASdb, ASeite);
     const bool titel = out.MultilineLeft(tabs.tab60, out.FontInhalt(), tabs.tab60, out.FontInhalt(),
-                                         tabs.tab170, beitragTitel(ASdb, AEintrag), 0);
+                                         titelRechts, beitragTitel(ASdb, AEintrag), 0);
     if (!titel) {
         // Number and page stand on this line; the next entry starts below them.
         out.VerticalSpace(out.InhaltHeight());

@@ -2,6 +2,9 @@
 
 #include "sds/TSdbPar.h"
 
+namespace productdata {
+struct TKundenKennzeichnung;
+}
 namespace sds {
 class TSdbOutput;
 }
@@ -20,6 +23,12 @@ void printSmallPackageLabelling(TSdbOutput& ASdb, TSdbPar AKind);
 // statements flagged for it, the record's texts for labelling and the special provisions for
 // certain mixtures. Nothing when none of them is due.
 void printSpecialLabelling(TSdbOutput& ASdb, TSdbPar AKind);
+
+// Whether the special labelling block prints this hazard statement of the record (EUH066
+// and the other statements flagged for it), so that the hazard statements under the same
+// heading leave it to the block.
+bool printedAsSpecialLabelling(const TSdbOutput& ASdb,
+                               const productdata::TKundenKennzeichnung& AStatement);
 
 // spVorschrGhsKennzEtikett: the record's texts for labelling under "Special labelling", in the
 // GHS-based formats and only when Japan is the sheet's first country.

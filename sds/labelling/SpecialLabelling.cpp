@@ -51,7 +51,25 @@ bool specialLabellingDue(const TSdbOutput& ASdb)
     return daten.ProduktArt != 'k' && hasOwnSpecialStatement(daten);
 }
 
+constexpr std::string_view kSpecialStatements = "KennzEuBesKennz";
+
+// Whether the block lists the hazard statements flagged for special labelling.
+bool listsSpecialStatements(const TSdbOutput& ASdb)
+{
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    return specialLabellingDue(ASdb) && daten.GhsMoeglich && ASdb.Switches().KennzEtikettzusatz &&
+           daten.ProduktArt != 'k';
+}
+
 } // namespace
+
+bool printedAsSpecialLabelling(const TSdbOutput& ASdb,
+                               const productdata::TKundenKennzeichnung& AStatement)
+{
+    return !AStatement.AusRohstoff &&
+           TSdbOutput::EinschraenkungOk(AStatement, kSpecialStatements) &&
+           listsSpecialStatements(ASdb);
+}
 
 void printSpecialLabelling(TSdbOutput& ASdb, TSdbPar)
 {
@@ -59,8 +77,8 @@ void printSpecialLabelling(TSdbOutput& ASdb, TSdbPar)
         return;
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     printBoldCaption(ASdb, 443);
-    if (daten.GhsMoeglich && ASdb.Switches().KennzEtikettzusatz && daten.ProduktArt != 'k')
-        ASdb.KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, "KennzEuBesKennz",
+    if (listsSpecialStatements(ASdb))
+        ASdb.KennzeichnungenDrucken({}, "%s", 0, false, 100000, true, kSpecialStatements,
                                     daten.GhsHSaetze);
     if (ASdb.FormatIn(kFormatsWithLabelTexts))
         printLabelTexts(ASdb);

@@ -49,12 +49,10 @@ TEST_F(SdbBlatt, SampleProductPrintsItsSixteenChaptersHeaderAndFooterInEachLangu
         EXPECT_TRUE(blatt.LadeFehler().empty()) << blatt.LadeFehler();
         // Sixteen sections, then the exposure scenario of the chemical safety assessment.
         ASSERT_EQ(kapitel.size(), 17u);
-        // The EU 2020 formats word chapter 14 their own way.
+        // Every chapter in one pattern, chapter 14 of the EU 2020 formats too.
         for (int abschnitt = 1; abschnitt <= 16; ++abschnitt)
             EXPECT_EQ(kapitel[static_cast<std::size_t>(abschnitt - 1)],
-                      blatt.DruckLocale()->LoadString(abschnitt == 14 && blatt.FormatIn("23U")
-                                                          ? 1246
-                                                          : kapitelPhrase(abschnitt)));
+                      blatt.DruckLocale()->LoadString(kapitelPhrase(abschnitt)));
         EXPECT_TRUE(kapitel.front().starts_with(fall.ersterKapitelAnfang)) << kapitel.front();
 
         // Header on every page: product name, number and the page pair; footer on every page.

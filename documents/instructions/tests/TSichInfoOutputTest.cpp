@@ -31,27 +31,36 @@ int alsWort(const std::string& text, const std::string& wort)
     return n;
 }
 
-// The first text the sheet prints under "Accidental release measures".
-std::string ersterFreisetzungstext(const productdata::TKundenStammdaten& d)
+// The first words of each spill text the record holds, in the order the sheet prints them (few
+// enough that a line break does not fall between them).
+std::vector<std::string> freisetzungsanfaenge(const productdata::TKundenStammdaten& d)
 {
+    std::vector<std::string> anfaenge;
     for (const std::string* feld :
          {&d.FreisetzungVerschuetten, &d.FreisetzungTechnik, &d.FreisetzungSonst,
           &d.FreisetzungPerson, &d.FreisetzungUmwelt, &d.FreisetzungReinigung}) {
-        if (!feld->empty())
-            return feld->substr(0, feld->find_first_of(".;\n"));
+        std::istringstream woerter(feld->substr(0, feld->find_first_of(".;\n")));
+        std::string anfang;
+        for (std::string wort; anfang.size() < 12 && woerter >> wort;)
+            anfang += (anfang.empty() ? "" : " ") + wort;
+        if (!anfang.empty())
+            anfaenge.push_back(anfang);
     }
-    return {};
+    return anfaenge;
 }
 
-// The sheets the demo writes: every product in English and German.
+// The sheets the demo writes: every product in English and German, and the French ones, whose
+// records add a containment line of the sheet's own to the spill texts of section 6.
 const std::vector<std::string> kSichInfoProdukte = {"NC-1001", "NC-1002", "NC-1003", "NC-1004",
                                                     "NC-1005", "NC-1006", "NC-2001", "NC-3001",
                                                     "NC-3002", "NC-4001"};
+const std::vector<std::string> kFranzoesisch = {"NC-1001", "NC-1002", "NC-1003", "NC-1004",
+                                                "NC-1005", "NC-1006", "NC-2001", "NC-3001"};
 
 TEST_F(SichInfoOutput, EverySampleSheetReadsAsAnEmergencySheetOnTwoPages)
 {
-    for (const char* locale : {"en-GB", "de-DE"}) {
-        for (const std::string& kennung : kSichInfoProdukte) {
+    for (const std::string locale : {"en-GB", "de-DE", "fr-FR"}) {
+        for (const std::string& kennung : locale == "fr-FR" ? kFranzoesisch : kSichInfoProdukte) {
             SCOPED_TRACE(kennung + " " + locale);
             BlattUmgebung u;
             const auto daten = u.laden(kennung, locale);
@@ -82,12 +91,13 @@ TEST_F(SichInfoOutput, EverySampleSheetReadsAsAnEmergencySheetOnTwoPages)
                 }
             }
             // Part B: its sections in order, and the spill response under its heading.
-            const std::string freisetzung = "B.4 " + phrase(679);
-            EXPECT_TRUE(inFolge(zwei, {"B. " + phrase(681), "B.1 " + phrase(686),
-                                       "B.2 " + phrase(393), "B.3 " + phrase(1079), freisetzung,
-                                       ersterFreisetzungstext(record)}))
-                << zwei;
-            EXPECT_FALSE(ersterFreisetzungstext(record).empty());
+            std::vector<std::string> folge = {"B. " + phrase(681), "B.1 " + phrase(686),
+                                              "B.2 " + phrase(393), "B.3 " + phrase(1079),
+                                              "B.4 " + phrase(679)};
+            const std::vector<std::string> freisetzung = freisetzungsanfaenge(record);
+            EXPECT_FALSE(freisetzung.empty());
+            folge.insert(folge.end(), freisetzung.begin(), freisetzung.end());
+            EXPECT_TRUE(inFolge(zwei, folge)) << zwei;
             EXPECT_EQ(zwei.find("A."), std::string::npos) << zwei;
             const bool deutschland = std::find(record.IsoLaenderKurz.begin(),
                                                record.IsoLaenderKurz.end(),

@@ -46,7 +46,7 @@ TEST_F(OverseasRegulations, CountriesPrintTheirParagraphsByDateFirstCountryAndTe
          [&](K& d) { d.ClVorschriften = chile; },
          {"Regulaciones nacionales - Chile", "NCh 382. Sustancias Peligrosas"},
          {"Regulationes"},
-         {{"Regulaciones internacionales", "GHS: Globally harmonized system of classification"},
+         {{"Regulaciones internacionales", "SGA: Sistema Globalmente Armonizado de Clasificación"},
           {kFurther, chile}}},
         {"China first with a text of its own", 'G', {"CN"}, 1, 2024y / January / 10d,
          [&](K& d) { d.CnVorschriften = china; },

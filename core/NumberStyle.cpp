@@ -1,0 +1,115 @@
+#include "core/NumberStyle.h"
+
+#include <array>
+
+namespace core {
+
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+// The separators of a language family or of one locale; a decimal sign of 0 keeps the locale
+// table's. Locales are looked up whole first, then by their language.
+struct StyleRow {
+    std::string_view key; // "de" or "es-MX"
+    char dezimaltrenner;
+    std::string_view tausendertrenner;
+};
+
+constexpr std::array kStyles{
+    // Full stops between groups.
+    StyleRow{"de", 0, "."},
+    StyleRow{"it", 0, "."},
+    StyleRow{"es", 0, "."},
+    StyleRow{"pt", 0, "."},
+    StyleRow{"nl", 0, "."},
+    StyleRow{"da", 0, "."},
+    StyleRow{"id", 0, "."},
+    StyleRow{"el", 0, "."},
+    StyleRow{"ro", 0, "."},
+    StyleRow{"hr", 0, "."},
+    StyleRow{"sr", 0, "."},
+    StyleRow{"bs", 0, "."},
+    StyleRow{"sl", 0, "."},
+    StyleRow{"mk", 0, "."},
+    StyleRow{"is", 0, "."},
+    StyleRow{"vi", 0, "."},
+    // Commas between groups.
+    StyleRow{"en", 0, ","},
+    StyleRow{"zh", 0, ","},
+    StyleRow{"ja", 0, ","},
+    StyleRow{"ko", 0, ","},
+    StyleRow{"th", 0, ","},
+    StyleRow{"he", 0, ","},
+    StyleRow{"hi", 0, ","},
+    StyleRow{"ta", 0, ","},
+    StyleRow{"ms", 0, ","},
+    StyleRow{"es-MX", 0, ","},
+    // Spaces between groups; French writes a decimal comma in every country.
+    StyleRow{"fr", ',', kNoBreakSpace},
+    StyleRow{"ru", 0, kNoBreakSpace},
+    StyleRow{"uk", 0, kNoBreakSpace},
+    StyleRow{"be", 0, kNoBreakSpace},
+    StyleRow{"kk", 0, kNoBreakSpace},
+    StyleRow{"pl", 0, kNoBreakSpace},
+    StyleRow{"cs", 0, kNoBreakSpace},
+    StyleRow{"sk", 0, kNoBreakSpace},
+    StyleRow{"bg", 0, kNoBreakSpace},
+    StyleRow{"fi", 0, kNoBreakSpace},
+    StyleRow{"sv", 0, kNoBreakSpace},
+    StyleRow{"no", 0, kNoBreakSpace},
+    StyleRow{"et", 0, kNoBreakSpace},
+    StyleRow{"lv", 0, kNoBreakSpace},
+    StyleRow{"lt", 0, kNoBreakSpace},
+    StyleRow{"hu", 0, kNoBreakSpace},
+    StyleRow{"tr", 0, kNoBreakSpace},
+    StyleRow{"sq", 0, kNoBreakSpace},
+    StyleRow{"pt-PT", 0, kNoBreakSpace},
+    // Switzerland groups with an apostrophe in all its languages.
+    StyleRow{"de-CH", 0, "'"},
+    StyleRow{"fr-CH", ',', "'"},
+    StyleRow{"it-CH", 0, "'"},
+};
+
+const StyleRow* findStyle(std::string_view key)
+{
+    for (const StyleRow& row : kStyles) {
+        if (row.key == key)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string tausendertrennerNeben(std::string_view gewuenscht, char dezimaltrenner)
+{
+    if (gewuenscht.empty())
+        return dezimaltrenner == ',' ? "." : ",";
+    if (gewuenscht.size() == 1 && gewuenscht.front() == dezimaltrenner)
+        return std::string(kNoBreakSpace);
+    return std::string(gewuenscht);
+}
+
+NumberStyle numberStyle(std::string_view isoLocale, char tabellenDezimaltrenner)
+{
+    const StyleRow* row = findStyle(isoLocale);
+    if (row == nullptr)
+        row = findStyle(isoLocale.substr(0, isoLocale.find('-')));
+    NumberStyle style;
+    style.dezimaltrenner =
+        row != nullptr && row->dezimaltrenner != 0 ? row->dezimaltrenner : tabellenDezimaltrenner;
+    style.tausendertrenner = tausendertrennerNeben(
+        row != nullptr ? row->tausendertrenner : std::string_view(), style.dezimaltrenner);
+    return style;
+}
+
+bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern)
+{
+    if (tausendertrenner.empty())
+        return false;
+    const bool wieDezimalzeichen = tausendertrenner == "." || tausendertrenner == ",";
+    return ziffern >= (wieDezimalzeichen ? 5u : 4u);
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// How a print locale writes the numbers of a document: its decimal sign and the separator
+// between digit groups of whole numbers, as readers of that language expect them.
+struct NumberStyle {
+    char dezimaltrenner = ',';
+    std::string tausendertrenner; // UTF-8: ".", ",", "'" or a no-break space
+};
+
+// The number style of a print locale by its language family (with the few countries that
+// write numbers otherwise than their language), given the decimal sign the locale table
+// holds for it. A locale the families do not know keeps the table's decimal sign. The group
+// separator never equals the decimal sign: where it would, a no-break space groups instead.
+NumberStyle numberStyle(std::string_view isoLocale, char tabellenDezimaltrenner);
+
+// The group separator to print beside `dezimaltrenner`: `gewuenscht`, or when that is empty the
+// classic partner ("." beside a decimal comma, "," beside a decimal point), or a no-break space
+// when it is the decimal sign itself.
+std::string tausendertrennerNeben(std::string_view gewuenscht, char dezimaltrenner);
+
+// Whether a whole number of `ziffern` digits is grouped with `tausendertrenner`. A full stop
+// or comma groups only from five digits on: "1.429" or "5,800" would be read as a decimal
+// number somewhere, so four-digit numbers stand ungrouped.
+bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern);
+
+} // namespace core
