@@ -129,6 +129,12 @@ Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail)
 std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
                                    int avail)
 {
+    return zeilenUmbrechen(text, extent, [avail](std::span<const Zeile>) { return avail; });
+}
+
+std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
+                                   const std::function<int(std::span<const Zeile>)>& avail)
+{
     std::vector<Zeile> zeilen;
     const Umbruch u(text, extent);
     std::size_t p = 0;
@@ -139,7 +145,7 @@ std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextEx
             p = bruch.naechste;
             continue;
         }
-        const Bruch bruch = naechsterBruch(u, p, avail);
+        const Bruch bruch = naechsterBruch(u, p, avail(zeilen));
         zeilen.push_back(u.zeile(p, bruch.ende));
         p = bruch.naechste;
     }

@@ -3,6 +3,8 @@
 #include "platform/canvas/TextExtent.h"
 
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +29,9 @@ struct Zeile {
 // identifier is wider than the line.
 std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
                                    int avail);
+// The same, each line into its own width: avail is asked with the lines broken so far (a text
+// flowing beside a picture has narrower lines where the picture stands).
+std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
+                                   const std::function<int(std::span<const Zeile>)>& avail);
 
 } // namespace layout
