@@ -109,8 +109,10 @@ TEST(TOptionenEtikettForm, PackageSizeIsKeptAndNamesTheVolumeClassWithoutChoosin
         const char* groesse;
         int index;
     };
+    // A mass is classed through the product's density (NC-1003: 3 kg are less than 2.9 L); a
+    // number without a unit names no class.
     const Case kCases[] = {{"5 L", 3},    {"250 ml", 1}, {"120 mL", 0},
-                           {"1000 L", 5}, {"3 kg", -1},  {"500", -1}};
+                           {"1000 L", 5}, {"3 kg", 1},   {"500", -1}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.groesse);
         VorschauUmgebung u;
@@ -152,9 +154,10 @@ TEST(TAusgabeFormEtikett, AKeptSheetWithMoreLabelsThanTheClassAllowsGivesWayAndS
 {
     VorschauUmgebung u;
     u.settings.set(core::kTaviroOptions, "LabelPerPage", "12");
+    u.settings.set(core::kTaviroLabelPackageSize, "NC-1002", "1000 L");
     EtikettFenster f(u, "NC-1002", "de-DE");
     ASSERT_NE(f.form, nullptr);
-    // Without a package size the label is of the largest class: two labels per sheet at most.
+    // A package of more than 500 L allows two labels per sheet at most.
     EXPECT_EQ(f.etikett->MaxSeitenProBlatt, 2);
     EXPECT_EQ(f.form->Ausgabe().SeitenProBlatt(), 2);
     EXPECT_THAT(f.form->FormatHinweis(), HasSubstr("at most 2 labels per sheet"));
