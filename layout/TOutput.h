@@ -126,6 +126,19 @@ public:
     // again before any font shrinks. BilderFaktor() is 1 at the start of each layout.
     std::function<bool()> OnBilderVerkleinern;
     double BilderFaktor() const { return m_bilderFaktor; }
+    // Asked when the pictograms are at their minimum and a fitted layout still does not fit:
+    // whether the generator can set its text beside its pictures. Then TextBesidePictures()
+    // turns true and the layout is tried again before a font shrinks; after each font step the
+    // pictures stand above the text again first. False at the start of each layout.
+    std::function<bool()> OnTextBesidePictures;
+    bool TextBesidePictures() const { return m_textBesidePictures; }
+    // A picture at the left of the text area that the text flows beside: every line of
+    // MultilineLeft and TextLeft that starts left of the area's right edge and overlaps it
+    // vertically moves right by the area's right edge less the text area's left edge (tabLinks);
+    // lines below it keep the whole width. The body that draws the picture sets the area and
+    // clears it; every page starts without one.
+    void SetTextFloat(const platform::DevRect& area) { m_textFloat = area; }
+    void ClearTextFloat() { m_textFloat.reset(); }
     // Builds or resizes the six standard fonts for the current sizes and the pages per sheet.
     void SchriftenBerechnen();
     // Print locale: face and character set from the settings, separators for the converter.
@@ -281,6 +294,8 @@ private:
     // Text.
     void selectFont(int i);
     platform::TextExtent messen(std::string_view text, int i);
+    // How far a line from x at y, hoehe high, moves right to stand beside the text float.
+    int floatEinzug(int x, int y, int hoehe) const;
     int breitestesWort(std::string_view s, int i, bool nurMitZiffer);
     // Font `font` smaller by `punkte` points, kept in the font table; -1 when there is no such
     // font or it would fall below the tables' smallest size.
@@ -333,6 +348,8 @@ private:
     double m_schriftenKleinerFaktor = 1.0;
     double m_mindestSchriftPunkte = 0.0;
     double m_bilderFaktor = 1.0;
+    bool m_textBesidePictures = false;
+    std::optional<platform::DevRect> m_textFloat;
     int m_schriftStartfaktor = 100;
     int m_zoomProzent = 100;
     int m_grafikAktuellMm = 15;

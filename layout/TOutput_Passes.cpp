@@ -36,6 +36,7 @@ core::Status TOutput::DoCalcLayoutNow()
         // handler is not heard while a pass starts, so the layout cannot restart for ever.
         m_paragraph = 0;
         m_bilderFaktor = 1.0;
+        m_textBesidePictures = false;
         SchriftenZuruecksetzen();
         if (auto status = layoutDurchlauf(); !status) {
             m_layout = TLayout::lyNotTested;
@@ -43,9 +44,15 @@ core::Status TOutput::DoCalcLayoutNow()
         }
         while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && passtNicht()) {
             m_paragraph = 0;
+            // Pictures shrink to their minimum first, then the text tries to stand beside
+            // them, and only then a font shrinks, with the text above the pictures again.
             if (OnBilderVerkleinern && OnBilderVerkleinern())
                 m_bilderFaktor -= kBilderSchritt;
-            else if (!SchriftenVerkleinern())
+            else if (!m_textBesidePictures && OnTextBesidePictures && OnTextBesidePictures())
+                m_textBesidePictures = true;
+            else if (SchriftenVerkleinern())
+                m_textBesidePictures = false;
+            else
                 break;
             if (auto status = layoutDurchlauf(); !status) {
                 m_layout = TLayout::lyNotTested;
@@ -97,6 +104,7 @@ std::string TOutput::zuKleinesFormat() const
 
 void TOutput::seiteBeginnen()
 {
+    m_textFloat.reset();
     if (m_onInit) {
         // A handler cannot re-enter itself: it is detached while it runs.
         TNotifyEvent handler = std::move(m_onInit);

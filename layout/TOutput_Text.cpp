@@ -179,12 +179,22 @@ void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAl
     m_canvas->drawText(x, y, text, align);
 }
 
+int TOutput::floatEinzug(int x, int y, int hoehe) const
+{
+    if (!m_textFloat || x >= m_textFloat->right || y >= m_textFloat->bottom ||
+        y + hoehe <= m_textFloat->top)
+        return 0;
+    return m_textFloat->right - Tabs().tabLinks;
+}
+
 void TOutput::TextLeft(int links, std::string_view ls, int i)
 {
     Ueberschrift();
     if (!Zeichnen() || ls.empty() || !m_fonts.IstFont(i))
         return;
-    zeichneText(links, m_vertical, m_konverter.FormatParameters(ls), i, platform::TextAlign::Left);
+    const std::string text = m_konverter.FormatParameters(ls);
+    const int einzug = m_textFloat ? floatEinzug(links, m_vertical, Hoehe(text, i)) : 0;
+    zeichneText(links + einzug, m_vertical, text, i, platform::TextAlign::Left);
 }
 
 void TOutput::TextCenter(int mitte, std::string_view ms, int i)
@@ -318,13 +328,16 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     }
     m_input = m_konverter.FormatParameters(m_input);
     Ueberschrift();
-    TitleLeft(links, tf, mitte, cf);
     const int avail = rechts - mitte;
-    if (avail < 0 || !m_canvas || !m_fonts.IstFont(cf))
+    if (avail < 0 || !m_canvas || !m_fonts.IstFont(cf)) {
+        TitleLeft(links, tf, mitte, cf);
         return false;
-
+    }
     const platform::TextExtent extent = messen(m_input, cf);
     const int zeilenHoehe = extent.height;
+    const int titelEinzug = floatEinzug(links, m_vertical, zeilenHoehe);
+    TitleLeft(links + titelEinzug, tf, mitte + titelEinzug, cf);
+
     const int leerzeile = rundeGerade(m_pixelsPerMmY);
     const bool drucken = zeichnen && Zeichnen();
     int block = -1;
@@ -333,13 +346,27 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
         m_record->blocks.push_back({m_textRole, m_input, m_tabellenZelle});
     }
     const auto trennstrich = [&] { return messen(kTrennstrich, cf).width; };
-    for (const Zeile& zeile : zeilenUmbrechen(m_input, extent, avail, trennstrich)) {
+    // Beside the text float each line is narrower by the float: the breaker asks for the
+    // width of every line at the height it will stand at.
+    int y = m_vertical;
+    std::size_t gemessen = 0;
+    const auto breiteDerZeile = [&](std::span<const Zeile> bisher) {
+        for (; gemessen < bisher.size(); ++gemessen)
+            y += bisher[gemessen].leer ? leerzeile : zeilenHoehe;
+        return std::max(avail - floatEinzug(links, y, zeilenHoehe), 1);
+    };
+    const std::vector<Zeile> zeilen =
+        m_textFloat ? zeilenUmbrechen(m_input, extent, breiteDerZeile, trennstrich)
+                    : zeilenUmbrechen(m_input, extent, avail, trennstrich);
+    for (const Zeile& zeile : zeilen) {
         if (zeile.leer) {
             VerticalSpace(leerzeile);
             continue;
         }
         if (drucken) {
-            const int x = center ? mitte + (rechts - mitte - zeile.breite) / 2 : mitte;
+            const int einzug = floatEinzug(links, m_vertical, zeilenHoehe);
+            const int x = center ? mitte + einzug + (rechts - mitte - einzug - zeile.breite) / 2
+                                 : mitte + einzug;
             std::string_view text =
                 std::string_view(m_input).substr(zeile.anfang, zeile.ende - zeile.anfang);
             std::string getrennt;

@@ -123,28 +123,13 @@ void TEtikettEuOutput::unSchriftEinrichten()
         fonts.GetFont(m_fontUn).Size = klein.Size;
 }
 
-// The minimum edge in millimetres of the bounding square of the pictogram diamond: that of the
-// volume class, or one from the label's area (a fifteenth of it, at least 1 cm² per diamond).
-double TEtikettEuOutput::piktogrammMindestkanteMm() const
-{
-    const layout::TOutput* out = Ausgabe();
-    const layout::Point blatt = out->SheetSizeMm();
-    const double flaeche =
-        static_cast<double>(blatt.X - static_cast<int>(out->BorderLeftMm()) -
-                            static_cast<int>(out->BorderRightMm())) *
-        (blatt.Y - static_cast<int>(out->BorderTopMm()) - static_cast<int>(out->BorderBottomMm())) /
-        std::max(out->SeitenProBlatt(), 1);
-    const double g = m_ghsSymbolgroesseMm;
-    return g != 0.0 ? std::sqrt(2.0 * g * g) : std::sqrt(std::max(2.0 * flaeche / 15.0, 400.0));
-}
-
 // The engine's pictogram, scaled down while the label does not fit, but never below the
 // minimum edge; a larger pictogram of the engine stays as long as the label fits.
 void TEtikettEuOutput::piktogrammGroesseSetzen()
 {
     layout::TOutput* out = Ausgabe();
     const double kante =
-        std::max(piktogrammMindestkanteMm(), out->GrafikgroesseMm() * out->BilderFaktor());
+        std::max(piktogrammMindestkanteMm(m_ghsSymbolgroesseMm), out->GrafikgroesseMm() * out->BilderFaktor());
     out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
                                layout::rundeGerade(kante * out->PixelsPerMmY()));
 }
@@ -153,7 +138,7 @@ bool TEtikettEuOutput::piktogrammUeberMindestmass() const
 {
     const layout::TOutput* out = Ausgabe();
     return out != nullptr && !UsaModus &&
-           out->GrafikgroesseMm() * out->BilderFaktor() > piktogrammMindestkanteMm();
+           out->GrafikgroesseMm() * out->BilderFaktor() > piktogrammMindestkanteMm(m_ghsSymbolgroesseMm);
 }
 
 void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
@@ -172,8 +157,7 @@ void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
         const int x = links
                           ? tabs.tabLinks
                           : tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks - gefbitmap.breite) / 2;
-        GefahrenbildZeichnen(x, out->Vertical());
-        out->SetVertical(out->Vertical() + gefbitmap.hoehe + mmY(1));
+        PiktogrammeSetzen(x, mmY(1));
     }
     if (MuelltonneFaktor == 0.0) {
         muellX = tabs.tabRechts;
@@ -206,6 +190,8 @@ void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
                                i < DruckLocales().size() ? DruckLocales()[i].get() : nullptr);
         }
     }
+    if (show)
+        PiktogrammeBeenden();
     out->linkAction = "toggle:Vis\u00A7" + std::to_string(out->ActiveIndex());
     out->linkHint = out->linkAction;
 }

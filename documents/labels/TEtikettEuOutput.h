@@ -41,7 +41,6 @@ protected:
 
 private:
     void unSchriftEinrichten();
-    double piktogrammMindestkanteMm() const;
     void piktogrammGroesseSetzen();
     bool piktogrammUeberMindestmass() const;
     void identifikationDrucken();

@@ -43,6 +43,27 @@ void TEtikettGhsOutput::SetAusgabe(layout::TOutput* AAusgabe)
         return;
     AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
     AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->OnBilderVerkleinern = [this] {
+        return gezeigteKanteMm() > kleinsteKanteMm() + 1e-9;
+    };
+}
+
+double TEtikettGhsOutput::blattKanteMm() const
+{
+    const layout::TOutput* out = Ausgabe();
+    const layout::Point blatt = out->SheetSizeMm();
+    return piktogrammKanteMm(blatt.X, blatt.Y, out->SeitenProBlatt());
+}
+
+// The sheet's pictogram never grows, nor shrinks below the label's minimum.
+double TEtikettGhsOutput::kleinsteKanteMm() const
+{
+    return std::min(blattKanteMm(), piktogrammMindestkanteMm(0));
+}
+
+double TEtikettGhsOutput::gezeigteKanteMm() const
+{
+    return std::max(blattKanteMm() * Ausgabe()->BilderFaktor(), kleinsteKanteMm());
 }
 
 double TEtikettGhsOutput::piktogrammKanteMm(int blattBreiteMm, int blattHoeheMm, int seitenProBlatt)
@@ -67,8 +88,7 @@ void TEtikettGhsOutput::DoInit(layout::TGenericOutput& Sender)
     } else {
         fonts.ResizeFontTo(m_fontKapitelFettRot, out->FontKapitel(), 2.0);
     }
-    const layout::Point blatt = out->SheetSizeMm();
-    const double kante = piktogrammKanteMm(blatt.X, blatt.Y, out->SeitenProBlatt());
+    const double kante = gezeigteKanteMm();
     out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
                                layout::rundeGerade(kante * out->PixelsPerMmY()));
     GefahrenKennzeichenRaute();
@@ -142,7 +162,8 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
         const std::string t = JpPdsclText();
         out->TextFgColor(kRot);
         a = out->Breite(t, m_fontKapitelFettRot);
-        if (PdsclZeile) {
+        // Beside the text the pictograms leave no room for the class line on their top line.
+        if (PdsclZeile || out->TextBesidePictures()) {
             out->TextLeft(tabs.tabLinks, t, m_fontKapitelFettRot);
             out->VerticalSpace(t.empty() ? 0 : out->Hoehe(t, m_fontKapitelFettRot));
         } else {
@@ -152,8 +173,7 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
     }
     const int x = japan ? tabs.tabLinks
                         : tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks - gefbitmap.breite) / 2;
-    GefahrenbildZeichnen(x, out->Vertical());
-    out->SetVertical(out->Vertical() + gefbitmap.hoehe + GrafikAbstandY());
+    PiktogrammeSetzen(x, GrafikAbstandY());
     out->TextLeft(tabs.tabLinks, daten->GhsSignalwort, out->FontKapitel());
     PdsclZeile = a + x + gefbitmap.breite > tabs.tabRechts;
     out->VerticalSpace(out->KapitelHeight() + out->FeldHeight());
@@ -168,6 +188,7 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
          {&enthaelt, &daten->EtikettBiozid, &daten->EtikettDetergenz, &daten->EtikettText})
         out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),
                            tabs.tabRechts, *text, 0);
+    PiktogrammeBeenden();
 }
 
 } // namespace documents

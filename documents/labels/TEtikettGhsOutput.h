@@ -31,6 +31,11 @@ protected:
     int RatingsUnten = 0;
 
 private:
+    double blattKanteMm() const;
+    double kleinsteKanteMm() const;
+    // The edge in mm this layout draws the pictograms at: the sheet's, shrunk while the label
+    // does not fit, down to the smallest.
+    double gezeigteKanteMm() const;
     // The statements of the lists that pass their restriction field, under the heading phrase;
     // nothing at all when none passes.
     void saetzeDrucken(

@@ -13,6 +13,8 @@
 #include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -101,6 +103,7 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
     AAusgabe->SetOnSection({});
     AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DoFooter(s); });
     AAusgabe->OnFontReset = [this](layout::TGenericOutput& s) { DoFontReset(s); };
+    AAusgabe->OnTextBesidePictures = [this] { return textNebenPiktogrammenMoeglich(); };
     AAusgabe->SetOrientierung(Orientierung());
 }
 
@@ -279,14 +282,64 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
             bilder.push_back(bild);
     }
     startSchritt(320);
+    // Beside the text the pictograms keep to the left half of the label.
+    const int breite = tabs.tabRechts - tabs.tabLinks;
     gefbitmap = piktogrammeAnordnen(bilder, out->GrafikgroessePixelX(), out->GrafikGroessePixelY(),
-                                    tabs.tabRechts - tabs.tabLinks);
+                                    out->TextBesidePictures() ? breite / 2 : breite);
     if (gefbitmap.zuWenigBreite) {
         if (out->Hint.empty())
             out->Hint = std::string(kZuWenigBreite);
         core::DebugAusgabe(kZuWenigBreite);
     }
     startSchritt(341);
+}
+
+double TOutputInstructionsEtikett::piktogrammMindestkanteMm(int klasseMm) const
+{
+    const layout::TOutput* out = Ausgabe();
+    const layout::Point blatt = out->SheetSizeMm();
+    const double flaeche =
+        static_cast<double>(blatt.X - static_cast<int>(out->BorderLeftMm()) -
+                            static_cast<int>(out->BorderRightMm())) *
+        (blatt.Y - static_cast<int>(out->BorderTopMm()) - static_cast<int>(out->BorderBottomMm())) /
+        std::max(out->SeitenProBlatt(), 1);
+    const double g = klasseMm;
+    return g != 0.0 ? std::sqrt(2.0 * g * g) : std::sqrt(std::max(2.0 * flaeche / 15.0, 400.0));
+}
+
+bool TOutputInstructionsEtikett::textNebenPiktogrammenMoeglich() const
+{
+    const layout::TOutput* out = Ausgabe();
+    if (out == nullptr || gefbitmap.plaetze.empty())
+        return false;
+    const layout::TabPositionen& tabs = out->Tabs();
+    return out->GrafikgroessePixelX() <= (tabs.tabRechts - tabs.tabLinks) / 2;
+}
+
+void TOutputInstructionsEtikett::PiktogrammeSetzen(int x, int abstand)
+{
+    layout::TOutput* out = Ausgabe();
+    const int oben = out->Vertical();
+    if (!out->TextBesidePictures()) {
+        GefahrenbildZeichnen(x, oben);
+        out->SetVertical(oben + gefbitmap.hoehe + abstand);
+        return;
+    }
+    const layout::TabPositionen& tabs = out->Tabs();
+    GefahrenbildZeichnen(tabs.tabLinks, oben);
+    m_piktogrammeUnten = oben + gefbitmap.hoehe + abstand;
+    out->SetTextFloat({tabs.tabLinks, oben, tabs.tabLinks + gefbitmap.breite + GrafikAbstandX(),
+                       m_piktogrammeUnten});
+}
+
+void TOutputInstructionsEtikett::PiktogrammeBeenden()
+{
+    layout::TOutput* out = Ausgabe();
+    if (!out->TextBesidePictures())
+        return;
+    out->ClearTextFloat();
+    if (out->Vertical() < m_piktogrammeUnten)
+        out->SetVertical(m_piktogrammeUnten);
 }
 
 void TOutputInstructionsEtikett::GefahrenbildZeichnen(int x, int y)

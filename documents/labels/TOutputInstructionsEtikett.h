@@ -66,6 +66,15 @@ public:
     void GefahrenKennzeichenRaute();
     // Draws the arrangement with its top-left corner at (x, y) (print pass only).
     void GefahrenbildZeichnen(int x, int y);
+    // Places the pictograms at the current height: above the text from x, the text going on
+    // `abstand` below them, or, when the engine sets the text beside the pictures, at the left
+    // edge with the text flowing beside and below them until PiktogrammeBeenden.
+    void PiktogrammeSetzen(int x, int abstand);
+    // Ends the text beside the pictograms: the label goes on below both.
+    void PiktogrammeBeenden();
+    // The label has pictograms and at least one fits half its width, which leaves the other
+    // half to the text beside them.
+    bool textNebenPiktogrammenMoeglich() const;
     const PiktogrammAnordnung& Gefahrenbild() const { return gefbitmap; }
 
     // A label for the general public (a product not for professional users) must name the
@@ -88,6 +97,10 @@ protected:
     // One millimetre of the printed sheet in pixels.
     int mmY(double mm) const;
     int mmX(double mm) const;
+    // The minimum edge in millimetres of the bounding square of a pictogram diamond: that of
+    // the volume class (klasseMm, the diamond's edge; 0: none), or one from the label's area
+    // (a fifteenth of it, at least 1 cm² per diamond).
+    double piktogrammMindestkanteMm(int klasseMm) const;
 
     PiktogrammAnordnung gefbitmap;
     bool Strassenanschrift = false;
@@ -105,6 +118,7 @@ private:
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;
     bool m_mengeGewarnt = false;
+    int m_piktogrammeUnten = 0;
 };
 
 } // namespace documents

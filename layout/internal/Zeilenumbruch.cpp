@@ -156,6 +156,14 @@ Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail,
 std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
                                    int avail, const std::function<int()>& trennstrichBreite)
 {
+    return zeilenUmbrechen(
+        text, extent, [avail](std::span<const Zeile>) { return avail; }, trennstrichBreite);
+}
+
+std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
+                                   const std::function<int(std::span<const Zeile>)>& avail,
+                                   const std::function<int()>& trennstrichBreite)
+{
     std::vector<Zeile> zeilen;
     const Umbruch u(text, extent);
     std::size_t p = 0;
@@ -166,7 +174,7 @@ std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextEx
             p = bruch.naechste;
             continue;
         }
-        const Bruch bruch = naechsterBruch(u, p, avail, trennstrichBreite);
+        const Bruch bruch = naechsterBruch(u, p, avail(zeilen), trennstrichBreite);
         zeilen.push_back(u.zeile(p, bruch.ende, bruch.trennstrich));
         p = bruch.naechste;
     }

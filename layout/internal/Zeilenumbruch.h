@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,5 +32,10 @@ struct Zeile {
 // `trennstrichBreite` measures it, asked only then.
 std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
                                    int avail, const std::function<int()>& trennstrichBreite);
+// The same, each line into its own width: avail is asked with the lines broken so far (a text
+// flowing beside a picture has narrower lines where the picture stands).
+std::vector<Zeile> zeilenUmbrechen(std::string_view text, const platform::TextExtent& extent,
+                                   const std::function<int(std::span<const Zeile>)>& avail,
+                                   const std::function<int()>& trennstrichBreite);
 
 } // namespace layout
