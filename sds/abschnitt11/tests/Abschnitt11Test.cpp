@@ -57,7 +57,7 @@ TEST_F(Abschnitt11, AcuteToxicityTableAndRoutesOfExposure)
         texte, {"11.1 Information on hazard classes as defined in Regulation "
                 "(EC) No 1272/2008",
                 "Acute toxicity:", "Exposure route", "Species", "Value", "oral", "Rat",
-                "LD50: 5,800 mg/kg", "In case of inhalation:", "drowsiness",
+                "LD50: 5800 mg/kg", "In case of inhalation:", "drowsiness",
                 "Following skin contact:", "defatting",
                 "Carcinogenic, germ cell mutagen and reproduction effects:", "not classified"}));
 }

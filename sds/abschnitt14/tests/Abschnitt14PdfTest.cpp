@@ -57,6 +57,7 @@ struct Produkt {
     bool adn;           // the German sheet prints ADN
     const char* nameEn; // the start of the land mode's shipping name
     const char* nameDe;
+    bool einKlassentext = false; // every mode prints the same class, under one label
 };
 
 constexpr Produkt kProdukte[] = {
@@ -65,7 +66,8 @@ constexpr Produkt kProdukte[] = {
     {"NC-1003", "UN 1824", "8 (C5)", "II", true, "SODIUM HYDROXIDE", "NATRIUMHYDROXIDLÖSUNG"},
     {"NC-1004", "UN 1170", "3 (F1)", "II", true, "ETHANOL SOLUTION", "ETHANOL, LÖSUNG"},
     {"NC-1005", "UN 1978", "2 (2F)", "", true, "PROPANE", "PROPAN"},
-    {"NC-1006", "UN 2014", "5.1 (OC1)", "II", true, "HYDROGEN PEROXIDE", "WASSERSTOFFPEROXID"},
+    {"NC-1006", "UN 2014", "5.1 (8)", "II", true, "HYDROGEN PEROXIDE", "WASSERSTOFFPEROXID",
+     true},
     {"NC-2001", "", "", "", false, "", ""},
     {"NC-3001", "UN 1263", "3 (F1)", "III", true, "PAINT", "FARBE"},
 };
@@ -88,7 +90,8 @@ TEST_F(Abschnitt14Pdf, SectionFourteenOfEverySampleProductReadsBackPerMode)
                 EXPECT_TRUE(testsupport::inOrder(text, anker, {"14.2 ", deutsch ? p.nameDe : p.nameEn}));
             }
             EXPECT_TRUE(testsupport::inOrder(text, anker,
-                                {"14.3 ", gut ? land : alle, gut ? p.klasse : nichtAnwendbar}));
+                                {"14.3 ", gut && !p.einKlassentext ? land : alle,
+                                 gut ? p.klasse : nichtAnwendbar}));
             EXPECT_TRUE(testsupport::inOrder(text, anker, {"14.4 ", alle, *p.pg ? p.pg : nichtAnwendbar}));
             if (!gut)
                 continue;

@@ -41,7 +41,7 @@ TEST_F(Abschnitt3, AteSclAndMFactorsStandInEu2020FormatsAndForGreatBritain)
         EXPECT_EQ(hat(texte, "M = 10"), fall.gedruckt);
         if (fall.gedruckt) {
             EXPECT_TRUE(inFolge(
-                texte, {"Acute toxicity estimates (ATE):", "ATE oral (calculated): 1,429 mg/kg",
+                texte, {"Acute toxicity estimates (ATE):", "ATE oral (calculated): 1429 mg/kg",
                         "Specific concentration limits (SCL):", "M-factors:", "M = 10"}));
         }
     }

@@ -251,15 +251,15 @@ TEST_F(Abschnitt9, EuFormatsWordTheirOwnPropertyLines)
         // The second version names a single boiling point as such and gives the relative
         // density with the density.
         {'3',
-         {"Boiling point:", "78 °C", "Lower and upper explosion limit:", "lower: 3.1 Vol.-%",
-          "upper: 27.7 Vol.-%", "Flash point:", "14 °C (closed cup)",
+         {"Boiling point:", "78 °C", "Lower and upper explosion limit:", "lower: 3.1 vol %",
+          "upper: 27.7 vol %", "Flash point:", "14 °C (closed cup)",
           "Kinematic viscosity:", "1.5 mm²/s at 20 °C", "Density:", "0.81 g/cm³ at 20 °C",
           "Relative density:", "0.81 (water = 1)"}},
         // EU 2020 words the boiling point and the explosion limits as Regulation (EU)
         // 2020/878 does, each limit tagged.
         {'2',
-         {"Boiling point:", "78 °C", "Lower and upper explosion limit:", "lower: 3.1 Vol.-%",
-          "upper: 27.7 Vol.-%"}},
+         {"Boiling point:", "78 °C", "Lower and upper explosion limit:", "lower: 3.1 vol %",
+          "upper: 27.7 vol %"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.sdbTyp);

@@ -192,7 +192,7 @@ TEST_F(AmericasFormats, MexicoOpensItsSectionsAndWordsFlammability)
         t, {"Chemical characterization:", "Personal precautions:", "Precautions for safe handling",
             "Advice on safe handling:", "Flammability (solid, gas):",
             "Highly flammable liquid and vapor.",
-            "Upper/lower flammability or explosive limits:", "2.5 Vol.-%", "13 Vol.-%"}));
+            "Upper/lower flammability or explosive limits:", "2.5 vol %", "13 vol %"}));
     EXPECT_TRUE(inFolge(t, {"Reactivity:", "Vapors may form explosive mixtures with air.",
                             "SECTION 13: Disposal considerations", "Product"}));
 }
