@@ -97,8 +97,9 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
                 << zeile;
             EXPECT_EQ(zeile.find('\n'), std::string::npos);
             // Only the language asked for.
-            if (zeilen > 0)
+            if (zeilen > 0) {
                 EXPECT_TRUE(zeile.starts_with("en-GB\t")) << zeile;
+            }
             pos = ende + 2;
             ++zeilen;
         }
