@@ -108,11 +108,11 @@ TEST_F(SdbBatch, AProductThatCannotBePrintedIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-1002_(de-DE).pdf"), 0u);
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-3001_(de-DE).pdf"), 1u);
 
-    // Only acetone has a Chinese record: the others are reported, acetone is written.
+    // Only acetone has a Chinese record: the others are named as skipped, acetone is written.
     auto [zhCode, zhOutput] = print(root, "--locale zh-CN");
-    EXPECT_EQ(zhCode, 1) << zhOutput;
-    EXPECT_THAT(zhOutput, HasSubstr("product NC-1006 (zh-CN): "));
-    EXPECT_THAT(zhOutput, Not(HasSubstr("product NC-1001 (zh-CN)")));
+    EXPECT_EQ(zhCode, 0) << zhOutput;
+    EXPECT_THAT(zhOutput, HasSubstr("not held in zh-CN and skipped: NC-1002, "));
+    EXPECT_THAT(zhOutput, Not(HasSubstr("NC-1001,")));
     EXPECT_EQ(written().size(), 10u);
 }
 
@@ -240,13 +240,15 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
     const std::string muster = "$m$ SDB";
     userSettings("[Taviro Options]\nPDFNamePattern=" + muster + "\n");
     auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
-    // The products of the national formats have no British record and are reported failed.
-    int reported = 0;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        reported += line.starts_with("taviro-print: product ") ? 1 : 0;
-    EXPECT_EQ(code, reported == 0 ? 0 : 1) << output;
-    EXPECT_THAT(output, HasSubstr("taviro-print: 16 of 16 products done\n"));
+    // The products of the national formats have no British record: the program skips them and
+    // names them, where the batch window reports them failed.
+    const std::string skipped = " products are not held in en-GB and skipped: ";
+    const std::size_t at = output.find(skipped);
+    ASSERT_NE(at, std::string::npos) << output;
+    const int reported = std::stoi(output.substr(output.rfind("taviro-print: ", at) + 14));
+    EXPECT_EQ(code, 0) << output;
+    const std::string done = std::to_string(16 - reported);
+    EXPECT_THAT(output, HasSubstr("taviro-print: " + done + " of " + done + " products done\n"));
 
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale("de-DE");
