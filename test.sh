@@ -32,5 +32,5 @@ if [ "$sanitize" = 1 ]; then
     ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan Asan
-    ./scripts/fuzz.sh --runs 5000
+    ./scripts/fuzz.sh
 fi

@@ -166,7 +166,7 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     // The document is made from one reading of the settings files.
     const core::IniReadScope einstellungen;
     ProduktErgebnis ergebnis{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}};
-    if (m_optionen.make == nullptr) {
+    if (m_optionen.kind == nullptr) {
         ergebnis.meldung = produktText(produkt) + ": this kind of document cannot be printed";
         return ergebnis;
     }
@@ -185,7 +185,7 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
                            m_optionen.weitereLocales.end());
     request.scope = m_optionen.scope;
     request.packageSize = m_optionen.packageSize;
-    auto dokument = m_optionen.make(request);
+    auto dokument = makeDocument(*m_optionen.kind, request);
     if (!dokument) {
         ergebnis.meldung = dokument.error();
         return ergebnis;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/BatchAusgabe.h"
-#include "batch/DocumentRequest.h"
+#include "batch/DocumentCatalogue.h"
 #include "batch/TProduktDruckInfo.h"
 #include "productdata/TKundenDatensatz.h"
 
@@ -59,11 +59,11 @@ class BatchLauf {
 public:
     using AusgabeFabrik = std::function<std::unique_ptr<IBatchAusgabe>()>;
     struct Optionen {
-        DocumentMaker make = nullptr;      // the document of the kind
-        int exemplare = 1;                 // copies of each document
+        const DocumentKind* kind = nullptr; // the kind of document; null: none can be made
+        int exemplare = 1;                  // copies of each document
         core::StringArray weitereLocales = {}; // further print languages of each document
-        std::string scope = {};            // place of operating instructions; empty: generic
-        std::string packageSize = {};      // package size of the run's labels; empty: kept
+        std::string scope = {};             // place of operating instructions; empty: generic
+        std::string packageSize = {};       // the labels' package size; empty: each one's own
         // Worker threads; with fewer than two, or without weitereAusgabe, the calling thread
         // makes every document. weitereAusgabe makes the output of each further worker: it
         // writes into the same folder with the same ending as the run's own output.

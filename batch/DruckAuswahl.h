@@ -19,7 +19,7 @@ public:
     const std::vector<TProduktDruckInfo>& Produkte() const { return m_produkte; }
     const std::vector<std::string>& Eintraege(Liste liste) const;
 
-    // Lists every product released for the kind at index `art` of DruckArten(): in the
+    // Lists every product released for the kind at index `art` of batchPrintingKinds(): in the
     // selected list when it stood in the selected or the printed list before, else in the
     // available list. Products not released are not listed; the printed list is emptied.
     void ListenFuellen(int art);

@@ -1,6 +1,6 @@
 #include "batch/InstructionDocuments.h"
 
-#include "batch/SingleLocaleRecord.h"
+#include "batch/PrintRecords.h"
 #include "documents/instructions/TBaOutput.h"
 #include "documents/instructions/TSichInfoOutput.h"
 

@@ -1,22 +1,16 @@
 #include "batch/LabelDocument.h"
 
+#include "batch/PrintRecords.h"
+
 #include "core/ILocaleRes.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TEtikettFactory.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 #include "documents/labels/TOutputSchulteretikett.h"
-#include "layout/IProduktLader.h"
-
-#include <cassert>
 
 namespace batch {
 
 namespace {
-
-std::string productText(const DocumentRequest& request, const std::string& locale)
-{
-    return "product " + request.kennung + " (" + locale + ")";
-}
 
 // The screen locale's decimal separator reads package sizes, as the options dialog does.
 char dezimaltrenner()
@@ -28,26 +22,11 @@ char dezimaltrenner()
     return trenner.empty() ? ',' : trenner.front();
 }
 
-core::Result<std::vector<layout::TOutputInstructionsBlatt::Datensatz>>
-recordsOf(const DocumentRequest& request)
-{
-    assert(request.lader != nullptr && "a label is made from a product loader");
-    assert(!request.locales.empty() && "a label has a print locale");
-    std::vector<layout::TOutputInstructionsBlatt::Datensatz> records;
-    for (const std::string& locale : request.locales) {
-        auto record = request.lader->KundenDatensatzLaden(request.kennung, locale);
-        if (!record)
-            return core::Error{productText(request, locale) + ": " + record.error()};
-        records.push_back(std::move(*record));
-    }
-    return records;
-}
-
 core::Status checkLocales(const DocumentRequest& request, const std::string& what, unsigned most)
 {
     if (request.locales.size() <= most)
         return {};
-    return core::Error{productText(request, request.locales.front()) + ": the " + what + " holds " +
+    return core::Error{productText(request) + ": the " + what + " holds " +
                        std::to_string(most) + " print locale(s), not " +
                        std::to_string(request.locales.size())};
 }
@@ -57,7 +36,7 @@ core::Status checkLocales(const DocumentRequest& request, const std::string& wha
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeEtikettDocument(const DocumentRequest& request)
 {
-    auto records = recordsOf(request);
+    auto records = printRecords(request);
     if (!records)
         return core::Error{records.error()};
     const auto klasse =
@@ -69,12 +48,11 @@ makeEtikettDocument(const DocumentRequest& request)
         return core::Error{status.error()};
     label->SetProduktLader(request.lader);
     label->SetDatenAnschrift(records->front(), request.anschrift);
-    if (request.locales.size() > 1)
-        label->LocaleWechseln(request.locales, *request.lader);
+    if (records->size() > 1)
+        label->setPrintRecords(std::move(*records));
     if (!request.packageSize.empty()) {
         if (auto status = label->SetGebindegroesse(request.packageSize); !status)
-            return core::Error{productText(request, request.locales.front()) + ": " +
-                               status.error()};
+            return core::Error{productText(request) + ": " + status.error()};
     }
     if (request.settings != nullptr)
         documents::gebindevolumenAusEinstellungen(*label, *request.settings, dezimaltrenner());
@@ -86,7 +64,7 @@ makeSchulteretikettDocument(const DocumentRequest& request)
 {
     if (auto status = checkLocales(request, "shoulder label", 1); !status)
         return core::Error{status.error()};
-    auto records = recordsOf(request);
+    auto records = printRecords(request);
     if (!records)
         return core::Error{records.error()};
     auto label = std::make_unique<documents::TOutputSchulteretikett>(request.settings);

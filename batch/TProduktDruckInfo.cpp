@@ -1,6 +1,6 @@
 #include "batch/TProduktDruckInfo.h"
 
-#include "batch/DruckArten.h"
+#include "batch/DocumentCatalogue.h"
 #include "platform/dataset/Value.h"
 #include "productdata/TStammdatenKundenModule.h"
 
@@ -59,9 +59,10 @@ ProdukteLesen(productdata::TStammdatenKundenModule& module)
         if (info.Kennung.empty() || istSuchlink(info.Link) ||
             !gesehen.emplace(info.Kennung, info.Locale).second)
             continue;
-        for (const DruckArt& art : DruckArten()) {
+        for (const DocumentKind* art : batchPrintingKinds()) {
             bool frei = true;
-            for (std::string_view feld : art.freigabe) {
+            for (ReleaseFlag flag : art->release) {
+                const std::string_view feld = releaseColumn(flag);
                 if (!feld.empty() && text(row, spalte(feld)) != std::string(1, kFreigegeben))
                     frei = false;
             }

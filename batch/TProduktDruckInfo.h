@@ -18,7 +18,7 @@ struct TProduktDruckInfo {
     std::string Kennung;
     std::string Locale; // the row's language-country code
     std::string Link;   // empty, or "=" and the id whose data the product shows
-    // One flag per kind of document, in the order of DruckArten(): "J" when the kind is
+    // One flag per kind of document, in the order of batchPrintingKinds(): "J" when the kind is
     // released for the product.
     std::string Freigabe;
 
@@ -26,7 +26,7 @@ struct TProduktDruckInfo {
     std::string Anzeige() const { return AnzeigeString(Kennung, Locale); }
     // "de-DE: A100" for the product A100 in de-DE.
     static std::string AnzeigeString(const std::string& AKennung, const std::string& ALand);
-    // Whether the kind of document at index `art` of DruckArten() is released.
+    // Whether the kind of document at index `art` of batchPrintingKinds() is released.
     bool Freigegeben(int art) const;
 };
 

@@ -1,6 +1,6 @@
 #include "batch/TableDocuments.h"
 
-#include "batch/SingleLocaleRecord.h"
+#include "batch/PrintRecords.h"
 #include "documents/tables/TableDocuments.h"
 
 namespace batch {

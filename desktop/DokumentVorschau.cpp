@@ -1,37 +1,24 @@
 #include "desktop/DokumentVorschau.h"
 
+#include "batch/DocumentCatalogue.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
+#include "desktop/MdiFensterGroesse.h"
 #include "desktop/TOptionenBaForm.h"
 #include "desktop/TOptionenEtikettForm.h"
 #include "desktop/TOptionenGefahrstoffkatasterForm.h"
 #include "desktop/TOptionenLaborlisteForm.h"
+#include "desktop/TOptionenListeForm.h"
 #include "desktop/TOptionenSchulteretikettForm.h"
 #include "desktop/TOptionenSdbForm.h"
 #include "desktop/TOptionenSubstanzlisteForm.h"
 #include "desktop/TOptionenTransportlisteForm.h"
-#include "documents/instructions/TBaOutput.h"
-#include "documents/instructions/TSichInfoOutput.h"
-#include "documents/labels/Gebindevolumen.h"
-#include "documents/labels/TEtikettFactory.h"
-#include "documents/labels/TOutputInstructionsEtikett.h"
-#include "documents/labels/TOutputSchulteretikett.h"
-#include "documents/lists/TEntsorgungslisteOutput.h"
-#include "documents/lists/TGefahrstoffkatasterOutput.h"
-#include "documents/lists/TLaborlisteOutput.h"
-#include "documents/lists/TSubstanzlisteOutput.h"
-#include "documents/lists/TTransportlisteOutput.h"
 #include "layout/TOutput.h"
 #include "platform/picture/PictureLibrary.h"
-#include "productdata/TPlaetzeModule.h"
-#include "sds/TSdbFactory.h"
-#include "sds/MakeSdbSheet.h"
-#include "sds/TSdbOutput.h"
 
-#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -39,171 +26,24 @@ namespace desktop {
 
 namespace {
 
-// A preview takes nine tenths of the MDI area. Commands of the command line run before the main
-// window is first shown, while the area has no size of its own yet: such a preview takes its
-// size when the area is shown, and again at the area's first resize after that, which brings
-// the size the window manager gave the main window.
-class VorschauGroesse : public QObject {
-public:
-    VorschauGroesse(QMdiArea& area, QMdiSubWindow& fenster)
-        : QObject(&fenster), m_area(area), m_fenster(fenster)
-    {
-        if (area.isVisible()) {
-            anpassen();
-            deleteLater();
-        } else {
-            area.installEventFilter(this);
-        }
-    }
-
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (objekt != &m_area)
-            return false;
-        if (ereignis->type() == QEvent::Show) {
-            anpassen();
-            m_gezeigt = true;
-        } else if (ereignis->type() == QEvent::Resize && m_gezeigt) {
-            anpassen();
-            m_area.removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    void anpassen() { m_fenster.resize(m_area.size() * 9 / 10); }
-
-    QMdiArea& m_area;
-    QMdiSubWindow& m_fenster;
-    bool m_gezeigt = false;
-};
-
-// How messages name the kinds of document that have no generator in this build yet.
-struct ArtName {
-    core::TAusgabeArt art;
-    std::string_view name;
-};
-constexpr ArtName kArtNamen[] = {
-    {core::TAusgabeArt::aaSdb, "safety data sheet"},
-    {core::TAusgabeArt::aaBa, "operating instructions"},
-    {core::TAusgabeArt::aaSichInfo, "safety information sheet"},
-    {core::TAusgabeArt::aaEtikett, "label"},
-    {core::TAusgabeArt::aaEinst, "settings sheet"},
-    {core::TAusgabeArt::aaDetVoKennz, "detergent labelling sheet"},
-    {core::TAusgabeArt::aaDetVoMed, "detergent medical data sheet"},
-    {core::TAusgabeArt::aaDetVoVerz, "detergent ingredient list"},
-    {core::TAusgabeArt::aaSonstige, "document"},
-};
-
-std::string_view artName(core::TAusgabeArt art)
-{
-    for (const ArtName& eintrag : kArtNamen) {
-        if (eintrag.art == art)
-            return eintrag.name;
-    }
-    return "document";
-}
-
-} // namespace
-
-core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
-SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
-                 const productdata::TAnschriftDatensatz* anschrift)
-{
-    auto blatt = sds::makeSdbSheet(settings, {std::move(datensatz)}, anschrift);
-    if (!blatt)
-        return core::Error{blatt.error()};
-    return std::unique_ptr<layout::TOutputInstructionsBlatt>(std::move(*blatt));
-}
-
-core::Result<std::unique_ptr<documents::TOutputInstructionsEtikett>>
-EtikettErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
-                const productdata::TAnschriftDatensatz* anschrift, layout::IProduktLader* lader)
-{
-    if (!datensatz)
-        return core::Error{"label: no product record is loaded"};
-    const auto klasse = documents::TEtikettFactory::InstructionClass(datensatz->KundenDaten());
-    if (!klasse)
-        return core::Error{klasse.error()};
-    auto etikett = (*klasse)(settings);
-    etikett->SetProduktLader(lader);
-    etikett->SetDatenAnschrift(std::move(datensatz), anschrift);
-    core::IniSettings* ini = settings != nullptr ? settings : core::Programmeinstellungen().get();
-    if (ini != nullptr && core::LocaleRes()) {
-        const std::string_view trenner =
-            core::LocaleRes()->GetDecimalSeparator(core::LocaleRes()->GetLocale());
-        documents::gebindevolumenAusEinstellungen(*etikett, *ini,
-                                                  trenner.empty() ? ',' : trenner.front());
-    }
-    return etikett;
-}
-
-// The documents of a product that are made without a format class.
-struct AnweisungsBlatt {
-    core::TAusgabeArt art;
-    std::unique_ptr<layout::TOutputInstructionsBlatt> (*erzeugen)(core::IniSettings*);
-};
-constexpr AnweisungsBlatt kAnweisungsBlaetter[] = {
-    {core::TAusgabeArt::aaBa,
-     [](core::IniSettings* s) -> std::unique_ptr<layout::TOutputInstructionsBlatt> {
-         return std::make_unique<documents::TBaOutput>(s);
-     }},
-    {core::TAusgabeArt::aaSichInfo,
-     [](core::IniSettings* s) -> std::unique_ptr<layout::TOutputInstructionsBlatt> {
-         return std::make_unique<documents::TSichInfoOutput>(s);
-     }},
-};
-
-core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
-AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
-                        layout::TOutputInstructionsBlatt::Datensatz datensatz,
-                        const productdata::TAnschriftDatensatz* anschrift)
-{
-    const std::string name(artName(art));
-    if (!datensatz)
-        return core::Error{name + ": no product record is loaded"};
-    for (const AnweisungsBlatt& eintrag : kAnweisungsBlaetter) {
-        if (eintrag.art != art)
-            continue;
-        auto blatt = eintrag.erzeugen(settings);
-        blatt->SetDatenAnschrift(std::move(datensatz), anschrift);
-        return blatt;
-    }
-    return core::Error{"the " + name + " is not available yet in this version"};
-}
-
-// The lists of the current delivery by their "show:" codes, with their options dialogs.
-using OptionenErzeuger = std::unique_ptr<TOptionenForm> (*)(core::IniSettings*);
-struct ListenArt {
+// The options windows of the kinds that have one of their own, by catalogue code; every other
+// kind offers the general one.
+struct OptionenFuerArt {
     std::string_view code;
-    std::unique_ptr<layout::TOutputInstructions> (*erzeugen)(core::IniSettings*,
-                                                            const std::filesystem::path&);
-    OptionenErzeuger optionen;
+    TOptionenFormClass (*klasse)();
 };
-
-template <class Liste>
-std::unique_ptr<layout::TOutputInstructions> namensliste(core::IniSettings* s,
-                                                         const std::filesystem::path& lieferung)
-{
-    return std::make_unique<Liste>(s, lieferung);
-}
-
-template <class Form>
-std::unique_ptr<TOptionenForm> optionenForm(core::IniSettings* s)
-{
-    return std::make_unique<Form>(s);
-}
-
-std::unique_ptr<layout::TOutputInstructions> kataster(core::IniSettings* s,
-                                                      const std::filesystem::path& lieferung)
-{
-    const core::TTaviroIniFile* ini = core::Programmeinstellungen().get();
-    const std::filesystem::path lokal =
-        ini != nullptr ? std::filesystem::path(ini->FindDataset(productdata::kAnweisungDatei))
-                       : lieferung;
-    return std::make_unique<documents::TGefahrstoffkatasterOutput>(s, lieferung, lokal);
-}
+constexpr OptionenFuerArt kOptionen[] = {
+    {"SD", &optionenKlasse<TOptionenSdbForm>},
+    {"BA", &optionenKlasse<TOptionenBaForm>},
+    {"ET", &optionenKlasse<TOptionenEtikettForm>},
+    {"SE", &optionenKlasse<TOptionenSchulteretikettForm>},
+    {"EL", &optionenKlasse<TOptionenListeForm>},
+    {"customs", &optionenKlasse<TOptionenListeForm>},
+    {"TL", &optionenKlasse<TOptionenTransportlisteForm>},
+    {"LL", &optionenKlasse<TOptionenLaborlisteForm>},
+    {"PL", &optionenKlasse<TOptionenSubstanzlisteForm>},
+    {"FL", &optionenKlasse<TOptionenGefahrstoffkatasterForm>},
+};
 
 // The options window of a document whose options form is made by `optionen`: a tool window
 // of the preview, bound to its document, that draws the preview again after a change.
@@ -220,27 +60,18 @@ std::function<QWidget*(TAusgabeForm&)> optionenBlatt(TOptionenFormClass optionen
     };
 }
 
-// The options dialog of a product document: the safety data sheet and the operating
-// instructions have their own, the safety information sheet the general one.
-OptionenErzeuger optionenFuer(core::TAusgabeArt art)
-{
-    if (art == core::TAusgabeArt::aaSdb)
-        return &optionenForm<TOptionenSdbForm>;
-    if (art == core::TAusgabeArt::aaBa)
-        return &optionenForm<TOptionenBaForm>;
-    return &optionenForm<TOptionenForm>;
-}
+} // namespace
 
-constexpr ListenArt kListen[] = {
-    {"EL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
-    {"DL", &namensliste<documents::TEntsorgungslisteOutput>, &optionenForm<TOptionenListeForm>},
-    {"TL", &namensliste<documents::TTransportlisteOutput>,
-     &optionenForm<TOptionenTransportlisteForm>},
-    {"LL", &namensliste<documents::TLaborlisteOutput>, &optionenForm<TOptionenLaborlisteForm>},
-    {"PL", &namensliste<documents::TSubstanzlisteOutput>,
-     &optionenForm<TOptionenSubstanzlisteForm>},
-    {"FL", &kataster, &optionenForm<TOptionenGefahrstoffkatasterForm>},
-};
+TOptionenFormClass optionenKlasseFuer(std::string_view ACode)
+{
+    const batch::DocumentKind* art = batch::findDocumentKind(ACode);
+    const std::string_view code = art != nullptr ? art->code : ACode;
+    for (const OptionenFuerArt& eintrag : kOptionen) {
+        if (eintrag.code == code)
+            return eintrag.klasse();
+    }
+    return optionenKlasse<TOptionenForm>();
+}
 
 DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste)
     : m_mdiArea(mdiArea),
@@ -256,10 +87,16 @@ DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste
                            "previews draw no pictures: " + bilder.error());
         }
     }
+    if (m_dienste.settings == nullptr)
+        m_dienste.settings = core::Programmeinstellungen().get();
     if (!m_dienste.sdbBlattErzeugen) {
-        m_dienste.sdbBlattErzeugen = [settings = m_dienste.settings,
-                                      anschrift = m_dienste.anschrift](auto datensatz) {
-            return SdbBlattErzeugen(settings, std::move(datensatz), anschrift);
+        // A sheet in another language is made as the first one was.
+        m_dienste.sdbBlattErzeugen = [this](layout::TOutputInstructionsBlatt::Datensatz datensatz)
+            -> core::Result<std::unique_ptr<layout::TOutputInstructions>> {
+            batch::DocumentRequest request;
+            request.record = std::move(datensatz);
+            const batch::DocumentKind& sdb = *batch::findDocumentKind("SD");
+            return batch::makeDocument(sdb, Vervollstaendigen(sdb, std::move(request)));
         };
     }
 }
@@ -273,47 +110,47 @@ DokumentVorschau::~DokumentVorschau()
     }
 }
 
-core::Status
-DokumentVorschau::DokumentZeigen(core::TAusgabeArt AArt,
-                                 layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
+batch::DocumentRequest DokumentVorschau::Vervollstaendigen(const batch::DocumentKind& AKind,
+                                                          batch::DocumentRequest ARequest) const
 {
-    if (AArt == core::TAusgabeArt::aaEtikett) {
-        auto etikett = EtikettErzeugen(m_dienste.settings, std::move(ADatensatz),
-                                       m_dienste.anschrift, m_dienste.produktLader);
-        if (!etikett)
-            return core::Error{etikett.error()};
-        return zeigen(std::move(*etikett), "LabelPerPage", &optionenForm<TOptionenEtikettForm>);
+    if (ARequest.settings == nullptr)
+        ARequest.settings = m_dienste.settings;
+    if (ARequest.lader == nullptr)
+        ARequest.lader = m_dienste.produktLader;
+    if (ARequest.anschrift == nullptr)
+        ARequest.anschrift = m_dienste.anschrift;
+    if (ARequest.record != nullptr && ARequest.kennung.empty())
+        ARequest.kennung = ARequest.record->KundenDaten().Kennung;
+    if (ARequest.locales.empty()) {
+        if (ARequest.record != nullptr)
+            ARequest.locales = {ARequest.record->KundenDaten().IsoLocale};
+        else if (core::LocaleRes())
+            ARequest.locales = {core::LocaleRes()->GetLocale()};
     }
-    auto blatt = AArt == core::TAusgabeArt::aaSdb
-                     ? m_dienste.sdbBlattErzeugen(std::move(ADatensatz))
-                     : AnweisungsBlattErzeugen(AArt, m_dienste.settings, std::move(ADatensatz),
-                                               m_dienste.anschrift);
-    if (!blatt)
-        return core::Error{blatt.error()};
-    return zeigen(std::move(*blatt), "", optionenFuer(AArt));
+    if (ARequest.deliveryFolder.empty() && AKind.subject == batch::DocumentSubject::Delivery)
+        ARequest.deliveryFolder = core::programmWerte().AktuellerLieferungspfad;
+    return ARequest;
 }
 
-core::Status DokumentVorschau::ListeZeigen(std::string_view ACode)
+core::Result<TAusgabeForm*> DokumentVorschau::Oeffnen(std::string_view ACode,
+                                                      batch::DocumentRequest ARequest)
 {
-    for (const ListenArt& liste : kListen) {
-        if (liste.code != ACode)
-            continue;
-        const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
-        if (lieferung.empty())
-            return core::Error{"no delivery is open for the list " + std::string(ACode)};
-        return zeigen(liste.erzeugen(m_dienste.settings, lieferung), "", liste.optionen);
-    }
-    return core::Error{"unknown list " + std::string(ACode)};
+    const batch::DocumentKind* art = batch::findDocumentKind(ACode);
+    if (art == nullptr)
+        return core::Error{"unknown document " + std::string(ACode)};
+    auto dokument = batch::makeDocument(*art, Vervollstaendigen(*art, std::move(ARequest)));
+    if (!dokument)
+        return core::Error{dokument.error()};
+    return VorschauOhneZeichnen(optionenKlasseFuer(art->code), std::move(*dokument),
+                                std::string(art->sheetFormatSetting));
 }
 
-core::Status
-DokumentVorschau::SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
+core::Status DokumentVorschau::Zeigen(std::string_view ACode, batch::DocumentRequest ARequest)
 {
-    if (!ADatensatz)
-        return core::Error{"shoulder label: no product record is loaded"};
-    auto etikett = std::make_unique<documents::TOutputSchulteretikett>(m_dienste.settings);
-    etikett->SetDatenAnschrift(std::move(ADatensatz), m_dienste.anschrift);
-    return zeigen(std::move(etikett), "", &optionenForm<TOptionenSchulteretikettForm>);
+    auto form = Oeffnen(ACode, std::move(ARequest));
+    if (!form)
+        return core::Error{form.error()};
+    return VorschauZeichnen(**form);
 }
 
 void DokumentVorschau::alleZeichnen()
@@ -327,7 +164,10 @@ void DokumentVorschau::alleZeichnen()
 
 core::Status DokumentVorschau::AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument)
 {
-    return zeigen(std::move(ADokument), "", {});
+    auto form = VorschauOhneZeichnen({}, std::move(ADokument), "");
+    if (!form)
+        return core::Error{form.error()};
+    return VorschauZeichnen(**form);
 }
 
 core::Result<TAusgabeForm*>
@@ -368,7 +208,10 @@ core::Status DokumentVorschau::VorschauZeichnen(TAusgabeForm& AForm)
     AForm.FormActivate();
     if (fenster != nullptr) {
         fenster->setWindowTitle(AForm.windowTitle());
-        new VorschauGroesse(m_mdiArea, *fenster);
+        // A preview takes nine tenths of the MDI area.
+        MdiFensterGroesse::anwenden(m_mdiArea, *fenster, [](const QSize& area, const QRect& bisher) {
+            return QRect(bisher.topLeft(), area * 9 / 10);
+        });
     }
     AForm.show();
     m_letzte = &AForm;
@@ -377,16 +220,6 @@ core::Status DokumentVorschau::VorschauZeichnen(TAusgabeForm& AForm)
                            std::to_string(AForm.Blatt()) + " of " +
                            std::to_string(AForm.Ausgabe().MaxSheet()));
     return {};
-}
-
-core::Status DokumentVorschau::zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
-                                      const std::string& pagePerSheetOption,
-                                      TOptionenFormClass optionen)
-{
-    auto form = VorschauOhneZeichnen(std::move(optionen), std::move(dokument), pagePerSheetOption);
-    if (!form)
-        return core::Error{form.error()};
-    return VorschauZeichnen(**form);
 }
 
 } // namespace desktop

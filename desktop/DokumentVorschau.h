@@ -8,11 +8,10 @@
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QMdiArea;
 
-namespace documents {
-class TOutputInstructionsEtikett;
+namespace batch {
+struct DocumentKind;
 }
 namespace platform {
 class PictureLibrary;
@@ -20,27 +19,21 @@ class PictureLibrary;
 
 namespace desktop {
 
-// Opens the documents of product records in preview windows of the desktop's MDI area; the
-// previews share the program's pictures and the services given at creation.
+// Opens documents in preview windows of the desktop's MDI area. Each document is made through
+// the document catalogue from the services given at creation, the settings first: the
+// preview shows what batch printing and taviro-print write from the same settings. The
+// previews share the program's pictures.
 class DokumentVorschau : public IDokumentVorschau {
 public:
-    // `dienste.bilder` unset: the program's installed pictures, opened once here.
+    // `dienste.settings` unset: the program's settings; `dienste.bilder` unset: the program's
+    // installed pictures, opened once here.
     DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste);
     ~DokumentVorschau() override;
 
-    // Lays the document out and shows its first sheet in a new preview: the safety data sheet,
-    // the label, the operating instructions or the safety information sheet; any other kind is
-    // an error saying so, and so is a record without a known sheet format or, for a label,
-    // without countries. No window stays open after an error.
-    core::Status DokumentZeigen(core::TAusgabeArt AArt,
-                                layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
-    core::Status
-    SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override;
-
+    core::Status Zeigen(std::string_view ACode, batch::DocumentRequest ARequest) override;
+    core::Result<TAusgabeForm*> Oeffnen(std::string_view ACode,
+                                        batch::DocumentRequest ARequest) override;
     core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) override;
-
-    // Lays the list of the current delivery out and shows it with its options dialog.
-    core::Status ListeZeigen(std::string_view ACode) override;
 
     core::IniSettings* Einstellungen() const override { return m_dienste.settings; }
     // A preview in the MDI area; closing its options window draws every preview again.
@@ -50,14 +43,17 @@ public:
                          const std::string& APagePerSheetOption) override;
     core::Status VorschauZeichnen(TAusgabeForm& AForm) override;
 
+    // The request as the preview completes it for a kind: what ARequest leaves open comes
+    // from the preview's services and the open delivery.
+    batch::DocumentRequest Vervollstaendigen(const batch::DocumentKind& AKind,
+                                             batch::DocumentRequest ARequest) const;
+
     // The preview opened last while it is open.
     TAusgabeForm* letzteVorschau() const { return m_letzte.data(); }
 
 private:
     // Draws every preview of the area again, the last opened first.
     void alleZeichnen();
-    core::Status zeigen(std::unique_ptr<layout::TOutputInstructions> dokument,
-                        const std::string& pagePerSheetOption, TOptionenFormClass optionen);
 
     QMdiArea& m_mdiArea;
     AusgabeFormDienste m_dienste;
@@ -65,23 +61,8 @@ private:
     QPointer<TAusgabeForm> m_letzte;
 };
 
-// The safety data sheet of a record in the class of the record's format code, bound to the
-// record and the address (borrowed; may be null).
-core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
-SdbBlattErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
-                 const productdata::TAnschriftDatensatz* anschrift);
-
-// The label of a record in the class its format chooses (EU or GHS), bound to the record and
-// the address (borrowed; may be null), with the volume class of the package size kept for the
-// product; further languages of an order load through `lader` (borrowed; may be null).
-core::Result<std::unique_ptr<documents::TOutputInstructionsEtikett>>
-EtikettErzeugen(core::IniSettings* settings, layout::TOutputInstructionsBlatt::Datensatz datensatz,
-                const productdata::TAnschriftDatensatz* anschrift, layout::IProduktLader* lader);
-// The operating instructions or the safety information sheet of a record, bound to the record
-// and the address (borrowed; may be null); an error for any other kind.
-core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>
-AnweisungsBlattErzeugen(core::TAusgabeArt art, core::IniSettings* settings,
-                        layout::TOutputInstructionsBlatt::Datensatz datensatz,
-                        const productdata::TAnschriftDatensatz* anschrift);
+// The options window class the preview offers for a kind of document, by its catalogue code;
+// the general options window for a kind without one of its own.
+TOptionenFormClass optionenKlasseFuer(std::string_view ACode);
 
 } // namespace desktop

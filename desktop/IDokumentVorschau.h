@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/DocumentRequest.h"
 #include "core/Globals.h"
 #include "core/Result.h"
 #include "desktop/Ausgabeformular.h"
@@ -13,24 +14,29 @@ namespace desktop {
 
 class TAusgabeForm;
 
-// Opens the preview window of one document of a product record. The product side of the
-// desktop asks for a document; the preview side decides how it is laid out and shown.
+// Opens documents in preview windows. The desktop asks for a document by the code the
+// document catalogue knows it by ("SD", "ET", "PL", ...); the preview makes it through the
+// catalogue, as batch printing and taviro-print do, from the desktop's settings.
 class IDokumentVorschau {
 public:
     virtual ~IDokumentVorschau() = default;
-    // Shows the document of kind AArt for the record (a safety data sheet in the record's own
-    // format); the error says why it cannot be shown.
-    virtual core::Status DokumentZeigen(core::TAusgabeArt AArt,
-                                        layout::TOutputInstructionsBlatt::Datensatz ADatensatz) = 0;
+    // Makes the document of kind ACode from the request and shows it in a new preview. What
+    // the request leaves open the preview fills in: the settings, the product loader and
+    // address of the open delivery, the delivery's folder and, as print locale, the record's
+    // own or else the screen language. The error says why it cannot be shown (an unknown
+    // code, a product that cannot be read in a print locale, a missing delivery); no window
+    // stays open then.
+    virtual core::Status Zeigen(std::string_view ACode, batch::DocumentRequest ARequest) = 0;
+    // The same, opened but neither laid out nor drawn, for callers that adjust the document
+    // first; VorschauZeichnen shows it.
+    virtual core::Result<TAusgabeForm*> Oeffnen(std::string_view, batch::DocumentRequest)
+    {
+        return core::Error{"no document preview is connected"};
+    }
     // Lays out any document and shows it in a new preview; the error says why it cannot be
     // shown, and no window stays open then.
     virtual core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) = 0;
-    // Shows the gas-cylinder shoulder label of the record; a preview without it says so.
-    virtual core::Status SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz)
-    {
-        return core::Error{"the shoulder label is not available in this preview"};
-    }
-    // The settings the previews and their documents read; null: the program's.
+    // The settings the previews and their documents read.
     virtual core::IniSettings* Einstellungen() const { return nullptr; }
     // Opens a new preview of the document with the class of its options window (unset: none)
     // and the setting that keeps its label-sheet format (empty: none). The document is bound
@@ -47,12 +53,18 @@ public:
     {
         return core::Error{"no document preview is connected"};
     }
-    // Shows a product list of the current delivery by its code ("EL" or "DL" disposal, "TL"
-    // transport, "LL" laboratory, "PL" substance, "FL" register list) with its options.
-    virtual core::Status ListeZeigen(std::string_view ACode)
+
+    // The document of kind ACode about a product record, in the record's locale.
+    core::Status DokumentZeigen(std::string_view ACode,
+                                layout::TOutputInstructionsBlatt::Datensatz ADatensatz)
     {
-        return core::Error{"the list " + std::string(ACode) + " cannot be shown here"};
+        batch::DocumentRequest request;
+        request.record = std::move(ADatensatz);
+        return Zeigen(ACode, std::move(request));
     }
+    // A list of the open delivery by its code ("EL" or "DL" disposal, "TL" transport, "LL"
+    // laboratory, "PL" substance, "FL" register list), in the screen language.
+    core::Status ListeZeigen(std::string_view ACode) { return Zeigen(ACode, {}); }
 };
 
 } // namespace desktop

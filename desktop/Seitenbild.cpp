@@ -75,6 +75,7 @@ core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
     flaeche.size = {breite, hoehe};
     flaeche.dpiX = optionen.pixelProMmX * platform::kMmPerInch;
     flaeche.dpiY = optionen.pixelProMmY * platform::kMmPerInch;
+    flaeche.canvasDpi = optionen.canvasDpi;
     auto surface = platform::ImageSurface::createForPixels(
         bild.bits(), static_cast<int>(bild.bytesPerLine()), flaeche);
     if (!surface)

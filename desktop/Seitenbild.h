@@ -12,12 +12,14 @@ class TOutput;
 
 namespace desktop {
 
-// What a sheet image is drawn with: the sheet's background colour (Windows blue-green-red)
-// and the resolution the engine was set to, in pixels per millimetre.
+// What a sheet image is drawn with: the sheet's background colour (Windows blue-green-red),
+// the image's resolution in pixels per millimetre and the resolution the engine laid the
+// document out at, in pixels per inch (0: the image's), whose drawing is scaled to the image.
 struct SeitenbildOptionen {
     std::uint32_t bgColor = 0xFFFFFF;
     float pixelProMmX = 0;
     float pixelProMmY = 0;
+    double canvasDpi = 0.0;
 };
 
 // Draws sheet `blatt` (from 1) of a laid-out engine into a new image as large as the engine's

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/DocumentRequest.h"
 #include "core/Globals.h"
 #include "core/StringArray.h"
 #include "desktop/AktuellesProdukt.h"
@@ -173,14 +174,12 @@ private:
     core::Status onlineBefehl(const std::string& text);
     void produktActionsVerbinden();
     void tabellenActionsVerbinden();
-    void tabelleAnzeigen(int index);
     void onlineActionsVerbinden();
     // Shows a list of the current delivery by its code; an error is shown and saved.
     void listeAnzeigen(std::string_view code);
-    // True when it opened the document.
-    bool gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
-                                    std::string productdata::TKundenStammdaten::*freigabe,
-                                    bool schulteretikett);
+    // Shows the current product's document of the catalogue code, made from the request
+    // with the current record; true when it opened the document.
+    bool gewaehltesDokumentAnzeigen(std::string_view code, batch::DocumentRequest request = {});
     void produktGeladenMelden();
 
     std::filesystem::path m_helpRoot;

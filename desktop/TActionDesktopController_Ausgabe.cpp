@@ -1,6 +1,7 @@
-// The preview actions of the desktop controller that open their documents through the generic
-// preview opener (the customs list, the layout test page, the operating instructions of one
-// storage place), the label of the current product, and printing the active preview.
+// The preview actions of the desktop controller beside the product and table documents: the
+// customs list, the layout test page, the operating instructions of one storage place, the
+// restricted substance list, the label of the current product, and printing the active
+// preview; all documents are made through the document catalogue.
 #include "desktop/TActionDesktopController.h"
 
 #include "core/Globals.h"
@@ -9,14 +10,7 @@
 #include "desktop/IDokumentVorschau.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/TAusgabeForm.h"
-#include "desktop/TOptionenBaForm.h"
-#include "desktop/TOptionenForm.h"
-#include "desktop/TOptionenListeForm.h"
-#include "desktop/TOptionenSubstanzlisteForm.h"
-#include "documents/instructions/TBaOutput.h"
 #include "documents/lists/TSubstanzlisteOutput.h"
-#include "documents/lists/TZolllisteOutput.h"
-#include "layout/TOutputLayouttest.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,45 +21,12 @@ namespace {
 
 constexpr int kPhraseAusgabefensterFehler = 60;
 
-// The customs list of the open delivery.
-core::Result<std::unique_ptr<layout::TOutputInstructions>> zollliste(core::IniSettings* settings)
-{
-    const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
-    if (lieferung.empty())
-        return core::Error{"no delivery is open for the customs list"};
-    return std::unique_ptr<layout::TOutputInstructions>(
-        std::make_unique<documents::TZolllisteOutput>(settings, lieferung));
-}
-
-core::Result<std::unique_ptr<layout::TOutputInstructions>>
-substanzliste(core::IniSettings* settings)
-{
-    const std::filesystem::path lieferung = core::programmWerte().AktuellerLieferungspfad;
-    if (lieferung.empty())
-        return core::Error{"no delivery is open for the substance list"};
-    return std::unique_ptr<layout::TOutputInstructions>(
-        std::make_unique<documents::TSubstanzlisteOutput>(settings, lieferung));
-}
-
-core::Status geoeffnet(const core::Result<TAusgabeForm*>& vorschau)
-{
-    if (!vorschau)
-        return core::Error{vorschau.error()};
-    return core::Status::success();
-}
-
 } // namespace
 
 void TActionDesktopController::ausgabeActionsVerbinden()
 {
-    connectAction("ZolllisteAction", [this] {
-        ausgabeFehlerMelden(geoeffnet(
-            AusgabeformularAnzeigen(optionenKlasse<TOptionenListeForm>(), &zollliste, "")));
-    });
-    connectAction("LayoutTestpageAction", [this] {
-        ausgabeFehlerMelden(geoeffnet(AusgabeformularAnzeigen(
-            optionenKlasse<TOptionenForm>(), instructionsKlasse<layout::TOutputLayouttest>(), "")));
-    });
+    connectAction("ZolllisteAction", [this] { listeAnzeigen("customs"); });
+    connectAction("LayoutTestpageAction", [this] { listeAnzeigen("layouttest"); });
     connectAction("DruckenAction", [this] {
         if (TAusgabeForm* vorschau = aktiveVorschau())
             ausgabeFehlerMelden(vorschau->DruckButtonClick(false));
@@ -74,8 +35,7 @@ void TActionDesktopController::ausgabeActionsVerbinden()
 
 bool TActionDesktopController::GewaehltesEtikettAnzeigenIntern()
 {
-    return gewaehltesDokumentAnzeigen(core::TAusgabeArt::aaEtikett,
-                                      &productdata::TKundenStammdaten::FreiEtikett, false);
+    return gewaehltesDokumentAnzeigen("ET");
 }
 
 core::Status TActionDesktopController::BetriebsanweisungAufrufen(
@@ -86,25 +46,21 @@ core::Status TActionDesktopController::BetriebsanweisungAufrufen(
     const auto& record = m_aktuellesProdukt.KundenDatensatz();
     if (!record || record->KundenDaten().FreiBa != "J")
         return core::Status::success();
-    auto vorschau = AusgabeformularAnzeigen(optionenKlasse<TOptionenBaForm>(),
-                                            instructionsKlasse<documents::TBaOutput>(), "");
-    if (!vorschau)
-        return core::Error{vorschau.error()};
-    auto* ba = dynamic_cast<documents::TBaOutput*>((*vorschau)->Instructions());
-    if (ba == nullptr)
-        return core::Error{"operating instructions: the preview holds another document"};
-    if (auto status = ba->SetGeltungsbereich(AGeltungsbereich); !status)
-        return status;
-    ba->CalcLayout();
-    return (*vorschau)->BildschirmZeichnen();
+    if (m_dokumentVorschau == nullptr)
+        return core::Error{"no document preview is connected"};
+    batch::DocumentRequest request;
+    request.record = record;
+    request.scope = AGeltungsbereich;
+    return m_dokumentVorschau->Zeigen("BA", std::move(request));
 }
 
 core::Status TActionDesktopController::SubstanzlisteEingeschraenktAnzeigen()
 {
     if (!m_suchenKundenDialog)
         m_suchenKundenDialog = std::make_unique<TSuchenKundenDialog>();
-    auto vorschau = AusgabeformularAnzeigenOhne(optionenKlasse<TOptionenSubstanzlisteForm>(),
-                                                &substanzliste, "");
+    if (m_dokumentVorschau == nullptr)
+        return core::Error{"no document preview is connected"};
+    auto vorschau = m_dokumentVorschau->Oeffnen("PL", {});
     if (!vorschau)
         return core::Error{vorschau.error()};
     auto* liste = dynamic_cast<documents::TSubstanzlisteOutput*>((*vorschau)->Instructions());

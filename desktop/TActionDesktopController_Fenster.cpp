@@ -7,6 +7,7 @@
 #include "core/WaitCursor.h"
 #include "desktop/HilfeFenster.h"
 #include "desktop/IHauptfenster.h"
+#include "desktop/MdiFensterGroesse.h"
 #include "desktop/QtText.h"
 #include "desktop/TAusgabeForm.h"
 #include "desktop/TOptionenForm.h"
@@ -80,8 +81,10 @@ TStartForm* TActionDesktopController::StartseiteZeigen()
     if (IHauptfenster* main = hauptfenster()) {
         QMdiArea& area = main->mdiArea();
         QMdiSubWindow* fenster = area.addSubWindow(form);
-        fenster->setGeometry(0, 0, std::max(area.width() / 2, 200),
-                             std::max(area.height() - 4, 150));
+        // The page fills the left half of the area, from its top left corner.
+        MdiFensterGroesse::anwenden(area, *fenster, [](const QSize& groesse, const QRect&) {
+            return QRect(0, 0, groesse.width() / 2, groesse.height() - 4);
+        });
         // The page is built anew whenever its window becomes the active one.
         connect(&area, &QMdiArea::subWindowActivated, form, [form, fenster](QMdiSubWindow* w) {
             if (w == fenster)

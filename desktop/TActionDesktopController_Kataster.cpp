@@ -60,8 +60,7 @@ TGefahrstoffkatasterForm* TActionDesktopController::GefahrstoffkatasterZeigen()
             fehlerMelden(status);
             return;
         }
-        gewaehltesDokumentAnzeigen(core::TAusgabeArt::aaBa,
-                                   &productdata::TKundenStammdaten::FreiBa, false);
+        gewaehltesDokumentAnzeigen("BA");
     };
     auto* form = new TGefahrstoffkatasterForm(std::move(dienste));
     m_gefahrstoffkataster = form;

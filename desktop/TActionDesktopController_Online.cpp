@@ -75,7 +75,7 @@ core::Status TActionDesktopController::AuftragsEtikettZeigen(const LabelOrder& o
     EtikettFelderSetzen(order, mitAuftrag->KundenDaten());
     if (m_dokumentVorschau == nullptr)
         return core::Error{"no document preview is connected"};
-    return m_dokumentVorschau->DokumentZeigen(core::TAusgabeArt::aaEtikett, std::move(mitAuftrag));
+    return m_dokumentVorschau->DokumentZeigen("ET", std::move(mitAuftrag));
 }
 
 TWebAnmeldungForm* TActionDesktopController::WebAnmeldungZeigen(TModus modus)

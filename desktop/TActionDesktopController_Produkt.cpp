@@ -2,6 +2,7 @@
 // document actions of the current product.
 #include "desktop/TActionDesktopController.h"
 
+#include "batch/DocumentCatalogue.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "desktop/GewaehltesProdukt.h"
@@ -14,38 +15,27 @@ namespace {
 
 using Stammdaten = productdata::TKundenStammdaten;
 
+using core::TAusgabeArt;
+
 // A document of the current product that the preview shows: the action that searches first,
-// its selected-product twin, the kind of search and document, the release field that must
-// hold exactly "J", and whether the document is the shoulder label (searched and released as a
-// safety data sheet). Documents the preview cannot show in this build have no row, so their
-// actions stay disabled.
+// its selected-product twin, the kind of search and the document's code in the catalogue,
+// whose row gives the release columns. The shoulder label is searched and released as a
+// safety data sheet.
 struct ProduktDokument {
     std::string_view anzeigenAction;
     std::string_view gewaehltAction;
-    core::TAusgabeArt art;
-    std::string Stammdaten::*freigabe;
-    bool schulteretikett = false;
+    TAusgabeArt suche;
+    std::string_view code;
 };
 constexpr ProduktDokument kProduktDokumente[] = {
-    {"SdbAnzeigenAction", "GewaehltesSdbAnzeigenAction", core::TAusgabeArt::aaSdb,
-     &Stammdaten::FreiSdb},
-    {"EtikettAnzeigenAction", "GewaehltesEtikettAnzeigenAction", core::TAusgabeArt::aaEtikett,
-     &Stammdaten::FreiEtikett},
+    {"SdbAnzeigenAction", "GewaehltesSdbAnzeigenAction", TAusgabeArt::aaSdb, "SD"},
+    {"EtikettAnzeigenAction", "GewaehltesEtikettAnzeigenAction", TAusgabeArt::aaEtikett, "ET"},
     {"SchulteretikettAnzeigenAction", "GewaehltesSchulteretikettAnzeigenAction",
-     core::TAusgabeArt::aaSdb, &Stammdaten::FreiSdb, true},
-    {"BaAnzeigenAction", "GewaehlteBaAnzeigenAction", core::TAusgabeArt::aaBa,
-     &Stammdaten::FreiBa},
+     TAusgabeArt::aaSdb, "SE"},
+    {"BaAnzeigenAction", "GewaehlteBaAnzeigenAction", TAusgabeArt::aaBa, "BA"},
     {"SicherheitsinformationAnzeigenAction", "GewaehlteSicherheitsinformationAnzeigenAction",
-     core::TAusgabeArt::aaSichInfo, &Stammdaten::FreiBa},
+     TAusgabeArt::aaSichInfo, "SI"},
 };
-
-constexpr std::string_view kFreigegeben = "J";
-constexpr int kPhraseAusgabefensterFehler = 60;
-
-std::string phrase(int number)
-{
-    return core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(number)) : std::string();
-}
 
 int modalesErgebnis(int dialogCode)
 {
@@ -59,13 +49,11 @@ void TActionDesktopController::produktActionsVerbinden()
     connectAction("TausendPunkteAction", [this] { TausendPunkteZeigen(); });
     connectAction("BlaetterDruckenAction", [this] { BlaetterDruckenZeigen(); });
     for (const ProduktDokument& dokument : kProduktDokumente) {
-        connectAction(dokument.gewaehltAction, [this, &dokument] {
-            gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe, dokument.schulteretikett);
-        });
+        connectAction(dokument.gewaehltAction,
+                      [this, &dokument] { gewaehltesDokumentAnzeigen(dokument.code); });
         connectAction(dokument.anzeigenAction, [this, &dokument] {
-            if (ProduktSuchenUndLaden(dokument.art) == core::modal::mrOk)
-                gewaehltesDokumentAnzeigen(dokument.art, dokument.freigabe,
-                                           dokument.schulteretikett);
+            if (ProduktSuchenUndLaden(dokument.suche) == core::modal::mrOk)
+                gewaehltesDokumentAnzeigen(dokument.code);
         });
     }
     // The lists of the current delivery.
@@ -158,41 +146,28 @@ int TActionDesktopController::ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeAr
 
 void TActionDesktopController::listeAnzeigen(std::string_view code)
 {
-    core::Status status = m_dokumentVorschau != nullptr
-                              ? m_dokumentVorschau->ListeZeigen(code)
-                              : core::Error{"no document preview is connected"};
-    if (status)
-        return;
-    const std::string kopf = phrase(kPhraseAusgabefensterFehler);
-    const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
-    if (core::Logging())
-        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
-    FehlerSpeichern(text, true);
+    ausgabeFehlerMelden(m_dokumentVorschau != nullptr
+                            ? m_dokumentVorschau->ListeZeigen(code)
+                            : core::Error{"no document preview is connected"});
 }
 
-// Shows the current product's document when its release field holds exactly "J"; a product
-// that is not released opens nothing and shows no message.
-bool TActionDesktopController::gewaehltesDokumentAnzeigen(core::TAusgabeArt art,
-                                                          std::string Stammdaten::*freigabe,
-                                                          bool schulteretikett)
+// Shows the current product's document when the product releases it (each release column of
+// the document's kind holds exactly "J"); a product that is not released opens nothing and
+// shows no message. An error of the document's maker is shown and saved.
+bool TActionDesktopController::gewaehltesDokumentAnzeigen(std::string_view code,
+                                                          batch::DocumentRequest request)
 {
     const auto& record = m_aktuellesProdukt.KundenDatensatz();
-    if (!record || record->KundenDaten().*freigabe != kFreigegeben)
+    const batch::DocumentKind* art = batch::findDocumentKind(code);
+    if (!record || art == nullptr || !batch::isReleased(*art, record->KundenDaten()))
         return false;
-    core::Status status = core::Error{"no document preview is connected"};
-    if (m_dokumentVorschau != nullptr)
-        status = schulteretikett ? m_dokumentVorschau->SchulteretikettZeigen(record)
-                                 : m_dokumentVorschau->DokumentZeigen(art, record);
-    if (status)
-        return true;
-    const std::string kopf = phrase(kPhraseAusgabefensterFehler);
-    const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
-    if (core::Logging())
-        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
-    FehlerSpeichern(text, true);
-    return false;
+    if (request.record == nullptr)
+        request.record = record;
+    const core::Status status = m_dokumentVorschau != nullptr
+                                    ? m_dokumentVorschau->Zeigen(code, std::move(request))
+                                    : core::Error{"no document preview is connected"};
+    ausgabeFehlerMelden(status);
+    return status.ok();
 }
 
 } // namespace desktop

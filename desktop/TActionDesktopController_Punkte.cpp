@@ -29,10 +29,12 @@ TPunkteForm* TActionDesktopController::TausendPunkteZeigen()
         treffer.Link = dialog.Link();
         return treffer;
     };
-    dienste.vorschauZeigen = [this](std::unique_ptr<layout::TOutputInstructions> dokument) {
+    dienste.vorschauZeigen = [this](std::shared_ptr<const documents::TPunkte> punkte) {
         if (m_dokumentVorschau == nullptr)
             return core::Status(core::Error{"no document preview is connected"});
-        return m_dokumentVorschau->AusgabeZeigen(std::move(dokument));
+        batch::DocumentRequest request;
+        request.points = std::move(punkte);
+        return m_dokumentVorschau->Zeigen("points", std::move(request));
     };
     auto* form = new TPunkteForm(std::move(dienste));
     form->setAttribute(Qt::WA_DeleteOnClose);

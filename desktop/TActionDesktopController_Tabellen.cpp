@@ -1,11 +1,9 @@
 // The table documents of the current product: the worker protection category matrix, the
-// regulatory status and the three sheets of the detergents regulation, each filled from the
-// current record and address and shown in a preview.
+// regulatory status and the three sheets of the detergents regulation, each made by the
+// document catalogue from the current record and address and shown in a preview.
 #include "desktop/TActionDesktopController.h"
 
 #include "core/Logging.h"
-#include "core/TTaviroIniFile.h"
-#include "desktop/IDokumentVorschau.h"
 #include "documents/tables/TableDocuments.h"
 #include "productdata/TKundenDatensatz.h"
 
@@ -13,42 +11,28 @@ namespace desktop {
 
 namespace {
 
-using Stammdaten = productdata::TKundenStammdaten;
-using documents::TDetVoDatenblatt;
+using core::TAusgabeArt;
 
-// Which table a document action shows.
-enum class Tabelle : std::uint8_t { einstufung, regulStatus, detVo };
-
-// A table document: the action that searches first, its selected-product twin, the kind of
-// search, the table and detergent sheet, and whether the detergent release is needed besides
-// the release of the safety data sheet.
+// A table document of the current product: the action that searches first, its
+// selected-product twin, the kind of search and the document's code in the catalogue.
 struct TabellenDokument {
     std::string_view anzeigenAction;
     std::string_view gewaehltAction;
-    core::TAusgabeArt art;
-    Tabelle tabelle;
-    TDetVoDatenblatt detVo;
+    TAusgabeArt suche;
+    std::string_view code;
 };
 constexpr TabellenDokument kTabellenDokumente[] = {
     {"GefahrenuebersichtAnzeigenAction", "GewaehlteGefahrenuebersichtAnzeigenAction",
-     core::TAusgabeArt::aaSdb, Tabelle::einstufung, TDetVoDatenblatt::detvoKennz},
-    {"RegulStatusAnzeigenAction", "GewaehltenRegulStatusAnzeigenAction", core::TAusgabeArt::aaSdb,
-     Tabelle::regulStatus, TDetVoDatenblatt::detvoKennz},
+     TAusgabeArt::aaSdb, "GU"},
+    {"RegulStatusAnzeigenAction", "GewaehltenRegulStatusAnzeigenAction", TAusgabeArt::aaSdb,
+     "regulatory"},
     {"InhaltKennzeichnungAnzeigenAction", "GewaehlteInhaltKennzeichnungAnzeigenAction",
-     core::TAusgabeArt::aaDetVoKennz, Tabelle::detVo, TDetVoDatenblatt::detvoKennz},
+     TAusgabeArt::aaDetVoKennz, "labelling"},
     {"MedDatenblattAnzeigenAction", "GewaehltesMedDatenblattAnzeigenAction",
-     core::TAusgabeArt::aaDetVoMed, Tabelle::detVo, TDetVoDatenblatt::detvoMed},
+     TAusgabeArt::aaDetVoMed, "MD"},
     {"InhaltDatenblattAnzeigenAction", "GewaehltesInhaltDatenblattAnzeigenAction",
-     core::TAusgabeArt::aaDetVoVerz, Tabelle::detVo, TDetVoDatenblatt::detvoVerz},
+     TAusgabeArt::aaDetVoVerz, "ingredients"},
 };
-
-constexpr std::string_view kFreigegeben = "J";
-
-bool freigegeben(const Stammdaten& daten, Tabelle tabelle)
-{
-    return daten.FreiSdb == kFreigegeben &&
-           (tabelle != Tabelle::detVo || daten.FreiDetVO == kFreigegeben);
-}
 
 } // namespace
 
@@ -74,42 +58,13 @@ void TActionDesktopController::RegulStatusInitialisieren(
 void TActionDesktopController::tabellenActionsVerbinden()
 {
     for (const TabellenDokument& dokument : kTabellenDokumente) {
-        connectAction(dokument.gewaehltAction, [this, &dokument] {
-            tabelleAnzeigen(static_cast<int>(&dokument - kTabellenDokumente));
-        });
+        connectAction(dokument.gewaehltAction,
+                      [this, &dokument] { gewaehltesDokumentAnzeigen(dokument.code); });
         connectAction(dokument.anzeigenAction, [this, &dokument] {
-            if (ProduktSuchenUndLaden(dokument.art) == core::modal::mrOk)
-                tabelleAnzeigen(static_cast<int>(&dokument - kTabellenDokumente));
+            if (ProduktSuchenUndLaden(dokument.suche) == core::modal::mrOk)
+                gewaehltesDokumentAnzeigen(dokument.code);
         });
     }
-}
-
-// Opens the table document of the current product when the product is released for it; a
-// product that is not released opens nothing and shows no message.
-void TActionDesktopController::tabelleAnzeigen(int index)
-{
-    const TabellenDokument& dokument = kTabellenDokumente[index];
-    const auto& record = m_aktuellesProdukt.KundenDatensatz();
-    if (!record || !freigegeben(record->KundenDaten(), dokument.tabelle))
-        return;
-    auto tabelle = std::make_unique<layout::TTabelleOutput>(core::Programmeinstellungen().get());
-    tabelle->SetDatenAnschrift(record, &m_aktuellesProdukt.AnschriftDatensatz());
-    switch (dokument.tabelle) {
-    case Tabelle::einstufung:
-        EinstufungsmatrixInitialisieren(*tabelle, *record);
-        break;
-    case Tabelle::regulStatus:
-        RegulStatusInitialisieren(*tabelle, *record);
-        break;
-    case Tabelle::detVo:
-        DetVoDatenblattInitialisieren(*tabelle, *record, &m_aktuellesProdukt.AnschriftDatensatz(),
-                                      dokument.detVo);
-        break;
-    }
-    core::Status status = m_dokumentVorschau != nullptr
-                              ? m_dokumentVorschau->AusgabeZeigen(std::move(tabelle))
-                              : core::Error{"no document preview is connected"};
-    ausgabeFehlerMelden(status);
 }
 
 } // namespace desktop

@@ -45,6 +45,11 @@ namespace desktop {
 namespace {
 
 constexpr int kZeilenschritt = 10;
+// The engine lays every document out at the resolution of a PDF file, whatever the zoom, so
+// that the preview breaks pages where the saved and printed document does; the sheet is drawn
+// scaled to the screen.
+constexpr float kLayoutPixelProMm =
+    static_cast<float>(layout::kPdfLayoutDpi / platform::kMmPerInch);
 constexpr std::string_view kDruckRecht = "/Dr/";
 constexpr std::string_view kEntwurfsHinweis =
     "Die Darstellung in diesem Fenster erfolgt annähernd genauso wie im Ausdruck.";
@@ -179,15 +184,20 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     const int breite = m_dienste.bildschirmBreite.value_or(screen ? screen->size().width() : 0);
     m_pixelProMm = PixelProMmFuerBildschirm(breite);
     m_zoomProzent = ZoomProzentFuer(m_pixelProMm);
-    m_ausgabe->SetPixelsPerMmX(static_cast<float>(m_pixelProMm));
-    m_ausgabe->SetPixelsPerMmY(static_cast<float>(m_pixelProMm));
+    m_ausgabe->SetPixelsPerMmX(kLayoutPixelProMm);
+    m_ausgabe->SetPixelsPerMmY(kLayoutPixelProMm);
     zoomButtonsAktualisieren();
     if (m_speicherSparen)
         return;
     m_ausgabe->OnClearHyperlinks = [this](layout::TGenericOutput&) { ClearHyperlinks(); };
     m_ausgabe->OnAddHyperlink = [this](layout::TGenericOutput&, const platform::DevRect& r,
                                        const std::string& action, const std::string& hint) {
-        AddHyperlink(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)), action, hint);
+        const auto bild = [this](int wert) {
+            return static_cast<int>(std::lround(wert * m_bildMassstab));
+        };
+        const QRect rechteck(QPoint(bild(r.left), bild(r.top)),
+                             QPoint(bild(r.right) - 1, bild(r.bottom) - 1));
+        AddHyperlink(rechteck, action, hint);
     };
 }
 
@@ -407,7 +417,7 @@ void TAusgabeForm::FormActivate()
 core::Status TAusgabeForm::layoutBerechnen()
 {
     if (!m_messflaeche) {
-        const double dpi = m_pixelProMm * platform::kMmPerInch;
+        const double dpi = layout::kPdfLayoutDpi;
         auto flaeche = platform::ImageSurface::create({{1, 1}, dpi, dpi, 0xFFFFFF});
         if (!flaeche)
             return core::Error{flaeche.error()};
@@ -428,8 +438,7 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     const double dpi =
         m_dienste.bildschirmDpi.value_or(screen ? screen->logicalDotsPerInch() : 96.0);
     const auto pixelProMm = static_cast<float>(std::lround(dpi * m_pixelProMm / 96.0));
-    m_ausgabe->SetPixelsPerMmX(pixelProMm);
-    m_ausgabe->SetPixelsPerMmY(pixelProMm);
+    m_bildMassstab = pixelProMm / kLayoutPixelProMm;
     m_ausgabe->SetZoomProzent(m_zoomProzent);
     if (m_ausgabe->Layout() == layout::TLayout::lyNotTested) {
         const auto cursor = core::WarteCursor();
@@ -452,6 +461,7 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     optionen.bgColor = m_instructions->BgColor;
     optionen.pixelProMmX = pixelProMm;
     optionen.pixelProMmY = pixelProMm;
+    optionen.canvasDpi = layout::kPdfLayoutDpi;
     m_zeichenOptionen = optionen;
     if (m_speicherSparen) {
         const layout::Point mm = m_ausgabe->SheetSizeMm();

@@ -55,7 +55,7 @@ class THyperlink;
 
 // Makes the safety data sheet of a record, in the class of the record's format.
 using SdbBlattErzeuger =
-    std::function<core::Result<std::unique_ptr<layout::TOutputInstructionsBlatt>>(
+    std::function<core::Result<std::unique_ptr<layout::TOutputInstructions>>(
         layout::TOutputInstructionsBlatt::Datensatz)>;
 
 // What a preview works with besides its document; every member has a default.
@@ -207,6 +207,9 @@ private:
     int m_blatt = 1;
     int m_pixelProMm = 3;
     int m_zoomProzent = 80;
+    // Screen pixels per engine pixel of the sheet drawn last: the engine lays the document out
+    // at the PDF's resolution, and its link rectangles are scaled to the image by this.
+    float m_bildMassstab = 1.0f;
     bool m_hyperlinksPruefen = true;
     bool m_gedruckt = false;
     bool m_sprachenAktualisieren = false;

@@ -1,6 +1,7 @@
 // Printing and saving from the preview.
 #include "desktop/TAusgabeForm.h"
 
+#include "batch/OutputKind.h"
 #include "core/FileNames.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -11,7 +12,6 @@
 #include "desktop/IDruckerWahl.h"
 #include "desktop/IShellOpener.h"
 #include "desktop/QtText.h"
-#include "desktop/Speicherart.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TDruckvorgangPrint.h"
 #include "layout/TOutput.h"
@@ -28,6 +28,10 @@ namespace desktop {
 namespace {
 
 constexpr int kPhraseSpeichern = 282;
+
+// The file types the save dialog offers, in its order: the setting BitmapType keeps the index.
+constexpr batch::OutputKind kSpeicherarten[] = {batch::OutputKind::Bmp, batch::OutputKind::Pdf,
+                                                batch::OutputKind::Png, batch::OutputKind::Tsv};
 
 // The colour depths a saved bitmap may have; another setting keeps the drawn image's.
 struct Farbtiefe {
@@ -49,13 +53,13 @@ core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& ergebnis)
 }
 
 // "a, b or c" of the types' extensions.
-std::string endungen(const std::vector<Speicherart>& arten)
+std::string endungen(const std::vector<batch::OutputKind>& arten)
 {
     std::string text;
     for (std::size_t i = 0; i < arten.size(); ++i) {
         if (i > 0)
             text += i + 1 == arten.size() ? " or " : ", ";
-        text += speicherartInfo(arten[i]).endung;
+        text += batch::outputKindInfo(arten[i]).extension;
     }
     return text;
 }
@@ -102,14 +106,14 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     if (!m_instructions)
         return {};
     const auto* liste = dynamic_cast<const layout::TOutputInstructionsListe*>(m_instructions.get());
-    std::vector<Speicherart> arten;
+    std::vector<batch::OutputKind> arten;
     DateiWahlAnfrage anfrage;
     anfrage.titel = core::programmPhrase(kPhraseSpeichern);
-    for (const SpeicherartInfo& info : speicherarten()) {
-        if (info.art == Speicherart::Csv && (liste == nullptr || liste->CsvDaten.empty()))
+    for (batch::OutputKind art : kSpeicherarten) {
+        if (art == batch::OutputKind::Tsv && (liste == nullptr || liste->CsvDaten.empty()))
             continue;
-        arten.push_back(info.art);
-        anfrage.filter.emplace_back(info.filter);
+        arten.push_back(art);
+        anfrage.filter.emplace_back(batch::outputKindInfo(art).filter);
     }
     core::IniSettings* ini = settings();
     const core::TTaviroIniFile* programm = core::Programmeinstellungen().get();
@@ -129,8 +133,9 @@ core::Status TAusgabeForm::SpeichernButtonClick()
         auswahl->filterIndex >= 0 && auswahl->filterIndex < static_cast<int>(arten.size());
     // A name typed without an extension gets the one of the chosen file type.
     if (datei.extension().empty() && filterGueltig)
-        datei += speicherartInfo(arten[static_cast<std::size_t>(auswahl->filterIndex)]).endung;
-    const std::optional<Speicherart> art = speicherartFuer(datei);
+        datei += batch::outputKindInfo(arten[static_cast<std::size_t>(auswahl->filterIndex)])
+                     .extension;
+    const std::optional<batch::OutputKind> art = batch::outputKindOfFile(datei);
     if (!art || std::find(arten.begin(), arten.end(), *art) == arten.end())
         return core::Error{datei.string() + ": the preview saves this document only as " +
                            endungen(arten) + " file"};
@@ -138,17 +143,19 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     const auto cursor = core::WarteCursor();
     core::Status gespeichert;
     switch (*art) {
-    case Speicherart::Bitmap:
+    case batch::OutputKind::Bmp:
         gespeichert = bitmapSpeichern(datei, "BMP");
         break;
-    case Speicherart::Png:
+    case batch::OutputKind::Png:
         gespeichert = bitmapSpeichern(datei, "PNG");
         break;
-    case Speicherart::Pdf:
+    case batch::OutputKind::Pdf:
         gespeichert = pdfSpeichern(datei);
         break;
-    case Speicherart::Csv:
+    case batch::OutputKind::Tsv:
         gespeichert = liste->CsvSpeichern(datei);
+        break;
+    case batch::OutputKind::Text:
         break;
     }
     if (!gespeichert)

@@ -1,6 +1,7 @@
 // The preview's label-sheet format and the links of the shown sheet.
 #include "desktop/TAusgabeForm.h"
 
+#include "batch/SheetFormat.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/HyperlinkModus.h"
@@ -55,29 +56,23 @@ void TAusgabeForm::seitenProBlattBegrenzen()
     if (!m_instructions)
         return;
     const int hoechstens = m_instructions->MaxSeitenProBlatt;
-    const auto formate = layout::PrintFormatTable();
-    const auto seiten = [&](int i) {
-        const layout::RDruckformat& f = formate[static_cast<std::size_t>(i)];
-        return f.spalten * f.zeilen;
-    };
     auto* modell = qobject_cast<QStandardItemModel*>(m_seitenProBlattCombo->model());
-    int groesstes = -1;
-    for (int i = 0; i < static_cast<int>(formate.size()); ++i) {
-        const bool erlaubt = seiten(i) <= hoechstens;
-        if (modell != nullptr && modell->item(i) != nullptr)
-            modell->item(i)->setEnabled(erlaubt);
-        if (erlaubt && (groesstes < 0 || seiten(i) > seiten(groesstes)))
-            groesstes = i;
+    const int formate = static_cast<int>(layout::PrintFormatTable().size());
+    for (int i = 0; i < formate && modell != nullptr; ++i) {
+        if (modell->item(i) != nullptr)
+            modell->item(i)->setEnabled(batch::labelsPerSheet(i) <= hoechstens);
     }
-    const int jetzt = m_ausgabe->SeitenProBlatt();
-    if (jetzt <= hoechstens || groesstes < 0)
+    const int jetzt = m_ausgabe->DruckformatIndex();
+    const std::optional<int> format = batch::formatWithin(jetzt, hoechstens);
+    if (!format || *format == jetzt)
         return;
-    m_ausgabe->SetDruckformatIndex(groesstes);
-    m_seitenProBlattCombo->setCurrentIndex(groesstes);
+    m_ausgabe->SetDruckformatIndex(*format);
+    m_seitenProBlattCombo->setCurrentIndex(*format);
     m_formatHinweis = "The package volume class of this label allows at most " +
                       std::to_string(hoechstens) + " labels per sheet, so the sheet of " +
-                      std::to_string(jetzt) + " labels gives way to one of " +
-                      std::to_string(seiten(groesstes)) + ".";
+                      std::to_string(batch::labelsPerSheet(jetzt)) +
+                      " labels gives way to one of " +
+                      std::to_string(batch::labelsPerSheet(*format)) + ".";
 }
 
 bool TAusgabeForm::OptionsfensterAnzeigen()

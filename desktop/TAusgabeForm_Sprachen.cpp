@@ -1,6 +1,7 @@
 // The print languages of a single-product document: up to three locales of the product.
 #include "desktop/TAusgabeForm.h"
 
+#include "batch/PrintRecords.h"
 #include "desktop/QtText.h"
 #include "desktop/TOptionenForm.h"
 #include "layout/IProduktLader.h"
@@ -94,12 +95,23 @@ core::Status TAusgabeForm::druckSprachenSetzen()
     layout::TOutputInstructionsBlatt* blatt = blattMitDaten();
     if (blatt == nullptr || m_dienste.produktLader == nullptr || m_localeCombos[0]->count() == 0)
         return {};
-    core::StringArray locales{utf8(m_localeCombos[0]->currentText())};
+    batch::DocumentRequest request;
+    request.lader = m_dienste.produktLader;
+    request.kennung = blatt->Kennung();
+    request.locales = {utf8(m_localeCombos[0]->currentText())};
     for (std::size_t i = 1; i < m_localeCombos.size(); ++i) {
         if (sichtbarUndGewaehlt(m_localeCombos[i]))
-            locales.push_back(utf8(m_localeCombos[i]->currentText()));
+            request.locales.push_back(utf8(m_localeCombos[i]->currentText()));
     }
-    blatt->LocaleWechseln(locales, *m_dienste.produktLader);
+    // The sheet's own record stays when its locale comes first: it may carry an order.
+    if (blatt->Daten()->IsoLocale == request.locales.front())
+        request.record = blatt->KundenDatensatz();
+    // Every language is read before any is printed: one that cannot be read is an error,
+    // and the sheet keeps the languages it had.
+    auto records = batch::printRecords(request);
+    if (!records)
+        return core::Error{records.error()};
+    blatt->setPrintRecords(std::move(*records));
     return {};
 }
 

@@ -1,7 +1,7 @@
 #include "desktop/TDruckenForm.h"
 
 #include "batch/BatchLauf.h"
-#include "batch/DruckArten.h"
+#include "batch/DocumentCatalogue.h"
 #include "batch/OrdnerOeffnen.h"
 #include "batch/PrintDelivery.h"
 #include "core/ILocaleRes.h"
@@ -257,8 +257,8 @@ void TDruckenForm::FormActivate()
 
     const int art = std::max(m_artBox->currentIndex(), 0);
     m_artBox->clear();
-    for (const batch::DruckArt& eintrag : batch::DruckArten())
-        m_artBox->addItem(qs(phrase(eintrag.phrase)));
+    for (const batch::DocumentKind* eintrag : batch::batchPrintingKinds())
+        m_artBox->addItem(qs(phrase(eintrag->phrase)));
     m_artBox->setCurrentIndex(art);
     m_artBox->setMaxVisibleItems(m_artBox->count());
 
@@ -297,7 +297,7 @@ void TDruckenForm::FormActivate()
 
 void TDruckenForm::ArtWaehlen(core::TAusgabeArt AAusgabeArt)
 {
-    const int art = batch::ArtWaehlen(AAusgabeArt);
+    const int art = batch::batchPrintingIndex(AAusgabeArt);
     if (art < 0)
         return;
     m_artBox->setCurrentIndex(art);
@@ -424,9 +424,9 @@ void TDruckenForm::StartButtonClick()
         if (const batch::TProduktDruckInfo* produkt = m_auswahl->Produkt(anzeige))
             produkte.push_back(*produkt);
     }
-    const batch::DruckArt& art =
-        batch::DruckArten()[static_cast<std::size_t>(std::max(m_artBox->currentIndex(), 0))];
-    batch::BatchLauf lauf(*m_lieferung, ini, *ausgabe, {art.make, m_exemplare->value()});
+    const batch::DocumentKind* art = batch::batchPrintingKinds()[static_cast<std::size_t>(
+        std::max(m_artBox->currentIndex(), 0))];
+    batch::BatchLauf lauf(*m_lieferung, ini, *ausgabe, {art, m_exemplare->value()});
     m_lauf = &lauf;
     knoepfeAktualisieren();
     QApplication::setOverrideCursor(Qt::WaitCursor);

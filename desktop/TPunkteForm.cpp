@@ -8,7 +8,6 @@
 #include "documents/points/PointsRules.h"
 #include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
-#include "documents/points/TPunkteOutput.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -397,11 +396,7 @@ void TPunkteForm::ListePunkteButtonClick()
 {
     if (!m_dienste.vorschauZeigen)
         return;
-    auto liste = std::make_unique<documents::TPunkteOutput>(nullptr);
-    liste->Punkte = MyPunkte;
-    if (const auto katalog = core::LocaleRes().get())
-        liste->SetDruckLand(katalog->GetLocale());
-    if (const core::Status status = m_dienste.vorschauZeigen(std::move(liste)); !status)
+    if (const core::Status status = m_dienste.vorschauZeigen(MyPunkte); !status)
         melden(status.error(), false);
 }
 

@@ -36,8 +36,8 @@ struct PunkteFormDienste {
     std::filesystem::path lieferungspfad;
     // Shows the product search; the chosen product, nothing when the user cancelled.
     std::function<std::optional<SuchErgebnisModell::Treffer>()> produktSuchen;
-    // Opens a document in a preview window.
-    std::function<core::Status(std::unique_ptr<layout::TOutputInstructions>)> vorschauZeigen;
+    // Shows the printable list of the calculation (shared with the window) in a preview.
+    std::function<core::Status(std::shared_ptr<const documents::TPunkte>)> vorschauZeigen;
 };
 
 // The "1000 points" calculator: a grid of products with quantity, factor and points and an

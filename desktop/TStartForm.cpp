@@ -7,6 +7,7 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/IShellOpener.h"
+#include "desktop/LegacyHtmlColors.h"
 #include "desktop/QtText.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TProgrammdatenListe.h"
@@ -213,7 +214,9 @@ void TStartForm::FormActivate()
         parentWidget()->setWindowTitle(titel);
     ersterKundeVorwaehlen();
     m_inhalt = startseiteHtml(seitenDaten(), *phrasen);
-    m_browser->setHtml(qs(m_inhalt));
+    // The viewer reads colours only as "#rrggbb" or by name; the page writes them as an
+    // HTML 4 browser reads them.
+    m_browser->setHtml(qs(withLegacyColorsResolved(m_inhalt)));
 }
 
 void TStartForm::AnsichtWaehlen(bool startseite)

@@ -201,7 +201,9 @@ void TTaviroForm::InitForm()
     schritt(34);
     m_controller->setMainForm(this);
     m_controller->setDatenbereichWechsel(this);
+    // Every preview reads the program's settings, as batch printing and taviro-print do.
     AusgabeFormDienste vorschauDienste;
+    vorschauDienste.settings = &settings();
     vorschauDienste.shell = m_options.shell;
     vorschauDienste.produktLader = &m_controller->aktuellesProdukt().ProduktLader();
     vorschauDienste.anschrift = &m_controller->aktuellesProdukt().AnschriftDatensatz();

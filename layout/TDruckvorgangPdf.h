@@ -23,6 +23,10 @@ struct PdfJobOptions {
 // The address every PDF page links to from a small square in its top right corner.
 inline constexpr std::string_view kHerstellerAdresse = "https://www.brennick-taviro.de/";
 
+// The resolution documents are laid out at for a PDF file, in device pixels per inch. The
+// preview lays its documents out at it too, so that it breaks their pages where the file does.
+inline constexpr double kPdfLayoutDpi = 600.0;
+
 // Saves a document as a PDF/A-3b file: the job's engine lays the document out again on A4
 // PDF pages at 600 dpi and draws one sheet per page. The outline follows the document's
 // content entries, the document's hyperlinks become link annotations, and the document

@@ -21,6 +21,8 @@ TSdbOutput::TSdbOutput(core::IniSettings* settings, SdbClass sheetClass)
       m_sheetClass(sheetClass)
 {
     m_maxLocaleAnzahl = 3;
+    // The preview offers the sheet's options dialog.
+    OptionenVorhanden = true;
 }
 
 TSdbOutput::~TSdbOutput() = default;

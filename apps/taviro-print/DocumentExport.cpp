@@ -16,18 +16,14 @@ namespace {
 
 constexpr double kPngDpi = 150.0;
 
-struct FormatName {
-    std::string_view name;
-    OutputFormat format;
-};
-constexpr FormatName kFormats[] = {
-    {"pdf", OutputFormat::Pdf},
-    {"png", OutputFormat::Png},
-    {"text", OutputFormat::Text},
-    {"tsv", OutputFormat::Tsv},
-};
-
 using Files = std::vector<std::filesystem::path>;
+
+// The file `stem` with the extension of its kind.
+std::filesystem::path fileOf(const std::filesystem::path& outDir, std::string_view stem,
+                             batch::OutputKind kind)
+{
+    return outDir / (std::string(stem) + std::string(batch::outputKindInfo(kind).extension));
+}
 
 core::Result<Files> fromJob(core::Result<layout::PrintOutcome> result,
                             std::filesystem::path file)
@@ -93,8 +89,9 @@ public:
     core::Result<platform::Canvas*> nextPage() override { return open(); }
     core::Status sheetDrawn(int sheet) override
     {
-        const std::string name = m_stem + "-" + std::to_string(sheet) + ".png";
-        Page page{m_outDir / name, m_outDir / ("." + name + ".part")};
+        const std::filesystem::path target =
+            fileOf(m_outDir, m_stem + "-" + std::to_string(sheet), batch::OutputKind::Png);
+        Page page{target, m_outDir / ("." + target.filename().string() + ".part")};
         auto png = m_surface->encodePng();
         if (!png)
             return core::Error{page.target.string() + ": " + png.error()};
@@ -170,7 +167,7 @@ core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesy
     engine.SetCanvas(nullptr);
     if (!status)
         return core::Error{status.error()};
-    const std::filesystem::path file = outDir / (std::string(stem) + ".tsv");
+    const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Tsv);
     if (auto saved = liste->CsvSpeichern(file); !saved)
         return core::Error{saved.error()};
     return Files{file};
@@ -178,27 +175,19 @@ core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesy
 
 } // namespace
 
-std::optional<OutputFormat> outputFormatFromName(std::string_view name)
-{
-    for (const FormatName& entry : kFormats) {
-        if (entry.name == name)
-            return entry.format;
-    }
-    return std::nullopt;
-}
-
-core::Result<Files> exportDocument(layout::TOutputInstructions& document, OutputFormat format,
-                                   const std::filesystem::path& outDir, std::string_view stem,
-                                   core::IniSettings* settings, platform::PictureLibrary* pictures)
+core::Result<Files> exportDocument(layout::TOutputInstructions& document,
+                                   batch::OutputKind format, const std::filesystem::path& outDir,
+                                   std::string_view stem, core::IniSettings* settings,
+                                   platform::PictureLibrary* pictures)
 {
     switch (format) {
-    case OutputFormat::Pdf: {
+    case batch::OutputKind::Pdf: {
         layout::TDruckvorgangPdf job(settings);
         job.Ausgabe().SetPictureLibrary(pictures);
-        const std::filesystem::path file = outDir / (std::string(stem) + ".pdf");
+        const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Pdf);
         return fromJob(job.InstruktionDrucken(document, file, 1, 1, 0), file);
     }
-    case OutputFormat::Text: {
+    case batch::OutputKind::Text: {
         layout::TDruckvorgangPdf job(settings);
         job.SetTextAusgabe({}, document.DruckLand(), std::string(stem), outDir);
         job.Ausgabe().SetPictureLibrary(pictures);
@@ -206,12 +195,15 @@ core::Result<Files> exportDocument(layout::TOutputInstructions& document, Output
         return fromJob(std::move(result),
                        static_cast<layout::TOutputText&>(job.Ausgabe()).Zieldatei());
     }
-    case OutputFormat::Png:
+    case batch::OutputKind::Png:
         return png(document, outDir, stem, settings, pictures);
-    case OutputFormat::Tsv:
+    case batch::OutputKind::Tsv:
         return tsv(document, outDir, stem, settings, pictures);
+    case batch::OutputKind::Bmp:
+        break;
     }
-    return core::Error{"unknown output format"};
+    return core::Error{std::string(stem) + ": taviro-print writes no " +
+                       std::string(batch::outputKindInfo(format).name) + " files"};
 }
 
 } // namespace taviroprint

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "batch/OutputKind.h"
 #include "core/Result.h"
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,16 +20,12 @@ class PictureLibrary;
 
 namespace taviroprint {
 
-enum class OutputFormat { Pdf, Png, Text, Tsv };
-
-std::optional<OutputFormat> outputFormatFromName(std::string_view name);
-
 // Writes the document into `outDir` as `stem`.pdf, `stem`-N.png (one per page at
-// 150 dpi), `stem`_<locale>.txt or `stem`.tsv, and gives the files written. A list export
-// needs a list document; a cancelled or failed write leaves no partial file. Pictograms and
-// other pictures come from `pictures` (borrowed; null draws none).
+// 150 dpi), `stem`_<locale>.txt or the tab-separated `stem`.csv, and gives the files written.
+// A list export needs a list document; a cancelled or failed write leaves no partial file.
+// Pictograms and other pictures come from `pictures` (borrowed; null draws none).
 core::Result<std::vector<std::filesystem::path>>
-exportDocument(layout::TOutputInstructions& document, OutputFormat format,
+exportDocument(layout::TOutputInstructions& document, batch::OutputKind format,
                const std::filesystem::path& outDir, std::string_view stem,
                core::IniSettings* settings, platform::PictureLibrary* pictures);
 

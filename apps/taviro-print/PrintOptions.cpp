@@ -1,6 +1,5 @@
 #include "apps/taviro-print/PrintOptions.h"
 
-#include "apps/taviro-print/DocumentExport.h"
 #include "apps/taviro-print/SheetSetup.h"
 #include "documents/labels/Gebindevolumen.h"
 
@@ -13,6 +12,17 @@
 namespace taviroprint {
 
 namespace {
+
+// The options as the command line spells them, before they are read into their values.
+struct RawOptions {
+    PrintOptions options;
+    std::string document;
+    std::string format = "pdf";
+    std::string locale = "de-DE";
+    std::string sheetFormat;
+    std::string cells;
+    std::string jobs;
+};
 
 struct PathOption {
     std::string_view name;
@@ -27,22 +37,53 @@ constexpr PathOption kPathOptions[] = {
     {"--points", &PrintOptions::pointsFile},
 };
 
+// Options whose text the run uses as it stands.
 struct TextOption {
     std::string_view name;
     std::string PrintOptions::*field;
 };
 
 constexpr TextOption kTextOptions[] = {
-    {"--document", &PrintOptions::document}, {"--delivery", &PrintOptions::delivery},
-    {"--product", &PrintOptions::product},   {"--format", &PrintOptions::format},
-    {"--locale", &PrintOptions::locale},
-    {"--sheet-format", &PrintOptions::sheetFormat},
-    {"--cells", &PrintOptions::cells},
+    {"--delivery", &PrintOptions::delivery},
+    {"--product", &PrintOptions::product},
     {"--scope", &PrintOptions::scope},
     {"--erp-order", &PrintOptions::erpOrder},
-    {"--jobs", &PrintOptions::jobs},
     {"--package-size", &PrintOptions::packageSize},
 };
+
+// Options whose text is read into a value once all are taken.
+struct RawOption {
+    std::string_view name;
+    std::string RawOptions::*field;
+};
+
+constexpr RawOption kRawOptions[] = {
+    {"--document", &RawOptions::document}, {"--format", &RawOptions::format},
+    {"--locale", &RawOptions::locale},     {"--sheet-format", &RawOptions::sheetFormat},
+    {"--cells", &RawOptions::cells},       {"--jobs", &RawOptions::jobs},
+};
+
+// The kinds of file taviro-print writes, as --format names them.
+constexpr batch::OutputKind kFormats[] = {batch::OutputKind::Pdf, batch::OutputKind::Png,
+                                          batch::OutputKind::Text, batch::OutputKind::Tsv};
+
+std::string formatNames()
+{
+    std::string names;
+    for (std::size_t i = 0; i < std::size(kFormats); ++i) {
+        names += i == 0 ? "" : i + 1 == std::size(kFormats) ? " or " : ", ";
+        names += batch::outputKindInfo(kFormats[i]).name;
+    }
+    return names;
+}
+
+std::optional<batch::OutputKind> formatFromName(std::string_view name)
+{
+    const std::optional<batch::OutputKind> kind = batch::findOutputKind(name);
+    if (!kind || std::find(std::begin(kFormats), std::end(kFormats), *kind) == std::end(kFormats))
+        return std::nullopt;
+    return kind;
+}
 
 constexpr int kMaxJobs = 256;
 
@@ -84,50 +125,77 @@ core::StringArray splitLocales(std::string_view text)
 // Refuses what a run would not carry out: a list besides a document, product and delivery
 // choices without a document, more print locales than a document holds, an empty or repeated
 // locale.
-core::Status checkCombination(const PrintOptions& options)
+core::Status checkCombination(const RawOptions& raw)
 {
+    const PrintOptions& options = raw.options;
     if (static_cast<int>(!options.erpOrder.empty()) + static_cast<int>(options.portalDownload) +
-            static_cast<int>(options.list || !options.document.empty()) > 1)
+            static_cast<int>(options.list || !raw.document.empty()) > 1)
         return core::Error{"--erp-order, --portal-download and --list or --document cannot be combined"};
-    if (options.list && !options.document.empty())
+    if (options.list && !raw.document.empty())
         return core::Error{"--list and --document cannot be combined"};
-    if (options.document.empty()) {
+    if (raw.document.empty()) {
         if (!options.product.empty())
             return core::Error{"--product needs --document"};
         if (!options.delivery.empty())
             return core::Error{"--delivery needs --document"};
     }
-    if (!options.pointsFile.empty() && options.document != "points")
+    const std::string_view code = options.document != nullptr ? options.document->code : "";
+    if (!options.pointsFile.empty() && code != "points")
         return core::Error{"--points needs --document points"};
-    if (!options.scope.empty() && options.document != "BA")
+    if (!options.scope.empty() && code != "BA")
         return core::Error{"--scope needs --document BA"};
-    if (!options.jobs.empty() && !parseJobs(options.jobs))
-        return core::Error{"--jobs " + options.jobs + ": a number from 1 to " +
+    if (!raw.jobs.empty() && !options.jobs)
+        return core::Error{"--jobs " + raw.jobs + ": a number from 1 to " +
                            std::to_string(kMaxJobs) + " is needed"};
-    const core::StringArray locales = splitLocales(options.locale);
+    const core::StringArray& locales = options.locales;
     if (locales.size() > kMaxPrintLocales)
         return core::Error{"--locale takes at most " + std::to_string(kMaxPrintLocales) +
                            " locales, not " + std::to_string(locales.size())};
     for (auto it = locales.begin(); it != locales.end(); ++it) {
         if (it->empty())
-            return core::Error{"--locale " + options.locale + ": empty locale"};
+            return core::Error{"--locale " + raw.locale + ": empty locale"};
         if (std::find(locales.begin(), it, *it) != it)
-            return core::Error{"--locale " + options.locale + ": " + *it + " given twice"};
+            return core::Error{"--locale " + raw.locale + ": " + *it + " given twice"};
     }
     return {};
 }
 
-} // namespace
-
-core::StringArray printLocales(const PrintOptions& options)
+// Reads the option texts into their values; an unknown document or format is wrong usage.
+core::Result<PrintOptions> readValues(RawOptions raw)
 {
-    return splitLocales(options.locale);
+    const std::optional<batch::OutputKind> format = formatFromName(raw.format);
+    if (!format)
+        return core::Error{"unknown format " + raw.format + " (" + formatNames() + ")"};
+    raw.options.format = *format;
+    if (!raw.document.empty()) {
+        raw.options.document = batch::findDocumentKind(raw.document);
+        if (raw.options.document == nullptr)
+            return core::Error{"unknown document " + raw.document +
+                               " (known: " + batch::documentCodes() + ")"};
+    }
+    raw.options.locales = splitLocales(raw.locale);
+    if (!raw.jobs.empty())
+        raw.options.jobs = parseJobs(raw.jobs);
+    if (auto status = checkCombination(raw); !status)
+        return core::Error{status.error()};
+    auto sheet = parseSheetChoice(raw.sheetFormat, raw.cells);
+    if (!sheet)
+        return core::Error{sheet.error()};
+    raw.options.sheet = std::move(*sheet);
+    const std::string& packageSize = raw.options.packageSize;
+    if (!packageSize.empty() && !documents::packungsmengeLesen(packageSize, ',') &&
+        !documents::packungsmengeLesen(packageSize, '.'))
+        return core::Error{"--package-size " + packageSize +
+                           ": not a number followed by ml, l, g or kg"};
+    return std::move(raw.options);
 }
+
+} // namespace
 
 int jobCount(const PrintOptions& options)
 {
-    if (const std::optional<int> jobs = parseJobs(options.jobs))
-        return *jobs;
+    if (options.jobs)
+        return *options.jobs;
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
@@ -143,21 +211,24 @@ std::string usageText()
            "  --resources DIR    program folder with pictures and settings (default: built in)\n"
            "  --config-home DIR  folder of the user's settings (default: $XDG_CONFIG_HOME)\n"
            "  -l, --list         list the data areas found below the data root\n"
-           "  --document NAME    write the document NAME (sdb or SD, ET for the label, SE for\n"
-           "                     the shoulder label, BA operating instructions, SI safety\n"
-           "                     information sheet, layouttest, points; the tables GU\n"
-           "                     worker protection category, regulatory status, and of\n"
-           "                     the detergents regulation labelling, MD or\n"
-           "                     ingredientsheet, ingredients) to OUT, or a list\n"
-           "                     of the delivery: EL disposal, TL transport, LL laboratory,\n"
-           "                     customs, PL substance, FL register (tsv: the export)\n"
+           "  --document CODE    write the document CODE (SD or sdb, ET or LA for the label,\n"
+           "                     SE or SL the shoulder label, BA or OD operating\n"
+           "                     instructions, SI safety information sheet, layouttest,\n"
+           "                     points; the tables GU or HO worker protection category,\n"
+           "                     regulatory status, and of the detergents regulation\n"
+           "                     labelling, MD or ingredientsheet, ingredients) to OUT, or a\n"
+           "                     list of the delivery: EL or DL disposal, TL transport, LL\n"
+           "                     laboratory, customs, PL substance, FL register (tsv: the\n"
+           "                     export); the codes are those of the desktop's show: command\n"
            "  --delivery NAME    delivery whose products are printed (default: the current\n"
            "                     one of the settings, or the only one below the data root)\n"
            "  --product ID       product whose document is written (default: every product\n"
            "                     of the delivery)\n"
            "  --points FILE      quantities of the points calculation: one line per product,\n"
            "                     its id, a tab and the quantity in l or kg\n"
-           "  --format FORMAT    pdf (default), png (one file per page), text or tsv\n"
+           "  --format FORMAT    pdf (default), png (one file per page), text or tsv (a list's\n"
+           "                     tab-separated export, written as NAME.csv as the desktop\n"
+           "                     saves it)\n"
            "  --locale LOCALES   print locales of the document, up to three separated by\n"
            "                     commas, as far as the document holds several (default: de-DE)\n"
            "  --sheet-format N   label-sheet format 0 to 15, as the preview lists them\n"
@@ -192,13 +263,13 @@ std::string usageText()
 
 core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
 {
-    PrintOptions options;
+    RawOptions raw;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         bool matched = false;
         // The value after a matching option name goes into its field.
         bool missingValue = false;
-        auto takeValue = [&](const auto& table) {
+        auto takeValue = [&](const auto& table, auto& target) {
             for (const auto& option : table) {
                 if (arg != option.name)
                     continue;
@@ -206,16 +277,17 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
                 if (i + 1 >= argc || *argv[i + 1] == '\0')
                     missingValue = true;
                 else
-                    options.*option.field = argv[++i];
+                    target.*option.field = argv[++i];
             }
         };
-        takeValue(kPathOptions);
-        takeValue(kTextOptions);
+        takeValue(kPathOptions, raw.options);
+        takeValue(kTextOptions, raw.options);
+        takeValue(kRawOptions, raw);
         if (missingValue)
             return core::Error{std::string(arg) + " needs a value that is not empty"};
         for (const FlagOption& option : kFlagOptions) {
             if (arg == option.name || (!option.shortName.empty() && arg == option.shortName)) {
-                options.*option.field = true;
+                raw.options.*option.field = true;
                 matched = true;
             }
         }
@@ -225,18 +297,7 @@ core::Result<PrintOptions> parseOptions(int argc, const char* const* argv)
             return core::Error{"unknown option " + std::string(arg)};
         return core::Error{"unexpected argument " + std::string(arg)};
     }
-    if (!outputFormatFromName(options.format))
-        return core::Error{"unknown format " + options.format + " (pdf, png, text or tsv)"};
-    if (auto status = checkCombination(options); !status)
-        return core::Error{status.error()};
-    if (auto sheet = parseSheetChoice(options.sheetFormat, options.cells); !sheet)
-        return core::Error{sheet.error()};
-    if (!options.packageSize.empty() &&
-        !documents::packungsmengeLesen(options.packageSize, ',') &&
-        !documents::packungsmengeLesen(options.packageSize, '.'))
-        return core::Error{"--package-size " + options.packageSize +
-                           ": not a number followed by ml, l, g or kg"};
-    return options;
+    return readValues(std::move(raw));
 }
 
 } // namespace taviroprint

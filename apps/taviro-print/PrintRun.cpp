@@ -1,7 +1,6 @@
 #include "apps/taviro-print/PrintRun.h"
 
 #include "apps/taviro-print/DocumentExport.h"
-#include "apps/taviro-print/DocumentRegistry.h"
 #include "apps/taviro-print/ErpOrder.h"
 #include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/SheetSetup.h"
@@ -149,49 +148,59 @@ core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions
     return areas.TaviroDaten(name);
 }
 
-// Makes the delivery the current one for this run: its folder's settings lie on top.
-void makeCurrent(const productdata::TTaviroDaten& area, core::TTaviroIniFile& settings)
+// The delivery of the run: chosen, made the current one (its folder's settings lie on top) and
+// opened. Its company address names the user that documents are printed by, as when the
+// desktop opens a delivery.
+struct OpenDelivery {
+    const productdata::TTaviroDaten* area = nullptr;
+    std::unique_ptr<batch::PrintDelivery> delivery;
+};
+
+core::Result<OpenDelivery> openDelivery(const PrintOptions& options,
+                                        core::TTaviroIniFile& settings)
 {
+    auto area = chooseDelivery(options, settings);
+    if (!area)
+        return core::Error{area.error()};
     core::ProgrammWerte& werte = core::programmWerte();
-    werte.AktuellerKunde = area.Kunde;
-    werte.AktuelleLieferung = area.Lieferung;
-    werte.AktuellerLieferungspfad = (area.Pfad / "").string();
+    werte.AktuellerKunde = (*area)->Kunde;
+    werte.AktuelleLieferung = (*area)->Lieferung;
+    werte.AktuellerLieferungspfad = ((*area)->Pfad / "").string();
     settings.LieferungDatenpfad = werte.AktuellerLieferungspfad;
     settings.LieferungDatenpfadAktualisieren();
+    auto delivery = batch::PrintDelivery::open((*area)->Pfad, werte.AktuellerAnschriftKurzname);
+    if (!delivery)
+        return core::Error{delivery.error()};
+    werte.AktuellerAnschriftKurzname = (*delivery)->anschrift().AnschriftDaten().Kurzname;
+    werte.AktuellerAnschriftName = (*delivery)->anschrift().AnschriftDaten().Anzeigename;
+    return OpenDelivery{*area, std::move(*delivery)};
 }
 
 // The files of a format other than the batch core's PDF files, or of label sheets: the export
 // with the sheet chosen on the command line, under the name the batch run gives.
 class ExportAusgabe : public batch::IBatchAusgabe {
 public:
-    ExportAusgabe(OutputFormat format, std::filesystem::path outDir, core::IniSettings* settings,
-                  platform::PictureLibrary* pictures, SheetChoice sheet)
+    // `keptSheet`: the sheet's format is the one the settings keep, not one asked for.
+    ExportAusgabe(batch::OutputKind format, std::filesystem::path outDir,
+                  core::IniSettings* settings, platform::PictureLibrary* pictures,
+                  SheetChoice sheet, bool keptSheet)
         : m_format(format),
           m_outDir(std::move(outDir)),
           m_settings(settings),
           m_pictures(pictures),
-          m_sheet(std::move(sheet))
+          m_sheet(std::move(sheet)),
+          m_keptSheet(keptSheet)
     {
     }
     std::filesystem::path Ordner() const override { return m_outDir; }
     std::string Endung() const override
     {
-        switch (m_format) {
-        case OutputFormat::Pdf:
-            return ".pdf";
-        case OutputFormat::Png:
-            return ".png";
-        case OutputFormat::Text:
-            return ".txt";
-        case OutputFormat::Tsv:
-            return ".tsv";
-        }
-        return ".out";
+        return std::string(batch::outputKindInfo(m_format).extension);
     }
     core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& document,
                                                   const std::string& name, int) override
     {
-        auto setup = SheetSetup::apply(document, m_sheet, m_settings);
+        auto setup = SheetSetup::apply(document, m_sheet, m_settings, m_keptSheet);
         if (!setup)
             return core::Error{setup.error()};
         auto files = exportDocument(document, m_format, m_outDir, name, m_settings, m_pictures);
@@ -202,11 +211,12 @@ public:
     void Abbrechen() override {}
 
 private:
-    OutputFormat m_format;
+    batch::OutputKind m_format;
     std::filesystem::path m_outDir;
     core::IniSettings* m_settings;
     platform::PictureLibrary* m_pictures;
     SheetChoice m_sheet;
+    bool m_keptSheet;
 };
 
 // The texts separated by ", ", each between `quote`s.
@@ -258,25 +268,18 @@ core::Status checkPlace(const std::string& place, const core::TTaviroIniFile& se
                        (namen->empty() ? std::string("no place") : commaList(*namen, "\"")) + ")"};
 }
 
-int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& options,
+int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
-    auto area = chooseDelivery(options, settings);
-    if (!area) {
-        log << "taviro-print: " << area.error() << '\n';
+    auto opened = openDelivery(options, settings);
+    if (!opened) {
+        log << "taviro-print: " << opened.error() << '\n';
         return kExitFailure;
     }
-    makeCurrent(**area, settings);
-    auto delivery =
-        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
-    if (!delivery) {
-        log << "taviro-print: " << delivery.error() << '\n';
-        return kExitFailure;
-    }
-    const core::StringArray all = (*delivery)->productIds();
+    const core::StringArray all = opened->delivery->productIds();
     // The names table also lists products that show another product's record (a synonym with
     // its link): such a product is printed by its own id through that link.
-    auto listed = batch::ProdukteLesen((*delivery)->module());
+    auto listed = batch::ProdukteLesen(opened->delivery->module());
     if (!listed) {
         log << "taviro-print: " << listed.error() << '\n';
         return kExitFailure;
@@ -296,22 +299,32 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     if (!options.product.empty() && !listedProduct &&
         std::find(all.begin(), all.end(), options.product) == all.end()) {
         log << "taviro-print: unknown product " << options.product << " in delivery "
-            << (*area)->Lieferung << '\n';
+            << opened->area->Lieferung << '\n';
         return kExitFailure;
     }
-    if (const std::size_t unnamed = (*delivery)->rowsWithoutId())
-        log << "taviro-print: " << (*area)->Pfad.string() << ": " << unnamed
+    if (const std::size_t unnamed = opened->delivery->rowsWithoutId())
+        log << "taviro-print: " << opened->area->Pfad.string() << ": " << unnamed
             << " product rows have no id (Kennung) and are left out\n";
-    const core::StringArray locales = printLocales(options);
+    const core::StringArray& locales = options.locales;
     core::StringArray ids = options.product.empty() ? all : core::StringArray{options.product};
     // A run over the whole delivery prints the products it holds in the main locale; the others
     // have no document in that language and are named once, at the end.
     core::StringArray skipped;
     if (options.product.empty()) {
-        ids = heldInLocale((*delivery)->module(), all, locales.front(), linkOf, skipped);
+        ids = heldInLocale(opened->delivery->module(), all, locales.front(), linkOf, skipped);
         if (ids.empty()) {
-            log << "taviro-print: no product of delivery " << (*area)->Lieferung
+            log << "taviro-print: no product of delivery " << opened->area->Lieferung
                 << " is held in locale " << locales.front() << '\n';
+            return kExitFailure;
+        }
+    } else {
+        // A product named on its own is checked before its record is read, whose reader would
+        // only log that it found no rows.
+        core::StringArray missing;
+        (void)heldInLocale((*delivery)->module(), ids, locales.front(), linkOf, missing);
+        if (!missing.empty()) {
+            log << "taviro-print: product " << options.product << " is not held in locale "
+                << locales.front() << " in delivery " << (*area)->Lieferung << '\n';
             return kExitFailure;
         }
     }
@@ -323,8 +336,14 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
     }
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
-    const OutputFormat format = *outputFormatFromName(options.format);
-    const SheetChoice sheet = *parseSheetChoice(options.sheetFormat, options.cells);
+    const batch::OutputKind format = options.format;
+    // A label is written on the sheet format its setting keeps, as the preview shows it,
+    // unless the command line asks for one.
+    batch::DocumentRequest sheetRequest;
+    sheetRequest.settings = &settings;
+    sheetRequest.sheet = options.sheet;
+    const SheetChoice sheet = batch::sheetChoiceFor(kind, sheetRequest);
+    const bool keptSheet = !options.sheet.format && sheet.format.has_value();
     // Each worker of the run draws with a picture library and an output of its own; the first
     // library reports a folder that cannot be opened.
     std::vector<std::unique_ptr<platform::PictureLibrary>> libraries;
@@ -338,24 +357,24 @@ int writeProductDocuments(const DocumentEntry& entry, const PrintOptions& option
         }
         // Plain PDF files are written as the desktop's batch printing writes them.
         std::unique_ptr<batch::IBatchAusgabe> made;
-        if (format == OutputFormat::Pdf && sheet.empty())
+        if (format == batch::OutputKind::Pdf && sheet.empty())
             made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, pictures);
         else
             made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, pictures,
-                                                   sheet);
+                                                   sheet, keptSheet);
         return made;
     };
     std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(libraries.front().get());
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : ids)
         products.push_back({{}, id, locales.front(), linkOf(id, locales.front()), {}});
-    batch::BatchLauf::Optionen runOptions{entry.make};
+    batch::BatchLauf::Optionen runOptions{&kind};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
     runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
     runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
-    batch::BatchLauf lauf(**delivery, &settings, *ausgabe, std::move(runOptions));
+    batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
     batch::LaufBeobachter beobachter;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
         if (result.stand != batch::ProduktErgebnis::Stand::Gedruckt)
@@ -383,8 +402,8 @@ int writeNamed(layout::TOutputInstructions& document, std::string_view name,
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
     const auto pictures = openPictures(options, log);
-    auto files = exportDocument(document, *outputFormatFromName(options.format), options.outDir,
-                                name, &settings, pictures.get());
+    auto files =
+        exportDocument(document, options.format, options.outDir, name, &settings, pictures.get());
     if (!files) {
         log << "taviro-print: " << files.error() << '\n';
         return kExitFailure;
@@ -396,56 +415,62 @@ int writeNamed(layout::TOutputInstructions& document, std::string_view name,
 
 // A document about the products of one delivery together: written once, named after the
 // document.
-int writeDeliveryDocument(const DocumentEntry& entry, const PrintOptions& options,
+int writeDeliveryDocument(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
     if (!options.product.empty()) {
-        log << "taviro-print: " << entry.name
+        log << "taviro-print: " << kind.code
             << " is about a whole delivery: --product does not apply\n";
         return kExitUsage;
     }
-    auto area = chooseDelivery(options, settings);
-    if (!area) {
-        log << "taviro-print: " << area.error() << '\n';
+    auto opened = openDelivery(options, settings);
+    if (!opened) {
+        log << "taviro-print: " << opened.error() << '\n';
         return kExitFailure;
     }
-    makeCurrent(**area, settings);
-    auto delivery =
-        batch::PrintDelivery::open((*area)->Pfad, core::programmWerte().AktuellerAnschriftKurzname);
-    if (!delivery) {
-        log << "taviro-print: " << delivery.error() << '\n';
-        return kExitFailure;
-    }
-    core::programmWerte().AktuellerAnschriftName = (*delivery)->anschrift().AnschriftDaten().Anzeigename;
-    DocumentRequest request{&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), {},
-                            printLocales(options)};
-    request.deliveryFolder = (*area)->Pfad;
-    request.module = &(*delivery)->module();
+    batch::DocumentRequest request{&settings, &opened->delivery->lader(), &opened->delivery->anschrift(),
+                                   {}, options.locales};
+    request.deliveryFolder = opened->area->Pfad;
+    request.module = &opened->delivery->module();
     request.pointsFile = options.pointsFile;
     request.packageSize = options.packageSize;
-    auto document = entry.make(request);
+    auto document = batch::makeDocument(kind, request);
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
         return kExitFailure;
     }
-    return writeNamed(**document, entry.name, options, settings, out, log);
+    return writeNamed(**document, kind.code, options, settings, out, log);
 }
 
-int writeDocument(const DocumentEntry& entry, const PrintOptions& options,
+int writeDocument(const batch::DocumentKind& kind, const PrintOptions& options,
                   core::IniSettings& settings, std::ostream& out, std::ostream& log)
 {
     if (!options.product.empty() || !options.delivery.empty()) {
-        log << "taviro-print: " << entry.name
+        log << "taviro-print: " << kind.code
             << " is about no product: --product and --delivery do not apply\n";
         return kExitUsage;
     }
-    auto document =
-        entry.make(DocumentRequest{&settings, nullptr, nullptr, {}, printLocales(options)});
+    auto document = batch::makeDocument(
+        kind, batch::DocumentRequest{&settings, nullptr, nullptr, {}, options.locales});
     if (!document) {
         log << "taviro-print: " << document.error() << '\n';
         return kExitUsage;
     }
-    return writeNamed(**document, entry.name, options, settings, out, log);
+    return writeNamed(**document, kind.code, options, settings, out, log);
+}
+
+int writeKind(const batch::DocumentKind& kind, const PrintOptions& options,
+              core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
+{
+    switch (kind.subject) {
+    case batch::DocumentSubject::Product:
+        return writeProductDocuments(kind, options, settings, out, log);
+    case batch::DocumentSubject::Delivery:
+        return writeDeliveryDocument(kind, options, settings, out, log);
+    case batch::DocumentSubject::Settings:
+        return writeDocument(kind, options, settings, out, log);
+    }
+    return kExitUsage;
 }
 
 // An error reported through the logging while the run wrote its documents (a logo that
@@ -489,21 +514,9 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     if (options.portalDownload)
         return downloadFromPortal(settings, out, log);
 
-    if (!options.document.empty()) {
-        const DocumentEntry* entry = findDocument(options.document);
-        if (entry == nullptr) {
-            log << "taviro-print: unknown document " << options.document
-                << " (known: " << documentNames() << ")\n";
-            return kExitUsage;
-        }
-        if (entry->aboutDelivery)
-            return withReportedErrors(writeDeliveryDocument(*entry, options, settings, out, log),
-                                      *logging);
-        return withReportedErrors(entry->aboutProduct
-                                      ? writeProductDocuments(*entry, options, settings, out, log)
-                                      : writeDocument(*entry, options, settings, out, log),
+    if (options.document != nullptr)
+        return withReportedErrors(writeKind(*options.document, options, settings, out, log),
                                   *logging);
-    }
 
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;

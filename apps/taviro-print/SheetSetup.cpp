@@ -1,5 +1,6 @@
 #include "apps/taviro-print/SheetSetup.h"
 
+#include "batch/SheetFormat.h"
 #include "layout/RDruckformat.h"
 #include "layout/TOutputInstructions.h"
 
@@ -17,12 +18,6 @@ std::optional<int> zahl(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
-}
-
-int labelsPerSheet(int format)
-{
-    const layout::RDruckformat& row = layout::PrintFormatTable()[static_cast<std::size_t>(format)];
-    return row.spalten * row.zeilen;
 }
 
 } // namespace
@@ -53,18 +48,23 @@ core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_
 }
 
 core::Result<std::unique_ptr<SheetSetup>> SheetSetup::apply(layout::TOutputInstructions& document,
-                                                            const SheetChoice& choice,
-                                                            core::IniSettings* settings)
+                                                            SheetChoice choice,
+                                                            core::IniSettings* settings, bool kept)
 {
+    if (kept && choice.format) {
+        choice.format = document.Mehrseitig()
+                            ? batch::formatWithin(*choice.format, document.MaxSeitenProBlatt)
+                            : std::nullopt;
+    }
     if (choice.empty())
         return std::unique_ptr<SheetSetup>();
     const std::string title = document.Titel();
     if (choice.format && *choice.format != 0 && !document.Mehrseitig())
         return core::Error{title + ": the document prints one label per sheet; --sheet-format " +
                            std::to_string(*choice.format) + " does not apply"};
-    if (choice.format && labelsPerSheet(*choice.format) > document.MaxSeitenProBlatt)
+    if (choice.format && batch::labelsPerSheet(*choice.format) > document.MaxSeitenProBlatt)
         return core::Error{title + ": sheet format " + std::to_string(*choice.format) + " holds " +
-                           std::to_string(labelsPerSheet(*choice.format)) +
+                           std::to_string(batch::labelsPerSheet(*choice.format)) +
                            " labels per sheet, but the package volume class of the label allows "
                            "at most " +
                            std::to_string(document.MaxSeitenProBlatt)};

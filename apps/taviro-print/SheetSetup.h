@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/DocumentRequest.h"
 #include "core/Result.h"
 #include "layout/TOutput.h"
 
@@ -17,13 +18,7 @@ class TOutputInstructions;
 
 namespace taviroprint {
 
-// The label-sheet format (0 to 15, as the preview lists them) and the cells of each sheet to
-// print (1 to the labels per sheet, row by row; empty: all) that a run asks for.
-struct SheetChoice {
-    std::optional<int> format;
-    std::vector<int> cells;
-    bool empty() const { return !format && cells.empty(); }
-};
+using batch::SheetChoice;
 
 // Reads --sheet-format and --cells ("1,2,5"); an empty text leaves the choice open.
 core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_view cells);
@@ -33,10 +28,14 @@ core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_
 class SheetSetup {
 public:
     // Refuses a format for a document that prints one label per sheet, a format with more
-    // labels per sheet than the document allows (saying why) and cells outside the format.
+    // labels per sheet than the document allows (saying why) and cells outside the format. A
+    // format the settings keep (`kept`) rather than one asked for gives way instead: to the
+    // largest the document allows, as the preview does, and for a document that prints one
+    // label per sheet to none.
     static core::Result<std::unique_ptr<SheetSetup>> apply(layout::TOutputInstructions& document,
-                                                           const SheetChoice& choice,
-                                                           core::IniSettings* settings);
+                                                           SheetChoice choice,
+                                                           core::IniSettings* settings,
+                                                           bool kept = false);
     ~SheetSetup();
     SheetSetup(const SheetSetup&) = delete;
     SheetSetup& operator=(const SheetSetup&) = delete;

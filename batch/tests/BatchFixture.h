@@ -4,6 +4,7 @@
 #include "batch/TProduktDruckInfo.h"
 #include "core/Logging.h"
 #include "core/TLocaleRes.h"
+#include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "testsupport/FixedClock.h"
 #include "testsupport/TempFolder.h"

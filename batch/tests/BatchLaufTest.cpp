@@ -1,8 +1,7 @@
 // The batch run over the sample deliveries: file names, failures, Cancel and printing.
 
 #include "batch/BatchLauf.h"
-#include "batch/DruckArten.h"
-#include "batch/SdbDocument.h"
+#include "batch/DocumentCatalogue.h"
 #include "batch/tests/BatchFixture.h"
 #include "core/SettingsSections.h"
 #include "platform/print/PrinterList.h"
@@ -42,7 +41,7 @@ TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
         const std::filesystem::path ordner = temp / ("lauf" + std::to_string(&fall - kFaelle));
         std::filesystem::create_directories(ordner);
         PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
-        BatchLauf lauf(lieferung, &settings, ausgabe, {&makeSdbDocument});
+        BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
         const LaufErgebnis ergebnis = lauf.Ausfuehren(auswahl);
         EXPECT_EQ(ergebnis.fehlgeschlagen(), 0);
         EXPECT_FALSE(ergebnis.abgebrochen);
@@ -75,7 +74,7 @@ TEST_F(BatchPdfLauf, AProductThatCannotBeReadIsReportedAndTheOthersAreWritten)
 {
     PrintDelivery& lieferung = oeffnen(kOhneStammsatz);
     PdfOrdnerAusgabe ausgabe(temp.path(), &settings, nullptr, festeOptionen());
-    BatchLauf lauf(lieferung, &settings, ausgabe, {&makeSdbDocument});
+    BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
     std::vector<std::pair<int, int>> fortschritt;
     const LaufErgebnis ergebnis =
         lauf.Ausfuehren(produkte({"de-DE: NC-9001", "de-DE: NC-1001"}),
@@ -103,7 +102,7 @@ TEST_F(BatchPdfLauf, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
     const std::filesystem::path ordner = temp / "aus";
     std::filesystem::create_directories(ordner);
     PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
-    BatchLauf lauf(lieferung, &settings, ausgabe, {&makeSdbDocument});
+    BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
     // The cleaner has no exposure scenarios; the ethyl acetate has.
     const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-2001", "de-DE: NC-3002"}));
     ASSERT_EQ(ergebnis.produkte.size(), 2u);
@@ -149,7 +148,7 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
     const auto auswahl = produkte({"de-DE: NC-2001", "de-DE: NC-1001"});
     ASSERT_EQ(auswahl.size(), 2u);
     for (const Fall& fall : kFaelle) {
-        const int index = ArtWaehlen(fall.art);
+        const int index = batchPrintingIndex(fall.art);
         SCOPED_TRACE(index);
         ASSERT_GE(index, 0);
         const auto i = static_cast<std::size_t>(index);
@@ -159,7 +158,7 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
         const std::filesystem::path ordner = temp / ("art" + std::to_string(index));
         std::filesystem::create_directories(ordner);
         PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
-        BatchLauf lauf(lieferung, &settings, ausgabe, {DruckArten()[i].make});
+        BatchLauf lauf(lieferung, &settings, ausgabe, {batchPrintingKinds()[i]});
         const LaufErgebnis ergebnis = lauf.Ausfuehren({auswahl[0]});
         ASSERT_EQ(ergebnis.fehlgeschlagen(), 0) << ergebnis.produkte[0].meldung;
         ASSERT_EQ(ergebnis.dateien.size(), 1u);
@@ -197,7 +196,7 @@ TEST_F(BatchPdfLauf, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrint
 
     // Cancel clicked while the first product prints: the second is not started.
     AufzeichnendeAusgabe nachErstem;
-    BatchLauf erster(lieferung, &settings, nachErstem, {&makeSdbDocument});
+    BatchLauf erster(lieferung, &settings, nachErstem, {findDocumentKind("SD")});
     const LaufErgebnis e1 = erster.Ausfuehren(
         auswahl, {{}, {}, [&](const ProduktErgebnis&) { erster.Abbrechen(); }});
     EXPECT_TRUE(e1.abgebrochen);
@@ -211,7 +210,7 @@ TEST_F(BatchPdfLauf, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrint
     jobAbgebrochen.antworten = {platform::PrintOutcome::Printed,
                                 platform::PrintOutcome::Cancelled,
                                 platform::PrintOutcome::Printed};
-    BatchLauf zweiter(lieferung, &settings, jobAbgebrochen, {&makeSdbDocument});
+    BatchLauf zweiter(lieferung, &settings, jobAbgebrochen, {findDocumentKind("SD")});
     const LaufErgebnis e2 = zweiter.Ausfuehren(auswahl);
     EXPECT_TRUE(e2.abgebrochen);
     ASSERT_EQ(e2.produkte.size(), 2u);
@@ -221,7 +220,7 @@ TEST_F(BatchPdfLauf, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrint
 
     // Cancel noticed before the first product: nothing is started.
     AufzeichnendeAusgabe vorher;
-    BatchLauf dritter(lieferung, &settings, vorher, {&makeSdbDocument});
+    BatchLauf dritter(lieferung, &settings, vorher, {findDocumentKind("SD")});
     const LaufErgebnis e3 = dritter.Ausfuehren(auswahl, {[&] { dritter.Abbrechen(); }, {}, {}});
     EXPECT_TRUE(e3.abgebrochen);
     EXPECT_TRUE(e3.produkte.empty());
@@ -250,7 +249,7 @@ TEST_F(BatchDrucker, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
 
     const int vorher = cupsd().jobCount("test");
     DruckerAusgabe drucker(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server());
-    BatchLauf lauf(**lieferung, &settings, drucker, {&makeSdbDocument, 2});
+    BatchLauf lauf(**lieferung, &settings, drucker, {findDocumentKind("SD"), 2});
     const LaufErgebnis ergebnis = lauf.Ausfuehren(auswahl);
     core::LocaleRes().reset();
     EXPECT_EQ(ergebnis.fehlgeschlagen(), 0);

@@ -2,7 +2,7 @@
 // products reported in their order, and Cancel.
 
 #include "batch/BatchLauf.h"
-#include "batch/SdbDocument.h"
+#include "batch/DocumentCatalogue.h"
 #include "batch/tests/BatchFixture.h"
 #include "core/SettingsSections.h"
 
@@ -54,7 +54,7 @@ TEST_F(ParallelLauf, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
     const auto laufen = [&](const std::filesystem::path& ordner, int jobs) {
         std::filesystem::create_directories(ordner);
         PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
-        BatchLauf::Optionen optionen{&makeSdbDocument};
+        BatchLauf::Optionen optionen{findDocumentKind("SD")};
         optionen.jobs = jobs;
         optionen.weitereAusgabe = [&] {
             return std::make_unique<PdfOrdnerAusgabe>(ordner, &settings, nullptr,
@@ -90,7 +90,7 @@ TEST_F(ParallelLauf, CancelReportsTheProductsDoneInOrderAndTakesUpNoFurtherOne)
     ASSERT_TRUE(alle) << alle.error();
     const std::vector<TProduktDruckInfo> auswahl = *alle;
     PdfOrdnerAusgabe ausgabe(temp.path(), &settings, nullptr, festeOptionen());
-    BatchLauf::Optionen optionen{&makeSdbDocument};
+    BatchLauf::Optionen optionen{findDocumentKind("SD")};
     optionen.jobs = 3;
     optionen.weitereAusgabe = [&] {
         return std::make_unique<PdfOrdnerAusgabe>(temp.path(), &settings, nullptr,

@@ -38,6 +38,7 @@ enum class SameReason {
     UnitOrSymbol,   // °C, a hazard letter, a comma
     CodeOrAcronym,  // an international code or acronym kept as it stands
     ProductName,    // the name of this software's products
+    CompanyName,    // a company's name and postal address, written as registered
     Enumeration,    // a list letter of the Latin alphabet
 };
 
@@ -56,7 +57,8 @@ constexpr SameText kLanguageNeutral[] = {
     {947, SameReason::CodeOrAcronym}, {1225, SameReason::CodeOrAcronym},
     {1258, SameReason::CodeOrAcronym}, {1269, SameReason::CodeOrAcronym},
     {1307, SameReason::CodeOrAcronym}, {1308, SameReason::CodeOrAcronym},
-    {297, SameReason::ProductName},
+    {297, SameReason::ProductName},   {810, SameReason::CompanyName},
+    {811, SameReason::CompanyName},
 };
 
 // Latin list letters a) to s) that a Latin-script column may share.

@@ -103,6 +103,33 @@ TEST_F(AllgemeineAktionenTest, ShowStartBringsBackTheOneStartPage)
     EXPECT_EQ(startseiten(*form), std::vector<TStartForm*>{start});
 }
 
+// The start page opens at start-up, before the main window has a size: it takes the left half
+// of the window area once that is shown, and shows its texts on the white of its page.
+TEST_F(AllgemeineAktionenTest, TheStartPageFillsTheLeftHalfOnALightBackground)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    TStartForm* start = form->controller()->startseite();
+    ASSERT_NE(start, nullptr);
+    form->resize(1200, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QMdiArea& area = form->mdiArea();
+    EXPECT_EQ(start->parentWidget()->geometry(),
+              QRect(0, 0, area.width() / 2, area.height() - 4));
+
+    const QImage bild = start->StartHtml()->viewport()->grab().toImage();
+    int hell = 0;
+    int alle = 0;
+    for (int y = 0; y < bild.height(); y += 4) {
+        for (int x = 0; x < bild.width(); x += 4, ++alle)
+            hell += qGray(bild.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    EXPECT_GT(hell, alle * 8 / 10) << "mostly the page's white";
+    EXPECT_NE(start->Inhalt().find("bgcolor=\"FFFFFF\""), std::string::npos)
+        << "the page keeps its markup";
+}
+
 TEST_F(AllgemeineAktionenTest, StartPageLinksRunScriptsAndAddressesOnly)
 {
     auto form = starten();

@@ -1,9 +1,11 @@
 #include "desktop/DokumentVorschau.h"
 #include "desktop/TOptionenBaForm.h"
+#include "desktop/TOptionenSdbForm.h"
 #include "desktop/TOptionenTransportlisteForm.h"
 #include "documents/lists/TTransportlisteOutput.h"
 
 #include "desktop/tests/VorschauUmgebung.h"
+#include "layout/IProduktLader.h"
 #include "layout/TOutput.h"
 
 #include <QComboBox>
@@ -88,8 +90,8 @@ TEST(DokumentVorschau, OperatingInstructionsAndSafetyInformationOpenInAPreview)
 {
     VorschauUmgebung u;
     DokumentVorschau vorschau(u.mdi, u.dienste);
-    for (const core::TAusgabeArt art : {core::TAusgabeArt::aaBa, core::TAusgabeArt::aaSichInfo}) {
-        const core::Status status = vorschau.DokumentZeigen(art, u.laden("NC-1001", "en-GB"));
+    for (const char* code : {"BA", "SI"}) {
+        const core::Status status = vorschau.DokumentZeigen(code, u.laden("NC-1001", "en-GB"));
         ASSERT_TRUE(status) << status.error();
         TAusgabeForm* form = vorschau.letzteVorschau();
         ASSERT_NE(form, nullptr);
@@ -104,12 +106,12 @@ TEST(DokumentVorschau, TheOptionsButtonOfOperatingInstructionsOpensTheirOptions)
 {
     VorschauUmgebung u;
     DokumentVorschau vorschau(u.mdi, u.dienste);
-    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaSichInfo, u.laden("NC-1001", "en-GB")));
+    ASSERT_TRUE(vorschau.DokumentZeigen("SI", u.laden("NC-1001", "en-GB")));
     auto* knopf = vorschau.letzteVorschau()->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
     ASSERT_NE(knopf, nullptr);
     EXPECT_FALSE(knopf->isVisibleTo(vorschau.letzteVorschau())) << "no options of its own";
 
-    ASSERT_TRUE(vorschau.DokumentZeigen(core::TAusgabeArt::aaBa, u.laden("NC-1001", "en-GB")));
+    ASSERT_TRUE(vorschau.DokumentZeigen("BA", u.laden("NC-1001", "en-GB")));
     TAusgabeForm* form = vorschau.letzteVorschau();
     knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
     ASSERT_NE(knopf, nullptr);
@@ -121,15 +123,20 @@ TEST(DokumentVorschau, TheOptionsButtonOfOperatingInstructionsOpensTheirOptions)
     EXPECT_TRUE(optionen->isVisible());
 }
 
-TEST(DokumentVorschau, OtherDocumentKindsAreNotAvailableYet)
+// The sheet's options dialog is reached from its preview, bound to the sheet it shows.
+TEST(DokumentVorschau, TheOptionsButtonOfASafetyDataSheetOpensItsOptionsDialog)
 {
     VorschauUmgebung u;
-    DokumentVorschau vorschau(u.mdi, u.dienste);
-    const core::Status status =
-        vorschau.DokumentZeigen(core::TAusgabeArt::aaEinst, u.laden("NC-1001", "de-DE"));
-    ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), "the settings sheet is not available yet in this version");
-    EXPECT_TRUE(u.mdi.subWindowList().empty());
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    auto* knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_TRUE(knopf->isVisibleTo(form));
+    knopf->click();
+    auto* optionen = dynamic_cast<TOptionenSdbForm*>(form->OptionenFenster());
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_EQ(optionen->Instructions(), form->Instructions());
+    EXPECT_TRUE(optionen->isVisible());
 }
 
 TEST(DokumentVorschau, RecordWithoutAKnownSheetFormatOpensNoWindow)
@@ -138,10 +145,12 @@ TEST(DokumentVorschau, RecordWithoutAKnownSheetFormatOpensNoWindow)
     DokumentVorschau vorschau(u.mdi, u.dienste);
     auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "de-DE"));
     kopie->KundenDaten().SdbTyp = '?';
-    const core::Status status = vorschau.DokumentZeigen(core::TAusgabeArt::aaSdb, kopie);
+    const core::Status status = vorschau.DokumentZeigen("SD", kopie);
     ASSERT_FALSE(status);
     EXPECT_THAT(status.error(), HasSubstr("product NC-1001 (de-DE): "));
-    EXPECT_FALSE(vorschau.DokumentZeigen(core::TAusgabeArt::aaSdb, nullptr));
+    const core::Status ohne = vorschau.DokumentZeigen("SD", nullptr);
+    ASSERT_FALSE(ohne);
+    EXPECT_EQ(ohne.error(), "SD: no product is given");
     EXPECT_TRUE(u.mdi.subWindowList().empty());
 }
 
@@ -173,6 +182,58 @@ TEST(DokumentVorschau, ChoosingAnotherLanguageMakesTheSheetAnew)
     EXPECT_TRUE(u.dialog->messages.empty());
 }
 
+// A loader that cannot read the product in one locale, as a delivery that lists a language
+// without holding its record.
+class LaderOhne : public layout::IProduktLader {
+public:
+    LaderOhne(layout::IProduktLader& lader, std::string fehlt)
+        : m_lader(lader), m_fehlt(std::move(fehlt))
+    {
+    }
+    core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
+    KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale) override
+    {
+        if (ALocale == m_fehlt)
+            return core::Error{"the delivery holds no record in " + ALocale};
+        return m_lader.KundenDatensatzLaden(AKennung, ALocale);
+    }
+
+private:
+    layout::IProduktLader& m_lader;
+    std::string m_fehlt;
+};
+
+// A further print language that cannot be read is shown as an error, and the sheet keeps the
+// languages it had instead of printing without the one asked for.
+TEST(DokumentVorschau, APrintLanguageTheDeliveryDoesNotHoldShowsAnError)
+{
+    VorschauUmgebung u;
+    LaderOhne lader(u.lader, "en-GB");
+    u.dienste.produktLader = &lader;
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    auto* zweite = form->findChild<QComboBox*>(QStringLiteral("Locale2Combo"));
+    ASSERT_NE(zweite, nullptr);
+    const int englisch = zweite->findText(QStringLiteral("en-GB"));
+    ASSERT_GE(englisch, 0);
+    zweite->setCurrentIndex(englisch);
+    emit zweite->activated(englisch);
+    ASSERT_EQ(u.dialog->messages.size(), 1u);
+    EXPECT_EQ(u.dialog->messages[0],
+              "product NC-1001 (en-GB): the delivery holds no record in en-GB");
+    auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(form->Instructions());
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_TRUE(blatt->KundenDatensaetze().empty());
+
+    const int franzoesisch = zweite->findText(QStringLiteral("fr-FR"));
+    ASSERT_GE(franzoesisch, 0);
+    zweite->setCurrentIndex(franzoesisch);
+    emit zweite->activated(franzoesisch);
+    EXPECT_EQ(u.dialog->messages.size(), 1u);
+    ASSERT_EQ(blatt->KundenDatensaetze().size(), 1u);
+    EXPECT_EQ(blatt->KundenDatensaetze()[0]->KundenDaten().IsoLocale, "fr-FR");
+}
+
 TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
 {
     VorschauUmgebung u;
@@ -186,6 +247,7 @@ TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
         TAusgabeForm* form = vorschau.letzteVorschau();
         ASSERT_NE(form, nullptr);
         EXPECT_NE(dynamic_cast<documents::TTransportlisteOutput*>(form->Instructions()), nullptr);
+        EXPECT_EQ(form->Instructions()->DruckLand(), "de-DE") << "the screen language";
         EXPECT_GE(form->Ausgabe().MaxSheet(), 2);
         auto* knopf = form->findChild<QToolButton*>(QStringLiteral("OptionenButton"));
         ASSERT_NE(knopf, nullptr);

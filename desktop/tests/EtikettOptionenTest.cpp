@@ -41,7 +41,7 @@ struct EtikettFenster {
         if (!u.vorschau)
             u.vorschau = std::make_unique<DokumentVorschau>(u.mdi, u.dienste);
         const core::Status status =
-            u.vorschau->DokumentZeigen(core::TAusgabeArt::aaEtikett, u.laden(kennung, locale));
+            u.vorschau->DokumentZeigen("ET", u.laden(kennung, locale));
         EXPECT_TRUE(status) << status.error();
         form = u.vorschau->letzteVorschau();
         if (form == nullptr)
@@ -164,7 +164,7 @@ TEST(TOptionenSchulteretikettForm, DiameterClassGoesIntoTheLabel)
 {
     VorschauUmgebung u;
     DokumentVorschau vorschau(u.mdi, u.dienste);
-    ASSERT_TRUE(vorschau.SchulteretikettZeigen(u.laden("NC-1005", "de-DE")));
+    ASSERT_TRUE(vorschau.DokumentZeigen("SE", u.laden("NC-1005", "de-DE")));
     TAusgabeForm* form = vorschau.letzteVorschau();
     ASSERT_NE(form, nullptr);
     auto* etikett = dynamic_cast<documents::TOutputSchulteretikett*>(form->Instructions());

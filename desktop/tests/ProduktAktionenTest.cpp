@@ -78,8 +78,8 @@ TEST_F(ProduktAktionenTest, F5SearchesAndShowsTheChosenProductsSafetyDataSheet)
 
     EXPECT_EQ(angeboten, core::TAusgabeArt::aaSdb);
     ASSERT_EQ(vorschau.gezeigt.size(), 1u);
-    EXPECT_EQ(vorschau.gezeigt[0].first, core::TAusgabeArt::aaSdb);
-    EXPECT_EQ(vorschau.gezeigt[0].second, controller().aktuellesProdukt().KundenDatensatz());
+    EXPECT_EQ(vorschau.gezeigt[0].first, "SD");
+    EXPECT_EQ(vorschau.gezeigt[0].second.record, controller().aktuellesProdukt().KundenDatensatz());
     EXPECT_EQ(aktuelleKennung(), "NC-1001 en-GB");
     EXPECT_EQ(controller().findAction("SuchenAusfuehrenAction")->text().toStdString(),
               "NC-1001 (en-GB):   Acetone   ");
@@ -102,7 +102,7 @@ TEST_F(ProduktAktionenTest, ReleaseFieldsEnableTheSelectedProductActions)
     EXPECT_EQ(run("show:SD§NC-1006§de-DE"), "");
     EXPECT_TRUE(aktiv("GewaehltesSdbAnzeigenAction"));
     ASSERT_EQ(vorschau.gezeigt.size(), 1u);
-    EXPECT_EQ(vorschau.gezeigt[0].second->KundenDaten().IsoLocale, "de-DE");
+    EXPECT_EQ(vorschau.gezeigt[0].second.record->KundenDaten().IsoLocale, "de-DE");
     // Documents this build has no preview for stay disabled, whatever the release says.
     EXPECT_TRUE(aktiv("GewaehltesEtikettAnzeigenAction")) << "FreiEtikett is J";
 
@@ -110,19 +110,18 @@ TEST_F(ProduktAktionenTest, ReleaseFieldsEnableTheSelectedProductActions)
     // sheet follow the release of the operating instructions.
     struct Code {
         const char* befehl;
-        core::TAusgabeArt art;
+        const char* code;
     };
-    for (const Code c : {Code{"show:BA§NC-1001§de-DE", core::TAusgabeArt::aaBa},
-                         Code{"show:OD§NC-1001§en-GB", core::TAusgabeArt::aaBa},
-                         Code{"show:SI§NC-1001§de-DE", core::TAusgabeArt::aaSichInfo}}) {
+    for (const Code c : {Code{"show:BA§NC-1001§de-DE", "BA"}, Code{"show:OD§NC-1001§en-GB", "BA"},
+                         Code{"show:SI§NC-1001§de-DE", "SI"}}) {
         SCOPED_TRACE(c.befehl);
         const std::size_t vorher = vorschau.gezeigt.size();
         EXPECT_EQ(run(c.befehl), "");
         EXPECT_TRUE(aktiv("GewaehlteBaAnzeigenAction"));
         EXPECT_TRUE(aktiv("BaAnzeigenAction"));
         ASSERT_EQ(vorschau.gezeigt.size(), vorher + 1);
-        EXPECT_EQ(vorschau.gezeigt.back().first, c.art);
-        EXPECT_EQ(vorschau.gezeigt.back().second->KundenDaten().Kennung, "NC-1001");
+        EXPECT_EQ(vorschau.gezeigt.back().first, c.code);
+        EXPECT_EQ(vorschau.gezeigt.back().second.record->KundenDaten().Kennung, "NC-1001");
     }
 
     EXPECT_EQ(run("show:sd§NC-1002§de-DE"), "");
@@ -135,24 +134,20 @@ TEST_F(ProduktAktionenTest, LabelAndShoulderLabelCommandsShowTheirDocuments)
     starten();
     struct Case {
         const char* befehl;
-        bool schulter;
+        const char* code;
     };
     const Case kCases[] = {
-        {"show:ET§NC-1001§de-DE", false},
-        {"show:LA§NC-1003§en-US", false},
-        {"show:SE§NC-1005§de-DE", true},
-        {"show:SL§NC-1005§en-GB", true},
+        {"show:ET§NC-1001§de-DE", "ET"},
+        {"show:LA§NC-1003§en-US", "ET"},
+        {"show:SE§NC-1005§de-DE", "SE"},
+        {"show:SL§NC-1005§en-GB", "SE"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.befehl);
         vorschau.gezeigt.clear();
-        vorschau.schulteretiketten.clear();
         EXPECT_EQ(run(c.befehl), "");
-        EXPECT_EQ(vorschau.gezeigt.size(), c.schulter ? 0u : 1u);
-        EXPECT_EQ(vorschau.schulteretiketten.size(), c.schulter ? 1u : 0u);
-        if (!c.schulter && !vorschau.gezeigt.empty()) {
-            EXPECT_EQ(vorschau.gezeigt[0].first, core::TAusgabeArt::aaEtikett);
-        }
+        ASSERT_EQ(vorschau.gezeigt.size(), 1u);
+        EXPECT_EQ(vorschau.gezeigt[0].first, c.code);
     }
     EXPECT_TRUE(dialog->messages.empty());
 }

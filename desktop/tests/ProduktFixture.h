@@ -37,10 +37,9 @@ inline std::filesystem::path kaputteLieferung(std::string_view name)
 // Keeps what it was asked to show and answers with `antwort`.
 class FakeVorschau : public IDokumentVorschau {
 public:
-    core::Status DokumentZeigen(core::TAusgabeArt AArt,
-                                layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override
+    core::Status Zeigen(std::string_view ACode, batch::DocumentRequest ARequest) override
     {
-        gezeigt.emplace_back(AArt, std::move(ADatensatz));
+        gezeigt.emplace_back(std::string(ACode), std::move(ARequest));
         return antwort;
     }
     core::Status AusgabeZeigen(std::unique_ptr<layout::TOutputInstructions> ADokument) override
@@ -48,14 +47,8 @@ public:
         dokumente.push_back(std::move(ADokument));
         return antwort;
     }
-    core::Status
-    SchulteretikettZeigen(layout::TOutputInstructionsBlatt::Datensatz ADatensatz) override
-    {
-        schulteretiketten.push_back(std::move(ADatensatz));
-        return antwort;
-    }
-    std::vector<std::pair<core::TAusgabeArt, layout::TOutputInstructionsBlatt::Datensatz>> gezeigt;
-    std::vector<layout::TOutputInstructionsBlatt::Datensatz> schulteretiketten;
+    // The documents asked for: the catalogue code and the request as the desktop gave it.
+    std::vector<std::pair<std::string, batch::DocumentRequest>> gezeigt;
     std::vector<std::unique_ptr<layout::TOutputInstructions>> dokumente;
     core::Status antwort = core::Status::success();
 };

@@ -1,5 +1,6 @@
 #include "desktop/TOrdavelAuftragForm.h"
 
+#include "batch/DocumentCatalogue.h"
 #include "desktop/CollapsiblePanel.h"
 #include "desktop/DesktopStart.h"
 #include "desktop/DokumentVorschau.h"
@@ -151,8 +152,8 @@ TEST_F(TOrdavelAuftragFormTest, TheLabelButtonOpensTheLabelWithTheOrdersData)
 
     EXPECT_TRUE(dialog->messages.empty()) << dialog->messages.front();
     ASSERT_EQ(vorschau.gezeigt.size(), 1u);
-    EXPECT_EQ(vorschau.gezeigt[0].first, core::TAusgabeArt::aaEtikett);
-    const auto& record = vorschau.gezeigt[0].second;
+    EXPECT_EQ(vorschau.gezeigt[0].first, "ET");
+    const auto& record = vorschau.gezeigt[0].second.record;
     const productdata::TKundenStammdaten& daten = record->KundenDaten();
     EXPECT_EQ(daten.Kennung, "NC-1001");
     EXPECT_EQ(daten.IsoLocale, "de-DE");
@@ -170,8 +171,11 @@ TEST_F(TOrdavelAuftragFormTest, TheLabelButtonOpensTheLabelWithTheOrdersData)
         << "the cached record stays without the order";
 
     // The label laid out from that record prints the additional text and the order.
-    auto etikett = EtikettErzeugen(core::Programmeinstellungen().get(), record, nullptr,
-                                   &controller().aktuellesProdukt().ProduktLader());
+    batch::DocumentRequest request{core::Programmeinstellungen().get(),
+                                   &controller().aktuellesProdukt().ProduktLader(), nullptr,
+                                   daten.Kennung, {daten.IsoLocale}};
+    request.record = record;
+    auto etikett = batch::makeDocument(*batch::findDocumentKind("ET"), request);
     ASSERT_TRUE(etikett) << etikett.error();
     const std::string text = testsupport::sheetPdfText(
         **etikett, core::Programmeinstellungen().get(), root() / "etikett.pdf");

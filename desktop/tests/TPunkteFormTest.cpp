@@ -41,8 +41,10 @@ protected:
         dienste.module = &module;
         dienste.lieferungspfad = sampleLieferung();
         dienste.produktSuchen = [this] { return gewaehlt; };
-        dienste.vorschauZeigen = [this](std::unique_ptr<layout::TOutputInstructions> dokument) {
-            return vorschau.AusgabeZeigen(std::move(dokument));
+        dienste.vorschauZeigen = [this](std::shared_ptr<const documents::TPunkte> punkte) {
+            batch::DocumentRequest request;
+            request.points = std::move(punkte);
+            return vorschau.Zeigen("points", std::move(request));
         };
         form = std::make_unique<TPunkteForm>(std::move(dienste));
     }
@@ -173,15 +175,14 @@ TEST_F(TPunkteFormTest, PrintOpensThePreviewOfTheSameCalculation)
     tippen(0, TPunkteForm::SpalteKennung, "NC-1001");
     tippen(0, TPunkteForm::SpalteMenge, "2,5");
     QTest::mouseClick(form->ListePunkteButton(), Qt::LeftButton);
-    ASSERT_EQ(vorschau.dokumente.size(), 1U);
-    auto* liste = dynamic_cast<documents::TPunkteOutput*>(vorschau.dokumente.front().get());
-    ASSERT_NE(liste, nullptr);
-    EXPECT_EQ(liste->Punkte.get(), &form->Punkte());
-    EXPECT_EQ(liste->DruckLand(), "de-DE");
+    ASSERT_EQ(vorschau.gezeigt.size(), 1U);
+    EXPECT_EQ(vorschau.gezeigt[0].first, "points");
+    const auto punkte = vorschau.gezeigt[0].second.points;
+    EXPECT_EQ(punkte.get(), &form->Punkte());
     // The preview keeps the calculation when the window goes.
     form.reset();
-    ASSERT_EQ(liste->Punkte->PunkteListe.size(), 1U);
-    EXPECT_EQ(liste->Punkte->Summe(), 7 * documents::kMicroPerPoint + documents::kMicroPerPoint / 2);
+    ASSERT_EQ(punkte->PunkteListe.size(), 1U);
+    EXPECT_EQ(punkte->Summe(), 7 * documents::kMicroPerPoint + documents::kMicroPerPoint / 2);
 }
 
 // The sample delivery with NC-1005's ADR factor changed, in a folder of its own.

@@ -4,6 +4,7 @@
 #include "desktop/TActionDesktopController.h"
 
 #include "desktop/DesktopStart.h"
+#include "desktop/DokumentVorschau.h"
 #include "desktop/TTaviroForm.h"
 #include "desktop/tests/ProduktFixture.h"
 #include "desktop/tests/VorschauUmgebung.h"
@@ -24,7 +25,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::FakeVorschau;
 using testing::imSuchdialog;
 using testing::MusterDesktopFixture;
 using testing::ProduktFixture;
@@ -43,27 +43,26 @@ protected:
     {
         ProduktFixture::SetUp();
         musterDesktopStarten();
-        if (HasFatalFailure())
-            return;
-        controller().setDokumentVorschau(&vorschau);
     }
     void laden(const std::string& kennung, const std::string& locale)
     {
         const core::Status status = controller().KundenDatensatzLaden(kennung, locale, "");
         ASSERT_TRUE(status) << status.error();
     }
-    // The table document the action opened; nullptr when it opened nothing.
+    // The table document of the preview the action opened; nullptr when it opened none.
     const layout::TTabelleOutput* ausloesen(const char* action)
     {
-        const std::size_t vorher = vorschau.dokumente.size();
+        const TAusgabeForm* vorher = form->dokumentVorschau()->letzteVorschau();
         controller().findAction(action)->trigger();
-        if (vorschau.dokumente.size() == vorher)
-            return nullptr;
-        EXPECT_EQ(vorschau.dokumente.size(), vorher + 1);
-        return dynamic_cast<const layout::TTabelleOutput*>(vorschau.dokumente.back().get());
+        return neueTabelle(vorher);
     }
-
-    FakeVorschau vorschau;
+    const layout::TTabelleOutput* neueTabelle(const TAusgabeForm* vorher)
+    {
+        const TAusgabeForm* neu = form->dokumentVorschau()->letzteVorschau();
+        if (neu == nullptr || neu == vorher)
+            return nullptr;
+        return dynamic_cast<const layout::TTabelleOutput*>(neu->Instructions());
+    }
 };
 
 TEST_F(TabellenAktionenTest, TheSafetyDataSheetReleaseAndForDetergentsTheirOwnOpenTheTables)
@@ -144,11 +143,9 @@ TEST_F(TabellenAktionenTest, TheShowActionSearchesItsKindAndOpensTheChosenProduc
         ASSERT_TRUE(zeileWaehlen(d, "NC-2001", "en-GB"));
         QTest::keyClick(d.NameGrid(), Qt::Key_Return);
     });
-    controller().findAction("MedDatenblattAnzeigenAction")->trigger();
+    const layout::TTabelleOutput* tabelle = ausloesen("MedDatenblattAnzeigenAction");
 
     EXPECT_EQ(angeboten, core::TAusgabeArt::aaDetVoMed);
-    ASSERT_EQ(vorschau.dokumente.size(), 1u);
-    const auto* tabelle = dynamic_cast<const layout::TTabelleOutput*>(vorschau.dokumente[0].get());
     ASSERT_NE(tabelle, nullptr);
     EXPECT_EQ(tabelle->Ueberschrift(), "Ingredient datasheet");
     EXPECT_EQ(tabelle->Produkt, "Nordhalde AK-20 alkaline industrial cleaner");

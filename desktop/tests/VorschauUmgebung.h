@@ -111,7 +111,7 @@ public:
         if (!vorschau)
             vorschau = std::make_unique<DokumentVorschau>(mdi, dienste);
         const core::Status status =
-            vorschau->DokumentZeigen(core::TAusgabeArt::aaSdb, laden(kennung, locale));
+            vorschau->DokumentZeigen("SD", laden(kennung, locale));
         EXPECT_TRUE(status) << status.error();
         return status ? vorschau->letzteVorschau() : nullptr;
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <numbers>
 #include <span>
 
@@ -44,12 +45,24 @@ void setSource(cairo_t* cr, Colorref color)
     cairo_set_source_rgb(cr, rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0);
 }
 
+// The thinnest line: one canvas unit, and on an image at least one of its pixels, which a
+// canvas scaled to the image may make wider than a unit.
+double thinnestLine(cairo_t* cr)
+{
+    if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE)
+        return 1.0;
+    double dx = 1.0;
+    double dy = 0.0;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    return std::max(1.0, std::hypot(dx, dy));
+}
+
 // Sets up cr to stroke with the pen; false for a pen that draws nothing.
 bool applyPen(cairo_t* cr, const Pen& pen)
 {
     if (pen.style == PenStyle::Clear)
         return false;
-    const double width = std::max(pen.width, 1);
+    const double width = std::max(static_cast<double>(pen.width), thinnestLine(cr));
     cairo_set_line_width(cr, width);
     std::vector<double> dashes;
     for (double length : dashLengths(pen.style))

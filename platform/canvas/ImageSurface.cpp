@@ -5,6 +5,7 @@
 #include "platform/file/AtomicFile.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -28,10 +29,24 @@ DeviceCaps imageCaps(const ImageSurfaceOptions& options)
 {
     DeviceCaps caps;
     caps.physicalSize = options.size;
-    caps.printableSize = options.size;
     caps.dpiX = options.dpiX;
     caps.dpiY = options.dpiY;
+    if (options.canvasDpi > 0.0) {
+        caps.physicalSize = {
+            static_cast<int>(std::lround(options.size.width * options.canvasDpi / options.dpiX)),
+            static_cast<int>(std::lround(options.size.height * options.canvasDpi / options.dpiY))};
+        caps.dpiX = caps.dpiY = options.canvasDpi;
+    }
+    caps.printableSize = caps.physicalSize;
     return caps;
+}
+
+// The canvas over the image's context, scaled when it draws at a resolution of its own.
+std::unique_ptr<Canvas> imageCanvas(cairo_t* cr, const ImageSurfaceOptions& options)
+{
+    if (options.canvasDpi > 0.0)
+        cairo_scale(cr, options.dpiX / options.canvasDpi, options.dpiY / options.canvasDpi);
+    return createCairoCanvas(cr, imageCaps(options));
 }
 
 } // namespace
@@ -63,7 +78,7 @@ Result<std::unique_ptr<ImageSurface>> ImageSurface::create(const ImageSurfaceOpt
                          background.blue / 255.0);
     cairo_paint(impl->context.get());
 
-    impl->canvas = createCairoCanvas(impl->context.get(), imageCaps(options));
+    impl->canvas = imageCanvas(impl->context.get(), options);
     return std::unique_ptr<ImageSurface>(new ImageSurface(std::move(impl)));
 }
 
@@ -82,7 +97,7 @@ ImageSurface::createForPixels(unsigned char* pixels, int stride, const ImageSurf
                      cairo_status_to_string(cairo_surface_status(impl->surface.get()))};
     }
     impl->context.reset(cairo_create(impl->surface.get()));
-    impl->canvas = createCairoCanvas(impl->context.get(), imageCaps(options));
+    impl->canvas = imageCanvas(impl->context.get(), options);
     return std::unique_ptr<ImageSurface>(new ImageSurface(std::move(impl)));
 }
 

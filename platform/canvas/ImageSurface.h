@@ -9,13 +9,17 @@
 
 namespace platform {
 
-// Size in device pixels, the resolution the layout engine reads back from the canvas, and
-// the colour the image starts with.
+// Size in device pixels, the resolution of the image, and the colour the image starts with.
+// The canvas draws at the image's resolution, or at canvasDpi when that is set: its drawing is
+// then scaled to the image, so that a sheet laid out at a printer's resolution shows at a
+// screen's; the layout engine reads canvasDpi back from the canvas, and a line is at least
+// one image pixel wide.
 struct ImageSurfaceOptions {
     DevSize size;
     double dpiX = 96.0;
     double dpiY = 96.0;
     Colorref background = 0xFFFFFF;
+    double canvasDpi = 0.0; // 0: the image's own resolution
 };
 
 // An offscreen ARGB bitmap with a canvas that draws into it: preview pages, label bitmaps,

@@ -120,7 +120,8 @@ TEST_F(NationalSampleSheets, CarcinogenicPaintShowsTheHazardInSaraAndWhmis)
     test::expectReadBack(sheets(), cases);
 }
 
-// What the Turkish, Chinese, Korean and Taiwanese rules ask for beyond section 1.
+// What the Turkish, Chinese, Korean, Taiwanese, Russian and Vietnamese rules ask for beyond
+// section 1.
 TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
 {
     const std::vector<ReadBackCase> cases = {
@@ -143,6 +144,16 @@ TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
         {"NC-5201", "ko-KR", "15. 법적 규제현황", "16. ", {"KE-13217"}},
         // Taiwan: the inventory status.
         {"NC-5202", "zh-TW", "十五、法規資料", "十六、", {"TCSI"}},
+        // Russia: the components with their limits and GOST 12.1.007 hazard class, classified
+        // in the words of the Russian GHS standard.
+        {"NC-5301", "ru-RU", "3 Состав", "4 Меры первой помощи",
+         {"ПДК", "Класс", "67-64-1 800", "200 4", "класс 2, H225"}},
+        {"NC-5302", "ru-RU", "3 Состав", "4 Меры первой помощи",
+         {"ПДК", "Класс", "67-64-1 800", "200 4", "класс 2, H225"}},
+        // Vietnam: the limits of the Ministry of Health beside ACGIH, the national inventory.
+        {"NC-5203", "vi-VN", "8. Tác động lên người", "9. ",
+         {"Quyết định 3733/2002/QĐ-BYT", "3.000", "ACGIH"}},
+        {"NC-5203", "vi-VN", "15. Quy chuẩn kỹ thuật", "16. ", {"Danh mục hóa chất quốc gia"}},
     };
     test::expectReadBack(sheets(), cases);
 }

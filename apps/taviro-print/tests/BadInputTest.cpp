@@ -115,6 +115,14 @@ TEST_F(BadInput, AWholeDeliveryRunSkipsProductsNotHeldInItsLanguage)
     EXPECT_EQ(noneCode, 1);
     EXPECT_THAT(noneOutput, HasSubstr("no product of delivery Nordhalde 2026-11 is held in locale "
                                       "xx-XX"));
+
+    // A product named on its own is an error, said in the run's language.
+    const auto [oneCode, oneOutput] = run("en-GB --product NC-5303");
+    EXPECT_EQ(oneCode, 1);
+    EXPECT_THAT(oneOutput, HasSubstr("taviro-print: product NC-5303 is not held in locale en-GB in "
+                                     "delivery Nordhalde 2026-11\n"));
+    EXPECT_THAT(oneOutput, Not(HasSubstr("FEHLER")));
+    EXPECT_THAT(oneOutput, Not(HasSubstr("Keine")));
 }
 
 // A place of operating instructions that is not one of the user's places (a typo, a trailing

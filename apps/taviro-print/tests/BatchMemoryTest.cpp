@@ -3,7 +3,7 @@
 #include "apps/taviro-print/DocumentExport.h"
 #include "batch/BatchLauf.h"
 #include "batch/PrintDelivery.h"
-#include "batch/SdbDocument.h"
+#include "batch/DocumentCatalogue.h"
 #include "bench/delivery/ReplicatedDelivery.h"
 #include "core/ILocaleRes.h"
 #include "core/TLocaleRes.h"
@@ -45,7 +45,7 @@ public:
     core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& dokument,
                                                   const std::string& name, int) override
     {
-        auto files = taviroprint::exportDocument(dokument, taviroprint::OutputFormat::Text,
+        auto files = taviroprint::exportDocument(dokument, batch::OutputKind::Text,
                                                  m_ordner, name, m_settings, nullptr);
         if (!files)
             return core::Error{files.error()};
@@ -79,7 +79,7 @@ TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHun
 
     std::filesystem::create_directories(dir / "out");
     TextAusgabe ausgabe(dir / "out", &settings);
-    batch::BatchLauf run(**delivery, &settings, ausgabe, {&batch::makeSdbDocument});
+    batch::BatchLauf run(**delivery, &settings, ausgabe, {batch::findDocumentKind("SD")});
     int printed = 0;
     long after100 = 0;
     long after500 = 0;

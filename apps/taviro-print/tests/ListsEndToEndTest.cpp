@@ -77,7 +77,7 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
             continue;
         }
         ASSERT_EQ(tsvCode, 0) << tsvOutput;
-        std::ifstream in(m_dir / "out" / (std::string(f.name) + ".tsv"), std::ios::binary);
+        std::ifstream in(m_dir / "out" / (std::string(f.name) + ".csv"), std::ios::binary);
         std::stringstream inhalt;
         inhalt << in.rdbuf();
         std::string text = inhalt.str();

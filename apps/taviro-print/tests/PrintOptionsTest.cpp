@@ -36,10 +36,10 @@ TEST(ParseOptions, SplitsThePrintLocalesInOrder)
         parse({"--document", "sdb", "--product", "NC-1001", "--locale", "fr-FR,en-GB,de-DE"});
     ASSERT_TRUE(options) << options.error();
     EXPECT_EQ(options->product, "NC-1001");
-    EXPECT_EQ(taviroprint::printLocales(*options), (core::StringArray{"fr-FR", "en-GB", "de-DE"}));
+    EXPECT_EQ(options->locales, (core::StringArray{"fr-FR", "en-GB", "de-DE"}));
     auto single = parse({});
     ASSERT_TRUE(single);
-    EXPECT_EQ(taviroprint::printLocales(*single), core::StringArray{"de-DE"});
+    EXPECT_EQ(single->locales, core::StringArray{"de-DE"});
 }
 
 TEST(ParseOptions, WrongUsageIsNamed)

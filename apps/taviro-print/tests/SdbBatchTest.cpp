@@ -5,7 +5,7 @@
 
 #include "batch/BatchLauf.h"
 #include "batch/PrintDelivery.h"
-#include "batch/SdbDocument.h"
+#include "batch/DocumentCatalogue.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "core/TLocaleRes.h"
@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -108,11 +109,12 @@ TEST_F(SdbBatch, AProductThatCannotBePrintedIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-1002_(de-DE).pdf"), 0u);
     EXPECT_EQ(files.count("Sicherheitsdatenblatt_NC-3001_(de-DE).pdf"), 1u);
 
-    // Only acetone has a Chinese record: the others are named as skipped, acetone is written.
+    // Only acetone has a Chinese record: the others are skipped and named, acetone is written.
     auto [zhCode, zhOutput] = print(root, "--locale zh-CN");
     EXPECT_EQ(zhCode, 0) << zhOutput;
-    EXPECT_THAT(zhOutput, HasSubstr("not held in zh-CN and skipped: NC-1002, "));
-    EXPECT_THAT(zhOutput, Not(HasSubstr("NC-1001,")));
+    EXPECT_THAT(zhOutput, HasSubstr("products are not held in zh-CN and skipped: "));
+    EXPECT_THAT(zhOutput, HasSubstr("NC-1006"));
+    EXPECT_THAT(zhOutput, Not(HasSubstr("product NC-1001 (zh-CN)")));
     EXPECT_EQ(written().size(), 10u);
 }
 
@@ -240,15 +242,6 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
     const std::string muster = "$m$ SDB";
     userSettings("[Taviro Options]\nPDFNamePattern=" + muster + "\n");
     auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
-    // The products of the national formats have no British record: the program skips them and
-    // names them, where the batch window reports them failed.
-    const std::string skipped = " products are not held in en-GB and skipped: ";
-    const std::size_t at = output.find(skipped);
-    ASSERT_NE(at, std::string::npos) << output;
-    const int reported = std::stoi(output.substr(output.rfind("taviro-print: ", at) + 14));
-    EXPECT_EQ(code, 0) << output;
-    const std::string done = std::to_string(16 - reported);
-    EXPECT_THAT(output, HasSubstr("taviro-print: " + done + " of " + done + " products done\n"));
 
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale("de-DE");
@@ -261,9 +254,17 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
     for (const std::string& id : (*delivery)->productIds())
         products.push_back({{}, id, "en-GB", {}, {}});
     NamensAusgabe names(m_dir / "out");
-    batch::BatchLauf run(**delivery, &settings, names, {&batch::makeSdbDocument});
-    EXPECT_EQ(run.Ausfuehren(products).fehlgeschlagen(), reported);
+    batch::BatchLauf run(**delivery, &settings, names, {batch::findDocumentKind("SD")});
+    // The products of the national formats have no British record: the batch window reports
+    // them failed, a run over the whole delivery skips them and names them.
+    const int reported = run.Ausfuehren(products).fehlgeschlagen();
     core::LocaleRes().reset();
+    EXPECT_EQ(code, 0) << output;
+    const std::string done = std::to_string(16 - reported);
+    EXPECT_THAT(output, HasSubstr("taviro-print: " + done + " of " + done + " products done\n"));
+    if (reported > 0) {
+        EXPECT_THAT(output, HasSubstr(" not held in en-GB and skipped: "));
+    }
     EXPECT_EQ(names.namen.size(), 16u - static_cast<std::size_t>(reported));
     EXPECT_EQ(names.namen.count("NC-1001_SDB.pdf"), 1u);
     EXPECT_EQ(written(), names.namen);

@@ -246,6 +246,26 @@ TEST(ImageSurface, RefusesSizesCairoCannotHold)
     }
 }
 
+// A canvas at 600 dpi over a 100 dpi image: the drawing lands scaled by one sixth, and a line
+// one canvas unit wide still covers a whole image pixel.
+TEST(ImageSurface, ACanvasAtItsOwnResolutionDrawsScaledToTheImage)
+{
+    platform::ImageSurfaceOptions options{{100, 50}, 100, 100, 0xFFFFFF};
+    options.canvasDpi = 600;
+    auto image = platform::ImageSurface::create(options);
+    ASSERT_TRUE(image.ok()) << image.error();
+    Canvas& canvas = (*image)->canvas();
+    EXPECT_EQ(canvas.deviceCaps().dpiX, 600);
+    EXPECT_EQ(canvas.deviceCaps().physicalSize.width, 600);
+    EXPECT_EQ(canvas.deviceCaps().physicalSize.height, 300);
+    canvas.drawRect({60, 60, 180, 120}, kNoLine, Brush{BrushStyle::Solid, 0x000000});
+    canvas.drawLine({0, 243}, {600, 243}, Pen{PenStyle::Solid, 0x0000FF, 1});
+    EXPECT_EQ((*image)->pixel(20, 15), kBlack) << "inside 10..30 x 10..20";
+    EXPECT_EQ((*image)->pixel(35, 15), kWhite);
+    EXPECT_EQ((*image)->pixel(8, 15), kWhite);
+    EXPECT_EQ((*image)->pixel(50, 40), kRed) << "the line through the middle of row 40";
+}
+
 TEST(ImageSurface, WritesAPngAtomicallyOrReportsWhy)
 {
     auto image = platform::ImageSurface::create({{8, 4}, 300, 300, 0x0000FF});

@@ -1,4 +1,4 @@
-#include "apps/taviro-print/PointsDocument.h"
+#include "batch/PointsDocument.h"
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -14,7 +14,7 @@
 #include <map>
 #include <sstream>
 
-namespace taviroprint {
+namespace batch {
 
 namespace {
 
@@ -101,19 +101,32 @@ private:
     std::map<std::string, std::optional<documents::TPunkteRecord>> m_gelesen;
 };
 
+// The list of a calculation, in the print locale's formats.
+std::unique_ptr<layout::TOutputInstructions>
+pointsList(const DocumentRequest& request, std::shared_ptr<const documents::TPunkte> punkte,
+           const std::string& locale)
+{
+    auto liste = std::make_unique<documents::TPunkteOutput>(request.settings);
+    liste->Punkte = std::move(punkte);
+    liste->SetDruckLand(locale);
+    return liste;
+}
+
 } // namespace
 
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makePointsDocument(const DocumentRequest& request)
 {
+    const std::string locale = request.locales.empty() ? "de-DE" : request.locales.front();
+    if (request.points)
+        return pointsList(request, request.points, locale);
     if (request.pointsFile.empty())
-        return core::Error{"points: give the quantities with --points FILE"};
+        return core::Error{"points: no quantities are given (a file of quantities with --points)"};
     if (request.module == nullptr)
         return core::Error{"points: no delivery is open"};
     auto mengen = mengenLesen(request.pointsFile);
     if (!mengen)
         return core::Error{mengen.error()};
-    const std::string locale = request.locales.empty() ? "de-DE" : request.locales.front();
     core::TLocaleRes katalog;
     katalog.SetLocale(locale);
 
@@ -134,10 +147,7 @@ makePointsDocument(const DocumentRequest& request)
             !status)
             return core::Error{"points: " + status.error()};
     }
-    auto liste = std::make_unique<documents::TPunkteOutput>(request.settings);
-    liste->Punkte = std::move(punkte);
-    liste->SetDruckLand(locale);
-    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
+    return pointsList(request, std::move(punkte), locale);
 }
 
-} // namespace taviroprint
+} // namespace batch

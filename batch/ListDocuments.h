@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apps/taviro-print/DocumentRegistry.h"
+#include "batch/DocumentRequest.h"
 
-namespace taviroprint {
+namespace batch {
 
 // The product lists of request.deliveryFolder: in the language of the first print locale and
 // holding the entries of the print locales only; without locales in the program's language
@@ -24,4 +24,4 @@ makeSubstanceList(const DocumentRequest& request);
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeRegisterList(const DocumentRequest& request);
 
-} // namespace taviroprint
+} // namespace batch

@@ -1,4 +1,4 @@
-#include "apps/taviro-print/ListDocuments.h"
+#include "batch/ListDocuments.h"
 
 #include "core/TTaviroIniFile.h"
 #include "documents/lists/TEntsorgungslisteOutput.h"
@@ -8,7 +8,7 @@
 #include "documents/lists/TTransportlisteOutput.h"
 #include "documents/lists/TZolllisteOutput.h"
 
-namespace taviroprint {
+namespace batch {
 
 namespace {
 
@@ -78,4 +78,4 @@ makeRegisterList(const DocumentRequest& request)
     return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
 }
 
-} // namespace taviroprint
+} // namespace batch

@@ -1,0 +1,202 @@
+#include "batch/DocumentCatalogue.h"
+
+#include "batch/InstructionDocuments.h"
+#include "batch/LabelDocument.h"
+#include "batch/LayouttestDocument.h"
+#include "batch/ListDocuments.h"
+#include "batch/PointsDocument.h"
+#include "batch/SdbDocument.h"
+#include "batch/TableDocuments.h"
+#include "core/IniSettings.h"
+#include "core/SettingsSections.h"
+#include "productdata/TKundenStammdaten.h"
+
+namespace batch {
+
+namespace {
+
+using core::TAusgabeArt;
+using enum DocumentSubject;
+using enum ReleaseFlag;
+
+constexpr int kKeinePhrase = 0;
+
+// Batch printing offers its kinds in this order: safety data sheets, operating instructions,
+// safe use information, labels, worker protection category, ingredient datasheet, list of
+// ingredients. The worker protection category and the detergent sheets are table documents,
+// filled as the desktop fills them.
+// clang-format off
+constexpr DocumentKind kKinds[] = {
+    // code, aliases, subject, kind of output, release, phrase, maker, sheet setting, batch
+    {"SD", {"sdb", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, 276, &makeSdbDocument, "", true},
+    {"BA", {"OD", ""}, Product, TAusgabeArt::aaBa, {Ba, None}, 36, &makeBaDocument, "", true},
+    {"SI", {"", ""}, Product, TAusgabeArt::aaSichInfo, {Ba, None}, 119, &makeSiDocument, "", true},
+    {"ET", {"LA", ""}, Product, TAusgabeArt::aaEtikett, {Etikett, None}, 535,
+     &makeEtikettDocument, "LabelPerPage", true},
+    {"GU", {"HO", ""}, Product, TAusgabeArt::aaEinst, {Sdb, None}, 73,
+     &makeEinstufungsmatrixDocument, "", true},
+    {"MD", {"ingredientsheet", ""}, Product, TAusgabeArt::aaDetVoMed, {Sdb, DetVo}, 696,
+     &makeDetVoMedDocument, "", true},
+    {"ingredients", {"", ""}, Product, TAusgabeArt::aaDetVoVerz, {Sdb, DetVo}, 699,
+     &makeDetVoVerzDocument, "", true},
+    {"SE", {"SL", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, 268,
+     &makeSchulteretikettDocument, "", false},
+    {"regulatory", {"", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, kKeinePhrase,
+     &makeRegulStatusDocument, "", false},
+    {"labelling", {"", ""}, Product, TAusgabeArt::aaDetVoKennz, {Sdb, DetVo}, 697,
+     &makeDetVoKennzDocument, "", false},
+    {"EL", {"DL", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 522,
+     &makeDisposalList, "", false},
+    {"TL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 1234,
+     &makeTransportList, "", false},
+    {"LL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 755,
+     &makeLaboratoryList, "", false},
+    {"customs", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 337,
+     &makeCustomsList, "", false},
+    {"PL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 1209,
+     &makeSubstanceList, "", false},
+    {"FL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 571,
+     &makeRegisterList, "", false},
+    {"points", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 1224,
+     &makePointsDocument, "", false},
+    {"layouttest", {"", ""}, Settings, TAusgabeArt::aaSonstige, {None, None}, kKeinePhrase,
+     &makeLayouttestDocument, "", false},
+};
+// clang-format on
+
+struct ReleaseField {
+    ReleaseFlag flag;
+    std::string_view column;
+    std::string productdata::TKundenStammdaten::*field;
+};
+constexpr ReleaseField kReleaseFields[] = {
+    {Sdb, "FreiSDB", &productdata::TKundenStammdaten::FreiSdb},
+    {Ba, "FreiBA", &productdata::TKundenStammdaten::FreiBa},
+    {Etikett, "FreiEtikett", &productdata::TKundenStammdaten::FreiEtikett},
+    {DetVo, "FreiDetVO", &productdata::TKundenStammdaten::FreiDetVO},
+};
+
+const ReleaseField* releaseField(ReleaseFlag flag)
+{
+    for (const ReleaseField& field : kReleaseFields) {
+        if (field.flag == flag)
+            return &field;
+    }
+    return nullptr;
+}
+
+// What the request lacks for a document about the kind's subject; empty when nothing.
+std::string missing(const DocumentKind& kind, const DocumentRequest& request)
+{
+    if (request.locales.empty())
+        return "no print locale is given";
+    switch (kind.subject) {
+    case Product:
+        if (request.kennung.empty() && request.record == nullptr)
+            return "no product is given";
+        if (request.lader == nullptr && request.record == nullptr)
+            return "no delivery is open to read the product from";
+        return {};
+    case Delivery:
+        if (request.deliveryFolder.empty())
+            return "no delivery is open";
+        return {};
+    case Settings:
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+std::span<const DocumentKind> documentKinds()
+{
+    return kKinds;
+}
+
+const DocumentKind* findDocumentKind(std::string_view code)
+{
+    if (code.empty())
+        return nullptr;
+    for (const DocumentKind& kind : kKinds) {
+        if (kind.code == code || kind.aliases[0] == code || kind.aliases[1] == code)
+            return &kind;
+    }
+    return nullptr;
+}
+
+std::string documentCodes()
+{
+    std::string codes;
+    for (const DocumentKind& kind : kKinds) {
+        for (std::string_view code : {kind.code, kind.aliases[0], kind.aliases[1]}) {
+            if (code.empty())
+                continue;
+            if (!codes.empty())
+                codes += ", ";
+            codes += code;
+        }
+    }
+    return codes;
+}
+
+const std::vector<const DocumentKind*>& batchPrintingKinds()
+{
+    static const std::vector<const DocumentKind*> kinds = [] {
+        std::vector<const DocumentKind*> offered;
+        for (const DocumentKind& kind : kKinds) {
+            if (kind.batchPrinting)
+                offered.push_back(&kind);
+        }
+        return offered;
+    }();
+    return kinds;
+}
+
+int batchPrintingIndex(core::TAusgabeArt art)
+{
+    const auto& kinds = batchPrintingKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i]->art == art)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string_view releaseColumn(ReleaseFlag flag)
+{
+    const ReleaseField* field = releaseField(flag);
+    return field != nullptr ? field->column : std::string_view();
+}
+
+bool isReleased(const DocumentKind& kind, const productdata::TKundenStammdaten& daten)
+{
+    for (ReleaseFlag flag : kind.release) {
+        const ReleaseField* field = releaseField(flag);
+        if (field != nullptr && daten.*field->field != "J")
+            return false;
+    }
+    return true;
+}
+
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeDocument(const DocumentKind& kind, const DocumentRequest& request)
+{
+    if (const std::string lack = missing(kind, request); !lack.empty())
+        return core::Error{std::string(kind.code) + ": " + lack};
+    auto document = kind.make(request);
+    if (document && *document == nullptr)
+        return core::Error{std::string(kind.code) + ": the maker made no document"};
+    return document;
+}
+
+SheetChoice sheetChoiceFor(const DocumentKind& kind, const DocumentRequest& request)
+{
+    SheetChoice choice = request.sheet;
+    if (!choice.format && !kind.sheetFormatSetting.empty() && request.settings != nullptr)
+        choice.format =
+            request.settings->ReadInteger(core::kTaviroOptions, kind.sheetFormatSetting, 1);
+    return choice;
+}
+
+} // namespace batch

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "batch/DocumentRequest.h"
+#include "core/Globals.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace productdata {
+struct TKundenStammdaten;
+}
+
+namespace batch {
+
+// What a document is about, which decides what its request must hold: one product (the
+// record is read in each print locale), the products of one delivery taken together, or
+// nothing but the settings.
+enum class DocumentSubject : std::uint8_t { Product, Delivery, Settings };
+
+// A release column of a product's names row and record; a document is released when each of
+// its columns holds exactly "J".
+enum class ReleaseFlag : std::uint8_t { None, Sdb, Ba, Etikett, DetVo };
+
+// One kind of document, known to every front end by one row: taviro-print's --document and
+// the desktop's "show:" command name it by its code or an alias; the product search and
+// batch printing by its kind of output; the preview keeps its label-sheet format in the
+// setting named here (empty: none).
+struct DocumentKind {
+    std::string_view code;
+    std::array<std::string_view, 2> aliases; // further codes; empty when unused
+    DocumentSubject subject;
+    core::TAusgabeArt art;
+    std::array<ReleaseFlag, 2> release;
+    int phrase; // the kind's caption (0: none)
+    DocumentMaker make;
+    std::string_view sheetFormatSetting;
+    bool batchPrinting; // offered by the desktop's batch printing
+};
+
+// Every kind, each once, in the order batch printing and the usage text list them.
+std::span<const DocumentKind> documentKinds();
+// The kind a code or alias names (exact, case-sensitive); null for an unknown code.
+const DocumentKind* findDocumentKind(std::string_view code);
+// The codes of every kind, comma-separated, for messages and the usage text.
+std::string documentCodes();
+// The kinds batch printing offers, in the order its window lists them.
+const std::vector<const DocumentKind*>& batchPrintingKinds();
+// The index in batchPrintingKinds() of a kind of output; -1 for one batch printing lacks.
+int batchPrintingIndex(core::TAusgabeArt art);
+
+// The column of the delivery's names table that holds a release flag ("FreiSDB").
+std::string_view releaseColumn(ReleaseFlag flag);
+// Whether a product's record releases the kind: each of its flags holds exactly "J".
+bool isReleased(const DocumentKind& kind, const productdata::TKundenStammdaten& daten);
+
+// The document of a kind for a request, or an error naming what is missing (no product, no
+// open delivery, no print locale) or why the maker refused it.
+core::Result<std::unique_ptr<layout::TOutputInstructions>>
+makeDocument(const DocumentKind& kind, const DocumentRequest& request);
+
+// The label-sheet choice a document of the kind is written on: the request's, with the
+// format kept in the kind's setting when the request leaves it open.
+SheetChoice sheetChoiceFor(const DocumentKind& kind, const DocumentRequest& request);
+
+} // namespace batch

@@ -1,0 +1,243 @@
+#include "batch/DocumentCatalogue.h"
+
+#include "batch/OutputKind.h"
+#include "batch/tests/BatchFixture.h"
+#include "core/SettingsSections.h"
+#include "layout/TOutputInstructionsBlatt.h"
+#include "productdata/TKundenStammdaten.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace batch {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(DocumentCatalogue, EveryCodeAndAliasNamesOneKind)
+{
+    std::set<std::string_view> seen;
+    for (const DocumentKind& kind : documentKinds()) {
+        for (std::string_view code : {kind.code, kind.aliases[0], kind.aliases[1]}) {
+            if (code.empty())
+                continue;
+            SCOPED_TRACE(code);
+            EXPECT_TRUE(seen.insert(code).second) << "named twice";
+            EXPECT_EQ(findDocumentKind(code), &kind);
+            EXPECT_THAT(documentCodes(), HasSubstr(std::string(code)));
+        }
+        EXPECT_NE(kind.make, nullptr) << kind.code;
+    }
+    // The codes of the desktop's "show:" command and of taviro-print reach the same rows.
+    EXPECT_EQ(findDocumentKind("sdb"), findDocumentKind("SD"));
+    EXPECT_EQ(findDocumentKind("LA"), findDocumentKind("ET"));
+    EXPECT_EQ(findDocumentKind("DL"), findDocumentKind("EL"));
+    EXPECT_EQ(findDocumentKind("sd"), nullptr) << "codes are case-sensitive";
+    EXPECT_EQ(findDocumentKind(""), nullptr);
+}
+
+TEST(DocumentCatalogue, BatchPrintingOffersItsSevenKindsInTheWindowsOrder)
+{
+    using core::TAusgabeArt;
+    const TAusgabeArt order[] = {TAusgabeArt::aaSdb,      TAusgabeArt::aaBa,
+                                 TAusgabeArt::aaSichInfo, TAusgabeArt::aaEtikett,
+                                 TAusgabeArt::aaEinst,    TAusgabeArt::aaDetVoMed,
+                                 TAusgabeArt::aaDetVoVerz};
+    const auto& kinds = batchPrintingKinds();
+    ASSERT_EQ(kinds.size(), std::size(order));
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(kinds[i]->art, order[i]) << i;
+        EXPECT_EQ(batchPrintingIndex(order[i]), static_cast<int>(i));
+        EXPECT_EQ(kinds[i]->subject, DocumentSubject::Product);
+    }
+    EXPECT_EQ(batchPrintingIndex(TAusgabeArt::aaSonstige), -1);
+    EXPECT_EQ(batchPrintingIndex(TAusgabeArt::aaDetVoKennz), -1);
+}
+
+// A document is released only when each of its release fields holds exactly "J".
+TEST(DocumentCatalogue, ReleaseFieldsMustHoldExactlyJ)
+{
+    struct Case {
+        std::string_view code;
+        const char* sdb;
+        const char* ba;
+        const char* etikett;
+        const char* detVo;
+        bool released;
+    };
+    const Case kCases[] = {
+        {"SD", "J", "N", "N", "N", true},           {"SD", "j", "J", "J", "J", false},
+        {"SE", "J", "N", "N", "N", true},           {"BA", "N", "J", "N", "N", true},
+        {"SI", "J", "N", "J", "J", false},          {"ET", "N", "N", "J", "N", true},
+        {"MD", "J", "N", "N", "N", false},          {"MD", "J", "N", "N", "J", true},
+        {"ingredients", "N", "N", "N", "J", false}, {"PL", "N", "N", "N", "N", true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.sdb + c.ba + c.etikett + c.detVo);
+        productdata::TKundenStammdaten daten;
+        daten.FreiSdb = c.sdb;
+        daten.FreiBa = c.ba;
+        daten.FreiEtikett = c.etikett;
+        daten.FreiDetVO = c.detVo;
+        EXPECT_EQ(isReleased(*findDocumentKind(c.code), daten), c.released);
+    }
+    EXPECT_EQ(releaseColumn(ReleaseFlag::Sdb), "FreiSDB");
+    EXPECT_EQ(releaseColumn(ReleaseFlag::DetVo), "FreiDetVO");
+}
+
+TEST(DocumentCatalogue, ALabelIsWrittenOnTheSheetFormatItsSettingKeeps)
+{
+    layout::test::MapSettings settings;
+    DocumentRequest request;
+    request.settings = &settings;
+    const DocumentKind& label = *findDocumentKind("ET");
+    EXPECT_EQ(sheetChoiceFor(label, request).format, 1) << "the preview's default";
+    settings.set(core::kTaviroOptions, "LabelPerPage", "6");
+    EXPECT_EQ(sheetChoiceFor(label, request).format, 6);
+    request.sheet.format = 2;
+    request.sheet.cells = {1, 3};
+    EXPECT_EQ(sheetChoiceFor(label, request).format, 2) << "a format asked for wins";
+    EXPECT_EQ(sheetChoiceFor(label, request).cells, (std::vector<int>{1, 3}));
+    request.sheet = {};
+    EXPECT_TRUE(sheetChoiceFor(*findDocumentKind("SD"), request).empty());
+}
+
+TEST(OutputKind, OneNameAndExtensionPerKindTheFileExtensionDecidesIgnoringCase)
+{
+    struct Case {
+        const char* file;
+        std::optional<OutputKind> kind;
+    };
+    const Case kCases[] = {
+        {"/tmp/Blatt.pdf", OutputKind::Pdf}, {"/tmp/Blatt.PDF", OutputKind::Pdf},
+        {"Blatt.Png", OutputKind::Png},      {"liste.csv", OutputKind::Tsv},
+        {"Blatt.BMP", OutputKind::Bmp},      {"Blatt_de-DE.txt", OutputKind::Text},
+        {"Blatt.emf", std::nullopt},         {"Blatt", std::nullopt},
+        {"liste.tsv", std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(outputKindOfFile(c.file), c.kind);
+    }
+    for (const OutputKindInfo& info : outputKinds()) {
+        EXPECT_EQ(&outputKindInfo(info.kind), &info);
+        EXPECT_EQ(findOutputKind(info.name), info.kind);
+        EXPECT_EQ(outputKindOfFile("x" + std::string(info.extension)), info.kind);
+    }
+    EXPECT_EQ(findOutputKind("csv"), std::nullopt);
+}
+
+using test::BatchFixture;
+using test::kNovember;
+
+class CatalogueDocuments : public BatchFixture {};
+
+// A request that lacks what its kind needs is refused, naming what is missing, before any
+// maker runs.
+TEST_F(CatalogueDocuments, ARequestWithoutWhatItsKindNeedsNamesWhatIsMissing)
+{
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    struct Case {
+        std::string_view code;
+        DocumentRequest request;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"SD", {&settings, &lieferung.lader(), nullptr, "", {"de-DE"}}, "SD: no product is given"},
+        {"ET",
+         {&settings, nullptr, nullptr, "NC-1001", {"de-DE"}},
+         "ET: no delivery is open to read the product from"},
+        {"SD",
+         {&settings, &lieferung.lader(), nullptr, "NC-1001", {}},
+         "SD: no print locale is given"},
+        {"TL", {&settings, nullptr, nullptr, "", {"de-DE"}}, "TL: no delivery is open"},
+        {"points", {&settings, nullptr, nullptr, "", {"de-DE"}}, "points: no delivery is open"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.code);
+        auto document = makeDocument(*findDocumentKind(c.code), c.request);
+        ASSERT_FALSE(document);
+        EXPECT_EQ(document.error(), c.error);
+    }
+}
+
+// Every language of a document is read before it is made: one the delivery does not hold
+// refuses the document, naming product and locale, instead of leaving the language out.
+TEST_F(CatalogueDocuments, APrintLanguageTheDeliveryDoesNotHoldRefusesTheDocument)
+{
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    for (const char* code : {"SD", "ET"}) {
+        SCOPED_TRACE(code);
+        DocumentRequest request{
+            &settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001", {"de-DE", "xx-XX"}};
+        auto document = makeDocument(*findDocumentKind(code), request);
+        ASSERT_FALSE(document);
+        EXPECT_THAT(document.error(), HasSubstr("product NC-1001 (xx-XX): "));
+    }
+}
+
+// A sheet prints every language in the fonts of its first: Chinese beside German is refused
+// with the reason instead of being left out of the sheet.
+TEST_F(CatalogueDocuments, ALanguageInOtherFontsRefusesTheSheet)
+{
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    DocumentRequest request{&settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001",
+                            {"de-DE", "zh-CN"}};
+    auto sheet = makeDocument(*findDocumentKind("SD"), request);
+    ASSERT_FALSE(sheet);
+    EXPECT_EQ(sheet.error(), "product NC-1001 (de-DE): print language zh-CN needs other fonts "
+                             "than de-DE and cannot share its safety data sheet");
+    request.locales = {"de-DE", "en-GB"};
+    EXPECT_TRUE(makeDocument(*findDocumentKind("SD"), request));
+}
+
+// The desktop hands over the record it holds (which may carry an order's fields): the
+// document prints that record, not a fresh read of the product.
+TEST_F(CatalogueDocuments, AHeldRecordIsTheDocumentsOwnAndFurtherLocalesAreRead)
+{
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    auto gelesen = lieferung.lader().KundenDatensatzLaden("NC-1001", "de-DE");
+    ASSERT_TRUE(gelesen) << gelesen.error();
+    auto gehalten = std::make_shared<productdata::TKundenDatensatz>(**gelesen);
+    for (const char* code : {"SD", "ET", "BA", "GU"}) {
+        SCOPED_TRACE(code);
+        DocumentRequest request{
+            &settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001", {"de-DE"}};
+        request.record = gehalten;
+        auto document = makeDocument(*findDocumentKind(code), request);
+        ASSERT_TRUE(document) << document.error();
+        auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(document->get());
+        ASSERT_NE(blatt, nullptr);
+        EXPECT_EQ(blatt->KundenDatensatz(), gehalten);
+    }
+    DocumentRequest zwei{
+        &settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001", {"de-DE", "en-GB"}};
+    zwei.record = gehalten;
+    auto sheet = makeDocument(*findDocumentKind("SD"), zwei);
+    ASSERT_TRUE(sheet) << sheet.error();
+    auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(sheet->get());
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_EQ(blatt->KundenDatensatz(), gehalten);
+    ASSERT_EQ(blatt->KundenDatensaetze().size(), 1u) << "the further language";
+    EXPECT_EQ(blatt->KundenDatensaetze()[0]->KundenDaten().IsoLocale, "en-GB");
+}
+
+// Lists and other documents about no product print in the first locale of the request.
+TEST_F(CatalogueDocuments, ListsAndTheLayoutTestPagePrintInTheRequestsLocale)
+{
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    for (const char* code : {"EL", "TL", "LL", "customs", "PL", "layouttest"}) {
+        SCOPED_TRACE(code);
+        DocumentRequest request{
+            &settings, &lieferung.lader(), &lieferung.anschrift(), "", {"en-GB"}};
+        request.deliveryFolder = kNovember;
+        request.module = &lieferung.module();
+        auto document = makeDocument(*findDocumentKind(code), request);
+        ASSERT_TRUE(document) << document.error();
+        EXPECT_EQ((*document)->DruckLand(), "en-GB");
+    }
+}
+
+} // namespace
+} // namespace batch

@@ -1,0 +1,185 @@
+// Each kind of document saved from the desktop's preview and written by taviro-print from the
+// same settings file: the two PDFs read the same, page by page, and the preview lists as many
+// pages as the document has.
+
+#include "desktop/DokumentVorschau.h"
+
+#include "apps/taviro-print/tests/RunProgram.h"
+#include "desktop/IDateiWahl.h"
+#include "desktop/TTaviroForm.h"
+#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/VorschauUmgebung.h"
+#include "layout/TOutput.h"
+#include "testsupport/PdfText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+using taviroprint::test::quoted;
+using taviroprint::test::runProgram;
+using testing::FesteDateiWahl;
+using testing::MusterDesktopFixture;
+
+// Settings a user may well have changed: colours, the print font and the list font size, the
+// trade name in capitals, the approved stamp, short transport data, the small-pack labelling,
+// two labels per sheet and a footer text.
+constexpr char kEinstellungen[] = "[Taviro Options]\n"
+                                  "StartWindow=0\n"
+                                  "Font=DejaVu Serif,0\n"
+                                  "FontSizeLists=150\n"
+                                  "TradeNameUppercase=1\n"
+                                  "SectionColor=255\n"
+                                  "TitelColor=8388608\n"
+                                  "SubsectionColor=32768\n"
+                                  "ShowApproved=1\n"
+                                  "TransportLong=0\n"
+                                  "TransportSymbolsSDS=2\n"
+                                  "LabelSmallPack=1\n"
+                                  "LabelPerPage=2\n"
+                                  "FooterC=Werk Nordhalde\n";
+
+struct Art {
+    const char* code;
+    const char* kennung; // empty: a document about no product
+};
+constexpr Art kArten[] = {
+    {"SD", "NC-1001"},
+    {"BA", "NC-1001"},
+    {"SI", "NC-1001"},
+    {"ET", "NC-1001"},
+    {"SE", "NC-1005"},
+    {"GU", "NC-2001"},
+    {"regulatory", "NC-2001"},
+    {"labelling", "NC-2001"},
+    {"MD", "NC-2001"},
+    {"ingredients", "NC-2001"},
+    {"EL", ""},
+    {"TL", ""},
+    {"LL", ""},
+    {"customs", ""},
+    {"PL", ""},
+    {"FL", ""},
+    {"points", ""},
+    {"layouttest", ""},
+};
+
+// The first line in which two page texts differ, both versions; empty when they are equal.
+std::string ersteAbweichung(const std::string& a, const std::string& b)
+{
+    std::istringstream linksText(a);
+    std::istringstream rechtsText(b);
+    std::string links;
+    std::string rechts;
+    for (int zeile = 1;; ++zeile) {
+        const bool l = static_cast<bool>(std::getline(linksText, links));
+        const bool r = static_cast<bool>(std::getline(rechtsText, rechts));
+        if (!l && !r)
+            return {};
+        if (l != r || links != rechts)
+            return "line " + std::to_string(zeile) + ":\n  preview: " + links +
+                   "\n  print:   " + rechts;
+    }
+}
+
+class PreviewMatchesPrint : public MusterDesktopFixture, public ::testing::WithParamInterface<Art> {
+protected:
+    void SetUp() override
+    {
+        MusterDesktopFixture::SetUp();
+        schreibeBenutzerIni(std::string("[Taviro Login]\nAreaName=Nordhalde 2026-11\n") +
+                            kEinstellungen);
+        // taviro-print finds the program's pictures beside its settings, as installed.
+        std::filesystem::create_directory_symlink(std::filesystem::path(TAVIRO_SOURCE_DIR) /
+                                                      "resources" / "pictures",
+                                                  programFolder() / "pictures");
+        std::ofstream(root() / "mengen.txt") << "NC-1001\t250\nNC-1005\t12\n";
+        musterDesktopStarten();
+    }
+
+    // The document of the parameter, opened in a preview over the desktop's main window.
+    TAusgabeForm* vorschauOeffnen(DokumentVorschau& vorschau)
+    {
+        const Art& art = GetParam();
+        batch::DocumentRequest request;
+        if (*art.kennung != '\0') {
+            const core::Status geladen =
+                controller().KundenDatensatzLaden(art.kennung, "de-DE", "");
+            EXPECT_TRUE(geladen) << geladen.error();
+            request.record = controller().aktuellesProdukt().KundenDatensatz();
+        }
+        if (std::string_view(art.code) == "points") {
+            request.pointsFile = root() / "mengen.txt";
+            request.module = &controller().aktuellesProdukt().Stammdaten();
+        }
+        const core::Status gezeigt = vorschau.Zeigen(art.code, std::move(request));
+        EXPECT_TRUE(gezeigt) << gezeigt.error();
+        return gezeigt ? vorschau.letzteVorschau() : nullptr;
+    }
+
+    // The PDF taviro-print writes of the parameter's document with the desktop's settings.
+    std::filesystem::path drucken()
+    {
+        const Art& art = GetParam();
+        const std::filesystem::path ordner = root() / "druck";
+        std::string argumente = "--resources " + quoted(programFolder()) + " --config-home " +
+                                quoted(configHome()) + " --out " + quoted(ordner) + " --document " +
+                                art.code + " --locale de-DE";
+        if (*art.kennung != '\0')
+            argumente += std::string(" --product ") + art.kennung;
+        if (std::string_view(art.code) == "points")
+            argumente += " --points " + quoted(root() / "mengen.txt");
+        const auto [code, ausgabe] = runProgram(argumente);
+        EXPECT_EQ(code, 0) << ausgabe;
+        std::vector<std::filesystem::path> dateien;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+            dateien.push_back(eintrag.path());
+        EXPECT_EQ(dateien.size(), 1u) << ausgabe;
+        return dateien.empty() ? std::filesystem::path() : dateien.front();
+    }
+};
+
+TEST_P(PreviewMatchesPrint, TheSavedPreviewReadsAsTheWrittenDocumentPageByPage)
+{
+    auto dateiWahl = std::make_shared<FesteDateiWahl>();
+    AusgabeFormDienste dienste;
+    dienste.dateiWahl = dateiWahl;
+    dienste.shell = shell;
+    dienste.produktLader = &controller().aktuellesProdukt().ProduktLader();
+    dienste.anschrift = &controller().aktuellesProdukt().AnschriftDatensatz();
+    DokumentVorschau vorschau(form->mdiArea(), dienste);
+    TAusgabeForm* fenster = vorschauOeffnen(vorschau);
+    ASSERT_NE(fenster, nullptr);
+    const std::filesystem::path gespeichert = root() / "vorschau.pdf";
+    dateiWahl->antwort = Dateiauswahl{gespeichert, 1};
+    const core::Status status = fenster->SpeichernButtonClick();
+    ASSERT_TRUE(status) << status.error();
+
+    const std::filesystem::path geschrieben = drucken();
+    ASSERT_FALSE(geschrieben.empty());
+    const std::vector<std::string> vorschauSeiten = testsupport::pdfSeitenTexte(gespeichert);
+    const std::vector<std::string> druckSeiten = testsupport::pdfSeitenTexte(geschrieben);
+    ASSERT_EQ(vorschauSeiten.size(), druckSeiten.size());
+    for (std::size_t i = 0; i < druckSeiten.size(); ++i)
+        EXPECT_EQ(ersteAbweichung(vorschauSeiten[i], druckSeiten[i]), "") << "page " << i + 1;
+    EXPECT_EQ(fenster->Ausgabe().MaxSheet(), static_cast<int>(druckSeiten.size()))
+        << "the sheets the preview lists";
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, PreviewMatchesPrint, ::testing::ValuesIn(kArten),
+                         [](const ::testing::TestParamInfo<Art>& art) {
+                             std::string name = art.param.code;
+                             name[0] = static_cast<char>(std::toupper(name[0]));
+                             return name;
+                         });
+
+} // namespace
+} // namespace desktop
