@@ -156,8 +156,7 @@ struct OpenDelivery {
     std::unique_ptr<batch::PrintDelivery> delivery;
 };
 
-core::Result<OpenDelivery> openDelivery(const PrintOptions& options,
-                                        core::TTaviroIniFile& settings)
+core::Result<OpenDelivery> openDelivery(const PrintOptions& options, core::TTaviroIniFile& settings)
 {
     auto area = chooseDelivery(options, settings);
     if (!area)
@@ -321,10 +320,10 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         // A product named on its own is checked before its record is read, whose reader would
         // only log that it found no rows.
         core::StringArray missing;
-        (void)heldInLocale((*delivery)->module(), ids, locales.front(), linkOf, missing);
+        (void)heldInLocale(opened->delivery->module(), ids, locales.front(), linkOf, missing);
         if (!missing.empty()) {
             log << "taviro-print: product " << options.product << " is not held in locale "
-                << locales.front() << " in delivery " << (*area)->Lieferung << '\n';
+                << locales.front() << " in delivery " << opened->area->Lieferung << '\n';
             return kExitFailure;
         }
     }
@@ -348,8 +347,8 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     // library reports a folder that cannot be opened.
     std::vector<std::unique_ptr<platform::PictureLibrary>> libraries;
     libraries.push_back(openPictures(options, log));
-    const auto makeAusgabe = [&, canOpen = libraries.front() != nullptr](
-                                 platform::PictureLibrary* pictures) {
+    const auto makeAusgabe = [&, canOpen = libraries.front() !=
+                                           nullptr](platform::PictureLibrary* pictures) {
         if (pictures == nullptr && canOpen) {
             std::ostringstream ignored;
             libraries.push_back(openPictures(options, ignored));
@@ -389,8 +388,9 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         };
     const int failures = lauf.Ausfuehren(products, beobachter).fehlgeschlagen();
     if (!skipped.empty())
-        log << "taviro-print: " << skipped.size() << " product" << (skipped.size() == 1 ? " is" : "s are")
-            << " not held in " << locales.front() << " and skipped: " << commaList(skipped) << '\n';
+        log << "taviro-print: " << skipped.size() << " product"
+            << (skipped.size() == 1 ? " is" : "s are") << " not held in " << locales.front()
+            << " and skipped: " << commaList(skipped) << '\n';
     return failures == 0 ? kExitOk : kExitFailure;
 }
 
@@ -428,8 +428,8 @@ int writeDeliveryDocument(const batch::DocumentKind& kind, const PrintOptions& o
         log << "taviro-print: " << opened.error() << '\n';
         return kExitFailure;
     }
-    batch::DocumentRequest request{&settings, &opened->delivery->lader(), &opened->delivery->anschrift(),
-                                   {}, options.locales};
+    batch::DocumentRequest request{
+        &settings, &opened->delivery->lader(), &opened->delivery->anschrift(), {}, options.locales};
     request.deliveryFolder = opened->area->Pfad;
     request.module = &opened->delivery->module();
     request.pointsFile = options.pointsFile;
