@@ -20,11 +20,10 @@ std::pair<std::string, int> printFont(core::IniSettings* settings, const std::st
     return {engine.Fonts().FontFaceName(), engine.Fonts().FontCharset()};
 }
 
-// Every language of a sheet prints in the fonts of its first: a further language that needs
-// others is refused with the reason, as a language that cannot be read is, rather than left
-// out of the sheet it was asked for.
+} // namespace
+
 core::Status
-checkPrintFonts(const DocumentRequest& request,
+checkSheetFonts(const DocumentRequest& request,
                 const std::vector<layout::TOutputInstructionsBlatt::Datensatz>& records)
 {
     const std::string& main = records.front()->KundenDaten().IsoLocale;
@@ -39,15 +38,13 @@ checkPrintFonts(const DocumentRequest& request,
     return {};
 }
 
-} // namespace
-
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSdbDocument(const DocumentRequest& request)
 {
     auto records = printRecords(request);
     if (!records)
         return core::Error{records.error()};
-    if (auto fonts = checkPrintFonts(request, *records); !fonts)
+    if (auto fonts = checkSheetFonts(request, *records); !fonts)
         return core::Error{fonts.error()};
     auto sheet = sds::makeSdbSheet(request.settings, std::move(*records), request.anschrift);
     if (!sheet)

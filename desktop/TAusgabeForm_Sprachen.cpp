@@ -2,6 +2,7 @@
 #include "desktop/TAusgabeForm.h"
 
 #include "batch/PrintRecords.h"
+#include "batch/SdbDocument.h"
 #include "desktop/QtText.h"
 #include "desktop/TOptionenForm.h"
 #include "layout/IProduktLader.h"
@@ -111,6 +112,11 @@ core::Status TAusgabeForm::druckSprachenSetzen()
     auto records = batch::printRecords(request);
     if (!records)
         return core::Error{records.error()};
+    if (dynamic_cast<const sds::TSdbOutput*>(blatt) != nullptr) {
+        request.settings = settings();
+        if (auto fonts = batch::checkSheetFonts(request, *records); !fonts)
+            return fonts;
+    }
     blatt->setPrintRecords(std::move(*records));
     return {};
 }

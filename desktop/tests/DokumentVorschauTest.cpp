@@ -234,6 +234,24 @@ TEST(DokumentVorschau, APrintLanguageTheDeliveryDoesNotHoldShowsAnError)
     EXPECT_EQ(blatt->KundenDatensaetze()[0]->KundenDaten().IsoLocale, "fr-FR");
 }
 
+// A further language the sheet cannot print in its fonts is refused with the reason, as
+// taviro-print refuses it, instead of being left out of the preview without a word.
+TEST(DokumentVorschau, ALanguageInOtherFontsShowsAnError)
+{
+    VorschauUmgebung u;
+    TAusgabeForm* form = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(form, nullptr);
+    auto* zweite = form->findChild<QComboBox*>(QStringLiteral("Locale2Combo"));
+    ASSERT_NE(zweite, nullptr);
+    const int chinesisch = zweite->findText(QStringLiteral("zh-CN"));
+    ASSERT_GE(chinesisch, 0);
+    zweite->setCurrentIndex(chinesisch);
+    emit zweite->activated(chinesisch);
+    ASSERT_EQ(u.dialog->messages.size(), 1u);
+    EXPECT_EQ(u.dialog->messages[0], "product NC-1001 (de-DE): print language zh-CN needs other "
+                                     "fonts than de-DE and cannot share its safety data sheet");
+}
+
 TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
 {
     VorschauUmgebung u;
