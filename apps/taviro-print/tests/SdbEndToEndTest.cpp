@@ -37,14 +37,10 @@ struct Sheet {
     const char* file;      // the name the sheet's title proposes
     const char* name;      // the product name in the header
     const char* dokNummer; // the document number in the footer
-    // The EU 2020 formats word chapter 14 their own way; null: as the locale's list has it.
-    const char* kapitel14 = nullptr;
     // The Russian sheet of GOST 30333-2007 words chapter 1 as that edition does; null: as the
     // locale's list has it.
     const char* kapitel1 = nullptr;
 };
-
-constexpr const char* kKapitel14Eu2020 = "Abschnitt 14. Angaben zum Transport";
 
 constexpr Sheet kSheets[] = {
     {"NC-1001", "en-GB", "Safety_Data_Sheet_NC-1001_(en-GB).pdf", "Acetone", "SDB-1001-en-GB"},
@@ -61,22 +57,21 @@ constexpr Sheet kSheets[] = {
      "Nordhalde AK-20 alkaline industrial cleaner", "SDB-2001-en-GB"},
     {"NC-3001", "en-GB", "Safety_Data_Sheet_NC-3001_(en-GB).pdf",
      "Nordhalde alkyd topcoat RAL 7035 light grey", "SDB-3001-en-GB"},
-    {"NC-1001", "de-DE", "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf", "Aceton", "SDB-1001-de-DE",
-     kKapitel14Eu2020},
+    {"NC-1001", "de-DE", "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf", "Aceton", "SDB-1001-de-DE"},
     {"NC-1002", "de-DE", "Sicherheitsdatenblatt_NC-1002_(de-DE).pdf", "Schwefelsäure 96 %",
-     "SDB-1002-de-DE", kKapitel14Eu2020},
+     "SDB-1002-de-DE"},
     {"NC-1003", "de-DE", "Sicherheitsdatenblatt_NC-1003_(de-DE).pdf", "Natronlauge 50 %",
-     "SDB-1003-de-DE", kKapitel14Eu2020},
+     "SDB-1003-de-DE"},
     {"NC-1004", "de-DE", "Sicherheitsdatenblatt_NC-1004_(de-DE).pdf", "Ethanol 96 %",
-     "SDB-1004-de-DE", kKapitel14Eu2020},
+     "SDB-1004-de-DE"},
     {"NC-1005", "de-DE", "Sicherheitsdatenblatt_NC-1005_(de-DE).pdf",
-     "Propan in Gasflaschen (11 kg)", "SDB-1005-de-DE", kKapitel14Eu2020},
+     "Propan in Gasflaschen (11 kg)", "SDB-1005-de-DE"},
     {"NC-1006", "de-DE", "Sicherheitsdatenblatt_NC-1006_(de-DE).pdf", "Wasserstoffperoxid 35 %",
-     "SDB-1006-de-DE", kKapitel14Eu2020},
+     "SDB-1006-de-DE"},
     {"NC-2001", "de-DE", "Sicherheitsdatenblatt_NC-2001_(de-DE).pdf",
-     "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE", kKapitel14Eu2020},
+     "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE"},
     {"NC-3001", "de-DE", "Sicherheitsdatenblatt_NC-3001_(de-DE).pdf",
-     "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE", kKapitel14Eu2020},
+     "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE"},
     {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU", nullptr,
      "1 Идентификация химической продукции и сведения о производителе и/или поставщике"},
     {"NC-5302", "ru-RU", "_NC-5302_(ru-RU).pdf", "Ацетон ч.д.а.", "SDB-5302-ru-RU"},
@@ -158,8 +153,6 @@ TEST_P(SdbEndToEnd, SheetIsPdfAWithChaptersOutlineAndHeader)
 
     std::vector<std::string> chapters = expectedChapters(sheet.locale);
     ASSERT_EQ(chapters.size(), 16u);
-    if (sheet.kapitel14 != nullptr)
-        chapters[13] = sheet.kapitel14;
     if (sheet.kapitel1 != nullptr)
         chapters[0] = sheet.kapitel1;
     std::size_t from = 0;
