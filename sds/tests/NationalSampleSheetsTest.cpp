@@ -152,7 +152,7 @@ TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
          {"ПДК", "Класс", "67-64-1 800", "200 4", "класс 2, H225"}},
         // Vietnam: the limits of the Ministry of Health beside ACGIH, the national inventory.
         {"NC-5203", "vi-VN", "8. Tác động lên người", "9. ",
-         {"Quyết định 3733/2002/QĐ-BYT", "3.000", "ACGIH"}},
+         {"TWA (8 giờ)", "Quyết định 3733/2002/QĐ-BYT", "STEL (15 phút)", "ACGIH"}},
         {"NC-5203", "vi-VN", "15. Quy chuẩn kỹ thuật", "16. ", {"Danh mục hóa chất quốc gia"}},
     };
     test::expectReadBack(sheets(), cases);
