@@ -72,7 +72,7 @@ constexpr Sheet kSheets[] = {
      "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE"},
     {"NC-3001", "de-DE", "Sicherheitsdatenblatt_NC-3001_(de-DE).pdf",
      "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE"},
-    {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU", nullptr,
+    {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU",
      "1 Идентификация химической продукции и сведения о производителе и/или поставщике"},
     {"NC-5302", "ru-RU", "_NC-5302_(ru-RU).pdf", "Ацетон ч.д.а.", "SDB-5302-ru-RU"},
     {"NC-5303", "en-SG", "Safety_Data_Sheet_NC-5303_(en-SG).pdf", "Sodium hydroxide solution 50 %",
