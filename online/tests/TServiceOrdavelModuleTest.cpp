@@ -263,9 +263,8 @@ TEST_F(OrdavelTest, AsksForEachArticleAndBatchOncePerOrder)
                                                  "/batches?articleNo=A-1&batchNo=B2"}));
 }
 
-// Answers are bounded in size and an order in time: an oversized answer is asked for once and
-// named; a silent service fails the order at its deadline instead of three minutes per read.
-TEST_F(OrdavelTest, AnswersAreBoundedInSizeAndTheOrderInTime)
+// An oversized answer is asked for once and named.
+TEST_F(OrdavelTest, AnswersAreBoundedInSize)
 {
     m_erp.server().answer("/salesOrders?orderNo=5002", {200, {}, std::string(5u << 20, ' ')});
     auto ordavel = module(settings());
@@ -273,7 +272,13 @@ TEST_F(OrdavelTest, AnswersAreBoundedInSizeAndTheOrderInTime)
     EXPECT_EQ(ordavel->LetzteMeldung(),
               "Ordavel-Kommunikationsfehler: salesOrders 5002: the answer is larger than the limit of 4 MiB");
     EXPECT_EQ(m_erp.server().requests().size(), 1u);
+}
 
+// A silent service fails the order at its deadline instead of three minutes per read. It runs
+// on a server of its own: one still sending an oversized answer would delay its first read.
+TEST_F(OrdavelTest, AnOrderIsBoundedInTime)
+{
+    auto ordavel = module(settings());
     m_erp.server().answer("/salesOrders?orderNo=5003",
                           {200, {}, R"({"data":[{"items":[{"articleNo":"S-1"},{"articleNo":"S-2"}]}]})"});
     m_erp.server().answer("/articles?articleNo=S-1", {200, {}, {}, false, std::chrono::seconds(30)});
