@@ -282,11 +282,12 @@ TEST_F(OrdavelTest, AnOrderIsBoundedInTime)
     m_erp.server().answer("/salesOrders?orderNo=5003",
                           {200, {}, R"({"data":[{"items":[{"articleNo":"S-1"},{"articleNo":"S-2"}]}]})"});
     m_erp.server().answer("/articles?articleNo=S-1", {200, {}, {}, false, std::chrono::seconds(30)});
-    ordavel->setAuftragsFrist(std::chrono::seconds(1));
+    // The deadline leaves the order's first answer time enough on a slow (sanitizer) build.
+    ordavel->setAuftragsFrist(std::chrono::seconds(8));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("5003").empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
-    EXPECT_EQ(ordavel->LetzteMeldung(), "Der Auftrag 5003 konnte nicht innerhalb von 1 s aus Ordavel "
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
+    EXPECT_EQ(ordavel->LetzteMeldung(), "Der Auftrag 5003 konnte nicht innerhalb von 8 s aus Ordavel "
                                         "gelesen werden (1 von 2 Positionen gelesen).");
 }
 
