@@ -9,6 +9,14 @@ function(taviro_warnings target)
     endif()
 endfunction()
 
+# taviro_test_build(<target>): a test program's own sources are never the hot path of a
+# test, and their GoogleTest macros cost three times as long to compile at -O2 with full
+# debug information as at -Og with line tables; the libraries under test keep the build's
+# options.
+function(taviro_test_build target)
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Asan>:-Og;-g1>")
+endfunction()
+
 # taviro_library(<name> [DEPS <targets...>] [EXCLUDE <regexes...>]): EXCLUDE leaves out
 # sources below this folder that form a library of their own.
 function(taviro_library name)
@@ -40,8 +48,7 @@ function(taviro_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} taviro_testsupport GTest::gtest GTest::gmock
         GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE TAVIRO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        TAVIRO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     taviro_warnings(${name})
+    taviro_test_build(${name})
     taviro_test_entries(${name} ENVIRONMENT TZ=UTC OWN_PROCESS ${ARG_OWN_PROCESS})
 endfunction()

@@ -8,6 +8,7 @@
 #include "layout/tests/LayoutTestSupport.h"
 #include "testsupport/FixedClock.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,9 @@
 namespace batch::test {
 
 inline const std::filesystem::path kNovember =
-    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
 inline const std::filesystem::path kOhneStammsatz =
-    std::filesystem::path(TAVIRO_BROKEN_DATA_DIR) / "Nordhalde" / "ohne-stammsatz";
+    testsupport::brokenDataDir() / "Nordhalde" / "ohne-stammsatz";
 
 // A delivery opened as a run opens it, the screen language German, settings in memory.
 class BatchFixture : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/FixedClock.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ using layout::RecordedPage;
 using layout::RecordedText;
 using layout::TextRole;
 
-const fs::path kSampleData = fs::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde";
+const fs::path kSampleData = testsupport::sampleDataDir() / "Nordhalde";
 
 struct SheetRequest {
     std::string delivery; // folder below the customer
@@ -94,7 +95,7 @@ std::vector<WrittenSheet> writeAll()
         requests.push_back(std::move(r));
     requests.insert(requests.end(), std::begin(kLanguageSets), std::end(kLanguageSets));
 
-    auto pictures = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
+    auto pictures = platform::PictureLibrary::open((testsupport::sourceDir() / "resources/pictures"));
     EXPECT_TRUE(pictures) << pictures.error();
     core::setDebugSink([](std::string_view) {});
     testsupport::TempFolder folder("taviro-readback");

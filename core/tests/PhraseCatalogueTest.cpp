@@ -1,5 +1,6 @@
 #include "core/PhraseCatalogue.h"
 
+#include "testsupport/TestPaths.h"
 #include "tools/phrasegen/BuiltCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +58,12 @@ void expectCatalogueMatchesFiles(const core::PhraseCatalogue& compiled,
 TEST(PhraseCatalogue, CompiledCatalogueMatchesThePhraseFiles)
 {
     expectCatalogueMatchesFiles(core::compiledPhraseCatalogue(),
-                                std::filesystem::path(TAVIRO_SOURCE_DIR) / "phrases");
+                                testsupport::sourceDir() / "phrases");
 }
 
 TEST(PhraseCatalogue, FixtureCatalogueKeepsEscapesAndSharesTexts)
 {
-    const auto folder = std::filesystem::path(TAVIRO_SOURCE_DIR) / "core/tests/data/phrases";
+    const auto folder = testsupport::sourceDir() / "core/tests/data/phrases";
     expectCatalogueMatchesFiles(core::fixturePhraseCatalogue(), folder);
 
     const core::PhraseCatalogue& fixture = core::fixturePhraseCatalogue();

@@ -7,6 +7,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/DesktopOptionen.h"
 #include "desktop/IShellOpener.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +61,12 @@ protected:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(programFolder());
         std::filesystem::create_directories(configHome());
-        schreibeProgrammIni(std::string(TAVIRO_SOURCE_DIR) + "/resources/sample-data/");
+        schreibeProgrammIni(testsupport::sourceDir().string() + "/resources/sample-data/");
         options.settings.programFolder = programFolder();
         options.settings.configHome = configHome();
         options.shell = shell;
         options.dialog = dialog;
-        options.helpRoot = std::filesystem::path(TAVIRO_SOURCE_DIR) / "resources" / "help";
+        options.helpRoot = testsupport::sourceDir() / "resources" / "help";
         options.parameter = {"taviro"};
     }
 

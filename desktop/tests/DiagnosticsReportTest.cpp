@@ -1,6 +1,7 @@
 #include "desktop/DiagnosticsReport.h"
 
 #include "DesktopFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ class DiagnosticsReportTest : public testing::DesktopFixture {};
 // every secret setting is masked, in any settings layer and however the key is spelt.
 TEST_F(DiagnosticsReportTest, TheSettingsFilesAreShownWithTheirSecretsMasked)
 {
-    schreibeProgrammIni(std::string(TAVIRO_SOURCE_DIR) + "/resources/sample-data/",
+    schreibeProgrammIni(testsupport::sourceDir().string() + "/resources/sample-data/",
                         "[Taviro Options]\n"
                         "OrdavelBaseUrl=https://erp.example/api/\n"
                         "OrdavelCredential=dXNlcjpnZWhlaW0xMjM=\n"

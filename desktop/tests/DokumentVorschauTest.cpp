@@ -7,6 +7,7 @@
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/IProduktLader.h"
 #include "layout/TOutput.h"
+#include "testsupport/TestPaths.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ TEST(DokumentVorschau, ShowsTheSampleSafetyDataSheetSheetBySheet)
     EXPECT_THAT(form->windowTitle().toStdString(), HasSubstr("NC-1001"));
     EXPECT_TRUE(u.dialog->messages.empty());
 
-    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    const auto artefakte = testsupport::binaryDir() / "artefacts";
     std::filesystem::create_directories(artefakte);
     EXPECT_TRUE(u.mdi.grab().save(QString::fromStdString((artefakte / "preview.png").string())));
 
@@ -257,7 +258,7 @@ TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
     VorschauUmgebung u;
     const std::string alt = core::programmWerte().AktuellerLieferungspfad;
     core::programmWerte().AktuellerLieferungspfad =
-        (std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11" / "")
+        (testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11" / "")
             .string();
     {
         DokumentVorschau vorschau(u.mdi, u.dienste);

@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "testsupport/TestPaths.h"
+
 namespace {
 
-const std::filesystem::path kHilfe = std::filesystem::path(TAVIRO_SOURCE_DIR) / "resources" / "help";
+const std::filesystem::path kHilfe = testsupport::sourceDir() / "resources" / "help";
 
 std::set<std::string> seiten(const std::string& sprache)
 {

@@ -11,6 +11,7 @@
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/TOutput.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ protected:
         schreibeBenutzerIni(std::string("[Taviro Login]\nAreaName=Nordhalde 2026-11\n") +
                             kEinstellungen);
         // taviro-print finds the program's pictures beside its settings, as installed.
-        std::filesystem::create_directory_symlink(std::filesystem::path(TAVIRO_SOURCE_DIR) /
+        std::filesystem::create_directory_symlink(testsupport::sourceDir() /
                                                       "resources" / "pictures",
                                                   programFolder() / "pictures");
         std::ofstream(root() / "mengen.txt") << "NC-1001\t250\nNC-1005\t12\n";

@@ -3,6 +3,7 @@
 #include "desktop/DesktopStart.h"
 #include "desktop/TTaviroForm.h"
 #include "desktop/tests/ProduktFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <QAction>
 #include <QTest>
@@ -154,7 +155,7 @@ TEST_F(ProduktAktionenTest, LabelAndShoulderLabelCommandsShowTheirDocuments)
 
 TEST_F(ProduktAktionenTest, AFailedReadIsShownAndThePreviousProductStays)
 {
-    schreibeProgrammIni(std::string(TAVIRO_BROKEN_DATA_DIR) + "/");
+    schreibeProgrammIni(testsupport::brokenDataDir().string() + "/");
     options.parameter = {"taviro", "set:Prod§Fehler ohne-stammsatz"};
     starten();
     dialog->messages.clear();

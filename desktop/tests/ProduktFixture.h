@@ -7,6 +7,7 @@
 #include "desktop/TSuchenKundenDialog.h"
 #include "desktop/TTaviroForm.h"
 #include "desktop/tests/DesktopFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,11 +28,11 @@ namespace desktop::testing {
 // The built sample deliveries and the broken ones beside them.
 inline std::filesystem::path sampleLieferung()
 {
-    return std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    return testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
 }
 inline std::filesystem::path kaputteLieferung(std::string_view name)
 {
-    return std::filesystem::path(TAVIRO_BROKEN_DATA_DIR) / "Nordhalde" / name;
+    return testsupport::brokenDataDir() / "Nordhalde" / name;
 }
 
 // Keeps what it was asked to show and answers with `antwort`.
@@ -59,7 +60,7 @@ protected:
     void SetUp() override
     {
         DesktopFixture::SetUp();
-        schreibeProgrammIni(std::string(TAVIRO_SAMPLE_DATA_DIR) + "/");
+        schreibeProgrammIni(testsupport::sampleDataDir().string() + "/");
         schreibeBenutzerIni("");
     }
 };

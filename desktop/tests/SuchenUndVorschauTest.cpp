@@ -2,6 +2,7 @@
 #include "desktop/TAusgabeForm.h"
 #include "desktop/TTaviroForm.h"
 #include "desktop/tests/ProduktFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,7 +57,7 @@ TEST_F(SuchenUndVorschauTest, F5AndAChosenProductShowItsSafetyDataSheetInThePrev
     EXPECT_EQ(vorschau->Blatt(), 1);
     EXPECT_TRUE(dialog->messages.empty());
 
-    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    const auto artefakte = testsupport::binaryDir() / "artefacts";
     std::filesystem::create_directories(artefakte);
     EXPECT_TRUE(form->grab().save(QString::fromStdString((artefakte / "main-window.png").string())));
 }

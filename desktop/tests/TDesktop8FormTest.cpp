@@ -13,6 +13,7 @@
 #include "desktop/TCaptionedPanel.h"
 #include "desktop/TStartForm.h"
 #include "desktop/tests/ProduktFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <QAction>
 #include <QLabel>
@@ -273,7 +274,7 @@ TEST_F(TDesktop8FormTest, AProductsSheetOpensFromTheRibbonInTheDisplayPanel)
         EXPECT_NE(vorschau->windowTitle().toStdString().find("NC-1001"), std::string::npos);
     EXPECT_TRUE(dialog->messages.empty());
 
-    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    const auto artefakte = testsupport::binaryDir() / "artefacts";
     std::filesystem::create_directories(artefakte);
     EXPECT_TRUE(
         form->grab().save(QString::fromStdString((artefakte / "ribbon-window.png").string())));

@@ -14,6 +14,7 @@
 #include "platform/dataset/TableView.h"
 #include "productdata/TPlaetzeModule.h"
 #include "productdata/TStammdatenKundenModule.h"
+#include "testsupport/TestPaths.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,7 +40,7 @@ constexpr int kMengen = 1;
 constexpr int kAnweisungen = 2;
 
 const std::filesystem::path kLieferung =
-    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
 
 TEST(AuswahlBedingung, JoinsPlacesAndProductsWithEveryValueQuoted)
 {

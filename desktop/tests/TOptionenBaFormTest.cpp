@@ -4,6 +4,7 @@
 #include "desktop/tests/VorschauUmgebung.h"
 #include "documents/instructions/TBaOutput.h"
 #include "productdata/TPlaetzeModule.h"
+#include "testsupport/TestPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +30,7 @@ protected:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         const auto sample =
-            std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+            testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
         for (const char* name : {"Platz.cds", "Bestand.cds", "Anweisung.cds"})
             std::filesystem::copy_file(sample / name, m_dir / name);
     }

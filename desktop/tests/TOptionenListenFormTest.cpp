@@ -12,6 +12,7 @@
 #include "documents/lists/TSubstanzlisteOutput.h"
 #include "documents/lists/TTransportlisteOutput.h"
 #include "documents/lists/TZolllisteOutput.h"
+#include "testsupport/TestPaths.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ namespace {
 using testing::VorschauUmgebung;
 
 const std::filesystem::path kLieferung =
-    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
 
 template <class T>
 T* kind(const QWidget& form, const char* name)

@@ -13,6 +13,7 @@
 #include "online/TServiceOrdavelModule.h"
 #include "online/tests/FakeErp.h"
 #include "testsupport/SheetPdfText.h"
+#include "testsupport/TestPaths.h"
 
 #include <QAction>
 #include <QLabel>
@@ -40,7 +41,7 @@ protected:
         // A label made from an order line keeps that line's package size in the delivery's
         // settings: the window works on a copy of the sample data, so the built one stays as
         // the other tests expect it.
-        std::filesystem::copy(TAVIRO_SAMPLE_DATA_DIR, root() / "daten",
+        std::filesystem::copy(testsupport::sampleDataDir(), root() / "daten",
                               std::filesystem::copy_options::recursive);
         schreibeProgrammIni((root() / "daten").string() + "/");
         ASSERT_TRUE(m_erp.error().empty()) << m_erp.error();
@@ -83,7 +84,7 @@ protected:
         return result;
     }
 
-    online::testing::FakeErpServer m_erp{TAVIRO_ONLINE_FIXTURES};
+    online::testing::FakeErpServer m_erp{testsupport::onlineFixturesDir()};
     std::unique_ptr<online::TServiceOrdavelModule> m_ordavel;
     std::unique_ptr<TTaviroForm> m_form;
     FakeVorschau vorschau;

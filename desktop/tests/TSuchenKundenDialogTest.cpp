@@ -3,6 +3,7 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/tests/ProduktFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -82,7 +83,7 @@ TEST_F(TSuchenKundenDialogTest, FindsProductsByNameIdCasAndUnNumber)
               core::LocaleRes()->LoadStringKennung())
         << "the chosen kind's field is the first column";
 
-    const auto artefakte = std::filesystem::path(TAVIRO_BINARY_DIR) / "artefacts";
+    const auto artefakte = testsupport::binaryDir() / "artefacts";
     std::filesystem::create_directories(artefakte);
     EXPECT_TRUE(d.grab().save(QString::fromStdString((artefakte / "product-search.png").string())));
 }

@@ -5,6 +5,7 @@
 #include "desktop/DesktopStart.h"
 #include "desktop/TActionDesktopController.h"
 #include "desktop/tests/DesktopFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -69,7 +70,7 @@ TEST_F(TTaviroFormTest, StartsWithTheLastDataAreaAndShowsItInTheCaption)
     ASSERT_NE(ba, nullptr);
     EXPECT_EQ(ba->text().toStdString(), "Betriebsanweisungen");
     const auto shot =
-        std::filesystem::path(TAVIRO_BINARY_DIR) / "desktop" / "taviro-main-window.png";
+        testsupport::binaryDir() / "desktop" / "taviro-main-window.png";
     EXPECT_TRUE(form->grab().save(QString::fromStdString(shot.string())));
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/DatensatzModell.h"
 #include "desktop/TDatenFrame.h"
 #include "online/TVersandModule.h"
+#include "testsupport/TestPaths.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ TEST_F(VersandForm, ShowsTheImportedRowsReadOnlyAndFiltersThem)
     {
         online::TVersandModule module;
         module.TabellenSetzen(m_dir);
-        std::ifstream in(std::filesystem::path(TAVIRO_ONLINE_FIXTURES) / "downloads.csv");
+        std::ifstream in(testsupport::onlineFixturesDir() / "downloads.csv");
         std::vector<std::string> zeilen;
         for (std::string zeile; std::getline(in, zeile);)
             zeilen.push_back(zeile);

@@ -6,6 +6,7 @@
 #include "online/TVersandModule.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/http/testing/LoopbackServer.h"
+#include "testsupport/TestPaths.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -39,7 +40,7 @@ protected:
         m_server->answer("/data/login.php?company=ACME&loginname=mueller&loginpass=falsch",
                          {200, {}, "nein"});
         ASSERT_TRUE(m_server->answerFromFile("/data/downloads.php?sid=s1&format=csv",
-                                             std::filesystem::path(TAVIRO_ONLINE_FIXTURES) / "downloads.csv",
+                                             testsupport::onlineFixturesDir() / "downloads.csv",
                                              "text/csv"));
         m_server->answer("/data/index.php?sid=s1&magic=lo", {200, {}, {}});
 

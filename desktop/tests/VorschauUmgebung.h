@@ -13,6 +13,7 @@
 #include "productdata/TAnschriftenKundenModule.h"
 #include "productdata/TStammdatenKundenModule.h"
 #include "testsupport/FixedClock.h"
+#include "testsupport/TestPaths.h"
 
 #include <QMdiArea>
 
@@ -30,7 +31,7 @@
 namespace desktop::testing {
 
 inline const std::filesystem::path kLieferung =
-    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
 
 // The print dialog answered in the user's place; keeps what it was offered.
 class FesteDruckerWahl : public IDruckerWahl {

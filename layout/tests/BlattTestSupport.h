@@ -6,6 +6,7 @@
 
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/TStammdatenKundenModule.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 namespace layout::test {
 
 inline const std::filesystem::path kLieferung =
-    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
 
 // A sheet whose body runs what a test asks for, once, on one page.
 class TestBlatt : public TOutputInstructionsBlatt {
@@ -54,7 +55,7 @@ struct BlattUmgebung {
     explicit BlattUmgebung(const std::filesystem::path& lieferung = kLieferung)
     {
         module.TabellenSetzen(lieferung);
-        auto bilder = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
+        auto bilder = platform::PictureLibrary::open((testsupport::sourceDir() / "resources/pictures"));
         EXPECT_TRUE(bilder) << bilder.error();
         if (bilder)
             pictures = std::move(*bilder);

@@ -2,6 +2,7 @@
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/PictureLibrary.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(GrafikProportional, FitsThePictureKeepingItsProportions)
 
 TEST(GrafikGif, DrawsResourcePicturesWithTheirWhiteLeftTransparent)
 {
-    auto library = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
+    auto library = platform::PictureLibrary::open((testsupport::sourceDir() / "resources/pictures"));
     ASSERT_TRUE(library) << library.error();
     TraceEngine e;
     e.out.SetPictureLibrary(library->get());

@@ -6,6 +6,7 @@
 #include "layout/tests/LayoutTestSupport.h"
 #include "layout/tests/TestDokumente.h"
 #include "platform/file/AtomicFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace {
 using namespace std::chrono;
 using ::testing::ElementsAre;
 
-const std::filesystem::path kExpected = std::filesystem::path(TAVIRO_SOURCE_DIR) / "layout" /
+const std::filesystem::path kExpected = testsupport::sourceDir() / "layout" /
                                         "tests" / "expected";
 
 std::string erwartet(const char* name)

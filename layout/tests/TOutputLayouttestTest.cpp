@@ -3,6 +3,7 @@
 #include "platform/canvas/ImageSurface.h"
 
 #include "testsupport/Golden.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ std::string zeilenText(const std::vector<std::string>& zeilen)
 void vergleicheMitDatei(const std::string& ist, const std::string& name)
 {
     EXPECT_TRUE(testsupport::matchesExpectedFile(
-        ist, std::filesystem::path(TAVIRO_SOURCE_DIR) / "layout/tests/expected" / name));
+        ist, testsupport::sourceDir() / "layout/tests/expected" / name));
 }
 
 std::vector<std::string> testseite(TraceEngine& e, int sheet = 1)

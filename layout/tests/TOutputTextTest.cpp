@@ -6,6 +6,7 @@
 #include "platform/file/AtomicFile.h"
 
 #include "testsupport/Golden.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(TOutputText, WritesCollectedLinesAsUtf8WithBomAndCrLf)
     auto inhalt = platform::readWholeFile(debug / "TOutputText-Export" / "4711_de-DE.txt");
     ASSERT_TRUE(inhalt) << inhalt.error();
     EXPECT_TRUE(testsupport::matchesExpectedFile(
-        *inhalt, std::filesystem::path(TAVIRO_SOURCE_DIR) / "layout/tests/expected/textexport.txt"));
+        *inhalt, testsupport::sourceDir() / "layout/tests/expected/textexport.txt"));
     std::filesystem::remove_all(debug);
 }
 

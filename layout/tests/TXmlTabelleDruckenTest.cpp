@@ -4,6 +4,7 @@
 #include "layout/tests/XmlTabelleTestSupport.h"
 
 #include "testsupport/Golden.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ std::string lines(const std::vector<std::string>& trace)
 
 std::filesystem::path expectedFile(const std::string& name)
 {
-    return std::filesystem::path(TAVIRO_SOURCE_DIR) / "layout/tests/expected" / name;
+    return testsupport::sourceDir() / "layout/tests/expected" / name;
 }
 
 std::string stoffTabelle(int records)

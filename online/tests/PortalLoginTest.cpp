@@ -3,6 +3,7 @@
 #include "online/TVersandModule.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/http/testing/LoopbackServer.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
         m_server->answer("/data/login.php?company=ACME&loginname=x&loginpass=falsch",
                          {200, {}, "<html>Login fehlgeschlagen</html>"});
         ASSERT_TRUE(m_server->answerFromFile("/data/downloads.php?sid=s3ss10n&format=csv",
-                                             std::filesystem::path(TAVIRO_ONLINE_FIXTURES) / "downloads.csv",
+                                             testsupport::onlineFixturesDir() / "downloads.csv",
                                              "text/csv"));
         m_server->answer("/data/index.php?sid=s3ss10n&magic=lo", {200, {}, "bye"});
     }

@@ -3,6 +3,7 @@
 #include "online/tests/FakeErp.h"
 
 #include "core/TLocaleRes.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ protected:
         return result;
     }
 
-    testing::FakeErpServer m_erp{TAVIRO_ONLINE_FIXTURES};
+    testing::FakeErpServer m_erp{testsupport::onlineFixturesDir()};
     std::vector<std::chrono::milliseconds> m_pauses;
 };
 
@@ -176,7 +177,7 @@ TEST_F(OrdavelTest, NeverSendsTheCredentialOverPlainHttp)
 {
     auto plain = platform::http::testing::LoopbackServer::start(nullptr);
     ASSERT_TRUE(plain);
-    ASSERT_TRUE(testing::serveFakeErp(**plain, TAVIRO_ONLINE_FIXTURES));
+    ASSERT_TRUE(testing::serveFakeErp(**plain, testsupport::onlineFixturesDir()));
     OrdavelSettings s = settings();
     s.baseUrl = (*plain)->baseUrl();
     auto ordavel = module(s);

@@ -5,6 +5,7 @@
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/Value.h"
 #include "productdata/TDatasetUpgrader.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace dataset = platform::dataset;
 
 std::vector<std::string> fixtureLines(const char* name)
 {
-    std::ifstream in(std::filesystem::path(TAVIRO_ONLINE_FIXTURES) / name);
+    std::ifstream in(testsupport::onlineFixturesDir() / name);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
@@ -46,7 +47,7 @@ std::vector<std::string> rowsOf(const std::filesystem::path& file)
 // What the dump tool of the project prints of the file: the fields, then one line per row.
 std::string cdsDump(const std::filesystem::path& file)
 {
-    const std::string command = std::string(TAVIRO_CDS_TOOL) + " dump '" + file.string() + "' 2>&1";
+    const std::string command = (testsupport::binaryDir() / "tools" / "cds").string() + " dump '" + file.string() + "' 2>&1";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr) << command;
     std::string output;

@@ -2,6 +2,7 @@
 
 #include "productdata/DeliveryFiles.h"
 #include "productdata/MasterColumns.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using test::readXmlPacket;
 using test::XmlPacket;
 
 const fs::path kBrokenRoot =
-    fs::path(TAVIRO_SOURCE_DIR) / "resources" / "sample-data-broken" / "Nordhalde";
+    testsupport::sourceDir() / "resources" / "sample-data-broken" / "Nordhalde";
 
 XmlPacket packetOf(const fs::path& folder, const char* file)
 {

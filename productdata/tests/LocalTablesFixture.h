@@ -2,6 +2,7 @@
 
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/TableView.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     void copySampleTables()
     {
         const std::filesystem::path sample =
-            std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+            testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
         for (const char* name : {"Platz.cds", "Bestand.cds", "Anweisung.cds"})
             std::filesystem::copy_file(sample / name, m_dir / name);
     }

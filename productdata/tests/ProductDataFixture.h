@@ -2,6 +2,7 @@
 
 #include "productdata/TKundenDatensatzCDS.h"
 #include "productdata/TStammdatenKundenModule.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ namespace productdata::test {
 
 // The sample deliveries as the build generates them.
 inline const std::filesystem::path kSampleRoot =
-    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde";
+    testsupport::sampleDataDir() / "Nordhalde";
 inline const std::filesystem::path kBrokenRoot =
-    std::filesystem::path(TAVIRO_BROKEN_DATA_DIR) / "Nordhalde";
+    testsupport::brokenDataDir() / "Nordhalde";
 inline const std::filesystem::path kDelivery = kSampleRoot / "Lieferung-2026-11";
 inline const std::filesystem::path kOlderDelivery = kSampleRoot / "Lieferung-2026-05";
 

@@ -2,6 +2,7 @@
 
 #include "productdata/DeliveryFiles.h"
 #include "productdata/DeliveryTables.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -28,7 +29,7 @@ using test::XmlPacket;
 using test::XmlPacketField;
 using Row = std::map<std::string, std::string>;
 
-const fs::path kSampleRoot = fs::path(TAVIRO_SOURCE_DIR) / "resources" / "sample-data";
+const fs::path kSampleRoot = testsupport::sourceDir() / "resources" / "sample-data";
 
 // Delivery folders sit two levels below a data root: customer, then delivery.
 std::vector<fs::path> deliveryFolders(const fs::path& root)

@@ -4,6 +4,7 @@
 #include "productdata/TPlaetzeModule.h"
 
 #include "core/TTaviroIniFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <chrono>
 #include <fstream>
@@ -187,7 +188,7 @@ TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
     const auto delivery = m_dir / "data" / "Kunde" / "L1";
     std::filesystem::create_directories(delivery);
     const std::filesystem::path sample =
-        std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+        testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
     for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei})
         std::filesystem::copy_file(sample / datei, delivery / datei);
     const auto vorher = std::filesystem::last_write_time(delivery / kAnweisungDatei);

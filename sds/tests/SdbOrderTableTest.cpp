@@ -1,6 +1,7 @@
 #include "sds/SdbOrderTable.h"
 
 #include "sds/tests/SdbParPrinting.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ std::map<std::string, std::vector<TSdbPar>> readNamedParts()
         byName.emplace(sdbParName(kind), kind);
     }
     std::map<std::string, std::vector<TSdbPar>> parts;
-    std::ifstream file(TAVIRO_SOURCE_DIR "/sds/tests/data/order-tables.txt");
+    std::ifstream file((testsupport::sourceDir() / "sds/tests/data/order-tables.txt"));
     EXPECT_TRUE(file) << "order-tables.txt is missing";
     std::string line;
     while (std::getline(file, line)) {

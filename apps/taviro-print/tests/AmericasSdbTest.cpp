@@ -6,6 +6,7 @@
 #include "core/TLocaleRes.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/TestPaths.h"
 #include "testsupport/TextOrder.h"
 
 #include <gmock/gmock.h>
@@ -118,7 +119,7 @@ TEST_P(AmericasSdb, SheetIsPdfAInTheFormatsOwnWording)
     const Format& format = GetParam();
     const auto [code, output] = runProgram(
         "--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
-        " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+        " --data-root " + quoted(testsupport::sampleDataDir()) +
         " --delivery 'Nordhalde 2026-11' --document sdb --format pdf --product NC-1001 --locale " +
         format.locale);
     ASSERT_EQ(code, 0) << output;

@@ -1,6 +1,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 
 #include "platform/dataset/TableFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         std::filesystem::remove_all(m_dir);
         m_delivery = m_dir / "root" / "Nordhalde" / "Lieferung";
         std::filesystem::create_directories(m_delivery);
-        std::filesystem::copy(std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" /
+        std::filesystem::copy(testsupport::sampleDataDir() / "Nordhalde" /
                                   "Lieferung-2026-11",
                               m_delivery, std::filesystem::copy_options::recursive);
     }

@@ -9,6 +9,7 @@
 #include "core/TLocaleRes.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
+const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
 
 // The smaller sample delivery has six products; 84 copies give 504 sheets.
 constexpr int kCopies = 84;

@@ -4,6 +4,7 @@
 
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "testsupport/TestPaths.h"
 #include "testsupport/TextOrder.h"
 #include "testsupport/PdfText.h"
 #include "apps/taviro-print/tests/SheetTestName.h"
@@ -137,7 +138,7 @@ protected:
     {
         const auto [code, output] =
             runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                       quoted(m_dir / "out") + " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                       quoted(m_dir / "out") + " --data-root " + quoted(testsupport::sampleDataDir()) +
                        " --delivery 'Nordhalde 2026-11' --document sdb --format pdf --product " +
                        sheet.kennung + " --locale " + sheet.locale);
         EXPECT_EQ(code, 0) << output;

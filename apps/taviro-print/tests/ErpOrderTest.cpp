@@ -1,5 +1,6 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "online/tests/FakeErp.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         return runProgram("--config-home " + quoted(m_dir / "config") + " --erp-order " + number);
     }
 
-    online::testing::FakeErpServer m_erp{TAVIRO_ONLINE_FIXTURES};
+    online::testing::FakeErpServer m_erp{testsupport::onlineFixturesDir()};
     std::filesystem::path m_dir;
 };
 

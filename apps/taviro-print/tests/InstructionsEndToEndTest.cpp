@@ -5,6 +5,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     std::pair<int, std::string> print(const std::string& arguments)
     {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                          quoted(m_dir / "out") + " --data-root " + quoted(testsupport::sampleDataDir()) +
                           " --delivery 'Nordhalde 2026-11' --format pdf " + arguments);
     }
 

@@ -4,6 +4,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using taviroprint::test::runProgram;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
+const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
 
 class LabelPrint : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include "platform/canvas/ImageSurface.h"
 #include "platform/picture/Picture.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
 
-const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
+const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
 
 class PageBackground : public ::testing::Test {
 protected:

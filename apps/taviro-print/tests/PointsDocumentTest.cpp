@@ -3,6 +3,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ protected:
         std::ofstream(m_dir / "points.txt") << quantities;
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
                           quoted(m_dir / "out") + " --data-root " +
-                          quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                          quoted(testsupport::sampleDataDir()) +
                           " --delivery 'Nordhalde 2026-11' --document points --points " +
                           quoted(m_dir / "points.txt") + " " + more);
     }

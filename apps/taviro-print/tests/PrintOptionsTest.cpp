@@ -1,6 +1,7 @@
 #include "apps/taviro-print/PrintOptions.h"
 
 #include "apps/taviro-print/tests/RunProgram.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(TaviroPrint, ListsTheProductsOfEachDelivery)
                         ("taviro-print-config-" + std::to_string(::getpid()));
     auto [code, output] =
         runProgram("--config-home " + config.string() + " --out " + (config / "out").string() +
-                   " --data-root " + TAVIRO_SAMPLE_DATA_DIR + " --list");
+                   " --data-root " + testsupport::sampleDataDir().string() + " --list");
     EXPECT_EQ(code, 0) << output;
     for (const char* line : {"\tNC-1001\tde-DE\tAceton\n", "\tNC-1001\tzh-CN\t丙酮\n",
                              "\tNC-2001\tde-DE\tNordhalde AK-20 Industriereiniger alkalisch\n"})

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "testsupport/TestPaths.h"
+
 namespace taviroprint::test {
 
 // Runs the real program with `arguments` (already quoted for the shell) and answers its exit
@@ -19,7 +21,7 @@ inline std::pair<int, std::string> runProgram(const std::string& arguments)
     const std::string outFile =
         std::filesystem::temp_directory_path() / ("taviro-print-out-" + std::to_string(::getpid()));
     const std::string command =
-        std::string(TAVIRO_PRINT_EXE) + " " + arguments + " >" + outFile + " 2>&1";
+        testsupport::printProgram().string() + " " + arguments + " >" + outFile + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(outFile);
     std::stringstream text;

@@ -11,6 +11,7 @@
 #include "core/TLocaleRes.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/dataset/TableFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ using taviroprint::test::runProgram;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::filesystem::path kSampleRoot = TAVIRO_SAMPLE_DATA_DIR;
+const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
 
 class SdbBatch : public ::testing::Test {
 protected:

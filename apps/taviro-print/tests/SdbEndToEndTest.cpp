@@ -6,6 +6,7 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "testsupport/PdfText.h"
 #include "apps/taviro-print/tests/SheetTestName.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ void PrintTo(const Sheet& sheet, std::ostream* out)
 
 std::vector<std::string> expectedChapters(const std::string& locale)
 {
-    std::ifstream in(std::filesystem::path(TAVIRO_SOURCE_DIR) / "apps/taviro-print/tests/expected" /
+    std::ifstream in(testsupport::sourceDir() / "apps/taviro-print/tests/expected" /
                      ("sdb-chapters-" + locale + ".txt"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
@@ -121,7 +122,7 @@ protected:
     std::pair<int, std::string> print(const Sheet& sheet)
     {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+                          quoted(m_dir / "out") + " --data-root " + quoted(testsupport::sampleDataDir()) +
                           " --delivery 'Nordhalde 2026-11' --document sdb --format pdf --product " +
                           sheet.kennung + " --locale " + sheet.locale);
     }

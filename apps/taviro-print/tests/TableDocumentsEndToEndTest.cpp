@@ -4,6 +4,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST_F(TableDocumentsEndToEnd, EachTableDocumentIsWrittenByItsNameWithItsTableAn
         const std::filesystem::path out = m_dir / fall.document;
         const auto [code, output] = runProgram(
             "--config-home " + quoted(m_dir / "config") + " --out " + quoted(out) +
-            " --data-root " + quoted(TAVIRO_SAMPLE_DATA_DIR) +
+            " --data-root " + quoted(testsupport::sampleDataDir()) +
             " --delivery 'Nordhalde 2026-11' --format pdf --locale en-GB --product NC-2001"
             " --document " +
             fall.document);

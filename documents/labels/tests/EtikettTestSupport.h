@@ -7,6 +7,7 @@
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TStammdatenKundenModule.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 namespace documents::test {
 
 inline const std::filesystem::path kLieferung =
-    std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
+    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
 
 // Settings in memory that also answer whole sections, in key order.
 class EtikettSettings : public layout::test::MapSettings {
@@ -49,7 +50,7 @@ struct EtikettUmgebung {
     EtikettUmgebung()
     {
         module.TabellenSetzen(kLieferung);
-        auto bilder = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
+        auto bilder = platform::PictureLibrary::open((testsupport::sourceDir() / "resources/pictures"));
         EXPECT_TRUE(bilder) << bilder.error();
         if (bilder)
             pictures = std::move(*bilder);

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "productdata/TProgrammdatenListe.h"
+#include "testsupport/TestPaths.h"
 
 #include <regex>
 
@@ -101,7 +102,7 @@ TEST_F(Substanzliste, WithoutLinksSearchLinksPrintNothingAndExportNothing)
 TEST_F(Substanzliste, AllDataAreasReadsTheOtherDeliveryWithoutSwitchingTheCurrentOne)
 {
     auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
-    ASSERT_TRUE(bereiche.ListeAufbauen(TAVIRO_SAMPLE_DATA_DIR));
+    ASSERT_TRUE(bereiche.ListeAufbauen(testsupport::sampleDataDir()));
     ASSERT_TRUE(bereiche.KundeVorwaehlen("Nordhalde"));
     ASSERT_GE(bereiche.Lieferungsliste().size(), 2u);
     BlattUmgebung u;

@@ -1,5 +1,6 @@
 #include "platform/canvas/ImageSurface.h"
 #include "platform/internal/CairoHandles.h"
+#include "testsupport/TestPaths.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -90,11 +91,11 @@ TEST(DrawText, ShapesEveryScriptAsTheExpectedPicture)
 {
     auto image = renderSamples();
     const std::filesystem::path actualPath =
-        std::filesystem::path(TAVIRO_BINARY_DIR) / "platform" / "canvas-scripts-actual.png";
+        testsupport::binaryDir() / "platform" / "canvas-scripts-actual.png";
     ASSERT_TRUE(image->writePng(actualPath).ok());
 
     const std::filesystem::path expectedPath =
-        std::filesystem::path(TAVIRO_SOURCE_DIR) / "platform/canvas/tests/expected/scripts.png";
+        testsupport::sourceDir() / "platform/canvas/tests/expected/scripts.png";
     platform::CairoSurface expected(cairo_image_surface_create_from_png(expectedPath.c_str()));
     ASSERT_EQ(cairo_surface_status(expected.get()), CAIRO_STATUS_SUCCESS) << expectedPath;
     platform::CairoSurface actual(cairo_image_surface_create_from_png(actualPath.c_str()));

@@ -4,6 +4,7 @@
 #include "platform/picture/Picture.h"
 
 #include "testsupport/Golden.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(TraceCanvas, RecordsEachCallAsOneLine)
 
     EXPECT_TRUE(testsupport::matchesExpectedFile(
         canvas.text(),
-        std::filesystem::path(TAVIRO_SOURCE_DIR) / "platform/canvas/tests/expected/trace.txt"));
+        testsupport::sourceDir() / "platform/canvas/tests/expected/trace.txt"));
 }
 
 TEST(TraceCanvas, MeasuresLikeTheCairoCanvasAndFollowsSaveAndRestore)

@@ -7,6 +7,7 @@
 #include "platform/canvas/internal/CairoCanvasFactory.h"
 #include "platform/internal/CairoHandles.h"
 #include "platform/file/AtomicFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ constexpr Rgb kGreen{0, 255, 0};
 
 std::filesystem::path dataFile(std::string_view name)
 {
-    return std::filesystem::path(TAVIRO_SOURCE_DIR) / "platform/picture/tests/data" / name;
+    return testsupport::sourceDir() / "platform/picture/tests/data" / name;
 }
 
 std::string readData(std::string_view name)

@@ -5,6 +5,7 @@
 #include "platform/print/internal/CupsConnection.h"
 #include "platform/print/internal/PrintPageAccess.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/TestPaths.h"
 
 #include <cups/cups.h>
 #include <pango/pangocairo.h>
@@ -25,7 +26,7 @@ namespace {
 using testsupport::utf8;
 
 const std::filesystem::path kScript =
-    std::filesystem::path(TAVIRO_SOURCE_DIR) / "platform/print/tests/private-cupsd.sh";
+    testsupport::sourceDir() / "platform/print/tests/private-cupsd.sh";
 // A job of a few pages through a pass-through filter ends in well under a second; this
 // bound only keeps a broken scheduler from hanging the test.
 constexpr auto kJobWait = std::chrono::seconds(30);

@@ -1,6 +1,7 @@
 #include "sds/abschnitt15/FixedLegalTexts.h"
 
 #include "sds/abschnitt15/tests/NationalSheet.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using std::chrono::January;
 // each of its lines, so that trailing blanks stay visible.
 std::map<std::string, std::vector<std::string>> expectedTexts()
 {
-    std::ifstream file(TAVIRO_SOURCE_DIR "/sds/abschnitt15/tests/data/fixed-legal-texts.txt",
+    std::ifstream file((testsupport::sourceDir() / "sds/abschnitt15/tests/data/fixed-legal-texts.txt"),
                        std::ios::binary);
     EXPECT_TRUE(file) << "fixed-legal-texts.txt is missing";
     std::map<std::string, std::vector<std::string>> texts;

@@ -12,6 +12,7 @@
 #include "layout/tests/BlattTestSupport.h"
 #include "testsupport/SheetPdfText.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
 TEST_P(SampleStatementWording, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
 {
     layout::test::BlattUmgebung u;
-    u.module.TabellenSetzen(fs::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / GetParam());
+    u.module.TabellenSetzen(testsupport::sampleDataDir() / "Nordhalde" / GetParam());
     const std::vector<test::SampleSheet> alle = test::sampleSheets(u.module);
     ASSERT_FALSE(alle.empty());
     for (const test::SampleSheet& b : alle) {

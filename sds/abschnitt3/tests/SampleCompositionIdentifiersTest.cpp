@@ -11,6 +11,7 @@
 #include "testsupport/PdfText.h"
 #include "testsupport/SheetPdfText.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_P(SampleCompositionIdentifiers, EveryIdentifierOfTheCompositionTableStandsW
 {
     testsupport::TempFolder ordner;
     layout::test::BlattUmgebung u;
-    u.module.TabellenSetzen(fs::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / GetParam());
+    u.module.TabellenSetzen(testsupport::sampleDataDir() / "Nordhalde" / GetParam());
     const std::vector<test::SampleSheet> alle = test::sampleSheets(u.module);
     ASSERT_FALSE(alle.empty());
     int gepruefteTabellen = 0;

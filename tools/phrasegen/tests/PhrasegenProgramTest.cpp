@@ -1,4 +1,5 @@
 #include "platform/file/AtomicFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct ProgramRun {
 ProgramRun runPhrasegen(const std::string& arguments)
 {
     const std::string command =
-        std::string(TAVIRO_BINARY_DIR) + "/tools/phrasegen/phrasegen " + arguments + " 2>&1";
+        testsupport::binaryDir().string() + "/tools/phrasegen/phrasegen " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return {-1, "popen failed"};

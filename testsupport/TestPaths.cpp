@@ -1,0 +1,13 @@
+#include "testsupport/TestPaths.h"
+
+namespace testsupport {
+
+std::filesystem::path sourceDir() { return TAVIRO_SOURCE_DIR; }
+std::filesystem::path binaryDir() { return TAVIRO_BINARY_DIR; }
+std::filesystem::path sampleDataDir() { return binaryDir() / "sample-data"; }
+std::filesystem::path brokenDataDir() { return binaryDir() / "sample-data-broken"; }
+std::filesystem::path resourceDir() { return sourceDir() / "resources"; }
+std::filesystem::path onlineFixturesDir() { return sourceDir() / "online" / "tests" / "fixtures"; }
+std::filesystem::path printProgram() { return binaryDir() / "apps" / "taviro-print" / "taviro-print"; }
+
+} // namespace testsupport
