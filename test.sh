@@ -21,7 +21,8 @@ jobs=$(nproc)
 
 run_suite() {
     local dir=$1 type=$2
-    ./scripts/configure.sh "$dir" "$type" -DTAVIRO_WERROR=ON
+    shift 2
+    ./scripts/configure.sh "$dir" "$type" -DTAVIRO_WERROR=ON "$@"
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
@@ -31,6 +32,6 @@ if [ "$sanitize" = 1 ]; then
     # Library frames have no frame pointers: the slow unwinder lets suppressions see them.
     ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-        UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan Asan
+        UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan Asan -DTAVIRO_BENCH=OFF
     ./scripts/fuzz.sh
 fi
