@@ -29,8 +29,8 @@ run_suite() {
 
 run_suite build RelWithDebInfo
 if [ "$sanitize" = 1 ]; then
-    # Library frames have no frame pointers: the slow unwinder lets suppressions see them.
-    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+    # The sanitizer tree builds no benchmark programs: the plain tree does.
+    ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan Asan -DTAVIRO_BENCH=OFF
     ./scripts/fuzz.sh

@@ -7,7 +7,37 @@
 #include <memory>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVIRO_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVIRO_LEAK_CHECKER 1
+#endif
+#endif
+#if defined(TAVIRO_LEAK_CHECKER)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
+
+// cairo 1.16 loses buffers when it subsets a CFF (CJK) font while it finishes a PDF surface. In
+// the sanitizer build the leak checker ignores what finishing or destroying a surface allocates;
+// otherwise these are cairo's own calls.
+inline void finishSurface(cairo_surface_t* surface)
+{
+#if defined(TAVIRO_LEAK_CHECKER)
+    __lsan::ScopedDisabler cairoFinishing;
+#endif
+    cairo_surface_finish(surface);
+}
+
+inline void destroySurface(cairo_surface_t* surface)
+{
+#if defined(TAVIRO_LEAK_CHECKER)
+    __lsan::ScopedDisabler cairoFinishing;
+#endif
+    cairo_surface_destroy(surface);
+}
 
 // Owns a C handle and frees it once with its library's destroy function.
 template <class T, void (*Destroy)(T*)> struct CallDestroy {
@@ -16,7 +46,7 @@ template <class T, void (*Destroy)(T*)> struct CallDestroy {
 template <class T, void (*Destroy)(T*)>
 using UniqueHandle = std::unique_ptr<T, CallDestroy<T, Destroy>>;
 
-using CairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
+using CairoSurface = UniqueHandle<cairo_surface_t, destroySurface>;
 using CairoContext = UniqueHandle<cairo_t, cairo_destroy>;
 using CairoFontOptions = UniqueHandle<cairo_font_options_t, cairo_font_options_destroy>;
 using PangoFontDescriptionHandle = UniqueHandle<PangoFontDescription, pango_font_description_free>;

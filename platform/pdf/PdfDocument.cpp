@@ -217,7 +217,7 @@ Status PdfDocument::finish()
         return Error{target + ": " + m_impl->furthestTargetSource + " points to page " +
                            std::to_string(m_impl->furthestTarget) + " of " + std::to_string(pages)};
     }
-    cairo_surface_finish(m_impl->surface.get());
+    finishSurface(m_impl->surface.get());
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get()))
         return Error{target + ": " + cairoError(status)};
 

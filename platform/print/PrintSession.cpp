@@ -195,7 +195,7 @@ Result<PrintOutcome> PrintSession::endDocument()
     }
     m_impl->closePage();
     m_impl->page.reset();
-    cairo_surface_finish(m_impl->surface.get());
+    finishSurface(m_impl->surface.get());
     if (const cairo_status_t status = cairo_surface_status(m_impl->surface.get())) {
         m_impl->dropDocument();
         return Error{"printer " + m_impl->printer.displayName() +
