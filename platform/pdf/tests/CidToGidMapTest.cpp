@@ -1,6 +1,7 @@
 #include "platform/pdf/internal/PdfAFinisher.h"
 
 #include "platform/file/AtomicFile.h"
+#include "platform/internal/CairoHandles.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfTestSupport.h"
 
@@ -46,8 +47,8 @@ std::string cairoPage()
         g_object_unref(layout);
     }
     cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    platform::finishSurface(surface);
+    platform::destroySurface(surface);
     return bytes;
 }
 

@@ -166,7 +166,7 @@ std::string pdfWith(const Picture& picture)
         canvas->drawPicture(picture, {100, 10, 190, 90}, RasterOp::And);
         canvas.reset();
         cr.reset();
-        cairo_surface_finish(surface.get());
+        platform::finishSurface(surface.get());
     }
     return pdf;
 }
