@@ -123,6 +123,15 @@ TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
     ASSERT_EQ(code, 0) << ausgabe2;
     const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
     EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("25 kg"));
+
+    // Eight labels of 105 x 74 mm, the smallest stock CLP allows up to 50 L: the acid's label
+    // fits with its combined codes broken beside their text and margins that shrink with it.
+    const auto [a7, ausgabe3] =
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 6 --cells 1");
+    ASSERT_EQ(a7, 0) << ausgabe3;
+    const std::string text = platform::test::pdfText(ausgabe3.substr(0, ausgabe3.find('\n')));
+    for (const char* teil : {"25 kg", "P301+P330+", "P338", "Sofort GIFTINFORMATIONSZENTRUM"})
+        EXPECT_THAT(text, HasSubstr(teil));
 }
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
