@@ -169,13 +169,8 @@ public:
     void TextFgColor(platform::Colorref color);
     void TextBgColor(std::optional<platform::Colorref> color);
     // Places the pending title at links and clears it; on a line of its own when it does not
-    // end half a millimetre before mitte. With BreakTitlesAfterPlus a title that holds a '+'
-    // breaks after it instead, on as many lines of the column as it needs beside the text
-    // ("P301+P330+" over "P331"), as long as every piece fits the column.
+    // end half a millimetre before mitte.
     void TitleLeft(int links, int tf, int mitte, int cf);
-    // Narrow label columns: combined statement codes break after a '+' rather than taking a
-    // line of their own. Off for every document that does not ask for it.
-    void SetBreakTitlesAfterPlus(bool on) { m_breakTitlesAfterPlus = on; }
     // The text laid out by the buffer form of MultilineLeft; any length.
     const std::string& Input() const { return m_input; }
     void SetInput(std::string text) { m_input = std::move(text); }
@@ -355,10 +350,6 @@ private:
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;
     std::optional<platform::DevRect> m_textFloat;
-    bool m_breakTitlesAfterPlus = false;
-    // Where the lines of a title broken after its '+' end; the text below it starts no
-    // higher. 0: no broken title pending.
-    int m_titleBottom = 0;
     int m_schriftStartfaktor = 100;
     int m_zoomProzent = 100;
     int m_grafikAktuellMm = 15;

@@ -60,7 +60,6 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     m_ausgabe->SetMindestSchriftPunkte(0.0);
     m_ausgabe->OnBilderVerkleinern = nullptr;
     m_ausgabe->OnTextBesidePictures = nullptr;
-    m_ausgabe->SetBreakTitlesAfterPlus(false);
     // The one way the print locale reaches an engine: a document gets its locale before it is
     // attached, and the engine needs it too, or it would print dates and numbers with another
     // language's conventions. Jobs and previews attach the document and never set it apart.

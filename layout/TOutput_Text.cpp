@@ -32,32 +32,6 @@ bool endetMitDoppelpunkt(std::string_view text)
     return text.ends_with(':') || text.ends_with("\xEF\xBC\x9A"); // or a fullwidth colon
 }
 
-// The title cut after its '+' signs into as few lines as fit `passt`; empty when it holds no
-// '+' or a piece between two of them alone does not fit.
-template <typename Passt>
-std::vector<std::string> nachPlusUmbrechen(std::string_view title, const Passt& passt)
-{
-    std::vector<std::string> zeilen;
-    if (title.find('+') == std::string_view::npos)
-        return zeilen;
-    std::string zeile;
-    while (!title.empty()) {
-        const std::size_t plus = title.find('+');
-        const std::size_t ende = plus == std::string_view::npos ? title.size() : plus + 1;
-        const std::string_view stueck = title.substr(0, ende);
-        title.remove_prefix(ende);
-        if (passt(zeile + std::string(stueck))) {
-            zeile += stueck;
-            continue;
-        }
-        if (zeile.empty() || !passt(std::string(stueck)))
-            return {};
-        zeilen.push_back(std::exchange(zeile, std::string(stueck)));
-    }
-    zeilen.push_back(std::move(zeile));
-    return zeilen;
-}
-
 bool istWortTrenner(unsigned char c)
 {
     return c <= ' ';
@@ -281,24 +255,6 @@ void TOutput::TitleLeft(int links, int tf, int mitte, int cf)
     const int luft = endetMitDoppelpunkt(title) ? rundeGerade(RealPixelsPerMmX() / 2.0f)
                                                 : Breite("  ", tf);
     const int w = Breite(title, tf) + luft;
-    const auto passt = [&](const std::string& teil) {
-        return Breite(teil, tf) + luft <= mitte - links;
-    };
-    const std::vector<std::string> zeilen = mitte - links < w && m_breakTitlesAfterPlus
-                                                ? nachPlusUmbrechen(title, passt)
-                                                : std::vector<std::string>{};
-    if (!zeilen.empty()) {
-        // The pieces stand on the text's lines, the first centred on its first line.
-        const int g = (Hoehe("Xy", cf) - Hoehe("Xy", tf)) / 2;
-        const int abstand = Hoehe("Xy", cf);
-        for (std::size_t i = 0; i < zeilen.size(); ++i) {
-            if (Zeichnen())
-                zeichneText(links, m_vertical + g + static_cast<int>(i) * abstand,
-                            m_konverter.FormatParameters(zeilen[i]), tf, platform::TextAlign::Left);
-        }
-        m_titleBottom = m_vertical + static_cast<int>(zeilen.size()) * abstand;
-        return;
-    }
     if (mitte - links < w) {
         if (Zeichnen())
             zeichneText(links, m_vertical, m_konverter.FormatParameters(title), tf,
@@ -373,10 +329,8 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     m_input = m_konverter.FormatParameters(m_input);
     Ueberschrift();
     const int avail = rechts - mitte;
-    m_titleBottom = 0;
     if (avail < 0 || !m_canvas || !m_fonts.IstFont(cf)) {
         TitleLeft(links, tf, mitte, cf);
-        m_titleBottom = 0;
         return false;
     }
     const platform::TextExtent extent = messen(m_input, cf);
@@ -426,9 +380,6 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
         }
         VerticalSpace(zeilenHoehe);
     }
-    if (m_titleBottom > m_vertical)
-        VerticalSpace(m_titleBottom - m_vertical);
-    m_titleBottom = 0;
     return true;
 }
 

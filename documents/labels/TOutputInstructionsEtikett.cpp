@@ -123,7 +123,6 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
     AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DoFooter(s); });
     AAusgabe->OnFontReset = [this](layout::TGenericOutput& s) { DoFontReset(s); };
     AAusgabe->OnTextBesidePictures = [this] { return textNebenPiktogrammenMoeglich(); };
-    AAusgabe->SetBreakTitlesAfterPlus(true);
     AAusgabe->SetOrientierung(Orientierung());
 }
 
