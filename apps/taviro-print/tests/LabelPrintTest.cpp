@@ -161,21 +161,28 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
     }
     ASSERT_GE(produkte.size(), 10u);
 
-    std::ifstream ini(m_dir / "config" / "Taviro" / "Taviro.ini");
-    std::string zeile;
-    bool abschnitt = false;
-    std::map<std::string, int> gehalten;
-    while (std::getline(ini, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        if (zeile.starts_with("["))
-            abschnitt = zeile == "[Taviro Label Package Size]";
-        else if (abschnitt && zeile.ends_with("=25 kg"))
-            ++gehalten[zeile.substr(0, zeile.find('='))];
-    }
+    // The entries "=25 kg" of the package-size section of a settings file, counted by product.
+    const auto gehalten = [](const std::filesystem::path& datei) {
+        std::ifstream ini(datei);
+        std::string zeile;
+        bool abschnitt = false;
+        std::map<std::string, int> eintraege;
+        while (std::getline(ini, zeile)) {
+            if (!zeile.empty() && zeile.back() == '\r')
+                zeile.pop_back();
+            if (zeile.starts_with("["))
+                abschnitt = zeile == "[Taviro Label Package Size]";
+            else if (abschnitt && zeile.ends_with("=25 kg"))
+                ++eintraege[zeile.substr(0, zeile.find('='))];
+        }
+        return eintraege;
+    };
+    // A size the delivery's settings keep already is not written again.
+    const auto lieferung = gehalten(kSampleRoot / "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini");
+    auto benutzer = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
     for (const std::string& produkt : produkte)
-        EXPECT_EQ(gehalten[produkt], 1) << produkt;
-    EXPECT_EQ(gehalten.size(), produkte.size());
+        EXPECT_EQ(benutzer[produkt], lieferung.contains(produkt) ? 0 : 1) << produkt;
+    EXPECT_EQ(benutzer.size(), produkte.size());
 }
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
