@@ -466,6 +466,21 @@ TEST(PacketRoundTrip, EveryDefinitionTheBinaryReaderAcceptsIsWrittenInBothForms)
     EXPECT_GT(accepted, 0u);
 }
 
+// A field whose name stands for an attribute that an earlier field already took gives way
+// to another, also when a field is called like that other one.
+TEST(PacketRoundTrip, EachFieldKeepsAnAttributeOfItsOwnInXml)
+{
+    Table table({makeField("xF3", FieldType::Int32), makeField("A_B", FieldType::Int32),
+                 makeField("A B", FieldType::Int32), makeField("xF3_2", FieldType::Int32)});
+    ASSERT_TRUE(
+        table.appendRow({std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{4}}).ok());
+    table.setFormat(PacketFormat{PacketForm::Xml, true});
+    const Table loaded = reparsed(serialized(table), PacketForm::Xml);
+    EXPECT_EQ(describe(loaded.fields()), describe(table.fields()));
+    ASSERT_EQ(loaded.rows().size(), 1u);
+    EXPECT_EQ(loaded.rows()[0].values, table.rows()[0].values);
+}
+
 // A bytes field of size 0, which no reader accepts, is not written in the binary form either.
 TEST(PacketRoundTrip, TheBinaryFormRefusesADefinitionItCouldNotReadBack)
 {
