@@ -15,6 +15,7 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace platform::dataset::internal {
@@ -274,7 +275,6 @@ private:
     std::unordered_map<std::string, std::size_t> m_attributes;
     std::vector<std::string> m_attributeNames; // by field
     std::unordered_set<std::string> m_names;   // folded
-    std::vector<bool> m_given;                 // by field, then RowState: set in this row
     TableParams m_params;
     StoredVersions m_stored;
 };
@@ -474,24 +474,15 @@ Result<Value> XmlPacketReader::parseValue(const Field& field, std::string_view t
 Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
 {
     std::vector<Value> values(m_fields.size());
-    // The fields, then RowState, that the row has set already: a second attribute of one
-    // name would silently replace the first value.
-    const std::size_t rowState = m_fields.size();
-    m_given.assign(m_fields.size() + 1, false);
-    const auto repeated = [&](std::size_t index) {
-        if (m_given[index])
-            return true;
-        m_given[index] = true;
-        return false;
-    };
     std::uint8_t status = 0;
+    bool statusGiven = false;
     // Writers put a row's attributes in field order, leaving out NULLs: the field after the
     // last one found is tried first, and the name looked up only when it is another.
     std::size_t next = 0;
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view name = attribute.name();
         if (name == "RowState") {
-            if (repeated(rowState))
+            if (std::exchange(statusGiven, true))
                 return fail("row " + std::to_string(row + 1) +
                             ": attribute RowState appears twice");
             if (!parseNumber(std::string_view(attribute.value()), status))
@@ -510,7 +501,9 @@ Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
             index = found->second;
         }
         next = index + 1;
-        if (repeated(index))
+        // A value read is never NULL: one that is set already stood in an attribute of the
+        // same name, which would silently replace it.
+        if (!isNull(values[index]))
             return fail("row " + std::to_string(row + 1) + ": attribute " + std::string(name) +
                         " appears twice");
         const Field& field = m_fields[index];
