@@ -1,5 +1,6 @@
 #include "platform/canvas/RecordingCanvas.h"
 
+#include "platform/canvas/PictureRecorder.h"
 #include "platform/canvas/internal/FontCache.h"
 
 #include <type_traits>
@@ -97,7 +98,7 @@ void RecordingCanvas::drawPolygon(std::span<const DevPoint> points, const Pen& p
 void RecordingCanvas::drawPicture(const Picture& picture, const DevRect& r, RasterOp op)
 {
     m_recording.m_calls.emplace_back(CanvasRecording::PictureCall{
-        std::make_shared<const Picture>(picture.share()), r, op});
+        std::make_shared<const Picture>(PictureRecorder::sharedCopy(picture)), r, op});
 }
 
 void RecordingCanvas::clipRect(const DevRect& r)

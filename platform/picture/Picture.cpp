@@ -164,21 +164,6 @@ Picture Picture::fromImpl(std::unique_ptr<Impl> impl)
 Picture& Picture::operator=(Picture&&) noexcept = default;
 Picture::~Picture() = default;
 
-Picture Picture::share() const
-{
-    auto impl = std::make_unique<Impl>();
-    impl->name = m_impl->name;
-    impl->width = m_impl->width;
-    impl->height = m_impl->height;
-    if (m_impl->raster)
-        impl->raster.reset(cairo_surface_reference(m_impl->raster.get()));
-    if (m_impl->svg)
-        impl->svg.reset(static_cast<RsvgHandle*>(g_object_ref(m_impl->svg.get())));
-    if (m_impl->recording)
-        impl->recording.reset(cairo_surface_reference(m_impl->recording.get()));
-    return Picture(std::move(impl));
-}
-
 Result<Picture> Picture::fromBytes(std::string_view bytes, std::string_view name)
 {
     if (bytes.empty())

@@ -28,10 +28,6 @@ public:
 
     // Pixels of a raster picture; for an SVG its size in CSS pixels (96 per inch); for a
     // recording the size it was recorded at.
-    // A second picture over the same decoded content, which both keep alive (a recorded page
-    // holds the pictures it drew after the caller's copy is gone).
-    Picture share() const;
-
     int width() const;
     int height() const;
     bool isVector() const;
