@@ -7,6 +7,7 @@
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,24 +78,8 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    void heading(const std::string& text)
-    {
-        pango_layout_set_width(m_layout, pango_units_from_double(kBodyWidth));
-        pango_layout_set_font_description(m_layout, m_heading);
-        pango_layout_set_text(m_layout, text.c_str(), -1);
-        placeLines(kMargin);
-        m_y += kParagraphGap;
-    }
-
-    // A paragraph line by line, so that a page break may fall between two of its lines.
-    void paragraph(const std::string& text)
-    {
-        pango_layout_set_width(m_layout, pango_units_from_double(kBodyWidth));
-        pango_layout_set_font_description(m_layout, m_body);
-        pango_layout_set_text(m_layout, text.c_str(), -1);
-        placeLines(kMargin);
-        m_y += kParagraphGap;
-    }
+    void heading(const std::string& text) { block(m_heading, text); }
+    void paragraph(const std::string& text) { block(m_body, text); }
 
     // A framed table whose rows do not split across pages.
     void table(int section)
@@ -136,6 +121,17 @@ public:
     }
 
 private:
+    // A text over the body's width, line by line, so that a page break may fall between two
+    // of its lines.
+    void block(const PangoFontDescription* font, const std::string& text)
+    {
+        pango_layout_set_width(m_layout, pango_units_from_double(kBodyWidth));
+        pango_layout_set_font_description(m_layout, font);
+        pango_layout_set_text(m_layout, text.c_str(), -1);
+        placeLines(kMargin);
+        m_y += kParagraphGap;
+    }
+
     void placeLines(double left)
     {
         PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
