@@ -1,6 +1,7 @@
 #include "core/FileNames.h"
 
 #include "core/CaseInsensitive.h"
+#include "platform/text/Transliteration.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -81,6 +82,13 @@ const Mode& modeFor(std::string_view code)
     return it == std::end(kModes) ? kDefaultMode : *it;
 }
 
+const Replacement* replacementOf(char32_t c)
+{
+    const auto it = std::find_if(std::begin(kReplacements), std::end(kReplacements),
+                                 [c](const Replacement& r) { return r.from == c; });
+    return it == std::end(kReplacements) ? nullptr : &*it;
+}
+
 std::string collapseSeparators(std::string text, std::string_view separator)
 {
     if (separator.empty())
@@ -97,20 +105,59 @@ std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allow
                                 std::string_view separator)
 {
     std::string result;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char32_t c = platform::nextCodePointOrReplacement(text, pos);
+    // Characters read but not yet written: those the allowed set, the separators and the
+    // replacements leave, romanised together as one run so that a word is read as a whole.
+    std::string run;
+    // Whether characters were dropped where nothing has been written yet, or since the last
+    // separator written: a separator that only a dropped word stood beside (a Chinese title
+    // before the product id) does not begin or end the name.
+    bool droppedAtStart = false;
+    bool droppedAtEnd = false;
+    const auto append = [&](char32_t c) {
         if (c <= 0xFF && allowed[c]) {
             platform::appendUtf8(result, c);
+            droppedAtEnd = false;
+            return true;
+        }
+        const Replacement* replacement = replacementOf(c);
+        if (replacement == nullptr)
+            return false;
+        result += replacement->to;
+        droppedAtEnd = false;
+        return true;
+    };
+    const auto writeRun = [&] {
+        if (run.empty())
+            return;
+        const std::string latin = platform::plainLatin(run);
+        run.clear();
+        for (std::size_t pos = 0; pos < latin.size();) {
+            if (!append(platform::nextCodePointOrReplacement(latin, pos))) {
+                droppedAtStart = droppedAtStart || result.empty();
+                droppedAtEnd = true;
+            }
+        }
+    };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t at = pos;
+        const char32_t c = platform::nextCodePointOrReplacement(text, pos);
+        const bool kept = (c <= 0xFF && allowed[c]) || replacementOf(c) != nullptr;
+        if (kept || kToSeparator.find(c) != std::u32string_view::npos)
+            writeRun();
+        if (kept) {
+            append(c);
         } else if (kToSeparator.find(c) != std::u32string_view::npos) {
-            result += separator;
+            if (!(result.empty() && droppedAtStart))
+                result += separator;
+            droppedAtEnd = false;
         } else {
-            const auto it = std::find_if(std::begin(kReplacements), std::end(kReplacements),
-                                         [c](const Replacement& r) { return r.from == c; });
-            if (it != std::end(kReplacements))
-                result += it->to;
+            run.append(text.substr(at, pos - at));
         }
     }
+    writeRun();
+    if (droppedAtEnd && !separator.empty() && result.ends_with(separator))
+        result.erase(result.size() - separator.size());
     return collapseSeparators(std::move(result), separator);
 }
 

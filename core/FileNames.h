@@ -14,8 +14,10 @@ using Zeichenmenge = std::array<bool, 256>;
 
 // A file-safe name: characters of the allowed set are kept; blank ! " , . / : ; ?
 // become the separator, "*" becomes "ASTERISK", accented Latin letters become
-// plain ones (Ä to "Ae", ß to "ss", ...), anything else is dropped. Runs of
-// separators then shrink to one. Nothing is trimmed at the ends.
+// plain ones (Ä to "Ae", ß to "ss", ế to "e", ...), Cyrillic and Greek words are
+// romanised, and what is still outside the set is dropped. Runs of separators then
+// shrink to one. A separator that only a dropped word stood beside does not begin or
+// end the name; separators of the text itself are not trimmed at the ends.
 std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed,
                                 std::string_view separator);
 

@@ -46,10 +46,19 @@ int sdbAbschnitt(TSdbPar kind)
 std::vector<int> kapitelAnfaenge(const TSdbPars& pars)
 {
     std::vector<int> anfaenge(pars.size(), 0);
+    std::array<bool, 18> gesehen{};
     int offen = 0;
     for (std::size_t i = 0; i < pars.size(); ++i) {
-        if (sdbAbschnitt(pars[i]) == offen + 1)
-            anfaenge[i] = ++offen;
+        const int abschnitt = sdbAbschnitt(pars[i]);
+        // A section placed before the one it follows in number (Vietnam puts the composition
+        // before the hazards) has had its place: the next section opens after it as well.
+        const bool dazwischenGesehen =
+            abschnitt > offen + 1 &&
+            std::all_of(gesehen.begin() + offen + 1, gesehen.begin() + abschnitt,
+                        [](bool g) { return g; });
+        if (abschnitt == offen + 1 || dazwischenGesehen)
+            anfaenge[i] = offen = abschnitt;
+        gesehen.at(static_cast<std::size_t>(abschnitt)) = true;
     }
     return anfaenge;
 }

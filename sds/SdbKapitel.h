@@ -20,9 +20,10 @@ enum class KapitelStil : std::uint8_t { abschnitt, ukraine, nummeriert };
 int kapitelPhrase(int abschnitt, KapitelStil stil = KapitelStil::abschnitt);
 
 // For each position of a paragraph order, the section whose chapter opens there (0 for
-// none): a section opens at the first kind of the section after the open one. A kind of a
-// later section that a format places early (a section 9 value under fire-fighting measures)
-// stays in the open chapter.
+// none): a section opens at the first kind of the section after the open one, or of a later
+// section when every section between them stood earlier in the order (Vietnam's composition
+// before its hazards). A kind of a later section that a format places early (a section 9
+// value under fire-fighting measures) stays in the open chapter.
 std::vector<int> kapitelAnfaenge(const TSdbPars& pars);
 
 // Whether a chapter opens at the kind's place in the order; false for a kind the order lacks.

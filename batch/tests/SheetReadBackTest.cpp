@@ -1,10 +1,11 @@
 // Every safety data sheet of the sample deliveries, in every language and format their records
-// hold and as sheets of several languages, written once as the program writes them and read
-// back from the record of their print passes: what a signer would reject on any of them fails
-// here, naming the sheet, the page and the text.
+// hold and as sheets of several languages, and every product's safety information sheet, written
+// once as the program writes them and read back from the record of their print passes: what a
+// signer would reject on any of them fails here, naming the sheet, the page and the text.
 
 #include "batch/tests/SheetReadBack.h"
 
+#include "batch/InstructionDocuments.h"
 #include "batch/PrintDelivery.h"
 #include "batch/SdbDocument.h"
 #include "core/Debug.h"
@@ -36,10 +37,13 @@ using layout::TextRole;
 
 const fs::path kSampleData = fs::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde";
 
+enum class SheetKind { safetyData, safetyInformation };
+
 struct SheetRequest {
     std::string delivery; // folder below the customer
     std::string kennung;
     core::StringArray locales;
+    SheetKind kind = SheetKind::safetyData;
 };
 
 // Sheets of more than one language, as suppliers send them to countries of several languages.
@@ -61,11 +65,14 @@ std::string nameOf(const SheetRequest& r)
     std::string name = r.delivery.substr(r.delivery.find('-') + 1) + " " + r.kennung;
     for (const std::string& locale : r.locales)
         name += " " + locale;
+    if (r.kind == SheetKind::safetyInformation)
+        name += " safety information";
     return name;
 }
 
-// Every product and locale of the delivery's master table, in its order.
-std::vector<SheetRequest> sheetsOf(const std::string& delivery)
+// Every product and locale of the delivery's master table, in its order, as documents of `kind`.
+std::vector<SheetRequest> sheetsOf(const std::string& delivery,
+                                   SheetKind kind = SheetKind::safetyData)
 {
     std::vector<SheetRequest> sheets;
     auto stamm = platform::dataset::readTable(kSampleData / delivery / "Stamm.cds");
@@ -80,7 +87,8 @@ std::vector<SheetRequest> sheetsOf(const std::string& delivery)
     for (const auto& row : stamm->rows()) {
         sheets.push_back({delivery,
                           platform::dataset::toText(row.values[*kennung]),
-                          {platform::dataset::toText(row.values[*locale])}});
+                          {platform::dataset::toText(row.values[*locale])},
+                          kind});
     }
     return sheets;
 }
@@ -93,6 +101,10 @@ std::vector<WrittenSheet> writeAll()
     for (SheetRequest& r : sheetsOf("Lieferung-2026-05"))
         requests.push_back(std::move(r));
     requests.insert(requests.end(), std::begin(kLanguageSets), std::end(kLanguageSets));
+    for (const char* delivery : {"Lieferung-2026-11", "Lieferung-2026-05"}) {
+        for (SheetRequest& r : sheetsOf(delivery, SheetKind::safetyInformation))
+            requests.push_back(std::move(r));
+    }
 
     auto pictures = platform::PictureLibrary::open(TAVIRO_SOURCE_DIR "/resources/pictures");
     EXPECT_TRUE(pictures) << pictures.error();
@@ -114,8 +126,10 @@ std::vector<WrittenSheet> writeAll()
                 std::make_unique<core::TBrennickIniFile>(kSampleData / r.delivery / "Taviro.ini");
             openDelivery = r.delivery;
         }
-        auto sheet = makeSdbDocument(
-            {settings.get(), &delivery->lader(), &delivery->anschrift(), r.kennung, r.locales});
+        const DocumentRequest request{settings.get(), &delivery->lader(), &delivery->anschrift(),
+                                      r.kennung, r.locales};
+        auto sheet =
+            r.kind == SheetKind::safetyData ? makeSdbDocument(request) : makeSiDocument(request);
         EXPECT_TRUE(sheet) << sheet.error();
         if (!sheet)
             continue;

@@ -58,8 +58,7 @@ void TSichInfoOutput::SetAusgabe(layout::TOutput* AAusgabe)
     AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
     AAusgabe->SetOnChapter([this](layout::TGenericOutput& s) { DoChapter(s); });
     AAusgabe->SetOnSection([this](layout::TGenericOutput& s) { DoSection(s); });
-    AAusgabe->SetOnBody(
-        [this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
     AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DoFooter(s); });
     AAusgabe->SetOrientierung(Orientierung());
     // Fitted on two pages from the start, so the first layout pass does not change the count.
@@ -91,9 +90,8 @@ void TSichInfoOutput::DoHeader(layout::TGenericOutput&)
     if (!daten.Gueltigkeit.empty())
         version += ", " + daten.Gueltigkeit;
     const std::pair<std::string, std::string> paare[] = {
-        {phrase(720) + ":",
-         konverter.DatumFormatieren(std::chrono::year_month_day{
-             std::chrono::floor<std::chrono::days>(KopfDatum)})},
+        {phrase(720) + ":", konverter.DatumFormatieren(std::chrono::year_month_day{
+                                std::chrono::floor<std::chrono::days>(KopfDatum)})},
         {phrase(1283) + ":", version},
         {phrase(1204) + ":", daten.LandLang()},
         {phrase(722), konverter.DatumFormatieren(today())},
@@ -151,8 +149,8 @@ void TSichInfoOutput::DoSection(layout::TGenericOutput&)
     if (out.MultilineLeft(tabs.tabLinks, out.FontAbschnitt(), tabs.tabLinks, out.FontAbschnitt(),
                           tabs.tabRechts, out.Section(), 0))
         out.VerticalSpace(mm);
-    if (out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks,
-                          out.FontInhaltFett(), tabs.tabRechts, out.SubSection(), 0))
+    if (out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
+                          tabs.tabRechts, out.SubSection(), 0))
         out.VerticalSpace(mm);
 }
 
@@ -181,6 +179,16 @@ void TSichInfoOutput::ueberschriften(const std::string& AKapitel, const std::str
         out.SetChapter(AKapitel);
     out.SetSection(AAbschnitt);
     out.Ueberschrift();
+    m_abschnittSeite = out.ActivePage();
+    m_abschnittEnde = out.Vertical();
+}
+
+void TSichInfoOutput::leerenAbschnittFuellen()
+{
+    constexpr int kKeineDatenVerfuegbar = 708;
+    layout::TOutput& out = *Ausgabe();
+    if (out.ActivePage() == m_abschnittSeite && out.Vertical() == m_abschnittEnde)
+        volleZeile(phrase(kKeineDatenVerfuegbar));
 }
 
 void TSichInfoOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Para)
@@ -239,6 +247,7 @@ void TSichInfoOutput::notfall()
     out.VerticalSpace(mmY(1));
     if (zeile(phrase(1199) + ":", daten.ToxizitaetMensch))
         out.VerticalSpace(mmY(1));
+    leerenAbschnittFuellen();
     out.SetSpace(out.FeldHeight());
 }
 
@@ -270,7 +279,8 @@ void TSichInfoOutput::notrufnummer()
     const std::string& auskunft = Daten()->Notfallauskunft;
     const productdata::TAnschriftDatensatz* anschrift = KundenAnschrift();
     std::string text = auskunft;
-    if (text.empty() && anschrift != nullptr && !anschrift->AnschriftDaten().GefahrfallTelefon.empty())
+    if (text.empty() && anschrift != nullptr &&
+        !anschrift->AnschriftDaten().GefahrfallTelefon.empty())
         text = phrase(807) + ": " + anschrift->AnschriftDaten().GefahrfallTelefon;
     if (out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
                           tabs.tabRechts, text, 0))
@@ -287,6 +297,7 @@ void TSichInfoOutput::reaktivitaet()
     zeile(phrase(1066) + ":", daten.BrandGeeignet);
     zeile(phrase(1069), daten.BrandUngeeignet);
     zeile(phrase(442) + ":", daten.BrandGefaehrdung);
+    leerenAbschnittFuellen();
     Ausgabe()->SetSpace(Ausgabe()->FeldHeight());
 }
 
@@ -299,6 +310,7 @@ void TSichInfoOutput::ersteHilfe()
     zeile(phrase(1060), daten.ErsteHilfeHautkontakt);
     zeile(phrase(1058), daten.ErsteHilfeAugenkontakt);
     zeile(phrase(1061), daten.ErsteHilfeVerschlucken);
+    leerenAbschnittFuellen();
     Ausgabe()->RequestNewPage();
 }
 
@@ -352,6 +364,7 @@ void TSichInfoOutput::schutzmassnahmen()
     zeile(phrase(1093), daten.SchutzAugen);
     zeile(phrase(1103), daten.SchutzKoerper);
     out.SetSubSection({});
+    leerenAbschnittFuellen();
     out.SetSpace(out.FeldHeight());
 }
 
@@ -363,6 +376,7 @@ void TSichInfoOutput::grenzwerte()
     out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                    out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, Daten()->GrenzwerteAlle,
                    layout::TOutput::NoPen, layout::TOutput::TranspBrush, 1, -1);
+    leerenAbschnittFuellen();
     out.SetSpace(out.FeldHeight());
 }
 
@@ -380,6 +394,7 @@ void TSichInfoOutput::lagerung()
         out.VerticalSpace(mmY(1));
     }
     zeile(phrase(1080), daten.LagerBehaelter);
+    leerenAbschnittFuellen();
     out.SetSpace(out.FeldHeight());
 }
 
@@ -412,6 +427,7 @@ void TSichInfoOutput::freisetzung()
         if (neu(*feld))
             zeile(phrase(titel), *feld);
     }
+    leerenAbschnittFuellen();
 }
 
 // The QR picture is decoded while drawing; a picture that cannot be decoded is logged by the

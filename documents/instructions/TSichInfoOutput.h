@@ -34,6 +34,8 @@ private:
     // An untitled line across the whole width.
     bool volleZeile(const std::string& AText);
     void ueberschriften(const std::string& AKapitel, const std::string& AAbschnitt);
+    // "No data available" under the section heading when nothing was printed below it.
+    void leerenAbschnittFuellen();
 
     void notfall();
     void notrufnummer();
@@ -48,6 +50,9 @@ private:
     void qrCode();
 
     int coloroffset = 0;
+    // Page and height right below the last section heading.
+    int m_abschnittSeite = 0;
+    int m_abschnittEnde = 0;
     platform::DevRect re{};
 };
 

@@ -40,6 +40,25 @@ layout::TPrinterOrientation orientierungAus(core::IniSettings* settings)
                 : layout::TPrinterOrientation::poLandscape;
 }
 
+// The borders of a sheet of one label, top, left, bottom and right, in millimetres.
+constexpr int kBlattRandMm[] = {15, 20, 20, 20};
+
+// A label's margins shrink with the label, evenly on every side: the sheet's borders divided
+// by the larger of its rows and columns. Divided by the rows at top and bottom and by the
+// columns at the sides, a 105 mm wide label of a 2 x 4 sheet kept 10 mm at each side, a fifth
+// of its width, where a 52 mm wide one of a 4 x 4 sheet kept 5 mm. Set at every page, so
+// that the borders a document set before on the same engine do not carry over.
+void labelRaenderSetzen(layout::TOutput& out)
+{
+    const double teile = std::max({out.AnzSpalten(), out.AnzZeilen(), 1});
+    const auto rand = [&](int mm, int anzahl) {
+        return static_cast<std::uint32_t>(layout::rundeGerade(mm * anzahl / teile));
+    };
+    out.SetPageBorderMm(
+        rand(kBlattRandMm[0], out.AnzZeilen()), rand(kBlattRandMm[1], out.AnzSpalten()),
+        rand(kBlattRandMm[2], out.AnzZeilen()), rand(kBlattRandMm[3], out.AnzSpalten()));
+}
+
 } // namespace
 
 TOutputInstructionsEtikett::TOutputInstructionsEtikett(core::IniSettings* settings)
@@ -188,6 +207,7 @@ void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
         SetOrientierung(out->Orientierung());
         out->DruckseitenErneuern();
     }
+    labelRaenderSetzen(*out);
 }
 
 void TOutputInstructionsEtikett::mengeFehltPruefen()

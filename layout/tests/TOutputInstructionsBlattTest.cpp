@@ -310,6 +310,40 @@ TEST(TOutputInstructionsBlatt, CombinedCodesKeepTheirStatementOnTheirLine)
     EXPECT_EQ(textY(zeilen, "\"IF SWALLOWED") - textY(zeilen, "\"P301+P330+P331\""), abstand);
 }
 
+// A code column too narrow for a combined code: the code breaks after a '+' and its text
+// starts beside it; a short text ends below the code's last piece, so the next code does not
+// overprint it. A code that cannot break keeps a line of its own.
+TEST(TOutputInstructionsBlatt, CombinedCodesBreakAfterAPlusInANarrowColumn)
+{
+    BlattUmgebung u;
+    TestBlatt blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    const std::vector<TKundenKennzeichnung> liste = {
+        satz(301, "P301+P330+P331", "IF SWALLOWED."),
+        satz(310, "P310", "Call a doctor."),
+        satz(9999, "P301P330P331X", "Unbreakable."),
+        satz(9998, "P501", "Dispose of."),
+    };
+    int zeile = 0;
+    const auto zeilen = u.drucke(blatt, [&](TOutput& o) {
+        zeile = o.Hoehe("Xy", o.FontInhalt());
+        const int links = o.Tabs().tabLinks;
+        const int mitte =
+            links + o.Breite("P301+P330+", o.FontInhalt()) + o.Breite("    ", o.FontInhalt());
+        blatt.SaetzeMitNummernDrucken(links, "", o.FontInhalt(), mitte, liste, o.FontInhalt(),
+                                      o.Tabs().tabRechts, "KennzAbschnitt2");
+    });
+    const int text = textY(zeilen, "\"IF SWALLOWED");
+    EXPECT_EQ(textY(zeilen, "\"P301+P330+P331\""), -1);
+    EXPECT_EQ(textY(zeilen, "\"P301+P330+\""), text);
+    EXPECT_EQ(textY(zeilen, "\"P331\""), text + zeile);
+    EXPECT_EQ(textY(zeilen, "\"P310\""), text + 2 * zeile);
+    const int eigene = textY(zeilen, "\"P301P330P331X\"");
+    EXPECT_EQ(eigene, text + 3 * zeile);
+    EXPECT_EQ(textY(zeilen, "\"Unbreakable"), eigene + zeile);
+    EXPECT_EQ(textY(zeilen, "\"P501\""), eigene + 2 * zeile);
+}
+
 TEST(TOutputInstructionsBlatt, StatementsFollowLabelNumbersAndTheProductFormat)
 {
     // NC-1001 in German has product format "2": EUH statements belong, USH ones do not.

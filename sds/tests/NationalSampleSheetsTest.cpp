@@ -25,40 +25,82 @@ protected:
 TEST_F(NationalSampleSheets, SectionOneCarriesRestrictionsAndTheLocalSupplier)
 {
     const std::vector<ReadBackCase> cases = {
-        {"NC-1001", "en-US", "1. Identification", "2. Hazards identification",
-         {"Identified uses:", "Restrictions on use:", "Not for private consumers.", "Importer:",
-          "Nordhalde Chemicals Inc.", "Emergency telephone number"}},
-        {"NC-1002", "en-US", "1. Identification", "2. Hazards identification",
+        {"NC-1001",
+         "en-US",
+         "1. Identification",
+         "2. Hazards identification",
+         {"Identified uses:", "Restrictions on use:", "Not for private consumers.",
+          "Importer:", "Nordhalde Chemicals Inc.", "Emergency telephone number"}},
+        {"NC-1002",
+         "en-US",
+         "1. Identification",
+         "2. Hazards identification",
          {"Restrictions on use:", "not for sale to or use by the general public", "Importer:"}},
-        {"NC-1001", "en-CA", "1. Identification", "2. Hazards identification",
-         {"Restrictions on use:", "Not for private consumers.", "Importer:",
-          "Nordhalde Chemie Canada Ltd."}},
-        {"NC-1001", "fr-CA", "1. Identification", "2. Identification des dangers",
+        {"NC-1001",
+         "en-CA",
+         "1. Identification",
+         "2. Hazards identification",
+         {"Restrictions on use:", "Not for private consumers.",
+          "Importer:", "Nordhalde Chemie Canada Ltd."}},
+        {"NC-1001",
+         "fr-CA",
+         "1. Identification",
+         "2. Identification des dangers",
          {"Restrictions d'utilisation:", "Ne convient pas aux consommateurs privés.",
           "Importateur:", "Nordhalde Chemie Canada Ltée"}},
-        {"NC-1001", "es-MX", "SECCIÓN 1:", "SECCIÓN 2:",
-         {"Restricciones de uso:", "No destinado al público en general.", "Importador:",
-          "Nordhalde Química México"}},
-        {"NC-1001", "es-AR", "SECCIÓN 1:", "SECCIÓN 2:",
-         {"Importador:", "Nordhalde Química Argentina", "0800-333-0160", "Restricciones de uso:",
-          "No destinado al público en general."}},
-        {"NC-1001", "es-CL", "1. Identificación", "2. Identificación de los peligros",
+        {"NC-1001",
+         "es-MX",
+         "SECCIÓN 1:",
+         "SECCIÓN 2:",
+         {"Restricciones de uso:", "No destinado al público en general.",
+          "Importador:", "Nordhalde Química México"}},
+        {"NC-1001",
+         "es-AR",
+         "SECCIÓN 1:",
+         "SECCIÓN 2:",
+         {"Importador:", "Nordhalde Química Argentina", "0800-333-0160",
+          "Restricciones de uso:", "No destinado al público en general."}},
+        {"NC-1001",
+         "es-CL",
+         "1. Identificación",
+         "2. Identificación de los peligros",
          {"Restricciones de uso:", "Importador:", "Nordhalde Química Chile", "CITUC"}},
-        {"NC-1001", "pt-BR", "1. Identificação", "2. Identificação de perigos",
-         {"Restrições de uso:", "Não destinado ao público em geral.", "Importador:",
-          "Nordhalde Química do Brasil", "Disque-Intoxicação"}},
-        {"NC-1001", "zh-CN", "1. 化学品及企业标识", "2. 危险性概述",
+        {"NC-1001",
+         "pt-BR",
+         "1. Identificação",
+         "2. Identificação de perigos",
+         {"Restrições de uso:", "Não destinado ao público em geral.",
+          "Importador:", "Nordhalde Química do Brasil", "Disque-Intoxicação"}},
+        {"NC-1001",
+         "zh-CN",
+         "1. 化学品及企业标识",
+         "2. 危险性概述",
          {"使用限制：", "不得用于消费者。", "进口商:", "诺德哈尔德化工（上海）有限公司",
           "0532-83889090"}},
-        {"NC-5201", "ko-KR", "1. 화학제품과 회사에 관한 정보", "2. 유해성·위험성",
+        {"NC-5201",
+         "ko-KR",
+         "1. 화학제품과 회사에 관한 정보",
+         "2. 유해성·위험성",
          {"사용 제한:", "수입자:", "노르트할데케미코리아 주식회사", "+82 2 555 0143"}},
-        {"NC-5202", "zh-TW", "一、化學品與廠商資料", "二、危害辨識資料",
+        {"NC-5202",
+         "zh-TW",
+         "一、化學品與廠商資料",
+         "二、危害辨識資料",
          {"使用限制：", "輸入者:", "諾德哈爾德化學股份有限公司", "(02) 2875-7525"}},
-        {"NC-5203", "vi-VN", "1. Nhận dạng hóa chất", "2. Thông tin về thành phần",
+        {"NC-5203",
+         "vi-VN",
+         "1. Nhận dạng hóa chất",
+         "2. Thông tin về thành phần",
          {"Hạn chế sử dụng:", "Nhà nhập khẩu:", "Nordhalde Chemie Việt Nam", "Cấp cứu y tế: 115"}},
-        {"NC-1004", "tr-TR", "1.1 Ürün belirleyicisi", "1.2 ",
+        {"NC-1004",
+         "tr-TR",
+         "1.1 Ürün belirleyicisi",
+         "1.2 ",
          {"KKDİK kayıt no.:", "01-2119457610-43-XXXX"}},
-        {"NC-1004", "tr-TR", "1.3 Güvenlik bilgi formu tedarikçisinin bilgileri", "BÖLÜM 2",
+        {"NC-1004",
+         "tr-TR",
+         "1.3 Güvenlik bilgi formu tedarikçisinin bilgileri",
+         "BÖLÜM 2",
          {"İthalatçı:", "Nordhalde Kimya Ticaret Ltd. Şti.", "(UZEM): 114"}},
     };
     test::expectReadBack(sheets(), cases);
@@ -94,14 +136,15 @@ TEST_F(NationalSampleSheets, UsSheetsCiteUsLimitsAndEquipmentOnly)
 {
     const char* const products[] = {"NC-1001", "NC-1002", "NC-1003", "NC-1004",
                                     "NC-1005", "NC-1006", "NC-3001"};
-    const char* const european[] = {"EN 166", "EN ISO 374", "EN 14387", "EN 143", "EN 511",
-                                    "EH40", "adapted to ADR", "2019/1148", "substance/preparation",
+    const char* const european[] = {"EN 166",         "EN ISO 374", "EN 14387",
+                                    "EN 143",         "EN 511",     "EH40",
+                                    "adapted to ADR", "2019/1148",  "substance/preparation",
                                     "CLP, Anhang"};
     for (const char* kennung : products) {
         SCOPED_TRACE(kennung);
         const std::string& text = sheets().text(kennung, "en-US");
-        EXPECT_TRUE(testsupport::inOrder(text, "Occupational exposure limit values:",
-                                         {"OSHA PEL", "ACGIH TLV"}));
+        EXPECT_TRUE(testsupport::inOrder(
+            text, "Occupational exposure limit values:", {"OSHA PEL", "ACGIH TLV"}));
         EXPECT_NE(text.find("NIOSH-approved"), std::string::npos);
         for (const char* norm : european)
             EXPECT_EQ(text.find(norm), std::string::npos) << norm;
@@ -114,7 +157,10 @@ TEST_F(NationalSampleSheets, CarcinogenicPaintShowsTheHazardInSaraAndWhmis)
 {
     const std::vector<ReadBackCase> cases = {
         {"NC-3001", "en-US", "SARA 311/312", "SARA 313", {"carcinogenicity"}},
-        {"NC-3001", "en-US", "WHMIS", "National Pollutant Release Inventory",
+        {"NC-3001",
+         "en-US",
+         "WHMIS",
+         "National Pollutant Release Inventory",
          {"Carcinogenicity – Category 2"}},
     };
     test::expectReadBack(sheets(), cases);
@@ -126,18 +172,26 @@ TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
 {
     const std::vector<ReadBackCase> cases = {
         // Turkey: 8.1 against the Turkish list, the certified preparer in section 16.
-        {"NC-1004", "tr-TR", "8.1 Kontrol parametreleri", "8.2 ",
+        {"NC-1004",
+         "tr-TR",
+         "8.1 Kontrol parametreleri",
+         "8.2 ",
          {"Kimyasal Maddelerle Çalışmalarda", "ACGIH"}},
-        {"NC-1004", "tr-TR", "BÖLÜM 16", "",
+        {"NC-1004",
+         "tr-TR",
+         "BÖLÜM 16",
+         "",
          {"Güvenlik bilgi formunu hazırlayan (sertifikalı kişi):", "Elif Aydın",
           "34-GBF-2024-0173"}},
         // China: the emergency overview opens section 2, other hazards are filled, 14.1 holds
         // the UN number.
-        {"NC-1001", "zh-CN", "2. 危险性概述", "3. 成分/组成信息",
+        {"NC-1001",
+         "zh-CN",
+         "2. 危险性概述",
+         "3. 成分/组成信息",
          {"紧急情况概述", "无色透明液体", "物质或混合物的分类", "标签要素", "信号词", "其他危害",
           "蒸气比空气重"}},
-        {"NC-1001", "zh-CN", "14. 运输信息", "14.3",
-         {"14.1", "UN 1090", "14.2"}},
+        {"NC-1001", "zh-CN", "14. 运输信息", "14.3", {"14.1", "UN 1090", "14.2"}},
         {"NC-1001", "zh-CN", "法规信息", "16. 其他信息", {"IECSC"}},
         // Korea: the ACGIH limit beside the Korean one, the K-REACH existing-chemical number.
         {"NC-5201", "ko-KR", "8. 노출방지 및 개인보호구", "9. ", {"고용노동부", "ACGIH STEL"}},
@@ -146,16 +200,37 @@ TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
         {"NC-5202", "zh-TW", "十五、法規資料", "十六、", {"TCSI"}},
         // Russia: the components with their limits and GOST 12.1.007 hazard class, classified
         // in the words of the Russian GHS standard.
-        {"NC-5301", "ru-RU", "3 Состав", "4 Меры первой помощи",
+        {"NC-5301",
+         "ru-RU",
+         "3 Состав",
+         "4 Меры первой помощи",
          {"ПДК", "Класс", "67-64-1 800", "200 4", "класс 2, H225"}},
-        {"NC-5302", "ru-RU", "3 Состав", "4 Меры первой помощи",
+        {"NC-5302",
+         "ru-RU",
+         "3 Состав",
+         "4 Меры первой помощи",
          {"ПДК", "Класс", "67-64-1 800", "200 4", "класс 2, H225"}},
-        // Vietnam: the limits of the Ministry of Health beside ACGIH, the national inventory.
-        {"NC-5203", "vi-VN", "8. Tác động lên người", "9. ",
+        // Vietnam: the composition in section 2, where the Vietnamese order puts it, and none
+        // of it among the hazards of section 3; the limits of the Ministry of Health beside
+        // ACGIH, the national inventory.
+        {"NC-5203",
+         "vi-VN",
+         "2. Thông tin về thành phần",
+         "3. Nhận dạng đặc tính",
+         {"Số CAS:", "64-17-5", "Thành phần nguy hiểm:", "Etanol", "95 - 97 %"}},
+        {"NC-5203",
+         "vi-VN",
+         "8. Tác động lên người",
+         "9. ",
          {"TWA (8 giờ)", "Quyết định 3733/2002/QĐ-BYT", "STEL (15 phút)", "ACGIH"}},
         {"NC-5203", "vi-VN", "15. Quy chuẩn kỹ thuật", "16. ", {"Danh mục hóa chất quốc gia"}},
     };
     test::expectReadBack(sheets(), cases);
+    const std::string& vietnamese = sheets().text("NC-5203", "vi-VN");
+    const std::size_t hazards = vietnamese.find("3. Nhận dạng đặc tính");
+    ASSERT_NE(hazards, std::string::npos);
+    EXPECT_EQ(vietnamese.find("Thành phần nguy hiểm", hazards), std::string::npos)
+        << "the composition table stands in section 3";
 }
 
 } // namespace

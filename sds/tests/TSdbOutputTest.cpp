@@ -1,8 +1,8 @@
 #include "sds/TSdbOutput.h"
 
-#include "sds/tests/SdbBlatt.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbFactory.h"
+#include "sds/tests/SdbBlatt.h"
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -13,15 +13,15 @@
 
 #include <cstdio>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sds {
 namespace {
 
-using layout::test::enthaelt;
 using layout::test::BlattUmgebung;
+using layout::test::enthaelt;
 using test::SdbBlatt;
 
 struct SprachFall {
@@ -201,8 +201,7 @@ TEST_F(SdbBlatt, TurkishSheetUsesItsOwnHeaderLabels)
     };
     for (const Fall& f : {Fall{{"TR"}, true}, Fall{{"DE", "TR"}, false}}) {
         SCOPED_TRACE(f.laender.front());
-        auto kopie =
-            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
         kopie->KundenDaten().IsoLaender = f.laender;
         TSdbOutput blatt(&u.e.settings);
         const auto zeilen = drucke(blatt, kopie);
@@ -228,13 +227,11 @@ TEST_F(SdbBlatt, NumberLineFollowsNumberNameAndClassMatrix)
         SCOPED_TRACE(std::string(f.numberName) + "/" + f.classMatrix);
         u.e.settings.set(core::kTaviroOptions, "NumberName", f.numberName);
         u.e.settings.set(core::kTaviroOptions, "ClassMatrix", f.classMatrix);
-        auto kopie =
-            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
         kopie->KundenDaten().GefahrTabelleErgebnis = "K3";
         TSdbOutput blatt(&u.e.settings);
         const auto zeilen = drucke(blatt, kopie);
-        const std::string nummer =
-            blatt.DruckLocale()->LoadStringKennungLang() + " NC-1001";
+        const std::string nummer = blatt.DruckLocale()->LoadStringKennungLang() + " NC-1001";
         const std::string klasse = "Worker protection category Class K3";
         EXPECT_EQ(enthaelt(zeilen, "\"" + nummer), f.nummer);
         EXPECT_EQ(enthaelt(zeilen, nummer + " / " + klasse), f.klasseMitTrenner);
@@ -311,9 +308,8 @@ TEST_F(SdbBlatt, ChapterBandTextColourFollowsTheBand)
             return z.starts_with("rect ") && z.find(f.band) != std::string::npos;
         });
         ASSERT_NE(band, zeilen.end());
-        const auto farbe = std::find_if(band, zeilen.end(), [](const std::string& z) {
-            return z.starts_with("textcolor ");
-        });
+        const auto farbe = std::find_if(
+            band, zeilen.end(), [](const std::string& z) { return z.starts_with("textcolor "); });
         ASSERT_NE(farbe, zeilen.end());
         EXPECT_EQ(*farbe, f.text);
     }
@@ -375,8 +371,7 @@ TEST(TSdbOutputNummern, EcNumberLabelDependsOnTheFirstDigitAndTheEditDate)
                           Fall{2024y / May / 1d, "200-578-6", "EC-number:"},
                           Fall{2024y / May / 1d, "", "EC-number:"}}) {
         SCOPED_TRACE(f.nummer);
-        auto kopie =
-            std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
+        auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));
         ASSERT_FALSE(kopie->KundenDaten().Stoffnamen.empty());
         kopie->KundenDaten().Stoffnamen.front().Bearbeitet =
             core::DateTime{local_days{f.bearbeitet}};
@@ -439,10 +434,14 @@ TEST(SdbKapitel, KindsFallInTheirSectionsAndLabellingInSectionTwo)
 TEST(SdbKapitel, ChaptersOpenInTurnAndDisplacedKindsStayInTheOpenOne)
 {
     using enum TSdbPar;
-    const TSdbPars pars{spAngabenProdukt, spNotfall,         spEinstufungGhs, spKennzGhsP,
-                        spChemChar,       spEHAllgemein,     spDatenFlammpunkt, spLoeschG,
+    const TSdbPars pars{spAngabenProdukt,     spNotfall,     spEinstufungGhs,   spKennzGhsP,
+                        spChemChar,           spEHAllgemein, spDatenFlammpunkt, spLoeschG,
                         spKennzGefbestimmend, spEnde};
     EXPECT_EQ(kapitelAnfaenge(pars), (std::vector<int>{1, 0, 2, 0, 3, 4, 0, 5, 0, 0}));
+    // The composition before the hazards: section 4 opens after the hazards all the same.
+    const TSdbPars kompositionZuerst{spAngabenProdukt, spChemChar, spKomponenten1, spEinstufungGhs,
+                                     spEHAllgemein,    spLoeschG,  spEnde};
+    EXPECT_EQ(kapitelAnfaenge(kompositionZuerst), (std::vector<int>{1, 0, 0, 2, 4, 5, 0}));
 }
 
 } // namespace

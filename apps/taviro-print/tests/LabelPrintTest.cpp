@@ -10,6 +10,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +127,62 @@ TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
     ASSERT_EQ(code, 0) << ausgabe2;
     const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
     EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("25 kg"));
+
+    // Eight labels of 105 x 74 mm, the smallest stock CLP allows up to 50 L: the acid's label
+    // fits with its combined codes broken beside their text and margins that shrink with it.
+    const auto [a7, ausgabe3] =
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 6 --cells 1");
+    ASSERT_EQ(a7, 0) << ausgabe3;
+    const std::string text = platform::test::pdfText(ausgabe3.substr(0, ausgabe3.find('\n')));
+    for (const char* teil : {"25 kg", "P301+P330+", "P338", "Sofort GIFTINFORMATIONSZENTRUM"})
+        EXPECT_THAT(text, HasSubstr(teil));
+}
+
+// The package size of a run is kept for every product it prints, as the label options keep
+// it: workers of one run and two runs at once write the one settings file, each the same value,
+// and no product's entry is lost or doubled.
+TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
+{
+    const auto lauf = [&](const char* out) {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / out) + " --data-root " + quoted(kSampleRoot) +
+                          " --delivery 'Nordhalde 2026-11' --document ET --package-size '25 kg'"
+                          " --jobs 4");
+    };
+    auto zweiter = std::async(std::launch::async, lauf, "out2");
+    const auto [code1, ausgabe1] = lauf("out1");
+    const auto [code2, ausgabe2] = zweiter.get();
+    EXPECT_EQ(code1, 0) << ausgabe1;
+    EXPECT_EQ(code2, 0) << ausgabe2;
+    std::set<std::string> produkte;
+    for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out1")) {
+        const std::string name = eintrag.path().filename().string();
+        produkte.insert(name.substr(name.find('_') + 1, name.find("_(") - name.find('_') - 1));
+    }
+    ASSERT_GE(produkte.size(), 10u);
+
+    // The entries "=25 kg" of the package-size section of a settings file, counted by product.
+    const auto gehalten = [](const std::filesystem::path& datei) {
+        std::ifstream ini(datei);
+        std::string zeile;
+        bool abschnitt = false;
+        std::map<std::string, int> eintraege;
+        while (std::getline(ini, zeile)) {
+            if (!zeile.empty() && zeile.back() == '\r')
+                zeile.pop_back();
+            if (zeile.starts_with("["))
+                abschnitt = zeile == "[Taviro Label Package Size]";
+            else if (abschnitt && zeile.ends_with("=25 kg"))
+                ++eintraege[zeile.substr(0, zeile.find('='))];
+        }
+        return eintraege;
+    };
+    // A size the delivery's settings keep already is not written again.
+    const auto lieferung = gehalten(kSampleRoot / "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini");
+    auto benutzer = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
+    for (const std::string& produkt : produkte)
+        EXPECT_EQ(benutzer[produkt], lieferung.contains(produkt) ? 0 : 1) << produkt;
+    EXPECT_EQ(benutzer.size(), produkte.size());
 }
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)

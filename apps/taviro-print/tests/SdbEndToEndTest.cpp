@@ -3,9 +3,9 @@
 // order, the outline and the header and footer of the product.
 
 #include "apps/taviro-print/tests/RunProgram.h"
+#include "apps/taviro-print/tests/SheetTestName.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "testsupport/PdfText.h"
-#include "apps/taviro-print/tests/SheetTestName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@
 
 namespace {
 
-using testsupport::utf8;
 using testsupport::collapsed;
+using testsupport::utf8;
 
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
@@ -72,9 +72,10 @@ constexpr Sheet kSheets[] = {
      "Nordhalde AK-20 Industriereiniger alkalisch", "SDB-2001-de-DE"},
     {"NC-3001", "de-DE", "Sicherheitsdatenblatt_NC-3001_(de-DE).pdf",
      "Nordhalde Alkyd-Decklack RAL 7035 lichtgrau", "SDB-3001-de-DE"},
-    {"NC-5301", "ru-RU", "_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU",
+    {"NC-5301", "ru-RU", "Pasport_bezopasnosti_NC-5301_(ru-RU).pdf", "Ацетон", "SDB-5301-ru-RU",
      "1 Идентификация химической продукции и сведения о производителе и/или поставщике"},
-    {"NC-5302", "ru-RU", "_NC-5302_(ru-RU).pdf", "Ацетон ч.д.а.", "SDB-5302-ru-RU"},
+    {"NC-5302", "ru-RU", "Pasport_bezopasnosti_NC-5302_(ru-RU).pdf", "Ацетон ч.д.а.",
+     "SDB-5302-ru-RU"},
     {"NC-5303", "en-SG", "Safety_Data_Sheet_NC-5303_(en-SG).pdf", "Sodium hydroxide solution 50 %",
      "SDB-5303-en-SG"},
 };

@@ -74,8 +74,8 @@ TEST_F(SichInfoOutput, EverySampleSheetReadsAsAnEmergencySheetOnTwoPages)
             const std::string& eins = seiten[0];
             const std::string& zwei = seiten[1];
             // Part A opens with the emergency number of the sheet's section 1.4.
-            const std::string nummer = record.Notfallauskunft.substr(
-                record.Notfallauskunft.rfind(':') + 1, 18);
+            const std::string nummer =
+                record.Notfallauskunft.substr(record.Notfallauskunft.rfind(':') + 1, 18);
             EXPECT_TRUE(inFolge(eins, {"A. " + phrase(682), nummer, "A.1 " + phrase(680),
                                        "A.2 " + phrase(685), "A.3 " + phrase(678)}))
                 << eins;
@@ -99,9 +99,13 @@ TEST_F(SichInfoOutput, EverySampleSheetReadsAsAnEmergencySheetOnTwoPages)
             folge.insert(folge.end(), freisetzung.begin(), freisetzung.end());
             EXPECT_TRUE(inFolge(zwei, folge)) << zwei;
             EXPECT_EQ(zwei.find("A."), std::string::npos) << zwei;
-            const bool deutschland = std::find(record.IsoLaenderKurz.begin(),
-                                               record.IsoLaenderKurz.end(),
-                                               "DE") != record.IsoLaenderKurz.end();
+            // A product without exposure limits says so under their heading.
+            EXPECT_EQ(inFolge(zwei, {"B.2 " + phrase(393), phrase(708), "B.3 " + phrase(1079)}),
+                      record.GrenzwerteAlle.empty())
+                << zwei;
+            const bool deutschland =
+                std::find(record.IsoLaenderKurz.begin(), record.IsoLaenderKurz.end(), "DE") !=
+                record.IsoLaenderKurz.end();
             EXPECT_EQ(vorkommen(zwei, phrase(1083)), deutschland && !record.LagerKlasse.empty());
         }
     }
@@ -130,7 +134,8 @@ TEST_F(SichInfoOutput, StatementTextsShareOneColumnClearOfTheWidestCode)
             // The code is drawn first, then the first line of its text.
             const test::GezeichneterText& text = texte[i + 1];
             textSpalten.insert(text.x);
-            const int luecke = text.x - texte[i].x - u.e.out.Breite(texte[i].text, u.e.out.FontFeld());
+            const int luecke =
+                text.x - texte[i].x - u.e.out.Breite(texte[i].text, u.e.out.FontFeld());
             EXPECT_GE(luecke, 19) << texte[i].text << " " << text.text; // 2 mm at 10 px per mm
         }
         EXPECT_LE(textSpalten.size(), 1u);

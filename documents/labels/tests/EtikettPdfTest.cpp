@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <unistd.h>
 
@@ -196,29 +197,34 @@ TEST_F(EtikettPdf, EachSampleProductsLabelReadsBackWithItsLabelling)
     }
 }
 
-// The labels of the sample's products in the scripts beyond Latin-1: each passes the PDF/A
-// check, whose glyph rule finds a character whose embedded glyph draws nothing.
+// Every sample product's label in every locale of a script beyond Latin-1 that the delivery
+// holds for it: each passes the PDF/A check, whose glyph rule finds a character whose
+// embedded glyph draws nothing, and reads back with its name and its signal word.
 TEST_F(EtikettPdf, LabelsInEverySampleScriptDrawEachCharacter)
 {
-    struct Case {
-        const char* kennung;
-        const char* locale;
-        const char* text;
-    };
-    const Case kCases[] = {
-        {"NC-1001", "zh-CN", "如进入眼睛"}, {"NC-5202", "zh-TW", "危險"},
-        {"NC-5201", "ko-KR", "위험"},       {"NC-5301", "ru-RU", "Опасно"},
-        {"NC-5302", "ru-RU", "NC-5302"},    {"NC-1004", "uk-UA", "Небезпечно"},
-        {"NC-1004", "tr-TR", "Tehlike"},    {"NC-5203", "vi-VN", "NC-5203"},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.kennung) + " " + c.locale);
-        auto e = etikett(c.kennung, c.locale);
-        const std::string text =
-            platform::test::pdfText(schreiben(*e, std::string(c.kennung) + c.locale));
-        EXPECT_THAT(text, HasSubstr(c.text));
-        EXPECT_THAT(text, HasSubstr(e->Daten()->Stoffnamen.front().Stoffname));
+    constexpr std::string_view kSchriften[] = {"zh", "ja", "ko", "ru", "el", "ar",
+                                               "bg", "uk", "vi", "tr"};
+    std::set<std::string> geprueft;
+    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+        for (const std::string& locale : locales) {
+            const std::string_view sprache = std::string_view(locale).substr(0, 2);
+            if (std::find(std::begin(kSchriften), std::end(kSchriften), sprache) ==
+                std::end(kSchriften))
+                continue;
+            SCOPED_TRACE(kennung + " " + locale);
+            auto e = etikett(kennung, locale);
+            const std::string text = platform::test::pdfText(schreiben(*e, kennung + locale));
+            EXPECT_THAT(text, HasSubstr(e->Daten()->Stoffnamen.front().Stoffname));
+            EXPECT_THAT(text, HasSubstr(e->Daten()->GhsSignalwort));
+            geprueft.insert(std::string(sprache));
+        }
     }
+    // The sample holds Chinese, Japanese, Korean, Russian and Greek labels; none in Arabic.
+    for (const char* sprache : {"zh", "ja", "ko", "ru", "el"})
+        EXPECT_TRUE(geprueft.contains(sprache)) << sprache;
+    // The Chinese statement that once lost its first glyph.
+    EXPECT_THAT(platform::test::pdfText(schreiben(*etikett("NC-1001", "zh-CN"), "zh")),
+                HasSubstr("如进入眼睛"));
 }
 
 TEST_F(EtikettPdf, ThreeLanguagesCarryTheirHeadingsAndStatements)

@@ -4,6 +4,7 @@
 #include "layout/TOutput.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/canvas/TraceCanvas.h"
+#include "platform/dataset/Value.h"
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TStammdatenKundenModule.h"
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace documents::test {
@@ -110,6 +113,35 @@ struct EtikettUmgebung {
     std::unique_ptr<platform::PictureLibrary> pictures;
     productdata::TAnschriftDatensatz anschrift;
 };
+
+// Every product of the sample delivery with the locales the delivery holds for it, by id.
+inline std::vector<std::pair<std::string, core::StringArray>>
+sampleProdukte(productdata::TStammdatenKundenModule& module)
+{
+    using productdata::TStammdatenKundenModule;
+    std::vector<std::pair<std::string, core::StringArray>> produkte;
+    const auto offen = module.ZeilenZumSchluessel(TStammdatenKundenModule::Tabelle::Stamm,
+                                                  {platform::dataset::Value{std::string("NC-1001")},
+                                                   platform::dataset::Value{std::string("de-DE")}});
+    EXPECT_TRUE(offen) << offen.error();
+    const auto& stamm = module.table(TStammdatenKundenModule::Tabelle::Stamm);
+    const std::optional<std::size_t> feld = stamm.findField("Kennung");
+    EXPECT_TRUE(feld);
+    if (!offen || !feld)
+        return produkte;
+    std::vector<std::string> kennungen;
+    for (const auto& zeile : stamm.rows())
+        kennungen.push_back(platform::dataset::toText(zeile.values.at(*feld)));
+    std::sort(kennungen.begin(), kennungen.end());
+    kennungen.erase(std::unique(kennungen.begin(), kennungen.end()), kennungen.end());
+    for (const std::string& kennung : kennungen) {
+        auto locales = module.LocalesAuflisten(kennung);
+        EXPECT_TRUE(locales) << kennung << ": " << locales.error();
+        if (locales && !locales->empty())
+            produkte.emplace_back(kennung, std::move(*locales));
+    }
+    return produkte;
+}
 
 inline int anzahl(const std::vector<std::string>& zeilen, const std::string& text)
 {

@@ -25,6 +25,7 @@ namespace {
 using test::anzahl;
 using test::enthaelt;
 using test::EtikettUmgebung;
+using test::sampleProdukte;
 
 int piktogramme(const std::vector<std::string>& zeilen)
 {
@@ -144,43 +145,60 @@ TEST(TOutputInstructionsEtikett, KeptPackageSizeChoosesTheClassAndNoSizeIsUnknow
     }
 }
 
-// Text never prints below 6 pt (an x-height of 1.2 mm): on every sheet format the label either
-// fits with every font at 6 pt or more, or its layout is refused naming the format.
+// Text never prints below 6 pt (an x-height of 1.2 mm): on every sheet format the label of
+// every sample product, of the class its format chooses, either fits with every font at 6 pt
+// or more, or its layout is refused naming the format; and so does a label of three languages.
 TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfAtLeast6PtOrIsRefused)
 {
     struct Probe {
-        const char* kennung;
+        std::string kennung;
         core::StringArray locales;
     };
-    const Probe kProben[] = {{"NC-1001", {"de-DE"}}, {"NC-1006", {"de-DE", "en-GB", "fr-FR"}}};
+    std::vector<Probe> proben = {{"NC-1006", {"de-DE", "en-GB", "fr-FR"}}};
+    {
+        EtikettUmgebung u;
+        for (const auto& [kennung, locales] : sampleProdukte(u.module)) {
+            const bool deutsch =
+                std::find(locales.begin(), locales.end(), "de-DE") != locales.end();
+            proben.push_back({kennung, {deutsch ? std::string("de-DE") : locales.front()}});
+        }
+    }
+    ASSERT_GT(proben.size(), 10u);
     int abgelehnt = 0;
-    for (int format = 0; format < static_cast<int>(layout::PrintFormatTable().size()); ++format) {
-        for (const Probe& p : kProben) {
-            SCOPED_TRACE(std::to_string(format) + " " + p.kennung);
-            EtikettUmgebung u;
-            TEtikettEuOutput etikett(&u.settings);
-            etikett.SetDatenAnschrift(u.laden(p.kennung, p.locales.front()), &u.anschrift);
+    int gedruckt = 0;
+    for (const Probe& p : proben) {
+        EtikettUmgebung u;
+        auto daten = u.laden(p.kennung, p.locales.front());
+        const auto klasse = TEtikettFactory::InstructionClass(daten->KundenDaten());
+        ASSERT_TRUE(klasse) << klasse.error();
+        for (int format = 0; format < static_cast<int>(layout::PrintFormatTable().size());
+             ++format) {
+            SCOPED_TRACE(std::to_string(format) + " " + p.kennung + " " + p.locales.front());
+            auto etikett = (*klasse)(&u.settings);
+            etikett->SetDatenAnschrift(daten, &u.anschrift);
             if (p.locales.size() > 1)
-                etikett.LocaleWechseln(p.locales, u.lader);
-            etikett.SetGebindevolumenMax(0.0); // unknown size: no limit on labels per sheet
-            etikett.SetAusgabe(&u.out);
-            u.out.SetOrientierung(etikett.Orientierung());
+                etikett->LocaleWechseln(p.locales, u.lader);
+            etikett->SetGebindevolumenMax(0.0); // unknown size: no limit on labels per sheet
+            etikett->SetAusgabe(&u.out);
+            u.out.SetOrientierung(etikett->Orientierung());
             u.out.SetDruckformatIndex(format);
             const core::Status layout = u.out.DoCalcLayoutNow();
+            etikett->SetAusgabe(nullptr);
             if (!layout) {
                 ++abgelehnt;
-                EXPECT_THAT(layout.error(),
-                            ::testing::HasSubstr("label sheet format " + std::to_string(format) + " ("));
+                EXPECT_THAT(layout.error(), ::testing::HasSubstr("label sheet format " +
+                                                                 std::to_string(format) + " ("));
                 EXPECT_THAT(layout.error(), ::testing::HasSubstr("at least 6 pt"));
                 continue;
             }
+            ++gedruckt;
             for (int i = 0; i < u.out.Fonts().FontCount(); ++i)
                 EXPECT_GE(u.out.Fonts().GetFont(i).Size, 6) << "font " << i;
         }
     }
     // One A4 label holds three languages; 33 labels of 70 x 25 mm cannot hold one.
     EXPECT_GT(abgelehnt, 0);
-    EXPECT_LT(abgelehnt, 2 * static_cast<int>(layout::PrintFormatTable().size()));
+    EXPECT_GT(gedruckt, static_cast<int>(proben.size()));
 }
 
 TEST(TOutputInstructionsEtikett, QuantityFollowsThePrintLocale)

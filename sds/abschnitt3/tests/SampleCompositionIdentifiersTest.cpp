@@ -59,8 +59,7 @@ bool abgeschnitten(const std::string& text, const std::string& id)
     for (std::size_t strich = id.find('-'); strich != std::string::npos;
          strich = id.find('-', strich + 1)) {
         const std::string kopf = id.substr(0, strich + 1);
-        for (std::size_t p = text.find(kopf); p != std::string::npos;
-             p = text.find(kopf, p + 1)) {
+        for (std::size_t p = text.find(kopf); p != std::string::npos; p = text.find(kopf, p + 1)) {
             const std::size_t ende = p + kopf.size();
             const bool wortanfang = p == 0 || leer(text[p - 1]);
             if (wortanfang && (ende == text.size() || leer(text[ende])))
@@ -70,17 +69,17 @@ bool abgeschnitten(const std::string& text, const std::string& id)
     return false;
 }
 
-// Section 3 of the sheet's text, cut by the chapter headings of its outline; the whole text
-// when the sheet has no outline to cut by.
-std::string abschnitt3(const std::string& text, const fs::path& pdf)
+// The composition chapter of the sheet's text, the chapter at `kapitel` (from 0) of its
+// outline cut by the headings; the whole text when the sheet has no outline to cut by.
+std::string zusammensetzung(const std::string& text, const fs::path& pdf, std::size_t kapitel)
 {
     const std::vector<std::string> titel = testsupport::pdfKapitelTitel(pdf);
     if (titel.size() < 4)
         return text;
     // The page text keeps the line structure; headings are found with their blanks collapsed.
     const std::string flach = testsupport::collapsed(text);
-    const std::size_t von = flach.find(titel[2]);
-    const std::size_t bis = flach.find(titel[3], von == std::string::npos ? 0 : von);
+    const std::size_t von = flach.find(titel[kapitel]);
+    const std::size_t bis = flach.find(titel[kapitel + 1], von == std::string::npos ? 0 : von);
     if (von == std::string::npos || bis == std::string::npos)
         return text;
     // Map the collapsed positions back: count the non-blank characters before each.
@@ -123,7 +122,8 @@ TEST_P(SampleCompositionIdentifiers, EveryIdentifierOfTheCompositionTableStandsW
         const std::string text =
             testsupport::sheetPdfText(*blatt, &u.e.settings, ziel, u.pictures.get());
         ASSERT_FALSE(text.empty());
-        const std::string drei = abschnitt3(text, ziel);
+        // Vietnam puts the composition second, before the hazards.
+        const std::string drei = zusammensetzung(text, ziel, k.SdbTyp == 'V' ? 1 : 2);
         ++gepruefteTabellen;
         for (const std::string& id : ids) {
             EXPECT_GE(anzahl(drei, id), anzahl(k.ZusammensetzungGhs, id))
