@@ -53,13 +53,14 @@ void hintergrundMalen(QImage& bild, const layout::TOutput& ausgabe,
 
 } // namespace
 
-core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
+core::Result<QImage> SeitenbildZeichnen(const layout::TOutput& ausgabe,
+                                        const platform::CanvasRecording& seite,
                                         const SeitenbildOptionen& optionen)
 {
     const layout::Point mm = ausgabe.SheetSizeMm();
     const int breite = pixel(mm.X, optionen.pixelProMmX);
     const int hoehe = pixel(mm.Y, optionen.pixelProMmY);
-    const std::string wo = "sheet " + std::to_string(blatt);
+    const std::string wo = "sheet image";
     if (breite < 1 || hoehe < 1 || breite > kMaxBildseite || hoehe > kMaxBildseite) {
         return core::Error{wo + ": an image of " + std::to_string(breite) + "x" +
                            std::to_string(hoehe) + " pixels cannot be drawn"};
@@ -80,13 +81,9 @@ core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
         bild.bits(), static_cast<int>(bild.bytesPerLine()), flaeche);
     if (!surface)
         return core::Error{wo + ": " + surface.error()};
-    ausgabe.SetCanvas(&(*surface)->canvas());
-    const core::Status status = ausgabe.SetActiveSheet(blatt);
-    ausgabe.SetCanvas(nullptr);
+    seite.replay((*surface)->canvas());
     // Gone, the surface has flushed its drawing into the image.
     surface->reset();
-    if (!status)
-        return core::Error{wo + ": " + status.error()};
     return bild;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <QImage>
 
@@ -22,11 +23,11 @@ struct SeitenbildOptionen {
     double canvasDpi = 0.0;
 };
 
-// Draws sheet `blatt` (from 1) of a laid-out engine into a new image as large as the engine's
-// sheet: the sheet in its background colour, the unprintable gutter bands hatched in silver,
-// then the engine's drawing through a canvas over the image's pixels. The engine borrows
-// the canvas only during the call. An error names the sheet.
-core::Result<QImage> SeitenbildZeichnen(layout::TOutput& ausgabe, int blatt,
+// Draws a recorded sheet of a laid-out engine into a new image as large as the engine's sheet:
+// the sheet in its background colour, the unprintable gutter bands hatched in silver, then the
+// recording replayed through a canvas over the image's pixels. The generator does not run.
+core::Result<QImage> SeitenbildZeichnen(const layout::TOutput& ausgabe,
+                                        const platform::CanvasRecording& seite,
                                         const SeitenbildOptionen& optionen);
 
 } // namespace desktop

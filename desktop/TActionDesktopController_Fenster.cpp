@@ -144,8 +144,10 @@ void TActionDesktopController::AlleBildschirmeZeichnen()
         return;
     const auto children = main->mdiArea().subWindowList();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (auto* vorschau = qobject_cast<TAusgabeForm*>((*it)->widget()))
+        if (auto* vorschau = qobject_cast<TAusgabeForm*>((*it)->widget())) {
+            vorschau->DiscardRecordedSheets();
             fehlerMelden(vorschau->BildschirmZeichnen());
+        }
     }
 }
 

@@ -187,18 +187,6 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     m_ausgabe->SetPixelsPerMmX(kLayoutPixelProMm);
     m_ausgabe->SetPixelsPerMmY(kLayoutPixelProMm);
     zoomButtonsAktualisieren();
-    if (m_speicherSparen)
-        return;
-    m_ausgabe->OnClearHyperlinks = [this](layout::TGenericOutput&) { ClearHyperlinks(); };
-    m_ausgabe->OnAddHyperlink = [this](layout::TGenericOutput&, const platform::DevRect& r,
-                                       const std::string& action, const std::string& hint) {
-        const auto bild = [this](int wert) {
-            return static_cast<int>(std::lround(wert * m_bildMassstab));
-        };
-        const QRect rechteck(QPoint(bild(r.left), bild(r.top)),
-                             QPoint(bild(r.right) - 1, bild(r.bottom) - 1));
-        AddHyperlink(rechteck, action, hint);
-    };
 }
 
 TAusgabeForm::~TAusgabeForm()
@@ -416,6 +404,7 @@ void TAusgabeForm::FormActivate()
 
 core::Status TAusgabeForm::layoutBerechnen()
 {
+    m_recordedSheets.clear();
     if (!m_messflaeche) {
         const double dpi = layout::kPdfLayoutDpi;
         auto flaeche = platform::ImageSurface::create({{1, 1}, dpi, dpi, 0xFFFFFF});
@@ -471,15 +460,48 @@ core::Status TAusgabeForm::BildschirmZeichnen()
         return {};
     }
     const auto cursor = core::WarteCursor();
-    auto bild = SeitenbildZeichnen(*m_ausgabe, m_blatt, optionen);
+    auto seite = m_recordedSheets.sheet(*m_ausgabe, m_blatt, layout::kPdfLayoutDpi);
+    if (!seite)
+        return core::Error{m_instructions->Titel() + ": " + seite.error()};
+    auto bild = SeitenbildZeichnen(*m_ausgabe, (*seite)->drawing, optionen);
     if (!bild)
-        return core::Error{m_instructions->Titel() + ": " + bild.error()};
+        return core::Error{m_instructions->Titel() + ": sheet " + std::to_string(m_blatt) + ": " +
+                           bild.error()};
     m_bild = std::move(*bild);
     m_image->setPixmap(QPixmap::fromImage(m_bild));
     m_image->resize(m_bild.size());
+    linksZeigen((*seite)->links);
     if (m_hyperlinksPruefen)
         HyperlinksPruefen();
     return {};
+}
+
+void TAusgabeForm::linksZeigen(const std::vector<RecordedLink>& links)
+{
+    ClearHyperlinks();
+    const auto bild = [this](int wert) {
+        return static_cast<int>(std::lround(wert * m_bildMassstab));
+    };
+    for (const RecordedLink& link : links) {
+        const platform::DevRect& r = link.rect;
+        AddHyperlink(QRect(QPoint(bild(r.left), bild(r.top)),
+                           QPoint(bild(r.right) - 1, bild(r.bottom) - 1)),
+                     link.action, link.hint);
+    }
+}
+
+core::Result<QImage> TAusgabeForm::speicherSparendZeichnen() const
+{
+    m_recordedSheets.keepOnly(m_blatt);
+    auto seite = m_recordedSheets.sheet(*m_ausgabe, m_blatt, layout::kPdfLayoutDpi);
+    if (!seite)
+        return core::Error{seite.error()};
+    return SeitenbildZeichnen(*m_ausgabe, (*seite)->drawing, m_zeichenOptionen);
+}
+
+void TAusgabeForm::DiscardRecordedSheets()
+{
+    m_recordedSheets.clear();
 }
 
 QWidget* TAusgabeForm::BildControl() const
@@ -492,7 +514,7 @@ void TAusgabeForm::flaecheMalen(QPainter& painter)
     if (!m_instructions || m_ausgabe->Layout() == layout::TLayout::lyNotTested)
         return;
     const auto cursor = core::WarteCursor();
-    auto bild = SeitenbildZeichnen(*m_ausgabe, m_blatt, m_zeichenOptionen);
+    auto bild = speicherSparendZeichnen();
     if (!bild) {
         core::logEntry(core::TMessageId::msgWarning, bild.error());
         return;
@@ -700,7 +722,7 @@ void TAusgabeForm::zoomSetzen(int pixelProMm)
 {
     m_pixelProMm = pixelProMm;
     m_zoomProzent = ZoomProzentFuer(pixelProMm);
-    m_ausgabe->CalcLayout();
+    // The layout does not depend on the zoom: the sheet shown is replayed at the new scale.
     zeichnenOderMelden();
     zoomButtonsAktualisieren();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 #include "desktop/Seitenbild.h"
+#include "desktop/SheetRecordings.h"
 #include "desktop/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TOutputInstructionsBlatt.h"
@@ -99,6 +100,12 @@ public:
     // Saves the document under the name and type the save dialog gives.
     core::Status SpeichernButtonClick();
 
+    // Forgets the recorded sheets, so the next draw runs the document's generator again (the
+    // desktop's action that redraws every preview after a change of settings).
+    void DiscardRecordedSheets();
+    // How many sheets the document's generator has drawn for this window so far; paging back
+    // and zooming replay what it drew.
+    int GeneratorRuns() const { return m_recordedSheets.generatorRuns(); }
     // The shown sheet, from 1.
     int Blatt() const { return m_blatt; }
     void BlattZeigen(int blatt);
@@ -191,6 +198,10 @@ private:
 
     // Draws the shown sheet onto the memory-saving surface.
     void flaecheMalen(QPainter& painter);
+    // The shown sheet replayed into a new image, keeping no other sheet's recording.
+    core::Result<QImage> speicherSparendZeichnen() const;
+    // Replaces the link controls by those of the sheet shown.
+    void linksZeigen(const std::vector<RecordedLink>& links);
 
     // Output.
     // The drawn sheet in the colour depth of "BitmapResolution", as "BMP" or "PNG".
@@ -202,6 +213,9 @@ private:
     std::unique_ptr<layout::TOutputInstructions> m_instructions;
     std::unique_ptr<platform::ImageSurface> m_messflaeche;
     QImage m_bild;
+    // Each sheet drawn by the generator once per layout and replayed after; a cache, so the
+    // const drawing paths may fill it.
+    mutable SheetRecordings m_recordedSheets;
     bool m_speicherSparen = false;
     SeitenbildOptionen m_zeichenOptionen;
     int m_blatt = 1;

@@ -183,7 +183,7 @@ core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& datei,
     // The memory-saving mode keeps no image: the sheet is drawn once more for the file.
     QImage gezeichnet = m_bild;
     if (m_speicherSparen && m_ausgabe->Layout() != layout::TLayout::lyNotTested) {
-        auto bild = SeitenbildZeichnen(*m_ausgabe, m_blatt, m_zeichenOptionen);
+        auto bild = speicherSparendZeichnen();
         if (!bild)
             return core::Error{datei.string() + ": " + bild.error()};
         gezeichnet = std::move(*bild);

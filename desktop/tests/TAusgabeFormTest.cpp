@@ -100,6 +100,50 @@ TEST_F(TAusgabeFormTest, ZoomKeysAndButtonsStepThroughTheScales)
     EXPECT_TRUE(u.dialog->messages.empty());
 }
 
+// The generator draws each sheet once per layout: paging back and zooming replay what it drew,
+// with the sheet's links scaled to the zoom; a layout made anew draws again.
+TEST_F(TAusgabeFormTest, PagingBackAndZoomingReplayTheSheetsDrawnOnce)
+{
+    auto zeilen = testing::ZeilenDokument::nummeriert(150);
+    zeilen[1].link = "online:https://example.org";
+    auto* vorschau = new TAusgabeForm(u.dienste);
+    u.mdi.addSubWindow(vorschau)->resize(700, 600);
+    vorschau->SetInstructions(std::make_unique<testing::ZeilenDokument>(&u.settings, zeilen));
+    ASSERT_TRUE(vorschau->BildschirmZeichnen());
+    vorschau->show();
+    EXPECT_EQ(vorschau->GeneratorRuns(), 1);
+    const QImage blatt1 = vorschau->Bild();
+    ASSERT_EQ(vorschau->HyperlinkListe().size(), 1u);
+    const QRect link = vorschau->HyperlinkListe().front().second->geometry();
+
+    vorschau->BlattZeigen(2);
+    EXPECT_TRUE(vorschau->HyperlinkListe().empty());
+    vorschau->BlattZeigen(1);
+    EXPECT_EQ(vorschau->GeneratorRuns(), 2) << "sheet 1 is replayed";
+    EXPECT_EQ(vorschau->Bild(), blatt1);
+    ASSERT_EQ(vorschau->HyperlinkListe().size(), 1u);
+    EXPECT_EQ(vorschau->HyperlinkListe().front().second->geometry(), link);
+
+    vorschau->GroesserButtonClick();
+    EXPECT_EQ(vorschau->Blatt(), 1);
+    EXPECT_EQ(vorschau->Bild().width(), 210 * 6);
+    ASSERT_EQ(vorschau->HyperlinkListe().size(), 1u);
+    EXPECT_NEAR(vorschau->HyperlinkListe().front().second->geometry().left(),
+                link.left() * 6 / 5, 1);
+    vorschau->KleinerButtonClick();
+    EXPECT_EQ(vorschau->Bild(), blatt1);
+    EXPECT_EQ(vorschau->GeneratorRuns(), 2) << "zooming runs no generator";
+
+    vorschau->Ausgabe().CalcLayout();
+    ASSERT_TRUE(vorschau->BildschirmZeichnen());
+    EXPECT_EQ(vorschau->GeneratorRuns(), 3) << "a new layout draws its sheets anew";
+    vorschau->DiscardRecordedSheets();
+    ASSERT_TRUE(vorschau->BildschirmZeichnen());
+    EXPECT_EQ(vorschau->GeneratorRuns(), 4);
+    EXPECT_EQ(vorschau->Bild(), blatt1);
+    EXPECT_TRUE(u.dialog->messages.empty());
+}
+
 TEST_F(TAusgabeFormTest, PageKeysScrollThenMoveToTheNextSheet)
 {
     const int letztes = form->Ausgabe().MaxSheet();

@@ -70,4 +70,20 @@ Result<Picture> PictureRecorder::finish()
     return Picture::fromImpl(std::move(picture));
 }
 
+Picture PictureRecorder::sharedCopy(const Picture& picture)
+{
+    const Picture::Impl& from = picture.impl();
+    auto impl = std::make_unique<Picture::Impl>();
+    impl->name = from.name;
+    impl->width = from.width;
+    impl->height = from.height;
+    if (from.raster)
+        impl->raster.reset(cairo_surface_reference(from.raster.get()));
+    if (from.svg)
+        impl->svg.reset(static_cast<RsvgHandle*>(g_object_ref(from.svg.get())));
+    if (from.recording)
+        impl->recording.reset(cairo_surface_reference(from.recording.get()));
+    return Picture::fromImpl(std::move(impl));
+}
+
 } // namespace platform

@@ -28,6 +28,10 @@ public:
     // Ends the recording and hands over the picture; call once.
     Result<Picture> finish();
 
+    // A second picture over the same decoded content, which both keep alive: a recorded page
+    // holds the pictures it drew after the caller's copy is gone.
+    static Picture sharedCopy(const Picture& picture);
+
 private:
     struct Impl;
     explicit PictureRecorder(std::unique_ptr<Impl> impl);

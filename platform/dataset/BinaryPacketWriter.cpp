@@ -319,6 +319,9 @@ Result<std::string> BinaryPacketWriter::write()
     std::vector<std::uint32_t> words;
     bool newTypes = false;
     for (const Field& field : fields) {
+        // A definition beyond the binary form's limits would give a file that cannot be read.
+        if (Status s = checkBinaryLimits(field); !s)
+            return Error{"field " + field.name + ": " + s.error()};
         words.push_back(typeWordOf(field));
         newTypes = newTypes || typeCode(words.back()) > kCodeBytes;
     }

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace platform::dataset::internal {
 
@@ -128,6 +130,21 @@ std::optional<Place> invalidText(const pugi::xml_node& root)
             node = node.next_sibling();
     }
     return std::nullopt;
+}
+
+// The first attribute name that stands twice in the element; XML does not allow it, and
+// the reader would keep one of the values unnoticed. Sorted, so that an element with
+// thousands of attributes costs no more than reading them.
+std::optional<std::string_view> repeatedAttribute(const pugi::xml_node& node)
+{
+    std::vector<std::string_view> names;
+    for (const pugi::xml_attribute& attribute : node.attributes())
+        names.emplace_back(attribute.name());
+    std::sort(names.begin(), names.end());
+    const auto twice = std::adjacent_find(names.begin(), names.end());
+    if (twice == names.end())
+        return std::nullopt;
+    return *twice;
 }
 
 // LCID="n" of PARAMS, found in the raw text before the code page is known.
@@ -270,6 +287,9 @@ Status XmlPacketReader::readField(const pugi::xml_node& node, std::size_t index)
     field.name = node.attribute("fieldname") ? node.attribute("fieldname").value() : attrname;
     if (attrname.empty())
         return fail(where + ": attrname is missing");
+    if (const std::optional<std::string_view> twice = repeatedAttribute(node))
+        return fail(where + " '" + field.name + "': attribute " + std::string(*twice) +
+                    " appears twice");
     const std::string_view fieldtype = node.attribute("fieldtype").value();
     if (fieldtype == "nested")
         return fail(where + " '" + field.name + "': nested tables are not supported");
@@ -335,6 +355,8 @@ Status XmlPacketReader::readKey(const pugi::xml_attribute& attribute,
 
 Status XmlPacketReader::readParams(const pugi::xml_node& node)
 {
+    if (const std::optional<std::string_view> twice = repeatedAttribute(node))
+        return fail("PARAMS: attribute " + std::string(*twice) + " appears twice");
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view name = attribute.name();
         Status s;
@@ -391,6 +413,8 @@ Status XmlPacketReader::readParamElements(const pugi::xml_node& node,
                                                 std::vector<RawProperty>& out)
 {
     for (const pugi::xml_node& element : node.children("PARAM")) {
+        if (const std::optional<std::string_view> twice = repeatedAttribute(element))
+            return fail(where + ": PARAM attribute " + std::string(*twice) + " appears twice");
         const XmlParam param{element.attribute("Name").value(), element.attribute("Value").value(),
                              element.attribute("Type").value(),
                              equalsNoCase(element.attribute("Roundtrip").value(), "true")};
@@ -451,12 +475,16 @@ Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
 {
     std::vector<Value> values(m_fields.size());
     std::uint8_t status = 0;
+    bool statusGiven = false;
     // Writers put a row's attributes in field order, leaving out NULLs: the field after the
     // last one found is tried first, and the name looked up only when it is another.
     std::size_t next = 0;
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view name = attribute.name();
         if (name == "RowState") {
+            if (std::exchange(statusGiven, true))
+                return fail("row " + std::to_string(row + 1) +
+                            ": attribute RowState appears twice");
             if (!parseNumber(std::string_view(attribute.value()), status))
                 return fail("row " + std::to_string(row + 1) + ": invalid RowState '" +
                             attribute.value() + "'");
@@ -473,6 +501,11 @@ Status XmlPacketReader::readRow(const pugi::xml_node& node, std::size_t row)
             index = found->second;
         }
         next = index + 1;
+        // A value read is never NULL: one that is set already stood in an attribute of the
+        // same name, which would silently replace it.
+        if (!isNull(values[index]))
+            return fail("row " + std::to_string(row + 1) + ": attribute " + std::string(name) +
+                        " appears twice");
         const Field& field = m_fields[index];
         Result<Value> value = parseValue(field, attribute.value());
         if (!value)

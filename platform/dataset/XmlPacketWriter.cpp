@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <unordered_set>
 
 namespace platform::dataset::internal {
 
@@ -158,13 +159,17 @@ void XmlPacketWriter::writeFields()
 {
     m_out += "<FIELDS>";
     const std::vector<Field>& fields = m_table.fields();
+    std::unordered_set<std::string> taken;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& field = fields[i];
+        // An attribute name taken by an earlier field gives way to xF<number>, and that one,
+        // when a field is called so, to xF<number>_<count>: the reader needs each once.
         std::string attribute = xmlAttributeName(field.name, i + 1);
-        for (std::size_t j = 0; j < i; ++j) {
-            if (m_attributeNames[j] == attribute)
-                attribute = "xF" + std::to_string(i + 1);
-        }
+        if (taken.contains(attribute))
+            attribute = "xF" + std::to_string(i + 1);
+        for (std::size_t count = 2; taken.contains(attribute); ++count)
+            attribute = "xF" + std::to_string(i + 1) + "_" + std::to_string(count);
+        taken.insert(attribute);
         m_out += "<FIELD ";
         if (attribute != field.name) {
             m_out += "fieldname=\"";

@@ -124,6 +124,9 @@ Status checkBinaryLimits(const Field& field)
     if (field.width > kMaxWidth)
         return Error{"WIDTH " + std::to_string(field.width) + " is above " +
                            std::to_string(kMaxWidth)};
+    // A bytes field keeps its size in the type word, and a size of 0 is no type at all.
+    if (field.type == FieldType::Bytes && field.width == 0)
+        return Error{"WIDTH 0 is too small for a bytes field"};
     const bool bcd = field.type == FieldType::Bcd || field.type == FieldType::FmtBcd;
     if ((field.type == FieldType::Bytes && field.width > kSizeMask) ||
         (bcd && bcdSize(field.width) > kSizeMask))

@@ -1,6 +1,8 @@
 #include "platform/dataset/TableFile.h"
 #include "platform/file/AtomicFile.h"
 
+#include "PacketBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -346,6 +348,146 @@ TEST(PacketRoundTrip, XmlTextBeyondAWideFieldsWidthIsRefused)
     ASSERT_FALSE(table);
     EXPECT_EQ(table.error(),
               "Land.xml: row 1: field Land: text of 3 characters is longer than the field's 0");
+}
+
+// What a field definition means: its type, and the width, places and subtype where the type
+// has them (a blob without subtype is written as Binary).
+std::string meaning(const Field& field)
+{
+    std::string out(fieldTypeName(field.type));
+    const bool sized = isTextType(field.type) || isBinaryType(field.type) ||
+                       field.type == FieldType::Bcd || field.type == FieldType::FmtBcd;
+    if (sized && field.type != FieldType::Memo && field.type != FieldType::WideMemo &&
+        field.type != FieldType::Blob)
+        out += " WIDTH " + std::to_string(field.width);
+    if (field.type == FieldType::Bcd || field.type == FieldType::FmtBcd)
+        out += " DECIMALS " + std::to_string(field.decimals);
+    if (field.type == FieldType::Blob || field.type == FieldType::String)
+        out += " SUBTYPE " + (field.subtype.empty() && field.type == FieldType::Blob
+                                  ? std::string("Binary")
+                                  : field.subtype);
+    return out;
+}
+
+// Whatever definition a reader accepts is written in both forms and reads back meaning the
+// same; the binary-only variable-length bytes become fixed bytes or a blob in XML.
+void expectWrittenAndReadBack(const Table& table, const std::string& what)
+{
+    for (PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
+        Table copy = table;
+        copy.setFormat(PacketFormat{form, true});
+        const char* formName = form == PacketForm::Binary ? "binary" : "XML";
+        const platform::Result<std::string> bytes = serializeTable(copy);
+        if (!bytes) {
+            ADD_FAILURE() << what << ": the " << formName << " form refuses: " << bytes.error();
+            continue;
+        }
+        const platform::Result<Table> again = parseTable(*bytes, "written");
+        if (!again) {
+            ADD_FAILURE() << what << ": the " << formName
+                          << " form does not read back: " << again.error();
+            continue;
+        }
+        const Field& field = table.fields()[0];
+        if (form == PacketForm::Xml && field.type == FieldType::VarBytes)
+            continue;
+        EXPECT_EQ(meaning(again->fields()[0]), meaning(field)) << what << " in " << formName;
+    }
+}
+
+TEST(PacketRoundTrip, EveryDefinitionTheXmlReaderAcceptsIsWrittenInBothForms)
+{
+    const char* types[] = {"i1",   "i2",      "i4",       "i8",     "ui1",        "ui2",
+                           "ui4",  "boolean", "r8",       "r4",     "fixed",      "fixedFMT",
+                           "date", "time",    "dateTime", "string", "string.uni", "bin.hex"};
+    const char* subtypes[] = {nullptr,    "",          "Text",    "WideText", "Binary",
+                              "Graphics", "FixedChar", "Autoinc", "Money"};
+    const char* widths[] = {nullptr, "0",   "1",     "2",     "253",     "254",
+                            "255",   "256", "65535", "65536", "16777215"};
+    std::size_t accepted = 0;
+    for (const char* type : types) {
+        for (const char* subtype : subtypes) {
+            for (const char* width : widths) {
+                std::string field = std::string("<FIELD attrname=\"A\" fieldtype=\"") + type + "\"";
+                if (subtype)
+                    field += std::string(" SUBTYPE=\"") + subtype + "\"";
+                if (width)
+                    field += std::string(" WIDTH=\"") + width + "\" DECIMALS=\"2\"";
+                field += "/>";
+                const platform::Result<Table> table = parseTable(
+                    R"(<?xml version="1.0" encoding="UTF-8"?><DATAPACKET><METADATA><FIELDS>)" +
+                        field + R"(</FIELDS><PARAMS/></METADATA><ROWDATA/></DATAPACKET>)",
+                    "definition.xml");
+                if (!table)
+                    continue;
+                ++accepted;
+                expectWrittenAndReadBack(*table, field);
+            }
+        }
+    }
+    EXPECT_GT(accepted, 0u);
+}
+
+TEST(PacketRoundTrip, EveryDefinitionTheBinaryReaderAcceptsIsWrittenInBothForms)
+{
+    const unsigned codes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 27};
+    const std::uint16_t sizes[] = {0, 1, 2, 3, 4, 8, 17, 255, 65535};
+    const char* subtypes[] = {nullptr,   "Text",  "WideText", "FixedChar",
+                              "Autoinc", "Money", "Graphics"};
+    const int widths[] = {-1, 0, 1, 300};
+    std::size_t accepted = 0;
+    for (const unsigned code : codes) {
+        for (const std::uint32_t varying : {0u, 0x00400000u}) {
+            for (const std::uint16_t size : sizes) {
+                for (const char* subtype : subtypes) {
+                    for (const int width : widths) {
+                        const std::uint32_t word = (code << 16) | varying | size;
+                        testing::PacketBytes p;
+                        p.header(1, 0);
+                        p.name("A").u32(word).u16(0).u16((subtype ? 1 : 0) + (width >= 0 ? 1 : 0));
+                        if (subtype)
+                            p.subtypeProperty(subtype);
+                        if (width >= 0)
+                            p.widthProperty(static_cast<std::uint16_t>(width));
+                        p.u16(0).patchDataOffset();
+                        const platform::Result<Table> table = parseTable(p.str(), "definition.cds");
+                        if (!table)
+                            continue;
+                        ++accepted;
+                        expectWrittenAndReadBack(*table, "type word " + std::to_string(word) +
+                                                             " SUBTYPE " +
+                                                             (subtype ? subtype : "-") + " WIDTH " +
+                                                             std::to_string(width));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(accepted, 0u);
+}
+
+// A field whose name stands for an attribute that an earlier field already took gives way
+// to another, also when a field is called like that other one.
+TEST(PacketRoundTrip, EachFieldKeepsAnAttributeOfItsOwnInXml)
+{
+    Table table({makeField("xF3", FieldType::Int32), makeField("A_B", FieldType::Int32),
+                 makeField("A B", FieldType::Int32), makeField("xF3_2", FieldType::Int32)});
+    ASSERT_TRUE(
+        table.appendRow({std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{4}}).ok());
+    table.setFormat(PacketFormat{PacketForm::Xml, true});
+    const Table loaded = reparsed(serialized(table), PacketForm::Xml);
+    EXPECT_EQ(describe(loaded.fields()), describe(table.fields()));
+    ASSERT_EQ(loaded.rows().size(), 1u);
+    EXPECT_EQ(loaded.rows()[0].values, table.rows()[0].values);
+}
+
+// A bytes field of size 0, which no reader accepts, is not written in the binary form either.
+TEST(PacketRoundTrip, TheBinaryFormRefusesADefinitionItCouldNotReadBack)
+{
+    Table table({makeField("Roh", FieldType::Bytes, 0)});
+    const platform::Result<std::string> bytes = serializeTable(table);
+    ASSERT_FALSE(bytes);
+    EXPECT_EQ(bytes.error(), "field Roh: WIDTH 0 is too small for a bytes field");
 }
 
 // Definitions beyond 64 KiB do not fit the header's 16-bit data offset: the

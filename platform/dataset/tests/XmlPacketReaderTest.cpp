@@ -175,12 +175,25 @@ TEST(XmlPacketReader, BadPacketsNameFileRowAndField)
         {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i2"/></FIELDS><PARAMS><PARAM Name=")" +
              std::string(300, 'P') + R"(" Value="1" Type="i4"/></PARAMS></METADATA></DATAPACKET>)",
          "bad.xml: PARAMS: property name is longer than 255 bytes"},
+        // A bytes field keeps its size in the binary type word, where 0 is no type.
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="bin.hex" WIDTH="0"/></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: field 1 'A': WIDTH 0 is too small for a bytes field"},
+        // XML allows an attribute once per element; a second one is never silently dropped.
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="EntsorgungLeckage" fieldtype="bin.hex" SUBTYZE="WideText" fieldtype="string" WIDTH="0"/></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: field 1 'EntsorgungLeckage': attribute fieldtype appears twice"},
+        {head + R"(<ROW Name="a" Nr="1" Name="b"/>)" + tail,
+         "bad.xml: row 1: attribute Name appears twice"},
+        {head + R"(<ROW RowState="4" Nr="1" RowState="8"/>)" + tail,
+         "bad.xml: row 1: attribute RowState appears twice"},
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i2"/></FIELDS><PARAMS LCID="1031" PRIMARY_KEY="1" LCID="1049"/></METADATA></DATAPACKET>)",
+         "bad.xml: PARAMS: attribute LCID appears twice"},
+        {R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i2"><PARAM Name="X" Value="1" Value="2"/></FIELD></FIELDS></METADATA></DATAPACKET>)",
+         "bad.xml: field 1: PARAM attribute Value appears twice"},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-5\"?><DATAPACKET/>",
          "bad.xml: declared encoding 'ISO-8859-5' is not supported"},
         {head + R"(<ROW Name="&xxe;"/>)" + tail, "bad.xml: unknown entity reference at byte"},
         {R"(<!-- & --><X a="&y;"/>)", "bad.xml: unknown entity reference at byte 16:"},
-        {R"(<![CDATA[ &z; ]]><X a="&amp;&y;"/>)",
-         "bad.xml: unknown entity reference at byte 28:"},
+        {R"(<![CDATA[ &z; ]]><X a="&amp;&y;"/>)", "bad.xml: unknown entity reference at byte 28:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
