@@ -12,6 +12,11 @@
 
 namespace platform::http {
 
+// The handle's deleter is a member type of HttpClient::Impl and so has the class's linkage.
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+
 namespace {
 
 void initialiseCurlOnce()
@@ -20,9 +25,6 @@ void initialiseCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
 struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };

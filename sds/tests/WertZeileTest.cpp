@@ -40,7 +40,7 @@ protected:
         const auto zeilen = SdbBlatt::drucke(blatt, u.laden("NC-1001", "en-GB"));
         tabs = u.e.out.Tabs();
         feldHoehe = u.e.out.FeldHeight();
-        return test::texte(zeilen);
+        return test::gezeichneteTexte(zeilen);
     }
     static const Text* finde(const std::vector<Text>& texte, const std::string& text)
     {

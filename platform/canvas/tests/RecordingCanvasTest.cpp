@@ -13,7 +13,7 @@ namespace {
 
 using namespace platform;
 
-const Rgb kWhite{255, 255, 255};
+const Rgb kPaperWhite{255, 255, 255};
 
 // Every kind of call, drawn once onto the given canvas; the picture is gone when it returns.
 void drawEveryCall(Canvas& canvas)
@@ -82,7 +82,7 @@ TEST(RecordingCanvas, ATargetImageKeepsItsThinnestLine)
     ASSERT_TRUE(image.ok()) << image.error();
     recording.replay((*image)->canvas());
     EXPECT_EQ((*image)->pixel(50, 40), (Rgb{0, 0, 0}));
-    EXPECT_EQ((*image)->pixel(50, 30), kWhite);
+    EXPECT_EQ((*image)->pixel(50, 30), kPaperWhite);
 }
 
 } // namespace

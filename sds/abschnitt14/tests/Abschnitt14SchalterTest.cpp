@@ -403,7 +403,7 @@ TEST_F(Abschnitt14, LabelColumnOfTheClassesStandsBesideThemAtTheRightEdge)
     ASSERT_EQ(bilder.size(), 2u);
     EXPECT_NE(bilder[0].find("adr-5-1-oxidizing"), std::string::npos);
     EXPECT_NE(bilder[1].find("adr-8-corrosive"), std::string::npos);
-    const auto t = texte(zeilen);
+    const auto t = gezeichneteTexte(zeilen);
     const auto klassen = std::find_if(t.begin(), t.end(), [](const Text& x) {
         return x.text == "14.3 Transport hazard class(es)";
     });

@@ -122,7 +122,7 @@ TEST_F(Abschnitt14, ZweiSpaltenDruckenEndsBelowTheLongerColumn)
         ZweiSpaltenDrucken(sdb, "Tunnel restriction code:", lang, "E");
         ende = sdb.Ausgabe()->Vertical();
     });
-    const auto t = texte(drucke(blatt, daten));
+    const auto t = gezeichneteTexte(drucke(blatt, daten));
     const auto label = std::find_if(
         t.begin(), t.end(), [](const Text& x) { return x.text == "Tunnel restriction code:"; });
     ASSERT_TRUE(label != t.end() && label + 1 != t.end());

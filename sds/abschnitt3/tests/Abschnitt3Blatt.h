@@ -60,7 +60,7 @@ struct Text {
 };
 
 // The texts of trace lines ("text 120,2810 \"Seite 1\""), in drawing order.
-inline std::vector<Text> texte(const std::vector<std::string>& zeilen)
+inline std::vector<Text> gezeichneteTexte(const std::vector<std::string>& zeilen)
 {
     std::vector<Text> ergebnis;
     for (const std::string& zeile : zeilen) {
@@ -85,7 +85,7 @@ inline std::vector<Text> texte(const std::vector<std::string>& zeilen)
 inline std::vector<std::string> nurTexte(const std::vector<std::string>& zeilen)
 {
     std::vector<std::string> ergebnis;
-    for (Text& t : texte(zeilen))
+    for (Text& t : gezeichneteTexte(zeilen))
         ergebnis.push_back(std::move(t.text));
     return ergebnis;
 }

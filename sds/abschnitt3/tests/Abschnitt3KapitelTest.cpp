@@ -95,7 +95,7 @@ TEST_F(Abschnitt3, ChapterAndSectionFollowFormatMainCountryAndKindOfProduct)
 TEST_F(Abschnitt3, MixtureLineOfSubstancesStandsOneFieldLineAndAMillimetreAboveMixtures)
 {
     test::KindBlatt blatt(&u.e.settings, {TSdbPar::spChemChar});
-    const auto texte = test::texte(
+    const auto texte = test::gezeichneteTexte(
         drucke(blatt, datensatz("NC-3001", "en-GB", [](productdata::TKundenStammdaten& d) {
                    d.ChemCharakterisierung = "Alkyd resin in solvents";
                })));

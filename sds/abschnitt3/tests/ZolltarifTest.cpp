@@ -42,9 +42,9 @@ TEST_F(Abschnitt3, CustomsTariffNumberSwitchedOffKeepsTheSpacingOfTheKindBefore)
     });
     test::KindBlatt mitZoll(&u.e.settings,
                             {TSdbPar::spIdentWeitere, TSdbPar::spZoll, TSdbPar::spSonstProdukt});
-    const auto mit = test::texte(drucke(mitZoll, daten));
+    const auto mit = test::gezeichneteTexte(drucke(mitZoll, daten));
     test::KindBlatt ohneZoll(&u.e.settings, {TSdbPar::spIdentWeitere, TSdbPar::spSonstProdukt});
-    const auto ohne = test::texte(drucke(ohneZoll, daten));
+    const auto ohne = test::gezeichneteTexte(drucke(ohneZoll, daten));
 
     ASSERT_GT(hoeheVon(ohne, "WS5600000"), 0);
     EXPECT_LT(hoeheVon(ohne, "WS5600000"), hoeheVon(ohne, "none known"));

@@ -102,7 +102,7 @@ TEST_F(Abschnitte4bis8, LabelStandsAboveTheFurtherTableWhenThereIsNoMainTable)
                                                             d.DNEL.clear();
                                                             d.DNELSonst = zeilen(30);
                                                         }));
-    const auto texte = test::texte(zeilenDerSeite);
+    const auto texte = test::gezeichneteTexte(zeilenDerSeite);
     const auto label = std::find_if(texte.begin(), texte.end(),
                                     [](const test::Text& t) { return t.text == "DNEL/DMEL:"; });
     const auto erste = std::find_if(texte.begin(), texte.end(),

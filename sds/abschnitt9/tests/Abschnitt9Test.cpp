@@ -89,7 +89,7 @@ TEST_F(Abschnitt9, PropertyValuesStandInTheWiderColumn)
         test::KindBlatt blatt(&u.e.settings, {TSdbPar::spDatenFlammpunkt});
         return drucke(blatt, datensatz("NC-1001", "en-GB", [](Daten& d) { d.SdbTyp = 'G'; }));
     }();
-    const auto texte = test::texte(zeilen);
+    const auto texte = test::gezeichneteTexte(zeilen);
     const auto wert = std::find_if(texte.begin(), texte.end(),
                                    [](const test::Text& t) { return t.text.starts_with("-17"); });
     ASSERT_NE(wert, texte.end());

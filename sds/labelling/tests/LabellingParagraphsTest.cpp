@@ -248,7 +248,7 @@ TEST_F(LabellingParagraphs, LabelElementsWithoutLabellingElementsLeaveNoSpace)
                                        d.SdbTyp = 'Z';
                                        aendern(d);
                                    }));
-        for (const test::Text& t : test::texte(zeilen)) {
+        for (const test::Text& t : test::gezeichneteTexte(zeilen)) {
             if (t.text == "In case of inhalation:")
                 return t.y;
         }

@@ -262,7 +262,7 @@ TEST_F(RussischeFormate, LongOtherInformationRunsAcrossTheFullWidth)
             d.Sonstiges = sonstiges;
         });
         auto blatt = blattFuer('r');
-        const auto zeilen = test::texte(drucke(*blatt, daten));
+        const auto zeilen = test::gezeichneteTexte(drucke(*blatt, daten));
         const auto erste = std::find_if(zeilen.begin(), zeilen.end(),
                                         [](const test::Text& t) { return t.text.starts_with("Zyx"); });
         ASSERT_NE(erste, zeilen.end());
