@@ -17,6 +17,11 @@ for arg in "$@"; do
 done
 
 ./scripts/install-deps.sh
+# Each run keeps its temporary files in a folder of its own, so that two runs on one machine
+# never share a fixture's folder; a failed run leaves it for a look at what the tests wrote.
+TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/taviro-test.XXXXXX")
+export TMPDIR
+trap 'status=$?; [ "$status" -eq 0 ] && rm -rf "$TMPDIR"; exit "$status"' EXIT
 jobs=$(nproc)
 
 run_suite() {
