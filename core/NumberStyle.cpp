@@ -116,7 +116,8 @@ bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int grup
     if (tausendertrenner.empty())
         return false;
     const bool wieDezimalzeichen = tausendertrenner == "." || tausendertrenner == ",";
-    const int ab = wieDezimalzeichen ? std::max(gruppenAbZiffern, kFromFiveDigits) : gruppenAbZiffern;
+    const int ab =
+        wieDezimalzeichen ? std::max(gruppenAbZiffern, kFromFiveDigits) : gruppenAbZiffern;
     return ziffern >= static_cast<std::size_t>(ab);
 }
 
