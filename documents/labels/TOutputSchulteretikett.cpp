@@ -46,6 +46,21 @@ constexpr KlassenMasse kMasse[] = {
     {TSchulteretikettGroesse::schMinDurchmesser180plus, {37, 248, 45, "180mm <= D, wide band"}},
 };
 
+// The paragraphs of a text, without their line ends.
+std::vector<std::string> absaetze(std::string_view text)
+{
+    std::vector<std::string> ergebnis;
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        std::string_view absatz = text.substr(0, ende);
+        if (absatz.ends_with('\r'))
+            absatz.remove_suffix(1);
+        ergebnis.emplace_back(absatz);
+        text = ende == std::string_view::npos ? std::string_view{} : text.substr(ende + 1);
+    }
+    return ergebnis;
+}
+
 } // namespace
 
 SchulterMasse schulterMasse(TSchulteretikettGroesse groesse)
@@ -222,7 +237,9 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
     const int rightX = middle + half;
     const int centreBottom = out->Vertical();
     out->SetVertical(top0);
-    linkeSpalteDrucken(tabs.tabLinks, leftEnd, nummern);
+    // The compact band names the product in the section heading's size.
+    linkeSpalteDrucken(tabs.tabLinks, leftEnd, nummern,
+                       kompakt ? out->FontAbschnitt() : out->FontKapitel());
     const int leftBottom = out->Vertical();
     out->SetVertical(top0);
     rechteSpalteDrucken(rightX, leftEnd, centreBottom, leftBottom, gap, kompakt);
@@ -231,14 +248,15 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
 }
 
 void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts,
-                                                const std::vector<std::string>& nummern)
+                                                const std::vector<std::string>& nummern,
+                                                int namensFont)
 {
     layout::TOutput* out = Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const auto zeile = [&](const std::string& text, int font) {
         out->MultilineLeft(links, out->FontFeld(), links, font, rechts, text, 0);
     };
-    zeile(daten.Stoffnamen.empty() ? "" : daten.Stoffnamen.front().Stoffname, out->FontKapitel());
+    zeile(daten.Stoffnamen.empty() ? "" : daten.Stoffnamen.front().Stoffname, namensFont);
     const std::string kennungLang =
         DruckLocale() != nullptr ? DruckLocale()->LoadStringKennungLang() : "";
     zeile(kennungLang + " " + daten.Kennung, out->FontFeld());
@@ -284,13 +302,14 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
     int x = rechts;
     int rechtsEnde = 0;
     bool erstes = true;
-    // Below the centre block the column widens to the left, below the left column to the edge.
+    // Below the centre block the column widens to the left, below the left column to the edge;
+    // the compact band keeps its right column, the space below the left one is for moved texts.
     const auto breiter = [&] {
         if (erstes) {
             erstes = false;
             return;
         }
-        if (out->Vertical() >= centreBottom) {
+        if (out->Vertical() >= centreBottom && !kompakt) {
             x = leftEnd + gap;
             if (out->Vertical() >= leftBottom)
                 x = tabs.tabLinks;
@@ -322,7 +341,7 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
     // keeping their order: from the first that moves, the rest follow.
     int links = leftBottom;
     bool umgezogen = false;
-    const auto drucken = [&](const std::string& text) {
+    const auto absatzDrucken = [&](const std::string& text) {
         if (text.empty())
             return false;
         if (kompakt && !umgezogen) {
@@ -341,6 +360,15 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
         const bool ergebnis = out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks,
                                                  out->FontFeld(), leftEnd, text, 0);
         links = out->Vertical();
+        return ergebnis;
+    };
+    // The compact band moves a text by its paragraphs, so the first ones stay on the right.
+    const auto drucken = [&](const std::string& text) {
+        if (!kompakt)
+            return absatzDrucken(text);
+        bool ergebnis = false;
+        for (const std::string& absatz : absaetze(text))
+            ergebnis = absatzDrucken(absatz) || ergebnis;
         return ergebnis;
     };
     bool gedruckt = false;

@@ -53,7 +53,8 @@ protected:
     bool FontReset = false;
 
 private:
-    void linkeSpalteDrucken(int links, int rechts, const std::vector<std::string>& nummern);
+    void linkeSpalteDrucken(int links, int rechts, const std::vector<std::string>& nummern,
+                            int namensFont);
     void rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom, int leftBottom, int gap,
                              bool kompakt);
     int mmX(double mm) const;
