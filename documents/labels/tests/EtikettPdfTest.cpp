@@ -19,11 +19,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <unistd.h>
 
@@ -95,6 +97,23 @@ std::optional<MmBox> farbFlaeche(const std::filesystem::path& pdf, bool (*farbe)
         }
     }
     return box;
+}
+
+// The boxes of the words on page 1, in millimetres of the sheet.
+std::vector<MmBox> wortKaesten(const std::filesystem::path& pdf)
+{
+    constexpr double kMmProPunkt = 25.4 / 72.0;
+    std::vector<MmBox> kaesten;
+    std::unique_ptr<poppler::document> dokument(poppler::document::load_from_file(pdf.string()));
+    if (!dokument || dokument->pages() < 1)
+        return kaesten;
+    std::unique_ptr<poppler::page> seite(dokument->create_page(0));
+    for (const poppler::text_box& box : seite->text_list()) {
+        const poppler::rectf r = box.bbox();
+        kaesten.push_back({r.left() * kMmProPunkt, r.top() * kMmProPunkt,
+                           r.right() * kMmProPunkt, r.bottom() * kMmProPunkt});
+    }
+    return kaesten;
 }
 
 class EtikettPdf : public ::testing::Test {
@@ -291,6 +310,28 @@ TEST_F(EtikettPdf, ShoulderDiamondStandsInsideTheFrameAndTheEmergencyNumberIsLab
         EXPECT_LT(rot->bottom, rahmen->bottom);
         EXPECT_GT(rot->left, rahmen->left);
         EXPECT_LT(rot->right, rahmen->right);
+        // Every word stands inside the frame, and no two words print over each other (the
+        // boxes of neighbouring lines may touch by a tenth of a millimetre).
+        constexpr double kBeruehrung = 0.1;
+        const std::vector<MmBox> woerter = wortKaesten(pdf);
+        ASSERT_FALSE(woerter.empty());
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            const MmBox& w = woerter[i];
+            EXPECT_TRUE(w.left >= rahmen->left - kBeruehrung &&
+                        w.right <= rahmen->right + kBeruehrung &&
+                        w.top >= rahmen->top - kBeruehrung &&
+                        w.bottom <= rahmen->bottom + kBeruehrung)
+                << "word " << i << " at " << w.left << "," << w.top;
+            for (std::size_t j = i + 1; j < woerter.size(); ++j) {
+                const MmBox& v = woerter[j];
+                const bool ueber = std::min(w.right, v.right) - std::max(w.left, v.left) >
+                                       kBeruehrung &&
+                                   std::min(w.bottom, v.bottom) - std::max(w.top, v.top) >
+                                       kBeruehrung;
+                EXPECT_FALSE(ueber) << "words " << i << " and " << j << " at " << w.left << ","
+                                    << w.top;
+            }
+        }
     }
 }
 
