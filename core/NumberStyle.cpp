@@ -1,5 +1,6 @@
 #include "core/NumberStyle.h"
 
+#include <algorithm>
 #include <array>
 
 namespace core {
@@ -9,12 +10,16 @@ namespace {
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 // The separators of a language family or of one locale; a decimal sign of 0 keeps the locale
-// table's. Locales are looked up whole first, then by their language.
+// table's. Locales are looked up whole first, then by their language. `gruppenAbZiffern` is 5
+// where the language's own writing rules leave four-digit numbers whole ("1013", "10 000").
 struct StyleRow {
     std::string_view key; // "de" or "es-MX"
     char dezimaltrenner;
     std::string_view tausendertrenner;
+    int gruppenAbZiffern = 4;
 };
+
+constexpr int kFromFiveDigits = 5;
 
 constexpr std::array kStyles{
     // Full stops between groups.
@@ -47,24 +52,24 @@ constexpr std::array kStyles{
     StyleRow{"es-MX", 0, ","},
     // Spaces between groups; French writes a decimal comma in every country.
     StyleRow{"fr", ',', kNoBreakSpace},
-    StyleRow{"ru", 0, kNoBreakSpace},
-    StyleRow{"uk", 0, kNoBreakSpace},
-    StyleRow{"be", 0, kNoBreakSpace},
+    StyleRow{"ru", 0, kNoBreakSpace, kFromFiveDigits},
+    StyleRow{"uk", 0, kNoBreakSpace, kFromFiveDigits},
+    StyleRow{"be", 0, kNoBreakSpace, kFromFiveDigits},
     StyleRow{"kk", 0, kNoBreakSpace},
-    StyleRow{"pl", 0, kNoBreakSpace},
-    StyleRow{"cs", 0, kNoBreakSpace},
-    StyleRow{"sk", 0, kNoBreakSpace},
-    StyleRow{"bg", 0, kNoBreakSpace},
+    StyleRow{"pl", 0, kNoBreakSpace, kFromFiveDigits},
+    StyleRow{"cs", 0, kNoBreakSpace, kFromFiveDigits},
+    StyleRow{"sk", 0, kNoBreakSpace, kFromFiveDigits},
+    StyleRow{"bg", 0, kNoBreakSpace, kFromFiveDigits},
     StyleRow{"fi", 0, kNoBreakSpace},
     StyleRow{"sv", 0, kNoBreakSpace},
     StyleRow{"no", 0, kNoBreakSpace},
-    StyleRow{"et", 0, kNoBreakSpace},
-    StyleRow{"lv", 0, kNoBreakSpace},
+    StyleRow{"et", 0, kNoBreakSpace, kFromFiveDigits},
+    StyleRow{"lv", 0, kNoBreakSpace, kFromFiveDigits},
     StyleRow{"lt", 0, kNoBreakSpace},
-    StyleRow{"hu", 0, kNoBreakSpace},
+    StyleRow{"hu", 0, kNoBreakSpace, kFromFiveDigits},
     StyleRow{"tr", 0, kNoBreakSpace},
-    StyleRow{"sq", 0, kNoBreakSpace},
-    StyleRow{"pt-PT", 0, kNoBreakSpace},
+    StyleRow{"sq", 0, kNoBreakSpace, kFromFiveDigits},
+    StyleRow{"pt-PT", 0, kNoBreakSpace, kFromFiveDigits},
     // Switzerland groups with an apostrophe in all its languages.
     StyleRow{"de-CH", 0, "'"},
     StyleRow{"fr-CH", ',', "'"},
@@ -101,15 +106,19 @@ NumberStyle numberStyle(std::string_view isoLocale, char tabellenDezimaltrenner)
         row != nullptr && row->dezimaltrenner != 0 ? row->dezimaltrenner : tabellenDezimaltrenner;
     style.tausendertrenner = tausendertrennerNeben(
         row != nullptr ? row->tausendertrenner : std::string_view(), style.dezimaltrenner);
+    if (row != nullptr)
+        style.gruppenAbZiffern = row->gruppenAbZiffern;
     return style;
 }
 
-bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern)
+bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int gruppenAbZiffern)
 {
     if (tausendertrenner.empty())
         return false;
     const bool wieDezimalzeichen = tausendertrenner == "." || tausendertrenner == ",";
-    return ziffern >= (wieDezimalzeichen ? 5u : 4u);
+    const int ab =
+        wieDezimalzeichen ? std::max(gruppenAbZiffern, kFromFiveDigits) : gruppenAbZiffern;
+    return ziffern >= static_cast<std::size_t>(ab);
 }
 
 } // namespace core

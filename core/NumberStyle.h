@@ -10,6 +10,9 @@ namespace core {
 struct NumberStyle {
     char dezimaltrenner = ',';
     std::string tausendertrenner; // UTF-8: ".", ",", "'" or a no-break space
+    // The fewest digits a whole number has before it is grouped: 5 where the locale's own
+    // rules write four-digit numbers whole ("1013 hPa", "10 000 hPa").
+    int gruppenAbZiffern = 4;
 };
 
 // The number style of a print locale by its language family (with the few countries that
@@ -23,9 +26,10 @@ NumberStyle numberStyle(std::string_view isoLocale, char tabellenDezimaltrenner)
 // when it is the decimal sign itself.
 std::string tausendertrennerNeben(std::string_view gewuenscht, char dezimaltrenner);
 
-// Whether a whole number of `ziffern` digits is grouped with `tausendertrenner`. A full stop
-// or comma groups only from five digits on: "1.429" or "5,800" would be read as a decimal
-// number somewhere, so four-digit numbers stand ungrouped.
-bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern);
+// Whether a whole number of `ziffern` digits is grouped with `tausendertrenner` in a locale
+// that groups from `gruppenAbZiffern` digits on. A full stop or comma groups only from five
+// digits on in every locale: "1.429" or "5,800" would be read as a decimal number somewhere,
+// so four-digit numbers stand ungrouped.
+bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int gruppenAbZiffern);
 
 } // namespace core

@@ -135,6 +135,7 @@ void TDatenKonverter::TrennerSetzen(const DruckKonventionen& konventionen)
 {
     m_dezimaltrenner = konventionen.dezimaltrenner;
     m_tausendertrenner = tausendertrennerNeben(konventionen.tausendertrenner, m_dezimaltrenner);
+    m_gruppenAbZiffern = konventionen.gruppenAbZiffern;
     m_temperaturart = konventionen.temperaturart;
     m_datumsformat = konventionen.datumsformat;
     m_monatsnamen = konventionen.monatsnamen;
@@ -160,7 +161,7 @@ std::string TDatenKonverter::ganzzahlGruppiert(double value) const
     std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
     const std::string ziffern = buffer;
     std::string out = value < 0 && ziffern != "0" ? "-" : "";
-    const bool gruppiert = gruppieren(m_tausendertrenner, ziffern.size());
+    const bool gruppiert = gruppieren(m_tausendertrenner, ziffern.size(), m_gruppenAbZiffern);
     for (std::size_t i = 0; i < ziffern.size(); ++i) {
         if (gruppiert && i > 0 && (ziffern.size() - i) % 3 == 0)
             out += m_tausendertrenner;

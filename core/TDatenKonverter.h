@@ -40,6 +40,8 @@ struct DruckKonventionen {
     // Between digit groups of whole numbers, UTF-8; empty takes the classic partner of the
     // decimal sign ("." beside ",", "," beside ".").
     std::string tausendertrenner;
+    // The fewest digits of a whole number that are grouped (5: "1013", "10 000").
+    int gruppenAbZiffern = 4;
     int temperaturart = 1; // 1 °C, 2 °C (°F), 3 °F (°C), 4 °F
     std::string datumsformat;
     std::array<std::string, 12> monatsnamen; // abbreviated, January first
@@ -125,6 +127,7 @@ private:
     std::string m_groesser;
     char m_dezimaltrenner;
     std::string m_tausendertrenner;
+    int m_gruppenAbZiffern = 4;
     std::array<std::string, 12> m_monatsnamen;
     bool m_monatsnamenZeigen = false;
     int m_temperaturart = 1;

@@ -16,6 +16,7 @@ DruckKonventionen druckKonventionen(const ILocaleRes& locale)
     NumberStyle zahlen = numberStyle(code, dezimal.empty() ? ',' : dezimal.front());
     k.dezimaltrenner = zahlen.dezimaltrenner;
     k.tausendertrenner = std::move(zahlen.tausendertrenner);
+    k.gruppenAbZiffern = zahlen.gruppenAbZiffern;
     k.temperaturart = locale.GetTemperatureUnit(code) == 'F' ? 4 : 1;
     k.datumsformat = std::string(locale.GetDateFormat(code));
     if (auto namen = abbreviatedMonthNames(locale.GetLCID(code)))

@@ -9,6 +9,7 @@
 #include "desktop/TaviroApplication.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 
@@ -53,7 +54,7 @@ core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen option
     }
 }
 
-int runDesktop(int argc, char** argv)
+int runDesktop(int argc, char** argv, std::function<void(QWidget& window)> shown)
 {
     schritt(0);
     TaviroApplication app(argc, argv);
@@ -72,6 +73,8 @@ int runDesktop(int argc, char** argv)
         [window](const std::string& message) { window->ApplicationEventsException(message); });
     window->showMaximized();
     schritt(103);
+    if (shown)
+        QTimer::singleShot(0, window, [window, &shown] { shown(*window); });
     const int exitCode = TaviroApplication::exec();
     schritt(104);
     return exitCode;

@@ -3,7 +3,10 @@
 #include "core/Result.h"
 #include "desktop/DesktopOptionen.h"
 
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace desktop {
 
@@ -16,7 +19,9 @@ class TTaviroForm;
 core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen options);
 
 // The program: start-up, the message loop, the exit code. A start-up failure
-// shows the "BootPosition" box and ends the program.
-int runDesktop(int argc, char** argv);
+// shows the "BootPosition" box and ends the program. `shown`, when set, is
+// called once the message loop has taken the shown main window in (a start-up
+// measurement ends the program there).
+int runDesktop(int argc, char** argv, std::function<void(QWidget& window)> shown = {});
 
 } // namespace desktop

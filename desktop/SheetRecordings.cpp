@@ -1,8 +1,8 @@
 #include "desktop/SheetRecordings.h"
 
+#include "layout/SheetRecording.h"
 #include "layout/TOutput.h"
 
-#include <cmath>
 #include <utility>
 
 namespace desktop {
@@ -36,11 +36,6 @@ private:
     layout::THyperlinkEvent m_add;
 };
 
-int pixel(int mm, double dpi)
-{
-    return static_cast<int>(std::lround(mm * dpi / platform::kMmPerInch));
-}
-
 } // namespace
 
 core::Result<const RecordedSheet*> SheetRecordings::sheet(layout::TOutput& ausgabe, int blatt,
@@ -48,24 +43,15 @@ core::Result<const RecordedSheet*> SheetRecordings::sheet(layout::TOutput& ausga
 {
     if (const auto kept = m_sheets.find(blatt); kept != m_sheets.end())
         return &kept->second;
-    const layout::Point mm = ausgabe.SheetSizeMm();
-    platform::DeviceCaps caps;
-    caps.dpiX = caps.dpiY = layoutDpi;
-    caps.physicalSize = {pixel(mm.X, layoutDpi), pixel(mm.Y, layoutDpi)};
-    caps.printableSize = caps.physicalSize;
-    platform::RecordingCanvas canvas(caps);
     RecordedSheet recorded;
-    core::Status status;
-    {
+    auto drawing = [&] {
         const LinkCapture capture(ausgabe, recorded.links);
-        ausgabe.SetCanvas(&canvas);
-        status = ausgabe.SetActiveSheet(blatt);
-        ausgabe.SetCanvas(nullptr);
-    }
+        return layout::recordSheet(ausgabe, blatt, layoutDpi);
+    }();
     ++m_generatorRuns;
-    if (!status)
-        return core::Error{"sheet " + std::to_string(blatt) + ": " + status.error()};
-    recorded.drawing = canvas.take();
+    if (!drawing)
+        return core::Error{drawing.error()};
+    recorded.drawing = std::move(*drawing);
     return &m_sheets.insert_or_assign(blatt, std::move(recorded)).first->second;
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/SheetRecordings.h"
 #include "desktop/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
+#include "layout/TDruckvorgangPrint.h"
 #include "layout/TOutputInstructionsBlatt.h"
 
 #include <QDialog>
@@ -200,6 +201,9 @@ private:
     void flaecheMalen(QPainter& painter);
     // The shown sheet replayed into a new image, keeping no other sheet's recording.
     core::Result<QImage> speicherSparendZeichnen() const;
+    // The sheets of the logical pages vonSeite to bisSeite as the preview drew them, drawing
+    // those not drawn yet, for a print job to replay; none in the memory-saving mode.
+    core::Result<layout::RecordedSheets> aufgenommeneBlaetter(int vonSeite, int bisSeite);
     // Replaces the link controls by those of the sheet shown.
     void linksZeigen(const std::vector<RecordedLink>& links);
 

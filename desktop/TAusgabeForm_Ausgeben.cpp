@@ -95,10 +95,32 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     layout::TDruckvorgangPrint job(settings(), m_dienste.druckServer);
     job.Ausgabe().SetPictureLibrary(m_dienste.bilder);
     m_ausgabe->AssignTo(job.Ausgabe());
+    auto aufgenommen = aufgenommeneBlaetter(auswahl->vonSeite, auswahl->bisSeite);
+    if (!aufgenommen)
+        return core::Error{aufgenommen.error()};
+    job.SetRecordedSheets(std::move(*aufgenommen));
     const auto ergebnis = job.InstruktionDrucken(*m_instructions, index, {}, auswahl->exemplare,
                                                  auswahl->vonSeite, auswahl->bisSeite);
     dokumentNachLeihe();
     return jobErgebnis(ergebnis);
+}
+
+core::Result<layout::RecordedSheets> TAusgabeForm::aufgenommeneBlaetter(int vonSeite,
+                                                                        int bisSeite)
+{
+    layout::RecordedSheets blaetter{m_ausgabe.get(), {}};
+    // The memory-saving mode keeps one sheet at a time: the print job draws its sheets itself.
+    if (m_speicherSparen || m_ausgabe->Layout() == layout::TLayout::lyNotTested)
+        return blaetter;
+    const layout::SheetRange bereich = layout::Blattbereich(*m_ausgabe, vonSeite, bisSeite);
+    for (int blatt = std::max(bereich.erstesBlatt, 1); blatt <= bereich.letztesBlatt; ++blatt) {
+        auto seite = m_recordedSheets.sheet(*m_ausgabe, blatt, layout::kPdfLayoutDpi);
+        if (!seite)
+            return core::Error{m_instructions->Titel() + ": " + seite.error()};
+        blaetter.sheets.resize(static_cast<std::size_t>(blatt));
+        blaetter.sheets.back() = &(*seite)->drawing;
+    }
+    return blaetter;
 }
 
 core::Status TAusgabeForm::SpeichernButtonClick()

@@ -10,13 +10,6 @@
 
 namespace desktop {
 
-namespace {
-
-// The classes the dialog offers, in the order of the enumeration.
-constexpr const char* kDurchmesser[] = {"D < 75mm", "75mm <= D < 180mm", "180mm <= D"};
-
-} // namespace
-
 TOptionenSchulteretikettForm::TOptionenSchulteretikettForm(core::IniSettings* settings,
                                                            QWidget* parent)
     : TOptionenForm(settings, parent)
@@ -30,8 +23,12 @@ TOptionenSchulteretikettForm::TOptionenSchulteretikettForm(core::IniSettings* se
     m_durchmesserLabel->setObjectName(QStringLiteral("DurchmesserLabel"));
     m_durchmesser = new QComboBox(seite);
     m_durchmesser->setObjectName(QStringLiteral("DurchmesserCombo"));
-    for (const char* text : kDurchmesser)
-        m_durchmesser->addItem(QString::fromUtf8(text));
+    // The classes the dialog offers, in the order of the enumeration.
+    using documents::TSchulteretikettGroesse;
+    for (const auto klasse :
+         {TSchulteretikettGroesse::schMinDurchmesser0, TSchulteretikettGroesse::schMinDurchmesser75,
+          TSchulteretikettGroesse::schMinDurchmesser180})
+        m_durchmesser->addItem(QString::fromUtf8(documents::schulterMasse(klasse).name));
     form->addRow(m_durchmesserLabel, m_durchmesser);
     connect(m_durchmesser, &QComboBox::activated, this, [this](int index) {
         if (etikett() == nullptr || index < 0)

@@ -1,6 +1,7 @@
 #include "layout/SheetLoop.h"
 
 #include "layout/TOutput.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <string>
 
@@ -21,15 +22,50 @@ private:
     TOutput& m_engine;
 };
 
+// Draws `copies` times the sheets of `range`, each on a page of its own: `lend` hands each
+// page's canvas over (nullptr between pages), `draw` draws one sheet on it.
+core::Result<PrintOutcome> pageLoop(PageSurface& pages, const SheetRange& range, int copies,
+                                      const std::function<bool()>& cancelled,
+                                      const SheetProgress& progress,
+                                      const std::function<void(platform::Canvas*)>& lend,
+                                      const std::function<core::Status(int sheet)>& draw)
+{
+    const auto report = [&progress](int sheet, int sheets, int copy, int maxCopies) {
+        if (progress)
+            progress(sheet, sheets, copy, maxCopies);
+    };
+    const int sheets = range.letztesBlatt - range.erstesBlatt + 1;
+    report(0, sheets, 0, copies);
+
+    bool firstSheet = true;
+    for (int copy = 1; copy <= copies && !cancelled(); ++copy) {
+        for (int sheet = range.erstesBlatt; sheet <= range.letztesBlatt && !cancelled();
+             ++sheet) {
+            if (!firstSheet) {
+                lend(nullptr);
+                auto next = pages.nextPage();
+                if (!next)
+                    return core::Error{next.error()};
+                if (*next == nullptr)
+                    return PrintOutcome::Cancelled;
+                lend(*next);
+            }
+            firstSheet = false;
+            report(sheet - range.erstesBlatt + 1, sheets, copy, copies);
+            if (auto status = draw(sheet); !status)
+                return core::Error{"sheet " + std::to_string(sheet) + ": " + status.error()};
+            if (auto status = pages.sheetDrawn(sheet); !status)
+                return core::Error{status.error()};
+        }
+    }
+    return cancelled() ? PrintOutcome::Cancelled : PrintOutcome::Printed;
+}
+
 } // namespace
 
 core::Result<PrintOutcome> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
                                         const SheetProgress& progress)
 {
-    const auto report = [&progress](int sheet, int sheets, int copy, int copies) {
-        if (progress)
-            progress(sheet, sheets, copy, copies);
-    };
     CanvasLoan loan(engine);
     auto first = pages.firstPage();
     if (!first)
@@ -37,32 +73,28 @@ core::Result<PrintOutcome> drawSheets(TOutput& engine, PageSurface& pages, const
     loan.lend(*first);
     if (auto status = engine.DoCalcLayoutNow(); !status)
         return core::Error{status.error()};
-    const SheetRange range = Blattbereich(engine, run.vonSeite, run.bisSeite);
-    const int sheets = range.letztesBlatt - range.erstesBlatt + 1;
-    report(0, sheets, 0, run.copies);
+    return pageLoop(
+        pages, Blattbereich(engine, run.vonSeite, run.bisSeite), run.copies,
+        [&engine] { return engine.abgebrochen; }, progress,
+        [&loan](platform::Canvas* canvas) { loan.lend(canvas); },
+        [&engine](int sheet) { return engine.SetActiveSheet(sheet); });
+}
 
-    bool firstSheet = true;
-    for (int copy = 1; copy <= run.copies && !engine.abgebrochen; ++copy) {
-        for (int sheet = range.erstesBlatt; sheet <= range.letztesBlatt && !engine.abgebrochen;
-             ++sheet) {
-            if (!firstSheet) {
-                loan.lend(nullptr);
-                auto next = pages.nextPage();
-                if (!next)
-                    return core::Error{next.error()};
-                if (*next == nullptr)
-                    return PrintOutcome::Cancelled;
-                loan.lend(*next);
-            }
-            firstSheet = false;
-            report(sheet - range.erstesBlatt + 1, sheets, copy, run.copies);
-            if (auto status = engine.SetActiveSheet(sheet); !status)
-                return core::Error{"sheet " + std::to_string(sheet) + ": " + status.error()};
-            if (auto status = pages.sheetDrawn(sheet); !status)
-                return core::Error{status.error()};
-        }
-    }
-    return engine.abgebrochen ? PrintOutcome::Cancelled : PrintOutcome::Printed;
+core::Result<PrintOutcome> replaySheets(PageSurface& pages, const SheetRange& range, int copies,
+                                          const SheetRecordingOf& recording,
+                                          const std::function<bool()>& cancelled,
+                                          const SheetProgress& progress)
+{
+    auto first = pages.firstPage();
+    if (!first)
+        return core::Error{first.error()};
+    platform::Canvas* page = *first;
+    return pageLoop(
+        pages, range, copies, cancelled, progress, [&page](platform::Canvas* next) { page = next; },
+        [&](int sheet) -> core::Status {
+            recording(sheet).replay(*page);
+            return {};
+        });
 }
 
 } // namespace layout

@@ -7,6 +7,7 @@
 
 namespace platform {
 class Canvas;
+class CanvasRecording;
 }
 
 namespace layout {
@@ -45,5 +46,16 @@ using SheetProgress = std::function<void(int aktSeite, int maxSeite, int aktEx, 
 // for the caller to end.
 core::Result<PrintOutcome> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
                                         const SheetProgress& progress);
+
+// The recording of sheet n (from 1) of a document drawn before.
+using SheetRecordingOf = std::function<const platform::CanvasRecording&(int sheet)>;
+
+// The page loop of drawSheets for a document laid out and drawn before: replays `copies` times
+// the recordings of the sheets in `range`, each on a page of its own, with the same progress
+// steps. Stops with Abgebrochen when `cancelled` says so or the surface was cancelled.
+core::Result<PrintOutcome> replaySheets(PageSurface& pages, const SheetRange& range, int copies,
+                                          const SheetRecordingOf& recording,
+                                          const std::function<bool()>& cancelled,
+                                          const SheetProgress& progress);
 
 } // namespace layout

@@ -117,7 +117,10 @@ core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
         return textDrucken(inst, vonSeite, bisSeite);
     if (auto status = druckerWaehlen(DruckerIndex); !status)
         return core::Error{status.error()};
-    GeneratorLeihe leihe(inst, *m_ausgabe);
+    // The generator is lent to the job's engine only where the job draws the sheets itself:
+    // the engine it comes back to lays the document out anew.
+    if (inst.Ausgabe() != nullptr)
+        inst.Ausgabe()->AssignTo(*m_ausgabe);
     m_ausgabe->SetOrientierung(inst.Orientierung());
 
     platform::PrintDocumentOptions optionen;
@@ -126,6 +129,7 @@ core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
                                ? platform::PrintOrientation::Landscape
                                : platform::PrintOrientation::Portrait;
     optionen.outputFile = filename;
+    optionen.date = m_datum;
     if (auto status = m_session->beginDocument(optionen); !status)
         return core::Error{m_session->printer().displayName() + ": " + status.error()};
     auto ergebnis = drucken(inst, ex, vonSeite, bisSeite);
@@ -146,10 +150,47 @@ core::Result<PrintOutcome> TDruckvorgangPrint::drucken(TOutputInstructions& inst
     TOutput& ausgabe = *m_ausgabe;
     ausgabe.SetZoomProzent(100);
     PrinterPages seiten(*m_session);
-    return drawSheets(ausgabe, seiten, {ex, vonSeite, bisSeite},
-                      [&](int s, int n, int c, int maxEx) {
-                          fortschritt(inst.Titel(), s, n, c, maxEx);
-                      });
+    const auto fortschrittMelden = [&](int s, int n, int c, int maxEx) {
+        fortschritt(inst.Titel(), s, n, c, maxEx);
+    };
+    m_replayed = false;
+    if (m_recorded.layout != nullptr) {
+        // The engine takes the printer page's geometry from its canvas without laying out.
+        ausgabe.SetCanvas(&m_session->canvas());
+        const SheetRange bereich = Blattbereich(*m_recorded.layout, vonSeite, bisSeite);
+        const auto aufnahmen = aufnahmenFuer(bereich);
+        ausgabe.SetCanvas(nullptr);
+        m_recorded = {};
+        if (aufnahmen) {
+            m_replayed = true;
+            return replaySheets(
+                seiten, bereich, ex,
+                [&](int blatt) -> const platform::CanvasRecording& {
+                    return *(*aufnahmen)[static_cast<std::size_t>(blatt - bereich.erstesBlatt)];
+                },
+                [this] { return m_ausgabe->abgebrochen; }, fortschrittMelden);
+        }
+    }
+    const GeneratorLeihe leihe(inst, ausgabe);
+    ausgabe.SetOrientierung(inst.Orientierung());
+    return drawSheets(ausgabe, seiten, {ex, vonSeite, bisSeite}, fortschrittMelden);
+}
+
+std::optional<std::vector<const platform::CanvasRecording*>> TDruckvorgangPrint::aufnahmenFuer(
+    const SheetRange& bereich)
+{
+    // A printer page of another size or margin gives another layout: the recordings would
+    // print the preview's pages, not the printer's.
+    if (!m_ausgabe->SameDeviceGeometry(*m_recorded.layout) || bereich.erstesBlatt < 1)
+        return std::nullopt;
+    std::vector<const platform::CanvasRecording*> aufnahmen;
+    for (int blatt = bereich.erstesBlatt; blatt <= bereich.letztesBlatt; ++blatt) {
+        const auto index = static_cast<std::size_t>(blatt - 1);
+        if (index >= m_recorded.sheets.size() || m_recorded.sheets[index] == nullptr)
+            return std::nullopt;
+        aufnahmen.push_back(m_recorded.sheets[index]);
+    }
+    return aufnahmen;
 }
 
 } // namespace layout

@@ -2,18 +2,30 @@
 
 #include "layout/TAusgabeDruckvorgang.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 class IDialogForm;
 }
 namespace platform {
+class CanvasRecording;
 class PrintSession;
 }
 
 namespace layout {
+
+// The sheets of a document already laid out and drawn, each kept as its canvas calls: the
+// engine that laid it out (borrowed) and the recording of sheet n at [n - 1], null where
+// none was drawn.
+struct RecordedSheets {
+    const TOutput* layout = nullptr;
+    std::vector<const platform::CanvasRecording*> sheets;
+};
 
 // Prints a document on a printer of the print service: the job's engine lays the document
 // out for the printer's page and draws the chosen sheets, copy after copy, into one print
@@ -39,6 +51,16 @@ public:
     // The print service's id of the last job sent; 0 before any and for file output.
     int JobId() const;
 
+    // Sheets the caller drew before (the preview's), borrowed until the next print ends. The
+    // next print replays them instead of running the generator again when the printer's page
+    // gives the same layout and every sheet to print is recorded; otherwise it lays the
+    // document out for the printer as usual.
+    void SetRecordedSheets(RecordedSheets sheets) { m_recorded = std::move(sheets); }
+    // Whether the last print replayed recorded sheets.
+    bool Replayed() const { return m_replayed; }
+    // The creation date of the printed document; unset: the clock when it begins.
+    void SetDatum(std::optional<std::chrono::sys_seconds> datum) { m_datum = datum; }
+
     // The progress dialog of an interactive print; borrowed, nullptr for none. The job's
     // own progress handler (OnDruckfortschritt from creation on) shows each step in it with
     // only a Cancel button; once the dialog answers mrCancel, its Cancel was pressed and
@@ -51,10 +73,16 @@ private:
     core::Status druckerWaehlen(int index);
     core::Result<PrintOutcome> drucken(TOutputInstructions& inst, int ex, int vonSeite,
                                          int bisSeite);
+    // The recordings of the sheets to print when they can stand in for the generator.
+    std::optional<std::vector<const platform::CanvasRecording*>> aufnahmenFuer(
+        const SheetRange& bereich);
 
     std::string m_server;
     std::unique_ptr<platform::PrintSession> m_session;
     core::IDialogForm* m_dialog = nullptr;
+    RecordedSheets m_recorded;
+    bool m_replayed = false;
+    std::optional<std::chrono::sys_seconds> m_datum;
 };
 
 } // namespace layout

@@ -165,6 +165,15 @@ void TGenericOutput::AssignTo(TGenericOutput& other) const
     other.m_druckseitenProBlatt = m_druckseitenProBlatt;
 }
 
+bool TGenericOutput::SameDeviceGeometry(const TGenericOutput& other) const
+{
+    return m_physSizePx == other.m_physSizePx && m_physGutterPx == other.m_physGutterPx &&
+           m_pixelsPerMmX == other.m_pixelsPerMmX && m_pixelsPerMmY == other.m_pixelsPerMmY &&
+           m_druckformatIndex == other.m_druckformatIndex &&
+           m_orientierung == other.m_orientierung &&
+           m_druckseitenProBlatt == other.m_druckseitenProBlatt;
+}
+
 int TGenericOutput::PageToSheet(int page) const
 {
     const int n = m_druckseitenProBlatt;

@@ -137,6 +137,10 @@ public:
     int SeitenmassNummer() const { return m_seitenmassNummer; }
 
     const TabPositionen& Tabs() const { return m_tabs; }
+    // Whether a document laid out on this engine's device lands where it does on `other`'s:
+    // the same sheet and margins in pixels, resolution, print format, orientation and pages
+    // per sheet, as the last canvas set on each gave them.
+    bool SameDeviceGeometry(const TGenericOutput& other) const;
     Point PhysSizePx() const { return m_physSizePx; }
     Margins PhysGutterPx() const { return m_physGutterPx; }
     Point PhysPrintAreaPx() const { return m_physPrintAreaPx; }

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,6 +123,13 @@ public:
     // with the content font at this size fails, naming the label sheet format.
     double MindestSchriftPunkte() const { return m_mindestSchriftPunkte; }
     void SetMindestSchriftPunkte(double points) { m_mindestSchriftPunkte = points; }
+    // A document that is not laid out on a label sheet format names its own format in that
+    // refusal, with the advice that ends it (both empty: the label sheet format).
+    void SetRefusedFormat(std::string format, std::string advice)
+    {
+        m_refusedFormat = std::move(format);
+        m_refusalAdvice = std::move(advice);
+    }
     // Asked before each shrink step of a fitted layout whether the generator's pictograms are
     // still above their minimum: then BilderFaktor() falls by a step and the layout is tried
     // again before any font shrinks. BilderFaktor() is 1 at the start of each layout.
@@ -347,6 +356,8 @@ private:
     double m_feldFaktor = 0.7;
     double m_schriftenKleinerFaktor = 1.0;
     double m_mindestSchriftPunkte = 0.0;
+    std::string m_refusedFormat;
+    std::string m_refusalAdvice;
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;
     std::optional<platform::DevRect> m_textFloat;

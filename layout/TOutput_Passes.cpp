@@ -93,13 +93,17 @@ bool TOutput::passtNicht() const
 
 std::string TOutput::zuKleinesFormat() const
 {
-    const RDruckformat& format = PrintFormatTable()[static_cast<std::size_t>(DruckformatIndex())];
     char punkte[16];
     std::snprintf(punkte, sizeof punkte, "%g", m_mindestSchriftPunkte);
+    const std::string passt =
+        ": the label's content does not fit on one label with text of at least " +
+        std::string(punkte) + " pt; ";
+    if (!m_refusedFormat.empty())
+        return m_refusedFormat + passt + m_refusalAdvice;
+    const RDruckformat& format = PrintFormatTable()[static_cast<std::size_t>(DruckformatIndex())];
     return "label sheet format " + std::to_string(DruckformatIndex()) + " (" +
-           std::string(format.name) + ", " + druckformatText(format) +
-           "): the label's content does not fit on one label with text of at least " + punkte +
-           " pt; choose a format with fewer, larger labels";
+           std::string(format.name) + ", " + druckformatText(format) + ")" + passt +
+           "choose a format with fewer, larger labels";
 }
 
 void TOutput::seiteBeginnen()

@@ -111,6 +111,7 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
 // Each locale family groups digits and writes decimals the way its readers do, and no grouping
 // of a four-digit number could be taken for a decimal sign: 5800, 1210 and 1429 in the data
 // never print as "5,800", "1.210" or "1.429", values a reader takes for 5.8, 1.21 or 1.429.
+// Languages whose writing rules keep four-digit numbers whole group from five digits on.
 TEST(TDatenKonverter, EachLocaleFamilyGroupsAndWritesDecimalsItsOwnWay)
 {
     const std::string nb = "\u00A0";
@@ -128,13 +129,18 @@ TEST(TDatenKonverter, EachLocaleFamilyGroupsAndWritesDecimalsItsOwnWay)
         {"en-UN", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
         {"fr-FR", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
         {"fr-CA", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
-        {"ru-RU", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
-        {"uk-UA", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
         {"tr-TR", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
-        {"pl-PL", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
-        {"cs-CZ", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
-        {"pt-PT", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"sv-SE", "5" + nb + "800", "1" + nb + "210", "1" + nb + "429", "0,79", "12" + nb + "345"},
+        {"ru-RU", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
+        {"uk-UA", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
+        {"pl-PL", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
+        {"cs-CZ", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
+        {"sk-SK", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
+        {"bg-BG", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
+        {"hu-HU", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
+        {"pt-PT", "5800", "1210", "1429", "0,79", "12" + nb + "345"},
         {"pt-BR", "5800", "1210", "1429", "0,79", "12.345"},
+        {"es-ES", "5800", "1210", "1429", "0,79", "12.345"},
         {"es-AR", "5800", "1210", "1429", "0,79", "12.345"},
         {"es-MX", "5800", "1210", "1429", "0.79", "12,345"},
         {"it-IT", "5800", "1210", "1429", "0,79", "12.345"},
@@ -152,10 +158,14 @@ TEST(TDatenKonverter, EachLocaleFamilyGroupsAndWritesDecimalsItsOwnWay)
         EXPECT_EQ(konverter.FormatParameters("{dec 1210}"), c.v1210);
         EXPECT_EQ(konverter.FormatParameters("{dec 1429}"), c.v1429);
         EXPECT_EQ(konverter.FormatParameters("{dec 0,79}"), c.v0_79);
+        EXPECT_EQ(konverter.FormatParameters("{dec 0.79}"), c.v0_79);
         EXPECT_EQ(konverter.FormatParameters("{dec 12345}"), c.v12345);
-        // A decimal written with a full stop in the data is a decimal in every locale.
+        // A decimal written with a full stop in the data is a decimal in every locale; a number
+        // with decimals keeps its digits as the data writes them.
         EXPECT_EQ(konverter.FormatParameters("{dec 1.429}"),
                   std::string("1") + konverter.Dezimaltrenner() + "429");
+        EXPECT_EQ(konverter.FormatParameters("{dec 12345,6}"),
+                  std::string("12345") + konverter.Dezimaltrenner() + "6");
     }
 }
 

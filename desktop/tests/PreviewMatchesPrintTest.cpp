@@ -95,8 +95,14 @@ protected:
     void SetUp() override
     {
         MusterDesktopFixture::SetUp();
+        std::string einstellungen = kEinstellungen;
+        // The 45 mm band of the shoulder label holds the propane label at 6 pt in the default
+        // font; the wider serif font cannot, and the label is refused in preview and print alike.
+        if (std::string_view(GetParam().code) == "SE")
+            einstellungen.erase(einstellungen.find("Font=DejaVu Serif,0\n"),
+                                std::string_view("Font=DejaVu Serif,0\n").size());
         schreibeBenutzerIni(std::string("[Taviro Login]\nAreaName=Nordhalde 2026-11\n") +
-                            kEinstellungen);
+                            einstellungen);
         // taviro-print finds the program's pictures beside its settings, as installed.
         std::filesystem::create_directory_symlink(testsupport::sourceDir() /
                                                       "resources" / "pictures",

@@ -394,6 +394,59 @@ TEST_F(TAusgabeFormDruck, PrintsTheChosenPagesAndCopiesOnTheChosenQueue)
     EXPECT_EQ(form->Blatt(), 2) << "the preview stays on its sheet";
 }
 
+// Printing replays the sheets the preview drew: the generator only draws a sheet not drawn
+// before, once, and the printout reads as the one the print job lays out itself in the
+// memory-saving mode.
+TEST_F(TAusgabeFormDruck, PrintingReplaysTheSheetsThePreviewDrew)
+{
+    std::vector<std::vector<std::string>> gedruckt;
+    for (const bool speicherSparen : {false, true}) {
+        SCOPED_TRACE(speicherSparen ? "memory-saving" : "recorded");
+        VorschauUmgebung u;
+        u.dienste.druckServer = cupsd().server();
+        u.settings.set(core::kTaviroOptions, "LowResources", speicherSparen ? "1" : "0");
+        auto* form = new TAusgabeForm(u.dienste);
+        u.mdi.addSubWindow(form)->resize(700, 600);
+        auto dokument = std::make_unique<testing::ZeilenDokument>(
+            &u.settings, testing::ZeilenDokument::nummeriert(150));
+        const testing::ZeilenDokument& generator = *dokument;
+        form->SetInstructions(std::move(dokument));
+        ASSERT_TRUE(form->BildschirmZeichnen());
+        form->show();
+        form->BlattZeigen(2);
+        const int laeufe = form->GeneratorRuns();
+        const int zeilen = generator.zeilenErzeugt;
+
+        // Pages 2 and 3, twice: sheet 3 was not shown yet.
+        u.drucker->antwort = Druckauswahl{"other", 2, 2, 3};
+        const auto drucken = [&] {
+            const core::Status status = form->DruckButtonClick(false);
+            EXPECT_TRUE(status) << status.error();
+            for (int i = 0; i < 100 && printtest::readPdf(cupsd().deviceFile("other"))
+                                               .pageTexts.size() < 4;
+                 ++i)
+                QTest::qWait(50);
+            const auto seiten = printtest::readPdf(cupsd().deviceFile("other")).pageTexts;
+            cupsd().clear();
+            return seiten;
+        };
+        gedruckt.push_back(drucken());
+        if (speicherSparen) {
+            EXPECT_GT(generator.zeilenErzeugt, zeilen) << "the job lays the document out";
+            continue;
+        }
+        EXPECT_EQ(form->GeneratorRuns(), laeufe + 1) << "only sheet 3 is drawn";
+        const int mitBlatt3 = generator.zeilenErzeugt;
+        EXPECT_EQ(drucken(), gedruckt.front());
+        EXPECT_EQ(generator.zeilenErzeugt, mitBlatt3) << "a second print draws nothing";
+        EXPECT_EQ(form->GeneratorRuns(), laeufe + 1);
+    }
+    ASSERT_EQ(gedruckt[0].size(), 4u);
+    EXPECT_EQ(ersteZeile(gedruckt[0][0]), ersteZeile(gedruckt[0][2]));
+    EXPECT_GT(ersteZeile(gedruckt[0][1]), ersteZeile(gedruckt[0][0]));
+    EXPECT_EQ(gedruckt[0], gedruckt[1]);
+}
+
 TEST_F(TAusgabeFormDruck, CancelledPrintDialogSendsNothingButCountsAsPrinted)
 {
     VorschauUmgebung u;

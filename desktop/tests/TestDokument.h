@@ -48,6 +48,7 @@ public:
             return;
         a->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
         a->SetOnBody([this](layout::TGenericOutput&, core::TParagraph& p) {
+            ++zeilenErzeugt;
             layout::TOutput& out = *Ausgabe();
             const Zeile& zeile = m_zeilen.at(static_cast<std::size_t>(p));
             out.linkAction = zeile.link;
@@ -58,6 +59,9 @@ public:
         });
     }
     void DoFooter(layout::TGenericOutput&) override {}
+
+    // Lines the generator produced so far, in layout and print passes alike.
+    int zeilenErzeugt = 0;
 
 private:
     std::vector<Zeile> m_zeilen;

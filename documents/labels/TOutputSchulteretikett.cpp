@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace documents {
 
@@ -30,6 +31,8 @@ constexpr int kPhraseNotruf = 807;
 constexpr int kPhraseEnthaelt = 854;
 constexpr int kTransportFarbOffset = 500;
 constexpr double kUeberlappung = 0.2;
+// The code column of the compact band: a single code fits, a combined one breaks after a '+'.
+constexpr std::string_view kCodeSpalte = "EUH000  ";
 
 struct KlassenMasse {
     TSchulteretikettGroesse groesse;
@@ -37,11 +40,26 @@ struct KlassenMasse {
 };
 
 constexpr KlassenMasse kMasse[] = {
-    {TSchulteretikettGroesse::schMinDurchmesser0, {10, 60, 23}},
-    {TSchulteretikettGroesse::schMinDurchmesser75, {15, 90, 30}},
-    {TSchulteretikettGroesse::schMinDurchmesser180, {25, 150, 45}},
-    {TSchulteretikettGroesse::schMinDurchmesser180plus, {37, 248, 45}},
+    {TSchulteretikettGroesse::schMinDurchmesser0, {10, 60, 23, "D < 75mm"}},
+    {TSchulteretikettGroesse::schMinDurchmesser75, {15, 90, 30, "75mm <= D < 180mm"}},
+    {TSchulteretikettGroesse::schMinDurchmesser180, {25, 150, 45, "180mm <= D"}},
+    {TSchulteretikettGroesse::schMinDurchmesser180plus, {37, 248, 45, "180mm <= D, wide band"}},
 };
+
+// The paragraphs of a text, without their line ends.
+std::vector<std::string> absaetze(std::string_view text)
+{
+    std::vector<std::string> ergebnis;
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        std::string_view absatz = text.substr(0, ende);
+        if (absatz.ends_with('\r'))
+            absatz.remove_suffix(1);
+        ergebnis.emplace_back(absatz);
+        text = ende == std::string_view::npos ? std::string_view{} : text.substr(ende + 1);
+    }
+    return ergebnis;
+}
 
 } // namespace
 
@@ -83,6 +101,10 @@ void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
+    AAusgabe->SetMindestSchriftPunkte(kMindestSchriftPunkte);
+    // The transport labels keep the size of their class; before a font shrinks, the band
+    // tries its compact arrangement.
+    AAusgabe->OnTextBesidePictures = [] { return true; };
     AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
@@ -114,6 +136,11 @@ void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
     const layout::Point blatt = out->SheetSizeMm();
     const int links = std::max((blatt.X - breite) / 2, 0);
     const int unten = std::max(blatt.Y - kBandObenMm - masse.hoeheMm, 0);
+    // A band whose content does not fit with legible text is refused naming the class.
+    out->SetRefusedFormat("shoulder label for " + std::string(masse.name) + " (band " +
+                              std::to_string(breite) + " x " + std::to_string(masse.hoeheMm) +
+                              " mm)",
+                          "choose a larger diameter class or shorten the label texts");
     out->SetPageBorderMm(kBandObenMm, static_cast<std::uint32_t>(links),
                          static_cast<std::uint32_t>(unten), static_cast<std::uint32_t>(links));
 }
@@ -175,6 +202,9 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
     }
     out->SetVertical(bildOben + SymboleBitmap.hoehe);
     int widest = 2 * (middle - bildLinks);
+    // Compact: only the signal word stands below the transport labels, the numbers go to the
+    // left column, and the statements print beside their codes.
+    const bool kompakt = out->TextBesidePictures();
     struct Zeile {
         int phrase;
         const std::string* wert;
@@ -187,12 +217,17 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
         {kPhraseCasNummer, &daten->CasNummer, out->FontFeld(), out->FeldHeight()},
         {kPhraseReachNummer, &daten->ReachNummer, out->FontFeld(), out->FeldHeight()},
     };
+    std::vector<std::string> nummern;
     for (const Zeile& z : zeilen) {
         const std::string vorsatz = z.phrase < 0 ? "" : phrase(z.phrase);
         const std::string text =
             vorsatz.empty() || z.wert->empty() ? *z.wert : vorsatz + " " + *z.wert;
         if (text.empty())
             continue;
+        if (kompakt && z.phrase >= 0) {
+            nummern.push_back(text);
+            continue;
+        }
         widest = std::max(widest, out->Breite(text, z.font));
         out->TextCenter(middle, text, z.font);
         out->VerticalSpace(z.abstand);
@@ -202,25 +237,31 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
     const int rightX = middle + half;
     const int centreBottom = out->Vertical();
     out->SetVertical(top0);
-    linkeSpalteDrucken(tabs.tabLinks, leftEnd);
+    // The compact band names the product in the section heading's size.
+    linkeSpalteDrucken(tabs.tabLinks, leftEnd, nummern,
+                       kompakt ? out->FontAbschnitt() : out->FontKapitel());
     const int leftBottom = out->Vertical();
     out->SetVertical(top0);
-    rechteSpalteDrucken(rightX, leftEnd, centreBottom, leftBottom, gap);
+    rechteSpalteDrucken(rightX, leftEnd, centreBottom, leftBottom, gap, kompakt);
     out->SetVertical(std::max({out->Vertical(), leftBottom, centreBottom}));
     core::DebugAusgabe("Schulteretikett Vertical: " + std::to_string(out->Vertical()));
 }
 
-void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts)
+void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts,
+                                                const std::vector<std::string>& nummern,
+                                                int namensFont)
 {
     layout::TOutput* out = Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const auto zeile = [&](const std::string& text, int font) {
         out->MultilineLeft(links, out->FontFeld(), links, font, rechts, text, 0);
     };
-    zeile(daten.Stoffnamen.empty() ? "" : daten.Stoffnamen.front().Stoffname, out->FontKapitel());
+    zeile(daten.Stoffnamen.empty() ? "" : daten.Stoffnamen.front().Stoffname, namensFont);
     const std::string kennungLang =
         DruckLocale() != nullptr ? DruckLocale()->LoadStringKennungLang() : "";
     zeile(kennungLang + " " + daten.Kennung, out->FontFeld());
+    for (const std::string& nummer : nummern)
+        zeile(nummer, out->FontFeld());
     out->VerticalSpace(out->FeldHeight() / 2);
     if (KundenAnschrift() == nullptr)
         return;
@@ -253,20 +294,22 @@ void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts)
 }
 
 void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom,
-                                                 int leftBottom, int gap)
+                                                 int leftBottom, int gap, bool kompakt)
 {
     layout::TOutput* out = Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const layout::TabPositionen& tabs = out->Tabs();
     int x = rechts;
+    int rechtsEnde = 0;
     bool erstes = true;
-    // Below the centre block the column widens to the left, below the left column to the edge.
+    // Below the centre block the column widens to the left, below the left column to the edge;
+    // the compact band keeps its right column, the space below the left one is for moved texts.
     const auto breiter = [&] {
         if (erstes) {
             erstes = false;
             return;
         }
-        if (out->Vertical() >= centreBottom) {
+        if (out->Vertical() >= centreBottom && !kompakt) {
             x = leftEnd + gap;
             if (out->Vertical() >= leftBottom)
                 x = tabs.tabLinks;
@@ -283,25 +326,62 @@ void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int ce
     for (const auto* liste : {&daten.GhsHSaetze, &daten.GhsPSaetze}) {
         breiter();
         const int vorher = out->Vertical();
-        SaetzeMitNummernDrucken(x, "", out->FontFeld(), x, *liste, out->FontFeld(), tabs.tabRechts,
-                                "KennzAbschnitt2");
+        const int textX = kompakt ? x + out->Breite(kCodeSpalte, out->FontFeld()) : x;
+        SaetzeMitNummernDrucken(x, "", out->FontFeld(), textX, *liste, out->FontFeld(),
+                                tabs.tabRechts, "KennzAbschnitt2");
         if (out->Vertical() != vorher)
             out->VerticalSpace(out->FeldHeight() / 2);
     }
     breiter();
-    bool gedruckt = false;
     const std::string enthaelt =
         gefahrbestimmendeBestandteile(daten.EtikettGefahrbestimmend, phrase(kPhraseEnthaelt));
-    for (const std::string* text :
-         {&enthaelt, &daten.EtikettBiozid, &daten.EtikettDetergenz, &daten.EtikettText})
-        gedruckt =
-            out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts, *text, 0) ||
-            gedruckt;
+    const std::vector<const std::string*> texte = {&enthaelt, &daten.EtikettBiozid,
+                                                   &daten.EtikettDetergenz, &daten.EtikettText};
+    // The compact band moves the texts that no longer fit on the right below the left column,
+    // keeping their order: from the first that moves, the rest follow.
+    int links = leftBottom;
+    bool umgezogen = false;
+    const auto absatzDrucken = [&](const std::string& text) {
+        if (text.empty())
+            return false;
+        if (kompakt && !umgezogen) {
+            const int vorher = out->Vertical();
+            out->MultilineHoehe(text, x, out->FontFeld(), tabs.tabRechts);
+            umgezogen = out->Vertical() > out->FooterTop() &&
+                        out->Vertical() - vorher <= out->FooterTop() - links;
+            out->SetVertical(vorher);
+            if (umgezogen)
+                rechtsEnde = vorher;
+        }
+        if (!umgezogen)
+            return out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts,
+                                      text, 0);
+        out->SetVertical(links);
+        const bool ergebnis = out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks,
+                                                 out->FontFeld(), leftEnd, text, 0);
+        links = out->Vertical();
+        return ergebnis;
+    };
+    // The compact band moves a text by its paragraphs, so the first ones stay on the right.
+    const auto drucken = [&](const std::string& text) {
+        if (!kompakt)
+            return absatzDrucken(text);
+        bool ergebnis = false;
+        for (const std::string& absatz : absaetze(text))
+            ergebnis = absatzDrucken(absatz) || ergebnis;
+        return ergebnis;
+    };
+    bool gedruckt = false;
+    for (const std::string* text : texte)
+        gedruckt = drucken(*text) || gedruckt;
     if (gedruckt)
         out->VerticalSpace(out->FeldHeight() / 2);
+    if (umgezogen)
+        links = out->Vertical();
     breiter();
-    out->MultilineLeft(x, out->FontFeld(), x, out->FontFeld(), tabs.tabRechts,
-                       daten.SchulteretikettText, 0);
+    drucken(daten.SchulteretikettText);
+    if (umgezogen)
+        out->SetVertical(std::max(links, rechtsEnde));
 }
 
 } // namespace documents

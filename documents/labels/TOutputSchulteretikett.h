@@ -4,7 +4,9 @@
 #include "layout/TOutputInstructionsBlatt.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace documents {
 
@@ -16,11 +18,13 @@ enum class TSchulteretikettGroesse : std::uint8_t {
     schMinDurchmesser180plus, // a larger class
 };
 
-// The band of a diameter class in mm: pictogram size, width, and its height.
+// The band of a diameter class in mm: pictogram size, width, and its height; and the class's
+// name as the options offer it.
 struct SchulterMasse {
     int piktogrammMm;
     int breiteMm;
     int hoeheMm;
+    const char* name;
 };
 SchulterMasse schulterMasse(TSchulteretikettGroesse groesse);
 
@@ -49,8 +53,10 @@ protected:
     bool FontReset = false;
 
 private:
-    void linkeSpalteDrucken(int links, int rechts);
-    void rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom, int leftBottom, int gap);
+    void linkeSpalteDrucken(int links, int rechts, const std::vector<std::string>& nummern,
+                            int namensFont);
+    void rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom, int leftBottom, int gap,
+                             bool kompakt);
     int mmX(double mm) const;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/canvas/internal/SurfaceCanvas.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
+#include "platform/pdf/internal/PdfDates.h"
 #include "platform/print/internal/CupsJob.h"
 #include "platform/print/internal/PrintPageAccess.h"
 
@@ -154,6 +155,11 @@ Status PrintSession::beginDocument(const PrintDocumentOptions& options)
         m_impl->dropDocument();
         return Error{"printer " + m_impl->printer.displayName() +
                            ": cairo: " + cairo_status_to_string(status)};
+    }
+    if (options.date) {
+        const std::string date = xmpDate(*options.date);
+        cairo_pdf_surface_set_metadata(m_impl->surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                       date.c_str());
     }
     m_impl->openPage();
     return {};

@@ -4,8 +4,10 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/print/PrintTypes.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,6 +24,9 @@ struct PrintDocumentOptions {
     std::filesystem::path outputFile;
     // Device pixels per inch of the page canvas.
     double dpi = 600.0;
+    // The document's creation date. Unset: the clock when the document begins. Tests and
+    // repeatable output pass a fixed date, so the same pages give the same bytes.
+    std::optional<std::chrono::sys_seconds> date = std::nullopt;
 };
 
 // Printing on one printer, a document at a time: beginDocument(), drawing on the open page

@@ -3,6 +3,7 @@
 
 #include "apps/taviro-print/tests/RunProgram.h"
 
+#include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "testsupport/TestPaths.h"
 
@@ -24,6 +25,7 @@ using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
 
@@ -83,6 +85,38 @@ TEST_F(LabelPrint, ShoulderLabelKeepsTheProductLabelBesideIt)
     std::sort(namen.begin(), namen.end());
     EXPECT_THAT(namen, ElementsAre("Etikett_NC-1005_(de-DE).pdf",
                                    "Schulteretikett_NC-1005_(de-DE).pdf"));
+    for (const std::string& name : namen)
+        EXPECT_THAT(platform::checkPdfA3b(m_dir / "out" / name), IsEmpty()) << name;
+}
+
+// The labels of every sample product in a script beyond Latin-1, as the program writes them,
+// embed a glyph for every character of their text (the PDF/A check's glyph rule). The sample
+// holds no Arabic product: the run names the locale it found nothing in.
+TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
+{
+    struct Case {
+        const char* locale;
+        const char* teil; // a word every label of the locale prints
+    };
+    const Case kCases[] = {{"zh-CN", "危险"}, {"zh-TW", "危險"}, {"ja-JP", "危険"},
+                           {"ko-KR", "위험"}, {"ru-RU", "Опасно"}, {"el-GR", "Κίνδυνος"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, ausgabe] = print(std::string("--document ET --locale ") + c.locale);
+        ASSERT_EQ(code, 0) << ausgabe;
+        int dateien = 0;
+        for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out")) {
+            ++dateien;
+            EXPECT_THAT(platform::checkPdfA3b(eintrag.path()), IsEmpty()) << eintrag.path();
+            EXPECT_THAT(platform::test::pdfText(eintrag.path()), HasSubstr(c.teil))
+                << eintrag.path();
+        }
+        EXPECT_GT(dateien, 0);
+    }
+    const auto [code, ausgabe] = print("--document ET --locale ar");
+    EXPECT_NE(code, 0);
+    EXPECT_THAT(ausgabe, HasSubstr("is held in locale ar"));
 }
 
 TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)

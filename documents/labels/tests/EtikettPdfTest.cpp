@@ -19,11 +19,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <unistd.h>
 
@@ -95,6 +97,23 @@ std::optional<MmBox> farbFlaeche(const std::filesystem::path& pdf, bool (*farbe)
         }
     }
     return box;
+}
+
+// The boxes of the words on page 1, in millimetres of the sheet.
+std::vector<MmBox> wortKaesten(const std::filesystem::path& pdf)
+{
+    constexpr double kMmProPunkt = 25.4 / 72.0;
+    std::vector<MmBox> kaesten;
+    std::unique_ptr<poppler::document> dokument(poppler::document::load_from_file(pdf.string()));
+    if (!dokument || dokument->pages() < 1)
+        return kaesten;
+    std::unique_ptr<poppler::page> seite(dokument->create_page(0));
+    for (const poppler::text_box& box : seite->text_list()) {
+        const poppler::rectf r = box.bbox();
+        kaesten.push_back({r.left() * kMmProPunkt, r.top() * kMmProPunkt,
+                           r.right() * kMmProPunkt, r.bottom() * kMmProPunkt});
+    }
+    return kaesten;
 }
 
 class EtikettPdf : public ::testing::Test {
@@ -250,6 +269,72 @@ TEST_F(EtikettPdf, PropaneShoulderLabelReadsBack)
     EXPECT_THAT(text, HasSubstr(m_anschrift.AnschriftDaten().Name1));
 }
 
+// In every class the transport label stands inside the dotted frame, and the emergency number
+// names itself. The largest class holds the propane label as the sample keeps it; the smaller
+// bands, only its product, numbers and transport label with legible text (and, without a
+// supplier, no emergency number either).
+TEST_F(EtikettPdf, ShoulderDiamondStandsInsideTheFrameAndTheEmergencyNumberIsLabelled)
+{
+    struct Case {
+        TSchulteretikettGroesse groesse;
+        const char* locale;
+        bool gekuerzt;
+        const char* notruf; // nullptr: none printed
+    };
+    const Case kCases[] = {
+        {TSchulteretikettGroesse::schMinDurchmesser180, "de-DE", false, "Notrufnummer: +49"},
+        {TSchulteretikettGroesse::schMinDurchmesser180, "en-US", false,
+         "Emergency telephone number: +1"},
+        {TSchulteretikettGroesse::schMinDurchmesser75, "de-DE", true, nullptr},
+        {TSchulteretikettGroesse::schMinDurchmesser0, "de-DE", true, nullptr},
+    };
+    for (const Case& c : kCases) {
+        const std::string name = std::string(schulterMasse(c.groesse).name) + " " + c.locale;
+        SCOPED_TRACE(name);
+        TOutputSchulteretikett e(&u.settings);
+        e.SchulteretikettGroesse = c.groesse;
+        auto daten = u.kopie("NC-1005", c.locale);
+        if (c.gekuerzt)
+            test::schulterInhaltKuerzen(daten->KundenDaten());
+        e.SetDatenAnschrift(daten, c.gekuerzt ? nullptr : &m_anschrift);
+        const auto pdf = schreiben(e, "schulter" + std::to_string(static_cast<int>(c.groesse)) +
+                                          c.locale);
+        if (c.notruf != nullptr) {
+            EXPECT_THAT(platform::test::pdfText(pdf), HasSubstr(c.notruf));
+        }
+        const auto rahmen = farbFlaeche(pdf, &orange, {0, 0, 297, 210});
+        const auto rot = farbFlaeche(pdf, &pictogrammRot, {0, 0, 297, 210});
+        ASSERT_TRUE(rahmen.has_value() && rot.has_value());
+        EXPECT_NEAR(rahmen->hoehe(), schulterMasse(c.groesse).hoeheMm, 0.3);
+        EXPECT_GT(rot->top, rahmen->top);
+        EXPECT_LT(rot->bottom, rahmen->bottom);
+        EXPECT_GT(rot->left, rahmen->left);
+        EXPECT_LT(rot->right, rahmen->right);
+        // Every word stands inside the frame, and no two words print over each other (the
+        // boxes of neighbouring lines may touch by a tenth of a millimetre).
+        constexpr double kBeruehrung = 0.1;
+        const std::vector<MmBox> woerter = wortKaesten(pdf);
+        ASSERT_FALSE(woerter.empty());
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            const MmBox& w = woerter[i];
+            EXPECT_TRUE(w.left >= rahmen->left - kBeruehrung &&
+                        w.right <= rahmen->right + kBeruehrung &&
+                        w.top >= rahmen->top - kBeruehrung &&
+                        w.bottom <= rahmen->bottom + kBeruehrung)
+                << "word " << i << " at " << w.left << "," << w.top;
+            for (std::size_t j = i + 1; j < woerter.size(); ++j) {
+                const MmBox& v = woerter[j];
+                const bool ueber = std::min(w.right, v.right) - std::max(w.left, v.left) >
+                                       kBeruehrung &&
+                                   std::min(w.bottom, v.bottom) - std::max(w.top, v.top) >
+                                       kBeruehrung;
+                EXPECT_FALSE(ueber) << "words " << i << " and " << j << " at " << w.left << ","
+                                    << w.top;
+            }
+        }
+    }
+}
+
 // The red diamond of a pictogram fills 98 % of its picture's bounding square.
 constexpr double kRautenAnteil = 0.98;
 
@@ -304,7 +389,9 @@ TEST_F(EtikettPdf, ShoulderFrameOfTheSmallestClassOnA4Landscape)
 {
     TOutputSchulteretikett e(&u.settings);
     e.SchulteretikettGroesse = TSchulteretikettGroesse::schMinDurchmesser0;
-    e.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), nullptr);
+    auto kurz = u.kopie("NC-1005", "de-DE");
+    test::schulterInhaltKuerzen(kurz->KundenDaten());
+    e.SetDatenAnschrift(kurz, nullptr);
     const auto pdf = schreiben(e, "rahmen");
     const auto rahmen = farbFlaeche(pdf, &orange, {0, 0, 297, 210});
     ASSERT_TRUE(rahmen.has_value())

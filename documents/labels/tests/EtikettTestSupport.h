@@ -156,4 +156,16 @@ inline bool enthaelt(const std::vector<std::string>& zeilen, const std::string& 
     return anzahl(zeilen, text) > 0;
 }
 
+// Leaves a shoulder label only product, supplier and transport labels, which the band of the
+// smallest class holds with legible text.
+inline void schulterInhaltKuerzen(productdata::TKundenStammdaten& d)
+{
+    d.GhsHSaetze.clear();
+    d.GhsPSaetze.clear();
+    d.EtikettGefahrbestimmend.clear();
+    d.EtikettText.clear();
+    d.SchulteretikettText.clear();
+    d.ReachNummer.clear();
+}
+
 } // namespace documents::test

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -385,9 +387,10 @@ TEST(TOutputSchulteretikett, BandOfTheSmallestClassSitsCentred50MmBelowTheTop)
     EtikettUmgebung u;
     auto ohneZettel = u.kopie("NC-1005", "de-DE");
     ohneZettel->KundenDaten().TransportGhsSymbole.clear();
+    test::schulterInhaltKuerzen(ohneZettel->KundenDaten());
     TOutputSchulteretikett etikett(&u.settings);
     etikett.SchulteretikettGroesse = TSchulteretikettGroesse::schMinDurchmesser0;
-    etikett.SetDatenAnschrift(ohneZettel, &u.anschrift);
+    etikett.SetDatenAnschrift(ohneZettel, nullptr);
     u.drucke(etikett);
     EXPECT_EQ(u.out.SheetSizeMm(), (layout::Point{297, 210}));
     EXPECT_EQ(u.out.BorderLeftMm(), 118u);
@@ -401,10 +404,14 @@ TEST(TOutputSchulteretikett, WideTransportLabelsWidenTheBand)
     EtikettUmgebung u;
     auto daten = u.kopie("NC-1005", "de-DE");
     daten->KundenDaten().TransportGhsSymbole = "efgh";
+    test::schulterInhaltKuerzen(daten->KundenDaten());
     TOutputSchulteretikett etikett(&u.settings);
     etikett.SchulteretikettGroesse = TSchulteretikettGroesse::schMinDurchmesser0;
     etikett.SetDatenAnschrift(daten, nullptr);
-    u.drucke(etikett);
+    etikett.SetAusgabe(&u.out);
+    // Beside four diamonds in a band of 23 mm no text fits at 6 pt; the band is measured first.
+    EXPECT_FALSE(u.out.DoCalcLayoutNow());
+    etikett.SetAusgabe(nullptr);
     // Four diamonds of a 10 mm label are 4 x 14.1 mm wide, plus a pictogram on each side.
     EXPECT_EQ(etikett.Symbole().breite, 564);
     EXPECT_EQ(u.out.BorderLeftMm(), (297u - 76u) / 2);
@@ -426,6 +433,58 @@ TEST(TOutputSchulteretikett, EqualRoadLabelsOverlapByAFifth)
         EXPECT_EQ(etikett.Symbole().breite, c.breite) << c.land;
         EXPECT_EQ(etikett.Symbole().plaetze.size(), 3u);
     }
+}
+
+// The shoulder label of every sample product, in every diameter class the options offer, either
+// prints every font at 6 pt or more within its band, or its layout is refused naming the class.
+TEST(TOutputSchulteretikett, EveryDiameterClassPrintsTextOfAtLeast6PtOrIsRefused)
+{
+    std::vector<std::pair<std::string, std::string>> proben;
+    {
+        EtikettUmgebung u;
+        for (const auto& [kennung, locales] : sampleProdukte(u.module)) {
+            const bool deutsch =
+                std::find(locales.begin(), locales.end(), "de-DE") != locales.end();
+            proben.emplace_back(kennung, deutsch ? std::string("de-DE") : locales.front());
+        }
+    }
+    ASSERT_GT(proben.size(), 10u);
+    struct Klasse {
+        TSchulteretikettGroesse groesse;
+        const char* name;
+    };
+    const Klasse kKlassen[] = {
+        {TSchulteretikettGroesse::schMinDurchmesser0, "D < 75mm"},
+        {TSchulteretikettGroesse::schMinDurchmesser75, "75mm <= D < 180mm"},
+        {TSchulteretikettGroesse::schMinDurchmesser180, "180mm <= D"},
+    };
+    std::map<std::string, int> gedruckt;
+    for (const auto& [kennung, locale] : proben) {
+        EtikettUmgebung u;
+        auto daten = u.laden(kennung, locale);
+        for (const Klasse& k : kKlassen) {
+            SCOPED_TRACE(kennung + " " + locale + " " + k.name);
+            TOutputSchulteretikett etikett(&u.settings);
+            etikett.SchulteretikettGroesse = k.groesse;
+            etikett.SetDatenAnschrift(daten, &u.anschrift);
+            etikett.SetAusgabe(&u.out);
+            u.out.SetOrientierung(etikett.Orientierung());
+            const core::Status layout = u.out.DoCalcLayoutNow();
+            etikett.SetAusgabe(nullptr);
+            if (!layout) {
+                EXPECT_THAT(layout.error(),
+                            ::testing::HasSubstr(std::string("shoulder label for ") + k.name));
+                EXPECT_THAT(layout.error(), ::testing::HasSubstr("at least 6 pt"));
+                continue;
+            }
+            ++gedruckt[kennung];
+            EXPECT_EQ(u.out.MaxPage(), 1);
+            for (int i = 0; i < u.out.Fonts().FontCount(); ++i)
+                EXPECT_GE(u.out.Fonts().GetFont(i).Size, 6) << "font " << i;
+        }
+    }
+    // The propane cylinder of the sample holds its label on the largest offered class.
+    EXPECT_GE(gedruckt["NC-1005"], 1);
 }
 
 TEST(TOutputSchulteretikett, PropaneCylinderShowsStatementsAndItsTransportLabel)
