@@ -1,7 +1,14 @@
-# Sources that compile alone, outside their target's unity batches: each keeps a helper in its
-# anonymous namespace whose name another source of the same target also uses, so the two cannot
-# share one compiler run. Entries are "<target>:<source below the project root>"; giving the
-# helpers distinct names lets a source join the batches again.
+# Unity builds: each target compiles its sources eight at a time. A batch file in the build folder
+# includes eight sources, so the compiler parses the project's headers and instantiates their
+# templates once per batch instead of once per source. CMake's own unity builds include the
+# sources by absolute path, which makes every batch a compiler-cache miss in a checkout at another
+# place; these batch files name the sources relative to themselves.
+#
+# Sources that compile alone, outside the batches: each keeps a helper in its anonymous namespace
+# whose name another source of the same target also uses, so the two cannot share one compiler
+# run. Entries are "<target>:<source below the project root>"; giving the helpers distinct names
+# lets a source join the batches again. Sources with compile settings of their own compile alone
+# too.
 set(taviro_unity_alone
     taviro_bench:bench/PdfJobBench.cpp
     taviro_bench:bench/sds/SdbPdfBench.cpp
@@ -80,12 +87,82 @@ set(taviro_unity_alone
     taviro_sds_tests:sds/tests/WertZeileTest.cpp
 )
 
-foreach(entry IN LISTS taviro_unity_alone)
-    string(REPLACE ":" ";" parts "${entry}")
-    list(GET parts 0 target)
-    list(GET parts 1 file)
-    if(TARGET ${target})
-        set_source_files_properties("${PROJECT_SOURCE_DIR}/${file}" TARGET_DIRECTORY ${target}
-            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set(taviro_unity_batch_size 8)
+
+# Every target of the folder and of the folders below it.
+function(taviro_unity_targets dir out)
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS subdirs)
+        taviro_unity_targets("${sub}" below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Writes one batch file of the target and compiles it in place of its sources.
+function(taviro_unity_write_batch target number sources)
+    get_target_property(bindir ${target} BINARY_DIR)
+    set(batch_dir "${bindir}/batches/${target}")
+    set(content "")
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH relative "${batch_dir}" "${source}")
+        string(APPEND content "#include \"${relative}\"\n")
+    endforeach()
+    set(batch "${batch_dir}/batch_${number}.cpp")
+    file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}" @ONLY)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE "${batch}")
+endfunction()
+
+function(taviro_unity_batches target)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        return()
     endif()
+    get_target_property(srcdir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    set(batch "")
+    set(number 0)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${srcdir}" NORMALIZE OUTPUT_VARIABLE path)
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" generated)
+        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" ours)
+        if(generated OR NOT ours)
+            continue()
+        endif()
+        file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+        if("${target}:${relative}" IN_LIST taviro_unity_alone)
+            continue()
+        endif()
+        set(own_settings FALSE)
+        foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+            get_source_file_property(value "${path}" TARGET_DIRECTORY ${target} ${property})
+            if(value)
+                set(own_settings TRUE)
+            endif()
+        endforeach()
+        if(own_settings)
+            continue()
+        endif()
+        list(APPEND batch "${path}")
+        list(LENGTH batch size)
+        if(size EQUAL taviro_unity_batch_size)
+            taviro_unity_write_batch(${target} ${number} "${batch}")
+            math(EXPR number "${number} + 1")
+            set(batch "")
+        endif()
+    endforeach()
+    list(LENGTH batch size)
+    if(size GREATER 1)
+        taviro_unity_write_batch(${target} ${number} "${batch}")
+    endif()
+endfunction()
+
+taviro_unity_targets("${PROJECT_SOURCE_DIR}" taviro_all_targets)
+foreach(target IN LISTS taviro_all_targets)
+    taviro_unity_batches(${target})
 endforeach()
