@@ -4,9 +4,12 @@
 #include <poppler/cpp/poppler-page.h>
 #include <poppler/cpp/poppler-toc.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
@@ -32,11 +35,35 @@ inline std::string collapsed(const std::string& text)
     return result;
 }
 
+// Opens a PDF file to read its text, glyph boxes or outline, or to render it; null when it cannot
+// be read. For every page it shows, poppler builds colour transforms from the output-intent ICC
+// profile that each PDF/A file carries: that took three quarters of the time of reading a sheet's
+// text back, and nothing read here depends on it (the pages draw in device colours). The reader
+// therefore renames the catalogue's /OutputIntents key in its copy of the bytes, to a name of the
+// same length so that every offset of the file stays valid.
+inline std::unique_ptr<poppler::document> openPdf(const std::filesystem::path& datei)
+{
+    std::ifstream in(datei, std::ios::binary | std::ios::ate);
+    if (!in)
+        return nullptr;
+    poppler::byte_array bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return nullptr;
+    constexpr std::string_view key = "/OutputIntents";
+    auto it = bytes.begin();
+    while ((it = std::search(it, bytes.end(), key.begin(), key.end())) != bytes.end()) {
+        it += static_cast<std::ptrdiff_t>(key.size());
+        *(it - 1) = 'X';
+    }
+    return std::unique_ptr<poppler::document>(poppler::document::load_from_data(&bytes));
+}
+
 // The text of each page of a PDF file as the reader extracts it; empty when the file cannot be
 // read.
 inline std::vector<std::string> pdfSeitenTexte(const std::filesystem::path& datei)
 {
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(datei.string()));
+    const std::unique_ptr<poppler::document> pdf = openPdf(datei);
     std::vector<std::string> seiten;
     for (int i = 0; pdf && i < pdf->pages(); ++i) {
         std::unique_ptr<poppler::page> seite(pdf->create_page(i));
@@ -59,8 +86,7 @@ inline std::string pdfText(const std::filesystem::path& datei)
 // chapter headings of a safety data sheet. Empty when the file cannot be read or has no outline.
 inline std::vector<std::string> pdfKapitelTitel(const std::filesystem::path& datei)
 {
-    std::unique_ptr<poppler::document> dokument(
-        poppler::document::load_from_file(datei.string()));
+    const std::unique_ptr<poppler::document> dokument = openPdf(datei);
     std::vector<std::string> titel;
     if (!dokument)
         return titel;

@@ -1,6 +1,7 @@
 #include "layout/TOutputLayouttest.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/pdf/PdfDocument.h"
+#include "testsupport/PdfText.h"
 
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
@@ -34,7 +35,7 @@ TEST(TOutput, DrawsOnAPdfPageThroughTheSameCanvasInterface)
     (*document)->endPage();
     ASSERT_TRUE((*document)->finish());
 
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(target.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(target));
     ASSERT_TRUE(pdf);
     ASSERT_EQ(pdf->pages(), 1);
     std::unique_ptr<poppler::page> page(pdf->create_page(0));

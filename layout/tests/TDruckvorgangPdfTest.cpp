@@ -8,6 +8,7 @@
 #include "platform/pdf/check/PdfACheck.h"
 
 #include "testsupport/FixedClock.h"
+#include "testsupport/PdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST_F(TDruckvorgangPdfTest, WritesTextOutlineLinksAndInformationAsPdfA)
     EXPECT_EQ(dokument.Ausgabe(), nullptr) << "the generator goes back to its engine (none)";
     EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
     ASSERT_TRUE(pdf);
     ASSERT_EQ(pdf->pages(), 2);
     EXPECT_THAT(seitentext(*pdf, 0), HasSubstr("Seite 1 Absatz 2"));
@@ -171,7 +172,7 @@ TEST_F(TDruckvorgangPdfTest, AuthorIsTheIssuingCompanyUnlessTheJobNamesOne)
     optionen.autor.reset();
     TDruckvorgangPdf job(&m_settings, optionen);
     ASSERT_TRUE(job.InstruktionDrucken(dokument, ziel, 1, 1, 0));
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->get_author().to_latin1(), "Nordhalde Chemie GmbH");
 }
@@ -185,7 +186,7 @@ TEST_F(TDruckvorgangPdfTest, LayoutTestPageBecomesAConformingPdfWithItsText)
     ASSERT_TRUE(ergebnis) << ergebnis.error();
     EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
 
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
     ASSERT_TRUE(pdf);
     ASSERT_EQ(pdf->pages(), 1);
     EXPECT_THAT(seitentext(*pdf, 0), HasSubstr("RealLeft 20mm"));
@@ -214,7 +215,7 @@ TEST_F(TDruckvorgangPdfTest, CopiesPageRangeAndVersionFollowTheArguments)
         auto ergebnis = job.InstruktionDrucken(dokument, ziel, f.ex, f.von, f.bis);
         ASSERT_TRUE(ergebnis) << ergebnis.error();
         EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
-        std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+        std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
         ASSERT_TRUE(pdf);
         ASSERT_EQ(pdf->pages(), f.seiten);
         int major = 0;
@@ -250,7 +251,7 @@ TEST_F(TDruckvorgangPdfTest, LabelSheetsCarryEightPagesEach)
         job.Ausgabe().SetDruckformatIndex(kAchtProBlatt);
         auto ergebnis = job.InstruktionDrucken(dokument, ziel, f.ex, f.von, f.bis);
         ASSERT_TRUE(ergebnis) << ergebnis.error();
-        std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+        std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
         ASSERT_TRUE(pdf);
         ASSERT_EQ(pdf->pages(), f.seiten);
         EXPECT_THAT(seitentext(*pdf, 0), HasSubstr(f.erstes));
@@ -265,7 +266,7 @@ TEST_F(TDruckvorgangPdfTest, LandscapeDocumentGivesLandscapePages)
     const auto ziel = m_dir / "quer.pdf";
     TDruckvorgangPdf job(&m_settings, festeOptionen());
     ASSERT_TRUE(job.InstruktionDrucken(dokument, ziel, 1, 1, 0));
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
     ASSERT_TRUE(pdf);
     std::unique_ptr<poppler::page> seite(pdf->create_page(0));
     EXPECT_GT(seite->page_rect().width(), seite->page_rect().height());

@@ -13,6 +13,7 @@
 
 #include "core/FileNames.h"
 #include "core/ILocaleRes.h"
+#include "testsupport/PdfText.h"
 
 #include <algorithm>
 #include <map>
@@ -153,7 +154,7 @@ TEST(TTabelleOutput, SampleTableBecomesAConformingPdfWithItsText)
     ASSERT_TRUE(ergebnis) << ergebnis.error();
     EXPECT_TRUE(platform::checkPdfA3b(ziel).empty());
 
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
     ASSERT_TRUE(pdf);
     std::string text;
     for (int seite = 0; seite < pdf->pages(); ++seite) {

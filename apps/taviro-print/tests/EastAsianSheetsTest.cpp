@@ -159,7 +159,7 @@ TEST_P(EastAsianSheets, SheetIsPdfAInItsFormatsWordingWithEveryFontEmbedded)
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_THAT(platform::checkPdfA3b(file), IsEmpty());
 
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(file.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(file));
     ASSERT_TRUE(pdf);
     const std::vector<poppler::font_info> fonts = pdf->fonts();
     ASSERT_FALSE(fonts.empty());

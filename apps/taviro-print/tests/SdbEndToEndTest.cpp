@@ -141,7 +141,7 @@ TEST_P(SdbEndToEnd, SheetIsPdfAWithChaptersOutlineAndHeader)
     ASSERT_TRUE(std::filesystem::exists(file)) << output;
     EXPECT_THAT(platform::checkPdfA3b(file), IsEmpty());
 
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(file.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(file));
     ASSERT_TRUE(pdf);
     std::string text;
     for (int i = 0; i < pdf->pages(); ++i) {

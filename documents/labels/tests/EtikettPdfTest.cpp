@@ -10,6 +10,7 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "productdata/TAnschriftenKundenModule.h"
+#include "testsupport/PdfText.h"
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-image.h>
@@ -65,7 +66,7 @@ bool orange(Rgb c)
 std::optional<MmBox> farbFlaeche(const std::filesystem::path& pdf, bool (*farbe)(Rgb),
                                  const MmBox& bereich)
 {
-    std::unique_ptr<poppler::document> dokument(poppler::document::load_from_file(pdf.string()));
+    std::unique_ptr<poppler::document> dokument(testsupport::openPdf(pdf));
     if (!dokument || dokument->pages() < 1)
         return std::nullopt;
     std::unique_ptr<poppler::page> seite(dokument->create_page(0));
@@ -104,7 +105,7 @@ std::vector<MmBox> wortKaesten(const std::filesystem::path& pdf)
 {
     constexpr double kMmProPunkt = 25.4 / 72.0;
     std::vector<MmBox> kaesten;
-    std::unique_ptr<poppler::document> dokument(poppler::document::load_from_file(pdf.string()));
+    std::unique_ptr<poppler::document> dokument(testsupport::openPdf(pdf));
     if (!dokument || dokument->pages() < 1)
         return kaesten;
     std::unique_ptr<poppler::page> seite(dokument->create_page(0));

@@ -29,7 +29,7 @@ using ::testing::IsEmpty;
 
 std::unique_ptr<poppler::document> openPoppler(const std::filesystem::path& file)
 {
-    return std::unique_ptr<poppler::document>(poppler::document::load_from_file(file.string()));
+    return std::unique_ptr<poppler::document>(testsupport::openPdf(file));
 }
 
 std::string pageText(const poppler::document& document, int index)

@@ -223,7 +223,7 @@ void drawText(platform::PrintSession& session, double x, double y, std::string_v
 PdfSummary readPdf(const std::filesystem::path& file)
 {
     PdfSummary summary;
-    std::unique_ptr<poppler::document> document(poppler::document::load_from_file(file.string()));
+    std::unique_ptr<poppler::document> document(testsupport::openPdf(file));
     if (!document)
         return summary;
     for (int i = 0; i < document->pages(); ++i) {

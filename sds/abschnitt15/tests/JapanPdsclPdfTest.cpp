@@ -3,6 +3,7 @@
 
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
+#include "testsupport/PdfText.h"
 
 #include <gtest/gtest.h>
 #include <poppler/cpp/poppler-document.h>
@@ -29,7 +30,7 @@ struct Pixels {
 // The pixels of the word's box on the page that holds it, rendered at 144 dpi.
 Pixels wordPixels(const std::filesystem::path& APdf, const std::string& AWord)
 {
-    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(APdf.string()));
+    std::unique_ptr<poppler::document> pdf(testsupport::openPdf(APdf));
     Pixels pixels;
     for (int i = 0; pdf && i < pdf->pages(); ++i) {
         std::unique_ptr<poppler::page> page(pdf->create_page(i));

@@ -8,6 +8,7 @@
 #include "platform/pdf/tests/PdfLesen.h"
 
 #include "testsupport/FixedClock.h"
+#include "testsupport/PdfText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ protected:
         auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
         EXPECT_TRUE(ergebnis) << ergebnis.error();
         EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());
-        std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(ziel.string()));
+        std::unique_ptr<poppler::document> pdf(testsupport::openPdf(ziel));
         if (!pdf)
             return {};
         if (std::unique_ptr<poppler::toc> inhalt(pdf->create_toc()); inhalt) {
