@@ -7,8 +7,6 @@
 namespace sds {
 namespace {
 
-using enum SdbClass;
-
 TEST(OrderTableForSheet, EveryClassLaysOutItsOwnTable)
 {
     for (const SdbClassInfo& info : sdbClasses()) {
@@ -23,6 +21,9 @@ TEST(OrderTableForSheet, EveryClassLaysOutItsOwnTable)
 // (a further print language) keeps the sheet on its own class's table.
 TEST(OrderTableForSheet, ForeignCodesFallBackToTheClassTable)
 {
+    // In each test of its own: the enumerators bear the names of the sheet classes they stand
+    // for and would hide those classes from every source compiled with this one.
+    using enum SdbClass;
     struct Case {
         SdbClass sheetClass;
         char sdbTyp;
@@ -47,6 +48,7 @@ TEST(OrderTableForSheet, ForeignCodesFallBackToTheClassTable)
 
 TEST(OrderTableForSheet, CodeThatNamesNoFormatIsAnError)
 {
+    using enum SdbClass;
     for (const char sdbTyp : {'\0', 'X'}) {
         const auto table = orderTableForSheet(TSdbEu2015Output, sdbTyp);
         ASSERT_FALSE(table.ok());
@@ -56,6 +58,7 @@ TEST(OrderTableForSheet, CodeThatNamesNoFormatIsAnError)
 
 TEST(SdbClass, GhsAndAmericanFormatsLeaveEmptySectionHeadingsOut)
 {
+    using enum SdbClass;
     for (const SdbClassInfo& info : sdbClasses()) {
         SCOPED_TRACE(info.name);
         const bool quiet = info.sheetClass == TSdbOutput || info.sheetClass == TSdbUsOutput ||
