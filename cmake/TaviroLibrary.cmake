@@ -12,9 +12,11 @@ endfunction()
 # taviro_test_build(<target>): a test program's own sources are never the hot path of a
 # test, and their GoogleTest macros cost three times as long to compile at -O2 with full
 # debug information as at -Og with line tables; the libraries under test keep the build's
-# options.
+# options. A test program links without position independence, so that it starts without
+# relocating every pointer of its tables first (no program of the product is built this way).
 function(taviro_test_build target)
     target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Asan>:-Og;-g1>")
+    target_link_options(${target} PRIVATE -no-pie)
 endfunction()
 
 # taviro_library(<name> [DEPS <targets...>] [EXCLUDE <regexes...>]): EXCLUDE leaves out
