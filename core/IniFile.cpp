@@ -13,13 +13,43 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// Serialises the read-change-write of a settings file between programs (and between objects of
+// one program) that keep values in it at the same time: without it each would write back its own
+// older copy and lose what the other had just kept. The lock is held on the file's folder, as
+// every save replaces the file itself. Where the folder cannot be opened the change goes ahead
+// unlocked and the save reports what is wrong.
+class FolderWriteLock {
+public:
+    explicit FolderWriteLock(const std::filesystem::path& file)
+    {
+        const std::filesystem::path folder =
+            file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderWriteLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderWriteLock(const FolderWriteLock&) = delete;
+    FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 std::string_view trim(std::string_view text)
 {
@@ -301,6 +331,7 @@ Status IniFile::setValue(std::string_view section, std::string_view key, std::st
     const std::unique_lock lock(m_lock);
     if (auto invalid = invalidName(section, key, value))
         return Error{m_path.string() + ": " + *invalid};
+    const FolderWriteLock writing(m_path);
     refresh();
     std::vector<std::string> previous = m_lines;
     if (const auto line = findKeyLine(section, key)) {
@@ -322,6 +353,7 @@ Status IniFile::setValue(std::string_view section, std::string_view key, std::st
 Status IniFile::removeKey(std::string_view section, std::string_view key)
 {
     const std::unique_lock lock(m_lock);
+    const FolderWriteLock writing(m_path);
     refresh();
     const Section* s = findSection(section);
     if (!s || !findKeyLine(section, key))
@@ -339,6 +371,7 @@ Status IniFile::removeKey(std::string_view section, std::string_view key)
 Status IniFile::removeSection(std::string_view section)
 {
     const std::unique_lock lock(m_lock);
+    const FolderWriteLock writing(m_path);
     refresh();
     if (!findSection(section))
         return Status::success();

@@ -156,6 +156,25 @@ TEST(IniFileTest, NoticesWhenAnotherWriterReplacedTheFile)
     EXPECT_EQ(TempFolder::read(file), "[S]\nK=2\nL=3\n");
 }
 
+// Two programs keeping values in one file at the same time (here two objects on two threads,
+// as two programs hold one each) lose none of each other's values.
+TEST(IniFileTest, WritersOfOneFileAtTheSameTimeKeepEveryValue)
+{
+    TempFolder dir;
+    const auto file = dir.write("Taviro.ini", "[S]\n");
+    const auto writer = [&](char name) {
+        core::IniFile ini(file);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_TRUE(ini.setValue("S", std::string(1, name) + std::to_string(i), "1"));
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    first.join();
+    second.join();
+    core::IniFile ini(file);
+    EXPECT_EQ(ini.values("S").size(), 200u);
+}
+
 TEST(IniFileTest, RemovingWhatIsNotThereWritesNothing)
 {
     TempFolder dir;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,11 @@ namespace taviroprint::test {
 // code and what it wrote to standard output and standard error.
 inline std::pair<int, std::string> runProgram(const std::string& arguments)
 {
+    // A file per run: a test may run the program twice at the same time.
+    static std::atomic<int> runs = 0;
     const std::string outFile =
-        std::filesystem::temp_directory_path() / ("taviro-print-out-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() /
+        ("taviro-print-out-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
     const std::string command =
         testsupport::printProgram().string() + " " + arguments + " >" + outFile + " 2>&1";
     const int status = std::system(command.c_str());
