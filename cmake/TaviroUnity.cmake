@@ -12,9 +12,6 @@
 set(taviro_unity_alone
     taviro_bench:bench/PdfJobBench.cpp
     taviro_bench:bench/sds/SdbPdfBench.cpp
-    taviro_core_tests:core/tests/TLocaleResTest.cpp
-    taviro_core_tests:core/tests/TTaviroIniFileTest.cpp
-    taviro_core_tests:core/tests/XmlTabellenTextTest.cpp
     taviro_desktop:desktop/TOptionenGefahrstoffkatasterForm.cpp
     taviro_desktop:desktop/TOptionenLaborlisteForm.cpp
     taviro_desktop:desktop/TOptionenListeForm.cpp
@@ -22,7 +19,6 @@ set(taviro_unity_alone
     taviro_desktop:desktop/TOptionenSubstanzlisteForm.cpp
     taviro_desktop:desktop/TOptionenTransportlisteForm.cpp
     taviro_desktop:desktop/TOrdavelAuftragForm.cpp
-    taviro_desktop_tests:desktop/tests/TOptionenListenFormTest.cpp
     taviro_documents:documents/instructions/TSichInfoOutput.cpp
     taviro_documents:documents/labels/TEtikettEuOutput.cpp
     taviro_documents:documents/labels/TEtikettGhsOutput.cpp
@@ -34,18 +30,10 @@ set(taviro_unity_alone
     taviro_documents:documents/lists/TTransportlisteOutput.cpp
     taviro_documents:documents/lists/TZolllisteOutput.cpp
     taviro_documents:documents/points/TPunkteOutput.cpp
-    taviro_documents_tests:documents/labels/tests/TEtikettTest.cpp
-    taviro_documents_tests:documents/points/tests/TPunkteTest.cpp
     taviro_layout:layout/TOutput_Gefahren.cpp
     taviro_layout:layout/TXmlTabelle.cpp
     taviro_layout:layout/internal/Untrennbar.cpp
-    taviro_layout_tests:layout/tests/TOutputInstructionsBlattTest.cpp
-    taviro_layout_tests:layout/tests/TTabelleOutputTest.cpp
-    taviro_print_tests:apps/taviro-print/tests/LabelPrintTest.cpp
-    taviro_print_tests:apps/taviro-print/tests/PageBackgroundTest.cpp
-    taviro_print_tests:apps/taviro-print/tests/SdbBatchTest.cpp
     taviro_productdata:productdata/TPlaetzeModule.cpp
-    taviro_productdata_tests:productdata/tests/LiesKundendatenTest.cpp
     taviro_sds:sds/SdbDrucker.cpp
     taviro_sds:sds/abschnitt1/Abschnitt1Kapitel.cpp
     taviro_sds:sds/abschnitt14/TransportModiGruppieren.cpp
@@ -66,25 +54,6 @@ set(taviro_unity_alone
     taviro_sds:sds/klassen/TSdbEuOutput.cpp
     taviro_sds:sds/klassen/TSdbMxOutput.cpp
     taviro_sds:sds/russland/RuAbsaetze.cpp
-    taviro_sds_tests:sds/abschnitt14/tests/Abschnitt14SchalterTest.cpp
-    taviro_sds_tests:sds/abschnitt14/tests/TransportModiGruppierenTest.cpp
-    taviro_sds_tests:sds/abschnitt15/tests/OverseasRegulationsTest.cpp
-    taviro_sds_tests:sds/abschnitt2/tests/Abschnitt2KapitelTest.cpp
-    taviro_sds_tests:sds/abschnitt3/tests/Abschnitt3KapitelTest.cpp
-    taviro_sds_tests:sds/abschnitt3/tests/Abschnitt3PdfTest.cpp
-    taviro_sds_tests:sds/abschnitt3/tests/ZolltarifTest.cpp
-    taviro_sds_tests:sds/abschnitt8/tests/DnelPnecTest.cpp
-    taviro_sds_tests:sds/abschnitt9/tests/Abschnitt9Test.cpp
-    taviro_sds_tests:sds/labelling/tests/LabellingParagraphsTest.cpp
-    taviro_sds_tests:sds/national/tests/TransportIdentityTest.cpp
-    taviro_sds_tests:sds/russland/tests/RussischeFormateTest.cpp
-    taviro_sds_tests:sds/tests/SdbOrderTableTest.cpp
-    taviro_sds_tests:sds/tests/TSdbFactoryTest.cpp
-    taviro_sds_tests:sds/tests/TSdbOutputEinrichtungTest.cpp
-    taviro_sds_tests:sds/tests/TSdbOutputPdfTest.cpp
-    taviro_sds_tests:sds/tests/TSdbOutputSprachenTest.cpp
-    taviro_sds_tests:sds/tests/TSdbOutputTest.cpp
-    taviro_sds_tests:sds/tests/WertZeileTest.cpp
 )
 
 set(taviro_unity_batch_size 8)

@@ -48,15 +48,16 @@ private:
     std::ostringstream m_out;
 };
 
-struct Case {
+struct ConversionCase {
     const char* in;
     const char* out;
     const char* reported; // part of the stop message, or "" for none
 };
 
-void expectCases(const core::TDatenKonverter& konverter, std::initializer_list<Case> cases)
+void expectCases(const core::TDatenKonverter& konverter,
+                 std::initializer_list<ConversionCase> cases)
 {
-    for (const Case& c : cases) {
+    for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.in);
         LogCapture log;
         EXPECT_EQ(konverter.FormatParameters(c.in), c.out);

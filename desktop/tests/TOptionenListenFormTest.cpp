@@ -27,9 +27,6 @@ namespace {
 
 using testing::VorschauUmgebung;
 
-const std::filesystem::path kLieferung =
-    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
-
 template <class T>
 T* kind(const QWidget& form, const char* name)
 {
@@ -42,7 +39,7 @@ TEST(OptionenListe, ALanguageDisablesSeparatePagesAndTheFontSizeIsWritten)
 {
     VorschauUmgebung u;
     layout::test::TraceEngine engine;
-    documents::TZolllisteOutput liste(&u.settings, kLieferung);
+    documents::TZolllisteOutput liste(&u.settings, testing::kLieferung);
     liste.SetAusgabe(&engine.out);
     ASSERT_TRUE(engine.out.DoCalcLayoutNow());
     TOptionenListeForm form(&u.settings);
@@ -78,7 +75,7 @@ TEST(OptionenListe, ALanguageDisablesSeparatePagesAndTheFontSizeIsWritten)
 TEST(OptionenSubstanzliste, AvailabilityTurnsTheListToLandscapeAndIsRemembered)
 {
     VorschauUmgebung u;
-    documents::TSubstanzlisteOutput liste(&u.settings, kLieferung);
+    documents::TSubstanzlisteOutput liste(&u.settings, testing::kLieferung);
     TOptionenSubstanzlisteForm form(&u.settings);
     form.SetInstructions(&liste);
     form.InstruktionLesen();
@@ -97,7 +94,7 @@ TEST(OptionenSubstanzliste, AvailabilityTurnsTheListToLandscapeAndIsRemembered)
 TEST(OptionenLaborUndTransport, RadiosSetTheVariantAndTheOrder)
 {
     VorschauUmgebung u;
-    documents::TLaborlisteOutput labor(&u.settings, kLieferung);
+    documents::TLaborlisteOutput labor(&u.settings, testing::kLieferung);
     TOptionenLaborlisteForm laborForm(&u.settings);
     laborForm.SetInstructions(&labor);
     laborForm.InstruktionLesen();
@@ -106,7 +103,7 @@ TEST(OptionenLaborUndTransport, RadiosSetTheVariantAndTheOrder)
     EXPECT_EQ(labor.Zusatzfelder, 3);
     EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "InfoCL", ""), "3");
 
-    documents::TTransportlisteOutput transport(&u.settings, kLieferung);
+    documents::TTransportlisteOutput transport(&u.settings, testing::kLieferung);
     TOptionenTransportlisteForm transportForm(&u.settings);
     transportForm.SetInstructions(&transport);
     transportForm.InstruktionLesen();
@@ -124,9 +121,9 @@ TEST(OptionenGefahrstoffkataster, ChosenPlacesReachTheListQuotedAndTheOrderFollo
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner);
     for (const char* name : {"Platz.cds", "Bestand.cds", "Anweisung.cds"})
-        std::filesystem::copy_file(kLieferung / name, ordner / name);
+        std::filesystem::copy_file(testing::kLieferung / name, ordner / name);
     {
-        documents::TGefahrstoffkatasterOutput liste(&u.settings, kLieferung, ordner);
+        documents::TGefahrstoffkatasterOutput liste(&u.settings, testing::kLieferung, ordner);
         auto plaetze = std::make_unique<productdata::TPlaetzeModule>();
         plaetze->TabellenSetzen(ordner);
         TOptionenGefahrstoffkatasterForm form(&u.settings, std::move(plaetze));

@@ -85,12 +85,6 @@ struct BlattUmgebung {
     std::unique_ptr<platform::PictureLibrary> pictures;
 };
 
-inline bool enthaelt(const std::vector<std::string>& zeilen, const std::string& text)
-{
-    return std::any_of(zeilen.begin(), zeilen.end(),
-                       [&](const std::string& z) { return z.find(text) != std::string::npos; });
-}
-
 inline int anzahl(const std::vector<std::string>& zeilen, const std::string& text)
 {
     return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {

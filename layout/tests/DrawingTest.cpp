@@ -11,6 +11,7 @@
 namespace layout {
 namespace {
 
+using test::enthaelt;
 using test::TraceEngine;
 
 // Runs one body call in the print pass and answers its drawing calls.
@@ -24,12 +25,6 @@ std::vector<std::string> drucke(TraceEngine& e, const std::function<void(TOutput
     std::vector<std::string> zeilen = test::zeichenZeilen(e.canvas);
     zeilen.erase(zeilen.begin()); // the text colour set with the canvas
     return zeilen;
-}
-
-bool enthaelt(const std::vector<std::string>& zeilen, std::string_view text)
-{
-    return std::any_of(zeilen.begin(), zeilen.end(),
-                       [&](const std::string& z) { return z.find(text) != std::string::npos; });
 }
 
 TEST(RessourceFuerGefahrzettel, MapsEveryLabelCodeToItsPicture)

@@ -4,9 +4,11 @@
 #include "layout/TOutput.h"
 #include "platform/canvas/TraceCanvas.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace layout::test {
@@ -74,6 +76,13 @@ inline std::vector<std::string> zeichenZeilen(const platform::TraceCanvas& canva
             zeilen.push_back(zeile);
     }
     return zeilen;
+}
+
+// Whether any of the drawing lines holds the text.
+inline bool enthaelt(const std::vector<std::string>& zeilen, std::string_view text)
+{
+    return std::any_of(zeilen.begin(), zeilen.end(),
+                       [&](const std::string& z) { return z.find(text) != std::string::npos; });
 }
 
 } // namespace layout::test

@@ -14,6 +14,7 @@
 namespace layout {
 namespace {
 
+using test::enthaelt;
 using test::TraceEngine;
 
 std::string zeilenText(const std::vector<std::string>& zeilen)
@@ -37,15 +38,6 @@ std::vector<std::string> testseite(TraceEngine& e, int sheet = 1)
     seite.SetAusgabe(&e.out);
     EXPECT_TRUE(e.out.SetActiveSheet(sheet));
     return test::zeichenZeilen(e.canvas);
-}
-
-bool enthaelt(const std::vector<std::string>& zeilen, const std::string& text)
-{
-    for (const std::string& z : zeilen) {
-        if (z.find(text) != std::string::npos)
-            return true;
-    }
-    return false;
 }
 
 TEST(TOutputLayouttest, A4PageShowsTheGeometryOfTheSingleSheet)

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using test::readXmlPacket;
 using test::XmlPacket;
 
-const fs::path kBrokenRoot =
+const fs::path kBrokenSource =
     testsupport::sourceDir() / "resources" / "sample-data-broken" / "Nordhalde";
 
 XmlPacket packetOf(const fs::path& folder, const char* file)
@@ -100,8 +100,8 @@ TEST(BrokenDeliveries, EachShowsItsFault)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.folder);
-        ASSERT_TRUE(fs::is_directory(kBrokenRoot / c.folder));
-        c.check(kBrokenRoot / c.folder);
+        ASSERT_TRUE(fs::is_directory(kBrokenSource / c.folder));
+        c.check(kBrokenSource / c.folder);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "sds/NationalKinds.h"
 
+#include "sds/tests/OrderTableOf.h"
 #include "sds/tests/SdbParPrinting.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace {
 
 using enum TSdbPar;
 
-const SdbOrderTable& tableOf(char sdbTyp)
-{
-    return *orderTableFor(sdbTyp).value();
-}
+using test::tableOf;
 
 std::vector<TSdbPar> slice(std::span<const TSdbPar> pars, std::size_t from, std::size_t to)
 {

@@ -1,5 +1,6 @@
 #include "sds/SdbOrderTable.h"
 
+#include "sds/tests/OrderTableOf.h"
 #include "sds/tests/SdbParPrinting.h"
 #include "testsupport/TestPaths.h"
 
@@ -17,12 +18,7 @@ namespace {
 
 using enum TSdbPar;
 
-const SdbOrderTable& tableOf(char sdbTyp)
-{
-    auto table = orderTableFor(sdbTyp);
-    EXPECT_TRUE(table.ok()) << sdbTyp;
-    return *table.value();
-}
+using test::tableOf;
 
 std::size_t firstIndexOf(std::span<const TSdbPar> pars, TSdbPar kind)
 {

@@ -19,8 +19,6 @@
 
 namespace {
 
-const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
-
 // The smaller sample delivery has six products; 84 copies give 504 sheets.
 constexpr int kCopies = 84;
 
@@ -63,7 +61,8 @@ TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHun
 {
     const testsupport::TempFolder dir("batch-memory");
     const std::filesystem::path folder = dir / "Lieferung";
-    ASSERT_TRUE(bench::writeReplicatedDelivery(kSampleRoot / "Nordhalde" / "Lieferung-2026-05",
+    ASSERT_TRUE(bench::writeReplicatedDelivery(testsupport::sampleDataDir() / "Nordhalde" /
+                                                   "Lieferung-2026-05",
                                                folder, kCopies)
                     .ok());
     auto screen = std::make_shared<core::TLocaleRes>();

@@ -27,8 +27,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
-
 class LabelPrint : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,7 +41,8 @@ protected:
     std::pair<int, std::string> print(const std::string& arguments)
     {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(kSampleRoot) +
+                          quoted(m_dir / "out") + " --data-root " +
+                          quoted(testsupport::sampleDataDir()) +
                           " --delivery 'Nordhalde 2026-11' " + arguments);
     }
 
@@ -180,7 +179,8 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
 {
     const auto lauf = [&](const char* out) {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / out) + " --data-root " + quoted(kSampleRoot) +
+                          quoted(m_dir / out) + " --data-root " +
+                          quoted(testsupport::sampleDataDir()) +
                           " --delivery 'Nordhalde 2026-11' --document ET --package-size '25 kg'"
                           " --jobs 4");
     };
@@ -213,7 +213,8 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
         return eintraege;
     };
     // A size the delivery's settings keep already is not written again.
-    const auto lieferung = gehalten(kSampleRoot / "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini");
+    const auto lieferung =
+        gehalten(testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini");
     auto benutzer = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
     for (const std::string& produkt : produkte)
         EXPECT_EQ(benutzer[produkt], lieferung.contains(produkt) ? 0 : 1) << produkt;

@@ -18,8 +18,6 @@ namespace {
 using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
 
-const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
-
 class PageBackground : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,9 +35,9 @@ protected:
         std::filesystem::remove_all(m_dir / "out");
         auto [code, output] =
             runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                       quoted(m_dir / "out") + " --data-root " + quoted(kSampleRoot) +
-                       " --document sdb --delivery '" + delivery + "'" +
-                       " --product NC-1001 --locale de-DE --format png");
+                       quoted(m_dir / "out") + " --data-root " +
+                       quoted(testsupport::sampleDataDir()) + " --document sdb --delivery '" +
+                       delivery + "'" + " --product NC-1001 --locale de-DE --format png");
         EXPECT_EQ(code, 0) << output;
         auto picture =
             platform::Picture::fromFile(m_dir / "out" / "Sicherheitsdatenblatt_NC-1001_(de-DE)-1.png");

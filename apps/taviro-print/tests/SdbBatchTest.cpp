@@ -31,8 +31,6 @@ using taviroprint::test::runProgram;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::filesystem::path kSampleRoot = testsupport::sampleDataDir();
-
 class SdbBatch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -77,7 +75,7 @@ std::filesystem::path deliveryWithBadCode(const std::filesystem::path& dir)
     const std::filesystem::path root = dir / "root";
     const std::filesystem::path folder = root / "Nordhalde" / "Lieferung-2026-11";
     std::filesystem::create_directories(folder);
-    std::filesystem::copy(kSampleRoot / "Nordhalde" / "Lieferung-2026-11", folder,
+    std::filesystem::copy(testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11", folder,
                           std::filesystem::copy_options::recursive);
     auto stamm = dataset::readTable(folder / "Stamm.cds");
     EXPECT_TRUE(stamm) << stamm.error();
@@ -152,7 +150,7 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments);
         std::filesystem::remove_all(m_dir / "out");
-        auto [code, output] = print(kSampleRoot, c.arguments);
+        auto [code, output] = print(testsupport::sampleDataDir(), c.arguments);
         EXPECT_EQ(code, c.code) << output;
         EXPECT_THAT(output, HasSubstr(c.message));
         if (c.arguments.ends_with("--format png"))
@@ -166,8 +164,8 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
 // the search aliases that point at another product.
 TEST_F(SdbBatch, TheListNamesThePrintableProductsOfEachDelivery)
 {
-    auto [code, output] = runProgram("--config-home " + quoted(m_dir / "config") +
-                                     " --data-root " + quoted(kSampleRoot) + " --list");
+    auto [code, output] = runProgram("--config-home " + quoted(m_dir / "config") + " --data-root " +
+                                     quoted(testsupport::sampleDataDir()) + " --list");
     EXPECT_EQ(code, 0) << output;
     EXPECT_THAT(output, HasSubstr("\tNC-1001\tde-DE\tAceton\n"));
     EXPECT_THAT(output, HasSubstr("\tNC-1001-K\tde-DE\tAceton technisch, Kanister 25 l\n"));
@@ -178,10 +176,11 @@ TEST_F(SdbBatch, TheListNamesThePrintableProductsOfEachDelivery)
 TEST_F(SdbBatch, TheEnginesDebugLinesAppearOnlyWhenAskedFor)
 {
     const std::string arguments = "--delivery 'Nordhalde 2026-11' --product NC-1001 --locale en-GB";
-    auto [code, output] = print(kSampleRoot, arguments);
+    auto [code, output] = print(testsupport::sampleDataDir(), arguments);
     EXPECT_EQ(code, 0) << output;
     EXPECT_THAT(output, Not(HasSubstr("debug: ")));
-    auto [verboseCode, verboseOutput] = print(kSampleRoot, arguments + " --verbose");
+    auto [verboseCode, verboseOutput] =
+        print(testsupport::sampleDataDir(), arguments + " --verbose");
     EXPECT_EQ(verboseCode, 0) << verboseOutput;
     EXPECT_THAT(verboseOutput, HasSubstr("debug: FVertical "));
 }
@@ -190,7 +189,7 @@ TEST_F(SdbBatch, TheCurrentDeliveryOfTheSettingsIsPrinted)
 {
     userSettings("[Taviro Login]\nAreaName=Nordhalde 2026-05\n");
     // NC-1006 is only in the newer delivery.
-    auto [code, output] = print(kSampleRoot, "--locale en-GB");
+    auto [code, output] = print(testsupport::sampleDataDir(), "--locale en-GB");
     EXPECT_EQ(code, 0) << output;
     EXPECT_EQ(written().size(), 6u) << output;
     EXPECT_THAT(output, Not(HasSubstr("NC-1006")));
@@ -199,7 +198,8 @@ TEST_F(SdbBatch, TheCurrentDeliveryOfTheSettingsIsPrinted)
 TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
 {
     userSettings("[Taviro Options]\nPDFNameSDS=SDS\n");
-    auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
+    auto [code, output] =
+        print(testsupport::sampleDataDir(), "--delivery 'Nordhalde 2026-11' --locale en-GB");
     // Products sold only outside Britain have no British record: they are reported, every
     // other sheet is written.
     std::size_t ohneEnGb = 0;
@@ -242,14 +242,16 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
 {
     const std::string muster = "$m$ SDB";
     userSettings("[Taviro Options]\nPDFNamePattern=" + muster + "\n");
-    auto [code, output] = print(kSampleRoot, "--delivery 'Nordhalde 2026-11' --locale en-GB");
+    auto [code, output] =
+        print(testsupport::sampleDataDir(), "--delivery 'Nordhalde 2026-11' --locale en-GB");
 
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale("de-DE");
     core::LocaleRes().set(screen);
     layout::test::MapSettings settings;
     settings.set(core::kTaviroOptions, "PDFNamePattern", muster);
-    auto delivery = batch::PrintDelivery::open(kSampleRoot / "Nordhalde" / "Lieferung-2026-11", "");
+    auto delivery = batch::PrintDelivery::open(
+        testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11", "");
     ASSERT_TRUE(delivery) << delivery.error();
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : (*delivery)->productIds())

@@ -172,7 +172,7 @@ private:
     std::filesystem::path m_dir;
 };
 
-struct Probe {
+struct LabelProbe {
     std::string kennung;
     std::string locale;
     std::string unZeile; // "" when the label shows no UN number
@@ -181,7 +181,7 @@ struct Probe {
     std::string text; // a label text, or any further text the label must carry
 };
 
-const Probe kProben[] = {
+const LabelProbe kProben[] = {
     {"NC-1001", "de-DE", "UN 1090", "Gefahr", "H225", "Aceton"},
     {"NC-1002", "de-DE", "UN 1830", "Gefahr", "H314", "Schwefelsäure"},
     {"NC-1003", "de-DE", "UN 1824", "Gefahr", "H314", "Natronlauge"},
@@ -199,7 +199,7 @@ const Probe kProben[] = {
 
 TEST_F(EtikettPdf, EachSampleProductsLabelReadsBackWithItsLabelling)
 {
-    for (const Probe& p : kProben) {
+    for (const LabelProbe& p : kProben) {
         SCOPED_TRACE(p.kennung + " " + p.locale);
         auto e = etikett(p.kennung, p.locale);
         const std::string text = platform::test::pdfText(schreiben(*e, p.kennung + p.locale));

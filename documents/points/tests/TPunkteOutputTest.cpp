@@ -1,6 +1,7 @@
 #include "documents/points/TPunkteOutput.h"
 
 #include "documents/points/TPunkte.h"
+#include "documents/points/tests/Ungrouped.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "platform/pdf/check/PdfACheck.h"
@@ -64,12 +65,7 @@ protected:
     std::filesystem::path dir;
 };
 
-// The number without grouping marks, which follow the converter's rules for each locale.
-std::string ohneGruppierung(std::string text, char gruppe)
-{
-    text.erase(std::remove(text.begin(), text.end(), gruppe), text.end());
-    return text;
-}
+using test::ohneGruppierung;
 
 TEST_F(TPunkteOutputTest, ALoadJustOverTheLimitPrintsItsExactTotalAndSaysSo)
 {

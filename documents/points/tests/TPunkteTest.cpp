@@ -4,6 +4,7 @@
 #include "core/TLocaleRes.h"
 #include "documents/points/PointsRules.h"
 #include "documents/points/PointsText.h"
+#include "documents/points/tests/Ungrouped.h"
 #include "layout/tests/BlattTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +112,7 @@ TEST(QuantityUnit, FollowsTheStateTheTransportDataGive)
     EXPECT_EQ(quantityUnitText(QuantityUnit::KilogramsNet, &katalog), "kg netto");
 }
 
-// The number without the locale's grouping marks, which follow the converter's rules.
-std::string ohneGruppierung(std::string text, char gruppe)
-{
-    text.erase(std::remove(text.begin(), text.end(), gruppe), text.end());
-    return text;
-}
+using test::ohneGruppierung;
 
 TEST(PointsText, PrintsThePointsWithTheirDecimalsAndSaysWhetherTheLoadIsWithinTheLimit)
 {

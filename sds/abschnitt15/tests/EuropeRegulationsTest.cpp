@@ -13,10 +13,9 @@ using namespace std::chrono_literals;
 using std::chrono::August;
 using std::chrono::January;
 using std::chrono::September;
+using test::kFurther;
 using test::NationalCase;
 using K = productdata::TKundenStammdaten;
-
-const std::string kFurther = "Further regulations, limitations and legal requirements:";
 
 void germanTexts(K& d)
 {

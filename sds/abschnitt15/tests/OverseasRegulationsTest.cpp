@@ -13,10 +13,10 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::August;
 using std::chrono::January;
+using test::kFurther;
 using test::NationalCase;
 using K = productdata::TKundenStammdaten;
 
-const std::string kFurther = "Further regulations, limitations and legal requirements:";
 const std::string kChinaList =
     "The following laws, regulations, rules and standards shall govern the management of the "
     "chemicals:";

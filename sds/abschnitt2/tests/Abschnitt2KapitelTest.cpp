@@ -14,7 +14,7 @@ using test::Abschnitt2Blatt;
 
 // A chapter case: the sheet's format, main country, edit date and Magic letters, and the
 // chapter phrases that sections 2 and 15 open with (0: the kind sets no chapter).
-struct KapitelFall {
+struct Abschnitt2Fall {
     char typ;
     const char* land;
     year_month_day bearbeitet;
@@ -25,7 +25,7 @@ struct KapitelFall {
 
 constexpr year_month_day kAlt = 2020y / January / 10d;
 
-constexpr KapitelFall kKapitelFaelle[] = {
+constexpr Abschnitt2Fall kKapitelFaelle[] = {
     {'2', "DE", kAlt, "", 1048, 1023},
     {'0', "DE", kAlt, "", 1048, 1023},
     {'g', "GB", kAlt, "", 1048, 1023},
@@ -62,7 +62,7 @@ void erwarteKapitel(const std::string& ist, const std::string& phrase)
 
 TEST_F(Abschnitt2Blatt, ChaptersOfSectionsTwoAndFifteenFollowFormatCountryDateAndMagic)
 {
-    for (const KapitelFall& f : kKapitelFaelle) {
+    for (const Abschnitt2Fall& f : kKapitelFaelle) {
         SCOPED_TRACE(std::string(1, f.typ) + " " + f.land + " " + f.magic);
         option("Magic", f.magic);
         auto daten = kopie("NC-1001", "en-GB");

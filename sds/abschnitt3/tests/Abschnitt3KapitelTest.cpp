@@ -26,7 +26,7 @@ std::string alsErstesKapitel(std::string text)
     return text;
 }
 
-struct KapitelFall {
+struct Abschnitt3Fall {
     const char* name;
     const char* kennung; // NC-1001 is a substance, NC-3001 a mixture
     const char* locale;
@@ -41,7 +41,7 @@ struct KapitelFall {
 TEST_F(Abschnitt3, ChapterAndSectionFollowFormatMainCountryAndKindOfProduct)
 {
     // clang-format off
-    const KapitelFall faelle[] = {
+    const Abschnitt3Fall faelle[] = {
         {"eu 2020 mixture", "NC-3001", "de-DE", '2', "DE,EU;AT", "", {}, 1026,
          {"3.1 Stoffe: nicht anwendbar", "3.2 Gemische"}},
         {"eu 2020 substance", "NC-1001", "en-GB", '2', "DE,EU;AT", "", {}, 1026,
@@ -64,7 +64,7 @@ TEST_F(Abschnitt3, ChapterAndSectionFollowFormatMainCountryAndKindOfProduct)
         {"korea", "NC-3001", "en-GB", 'K', "KR", "", {}, 1016, {}},
     };
     // clang-format on
-    for (const KapitelFall& fall : faelle) {
+    for (const Abschnitt3Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         kapitel.clear();
         option("Magic", fall.magic);

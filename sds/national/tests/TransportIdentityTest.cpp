@@ -14,7 +14,7 @@ namespace {
 
 using K = productdata::TKundenStammdaten;
 
-constexpr std::string_view kUnTabelle =
+constexpr std::string_view kNummernTabelle =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?><table border="0" cols="2" space="0">)"
     R"(<header><text type="content"><![CDATA[Mode]]></text><text type="content"><![CDATA[Number]]></text></header>)"
     R"(<row><text type="content"><![CDATA[all modes]]></text><text type="content"><![CDATA[UN 1090 from the table]]></text></row></table>)";
@@ -46,7 +46,7 @@ TEST_F(TransportIdentity, MembersWithoutNationalModeWordTheirHeadingsAndCheckThe
         auto daten = datensatz("NC-1001", "en-US", [&](K& k) {
             k.SdbTyp = c.code;
             laender(k, c.laender);
-            k.TransportUnNummern = std::string(kUnTabelle);
+            k.TransportUnNummern = std::string(kNummernTabelle);
         });
         auto blatt = blattFuer(c.code);
         const auto t = nurTexte(drucke(*blatt, daten));
