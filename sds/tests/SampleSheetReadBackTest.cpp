@@ -254,6 +254,41 @@ TEST_P(SampleSheetReadBack, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
     }
 }
 
+// Words a sheet's language does not use: the East Asian sheets name their sections "第N部分"
+// (zh-CN), "第N項" (zh-TW), "項目N" (ja) and "N항" (ko), so a cross-reference in the words of a
+// book's chapter ("第7章", "7장") names something the sheet does not have; French sheets write
+// DL50, CL50 and OCDE where English ones write LD50, LC50 and OECD.
+TEST_P(SampleSheetReadBack, CrossReferencesAndToxicityTermsAreThoseOfTheSheetsLanguage)
+{
+    struct ForeignWords {
+        const char* localePrefix;
+        const char* pattern;
+    };
+    const ForeignWords kForeignWords[] = {
+        {"zh", "第(?:[0-9]|一|二|三|四|五|六|七|八|九|十)+章"},
+        {"ja", "第[0-9]+章"},
+        {"ko", "[0-9]+장"},
+        {"fr", "\\b(?:LD50|LC50|OECD)\\b"},
+    };
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        for (const ForeignWords& w : kForeignWords) {
+            if (!b.locale.starts_with(w.localePrefix))
+                continue;
+            SCOPED_TRACE(b.kennung + " " + b.locale);
+            ++geprueft;
+            std::smatch treffer;
+            const std::string text = collapsed(b.text);
+            EXPECT_FALSE(std::regex_search(text, treffer, std::regex(w.pattern)))
+                << "\"" << treffer.str() << "\" in: "
+                << text.substr(treffer.position() > 40 ? treffer.position() - 40 : 0, 120);
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
 std::string lieferungName(const ::testing::TestParamInfo<const char*>& lieferung)
 {
     std::string name = lieferung.param;
