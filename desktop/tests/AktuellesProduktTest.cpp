@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 namespace desktop {
 namespace {
 
@@ -99,7 +104,8 @@ TEST(AktuellesProdukt, AnAddressThatCannotBeReadLeavesNoneOfThePreviousDelivery)
     ASSERT_TRUE(produkt.LieferungSetzen(sampleLieferung()).ok());
     ASSERT_FALSE(produkt.AnschriftDatensatz().AnschriftDaten().Kurzname.empty());
 
-    const auto leer = std::filesystem::temp_directory_path() / "taviro-aktuelles-produkt-leer";
+    const auto leer = std::filesystem::temp_directory_path() /
+                      ("taviro-aktuelles-produkt-leer-" + std::to_string(::getpid()));
     std::filesystem::create_directories(leer);
     const core::Status status = produkt.LieferungSetzen(leer);
     std::filesystem::remove_all(leer);

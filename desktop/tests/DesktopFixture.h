@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace desktop::testing {
 
 // Records what would have been handed to the browser or viewer.
@@ -56,8 +58,11 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Named after the test and the process: the plain and the sanitizer tree may run the
+        // same test at the same time.
         m_root = std::filesystem::temp_directory_path() /
-                 (std::string("taviro-desktop-") + info->test_suite_name() + "-" + info->name());
+                 (std::string("taviro-desktop-") + info->test_suite_name() + "-" + info->name() +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(programFolder());
         std::filesystem::create_directories(configHome());
