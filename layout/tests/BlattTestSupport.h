@@ -85,11 +85,4 @@ struct BlattUmgebung {
     std::unique_ptr<platform::PictureLibrary> pictures;
 };
 
-inline int anzahl(const std::vector<std::string>& zeilen, const std::string& text)
-{
-    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
-        return z.find(text) != std::string::npos;
-    }));
-}
-
 } // namespace layout::test

@@ -78,6 +78,14 @@ inline std::vector<std::string> zeichenZeilen(const platform::TraceCanvas& canva
     return zeilen;
 }
 
+// How many of the drawing lines hold the text.
+inline int anzahl(const std::vector<std::string>& zeilen, std::string_view text)
+{
+    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
+        return z.find(text) != std::string::npos;
+    }));
+}
+
 // Whether any of the drawing lines holds the text.
 inline bool enthaelt(const std::vector<std::string>& zeilen, std::string_view text)
 {

@@ -128,7 +128,6 @@ struct WrittenSheet {
     layout::TOutputInstructionsBlatt::Datensatz datensatz;
     // Whether the print language's catalogue column words the chapter headings.
     bool kapitelPhrasen = false;
-    fs::path pdf;
     // The text as the reader extracts it, page by page, with its line structure.
     std::string text;
     // The chapter titles of the file's outline.
@@ -161,12 +160,12 @@ protected:
                     auto blatt = (*klasse)(&u.e.settings);
                     blatt->SetDatenAnschrift(sheet.datensatz, nullptr);
                     sheet.kapitelPhrasen = !blatt->Phrase(kapitelPhrase(2)).empty();
-                    sheet.pdf =
+                    const fs::path pdf =
                         s_folder->path() / lieferung / (b.kennung + "_" + b.locale + ".pdf");
-                    fs::create_directories(sheet.pdf.parent_path());
-                    sheet.text = testsupport::sheetPdfText(*blatt, &u.e.settings, sheet.pdf,
+                    fs::create_directories(pdf.parent_path());
+                    sheet.text = testsupport::sheetPdfText(*blatt, &u.e.settings, pdf,
                                                            u.pictures.get());
-                    sheet.titel = testsupport::pdfKapitelTitel(sheet.pdf);
+                    sheet.titel = testsupport::pdfKapitelTitel(pdf);
                 }
             }
             written.push_back(std::move(sheet));
@@ -262,13 +261,13 @@ TEST_P(SampleSheetReadBack, CrossReferencesAndToxicityTermsAreThoseOfTheSheetsLa
 {
     struct ForeignWords {
         const char* localePrefix;
-        const char* pattern;
+        std::regex pattern;
     };
     const ForeignWords kForeignWords[] = {
-        {"zh", "第(?:[0-9]|一|二|三|四|五|六|七|八|九|十)+章"},
-        {"ja", "第[0-9]+章"},
-        {"ko", "[0-9]+장"},
-        {"fr", "\\b(?:LD50|LC50|OECD)\\b"},
+        {"zh", std::regex("第(?:[0-9]|一|二|三|四|五|六|七|八|九|十)+章")},
+        {"ja", std::regex("第[0-9]+章")},
+        {"ko", std::regex("[0-9]+장")},
+        {"fr", std::regex("\\b(?:LD50|LC50|OECD)\\b")},
     };
     int geprueft = 0;
     for (const WrittenSheet& b : sheets()) {
@@ -279,7 +278,7 @@ TEST_P(SampleSheetReadBack, CrossReferencesAndToxicityTermsAreThoseOfTheSheetsLa
             ++geprueft;
             std::smatch treffer;
             const std::string text = collapsed(b.text);
-            EXPECT_FALSE(std::regex_search(text, treffer, std::regex(w.pattern)))
+            EXPECT_FALSE(std::regex_search(text, treffer, w.pattern))
                 << "\"" << treffer.str() << "\" in: "
                 << text.substr(treffer.position() > 40 ? treffer.position() - 40 : 0, 120);
         }

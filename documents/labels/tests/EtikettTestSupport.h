@@ -144,17 +144,8 @@ sampleProdukte(productdata::TStammdatenKundenModule& module)
     return produkte;
 }
 
-inline int anzahl(const std::vector<std::string>& zeilen, const std::string& text)
-{
-    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
-        return z.find(text) != std::string::npos;
-    }));
-}
-
-inline bool enthaelt(const std::vector<std::string>& zeilen, const std::string& text)
-{
-    return anzahl(zeilen, text) > 0;
-}
+using layout::test::anzahl;
+using layout::test::enthaelt;
 
 // Leaves a shoulder label only product, supplier and transport labels, which the band of the
 // smallest class holds with legible text.

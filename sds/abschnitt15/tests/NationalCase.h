@@ -11,10 +11,11 @@
 
 namespace sds::test {
 
-// One sheet of a table of cases and what its section 15 must and must not show. Texts are
-// compared by their beginning, as a long text wraps over several drawn lines.
 // The heading of the further national regulations in English sheets.
 inline const std::string kFurther = "Further regulations, limitations and legal requirements:";
+
+// One sheet of a table of cases and what its section 15 must and must not show. Texts are
+// compared by their beginning, as a long text wraps over several drawn lines.
 
 struct NationalCase {
     const char* name;
