@@ -5,6 +5,7 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "documents/instructions/Sicherheitszeichen.h"
+#include "layout/Colours.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "platform/dataset/Filter.h"
@@ -19,8 +20,6 @@ namespace documents {
 
 namespace {
 
-constexpr platform::Colorref kSchwarz = 0x000000;
-constexpr platform::Colorref kWeiss = 0xFFFFFF;
 // $0080FF: orange in the blue-green-red order of the settings.
 constexpr int kOrange = 33023;
 
@@ -68,7 +67,7 @@ int TBaOutput::mmY(double mm) const
 
 platform::Colorref TBaOutput::KapitelTextFarbe(std::uint32_t ARahmen)
 {
-    return IstHelleFarbe(ARahmen) ? kSchwarz : kWeiss;
+    return IstHelleFarbe(ARahmen) ? layout::kBlack : layout::kWhite;
 }
 
 void TBaOutput::SetPlaetzeModule(std::unique_ptr<productdata::TPlaetzeModule> module)
@@ -183,7 +182,7 @@ void TBaOutput::AbschnittsbalkenDrucken(const std::string& AText, const std::str
     out.TextBgColor(std::nullopt);
     out.TextLeft(tabLinksBA - Ueberhang + mmX(1), AText, out.FontAbschnitt());
     out.TextRight(tabRechtsBA + Ueberhang - mmX(1), ARechts, out.FontAbschnitt());
-    out.TextFgColor(kSchwarz);
+    out.TextFgColor(layout::kBlack);
     out.VerticalSpace(mmY(2) + out.AbschnittHeight());
 }
 

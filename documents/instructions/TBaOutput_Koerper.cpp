@@ -2,6 +2,7 @@
 // columns beside the preventive measures.
 #include "documents/instructions/TBaOutput.h"
 
+#include "core/StringArray.h"
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -10,15 +11,6 @@
 #include <algorithm>
 
 namespace documents {
-
-namespace {
-
-bool enthaelt(const core::StringArray& liste, std::string_view wert)
-{
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
-} // namespace
 
 void TBaOutput::BetriebsanweisungBody(layout::TGenericOutput&, core::TParagraph& Para)
 {
@@ -323,7 +315,7 @@ std::string TBaOutput::ErsteHilfeTelefonText() const
         return {};
     if (!anschrift->AnschriftDaten().ErsteHilfeTelefon.empty())
         return phrase(415) + " " + anschrift->AnschriftDaten().ErsteHilfeTelefon;
-    if (Daten() != nullptr && enthaelt(Daten()->IsoLaenderKurz, "DE"))
+    if (Daten() != nullptr && core::contains(Daten()->IsoLaenderKurz, "DE"))
         return phrase(415) + " 112";
     return {};
 }

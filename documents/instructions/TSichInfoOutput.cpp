@@ -3,6 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "core/StringArray.h"
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace documents {
-
-namespace {
-
-bool enthaelt(const core::StringArray& liste, std::string_view wert)
-{
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
-} // namespace
 
 TSichInfoOutput::TSichInfoOutput(core::IniSettings* settings)
     : layout::TOutputInstructionsBlatt(settings)
@@ -385,7 +377,7 @@ void TSichInfoOutput::lagerung()
     layout::TOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     ueberschriften({}, "B.3 " + phrase(1079));
-    if (enthaelt(daten.IsoLaenderKurz, "DE")) {
+    if (core::contains(daten.IsoLaenderKurz, "DE")) {
         const std::string klasse = daten.LagerklasseText.empty()
                                        ? daten.LagerKlasse
                                        : daten.LagerKlasse + " = " + daten.LagerklasseText;

@@ -4,8 +4,10 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "documents/DocumentPhrases.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
+#include "layout/Colours.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
@@ -17,11 +19,9 @@ namespace documents {
 namespace {
 
 constexpr int kMaxSprachen = 3;
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
 constexpr std::uint32_t kZuKleinFarbe = 0xCCFFFF;
 constexpr int kPhraseZuKlein = 87;
 constexpr int kPunkteProZoll = 72;
-constexpr int kPhraseEnthaelt = 854;
 
 } // namespace
 
@@ -79,7 +79,7 @@ void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
         core::programmWerte().StartSchritt = 310;
         piktogrammGroesseSetzen();
     }
-    BgColor = kWeiss;
+    BgColor = layout::kWhite;
     out->Hint.clear();
     core::programmWerte().StartSchritt = 311;
     const int anderthalbMm = mmY(1.5);

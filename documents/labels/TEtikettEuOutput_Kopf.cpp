@@ -6,6 +6,7 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "documents/DocumentPhrases.h"
 #include "documents/labels/UfiZeile.h"
 #include "layout/TOutput.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kPhraseIndexnummer = 693;
 constexpr int kPhraseElincs = 517;
-constexpr int kPhraseEgNummer = 504;
-constexpr int kPhraseSdbHinweis = 1167;
 
 std::chrono::year_month_day datumVon(core::DateTime zeit)
 {

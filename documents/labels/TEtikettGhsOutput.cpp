@@ -3,7 +3,9 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "documents/DocumentPhrases.h"
 #include "documents/labels/EtikettTexte.h"
+#include "layout/Colours.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
@@ -14,13 +16,9 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseUnNummer = 968;
-constexpr int kPhraseSdbHinweis = 1167;
+constexpr int kPhraseUnNummerLang = 968;
 constexpr int kPhraseGefahrenhinweise = 565;
 constexpr int kPhraseSicherheitshinweise = 1190;
-constexpr int kPhraseEnthaelt = 854;
-constexpr platform::Colorref kRot = 0x0000FF;
-constexpr platform::Colorref kSchwarz = 0x000000;
 constexpr int kFett = 700;
 
 bool verkauftNachJapan(const productdata::TKundenStammdaten& daten)
@@ -82,7 +80,7 @@ void TEtikettGhsOutput::DoInit(layout::TGenericOutput& Sender)
     if (!fonts.IstFont(m_fontKapitelFettRot)) {
         layout::TFontInfo rot = fonts.GetFont(out->FontKapitel());
         rot.Bold = kFett;
-        rot.Color = kRot;
+        rot.Color = layout::kRed;
         rot.Size = layout::rundeGerade(rot.Size * 2.0);
         m_fontKapitelFettRot = fonts.AddFont(rot);
     } else {
@@ -106,7 +104,7 @@ void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
         DruckLocale() != nullptr ? DruckLocale()->LoadStringKennungLang() : "";
     header_s1 = kennungLang + " " + daten->Kennung;
     header_h = 0;
-    header_s2 = daten->UnNummer.empty() ? "" : phrase(kPhraseUnNummer) + " " + daten->UnNummer;
+    header_s2 = daten->UnNummer.empty() ? "" : phrase(kPhraseUnNummerLang) + " " + daten->UnNummer;
     header_h2 = out->Breite(header_s2, out->FontFeld());
     out->SetInput(daten->Stoffnamen.empty() ? "" : daten->Stoffnamen.front().Stoffname);
     UeberschriftDrucken(tabs.tabLinks, tabs.tabRechts);
@@ -160,7 +158,7 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
     int a = 0;
     if (japan) {
         const std::string t = JpPdsclText();
-        out->TextFgColor(kRot);
+        out->TextFgColor(layout::kRed);
         a = out->Breite(t, m_fontKapitelFettRot);
         // Beside the text the pictograms leave no room for the class line on their top line.
         if (PdsclZeile || out->TextBesidePictures()) {
@@ -169,7 +167,7 @@ void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
         } else {
             out->TextRight(tabs.tabRechts, t, m_fontKapitelFettRot);
         }
-        out->TextFgColor(kSchwarz);
+        out->TextFgColor(layout::kBlack);
     }
     const int x = japan ? tabs.tabLinks
                         : tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks - gefbitmap.breite) / 2;

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/TDatenKonverter.h"
+#include "documents/DocumentPhrases.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
@@ -19,14 +20,10 @@ namespace {
 
 constexpr std::string_view kTrenner = "   -   ";
 constexpr int kPhraseFuellmenge = 557;
-constexpr int kPhraseEmail = 518;
-constexpr int kPhraseTelefon = 1014;
-constexpr int kPhraseTelefax = 1013;
 constexpr int kPhraseImporteur = 692;
 constexpr int kPhraseVerkaeufer = 809;
 constexpr int kPhraseVerkaeuferName = 810;
 constexpr int kPhraseVerkaeuferAnschrift = 811;
-constexpr int kPhraseHersteller = 672;
 
 // Japanese labels: the locale's country part is JP.
 bool japanisch(const std::string& locale)

@@ -1,5 +1,6 @@
 #include "documents/labels/TOutputSchulteretikett.h"
 
+#include "documents/DocumentPhrases.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
@@ -22,13 +23,9 @@ namespace {
 constexpr int kBandObenMm = 50;
 // The title names the shoulder label, so its file never takes the name of the product's label.
 constexpr int kPhraseSchulteretikett = 268;
-constexpr int kPhraseEgNummer = 504;
 constexpr int kPhraseCasNummer = 1034;
 constexpr int kPhraseReachNummer = 851;
-constexpr int kPhraseTelefon = 1014;
-constexpr int kPhraseEmail = 518;
 constexpr int kPhraseNotruf = 807;
-constexpr int kPhraseEnthaelt = 854;
 constexpr int kTransportFarbOffset = 500;
 constexpr double kUeberlappung = 0.2;
 // The code column of the compact band: a single code fits, a combined one breaks after a '+'.

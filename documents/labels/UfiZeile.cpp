@@ -6,7 +6,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view kEuFormate = "23U5gru";
+constexpr std::string_view kUfiEuFormate = "23U5gru";
 constexpr std::string_view kEu2020Formate = "23U";
 constexpr std::string_view kEu2015Formate = "5gru";
 constexpr year_month_day kGbUfiAb{year{2022}, month{2}, day{20}};
@@ -31,7 +31,7 @@ struct LandRegel {
 constexpr LandRegel kRegeln[] = {
     {'g', 'G', [](const UfiFrage& f) { return f.ersteLand == "GB"; }},
     {'c', 'C', [](const UfiFrage& f) { return f.ersteLand == "CH"; }},
-    {'e', 'E', [](const UfiFrage& f) { return f.sdbTyp != '\0' && hat(kEuFormate, f.sdbTyp); }},
+    {'e', 'E', [](const UfiFrage& f) { return f.sdbTyp != '\0' && hat(kUfiEuFormate, f.sdbTyp); }},
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
 #include "core/PhraseFill.h"
+#include "documents/lists/ListColumns.h"
+#include "documents/lists/ListPhrases.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "platform/dataset/Filter.h"
@@ -12,23 +14,7 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseDruckdatum = 722; // "Date of print:"
-constexpr int kPhraseSeite = 723;      // "Page"
-constexpr int kPhraseSeiteVon = 1302;  // "%d of %d"
-constexpr int kPhraseSprache = 1204;   // "Language"
-constexpr int kPhraseName = 790;       // "Name"
-
 constexpr std::string_view kLinkTrenner = "\xC2\xA7"; // "§"
-
-// A names row or master record field of the table, as text; empty when the table lacks it.
-std::string feldText(const platform::dataset::Table& table,
-                     const platform::dataset::RowValues& zeile, std::string_view feld)
-{
-    const auto index = table.findField(feld);
-    if (!index || *index >= zeile.size())
-        return {};
-    return platform::dataset::toText(zeile[*index]);
-}
 
 } // namespace
 
@@ -64,8 +50,7 @@ NameList::NameList(core::IniSettings* settings, const std::filesystem::path& lie
 
 bool NameList::kennungSpalte()
 {
-    const auto optionen = core::readNumberNameOptions();
-    return !optionen || optionen->numberName != -1;
+    return identifierColumnShown();
 }
 
 int NameList::beschriftungTab(const layout::TabPositionen& tabs) const
@@ -153,7 +138,7 @@ std::string NameList::namensFeld(std::string_view feld) const
     platform::dataset::TableView& namen = modul.NamenTable();
     if (!modul.Aktiv() || namen.eof() || namen.isEmpty())
         return {};
-    return feldText(namen.table(), namen.current(), feld);
+    return fieldText(namen.table(), namen.current(), feld);
 }
 
 void NameList::stammWaehlen()
@@ -173,7 +158,7 @@ std::string NameList::stammFeld(std::string_view feld) const
         return {};
     const platform::dataset::Table& stamm =
         MyStammdatenKundenModule.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
-    return feldText(stamm, stamm.rows()[m_stammZeile].values, feld);
+    return fieldText(stamm, stamm.rows()[m_stammZeile].values, feld);
 }
 
 double NameList::stammZahl(std::string_view feld, double ersatz) const
@@ -200,7 +185,7 @@ std::string NameList::stammFeldVon(std::string_view kennung, std::string_view fe
     if (!zeilen || zeilen->empty())
         return {};
     const platform::dataset::Table& stamm = MyStammdatenKundenModule.table(Tabelle::Stamm);
-    return feldText(stamm, stamm.rows()[zeilen->front()].values, feld);
+    return fieldText(stamm, stamm.rows()[zeilen->front()].values, feld);
 }
 
 int NameList::umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text,

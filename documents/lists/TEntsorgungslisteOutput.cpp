@@ -1,5 +1,6 @@
 #include "documents/lists/TEntsorgungslisteOutput.h"
 
+#include "documents/lists/ListPhrases.h"
 #include "layout/TOutput.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseTitel = 522;      // "Waste disposal list"
 constexpr int kPhraseSchluessel = 341; // "Waste key number"
 constexpr int kPhraseProdukt = 919;    // "Product"
 constexpr int kPhraseVerpackung = 922; // "Package"
@@ -18,7 +18,7 @@ constexpr int kPhraseEmpfehlung = 918; // "Recommendation:"
 
 TEntsorgungslisteOutput::TEntsorgungslisteOutput(core::IniSettings* settings,
                                                  const std::filesystem::path& lieferung)
-    : NameList(settings, lieferung, kPhraseTitel)
+    : NameList(settings, lieferung, kPhraseTitelEntsorgungsliste)
 {
 }
 

@@ -5,6 +5,8 @@
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
 #include "documents/lists/Kommatext.h"
+#include "documents/lists/ListColumns.h"
+#include "documents/lists/ListPhrases.h"
 #include "documents/lists/MengeFormatieren.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -15,35 +17,14 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseTitel = 571;       // "Dangerous Substances Registry"
-constexpr int kPhraseDruckdatum = 722;  // "Date of print:"
-constexpr int kPhraseSeite = 723;       // "Page"
-constexpr int kPhraseSeiteVon = 1302;   // "%d of %d"
-constexpr int kPhraseName = 790;        // "Name"
 constexpr int kPhrasePlatz = 757;       // "place"
 constexpr int kPhraseBestand = 445;     // "stock"
 constexpr int kPhraseDurchschnitt = 501; // "Average"
 constexpr int kPhraseMaximum = 775;     // "maximum"
 constexpr int kPhraseReaktionen = 785;  // "Possibility of hazardous reactions"
-constexpr int kPhraseWgk = 1308;        // "WGK"
 
 constexpr std::string_view kNachProdukt = "Kennung;GroesseEinheit";
 constexpr std::string_view kNachPlatz = "Platz;Kennung;GroesseEinheit";
-
-bool kennungSpalte()
-{
-    const auto optionen = core::readNumberNameOptions();
-    return !optionen || optionen->numberName != -1;
-}
-
-std::string feldText(const platform::dataset::Table& table,
-                     const platform::dataset::RowValues& zeile, std::string_view feld)
-{
-    const auto index = table.findField(feld);
-    if (!index || *index >= zeile.size())
-        return {};
-    return platform::dataset::toText(zeile[*index]);
-}
 
 // A stock amount as stored, with the print locale's decimal separator.
 std::string zahlText(double wert, char dezimaltrenner)
@@ -62,7 +43,7 @@ TGefahrstoffkatasterOutput::TGefahrstoffkatasterOutput(core::IniSettings* settin
 {
     OptionenVorhanden = true;
     SetOrientierung(layout::TPrinterOrientation::poLandscape);
-    m_titel = ListenPhrase(kPhraseTitel);
+    m_titel = ListenPhrase(kPhraseTitelGefahrstoffkataster);
     MyStammdatenKundenModule.TabellenSetzen(lieferung);
     MyPlaetzeModule.TabellenSetzen(lokal);
     auto index = productdata::TKennzeichnungen::Einlesen(lieferung);
@@ -126,7 +107,7 @@ void TGefahrstoffkatasterOutput::SetSortierungNummer(bool value)
 void TGefahrstoffkatasterOutput::SetAusgabe(layout::TOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
-    m_titel = ListenPhrase(kPhraseTitel);
+    m_titel = ListenPhrase(kPhraseTitelGefahrstoffkataster);
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
@@ -142,7 +123,7 @@ std::string TGefahrstoffkatasterOutput::bestandFeld(std::string_view feld) const
 {
     if (m_bestand == nullptr || m_bestand->eof() || m_bestand->isEmpty())
         return {};
-    return feldText(m_bestand->table(), m_bestand->current(), feld);
+    return fieldText(m_bestand->table(), m_bestand->current(), feld);
 }
 
 double TGefahrstoffkatasterOutput::bestandZahl(std::string_view feld) const
@@ -162,7 +143,7 @@ std::string TGefahrstoffkatasterOutput::stammFeld(std::string_view feld) const
         return {};
     const platform::dataset::Table& stamm =
         MyStammdatenKundenModule.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
-    return feldText(stamm, stamm.rows()[*m_stammZeile].values, feld);
+    return fieldText(stamm, stamm.rows()[*m_stammZeile].values, feld);
 }
 
 void TGefahrstoffkatasterOutput::BestandBewegen(int anzahl)
@@ -223,7 +204,7 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
     const int oben = out->Vertical();
-    out->TextLeft(tabs.tabLinks, ListenPhrase(kPhraseTitel), out->FontKapitel());
+    out->TextLeft(tabs.tabLinks, ListenPhrase(kPhraseTitelGefahrstoffkataster), out->FontKapitel());
     out->VerticalSpace(out->KapitelHeight());
     if (!Platzliste.empty()) {
         std::string plaetze;
@@ -254,7 +235,7 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(2 * mm());
 
     const int fett = out->FontFeldFett();
-    if (kennungSpalte()) {
+    if (identifierColumnShown()) {
         out->TextLeft(tabs.tabLinks, ListenKennungLang(), fett);
         NameTab = tabs.tab40;
     } else {
@@ -312,7 +293,7 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
     }
 
     const int y0 = out->Vertical();
-    out->TextLeft(tabs.tabLinks, kennungSpalte() ? kennung : std::string(), out->FontInhalt());
+    out->TextLeft(tabs.tabLinks, identifierColumnShown() ? kennung : std::string(), out->FontInhalt());
     out->MultilineLeft(NameTab, out->FontInhalt(), NameTab, out->FontInhalt(), tabs.tab90, name, 0);
     int unten = out->Vertical();
     out->SetVertical(y0);

@@ -3,6 +3,8 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "documents/lists/ListColumns.h"
+#include "documents/lists/ListPhrases.h"
 #include "layout/TOutput.h"
 
 #include <algorithm>
@@ -11,13 +13,11 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseTitel = 755;         // "Classification List"
 constexpr int kPhraseSignalwort = 1193;   // "Signal word"
 constexpr int kPhraseHSaetze = 565;       // "Hazard statements"
 constexpr int kPhrasePSaetze = 1190;      // "Precautionary statements"
 constexpr int kPhraseFlammpunkt = 97;     // "Flash point"
 constexpr int kPhrasePh = 1136;           // "pH"
-constexpr int kPhraseWgk = 1308;          // "WGK"
 constexpr int kPhraseCharakter = 39;      // "Chemical characterisation"
 constexpr int kPhraseKindersicher = 135;  // "Child-resistant fastening"
 constexpr int kPhraseTastbar = 304;       // "Tactile warning"
@@ -25,14 +25,13 @@ constexpr int kPhraseEinstufung = 510;    // "GHS classification"
 constexpr int kPhraseEntfaellt = 521;     // "not applicable"
 constexpr int kPhraseSchutzstufe = 863;   // "Protection level"
 constexpr int kPhraseSymbole = 569;       // "Hazard symbols:"
-constexpr int kEintraegeJeBlock = 5;
 constexpr std::size_t kMaxTeile = 999;
 
 constexpr int kUmwelt = 3;
 constexpr int kArbeitsschutz = 4;
 constexpr int kEinstufung = 5;
 
-std::string_view getrimmt(std::string_view text)
+std::string_view withoutSurroundingSpace(std::string_view text)
 {
     constexpr std::string_view leer = " \t\r\n";
     const auto anfang = text.find_first_not_of(leer);
@@ -61,7 +60,7 @@ std::string ersterBuchstabe(const std::string& text)
 
 std::vector<std::string> EinstufungsTeile(std::string_view einstufungen)
 {
-    std::string_view rest = getrimmt(einstufungen);
+    std::string_view rest = withoutSurroundingSpace(einstufungen);
     if (rest.ends_with('.'))
         rest.remove_suffix(1);
     std::vector<std::string> teile;
@@ -81,7 +80,7 @@ std::vector<std::string> EinstufungsTeile(std::string_view einstufungen)
 
 TLaborlisteOutput::TLaborlisteOutput(core::IniSettings* settings,
                                      const std::filesystem::path& lieferung)
-    : NameList(settings, lieferung, kPhraseTitel), m_lieferung(lieferung)
+    : NameList(settings, lieferung, kPhraseTitelLaborliste), m_lieferung(lieferung)
 {
     if (settings != nullptr)
         Zusatzfelder = settings->ReadInteger(core::kTaviroOptions, "InfoCL", kArbeitsschutz);
@@ -202,7 +201,7 @@ std::vector<std::vector<std::string>> TLaborlisteOutput::eintragDrucken(layout::
     out.SetVertical(std::max(unten, out.Vertical()));
     if (out.Vertical() == y0)
         out.VerticalSpace(out.InhaltHeight());
-    if (++blockzaehler >= kEintraegeJeBlock) {
+    if (++blockzaehler >= kEntriesPerBlock) {
         blockzaehler = 0;
         out.SetSpace(out.FeldHeight());
     }

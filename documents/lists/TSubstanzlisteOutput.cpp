@@ -8,6 +8,8 @@
 #include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
 #include "core/StringHelpers.h"
+#include "documents/lists/ListColumns.h"
+#include "documents/lists/ListPhrases.h"
 #include "documents/lists/NameList.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -23,14 +25,8 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseTitel = 1209;        // "Substance List"
 constexpr int kPhraseAuszug = 1210;       // "Excerpt from substance list"
-constexpr int kPhraseDruckdatum = 722;    // "Date of print:"
-constexpr int kPhraseSeite = 723;         // "Page"
-constexpr int kPhraseSeiteVon = 1302;     // "%d of %d"
-constexpr int kPhraseSprache = 1204;      // "Language"
 constexpr int kPhraseDatenbestand = 484;  // "Data area"
-constexpr int kPhraseName = 790;          // "Name"
 constexpr int kPhraseVersion = 1283;      // "Version"
 constexpr int kPhraseUeberarbeitet = 720; // "Revision date"
 constexpr int kPhraseFuer = 558;          // "for:"
@@ -40,15 +36,8 @@ constexpr int kPhraseGrund = 369;         // "Reason of change:"
 constexpr int kPhraseS = 861;             // "S"
 constexpr int kPhraseO = 402;             // "O"
 constexpr int kPhraseR = 561;             // "R"
-constexpr int kEintraegeJeBlock = 5;
 constexpr platform::Colorref kFarbeI = 0xB4FFFF; // RGB 255, 255, 180
 constexpr platform::Colorref kFarbeF = 0xD4FFD4; // RGB 212, 255, 212
-
-bool kennungSpalte()
-{
-    const auto optionen = core::readNumberNameOptions();
-    return !optionen || optionen->numberName != -1;
-}
 
 // A date of the names table; nothing for none or for a date on or before the zero day.
 std::optional<std::chrono::year_month_day> tagVon(const std::optional<core::DateTime>& wert)
@@ -102,7 +91,7 @@ TSubstanzlisteOutput::TSubstanzlisteOutput(core::IniSettings* settings,
     : TOutputInstructionsListe(settings), m_lieferung(lieferung)
 {
     OptionenVorhanden = true;
-    m_titel = phrase(kPhraseTitel);
+    m_titel = phrase(kPhraseTitelSubstanzliste);
     const auto lesen = [&](std::string_view key, bool standard) {
         return settings != nullptr ? settings->ReadBool(core::kTaviroOptions, key, standard)
                                    : standard;
@@ -164,7 +153,7 @@ void TSubstanzlisteOutput::SetEingeschraenkt(bool value,
         m_eigeneAbfrage.reset();
         MyStammabfrageKundenModule = suche;
     } else {
-        m_titel = phrase(kPhraseTitel);
+        m_titel = phrase(kPhraseTitelSubstanzliste);
         if (!m_eigeneAbfrage) {
             m_eigeneAbfrage = std::make_unique<productdata::TStammabfrageKundenModule>(m_lieferung);
             MyStammabfrageKundenModule = m_eigeneAbfrage.get();
@@ -192,7 +181,7 @@ bool TSubstanzlisteOutput::alleDatenbereiche() const
 void TSubstanzlisteOutput::SetAusgabe(layout::TOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
-    m_titel = phrase(FEingeschraenkt ? kPhraseAuszug : kPhraseTitel);
+    m_titel = phrase(FEingeschraenkt ? kPhraseAuszug : kPhraseTitelSubstanzliste);
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
@@ -295,10 +284,10 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
         titel = phrase(kPhraseAuszug);
         out->SetSection(altesLand);
     } else if (Seitenwechsel()) {
-        titel = phrase(kPhraseTitel) + " (" + altesLand + ")";
+        titel = phrase(kPhraseTitelSubstanzliste) + " (" + altesLand + ")";
         out->SetSection("*");
     } else {
-        titel = phrase(kPhraseTitel);
+        titel = phrase(kPhraseTitelSubstanzliste);
         out->SetSection(altesLand);
     }
     out->TextLeft(tabs.tabLinks, titel, out->FontKapitel());
@@ -319,7 +308,7 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
     if (out->ActivePage() == 1 && CsvDaten.empty()) {
         std::vector<std::string> titelzeile{phrase(kPhraseSprache) + ":",
                                             phrase(kPhraseDatenbestand) + ":"};
-        if (kennungSpalte()) {
+        if (identifierColumnShown()) {
             titelzeile.push_back(ListenKennungLang() + ":");
             if (alleDatenbereiche())
                 titelzeile.push_back(ListenKennungLang() + " 2:");
@@ -354,7 +343,7 @@ void TSubstanzlisteOutput::DoSection(layout::TGenericOutput& Sender)
     ++out->UeberschriftSperre;
     const layout::TabPositionen& tabs = out->Tabs();
     const int fett = out->FontFeldFett();
-    if (kennungSpalte()) {
+    if (identifierColumnShown()) {
         out->TextLeft(tabs.tabLinks, ListenKennungLang() + ":", fett);
         NameTab = FVerfuegbarkeitAusgeben ? tabs.tab40 : tabs.tab50;
     } else {
@@ -386,7 +375,7 @@ std::string TSubstanzlisteOutput::exportZeile(const productdata::TSubstanzEintra
     const std::string version = e.Lieferstatus == "P" ? "(" + e.Version + ")" : e.Version;
     // Every line carries its own entry's locale, also on pages without a language heading.
     std::vector<std::string> felder{e.Land, e.DatenbereichName};
-    if (kennungSpalte()) {
+    if (identifierColumnShown()) {
         felder.push_back(e.Kennung);
         if (alleDatenbereiche())
             felder.push_back(e.ReferenzKennung);
@@ -421,7 +410,7 @@ void TSubstanzlisteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par
         int y0 = out->Vertical();
         int nameY = y0;
         int unten = y0;
-        if (kennungSpalte()) {
+        if (identifierColumnShown()) {
             out->TextLeft(tabs.tabLinks, e->Kennung, out->FontInhalt());
             y0 = out->Vertical();
             out->VerticalSpace(out->InhaltHeight());
@@ -462,7 +451,7 @@ void TSubstanzlisteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par
         if (FAenderungsgrundAusgeben && !e->Aenderungsgrund.empty())
             out->MultilineLeft(NameTab, LocalFeldFont, NameTab, LocalFeldFont, NameRechtsTab,
                                e->Aenderungsgrund, 0);
-        if (++blockzaehler >= kEintraegeJeBlock) {
+        if (++blockzaehler >= kEntriesPerBlock) {
             blockzaehler = 0;
             out->SetSpace(out->FeldHeight());
         }

@@ -2,6 +2,7 @@
 
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "documents/lists/ListPhrases.h"
 #include "layout/TOutput.h"
 
 #include <algorithm>
@@ -11,23 +12,21 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseTitel = 1234;       // "Dangerous goods list"
-constexpr int kPhraseUnNummer = 1272;    // "UN-No."
-constexpr int kPhrasePunkte = 849;       // "Points"
 constexpr int kPhraseZustand = 371;      // "Physical state at {temp 20} and 101.3 kPa"
 constexpr int kPhraseBezeichnung = 943;  // "Product designation:"
-
-struct Zusatz {
-    const char* praefix; // as printed, "PG ", "LQ: "
-    const char* titel;   // of its export column
-    const char* feld;
-    bool sonstige; // shown with OtherTL, else with PgTL
-};
 
 } // namespace
 
 // A transport mode's column: where it stands, its export caption and its master fields.
 struct TTransportlisteOutput::Modus {
+    // A further field of the mode (kept in the class: a member of an anonymous type would
+    // tie the class to one source).
+    struct Zusatz {
+        const char* praefix; // as printed, "PG ", "LQ: "
+        const char* titel;   // of its export column
+        const char* feld;
+        bool sonstige; // shown with OtherTL, else with PgTL
+    };
     int layout::TabPositionen::*links;
     int layout::TabPositionen::*rechts;
     const char* titel;
@@ -63,7 +62,7 @@ const std::vector<TTransportlisteOutput::Modus>& modi()
 
 TTransportlisteOutput::TTransportlisteOutput(core::IniSettings* settings,
                                              const std::filesystem::path& lieferung)
-    : NameList(settings, lieferung, kPhraseTitel)
+    : NameList(settings, lieferung, kPhraseTitelTransportliste)
 {
     if (settings != nullptr && settings->ReadBool(core::kTaviroOptions, "UnOrderTL", false))
         FSortierung = TSortierung::sortLandUnnummer;
@@ -105,7 +104,7 @@ std::vector<std::string> TTransportlisteOutput::exportTitel() const
                                    phrase(kPhraseBezeichnung), "ADR " + phrase(kPhrasePunkte)};
     for (const Modus& modus : modi()) {
         titel.emplace_back(modus.titel);
-        for (const Zusatz& zusatz : modus.zusaetze)
+        for (const auto& zusatz : modus.zusaetze)
             titel.push_back(std::string(modus.titel) + " " + zusatz.titel);
     }
     return titel;
@@ -119,7 +118,7 @@ int TTransportlisteOutput::modusSpalte(layout::TOutput& out, int y0, const Modus
     out.SetVertical(y0);
     felder.push_back(stammFeld(modus.klassenFeld));
     umbrochen(out, links, rechts, felder.back(), out.FontInhalt());
-    for (const Zusatz& zusatz : modus.zusaetze) {
+    for (const auto& zusatz : modus.zusaetze) {
         const std::string wert = (zusatz.sonstige ? sonstige : pg) ? stammFeld(zusatz.feld)
                                                                    : std::string();
         felder.push_back(wert);

@@ -1,5 +1,7 @@
 #include "documents/lists/TZolllisteOutput.h"
 
+#include "documents/lists/ListColumns.h"
+#include "documents/lists/ListPhrases.h"
 #include "layout/TOutput.h"
 
 #include <algorithm>
@@ -8,15 +10,13 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseTitel = 337;  // "Customs list"
 constexpr int kPhraseTarif = 1049; // "Customs tariff number"
-constexpr int kEintraegeJeBlock = 5;
 
 } // namespace
 
 TZolllisteOutput::TZolllisteOutput(core::IniSettings* settings,
                                    const std::filesystem::path& lieferung)
-    : NameList(settings, lieferung, kPhraseTitel)
+    : NameList(settings, lieferung, kPhraseTitelZollliste)
 {
 }
 
@@ -58,7 +58,7 @@ std::vector<std::vector<std::string>> TZolllisteOutput::eintragDrucken(layout::T
     out.SetVertical(y0);
     unten = std::max(unten, umbrochen(out, tabs.tab160, tabs.tabRechts, chVoc, LocalInhaltFont));
     out.SetVertical(std::max(unten, y0 + out.InhaltHeight()));
-    if (++blockzaehler >= kEintraegeJeBlock) {
+    if (++blockzaehler >= kEntriesPerBlock) {
         blockzaehler = 0;
         out.SetSpace(out.FeldHeight());
     }

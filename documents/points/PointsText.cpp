@@ -3,6 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/PhraseFill.h"
 #include "core/TDatenKonverter.h"
+#include "documents/lists/ListPhrases.h"
 #include "documents/points/PointsRules.h"
 
 #include <cstdlib>
@@ -11,7 +12,6 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhrasePunkte = 849;        // "Points"
 constexpr int kPhrasePunkt = 953;         // "Point"
 constexpr int kPhraseKeinGefahrgut = 961; // "not dangerous goods"
 constexpr int kPhraseInnerhalb = 983;     // "Within the limit of %s points: ..."

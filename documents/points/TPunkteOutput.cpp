@@ -3,6 +3,8 @@
 #include "core/ILocaleRes.h"
 #include "core/NumberNameOptions.h"
 #include "core/PhraseFill.h"
+#include "documents/lists/ListColumns.h"
+#include "documents/lists/ListPhrases.h"
 #include "documents/points/Mengentext.h"
 #include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
@@ -15,25 +17,11 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseTitel = 1224;       // "1000 Points Transport"
 constexpr int kPhraseBerechnung = 439;   // "Calculation according to"
-constexpr int kPhraseDruckdatum = 722;   // "Date of print:"
-constexpr int kPhraseSeite = 723;        // "Page"
-constexpr int kPhraseSeiteVon = 1302;    // "%d of %d"
-constexpr int kPhraseName = 790;         // "Name"
-constexpr int kPhraseUnNummer = 1272;    // "UN-No."
 constexpr int kPhraseKategorie = 932;    // "Transport category"
 constexpr int kPhraseMenge = 777;        // "Quantity"
 constexpr int kPhraseFaktor = 91;        // "Factor"
-constexpr int kPhrasePunkte = 849;       // "Points"
 constexpr int kPhraseSumme = 1215;       // "Total"
-constexpr int kZeilenJeBlock = 5;
-
-bool kennungDrucken()
-{
-    const auto optionen = core::readNumberNameOptions();
-    return !optionen || optionen->numberName != -1;
-}
 
 } // namespace
 
@@ -52,7 +40,7 @@ std::string TPunkteOutput::phrase(int nummer) const
 void TPunkteOutput::SetAusgabe(layout::TOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
-    m_titel = phrase(kPhraseTitel);
+    m_titel = phrase(kPhraseTitelPunkte);
     if (AAusgabe == nullptr)
         return;
     // The generator base's set-up only: the list base's would scale the fonts for lists
@@ -72,12 +60,12 @@ void TPunkteOutput::DoHeader(layout::TGenericOutput&)
     layout::TOutput* out = Ausgabe();
     if (out == nullptr)
         return;
-    m_titel = phrase(kPhraseTitel);
+    m_titel = phrase(kPhraseTitelPunkte);
     const layout::TabPositionen& tabs = out->Tabs();
     const int mm = layout::rundeGerade(out->RealPixelsPerMmY());
     const std::string art = Punkte ? Punkte->Berechnungsart() : std::string();
 
-    out->TextLeft(tabs.tabLinks, phrase(kPhraseTitel), out->FontKapitel());
+    out->TextLeft(tabs.tabLinks, phrase(kPhraseTitelPunkte), out->FontKapitel());
     out->VerticalSpace(out->KapitelHeight());
     out->TextLeft(tabs.tabLinks, phrase(kPhraseBerechnung) + " " + art, out->FontInhalt());
     out->VerticalSpace(out->InhaltHeight());
@@ -98,7 +86,7 @@ void TPunkteOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(out->InhaltHeight());
 
     const int fett = out->FontFeldFett();
-    if (kennungDrucken()) {
+    if (identifierColumnShown()) {
         const core::ILocaleRes* katalog = DruckLocale();
         out->TextLeft(tabs.tabLinks, katalog ? katalog->LoadStringKennungLang() : std::string(),
                       fett);
@@ -147,7 +135,7 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
     const bool adr = Punkte->ADR();
     const core::TDatenKonverter& konverter = out.MyDatenKonverter();
     const int y0 = out.Vertical();
-    if (kennungDrucken())
+    if (identifierColumnShown())
         out.TextLeft(tabs.tabLinks, zeile.Kennung, out.FontInhalt());
     out.MultilineLeft(NameTab, LocalInhaltFont, NameTab, LocalInhaltFont,
                       tabs.tab90 - layout::rundeGerade(2 * out.RealPixelsPerMmX()), zeile.Stoffname,
@@ -170,7 +158,7 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
                   summe ? pointsWithWord(*summe, konverter, DruckLocale()) : std::string("-"),
                   out.FontInhalt());
     out.SetVertical(unten);
-    if (++blockzaehler >= kZeilenJeBlock) {
+    if (++blockzaehler >= kEntriesPerBlock) {
         blockzaehler = 0;
         out.SetSpace(layout::rundeGerade(out.RealPixelsPerMmY()));
     }

@@ -3,6 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "documents/DocumentPhrases.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TKundenDatensatz.h"
 
@@ -20,10 +21,6 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr int kPhraseArbeitsschutzkategorie = 73;
 constexpr int kPhraseArbeitsschutzkategorieKlasse = 525;
 constexpr int kPhraseInhaltsstoffe = 698;
-constexpr int kPhraseHersteller = 672;
-constexpr int kPhraseEmail = 518;
-constexpr int kPhraseTelefon = 1014;
-constexpr int kPhraseTelefax = 1013;
 
 // Heading, heading subtitle (the annex of the regulation) and table of each detergent sheet.
 struct DetVoArt {
