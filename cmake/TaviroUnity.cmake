@@ -19,17 +19,6 @@ set(taviro_unity_alone
     taviro_desktop:desktop/TOptionenSubstanzlisteForm.cpp
     taviro_desktop:desktop/TOptionenTransportlisteForm.cpp
     taviro_desktop:desktop/TOrdavelAuftragForm.cpp
-    taviro_documents:documents/instructions/TSichInfoOutput.cpp
-    taviro_documents:documents/labels/TEtikettEuOutput.cpp
-    taviro_documents:documents/labels/TEtikettGhsOutput.cpp
-    taviro_documents:documents/labels/TOutputSchulteretikett.cpp
-    taviro_documents:documents/labels/UfiZeile.cpp
-    taviro_documents:documents/lists/TGefahrstoffkatasterOutput.cpp
-    taviro_documents:documents/lists/TLaborlisteOutput.cpp
-    taviro_documents:documents/lists/TSubstanzlisteOutput.cpp
-    taviro_documents:documents/lists/TTransportlisteOutput.cpp
-    taviro_documents:documents/lists/TZolllisteOutput.cpp
-    taviro_documents:documents/points/TPunkteOutput.cpp
     taviro_layout:layout/TOutput_Gefahren.cpp
     taviro_layout:layout/TXmlTabelle.cpp
     taviro_layout:layout/internal/Untrennbar.cpp
@@ -57,17 +46,6 @@ set(taviro_unity_alone
 )
 
 set(taviro_unity_batch_size 8)
-
-# Every target of the folder and of the folders below it.
-function(taviro_unity_targets dir out)
-    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
-    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
-    foreach(sub IN LISTS subdirs)
-        taviro_unity_targets("${sub}" below)
-        list(APPEND targets ${below})
-    endforeach()
-    set(${out} ${targets} PARENT_SCOPE)
-endfunction()
 
 # Writes one batch file of the target and compiles it in place of its sources.
 function(taviro_unity_write_batch target number sources)
@@ -131,7 +109,7 @@ function(taviro_unity_batches target)
     endif()
 endfunction()
 
-taviro_unity_targets("${PROJECT_SOURCE_DIR}" taviro_all_targets)
+taviro_targets_below("${PROJECT_SOURCE_DIR}" taviro_all_targets)
 foreach(target IN LISTS taviro_all_targets)
     taviro_unity_batches(${target})
 endforeach()
