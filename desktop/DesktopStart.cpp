@@ -17,7 +17,7 @@ namespace desktop {
 
 namespace {
 
-void schritt(int value)
+void recordStartStep(int value)
 {
     core::programmWerte().StartSchritt = value;
 }
@@ -38,7 +38,7 @@ core::Result<std::unique_ptr<TTaviroForm>> starten(DesktopOptionen options)
         form = std::make_unique<TDesktop8Form>(std::move(options));
     else
         form = std::make_unique<TTaviroForm>(std::move(options));
-    schritt(102);
+    recordStartStep(102);
     form->InitForm();
     return form;
 }
@@ -56,10 +56,10 @@ core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen option
 
 int runDesktop(int argc, char** argv, std::function<void(QWidget& window)> shown)
 {
-    schritt(0);
+    recordStartStep(0);
     TaviroApplication app(argc, argv);
-    schritt(100);
-    schritt(101);
+    recordStartStep(100);
+    recordStartStep(101);
     DesktopOptionen options;
     for (int i = 0; i < argc; ++i)
         options.parameter.emplace_back(argv[i]);
@@ -72,11 +72,11 @@ int runDesktop(int argc, char** argv, std::function<void(QWidget& window)> shown
     app.setExceptionHandler(
         [window](const std::string& message) { window->ApplicationEventsException(message); });
     window->showMaximized();
-    schritt(103);
+    recordStartStep(103);
     if (shown)
         QTimer::singleShot(0, window, [window, &shown] { shown(*window); });
     const int exitCode = TaviroApplication::exec();
-    schritt(104);
+    recordStartStep(104);
     return exitCode;
 }
 

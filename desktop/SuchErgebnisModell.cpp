@@ -1,21 +1,12 @@
 #include "desktop/SuchErgebnisModell.h"
 
 #include "desktop/QtText.h"
+#include "desktop/TableViewText.h"
 #include "platform/dataset/TableView.h"
 #include "platform/dataset/Value.h"
 #include "productdata/TStammabfrageKundenModule.h"
 
 namespace desktop {
-
-namespace {
-
-std::string feldText(const platform::dataset::TableView& zeile, std::string_view feld)
-{
-    const auto wert = zeile.value(feld);
-    return wert ? platform::dataset::toText(*wert) : std::string();
-}
-
-} // namespace
 
 SuchErgebnisModell::SuchErgebnisModell(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -43,12 +34,12 @@ void SuchErgebnisModell::laden(productdata::TStammabfrageKundenModule& abfrage)
             std::vector<QString> zellen;
             zellen.reserve(felder.size());
             for (std::string_view feld : felder)
-                zellen.push_back(qs(feldText(*zeile, feld)));
+                zellen.push_back(qs(fieldText(*zeile, feld)));
             m_zellen.push_back(std::move(zellen));
-            m_treffer.push_back({feldText(*zeile, "Kennung"), feldText(*zeile, "IsoLocale"),
-                                 feldText(*zeile, "Name"), feldText(*zeile, "Link"),
-                                 feldText(*zeile, "FreiSDB"), feldText(*zeile, "FreiBA"),
-                                 feldText(*zeile, "FreiGK")});
+            m_treffer.push_back({fieldText(*zeile, "Kennung"), fieldText(*zeile, "IsoLocale"),
+                                 fieldText(*zeile, "Name"), fieldText(*zeile, "Link"),
+                                 fieldText(*zeile, "FreiSDB"), fieldText(*zeile, "FreiBA"),
+                                 fieldText(*zeile, "FreiGK")});
         }
         zeile->first();
     }

@@ -1,6 +1,5 @@
 #include "desktop/TAusgabeForm.h"
 
-
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/Security.h"
@@ -13,6 +12,7 @@
 #include "desktop/QtDruckerWahl.h"
 #include "desktop/QtShellOpener.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "desktop/Seitenbild.h"
 #include "desktop/THyperlink.h"
 #include "layout/TOutput.h"
@@ -85,13 +85,7 @@ constexpr Taste kTasten[] = {
     {Qt::Key_Minus, false, Tastenaktion::Kleiner},
 };
 
-QString phrase(int nummer)
-{
-    const core::ILocaleRes* res = core::LocaleRes().get();
-    return res ? qs(res->LoadString(nummer)) : QString();
-}
-
-QToolButton* knopf(QWidget* parent, const char* name)
+QToolButton* werkzeugKnopf(QWidget* parent, const char* name)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -264,10 +258,10 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
     panel->setObjectName(QStringLiteral("AnzeigePanel"));
     auto* leiste = new QHBoxLayout(panel);
     leiste->setContentsMargins(4, 2, 4, 2);
-    m_druckButton = knopf(panel, "DruckButton");
-    m_faxButton = knopf(panel, "FaxButton");
-    m_speichernButton = knopf(panel, "SpeichernButton");
-    m_optionenButton = knopf(panel, "OptionenButton");
+    m_druckButton = werkzeugKnopf(panel, "DruckButton");
+    m_faxButton = werkzeugKnopf(panel, "FaxButton");
+    m_speichernButton = werkzeugKnopf(panel, "SpeichernButton");
+    m_optionenButton = werkzeugKnopf(panel, "OptionenButton");
     m_localeLabel = beschriftung(panel, "LocaleLabel");
     for (QWidget* w :
          {static_cast<QWidget*>(m_druckButton), static_cast<QWidget*>(m_faxButton),
@@ -284,13 +278,13 @@ QWidget* TAusgabeForm::werkzeugleisteAnlegen()
     m_hyperlinkCombo = auswahl(panel, "HyperlinkCombo");
     m_seitenProBlattLabel = beschriftung(panel, "SeitenProBlattLabel");
     m_seitenProBlattCombo = auswahl(panel, "SeitenProBlattCombo");
-    m_seiteButton = knopf(panel, "SeiteButton");
+    m_seiteButton = werkzeugKnopf(panel, "SeiteButton");
     m_seiteButton->setText(QStringLiteral("1..36"));
     m_seiteButton->hide();
-    m_kleinerButton = knopf(panel, "KleinerButton");
+    m_kleinerButton = werkzeugKnopf(panel, "KleinerButton");
     m_kleinerButton->setText(QStringLiteral("-"));
     m_zoomLabel = beschriftung(panel, "ZoomLabel");
-    m_groesserButton = knopf(panel, "GroesserButton");
+    m_groesserButton = werkzeugKnopf(panel, "GroesserButton");
     m_groesserButton->setText(QStringLiteral("+"));
     for (QWidget* w :
          {static_cast<QWidget*>(m_hyperlinkLabel), static_cast<QWidget*>(m_hyperlinkCombo),
@@ -373,21 +367,21 @@ void TAusgabeForm::FormActivate()
     };
     for (const Text& text : captions) {
         if (auto* button = qobject_cast<QToolButton*>(text.widget))
-            button->setText(phrase(text.phrase));
+            button->setText(bildschirmPhrase(text.phrase));
         else if (auto* label = qobject_cast<QLabel*>(text.widget))
-            label->setText(phrase(text.phrase));
+            label->setText(bildschirmPhrase(text.phrase));
     }
-    m_navigation->setTabText(0, phrase(723));
+    m_navigation->setTabText(0, bildschirmPhrase(723));
     if (core::IniSettings* ini = settings()) {
         m_druckButton->setToolTip(qs(ini->ReadString(core::kTaviroOptions, "Printer", "")));
         m_faxButton->setToolTip(qs(ini->ReadString(core::kTaviroOptions, "Fax", "")));
     }
-    m_groesserButton->setToolTip(phrase(110));
-    m_kleinerButton->setToolTip(phrase(136));
+    m_groesserButton->setToolTip(bildschirmPhrase(110));
+    m_kleinerButton->setToolTip(bildschirmPhrase(136));
 
     m_hyperlinkCombo->clear();
     for (const HyperlinkModusInfo& modus : hyperlinkModi())
-        m_hyperlinkCombo->addItem(modus.phrase >= 0 ? phrase(modus.phrase) : qs(kOnlineDienstName));
+        m_hyperlinkCombo->addItem(modus.phrase >= 0 ? bildschirmPhrase(modus.phrase) : qs(kOnlineDienstName));
     m_hyperlinkCombo->setMaxVisibleItems(m_hyperlinkCombo->count());
     const std::string modus =
         settings() ? settings()->ReadString(core::kTaviroOptions, "HyperlinkMode", "SD") : "SD";

@@ -2,6 +2,7 @@
 #include "desktop/TDesktop8Form.h"
 
 #include "desktop/TAktionFrame.h"
+#include "desktop/WidgetNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,12 +31,6 @@ constexpr int kAuswahlHoehe = 200;
 constexpr int kListePanelBreite = 600;
 constexpr int kNavigationBreite = 150;
 const QString kAutomatischHint = QStringLiteral("automatisch markieren bei 1 Ergebnis");
-
-template <class W> W* benannt(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QToolButton* knopf(const QString& name, const QString& text, QWidget* parent)
 {

@@ -9,6 +9,7 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "platform/print/PrinterList.h"
 
 #include <QApplication>
@@ -39,12 +40,6 @@ constexpr int kPhraseListen[] = {322, 107, 30};
 constexpr int kPhraseAlle[] = {11, 9, 8};
 constexpr int kPhraseNeu = 198;
 constexpr int kPhraseAbbruch = 153;
-
-std::string phrase(int nummer)
-{
-    const auto& katalog = core::LocaleRes();
-    return katalog ? std::string(katalog->LoadString(nummer)) : std::string();
-}
 
 std::size_t index(TDruckenForm::Liste liste)
 {
@@ -251,14 +246,14 @@ void TDruckenForm::showEvent(QShowEvent* event)
 
 void TDruckenForm::FormActivate()
 {
-    setWindowTitle(qs(phrase(kPhraseTitel)));
-    m_druckeLabel->setText(qs(phrase(kPhraseDrucke)));
-    m_exemplareLabel->setText(qs(phrase(kPhraseExemplare)));
+    setWindowTitle(qs(bildschirmPhraseUtf8(kPhraseTitel)));
+    m_druckeLabel->setText(qs(bildschirmPhraseUtf8(kPhraseDrucke)));
+    m_exemplareLabel->setText(qs(bildschirmPhraseUtf8(kPhraseExemplare)));
 
     const int art = std::max(m_artBox->currentIndex(), 0);
     m_artBox->clear();
     for (const batch::DocumentKind* eintrag : batch::batchPrintingKinds())
-        m_artBox->addItem(qs(phrase(eintrag->phrase)));
+        m_artBox->addItem(qs(bildschirmPhraseUtf8(eintrag->phrase)));
     m_artBox->setCurrentIndex(art);
     m_artBox->setMaxVisibleItems(m_artBox->count());
 
@@ -270,10 +265,10 @@ void TDruckenForm::FormActivate()
     if (auto drucker = platform::PrinterList::read(m_dienste.druckServer)) {
         for (const platform::Printer& p : drucker->printers()) {
             m_druckerNamen.push_back(p.displayName());
-            m_druckerCombo->addItem(qs(phrase(kPhraseAufDrucker) + " " + p.displayName()));
+            m_druckerCombo->addItem(qs(bildschirmPhraseUtf8(kPhraseAufDrucker) + " " + p.displayName()));
         }
     }
-    m_druckerCombo->addItem(qs(phrase(kPhraseInPdf)));
+    m_druckerCombo->addItem(qs(bildschirmPhraseUtf8(kPhraseInPdf)));
     m_druckerCombo->setMaxVisibleItems(m_druckerCombo->count());
     if (pdf || vorher >= 0) {
         m_druckerCombo->setCurrentIndex(pdf ? m_druckerCombo->count() - 1
@@ -288,11 +283,11 @@ void TDruckenForm::FormActivate()
     }
 
     for (std::size_t i = 0; i < 3; ++i) {
-        m_listenLabel[i]->setText(qs(phrase(kPhraseListen[i]) + ":"));
-        m_alleButtons[i]->setText(qs(phrase(kPhraseAlle[i])));
+        m_listenLabel[i]->setText(qs(bildschirmPhraseUtf8(kPhraseListen[i]) + ":"));
+        m_alleButtons[i]->setText(qs(bildschirmPhraseUtf8(kPhraseAlle[i])));
     }
-    m_neu->setText(qs(phrase(kPhraseNeu)));
-    m_abbruch->setText(qs(phrase(kPhraseAbbruch)));
+    m_neu->setText(qs(bildschirmPhraseUtf8(kPhraseNeu)));
+    m_abbruch->setText(qs(bildschirmPhraseUtf8(kPhraseAbbruch)));
 }
 
 void TDruckenForm::ArtWaehlen(core::TAusgabeArt AAusgabeArt)

@@ -8,6 +8,7 @@
 #include "desktop/DBFelder.h"
 #include "desktop/DatensatzModell.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "desktop/TDBSpeedButton.h"
 #include "desktop/TPlaetzeFrame.h"
 #include "desktop/TSubstanzenFrame.h"
@@ -36,11 +37,9 @@ namespace dataset = platform::dataset;
 
 namespace {
 
-constexpr int kHilfeKontext = 220;
-constexpr int kPhraseTitel = 167;
+constexpr int kHilfeKontextKataster = 220;
+constexpr int kPhraseMengenTitel = 167;
 constexpr int kPhraseFehlendeDateien = 44;
-constexpr int kPhrasePlatz = 757;
-constexpr int kPhraseMenge = 777;
 constexpr int kPhraseAnweisung = 446;
 constexpr int kPhraseSchutz = 417;
 constexpr int kPhraseEntsorgung = 406;
@@ -75,11 +74,6 @@ constexpr Anzeigename kBestandNamen[] = {
     {"AnzMaximal", kPhraseMenge, 775},
 };
 constexpr Anzeigename kAnweisungNamen[] = {{"Land", 144, 0}, {"Platz", kPhrasePlatz, 0}};
-
-std::string phrase(int nummer)
-{
-    return core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(nummer)) : std::string();
-}
 
 std::string kennungKurz()
 {
@@ -148,7 +142,7 @@ TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(KatasterDienste dienste, QWid
       m_platz(new DatensatzModell(this))
 {
     setObjectName(QStringLiteral("GefahrstoffkatasterForm"));
-    setHelpContext(kHilfeKontext);
+    setHelpContext(kHilfeKontextKataster);
     resize(939, 530);
     setMinimumSize(947, 150);
     controlsAnlegen();
@@ -306,7 +300,7 @@ void TGefahrstoffkatasterForm::anlegen()
 {
     auto fehler = [this](const std::string& grund) {
         core::logEntry(core::TMessageId::msgError, grund);
-        melden(phrase(kPhraseFehlendeDateien));
+        melden(bildschirmPhraseUtf8(kPhraseFehlendeDateien));
         QTimer::singleShot(0, this, [this] {
             if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
                 fenster->close();
@@ -339,7 +333,7 @@ void TGefahrstoffkatasterForm::anlegen()
     m_platz->setzen(*platz);
 
     PlaetzeFrame->MyPlaetzeModule = MyPlaetzeModule.get();
-    PlaetzeFrame->NeuerKnoten = phrase(kPhraseNeuerPlatz);
+    PlaetzeFrame->NeuerKnoten = bildschirmPhraseUtf8(kPhraseNeuerPlatz);
     if (core::Status status = PlaetzeFrame->Initialisieren(); !status)
         return fehler(status.error());
     connect(PlaetzeFrame->PlaetzeTree(), &QTreeWidget::itemSelectionChanged, this,
@@ -499,18 +493,18 @@ void TGefahrstoffkatasterForm::Loeschen()
 
 void TGefahrstoffkatasterForm::FormActivate()
 {
-    setWindowTitle(qs(phrase(kPhraseTitel)));
-    GefahrstoffkatasterPageControl->setTabText(0, qs(phrase(kPhrasePlatz)));
-    GefahrstoffkatasterPageControl->setTabText(1, qs(phrase(kPhraseMenge)));
-    GefahrstoffkatasterPageControl->setTabText(2, qs(phrase(kPhraseAnweisung)));
-    AnweisungPageControl->setTabText(0, qs(phrase(kPhraseSchutz)));
-    AnweisungPageControl->setTabText(1, qs(phrase(kPhraseEntsorgung)));
+    setWindowTitle(qs(bildschirmPhraseUtf8(kPhraseMengenTitel)));
+    GefahrstoffkatasterPageControl->setTabText(0, qs(bildschirmPhraseUtf8(kPhrasePlatz)));
+    GefahrstoffkatasterPageControl->setTabText(1, qs(bildschirmPhraseUtf8(kPhraseMenge)));
+    GefahrstoffkatasterPageControl->setTabText(2, qs(bildschirmPhraseUtf8(kPhraseAnweisung)));
+    AnweisungPageControl->setTabText(0, qs(bildschirmPhraseUtf8(kPhraseSchutz)));
+    AnweisungPageControl->setTabText(1, qs(bildschirmPhraseUtf8(kPhraseEntsorgung)));
     for (std::size_t i = 0; i < m_memoLabels.size(); ++i)
-        m_memoLabels[i]->setText(qs(phrase(kMemos[i].phrase)));
+        m_memoLabels[i]->setText(qs(bildschirmPhraseUtf8(kMemos[i].phrase)));
     m_bestand->setAnzeigename("Kennung", qs(kennungKurz()));
     m_anweisung->setAnzeigename("Kennung", qs(kennungKurz()));
     auto name = [](const Anzeigename& a) {
-        return qs(phrase(a.phrase) + (a.zusatz != 0 ? " " + phrase(a.zusatz) : std::string()));
+        return qs(bildschirmPhraseUtf8(a.phrase) + (a.zusatz != 0 ? " " + bildschirmPhraseUtf8(a.zusatz) : std::string()));
     };
     for (const Anzeigename& a : kBestandNamen)
         m_bestand->setAnzeigename(std::string(a.feld), name(a));

@@ -7,6 +7,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/IScript.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "documents/instructions/TBaOutput.h"
 #include "productdata/TPlaetzeModule.h"
 
@@ -29,11 +30,6 @@ namespace desktop {
 namespace {
 
 constexpr std::uint32_t kOrange = 33023;
-
-QString bildschirmPhrase(int nummer)
-{
-    return core::LocaleRes() ? qs(core::LocaleRes()->LoadString(nummer)) : QString();
-}
 
 // The maximum page count as typed; anything that is no whole number counts as none.
 int seitenzahl(const QString& text)

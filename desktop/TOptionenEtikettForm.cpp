@@ -46,7 +46,7 @@ struct Beschriftung {
     QWidget* widget;
 };
 
-std::string zahlText(double wert)
+std::string settingNumberText(double wert)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", wert);
@@ -190,7 +190,7 @@ void TOptionenEtikettForm::verbinden()
     connect(m_ueberschriftGroesse, &QSpinBox::valueChanged, this, [this](int wert) {
         if (m_lesen)
             return;
-        schreiben("LabelHeaderSize", zahlText(wert / 100.0));
+        schreiben("LabelHeaderSize", settingNumberText(wert / 100.0));
         LayoutNeuBerechnen();
     });
     connect(m_schriftgroesse, &QSlider::valueChanged, this, [this](int wert) {

@@ -4,6 +4,7 @@
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "desktop/TPlaetzeFrame.h"
 #include "documents/lists/Kommatext.h"
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
@@ -21,15 +22,9 @@ namespace desktop {
 
 namespace {
 
-constexpr int kPhraseTitel = 571;   // "Dangerous Substances Registry"
+constexpr int kPhraseTitelKataster = 571;   // "Dangerous Substances Registry"
 constexpr int kPhraseSortieren = 279; // "Sort by"
-constexpr int kPhrasePlatz = 757;   // "place"
-constexpr int kPhrasePlaetze = 235; // "Show only these places:"
-
-QString bildschirmPhrase(int nummer)
-{
-    return core::LocaleRes() ? qs(core::LocaleRes()->LoadString(nummer)) : QString();
-}
+constexpr int kPhraseNurPlaetze = 235; // "Show only these places:"
 
 } // namespace
 
@@ -99,12 +94,12 @@ void TOptionenGefahrstoffkatasterForm::FormActivate()
 {
     TOptionenForm::FormActivate();
     const int index = OptionPageControl()->indexOf(m_plaetzeFrame->parentWidget());
-    OptionPageControl()->setTabText(index, bildschirmPhrase(kPhraseTitel));
+    OptionPageControl()->setTabText(index, bildschirmPhrase(kPhraseTitelKataster));
     m_sortierungLabel->setText(bildschirmPhrase(kPhraseSortieren));
     m_sortierungPlatz->setText(bildschirmPhrase(kPhrasePlatz));
     m_sortierungMaterialnr->setText(
         core::LocaleRes() ? qs(core::LocaleRes()->LoadStringKennungLang()) : QString());
-    m_plaetzeCheckbox->setText(bildschirmPhrase(kPhrasePlaetze));
+    m_plaetzeCheckbox->setText(bildschirmPhrase(kPhraseNurPlaetze));
     plaetzeGeklickt();
 }
 

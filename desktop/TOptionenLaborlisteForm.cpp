@@ -4,6 +4,7 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "documents/lists/TLaborlisteOutput.h"
 
 #include <QButtonGroup>
@@ -19,11 +20,6 @@ namespace {
 constexpr int kPhraseEinstufung = 184;   // "with classification info"
 constexpr int kPhraseArbeitsplatz = 182; // "with occupational info"
 constexpr int kPhraseUmwelt = 187;       // "with environmental info"
-
-QString bildschirmPhrase(int nummer)
-{
-    return core::LocaleRes() ? qs(core::LocaleRes()->LoadString(nummer)) : QString();
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "layout/TOutputInstructionsListe.h"
 
 #include <QCheckBox>
@@ -21,11 +22,6 @@ namespace {
 constexpr int kPhraseSprache = 200;       // "Show only &this language:"
 constexpr int kPhraseSeitenwechsel = 177; // "Different languages on separate pages"
 constexpr int kPhraseSchriftgroesse = 266; // "Font size"
-
-QString bildschirmPhrase(int nummer)
-{
-    return core::LocaleRes() ? qs(core::LocaleRes()->LoadString(nummer)) : QString();
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "desktop/QtText.h"
+#include "desktop/WidgetNames.h"
 #include "productdata/TKundenDatensatz.h"
 #include "sds/TSdbOutput.h"
 
@@ -95,12 +96,6 @@ QDateTime qDatum(core::DateTime datum)
 core::DateTime kernDatum(const QDateTime& datum)
 {
     return core::DateTime(std::chrono::milliseconds(datum.toMSecsSinceEpoch()));
-}
-
-template <class W> W* benannt(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 } // namespace

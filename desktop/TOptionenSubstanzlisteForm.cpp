@@ -4,6 +4,7 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "documents/lists/TSubstanzlisteOutput.h"
 
 #include <QCheckBox>
@@ -21,13 +22,7 @@ constexpr int kPhraseSynonyme = 72;        // "Include synonymous names in list"
 constexpr int kPhraseVerfuegbarkeit = 223; // "Show availability of substance"
 constexpr int kPhraseVerfuegbarkeitHinweis = 323;
 constexpr int kPhraseAenderungsgrund = 155; // "Show reason of change"
-constexpr int kPhraseSortierung = 280;      // "Sort by language and"
 constexpr int kPhraseBearbeitet = 720;      // "Revision date"
-
-QString bildschirmPhrase(int nummer)
-{
-    return core::LocaleRes() ? qs(core::LocaleRes()->LoadString(nummer)) : QString();
-}
 
 using Sortierung = documents::TSubstanzlisteOutput::TSortierung;
 

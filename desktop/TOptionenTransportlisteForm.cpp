@@ -4,6 +4,7 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "documents/lists/TTransportlisteOutput.h"
 
 #include <QFormLayout>
@@ -15,15 +16,9 @@ namespace desktop {
 
 namespace {
 
-constexpr int kPhraseSortierung = 280; // "Sort by language and"
 constexpr int kPhraseUnNummer = 968;   // "UN number"
 
-QString bildschirmPhrase(int nummer)
-{
-    return core::LocaleRes() ? qs(core::LocaleRes()->LoadString(nummer)) : QString();
-}
-
-using Sortierung = documents::TTransportlisteOutput::TSortierung;
+using TransportSortierung = documents::TTransportlisteOutput::TSortierung;
 
 } // namespace
 
@@ -43,7 +38,8 @@ TOptionenTransportlisteForm::TOptionenTransportlisteForm(core::IniSettings* sett
     layout->addRow(QString(), m_sortierungUnnummer);
     connect(m_sortierungUnnummer, &QRadioButton::toggled, this, [this](bool nachUn) {
         if (auto* l = dynamic_cast<documents::TTransportlisteOutput*>(Instructions()))
-            l->SetSortierung(nachUn ? Sortierung::sortLandUnnummer : Sortierung::sortLandKennung);
+            l->SetSortierung(nachUn ? TransportSortierung::sortLandUnnummer
+                                    : TransportSortierung::sortLandKennung);
         (void)this->settings().WriteBool(core::kTaviroOptions, "UnOrderTL", nachUn);
         LayoutNeuBerechnen();
     });
@@ -67,8 +63,8 @@ void TOptionenTransportlisteForm::InstruktionLesen()
     if (l == nullptr)
         return;
     const QSignalBlocker sperre(m_sortierungUnnummer);
-    m_sortierungUnnummer->setChecked(l->Sortierung() == Sortierung::sortLandUnnummer);
-    m_sortierungKennung->setChecked(l->Sortierung() == Sortierung::sortLandKennung);
+    m_sortierungUnnummer->setChecked(l->Sortierung() == TransportSortierung::sortLandUnnummer);
+    m_sortierungKennung->setChecked(l->Sortierung() == TransportSortierung::sortLandKennung);
 }
 
 } // namespace desktop

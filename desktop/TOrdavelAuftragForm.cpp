@@ -5,6 +5,7 @@
 #include "core/WaitCursor.h"
 #include "desktop/CollapsiblePanel.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "desktop/TOrdavelAuftragFrame.h"
 #include "online/TServiceOrdavelModule.h"
 
@@ -32,13 +33,6 @@ constexpr const char* kKeinLocale =
     "eines eintragen, z. B. de-DE.";
 
 // The phrase in the screen language, or the German text while no catalogue is installed.
-QString phrase(int nummer, const char* deutsch)
-{
-    if (core::LocaleRes())
-        return qs(core::LocaleRes()->LoadString(nummer));
-    return QString::fromUtf8(deutsch);
-}
-
 } // namespace
 
 TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget* parent)
@@ -181,7 +175,7 @@ void TOrdavelAuftragForm::AuftragAbrufen()
 
 void TOrdavelAuftragForm::FormActivate()
 {
-    m_kundenreferenzLabel->setText(phrase(kPhraseKundenreferenz, "Kundenreferenz") +
+    m_kundenreferenzLabel->setText(bildschirmPhrase(kPhraseKundenreferenz, "Kundenreferenz") +
                                    qs(m_kundenreferenz));
 }
 

@@ -17,7 +17,7 @@ namespace desktop {
 namespace {
 
 constexpr int kKnotenRolle = Qt::UserRole + 1;
-constexpr int kPhrasePlaetze = 334;
+constexpr int kPhrasePlaetzeSpalte = 334;
 
 } // namespace
 
@@ -98,7 +98,7 @@ std::vector<std::string> TPlaetzeFrame::GetSelektierteTrees() const
 std::string TPlaetzeFrame::GetSelektionstitel() const
 {
     const std::string mehrzahl =
-        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhrasePlaetze)) : "%d";
+        core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhrasePlaetzeSpalte)) : "%d";
     return m_baum ? m_baum->GetSelektionstitel(mehrzahl) : std::string();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Logging.h"
 #include "desktop/QtText.h"
 #include "core/TDatenKonverter.h"
+#include "desktop/ScreenPhrase.h"
 #include "documents/points/Mengentext.h"
 #include "documents/points/PointsRules.h"
 #include "documents/points/PointsText.h"
@@ -24,23 +25,16 @@ namespace desktop {
 namespace {
 
 // The help page of the calculator.
-constexpr int kHilfeKontext = 230;
-constexpr int kPhraseTitel = 1224;       // "1000 Points Transport"
+constexpr int kHilfeKontextPunkte = 230;
+constexpr int kPhraseTitelPunkte = 1224;       // "1000 Points Transport"
 constexpr int kPhraseDrucken = 54;       // "Print"
 constexpr int kPhraseBerechnung = 439;   // "Calculation according to"
 constexpr int kPhraseName = 790;         // "Name"
-constexpr int kPhraseMenge = 777;        // "Quantity"
 constexpr int kPhraseFaktor = 91;        // "Factor"
 constexpr int kPhrasePunkte = 849;       // "Points"
 constexpr int kPhraseHinweis = 51;       // "Double-click to select a substance"
 constexpr int kPhraseSumme = 1215;       // "Total"
 constexpr int kSpalten = 5;
-
-std::string phrase(int nummer)
-{
-    const auto katalog = core::LocaleRes().get();
-    return katalog ? std::string(katalog->LoadString(nummer)) : std::string();
-}
 
 // Numbers in the screen language's conventions, as the printed list shows them.
 core::TDatenKonverter zahlenformat()
@@ -50,7 +44,7 @@ core::TDatenKonverter zahlenformat()
     return konverter;
 }
 
-char dezimaltrenner()
+char listDecimalSeparator()
 {
     const auto katalog = core::LocaleRes().get();
     if (!katalog)
@@ -100,7 +94,7 @@ TPunkteForm::TPunkteForm(PunkteFormDienste dienste, QWidget* parent)
       MyPunkte(std::make_shared<documents::TPunkte>(m_dienste.module, m_dienste.lieferungspfad))
 {
     setObjectName(QStringLiteral("PunkteForm"));
-    setHelpContext(kHilfeKontext);
+    setHelpContext(kHilfeKontextPunkte);
     resize(880, 673);
     controlsAnlegen();
     FormCreate();
@@ -157,15 +151,15 @@ void TPunkteForm::controlsAnlegen()
 
 void TPunkteForm::FormActivate()
 {
-    setWindowTitle(qs(phrase(kPhraseTitel)));
-    m_listeButton->setText(qs(phrase(kPhraseDrucken)));
-    m_methodeLabel->setText(qs(phrase(kPhraseBerechnung) + " " + MyPunkte->Berechnungsart()));
+    setWindowTitle(qs(bildschirmPhraseUtf8(kPhraseTitelPunkte)));
+    m_listeButton->setText(qs(bildschirmPhraseUtf8(kPhraseDrucken)));
+    m_methodeLabel->setText(qs(bildschirmPhraseUtf8(kPhraseBerechnung) + " " + MyPunkte->Berechnungsart()));
     const auto katalog = core::LocaleRes().get();
     const std::string kennung = katalog ? katalog->LoadStringKennung() : std::string();
-    m_grid->setHorizontalHeaderLabels({qs(kennung), qs(phrase(kPhraseName)),
-                                       qs(phrase(kPhraseMenge)), qs(phrase(kPhraseFaktor)),
-                                       qs(phrase(kPhrasePunkte))});
-    m_grid->setToolTip(qs(phrase(kPhraseHinweis)));
+    m_grid->setHorizontalHeaderLabels({qs(kennung), qs(bildschirmPhraseUtf8(kPhraseName)),
+                                       qs(bildschirmPhraseUtf8(kPhraseMenge)), qs(bildschirmPhraseUtf8(kPhraseFaktor)),
+                                       qs(bildschirmPhraseUtf8(kPhrasePunkte))});
+    m_grid->setToolTip(qs(bildschirmPhraseUtf8(kPhraseHinweis)));
     SummenAnzeigen();
 }
 
@@ -208,7 +202,7 @@ void TPunkteForm::SummenAnzeigen()
     }
     m_fuellen = vorher;
     m_summeLabel->setText(
-        qs(phrase(kPhraseSumme) + " = " +
+        qs(bildschirmPhraseUtf8(kPhraseSumme) + " = " +
            documents::pointsWithWord(MyPunkte->Summe(), konverter, core::LocaleRes().get())));
     QPalette farben = m_summeLabel->palette();
     farben.setColor(QPalette::WindowText, documents::withinExemptionLimit(MyPunkte->Summe())
@@ -222,7 +216,7 @@ void TPunkteForm::GitterFuellen()
     m_fuellen = true;
     const auto& liste = MyPunkte->PunkteListe;
     m_grid->setRowCount(static_cast<int>(liste.size()) + 1);
-    const char trenner = dezimaltrenner();
+    const char trenner = listDecimalSeparator();
     const core::TDatenKonverter konverter = zahlenformat();
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const bool eingabe = row == static_cast<int>(liste.size());
@@ -328,7 +322,7 @@ void TPunkteForm::MengeUebernehmen(int ARow, const QString& text)
     m_fuellen = true;
     if (QTableWidgetItem* zelle = m_grid->item(ARow, SpalteMenge))
         zelle->setText(qs(documents::mengeAlsText(MyPunkte->PunkteListe[row].Menge,
-                                                   dezimaltrenner())));
+                                                   listDecimalSeparator())));
     m_fuellen = false;
     SummenAnzeigen();
 }

@@ -4,6 +4,7 @@
 #include "core/ILocaleRes.h"
 #include "core/WaitCursor.h"
 #include "desktop/QtText.h"
+#include "desktop/TableViewText.h"
 #include "platform/dataset/TableView.h"
 #include "productdata/TStammdatenKundenModule.h"
 
@@ -29,12 +30,6 @@ std::string ersetzeZahl(std::string muster, std::size_t zahl)
     if (stelle == std::string::npos)
         return std::to_string(zahl) + " " + muster;
     return muster.replace(stelle, 2, std::to_string(zahl));
-}
-
-std::string feldText(const dataset::TableView& view, std::string_view feld)
-{
-    auto wert = view.value(feld);
-    return wert ? dataset::toText(*wert) : std::string();
 }
 
 } // namespace
@@ -124,11 +119,11 @@ core::Status TSubstanzenFrame::InitialisierenFreigabe(const std::string& freigab
     if (status) {
         dataset::TableView& namen = module.NamenTable();
         for (namen.first(); !namen.eof(); namen.next()) {
-            if (feldText(namen, freigabe) == "N")
+            if (fieldText(namen, freigabe) == "N")
                 continue;
-            std::string kennung = feldText(namen, "Kennung");
-            std::string land = feldText(namen, "IsoLocale");
-            std::string name = feldText(namen, "Name");
+            std::string kennung = fieldText(namen, "Kennung");
+            std::string land = fieldText(namen, "IsoLocale");
+            std::string name = fieldText(namen, "Name");
             if (kataster) {
                 if (std::find(NameListe.begin(), NameListe.end(), name) != NameListe.end())
                     continue;

@@ -5,6 +5,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/DatensatzModell.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "desktop/TDatenFrame.h"
 #include "online/TVersandModule.h"
 #include "platform/dataset/TableView.h"
@@ -19,18 +20,13 @@ namespace desktop {
 
 namespace {
 
-constexpr int kHilfeKontext = 2213;
+constexpr int kHilfeKontextVersand = 2213;
 
-std::string phrase(int nummer)
-{
-    return core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(nummer)) : std::string();
-}
-
-struct Anzeigename {
+struct Versandspalte {
     const char* feld;
     int phrase; // 0: the product-number label
 };
-constexpr Anzeigename kAnzeigenamen[] = {
+constexpr Versandspalte kAnzeigenamen[] = {
     {"Kunde", 5},      {"Kennung", 0},  {"Land", 227}, {"Versandzeit", 1},
     {"Versandart", 324}, {"Name", 790}, {"Datei", 43}, {"Dateityp", 46},
 };
@@ -43,7 +39,7 @@ TVersandForm::TVersandForm(const std::filesystem::path& ordner, QWidget* parent)
       MyVersandModule(std::make_unique<online::TVersandModule>())
 {
     setObjectName(QStringLiteral("VersandForm"));
-    setHelpContext(kHilfeKontext);
+    setHelpContext(kHilfeKontextVersand);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     VersandDatenFrame = new TDatenFrame(this);
@@ -93,21 +89,21 @@ TVersandForm::~TVersandForm()
 
 void TVersandForm::FormActivate()
 {
-    setWindowTitle(qs(phrase(49)));
+    setWindowTitle(qs(bildschirmPhraseUtf8(49)));
     DatensatzModell& quelle = VersandDatenFrame->DataSource();
-    for (const Anzeigename& a : kAnzeigenamen) {
-        const std::string text = a.phrase != 0 ? phrase(a.phrase)
+    for (const Versandspalte& a : kAnzeigenamen) {
+        const std::string text = a.phrase != 0 ? bildschirmPhraseUtf8(a.phrase)
                                  : core::LocaleRes() ? core::LocaleRes()->LoadStringKennung()
                                                      : std::string("Kennung");
         quelle.setAnzeigename(a.feld, qs(text));
     }
-    VersandDatenFrame->BeschraenkungLabel->setText(qs(phrase(17)));
-    VersandDatenFrame->PageControl->setTabText(0, qs(phrase(48)));
-    VersandDatenFrame->PageControl->setTabText(1, qs(phrase(238)));
-    VersandDatenFrame->SpaltenLabel->setText(qs(phrase(277)));
+    VersandDatenFrame->BeschraenkungLabel->setText(qs(bildschirmPhraseUtf8(17)));
+    VersandDatenFrame->PageControl->setTabText(0, qs(bildschirmPhraseUtf8(48)));
+    VersandDatenFrame->PageControl->setTabText(1, qs(bildschirmPhraseUtf8(238)));
+    VersandDatenFrame->SpaltenLabel->setText(qs(bildschirmPhraseUtf8(277)));
     // The error label keeps a filter error; its fixed lead text is the phrase.
     if (!VersandDatenFrame->FilterFehlerLabel->isVisibleTo(this))
-        VersandDatenFrame->FilterFehlerLabel->setText(qs(phrase(18)));
+        VersandDatenFrame->FilterFehlerLabel->setText(qs(bildschirmPhraseUtf8(18)));
     VersandDatenFrame->NeuDarstellen(false);
 }
 

@@ -6,6 +6,7 @@
 #include "core/SettingsSections.h"
 #include "desktop/IShellOpener.h"
 #include "desktop/QtText.h"
+#include "desktop/ScreenPhrase.h"
 #include "online/PortalLogin.h"
 #include "online/TVersandModule.h"
 
@@ -26,13 +27,6 @@ constexpr int kHilfeAlle = 4100;
 constexpr int kHilfeDirekt = 4200;
 
 // The phrase in the screen language, or the German text while no catalogue is installed.
-QString phrase(int nummer, const char* deutsch)
-{
-    if (core::LocaleRes())
-        return qs(core::LocaleRes()->LoadString(nummer));
-    return QString::fromUtf8(deutsch);
-}
-
 std::string portalUrl(core::IniSettings& settings)
 {
     std::string url = settings.ReadString(core::kTaviroOptions, "OnlinePortalUrl", "");
@@ -132,12 +126,12 @@ void TWebAnmeldungForm::setModus(TModus modus)
 
 void TWebAnmeldungForm::Aktivieren()
 {
-    setWindowTitle(m_modus == TModus::omDownload ? phrase(52, "Download-Infos laden")
-                                                 : phrase(330, "Web-Anmeldung"));
-    m_taviroRadio->setText(phrase(296, "Taviro-Hauptseite"));
-    m_dataRadio->setText(phrase(16, "Anmeldeseite für Taviro-Datenblätter"));
-    m_direktloginRadio->setText(phrase(50, "Direktlogin für Ihre Taviro-Datenblätter"));
-    m_passwortLabel->setText(phrase(241, "Paßwort"));
+    setWindowTitle(m_modus == TModus::omDownload ? bildschirmPhrase(52, "Download-Infos laden")
+                                                 : bildschirmPhrase(330, "Web-Anmeldung"));
+    m_taviroRadio->setText(bildschirmPhrase(296, "Taviro-Hauptseite"));
+    m_dataRadio->setText(bildschirmPhrase(16, "Anmeldeseite für Taviro-Datenblätter"));
+    m_direktloginRadio->setText(bildschirmPhrase(50, "Direktlogin für Ihre Taviro-Datenblätter"));
+    m_passwortLabel->setText(bildschirmPhrase(241, "Paßwort"));
     if (m_loginEdit->text().isEmpty())
         m_loginEdit->setFocus();
     else if (m_passwortEdit->text().isEmpty())

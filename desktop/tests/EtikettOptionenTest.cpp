@@ -3,6 +3,7 @@
 #include "desktop/TOptionenSchulteretikettForm.h"
 
 #include "core/SettingsSections.h"
+#include "desktop/tests/ChildWidget.h"
 #include "desktop/tests/VorschauUmgebung.h"
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettGhsOutput.h"
@@ -26,13 +27,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using testing::VorschauUmgebung;
-
-template <class T> T* kind(QWidget& w, const char* name)
-{
-    T* gefunden = w.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(gefunden, nullptr) << name;
-    return gefunden;
-}
 
 // A label shown in a preview with its options window open.
 struct EtikettFenster {

@@ -2,6 +2,7 @@
 #include "desktop/TOptionenSdbForm.h"
 
 #include "core/SettingsSections.h"
+#include "desktop/tests/ChildWidget.h"
 #include "desktop/tests/VorschauUmgebung.h"
 #include "sds/TSdbOutput.h"
 
@@ -21,13 +22,6 @@ namespace desktop {
 namespace {
 
 using testing::VorschauUmgebung;
-
-template <class T> T* kind(QWidget& w, const char* name)
-{
-    T* gefunden = w.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(gefunden, nullptr) << name;
-    return gefunden;
-}
 
 std::string option(VorschauUmgebung& u, const char* key)
 {

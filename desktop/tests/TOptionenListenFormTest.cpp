@@ -6,6 +6,7 @@
 
 #include "core/SettingsSections.h"
 #include "desktop/TPlaetzeFrame.h"
+#include "desktop/tests/ChildWidget.h"
 #include "desktop/tests/VorschauUmgebung.h"
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
 #include "documents/lists/TLaborlisteOutput.h"
@@ -26,14 +27,6 @@ namespace desktop {
 namespace {
 
 using testing::VorschauUmgebung;
-
-template <class T>
-T* kind(const QWidget& form, const char* name)
-{
-    T* widget = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 TEST(OptionenListe, ALanguageDisablesSeparatePagesAndTheFontSizeIsWritten)
 {

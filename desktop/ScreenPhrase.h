@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The screen's fixed texts: phrases of the catalogue in the program's language.
+namespace desktop {
+
+// The phrase, or an empty text while no catalogue is loaded.
+QString bildschirmPhrase(int nummer);
+// The same as UTF-8, for the texts the libraries take.
+std::string bildschirmPhraseUtf8(int nummer);
+// The phrase, or `ersatz` while no catalogue is loaded (the sign-in and order windows can
+// open before it).
+QString bildschirmPhrase(int nummer, const char* ersatz);
+
+// Phrase numbers several windows show.
+inline constexpr int kPhrasePlatz = 757;      // "place"
+inline constexpr int kPhraseMenge = 777;      // "Quantity"
+inline constexpr int kPhraseSortierung = 280; // "Sort by language and"
+
+} // namespace desktop
