@@ -12,13 +12,6 @@
 set(taviro_unity_alone
     taviro_bench:bench/PdfJobBench.cpp
     taviro_bench:bench/sds/SdbPdfBench.cpp
-    taviro_desktop:desktop/TOptionenGefahrstoffkatasterForm.cpp
-    taviro_desktop:desktop/TOptionenLaborlisteForm.cpp
-    taviro_desktop:desktop/TOptionenListeForm.cpp
-    taviro_desktop:desktop/TOptionenSdbForm.cpp
-    taviro_desktop:desktop/TOptionenSubstanzlisteForm.cpp
-    taviro_desktop:desktop/TOptionenTransportlisteForm.cpp
-    taviro_desktop:desktop/TOrdavelAuftragForm.cpp
     taviro_layout:layout/TOutput_Gefahren.cpp
     taviro_layout:layout/TXmlTabelle.cpp
     taviro_layout:layout/internal/Untrennbar.cpp

@@ -115,6 +115,8 @@ def declared_name(head):
     if head[0] in SKIP_STATEMENTS:
         return None
     if head[0] == "using":
+        if len(head) == 2 and is_identifier(head[1]) and head[1] != "namespace":
+            return head[1]  # an alias; the head ends before its '='
         if len(head) > 2 and is_identifier(head[1]) and head[2] == "=":
             return head[1]
         return None
