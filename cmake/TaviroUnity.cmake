@@ -12,9 +12,6 @@
 set(taviro_unity_alone
     taviro_bench:bench/PdfJobBench.cpp
     taviro_bench:bench/sds/SdbPdfBench.cpp
-    taviro_layout:layout/TOutput_Gefahren.cpp
-    taviro_layout:layout/TXmlTabelle.cpp
-    taviro_layout:layout/internal/Untrennbar.cpp
     taviro_productdata:productdata/TPlaetzeModule.cpp
     taviro_sds:sds/SdbDrucker.cpp
     taviro_sds:sds/abschnitt1/Abschnitt1Kapitel.cpp

@@ -1,6 +1,7 @@
 #include "layout/TOutput.h"
 
 #include "core/TTaviroIniFile.h"
+#include "layout/Colours.h"
 #include "platform/canvas/Canvas.h"
 
 #include <algorithm>
@@ -10,11 +11,7 @@ namespace layout {
 
 namespace {
 
-constexpr platform::Colorref kSchwarz = 0x000000;
-constexpr platform::Colorref kWeiss = 0xFFFFFF;
 constexpr platform::Colorref kOrange = 0x0080FF;
-constexpr platform::Colorref kRot = 0x0000FF;
-constexpr platform::Colorref kGelb = 0x00FFFF;
 constexpr platform::Colorref kGrau = 0x808080;
 
 using platform::BrushStyle;
@@ -22,12 +19,12 @@ using platform::PenStyle;
 
 // In the order of TOutput::StandardStift and TOutput::StandardPinsel.
 constexpr platform::Pen kStifte[] = {
-    {PenStyle::Solid, kSchwarz, 0}, {PenStyle::Solid, kSchwarz, 0}, {PenStyle::Solid, kOrange, 0},
-    {PenStyle::Solid, kRot, 0},     {PenStyle::Clear, kGelb, 0},
+    {PenStyle::Solid, kBlack, 0}, {PenStyle::Solid, kBlack, 0}, {PenStyle::Solid, kOrange, 0},
+    {PenStyle::Solid, kRed, 0},     {PenStyle::Clear, kYellow, 0},
 };
 constexpr platform::Brush kPinsel[] = {
-    {BrushStyle::Solid, kOrange}, {BrushStyle::Solid, kRot},  {BrushStyle::Solid, kSchwarz},
-    {BrushStyle::Solid, kWeiss},  {BrushStyle::Clear, kGrau},
+    {BrushStyle::Solid, kOrange}, {BrushStyle::Solid, kRed},  {BrushStyle::Solid, kBlack},
+    {BrushStyle::Solid, kWhite},  {BrushStyle::Clear, kGrau},
 };
 
 } // namespace

@@ -112,7 +112,7 @@ std::string codeFormatieren(const std::string& format, const std::string& code)
     return text;
 }
 
-bool istLeer(const std::string& text)
+bool isBlank(const std::string& text)
 {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
@@ -335,7 +335,7 @@ bool TOutputInstructionsBlatt::WgkZeileDrucken()
         return false;
     std::string text = daten->Wgk;
     if (!daten->WgkText.empty())
-        text = istLeer(daten->Wgk) ? daten->WgkText : daten->Wgk + " = " + daten->WgkText;
+        text = isBlank(daten->Wgk) ? daten->WgkText : daten->Wgk + " = " + daten->WgkText;
     if (!daten->WgkKatalognummer.empty())
         text += " (" + phrase(979) + " " + daten->WgkKatalognummer + ")";
     if (!daten->WgkMethode.empty())

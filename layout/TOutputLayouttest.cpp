@@ -1,5 +1,6 @@
 #include "layout/TOutputLayouttest.h"
 
+#include "layout/Colours.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
@@ -10,8 +11,6 @@ namespace layout {
 
 namespace {
 
-constexpr platform::Colorref kSchwarz = 0x000000;
-constexpr platform::Colorref kRot = 0x0000FF;
 constexpr platform::Colorref kBlau = 0xFF0000;
 constexpr platform::Colorref kGruen = 0x008000;
 constexpr platform::Colorref kSilber = 0xC0C0C0;
@@ -71,7 +70,7 @@ void TOutputLayouttest::DoBody(TGenericOutput&, core::TParagraph& Par)
         blattWerteZeilen(out);
     out.pen(TOutput::NoPen) = noPen;
     out.brush(TOutput::RotBrush) = rotBrush;
-    out.TextFgColor(kSchwarz);
+    out.TextFgColor(kBlack);
     Par = core::kKeinParagraph;
 }
 
@@ -80,7 +79,7 @@ void TOutputLayouttest::blattMarken(TOutput& out)
     const float mmX = out.PixelsPerMmX();
     const float mmY = out.PixelsPerMmY();
     platform::Pen& stift = out.pen(TOutput::NoPen);
-    stift = {platform::PenStyle::Dash, kRot, rundeGerade(mmX)};
+    stift = {platform::PenStyle::Dash, kRed, rundeGerade(mmX)};
     const Point phys = out.PhysSizePx();
     const int rx = rundeGerade(10 * mmX);
     const int ry = rundeGerade(10 * mmY);
@@ -117,7 +116,7 @@ void TOutputLayouttest::seitenRahmen(TOutput& out)
     out.TextFgColor(stift.color);
     platform::DevRect seite = out.PagePositionPx();
     out.Rechteck(seite, TOutput::NoPen, TOutput::TranspBrush);
-    stift.color = kSchwarz;
+    stift.color = kBlack;
     out.brush(TOutput::RotBrush) = {platform::BrushStyle::Solid, kSilber};
     platform::DevRect real{rundeGerade(out.RealLeftMm() * mmX), rundeGerade(out.RealTopMm() * mmY),
                            rundeGerade(out.RealRightMm() * mmX),
@@ -156,7 +155,7 @@ void TOutputLayouttest::werteZeilen(TOutput& out)
 
 void TOutputLayouttest::blattWerteZeilen(TOutput& out)
 {
-    out.TextFgColor(kSchwarz);
+    out.TextFgColor(kBlack);
     zeile(out, format("ScreenPPI %dpx", ScreenPPI));
     zeile(out, format("ZoomFactor %d%%", out.ZoomProzent()));
     zeile(out, format("PixelsPerMmX %fpx", static_cast<double>(out.PixelsPerMmX())));

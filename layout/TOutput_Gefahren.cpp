@@ -3,6 +3,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "layout/Colours.h"
 #include "layout/Gefahrzettel.h"
 #include "layout/Rundung.h"
 #include "platform/canvas/Canvas.h"
@@ -14,11 +15,7 @@ namespace layout {
 
 namespace {
 
-constexpr platform::Colorref kSchwarz = 0x000000;
-constexpr platform::Colorref kWeiss = 0xFFFFFF;
-constexpr platform::Colorref kRot = 0x0000FF;
-constexpr platform::Colorref kBlau = 0xFF2222;
-constexpr platform::Colorref kGelb = 0x00FFFF;
+constexpr platform::Colorref kHmisBlau = 0xFF2222;
 constexpr platform::Colorref kHmisOrange = 0x00A5FF;
 
 struct HmisZeile {
@@ -27,10 +24,10 @@ struct HmisZeile {
 };
 
 constexpr HmisZeile kHmisZeilen[] = {
-    {kBlau, "HEALTH"},
-    {kRot, "FLAMMABILITY"},
+    {kHmisBlau, "HEALTH"},
+    {kRed, "FLAMMABILITY"},
     {kHmisOrange, "PHYSICAL HAZARD"},
-    {kWeiss, ""},
+    {kWhite, ""},
 };
 
 } // namespace
@@ -47,7 +44,7 @@ void TOutput::zeichneTextFarbig(int x, int y, std::string_view text, int i,
 {
     m_canvas->setTextColor(color);
     zeichneText(x, y, m_konverter.FormatParameters(text), i, align);
-    m_canvas->setTextColor(kSchwarz);
+    m_canvas->setTextColor(kBlack);
 }
 
 bool TOutput::GefahrenDiamant(platform::DevRect re, std::string_view rot, std::string_view blau,
@@ -91,17 +88,17 @@ bool TOutput::GefahrenDiamantDirekt(const platform::DevRect& re, std::string_vie
     const std::array<platform::DevPoint, 4> links{m, {x1, y1}, {re.left, m.y}, {x1, y3}};
     const std::array<platform::DevPoint, 4> unten{m, {x3, y3}, {m.x, re.bottom}, {x1, y3}};
     const std::array<platform::DevPoint, 4> rechts{m, {x3, y3}, {re.right, m.y}, {x3, y1}};
-    m_canvas->drawPolygon(oben, rand, {platform::BrushStyle::Solid, kRot});
-    m_canvas->drawPolygon(links, rand, {platform::BrushStyle::Solid, kBlau});
-    m_canvas->drawPolygon(unten, rand, {platform::BrushStyle::Solid, kWeiss});
-    m_canvas->drawPolygon(rechts, rand, {platform::BrushStyle::Solid, kGelb});
+    m_canvas->drawPolygon(oben, rand, {platform::BrushStyle::Solid, kRed});
+    m_canvas->drawPolygon(links, rand, {platform::BrushStyle::Solid, kHmisBlau});
+    m_canvas->drawPolygon(unten, rand, {platform::BrushStyle::Solid, kWhite});
+    m_canvas->drawPolygon(rechts, rand, {platform::BrushStyle::Solid, kYellow});
 
     const auto center = platform::TextAlign::Center;
-    zeichneTextFarbig(m.x, y1 - g / 2, rot, m_gefahrenFont, center, kWeiss);
-    zeichneTextFarbig(x1, m.y - g / 2, blau, m_gefahrenFont, center, kWeiss);
-    zeichneTextFarbig(x3, m.y - g / 2, gelb, m_gefahrenFont, center, kSchwarz);
+    zeichneTextFarbig(m.x, y1 - g / 2, rot, m_gefahrenFont, center, kWhite);
+    zeichneTextFarbig(x1, m.y - g / 2, blau, m_gefahrenFont, center, kWhite);
+    zeichneTextFarbig(x3, m.y - g / 2, gelb, m_gefahrenFont, center, kBlack);
     if (!weiss.starts_with("W")) {
-        zeichneTextFarbig(m.x, y3 - g / 2, weiss, m_gefahrenFont, center, kSchwarz);
+        zeichneTextFarbig(m.x, y3 - g / 2, weiss, m_gefahrenFont, center, kBlack);
         return true;
     }
     // "W" (reacts with water) is shown crossed out: two runs of dashes over the letter.
@@ -109,10 +106,10 @@ bool TOutput::GefahrenDiamantDirekt(const platform::DevRect& re, std::string_vie
     std::string striche = "-";
     while (Breite(striche, m_gefahrenFont) * 4 < wBreite * 5)
         striche += "-";
-    zeichneTextFarbig(m.x, y3 - g / 2, "W", m_gefahrenFont, center, kSchwarz);
-    zeichneTextFarbig(m.x, y3 - g / 2, striche, m_gefahrenFont, center, kSchwarz);
+    zeichneTextFarbig(m.x, y3 - g / 2, "W", m_gefahrenFont, center, kBlack);
+    zeichneTextFarbig(m.x, y3 - g / 2, striche, m_gefahrenFont, center, kBlack);
     if (striche.size() > 1)
-        zeichneTextFarbig(m.x, y3 - g / 2, striche.substr(1), m_gefahrenFont, center, kSchwarz);
+        zeichneTextFarbig(m.x, y3 - g / 2, striche.substr(1), m_gefahrenFont, center, kBlack);
     return true;
 }
 
@@ -161,16 +158,16 @@ void TOutput::hmisZeile(const platform::DevRect& re, const Point& q, int zeile,
                        {platform::BrushStyle::Solid, farbe});
     if (!label.empty())
         zeichneTextFarbig(re.left + rundeGerade(mmX), balken.top + rundeGerade(mmY), label, AFont,
-                          platform::TextAlign::Left, kWeiss);
+                          platform::TextAlign::Left, kWhite);
     const auto wertKasten = [&](int rechts, std::string_view text) {
         const platform::DevRect kasten{rechts - q.X, balken.top + rundeGerade(mmY / 2), rechts,
                                        balken.bottom - rundeGerade(mmY / 2)};
-        m_canvas->drawRect(kasten, {platform::PenStyle::Solid, kWeiss, 0},
-                           {platform::BrushStyle::Solid, kWeiss});
+        m_canvas->drawRect(kasten, {platform::PenStyle::Solid, kWhite, 0},
+                           {platform::BrushStyle::Solid, kWhite});
         const int y = kasten.top + (kasten.height() - Hoehe("Xy", AFont)) / 2;
         if (!text.empty())
             zeichneTextFarbig((kasten.left + kasten.right) / 2, y, text, AFont,
-                              platform::TextAlign::Center, kSchwarz);
+                              platform::TextAlign::Center, kBlack);
     };
     const int rechts = re.right - rundeGerade(mmX);
     wertKasten(rechts, wert);

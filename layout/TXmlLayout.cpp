@@ -1,5 +1,6 @@
 #include "layout/TXmlLayout.h"
 
+#include "layout/internal/XmlParseOptions.h"
 #include "platform/file/AtomicFile.h"
 
 #include <pugixml.hpp>
@@ -15,13 +16,11 @@ namespace layout {
 
 namespace {
 
-// Entities stay unexpanded and no DTD is read; pugixml never fetches external ones.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
 constexpr std::uintmax_t kMaxTemplateBytes = 16u << 20;
 
 using Zaehler = std::map<std::string, int, std::less<>>;
 
-bool istZiffer(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -274,7 +273,7 @@ private:
             if (!first)
                 result += '_';
             const auto counter = m_zaehler.find(teil);
-            if (!first && !teil.empty() && !istZiffer(teil.front()) && counter != m_zaehler.end())
+            if (!first && !teil.empty() && !isDigit(teil.front()) && counter != m_zaehler.end())
                 result += std::to_string(counter->second);
             else
                 result += teil;
@@ -315,7 +314,7 @@ core::Status TXmlLayout::LoadTemplate(std::string_view ResName)
         return core::Error{"layout template \"" + std::string(ResName) + "\": " + text.error()};
     pugi::xml_document loaded;
     const pugi::xml_parse_result parsed =
-        loaded.load_buffer(text->data(), text->size(), kParseOptions, pugi::encoding_utf8);
+        loaded.load_buffer(text->data(), text->size(), kXmlParseOptions, pugi::encoding_utf8);
     if (!parsed)
         return core::Error{"layout template \"" + std::string(ResName) +
                            "\": " + parsed.description() + " at byte " +

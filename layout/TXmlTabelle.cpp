@@ -1,6 +1,7 @@
 #include "layout/TXmlTabelle.h"
 
 #include "core/Logging.h"
+#include "layout/internal/XmlParseOptions.h"
 
 #include <pugixml.hpp>
 
@@ -36,10 +37,6 @@ constexpr Zeilenname kZeilennamen[] = {
     {"minimum", XmlTabelleZeilenart::minimum},
     {"row", XmlTabelleZeilenart::row},
 };
-
-// Only the XML core: no DOCTYPE in the tree, no entities beyond the five
-// predefined ones and character references; nothing is ever fetched.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
 
 // An attribute as a decimal integer, or the default when absent or not a number.
 int intAttribut(pugi::xml_node node, const char* name, int fallback)
@@ -171,7 +168,7 @@ void TXmlTabelle::SetXML(std::string_view AText)
     Impl& impl = *m_impl;
     impl.document.reset();
     const pugi::xml_parse_result parsed =
-        impl.document.load_buffer(AText.data(), AText.size(), kParseOptions, pugi::encoding_utf8);
+        impl.document.load_buffer(AText.data(), AText.size(), kXmlParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         core::logEntry(core::TMessageId::msgError, "xml table text is not well-formed at byte " +
                                                        std::to_string(parsed.offset) + ": " +
@@ -204,7 +201,7 @@ void TXmlTabelle::textEinpacken(std::string_view AText)
     Impl& impl = *m_impl;
     impl.document.reset();
     const bool loaded = impl.document.load_buffer(kLeereTabelle.data(), kLeereTabelle.size(),
-                                                  kParseOptions, pugi::encoding_utf8);
+                                                  kXmlParseOptions, pugi::encoding_utf8);
     assert(loaded && "the empty table text is well-formed");
     (void)loaded;
     impl.table = impl.document.document_element();

@@ -23,7 +23,6 @@ TOKEN = re.compile(r"""
 CLASS_KEYS = {"struct", "class", "union", "enum"}
 SKIP_STATEMENTS = {"static_assert", "extern", "friend"}
 
-
 def strip_source(text):
     """The text without comments, string and character literals, and preprocessor lines."""
     out = []
@@ -72,10 +71,8 @@ def strip_source(text):
         i += 1
     return "".join(out)
 
-
 def tokens(text):
     return [m.group(0) for m in TOKEN.finditer(strip_source(text))]
-
 
 def skip_group(toks, i):
     """Index after the bracket group that opens at toks[i]."""
@@ -99,10 +96,8 @@ def skip_group(toks, i):
         i += 1
     return i
 
-
 def is_identifier(t):
     return re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", t) is not None
-
 
 def declared_name(head):
     """The name a declaration head (its tokens up to the body, initialiser or ';') declares."""
@@ -158,7 +153,6 @@ def declared_name(head):
         return None  # a macro such as TEST(...)
     return last
 
-
 def anonymous_names(toks):
     """Every name declared directly in an anonymous namespace, keyed by the named namespaces
     around it (a name in sds::{anonymous} does not meet one in layout::{anonymous})."""
@@ -196,16 +190,15 @@ def anonymous_names(toks):
             continue
         if scope and scope[-1] == "" or (scope and scope[-1] is not None and in_anonymous()):
             # A declaration directly inside an anonymous namespace (or a named one within it).
-            i, name = declaration(toks, i)
-            if name:
-                names.add((scope_key(), name))
+            i, declared = declaration(toks, i)
+            if declared:
+                names.add((scope_key(),) + declared)
             continue
         if t == "{":
             i = skip_group(toks, i)
             continue
         i += 1
     return names
-
 
 def declaration(toks, i):
     """Reads one declaration from toks[i]; returns the index after it and the name it declares."""
@@ -252,6 +245,10 @@ def declaration(toks, i):
             break  # a function body
         i += 1
     head = toks[start:head_end if head_end is not None else i]
+    whole = toks[start:i]
+    if len(head) == 2 and head[0] == "using" and len(whole) > 3 and whole[2] == "=":
+        # An alias may be declared again for the same type; only a different one clashes.
+        return i, (head[1], " ".join(whole[3:]).rstrip(" ;"))
     name = None
     if is_class:
         rest = head[k - start:]
@@ -265,8 +262,7 @@ def declaration(toks, i):
         name = idents[-1] if idents else None
     else:
         name = declared_name(head)
-    return i, name
-
+    return i, (name, None) if name else None
 
 def main():
     if len(sys.argv) != 2:
@@ -292,12 +288,16 @@ def main():
             if source not in cache:
                 text = (root / source).read_text(encoding="utf-8", errors="replace")
                 cache[source] = anonymous_names(tokens(text))
-            for key in cache[source]:
-                owners[key].append(source)
-        for (scope, name), files in sorted(owners.items()):
+            for scope, name, alias in cache[source]:
+                owners[(scope, name)].append((source, alias))
+        for (scope, name), entries in sorted(owners.items()):
+            files = sorted({source for source, _ in entries})
+            aliases = {alias for _, alias in entries}
+            if len(aliases) == 1 and None not in aliases:
+                continue  # the same alias in each
             if len(files) > 1:
                 where = f"{scope}::" if scope else ""
-                clashes.append(f"{target}: {where}{name} in {', '.join(sorted(files))}")
+                clashes.append(f"{target}: {where}{name} in {', '.join(files)}")
     if clashes:
         print("names defined in the anonymous namespace of more than one source of a target "
               "(move each into a header of the folder that owns it):", file=sys.stderr)
@@ -305,7 +305,6 @@ def main():
             print(f"  {clash}", file=sys.stderr)
         return 1
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -15,7 +15,7 @@ using test::enthaelt;
 using test::TraceEngine;
 
 // Runs one body call in the print pass and answers its drawing calls.
-std::vector<std::string> drucke(TraceEngine& e, const std::function<void(TOutput&)>& aufruf)
+std::vector<std::string> drawCalls(TraceEngine& e, const std::function<void(TOutput&)>& aufruf)
 {
     e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
         aufruf(e.out);
@@ -58,7 +58,7 @@ TEST(Linie, PrintsPendingHeadingsAndMovesBelowThem)
         o.TextLeft(200, o.Section(), o.FontAbschnitt());
         o.VerticalSpace(40);
     });
-    const auto zeilen = drucke(e, [](TOutput& o) {
+    const auto zeilen = drawCalls(e, [](TOutput& o) {
         o.SetSection("Abschnitt");
         platform::DevRect re{200, 300, 1900, 300};
         o.Linie(re, TOutput::NoPen);
@@ -112,7 +112,7 @@ TEST(GrafikProportional, FitsThePictureKeepingItsProportions)
         TraceEngine e;
         const platform::Picture bild = svg(c.breite, c.hoehe);
         platform::DevRect re;
-        const auto zeilen = drucke(e, [&](TOutput& o) {
+        const auto zeilen = drawCalls(e, [&](TOutput& o) {
             re = {0, 1000, 400, 1400};
             o.GrafikProportional(re, bild, TOutput::TranspPen, TOutput::TranspBrush, c.position);
         });
@@ -128,7 +128,7 @@ TEST(GrafikGif, DrawsResourcePicturesWithTheirWhiteLeftTransparent)
     ASSERT_TRUE(library) << library.error();
     TraceEngine e;
     e.out.SetPictureLibrary(library->get());
-    const auto zeilen = drucke(e, [](TOutput& o) {
+    const auto zeilen = drawCalls(e, [](TOutput& o) {
         platform::DevRect re{200, 300, 350, 450};
         o.GrafikGif(re, o.RessourceFuerGefahrzettel('e', 0), TOutput::TranspPen,
                     TOutput::TranspBrush);
@@ -145,7 +145,7 @@ TEST(GrafikQRProportional, DecodesTheBase64PictureAndFitsItSquare)
     const std::string_view gif = "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAA\r\nAAABAAEAAAIBRAA7";
     TraceEngine e;
     platform::DevRect re;
-    const auto zeilen = drucke(e, [&](TOutput& o) {
+    const auto zeilen = drawCalls(e, [&](TOutput& o) {
         platform::DevRect leer{0, 0, 400, 200};
         o.GrafikQRProportional(leer, "", TOutput::TranspPen, TOutput::TranspBrush, 0);
         platform::DevRect kaputt{0, 0, 400, 200};
@@ -163,7 +163,7 @@ TEST(GefahrenDiamant, DrawsFourColouredQuartersWithTheirValues)
     TraceEngine e;
     bool leer = true;
     int cursor = 0;
-    const auto zeilen = drucke(e, [&](TOutput& o) {
+    const auto zeilen = drawCalls(e, [&](TOutput& o) {
         leer = o.GefahrenDiamant({200, 0, 600, 400}, "3", "2", "", "");
         cursor = o.Vertical();
         EXPECT_TRUE(o.GefahrenDiamant({200, 0, 600, 400}, "3", "2", "1", "W rest"));
@@ -193,7 +193,7 @@ TEST(Hmis, SizesTheBlockAndDrawsFourBars)
     EXPECT_EQ(masse.right, 100 + e.out.Breite(" PHYSICAL HAZARD ", e.out.FontFeld()) + zeile + 20);
 
     bool ohneOrange = true;
-    const auto zeilen = drucke(e, [&](TOutput& o) {
+    const auto zeilen = drawCalls(e, [&](TOutput& o) {
         platform::DevRect re{100, 200, 0, 0};
         ohneOrange = o.Hmis(re, "*", "2", "1", "", "B", o.FontFeld());
         EXPECT_TRUE(o.Hmis(re, "*", "2", "1", "0", "B", o.FontFeld()));
