@@ -13,26 +13,6 @@ set(taviro_unity_alone
     taviro_bench:bench/PdfJobBench.cpp
     taviro_bench:bench/sds/SdbPdfBench.cpp
     taviro_productdata:productdata/TPlaetzeModule.cpp
-    taviro_sds:sds/SdbDrucker.cpp
-    taviro_sds:sds/abschnitt1/Abschnitt1Kapitel.cpp
-    taviro_sds:sds/abschnitt14/TransportModiGruppieren.cpp
-    taviro_sds:sds/abschnitt14/UnAngaben.cpp
-    taviro_sds:sds/abschnitt14/WeitereAngaben.cpp
-    taviro_sds:sds/abschnitt15/NationalerAbsatz.cpp
-    taviro_sds:sds/abschnitt15/OverseasRegulations.cpp
-    taviro_sds:sds/abschnitt15/RegulationTables.cpp
-    taviro_sds:sds/abschnitt7/Handhabung.cpp
-    taviro_sds:sds/abschnitt8/Grenzwerte.cpp
-    taviro_sds:sds/eastasia/KoreanParagraphs.cpp
-    taviro_sds:sds/eastasia/TaiwaneseParagraphs.cpp
-    taviro_sds:sds/klassen/TSdbBrOutput.cpp
-    taviro_sds:sds/klassen/TSdbClOutput.cpp
-    taviro_sds:sds/klassen/TSdbEu2010Output.cpp
-    taviro_sds:sds/klassen/TSdbEu2020Output.cpp
-    taviro_sds:sds/klassen/TSdbEu2020v2Output.cpp
-    taviro_sds:sds/klassen/TSdbEuOutput.cpp
-    taviro_sds:sds/klassen/TSdbMxOutput.cpp
-    taviro_sds:sds/russland/RuAbsaetze.cpp
 )
 
 set(taviro_unity_batch_size 8)

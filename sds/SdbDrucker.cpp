@@ -6,9 +6,10 @@
 #include <cstddef>
 
 namespace sds {
-namespace {
 
 void nichtsDrucken(TSdbOutput&, TSdbPar) {}
+
+namespace {
 
 // Kinds that stand in order tables only to be passed over by the common printers.
 constexpr SdbDruckerEintrag kUebergangen[] = {

@@ -13,6 +13,9 @@ class TSdbOutput;
 // still counts as printed: the sheet goes on with the next paragraph.
 using SdbParDrucker = void (*)(TSdbOutput& ASdb, TSdbPar AKind);
 
+// The printer of a kind that a format leaves out.
+void nichtsDrucken(TSdbOutput&, TSdbPar);
+
 struct SdbDruckerEintrag {
     TSdbPar kind;
     SdbParDrucker drucken;

@@ -1,6 +1,8 @@
 #include "sds/TSdbOutput.h"
 
 #include "core/ILocaleRes.h"
+#include "core/StringArray.h"
+#include "layout/Colours.h"
 #include "layout/SperreGuard.h"
 #include "layout/TOutput.h"
 
@@ -14,8 +16,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr platform::Colorref kRot = 0x0000FF;
-constexpr platform::Colorref kSchwarz = 0x000000;
 // The band above the header that Magic letter R asks for.
 constexpr platform::Colorref kDunklesBand = 0x603000;
 // Sheets revised after this day name the version they replace.
@@ -24,11 +24,6 @@ constexpr year_month_day kErsetztAb{year{2022}, December, day{1}};
 year_month_day alsDatum(core::DateTime zeit)
 {
     return year_month_day{floor<days>(zeit)};
-}
-
-bool enthaelt(const core::StringArray& liste, std::string_view wert)
-{
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
 }
 
 // The engine's cursor moved to a line for one drawing and back afterwards.
@@ -131,7 +126,7 @@ int TSdbOutput::titelBlockDrucken(int ALinks, int ARechts)
     if (!ohneUntertitel)
         out.MultilineLeft(ALinks, out.FontFeld(), ALinks, out.FontFeld(), ARechts,
                           daten.SdbUntertitel, 0);
-    out.TextFgColor(kSchwarz);
+    out.TextFgColor(layout::kBlack);
     return out.Vertical() - out.FeldHeight();
 }
 
@@ -160,7 +155,7 @@ void TSdbOutput::nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool
     }
     if (!nummer.empty())
         out.MultilineLeft(ALinks, out.FontFeld(), ALinks, out.FontFeld(), ARechts, nummer, 0);
-    out.TextFgColor(kSchwarz);
+    out.TextFgColor(layout::kBlack);
 }
 
 void TSdbOutput::logoObenDrucken()
@@ -195,7 +190,7 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
     layout::SperreGuard sperre(out.UeberschriftSperre);
     m_pageBackground.draw(out);
     const productdata::TKundenStammdaten& daten = *Daten();
-    const bool tuerkisch = enthaelt(daten.IsoLaender, "TR");
+    const bool tuerkisch = core::contains(daten.IsoLaender, "TR");
     const bool tuerkeiZuerst = !daten.IsoLaender.empty() && daten.IsoLaender.front() == "TR";
     const layout::TabPositionen& tabs = out.Tabs();
     const KopfFelder f = kopfFelder(tuerkisch);
@@ -224,10 +219,10 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
 
     out.SetTitle("");
     if (daten.Lieferstatus == "I" || daten.Lieferstatus == "F") {
-        out.TextFgColor(kRot);
+        out.TextFgColor(layout::kRed);
         out.MultilineLeft(titelLinks, out.FontInhaltFett(), titelLinks, out.FontInhaltFett(),
                           titelRechts, "*** FOR INTERNAL REVIEW ONLY ***", 0);
-        out.TextFgColor(kSchwarz);
+        out.TextFgColor(layout::kBlack);
     }
     const int titelAnfang = out.Vertical();
     const bool nameZuerst = option("HeaderSequenceChange", "0") == "1";
@@ -327,7 +322,7 @@ void TSdbOutput::DatenblattChapter(layout::TGenericOutput&)
     out.SetInput(text);
     const bool zentriert = option("ChapterLeftSDS", "0") != "1";
     out.MultilineLeft(links, out.FontKapitel(), links, out.FontKapitel(), rechts, zentriert);
-    out.TextFgColor(kSchwarz);
+    out.TextFgColor(layout::kBlack);
     out.VerticalSpace(mm(2));
 }
 
@@ -359,7 +354,7 @@ void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
                               out.FontAbschnitt(), tabs.tabRechts, text, 0)) {
             out.VerticalSpace((out.ForceSection ? out.AbschnittHeight() : out.FeldHeight()) / 2);
         }
-        out.TextFgColor(kSchwarz);
+        out.TextFgColor(layout::kBlack);
     }
     if (!unterabschnitt.empty()) {
         out.TextLeft(tabs.tabLinks, unterabschnitt, out.FontInhaltFett());

@@ -11,7 +11,7 @@ namespace sds {
 namespace {
 
 // The chapter is worded by the main country (see kLandKapitel).
-constexpr int kNachHauptland = 0;
+constexpr int kKapitelNachHauptland = 0;
 
 struct KapitelStil {
     std::string_view formate; // empty for every other format
@@ -24,7 +24,7 @@ struct KapitelStil {
 // Canada's HPR schedule 1 word it.
 constexpr KapitelStil kKapitelStile[] = {
     {kEuStil, 1017, "1.1 ", 830}, {"U", 1241, "1.1 ", 830}, {"ACa", 1172, "", 830},
-    {"GSTVl", kNachHauptland, "", 830}, {"e", 1017, "", 838},  {"M", 1017, "", 830},
+    {"GSTVl", kKapitelNachHauptland, "", 830}, {"e", 1017, "", 838},  {"M", 1017, "", 830},
     {"", 868, "", 830},
 };
 
@@ -46,7 +46,7 @@ const KapitelStil& kapitelStil(const TSdbOutput& ASdb)
 Abschnitt1Kapitel abschnitt1Kapitel(TSdbOutput& ASdb)
 {
     const KapitelStil& stil = kapitelStil(ASdb);
-    std::string kapitel = stil.kapitel == kNachHauptland ? ASdb.KapitelNachHauptland(kLandKapitel)
+    std::string kapitel = stil.kapitel == kKapitelNachHauptland ? ASdb.KapitelNachHauptland(kLandKapitel)
                                                          : ASdb.Phrase(stil.kapitel);
     return {std::move(kapitel), std::string(stil.nummer) + ASdb.Phrase(stil.section)};
 }

@@ -3,11 +3,6 @@
 #include "sds/abschnitt13/Abschnitt13.h"
 
 namespace sds {
-namespace {
-
-void nichtsDrucken(TSdbOutput&, TSdbPar) {}
-
-} // namespace
 
 std::span<const SdbDruckerEintrag> abschnitt13Drucker()
 {

@@ -1,6 +1,7 @@
 #include "sds/abschnitt14/NationaleModi.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/ModusZeilen.h"
 #include "sds/abschnitt14/TransportRegeln.h"
@@ -14,7 +15,6 @@ using transport::ModusZeile;
 using transport::Wortlaut;
 using Daten = productdata::TKundenStammdaten;
 
-constexpr int kNichtAnwendbar = 521;
 
 std::string mitNebengefahr(const std::string& AKlasse, const std::string& ANebengefahr)
 {

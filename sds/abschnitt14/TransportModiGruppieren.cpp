@@ -2,6 +2,7 @@
 
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportRegeln.h"
 
@@ -21,7 +22,6 @@ struct Modus {
 };
 
 // The 521 phrase stands for the land mode's empty value.
-constexpr int kNichtAnwendbar = 521;
 
 } // namespace
 

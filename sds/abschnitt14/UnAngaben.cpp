@@ -2,6 +2,7 @@
 
 #include "layout/TOutput.h"
 #include "sds/SdbKapitel.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportModiGruppieren.h"
 #include "sds/abschnitt14/TransportRegeln.h"
@@ -16,7 +17,6 @@ using transport::Wortlaut;
 using Daten = productdata::TKundenStammdaten;
 using Feld = std::string Daten::*;
 
-constexpr int kNichtAnwendbar = 521;
 
 void section(TSdbOutput& ASdb, const Wortlaut& AWortlaut)
 {

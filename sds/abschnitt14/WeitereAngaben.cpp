@@ -29,7 +29,7 @@ constexpr FormatWortlaut kBulkKoepfe[] = {
     {{}, {.vor = "14.7 ", .a = 771}},
 };
 
-void section(TSdbOutput& ASdb, const Wortlaut& AWortlaut)
+void transportSection(TSdbOutput& ASdb, const Wortlaut& AWortlaut)
 {
     ASdb.Ausgabe()->SetSection(transport::text(ASdb, AWortlaut));
 }
@@ -96,7 +96,7 @@ void umweltDrucken(TSdbOutput& ASdb, TSdbPar)
     if (gatedEnvironment(ASdb)) {
         if (!ASdb.FormatIn("S") && !transport::auGate(ASdb))
             return;
-        section(ASdb, {.a = 1264});
+        transportSection(ASdb, {.a = 1264});
         ASdb.Label(ASdb.Phrase(1263) + ": ");
         transport::fieldLine(ASdb, hazardStatement(ASdb), tabs.tab70, tabs.tabRechts);
         if (!transport::printTable(ASdb, d.TransportUmweltgefahren,
@@ -115,7 +115,7 @@ void umweltDrucken(TSdbOutput& ASdb, TSdbPar)
         return;
     }
     if (!ASdb.FormatIn("u"))
-        section(ASdb, environmentHeading(ASdb));
+        transportSection(ASdb, environmentHeading(ASdb));
     if (!transport::printTable(ASdb, d.TransportUmweltgefahren,
                                ASdb.Tabellen().TranspUmweltTabelle))
         environmentLines(ASdb);
@@ -126,10 +126,10 @@ void massnahmenDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     if (ASdb.FormatIn("BCGSa")) {
         if (ASdb.HauptlandIst("JP") || ASdb.FormatIn("S"))
-            section(ASdb, {.a = 441});
+            transportSection(ASdb, {.a = 441});
         return;
     }
-    section(ASdb, transport::headingFor(ASdb, kMassnahmenKoepfe));
+    transportSection(ASdb, transport::headingFor(ASdb, kMassnahmenKoepfe));
 }
 
 void sonstigesDrucken(TSdbOutput& ASdb, TSdbPar)
@@ -163,7 +163,7 @@ void sonstigesDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void bulkDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    section(ASdb, transport::headingFor(ASdb, kBulkKoepfe));
+    transportSection(ASdb, transport::headingFor(ASdb, kBulkKoepfe));
     const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
     ASdb.Label({});
     transport::fieldLine(ASdb, ASdb.KundenDaten().TransportSeeBulk, tabs.tab50, tabs.tabRechts);

@@ -1,6 +1,7 @@
 #include "sds/abschnitt15/EuVorschriften.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt15/NationalerAbsatz.h"
 
@@ -11,7 +12,6 @@ constexpr int kEgMitgliedstaaten = 502; // "EC member states", as the older form
 constexpr int kEuMitgliedstaaten = 176; // "EU Member States"
 constexpr int kFluechtigeOrganischeVerbindungen = 573; // "Volatile organic compounds (VOC):"
 constexpr int kVerwendungsbeschraenkungen = 1292;      // "Restrictions on use:"
-constexpr int kWeitereVorschriften = 985;              // without colon
 constexpr int kEuIndexnummer = 693;                    // "EU index number:"
 
 // The Community became the Union in 2009; only the EU 2010 and EU 2015 formats keep the

@@ -14,7 +14,7 @@ namespace {
 using enum TSdbPar;
 using K = productdata::TKundenStammdaten;
 
-constexpr PlainCountry kPlainCountries[] = {
+constexpr PlainCountry kEuropePlainCountries[] = {
     {spVorschrBa, 455, &K::BaVorschriften, true},   {spVorschrBe, 437, &K::BeVorschriften, false},
     {spVorschrBg, 457, &K::BgVorschriften, false},  {spVorschrBy, 436, &K::ByVorschriften, true},
     {spVorschrCz, 1237, &K::CzVorschriften, false}, {spVorschrDk, 481, &K::DkVorschriften, false},
@@ -52,7 +52,7 @@ constexpr int kHazchem = 1039;                // "Hazchem-Code:"
 
 void printPlainEurope(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    printPlainCountry(ASdb, kPlainCountries, AKind);
+    printPlainCountry(ASdb, kEuropePlainCountries, AKind);
 }
 
 // "3 = Flammable liquids", or the class alone when it has no text.
@@ -202,7 +202,7 @@ void printPoland(TSdbOutput& ASdb, TSdbPar AKind)
     ASdb.AbstandMm(2);
 }
 
-constexpr SdbDruckerEintrag kPrinters[] = {
+constexpr SdbDruckerEintrag kEuropePrinters[] = {
     {spVorschrAt, printAustria},
     {spVorschrBa, printPlainEurope},
     {spVorschrBe, printPlainEurope},
@@ -250,7 +250,7 @@ constexpr SdbDruckerEintrag kPrinters[] = {
 
 std::span<const SdbDruckerEintrag> europeRegulationPrinters()
 {
-    return kPrinters;
+    return kEuropePrinters;
 }
 
 } // namespace sds

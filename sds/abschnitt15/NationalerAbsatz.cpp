@@ -1,17 +1,12 @@
 #include "sds/abschnitt15/NationalerAbsatz.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 
 #include <chrono>
 
 namespace sds {
-namespace {
-
-constexpr int kNationaleVorschriften = 793;
-constexpr int kWeitereVorschriften = 985; // without colon
-
-} // namespace
 
 std::string vorschriftenUeberschrift(const TSdbOutput& ASdb, int ALandPhrase)
 {

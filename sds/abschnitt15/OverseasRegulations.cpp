@@ -15,7 +15,7 @@ namespace {
 using enum TSdbPar;
 using K = productdata::TKundenStammdaten;
 
-constexpr PlainCountry kPlainCountries[] = {
+constexpr PlainCountry kOverseasPlainCountries[] = {
     {spVorschrBr, 456, &K::BrVorschriften, false},
     {spVorschrEg, 368, &K::EgVorschriften, true},
     {spVorschrIl, 702, &K::IlVorschriften, true},
@@ -37,7 +37,7 @@ constexpr int kArgentinien = 394;
 constexpr int kAustralien = 401;
 constexpr int kKanada = 458;
 constexpr int kNeuseeland = 796;
-constexpr int kChina = 463;
+constexpr int kPhraseChina = 463;
 constexpr int kJapan = 705;
 constexpr int kKorea = 728;
 constexpr int kInternationaleVorschriften = 700; // "International regulations"
@@ -49,7 +49,7 @@ constexpr int kPdscl = 819;
 
 void printPlainOverseas(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    printPlainCountry(ASdb, kPlainCountries, AKind);
+    printPlainCountry(ASdb, kOverseasPlainCountries, AKind);
 }
 
 void printArgentina(TSdbOutput& ASdb, TSdbPar)
@@ -133,7 +133,7 @@ bool namesChineseRegulation(const TSdbOutput& ASdb, const std::string& AText)
 
 void printChina(TSdbOutput& ASdb, TSdbPar)
 {
-    ASdb.Ausgabe()->SetSubSection(vorschriftenUeberschrift(ASdb, kChina));
+    ASdb.Ausgabe()->SetSubSection(vorschriftenUeberschrift(ASdb, kPhraseChina));
     if (!ASdb.HauptlandIst("CN"))
         return;
     const std::string& text = ASdb.KundenDaten().CnVorschriften;
@@ -209,7 +209,7 @@ void printKorea(TSdbOutput& ASdb, TSdbPar AKind)
     }
 }
 
-constexpr SdbDruckerEintrag kPrinters[] = {
+constexpr SdbDruckerEintrag kOverseasPrinters[] = {
     {spVorschrAr, printArgentina},        {spVorschrAu, printAustralia},
     {spVorschrBr, printPlainOverseas},    {spVorschrCa, printCanada},
     {spVorschrCa2, printCanada},          {spVorschrCa3, printCanada},
@@ -233,7 +233,7 @@ constexpr SdbDruckerEintrag kPrinters[] = {
 
 std::span<const SdbDruckerEintrag> overseasRegulationPrinters()
 {
-    return kPrinters;
+    return kOverseasPrinters;
 }
 
 } // namespace sds

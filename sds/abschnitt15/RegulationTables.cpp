@@ -19,7 +19,7 @@ struct TableText {
     bool readsAsTable; // the USA's rule: the text reads as a table
 };
 
-constexpr TableText kTexts[] = {
+constexpr TableText kTableTexts[] = {
     {RegulationTable::ca, &K::CaVorschriften, &SdbSprachZustand::CaVorschriftenTabelle, false},
     {RegulationTable::jp, &K::JpVorschriften, &SdbSprachZustand::JpVorschriftenTabelle, false},
     {RegulationTable::nz, &K::NzVorschriften, &SdbSprachZustand::NzVorschriftenTabelle, false},
@@ -32,11 +32,11 @@ constexpr TableText kTexts[] = {
 
 const TableText& textOf(RegulationTable ATable)
 {
-    for (const TableText& t : kTexts) {
+    for (const TableText& t : kTableTexts) {
         if (t.table == ATable)
             return t;
     }
-    return kTexts[0];
+    return kTableTexts[0];
 }
 
 } // namespace

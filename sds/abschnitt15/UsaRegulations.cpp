@@ -2,6 +2,7 @@
 
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt15/FixedLegalTexts.h"
 #include "sds/abschnitt15/RegulationTables.h"
@@ -16,7 +17,6 @@ namespace {
 using enum TSdbPar;
 using K = productdata::TKundenStammdaten;
 
-constexpr int kNationaleVorschriften = 793;
 constexpr int kBewertungssysteme = 449; // "Hazard rating systems"
 
 struct UsGroup {
@@ -181,7 +181,7 @@ void printHazardRatings(TSdbOutput& ASdb, TSdbPar)
     ASdb.AbstandMm(1);
 }
 
-constexpr SdbDruckerEintrag kPrinters[] = {
+constexpr SdbDruckerEintrag kUsaPrinters[] = {
     {spVorschrUs, printUsRegulations},        {spVorschrUs2, printUsRegulations},
     {spVorschrUs3, printUsRegulations},       {spVorschrUsFederal, printUsRegulations},
     {spVorschrUsFederal2, printUsRegulations}, {spVorschrUsFederal3, printUsRegulations},
@@ -193,7 +193,7 @@ constexpr SdbDruckerEintrag kPrinters[] = {
 
 std::span<const SdbDruckerEintrag> usaRegulationPrinters()
 {
-    return kPrinters;
+    return kUsaPrinters;
 }
 
 } // namespace sds

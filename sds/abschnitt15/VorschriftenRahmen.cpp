@@ -1,6 +1,7 @@
 #include "sds/abschnitt15/VorschriftenRahmen.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt15/Abschnittskopf.h"
 
@@ -15,7 +16,6 @@ constexpr int kAbschnitt = 15;
 constexpr int kKapitelUsa = 975; // "##. Regulatory information"
 constexpr int kInternationaleUebereinkommen = 978;
 constexpr int kInternationaleAbkommenRu = 633; // "International conventions and agreements"
-constexpr int kWeitereVorschriften = 985;
 
 // The heading above the national block: numbered in the EU family and the formats built on
 // it, a plain "National legislation" in the Russian 2025 format, none elsewhere.

@@ -1,5 +1,6 @@
 #include "sds/abschnitt2/Einstufung.h"
 
+#include "layout/Colours.h"
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Abschnitt2Kapitel.h"
@@ -16,8 +17,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr platform::Colorref kRot = 0x0000FF;
-constexpr platform::Colorref kSchwarz = 0x000000;
 
 // Products outside the hazardous-substance rules and the sentence that says so.
 struct Produktart {
@@ -165,9 +164,9 @@ void einstufungGhsDrucken(TSdbOutput& ASdb, TSdbPar)
         return;
     out.SetSubSection(ASdb.Phrase(819));
     out.Ueberschrift();
-    out.TextFgColor(kRot);
+    out.TextFgColor(layout::kRed);
     out.TextLeft(out.Tabs().tab50, pdscl, out.FontKapitel());
-    out.TextFgColor(kSchwarz);
+    out.TextFgColor(layout::kBlack);
     out.VerticalSpace(out.KapitelHeight());
 }
 

@@ -1,6 +1,7 @@
 #include "sds/abschnitt2/Kennzeichnungselemente.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Formatmengen.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int kNichtAnwendbar = 521;
 
 // The heading of 2.2 by format: an optional prefix phrase ("b) ") or text ("2.2 ") and the
 // heading phrase. Formats without a row print none.

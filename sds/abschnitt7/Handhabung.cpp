@@ -8,7 +8,7 @@ namespace sds {
 namespace {
 
 // The EU-style formats: numbered sections and the German storage class.
-constexpr std::string_view kEuArt = "0235Ugrtu";
+constexpr std::string_view kHandhabungEuFormate = "0235Ugrtu";
 
 constexpr KapitelNachTor kKapitel7{
     .ar = 1030, .au = 596, .za = 1326, .nz = 596, .ca = 596, .sonst = 1086};
@@ -84,7 +84,7 @@ void zusammenlagerungDrucken(TSdbOutput& ASdb, TSdbPar)
 void sonstLagerDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    if (ASdb.FormatIn(kEuArt))
+    if (ASdb.FormatIn(kHandhabungEuFormate))
         out.SetSection("7.3 " + ASdb.Phrase(519));
     else if (ASdb.FormatIn("AM"))
         ASdb.Label(ASdb.Phrase(1082));
@@ -97,7 +97,7 @@ void sonstLagerDrucken(TSdbOutput& ASdb, TSdbPar)
 void lgkDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    if (ASdb.FormatIn(kEuArt) && ASdb.EinHauptlandIst("DE") && !ASdb.Magic('L')) {
+    if (ASdb.FormatIn(kHandhabungEuFormate) && ASdb.EinHauptlandIst("DE") && !ASdb.Magic('L')) {
         ASdb.Label(ASdb.Phrase(1083));
         ASdb.FeldZeile(daten.LagerklasseText.empty()
                            ? daten.LagerKlasse

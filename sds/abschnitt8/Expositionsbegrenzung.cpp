@@ -1,6 +1,7 @@
 #include "sds/abschnitt8/Expositionsbegrenzung.h"
 
 #include "layout/TOutput.h"
+#include "sds/DeviceMillimetre.h"
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
 
@@ -14,11 +15,6 @@ namespace {
 // The formats that word the personal protection the American way: no heading before the
 // respiratory protection, eye and face protection under its own heading.
 constexpr std::string_view kAmerikanisch = "AM";
-
-int einMm(TSdbOutput& ASdb)
-{
-    return static_cast<int>(std::lround(ASdb.Ausgabe()->RealPixelsPerMmY()));
-}
 
 // A text over the full width in the content font, with the given space after it.
 void breitDrucken(TSdbOutput& ASdb, std::string_view AText, int AAbstand)

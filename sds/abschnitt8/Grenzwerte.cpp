@@ -1,6 +1,7 @@
 #include "sds/abschnitt8/Grenzwerte.h"
 
 #include "layout/TOutput.h"
+#include "sds/DeviceMillimetre.h"
 #include "sds/Laendertore.h"
 #include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
@@ -24,9 +25,9 @@ constexpr std::string_view kGrundlage2018 =
     "zmianami).";
 
 // The formats that word chapter 8 by the country gates.
-constexpr std::string_view kNachTorFormate = "BCGSVal";
+constexpr std::string_view kGrenzwerteNachTorFormate = "BCGSVal";
 
-int nachTorKapitel(TSdbOutput& ASdb)
+int grenzwerteNachTorKapitel(TSdbOutput& ASdb)
 {
     if (const int tor = torPhrase(ASdb, {.au = 597, .za = 1327, .nz = 597}); tor != 0)
         return tor;
@@ -43,11 +44,6 @@ void breiteZeile(TSdbOutput& ASdb, std::string_view AText, int AAbstand)
                            .abstand = AAbstand});
 }
 
-int einMm(TSdbOutput& ASdb)
-{
-    return static_cast<int>(std::lround(ASdb.Ausgabe()->RealPixelsPerMmY()));
-}
-
 } // namespace
 
 Abschnitt8Kopf abschnitt8Kopf(TSdbOutput& ASdb)
@@ -57,8 +53,8 @@ Abschnitt8Kopf abschnitt8Kopf(TSdbOutput& ASdb)
         return {1031, "8.1 " + kontrolle, true};
     if (ASdb.FormatIn("U"))
         return {1255, "8.1 " + kontrolle, true};
-    if (ASdb.FormatIn(kNachTorFormate))
-        return {nachTorKapitel(ASdb), kontrolle, false};
+    if (ASdb.FormatIn(kGrenzwerteNachTorFormate))
+        return {grenzwerteNachTorKapitel(ASdb), kontrolle, false};
     if (ASdb.FormatIn("e"))
         return {1031, kontrolle, false};
     if (ASdb.FormatIn("T"))

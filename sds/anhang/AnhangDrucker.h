@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sds/DeviceMillimetre.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
@@ -50,8 +52,5 @@ std::vector<std::size_t> listeMessen(TSdbOutput& ASdb,
                                      std::span<const productdata::TKundenBeitragendesSzenario> AListe);
 // The label of the list, set before its first line and before each page's first line.
 void listenLabelSetzen(TSdbOutput& ASdb);
-
-// 1 mm of this sheet's device in whole pixels.
-int einMm(TSdbOutput& ASdb);
 
 } // namespace sds::anhang

@@ -18,11 +18,6 @@ void label(TSdbOutput& ASdb, int APhrase)
 
 } // namespace
 
-int einMm(TSdbOutput& ASdb)
-{
-    return static_cast<int>(std::lround(ASdb.Ausgabe()->RealPixelsPerMmY()));
-}
-
 void kopfDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario, bool AErster)
 {
     layout::TOutput& out = *ASdb.Ausgabe();

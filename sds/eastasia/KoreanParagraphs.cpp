@@ -14,8 +14,6 @@ namespace {
 
 using enum TSdbPar;
 
-constexpr int a = kBuchstabeA;
-
 // The gap a text leaves below it when it printed: 1 mm, rounded to whole pixels.
 void mmWennGedruckt(TSdbOutput& ASdb, const std::string& AText)
 {
@@ -26,7 +24,7 @@ void mmWennGedruckt(TSdbOutput& ASdb, const std::string& AText)
 void handelsnameDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     koreanChapter(ASdb, AKind, 1015);
-    koreanSection(ASdb, a, 1007);
+    koreanSection(ASdb, kBuchstabeA, 1007);
     ASdb.FeldZeile(ASdb.Optionen().tradeNameUppercase ? lateinGross(ASdb.KopfName) : ASdb.KopfName);
     if (ASdb.KopfSynonym) {
         for (const productdata::TKundenName& name : ASdb.KundenDaten().Stoffnamen) {
@@ -49,7 +47,7 @@ void notrufDrucken(TSdbOutput& ASdb, TSdbPar)
 void sonstigeGefahrenDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 2, 1199);
+    koreanSection(ASdb, kBuchstabeA + 2, 1199);
     ASdb.FeldZeile(daten.ToxizitaetMensch);
     mmWennGedruckt(ASdb, daten.ToxizitaetMensch);
     ASdb.Label(ASdb.Phrase(1331));
@@ -61,7 +59,7 @@ void sonstigeGefahrenDrucken(TSdbOutput& ASdb, TSdbPar)
 void arztDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 4, 370);
+    koreanSection(ASdb, kBuchstabeA + 4, 370);
     // The Korean order has no symptoms paragraph of its own: they head the physician's notes.
     if (!daten.SymptomeWichtig.empty())
         ASdb.FeldZeile(ASdb.Phrase(1310) + ": " + daten.SymptomeWichtig);
@@ -72,7 +70,7 @@ void arztDrucken(TSdbOutput& ASdb, TSdbPar)
 void technikDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
-    koreanSection(ASdb, a + 1, 1108);
+    koreanSection(ASdb, kBuchstabeA + 1, 1108);
     const std::string& technik = ASdb.KundenDaten().TechnikExpositionsbegr;
     ASdb.FeldZeile(technik);
     if (ASdb.Switches().Lagerungsabschnitt) {
@@ -86,7 +84,7 @@ void technikDrucken(TSdbOutput& ASdb, TSdbPar)
 void schutzausruestungDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 2, 1095);
+    koreanSection(ASdb, kBuchstabeA + 2, 1095);
     ASdb.FeldZeile(daten.ExpoVerweisArbeiter, {.inhaltAb = ASdb.Ausgabe()->Tabs().tabLinks});
     mmWennGedruckt(ASdb, daten.ExpoVerweisArbeiter);
     ASdb.Label(ASdb.Phrase(1092));
@@ -98,7 +96,7 @@ void aussehenDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const auto& daten = ASdb.KundenDaten();
     koreanChapter(ASdb, AKind, 1154);
-    koreanSection(ASdb, a, 1118);
+    koreanSection(ASdb, kBuchstabeA, 1118);
     if (!daten.Aggregatzustand.empty())
         koreanWert(ASdb, ASdb.Phrase(371) + ": " + daten.Aggregatzustand);
     koreanWert(ASdb, daten.Form);
@@ -109,9 +107,9 @@ void aussehenDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 void geruchDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 1, 1128);
+    koreanSection(ASdb, kBuchstabeA + 1, 1128);
     koreanWert(ASdb, daten.Geruch);
-    koreanSection(ASdb, a + 2, 581);
+    koreanSection(ASdb, kBuchstabeA + 2, 581);
     koreanWert(ASdb, daten.Geruchsschwelle);
     ASdb.AbstandFeld();
 }
@@ -119,18 +117,18 @@ void geruchDrucken(TSdbOutput& ASdb, TSdbPar)
 void schmelzSiedeDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 4, 1140);
+    koreanSection(ASdb, kBuchstabeA + 4, 1140);
     koreanWert(ASdb, daten.Schmelzpunkt);
-    koreanSection(ASdb, a + 5, 1147);
+    koreanSection(ASdb, kBuchstabeA + 5, 1147);
     koreanWert(ASdb, daten.Siedepunkt);
 }
 
 void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 6, 1124);
+    koreanSection(ASdb, kBuchstabeA + 6, 1124);
     koreanWert(ASdb, daten.Flammpunkt);
-    koreanSection(ASdb, a + 7, 1155);
+    koreanSection(ASdb, kBuchstabeA + 7, 1155);
     koreanWert(ASdb, daten.Verdampfungsgeschwind);
     ASdb.AbstandMm(1);
 }
@@ -138,9 +136,9 @@ void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
 void thermischDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 15, 1142);
+    koreanSection(ASdb, kBuchstabeA + 15, 1142);
     koreanWert(ASdb, daten.Selbstentzuendlichkeit);
-    koreanSection(ASdb, a + 16, 1330);
+    koreanSection(ASdb, kBuchstabeA + 16, 1330);
     koreanWert(ASdb, daten.ThermZersetzung);
     ASdb.AbstandMm(1);
 }
@@ -154,7 +152,7 @@ void gesundheitDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.Label(" ");
         ASdb.FeldZeile(ASdb.Phrase(797));
     }
-    koreanSection(ASdb, a + 1, 887);
+    koreanSection(ASdb, kBuchstabeA + 1, 887);
     ASdb.FeldZeile(daten.ToxEinstufungen);
     ASdb.AbstandMm(1);
 }
@@ -162,7 +160,7 @@ void gesundheitDrucken(TSdbOutput& ASdb, TSdbPar)
 void bioakkumulationDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
-    koreanSection(ASdb, a + 2, 450);
+    koreanSection(ASdb, kBuchstabeA + 2, 450);
     ASdb.FeldZeile(daten.Bioakkumulation);
     ASdb.Label(ASdb.Phrase(452) + ":");
     ASdb.FeldZeile(daten.Biokonzfaktor);
@@ -177,7 +175,7 @@ void bioakkumulationDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void weitereGesetzeDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    koreanSection(ASdb, a + 4, 730);
+    koreanSection(ASdb, kBuchstabeA + 4, 730);
     ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(793) + " - " + ASdb.Phrase(728));
     ASdb.FeldZeile(ASdb.KundenDaten().KrVorschriften);
     ASdb.AbstandMm(2);

@@ -100,7 +100,7 @@ void schutzAllgDrucken(TSdbOutput& ASdb, TSdbPar)
     ASdb.AbstandMm(1);
 }
 
-constexpr SdbDruckerEintrag kEigene[] = {
+constexpr SdbDruckerEintrag kTaiwanesePrinters[] = {
     {spChemChar, chemCharDrucken},
     {spInhaltsstoffeProz, inhaltsstoffeDrucken},
     {spEHSelbstschutz, selbstschutzDrucken},
@@ -114,7 +114,7 @@ constexpr SdbDruckerEintrag kEigene[] = {
 
 std::span<const SdbDruckerEintrag> taiwaneseDrucker()
 {
-    return kEigene;
+    return kTaiwanesePrinters;
 }
 
 } // namespace sds::eastasia

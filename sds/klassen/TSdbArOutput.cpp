@@ -4,13 +4,10 @@
 #include "sds/national/AmericasParagraphs.h"
 
 namespace sds {
-namespace {
 
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbArOutput::kEigeneDrucker[] = {
     {TSdbPar::spReaktivitaet, national::argentinaReaktivitaetDrucken},
 };
-
-} // namespace
 
 void TSdbArOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {

@@ -5,13 +5,10 @@
 #include "sds/national/TransportIdentity.h"
 
 namespace sds {
-namespace {
 
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbBrOutput::kEigeneDrucker[] = {
     {TSdbPar::spTransUNBulk, national::brazilBulkDrucken},
 };
-
-} // namespace
 
 void TSdbBrOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {

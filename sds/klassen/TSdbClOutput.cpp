@@ -4,15 +4,12 @@
 #include "sds/national/AmericasParagraphs.h"
 
 namespace sds {
-namespace {
 
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbClOutput::kEigeneDrucker[] = {
     {TSdbPar::spNotfall, national::chileNotfallDrucken},
     {TSdbPar::spEinstufungChile, national::chileEinstufungDrucken},
     {TSdbPar::spVorschrChileNfpa, national::chileSicherheitssignalDrucken},
 };
-
-} // namespace
 
 void TSdbClOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {

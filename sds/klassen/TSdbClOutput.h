@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sds/SdbDrucker.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds {
@@ -16,6 +17,10 @@ public:
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads this format's order, for a record of another code too.
     core::Status ParagraphFolgeLaden() override;
+
+private:
+    // The paragraph kinds this format prints itself.
+    static const SdbDruckerEintrag kEigeneDrucker[];
 };
 
 } // namespace sds

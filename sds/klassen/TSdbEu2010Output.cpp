@@ -5,17 +5,14 @@
 #include "sds/klassen/EuParagraphs.h"
 
 namespace sds {
-namespace {
 
 // The kinds of sections 6 and 10 that the EU 2010 format and its heirs word their own way.
 // The other release and handling kinds keep their common printers, which number them
 // ("6.1 ", "7.1 ") for every EU code already.
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbEu2010Output::kEigeneDrucker[] = {
     {TSdbPar::spVerweis813, klassen::euVerweis813Drucken},
     {TSdbPar::spReaktivitaet, abschnitt10::euReaktivitaetDrucken},
 };
-
-} // namespace
 
 void TSdbEu2010Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
                                             core::TParagraph& Paragraph)

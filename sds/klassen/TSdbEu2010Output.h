@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sds/SdbDrucker.h"
 #include "sds/klassen/TSdbEuOutput.h"
 
 namespace sds {
@@ -20,6 +21,10 @@ protected:
         : TSdbEuOutput(settings, sheetClass)
     {
     }
+
+private:
+    // The paragraph kinds this format prints itself.
+    static const SdbDruckerEintrag kEigeneDrucker[];
 };
 
 } // namespace sds

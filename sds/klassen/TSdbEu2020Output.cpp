@@ -4,18 +4,15 @@
 #include "sds/abschnitt9/Abschnitt9.h"
 
 namespace sds {
-namespace {
 
 // The property lines of the EU 2020 format.
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbEu2020Output::kEigeneDrucker[] = {
     {TSdbPar::spDatenGeruch, abschnitt9::eu2020GeruchDrucken},
     {TSdbPar::spDatenSchmelzSiede, abschnitt9::eu2020SchmelzSiedeDrucken},
     {TSdbPar::spDatenFlammpunkt, abschnitt9::eu2020FlammpunktDrucken},
     {TSdbPar::spDatenEx, abschnitt9::eu2020ExDrucken},
     {TSdbPar::spDatenSchuettd, abschnitt9::eu2020SchuettdDrucken},
 };
-
-} // namespace
 
 void TSdbEu2020Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
                                             core::TParagraph& Paragraph)

@@ -4,18 +4,15 @@
 #include "sds/abschnitt9/Abschnitt9.h"
 
 namespace sds {
-namespace {
 
 // The property lines of the second version of the EU 2020 format.
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbEu2020v2Output::kEigeneDrucker[] = {
     {TSdbPar::spDatenFlammpunkt, abschnitt9::eu2020v2FlammpunktDrucken},
     {TSdbPar::spDatenDampfDichte, abschnitt9::eu2020v2DampfDichteDrucken},
     {TSdbPar::spDatenDichte, abschnitt9::eu2020v2DichteDrucken},
     {TSdbPar::spDatenVerteil, abschnitt9::eu2020v2VerteilDrucken},
     {TSdbPar::spDatenViskositaet, abschnitt9::eu2020v2ViskositaetDrucken},
 };
-
-} // namespace
 
 void TSdbEu2020v2Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
                                               core::TParagraph& Paragraph)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sds/SdbDrucker.h"
 #include "sds/klassen/TSdbEu2020Output.h"
 
 namespace sds {
@@ -14,6 +15,10 @@ public:
 
     // Hands each kind up the format chain to TSdbEu2020Output.
     void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+
+private:
+    // The paragraph kinds this format prints itself.
+    static const SdbDruckerEintrag kEigeneDrucker[];
 };
 
 } // namespace sds

@@ -11,10 +11,9 @@
 #include "layout/TOutput.h"
 
 namespace sds {
-namespace {
 
 // The kinds of sections 1, 4, 9 and 13 that the whole EU family words its own way.
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbEuOutput::kEigeneDrucker[] = {
     {TSdbPar::spAbgeratVerwendung, klassen::euAbgeratVerwendungDrucken},
     {TSdbPar::spEHSymptome, klassen::euEHSymptomeDrucken},
     {TSdbPar::spDatenFlammpunkt, abschnitt9::euFlammpunktDrucken},
@@ -22,8 +21,6 @@ constexpr SdbDruckerEintrag kEigeneDrucker[] = {
     {TSdbPar::spAbfallSnV, abschnitt13::euAbfallSnVDrucken},
     {TSdbPar::spAbfallVerpackung, abschnitt13::euAbfallVerpackungDrucken},
 };
-
-} // namespace
 
 void TSdbEuOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sds/SdbDrucker.h"
 #include "sds/TSdbOutput.h"
 #include "sds/anhang/ExpoAnhang.h"
 
@@ -39,6 +40,10 @@ protected:
 
 private:
     anhang::ExpoAnhang m_anhang;
+
+private:
+    // The paragraph kinds this format prints itself.
+    static const SdbDruckerEintrag kEigeneDrucker[];
 };
 
 } // namespace sds

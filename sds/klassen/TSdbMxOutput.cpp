@@ -4,9 +4,8 @@
 #include "sds/national/AmericasParagraphs.h"
 
 namespace sds {
-namespace {
 
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbMxOutput::kEigeneDrucker[] = {
     {TSdbPar::spChemChar, national::mexicoDrucken},
     {TSdbPar::spIdentifikation, national::mexicoIdentifikationDrucken},
     {TSdbPar::spPersonenmass, national::mexicoDrucken},
@@ -16,8 +15,6 @@ constexpr SdbDruckerEintrag kEigeneDrucker[] = {
     {TSdbPar::spReaktivitaet, national::mexicoDrucken},
     {TSdbPar::spAbfallSnP, national::mexicoDrucken},
 };
-
-} // namespace
 
 void TSdbMxOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {

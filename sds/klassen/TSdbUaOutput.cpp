@@ -5,15 +5,12 @@
 #include "sds/abschnitt13/Abschnitt13.h"
 
 namespace sds {
-namespace {
 
 // The chapters of sections 10 and 13 in the Ukrainian wording.
-constexpr SdbDruckerEintrag kEigeneDrucker[] = {
+const SdbDruckerEintrag TSdbUaOutput::kEigeneDrucker[] = {
     {TSdbPar::spReaktivitaet, abschnitt10::uaReaktivitaetDrucken},
     {TSdbPar::spAbfallSnP, abschnitt13::uaAbfallSnPDrucken},
 };
-
-} // namespace
 
 void TSdbUaOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
 {

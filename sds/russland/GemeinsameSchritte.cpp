@@ -5,6 +5,7 @@
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt12/Abschnitt12.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
+#include "sds/abschnitt9/Abschnitt9.h"
 #include "sds/abschnitt8/Grenzwerte.h"
 
 #include <cmath>
@@ -44,11 +45,6 @@ int sonderproduktSatz(char AProduktArt)
             return sonder.phrase;
     }
     return 0;
-}
-
-int einMm(TSdbOutput& ASdb)
-{
-    return static_cast<int>(std::lround(ASdb.Ausgabe()->RealPixelsPerMmY()));
 }
 
 std::string lateinischGross(std::string AText)
@@ -179,6 +175,26 @@ void sonstigesZeilen(TSdbOutput& ASdb)
                                .inhaltFont = out.FontFeld(),
                                .inhaltAb = out.Tabs().tabLinks,
                                .abstand = einMm(ASdb)});
+}
+
+void aquatoxAbsatz(TSdbOutput& ASdb, TSdbPar AKind)
+{
+    aquatoxZeilen(ASdb, AKind, ASdb.Ausgabe()->FontFeld());
+}
+
+void aussehenAbsatz(TSdbOutput& ASdb, TSdbPar)
+{
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    ASdb.Label(mitDoppelpunkt(ASdb, 400));
+    if (!daten.Aggregatzustand.empty())
+        abschnitt9::eigenschaftWert(ASdb, ASdb.Phrase(371) + ": " + daten.Aggregatzustand);
+    abschnitt9::eigenschaftWert(ASdb, daten.Form);
+    abschnitt9::eigenschaftWert(ASdb, daten.Farbe);
+}
+
+void sonstigesAbsatz(TSdbOutput& ASdb, TSdbPar)
+{
+    sonstigesZeilen(ASdb);
 }
 
 } // namespace sds::russland

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sds/DeviceMillimetre.h"
 #include "sds/TSdbPar.h"
 
 #include <string>
@@ -37,11 +38,16 @@ void aquatoxZeilen(TSdbOutput& ASdb, TSdbPar AKind, int AFont);
 // when it is longer than 10,000 characters; then 1 mm.
 void sonstigesZeilen(TSdbOutput& ASdb);
 
+// The content printers of the paragraph tables that the Russian formats share: the aquatic
+// toxicity in the field font, the appearance (physical state, form, colour) and the other
+// information.
+void aquatoxAbsatz(TSdbOutput& ASdb, TSdbPar AKind);
+void aussehenAbsatz(TSdbOutput& ASdb, TSdbPar);
+void sonstigesAbsatz(TSdbOutput& ASdb, TSdbPar);
+
 // The sentence that stands for the classification of an article, cosmetic or medicinal product;
 // 0 for every other product.
 int sonderproduktSatz(char AProduktArt);
-// One millimetre in whole pixels of the sheet's engine.
-int einMm(TSdbOutput& ASdb);
 // Capitals for the letters a to z; every other character stays as it is.
 std::string lateinischGross(std::string AText);
 // Phrase i followed by ":", unless its text ends in a colon already.

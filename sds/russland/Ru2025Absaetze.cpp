@@ -22,7 +22,7 @@ using P = TSdbPar;
 constexpr std::string_view kGostKennzeichnung = "025Ugrtu";
 
 // A mixture states that the product as a whole does not apply before its components.
-void chemChar(TSdbOutput& ASdb, TSdbPar)
+void chemChar2025(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
     const K& daten = ASdb.KundenDaten();
@@ -35,7 +35,7 @@ void chemChar(TSdbOutput& ASdb, TSdbPar)
     ASdb.FeldZeile(daten.ChemCharakterisierung);
 }
 
-void einstufung(TSdbOutput& ASdb, TSdbPar)
+void einstufung2025(TSdbOutput& ASdb, TSdbPar)
 {
     einstufungZeilen(ASdb, 510);
 }
@@ -57,7 +57,7 @@ void flamminfo(TSdbOutput& ASdb, TSdbPar)
     out.SetSection(ASdb.Phrase(648));
 }
 
-void grenztab1(TSdbOutput& ASdb, TSdbPar AKind)
+void grenztab1_2025(TSdbOutput& ASdb, TSdbPar AKind)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
     if (ASdb.KundenDaten().ExpoVerweisAllgemein == "J")
@@ -70,11 +70,6 @@ void grenztab1(TSdbOutput& ASdb, TSdbPar AKind)
     grenzwertStueckDrucken(ASdb, AKind);
 }
 
-void grenzwertStueck(TSdbOutput& ASdb, TSdbPar AKind)
-{
-    grenzwertStueckDrucken(ASdb, AKind);
-}
-
 void schutzAtem(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
@@ -83,16 +78,6 @@ void schutzAtem(TSdbOutput& ASdb, TSdbPar)
                    {.inhaltAb = out.Tabs().tabLinks, .abstand = einMm(ASdb)});
     ASdb.Label(ASdb.Phrase(1092));
     ASdb.FeldZeile(daten.SchutzAtem);
-}
-
-void aussehen(TSdbOutput& ASdb, TSdbPar)
-{
-    const K& daten = ASdb.KundenDaten();
-    ASdb.Label(mitDoppelpunkt(ASdb, 400));
-    if (!daten.Aggregatzustand.empty())
-        abschnitt9::eigenschaftWert(ASdb, ASdb.Phrase(371) + ": " + daten.Aggregatzustand);
-    abschnitt9::eigenschaftWert(ASdb, daten.Form);
-    abschnitt9::eigenschaftWert(ASdb, daten.Farbe);
 }
 
 // The odour line stands with its label also when the record has no odour.
@@ -123,11 +108,6 @@ void cmr(TSdbOutput& ASdb, TSdbPar)
         ASdb.FeldZeile(daten.CMRTextGhs);
 }
 
-void aquatox(TSdbOutput& ASdb, TSdbPar AKind)
-{
-    aquatoxZeilen(ASdb, AKind, ASdb.Ausgabe()->FontFeld());
-}
-
 // The warning labels of the product: signal word, pictograms of section 2.
 void gost31340(TSdbOutput& ASdb, TSdbPar)
 {
@@ -151,11 +131,6 @@ void gost31340(TSdbOutput& ASdb, TSdbPar)
             ASdb.FeldZeile(ASdb.Phrase(521));
     }
     ASdb.AbstandMm(2);
-}
-
-void sonstiges(TSdbOutput& ASdb, TSdbPar)
-{
-    sonstigesZeilen(ASdb);
 }
 
 void datumZeile(TSdbOutput& ASdb, int APhrase, core::DateTime ADatum)
@@ -183,15 +158,14 @@ void aenderung(TSdbOutput& ASdb, TSdbPar)
     ASdb.Label({});
 }
 
-constexpr Abstand mm1 = Abstand::mm1;
-constexpr Abstand zeile = Abstand::zeile;
+using enum Abstand;
 
 // clang-format off
-constexpr Absatz kAbsaetze[] = {
+constexpr Absatz kAbsaetze2025[] = {
     {.kind = P::spAngabenProdukt, .kapitel = 1, .abschnitt = 608, .inhalt = angabenProdukt,
      .abstand = zeile},
-    {.kind = P::spChemChar, .kapitel = 3, .abschnitt = 641, .inhalt = chemChar, .abstand = mm1},
-    {.kind = P::spEinstufungGhsSymbole, .kapitel = 2, .abschnitt = 638, .inhalt = einstufung},
+    {.kind = P::spChemChar, .kapitel = 3, .abschnitt = 641, .inhalt = chemChar2025, .abstand = mm1},
+    {.kind = P::spEinstufungGhsSymbole, .kapitel = 2, .abschnitt = 638, .inhalt = einstufung2025},
     {.kind = P::spEinstufungSonst, .unterabschnitt = 1199,
      .felder = {{{&K::ToxizitaetMensch, 0, false, true}, {&K::ToxizitaetMenschEu, 1331, false, true},
                  {&K::PBTvPvB, 528, true}}},
@@ -216,15 +190,15 @@ constexpr Absatz kAbsaetze[] = {
     {.kind = P::spUmweltmass, .felder = {{{&K::FreisetzungUmwelt}}}, .abstand = mm1},
     {.kind = P::spUmgang, .kapitel = 7, .abschnitt = 658,
      .felder = {{{&K::Arbeitshygiene, 1085, true}}}, .abstand = mm1},
-    {.kind = P::spGrenztab1, .kapitel = 8, .inhalt = grenztab1},
-    {.kind = P::spGrenztab2, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab3, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab4, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab5, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab6, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab7, .inhalt = grenzwertStueck},
+    {.kind = P::spGrenztab1, .kapitel = 8, .inhalt = grenztab1_2025},
+    {.kind = P::spGrenztab2, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab3, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab4, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab5, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab6, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab7, .inhalt = grenzwertStueckDrucken},
     {.kind = P::spSchutzAtem, .abschnitt = 663, .inhalt = schutzAtem, .abstand = mm1},
-    {.kind = P::spDatenAussehen, .kapitel = 9, .inhalt = aussehen, .abstand = mm1},
+    {.kind = P::spDatenAussehen, .kapitel = 9, .inhalt = aussehenAbsatz, .abstand = mm1},
     {.kind = P::spDatenGeruch, .inhalt = geruch, .abstand = zeile},
     {.kind = P::spSonstDaten, .inhalt = uebergehen},
     {.kind = P::spReaktivitaet, .abschnitt = 606, .felder = {{{&K::Reaktivitaet}}},
@@ -246,9 +220,9 @@ constexpr Absatz kAbsaetze[] = {
     {.kind = P::spCMR, .abschnitt = 614, .inhalt = cmr, .abstand = mm1},
     {.kind = P::spToxBemerkung, .felder = {{{&K::ToxizitaetBemerkungen}}}, .abstand = zeile},
     // The table continues in the same font over the kinds that follow.
-    {.kind = P::spAquatox, .abschnitt = 620, .inhalt = aquatox},
-    {.kind = P::spAquatox2, .inhalt = aquatox},
-    {.kind = P::spAquatox3, .inhalt = aquatox},
+    {.kind = P::spAquatox, .abschnitt = 620, .inhalt = aquatoxAbsatz},
+    {.kind = P::spAquatox2, .inhalt = aquatoxAbsatz},
+    {.kind = P::spAquatox3, .inhalt = aquatoxAbsatz},
     {.kind = P::spElimination, .kapitel = 12, .abschnitt = 618,
      .felder = {{{&K::EliminationMeth, 908}, {&K::EliminationGrad, 906},
                  {&K::EliminationBewertung, 904}, {&K::EliminationSonst, 913}}},
@@ -267,7 +241,7 @@ constexpr Absatz kAbsaetze[] = {
     {.kind = P::spAbfallSonst, .abschnitt = 624, .felder = {{{&K::EntsorgungSonst}}},
      .abstand = zeile},
     {.kind = P::spKennzGhsSymbole, .inhalt = gost31340},
-    {.kind = P::spInfo, .kapitel = 16, .inhalt = sonstiges},
+    {.kind = P::spInfo, .kapitel = 16, .inhalt = sonstigesAbsatz},
     {.kind = P::spAenderung, .abschnitt = 635, .inhalt = aenderung},
 };
 // clang-format on
@@ -276,7 +250,7 @@ constexpr Absatz kAbsaetze[] = {
 
 std::span<const Absatz> ru2025Absaetze()
 {
-    return kAbsaetze;
+    return kAbsaetze2025;
 }
 
 } // namespace sds::russland

@@ -63,26 +63,11 @@ void grenztab1(TSdbOutput& ASdb, TSdbPar AKind)
     grenzwertStueckDrucken(ASdb, AKind);
 }
 
-void aussehen(TSdbOutput& ASdb, TSdbPar)
-{
-    const K& daten = ASdb.KundenDaten();
-    ASdb.Label(mitDoppelpunkt(ASdb, 400));
-    if (!daten.Aggregatzustand.empty())
-        abschnitt9::eigenschaftWert(ASdb, ASdb.Phrase(371) + ": " + daten.Aggregatzustand);
-    abschnitt9::eigenschaftWert(ASdb, daten.Form);
-    abschnitt9::eigenschaftWert(ASdb, daten.Farbe);
-}
-
 void flammpunkt(TSdbOutput& ASdb, TSdbPar)
 {
     const K& daten = ASdb.KundenDaten();
     abschnitt9::eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1124), daten.Flammpunkt);
     abschnitt9::eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1279), daten.Verdampfungsgeschwind);
-}
-
-void aquatox(TSdbOutput& ASdb, TSdbPar AKind)
-{
-    aquatoxZeilen(ASdb, AKind, ASdb.Ausgabe()->FontFeld());
 }
 
 void abfallProdukt(TSdbOutput& ASdb, TSdbPar)
@@ -100,18 +85,7 @@ void abfallVerpackung(TSdbOutput& ASdb, TSdbPar)
                                          daten.AbfallBezVerpackungEU);
 }
 
-void sonstiges(TSdbOutput& ASdb, TSdbPar)
-{
-    sonstigesZeilen(ASdb);
-}
-
-void grenzwertStueck(TSdbOutput& ASdb, TSdbPar AKind)
-{
-    grenzwertStueckDrucken(ASdb, AKind);
-}
-
-constexpr Abstand mm1 = Abstand::mm1;
-constexpr Abstand zeile = Abstand::zeile;
+using enum Abstand;
 
 // clang-format off
 constexpr Absatz kAbsaetze[] = {
@@ -140,14 +114,14 @@ constexpr Absatz kAbsaetze[] = {
     {.kind = P::spUmgang, .kapitel = 7, .nummer = "7.1 ", .abschnitt = 1188,
      .felder = {{{&K::Arbeitshygiene, 1085, true}}}, .abstand = mm1},
     {.kind = P::spGrenztab1, .kapitel = 8, .inhalt = grenztab1},
-    {.kind = P::spGrenztab2, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab3, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab4, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab5, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab6, .inhalt = grenzwertStueck},
-    {.kind = P::spGrenztab7, .inhalt = grenzwertStueck},
+    {.kind = P::spGrenztab2, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab3, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab4, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab5, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab6, .inhalt = grenzwertStueckDrucken},
+    {.kind = P::spGrenztab7, .inhalt = grenzwertStueckDrucken},
     {.kind = P::spDatenAussehen, .kapitel = 9, .nummer = "9.1 ", .abschnitt = 385,
-     .inhalt = aussehen, .abstand = mm1},
+     .inhalt = aussehenAbsatz, .abstand = mm1},
     {.kind = P::spDatenFlammpunkt, .inhalt = flammpunkt, .abstand = mm1},
     {.kind = P::spReaktivitaet, .kapitel = 10, .nummer = "10.1 ", .abschnitt = 852,
      .felder = {{{&K::Reaktivitaet}}}, .abstand = zeile},
@@ -155,14 +129,14 @@ constexpr Absatz kAbsaetze[] = {
      .abstand = mm1},
     // The table continues in the same font over the kinds that follow.
     {.kind = P::spAquatox, .kapitel = 12, .nummer = "12.1 ", .abschnitt = 1230,
-     .inhalt = aquatox},
-    {.kind = P::spAquatox2, .inhalt = aquatox},
-    {.kind = P::spAquatox3, .inhalt = aquatox},
+     .inhalt = aquatoxAbsatz},
+    {.kind = P::spAquatox2, .inhalt = aquatoxAbsatz},
+    {.kind = P::spAquatox3, .inhalt = aquatoxAbsatz},
     {.kind = P::spAbfallSnP, .kapitel = 13, .nummer = "13.1 ", .abschnitt = 1281,
      .unterabschnitt = 919, .inhalt = abfallProdukt},
     {.kind = P::spAbfallSnV, .unterabschnitt = 922, .inhalt = abfallVerpackung},
     {.kind = P::spKennzGefbestimmend, .kapitel = 15},
-    {.kind = P::spInfo, .kapitel = 16, .unterabschnitt = 998, .inhalt = sonstiges},
+    {.kind = P::spInfo, .kapitel = 16, .unterabschnitt = 998, .inhalt = sonstigesAbsatz},
 };
 // clang-format on
 

@@ -1,0 +1,15 @@
+#include "sds/DeviceMillimetre.h"
+
+#include "layout/TOutput.h"
+#include "sds/TSdbOutput.h"
+
+#include <cmath>
+
+namespace sds {
+
+int einMm(TSdbOutput& ASdb)
+{
+    return static_cast<int>(std::lround(ASdb.Ausgabe()->RealPixelsPerMmY()));
+}
+
+} // namespace sds
