@@ -1,5 +1,6 @@
 #include "platform/canvas/ImageSurface.h"
 
+#include "platform/canvas/tests/TestColours.h"
 #include "platform/file/AtomicFile.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,10 @@ using platform::DevRect;
 using platform::Pen;
 using platform::PenStyle;
 using platform::Rgb;
+using platform::test::kBlack;
+using platform::test::kRed;
+using platform::test::kWhite;
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kOrange{255, 128, 0};
 constexpr Pen kNoLine{PenStyle::Clear, 0, 0};
 constexpr Brush kNoFill{BrushStyle::Clear, 0};

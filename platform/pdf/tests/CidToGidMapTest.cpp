@@ -3,6 +3,7 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/pdf/tests/CairoStringSink.h"
 #include "platform/pdf/tests/PdfTestSupport.h"
 
 #include <cairo-pdf.h>
@@ -22,18 +23,12 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // A page as cairo writes it, before the finishing pass: Latin text, symbols and CJK, so
 // it holds a simple TrueType font, a TrueType CID font and a CFF CID font.
 std::string cairoPage()
 {
     std::string bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendTo, &bytes, 300, 200);
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(pdftest::appendTo, &bytes, 300, 200);
     cairo_t* cr = cairo_create(surface);
     const char* lines[] = {"Abschnitt 1 Ätzmittel", "→ ≤ ≥ ° µ ✓", "危险化学品"};
     for (int i = 0; i < 3; ++i) {

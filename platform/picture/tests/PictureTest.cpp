@@ -1,5 +1,7 @@
 #include "platform/picture/Picture.h"
 
+#include "platform/canvas/tests/TestColours.h"
+#include "platform/pdf/tests/CairoStringSink.h"
 #include "platform/picture/Base64.h"
 #include "platform/canvas/PictureRecorder.h"
 
@@ -19,10 +21,10 @@ namespace {
 using platform::Picture;
 using platform::RasterOp;
 using platform::Rgb;
+using platform::test::kBlack;
+using platform::test::kRed;
+using platform::test::kWhite;
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kGreen{0, 255, 0};
 
@@ -147,19 +149,13 @@ TEST(PictureRecorder, ReplaysTheRecordedDrawingScaledIntoTheRectangle)
     EXPECT_EQ(tooLarge.error(), "row: size 40000x20 is outside 1 to 32767 pixels");
 }
 
-cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // The PDF that a picture drawn in both raster operations produces.
 std::string pdfWith(const Picture& picture)
 {
     std::string pdf;
     {
         platform::CairoSurface surface(
-            cairo_pdf_surface_create_for_stream(appendTo, &pdf, 200, 200));
+            cairo_pdf_surface_create_for_stream(pdftest::appendTo, &pdf, 200, 200));
         platform::CairoContext cr(cairo_create(surface.get()));
         auto canvas = platform::createCairoCanvas(cr.get(), platform::DeviceCaps{});
         canvas->drawPicture(picture, {10, 10, 90, 90}, RasterOp::Copy);
