@@ -11,7 +11,7 @@ namespace {
 
 // Tab-separated lists keep the extension spreadsheet programs open them by; the text is
 // UTF-8 with a byte-order mark and CR LF line ends for the same reason.
-constexpr OutputKindInfo kKinds[] = {
+constexpr OutputKindInfo kOutputKinds[] = {
     {OutputKind::Pdf, "pdf", ".pdf", "Portable Document Format (*.pdf)"},
     {OutputKind::Png, "png", ".png", "Portable Network Graphics (*.png)"},
     {OutputKind::Bmp, "bmp", ".bmp", "Bitmap (*.bmp)"},
@@ -23,19 +23,19 @@ constexpr OutputKindInfo kKinds[] = {
 
 std::span<const OutputKindInfo> outputKinds()
 {
-    return kKinds;
+    return kOutputKinds;
 }
 
 const OutputKindInfo& outputKindInfo(OutputKind kind)
 {
-    const OutputKindInfo& info = kKinds[static_cast<std::size_t>(kind)];
+    const OutputKindInfo& info = kOutputKinds[static_cast<std::size_t>(kind)];
     assert(info.kind == kind && "the table lists the kinds in their enum order");
     return info;
 }
 
 std::optional<OutputKind> findOutputKind(std::string_view name)
 {
-    for (const OutputKindInfo& info : kKinds) {
+    for (const OutputKindInfo& info : kOutputKinds) {
         if (info.name == name)
             return info.kind;
     }
@@ -47,7 +47,7 @@ std::optional<OutputKind> outputKindOfFile(const std::filesystem::path& file)
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const OutputKindInfo& info : kKinds) {
+    for (const OutputKindInfo& info : kOutputKinds) {
         if (info.extension == extension)
             return info.kind;
     }
