@@ -5,6 +5,7 @@
 #include "platform/pdf/PdfDocument.h"
 #include "platform/pdf/internal/PdfAFinisher.h"
 #include "platform/pdf/internal/PdfPageAccess.h"
+#include "testsupport/FixedClock.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kPages = 100;
-constexpr std::chrono::sys_seconds kDate{std::chrono::seconds{1797147112}};
 
 // About one page of a safety data sheet: 55 lines of running text.
 const std::string& pageText()
@@ -65,7 +65,7 @@ double peakMemoryMiB()
 platform::PdfOptions benchOptions()
 {
     platform::PdfOptions options;
-    options.date = kDate;
+    options.date = testsupport::kFixedDate;
     options.info.title = "Sicherheitsdatenblatt";
     options.info.creator = "Taviro";
     options.info.keywords = "de-DE";
@@ -135,7 +135,7 @@ void BM_FinishingPassShare(benchmark::State& state)
 
         platform::PdfAFinishing settings;
         settings.info = benchOptions().info;
-        settings.date = kDate;
+        settings.date = testsupport::kFixedDate;
         settings.outputIntentProfile = *profile;
         auto file = platform::AtomicFile::create(target);
         if (!file || !platform::finishPdfA3b(cairoOutput, settings, **file) || !(*file)->commit()) {

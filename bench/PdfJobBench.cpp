@@ -6,6 +6,7 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TOutput.h"
 #include "layout/TOutputInstructions.h"
+#include "testsupport/FixedClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +19,8 @@
 
 namespace {
 
-constexpr int kPages = 100;
+constexpr int kJobPages = 100;
 constexpr int kLinesPerPage = 50;
-constexpr std::chrono::sys_seconds kDate{std::chrono::seconds{1797147112}};
 
 // One chapter per page, each of 50 lines of running text.
 class HundredPages : public layout::TOutputInstructions {
@@ -46,7 +46,7 @@ private:
                    a.FontInhalt());
         a.VerticalSpace(a.InhaltHeight());
         ++p;
-        if (p == kPages * kLinesPerPage)
+        if (p == kJobPages * kLinesPerPage)
             p = core::kKeinParagraph;
         else if (p % kLinesPerPage == 0)
             a.RequestNewPage();
@@ -62,7 +62,7 @@ void BM_PdfJobHundredPages(benchmark::State& state)
     for (auto _ : state) {
         HundredPages document;
         layout::PdfJobOptions options;
-        options.datum = kDate;
+        options.datum = testsupport::kFixedDate;
         options.autor = "Benchmark";
         layout::TDruckvorgangPdf job(nullptr, options);
         const auto start = std::chrono::steady_clock::now();
@@ -78,7 +78,7 @@ void BM_PdfJobHundredPages(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["pages_per_s"] =
-        benchmark::Counter(static_cast<double>(kPages) * static_cast<double>(state.iterations()),
+        benchmark::Counter(static_cast<double>(kJobPages) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["finish_share_pct"] = total > 0 ? 100.0 * finishing / total : 0.0;

@@ -11,6 +11,7 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "platform/picture/PictureLibrary.h"
 #include "platform/dataset/TableFile.h"
+#include "testsupport/FixedClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr std::chrono::sys_seconds kDate{std::chrono::seconds{1797147112}};
 const std::filesystem::path kDelivery =
     std::filesystem::path(TAVIRO_SAMPLE_DATA_DIR) / "Nordhalde" / "Lieferung-2026-11";
 
@@ -74,7 +74,7 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
                 return;
             }
             layout::PdfJobOptions options;
-            options.datum = kDate;
+            options.datum = testsupport::kFixedDate;
             options.autor = "Benchmark";
             layout::TDruckvorgangPdf job(&settings, options);
             job.Ausgabe().SetPictureLibrary(pictures->get());
