@@ -12,7 +12,7 @@ namespace productdata {
 namespace {
 
 constexpr std::uintmax_t kMaxZusatzBytes = 64u << 20;
-constexpr std::size_t kFelder = 5;
+constexpr std::size_t kZusatzFelder = 5;
 
 } // namespace
 
@@ -42,8 +42,8 @@ TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& lieferungspfad)
         if (zeile.empty())
             continue;
         core::StringArray felder = core::TabZeileZerlegen(zeile);
-        if (felder.size() < kFelder)
-            felder.resize(kFelder);
+        if (felder.size() < kZusatzFelder)
+            felder.resize(kZusatzFelder);
         TKurzdatenProdukt produkt;
         produkt.Kennung = felder[0];
         produkt.KennungDaten = felder[1];

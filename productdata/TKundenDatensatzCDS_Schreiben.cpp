@@ -125,7 +125,7 @@ private:
     core::Status m_status = core::Status::success();
 };
 
-using Tabelle = TStammdatenKundenModule::Tabelle;
+using ModulTabelle = TStammdatenKundenModule::Tabelle;
 
 class Writer {
 public:
@@ -153,14 +153,14 @@ public:
     }
 
 private:
-    RowWriter row(Tabelle tabelle, dataset::TableView& view)
+    RowWriter row(ModulTabelle tabelle, dataset::TableView& view)
     {
         return RowWriter(view, TStammdatenKundenModule::Dateiname(tabelle));
     }
 
     core::Status writeMaster()
     {
-        RowWriter r = row(Tabelle::Stamm, m_module.StammTable());
+        RowWriter r = row(ModulTabelle::Stamm, m_module.StammTable());
         r.text("Kennung", m_record.Kennung);
         r.text("IsoLocale", m_record.IsoLocale);
         const auto columns = masterColumns().subspan(kMasterKeyCount);
@@ -199,7 +199,7 @@ private:
     core::Status writeNames()
     {
         for (const TKundenName& name : m_record.Stoffnamen) {
-            RowWriter r = row(Tabelle::Namen, m_module.NamenTable());
+            RowWriter r = row(ModulTabelle::Namen, m_module.NamenTable());
             r.text("Kennung", m_record.Kennung);
             r.text("IsoLocale", m_record.IsoLocale);
             r.columns(name, internal::kNameTexts);
@@ -224,7 +224,7 @@ private:
                 return KennzeichnungVergleichen(a, b) < 0;
             });
             for (const TKundenKennzeichnung& marking : list) {
-                RowWriter r = row(Tabelle::Kennzeichnungen, m_module.KennzeichnungenTable());
+                RowWriter r = row(ModulTabelle::Kennzeichnungen, m_module.KennzeichnungenTable());
                 r.text("Kennung", m_record.Kennung);
                 r.text("Land", m_record.IsoLocale);
                 r.integer("LfdNummer", marking.LfdNummer);
@@ -242,7 +242,7 @@ private:
     core::Status writeScenarios()
     {
         for (const auto& [nummer, scenario] : m_record.ExpoSzenarien) {
-            RowWriter r = row(Tabelle::Expo, m_module.ExpoTable());
+            RowWriter r = row(ModulTabelle::Expo, m_module.ExpoTable());
             r.text("Kennung", m_record.Kennung);
             r.text("Land", m_record.IsoLocale);
             r.integer("LfdNummer", scenario.LfdNummer);
@@ -265,7 +265,7 @@ private:
         std::int32_t position = 0;
         for (const TKundenBeitragendesSzenario& element : scenario.Beitragende) {
             ++position;
-            RowWriter r = row(Tabelle::Contrib, m_module.ContribTable());
+            RowWriter r = row(ModulTabelle::Contrib, m_module.ContribTable());
             r.text("Kennung", m_record.Kennung);
             r.text("Land", m_record.IsoLocale);
             r.integer("LfdNummer", scenario.LfdNummer);
@@ -319,7 +319,7 @@ std::string TKundenDatensatzCDS::SchreibeLink(
     if (auto status = module->TabellenAktivieren(true); !status)
         return fehler(status.error());
 
-    RowWriter r(module->NamenTable(), TStammdatenKundenModule::Dateiname(Tabelle::Namen));
+    RowWriter r(module->NamenTable(), TStammdatenKundenModule::Dateiname(ModulTabelle::Namen));
     r.text("Kennung", AKennung);
     r.text("FremdKennung", record.FremdKennung);
     r.text("IsoLocale", record.IsoLocale);

@@ -64,13 +64,19 @@ std::vector<dataset::Field> felder(std::span<const FeldDef> defs)
     return result;
 }
 
-struct TabellenArt {
+} // namespace
+
+// The file, index and fields of a table the module opens. It stands outside the anonymous
+// namespace because the module's table record (TPlaetzeModule::Tabelle) refers to it.
+struct PlaetzeTabellenArt {
     std::string_view datei;
     std::string_view index;
     std::span<const dataset::Field> (*felder)();
 };
 
-constexpr TabellenArt kArten[] = {
+namespace {
+
+constexpr PlaetzeTabellenArt kArten[] = {
     {kPlatzDatei, "", &PlatzFelder},
     {kBestandDatei, "Kennung;Platz", &BestandFelder},
     {kAnweisungDatei, "Kennung;Land;Platz", &AnweisungFelder},
@@ -102,7 +108,7 @@ std::string AnweisungLand(std::string_view ALocale)
 }
 
 struct TPlaetzeModule::Tabelle {
-    const TabellenArt& art;
+    const PlaetzeTabellenArt& art;
     std::unique_ptr<dataset::Table> table;
     std::unique_ptr<dataset::TableView> view;
 };
@@ -132,7 +138,7 @@ void TPlaetzeModule::TabellenSetzen(const std::filesystem::path& nach)
 platform::FileGroup TPlaetzeModule::gruppe() const
 {
     std::vector<std::string> dateien;
-    for (const TabellenArt& art : kArten)
+    for (const PlaetzeTabellenArt& art : kArten)
         dateien.emplace_back(art.datei);
     return platform::FileGroup(m_pfad.empty() ? std::filesystem::path(".") : m_pfad, "Plaetze",
                                std::move(dateien));
@@ -148,7 +154,7 @@ core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings
             return status;
         m_wiederhergestellt = true;
     }
-    for (const TabellenArt& art : kArten) {
+    for (const PlaetzeTabellenArt& art : kArten) {
         if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_pfad / art.datei, art.felder(), true);
             !ergebnis)
             return core::Error{ergebnis.error()};
