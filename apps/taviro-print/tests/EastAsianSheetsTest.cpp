@@ -34,7 +34,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using testsupport::inOrder;
 
-struct Sheet {
+struct EastAsianSheet {
     const char* kennung;
     const char* locale;
     // Texts the sheet holds in this order, from its first chapter on.
@@ -44,12 +44,12 @@ struct Sheet {
     std::string from, to, within, without;
 };
 
-void PrintTo(const Sheet& sheet, std::ostream* out)
+void PrintTo(const EastAsianSheet& sheet, std::ostream* out)
 {
     *out << sheet.kennung << ' ' << sheet.locale;
 }
 
-const Sheet kSheets[] = {
+const EastAsianSheet kEastAsianSheets[] = {
     // Korean: the letters of the Korean column before each section heading; ecology gives the
     // bioconcentration factor and leaves the partition coefficient to section 9.
     {"NC-5201",
@@ -123,7 +123,7 @@ const Sheet kSheets[] = {
      ""},
 };
 
-class EastAsianSheets : public ::testing::TestWithParam<Sheet> {
+class EastAsianSheets : public ::testing::TestWithParam<EastAsianSheet> {
 protected:
     void SetUp() override
     {
@@ -134,7 +134,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     // The one PDF file the program wrote.
-    std::filesystem::path print(const Sheet& sheet)
+    std::filesystem::path print(const EastAsianSheet& sheet)
     {
         const auto [code, output] =
             runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
@@ -154,7 +154,7 @@ protected:
 
 TEST_P(EastAsianSheets, SheetIsPdfAInItsFormatsWordingWithEveryFontEmbedded)
 {
-    const Sheet& sheet = GetParam();
+    const EastAsianSheet& sheet = GetParam();
     const std::filesystem::path file = print(sheet);
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_THAT(platform::checkPdfA3b(file), IsEmpty());
@@ -192,7 +192,7 @@ TEST_P(EastAsianSheets, SheetIsPdfAInItsFormatsWordingWithEveryFontEmbedded)
     EXPECT_EQ(titel.front()->children().size(), 16u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, EastAsianSheets, ::testing::ValuesIn(kSheets),
-                         taviroprint::test::sheetTestName<Sheet>);
+INSTANTIATE_TEST_SUITE_P(Formats, EastAsianSheets, ::testing::ValuesIn(kEastAsianSheets),
+                         taviroprint::test::sheetTestName<EastAsianSheet>);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sds/abschnitt1/tests/Abschnitt1Blatt.h"
 
 #include "core/ILocaleRes.h"
+#include "sds/tests/FirstChapter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,13 +18,6 @@ using test::Abschnitt1Sheet;
 using test::Abschnitt1Test;
 
 // The chapter text as the band shows it: the engine numbers a "##" chapter.
-std::string alsErstesKapitel(std::string text)
-{
-    if (const auto pos = text.find("##"); pos != std::string::npos)
-        text.replace(pos, 2, "1");
-    return text;
-}
-
 TEST_F(Abschnitt1Test, ChapterStyleFollowsFormatMainCountryEditDateAndMagic)
 {
     struct Fall {

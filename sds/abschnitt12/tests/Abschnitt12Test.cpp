@@ -33,7 +33,7 @@ std::string testZeile(int i)
 }
 
 // A plain text of AZeilen lines "EC50 test 001" and so on, lines ending in CR LF.
-std::string zeilenText(int AZeilen)
+std::string abschnitt12Zeilen(int AZeilen)
 {
     std::string text;
     for (int i = 1; i <= AZeilen; ++i)
@@ -48,14 +48,14 @@ TEST_F(Abschnitt12, LongPlainAquaticToxicityBecomesATableForTheSheetOnly)
         SCOPED_TRACE(zeilen);
         const auto daten = datensatz("NC-1001", "en-GB", [&](Daten& d) {
             d.SdbTyp = 'G';
-            d.AquatischeToxizitaet = zeilenText(zeilen);
+            d.AquatischeToxizitaet = abschnitt12Zeilen(zeilen);
         });
         test::KindBlatt blatt(&u.e.settings, kAquatox);
         const auto texte = test::nurTexte(drucke(blatt, daten));
         EXPECT_EQ(layout::TOutput::IstXmlTabellenText(abschnitt12::aquatischeToxizitaet(
                       daten->KundenDaten().AquatischeToxizitaet)),
                   tabelle);
-        EXPECT_EQ(daten->KundenDaten().AquatischeToxizitaet, zeilenText(zeilen));
+        EXPECT_EQ(daten->KundenDaten().AquatischeToxizitaet, abschnitt12Zeilen(zeilen));
         EXPECT_TRUE(inFolge(texte, {"Aquatic toxicity:", testZeile(1), testZeile(zeilen)}));
     }
 }
@@ -64,12 +64,12 @@ TEST_F(Abschnitt12, SecondSheetOfTheSameCachedRecordPrintsTheSame)
 {
     const auto daten = datensatz("NC-1001", "en-GB", [](Daten& d) {
         d.SdbTyp = '2';
-        d.AquatischeToxizitaet = zeilenText(40);
+        d.AquatischeToxizitaet = abschnitt12Zeilen(40);
     });
     const auto erstes = druckeKinds(kAquatox, daten);
     const auto zweites = druckeKinds(kAquatox, daten);
     EXPECT_EQ(erstes, zweites);
-    EXPECT_EQ(daten->KundenDaten().AquatischeToxizitaet, zeilenText(40));
+    EXPECT_EQ(daten->KundenDaten().AquatischeToxizitaet, abschnitt12Zeilen(40));
 }
 
 TEST_F(Abschnitt12, AquaticToxicityTableRunsOverPagesRowByRow)
@@ -79,7 +79,7 @@ TEST_F(Abschnitt12, AquaticToxicityTableRunsOverPagesRowByRow)
     blatt.SetDatenAnschrift(datensatz("NC-1001", "en-GB",
                                       [](Daten& d) {
                                           d.SdbTyp = 'G';
-                                          d.AquatischeToxizitaet = zeilenText(kZeilen);
+                                          d.AquatischeToxizitaet = abschnitt12Zeilen(kZeilen);
                                       }),
                             nullptr);
     blatt.SetAusgabe(&u.e.out);

@@ -22,7 +22,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The text of every page of a PDF file, as a reader sees it.
-struct PdfFall {
+struct Abschnitt15PdfFall {
     const char* locale;
     std::vector<std::string> enthalten;
     std::vector<std::string> fehlen;
@@ -36,7 +36,7 @@ TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecord
     std::filesystem::create_directories(dir);
     // The German record is sold in the EU as one of its own countries and fills the further EU
     // regulations; the British one lists no EU country and prints its British regulations.
-    const PdfFall faelle[] = {
+    const Abschnitt15PdfFall faelle[] = {
         {"de-DE",
          {"ABSCHNITT 15: Rechtsvorschriften", "15.1 Vorschriften zu Sicherheit",
           "Nationale Vorschriften - EU-Mitgliedstaaten",
@@ -48,7 +48,7 @@ TEST(Abschnitt15Pdf, SampleSheetsCarrySectionFifteenWithTheEuParagraphsTheRecord
           "SECTION 16:"},
          {"EC member states", "EU Member States"}},
     };
-    for (const PdfFall& fall : faelle) {
+    for (const Abschnitt15PdfFall& fall : faelle) {
         SCOPED_TRACE(fall.locale);
         layout::test::BlattUmgebung u;
         const auto daten = u.laden("NC-1001", fall.locale);

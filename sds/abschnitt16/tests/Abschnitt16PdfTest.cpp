@@ -23,7 +23,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct SprachFall {
+struct Abschnitt16SprachFall {
     const char* locale;
     const char* kapitel;
     const char* grund;
@@ -36,10 +36,10 @@ TEST(Abschnitt16Pdf, SectionSixteenReadsBackFromTheSheet)
                      ("taviro-sds16-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    for (const SprachFall& f :
-         {SprachFall{"en-GB", "SECTION 16: Other information", "Section 8 revised",
+    for (const Abschnitt16SprachFall& f :
+         {Abschnitt16SprachFall{"en-GB", "SECTION 16: Other information", "Section 8 revised",
                      "The information is based on our present knowledge."},
-          SprachFall{"de-DE", "ABSCHNITT 16: Sonstige Angaben", "Abschnitt 8 überarbeitet",
+          Abschnitt16SprachFall{"de-DE", "ABSCHNITT 16: Sonstige Angaben", "Abschnitt 8 überarbeitet",
                      "Die Angaben stützen sich auf den heutigen Stand unserer Kenntnisse."}}) {
         SCOPED_TRACE(f.locale);
         layout::test::BlattUmgebung u;

@@ -178,7 +178,7 @@ TEST_F(Abschnitt16, HazardStatementWordingSkipsDashesAndStatementsNotForSection1
     EXPECT_FALSE(enthaelt(zeilen, "H319 = "));
 }
 
-std::string zeilenText(int n)
+std::string abschnitt16Zeilen(int n)
 {
     std::string text;
     for (int i = 1; i <= n; ++i)
@@ -195,7 +195,7 @@ TEST_F(Abschnitt16, LongAcronymListPrintsAsTableWithoutChangingTheCachedRecord)
     for (const Fall& f : {Fall{25, false}, Fall{27, true}}) {
         SCOPED_TRACE(f.zeilen);
         auto d = kopie();
-        d->KundenDaten().Akronyme = zeilenText(f.zeilen);
+        d->KundenDaten().Akronyme = abschnitt16Zeilen(f.zeilen);
         auto blatt = blattFuer(d);
         const auto zeilen = drucke(*blatt, d);
         EXPECT_TRUE(enthaelt(zeilen, "Abbreviations and acronyms:"));

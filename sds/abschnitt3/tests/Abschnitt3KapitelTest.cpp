@@ -1,6 +1,7 @@
 #include "sds/abschnitt3/Abschnitt3Kapitel.h"
 
 #include "sds/abschnitt3/tests/Abschnitt3Blatt.h"
+#include "sds/tests/FirstChapter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ using test::hat;
 using test::inFolge;
 
 // The chapter band as the outline shows it: the only chapter of the sheet, so "##" is 1.
-std::string alsErstesKapitel(std::string text)
-{
-    if (const auto pos = text.find("##"); pos != std::string::npos)
-        text.replace(pos, 2, "1");
-    return text;
-}
-
 struct Abschnitt3Fall {
     const char* name;
     const char* kennung; // NC-1001 is a substance, NC-3001 a mixture

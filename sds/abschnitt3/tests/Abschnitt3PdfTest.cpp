@@ -28,7 +28,7 @@ private:
     static inline std::unique_ptr<test::SampleSheetTexts> s_sheets;
 };
 
-struct PdfFall {
+struct Abschnitt3PdfFall {
     const char* kennung;
     const char* locale;
     const char* kapitel;                     // the chapter of section 3
@@ -40,7 +40,7 @@ TEST_F(Abschnitt3Pdf, SectionThreeReadsBackWithIdentifiersAndCompositionInOrder)
 {
     // Long cells wrap inside their column; the cells named here, identifiers above all, stand
     // whole on one line.
-    const PdfFall faelle[] = {
+    const Abschnitt3PdfFall faelle[] = {
         {"NC-1001",
          "en-GB",
          "SECTION 3: Composition/information on ingredients",
@@ -71,7 +71,7 @@ TEST_F(Abschnitt3Pdf, SectionThreeReadsBackWithIdentifiersAndCompositionInOrder)
          {"Gefährliche Inhaltsstoffe:", "1330-20-7", "123-86-4", "108-65-6", "100-41-4",
           "Wortlaut der H- und EUH-Sätze: siehe Abschnitt 16.", "3208 10 90"}},
     };
-    for (const PdfFall& fall : faelle) {
+    for (const Abschnitt3PdfFall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.kennung) + " " + fall.locale);
         const std::string& text = pdfText(fall.kennung, fall.locale);
         EXPECT_TRUE(testsupport::inOrder(text, fall.kapitel, fall.identifikation));

@@ -19,7 +19,7 @@ struct UfiFall {
 };
 
 // clang-format off
-constexpr UfiFall kFaelle[] = {
+constexpr UfiFall kUfiFaelle[] = {
     // name, format, UfiSdb, Magic "u", first main country, edited from 2022-02-20,
     // printed by spIdentifikation, printed by spIdentifikation1
     {"eu 2020 always", '2', "", false, "DE", false, true, true},
@@ -54,7 +54,7 @@ constexpr UfiFall kFaelle[] = {
 
 TEST(UfiZeile, LettersOfUfiSdbMagicAndFormatDecideInTheirOrder)
 {
-    for (const UfiFall& fall : kFaelle) {
+    for (const UfiFall& fall : kUfiFaelle) {
         SCOPED_TRACE(fall.name);
         const UfiLage lage{fall.sdbTyp, fall.ufiSdb, fall.magicU, fall.erstesHauptland,
                            fall.ab20220220};

@@ -114,7 +114,7 @@ int seiteVon(const std::vector<std::string>& seiten, const std::string& text)
     return 0;
 }
 
-int anzahl(const std::string& text, const std::string& teil)
+int vorkommen(const std::string& text, const std::string& teil)
 {
     int n = 0;
     for (auto pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
@@ -251,11 +251,11 @@ TEST_F(ExpoAnhangPdf, LongListOfContributingScenariosIsListedWhole)
     const auto listenEnde = text.find(ersterBeitrag);
     ASSERT_NE(listenEnde, std::string::npos);
     const std::string liste = text.substr(0, listenEnde);
-    EXPECT_GT(anzahl(liste, phrase(435) + ":"), 6) << "pages of the list";
+    EXPECT_GT(vorkommen(liste, phrase(435) + ":"), 6) << "pages of the list";
     for (int i = 1; i <= kAnzahl; ++i) {
         const std::string nr = std::to_string(1000 + i).substr(1);
         SCOPED_TRACE(nr);
-        EXPECT_EQ(anzahl(liste, "Task " + nr + ":"), 1);
+        EXPECT_EQ(vorkommen(liste, "Task " + nr + ":"), 1);
         const std::string intro =
             phrase(549) + " ES 1 - " + phrase(434) + " " + std::to_string(i) + "\n";
         const int seite = seiteVon(s, intro);
@@ -325,7 +325,7 @@ TEST_F(ExpoAnhangPdf, SampleSolventListsEveryContributingScenarioOnce)
         ASSERT_NE(listenEnde, std::string::npos);
         const std::string liste = text.substr(text.find(phrase(549) + " ES 1:"),
                                               listenEnde - text.find(phrase(549) + " ES 1:"));
-        EXPECT_GT(anzahl(liste, phrase(435) + ":"), 6) << "pages of the list";
+        EXPECT_GT(vorkommen(liste, phrase(435) + ":"), 6) << "pages of the list";
         for (std::size_t c = 0; c < es1.Beitragende.size(); ++c) {
             const std::string nummer = std::to_string(c + 1) + " ";
             const std::string titel = es1.Beitragende[c].Kurztitel.substr(0, 30);
