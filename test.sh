@@ -28,6 +28,8 @@ run_suite() {
     local dir=$1 type=$2
     shift 2
     ./scripts/configure.sh "$dir" "$type" -DTAVIRO_WERROR=ON "$@"
+    # Two sources of one target with the same private name break the batch that holds both.
+    ./scripts/check-anonymous-names.py "$dir"
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }

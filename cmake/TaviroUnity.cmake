@@ -4,15 +4,13 @@
 # sources by absolute path, which makes every batch a compiler-cache miss in a checkout at another
 # place; these batch files name the sources relative to themselves.
 #
-# Sources that compile alone, outside the batches: each keeps a helper in its anonymous namespace
-# whose name another source of the same target also uses, so the two cannot share one compiler
-# run. Entries are "<target>:<source below the project root>"; giving the helpers distinct names
-# lets a source join the batches again. Sources with compile settings of their own compile alone
-# too.
+# Sources that compile alone, outside the batches. A name two sources of one target need lives
+# once in a header of the folder that owns it, so no source needs this; scripts/check-anonymous-
+# names.py (run by ./test.sh before the build) fails when two sources of a target define the same
+# name in an anonymous namespace. An entry, "<target>:<source below the project root>", carries
+# the reason it cannot join a batch in a comment beside it. Sources with compile settings of their
+# own compile alone too.
 set(taviro_unity_alone
-    taviro_bench:bench/PdfJobBench.cpp
-    taviro_bench:bench/sds/SdbPdfBench.cpp
-    taviro_productdata:productdata/TPlaetzeModule.cpp
 )
 
 set(taviro_unity_batch_size 8)

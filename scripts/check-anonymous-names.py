@@ -21,6 +21,8 @@ TOKEN = re.compile(r"""
 """, re.VERBOSE)
 
 CLASS_KEYS = {"struct", "class", "union", "enum"}
+# Functions that argument-dependent lookup finds: one overload per type is their design.
+OVERLOADED_BY_TYPE = {"PrintTo"}
 SKIP_STATEMENTS = {"static_assert", "extern", "friend"}
 
 def strip_source(text):
@@ -151,6 +153,8 @@ def declared_name(head):
         return None  # nothing declared, or a member of a class defined before
     if re.fullmatch(r"[A-Z][A-Z0-9_]*", last) and i < len(head) and head[i] == "(":
         return None  # a macro such as TEST(...)
+    if last in OVERLOADED_BY_TYPE:
+        return None
     return last
 
 def anonymous_names(toks):
