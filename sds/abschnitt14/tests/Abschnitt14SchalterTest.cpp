@@ -225,9 +225,9 @@ TEST_F(Abschnitt14, ChileanClassWritesAMissingSubsidiaryRiskAsDash)
                         }));
         EXPECT_TRUE(inFolge(texte, {"Land transport (NCh2190)", "UN number: ", "UN 1090"}));
         if (*fall.zeile == '\0')
-            EXPECT_FALSE(hat(texte, "Class or division, Subsidary risk:"));
+            EXPECT_FALSE(hat(texte, "Class or division, subsidiary risk:"));
         else
-            EXPECT_TRUE(inFolge(texte, {"Class or division, Subsidary risk:", fall.zeile}));
+            EXPECT_TRUE(inFolge(texte, {"Class or division, subsidiary risk:", fall.zeile}));
     }
 }
 
