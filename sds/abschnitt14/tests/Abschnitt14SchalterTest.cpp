@@ -345,7 +345,7 @@ TEST_F(Abschnitt14, NoDangerousGoodLineOnlyForEu2020SheetsWithoutTransportData)
         const char* locale;
         bool zeile;
     };
-    // NC-2001 is no dangerous good but its record says so in the remarks of each mode.
+    // Both products are dangerous goods with their entries in every mode.
     const Fall faelle[] = {{"NC-1001", "de-DE", false}, {"NC-2001", "de-DE", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.kennung);
@@ -353,14 +353,25 @@ TEST_F(Abschnitt14, NoDangerousGoodLineOnlyForEu2020SheetsWithoutTransportData)
             druckeKinds({TSdbPar::spTranspSonst}, datensatz(fall.kennung, fall.locale));
         EXPECT_EQ(hat(texte, phrase(709, fall.locale)), fall.zeile);
     }
-    const auto leer =
-        druckeKinds({TSdbPar::spTranspSonst}, datensatz("NC-2001", "de-DE", [](Daten& d) {
-                        d.SdbTyp = '2';
-                        d.LandSonst.clear();
-                        d.SeeSonst.clear();
-                        d.LuftSonst.clear();
-                    }));
+    // A record without entries for any mode says so; one that remarks per mode why the product
+    // is no dangerous good keeps to its remarks.
+    const auto ohneEintraege = [](Daten& d) {
+        d.SdbTyp = '2';
+        d.LandUnNummer.clear();
+        d.SeeUnNummer.clear();
+        d.LuftUnNummer.clear();
+    };
+    const auto leer = druckeKinds({TSdbPar::spTranspSonst},
+                                  datensatz("NC-2001", "de-DE", ohneEintraege));
     EXPECT_TRUE(inFolge(leer, {"ADR/RID, IMDG, IATA-DGR:", phrase(709, "de-DE")}));
+    const auto bemerkt =
+        druckeKinds({TSdbPar::spTranspSonst}, datensatz("NC-2001", "de-DE", [&](Daten& d) {
+                        ohneEintraege(d);
+                        d.LandSonst = "Kein Gefahrgut im Sinne von ADR/RID.";
+                        d.SeeSonst = "Kein Gefahrgut im Sinne des IMDG-Codes.";
+                        d.LuftSonst = "Kein Gefahrgut im Sinne der IATA-DGR.";
+                    }));
+    EXPECT_FALSE(hat(bemerkt, phrase(709, "de-DE")));
 }
 
 // The transport labels are vector drawings, so the sheet's drawing calls count them.
