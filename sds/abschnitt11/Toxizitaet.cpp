@@ -4,6 +4,7 @@
 #include "layout/TOutput.h"
 #include "productdata/TKundenStammdaten.h"
 #include "sds/PiecedTables.h"
+#include "sds/abschnitt11/HazardClasses.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
@@ -27,6 +28,9 @@ constexpr Expositionsweg kWege[] = {
     {TSdbPar::spToxHaut, 1060, &K::ToxizitaetHautkontakt},
     {TSdbPar::spToxAugen, 1058, &K::ToxizitaetAugenkontakt},
 };
+
+// The numbered formats of the EU family, Great Britain, Turkey and Ukraine.
+constexpr std::string_view kNummeriertSymptome = "0235Ugt";
 
 // The EU 2020 formats give the endocrine properties a subsection 11.2 of their own.
 constexpr std::string_view kEu2020 = "23U";
@@ -56,8 +60,12 @@ void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     const TablePiece stueck = printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
         return tabelleDrucken(ASdb, ASdb.KundenDaten().Toxtests, abZeile, bisZeile);
     });
-    if (stueck.last())
-        ASdb.AbstandMm(1);
+    if (!stueck.last())
+        return;
+    // The sheets that give every hazard class give the acute toxicity class below its tests.
+    if (akuteToxizitaetBeiTabelle(ASdb))
+        hazardClassResultDrucken(ASdb, static_cast<std::size_t>(HazardClass::acuteToxicity));
+    ASdb.AbstandMm(1);
 }
 
 void toxWirkungenDrucken(TSdbOutput& ASdb, TSdbPar)
@@ -95,8 +103,14 @@ void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void toxSymptomeDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(1217));
-    ASdb.Label("");
+    // The numbered sheets give the symptoms as an item of 11.1 with its label, as the items
+    // before them.
+    if (ASdb.FormatIn(kNummeriertSymptome)) {
+        ASdb.Label(ASdb.Phrase(1217) + ":");
+    } else {
+        ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(1217));
+        ASdb.Label("");
+    }
     ASdb.FeldZeile(ASdb.KundenDaten().Symptome);
     ASdb.AbstandMm(1);
 }
