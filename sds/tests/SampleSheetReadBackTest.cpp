@@ -393,8 +393,11 @@ TEST_P(SampleSheetReadBack, ProductsWhoseHazardsAreDangerousGoodsPrintTheirUnNum
         ASSERT_TRUE(b.datensatz);
         const auto& k = b.datensatz->KundenDaten();
         std::set<std::string> codes = zitierteCodes(k.EinstufungGhs);
-        for (const auto& satz : k.GhsHSaetze)
-            codes.insert(satz.Name);
+        // The statements of raw materials are there for their wording in section 16 alone.
+        for (const auto& satz : k.GhsHSaetze) {
+            if (!satz.AusRohstoff)
+                codes.insert(satz.Name);
+        }
         const auto gefahr = std::ranges::find_if(codes, immerGefahrgut);
         if (gefahr == codes.end())
             continue;
