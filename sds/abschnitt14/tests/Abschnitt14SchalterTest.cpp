@@ -257,6 +257,38 @@ TEST_F(Abschnitt14, EnvironmentalStatementFollowsTheLowerCaseSMark)
     }
 }
 
+// A marine pollutant is environmentally hazardous for road and air too: without a table of
+// environmental hazards the sheet says so for every mode, on the EU 2020 sheet and on the
+// British one, which otherwise gives the marine-pollutant line alone.
+TEST_F(Abschnitt14, MarinePollutantIsEnvironmentallyHazardousInEveryMode)
+{
+    struct Fall {
+        const char* locale;
+        const char* seeSymbole;
+        const char* marpol;
+        bool gefaehrlich;
+    };
+    const Fall faelle[] = {
+        {"de-DE", "h", "Ja", true},  {"de-DE", "hs", "", true},   {"de-DE", "h", "Nein", false},
+        {"en-GB", "h", "Yes", true}, {"en-GB", "hs", "No", true}, {"en-GB", "h", "No", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.locale) + " " + fall.seeSymbole + " " + fall.marpol);
+        const auto texte = druckeKinds(
+            {TSdbPar::spTransUNUmwelt}, datensatz("NC-3001", fall.locale, [&](Daten& d) {
+                d.LandSymbole = "h";
+                d.SeeSymbole = fall.seeSymbole;
+                d.SeeMarpol = fall.marpol;
+                d.TransportUmweltgefahren.clear();
+            }));
+        EXPECT_EQ(liest(texte, phrase(1265, fall.locale)), fall.gefaehrlich);
+        if (std::string(fall.locale) == "de-DE")
+            EXPECT_EQ(liest(texte, phrase(1268, fall.locale)), !fall.gefaehrlich);
+        else
+            EXPECT_FALSE(liest(texte, phrase(1268, fall.locale)));
+    }
+}
+
 TEST_F(Abschnitt14, UsSheetWithUnNumberTableButNoDotTableKeepsItsNumbers)
 {
     const std::string tabelle =
@@ -360,6 +392,8 @@ TEST_F(Abschnitt14, NoDangerousGoodLineOnlyForEu2020SheetsWithoutTransportData)
         d.LandUnNummer.clear();
         d.SeeUnNummer.clear();
         d.LuftUnNummer.clear();
+        d.BinnenUnNummer.clear();
+        d.BinnenBezeichnung.clear();
     };
     const auto leer = druckeKinds({TSdbPar::spTranspSonst},
                                   datensatz("NC-2001", "de-DE", ohneEintraege));
