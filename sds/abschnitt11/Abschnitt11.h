@@ -23,7 +23,7 @@ void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // classes with the product's statements of that class, or the phrase that the classification
 // criteria are not met. Every other format prints the empty label of leeresLabelDrucken.
 void hazardClassesDrucken(TSdbOutput& ASdb, TSdbPar AKind);
-// Whether the sheet gives the acute toxicity class with the table of test results under their
+// Whether the sheet gives the acute toxicity class above the table of test results under their
 // one label "Acute toxicity:", so that the list of hazard classes does not repeat it.
 bool akuteToxizitaetBeiTabelle(const TSdbOutput& ASdb);
 // The result of one hazard class: each of the product's own statements of that class, or the

@@ -53,19 +53,20 @@ int tabelleDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bi
 
 void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    if (tablePieceNumber(ASdb, AKind) == 1)
+    if (tablePieceNumber(ASdb, AKind) == 1) {
         ASdb.Label(ASdb.Phrase(882));
+        // The sheets that give every hazard class state the class under the label, above the
+        // tests it rests on.
+        if (akuteToxizitaetBeiTabelle(ASdb))
+            hazardClassResultDrucken(ASdb, static_cast<std::size_t>(HazardClass::acuteToxicity));
+    }
     // A table that does not fit the rest of the page moves to the next one whole with its
     // label; one longer than a page breaks and goes on in the further pieces a long table gets.
     const TablePiece stueck = printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
         return tabelleDrucken(ASdb, ASdb.KundenDaten().Toxtests, abZeile, bisZeile);
     });
-    if (!stueck.last())
-        return;
-    // The sheets that give every hazard class give the acute toxicity class below its tests.
-    if (akuteToxizitaetBeiTabelle(ASdb))
-        hazardClassResultDrucken(ASdb, static_cast<std::size_t>(HazardClass::acuteToxicity));
-    ASdb.AbstandMm(1);
+    if (stueck.last())
+        ASdb.AbstandMm(1);
 }
 
 void toxWirkungenDrucken(TSdbOutput& ASdb, TSdbPar)

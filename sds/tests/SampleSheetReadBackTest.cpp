@@ -422,7 +422,9 @@ TEST_P(SampleSheetReadBack, ProductsWhoseHazardsAreDangerousGoodsPrintTheirUnNum
 // delivery prints on its labels.
 TEST_P(SampleSheetReadBack, QuantitiesInProductNamesAreThePrintedPackageSize)
 {
-    const fs::path ini = testsupport::sampleDataDir() / "Nordhalde" / GetParam() / "Taviro.ini";
+    // The delivery's presets as shipped: tests of the labels may write to the built copy.
+    const fs::path ini = testsupport::sourceDir() / "resources" / "sample-data" / "Nordhalde" /
+                         GetParam() / "Taviro.ini";
     if (!fs::exists(ini))
         GTEST_SKIP() << "the delivery presets no package sizes";
     core::IniFile einstellungen(ini);

@@ -230,15 +230,15 @@ TEST_F(Abschnitt11, Eu2020SheetsGiveEveryHazardClassWithItsResult)
         rohstoff.AusRohstoff = true;
         d.GhsHSaetze.push_back(rohstoff);
     });
-    // The acute toxicity class stands below the test results, under their one label.
+    // The acute toxicity class stands above the test results, under their one label.
     const auto texte =
         druckeKinds({TSdbPar::spToxAkut, TSdbPar::spToxSens, TSdbPar::spToxSTOT}, record);
     const std::string nichtErfuellt =
         "Based on available data, the classification criteria are not met.";
     EXPECT_EQ(std::ranges::count(texte, "Acute toxicity:"), 1);
     EXPECT_TRUE(inFolge(texte, {"Acute toxicity:",
-                                "LD50: 5800 mg/kg",
                                 nichtErfuellt,
+                                "LD50: 5800 mg/kg",
                                 "Skin corrosion/irritation:",
                                 nichtErfuellt,
                                 "Serious eye damage/eye irritation:",
