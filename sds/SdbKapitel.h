@@ -7,6 +7,11 @@
 
 namespace sds {
 
+// What an item that the sheet must hold says when its record gives nothing: "No data
+// available"; in section 14 "Not applicable".
+inline constexpr int kPhraseKeineDatenVerfuegbar = 708;
+inline constexpr int kPhraseNichtAnwendbar = 797;
+
 // The sheet section (1 to 16) a paragraph kind stands in, by the kind's group;
 // the labelling kinds belong to section 2. 0 for spEnde, which stands in none.
 int sdbAbschnitt(TSdbPar kind);

@@ -308,14 +308,12 @@ void TSdbOutput::sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Pa
 
 void TSdbOutput::textloserAbschnitt()
 {
-    constexpr int kKeineDatenVerfuegbar = 708;
-    constexpr int kNichtAnwendbar = 797;
     // The heading got no text from the paragraphs since it was set; the last of them stands in
     // its section.
     const core::TParagraph vorher = std::max<core::TParagraph>(m_currentParagraph - 1, 0);
     const bool transport = static_cast<std::size_t>(vorher) < m_sdbPars.size() &&
                            sdbAbschnitt(m_sdbPars[static_cast<std::size_t>(vorher)]) == 14;
-    FeldZeile(Phrase(transport ? kNichtAnwendbar : kKeineDatenVerfuegbar));
+    FeldZeile(Phrase(transport ? kPhraseNichtAnwendbar : kPhraseKeineDatenVerfuegbar));
     AbstandFeld();
 }
 

@@ -190,7 +190,7 @@ TEST(TabellenVorschau, EachTableDocumentOpensInThePreviewAndSavesAsPdfA)
              TActionController::DetVoDatenblattInitialisieren(
                  t, *datensatz, &u.anschrift, documents::TDetVoDatenblatt::detvoVerz);
          },
-         "C12-14 Pareth-n"},
+         "C12-14 Pareth-7"},
     };
     DokumentVorschau vorschau(u.mdi, u.dienste);
     for (const Fall& fall : kFaelle) {

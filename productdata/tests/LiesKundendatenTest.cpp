@@ -129,8 +129,8 @@ TEST(LiesKundendaten, EachSampleProductGivesTheRecordItsTablesHold)
              EXPECT_EQ(r.FreiDetVO, "J");
              EXPECT_EQ(r.Version(true), "4.0");
              EXPECT_TRUE(r.IstZubereitung);
-             EXPECT_EQ(r.UnNummer, "");
-             EXPECT_EQ(r.LandPunkteAdr, 0); // no value
+             EXPECT_EQ(r.UnNummer, "1719");
+             EXPECT_EQ(r.LandPunkteAdr, 3); // transport category 2
          }},
         {"NC-3001", "de-DE",
          [](const TKundenStammdaten& r) {

@@ -91,7 +91,7 @@ TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
          {"NC-1003 de-DE Natriumhydroxidlösung 50 %", "NC-1003 de-DE Natronlauge 50 %"}},
         {{A::aaCasNummer, "1310-73", "", 9, ""}, {}},
         {{A::aaUnNummer, "1978", "fr", 9, ""},
-         {"NC-1005 fr-FR Propane", "NC-1005 fr-FR Propane en bouteilles (13 kg)"}},
+         {"NC-1005 fr-FR Propane", "NC-1005 fr-FR Propane en bouteilles (11 kg)"}},
         {{A::aaKennungExakt, "NC-1006", "", 9, "FreiSDB"},
          {"NC-1006 fr-FR Eau oxygénée 35 %", "NC-1006 en-GB Hydrogen peroxide 35 %",
           "NC-1006 fr-FR Peroxyde d'hydrogène 35 %", "NC-1006 de-DE Wasserstoffperoxid 35 %"}},

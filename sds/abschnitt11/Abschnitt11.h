@@ -2,6 +2,7 @@
 
 #include "sds/TSdbPar.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace sds {
@@ -22,6 +23,12 @@ void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // classes with the product's statements of that class, or the phrase that the classification
 // criteria are not met. Every other format prints the empty label of leeresLabelDrucken.
 void hazardClassesDrucken(TSdbOutput& ASdb, TSdbPar AKind);
+// Whether the sheet gives the acute toxicity class above the table of test results under their
+// one label "Acute toxicity:", so that the list of hazard classes does not repeat it.
+bool akuteToxizitaetBeiTabelle(const TSdbOutput& ASdb);
+// The result of one hazard class: each of the product's own statements of that class, or the
+// sentence that the criteria are not met.
+void hazardClassResultDrucken(TSdbOutput& ASdb, std::size_t AClass);
 void toxSymptomeDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spToxSymptome
 void cmrDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spCMR
 void sonstToxDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spSonstTox

@@ -91,26 +91,38 @@ HazardClasses hazardClassesOf(std::string_view ACode)
     return classes;
 }
 
+bool akuteToxizitaetBeiTabelle(const TSdbOutput& ASdb)
+{
+    return ASdb.FormatIn(kFormatsByClass) && !ASdb.KundenDaten().Toxtests.empty();
+}
+
+void hazardClassResultDrucken(TSdbOutput& ASdb, std::size_t AClass)
+{
+    // Only the product's own statements classify it; those taken over from a raw material
+    // are there for the wording in section 16.
+    bool classified = false;
+    for (const productdata::TKundenKennzeichnung& statement : ASdb.KundenDaten().GhsHSaetze) {
+        if (statement.AusRohstoff || !hazardClassesOf(statement.Name).test(AClass))
+            continue;
+        ASdb.FeldZeile(statement.Name + " " + statement.Text);
+        classified = true;
+    }
+    if (!classified)
+        ASdb.FeldZeile(ASdb.Phrase(165));
+}
+
 void hazardClassesDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     if (!ASdb.FormatIn(kFormatsByClass)) {
         leeresLabelDrucken(ASdb, AKind);
         return;
     }
-    // Only the product's own statements classify it; those taken over from a raw material
-    // are there for the wording in section 16.
-    const auto& statements = ASdb.KundenDaten().GhsHSaetze;
+    const auto akut = static_cast<std::size_t>(HazardClass::acuteToxicity);
     for (std::size_t hazardClass = 0; hazardClass < kHazardClassCount; ++hazardClass) {
+        if (hazardClass == akut && akuteToxizitaetBeiTabelle(ASdb))
+            continue;
         ASdb.Label(classLabel(ASdb, hazardClass));
-        bool classified = false;
-        for (const productdata::TKundenKennzeichnung& statement : statements) {
-            if (statement.AusRohstoff || !hazardClassesOf(statement.Name).test(hazardClass))
-                continue;
-            ASdb.FeldZeile(statement.Name + " " + statement.Text);
-            classified = true;
-        }
-        if (!classified)
-            ASdb.FeldZeile(ASdb.Phrase(165));
+        hazardClassResultDrucken(ASdb, hazardClass);
     }
     ASdb.Label("");
     ASdb.AbstandMm(1);

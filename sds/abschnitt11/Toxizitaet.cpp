@@ -4,6 +4,7 @@
 #include "layout/TOutput.h"
 #include "productdata/TKundenStammdaten.h"
 #include "sds/PiecedTables.h"
+#include "sds/abschnitt11/HazardClasses.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
@@ -28,6 +29,9 @@ constexpr Expositionsweg kWege[] = {
     {TSdbPar::spToxAugen, 1058, &K::ToxizitaetAugenkontakt},
 };
 
+// The numbered formats of the EU family, Great Britain, Turkey and Ukraine.
+constexpr std::string_view kNummeriertSymptome = "0235Ugt";
+
 // The EU 2020 formats give the endocrine properties a subsection 11.2 of their own.
 constexpr std::string_view kEu2020 = "23U";
 
@@ -49,8 +53,13 @@ int tabelleDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bi
 
 void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    if (tablePieceNumber(ASdb, AKind) == 1)
+    if (tablePieceNumber(ASdb, AKind) == 1) {
         ASdb.Label(ASdb.Phrase(882));
+        // The sheets that give every hazard class state the class under the label, above the
+        // tests it rests on.
+        if (akuteToxizitaetBeiTabelle(ASdb))
+            hazardClassResultDrucken(ASdb, static_cast<std::size_t>(HazardClass::acuteToxicity));
+    }
     // A table that does not fit the rest of the page moves to the next one whole with its
     // label; one longer than a page breaks and goes on in the further pieces a long table gets.
     const TablePiece stueck = printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
@@ -95,8 +104,14 @@ void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void toxSymptomeDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(1217));
-    ASdb.Label("");
+    // The numbered sheets give the symptoms as an item of 11.1 with its label, as the items
+    // before them.
+    if (ASdb.FormatIn(kNummeriertSymptome)) {
+        ASdb.Label(ASdb.Phrase(1217) + ":");
+    } else {
+        ASdb.Ausgabe()->SetSubSection(ASdb.Phrase(1217));
+        ASdb.Label("");
+    }
     ASdb.FeldZeile(ASdb.KundenDaten().Symptome);
     ASdb.AbstandMm(1);
 }

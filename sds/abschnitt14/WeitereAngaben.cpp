@@ -1,11 +1,13 @@
 #include "sds/abschnitt14/WeitereAngaben.h"
 
+#include "core/CaseInsensitive.h"
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportModiGruppieren.h"
 #include "sds/abschnitt14/TransportRegeln.h"
 
 #include <string>
+#include <string_view>
 
 namespace sds {
 namespace {
@@ -34,10 +36,28 @@ void transportSection(TSdbOutput& ASdb, const Wortlaut& AWortlaut)
     ASdb.Ausgabe()->SetSection(transport::text(ASdb, AWortlaut));
 }
 
-// "s" among the land labels is the environmentally-hazardous mark.
+constexpr int kPhraseJa = 704;
+
+// Whether the record marks the product a marine pollutant: the mark "s" among the sea labels,
+// or a marine-pollutant entry that says yes in the sheet's language.
+bool meeresschadstoff(const TSdbOutput& ASdb)
+{
+    const Daten& d = ASdb.KundenDaten();
+    if (d.SeeSymbole.find('s') != std::string::npos)
+        return true;
+    const std::string ja = core::foldCase(ASdb.Phrase(kPhraseJa));
+    const std::string_view marpol = d.SeeMarpol;
+    const std::size_t anfang = marpol.find_first_not_of(" \t");
+    return !ja.empty() && anfang != std::string_view::npos &&
+           core::foldCase(marpol.substr(anfang)).starts_with(ja);
+}
+
+// "s" among the land labels is the environmentally-hazardous mark; a marine pollutant is
+// environmentally hazardous in every mode, so its mark at sea counts for road and air too.
 std::string hazardStatement(const TSdbOutput& ASdb)
 {
-    const bool gefaehrlich = ASdb.KundenDaten().LandSymbole.find('s') != std::string::npos;
+    const bool gefaehrlich =
+        ASdb.KundenDaten().LandSymbole.find('s') != std::string::npos || meeresschadstoff(ASdb);
     return ASdb.Phrase(gefaehrlich ? 1265 : 1268);
 }
 
@@ -59,7 +79,7 @@ void environmentLines(TSdbOutput& ASdb)
 {
     const Daten& d = ASdb.KundenDaten();
     const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
-    if (ASdb.FormatIn(transport::kGruppe2020)) {
+    if (ASdb.FormatIn(transport::kGruppe2020) || meeresschadstoff(ASdb)) {
         // The statement keeps to the text area; a label column beside 14.3 ends above it.
         ASdb.Label(ASdb.Phrase(1263) + ": ");
         transport::fieldLine(ASdb, hazardStatement(ASdb), tabs.tab50, tabs.tabRechts);

@@ -5,6 +5,7 @@
 #include "layout/TOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/PiecedTables.h"
+#include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
@@ -79,7 +80,11 @@ void erstesStueckDrucken(TSdbOutput& ASdb, const Block& ABlock)
     const std::string weitere = weitereAngaben(daten.*ABlock.weitere);
     ASdb.Label(std::string(ABlock.label));
     const bool haupt = hauptDrucken(ASdb, daten.*ABlock.haupt);
-    if (layout::TOutput::IstXmlTabellenText(weitere)) {
+    if (!haupt && weitere.empty()) {
+        // An empty block keeps its label and says that no values are given, as every other
+        // item the sheet must hold does.
+        ASdb.FeldZeile(ASdb.Phrase(kPhraseKeineDatenVerfuegbar));
+    } else if (layout::TOutput::IstXmlTabellenText(weitere)) {
         if (!haupt) {
             // The label stands on its own line above the table in the content column.
             out.Ueberschrift();

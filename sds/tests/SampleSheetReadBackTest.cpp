@@ -9,6 +9,9 @@
 #include "sds/TSdbOutput.h"
 #include "sds/tests/SampleSheets.h"
 
+#include "core/IniFile.h"
+#include "core/SettingsSections.h"
+
 #include "layout/tests/BlattTestSupport.h"
 #include "testsupport/PdfText.h"
 #include "testsupport/SheetPdfText.h"
@@ -18,9 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -112,6 +117,67 @@ std::set<std::string> zitierteCodes(const std::string& text)
          it != std::sregex_iterator(); ++it)
         codes.insert((*it)[2].str());
     return codes;
+}
+
+// The text of chapter `kapitel` (from 0) of a sheet's collapsed text, cut by its outline's
+// titles; empty when the sheet has no such outline.
+std::string kapitelText(const std::string& text, const std::vector<std::string>& titel,
+                        std::size_t kapitel)
+{
+    if (titel.size() < 16 || kapitel + 1 >= titel.size())
+        return {};
+    const std::size_t von = text.find(titel[kapitel]);
+    if (von == std::string::npos)
+        return {};
+    const std::size_t bis = text.find(titel[kapitel + 1], von + titel[kapitel].size());
+    return text.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
+}
+
+// A quantity in kilograms or litres, from a number with a unit ("11 kg", "2,5 l", "25 lb").
+struct Menge {
+    double wert;
+    std::string einheit; // "kg" or "l"
+};
+
+std::optional<Menge> mengeAus(const std::string& zahl, const std::string& einheit)
+{
+    std::string z = zahl;
+    std::ranges::replace(z, ',', '.');
+    const double wert = std::stod(z);
+    if (einheit == "kg")
+        return Menge{wert, "kg"};
+    if (einheit == "g")
+        return Menge{wert / 1000, "kg"};
+    if (einheit == "lb")
+        return Menge{wert * 0.45359237, "kg"};
+    if (einheit == "l" || einheit == "L")
+        return Menge{wert, "l"};
+    if (einheit == "ml" || einheit == "mL")
+        return Menge{wert / 1000, "l"};
+    return std::nullopt;
+}
+
+// Every quantity a text names.
+std::vector<Menge> mengen(const std::string& text)
+{
+    static const std::regex muster(R"((?:^|[^0-9A-Za-z.,])([0-9]+(?:[.,][0-9]+)?) ?(kg|g|lb|mL|ml|l|L)(?![A-Za-z0-9]))");
+    std::vector<Menge> gefunden;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), muster);
+         it != std::sregex_iterator(); ++it) {
+        if (const auto menge = mengeAus((*it)[1].str(), (*it)[2].str()))
+            gefunden.push_back(*menge);
+    }
+    return gefunden;
+}
+
+// Hazards for which a product is dangerous goods in every transport mode: flammable, oxidising
+// and pressurised gases, flammable liquids, oxidising solids and liquids, and skin corrosion.
+bool immerGefahrgut(const std::string& code)
+{
+    static const std::set<std::string> codes = {"H220", "H221", "H224", "H225", "H226",
+                                                "H270", "H271", "H272", "H280", "H281",
+                                                "H314"};
+    return codes.contains(code);
 }
 
 bool hatWortlautliste(char sdbTyp)
@@ -268,6 +334,10 @@ TEST_P(SampleSheetReadBack, CrossReferencesAndToxicityTermsAreThoseOfTheSheetsLa
         {"ja", std::regex("第[0-9]+章")},
         {"ko", std::regex("[0-9]+장")},
         {"fr", std::regex("\\b(?:LD50|LC50|OECD)\\b")},
+        // German abbreviations: English writes "approx.", "or", "if applicable", "e.g.".
+        {"en", std::regex("(?:^|[^A-Za-z])(?:ca|bzw|ggf|usw|evtl|inkl)\\. |\\bz\\. ?B\\.")},
+        // The Ukrainian sheet classifies under Ukraine's technical regulation, not under CLP.
+        {"uk", std::regex("1272/2008")},
     };
     int geprueft = 0;
     for (const WrittenSheet& b : sheets()) {
@@ -286,6 +356,97 @@ TEST_P(SampleSheetReadBack, CrossReferencesAndToxicityTermsAreThoseOfTheSheetsLa
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);
     }
+}
+
+// GOST 32419 names the hazard classes and categories in Russian: a Russian sheet's hazards
+// section holds none of the abbreviations of the EU regulation.
+TEST_P(SampleSheetReadBack, RussianHazardsSectionNamesTheClassesInRussian)
+{
+    static const std::regex euKuerzel(
+        R"(\b(?:Flam\. (?:Liq|Gas|Sol)\.|Eye (?:Irrit|Dam)\.|Skin (?:Corr|Irrit|Sens)\.|STOT (?:SE|RE)|Acute Tox\.|Aquatic (?:Acute|Chronic)|Met\. Corr\.|Ox\. (?:Liq|Sol)\.|Press\. Gas|Resp\. Sens\.|Asp\. Tox\.|Muta\.|Carc\.|Repr\.))");
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        if (!b.locale.starts_with("ru"))
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string zwei = kapitelText(collapsed(b.text), b.titel, 1);
+        ASSERT_FALSE(zwei.empty());
+        ++geprueft;
+        std::smatch treffer;
+        EXPECT_FALSE(std::regex_search(zwei, treffer, euKuerzel))
+            << "\"" << treffer.str() << "\" in: "
+            << zwei.substr(treffer.position() > 40 ? treffer.position() - 40 : 0, 120);
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
+// A product classified for a hazard that makes it dangerous goods (its label carries the
+// pictogram) has a UN number in every mode and its sheet prints it in section 14; no record
+// remarks that such a product is no dangerous good.
+TEST_P(SampleSheetReadBack, ProductsWhoseHazardsAreDangerousGoodsPrintTheirUnNumber)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        std::set<std::string> codes = zitierteCodes(k.EinstufungGhs);
+        // The statements of raw materials are there for their wording in section 16 alone.
+        for (const auto& satz : k.GhsHSaetze) {
+            if (!satz.AusRohstoff)
+                codes.insert(satz.Name);
+        }
+        const auto gefahr = std::ranges::find_if(codes, immerGefahrgut);
+        if (gefahr == codes.end())
+            continue;
+        ++geprueft;
+        SCOPED_TRACE(*gefahr);
+        for (const std::string* un : {&k.LandUnNummer, &k.SeeUnNummer, &k.LuftUnNummer})
+            EXPECT_FALSE(un->empty()) << "no UN number for a mode";
+        for (const std::string* kein : {&k.LandSonst, &k.SeeSonst, &k.LuftSonst})
+            EXPECT_TRUE(kein->empty()) << "remark on a dangerous good: " << *kein;
+        const std::string vierzehn = kapitelText(collapsed(b.text), b.titel, 13);
+        if (vierzehn.empty() || k.LandUnNummer.empty())
+            continue;
+        // The UN number's digits, whichever way the format writes "UN 1719" or "UN1719".
+        const std::string ziffern = k.LandUnNummer.substr(k.LandUnNummer.size() - 4);
+        EXPECT_NE(vierzehn.find(ziffern), std::string::npos)
+            << k.LandUnNummer << " is not in section 14: " << vierzehn.substr(0, 300);
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
+// A quantity in a product's name ("Propane in gas cylinders (11 kg)") is the package size the
+// delivery prints on its labels.
+TEST_P(SampleSheetReadBack, QuantitiesInProductNamesAreThePrintedPackageSize)
+{
+    // The delivery's presets as shipped: tests of the labels may write to the built copy.
+    const fs::path ini = testsupport::sourceDir() / "resources" / "sample-data" / "Nordhalde" /
+                         GetParam() / "Taviro.ini";
+    if (!fs::exists(ini))
+        GTEST_SKIP() << "the delivery presets no package sizes";
+    core::IniFile einstellungen(ini);
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ASSERT_TRUE(b.datensatz);
+        const auto gebinde = einstellungen.value(core::kTaviroLabelPackageSize, b.kennung);
+        if (!gebinde)
+            continue;
+        const std::vector<Menge> gedruckt = mengen(*gebinde);
+        ASSERT_EQ(gedruckt.size(), 1u) << *gebinde;
+        for (const auto& name : b.datensatz->KundenDaten().Stoffnamen) {
+            for (const Menge& m : mengen(name.Stoffname)) {
+                ++geprueft;
+                EXPECT_EQ(m.einheit, gedruckt[0].einheit) << name.Stoffname;
+                EXPECT_LE(std::abs(m.wert - gedruckt[0].wert), 0.02 * gedruckt[0].wert)
+                    << "\"" << name.Stoffname << "\" beside the printed " << *gebinde;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 0);
 }
 
 std::string lieferungName(const ::testing::TestParamInfo<const char*>& lieferung)

@@ -87,12 +87,12 @@ TEST_F(PointsDocument, BadQuantitiesAndProductsAreRefusedNamingWhy)
 TEST_F(PointsDocument, OnlyTheFactorOfTheAdrRegimeCounts)
 {
     // Acetone has no RID factor, but the calculation is under ADR, where it has one; the
-    // cleaner is no dangerous good and adds nothing.
+    // corrosive cleaner (transport category 2) adds 10 × 3.
     const auto [code, output] = points("NC-1001\t1\nNC-2001\t10\n", "--locale en-GB");
     ASSERT_EQ(code, 0) << output;
     const std::string text = platform::test::pdfText(m_dir / "out" / "points.pdf");
-    EXPECT_THAT(text, HasSubstr("not dangerous goods"));
-    EXPECT_THAT(text, HasSubstr("Total = 3 Points"));
+    EXPECT_THAT(text, HasSubstr("UN 1719"));
+    EXPECT_THAT(text, HasSubstr("Total = 33 Points"));
 }
 
 TEST_F(PointsDocument, AcetoneJustOverTheLimitIsPrintedAsOverTheLimit)

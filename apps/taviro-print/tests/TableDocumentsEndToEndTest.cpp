@@ -47,7 +47,7 @@ TEST_F(TableDocumentsEndToEnd, EachTableDocumentIsWrittenByItsNameWithItsTableAn
           "Am Salzhafen 14"}},
         {"MD", {"Ingredient datasheet", "Annex VII, Part C", "Sodium hydroxide", "1310-73-2"}},
         {"ingredientsheet", {"Ingredient datasheet", "Alcohols, C12-14, ethoxylated"}},
-        {"ingredients", {"List of ingredients", "Parts C and D", "C12-14 Pareth-n"}},
+        {"ingredients", {"List of ingredients", "Parts C and D", "C12-14 Pareth-7"}},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.document);

@@ -88,7 +88,16 @@ TEST_F(TPunkteOutputTest, RowsShowUnitsCategoriesAndGoodsThatAreNotDangerous)
 {
     hinzufuegen("NC-1005", "LPG", 33);
     hinzufuegen("NC-3001", "Topcoat", 2.5);
-    hinzufuegen("NC-2001", "AK-20", 10);
+    // The cleaner as a record without transport entries has it: no dangerous good.
+    auto reiniger = punkte->Substanzdaten("", "NC-2001", "en-GB", "AK-20");
+    ASSERT_TRUE(reiniger);
+    reiniger->UnNummer.clear();
+    reiniger->KategorieADR.clear();
+    reiniger->KategorieRID.clear();
+    reiniger->PunkteADR = 0;
+    reiniger->PunkteRID = 0;
+    punkte->PunkteListe.push_back(*reiniger);
+    ASSERT_TRUE(punkte->MengeSetzen(punkte->PunkteListe.size() - 1, 10));
     const std::string text = pdfText("de-DE");
     // The rows were read in English: the product's main name, not the synonym typed.
     EXPECT_THAT(text, HasSubstr("Propane in gas cylinders (11 kg)"));

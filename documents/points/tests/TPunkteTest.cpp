@@ -207,8 +207,8 @@ TEST_F(TPunkteAusLieferung, SubstanzdatenReadsTheTransportDataAndTheMainName)
          QuantityUnit::KilogramsNet, 3},
         {"NC-3001", "en-GB", "Nordhalde alkyd topcoat RAL 7035 light grey", "UN 1263", "3",
          QuantityUnit::Litres, 1},
-        {"NC-2001", "en-GB", "Nordhalde AK-20 alkaline industrial cleaner", "", "",
-         QuantityUnit::Unknown, 0},
+        {"NC-2001", "en-GB", "Nordhalde AK-20 alkaline industrial cleaner", "UN 1719", "2",
+         QuantityUnit::Litres, 3},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.kennung);
@@ -224,7 +224,7 @@ TEST_F(TPunkteAusLieferung, SubstanzdatenReadsTheTransportDataAndTheMainName)
         EXPECT_EQ(row->PunkteADR, c.adr);
         EXPECT_EQ(row->Menge, 0);
     }
-    EXPECT_TRUE(punkte.Substanzdaten("", "NC-2001", "en-GB", "x")->KeinGefahrgut(true));
+    EXPECT_FALSE(punkte.Substanzdaten("", "NC-2001", "en-GB", "x")->KeinGefahrgut(true));
     EXPECT_TRUE(punkte.PunkteListe.empty());
     EXPECT_FALSE(punkte.Substanzdaten("", "NC-9999", "de-DE", "none"));
 }

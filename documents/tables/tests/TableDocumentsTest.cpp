@@ -219,7 +219,7 @@ TEST_F(TableDocuments, EveryTableDocumentBecomesAConformingPdfWithItsText)
              DetVoDatenblattInitialisieren(d, *m_datensatz, &m_anschrift,
                                            TDetVoDatenblatt::detvoVerz);
          },
-         {"List of ingredients", "C12-14 Pareth-n", "Tetrasodium EDTA",
+         {"List of ingredients", "C12-14 Pareth-7", "Tetrasodium EDTA",
           "https://www.nordhalde-chemie.example"}},
     };
     testsupport::TempFolder ordner("taviro-tables");

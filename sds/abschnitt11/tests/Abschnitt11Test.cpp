@@ -230,11 +230,15 @@ TEST_F(Abschnitt11, Eu2020SheetsGiveEveryHazardClassWithItsResult)
         rohstoff.AusRohstoff = true;
         d.GhsHSaetze.push_back(rohstoff);
     });
-    const auto texte = druckeKinds({TSdbPar::spToxSens, TSdbPar::spToxSTOT}, record);
+    // The acute toxicity class stands above the test results, under their one label.
+    const auto texte =
+        druckeKinds({TSdbPar::spToxAkut, TSdbPar::spToxSens, TSdbPar::spToxSTOT}, record);
     const std::string nichtErfuellt =
         "Based on available data, the classification criteria are not met.";
+    EXPECT_EQ(std::ranges::count(texte, "Acute toxicity:"), 1);
     EXPECT_TRUE(inFolge(texte, {"Acute toxicity:",
                                 nichtErfuellt,
+                                "LD50: 5800 mg/kg",
                                 "Skin corrosion/irritation:",
                                 nichtErfuellt,
                                 "Serious eye damage/eye irritation:",
@@ -256,6 +260,15 @@ TEST_F(Abschnitt11, Eu2020SheetsGiveEveryHazardClassWithItsResult)
     EXPECT_EQ(std::ranges::count(texte, nichtErfuellt), 8);
     EXPECT_FALSE(hat(texte, "Causes severe skin burns and eye damage."));
     EXPECT_FALSE(hat(texte, "Specific target organ toxicity:"));
+
+    // Without test results the class heads the list of classes.
+    const auto ohneTests = druckeKinds({TSdbPar::spToxAkut, TSdbPar::spToxSens},
+                                       datensatz("NC-1001", "en-GB", [](Daten& d) {
+                                           d.SdbTyp = '2';
+                                           d.Toxtests.clear();
+                                       }));
+    EXPECT_EQ(std::ranges::count(ohneTests, "Acute toxicity:"), 1);
+    EXPECT_TRUE(inFolge(ohneTests, {"Acute toxicity:", nichtErfuellt, "Skin corrosion/irritation:"}));
 }
 
 TEST_F(Abschnitt11, OtherFormatsKeepTheirSensitisationLabelWithoutText)

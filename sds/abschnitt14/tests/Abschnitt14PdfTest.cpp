@@ -68,7 +68,8 @@ constexpr Produkt kProdukte[] = {
     {"NC-1005", "UN 1978", "2 (2F)", "", true, "PROPANE", "PROPAN"},
     {"NC-1006", "UN 2014", "5.1 (8)", "II", true, "HYDROGEN PEROXIDE", "WASSERSTOFFPEROXID",
      true},
-    {"NC-2001", "", "", "", false, "", ""},
+    {"NC-2001", "UN 1719", "8 (C5)", "II", true, "CAUSTIC ALKALI LIQUID",
+     "ÄTZENDER ALKALISCHER FLÜSSIGER STOFF"},
     {"NC-3001", "UN 1263", "3 (F1)", "III", true, "PAINT", "FARBE"},
 };
 

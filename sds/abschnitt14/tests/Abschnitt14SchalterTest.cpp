@@ -225,9 +225,9 @@ TEST_F(Abschnitt14, ChileanClassWritesAMissingSubsidiaryRiskAsDash)
                         }));
         EXPECT_TRUE(inFolge(texte, {"Land transport (NCh2190)", "UN number: ", "UN 1090"}));
         if (*fall.zeile == '\0')
-            EXPECT_FALSE(hat(texte, "Class or division, Subsidary risk:"));
+            EXPECT_FALSE(hat(texte, "Class or division, subsidiary risk:"));
         else
-            EXPECT_TRUE(inFolge(texte, {"Class or division, Subsidary risk:", fall.zeile}));
+            EXPECT_TRUE(inFolge(texte, {"Class or division, subsidiary risk:", fall.zeile}));
     }
 }
 
@@ -254,6 +254,38 @@ TEST_F(Abschnitt14, EnvironmentalStatementFollowsTheLowerCaseSMark)
         // The EU sheet prints ADN, so both marine-pollutant lines stand there.
         EXPECT_TRUE(inFolge(
             texte, {"Meeresschadstoff - IMDG:", "Nein", "Meeresschadstoff - ADN:", "Nein"}));
+    }
+}
+
+// A marine pollutant is environmentally hazardous for road and air too: without a table of
+// environmental hazards the sheet says so for every mode, on the EU 2020 sheet and on the
+// British one, which otherwise gives the marine-pollutant line alone.
+TEST_F(Abschnitt14, MarinePollutantIsEnvironmentallyHazardousInEveryMode)
+{
+    struct Fall {
+        const char* locale;
+        const char* seeSymbole;
+        const char* marpol;
+        bool gefaehrlich;
+    };
+    const Fall faelle[] = {
+        {"de-DE", "h", "Ja", true},  {"de-DE", "hs", "", true},   {"de-DE", "h", "Nein", false},
+        {"en-GB", "h", "Yes", true}, {"en-GB", "hs", "No", true}, {"en-GB", "h", "No", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.locale) + " " + fall.seeSymbole + " " + fall.marpol);
+        const auto texte = druckeKinds(
+            {TSdbPar::spTransUNUmwelt}, datensatz("NC-3001", fall.locale, [&](Daten& d) {
+                d.LandSymbole = "h";
+                d.SeeSymbole = fall.seeSymbole;
+                d.SeeMarpol = fall.marpol;
+                d.TransportUmweltgefahren.clear();
+            }));
+        EXPECT_EQ(liest(texte, phrase(1265, fall.locale)), fall.gefaehrlich);
+        if (std::string(fall.locale) == "de-DE")
+            EXPECT_EQ(liest(texte, phrase(1268, fall.locale)), !fall.gefaehrlich);
+        else
+            EXPECT_FALSE(liest(texte, phrase(1268, fall.locale)));
     }
 }
 
@@ -345,7 +377,7 @@ TEST_F(Abschnitt14, NoDangerousGoodLineOnlyForEu2020SheetsWithoutTransportData)
         const char* locale;
         bool zeile;
     };
-    // NC-2001 is no dangerous good but its record says so in the remarks of each mode.
+    // Both products are dangerous goods with their entries in every mode.
     const Fall faelle[] = {{"NC-1001", "de-DE", false}, {"NC-2001", "de-DE", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.kennung);
@@ -353,14 +385,27 @@ TEST_F(Abschnitt14, NoDangerousGoodLineOnlyForEu2020SheetsWithoutTransportData)
             druckeKinds({TSdbPar::spTranspSonst}, datensatz(fall.kennung, fall.locale));
         EXPECT_EQ(hat(texte, phrase(709, fall.locale)), fall.zeile);
     }
-    const auto leer =
-        druckeKinds({TSdbPar::spTranspSonst}, datensatz("NC-2001", "de-DE", [](Daten& d) {
-                        d.SdbTyp = '2';
-                        d.LandSonst.clear();
-                        d.SeeSonst.clear();
-                        d.LuftSonst.clear();
-                    }));
+    // A record without entries for any mode says so; one that remarks per mode why the product
+    // is no dangerous good keeps to its remarks.
+    const auto ohneEintraege = [](Daten& d) {
+        d.SdbTyp = '2';
+        d.LandUnNummer.clear();
+        d.SeeUnNummer.clear();
+        d.LuftUnNummer.clear();
+        d.BinnenUnNummer.clear();
+        d.BinnenBezeichnung.clear();
+    };
+    const auto leer = druckeKinds({TSdbPar::spTranspSonst},
+                                  datensatz("NC-2001", "de-DE", ohneEintraege));
     EXPECT_TRUE(inFolge(leer, {"ADR/RID, IMDG, IATA-DGR:", phrase(709, "de-DE")}));
+    const auto bemerkt =
+        druckeKinds({TSdbPar::spTranspSonst}, datensatz("NC-2001", "de-DE", [&](Daten& d) {
+                        ohneEintraege(d);
+                        d.LandSonst = "Kein Gefahrgut im Sinne von ADR/RID.";
+                        d.SeeSonst = "Kein Gefahrgut im Sinne des IMDG-Codes.";
+                        d.LuftSonst = "Kein Gefahrgut im Sinne der IATA-DGR.";
+                    }));
+    EXPECT_FALSE(hat(bemerkt, phrase(709, "de-DE")));
 }
 
 // The transport labels are vector drawings, so the sheet's drawing calls count them.

@@ -66,6 +66,22 @@ TEST_F(Abschnitte4bis8, DnelBlockOfGhsStyleFormatsOnlyBehindTheAustralianGate)
     }
 }
 
+// An empty block keeps its label and says that no values are given, as the other items the
+// sheet must hold do; a block with values says nothing of the kind.
+TEST_F(Abschnitte4bis8, EmptyBlockKeepsItsLabelAndSaysNoDataAreAvailable)
+{
+    const auto leer = druckeKinds(kDnelPnec, datensatz("NC-2001", "en-GB",
+                                                      [](productdata::TKundenStammdaten& d) {
+                                                          d.DNEL.clear();
+                                                          d.DNELSonst.clear();
+                                                          d.PNEC.clear();
+                                                          d.PNECSonst.clear();
+                                                      }));
+    EXPECT_TRUE(inFolge(leer, {"DNEL/DMEL:", "No data available", "PNEC:", "No data available"}));
+    const auto voll = druckeKinds(kDnelPnec, datensatz("NC-1001", "en-GB"));
+    EXPECT_FALSE(hat(voll, "No data available"));
+}
+
 TEST_F(Abschnitte4bis8, FurtherInformationBecomesATableOnlyPastTwentyFiveLineFeeds)
 {
     struct Fall {
