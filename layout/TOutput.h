@@ -116,7 +116,9 @@ public:
     // Font sizes back to the settings' defaults; fires OnFontReset.
     void SchriftenZuruecksetzen();
     // One shrink step of all standard fonts; false (and no change) when the content font
-    // would fall below 3 points, or below the smallest printed size when one is set.
+    // would fall below 3 points, or below the smallest printed size when one is set and the
+    // heading fonts have shrunk to the content font's size (they approach it once the content
+    // font stands at that smallest size).
     bool SchriftenVerkleinern();
     // The smallest x-height in millimetres of the sheet a standard font may print at (0: none)
     // and the rule that asks for it ("packages above 3 l up to 50 l"), named in the refusal.
@@ -129,8 +131,11 @@ public:
         m_mindestXHoeheRegel = std::move(regel);
     }
     double MindestXHoeheMm() const { return m_mindestXHoeheMm; }
-    // The smallest whole point size whose x-height reaches MindestXHoeheMm() in the font
-    // table's standard face, upright and bold alike; 0 without a minimum.
+    // A smallest size in points instead, for documents that keep a fixed floor (0: none).
+    void SetMindestPunkte(double points) { m_mindestPunkte = points; }
+    // The smallest whole point size a standard font may print at: the one whose x-height
+    // reaches MindestXHoeheMm() in the font table's standard face, upright and bold alike, and
+    // at least the fixed floor; 0 without either.
     int MindestSchriftPunkte() const;
     // The x-height in millimetres of font i as it prints (0 for no font).
     double XHoeheMm(int i) const;
@@ -378,6 +383,7 @@ private:
     double m_feldFaktor = 0.7;
     double m_schriftenKleinerFaktor = 1.0;
     double m_mindestXHoeheMm = 0.0;
+    double m_mindestPunkte = 0.0;
     std::string m_mindestXHoeheRegel;
     double m_mindestZeilenabstand = 0.0;
     std::string m_refusedFormat;

@@ -22,6 +22,8 @@ constexpr int kGewichtFett = 700;
 constexpr double kMinInhaltPunkte = 3.0;
 constexpr int kGrafikStandardMm = 15;
 constexpr double kPunkteProZoll = 72.0;
+// The step by which headings approach the content font once that stands at its minimum.
+constexpr double kUeberschriftSchritt = 0.2;
 // The size at which a face's x-height is measured; its proportion does not depend on it.
 constexpr int kXHoeheMessPunkte = 100;
 // The x-height over the em of a typical sans-serif face.
@@ -116,7 +118,16 @@ bool TOutput::SchriftenVerkleinern()
         m_abschnittPoints = alt[1];
         m_inhaltPoints = alt[2];
         m_feldPoints = alt[3];
-        return false;
+        // With the content font at its minimum the headings shrink towards it, never below.
+        if (mindestPunkte <= 0 || (m_kapitelFaktor <= 1.0 && m_abschnittFaktor <= 1.0))
+            return false;
+        m_kapitelFaktor = std::max(1.0, m_kapitelFaktor - kUeberschriftSchritt);
+        m_abschnittFaktor = std::max(1.0, m_abschnittFaktor - kUeberschriftSchritt);
+        m_kapitelPoints = m_inhaltPoints * m_kapitelFaktor;
+        m_abschnittPoints = m_inhaltPoints * m_abschnittFaktor;
+        SchriftenBerechnen();
+        callNotify(OnFontReset);
+        return true;
     }
     m_schriftenKleinerFaktor = faktor;
     SchriftenBerechnen();
@@ -144,8 +155,9 @@ int TOutput::standardFont(int nummer, double punkte, int gewicht)
 
 int TOutput::MindestSchriftPunkte() const
 {
+    const int fest = static_cast<int>(std::ceil(m_mindestPunkte));
     if (m_mindestXHoeheMm <= 0.0)
-        return 0;
+        return fest;
     platform::FontDesc font;
     font.face = m_fonts.FontFaceName();
     font.charset = m_fonts.FontCharset();
@@ -158,7 +170,8 @@ int TOutput::MindestSchriftPunkte() const
         anteil = kXHoeheOhneX;
     const double mmProPunkt = platform::kMmPerInch / kPunkteProZoll;
     // A hair below the minimum counts as reaching it: the measured proportion is rounded.
-    return static_cast<int>(std::ceil(m_mindestXHoeheMm / (anteil * mmProPunkt) - 1e-6));
+    return std::max(fest,
+                    static_cast<int>(std::ceil(m_mindestXHoeheMm / (anteil * mmProPunkt) - 1e-6)));
 }
 
 double TOutput::XHoeheMm(int i) const

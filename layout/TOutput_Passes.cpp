@@ -64,7 +64,7 @@ core::Status TOutput::DoCalcLayoutNow()
                 return status;
             }
         }
-        if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && m_mindestXHoeheMm > 0.0 &&
+        if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && MindestSchriftPunkte() > 0 &&
             passtNicht()) {
             m_layout = TLayout::lyNotTested;
             return core::Error{zuKleinesFormat()};
@@ -99,8 +99,11 @@ bool TOutput::passtNicht() const
 std::string TOutput::zuKleinesFormat() const
 {
     char mindestmass[64];
-    std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
-                  m_mindestXHoeheMm, MindestSchriftPunkte());
+    if (m_mindestXHoeheMm > 0.0)
+        std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
+                      m_mindestXHoeheMm, MindestSchriftPunkte());
+    else
+        std::snprintf(mindestmass, sizeof mindestmass, "at least %d pt", MindestSchriftPunkte());
     const std::string passt =
         ": the label's content does not fit on one label with text of " +
         std::string(mindestmass) +

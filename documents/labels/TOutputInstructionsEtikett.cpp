@@ -243,8 +243,8 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
     if (out == nullptr || daten == nullptr || daten->ProduktGewerblich == 'J' ||
         !Gebindegroesse().empty())
         return;
-    out->Verweigern("product " + daten->Kennung + " (" + Land() +
-                    "): the label is for the general public and must name the nominal quantity "
+    // The callers name the product before the reason.
+    out->Verweigern("the label is for the general public and must name the nominal quantity "
                     "(CLP Art. 17(1)(b)); give the package size (--package-size of "
                     "taviro-print, the package size of the label options)");
 }

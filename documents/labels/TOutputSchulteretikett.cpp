@@ -1,7 +1,6 @@
 #include "documents/labels/TOutputSchulteretikett.h"
 
 #include "documents/labels/EtikettTexte.h"
-#include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
 #include "core/Debug.h"
@@ -102,11 +101,9 @@ void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
-    // A cylinder's capacity is not known to the label: its text keeps at least the x-height
-    // of the smallest packages, with the lines of every label.
-    AAusgabe->SetMindestXHoehe(mindestTexthoehe(kKleingebindeLiter).xHoeheMm,
-                               "labels of the smallest packages");
-    AAusgabe->SetMindestZeilenabstand(kMindestZeilenabstand);
+    // A gas cylinder's shoulder label follows the band of its diameter class, not the label
+    // sizes by capacity: its text keeps its fixed floor.
+    AAusgabe->SetMindestPunkte(kSchulterMindestPunkte);
     // The transport labels keep the size of their class; before a font shrinks, the band
     // tries its compact arrangement.
     AAusgabe->OnTextBesidePictures = [] { return true; };

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -128,7 +129,10 @@ protected:
         const productdata::TKundenStammdaten& d = daten->KundenDaten();
         const layout::TFonts& fonts = u.out.Fonts();
         bool signalwort = d.GhsSignalwort.empty();
-        const auto& texte = record.texts;
+        // Sorted from the top, a text meets only those that start above its bottom.
+        std::vector<layout::RecordedText> texte = record.texts;
+        std::sort(texte.begin(), texte.end(),
+                  [](const auto& a, const auto& b) { return a.box.top < b.box.top; });
         for (std::size_t i = 0; i < texte.size(); ++i) {
             const layout::RecordedText& t = texte[i];
             // Pictures are measured in the trace; a symbol's letters belong to their picture.
@@ -144,7 +148,8 @@ protected:
                 EXPECT_GE(fonts.GetFont(t.font).Bold, 700);
                 EXPECT_GE(fonts.GetFont(t.font).Size, fonts.GetFont(u.out.FontInhalt()).Size);
             }
-            for (std::size_t j = i + 1; j < texte.size(); ++j) {
+            for (std::size_t j = i + 1; j < texte.size() && texte[j].box.top < t.box.bottom;
+                 ++j) {
                 if (texte[j].picture || texte[j].role == layout::TextRole::graphic)
                     continue;
                 EXPECT_FALSE(ueberlappen(t.box, texte[j].box, 1))
