@@ -116,13 +116,40 @@ public:
     // Font sizes back to the settings' defaults; fires OnFontReset.
     void SchriftenZuruecksetzen();
     // One shrink step of all standard fonts; false (and no change) when the content font
-    // would fall below 3 points, or below the smallest printed size when one is set.
+    // would fall below 3 points, or below the smallest printed size when one is set and the
+    // heading fonts have shrunk to the content font's size (they approach it once the content
+    // font stands at that smallest size).
     bool SchriftenVerkleinern();
-    // The smallest size in points a standard font may print at (0: none). Fonts that would
-    // print smaller keep this size; a layout fitted to FitOnNPages that still does not fit
-    // with the content font at this size fails, naming the label sheet format.
-    double MindestSchriftPunkte() const { return m_mindestSchriftPunkte; }
-    void SetMindestSchriftPunkte(double points) { m_mindestSchriftPunkte = points; }
+    // The smallest x-height in millimetres of the sheet a standard font may print at (0: none)
+    // and the rule that asks for it ("packages above 3 l up to 50 l"), named in the refusal.
+    // Fonts that would print smaller keep the size that reaches it; a layout fitted to
+    // FitOnNPages that still does not fit with the content font at that size fails, naming
+    // the label sheet format, the rule and the minimum.
+    void SetMindestXHoehe(double mm, std::string regel = {})
+    {
+        m_mindestXHoeheMm = mm;
+        m_mindestXHoeheRegel = std::move(regel);
+    }
+    double MindestXHoeheMm() const { return m_mindestXHoeheMm; }
+    // A smallest size in points instead, for documents that keep a fixed floor (0: none).
+    void SetMindestPunkte(double points) { m_mindestPunkte = points; }
+    // The smallest whole point size a standard font may print at: the one whose x-height
+    // reaches MindestXHoeheMm() in the font table's standard face, upright and bold alike, and
+    // at least the fixed floor; 0 without either.
+    int MindestSchriftPunkte() const;
+    // The x-height in millimetres of font i as it prints (0 for no font).
+    double XHoeheMm(int i) const;
+    // Every measured line is at least this multiple of its font's size high, so lines of text
+    // stand that far apart (0: as high as the face's own line).
+    void SetMindestZeilenabstand(double faktor) { m_mindestZeilenabstand = faktor; }
+    double MindestZeilenabstand() const { return m_mindestZeilenabstand; }
+    // A generator that must not be printed as it stands says why while it is laid out (from
+    // any of its handlers); the layout then fails with that reason. Each layout starts without.
+    void Verweigern(std::string grund)
+    {
+        if (m_verweigerung.empty())
+            m_verweigerung = std::move(grund);
+    }
     // A document that is not laid out on a label sheet format names its own format in that
     // refusal, with the advice that ends it (both empty: the label sheet format).
     void SetRefusedFormat(std::string format, std::string advice)
@@ -355,8 +382,12 @@ private:
     double m_abschnittFaktor = 1.1;
     double m_feldFaktor = 0.7;
     double m_schriftenKleinerFaktor = 1.0;
-    double m_mindestSchriftPunkte = 0.0;
+    double m_mindestXHoeheMm = 0.0;
+    double m_mindestPunkte = 0.0;
+    std::string m_mindestXHoeheRegel;
+    double m_mindestZeilenabstand = 0.0;
     std::string m_refusedFormat;
+    std::string m_verweigerung;
     std::string m_refusalAdvice;
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;

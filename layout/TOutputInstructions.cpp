@@ -57,7 +57,9 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     m_ausgabe->OnEmptySection = nullptr;
     m_ausgabe->SetFitOnNPages(0);
     // Limits a label set on an engine do not carry over to the next document.
-    m_ausgabe->SetMindestSchriftPunkte(0.0);
+    m_ausgabe->SetMindestXHoehe(0.0);
+    m_ausgabe->SetMindestPunkte(0.0);
+    m_ausgabe->SetMindestZeilenabstand(0.0);
     m_ausgabe->SetRefusedFormat({}, {});
     m_ausgabe->OnBilderVerkleinern = nullptr;
     m_ausgabe->OnTextBesidePictures = nullptr;

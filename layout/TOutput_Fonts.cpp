@@ -7,7 +7,9 @@
 #include "core/SettingsSections.h"
 #include "layout/Rundung.h"
 #include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/FontMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +21,13 @@ constexpr int kGewichtNormal = 400;
 constexpr int kGewichtFett = 700;
 constexpr double kMinInhaltPunkte = 3.0;
 constexpr int kGrafikStandardMm = 15;
+constexpr double kPunkteProZoll = 72.0;
+// The step by which headings approach the content font once that stands at its minimum.
+constexpr double kUeberschriftSchritt = 0.2;
+// The size at which a face's x-height is measured; its proportion does not depend on it.
+constexpr int kXHoeheMessPunkte = 100;
+// The x-height over the em of a typical sans-serif face.
+constexpr double kXHoeheOhneX = 0.5;
 
 // Face and character set a print locale falls back to when the settings name none.
 struct LandSchrift {
@@ -102,14 +111,23 @@ bool TOutput::SchriftenVerkleinern()
     const double gedruckt =
         m_schriftStartfaktor / (100.0 * std::sqrt(static_cast<double>(m_seitenProBlatt))) *
         m_inhaltPoints;
-    if (m_inhaltPoints < kMinInhaltPunkte ||
-        (m_mindestSchriftPunkte > 0.0 && gedruckt < m_mindestSchriftPunkte)) {
+    const int mindestPunkte = MindestSchriftPunkte();
+    if (m_inhaltPoints < kMinInhaltPunkte || (mindestPunkte > 0 && gedruckt < mindestPunkte)) {
         // The last size stands: put the sizes back so that they describe the fonts in use.
         m_kapitelPoints = alt[0];
         m_abschnittPoints = alt[1];
         m_inhaltPoints = alt[2];
         m_feldPoints = alt[3];
-        return false;
+        // With the content font at its minimum the headings shrink towards it, never below.
+        if (mindestPunkte <= 0 || (m_kapitelFaktor <= 1.0 && m_abschnittFaktor <= 1.0))
+            return false;
+        m_kapitelFaktor = std::max(1.0, m_kapitelFaktor - kUeberschriftSchritt);
+        m_abschnittFaktor = std::max(1.0, m_abschnittFaktor - kUeberschriftSchritt);
+        m_kapitelPoints = m_inhaltPoints * m_kapitelFaktor;
+        m_abschnittPoints = m_inhaltPoints * m_abschnittFaktor;
+        SchriftenBerechnen();
+        callNotify(OnFontReset);
+        return true;
     }
     m_schriftenKleinerFaktor = faktor;
     SchriftenBerechnen();
@@ -119,7 +137,7 @@ bool TOutput::SchriftenVerkleinern()
 
 int TOutput::standardFont(int nummer, double punkte, int gewicht)
 {
-    const int size = rundeGerade(std::max(punkte, m_mindestSchriftPunkte));
+    const int size = std::max(rundeGerade(punkte), MindestSchriftPunkte());
     if (m_fonts.ResizeFont(nummer, size))
         return nummer;
     TFontInfo info;
@@ -133,6 +151,40 @@ int TOutput::standardFont(int nummer, double punkte, int gewicht)
         return nummer;
     }
     return m_fonts.AddFont(info);
+}
+
+int TOutput::MindestSchriftPunkte() const
+{
+    const int fest = static_cast<int>(std::ceil(m_mindestPunkte));
+    if (m_mindestXHoeheMm <= 0.0)
+        return fest;
+    platform::FontDesc font;
+    font.face = m_fonts.FontFaceName();
+    font.charset = m_fonts.FontCharset();
+    font.height = kXHoeheMessPunkte;
+    double anteil = platform::xHeightPerEm(font);
+    font.weight = kGewichtFett;
+    anteil = std::min(anteil, platform::xHeightPerEm(font));
+    // A face without an "x" is held to the em of a typical sans-serif face.
+    if (anteil <= 0.0)
+        anteil = kXHoeheOhneX;
+    const double mmProPunkt = platform::kMmPerInch / kPunkteProZoll;
+    // A hair below the minimum counts as reaching it: the measured proportion is rounded.
+    return std::max(fest,
+                    static_cast<int>(std::ceil(m_mindestXHoeheMm / (anteil * mmProPunkt) - 1e-6)));
+}
+
+double TOutput::XHoeheMm(int i) const
+{
+    if (!m_fonts.IstFont(i))
+        return 0.0;
+    const TFontInfo& info = m_fonts.GetFont(i);
+    platform::FontDesc font;
+    font.face = info.FaceName;
+    font.charset = info.Charset;
+    font.height = kXHoeheMessPunkte;
+    font.weight = info.Bold;
+    return info.Size * platform::kMmPerInch / kPunkteProZoll * platform::xHeightPerEm(font);
 }
 
 void TOutput::SchriftenBerechnen()

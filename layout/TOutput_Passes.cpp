@@ -37,10 +37,15 @@ core::Status TOutput::DoCalcLayoutNow()
         m_paragraph = 0;
         m_bilderFaktor = 1.0;
         m_textBesidePictures = false;
+        m_verweigerung.clear();
         SchriftenZuruecksetzen();
         if (auto status = layoutDurchlauf(); !status) {
             m_layout = TLayout::lyNotTested;
             return status;
+        }
+        if (!m_verweigerung.empty()) {
+            m_layout = TLayout::lyNotTested;
+            return core::Error{m_verweigerung};
         }
         while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && passtNicht()) {
             m_paragraph = 0;
@@ -59,7 +64,7 @@ core::Status TOutput::DoCalcLayoutNow()
                 return status;
             }
         }
-        if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && m_mindestSchriftPunkte > 0.0 &&
+        if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && MindestSchriftPunkte() > 0 &&
             passtNicht()) {
             m_layout = TLayout::lyNotTested;
             return core::Error{zuKleinesFormat()};
@@ -93,11 +98,17 @@ bool TOutput::passtNicht() const
 
 std::string TOutput::zuKleinesFormat() const
 {
-    char punkte[16];
-    std::snprintf(punkte, sizeof punkte, "%g", m_mindestSchriftPunkte);
+    char mindestmass[64];
+    if (m_mindestXHoeheMm > 0.0)
+        std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
+                      m_mindestXHoeheMm, MindestSchriftPunkte());
+    else
+        std::snprintf(mindestmass, sizeof mindestmass, "at least %d pt", MindestSchriftPunkte());
     const std::string passt =
-        ": the label's content does not fit on one label with text of at least " +
-        std::string(punkte) + " pt; ";
+        ": the label's content does not fit on one label with text of " +
+        std::string(mindestmass) +
+        (m_mindestXHoeheRegel.empty() ? std::string() : ", as " + m_mindestXHoeheRegel + " ask") +
+        "; ";
     if (!m_refusedFormat.empty())
         return m_refusedFormat + passt + m_refusalAdvice;
     const RDruckformat& format = PrintFormatTable()[static_cast<std::size_t>(DruckformatIndex())];

@@ -8,6 +8,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace layout {
@@ -59,7 +60,12 @@ platform::TextExtent TOutput::messen(std::string_view text, int i)
     if (!m_canvas || !m_fonts.IstFont(i) || text.empty())
         return {};
     selectFont(i);
-    return m_canvas->measureText(text);
+    platform::TextExtent extent = m_canvas->measureText(text);
+    if (m_mindestZeilenabstand > 0.0)
+        extent.height = std::max(
+            extent.height,
+            static_cast<int>(std::ceil(m_mindestZeilenabstand * m_canvasFont->height)));
+    return extent;
 }
 
 platform::DevSize TOutput::textBlockGroesse(std::string_view text, int i)

@@ -26,6 +26,20 @@ constexpr Klassengrenze kKlassen[] = {
 };
 constexpr Gebindevolumenklasse kGrosseKlasse{2, 46};
 
+struct Texthoehengrenze {
+    double bisLiter;
+    Mindesttexthoehe hoehe;
+};
+
+// Upper limits in litres, ascending; a larger package takes kGrosseTexthoehe.
+constexpr Texthoehengrenze kTexthoehen[] = {
+    {0.0, {1.2, "packages of unstated size"}},
+    {0.5, {1.2, "packages up to 0.5 l"}},
+    {3.0, {1.4, "packages above 0.5 l up to 3 l"}},
+    {50.0, {1.8, "packages above 3 l up to 50 l"}},
+};
+constexpr Mindesttexthoehe kGrosseTexthoehe{2.0, "packages above 50 l"};
+
 constexpr GebindevolumenEintrag kListe[] = {
     {"<= 125 mL", 0.125}, {"<= 3 L (min.)", 2.9}, {"<= 3 L", 3.0}, {"<= 50 L", 50.0},
     {"<= 500 L", 500.0},  {"> 500 L", 99999.9},   {"n. a.", 0.0},
@@ -89,6 +103,15 @@ Gebindevolumenklasse gebindevolumenKlasse(double v)
             return grenze.klasse;
     }
     return kGrosseKlasse;
+}
+
+Mindesttexthoehe mindestTexthoehe(double v)
+{
+    for (const Texthoehengrenze& grenze : kTexthoehen) {
+        if (v <= grenze.bisLiter)
+            return grenze.hoehe;
+    }
+    return kGrosseTexthoehe;
 }
 
 std::span<const GebindevolumenEintrag> gebindevolumenListe()

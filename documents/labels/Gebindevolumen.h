@@ -26,6 +26,19 @@ struct Gebindevolumenklasse {
 // The class of a package of v litres at most; v <= 0 means no class.
 Gebindevolumenklasse gebindevolumenKlasse(double v);
 
+// The smallest x-height of a label's text for a package of v litres (CLP as amended in 2024:
+// 1.2 mm up to 0.5 l, 1.4 mm up to 3 l, 1.8 mm up to 50 l, 2.0 mm above), and the words that
+// name the class in a refusal ("packages above 3 l up to 50 l"). A package of unknown size
+// (v <= 0) is held to the smallest class.
+struct Mindesttexthoehe {
+    double xHoeheMm;
+    std::string_view klasse;
+};
+Mindesttexthoehe mindestTexthoehe(double v);
+
+// Lines of a label's text stand at least this multiple of their font's size apart.
+inline constexpr double kMindestZeilenabstand = 1.2;
+
 // Up to this volume (litres) a label uses the reduced labelling of small packages.
 inline constexpr double kKleingebindeLiter = 0.125;
 

@@ -8,6 +8,13 @@
 
 namespace documents {
 
+// The red frame of a label pictogram: its diamond's corners lie 1 % inside each side of the
+// picture's square, so the frame spans this share of the square.
+inline constexpr double kRahmenAnteil = 0.98;
+// The margin by which a frame's edge is set above a minimum edge, so that rounding to device
+// pixels never takes it below.
+inline constexpr double kRahmenZugabeMm = 0.2;
+
 // The pictures of a GHS pictogram code or symbol word ("GHS02" or "Flame") in the red-framed
 // label form; -1 for a name without one.
 int ghsEtikettBild(std::string_view name);

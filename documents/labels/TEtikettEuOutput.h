@@ -43,7 +43,8 @@ private:
     void unSchriftEinrichten();
     void piktogrammGroesseSetzen();
     bool piktogrammUeberMindestmass() const;
-    void identifikationDrucken();
+    // The identifier line from the left text edge to rechts.
+    void identifikationDrucken(int rechts);
     std::string inAllenSprachen(int phraseNr) const;
     std::string namenAllerSprachen() const;
 

@@ -99,11 +99,19 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
         out->MultilineLeft(tabs.tabLinks, m_fontKlein, tabs.tabLinks, m_fontKlein, tabs.tabRechts,
                            header_s1, 0);
     core::programmWerte().StartSchritt = 303;
-    identifikationDrucken();
+    // The UN number stands at the right of the identifier line, which wraps short of it; on a
+    // label too narrow to share the line it follows on its own.
+    const int breite = tabs.tabRechts - tabs.tabLinks;
+    const int daneben = header_s2.empty() ? 0 : header_h2 + mmX(kUnAbstandMm);
+    const bool teilen = breite - daneben >= breite / 2;
+    const int oben = out->Vertical();
+    identifikationDrucken(teilen ? tabs.tabRechts - daneben : tabs.tabRechts);
     if (!header_s2.empty()) {
-        out->SetVertical(out->Vertical() - h2);
+        const int unten = out->Vertical();
+        if (teilen)
+            out->SetVertical(oben);
         out->TextRight(tabs.tabRechts, header_s2, m_fontUn);
-        out->SetVertical(out->Vertical() + h2);
+        out->SetVertical(teilen ? std::max(unten, oben + h2) : unten + h2);
     }
 
     UfiFrage ufi;
@@ -150,7 +158,7 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(out->pen(layout::TOutput::BlattPen).width);
 }
 
-void TEtikettEuOutput::identifikationDrucken()
+void TEtikettEuOutput::identifikationDrucken(int rechts)
 {
     layout::TOutput* out = Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
@@ -164,8 +172,7 @@ void TEtikettEuOutput::identifikationDrucken()
     }
     if (t.empty() && !daten.CasNummer.empty())
         t = "CAS: " + daten.CasNummer;
-    out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, m_fontKlein, tabs.tabRechts,
-                       t, 0);
+    out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, m_fontKlein, rechts, t, 0);
 }
 
 } // namespace documents

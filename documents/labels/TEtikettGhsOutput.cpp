@@ -112,6 +112,11 @@ void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
         settings() != nullptr ? settings()->ReadInteger(core::kTaviroOptions, "NumberName", 0) : 0;
     if (numberName != -1)
         out->TextLeft(tabs.tabLinks, header_s1, out->FontFeld());
+    // The UN number shares the product number's line while both fit with a gap between them.
+    const int links = numberName != -1 ? out->Breite(header_s1, out->FontFeld()) : 0;
+    if (numberName != -1 && !header_s1.empty() && !header_s2.empty() &&
+        links + mmX(kUnAbstandMm) + header_h2 > tabs.tabRechts - tabs.tabLinks)
+        out->VerticalSpace(out->FeldHeight());
     out->TextRight(tabs.tabRechts, header_s2, out->FontFeld());
     out->VerticalSpace(out->FeldHeight());
     if (daten->IsoLocale == "de-AT" && settings() != nullptr &&

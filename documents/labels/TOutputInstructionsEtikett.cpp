@@ -116,7 +116,7 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
-    AAusgabe->SetMindestSchriftPunkte(kMindestSchriftPunkte);
+    textMindestmassSetzen();
     AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
@@ -124,6 +124,28 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
     AAusgabe->OnFontReset = [this](layout::TGenericOutput& s) { DoFontReset(s); };
     AAusgabe->OnTextBesidePictures = [this] { return textNebenPiktogrammenMoeglich(); };
     AAusgabe->SetOrientierung(Orientierung());
+}
+
+double TOutputInstructionsEtikett::gebindeLiter() const
+{
+    for (const char trenner : {',', '.'}) {
+        if (const auto menge = packungsmengeLesen(m_gebindegroesse, trenner))
+            return klassenLiter(*menge,
+                                Daten() != nullptr ? dichteKgProLiter(*Daten()) : std::nullopt);
+    }
+    return GebindevolumenMax();
+}
+
+bool TOutputInstructionsEtikett::textMindestmassSetzen()
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return false;
+    const Mindesttexthoehe hoehe = mindestTexthoehe(gebindeLiter());
+    const bool anders = out->MindestXHoeheMm() != hoehe.xHoeheMm;
+    out->SetMindestXHoehe(hoehe.xHoeheMm, std::string(hoehe.klasse));
+    out->SetMindestZeilenabstand(kMindestZeilenabstand);
+    return anders;
 }
 
 void TOutputInstructionsEtikett::DoFontReset(layout::TGenericOutput&)
@@ -134,6 +156,7 @@ void TOutputInstructionsEtikett::DoFontReset(layout::TGenericOutput&)
 core::Status TOutputInstructionsEtikett::SetGebindegroesse(std::string value)
 {
     m_gebindegroesse = std::move(value);
+    textMindestmassSetzen();
     if (settings() == nullptr || Kennung().empty())
         return {};
     const std::string key = packungsgroessenSchluessel(Kennung());
@@ -208,6 +231,9 @@ void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
         out->DruckseitenErneuern();
     }
     labelRaenderSetzen(*out);
+    // The package size read here may name another class than the one the fonts were sized for.
+    if (textMindestmassSetzen())
+        out->SchriftenBerechnen();
 }
 
 void TOutputInstructionsEtikett::mengeFehltPruefen()
@@ -217,15 +243,10 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
     if (out == nullptr || daten == nullptr || daten->ProduktGewerblich == 'J' ||
         !Gebindegroesse().empty())
         return;
-    const std::string text = "product " + daten->Kennung + " (" + Land() +
-                             "): the label is for the general public but names no nominal "
-                             "quantity (CLP Art. 17(1)(b)); give the package size";
-    if (out->Hint.empty())
-        out->Hint = text;
-    if (!m_mengeGewarnt) {
-        m_mengeGewarnt = true;
-        core::logEntry(core::TMessageId::msgWarning, text);
-    }
+    // The callers name the product before the reason.
+    out->Verweigern("the label is for the general public and must name the nominal quantity "
+                    "(CLP Art. 17(1)(b)); give the package size (--package-size of "
+                    "taviro-print, the package size of the label options)");
 }
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
@@ -323,8 +344,10 @@ double TOutputInstructionsEtikett::piktogrammMindestkanteMm(int klasseMm) const
                             static_cast<int>(out->BorderRightMm())) *
         (blatt.Y - static_cast<int>(out->BorderTopMm()) - static_cast<int>(out->BorderBottomMm())) /
         std::max(out->SeitenProBlatt(), 1);
-    const double g = klasseMm;
-    return g != 0.0 ? std::sqrt(2.0 * g * g) : std::sqrt(std::max(2.0 * flaeche / 15.0, 400.0));
+    if (klasseMm == 0)
+        return std::sqrt(std::max(2.0 * flaeche / 15.0, 400.0));
+    // The class measures the red frame's edge; the picture's square holds it with its margin.
+    return std::sqrt(2.0) * (klasseMm + kRahmenZugabeMm) / kRahmenAnteil;
 }
 
 bool TOutputInstructionsEtikett::textNebenPiktogrammenMoeglich() const

@@ -22,9 +22,8 @@ namespace documents {
 // (or of an order), the package size kept per product in the settings, the package volume
 // class, the enlarged heading, the supplier footer and the interlocking arrangement of the
 // product's GHS pictograms. Millimetres are millimetres of the printed sheet.
-// The smallest size in points a label prints text at: the minimum x-height of 1.2 mm that
-// the 2024 revision of CLP sets for labels of the smallest packages.
-inline constexpr double kMindestSchriftPunkte = 6.0;
+// The least space between a text and the UN number beside it on one line.
+inline constexpr double kUnAbstandMm = 2.0;
 
 class TOutputInstructionsEtikett : public layout::TOutputInstructionsBlatt {
 public:
@@ -49,7 +48,11 @@ public:
     core::Status SetGebindegroesse(std::string value);
     double GebindevolumenMax() const { return m_gebindevolumenMax; }
     // The upper limit in litres of the package volume class (0: no class).
-    virtual void SetGebindevolumenMax(double value) { m_gebindevolumenMax = value; }
+    virtual void SetGebindevolumenMax(double value)
+    {
+        m_gebindevolumenMax = value;
+        textMindestmassSetzen();
+    }
     // The heading's scale: "LabelHeaderSize" when not 0, else 1.3 with "LabelHeader", else 1.
     double GetUeberschriftFaktor() const;
     // Prints the engine's Input as the label heading between the two positions.
@@ -78,9 +81,12 @@ public:
     const PiktogrammAnordnung& Gefahrenbild() const { return gefbitmap; }
 
     // A label for the general public (a product not for professional users) must name the
-    // nominal quantity (CLP Art. 17(1)(b)): without a package size it warns in the log once
-    // per label and in the preview's hint.
+    // nominal quantity (CLP Art. 17(1)(b)): without a package size its layout is refused,
+    // naming the product and where the size is given.
     void mengeFehltPruefen();
+    // The litres the label's text size is classed by: the package size when it names an
+    // amount (a mass through the record's density), else the upper limit of the volume class.
+    double gebindeLiter() const;
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -97,9 +103,9 @@ protected:
     // One millimetre of the printed sheet in pixels.
     int mmY(double mm) const;
     int mmX(double mm) const;
-    // The minimum edge in millimetres of the bounding square of a pictogram diamond: that of
-    // the volume class (klasseMm, the diamond's edge; 0: none), or one from the label's area
-    // (a fifteenth of it, at least 1 cm² per diamond).
+    // The minimum edge in millimetres of a pictogram's picture square: the one whose red
+    // frame reaches the volume class's edge (klasseMm; 0: none) with a margin, or one from the
+    // label's area (a fifteenth of it, at least 1 cm² per diamond).
     double piktogrammMindestkanteMm(int klasseMm) const;
 
     PiktogrammAnordnung gefbitmap;
@@ -108,6 +114,9 @@ protected:
     bool FontReset = true;
 
 private:
+    // Hands the engine the smallest x-height of the package's class and the line spacing;
+    // answers whether the smallest x-height changed.
+    bool textMindestmassSetzen();
     void auftragUebernehmen();
     void fussAnschrift(layout::TOutput& out);
     void fussJapanImporteur(layout::TOutput& out, const std::string& strasse, std::string ort,
@@ -117,7 +126,6 @@ private:
     double m_gebindevolumenMax = 99999.9;
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;
-    bool m_mengeGewarnt = false;
     int m_piktogrammeUnten = 0;
 };
 

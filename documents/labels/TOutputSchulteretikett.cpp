@@ -98,7 +98,9 @@ void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
-    AAusgabe->SetMindestSchriftPunkte(kMindestSchriftPunkte);
+    // A gas cylinder's shoulder label follows the band of its diameter class, not the label
+    // sizes by capacity: its text keeps its fixed floor.
+    AAusgabe->SetMindestPunkte(kSchulterMindestPunkte);
     // The transport labels keep the size of their class; before a font shrinks, the band
     // tries its compact arrangement.
     AAusgabe->OnTextBesidePictures = [] { return true; };

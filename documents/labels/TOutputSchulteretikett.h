@@ -18,6 +18,9 @@ enum class TSchulteretikettGroesse : std::uint8_t {
     schMinDurchmesser180plus, // a larger class
 };
 
+// The smallest size in points the shoulder label prints text at.
+inline constexpr double kSchulterMindestPunkte = 6.0;
+
 // The band of a diameter class in mm: pictogram size, width, and its height; and the class's
 // name as the options offer it.
 struct SchulterMasse {

@@ -1,8 +1,10 @@
 #include "layout/tests/LayoutTestSupport.h"
+#include "platform/canvas/FontMetrics.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -275,6 +277,76 @@ TEST(FitOnNPages, ShrinksTheFontsUntilTheDocumentFits)
     EXPECT_GT(e.out.MaxPage(), 1);
     EXPECT_GE(e.out.InhaltPoints(), 3.0);
     EXPECT_LT(e.out.InhaltPoints(), 3.1);
+}
+
+// A label's legibility rule: no standard font prints below the smallest whole size whose
+// x-height in the table's face reaches the minimum, lines stand 120 % of their size apart, and
+// content that cannot fit so is refused naming the minimum and the rule that sets it.
+TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
+{
+    TraceEngine e;
+    e.out.Fonts().SetStandardFont("Arial", 0, e.out.Fonts().FontCount());
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Gefahrstoff " + std::to_string(i) + " ";
+    int absaetze = 6;
+    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tabLinks,
+                            e.out.FontFeld(), e.out.Tabs().tabRechts, text, 0);
+        p = p + 1 < absaetze ? p + 1 : -1;
+    });
+    e.out.SetFitOnNPages(1);
+    e.out.SetMindestXHoehe(1.8, "packages above 3 l up to 50 l");
+    e.out.SetMindestZeilenabstand(1.2);
+
+    platform::FontDesc arial;
+    arial.face = "Arial";
+    arial.height = 100;
+    const double normal = platform::xHeightPerEm(arial);
+    arial.weight = 700;
+    const double anteil = std::min(normal, platform::xHeightPerEm(arial));
+    const int punkte = e.out.MindestSchriftPunkte();
+    constexpr double kMmProPunkt = 25.4 / 72.0;
+    EXPECT_GE(punkte * kMmProPunkt * anteil, 1.8);
+    EXPECT_LT((punkte - 1) * kMmProPunkt * anteil, 1.8);
+
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    EXPECT_EQ(e.out.MaxPage(), 1);
+    for (int font : {e.out.FontInhalt(), e.out.FontFeld(), e.out.FontFeldFett(),
+                     e.out.FontKapitel()}) {
+        EXPECT_GE(e.out.XHoeheMm(font), 1.8) << font;
+        const double em = e.out.Fonts().GetFont(font).Size * e.out.Fonts().PixelsPerInch() / 72.0;
+        EXPECT_GE(e.out.Hoehe("Xy", font), std::floor(1.2 * em)) << font;
+    }
+
+    absaetze = 60;
+    e.out.CalcLayout();
+    const core::Status zuViel = e.out.DoCalcLayoutNow();
+    ASSERT_FALSE(zuViel);
+    EXPECT_NE(zuViel.error().find("x-height of at least 1.8 mm (" + std::to_string(punkte) +
+                                  " pt), as packages above 3 l up to 50 l ask"),
+              std::string::npos)
+        << zuViel.error();
+}
+
+// A generator that must not be printed as it stands refuses its layout with its reason; the
+// next layout starts without it.
+TEST(LayoutPass, GeneratorRefusingItsLayoutFailsWithItsReason)
+{
+    TraceEngine e;
+    bool verweigern = true;
+    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        e.out.TextLeft(e.out.Tabs().tabLinks, "Inhalt", e.out.FontInhalt());
+        if (verweigern)
+            e.out.Verweigern("product X: no nominal quantity");
+        p = -1;
+    });
+    const core::Status verweigert = e.out.DoCalcLayoutNow();
+    ASSERT_FALSE(verweigert);
+    EXPECT_EQ(verweigert.error(), "product X: no nominal quantity");
+    EXPECT_NE(e.out.Layout(), TLayout::lyTested);
+    verweigern = false;
+    EXPECT_TRUE(e.out.DoCalcLayoutNow());
 }
 
 TEST(FitOnNPages, GeneratorAskingForANewLayoutOnEveryFontResetStillFinishes)

@@ -1,12 +1,16 @@
 // Labels of the sample products written as PDF/A-3b and read back: the text a reader extracts,
 // and the geometry of pictograms and frames measured on the rendered page in millimetres.
+#include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettFactory.h"
 #include "documents/labels/TEtikettGhsOutput.h"
+#include "documents/labels/PiktogrammAnordnung.h"
 #include "documents/labels/TOutputSchulteretikett.h"
 
 #include "documents/labels/tests/EtikettTestSupport.h"
 #include "layout/TDruckvorgangPdf.h"
+#include "platform/canvas/FontMetrics.h"
+#include "platform/canvas/FontResolver.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "productdata/TAnschriftenKundenModule.h"
@@ -22,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -161,6 +166,9 @@ protected:
         EXPECT_TRUE(klasse) << klasse.error();
         auto e = (*klasse)(&u.settings);
         e->SetDatenAnschrift(daten, &m_anschrift);
+        // A 1 l can: labels for the general public name their quantity.
+        EXPECT_TRUE(e->SetGebindegroesse("1 l"));
+        EXPECT_TRUE(gebindevolumenAusEinstellungen(*e, u.settings, ','));
         return e;
     }
 
@@ -336,23 +344,100 @@ TEST_F(EtikettPdf, ShoulderDiamondStandsInsideTheFrameAndTheEmergencyNumberIsLab
     }
 }
 
-// The red diamond of a pictogram fills 98 % of its picture's bounding square.
-constexpr double kRautenAnteil = 0.98;
+// A word the reader extracts: its box in millimetres, its font size in points and the name of
+// the font the file embeds.
+struct Wort {
+    std::string text;
+    double punkte = 0;
+    std::string schrift;
+};
 
-TEST_F(EtikettPdf, EuPictogramEdgeFollowsTheVolumeClassInMillimetresOfTheSheet)
+std::vector<Wort> woerterMitSchrift(const std::filesystem::path& pdf)
+{
+    std::vector<Wort> woerter;
+    std::unique_ptr<poppler::document> dokument(testsupport::openPdf(pdf));
+    if (!dokument || dokument->pages() < 1)
+        return woerter;
+    std::unique_ptr<poppler::page> seite(dokument->create_page(0));
+    for (const poppler::text_box& box :
+         seite->text_list(poppler::page::text_list_include_font)) {
+        if (box.has_font_info())
+            woerter.push_back(
+                {testsupport::utf8(box.text()), box.get_font_size(), box.get_font_name()});
+    }
+    return woerter;
+}
+
+// The face an embedded font name stands for ("ABCDEF+LiberationSans-Bold": the family
+// LiberationSans, bold).
+platform::FontDesc schriftDerDatei(const std::string& name)
+{
+    platform::FontDesc font;
+    std::string family = name.substr(name.find('+') == std::string::npos ? 0 : name.find('+') + 1);
+    const auto strich = family.find('-');
+    if (strich != std::string::npos) {
+        font.weight = family.find("Bold", strich) != std::string::npos ? 700 : 400;
+        family.resize(strich);
+    }
+    font.face = family;
+    font.height = 100;
+    return font;
+}
+
+// NC-1001 for packages of 0.4 l to 600 l on an A4 label, read back from the file: every word
+// stands in a sans-serif face whose x-height at the size the file gives reaches the minimum of
+// the package's class, and the red frames of the pictograms reach the class's edge.
+TEST_F(EtikettPdf, TextXHeightAndPictogramFramesFollowThePackageSize)
+{
+    struct Case {
+        const char* groesse;
+        double xHoeheMm;
+        double kanteMm;
+    };
+    const Case kCases[] = {{"0,4 l", 1.2, 10}, {"1 l", 1.4, 10}, {"5 l", 1.8, 23},
+                           {"60 l", 2.0, 32},  {"600 l", 2.0, 46}};
+    constexpr double kMmProPunkt = 25.4 / 72.0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.groesse);
+        auto e = etikett("NC-1001", "de-DE");
+        ASSERT_TRUE(e->SetGebindegroesse(c.groesse));
+        ASSERT_TRUE(gebindevolumenAusEinstellungen(*e, u.settings, ','));
+        const auto pdf = schreiben(*e, std::string("nc1001-") + c.groesse);
+        const std::vector<Wort> woerter = woerterMitSchrift(pdf);
+        ASSERT_GT(woerter.size(), 20u);
+        double kleinste = 1e9;
+        for (const Wort& w : woerter) {
+            const platform::FontDesc font = schriftDerDatei(w.schrift);
+            EXPECT_TRUE(platform::faceTraits(font.face).sansSerif) << w.schrift;
+            const double anteil = platform::xHeightPerEm(font);
+            EXPECT_GT(anteil, 0.4) << w.schrift;
+            kleinste = std::min(kleinste, w.punkte * kMmProPunkt * anteil);
+            EXPECT_GE(w.punkte * kMmProPunkt * anteil, c.xHoeheMm) << w.text << " " << w.punkte;
+        }
+        EXPECT_GE(kleinste, c.xHoeheMm);
+        const auto rot = farbFlaeche(pdf, &pictogrammRot, {0, 0, 297, 210});
+        ASSERT_TRUE(rot.has_value());
+        EXPECT_GE(rot->hoehe(), c.kanteMm * std::sqrt(2.0));
+    }
+}
+
+// The red frame of an EU label's pictogram, measured on the page, reaches the edge of the
+// volume class (the diamond's edge; its bounding square is that times the root of 2) and
+// stands a fifth of a millimetre above it.
+TEST_F(EtikettPdf, EuPictogramFrameReachesTheVolumeClassInMillimetresOfTheSheet)
 {
     struct Case {
         double liter;
-        int format;     // the most labels the class allows, or fewer
-        MmBox zelle;    // the first label of the sheet
-        double rauteMm; // the diamond's bounding square
+        int format;  // the most labels the class allows, or fewer
+        MmBox zelle; // the first label of the sheet
+        double kanteMm;
     };
-    // Formats on which the label fits with text of 6 pt or more.
+    // Formats on which the label fits with the text of its class.
     const Case kCases[] = {
-        {3.0, 2, {0, 0, 148, 105}, 22.63},
-        {50.0, 2, {0, 0, 148, 105}, 32.53},
-        {500.0, 2, {0, 0, 148, 105}, 45.25},
-        {99999.9, 1, {0, 0, 210, 148}, 65.05},
+        {3.0, 2, {0, 0, 148, 105}, 16},
+        {50.0, 1, {0, 0, 210, 148}, 23},
+        {500.0, 1, {0, 0, 210, 148}, 32},
+        {99999.9, 1, {0, 0, 210, 148}, 46},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.liter);
@@ -362,8 +447,10 @@ TEST_F(EtikettPdf, EuPictogramEdgeFollowsTheVolumeClassInMillimetresOfTheSheet)
         const auto pdf = schreiben(e, "eu" + std::to_string(c.format), c.format);
         const auto rot = farbFlaeche(pdf, &pictogrammRot, c.zelle);
         ASSERT_TRUE(rot.has_value());
-        EXPECT_NEAR(rot->breite(), c.rauteMm * kRautenAnteil, 0.4);
-        EXPECT_NEAR(rot->hoehe(), c.rauteMm * kRautenAnteil, 0.4);
+        const double quadrat = c.kanteMm * std::sqrt(2.0);
+        EXPECT_GE(rot->breite(), quadrat);
+        EXPECT_GE(rot->hoehe(), quadrat);
+        EXPECT_NEAR(rot->breite(), (c.kanteMm + kRahmenZugabeMm) * std::sqrt(2.0), 0.3);
     }
 }
 
@@ -379,10 +466,11 @@ TEST_F(EtikettPdf, GhsPictogramEdgeFollowsTheLabelsPerSheet)
         SCOPED_TRACE(c.format);
         TEtikettGhsOutput e(&u.settings);
         e.SetDatenAnschrift(u.laden("NC-1002", "en-US"), nullptr);
+        e.SetGebindevolumenMax(2.9);
         const auto pdf = schreiben(e, "ghs" + std::to_string(c.format), c.format);
         const auto rot = farbFlaeche(pdf, &pictogrammRot, c.zelle);
         ASSERT_TRUE(rot.has_value());
-        EXPECT_NEAR(rot->breite(), c.rauteMm * kRautenAnteil, 0.4);
+        EXPECT_NEAR(rot->breite(), c.rauteMm * kRahmenAnteil, 0.4);
     }
 }
 

@@ -147,10 +147,10 @@ TEST(TOutputInstructionsEtikett, KeptPackageSizeChoosesTheClassAndNoSizeIsUnknow
     }
 }
 
-// Text never prints below 6 pt (an x-height of 1.2 mm): on every sheet format the label of
-// every sample product, of the class its format chooses, either fits with every font at 6 pt
-// or more, or its layout is refused naming the format; and so does a label of three languages.
-TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfAtLeast6PtOrIsRefused)
+// A label of the smallest packages keeps an x-height of 1.2 mm: on every sheet format the label
+// of every sample product either fits with every font at that x-height or more, or its layout
+// is refused naming the format and the minimum; and so does a label of three languages.
+TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfTheSmallestXHeightOrIsRefused)
 {
     struct Probe {
         std::string kennung;
@@ -180,7 +180,10 @@ TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfAtLeast6PtOrIsRefused)
             etikett->SetDatenAnschrift(daten, &u.anschrift);
             if (p.locales.size() > 1)
                 etikett->LocaleWechseln(p.locales, u.lader);
-            etikett->SetGebindevolumenMax(0.0); // unknown size: no limit on labels per sheet
+            // A 0.4 l bottle (labels for the general public name their quantity) of a class
+            // left unknown: no limit on labels per sheet.
+            EXPECT_TRUE(etikett->SetGebindegroesse("0,4 l"));
+            etikett->SetGebindevolumenMax(0.0);
             etikett->SetAusgabe(&u.out);
             u.out.SetOrientierung(etikett->Orientierung());
             u.out.SetDruckformatIndex(format);
@@ -190,12 +193,13 @@ TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfAtLeast6PtOrIsRefused)
                 ++abgelehnt;
                 EXPECT_THAT(layout.error(), ::testing::HasSubstr("label sheet format " +
                                                                  std::to_string(format) + " ("));
-                EXPECT_THAT(layout.error(), ::testing::HasSubstr("at least 6 pt"));
+                EXPECT_THAT(layout.error(),
+                            ::testing::HasSubstr("x-height of at least 1.2 mm"));
                 continue;
             }
             ++gedruckt;
             for (int i = 0; i < u.out.Fonts().FontCount(); ++i)
-                EXPECT_GE(u.out.Fonts().GetFont(i).Size, 6) << "font " << i;
+                EXPECT_GE(u.out.XHoeheMm(i), 1.2) << "font " << i;
         }
     }
     // One A4 label holds three languages; 33 labels of 70 x 25 mm cannot hold one.
@@ -231,23 +235,34 @@ TEST(TOutputInstructionsEtikett, QuantityFollowsThePrintLocale)
     }
 }
 
-TEST(TOutputInstructionsEtikett, LabelForTheGeneralPublicWithoutQuantityWarns)
+// CLP Art. 17(1)(b): a label for the general public names the nominal quantity. Without a
+// package size its layout is refused naming where the size is given; a label
+// for professional users prints without one.
+TEST(TOutputInstructionsEtikett, LabelForTheGeneralPublicWithoutQuantityIsRefused)
 {
-    std::ostringstream log;
-    core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maInfo));
-    for (const char* groesse : {"", "500 ml"}) {
-        SCOPED_TRACE(groesse);
-        log.str("");
+    struct Case {
+        const char* kennung;
+        const char* groesse;
+        bool verweigert;
+    };
+    const Case kCases[] = {
+        {"NC-4001", "", true}, {"NC-4001", "500 ml", false}, {"NC-1001", "", false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.kennung) + " " + c.groesse);
         EtikettUmgebung u;
-        u.settings.set(core::kTaviroLabelPackageSize, "NC-4001", groesse);
+        u.settings.set(core::kTaviroLabelPackageSize, c.kennung, c.groesse);
         TEtikettEuOutput etikett(&u.settings);
-        etikett.SetDatenAnschrift(u.laden("NC-4001", "de-DE"), nullptr);
-        u.drucke(etikett);
-        const bool ohne = std::string(groesse).empty();
-        EXPECT_EQ(log.str().find("general public") != std::string::npos, ohne) << log.str();
-        EXPECT_EQ(u.out.Hint.find("nominal quantity") != std::string::npos, ohne) << u.out.Hint;
+        etikett.SetDatenAnschrift(u.laden(c.kennung, "de-DE"), nullptr);
+        ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings, ','));
+        etikett.SetAusgabe(&u.out);
+        const core::Status layout = u.out.DoCalcLayoutNow();
+        etikett.SetAusgabe(nullptr);
+        EXPECT_EQ(!layout, c.verweigert);
+        if (!layout) {
+            EXPECT_THAT(layout.error(), ::testing::HasSubstr("nominal quantity"));
+            EXPECT_THAT(layout.error(), ::testing::HasSubstr("--package-size"));
+        }
     }
-    core::Logging().reset();
 }
 
 TEST(TEtikettEuOutput, SmallPackagesUseTheReducedLabelling)
@@ -331,6 +346,8 @@ TEST(TEtikettEuOutput, ThreeLanguagesGetABlockEachUnderTheirLanguage)
     TEtikettEuOutput etikett(&u.settings);
     etikett.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
     etikett.LocaleWechseln({"de-DE", "en-GB", "fr-FR"}, u.lader);
+    // The 2.5 l can of the sample.
+    etikett.SetGebindevolumenMax(2.9);
     const auto zeilen = u.drucke(etikett);
     EXPECT_TRUE(enthaelt(zeilen, "\"[de] \""));
     EXPECT_TRUE(enthaelt(zeilen, "\"[en] \""));
@@ -409,8 +426,9 @@ TEST(TOutputSchulteretikett, WideTransportLabelsWidenTheBand)
     etikett.SchulteretikettGroesse = TSchulteretikettGroesse::schMinDurchmesser0;
     etikett.SetDatenAnschrift(daten, nullptr);
     etikett.SetAusgabe(&u.out);
-    // Beside four diamonds in a band of 23 mm no text fits at 6 pt; the band is measured first.
-    EXPECT_FALSE(u.out.DoCalcLayoutNow());
+    // Beside four diamonds in a band of 23 mm the text fits at 6 pt once its headings have
+    // shrunk to the content's size; the band is measured first.
+    EXPECT_TRUE(u.out.DoCalcLayoutNow());
     etikett.SetAusgabe(nullptr);
     // Four diamonds of a 10 mm label are 4 x 14.1 mm wide, plus a pictogram on each side.
     EXPECT_EQ(etikett.Symbole().breite, 564);

@@ -1,5 +1,6 @@
 #include "platform/canvas/internal/FontCache.h"
 
+#include "platform/canvas/FontMetrics.h"
 #include "platform/canvas/internal/FontTables.h"
 
 #include <pango/pangocairo.h>
@@ -245,6 +246,31 @@ TextExtent FontCache::measure(const FontDesc& font, std::string_view utf8)
 {
     const ShapedText& shaped = cached(font, utf8, false);
     return TextExtent{shaped.width, shaped.height, shaped.advances, codePointEnds(utf8)};
+}
+
+double FontCache::xHeightPerEm(const FontDesc& font)
+{
+    // Measured large, where a pixel is a thousandth of the em; the size does not change the
+    // proportions of an unhinted outline.
+    constexpr int kMessHoehe = 1000;
+    FontDesc gross = font;
+    gross.height = kMessHoehe;
+    gross.italic = false;
+    gross.underline = false;
+    const std::string key = fontKey(gross);
+    if (auto found = m_xHeights.find(key); found != m_xHeights.end())
+        return found->second;
+    const GObjectHandle<PangoLayout> layout = makeLayout(fontEntry(gross, key), false, "x");
+    PangoRectangle ink{};
+    pango_layout_get_extents(layout.get(), &ink, nullptr);
+    const double anteil = std::max(ink.height, 0) / double(PANGO_SCALE) / kMessHoehe;
+    m_xHeights.emplace(key, anteil);
+    return anteil;
+}
+
+double xHeightPerEm(const FontDesc& font)
+{
+    return FontCache::forThisThread().xHeightPerEm(font);
 }
 
 const ShapedText& FontCache::shapeForDrawing(const FontDesc& font, std::string_view utf8)

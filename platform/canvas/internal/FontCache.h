@@ -46,6 +46,8 @@ public:
     // The shaped line with its layout, kept for drawing it again; valid until the next call.
     const ShapedText& shapeForDrawing(const FontDesc& font, std::string_view utf8);
     const ResolvedFont& resolve(std::string_view face, int charset);
+    // The ink height of "x" over the font's height (see FontMetrics.h).
+    double xHeightPerEm(const FontDesc& font);
 
 private:
     struct FontEntry {
@@ -64,6 +66,7 @@ private:
     GObjectHandle<PangoContext> m_context;
     std::map<std::pair<std::string, int>, ResolvedFont> m_resolved;
     std::map<std::string, FontEntry, std::less<>> m_fonts;
+    std::map<std::string, double, std::less<>> m_xHeights;
     // Most recently used first; the index points into the list and views its keys.
     LayoutList m_layouts;
     std::unordered_map<std::string_view, LayoutList::iterator> m_layoutIndex;
