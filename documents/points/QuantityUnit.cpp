@@ -9,9 +9,6 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseNetto = 965;  // "net"
-constexpr int kPhraseBrutto = 982; // "gross"
-
 // Class 2 by the first digit of its classification code.
 struct GasGruppe {
     char ziffer;

@@ -155,7 +155,9 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
     const int unten = std::max(out.Vertical(), y0 + out.InhaltHeight());
     out.SetVertical(y0);
     if (!zeile.KeinGefahrgut(adr)) {
-        out.TextLeft(tabs.tab90, zeile.UnNummer, out.FontInhalt());
+        out.TextLeft(tabs.tab90,
+                     zeile.UnNummer.empty() ? missingUnNumberText(DruckLocale()) : zeile.UnNummer,
+                     out.FontInhalt());
         out.TextLeft(tabs.tab110, zeile.Kategorie(adr), out.FontInhalt());
     }
     // Goods that are not dangerous have no unit of the regulation.
@@ -190,9 +192,13 @@ void TPunkteOutput::summeDrucken(layout::TOutput& out)
                   out.FontInhaltFett());
     out.VerticalSpace(out.InhaltHeight() + mm);
     const std::string vorschrift = Punkte ? Punkte->Vorschrift() : std::string();
-    out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
-                      tabs.tabRechts, limitSentence(summe, vorschrift, konverter, DruckLocale()),
-                      0);
+    const bool adr = Punkte ? Punkte->ADR() : true;
+    const LoadCheck urteil =
+        Punkte ? checkLoad(Punkte->PunkteListe, adr, summe) : checkLoad({}, adr, summe);
+    for (const std::string& satz :
+         verdictSentences(urteil, summe, vorschrift, konverter, DruckLocale()))
+        out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
+                          tabs.tabRechts, satz, 0);
 }
 
 } // namespace documents
