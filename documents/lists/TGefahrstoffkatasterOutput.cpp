@@ -27,6 +27,7 @@ constexpr int kPhraseDurchschnitt = 501; // "Average"
 constexpr int kPhraseMaximum = 775;     // "maximum"
 constexpr int kPhraseReaktionen = 785;  // "Possibility of hazardous reactions"
 constexpr int kPhraseWgk = 1308;        // "WGK"
+constexpr int kPhraseSprache = 1204;    // "Language"
 
 constexpr std::string_view kNachProdukt = "Kennung;GroesseEinheit";
 constexpr std::string_view kNachPlatz = "Platz;Kennung;GroesseEinheit";
@@ -283,7 +284,7 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(mm() + out->FeldHeight());
 
     if (out->ActivePage() == 1 && CsvDaten.empty()) {
-        std::vector<std::string> titel;
+        std::vector<std::string> titel{ListenPhrase(kPhraseSprache)};
         if (kennungSpalte())
             titel.push_back(ListenKennungLang());
         titel.push_back(ListenPhrase(kPhraseName));
@@ -383,7 +384,8 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
             out->TextRight(tabs.tab100, mittel, out->FontFeld());
             out->TextRight(tabs.tab120, hoechst, out->FontFeld());
             // One export line per place, with the product's columns repeated.
-            std::vector<std::string> felder;
+            // Every line carries the locale its names and texts are in, as in the other lists.
+            std::vector<std::string> felder{locale};
             if (kennungSpalte())
                 felder.push_back(kennung);
             felder.insert(felder.end(), {name, platz, mittel, hoechst, reaktionen});

@@ -48,12 +48,13 @@ TEST_F(Gefahrstoffkataster, GroupsPerProductAndUnitWithReadableTotals)
     const auto felder = [](const std::string& zeile) {
         return std::count(zeile.begin(), zeile.end(), '\t') + 1;
     };
+    EXPECT_TRUE(liste.CsvDaten[0].starts_with("Sprache\t")) << liste.CsvDaten[0];
     EXPECT_NE(liste.CsvDaten[0].find("\tName\tPlatz\tBestand Durchschnitt\t"), std::string::npos)
         << liste.CsvDaten[0];
     for (const std::string& zeile : liste.CsvDaten)
         EXPECT_EQ(felder(zeile), felder(liste.CsvDaten[0])) << zeile;
     EXPECT_TRUE(std::ranges::any_of(liste.CsvDaten, [](const std::string& zeile) {
-        return zeile.starts_with("NC-1001\tAceton\tLösemittelschrank\t4 * 2,5 l\t8 * 2,5 l\t");
+        return zeile.starts_with("de-DE\tNC-1001\tAceton\tLösemittelschrank\t4 * 2,5 l\t8 * 2,5 l\t");
     })) << alles(liste.CsvDaten);
 }
 
