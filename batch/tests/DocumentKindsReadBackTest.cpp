@@ -1,7 +1,7 @@
 // Every kind of document taviro-print writes besides the safety data sheet (labels, operating
 // instructions generic and for a place, the safety information sheet, the table documents, every
 // list and the points sheet), made through the document catalogue for every sample product in
-// German, English and French, written once through the PDF job and read back from the record of
+// German, English and French, from both sample deliveries, written once through the PDF job and read back from the record of
 // its print passes: no text over another or under the foot, no word broken without a hyphen.
 
 #include "batch/tests/SheetReadBack.h"
@@ -39,7 +39,8 @@ using layout::PrintRecord;
 using batch::test::brokenWords;
 using batch::test::overlappingTexts;
 
-const fs::path kDelivery = testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+const fs::path kSampleData = testsupport::sampleDataDir() / "Nordhalde";
+const char* const kDeliveries[] = {"Lieferung-2026-11", "Lieferung-2026-05"};
 const char* const kLocales[] = {"de-DE", "en-GB", "fr-FR"};
 
 struct WrittenDocument {
@@ -48,10 +49,10 @@ struct WrittenDocument {
 };
 
 // The products of the delivery's master table held in a locale, in table order.
-std::vector<std::string> productsIn(const std::string& locale)
+std::vector<std::string> productsIn(const fs::path& delivery, const std::string& locale)
 {
     std::vector<std::string> ids;
-    auto stamm = platform::dataset::readTable(kDelivery / "Stamm.cds");
+    auto stamm = platform::dataset::readTable(delivery / "Stamm.cds");
     EXPECT_TRUE(stamm) << stamm.error();
     if (!stamm)
         return ids;
@@ -66,22 +67,23 @@ std::vector<std::string> productsIn(const std::string& locale)
 
 class Writer {
 public:
-    Writer() : m_folder("taviro-kinds-readback")
+    explicit Writer(fs::path delivery)
+        : m_folder("taviro-kinds-readback"), m_deliveryFolder(std::move(delivery))
     {
         auto pictures =
             platform::PictureLibrary::open(testsupport::sourceDir() / "resources/pictures");
         EXPECT_TRUE(pictures) << pictures.error();
         if (pictures)
             m_pictures = std::move(*pictures);
-        auto opened = PrintDelivery::open(kDelivery, "");
+        auto opened = PrintDelivery::open(m_deliveryFolder, "");
         EXPECT_TRUE(opened) << opened.error();
         if (opened)
             m_delivery = std::move(*opened);
-        m_settings = std::make_unique<core::TBrennickIniFile>(kDelivery / "Taviro.ini");
+        m_settings = std::make_unique<core::TBrennickIniFile>(m_deliveryFolder / "Taviro.ini");
         // Ten of each product: every row of the points sheet is filled.
         m_pointsFile = m_folder.path() / "points.txt";
         std::ofstream points(m_pointsFile);
-        for (const std::string& id : productsIn("de-DE"))
+        for (const std::string& id : productsIn(m_deliveryFolder, "de-DE"))
             points << id << "\t10\n";
     }
 
@@ -89,7 +91,7 @@ public:
     {
         DocumentRequest r{m_settings.get(), &m_delivery->lader(), &m_delivery->anschrift(),
                           kennung, {locale}};
-        r.deliveryFolder = kDelivery;
+        r.deliveryFolder = m_deliveryFolder;
         r.module = &m_delivery->module();
         r.pointsFile = m_pointsFile;
         return r;
@@ -121,47 +123,53 @@ public:
 
 private:
     testsupport::TempFolder m_folder;
+    fs::path m_deliveryFolder;
     std::unique_ptr<platform::PictureLibrary> m_pictures;
     std::unique_ptr<PrintDelivery> m_delivery;
     std::unique_ptr<core::TBrennickIniFile> m_settings;
     fs::path m_pointsFile;
 };
 
-std::vector<WrittenDocument> writeAll()
+// The documents of one delivery. The register list and the instructions per place need the
+// local tables, which only the newer sample delivery carries beside it.
+void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
 {
-    core::setDebugSink([](std::string_view) {});
-    auto screen = std::make_shared<core::TLocaleRes>();
-    screen->SetLocale("de-DE");
-    core::LocaleRes().set(screen);
-    Writer writer;
-    std::vector<WrittenDocument> written;
+    const fs::path folder = kSampleData / delivery;
+    const std::string kurz = std::string(delivery).substr(std::string(delivery).find('-') + 1);
+    const bool lokaleTabellen = fs::exists(folder / productdata::kPlatzDatei);
+    Writer writer(folder);
     for (const char* locale : kLocales) {
         for (const DocumentKind& kind : documentKinds()) {
-            if (kind.code == "SD" || kind.code == "layouttest")
+            if (kind.code == "SD" || kind.code == "layouttest" ||
+                (kind.code == "FL" && !lokaleTabellen))
                 continue;
             if (kind.subject == DocumentSubject::Delivery) {
+                const std::string name = std::string(kind.code) + " " + kurz + " " + locale;
                 auto document = makeDocument(kind, writer.request({}, locale));
-                EXPECT_TRUE(document) << kind.code << " " << locale << ": " << document.error();
+                EXPECT_TRUE(document) << name << ": " << document.error();
                 if (document)
-                    writer.write(written, std::string(kind.code) + " " + locale, **document);
+                    writer.write(written, name, **document);
                 continue;
             }
-            for (const std::string& id : productsIn(locale)) {
-                const std::string name = std::string(kind.code) + " " + id + " " + locale;
+            for (const std::string& id : productsIn(folder, locale)) {
                 auto document = makeDocument(kind, writer.request(id, locale));
-                // A table document of a product the detergents regulation does not cover, or a
-                // shoulder label of a product that is no gas, is refused with its reason.
+                // A table document of a product the detergents regulation does not cover is
+                // refused with its reason.
                 if (!document)
                     continue;
-                writer.write(written, name, **document, kind.code == "SE");
+                writer.write(written,
+                             std::string(kind.code) + " " + kurz + " " + id + " " + locale,
+                             **document, kind.code == "SE");
             }
         }
+        if (!lokaleTabellen)
+            continue;
         // The operating instructions of each place, with the place's texts and signs.
         productdata::TPlaetzeModule plaetze;
-        plaetze.TabellenSetzen(kDelivery / "");
+        plaetze.TabellenSetzen(folder / "");
         auto orte = plaetze.PlatzlisteFuellen();
         EXPECT_TRUE(orte) << orte.error();
-        for (const std::string& id : productsIn(locale)) {
+        for (const std::string& id : productsIn(folder, locale)) {
             auto record = makeDocument(*findDocumentKind("BA"), writer.request(id, locale));
             if (!record)
                 continue;
@@ -170,14 +178,25 @@ std::vector<WrittenDocument> writeAll()
             if (ba == nullptr)
                 continue;
             auto module = std::make_unique<productdata::TPlaetzeModule>();
-            module->TabellenSetzen(kDelivery / "");
+            module->TabellenSetzen(folder / "");
             ba->SetPlaetzeModule(std::move(module));
             for (const std::string& ort : orte ? *orte : std::vector<std::string>()) {
                 EXPECT_TRUE(ba->SetGeltungsbereich(ort));
-                writer.write(written, "BA " + id + " " + locale + " " + ort, *ba);
+                writer.write(written, "BA " + kurz + " " + id + " " + locale + " " + ort, *ba);
             }
         }
     }
+}
+
+std::vector<WrittenDocument> writeAll()
+{
+    core::setDebugSink([](std::string_view) {});
+    auto screen = std::make_shared<core::TLocaleRes>();
+    screen->SetLocale("de-DE");
+    core::LocaleRes().set(screen);
+    std::vector<WrittenDocument> written;
+    for (const char* delivery : kDeliveries)
+        writeDelivery(delivery, written);
     core::LocaleRes().reset();
     core::setDebugSink({});
     return written;
