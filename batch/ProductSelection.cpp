@@ -26,8 +26,8 @@ std::string quotedList(const std::vector<std::string>& texts)
 }
 
 // The text of a field in every row of a local table, row by row.
-core::Result<std::vector<std::string>> column(const dataset::Table& table, std::string_view field,
-                                              std::string_view file)
+core::Result<std::vector<std::string>> columnTexts(const dataset::Table& table,
+                                                   std::string_view field, std::string_view file)
 {
     const auto index = table.findField(field);
     if (!index)
@@ -50,8 +50,8 @@ core::StringArray heldInLocale(productdata::TStammdatenKundenModule& module,
     for (const std::string& id : ids) {
         const std::string link = linkOf(id, locale);
         const std::string dataId = link.starts_with("=") ? link.substr(1) : id;
-        auto rows = module.ZeilenZumSchluessel(
-            Tabelle::Stamm, {dataset::Value(dataId), dataset::Value(locale)});
+        auto rows = module.ZeilenZumSchluessel(Tabelle::Stamm,
+                                               {dataset::Value(dataId), dataset::Value(locale)});
         // A table that cannot be read is left to the run, which names it.
         if (rows && rows->empty())
             skipped.push_back(id);
@@ -70,10 +70,10 @@ core::Result<std::set<std::string>> placeWithPlacesBelow(productdata::TPlaetzeMo
     if (!view)
         return core::Error{view.error()};
     const std::string file = (plaetze.Pfad() / productdata::kPlatzDatei).string();
-    auto names = column((*view)->table(), "Platz", file);
+    auto names = columnTexts((*view)->table(), "Platz", file);
     if (!names)
         return core::Error{names.error()};
-    auto parents = column((*view)->table(), "Oberplatz", file);
+    auto parents = columnTexts((*view)->table(), "Oberplatz", file);
     if (!parents)
         return core::Error{parents.error()};
     if (std::find(names->begin(), names->end(), place) == names->end())
@@ -102,10 +102,10 @@ core::Result<std::set<std::string>> productsStockedAt(productdata::TPlaetzeModul
     if (!view)
         return core::Error{view.error()};
     const std::string file = (plaetze.Pfad() / productdata::kBestandDatei).string();
-    auto ids = column((*view)->table(), "Kennung", file);
+    auto ids = columnTexts((*view)->table(), "Kennung", file);
     if (!ids)
         return core::Error{ids.error()};
-    auto stockPlaces = column((*view)->table(), "Platz", file);
+    auto stockPlaces = columnTexts((*view)->table(), "Platz", file);
     if (!stockPlaces)
         return core::Error{stockPlaces.error()};
     std::set<std::string> stocked;
@@ -139,8 +139,7 @@ core::Result<ProductSelection> selectProducts(PrintDelivery& delivery, const Pro
     };
     if (!choice.product.empty() && !listedProduct &&
         std::find(all.begin(), all.end(), choice.product) == all.end())
-        return core::Error{"unknown product " + choice.product + " in delivery " +
-                           choice.delivery};
+        return core::Error{"unknown product " + choice.product + " in delivery " + choice.delivery};
 
     ProductSelection selection;
     core::StringArray ids;
@@ -149,8 +148,8 @@ core::Result<ProductSelection> selectProducts(PrintDelivery& delivery, const Pro
         // others have no document in that language.
         ids = heldInLocale(delivery.module(), all, choice.locale, linkOf, selection.notHeld);
         if (ids.empty())
-            return core::Error{"no product of delivery " + choice.delivery +
-                               " is held in locale " + choice.locale};
+            return core::Error{"no product of delivery " + choice.delivery + " is held in locale " +
+                               choice.locale};
     } else {
         // A product named on its own is checked before its record is read, whose reader would
         // only log that it found no rows.

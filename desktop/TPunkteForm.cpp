@@ -231,15 +231,13 @@ void TPunkteForm::SummenAnzeigen()
     const documents::LoadCheck urteil =
         documents::checkLoad(MyPunkte->PunkteListe, MyPunkte->ADR(), MyPunkte->Summe());
     std::string saetze;
-    for (const std::string& satz :
-         documents::verdictSentences(urteil, MyPunkte->Summe(), MyPunkte->Vorschrift(), konverter,
-                                     core::LocaleRes().get()))
+    for (const std::string& satz : documents::verdictSentences(
+             urteil, MyPunkte->Summe(), MyPunkte->Vorschrift(), konverter, core::LocaleRes().get()))
         saetze += (saetze.empty() ? "" : "\n") + satz;
     m_urteilLabel->setText(qs(saetze));
     QPalette farben = m_summeLabel->palette();
-    farben.setColor(QPalette::WindowText, documents::exempt(urteil.verdict)
-                                              ? QColor(Qt::darkGreen)
-                                              : QColor(Qt::red));
+    farben.setColor(QPalette::WindowText,
+                    documents::exempt(urteil.verdict) ? QColor(Qt::darkGreen) : QColor(Qt::red));
     m_urteilLabel->setPalette(farben);
     m_summeLabel->setPalette(farben);
 }

@@ -12,7 +12,8 @@ int headerBoxLeft(TOutput& out, int tab, int rechts, const HeaderBoxLines& zeile
     const int abstand = rundeGerade(2 * out.RealPixelsPerMmX());
     int links = tab;
     for (const auto& [label, wert] : zeilen)
-        links = std::min(links, rechts - out.Breite(wert, font) - abstand - out.Breite(label, font));
+        links =
+            std::min(links, rechts - out.Breite(wert, font) - abstand - out.Breite(label, font));
     return links;
 }
 

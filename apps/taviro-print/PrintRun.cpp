@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
+#include "core/StringHelpers.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/picture/PictureLibrary.h"
@@ -219,15 +220,6 @@ private:
     bool m_keptSheet;
 };
 
-// The texts separated by ", ".
-std::string commaList(const core::StringArray& texts)
-{
-    std::string out;
-    for (const std::string& text : texts)
-        out += (out.empty() ? "" : ", ") + text;
-    return out;
-}
-
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
@@ -262,8 +254,8 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         log << "taviro-print: " << options.product << " is not stocked at \"" << options.scope
             << "\" or below it\n";
     if (!selection->withoutInstruction.empty())
-        log << "taviro-print: no instruction of \"" << options.scope << "\" in "
-            << locales.front() << " for " << commaList(selection->withoutInstruction)
+        log << "taviro-print: no instruction of \"" << options.scope << "\" in " << locales.front()
+            << " for " << core::StringArrayVerbinden(selection->withoutInstruction, ", ", true)
             << ": written with the place named, without its own texts and signs\n";
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
@@ -320,7 +312,7 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     if (const core::StringArray& skipped = selection->notHeld; !skipped.empty())
         log << "taviro-print: " << skipped.size() << " product"
             << (skipped.size() == 1 ? " is" : "s are") << " not held in " << locales.front()
-            << " and skipped: " << commaList(skipped) << '\n';
+            << " and skipped: " << core::StringArrayVerbinden(skipped, ", ", true) << '\n';
     return failures == 0 ? kExitOk : kExitFailure;
 }
 

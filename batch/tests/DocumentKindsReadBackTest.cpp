@@ -1,8 +1,9 @@
 // Every kind of document taviro-print writes besides the safety data sheet (labels, operating
 // instructions generic and for a place, the safety information sheet, the table documents, every
 // list and the points sheet), made through the document catalogue for every sample product in
-// German, English and French, from both sample deliveries, written once through the PDF job and read back from the record of
-// its print passes: no text over another or under the foot, no word broken without a hyphen.
+// German, English and French, from both sample deliveries, written once through the PDF job and
+// read back from the record of its print passes: no text over another or under the foot, no word
+// broken without a hyphen.
 
 #include "batch/tests/SheetReadBack.h"
 
@@ -35,9 +36,9 @@ namespace batch::test::documentkinds {
 namespace {
 
 namespace fs = std::filesystem;
-using layout::PrintRecord;
 using batch::test::brokenWords;
 using batch::test::overlappingTexts;
+using layout::PrintRecord;
 
 const fs::path kSampleData = testsupport::sampleDataDir() / "Nordhalde";
 const char* const kDeliveries[] = {"Lieferung-2026-11", "Lieferung-2026-05"};
@@ -68,7 +69,8 @@ std::vector<std::string> productsIn(const fs::path& delivery, const std::string&
 class Writer {
 public:
     explicit Writer(fs::path delivery)
-        : m_folder("taviro-kinds-readback"), m_deliveryFolder(std::move(delivery))
+        : m_folder("taviro-kinds-readback"),
+          m_deliveryFolder(std::move(delivery))
     {
         auto pictures =
             platform::PictureLibrary::open(testsupport::sourceDir() / "resources/pictures");
@@ -89,8 +91,8 @@ public:
 
     DocumentRequest request(const std::string& kennung, const std::string& locale) const
     {
-        DocumentRequest r{m_settings.get(), &m_delivery->lader(), &m_delivery->anschrift(),
-                          kennung, {locale}};
+        DocumentRequest r{
+            m_settings.get(), &m_delivery->lader(), &m_delivery->anschrift(), kennung, {locale}};
         r.deliveryFolder = m_deliveryFolder;
         r.module = &m_delivery->module();
         r.pointsFile = m_pointsFile;
@@ -111,7 +113,8 @@ public:
         WrittenDocument& w = written.emplace_back();
         w.name = std::move(name);
         job.Ausgabe().SetPrintRecord(&w.record);
-        const auto result = job.InstruktionDrucken(document, m_folder.path() / "document.pdf", 1, 1, 0);
+        const auto result =
+            job.InstruktionDrucken(document, m_folder.path() / "document.pdf", 1, 1, 0);
         job.Ausgabe().SetPrintRecord(nullptr);
         if (!result && refusable) {
             std::cout << "refused: " << w.name << ": " << result.error() << '\n';
@@ -157,8 +160,7 @@ void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
                 // refused with its reason.
                 if (!document)
                     continue;
-                writer.write(written,
-                             std::string(kind.code) + " " + kurz + " " + id + " " + locale,
+                writer.write(written, std::string(kind.code) + " " + kurz + " " + id + " " + locale,
                              **document, kind.code == "SE");
             }
         }

@@ -24,8 +24,8 @@ protected:
         auto selection = selectProducts(*m_lieferung, choice, &plaetze);
         EXPECT_TRUE(selection) << selection.error();
         std::vector<std::string> result;
-        for (const TProduktDruckInfo& p : selection ? selection->products
-                                                     : std::vector<TProduktDruckInfo>())
+        for (const TProduktDruckInfo& p :
+             selection ? selection->products : std::vector<TProduktDruckInfo>())
             result.push_back(p.Kennung);
         return result;
     }
@@ -37,7 +37,8 @@ TEST_F(ProductSelectionTest, APlaceTakesItsOwnStockAndThatOfThePlacesBelowIt)
 {
     auto unten = placeWithPlacesBelow(plaetze, "Lager Halle 3");
     ASSERT_TRUE(unten) << unten.error();
-    EXPECT_EQ(*unten, (std::set<std::string>{"Lager Halle 3", "Lösemittelschrank", "Säureschrank"}));
+    EXPECT_EQ(*unten,
+              (std::set<std::string>{"Lager Halle 3", "Lösemittelschrank", "Säureschrank"}));
 
     oeffnen(kNovember);
     const std::vector<std::string> alle = ids({"2026-11", "", "de-DE", ""});
@@ -57,13 +58,14 @@ TEST_F(ProductSelectionTest, APlaceTakesItsOwnStockAndThatOfThePlacesBelowIt)
 TEST_F(ProductSelectionTest, AProductNamedOnItsOwnIsKeptAndAnUnknownPlaceIsRefused)
 {
     oeffnen(kNovember);
-    auto saeure = selectProducts(*m_lieferung, {"2026-11", "NC-1001", "de-DE", "Säureschrank"},
-                                 &plaetze);
+    auto saeure =
+        selectProducts(*m_lieferung, {"2026-11", "NC-1001", "de-DE", "Säureschrank"}, &plaetze);
     ASSERT_TRUE(saeure) << saeure.error();
     ASSERT_EQ(saeure->products.size(), 1u);
     EXPECT_EQ(saeure->notStocked, (core::StringArray{"NC-1001"}));
 
-    auto unbekannt = selectProducts(*m_lieferung, {"2026-11", "", "de-DE", "Labor 2.14 "}, &plaetze);
+    auto unbekannt =
+        selectProducts(*m_lieferung, {"2026-11", "", "de-DE", "Labor 2.14 "}, &plaetze);
     ASSERT_FALSE(unbekannt);
     EXPECT_NE(unbekannt.error().find("unknown place \"Labor 2.14 \""), std::string::npos)
         << unbekannt.error();

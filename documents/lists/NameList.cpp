@@ -232,8 +232,8 @@ void NameList::DoHeader(layout::TGenericOutput&)
         layout::headerBoxLeft(*out, beschriftungTab(tabs), tabs.tabRechts, kasten, out->FontFeld());
     int titelEnde = 0;
     if (Seitenwechsel()) {
-        titelEnde = layout::printHeaderTitle(*out, tabs.tabLinks, links, titel + " (" + altesLand + ")",
-                                             out->FontKapitel());
+        titelEnde = layout::printHeaderTitle(*out, tabs.tabLinks, links,
+                                             titel + " (" + altesLand + ")", out->FontKapitel());
         out->SetSection("*");
     } else {
         titelEnde = layout::printHeaderTitle(*out, tabs.tabLinks, links, titel, out->FontKapitel());

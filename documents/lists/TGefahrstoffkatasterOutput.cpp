@@ -27,7 +27,6 @@ constexpr int kPhraseDurchschnitt = 501; // "Average"
 constexpr int kPhraseMaximum = 775;     // "maximum"
 constexpr int kPhraseReaktionen = 785;  // "Possibility of hazardous reactions"
 constexpr int kPhraseWgk = 1308;        // "WGK"
-constexpr int kPhraseSprache = 1204;    // "Language"
 
 constexpr std::string_view kNachProdukt = "Kennung;GroesseEinheit";
 constexpr std::string_view kNachPlatz = "Platz;Kennung;GroesseEinheit";
@@ -244,9 +243,8 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     // before it.
     const int links =
         layout::headerBoxLeft(*out, tabs.tab170, tabs.tabRechts, kasten, out->FontFeld());
-    const int titelEnde =
-        layout::printHeaderTitle(*out, tabs.tabLinks, links, ListenPhrase(kPhraseTitel),
-                                 out->FontKapitel());
+    const int titelEnde = layout::printHeaderTitle(*out, tabs.tabLinks, links,
+                                                   ListenPhrase(kPhraseTitel), out->FontKapitel());
     out->VerticalSpace(out->KapitelHeight());
     out->SetVertical(std::max(out->Vertical(), titelEnde));
     if (!Platzliste.empty()) {
@@ -284,7 +282,7 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(mm() + out->FeldHeight());
 
     if (out->ActivePage() == 1 && CsvDaten.empty()) {
-        std::vector<std::string> titel{ListenPhrase(kPhraseSprache)};
+        std::vector<std::string> titel{ListenPhrase(layout::kPhraseSprache)};
         if (kennungSpalte())
             titel.push_back(ListenKennungLang());
         titel.push_back(ListenPhrase(kPhraseName));
@@ -348,8 +346,8 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
     const int y0 = out->Vertical();
     out->TextLeft(tabs.tabLinks, kennungSpalte() ? kennung : std::string(), out->FontInhalt());
     // The name wraps before the place column, whose lines start under its first line.
-    out->MultilineLeft(NameTab, out->FontInhalt(), NameTab, out->FontInhalt(), tabs.tab70 - 2 * mmX(),
-                       name, 0);
+    out->MultilineLeft(NameTab, out->FontInhalt(), NameTab, out->FontInhalt(),
+                       tabs.tab70 - 2 * mmX(), name, 0);
     int unten = out->Vertical();
     out->SetVertical(y0);
     std::string wgk = stammFeld("DeWgk");

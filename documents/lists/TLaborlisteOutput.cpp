@@ -121,7 +121,8 @@ void TLaborlisteOutput::spaltenkoepfe(layout::TOutput& out)
         const int y0 = out.Vertical();
         int unten = umbrochen(out, tabs.tab100, tabs.tab130, gefahr, fett);
         out.SetVertical(y0);
-        unten = std::max(unten, umbrochen(out, tabs.tab130, tabs.tab160, phrase(kPhrasePSaetze), fett));
+        unten =
+            std::max(unten, umbrochen(out, tabs.tab130, tabs.tab160, phrase(kPhrasePSaetze), fett));
         out.SetVertical(y0);
         out.TextLeft(tabs.tab160, phrase(kPhraseKindersicher) + "?", fett);
         out.VerticalSpace(out.FeldHeight());

@@ -38,16 +38,7 @@ std::size_t gruppenzeichen(std::string_view text, std::size_t pos, const std::st
     return !trenner.empty() && rest.starts_with(trenner) ? trenner.size() : 0;
 }
 
-std::string_view ohneRand(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string klein(std::string_view text)
+std::string inKleinbuchstaben(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
@@ -86,7 +77,7 @@ Zahlschreibweise zahlschreibweiseVon(std::string_view isoLocale)
 
 core::Result<Mengenangabe> mengeLesen(std::string_view text, const Zahlschreibweise& s)
 {
-    text = ohneRand(text);
+    text = trimBlanks(text);
     const std::string gezeigt = "\"" + std::string(text) + "\"";
     const auto nichtSo = [&] {
         return core::Error{gezeigt + " is no quantity as " + s.locale + " writes it (for example " +
@@ -99,9 +90,9 @@ core::Result<Mengenangabe> mengeLesen(std::string_view text, const Zahlschreibwe
     if (ende == 0)
         return core::Error{gezeigt + ": the quantity is no number"};
     const std::string_view zahl = text.substr(0, ende);
-    std::string einheit(ohneRand(text.substr(ende)));
+    std::string einheit(trimBlanks(text.substr(ende)));
 
-    std::string gelesen; // in the host form: digits, '-' and '.'
+    std::string gelesen;            // in the host form: digits, '-' and '.'
     std::size_t gruppenziffern = 0; // digits since the last group mark
     bool gruppiert = false;
     bool nachkomma = false;
@@ -152,16 +143,16 @@ core::Result<Mengenangabe> mengeLesen(std::string_view text, const Zahlschreibwe
 core::Status einheitPruefen(std::string_view einheit, QuantityUnit unit,
                             const core::ILocaleRes* catalogue)
 {
-    einheit = ohneRand(einheit);
+    einheit = trimBlanks(einheit);
     if (einheit.empty())
         return {};
-    const std::string getippt = klein(einheit);
+    const std::string getippt = inKleinbuchstaben(einheit);
     std::string wort = getippt.substr(0, getippt.find(' '));
-    std::string zusatz(ohneRand(std::string_view(getippt).substr(wort.size())));
+    std::string zusatz(trimBlanks(std::string_view(getippt).substr(wort.size())));
     const auto zusatzPasst = [&](int phrase, std::string_view englisch) {
         if (zusatz.empty() || zusatz == englisch)
             return true;
-        return catalogue != nullptr && zusatz == klein(catalogue->LoadString(phrase));
+        return catalogue != nullptr && zusatz == inKleinbuchstaben(catalogue->LoadString(phrase));
     };
     bool passt = false;
     switch (unit) {
@@ -180,7 +171,8 @@ core::Status einheitPruefen(std::string_view einheit, QuantityUnit unit,
     }
     if (passt)
         return {};
-    return core::Error{"the unit \"" + std::string(einheit) + "\" is not the one the product is counted in (" +
+    return core::Error{"the unit \"" + std::string(einheit) +
+                       "\" is not the one the product is counted in (" +
                        quantityUnitText(unit, catalogue) + ")"};
 }
 

@@ -52,8 +52,8 @@ LoadCheck checkLoad(std::span<const TPunkteRecord> rows, bool adr, MicroPoints t
     else if (!check.notExempt.empty())
         check.verdict = LoadVerdict::NotExempt;
     else
-        check.verdict = withinExemptionLimit(total) ? LoadVerdict::WithinLimit
-                                                    : LoadVerdict::AboveLimit;
+        check.verdict =
+            withinExemptionLimit(total) ? LoadVerdict::WithinLimit : LoadVerdict::AboveLimit;
     return check;
 }
 

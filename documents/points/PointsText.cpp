@@ -2,6 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/PhraseFill.h"
+#include "core/StringHelpers.h"
 #include "core/TDatenKonverter.h"
 #include "documents/points/PointsRules.h"
 
@@ -19,14 +20,6 @@ constexpr int kPhraseUeberschritten = 984; // "Above the limit of %s points: ...
 constexpr int kPhraseNichtFreigestellt = 1146; // "The exemptions of 1.1.3.6 (%s) do not apply: ..."
 constexpr int kPhraseNichtUnterworfen = 1152;  // "The load holds no dangerous goods: ..."
 constexpr int kPhraseUnNummerFehlt = 1162;     // "UN number missing"
-
-std::string kommaListe(const std::vector<std::string>& texte)
-{
-    std::string out;
-    for (const std::string& text : texte)
-        out += (out.empty() ? "" : ", ") + text;
-    return out;
-}
 
 std::string phrase(const core::ILocaleRes* catalogue, int nummer)
 {
@@ -80,12 +73,13 @@ std::vector<std::string> verdictSentences(const LoadCheck& check, MicroPoints to
     std::vector<std::string> saetze;
     switch (check.verdict) {
     case LoadVerdict::NotSubject:
-        saetze.push_back(
-            core::phraseFill(phrase(catalogue, kPhraseNichtUnterworfen), {std::string(vorschrift)}));
+        saetze.push_back(core::phraseFill(phrase(catalogue, kPhraseNichtUnterworfen),
+                                          {std::string(vorschrift)}));
         break;
     case LoadVerdict::NotExempt:
-        saetze.push_back(core::phraseFill(phrase(catalogue, kPhraseNichtFreigestellt),
-                                          {std::string(vorschrift), kommaListe(check.notExempt)}));
+        saetze.push_back(core::phraseFill(
+            phrase(catalogue, kPhraseNichtFreigestellt),
+            {std::string(vorschrift), core::StringArrayVerbinden(check.notExempt, ", ", true)}));
         break;
     case LoadVerdict::WithinLimit:
     case LoadVerdict::AboveLimit:
@@ -93,7 +87,8 @@ std::vector<std::string> verdictSentences(const LoadCheck& check, MicroPoints to
         break;
     }
     if (!check.withoutUnNumber.empty())
-        saetze.push_back(missingUnNumberText(catalogue) + ": " + kommaListe(check.withoutUnNumber));
+        saetze.push_back(missingUnNumberText(catalogue) + ": " +
+                         core::StringArrayVerbinden(check.withoutUnNumber, ", ", true));
     return saetze;
 }
 

@@ -24,6 +24,9 @@ enum class QuantityUnit {
     Unknown, // the transport data do not tell liquid from solid
 };
 
+// The text without the white space at its ends.
+std::string_view trimBlanks(std::string_view text);
+
 // The unit of a product from its ADR class ("2", "3", "5.1"), its classification code ("2F",
 // "F1") and its limited quantity ("1 L", "5 kg", "0").
 QuantityUnit quantityUnitOf(std::string_view klasse, std::string_view klassifizierungscode,

@@ -169,11 +169,10 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
         out.TextRight(tabs.tab140, menge, out.FontInhalt());
     } else {
         // A missing UN number is said so, wrapped before the category.
-        out.MultilineLeft(tabs.tab90, out.FontInhalt(), tabs.tab90, out.FontInhalt(),
-                          tabs.tab110 - layout::rundeGerade(2 * out.RealPixelsPerMmX()),
-                          zeile.UnNummer.empty() ? missingUnNumberText(DruckLocale())
-                                                 : zeile.UnNummer,
-                          0);
+        out.MultilineLeft(
+            tabs.tab90, out.FontInhalt(), tabs.tab90, out.FontInhalt(),
+            tabs.tab110 - layout::rundeGerade(2 * out.RealPixelsPerMmX()),
+            zeile.UnNummer.empty() ? missingUnNumberText(DruckLocale()) : zeile.UnNummer, 0);
         unten = std::max(unten, out.Vertical());
         out.SetVertical(y0);
         out.TextLeft(tabs.tab110, zeile.Kategorie(adr), out.FontInhalt());

@@ -47,8 +47,8 @@ protected:
 // read without it.
 TEST_F(PointsDocument, ThreeSampleProductsGiveTheirRowsAndTotal)
 {
-    const auto [code, output] = points(
-        "\xEF\xBB\xBFNC-1001\t100\r\nNC-1005\t22.5\n\nNC-3001\t250.5\n", "--locale en-GB");
+    const auto [code, output] =
+        points("\xEF\xBB\xBFNC-1001\t100\r\nNC-1005\t22.5\n\nNC-3001\t250.5\n", "--locale en-GB");
     ASSERT_EQ(code, 0) << output;
     const auto pdf = m_dir / "out" / "points.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << output;
@@ -70,8 +70,10 @@ TEST_F(PointsDocument, BadQuantitiesAndProductsAreRefusedNamingWhy)
     };
     const Case kCases[] = {
         {"NC-1001\tviel\n", "line 1: \"viel\": the quantity is no number"},
-        {"NC-1001\t1.5\n", "line 1: \"1.5\" is no quantity as de-DE writes it (for example 1.000,5)"},
-        {"NC-1001\t20 kg\n", "line 1: NC-1001: the unit \"kg\" is not the one the product is counted in (l)"},
+        {"NC-1001\t1.5\n",
+         "line 1: \"1.5\" is no quantity as de-DE writes it (for example 1.000,5)"},
+        {"NC-1001\t20 kg\n",
+         "line 1: NC-1001: the unit \"kg\" is not the one the product is counted in (l)"},
         {"\nNC-1001 12\n", "line 2: expected a product id, a tab and a quantity"},
         {"NC-1001\t-5\n", "a quantity cannot be negative"},
         {"NC-1002\t1000000000000\n", "do not fit"},

@@ -54,7 +54,8 @@ TEST_F(Gefahrstoffkataster, GroupsPerProductAndUnitWithReadableTotals)
     for (const std::string& zeile : liste.CsvDaten)
         EXPECT_EQ(felder(zeile), felder(liste.CsvDaten[0])) << zeile;
     EXPECT_TRUE(std::ranges::any_of(liste.CsvDaten, [](const std::string& zeile) {
-        return zeile.starts_with("de-DE\tNC-1001\tAceton\tLösemittelschrank\t4 * 2,5 l\t8 * 2,5 l\t");
+        return zeile.starts_with(
+            "de-DE\tNC-1001\tAceton\tLösemittelschrank\t4 * 2,5 l\t8 * 2,5 l\t");
     })) << alles(liste.CsvDaten);
 }
 

@@ -164,10 +164,16 @@ TEST(PointsRules, AnyRowOfCategoryZeroOrWithoutDataForbidsTheExemptionWhateverTh
     const Case kCases[] = {
         {{zeile("NC-1001", 3, 3, 10)}, wenig, LoadVerdict::WithinLimit, {}, {}},
         {{zeile("NC-1001", 3, 3, 400)}, 1200 * kMicroPerPoint, LoadVerdict::AboveLimit, {}, {}},
-        {{zeile("NC-1001", 3, 3, 10), zeile("NC-3002", 1000, 1000, 0.01)}, wenig,
-         LoadVerdict::NotExempt, {"NC-3002"}, {}},
-        {{zeile("NC-1001", 3, 3, 10), zeile("NC-9", -2, 3, 1)}, wenig, LoadVerdict::NotExempt,
-         {"NC-9"}, {}},
+        {{zeile("NC-1001", 3, 3, 10), zeile("NC-3002", 1000, 1000, 0.01)},
+         wenig,
+         LoadVerdict::NotExempt,
+         {"NC-3002"},
+         {}},
+        {{zeile("NC-1001", 3, 3, 10), zeile("NC-9", -2, 3, 1)},
+         wenig,
+         LoadVerdict::NotExempt,
+         {"NC-9"},
+         {}},
         {{reiniger}, 0, LoadVerdict::NotSubject, {}, {}},
         {{reiniger, ohneUn}, 3 * kMicroPerPoint, LoadVerdict::WithinLimit, {}, {"NC-1003"}},
         {{}, 0, LoadVerdict::WithinLimit, {}, {}},
@@ -192,9 +198,9 @@ TEST(PointsRules, AnyRowOfCategoryZeroOrWithoutDataForbidsTheExemptionWhateverTh
               (std::vector<std::string>{
                   "The exemptions of 1.1.3.6 (ADR 2025) do not apply: the load holds goods of "
                   "transport category 0 or without transport data (NC-3002)."}));
-    EXPECT_EQ(saetze({reiniger}, 0), (std::vector<std::string>{
-                                         "The load holds no dangerous goods: it is not subject "
-                                         "to ADR 2025."}));
+    EXPECT_EQ(saetze({reiniger}, 0),
+              (std::vector<std::string>{"The load holds no dangerous goods: it is not subject "
+                                        "to ADR 2025."}));
     const auto mitLuecke = saetze({ohneUn}, 3 * kMicroPerPoint);
     ASSERT_EQ(mitLuecke.size(), 2U);
     EXPECT_EQ(mitLuecke[0].substr(0, 16), "Within the limit");
@@ -210,17 +216,27 @@ TEST(Mengentext, QuantitiesAreReadAsTheLocaleWritesThemAndNeverScaledByAThousand
         std::string_view einheit = "";
     };
     const Case kCases[] = {
-        {"de-DE", "1.000", 1000},        {"de-DE", "1.000,5", 1000.5},
-        {"de-DE", "22,5", 22.5},         {"de-DE", "1000", 1000},
-        {"de-DE", "150 kg", 150, "kg"},  {"de-DE", "20l", 20, "l"},
-        {"de-DE", "1.5", std::nullopt},  {"de-DE", "1.00", std::nullopt},
-        {"de-DE", "1,000.5", std::nullopt}, {"de-DE", "10.00.000", std::nullopt},
-        {"en-GB", "1,000", 1000},        {"en-GB", "1,000.5", 1000.5},
-        {"en-GB", "250.5", 250.5},       {"en-GB", "22,5", std::nullopt},
+        {"de-DE", "1.000", 1000},
+        {"de-DE", "1.000,5", 1000.5},
+        {"de-DE", "22,5", 22.5},
+        {"de-DE", "1000", 1000},
+        {"de-DE", "150 kg", 150, "kg"},
+        {"de-DE", "20l", 20, "l"},
+        {"de-DE", "1.5", std::nullopt},
+        {"de-DE", "1.00", std::nullopt},
+        {"de-DE", "1,000.5", std::nullopt},
+        {"de-DE", "10.00.000", std::nullopt},
+        {"en-GB", "1,000", 1000},
+        {"en-GB", "1,000.5", 1000.5},
+        {"en-GB", "250.5", 250.5},
+        {"en-GB", "22,5", std::nullopt},
         {"en-GB", "1.000,5", std::nullopt},
-        {"fr-FR", "1 000", 1000},        {"fr-FR", "1\u202F000,5", 1000.5},
-        {"fr-FR", "2,5", 2.5},           {"fr-FR", "1.000", std::nullopt},
-        {"de-DE", "viel", std::nullopt}, {"de-DE", "", std::nullopt},
+        {"fr-FR", "1 000", 1000},
+        {"fr-FR", "1\u202F000,5", 1000.5},
+        {"fr-FR", "2,5", 2.5},
+        {"fr-FR", "1.000", std::nullopt},
+        {"de-DE", "viel", std::nullopt},
+        {"de-DE", "", std::nullopt},
         {"de-DE", ",5", std::nullopt},
     };
     for (const Case& c : kCases) {
@@ -247,13 +263,20 @@ TEST(Mengentext, AUnitAfterTheQuantityMustBeTheOneTheProductIsCountedIn)
         bool passt;
     };
     constexpr Case kCases[] = {
-        {"", QuantityUnit::Litres, true},           {"l", QuantityUnit::Litres, true},
-        {"L", QuantityUnit::Litres, true},          {"kg", QuantityUnit::Litres, false},
-        {"kg", QuantityUnit::KilogramsNet, true},   {"kg netto", QuantityUnit::KilogramsNet, true},
-        {"kg net", QuantityUnit::KilogramsNet, true}, {"kg brutto", QuantityUnit::KilogramsNet, false},
-        {"l", QuantityUnit::KilogramsNet, false},   {"kg", QuantityUnit::KilogramsGross, true},
-        {"kg", QuantityUnit::Unknown, true},        {"l", QuantityUnit::Unknown, true},
-        {"t", QuantityUnit::Unknown, false},        {"ml", QuantityUnit::Litres, false},
+        {"", QuantityUnit::Litres, true},
+        {"l", QuantityUnit::Litres, true},
+        {"L", QuantityUnit::Litres, true},
+        {"kg", QuantityUnit::Litres, false},
+        {"kg", QuantityUnit::KilogramsNet, true},
+        {"kg netto", QuantityUnit::KilogramsNet, true},
+        {"kg net", QuantityUnit::KilogramsNet, true},
+        {"kg brutto", QuantityUnit::KilogramsNet, false},
+        {"l", QuantityUnit::KilogramsNet, false},
+        {"kg", QuantityUnit::KilogramsGross, true},
+        {"kg", QuantityUnit::Unknown, true},
+        {"l", QuantityUnit::Unknown, true},
+        {"t", QuantityUnit::Unknown, false},
+        {"ml", QuantityUnit::Litres, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.einheit);
