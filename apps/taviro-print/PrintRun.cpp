@@ -7,6 +7,7 @@
 #include "batch/BatchLauf.h"
 #include "batch/PrintDelivery.h"
 #include "batch/ProductSelection.h"
+#include "batch/WorkerPictures.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
@@ -25,7 +26,6 @@
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 namespace taviroprint {
@@ -269,32 +269,27 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     const bool keptSheet = !options.sheet.format && sheet.format.has_value();
     // Each worker of the run draws with a picture library and an output of its own; the first
     // library reports a folder that cannot be opened.
-    std::vector<std::unique_ptr<platform::PictureLibrary>> libraries;
-    libraries.push_back(openPictures(options, log));
-    const auto makeAusgabe = [&, canOpen = libraries.front() !=
-                                           nullptr](platform::PictureLibrary* pictures) {
-        if (pictures == nullptr && canOpen) {
-            std::ostringstream ignored;
-            libraries.push_back(openPictures(options, ignored));
-            pictures = libraries.back().get();
-        }
+    batch::WorkerPictures pictures(resourceFolder(options) / "pictures");
+    if (!pictures.error().empty())
+        log << "taviro-print: documents print without pictures: " << pictures.error() << '\n';
+    const auto makeAusgabe = [&](platform::PictureLibrary* library) {
         // Plain PDF files are written as the desktop's batch printing writes them.
         std::unique_ptr<batch::IBatchAusgabe> made;
         if (format == batch::OutputKind::Pdf && sheet.empty())
-            made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, pictures);
+            made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, library);
         else
-            made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, pictures,
+            made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, library,
                                                    sheet, keptSheet);
         return made;
     };
-    std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(libraries.front().get());
+    std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(pictures.first());
     const std::vector<batch::TProduktDruckInfo>& products = selection->products;
     batch::BatchLauf::Optionen runOptions{&kind};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
     runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
-    runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
+    runOptions.weitereAusgabe = [&] { return makeAusgabe(pictures.another()); };
     batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
     batch::LaufBeobachter beobachter;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {

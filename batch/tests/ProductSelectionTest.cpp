@@ -2,8 +2,10 @@
 // only those stocked at it or below it in the place tree.
 
 #include "batch/ProductSelection.h"
+#include "batch/WorkerPictures.h"
 
 #include "batch/tests/BatchFixture.h"
+#include "platform/picture/PictureLibrary.h"
 #include "productdata/TPlaetzeModule.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,23 @@ TEST_F(ProductSelectionTest, AProductNamedOnItsOwnIsKeptAndAnUnknownPlaceIsRefus
     EXPECT_NE(unbekannt.error().find("unknown place \"Labor 2.14 \""), std::string::npos)
         << unbekannt.error();
     EXPECT_FALSE(selectProducts(*m_lieferung, {"2026-11", "NC-9999", "de-DE", ""}, &plaetze));
+}
+
+// Each worker of a run gets a library of its own; a folder that cannot be read gives none and
+// says why once.
+TEST(WorkerPictures, OneLibraryPerWorkerOrNoneWithTheReason)
+{
+    WorkerPictures pictures(testsupport::sourceDir() / "resources/pictures");
+    ASSERT_TRUE(pictures.error().empty()) << pictures.error();
+    ASSERT_NE(pictures.first(), nullptr);
+    platform::PictureLibrary* zweite = pictures.another();
+    EXPECT_NE(zweite, nullptr);
+    EXPECT_NE(zweite, pictures.first());
+
+    WorkerPictures fehlend(testsupport::sourceDir() / "resources/no-such-folder");
+    EXPECT_FALSE(fehlend.error().empty());
+    EXPECT_EQ(fehlend.first(), nullptr);
+    EXPECT_EQ(fehlend.another(), nullptr);
 }
 
 } // namespace
