@@ -19,11 +19,14 @@ namespace batch {
 namespace {
 
 struct Mengenzeile {
+    std::string ort; // file and line, for messages
     std::string kennung;
-    double menge = 0;
+    documents::Mengenangabe angabe;
 };
 
-core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& datei)
+// The lines of a file of quantities, each quantity read as the calculation's locale writes it.
+core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& datei,
+                                                   const documents::Zahlschreibweise& schreibweise)
 {
     auto inhalt = platform::readWholeFile(datei);
     if (!inhalt)
@@ -45,10 +48,10 @@ core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& 
         const auto tab = zeile.find('\t');
         if (tab == std::string::npos || tab == 0)
             return core::Error{ort + ": expected a product id, a tab and a quantity"};
-        const auto menge = documents::mengeAusText(std::string_view(zeile).substr(tab + 1));
-        if (!menge)
-            return core::Error{ort + ": the quantity is no number"};
-        zeilen.push_back({zeile.substr(0, tab), *menge});
+        auto angabe = documents::mengeLesen(std::string_view(zeile).substr(tab + 1), schreibweise);
+        if (!angabe)
+            return core::Error{ort + ": " + angabe.error()};
+        zeilen.push_back({ort, zeile.substr(0, tab), std::move(*angabe)});
     }
     return zeilen;
 }
@@ -124,7 +127,7 @@ makePointsDocument(const DocumentRequest& request)
         return core::Error{"points: no quantities are given (a file of quantities with --points)"};
     if (request.module == nullptr)
         return core::Error{"points: no delivery is open"};
-    auto mengen = mengenLesen(request.pointsFile);
+    auto mengen = mengenLesen(request.pointsFile, documents::zahlschreibweiseVon(locale));
     if (!mengen)
         return core::Error{mengen.error()};
     core::TLocaleRes katalog;
@@ -141,9 +144,13 @@ makePointsDocument(const DocumentRequest& request)
             return core::Error{pruefung.message};
         if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
             core::logEntry(core::TMessageId::msgWarningGeneral, pruefung.message);
+        if (const core::Status einheit =
+                documents::einheitPruefen(m.angabe.einheit, zeile->Einheit, &katalog);
+            !einheit)
+            return core::Error{m.ort + ": " + m.kennung + ": " + einheit.error()};
         punkte->PunkteListe.push_back(*zeile);
         if (const core::Status status =
-                punkte->MengeSetzen(punkte->PunkteListe.size() - 1, m.menge);
+                punkte->MengeSetzen(punkte->PunkteListe.size() - 1, m.angabe.menge);
             !status)
             return core::Error{"points: " + status.error()};
     }

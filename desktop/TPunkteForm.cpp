@@ -44,6 +44,18 @@ core::TDatenKonverter zahlenformat()
     return konverter;
 }
 
+// A typed quantity as the screen locale writes it, in the unit of the row's product; nothing
+// for a text that is no such quantity.
+std::optional<double> getippteMenge(const std::string& text, const documents::TPunkteRecord& row)
+{
+    const auto katalog = core::LocaleRes().get();
+    const auto angabe = documents::mengeLesen(
+        text, documents::zahlschreibweiseVon(katalog ? katalog->GetLocale() : "de-DE"));
+    if (!angabe || !documents::einheitPruefen(angabe->einheit, row.Einheit, katalog))
+        return std::nullopt;
+    return angabe->menge;
+}
+
 char listDecimalSeparator()
 {
     const auto katalog = core::LocaleRes().get();
@@ -140,6 +152,11 @@ void TPunkteForm::controlsAnlegen()
     m_summeLabel->setFont(fett);
     m_summeLabel->setText(QStringLiteral("Summe = 0 Punkte"));
     layout->addWidget(m_summeLabel);
+    m_urteilLabel = new QLabel(this);
+    m_urteilLabel->setObjectName(QStringLiteral("UrteilLabel"));
+    m_urteilLabel->setAlignment(Qt::AlignRight);
+    m_urteilLabel->setWordWrap(true);
+    layout->addWidget(m_urteilLabel);
 
     connect(m_listeButton, &QToolButton::clicked, this, &TPunkteForm::ListePunkteButtonClick);
     connect(m_grid, &QTableWidget::cellChanged, this, &TPunkteForm::zelleGeaendert);
@@ -204,10 +221,18 @@ void TPunkteForm::SummenAnzeigen()
     m_summeLabel->setText(
         qs(bildschirmPhraseUtf8(kPhraseSumme) + " = " +
            documents::pointsWithWord(MyPunkte->Summe(), konverter, core::LocaleRes().get())));
+    // Under the total the verdict the printed list states, by the same rule.
+    const documents::LoadCheck urteil =
+        documents::checkLoad(MyPunkte->PunkteListe, MyPunkte->ADR(), MyPunkte->Summe());
+    std::string saetze;
+    for (const std::string& satz : documents::verdictSentences(
+             urteil, MyPunkte->Summe(), MyPunkte->Vorschrift(), konverter, core::LocaleRes().get()))
+        saetze += (saetze.empty() ? "" : "\n") + satz;
+    m_urteilLabel->setText(qs(saetze));
     QPalette farben = m_summeLabel->palette();
-    farben.setColor(QPalette::WindowText, documents::withinExemptionLimit(MyPunkte->Summe())
-                                              ? QColor(Qt::darkGreen)
-                                              : QColor(Qt::red));
+    farben.setColor(QPalette::WindowText,
+                    documents::exempt(urteil.verdict) ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    m_urteilLabel->setPalette(farben);
     m_summeLabel->setPalette(farben);
 }
 
@@ -311,7 +336,7 @@ void TPunkteForm::MengeUebernehmen(int ARow, const QString& text)
     const std::string getippt = utf8(text.trimmed());
     double menge = 0;
     if (!getippt.empty()) {
-        const auto gelesen = documents::mengeAusText(getippt);
+        const auto gelesen = getippteMenge(getippt, MyPunkte->PunkteListe[row]);
         if (gelesen)
             menge = *gelesen;
     }
@@ -333,7 +358,8 @@ void TPunkteForm::mengeGetippt(int row, const QString& text)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= MyPunkte->PunkteListe.size())
         return;
-    const auto menge = documents::mengeAusText(utf8(text.trimmed()));
+    const auto menge =
+        getippteMenge(utf8(text.trimmed()), MyPunkte->PunkteListe[static_cast<std::size_t>(row)]);
     if (menge && MyPunkte->MengeSetzen(static_cast<std::size_t>(row), *menge))
         SummenAnzeigen();
 }

@@ -60,6 +60,8 @@ public:
     const documents::TPunkte& Punkte() const { return *MyPunkte; }
     QTableWidget* PunkteGrid() const { return m_grid; }
     QLabel* SummeLabel() const { return m_summeLabel; }
+    // The verdict on the load under the total, as the printed list states it.
+    QLabel* UrteilLabel() const { return m_urteilLabel; }
     QLabel* MethodeLabel() const { return m_methodeLabel; }
     QToolButton* ListePunkteButton() const { return m_listeButton; }
     QColor SummeFarbe() const;
@@ -95,6 +97,7 @@ private:
     std::shared_ptr<documents::TPunkte> MyPunkte;
     QTableWidget* m_grid = nullptr;
     QLabel* m_methodeLabel = nullptr;
+    QLabel* m_urteilLabel = nullptr;
     QLabel* m_summeLabel = nullptr;
     QToolButton* m_listeButton = nullptr;
     bool m_fuellen = false;

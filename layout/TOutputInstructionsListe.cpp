@@ -17,7 +17,6 @@ namespace layout {
 
 namespace {
 
-constexpr int kPhraseSprache = 1204;
 constexpr int kPhraseGedrucktVon = 559;
 constexpr int kPhraseMitTaviro = 560;
 // Document placeholders a list has no value for; removed before and after "$b$".

@@ -12,6 +12,9 @@
 
 namespace layout {
 
+// "Language": the heading of a list's language sections and the first column of its export.
+inline constexpr int kPhraseSprache = 1204;
+
 // The base of the documents that list many products. On top of the generator base it
 // prints the list footer and the language section headings, scales the list fonts by the
 // setting FontSizeLists and collects, while the document is laid out, one export line per

@@ -6,10 +6,13 @@
 #include "apps/taviro-print/SheetSetup.h"
 #include "batch/BatchLauf.h"
 #include "batch/PrintDelivery.h"
+#include "batch/ProductSelection.h"
+#include "batch/WorkerPictures.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
+#include "core/StringHelpers.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/picture/PictureLibrary.h"
@@ -23,7 +26,6 @@
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 namespace taviroprint {
@@ -218,55 +220,6 @@ private:
     bool m_keptSheet;
 };
 
-// The texts separated by ", ", each between `quote`s.
-std::string commaList(const core::StringArray& texts, std::string_view quote = {})
-{
-    std::string out;
-    for (const std::string& text : texts)
-        out += (out.empty() ? "" : ", ") + std::string(quote) + text + std::string(quote);
-    return out;
-}
-
-// The products of `all` the delivery holds in `locale`, that is, whose data (their own, or a
-// synonym's through its link) have a master row in it; the others go to `skipped`.
-template <class LinkOf>
-core::StringArray heldInLocale(productdata::TStammdatenKundenModule& module,
-                               const core::StringArray& all, const std::string& locale,
-                               const LinkOf& linkOf, core::StringArray& skipped)
-{
-    using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
-    core::StringArray held;
-    for (const std::string& id : all) {
-        const std::string link = linkOf(id, locale);
-        const std::string dataId = link.starts_with("=") ? link.substr(1) : id;
-        auto rows = module.ZeilenZumSchluessel(
-            Tabelle::Stamm, {platform::dataset::Value(dataId), platform::dataset::Value(locale)});
-        // A table that cannot be read is left to the run, which names it.
-        if (rows && rows->empty())
-            skipped.push_back(id);
-        else
-            held.push_back(id);
-    }
-    return held;
-}
-
-// A place of operating instructions must be one of the user's places: a typo or a trailing
-// blank would otherwise print the generic form without a word.
-core::Status checkPlace(const std::string& place, const core::TTaviroIniFile& settings)
-{
-    productdata::TPlaetzeModule plaetze;
-    if (auto status = plaetze.TabellenSetzen(settings); !status)
-        return status;
-    auto namen = plaetze.PlatzlisteFuellen();
-    if (!namen)
-        return core::Error{namen.error()};
-    if (std::find(namen->begin(), namen->end(), place) != namen->end())
-        return {};
-    return core::Error{"--scope: unknown place \"" + place + "\" (" +
-                       (plaetze.Pfad() / productdata::kPlatzDatei).string() + " holds " +
-                       (namen->empty() ? std::string("no place") : commaList(*namen, "\"")) + ")"};
-}
-
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
@@ -275,64 +228,35 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         log << "taviro-print: " << opened.error() << '\n';
         return kExitFailure;
     }
-    const core::StringArray all = opened->delivery->productIds();
-    // The names table also lists products that show another product's record (a synonym with
-    // its link): such a product is printed by its own id through that link.
-    auto listed = batch::ProdukteLesen(opened->delivery->module());
-    if (!listed) {
-        log << "taviro-print: " << listed.error() << '\n';
-        return kExitFailure;
-    }
-    std::map<std::pair<std::string, std::string>, std::string> links; // (id, locale) -> link
-    bool listedProduct = false;
-    for (const batch::TProduktDruckInfo& p : *listed) {
-        if (p.Link.empty())
-            continue;
-        links.emplace(std::pair(p.Kennung, p.Locale), p.Link);
-        listedProduct = listedProduct || p.Kennung == options.product;
-    }
-    const auto linkOf = [&](const std::string& id, const std::string& locale) {
-        const auto found = links.find(std::pair(id, locale));
-        return found == links.end() ? std::string() : found->second;
-    };
-    if (!options.product.empty() && !listedProduct &&
-        std::find(all.begin(), all.end(), options.product) == all.end()) {
-        log << "taviro-print: unknown product " << options.product << " in delivery "
-            << opened->area->Lieferung << '\n';
-        return kExitFailure;
-    }
     if (const std::size_t unnamed = opened->delivery->rowsWithoutId())
         log << "taviro-print: " << opened->area->Pfad.string() << ": " << unnamed
             << " product rows have no id (Kennung) and are left out\n";
     const core::StringArray& locales = options.locales;
-    core::StringArray ids = options.product.empty() ? all : core::StringArray{options.product};
-    // A run over the whole delivery prints the products it holds in the main locale; the others
-    // have no document in that language and are named once, at the end.
-    core::StringArray skipped;
-    if (options.product.empty()) {
-        ids = heldInLocale(opened->delivery->module(), all, locales.front(), linkOf, skipped);
-        if (ids.empty()) {
-            log << "taviro-print: no product of delivery " << opened->area->Lieferung
-                << " is held in locale " << locales.front() << '\n';
-            return kExitFailure;
-        }
-    } else {
-        // A product named on its own is checked before its record is read, whose reader would
-        // only log that it found no rows.
-        core::StringArray missing;
-        (void)heldInLocale(opened->delivery->module(), ids, locales.front(), linkOf, missing);
-        if (!missing.empty()) {
-            log << "taviro-print: product " << options.product << " is not held in locale "
-                << locales.front() << " in delivery " << opened->area->Lieferung << '\n';
-            return kExitFailure;
-        }
-    }
+    // Operating instructions for a place read the place tree, the stock and the instructions
+    // from the user's local tables.
+    std::unique_ptr<productdata::TPlaetzeModule> plaetze;
     if (!options.scope.empty()) {
-        if (auto status = checkPlace(options.scope, settings); !status) {
-            log << "taviro-print: " << status.error() << '\n';
+        plaetze = std::make_unique<productdata::TPlaetzeModule>();
+        if (auto status = plaetze->TabellenSetzen(settings); !status) {
+            log << "taviro-print: --scope: " << status.error() << '\n';
             return kExitFailure;
         }
     }
+    auto selection = batch::selectProducts(
+        *opened->delivery,
+        {opened->area->Lieferung, options.product, locales.front(), options.scope}, plaetze.get());
+    if (!selection) {
+        log << "taviro-print: " << selection.error() << '\n';
+        return kExitFailure;
+    }
+    plaetze.reset();
+    if (!selection->notStocked.empty())
+        log << "taviro-print: " << options.product << " is not stocked at \"" << options.scope
+            << "\" or below it\n";
+    if (!selection->withoutInstruction.empty())
+        log << "taviro-print: no instruction of \"" << options.scope << "\" in " << locales.front()
+            << " for " << core::StringArrayVerbinden(selection->withoutInstruction, ", ", true)
+            << ": written with the place named, without its own texts and signs\n";
     if (!createOutFolder(options.outDir, log))
         return kExitFailure;
     const batch::OutputKind format = options.format;
@@ -345,34 +269,27 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     const bool keptSheet = !options.sheet.format && sheet.format.has_value();
     // Each worker of the run draws with a picture library and an output of its own; the first
     // library reports a folder that cannot be opened.
-    std::vector<std::unique_ptr<platform::PictureLibrary>> libraries;
-    libraries.push_back(openPictures(options, log));
-    const auto makeAusgabe = [&, canOpen = libraries.front() !=
-                                           nullptr](platform::PictureLibrary* pictures) {
-        if (pictures == nullptr && canOpen) {
-            std::ostringstream ignored;
-            libraries.push_back(openPictures(options, ignored));
-            pictures = libraries.back().get();
-        }
+    batch::WorkerPictures pictures(resourceFolder(options) / "pictures");
+    if (!pictures.error().empty())
+        log << "taviro-print: documents print without pictures: " << pictures.error() << '\n';
+    const auto makeAusgabe = [&](platform::PictureLibrary* library) {
         // Plain PDF files are written as the desktop's batch printing writes them.
         std::unique_ptr<batch::IBatchAusgabe> made;
         if (format == batch::OutputKind::Pdf && sheet.empty())
-            made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, pictures);
+            made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, library);
         else
-            made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, pictures,
+            made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, library,
                                                    sheet, keptSheet);
         return made;
     };
-    std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(libraries.front().get());
-    std::vector<batch::TProduktDruckInfo> products;
-    for (const std::string& id : ids)
-        products.push_back({{}, id, locales.front(), linkOf(id, locales.front()), {}});
+    std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(pictures.first());
+    const std::vector<batch::TProduktDruckInfo>& products = selection->products;
     batch::BatchLauf::Optionen runOptions{&kind};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
     runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
-    runOptions.weitereAusgabe = [&] { return makeAusgabe(nullptr); };
+    runOptions.weitereAusgabe = [&] { return makeAusgabe(pictures.another()); };
     batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
     batch::LaufBeobachter beobachter;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
@@ -381,16 +298,16 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         for (const std::filesystem::path& file : result.dateien)
             out << file.string() << '\n';
     };
-    if (ids.size() > 1)
+    if (products.size() > 1)
         beobachter.fortschritt = [&](int done, int total) {
             if (done > 0)
                 log << "taviro-print: " << done << " of " << total << " products done\n";
         };
     const int failures = lauf.Ausfuehren(products, beobachter).fehlgeschlagen();
-    if (!skipped.empty())
+    if (const core::StringArray& skipped = selection->notHeld; !skipped.empty())
         log << "taviro-print: " << skipped.size() << " product"
             << (skipped.size() == 1 ? " is" : "s are") << " not held in " << locales.front()
-            << " and skipped: " << commaList(skipped) << '\n';
+            << " and skipped: " << core::StringArrayVerbinden(skipped, ", ", true) << '\n';
     return failures == 0 ? kExitOk : kExitFailure;
 }
 

@@ -100,6 +100,11 @@ TEST_F(TPunkteFormTest, TypedIdAddsTheRowWithItsFactorAndQuantitiesUpdateTheTota
     EXPECT_EQ(summe().substr(0, 8), "Summe = ");
     EXPECT_NE(summe().find(",02 Punkte"), std::string::npos) << summe();
     EXPECT_EQ(form->SummeFarbe(), QColor(Qt::red));
+    // Under the total the verdict the printed list states.
+    EXPECT_THAT(utf8(form->UrteilLabel()->text()), HasSubstr("Über der Grenze von"));
+    // A German digit group is a thousand, never a decimal mark.
+    tippen(0, TPunkteForm::SpalteMenge, "1.000");
+    EXPECT_EQ(summe(), "Summe = 3000 Punkte");
 
     tippen(0, TPunkteForm::SpalteMenge, "viel");
     EXPECT_EQ(zelle(0, TPunkteForm::SpalteMenge), "0");
@@ -110,7 +115,7 @@ TEST_F(TPunkteFormTest, RefusedQuantitiesKeepTheRowAndSayWhy)
 {
     tippen(0, TPunkteForm::SpalteKennung, "NC-1002");
     tippen(0, TPunkteForm::SpalteMenge, "10");
-    for (const QString& text : {QStringLiteral("-5"), QStringLiteral("1e10")}) {
+    for (const QString& text : {QStringLiteral("-5"), QStringLiteral("10000000000")}) {
         dialog->messages.clear();
         tippen(0, TPunkteForm::SpalteMenge, text);
         ASSERT_EQ(dialog->messages.size(), 1U) << utf8(text);

@@ -13,6 +13,7 @@
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TPlaetzeModule.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -104,6 +105,7 @@ core::Status TBaOutput::SetGeltungsbereich(const std::string& value)
     if (auto status = (*anweisung)->setFilter(filter); !status)
         return core::Error{std::string(productdata::kAnweisungDatei) + ": " + status.error()};
     (*anweisung)->first();
+    TitelAktualisieren();
     CalcLayout();
     return {};
 }
@@ -117,6 +119,14 @@ std::string TBaOutput::anweisungsFeld(std::string_view feld) const
         return {};
     auto wert = (*anweisung)->value(feld);
     return wert ? platform::dataset::toText(*wert) : std::string();
+}
+
+bool TBaOutput::HatAnweisungszeile() const
+{
+    if (Blanko() || !MyPlaetzeModule)
+        return false;
+    auto anweisung = MyPlaetzeModule->AnweisungTabelle();
+    return anweisung && !(*anweisung)->isEmpty();
 }
 
 bool TBaOutput::zeichenGezeigt(std::size_t i) const
@@ -135,6 +145,10 @@ void TBaOutput::TitelAktualisieren()
             core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(446)) : phrase(446);
         muster = titel + " $m$ ($l$)";
     }
+    // The instructions of a place carry it in their title and so in their file name: they
+    // never take the name of the product's generic instructions.
+    if (!Blanko())
+        muster += " - " + m_geltungsbereich;
     m_titel = muster;
     TOutputInstructionsBlatt::TitelAktualisieren();
 }
@@ -242,8 +256,17 @@ void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
     const int ueberschriftFont = datumX - titelX < out.Breite(ueberschrift + " ", out.FontKapitel())
                                      ? out.FontAbschnitt()
                                      : out.FontKapitel();
-    out.TextLeft(titelX, ueberschrift, ueberschriftFont);
-    out.VerticalSpace(out.KapitelHeight());
+    // A heading too long even in the smaller font wraps before the date box.
+    const int titelRechts = datumX - mmX(2);
+    if (out.Breite(ueberschrift, ueberschriftFont) <= titelRechts - titelX) {
+        out.TextLeft(titelX, ueberschrift, ueberschriftFont);
+        out.VerticalSpace(out.KapitelHeight());
+    } else {
+        const int titelOben = out.Vertical();
+        out.MultilineLeft(titelX, ueberschriftFont, titelX, ueberschriftFont, titelRechts,
+                          ueberschrift, 0);
+        out.SetVertical(std::max(out.Vertical(), titelOben + out.KapitelHeight()));
+    }
     const bool gefaehrlich = !daten.GhsHSaetze.empty() || !daten.EinstufungGhs.empty();
     out.TextLeft(titelX, phrase(gefaehrlich ? 411 : 413), out.FontFeld());
     out.VerticalSpace(2 * out.FeldHeight());
@@ -266,7 +289,8 @@ void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
     if (p == 1)
         top = out.Vertical();
 
-    const std::string bereich = Blanko() ? GeltungsbereichEinfach : anweisungsFeld("Platz");
+    // The place is named whether or not the user wrote an instruction row for it.
+    const std::string bereich = Blanko() ? GeltungsbereichEinfach : m_geltungsbereich;
     out.SetTitle(phrase(409));
     if (!out.MultilineLeft(tabLinksBA, out.FontFeld(), tab50BA, out.FontInhaltFett(), tabRechtsBA,
                            bereich, 0)) {

@@ -38,6 +38,9 @@ public:
     // kept and prints as a missing row (no signs, no place texts).
     core::Status SetGeltungsbereich(const std::string& value);
     bool Blanko() const { return m_geltungsbereich.empty(); }
+    // Whether the user's instruction table holds a row of the product, its locale and the
+    // scope; false for the generic form.
+    bool HatAnweisungszeile() const;
     // Gives the document the local tables it reads its scope rows from (owned).
     void SetPlaetzeModule(std::unique_ptr<productdata::TPlaetzeModule> module);
     productdata::TPlaetzeModule* PlaetzeModule() const { return MyPlaetzeModule.get(); }

@@ -6,6 +6,7 @@
 #include "core/PhraseFill.h"
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
+#include "layout/HeaderBox.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "platform/dataset/Filter.h"
@@ -191,6 +192,8 @@ std::string NameList::stammFeldVon(std::string_view kennung, std::string_view fe
 int NameList::umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text,
                            int font)
 {
+    if (rechts < out.Tabs().tabRechts)
+        rechts -= layout::rundeGerade(2 * out.RealPixelsPerMmX());
     if (!text.empty())
         out.MultilineLeft(links, font, links, font, rechts, text, 0);
     return out.Vertical();
@@ -204,25 +207,26 @@ void NameList::DoHeader(layout::TGenericOutput&)
     const layout::TabPositionen& tabs = out->Tabs();
     altesLand = namensFeld("IsoLocale");
     const std::string titel = phrase(m_titelPhrase);
+    const layout::HeaderBoxLines kasten{
+        {phrase(kPhraseDruckdatum), out->MyDatenKonverter().DatumFormatieren(today())},
+        {phrase(kPhraseSeite) + (seiteMitDoppelpunkt() ? ":" : ""),
+         core::phraseFill(phrase(kPhraseSeiteVon),
+                          {std::to_string(out->ActivePage()), std::to_string(out->MaxPage())})}};
+    // The box moves left as far as a language's long label needs; the title ends before it.
+    const int links =
+        layout::headerBoxLeft(*out, beschriftungTab(tabs), tabs.tabRechts, kasten, out->FontFeld());
+    int titelEnde = 0;
     if (Seitenwechsel()) {
-        out->TextLeft(tabs.tabLinks, titel + " (" + altesLand + ")", out->FontKapitel());
+        titelEnde = layout::printHeaderTitle(*out, tabs.tabLinks, links,
+                                             titel + " (" + altesLand + ")", out->FontKapitel());
         out->SetSection("*");
     } else {
-        out->TextLeft(tabs.tabLinks, titel, out->FontKapitel());
+        titelEnde = layout::printHeaderTitle(*out, tabs.tabLinks, links, titel, out->FontKapitel());
         out->SetSection(altesLand);
     }
-    const int links = beschriftungTab(tabs);
-    out->TextLeft(links, phrase(kPhraseDruckdatum), out->FontFeld());
-    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
-                   out->FontFeld());
-    out->VerticalSpace(out->FeldHeight());
-    out->TextLeft(links, phrase(kPhraseSeite) + (seiteMitDoppelpunkt() ? ":" : ""),
-                  out->FontFeld());
-    out->TextRight(tabs.tabRechts,
-                   core::phraseFill(phrase(kPhraseSeiteVon), {std::to_string(out->ActivePage()),
-                                                                std::to_string(out->MaxPage())}),
-                   out->FontFeld());
-    out->VerticalSpace(mm() + out->FeldHeight());
+    layout::printHeaderBox(*out, links, tabs.tabRechts, kasten, out->FontFeld());
+    out->SetVertical(std::max(out->Vertical(), titelEnde));
+    out->VerticalSpace(mm());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
     out->Linie(linie, layout::TOutput::BlattPen);
     out->VerticalSpace(2 * mm());

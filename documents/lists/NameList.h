@@ -66,7 +66,8 @@ protected:
     // A field of another product's master record in the row's locale; empty without one.
     std::string stammFeldVon(std::string_view kennung, std::string_view feld);
     // `text` word-wrapped from links to rechts at the current position, when not empty;
-    // answers the position below it.
+    // answers the position below it. A column that ends where the next one starts wraps
+    // 2 mm before it, so that no line runs into the next column's text.
     int umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text, int font);
     int mm() const;
 

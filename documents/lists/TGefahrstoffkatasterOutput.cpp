@@ -8,6 +8,7 @@
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
 #include "documents/lists/MengeFormatieren.h"
+#include "layout/HeaderBox.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
@@ -69,6 +70,12 @@ int TGefahrstoffkatasterOutput::mm() const
 {
     const layout::TOutput* out = Ausgabe();
     return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
+}
+
+int TGefahrstoffkatasterOutput::mmX() const
+{
+    const layout::TOutput* out = Ausgabe();
+    return out ? layout::rundeGerade(out->RealPixelsPerMmX()) : 0;
 }
 
 std::string TGefahrstoffkatasterOutput::Plaetze() const
@@ -204,30 +211,33 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
     const int oben = out->Vertical();
-    out->TextLeft(tabs.tabLinks, ListenPhrase(kPhraseTitelGefahrstoffkataster), out->FontKapitel());
-    out->VerticalSpace(out->KapitelHeight());
-    if (!Platzliste.empty()) {
-        std::string plaetze;
-        for (const std::string& platz : Platzliste)
-            plaetze += (plaetze.empty() ? "" : ", ") + platz;
-        out->MultilineLeft(tabs.tabLinks, out->FontInhaltFett(), tabs.tabLinks,
-                           out->FontInhaltFett(), tabs.tab170, plaetze, 0);
-    }
-    const int listenEnde = out->Vertical();
-    out->SetVertical(oben);
-    out->TextLeft(tabs.tab170, ListenPhrase(kPhraseDruckdatum), out->FontFeld());
-    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
-                   out->FontFeld());
-    out->VerticalSpace(out->FeldHeight());
     std::string seiten = ListenPhrase(kPhraseSeiteVon);
     for (const int zahl : {out->ActivePage(), out->MaxPage()}) {
         const auto pos = seiten.find("%d");
         if (pos != std::string::npos)
             seiten.replace(pos, 2, std::to_string(zahl));
     }
-    out->TextLeft(tabs.tab170, ListenPhrase(kPhraseSeite) + ":", out->FontFeld());
-    out->TextRight(tabs.tabRechts, seiten, out->FontFeld());
-    out->VerticalSpace(out->FeldHeight());
+    const layout::HeaderBoxLines kasten{
+        {ListenPhrase(kPhraseDruckdatum), out->MyDatenKonverter().DatumFormatieren(today())},
+        {ListenPhrase(kPhraseSeite) + ":", seiten}};
+    // The box moves left as far as a language's long label needs; title and places end
+    // before it.
+    const int links =
+        layout::headerBoxLeft(*out, tabs.tab170, tabs.tabRechts, kasten, out->FontFeld());
+    const int titelEnde = layout::printHeaderTitle(*out, tabs.tabLinks, links,
+                                                   ListenPhrase(kPhraseTitelGefahrstoffkataster), out->FontKapitel());
+    out->VerticalSpace(out->KapitelHeight());
+    out->SetVertical(std::max(out->Vertical(), titelEnde));
+    if (!Platzliste.empty()) {
+        std::string plaetze;
+        for (const std::string& platz : Platzliste)
+            plaetze += (plaetze.empty() ? "" : ", ") + platz;
+        out->MultilineLeft(tabs.tabLinks, out->FontInhaltFett(), tabs.tabLinks,
+                           out->FontInhaltFett(), links - 2 * mmX(), plaetze, 0);
+    }
+    const int listenEnde = out->Vertical();
+    out->SetVertical(oben);
+    layout::printHeaderBox(*out, links, tabs.tabRechts, kasten, out->FontFeld());
     out->SetVertical(std::max(out->Vertical(), listenEnde));
     out->VerticalSpace(mm());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
@@ -251,6 +261,28 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     if (FWgk)
         out->TextLeft(tabs.tab180, ListenPhrase(kPhraseWgk), fett);
     out->VerticalSpace(mm() + out->FeldHeight());
+
+    if (out->ActivePage() == 1 && CsvDaten.empty()) {
+        std::vector<std::string> titel{ListenPhrase(layout::kPhraseSprache)};
+        if (identifierColumnShown())
+            titel.push_back(ListenKennungLang());
+        titel.push_back(ListenPhrase(kPhraseName));
+        titel.push_back(ListenPhrase(kPhrasePlatz));
+        titel.push_back(bestand + ListenPhrase(kPhraseDurchschnitt));
+        titel.push_back(bestand + ListenPhrase(kPhraseMaximum));
+        titel.push_back(ListenPhrase(kPhraseReaktionen));
+        if (FWgk)
+            titel.push_back(ListenPhrase(kPhraseWgk));
+        CsvZeileHinzufuegen(exportZeile(titel));
+    }
+}
+
+std::string TGefahrstoffkatasterOutput::exportZeile(const std::vector<std::string>& felder) const
+{
+    std::string zeile;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        zeile += (i == 0 ? std::string() : CsvTrenner) + layout::CsvFeld(felder[i]);
+    return zeile;
 }
 
 void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
@@ -294,16 +326,16 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
 
     const int y0 = out->Vertical();
     out->TextLeft(tabs.tabLinks, identifierColumnShown() ? kennung : std::string(), out->FontInhalt());
-    out->MultilineLeft(NameTab, out->FontInhalt(), NameTab, out->FontInhalt(), tabs.tab90, name, 0);
+    // The name wraps before the place column, whose lines start under its first line.
+    out->MultilineLeft(NameTab, out->FontInhalt(), NameTab, out->FontInhalt(),
+                       tabs.tab70 - 2 * mmX(), name, 0);
     int unten = out->Vertical();
     out->SetVertical(y0);
-    if (FWgk) {
-        std::string wgk = stammFeld("DeWgk");
-        const std::string katalog = stammFeld("DeWgkKatalognummer");
-        if (!katalog.empty())
-            wgk += " (" + katalog + ")";
+    std::string wgk = stammFeld("DeWgk");
+    if (const std::string katalog = stammFeld("DeWgkKatalognummer"); !katalog.empty())
+        wgk += " (" + katalog + ")";
+    if (FWgk)
         out->TextLeft(tabs.tab180, wgk, out->FontInhalt());
-    }
     out->VerticalSpace(out->InhaltHeight());
     out->SetVertical(std::max(out->Vertical(), unten));
     const std::string reaktionen = stammFeld("GefReaktionen");
@@ -325,9 +357,20 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
             const double durchschnitt = bestandZahl("AnzDurchschnitt");
             const double maximal = bestandZahl("AnzMaximal");
             const std::string je = " * " + zahlText(groesse, trenner) + " " + einheit;
+            const std::string mittel = zahlText(durchschnitt, trenner) + je;
+            const std::string hoechst = zahlText(maximal, trenner) + je;
             out->TextLeft(tabs.tab70, platz, out->FontFeld());
-            out->TextRight(tabs.tab100, zahlText(durchschnitt, trenner) + je, out->FontFeld());
-            out->TextRight(tabs.tab120, zahlText(maximal, trenner) + je, out->FontFeld());
+            out->TextRight(tabs.tab100, mittel, out->FontFeld());
+            out->TextRight(tabs.tab120, hoechst, out->FontFeld());
+            // One export line per place, with the product's columns repeated.
+            // Every line carries the locale its names and texts are in, as in the other lists.
+            std::vector<std::string> felder{locale};
+            if (identifierColumnShown())
+                felder.push_back(kennung);
+            felder.insert(felder.end(), {name, platz, mittel, hoechst, reaktionen});
+            if (FWgk)
+                felder.push_back(wgk);
+            CsvZeileHinzufuegen(exportZeile(felder));
             out->VerticalSpace(out->FeldHeight());
             summeDurchschnitt += durchschnitt * groesse;
             summeMaximal += maximal * groesse;

@@ -15,7 +15,8 @@ namespace documents {
 // The hazardous-substance register: per product and container unit of the local stock table
 // the places with their average and maximum stock, both totals in a readable unit, the
 // product's hazardous reactions and its water hazard class. It can be restricted to chosen
-// places and ordered by product or by place; it has no export.
+// places and ordered by product or by place. Its tab-separated export holds one line per place
+// of a product, with the columns the list prints.
 class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
 public:
     // `lieferung`: the delivery whose master data the list prints; `lokal`: the folder of the
@@ -50,6 +51,8 @@ private:
     double bestandZahl(std::string_view feld) const;
     std::string stammFeld(std::string_view feld) const;
     int mm() const;
+    int mmX() const;
+    std::string exportZeile(const std::vector<std::string>& felder) const;
     // The locale whose product data the list shows: the list's language.
     std::string listenLocale() const;
     void fehler(const std::string& text);

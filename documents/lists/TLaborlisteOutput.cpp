@@ -115,13 +115,21 @@ void TLaborlisteOutput::spaltenkoepfe(layout::TOutput& out)
         out.TextLeft(NameTab, phrase(kPhraseCharakter), fett);
         out.TextLeft(tabs.tab100, phrase(kPhrasePSaetze), fett);
         break;
-    case kArbeitsschutz:
-        out.TextLeft(tabs.tab100, gefahr, fett);
-        out.TextLeft(tabs.tab130, phrase(kPhrasePSaetze), fett);
+    case kArbeitsschutz: {
+        // The narrow columns wrap their headings where a language's words are long.
+        const int y0 = out.Vertical();
+        int unten = umbrochen(out, tabs.tab100, tabs.tab130, gefahr, fett);
+        out.SetVertical(y0);
+        unten =
+            std::max(unten, umbrochen(out, tabs.tab130, tabs.tab160, phrase(kPhrasePSaetze), fett));
+        out.SetVertical(y0);
         out.TextLeft(tabs.tab160, phrase(kPhraseKindersicher) + "?", fett);
         out.VerticalSpace(out.FeldHeight());
         out.TextLeft(tabs.tab160, phrase(kPhraseTastbar) + "?", fett);
+        // The last heading line, as after the two lines the headings had before.
+        out.SetVertical(std::max(out.Vertical(), unten - out.FeldHeight()));
         break;
+    }
     case kEinstufung:
         out.TextLeft(tabs.tab100, phrase(kPhraseEinstufung), fett);
         break;

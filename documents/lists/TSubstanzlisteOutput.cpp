@@ -11,6 +11,7 @@
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
 #include "documents/lists/NameList.h"
+#include "layout/HeaderBox.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "productdata/TProgrammdatenListe.h"
@@ -290,17 +291,19 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
         titel = phrase(kPhraseTitelSubstanzliste);
         out->SetSection(altesLand);
     }
-    out->TextLeft(tabs.tabLinks, titel, out->FontKapitel());
-    out->TextLeft(tabs.tab160, phrase(kPhraseDruckdatum), out->FontFeld());
-    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
-                   out->FontFeld());
-    out->VerticalSpace(out->FeldHeight());
-    out->TextLeft(tabs.tab160, phrase(kPhraseSeite) + ":", out->FontFeld());
-    out->TextRight(tabs.tabRechts,
-                   core::phraseFill(phrase(kPhraseSeiteVon), {std::to_string(out->ActivePage()),
-                                                                std::to_string(out->MaxPage())}),
-                   out->FontFeld());
-    out->VerticalSpace(mm() + out->FeldHeight());
+    const layout::HeaderBoxLines kasten{
+        {phrase(kPhraseDruckdatum), out->MyDatenKonverter().DatumFormatieren(today())},
+        {phrase(kPhraseSeite) + ":",
+         core::phraseFill(phrase(kPhraseSeiteVon),
+                          {std::to_string(out->ActivePage()), std::to_string(out->MaxPage())})}};
+    // The box moves left as far as a language's long label needs; the title ends before it.
+    const int links =
+        layout::headerBoxLeft(*out, tabs.tab160, tabs.tabRechts, kasten, out->FontFeld());
+    const int titelEnde =
+        layout::printHeaderTitle(*out, tabs.tabLinks, links, titel, out->FontKapitel());
+    layout::printHeaderBox(*out, links, tabs.tabRechts, kasten, out->FontFeld());
+    out->SetVertical(std::max(out->Vertical(), titelEnde));
+    out->VerticalSpace(mm());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
     out->Linie(linie, layout::TOutput::BlattPen);
     out->VerticalSpace(2 * mm());

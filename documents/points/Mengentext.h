@@ -1,6 +1,8 @@
 #pragma once
 
-#include <optional>
+#include "core/Result.h"
+#include "documents/points/QuantityUnit.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,8 +11,33 @@ namespace documents {
 // A quantity as the points list and the calculator show it: the shortest form with up to 15
 // significant digits, with the given decimal mark.
 std::string mengeAlsText(double menge, char dezimaltrenner);
-// A typed quantity: a decimal number with a point or a comma as decimal mark, nothing else
-// around it; nothing when the text is no such number.
-std::optional<double> mengeAusText(std::string_view text);
+
+// How a locale writes a quantity: its decimal mark and the mark between digit groups (UTF-8;
+// a blank of any width where the locale groups with a space).
+struct Zahlschreibweise {
+    std::string locale;
+    char dezimaltrenner = ',';
+    std::string tausendertrenner = ".";
+};
+// The writing of numbers in a print locale ("de-DE": "1.000,5"; "en-GB": "1,000.5";
+// "fr-FR": "1 000,5").
+Zahlschreibweise zahlschreibweiseVon(std::string_view isoLocale);
+
+// A typed quantity: the number and the unit written after it (empty when none).
+struct Mengenangabe {
+    double menge = 0;
+    std::string einheit;
+};
+// Reads a quantity as the locale writes it: digit groups only where the locale puts them and
+// then of three digits each, one decimal mark. A text the locale would not write, such as
+// "1.5" in German or "1,5" in English, is refused as ambiguous rather than read as a number
+// a thousand times larger or smaller. The error says what is wrong, without a line number.
+core::Result<Mengenangabe> mengeLesen(std::string_view text, const Zahlschreibweise& schreibweise);
+
+// Whether a unit typed after a quantity is the one the product is counted in ("l" for litres,
+// "kg" for either mass, letters in any case, "net"/"gross" after "kg" as the catalogue or
+// English words them); an empty unit always is. The error names the product's unit.
+core::Status einheitPruefen(std::string_view einheit, QuantityUnit unit,
+                            const core::ILocaleRes* catalogue);
 
 } // namespace documents

@@ -2,6 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/PhraseFill.h"
+#include "core/StringHelpers.h"
 #include "core/TDatenKonverter.h"
 #include "documents/lists/ListPhrases.h"
 #include "documents/points/PointsRules.h"
@@ -16,6 +17,9 @@ constexpr int kPhrasePunkt = 953;         // "Point"
 constexpr int kPhraseKeinGefahrgut = 961; // "not dangerous goods"
 constexpr int kPhraseInnerhalb = 983;     // "Within the limit of %s points: ..."
 constexpr int kPhraseUeberschritten = 984; // "Above the limit of %s points: ..."
+constexpr int kPhraseNichtFreigestellt = 1146; // "The exemptions of 1.1.3.6 (%s) do not apply: ..."
+constexpr int kPhraseNichtUnterworfen = 1152;  // "The load holds no dangerous goods: ..."
+constexpr int kPhraseUnNummerFehlt = 1162;     // "UN number missing"
 
 std::string phrase(const core::ILocaleRes* catalogue, int nummer)
 {
@@ -59,6 +63,38 @@ std::string limitSentence(MicroPoints total, std::string_view vorschrift,
     const int satz = withinExemptionLimit(total) ? kPhraseInnerhalb : kPhraseUeberschritten;
     return core::phraseFill(phrase(catalogue, satz),
                             {pointsNumber(kExemptionLimit, konverter), vorschrift});
+}
+
+std::vector<std::string> verdictSentences(const LoadCheck& check, MicroPoints total,
+                                          std::string_view vorschrift,
+                                          const core::TDatenKonverter& konverter,
+                                          const core::ILocaleRes* catalogue)
+{
+    std::vector<std::string> saetze;
+    switch (check.verdict) {
+    case LoadVerdict::NotSubject:
+        saetze.push_back(core::phraseFill(phrase(catalogue, kPhraseNichtUnterworfen),
+                                          {std::string(vorschrift)}));
+        break;
+    case LoadVerdict::NotExempt:
+        saetze.push_back(core::phraseFill(
+            phrase(catalogue, kPhraseNichtFreigestellt),
+            {std::string(vorschrift), core::StringArrayVerbinden(check.notExempt, ", ", true)}));
+        break;
+    case LoadVerdict::WithinLimit:
+    case LoadVerdict::AboveLimit:
+        saetze.push_back(limitSentence(total, vorschrift, konverter, catalogue));
+        break;
+    }
+    if (!check.withoutUnNumber.empty())
+        saetze.push_back(missingUnNumberText(catalogue) + ": " +
+                         core::StringArrayVerbinden(check.withoutUnNumber, ", ", true));
+    return saetze;
+}
+
+std::string missingUnNumberText(const core::ILocaleRes* catalogue)
+{
+    return phrase(catalogue, kPhraseUnNummerFehlt);
 }
 
 } // namespace documents

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "documents/points/PointsRules.h"
 #include "documents/points/TPunkteRecord.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 class ILocaleRes;
@@ -25,5 +27,14 @@ std::string factorText(const TPunkteRecord& row, bool adr, const core::ILocaleRe
 // ("ADR 2025"), as one sentence.
 std::string limitSentence(MicroPoints total, std::string_view vorschrift,
                           const core::TDatenKonverter& konverter, const core::ILocaleRes* catalogue);
+// The verdict on a load as the sheet and the calculator state it, one sentence per line: the
+// sentence of the verdict (naming the rows that forbid the exemption), then the dangerous goods
+// rows without a UN number when there are any.
+std::vector<std::string> verdictSentences(const LoadCheck& check, MicroPoints total,
+                                          std::string_view vorschrift,
+                                          const core::TDatenKonverter& konverter,
+                                          const core::ILocaleRes* catalogue);
+// The text of the UN number cell of a dangerous goods row without one.
+std::string missingUnNumberText(const core::ILocaleRes* catalogue);
 
 } // namespace documents

@@ -9,9 +9,6 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseNetto = 965;  // "net"
-constexpr int kPhraseBrutto = 982; // "gross"
-
 // Class 2 by the first digit of its classification code.
 struct GasGruppe {
     char ziffer;
@@ -29,21 +26,12 @@ constexpr GasGruppe kGasGruppen[] = {
     {'9', QuantityUnit::Litres},         // adsorbed gas: water capacity
 };
 
-std::string_view ohneRand(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The unit a limited quantity is given in: litres or millilitres for liquids, kilograms or
 // grams for solids; nothing for "0" or no entry.
 QuantityUnit ausBegrenzterMenge(std::string_view menge)
 {
     std::string einheit;
-    for (const char c : ohneRand(menge)) {
+    for (const char c : trimBlanks(menge)) {
         if (std::isalpha(static_cast<unsigned char>(c)))
             einheit += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -56,11 +44,20 @@ QuantityUnit ausBegrenzterMenge(std::string_view menge)
 
 } // namespace
 
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
 QuantityUnit quantityUnitOf(std::string_view klasse, std::string_view klassifizierungscode,
                             std::string_view begrenzteMenge)
 {
-    klasse = ohneRand(klasse);
-    klassifizierungscode = ohneRand(klassifizierungscode);
+    klasse = trimBlanks(klasse);
+    klassifizierungscode = trimBlanks(klassifizierungscode);
     if (klasse == "2") {
         const char ziffer = klassifizierungscode.empty() ? '\0' : klassifizierungscode.front();
         const auto* gruppe = std::find_if(std::begin(kGasGruppen), std::end(kGasGruppen),

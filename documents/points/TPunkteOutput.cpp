@@ -8,6 +8,7 @@
 #include "documents/points/Mengentext.h"
 #include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
+#include "layout/HeaderBox.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
@@ -71,16 +72,16 @@ void TPunkteOutput::DoHeader(layout::TGenericOutput&)
     out->VerticalSpace(out->InhaltHeight());
 
     out->VerticalSpace(-2 * out->FeldHeight());
-    out->TextLeft(tabs.tab170, phrase(kPhraseDruckdatum), out->FontFeld());
-    out->TextRight(tabs.tabRechts, out->MyDatenKonverter().DatumFormatieren(today()),
-                   out->FontFeld());
-    out->VerticalSpace(out->FeldHeight());
-    out->TextLeft(tabs.tab170, phrase(kPhraseSeite) + ":", out->FontFeld());
-    out->TextRight(tabs.tabRechts,
-                   core::phraseFill(phrase(kPhraseSeiteVon), {std::to_string(out->ActivePage()),
-                                                               std::to_string(out->MaxPage())}),
-                   out->FontFeld());
-    out->VerticalSpace(mm + out->FeldHeight());
+    const layout::HeaderBoxLines kasten{
+        {phrase(kPhraseDruckdatum), out->MyDatenKonverter().DatumFormatieren(today())},
+        {phrase(kPhraseSeite) + ":",
+         core::phraseFill(phrase(kPhraseSeiteVon),
+                          {std::to_string(out->ActivePage()), std::to_string(out->MaxPage())})}};
+    // The box moves left as far as a language's long label needs.
+    layout::printHeaderBox(
+        *out, layout::headerBoxLeft(*out, tabs.tab170, tabs.tabRechts, kasten, out->FontFeld()),
+        tabs.tabRechts, kasten, out->FontFeld());
+    out->VerticalSpace(mm);
 
     TrennlinieZeichnen(layout::TOutput::BlattPen);
     out->VerticalSpace(out->InhaltHeight());
@@ -140,18 +141,33 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
     out.MultilineLeft(NameTab, LocalInhaltFont, NameTab, LocalInhaltFont,
                       tabs.tab90 - layout::rundeGerade(2 * out.RealPixelsPerMmX()), zeile.Stoffname,
                       0);
-    const int unten = std::max(out.Vertical(), y0 + out.InhaltHeight());
+    int unten = std::max(out.Vertical(), y0 + out.InhaltHeight());
     out.SetVertical(y0);
-    if (!zeile.KeinGefahrgut(adr)) {
-        out.TextLeft(tabs.tab90, zeile.UnNummer, out.FontInhalt());
+    const std::string menge = mengeText(zeile.Menge);
+    if (zeile.KeinGefahrgut(adr)) {
+        // Goods that are not dangerous have no UN number, category, unit of the regulation
+        // or factor: the words saying so stand in the UN number's place and wrap before the
+        // quantity.
+        const int rechts = tabs.tab140 - out.Breite(menge, out.FontInhalt()) -
+                           layout::rundeGerade(2 * out.RealPixelsPerMmX());
+        out.MultilineLeft(tabs.tab90, out.FontInhalt(), tabs.tab90, out.FontInhalt(), rechts,
+                          factorText(zeile, adr, DruckLocale()), 0);
+        unten = std::max(unten, out.Vertical());
+        out.SetVertical(y0);
+        out.TextRight(tabs.tab140, menge, out.FontInhalt());
+    } else {
+        // A missing UN number is said so, wrapped before the category.
+        out.MultilineLeft(
+            tabs.tab90, out.FontInhalt(), tabs.tab90, out.FontInhalt(),
+            tabs.tab110 - layout::rundeGerade(2 * out.RealPixelsPerMmX()),
+            zeile.UnNummer.empty() ? missingUnNumberText(DruckLocale()) : zeile.UnNummer, 0);
+        unten = std::max(unten, out.Vertical());
+        out.SetVertical(y0);
         out.TextLeft(tabs.tab110, zeile.Kategorie(adr), out.FontInhalt());
+        out.TextRight(tabs.tab140, menge + " " + quantityUnitText(zeile.Einheit, DruckLocale()),
+                      out.FontInhalt());
+        out.TextRight(tabs.tab170, factorText(zeile, adr, DruckLocale()), out.FontInhalt());
     }
-    // Goods that are not dangerous have no unit of the regulation.
-    const std::string einheit = zeile.KeinGefahrgut(adr)
-                                    ? std::string()
-                                    : " " + quantityUnitText(zeile.Einheit, DruckLocale());
-    out.TextRight(tabs.tab140, mengeText(zeile.Menge) + einheit, out.FontInhalt());
-    out.TextRight(tabs.tab170, factorText(zeile, adr, DruckLocale()), out.FontInhalt());
     // The row shows its exact points, which the total adds up.
     const core::Result<MicroPoints> summe = zeile.Summe(adr);
     out.TextRight(tabs.tabRechts,
@@ -178,9 +194,13 @@ void TPunkteOutput::summeDrucken(layout::TOutput& out)
                   out.FontInhaltFett());
     out.VerticalSpace(out.InhaltHeight() + mm);
     const std::string vorschrift = Punkte ? Punkte->Vorschrift() : std::string();
-    out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
-                      tabs.tabRechts, limitSentence(summe, vorschrift, konverter, DruckLocale()),
-                      0);
+    const bool adr = Punkte ? Punkte->ADR() : true;
+    const LoadCheck urteil =
+        Punkte ? checkLoad(Punkte->PunkteListe, adr, summe) : checkLoad({}, adr, summe);
+    for (const std::string& satz :
+         verdictSentences(urteil, summe, vorschrift, konverter, DruckLocale()))
+        out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
+                          tabs.tabRechts, satz, 0);
 }
 
 } // namespace documents

@@ -10,7 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -74,6 +76,47 @@ TEST_F(InstructionsEndToEnd, ScopeAddsThePlaceInstructionToTheOperatingInstructi
     for (const auto& seite : pages(genericOutput))
         genericText += seite;
     EXPECT_THAT(genericText, Not(HasSubstr("Aceton nur unter dem Abzug")));
+}
+
+// Over the whole delivery a place takes the products the stock table holds there or at a place
+// below it: under "Lager Halle 3" the solvent and the acid cabinet, not the laboratory or the
+// filling station. Each names the place and carries it in its file name, beside the product's
+// generic instructions written before, which stay as they were.
+TEST_F(InstructionsEndToEnd, ScopeOverTheDeliveryWritesTheProductsStockedAtThePlace)
+{
+    const auto [generic, genericOutput] = print("--document BA --product NC-1002 --locale de-DE");
+    ASSERT_EQ(generic, 0) << genericOutput;
+    const std::string genericFile = genericOutput.substr(0, genericOutput.find(".pdf") + 4);
+    const auto genericBefore = platform::test::pdfSeitenTexte(genericFile);
+
+    const auto [code, output] = print("--document BA --locale de-DE --scope 'Lager Halle 3'");
+    ASSERT_EQ(code, 0) << output;
+    std::vector<std::string> files;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with(".pdf"))
+            files.push_back(line);
+    }
+    // NC-1001 and NC-1004 in the solvent cabinet, NC-1002 and NC-1003 in the acid cabinet.
+    ASSERT_EQ(files.size(), 4u) << output;
+    for (const char* id : {"NC-1001", "NC-1002", "NC-1003", "NC-1004"}) {
+        const auto file = std::find_if(files.begin(), files.end(), [&](const std::string& f) {
+            return f.find(id) != std::string::npos;
+        });
+        ASSERT_NE(file, files.end()) << id << " in\n" << output;
+        EXPECT_THAT(*file, HasSubstr("Lager_Halle_3"));
+        EXPECT_NE(*file, genericFile);
+        std::string text;
+        for (const auto& seite : platform::test::pdfSeitenTexte(*file))
+            text += seite;
+        EXPECT_THAT(text, HasSubstr("Lager Halle 3")) << id;
+    }
+    for (const char* fort : {"NC-1006", "NC-2001", "NC-3001"})
+        EXPECT_THAT(output, Not(HasSubstr(std::string(fort) + "_"))) << fort;
+    // None of them has an instruction row for the hall itself: each is named on stderr.
+    EXPECT_THAT(output, HasSubstr("no instruction of \"Lager Halle 3\" in de-DE for NC-1001, "
+                                  "NC-1002, NC-1003, NC-1004"));
+    EXPECT_EQ(platform::test::pdfSeitenTexte(genericFile), genericBefore);
 }
 
 TEST_F(InstructionsEndToEnd, SafetyInformationSheetHasTwoPages)

@@ -47,8 +47,8 @@ protected:
 // read without it.
 TEST_F(PointsDocument, ThreeSampleProductsGiveTheirRowsAndTotal)
 {
-    const auto [code, output] = points(
-        "\xEF\xBB\xBFNC-1001\t100\r\nNC-1005\t22,5\n\nNC-3001\t250.5\n", "--locale en-GB");
+    const auto [code, output] =
+        points("\xEF\xBB\xBFNC-1001\t100\r\nNC-1005\t22.5\n\nNC-3001\t250.5\n", "--locale en-GB");
     ASSERT_EQ(code, 0) << output;
     const auto pdf = m_dir / "out" / "points.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << output;
@@ -69,10 +69,14 @@ TEST_F(PointsDocument, BadQuantitiesAndProductsAreRefusedNamingWhy)
         std::string message;
     };
     const Case kCases[] = {
-        {"NC-1001\tviel\n", "line 1: the quantity is no number"},
+        {"NC-1001\tviel\n", "line 1: \"viel\": the quantity is no number"},
+        {"NC-1001\t1.5\n",
+         "line 1: \"1.5\" is no quantity as de-DE writes it (for example 1.000,5)"},
+        {"NC-1001\t20 kg\n",
+         "line 1: NC-1001: the unit \"kg\" is not the one the product is counted in (l)"},
         {"\nNC-1001 12\n", "line 2: expected a product id, a tab and a quantity"},
         {"NC-1001\t-5\n", "a quantity cannot be negative"},
-        {"NC-1002\t1e12\n", "do not fit"},
+        {"NC-1002\t1000000000000\n", "do not fit"},
         {"NC-9999\t1\n", "no product NC-9999"},
     };
     for (const Case& c : kCases) {
@@ -103,6 +107,19 @@ TEST_F(PointsDocument, AcetoneJustOverTheLimitIsPrintedAsOverTheLimit)
     std::erase(text, ',');
     EXPECT_THAT(text, HasSubstr("Total = 1000.5 Points"));
     EXPECT_THAT(text, HasSubstr("Above the limit of 1000 points"));
+}
+
+// A German dispatcher writes a thousand litres with a full stop between the digit groups, and
+// may write the unit the product is counted in after the number.
+TEST_F(PointsDocument, GermanDigitGroupsAreReadAsThousands)
+{
+    const auto [code, output] = points("NC-1001\t1.000 l\nNC-1005\t2,5 kg\n", "--locale de-DE");
+    ASSERT_EQ(code, 0) << output;
+    std::string text = platform::test::pdfText(m_dir / "out" / "points.pdf");
+    std::erase(text, '.');
+    EXPECT_THAT(text, HasSubstr("3000 Punkte"));
+    EXPECT_THAT(text, HasSubstr("Summe = 3007,5 Punkte"));
+    EXPECT_THAT(text, HasSubstr("Über der Grenze"));
 }
 
 TEST_F(PointsDocument, PointsFileWithoutThePointsDocumentIsAUsageError)

@@ -42,8 +42,21 @@ TEST_F(Gefahrstoffkataster, GroupsPerProductAndUnitWithReadableTotals)
     // The column holds the hazardous reactions only, and is headed so.
     EXPECT_EQ(vorkommen(text, "Hazard Symbols"), 0);
     EXPECT_EQ(vorkommen(text, "R phrases"), 0);
-    // A register list has no export.
-    EXPECT_TRUE(liste.CsvDaten.empty());
+    // The export: a header line and one line per place of a product, each with as many
+    // fields as the header, the stock as printed.
+    ASSERT_EQ(liste.CsvDaten.size(), 9u);
+    const auto felder = [](const std::string& zeile) {
+        return std::count(zeile.begin(), zeile.end(), '\t') + 1;
+    };
+    EXPECT_TRUE(liste.CsvDaten[0].starts_with("Sprache\t")) << liste.CsvDaten[0];
+    EXPECT_NE(liste.CsvDaten[0].find("\tName\tPlatz\tBestand Durchschnitt\t"), std::string::npos)
+        << liste.CsvDaten[0];
+    for (const std::string& zeile : liste.CsvDaten)
+        EXPECT_EQ(felder(zeile), felder(liste.CsvDaten[0])) << zeile;
+    EXPECT_TRUE(std::ranges::any_of(liste.CsvDaten, [](const std::string& zeile) {
+        return zeile.starts_with(
+            "de-DE\tNC-1001\tAceton\tLösemittelschrank\t4 * 2,5 l\t8 * 2,5 l\t");
+    })) << alles(liste.CsvDaten);
 }
 
 TEST_F(Gefahrstoffkataster, ChosenPlacesAloneArePrintedAndCounted)

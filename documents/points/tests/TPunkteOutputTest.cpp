@@ -111,6 +111,29 @@ TEST_F(TPunkteOutputTest, RowsShowUnitsCategoriesAndGoodsThatAreNotDangerous)
     EXPECT_THAT(text, HasSubstr("Innerhalb der Grenze von"));
 }
 
+// A load with an item of transport category 0 stays under 1,000 points, yet is never exempt:
+// the sheet says so and names the row. A load without dangerous goods is not subject to ADR.
+TEST_F(TPunkteOutputTest, TheVerdictFollowsTransportCategoryZeroAndGoodsThatAreNotDangerous)
+{
+    hinzufuegen("NC-1001", "Acetone", 10);
+    hinzufuegen("NC-3001", "Topcoat", 1);
+    punkte->PunkteListe.back().PunkteADR = 1000;
+    punkte->PunkteListe.back().KategorieADR = "0";
+    ASSERT_TRUE(punkte->MengeSetzen(1, 0.01));
+    std::string text = pdfText("en-GB");
+    EXPECT_THAT(text, HasSubstr("Total = 40 Points"));
+    EXPECT_THAT(text, HasSubstr("The exemptions of 1.1.3.6 (ADR 2025) do not apply"));
+    EXPECT_THAT(text, HasSubstr("(NC-3001)"));
+    EXPECT_THAT(text, Not(HasSubstr("Within the limit")));
+
+    punkte->PunkteListe.clear();
+    hinzufuegen("NC-2001", "AK-20", 10);
+    text = pdfText("fr-FR");
+    EXPECT_THAT(text, HasSubstr("marchandise non dangereuse"));
+    EXPECT_THAT(text, HasSubstr("n'est pas soumis à l'ADR 2025"));
+    EXPECT_THAT(text, Not(HasSubstr("s'appliquent")));
+}
+
 TEST_F(TPunkteOutputTest, OnePointIsSingularAndAnEmptyCalculationTotalsZero)
 {
     EXPECT_THAT(pdfText("de-DE"), HasSubstr("Summe = 0 Punkte"));

@@ -2,6 +2,7 @@
 
 #include "core/TDatenKonverter.h"
 #include "core/TLocaleRes.h"
+#include "documents/points/Mengentext.h"
 #include "documents/points/PointsRules.h"
 #include "documents/points/PointsText.h"
 #include "documents/points/tests/Ungrouped.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace documents {
 namespace {
@@ -141,6 +145,146 @@ TEST(PointsText, PrintsThePointsWithTheirDecimalsAndSaysWhetherTheLoadIsWithinTh
     const std::string darueber = limitSentence(1000 * kMicroPerPoint + 1, "ADR 2025", konverter,
                                                &englisch);
     EXPECT_EQ(darueber.substr(0, 18), "Above the limit of");
+}
+
+TEST(PointsRules, AnyRowOfCategoryZeroOrWithoutDataForbidsTheExemptionWhateverTheTotal)
+{
+    TPunkteRecord reiniger = zeile("NC-2001", 0, 0, 10);
+    reiniger.UnNummer.clear();
+    TPunkteRecord ohneUn = zeile("NC-1003", 3, 3, 1);
+    ohneUn.UnNummer.clear();
+    const MicroPoints wenig = 30 * kMicroPerPoint;
+    struct Case {
+        std::vector<TPunkteRecord> zeilen;
+        MicroPoints summe;
+        LoadVerdict verdict;
+        std::vector<std::string> nichtFrei;
+        std::vector<std::string> ohneUnNummer;
+    };
+    const Case kCases[] = {
+        {{zeile("NC-1001", 3, 3, 10)}, wenig, LoadVerdict::WithinLimit, {}, {}},
+        {{zeile("NC-1001", 3, 3, 400)}, 1200 * kMicroPerPoint, LoadVerdict::AboveLimit, {}, {}},
+        {{zeile("NC-1001", 3, 3, 10), zeile("NC-3002", 1000, 1000, 0.01)},
+         wenig,
+         LoadVerdict::NotExempt,
+         {"NC-3002"},
+         {}},
+        {{zeile("NC-1001", 3, 3, 10), zeile("NC-9", -2, 3, 1)},
+         wenig,
+         LoadVerdict::NotExempt,
+         {"NC-9"},
+         {}},
+        {{reiniger}, 0, LoadVerdict::NotSubject, {}, {}},
+        {{reiniger, ohneUn}, 3 * kMicroPerPoint, LoadVerdict::WithinLimit, {}, {"NC-1003"}},
+        {{}, 0, LoadVerdict::WithinLimit, {}, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.zeilen.empty() ? std::string("empty") : c.zeilen.back().Kennung);
+        const LoadCheck pruefung = checkLoad(c.zeilen, true, c.summe);
+        EXPECT_EQ(pruefung.verdict, c.verdict);
+        EXPECT_EQ(pruefung.notExempt, c.nichtFrei);
+        EXPECT_EQ(pruefung.withoutUnNumber, c.ohneUnNummer);
+    }
+
+    core::TLocaleRes englisch;
+    englisch.SetLocale("en-GB");
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(&englisch);
+    const auto saetze = [&](const std::vector<TPunkteRecord>& zeilen, MicroPoints summe) {
+        return verdictSentences(checkLoad(zeilen, true, summe), summe, "ADR 2025", konverter,
+                                &englisch);
+    };
+    EXPECT_EQ(saetze({zeile("NC-1001", 3, 3, 1), zeile("NC-3002", 1000, 1000, 0.01)}, wenig),
+              (std::vector<std::string>{
+                  "The exemptions of 1.1.3.6 (ADR 2025) do not apply: the load holds goods of "
+                  "transport category 0 or without transport data (NC-3002)."}));
+    EXPECT_EQ(saetze({reiniger}, 0),
+              (std::vector<std::string>{"The load holds no dangerous goods: it is not subject "
+                                        "to ADR 2025."}));
+    const auto mitLuecke = saetze({ohneUn}, 3 * kMicroPerPoint);
+    ASSERT_EQ(mitLuecke.size(), 2U);
+    EXPECT_EQ(mitLuecke[0].substr(0, 16), "Within the limit");
+    EXPECT_EQ(mitLuecke[1], "UN number missing: NC-1003");
+}
+
+TEST(Mengentext, QuantitiesAreReadAsTheLocaleWritesThemAndNeverScaledByAThousand)
+{
+    struct Case {
+        std::string_view locale;
+        std::string_view text;
+        std::optional<double> menge; // nothing: refused
+        std::string_view einheit = "";
+    };
+    const Case kCases[] = {
+        {"de-DE", "1.000", 1000},
+        {"de-DE", "1.000,5", 1000.5},
+        {"de-DE", "22,5", 22.5},
+        {"de-DE", "1000", 1000},
+        {"de-DE", "150 kg", 150, "kg"},
+        {"de-DE", "20l", 20, "l"},
+        {"de-DE", "1.5", std::nullopt},
+        {"de-DE", "1.00", std::nullopt},
+        {"de-DE", "1,000.5", std::nullopt},
+        {"de-DE", "10.00.000", std::nullopt},
+        {"en-GB", "1,000", 1000},
+        {"en-GB", "1,000.5", 1000.5},
+        {"en-GB", "250.5", 250.5},
+        {"en-GB", "22,5", std::nullopt},
+        {"en-GB", "1.000,5", std::nullopt},
+        {"fr-FR", "1 000", 1000},
+        {"fr-FR", "1\u202F000,5", 1000.5},
+        {"fr-FR", "2,5", 2.5},
+        {"fr-FR", "1.000", std::nullopt},
+        {"de-DE", "viel", std::nullopt},
+        {"de-DE", "", std::nullopt},
+        {"de-DE", ",5", std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + std::string(c.text) + "\"");
+        const auto gelesen = mengeLesen(c.text, zahlschreibweiseVon(c.locale));
+        ASSERT_EQ(gelesen.ok(), c.menge.has_value()) << (gelesen ? "" : gelesen.error());
+        if (gelesen) {
+            EXPECT_EQ(gelesen->menge, *c.menge);
+            EXPECT_EQ(gelesen->einheit, c.einheit);
+        }
+    }
+    const auto deutsch = mengeLesen("1.5", zahlschreibweiseVon("de-DE"));
+    ASSERT_FALSE(deutsch);
+    EXPECT_NE(deutsch.error().find("1.000,5"), std::string::npos) << deutsch.error();
+}
+
+TEST(Mengentext, AUnitAfterTheQuantityMustBeTheOneTheProductIsCountedIn)
+{
+    core::TLocaleRes deutsch;
+    deutsch.SetLocale("de-DE");
+    struct Case {
+        std::string_view einheit;
+        QuantityUnit unit;
+        bool passt;
+    };
+    constexpr Case kCases[] = {
+        {"", QuantityUnit::Litres, true},
+        {"l", QuantityUnit::Litres, true},
+        {"L", QuantityUnit::Litres, true},
+        {"kg", QuantityUnit::Litres, false},
+        {"kg", QuantityUnit::KilogramsNet, true},
+        {"kg netto", QuantityUnit::KilogramsNet, true},
+        {"kg net", QuantityUnit::KilogramsNet, true},
+        {"kg brutto", QuantityUnit::KilogramsNet, false},
+        {"l", QuantityUnit::KilogramsNet, false},
+        {"kg", QuantityUnit::KilogramsGross, true},
+        {"kg", QuantityUnit::Unknown, true},
+        {"l", QuantityUnit::Unknown, true},
+        {"t", QuantityUnit::Unknown, false},
+        {"ml", QuantityUnit::Litres, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.einheit);
+        EXPECT_EQ(einheitPruefen(c.einheit, c.unit, &deutsch).ok(), c.passt);
+    }
+    const core::Status falsch = einheitPruefen("20 kg", QuantityUnit::Litres, &deutsch);
+    ASSERT_FALSE(falsch);
+    EXPECT_NE(falsch.error().find("(l)"), std::string::npos) << falsch.error();
 }
 
 class TPunkteAusLieferung : public ::testing::Test {

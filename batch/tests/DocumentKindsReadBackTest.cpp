@@ -1,0 +1,244 @@
+// Every kind of document taviro-print writes besides the safety data sheet (labels, operating
+// instructions generic and for a place, the safety information sheet, the table documents, every
+// list and the points sheet), made through the document catalogue for every sample product in
+// German, English and French, from both sample deliveries, written once through the PDF job and
+// read back from the record of its print passes: no text over another or under the foot, no word
+// broken without a hyphen.
+
+#include "batch/tests/SheetReadBack.h"
+
+#include "batch/DocumentCatalogue.h"
+#include "batch/PrintDelivery.h"
+#include "core/Debug.h"
+#include "core/TBrennickIniFile.h"
+#include "core/TLocaleRes.h"
+#include "documents/instructions/TBaOutput.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "platform/dataset/TableFile.h"
+#include "platform/picture/PictureLibrary.h"
+#include "productdata/TPlaetzeModule.h"
+#include "testsupport/FixedClock.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace batch::test::documentkinds {
+namespace {
+
+namespace fs = std::filesystem;
+using batch::test::brokenWords;
+using batch::test::overlappingTexts;
+using layout::PrintRecord;
+
+const fs::path kSampleData = testsupport::sampleDataDir() / "Nordhalde";
+const char* const kDeliveries[] = {"Lieferung-2026-11", "Lieferung-2026-05"};
+const char* const kLocales[] = {"de-DE", "en-GB", "fr-FR"};
+
+struct WrittenDocument {
+    std::string name;
+    PrintRecord record;
+};
+
+// The products of the delivery's master table held in a locale, in table order.
+std::vector<std::string> productsIn(const fs::path& delivery, const std::string& locale)
+{
+    std::vector<std::string> ids;
+    auto stamm = platform::dataset::readTable(delivery / "Stamm.cds");
+    EXPECT_TRUE(stamm) << stamm.error();
+    if (!stamm)
+        return ids;
+    const auto kennung = stamm->findField("Kennung");
+    const auto isoLocale = stamm->findField("IsoLocale");
+    for (const auto& row : stamm->rows()) {
+        if (platform::dataset::toText(row.values[*isoLocale]) == locale)
+            ids.push_back(platform::dataset::toText(row.values[*kennung]));
+    }
+    return ids;
+}
+
+class Writer {
+public:
+    explicit Writer(fs::path delivery)
+        : m_folder("taviro-kinds-readback"),
+          m_deliveryFolder(std::move(delivery))
+    {
+        auto pictures =
+            platform::PictureLibrary::open(testsupport::sourceDir() / "resources/pictures");
+        EXPECT_TRUE(pictures) << pictures.error();
+        if (pictures)
+            m_pictures = std::move(*pictures);
+        auto opened = PrintDelivery::open(m_deliveryFolder, "");
+        EXPECT_TRUE(opened) << opened.error();
+        if (opened)
+            m_delivery = std::move(*opened);
+        m_settings = std::make_unique<core::TBrennickIniFile>(m_deliveryFolder / "Taviro.ini");
+        // Ten of each product: every row of the points sheet is filled.
+        m_pointsFile = m_folder.path() / "points.txt";
+        std::ofstream points(m_pointsFile);
+        for (const std::string& id : productsIn(m_deliveryFolder, "de-DE"))
+            points << id << "\t10\n";
+    }
+
+    DocumentRequest request(const std::string& kennung, const std::string& locale) const
+    {
+        DocumentRequest r{
+            m_settings.get(), &m_delivery->lader(), &m_delivery->anschrift(), kennung, {locale}};
+        r.deliveryFolder = m_deliveryFolder;
+        r.module = &m_delivery->module();
+        r.pointsFile = m_pointsFile;
+        return r;
+    }
+
+    // `refusable`: the job may refuse the document with its reason, as the shoulder label
+    // refuses content that does not fit its band at the smallest text size; such a document
+    // is not counted.
+    void write(std::vector<WrittenDocument>& written, std::string name,
+               layout::TOutputInstructions& document, bool refusable = false)
+    {
+        layout::PdfJobOptions options;
+        options.datum = testsupport::kFixedDate;
+        layout::TDruckvorgangPdf job(m_settings.get(), options);
+        if (m_pictures)
+            job.Ausgabe().SetPictureLibrary(m_pictures.get());
+        WrittenDocument& w = written.emplace_back();
+        w.name = std::move(name);
+        job.Ausgabe().SetPrintRecord(&w.record);
+        const auto result =
+            job.InstruktionDrucken(document, m_folder.path() / "document.pdf", 1, 1, 0);
+        job.Ausgabe().SetPrintRecord(nullptr);
+        if (!result && refusable) {
+            std::cout << "refused: " << w.name << ": " << result.error() << '\n';
+            written.pop_back();
+            return;
+        }
+        EXPECT_TRUE(result) << w.name << ": " << result.error();
+    }
+
+private:
+    testsupport::TempFolder m_folder;
+    fs::path m_deliveryFolder;
+    std::unique_ptr<platform::PictureLibrary> m_pictures;
+    std::unique_ptr<PrintDelivery> m_delivery;
+    std::unique_ptr<core::TBrennickIniFile> m_settings;
+    fs::path m_pointsFile;
+};
+
+// The documents of one delivery. The register list and the instructions per place need the
+// local tables, which only the newer sample delivery carries beside it.
+void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
+{
+    const fs::path folder = kSampleData / delivery;
+    const std::string kurz = std::string(delivery).substr(std::string(delivery).find('-') + 1);
+    const bool lokaleTabellen = fs::exists(folder / productdata::kPlatzDatei);
+    Writer writer(folder);
+    for (const char* locale : kLocales) {
+        for (const DocumentKind& kind : documentKinds()) {
+            if (kind.code == "SD" || kind.code == "layouttest" ||
+                (kind.code == "FL" && !lokaleTabellen))
+                continue;
+            if (kind.subject == DocumentSubject::Delivery) {
+                const std::string name = std::string(kind.code) + " " + kurz + " " + locale;
+                auto document = makeDocument(kind, writer.request({}, locale));
+                EXPECT_TRUE(document) << name << ": " << document.error();
+                if (document)
+                    writer.write(written, name, **document);
+                continue;
+            }
+            for (const std::string& id : productsIn(folder, locale)) {
+                auto document = makeDocument(kind, writer.request(id, locale));
+                // A table document of a product the detergents regulation does not cover is
+                // refused with its reason.
+                if (!document)
+                    continue;
+                writer.write(written, std::string(kind.code) + " " + kurz + " " + id + " " + locale,
+                             **document, kind.code == "SE");
+            }
+        }
+        if (!lokaleTabellen)
+            continue;
+        // The operating instructions of each place, with the place's texts and signs.
+        productdata::TPlaetzeModule plaetze;
+        plaetze.TabellenSetzen(folder / "");
+        auto orte = plaetze.PlatzlisteFuellen();
+        EXPECT_TRUE(orte) << orte.error();
+        for (const std::string& id : productsIn(folder, locale)) {
+            auto record = makeDocument(*findDocumentKind("BA"), writer.request(id, locale));
+            if (!record)
+                continue;
+            auto* ba = dynamic_cast<documents::TBaOutput*>(record->get());
+            EXPECT_NE(ba, nullptr);
+            if (ba == nullptr)
+                continue;
+            auto module = std::make_unique<productdata::TPlaetzeModule>();
+            module->TabellenSetzen(folder / "");
+            ba->SetPlaetzeModule(std::move(module));
+            for (const std::string& ort : orte ? *orte : std::vector<std::string>()) {
+                EXPECT_TRUE(ba->SetGeltungsbereich(ort));
+                writer.write(written, "BA " + kurz + " " + id + " " + locale + " " + ort, *ba);
+            }
+        }
+    }
+}
+
+std::vector<WrittenDocument> writeAll()
+{
+    core::setDebugSink([](std::string_view) {});
+    auto screen = std::make_shared<core::TLocaleRes>();
+    screen->SetLocale("de-DE");
+    core::LocaleRes().set(screen);
+    std::vector<WrittenDocument> written;
+    for (const char* delivery : kDeliveries)
+        writeDelivery(delivery, written);
+    core::LocaleRes().reset();
+    core::setDebugSink({});
+    return written;
+}
+
+const std::vector<WrittenDocument>& documents()
+{
+    static const std::vector<WrittenDocument> written = writeAll();
+    return written;
+}
+
+void expectNoFaults(const std::function<std::vector<std::string>(const PrintRecord&)>& check)
+{
+    ASSERT_FALSE(documents().empty());
+    std::set<std::string> kinds;
+    for (const WrittenDocument& document : documents()) {
+        kinds.insert(document.name.substr(0, document.name.find(' ')));
+        EXPECT_FALSE(document.record.texts.empty()) << document.name;
+        for (const std::string& fault : check(document.record))
+            ADD_FAILURE() << document.name << ", " << fault;
+    }
+    // Each kind of the catalogue but the sheets checked elsewhere was written at least once.
+    for (const DocumentKind& kind : documentKinds()) {
+        if (kind.code != "SD" && kind.code != "layouttest") {
+            EXPECT_TRUE(kinds.contains(std::string(kind.code))) << kind.code;
+        }
+    }
+}
+
+TEST(DocumentKindsReadBack, NoWordIsBrokenWithoutAHyphen)
+{
+    expectNoFaults(brokenWords);
+}
+
+TEST(DocumentKindsReadBack, NoTextOverlapsTheFootOrAnotherText)
+{
+    // Half a millimetre at the PDF job's 600 dots per inch.
+    const int halfMillimetre = static_cast<int>(std::lround(600 / 25.4 / 2));
+    expectNoFaults([&](const PrintRecord& r) { return overlappingTexts(r, halfMillimetre); });
+}
+
+} // namespace
+} // namespace batch::test::documentkinds

@@ -1,0 +1,95 @@
+// The products a delivery run prints: every product held in the main locale, or with a place
+// only those stocked at it or below it in the place tree.
+
+#include "batch/ProductSelection.h"
+#include "batch/WorkerPictures.h"
+
+#include "batch/tests/BatchFixture.h"
+#include "platform/picture/PictureLibrary.h"
+#include "productdata/TPlaetzeModule.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace batch::test {
+namespace {
+
+class ProductSelectionTest : public BatchFixture {
+protected:
+    ProductSelectionTest() { plaetze.TabellenSetzen(kNovember / ""); }
+
+    std::vector<std::string> ids(const ProductChoice& choice)
+    {
+        auto selection = selectProducts(*m_lieferung, choice, &plaetze);
+        EXPECT_TRUE(selection) << selection.error();
+        std::vector<std::string> result;
+        for (const TProduktDruckInfo& p :
+             selection ? selection->products : std::vector<TProduktDruckInfo>())
+            result.push_back(p.Kennung);
+        return result;
+    }
+
+    productdata::TPlaetzeModule plaetze;
+};
+
+TEST_F(ProductSelectionTest, APlaceTakesItsOwnStockAndThatOfThePlacesBelowIt)
+{
+    auto unten = placeWithPlacesBelow(plaetze, "Lager Halle 3");
+    ASSERT_TRUE(unten) << unten.error();
+    EXPECT_EQ(*unten,
+              (std::set<std::string>{"Lager Halle 3", "Lösemittelschrank", "Säureschrank"}));
+
+    oeffnen(kNovember);
+    const std::vector<std::string> alle = ids({"2026-11", "", "de-DE", ""});
+    EXPECT_GT(alle.size(), 8u);
+    EXPECT_EQ(ids({"2026-11", "", "de-DE", "Lager Halle 3"}),
+              (std::vector<std::string>{"NC-1001", "NC-1002", "NC-1003", "NC-1004"}));
+    EXPECT_EQ(ids({"2026-11", "", "de-DE", "Labor 2.14"}),
+              (std::vector<std::string>{"NC-1001", "NC-1006"}));
+
+    // Acetone has an instruction for the laboratory; the hall has none for any product.
+    auto labor = selectProducts(*m_lieferung, {"2026-11", "", "de-DE", "Labor 2.14"}, &plaetze);
+    ASSERT_TRUE(labor);
+    EXPECT_EQ(labor->withoutInstruction, (core::StringArray{"NC-1006"}));
+    EXPECT_TRUE(labor->notHeld.empty());
+}
+
+TEST_F(ProductSelectionTest, AProductNamedOnItsOwnIsKeptAndAnUnknownPlaceIsRefused)
+{
+    oeffnen(kNovember);
+    auto saeure =
+        selectProducts(*m_lieferung, {"2026-11", "NC-1001", "de-DE", "Säureschrank"}, &plaetze);
+    ASSERT_TRUE(saeure) << saeure.error();
+    ASSERT_EQ(saeure->products.size(), 1u);
+    EXPECT_EQ(saeure->notStocked, (core::StringArray{"NC-1001"}));
+
+    auto unbekannt =
+        selectProducts(*m_lieferung, {"2026-11", "", "de-DE", "Labor 2.14 "}, &plaetze);
+    ASSERT_FALSE(unbekannt);
+    EXPECT_NE(unbekannt.error().find("unknown place \"Labor 2.14 \""), std::string::npos)
+        << unbekannt.error();
+    EXPECT_FALSE(selectProducts(*m_lieferung, {"2026-11", "NC-9999", "de-DE", ""}, &plaetze));
+}
+
+// Each worker of a run gets a library of its own; a folder that cannot be read gives none and
+// says why once.
+TEST(WorkerPictures, OneLibraryPerWorkerOrNoneWithTheReason)
+{
+    WorkerPictures pictures(testsupport::sourceDir() / "resources/pictures");
+    ASSERT_TRUE(pictures.error().empty()) << pictures.error();
+    ASSERT_NE(pictures.first(), nullptr);
+    platform::PictureLibrary* zweite = pictures.another();
+    EXPECT_NE(zweite, nullptr);
+    EXPECT_NE(zweite, pictures.first());
+
+    WorkerPictures fehlend(testsupport::sourceDir() / "resources/no-such-folder");
+    EXPECT_FALSE(fehlend.error().empty());
+    EXPECT_EQ(fehlend.first(), nullptr);
+    EXPECT_EQ(fehlend.another(), nullptr);
+}
+
+} // namespace
+} // namespace batch::test
