@@ -10,9 +10,6 @@ namespace {
 
 constexpr FormatUeberschrift kVerwendungUeberschrift[] = {
     {kNummeriert, "1.2 ", 0, 689},
-    // OSHA's HCS appendix D and Canada's HPR schedule 1 ask for the recommended use and the
-    // restrictions on use.
-    {"ACa", "", 0, 891},
     {"u", "", 0, 0},
     {"", "", 0, 689},
 };

@@ -23,7 +23,7 @@ struct Kapitel11Stil {
 constexpr Kapitel11Stil kStile[] = {
     {"05grtu",    1019, "11.1 ", 387},
     {"23",        1019, "11.1 ", 879},
-    {"U",         1243, "11.1 ", 894}, // the hazard classes of Ukraine's technical regulation
+    {"U",         1243, "11.1 ", 879},
     {"M",         1019, "",      896},
     {"BCGSTVael", 0,    "",      387},
     {{},          878,  "",      896}, // "##. Toxicological information"

@@ -50,9 +50,6 @@ constexpr int kClpUnterabschnitt = 509;
 constexpr int kGbUnterabschnitt = 1348;
 // The British sheet classifies under the regulation as retained in GB law (GB CLP).
 constexpr int kGbClpUnterabschnitt = 178;
-// The Ukrainian sheet classifies under Ukraine's technical regulation on classification,
-// labelling and packaging of chemical products.
-constexpr int kUaUnterabschnitt = 892;
 constexpr Unterabschnitt kUnterabschnitte[] = {
     {"", "TR", 512},
     {"GKSTVelu", "", 510},
@@ -61,7 +58,6 @@ constexpr Unterabschnitt kUnterabschnitte[] = {
     {"CMa", "", 0},
     {"Z", "", kGbUnterabschnitt},
     {"g", "", kGbClpUnterabschnitt},
-    {"U", "", kUaUnterabschnitt},
     {"", "", kClpUnterabschnitt},
 };
 

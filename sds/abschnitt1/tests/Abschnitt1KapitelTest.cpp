@@ -88,9 +88,7 @@ TEST_F(Abschnitt1Test, SubsectionHeadingsFollowTheFormat)
     const Fall faelle[] = {
         {'2', {"1.2 " + verwendung, "1.3 " + lieferant, "1.4 Emergency telephone number"}, false},
         {'G', {verwendung, lieferant, "Emergency telephone number"}, false},
-        // OSHA's HCS and Canada's HPR word the item as the recommended use.
-        {'a', {"Recommended use and restrictions on use", lieferant, "Emergency telephone number"},
-         false},
+        {'a', {verwendung, lieferant, "Emergency telephone number"}, false},
         {'u', {"Information about the responsible person"}, true},
         {'e',
          {verwendung, "Company/undertaking identification", "Emergency telephone number"},
