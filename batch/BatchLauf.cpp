@@ -8,6 +8,7 @@
 #include "core/SettingsSections.h"
 #include "layout/TOutputInstructionsBlatt.h"
 #include "productdata/ProductRecordCache.h"
+#include "productdata/TKundenKennzeichnung.h"
 
 #include <algorithm>
 #include <chrono>
@@ -165,7 +166,7 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     Zug zug(folge, index);
     // The document is made from one reading of the settings files.
     const core::IniReadScope einstellungen;
-    ProduktErgebnis ergebnis{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}};
+    ProduktErgebnis ergebnis{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}, {}};
     if (m_optionen.kind == nullptr) {
         ergebnis.meldung = produktText(produkt) + ": this kind of document cannot be printed";
         return ergebnis;
@@ -205,6 +206,31 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     }
     ergebnis.stand = ProduktErgebnis::Stand::Gedruckt;
     ergebnis.dateien = std::move(ausgegeben->dateien);
+    ergebnis.warnungen = warnungen(produkt, **datensatz);
+    return ergebnis;
+}
+
+std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,
+                                              const productdata::TKundenDatensatz& datensatz)
+{
+    std::vector<std::string> ergebnis;
+    const auto pruefen = [&](const productdata::TKundenStammdaten& daten,
+                             const std::string& locale) {
+        for (const std::string& code : productdata::statementsWithoutWording(daten))
+            ergebnis.push_back("product " + produkt.Kennung + " (" + locale + "), document " +
+                               std::string(m_optionen.kind->code) + ": statement " + code +
+                               " has no text in the delivery; the document shows its code alone");
+    };
+    pruefen(datensatz.KundenDaten(), produkt.Locale);
+    // The further print languages were read for the document; a record that cannot be read
+    // now has nothing to add.
+    for (const std::string& locale : m_optionen.weitereLocales) {
+        auto weiterer = m_lieferung.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
+        if (!weiterer)
+            continue;
+        const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, locale);
+        pruefen((*weiterer)->KundenDaten(), locale);
+    }
     return ergebnis;
 }
 

@@ -25,6 +25,9 @@ struct ProduktErgebnis {
     Stand stand = Stand::Gedruckt;
     std::string meldung; // why it failed
     std::vector<std::filesystem::path> dateien;
+    // What the document shows other than the delivery meant, though it was made: each a line
+    // naming the product, the document and what is wrong (a statement without wording).
+    std::vector<std::string> warnungen;
 };
 
 // What a run did: the products it took up in order (those after a cancel are not listed), the
@@ -96,6 +99,10 @@ private:
 
     ProduktErgebnis drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& ausgabe,
                             Namensfolge& folge, std::size_t index);
+    // The warnings of a product's document: the statements its records in the print
+    // locales hold without wording.
+    std::vector<std::string> warnungen(const TProduktDruckInfo& produkt,
+                                       const productdata::TKundenDatensatz& datensatz);
     std::string eindeutigerName(layout::TOutputInstructions& dokument,
                                 const productdata::TKundenDatensatz& datensatz);
     LaufErgebnis nacheinander(const std::vector<TProduktDruckInfo>& produkte,

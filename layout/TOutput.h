@@ -9,6 +9,7 @@
 #include "platform/canvas/TextExtent.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,11 +17,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace core {
 class ILocaleRes;
 class IniSettings;
+enum class TMessageId : std::uint8_t;
 } // namespace core
 
 namespace platform {
@@ -268,6 +271,8 @@ public:
     // empty or undecodable text.
     void GrafikQRProportional(platform::DevRect& re, std::string_view base64, int p, int b,
                               int position);
+    // Logs a picture that cannot be drawn, once per document.
+    void BildfehlerMelden(core::TMessageId id, const std::string& text);
     // The picture number of a transport label code; -1 for a code without one.
     int RessourceFuerGefahrzettel(char AGefahrzettel, int AColorOffset);
     // The NFPA 704 diamond in re, whose top and bottom count from the cursor; the cursor ends
@@ -354,6 +359,10 @@ private:
     core::TDatenKonverter m_konverter;
     core::IniSettings* m_settings = nullptr;
     platform::PictureLibrary* m_pictures = nullptr;
+    // The picture errors reported for the current document: the layout and the print passes
+    // meet a broken picture each, the reader should see it once. Emptied when a document's
+    // layout starts.
+    std::unordered_set<std::string> m_gemeldeteBildfehler;
     PrintRecord* m_record = nullptr;
     bool m_tabellenZelle = false; // a table prints its cells
     std::vector<platform::Pen> m_pens;

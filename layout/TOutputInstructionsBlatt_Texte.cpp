@@ -8,6 +8,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "productdata/TKundenKennzeichnung.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -240,6 +241,13 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
         erster = false;
         if (eintrag.Name == "-")
             continue;
+        gedruckt = true;
+        if (!productdata::hasWording(eintrag)) {
+            out->SetTitle({});
+            out->MultilineLeft(tabs.tab50 + AEinzug, out->FontFeld(), tabs.tab50 + AEinzug,
+                               out->FontFeld(), tabs.tabRechts, eintrag.Name, 0);
+            continue;
+        }
         int mitte = tabs.tab50 + AEinzug;
         if (AMitCodes) {
             mitte = textSpalte;
@@ -248,7 +256,6 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
         }
         out->MultilineLeft(tabs.tab50 + AEinzug, out->FontFeld(), mitte, out->FontInhalt(),
                            tabs.tabRechts, eintrag.Text, 0);
-        gedruckt = true;
     }
     return gedruckt;
 }
@@ -281,6 +288,12 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
         for (const TKundenKennzeichnung& e : AListe) {
             if (!gilt(e))
                 continue;
+            if (!productdata::hasWording(e)) {
+                out->SetTitle({});
+                ergebnis = out->MultilineLeft(ALinks, ATitelFont, ALinks, ATitelFont, rechts,
+                                              APrefix + e.Name, 0);
+                continue;
+            }
             ergebnis = satzMitNummerDrucken(out, ALinks, APrefix + e.Name, ATitelFont, AMitte,
                                             e.Text, AInhaltFont, rechts);
         }
@@ -288,7 +301,7 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
         std::string text;
         for (const TKundenKennzeichnung& e : AListe) {
             if (gilt(e))
-                text += e.Text + " ";
+                text += (productdata::hasWording(e) ? e.Text : e.Name) + " ";
         }
         if (!text.empty())
             ergebnis = out->MultilineLeft(ALinks, ATitelFont, ALinks, AInhaltFont, rechts, text, 0);
@@ -300,7 +313,7 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
                 continue;
             out->TextLeft(out->Tabs().tabLinks, modus, out->FontInhalt());
             ergebnis = out->MultilineLeft(textLinks, ATitelFont, textLinks, AInhaltFont, rechts,
-                                          e.Text, 0);
+                                          productdata::hasWording(e) ? e.Text : e.Name, 0);
         }
     }
     out->SetTitle({});
@@ -322,8 +335,12 @@ void TOutputInstructionsBlatt::DatenblattAlleSaetzeDrucken(
                            "; Abschnitt16 = " + (e.SdbAbschnitt16 ? "J" : "N"));
         if (e.Name == "-" || !e.SdbAbschnitt16)
             continue;
+        // A statement without wording stands by its code, without an empty "H999 =".
+        const std::string zeile = productdata::hasWording(e)
+                                      ? codeFormatieren(AFormat, e.Name) + " " + e.Text
+                                      : e.Name;
         out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tab50, out->FontInhalt(),
-                           tabs.tabRechts, codeFormatieren(AFormat, e.Name) + " " + e.Text, 0);
+                           tabs.tabRechts, zeile, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "layout/SperreGuard.h"
 #include "layout/TOutputInstructionsListe.h"
 
+#include "core/ControlCharacters.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
@@ -61,7 +62,9 @@ std::string CsvFeld(std::string_view text)
     }
     if (umbruch)
         feld += ' ';
-    return feld;
+    // The tabs part the line into fields; no other control character (a NUL, an escape
+    // sequence from a delivery's name) reaches the file.
+    return core::escapeControlCharacters(feld, "\t");
 }
 
 std::string CsvDatum(std::chrono::year_month_day datum)

@@ -80,7 +80,8 @@ private:
     std::map<core::TParagraph, int> m_gesammelt;
 };
 
-// An export field: carriage returns and line feeds become one blank per run.
+// An export field: carriage returns and line feeds become one blank per run, other control
+// characters but the tab are escaped ("\x00").
 std::string CsvFeld(std::string_view text);
 // A date as exports write it, in ISO 8601 ("2026-10-15"), which every spreadsheet reads the
 // same way whatever its language.

@@ -81,8 +81,8 @@ void TOutput::GrafikGif(platform::DevRect& re, int id, int p, int b)
         return;
     auto picture = m_pictures->picture(id);
     if (!picture) {
-        core::logEntry(core::TMessageId::msgSoftware,
-                       "picture " + std::to_string(id) + ": " + picture.error());
+        BildfehlerMelden(core::TMessageId::msgSoftware,
+                         "picture " + std::to_string(id) + ": " + picture.error());
         return;
     }
     Grafik(re, **picture, platform::RasterOp::And, p, b);
@@ -127,11 +127,17 @@ void TOutput::GrafikGifProportional(platform::DevRect& re, int id, int p, int b,
     auto picture = m_pictures->picture(id);
     if (!picture) {
         Ueberschrift();
-        core::logEntry(core::TMessageId::msgSoftware,
-                       "picture " + std::to_string(id) + ": " + picture.error());
+        BildfehlerMelden(core::TMessageId::msgSoftware,
+                         "picture " + std::to_string(id) + ": " + picture.error());
         return;
     }
     GrafikProportional(re, **picture, p, b, position);
+}
+
+void TOutput::BildfehlerMelden(core::TMessageId id, const std::string& text)
+{
+    if (m_gemeldeteBildfehler.insert(text).second)
+        core::logEntry(id, text);
 }
 
 void TOutput::GrafikQRProportional(platform::DevRect& re, std::string_view base64, int p, int b,
@@ -143,7 +149,7 @@ void TOutput::GrafikQRProportional(platform::DevRect& re, std::string_view base6
     if (!picture) {
         // A document without its QR code is incomplete, as one without its logo is.
         Ueberschrift();
-        core::logEntry(core::TMessageId::msgError, picture.error());
+        BildfehlerMelden(core::TMessageId::msgError, picture.error());
         return;
     }
     GrafikProportional(re, *picture, p, b, position);

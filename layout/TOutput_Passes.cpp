@@ -29,6 +29,7 @@ std::string formatiert(const char* format, int a, int b, int c, int d = 0, int e
 
 core::Status TOutput::DoCalcLayoutNow()
 {
+    m_gemeldeteBildfehler.clear();
     do {
         m_layout = TLayout::lyTesting;
         SeitenmassBerechnen(-1);

@@ -1,5 +1,6 @@
 #include "layout/TXmlLayout.h"
 
+#include "core/ControlCharacters.h"
 #include "layout/internal/XmlParseOptions.h"
 #include "platform/file/AtomicFile.h"
 
@@ -64,10 +65,12 @@ std::string htmlEscaped(std::string_view text)
 }
 
 // A cell of the tab-separated text; quoted when it would otherwise split a cell or a line.
-std::string csvZelle(std::string_view text)
+std::string csvZelle(std::string_view rawText)
 {
-    if (text.find_first_of("\t\r\n\"") == std::string_view::npos)
-        return std::string(text);
+    // Tabs and line breaks stand quoted; other control characters are escaped.
+    const std::string text = core::escapeControlCharacters(rawText, "\t\r\n");
+    if (text.find_first_of("\t\r\n\"") == std::string::npos)
+        return text;
     std::string out = "\"";
     for (char c : text) {
         if (c == '"')

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace online {
@@ -32,6 +33,9 @@ platform::http::ClientOptions clientOptions(const OrdavelSettings& settings)
     platform::http::ClientOptions options;
     options.headers = restRequestHeaders();
     options.maxBodyBytes = kMaxAnswerBytes;
+    // A few small JSON answers make an order; a service silent for this long is not answering.
+    options.connectTimeoutSeconds = 10;
+    options.timeoutSeconds = 15;
     options.extraCaFile = settings.caFile;
     options.tlsStatus = [](std::string_view text) {
         core::DebugAusgabe("ServiceOrdavel: " + std::string(text));
@@ -117,8 +121,13 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
 {
     // The read is named by its resource, in no language: "articles A-9".
     const std::string wer = std::string(word) + " " + std::string(key);
+    // Outside an order fetch a failed read is logged; inside one, its message says it once.
+    const auto protokollieren = [this, logText](const std::string& grund) {
+        if (!m_auftragLaeuft)
+            core::logEntry(core::TMessageId::msgError, std::string(logText) + grund);
+    };
     if (!ZugangVerschluesselt()) {
-        core::logEntry(core::TMessageId::msgError, std::string(logText) + unverschluesseltMeldung());
+        protokollieren(unverschluesseltMeldung());
         m_fehler.push_back(wer + ": " + unverschluesseltMeldung());
         return std::nullopt;
     }
@@ -129,14 +138,13 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
         const std::string grund = LastExceptionMessage().empty()
                                       ? "HTTP " + std::to_string(LastResponseCode())
                                       : LastExceptionMessage();
-        core::logEntry(core::TMessageId::msgError, std::string(logText) + grund);
+        protokollieren(grund);
         m_fehler.push_back(wer + ": " + grund);
         return std::nullopt;
     }
     json antwort = json::parse(stream, nullptr, false);
     if (antwort.is_discarded()) {
-        core::logEntry(core::TMessageId::msgError,
-                       std::string(logText) + internal::meldung(internal::kKeinJson));
+        protokollieren(internal::meldung(internal::kKeinJson));
         m_fehler.push_back(wer + ": " + internal::meldung(internal::kKeinJson));
         return std::nullopt;
     }
@@ -194,12 +202,16 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     kopf.Kunde = jsonText(auftrag, "customerName").value_or("");
     kopf.Kundenreferenz = jsonText(auftrag, "orderReference").value_or("");
     const std::string kundenId = jsonText(auftrag, "customerId").value_or("");
+    const json* positionen = jsonArray(auftrag, "items");
+    if (positionen) {
+        if (auto abbruch = zuVieleAnfragen(*positionen, orderNo, !kundenId.empty()))
+            return abbruch;
+    }
     if (!kundenId.empty()) {
         const std::optional<json> antwort = KundeLesen(kundenId);
         if (const json* kunde = firstDataElement(antwort))
             AttributLesen(*kunde, "ETIK_SPRACHE", kopf.Locales);
     }
-    const json* positionen = jsonArray(auftrag, "items");
     if (!positionen)
         return std::nullopt;
     // Many items share an article, and an article its batches: each is asked for once per
@@ -265,6 +277,34 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     return std::nullopt;
 }
 
+std::optional<std::string> TServiceOrdavelModule::zuVieleAnfragen(const json& positionen,
+                                                                   std::string_view orderNo,
+                                                                   bool mitKunde) const
+{
+    // Counted as the item loop asks: each article and each article's batch once.
+    std::set<std::string> artikel;
+    std::set<std::pair<std::string, std::string>> chargen;
+    for (const json& position : positionen) {
+        if (!position.is_object())
+            continue;
+        const std::string nummer = jsonText(position, "articleNo").value_or("");
+        artikel.insert(nummer);
+        const json* teilungen = jsonArray(position, "batchSplit");
+        if (!teilungen)
+            continue;
+        for (const json& teilung : *teilungen) {
+            if (teilung.is_object())
+                chargen.emplace(nummer, jsonText(teilung, "batchNo").value_or(""));
+        }
+    }
+    const std::size_t anfragen = 1 + (mitKunde ? 1 : 0) + artikel.size() + chargen.size();
+    if (anfragen <= kMaxAnfragen)
+        return std::nullopt;
+    return internal::meldung(internal::kZuVieleAnfragen,
+                             {orderNo, std::to_string(positionen.size()),
+                              std::to_string(anfragen), std::to_string(kMaxAnfragen)});
+}
+
 bool TServiceOrdavelModule::abgelaufen() const
 {
     return deadline() && std::chrono::steady_clock::now() >= *deadline();
@@ -293,9 +333,14 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
     }
     // The whole order, every request, attempt and pause of it, ends by one deadline.
     setDeadline(std::chrono::steady_clock::now() + m_auftragsFrist);
+    m_auftragLaeuft = true;
     struct FristEnde {
         TServiceOrdavelModule& modul;
-        ~FristEnde() { modul.setDeadline(std::nullopt); }
+        ~FristEnde()
+        {
+            modul.setDeadline(std::nullopt);
+            modul.m_auftragLaeuft = false;
+        }
     } fristEnde{*this};
     const std::optional<json> antwort = AuftragLesen(AOrderNo);
     const json* auftrag = firstDataElement(antwort);

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,9 +51,14 @@ public:
     // Whether AuftragsinfosLesen shows its message through the logging (default); a headless
     // caller reports LetzteMeldung itself.
     void setShowMessages(bool show) { m_showMessages = show; }
-    // The time one AuftragsinfosLesen may take in all; an order not read by then fails.
-    static constexpr std::chrono::seconds kAuftragsFrist{180};
+    // The time one AuftragsinfosLesen may take in all; an order not read by then fails. The
+    // window that asked waits that long at most, whatever a silent or trickling service does.
+    static constexpr std::chrono::seconds kAuftragsFrist{30};
     void setAuftragsFrist(std::chrono::seconds frist) { m_auftragsFrist = frist; }
+    std::chrono::seconds auftragsFrist() const { return m_auftragsFrist; }
+    // The requests one order may make: the order, its customer and each distinct article and
+    // batch. An order that needs more is refused before its articles are asked for.
+    static constexpr std::size_t kMaxAnfragen = 200;
     // Whether requests may go out: the credential travels only to an https BaseUrl.
     bool ZugangVerschluesselt() const;
 
@@ -77,6 +83,9 @@ private:
     std::optional<std::string> auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,
                                              TOrdavelAuftragArray& zeilen);
     bool abgelaufen() const;
+    // The message refusing an order whose items would need more than kMaxAnfragen requests.
+    std::optional<std::string> zuVieleAnfragen(const nlohmann::json& positionen,
+                                               std::string_view orderNo, bool mitKunde) const;
     std::string fristMeldung(std::string_view orderNo, std::size_t gelesen,
                              std::size_t positionen) const;
     std::string unverschluesseltMeldung() const;
@@ -86,6 +95,7 @@ private:
     std::vector<std::string> m_fehler;  // failed reads of the current order fetch
     std::string m_letzteMeldung;
     bool m_showMessages = true;
+    bool m_auftragLaeuft = false; // the reads of an order fetch report in its one message
     std::chrono::seconds m_auftragsFrist = kAuftragsFrist;
 };
 

@@ -1,11 +1,34 @@
 #include "productdata/TKundenKennzeichnung.h"
 
+#include "productdata/TKundenStammdaten.h"
+
+#include <algorithm>
+
 namespace productdata {
 
 int KennzeichnungVergleichen(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b)
 {
     const std::int64_t difference = std::int64_t{a.LfdNummer} - std::int64_t{b.LfdNummer};
     return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+}
+
+bool hasWording(const TKundenKennzeichnung& statement)
+{
+    return statement.Text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& daten)
+{
+    std::vector<std::string> codes;
+    for (const auto* liste : {&daten.GhsHSaetze, &daten.GhsPSaetze}) {
+        for (const TKundenKennzeichnung& statement : *liste) {
+            if (statement.Name == "-" || hasWording(statement) ||
+                std::ranges::find(codes, statement.Name) != codes.end())
+                continue;
+            codes.push_back(statement.Name);
+        }
+    }
+    return codes;
 }
 
 } // namespace productdata

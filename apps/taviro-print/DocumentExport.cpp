@@ -89,8 +89,7 @@ public:
     core::Result<platform::Canvas*> nextPage() override { return open(); }
     core::Status sheetDrawn(int sheet) override
     {
-        const std::filesystem::path target =
-            fileOf(m_outDir, m_stem + "-" + std::to_string(sheet), batch::OutputKind::Png);
+        const std::filesystem::path target = pageFile(sheet);
         Page page{target, m_outDir / ("." + target.filename().string() + ".part")};
         auto png = m_surface->encodePng();
         if (!png)
@@ -112,6 +111,8 @@ public:
             files.push_back(page.target);
         }
         m_pending.clear();
+        if (auto removed = removeStalePages(static_cast<int>(files.size())); !removed)
+            return core::Error{removed.error()};
         return files;
     }
 
@@ -120,6 +121,27 @@ private:
         std::filesystem::path target;
         std::filesystem::path temporary;
     };
+
+    std::filesystem::path pageFile(int sheet) const
+    {
+        return fileOf(m_outDir, m_stem + "-" + std::to_string(sheet), batch::OutputKind::Png);
+    }
+
+    // The pages an earlier, longer edition of the document left beyond the new last page: the
+    // set of "<stem>-<n>.png" is one edition, so they go (up to the first number not there).
+    core::Status removeStalePages(int pages) const
+    {
+        for (int sheet = pages + 1;; ++sheet) {
+            const std::filesystem::path stale = pageFile(sheet);
+            std::error_code error;
+            const bool removed = std::filesystem::remove(stale, error);
+            if (error)
+                return core::Error{stale.string() + ": cannot remove the page of an earlier "
+                                                    "edition: " + error.message()};
+            if (!removed)
+                return {};
+        }
+    }
 
     core::Result<platform::Canvas*> open()
     {

@@ -1,6 +1,7 @@
 #include "apps/taviro-print/ErpOrder.h"
 
 #include "apps/taviro-print/PrintOptions.h"
+#include "core/ControlCharacters.h"
 #include "online/TServiceOrdavelModule.h"
 
 #include <string>
@@ -21,7 +22,8 @@ std::string escaped(std::string_view value)
         default: out += c;
         }
     }
-    return out;
+    // The service's other control characters (an escape sequence, a NUL) are shown, not sent.
+    return core::escapeControlCharacters(out);
 }
 
 } // namespace

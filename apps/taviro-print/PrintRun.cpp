@@ -295,6 +295,8 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
         if (result.stand != batch::ProduktErgebnis::Stand::Gedruckt)
             log << "taviro-print: " << result.meldung << '\n';
+        for (const std::string& warnung : result.warnungen)
+            log << "taviro-print: warning: " << warnung << '\n';
         for (const std::filesystem::path& file : result.dateien)
             out << file.string() << '\n';
     };

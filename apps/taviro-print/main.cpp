@@ -1,18 +1,23 @@
 #include "apps/taviro-print/PrintOptions.h"
 #include "apps/taviro-print/PrintRun.h"
+#include "apps/taviro-print/TerminalStream.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    // Everything the program prints passes through these: outside text may carry control
+    // characters.
+    taviroprint::TerminalStream out(std::cout);
+    taviroprint::TerminalStream log(std::cerr);
     auto options = taviroprint::parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "taviro-print: " << options.error() << "\n\n" << taviroprint::usageText();
+        log << "taviro-print: " << options.error() << "\n\n" << taviroprint::usageText();
         return taviroprint::kExitUsage;
     }
     if (options->showHelp) {
-        std::cout << taviroprint::usageText();
+        out << taviroprint::usageText();
         return taviroprint::kExitOk;
     }
-    return taviroprint::run(*options, std::cout, std::cerr);
+    return taviroprint::run(*options, out, log);
 }

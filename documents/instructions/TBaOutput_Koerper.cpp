@@ -6,6 +6,7 @@
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
+#include "productdata/TKundenKennzeichnung.h"
 #include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
@@ -104,7 +105,10 @@ void TBaOutput::koerperProdukt(core::TParagraph& Para)
     for (const productdata::TKundenKennzeichnung& satz : daten.GhsHSaetze) {
         if (satz.AusRohstoff || !(satz.SdbAbschnitt2 || satz.EuBesKennzeichnung))
             continue;
-        titelText(satz.Name, satz.Text, tabLinksBA, tab50BA, tabRechtsBA, 0);
+        if (productdata::hasWording(satz))
+            titelText(satz.Name, satz.Text, tabLinksBA, tab50BA, tabRechtsBA, 0);
+        else
+            titelText({}, satz.Name, tabLinksBA, tabLinksBA, tabRechtsBA, 0);
     }
     out.SetSpace(mmY(1));
     Para = 200;
@@ -129,8 +133,10 @@ void TBaOutput::koerperVorsorge(core::TParagraph& Para)
         // The statements keep the indent they start with, so their codes and texts stand in
         // one column each, beside the signs and below them.
         for (const productdata::TKundenKennzeichnung& satz : daten.GhsPSaetze) {
-            if (satz.SdbAbschnitt2)
+            if (satz.SdbAbschnitt2 && productdata::hasWording(satz))
                 textblock(satz.Name, satz.Text, tab50BA, 0, true);
+            else if (satz.SdbAbschnitt2)
+                textblock({}, satz.Name, tab50BA, 0, true);
         }
         einzuegeBeenden();
         out.SetSpace(mmY(1));

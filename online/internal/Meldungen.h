@@ -22,6 +22,7 @@ enum Phrase : int {
     kKeinJson = 1346,
     kPortalNurVerschluesselt = 1347,
     kAnmeldungFehlgeschlagen = 1349,
+    kZuVieleAnfragen = 1354,
 };
 
 // The phrase in the screen language (German without a screen catalogue), its placeholders

@@ -2,11 +2,14 @@
 
 #include "online/tests/FakeErp.h"
 
+#include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <sstream>
 
 #include <unistd.h>
 
@@ -290,6 +293,53 @@ TEST_F(OrdavelTest, AnOrderIsBoundedInTime)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
     EXPECT_EQ(ordavel->LetzteMeldung(), "Der Auftrag 5003 konnte nicht innerhalb von 8 s aus Ordavel "
                                         "gelesen werden (1 von 2 Positionen gelesen).");
+}
+
+// The window that asked for an order waits half a minute at most: before, a silent or
+// trickling service held it for three attempts of a minute each.
+TEST_F(OrdavelTest, TheDeadlineOfAnOrderIsHalfAMinute)
+{
+    auto ordavel = module(settings());
+    EXPECT_LE(ordavel->auftragsFrist(), std::chrono::seconds(30));
+    EXPECT_GT(ordavel->auftragsFrist(), std::chrono::seconds(0));
+}
+
+// An order whose items would each need an article and a batch of their own is refused before
+// the first of them is asked for: 300 items made 602 requests.
+TEST_F(OrdavelTest, AnOrderIsBoundedInRequests)
+{
+    std::string items;
+    for (int i = 0; i < 300; ++i)
+        items += std::string(i ? "," : "") + R"({"articleNo":"X-)" + std::to_string(i) +
+                 R"(","batchSplit":[{"batchNo":"B1","quantity":1}]})";
+    m_erp.server().answer("/salesOrders?orderNo=5004",
+                          {200, {}, R"({"data":[{"customerId":"K100","items":[)" + items + "]}]}"});
+    auto ordavel = module(settings());
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("5004").empty());
+    EXPECT_EQ(ordavel->LetzteMeldung(),
+              "Der Auftrag 5004 wird nicht gelesen: seine 300 Positionen bräuchten 602 Anfragen "
+              "an Ordavel, mehr als die erlaubten 200.");
+    EXPECT_EQ(m_erp.server().requests().size(), 1u);
+}
+
+// A failed read of an order is reported once, in the order's message; a read on its own
+// still logs its failure.
+TEST_F(OrdavelTest, AFailedOrderIsReportedOnce)
+{
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log));
+    m_erp.server().answer("/salesOrders?orderNo=5005", {500, {}, "database down"});
+    auto ordavel = module(settings());
+    ordavel->setShowMessages(false);
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("5005").empty());
+    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: salesOrders 5005: ", 0),
+              0u)
+        << ordavel->LetzteMeldung();
+    EXPECT_EQ(log.str(), "");
+    EXPECT_FALSE(ordavel->AuftragLesen("5005"));
+    core::Logging().reset();
+    EXPECT_EQ(log.str().rfind("error: Konnte Auftragsdaten nicht aus Ordavel lesen: ", 0), 0u)
+        << log.str();
 }
 
 TEST(OrdavelAttributeTest, FindsTheFirstExactKeyAndKeepsTheTextOtherwise)

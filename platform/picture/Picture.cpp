@@ -4,6 +4,7 @@
 #include "platform/picture/Base64.h"
 #include "platform/picture/internal/PictureImpl.h"
 #include "platform/picture/internal/RasterHeader.h"
+#include "platform/picture/internal/SvgExpansion.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -117,6 +118,8 @@ Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
 
 Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std::string_view name)
 {
+    if (Status expansion = internal::checkSvgExpansion(bytes, name); !expansion)
+        return Error{expansion.error()};
     GError* rawError = nullptr;
     GObjectHandle<RsvgHandle> handle(rsvg_handle_new_from_data(
         reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &rawError));

@@ -44,13 +44,16 @@ Status checkBmp(std::string_view bytes, std::string_view name)
     return {};
 }
 
-// Walks the GIF's blocks up to its trailer; a block that runs past the end is left to the
-// decoder, which reports a truncated file.
+// Walks the GIF's blocks up to its trailer as the decoder reads them, bytes that start no block
+// stepped over. A block cut short is refused here, and so is a frame of 0 pixels: the decoder
+// fails an assertion on one (reporting "Not enough memory"). Data after the last whole block
+// without a trailer passes.
 Status checkGif(std::string_view bytes, std::string_view name)
 {
     constexpr std::size_t kScreen = 6;
+    constexpr std::size_t kFrameDescriptor = 10;
     if (bytes.size() < kScreen + 7)
-        return {};
+        return damaged(name, "GIF header cut short");
     const std::uint32_t screenWidth = le16(bytes, kScreen);
     const std::uint32_t screenHeight = le16(bytes, kScreen + 2);
     if (screenWidth == 0 || screenHeight == 0)
@@ -59,21 +62,31 @@ Status checkGif(std::string_view bytes, std::string_view name)
         return (flags & 0x80) != 0 ? std::size_t{3} << ((flags & 7) + 1) : 0;
     };
     std::size_t at = kScreen + 7 + colourTable(static_cast<unsigned char>(bytes[kScreen + 4]));
+    // Skips a chain of sub-blocks up to its terminator; false when the chain runs past the end.
     const auto skipSubBlocks = [&bytes, &at] {
         while (at < bytes.size() && bytes[at] != 0)
             at += 1 + static_cast<unsigned char>(bytes[at]);
+        if (at >= bytes.size())
+            return false;
         ++at;
+        return true;
     };
+    if (at > bytes.size())
+        return damaged(name, "GIF colour table cut short");
     while (at < bytes.size()) {
+        const std::size_t start = at;
         const auto block = static_cast<unsigned char>(bytes[at]);
         if (block == 0x3B)
             return {};
         if (block == 0x21) {
             at += 2;
-            skipSubBlocks();
+            if (!skipSubBlocks())
+                return damaged(name, "GIF extension at byte " + std::to_string(start) +
+                                         " cut short");
         } else if (block == 0x2C) {
-            if (at + 10 > bytes.size())
-                return {};
+            if (at + kFrameDescriptor > bytes.size())
+                return damaged(name, "GIF frame header at byte " + std::to_string(start) +
+                                         " cut short");
             const std::uint32_t width = le16(bytes, at + 5);
             const std::uint32_t height = le16(bytes, at + 7);
             if (width == 0 || height == 0)
@@ -81,10 +94,15 @@ Status checkGif(std::string_view bytes, std::string_view name)
                                          std::to_string(height) + " pixels");
             if (!withinLimits(width, height))
                 return Error{tooLarge(name, width, height)};
-            at += 10 + colourTable(static_cast<unsigned char>(bytes[at + 9])) + 1;
-            skipSubBlocks();
+            // The descriptor, the frame's own colour table and the LZW code size.
+            at += kFrameDescriptor + colourTable(static_cast<unsigned char>(bytes[at + 9])) + 1;
+            if (at > bytes.size() || !skipSubBlocks())
+                return damaged(name, "GIF frame at byte " + std::to_string(start) +
+                                         " cut short");
         } else {
-            return {};
+            // The decoder steps over a byte that starts no block and reads on: so does the
+            // check, or a frame behind a stray byte would reach the decoder unchecked.
+            ++at;
         }
     }
     return {};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace taviroprint::test {
@@ -56,6 +57,32 @@ TEST_F(ErpOrder, AnOrderThatCannotBeReadFailsWithTheReason)
     const auto [code, output] = order("4700");
     EXPECT_EQ(code, 1);
     EXPECT_EQ(output, "taviro-print: Order 4700 was not found in Ordavel.\n");
+}
+
+// One failure is one line: the order's message, not a second line of the failed read.
+TEST_F(ErpOrder, AFailedReadIsReportedOnce)
+{
+    m_erp.server().answer("/salesOrders?orderNo=4713", {500, {}, "database down"});
+    const auto [code, output] = order("4713");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_EQ(output.rfind("taviro-print: Ordavel-Kommunikationsfehler: salesOrders 4713: ", 0), 0u)
+        << output;
+}
+
+// What the service answers is data: its control characters are written escaped, so that it
+// can neither change the terminal nor put a NUL into the tab-separated lines.
+TEST_F(ErpOrder, ControlCharactersOfTheAnswerAreWrittenEscaped)
+{
+    m_erp.server().answer("/salesOrders?orderNo=4714",
+                          {200, {}, R"({"data":[{"customerName":"K\u001b]0;owned\u0007",)"
+                                    R"("items":[{"articleNo":"A-2","description":"Salz\u0000\u009b2J"}]}]})"});
+    const auto [code, output] = order("4714");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("\tK\\x1B]0;owned\\x07\t"), std::string::npos) << output;
+    EXPECT_NE(output.find("\tSalz\\x00\\u009B2J\t"), std::string::npos) << output;
+    EXPECT_EQ(output.find('\x1B'), std::string::npos);
+    EXPECT_EQ(output.find('\0'), std::string::npos);
 }
 
 } // namespace

@@ -19,9 +19,11 @@ bool withinLimits(std::int64_t width, std::int64_t height);
 std::string tooLarge(std::string_view name, std::int64_t width, std::int64_t height);
 
 // Checks what the decoders take on trust in a BMP or GIF header before they are handed the
-// bytes: the size of a BMP's header (which the BMP decoder allocates as claimed) and the size
+// bytes: the size of a BMP's header (which the BMP decoder allocates as claimed), the size
 // of every GIF frame (one of 0 pixels makes the GIF decoder fail an assertion, a large one
-// allocates as claimed). Other formats, and damage the decoders report well, pass.
+// allocates as claimed) and that every GIF block ends within the bytes (the decoder reads a
+// frame cut short as one of 0 pixels). Other formats, and damage the decoders report well,
+// pass.
 Status checkRasterHeader(std::string_view bytes, std::string_view name);
 
 } // namespace platform::internal

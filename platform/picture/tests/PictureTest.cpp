@@ -335,6 +335,50 @@ TEST(Picture, HeadersTheDecodersTrustAreCheckedFirst)
     EXPECT_TRUE(Picture::fromFile(dataFile("logo.bmp")).ok());
 }
 
+// A picture built to stall or crash the decoders ends at once with a reason: a GIF of 33 bytes
+// whose frame of 528x0 pixels stands behind a stray byte and is cut short (the decoder failed
+// an assertion on it and reported "Not enough memory"), GIF blocks cut short, and an SVG whose
+// nested <use> elements draw 10^8 rectangles (seconds and half a gigabyte in the renderer).
+TEST(Picture, HostileStructuresAreRefusedBeforeTheDecoder)
+{
+    const std::string cycle =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+        R"(<g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g></svg>)";
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string_view error;
+    };
+    const Case kCases[] = {
+        {"cut-frame.gif", readData("cut-frame.gif"),
+         "cut-frame.gif: not a readable picture: GIF frame of 528x0 pixels"},
+        {"cut-header.gif", claimingGif(4, 4).substr(0, 34),
+         "cut-header.gif: not a readable picture: GIF frame header at byte 27 cut short"},
+        {"cut-data.gif", claimingGif(4, 4).substr(0, 40),
+         "cut-data.gif: not a readable picture: GIF frame at byte 27 cut short"},
+        {"cut-extension.gif", claimingGif(4, 4).substr(0, 24),
+         "cut-extension.gif: not a readable picture: GIF extension at byte 19 cut short"},
+        {"nested-use.svg", readData("nested-use.svg"),
+         "nested-use.svg: not a readable SVG: <use> elements expand it to more than 100000 "
+         "elements"},
+        {"cycle.svg", cycle,
+         "cycle.svg: not a readable SVG: <use> refers to an element that contains it"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto picture = Picture::fromBytes(c.bytes, c.name);
+        ASSERT_FALSE(picture.ok());
+        EXPECT_EQ(picture.error(), c.error);
+    }
+    // References that stay small draw as before.
+    const std::string reused =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+        R"( width="4" height="4"><defs><rect id="m" width="1" height="1"/></defs>)"
+        R"(<use xlink:href="#m"/><use href="#m" x="2"/><use href="#missing"/></svg>)";
+    EXPECT_TRUE(Picture::fromBytes(reused, "reused.svg").ok());
+    EXPECT_TRUE(Picture::fromBytes(claimingGif(4, 4), "whole.gif").ok());
+}
+
 // Data cut off anywhere, as from a broken delivery or a shortened product record, loads or
 // fails with a reason; it never crashes and never yields an empty picture.
 TEST(Picture, TruncatedDataLoadsOrFailsButNeverCrashes)

@@ -1,0 +1,205 @@
+// Outside data that is legal to read but must not reach the reader as it is: a statement code
+// without wording, pages of an earlier edition beside a new one, control characters in the
+// names and ids of a delivery.
+
+#include "apps/taviro-print/tests/RunProgram.h"
+#include "platform/dataset/TableFile.h"
+#include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TestPaths.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using taviroprint::test::quoted;
+using taviroprint::test::runProgram;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A copy of the newer sample delivery below a data root of its own, to change in each test.
+class OutsideData : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("taviro-print-outside-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        m_delivery = m_dir / "root" / "Nordhalde" / "Lieferung";
+        std::filesystem::create_directories(m_delivery);
+        std::filesystem::copy(testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11",
+                              m_delivery, std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::pair<int, std::string> print(const std::string& arguments)
+    {
+        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
+                          " " + arguments);
+    }
+
+    // Sets the text field `field` to `text` in every row of the table whose fields hold the
+    // values of `where`; answers how many rows changed.
+    int setText(const std::string& table,
+                const std::vector<std::pair<std::string, std::string>>& where,
+                const std::string& field, const std::string& text)
+    {
+        auto data = platform::dataset::readTable(m_delivery / table);
+        EXPECT_TRUE(data) << data.error();
+        if (!data)
+            return 0;
+        const std::size_t target = data->findField(field).value();
+        int count = 0;
+        for (std::size_t row = 0; row < data->rows().size(); ++row) {
+            std::vector<platform::dataset::Value> values = data->rows()[row].values.unpacked();
+            const bool matches = std::ranges::all_of(where, [&](const auto& condition) {
+                const std::size_t at = data->findField(condition.first).value();
+                return values[at] == platform::dataset::Value(condition.second);
+            });
+            if (!matches)
+                continue;
+            values[target] = text;
+            const platform::dataset::EditStatus updated = data->updateRow(row, values);
+            EXPECT_TRUE(updated) << updated.error();
+            ++count;
+        }
+        data->mergeChangeLog();
+        EXPECT_TRUE(platform::dataset::writeTable(*data, m_delivery / table));
+        return count;
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_delivery;
+};
+
+// The delivery holds H319 of NC-1001 without its text. Before, section 16 printed "H319 = "
+// while section 2.2 and the label left the statement out that 2.1 classifies by: now every
+// place shows the code, and the run names product, document and code.
+TEST_F(OutsideData, AStatementWithoutTextIsShownByItsCodeEverywhereAndWarned)
+{
+    ASSERT_EQ(setText("Kennzeichnungen.cds",
+                      {{"Kennung", "NC-1001"}, {"Land", "de-DE"}, {"KennzSatz", "H319"}},
+                      "KennzText", ""),
+              1);
+
+    struct Case {
+        const char* document;
+        const char* file;
+        int places; // how often the code stands in the document at least
+    };
+    const Case kCases[] = {
+        {"SD", "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf", 2}, // 2.2 and 16 at least
+        {"ET", nullptr, 1},
+        {"BA", nullptr, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.document);
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, output] = print(std::string("--document ") + c.document +
+                                          " --format pdf --locale de-DE --product NC-1001");
+        ASSERT_EQ(code, 0) << output;
+        EXPECT_THAT(output, HasSubstr(std::string("taviro-print: warning: product NC-1001 (de-DE), "
+                                                  "document ") +
+                                      c.document +
+                                      ": statement H319 has no text in the delivery; the "
+                                      "document shows its code alone\n"));
+        const std::string pdf = output.substr(output.find('/'), output.find(".pdf\n") + 4 -
+                                                                     output.find('/'));
+        if (c.file != nullptr) {
+            EXPECT_THAT(pdf, HasSubstr(c.file));
+        }
+        const std::string seiten = platform::test::pdfText(pdf);
+        std::size_t places = 0;
+        for (std::size_t at = seiten.find("H319"); at != std::string::npos;
+             at = seiten.find("H319", at + 1))
+            ++places;
+        EXPECT_GE(places, static_cast<std::size_t>(c.places)) << seiten;
+        EXPECT_THAT(seiten, Not(HasSubstr("H319 =")));
+    }
+    // The statements of other products keep their wording and give no warning.
+    const auto [code, output] =
+        print("--document SD --format pdf --locale de-DE --product NC-1002");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("warning")));
+}
+
+// A QR code the decoders are not given (a GIF frame of 528x0 pixels cut short) is reported once,
+// with its reason, though the layout and the print passes both meet it.
+TEST_F(OutsideData, ABrokenQrCodeIsReportedOnceWithItsReason)
+{
+    std::ifstream in(testsupport::sourceDir() / "fuzz/corpus/base64_picture/cut-frame.gif.b64");
+    std::string base64;
+    std::getline(in, base64);
+    ASSERT_FALSE(base64.empty());
+    ASSERT_GT(setText("Stamm.cds", {{"Kennung", "NC-1001"}}, "QRCode", base64), 0);
+    const auto [code, output] = print("--document SD --format pdf --locale de-DE --product NC-1001");
+    EXPECT_EQ(code, 1) << output;
+    const std::string message =
+        "error: QR code: not a readable picture: GIF frame of 528x0 pixels\n";
+    ASSERT_THAT(output, HasSubstr(message));
+    EXPECT_EQ(output.find(message), output.rfind(message)) << output;
+}
+
+// A page set replaces the whole earlier edition: pages beyond the new last one go, other
+// files of the folder stay.
+TEST_F(OutsideData, PagesOfAnEarlierLongerEditionAreRemoved)
+{
+    const std::string arguments = "--document SD --format png --locale de-DE --product NC-1001";
+    const auto [firstCode, first] = print(arguments);
+    ASSERT_EQ(firstCode, 0) << first;
+    const auto pages = static_cast<int>(std::count(first.begin(), first.end(), '\n'));
+    ASSERT_GT(pages, 1) << first;
+    const std::filesystem::path out = m_dir / "out";
+    const auto page = [&](int number) {
+        return out / ("Sicherheitsdatenblatt_NC-1001_(de-DE)-" + std::to_string(number) + ".png");
+    };
+    for (const int stale : {pages + 1, pages + 2})
+        std::ofstream(page(stale)) << "page of an earlier edition";
+    std::ofstream(out / "Sicherheitsdatenblatt_NC-1001_(de-DE)-notes.png") << "kept";
+
+    const auto [code, output] = print(arguments);
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_EQ(output, first);
+    EXPECT_TRUE(std::filesystem::exists(page(pages)));
+    EXPECT_FALSE(std::filesystem::exists(page(pages + 1)));
+    EXPECT_FALSE(std::filesystem::exists(page(pages + 2)));
+    EXPECT_TRUE(std::filesystem::exists(out / "Sicherheitsdatenblatt_NC-1001_(de-DE)-notes.png"));
+}
+
+// Control characters of a product id or a product's name neither reach the terminal (a title
+// change, a cleared screen) nor an export (a NUL in a tab-separated file): they are shown
+// escaped.
+TEST_F(OutsideData, ControlCharactersAreShownEscapedOnTheTerminalAndInExports)
+{
+    const auto [code, output] = print("--document SD --format pdf --locale de-DE --product "
+                                      "\"$(printf 'NC-1001\\033]0;owned\\007\\033[2J')\"");
+    EXPECT_EQ(code, 1);
+    EXPECT_THAT(output, HasSubstr("NC-1001\\x1B]0;owned\\x07\\x1B[2J"));
+    EXPECT_EQ(output.find('\x1B'), std::string::npos) << output;
+
+    // The tables hold no NUL; the escape sequence and the bell come through them.
+    ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name", "Aceton\x1B[2J\x07rein"), 0);
+    const auto [listCode, listing] = print("--list");
+    EXPECT_EQ(listCode, 0) << listing;
+    EXPECT_THAT(listing, HasSubstr("Aceton\\x1B[2J\\x07rein"));
+    EXPECT_EQ(listing.find('\x1B'), std::string::npos);
+    EXPECT_EQ(listing.find('\x07'), std::string::npos);
+
+    const auto [tsvCode, tsvOutput] = print("--document PL --format tsv --locale de-DE");
+    ASSERT_EQ(tsvCode, 0) << tsvOutput;
+    std::ifstream in(m_dir / "out" / "PL.csv", std::ios::binary);
+    std::stringstream export_;
+    export_ << in.rdbuf();
+    EXPECT_THAT(export_.str(), HasSubstr("Aceton\\x1B[2J\\x07rein"));
+    EXPECT_EQ(export_.str().find('\x1B'), std::string::npos);
+    EXPECT_EQ(export_.str().find('\x07'), std::string::npos);
+}
+
+} // namespace
