@@ -17,9 +17,8 @@ using test::kFurther;
 using test::NationalCase;
 using K = productdata::TKundenStammdaten;
 
-const std::string kChinaList =
-    "The following laws, regulations, rules and standards shall govern the management of the "
-    "chemicals:";
+// The head of the list's first line, which the body font wraps.
+const std::string kChinaList = "The following laws, regulations, rules and standards";
 
 class OverseasRegulations : public test::NationalSheet {};
 
