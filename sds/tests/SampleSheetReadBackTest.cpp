@@ -11,6 +11,7 @@
 #include "sds/SdbOrderTable.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/tests/NationalItems.h"
 #include "sds/tests/SampleSheets.h"
 
 #include "layout/tests/BlattTestSupport.h"
@@ -451,6 +452,61 @@ TEST_P(SampleSheetReadBack, DatesArePaddedAndLabelsEndInOneColon)
         pruefen(text, jahrZuerst, {2, 4, 5});
         const std::size_t doppel = text.find("::");
         EXPECT_EQ(doppel, std::string::npos) << umgebung(text, doppel);
+    }
+}
+
+// A reference to a numbered subsection ("see section 1.2") names one that the sheet has: a line
+// of the sheet begins with its number.
+TEST_P(SampleSheetReadBack, ReferencesNameSubsectionsTheSheetHas)
+{
+    static const std::regex verweis(
+        R"((section|sección|seção|secção|rubrique|Abschnitt|bölüm|розділ|раздел|sekcja|sekcji)\s+([0-9]{1,2}\.[0-9]{1,2})(?![0-9]|\.[0-9]))",
+        std::regex::icase);
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        std::set<std::string> unterabschnitte;
+        std::istringstream zeilen(b.text);
+        static const std::regex kopf(R"(^\s*([0-9]{1,2}\.[0-9]{1,2})(\s|$))");
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            std::smatch nummer;
+            if (std::regex_search(zeile, nummer, kopf))
+                unterabschnitte.insert(nummer[1].str());
+        }
+        const std::string text = collapsed(b.text);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), verweis);
+             it != std::sregex_iterator(); ++it) {
+            EXPECT_TRUE(unterabschnitte.contains((*it)[2].str()))
+                << "\"" << it->str() << "\" in: "
+                << umgebung(text, static_cast<std::size_t>(it->position()));
+        }
+    }
+}
+
+// Every sheet of a format and locale in the table of national items holds what its national
+// rules require there and nothing they rule out.
+TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
+{
+    int geprueft = 0;
+    for (const test::NationalItems& zeile : test::nationalItems()) {
+        for (const WrittenSheet& b : sheets()) {
+            if (!b.datensatz || b.datensatz->KundenDaten().SdbTyp != zeile.sdbTyp ||
+                b.locale != zeile.locale)
+                continue;
+            SCOPED_TRACE(b.kennung + " " + b.locale);
+            const std::string text = kapitelText(b, zeile.kapitel, zeile.kapitel + 1);
+            ASSERT_FALSE(text.empty()) << "chapter " << zeile.kapitel + 1;
+            ++geprueft;
+            for (const std::string_view gefordert : zeile.required)
+                EXPECT_NE(text.find(gefordert), std::string::npos) << "missing: " << gefordert;
+            for (const std::string_view verboten : zeile.forbidden) {
+                const std::size_t pos = text.find(verboten);
+                EXPECT_EQ(pos, std::string::npos) << "\"" << verboten << "\" in: " << umgebung(text, pos);
+            }
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_EQ(geprueft, static_cast<int>(test::nationalItems().size()))
+            << "every row of the table names a sample sheet";
     }
 }
 

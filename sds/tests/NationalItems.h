@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace sds::test {
+
+// What a sample sheet of one format and print locale must hold in one of its chapters (from 0,
+// in the order of the sheet's outline) for its national rules, and what it must not: one row per
+// format and locale the rules single out.
+struct NationalItems {
+    char sdbTyp;
+    std::string_view locale;
+    std::size_t kapitel;
+    std::vector<std::string_view> required;
+    std::vector<std::string_view> forbidden = {};
+};
+
+inline const std::vector<NationalItems>& nationalItems()
+{
+    static const std::vector<NationalItems> kItems = {
+        // JIS Z 7253: the hazard to the ozone layer in section 12.
+        {'G', "ja-JP", 11, {"オゾン層への有害性"}},
+        // Vietnam: the bioaccumulative potential in section 12.
+        {'V', "vi-VN", 11, {"Khả năng tích lũy sinh học", "Hệ số nồng độ sinh học (BCF)"}},
+        // Brazil: the hazard identification number of the ANTT block.
+        {'B', "pt-BR", 13, {"Número de risco: 33"}},
+        // Mexico: column 7b of the dangerous goods list holds the excepted quantities.
+        {'M', "es-MX", 13, {"Cantidades exceptuadas (7b): E2"}, {"Cantidades limitadas (7b)"}},
+        // Singapore: no block for another country's sheet.
+        {'S', "en-SG", 14, {"National regulations - Singapore"}, {"Malaysia"}},
+        // Greece and Bulgaria: the road transport name in the country's language.
+        {'2', "el-GR", 13, {"ΑΚΕΤΟΝΗ"}},
+        {'2', "bg-BG", 13, {"АЦЕТОН"}},
+        // Poland: the current national list, each act once.
+        {'2', "pl-PL", 14, {"1. Karta charakterystyki", "15. Przepisy Wspólnotowe"},
+         {"16. ", "stosowanych ograniczeń", "Dz.U. 2015 poz. 675"}},
+        // Lithuania: the national list in correct grammar.
+        {'2', "lt-LT", 14, {"aplinkos ministro įsakymas"}, {"ministras įsakymas"}},
+    };
+    return kItems;
+}
+
+} // namespace sds::test
