@@ -124,5 +124,41 @@ TEST_F(FixedLegalTextsOnSheet, HungarianListPrintsUnchangedOnAnEnglishSheet)
         EXPECT_TRUE(test::hasText(texts, line)) << line;
 }
 
+// The country lists are read like the rest of the section: their lines are drawn in the font of
+// the further regulations' text, not in the smaller font of the labels.
+TEST_F(FixedLegalTextsOnSheet, CountryListsPrintAtTheBodySizeOfTheSection)
+{
+    struct Fall {
+        const char* land;
+        const char* listenzeile;
+    };
+    for (const Fall& f : {Fall{"PL", "1. Karta charakterystyki"}, Fall{"LT", "1. Lietuvos"},
+                          Fall{"HU", "2000. évi XXV törvény"}}) {
+        SCOPED_TRACE(f.land);
+        print(record(
+            'G', {f.land}, 1, 2024y / January / 10d, [](productdata::TKundenStammdaten& d) {
+                d.PlVorschriften = d.LtVorschriften = d.HuVorschriften = "Body text";
+            }));
+        // Every drawing call of the sheet, fonts included: the font of a line may have been
+        // chosen before section 15.
+        const std::vector<std::string>& calls = u.e.canvas.lines();
+        std::string font;
+        std::string listenFont;
+        std::string textFont;
+        for (const std::string& call : calls) {
+            if (call.starts_with("font "))
+                font = call;
+            const std::string text = test::gezeichneterText(call);
+            if (listenFont.empty() && text.starts_with(f.listenzeile))
+                listenFont = font;
+            if (text == "Body text")
+                textFont = font;
+        }
+        ASSERT_FALSE(listenFont.empty());
+        ASSERT_FALSE(textFont.empty());
+        EXPECT_EQ(listenFont, textFont);
+    }
+}
+
 } // namespace
 } // namespace sds
