@@ -20,6 +20,11 @@ struct NationalItems {
 inline const std::vector<NationalItems>& nationalItems()
 {
     static const std::vector<NationalItems> kItems = {
+        // China and Korea: the precautionary statements under their four headings, with the
+        // disposal statement; Korea with the statements' codes.
+        {'Z', "zh-CN", 1, {"预防措施", "事故响应：", "储存：", "废弃处置：", "按照地方"}},
+        {'K', "ko-KR", 1, {"예방", "대응:", "저장:", "폐기:", "H225", "P501"}},
+        {'K', "en-KR", 1, {"Prevention", "Response:", "Storage:", "Disposal:", "H225", "P501"}},
         // JIS Z 7253: the hazard to the ozone layer in section 12.
         {'G', "ja-JP", 11, {"オゾン層への有害性"}},
         // Vietnam: the bioaccumulative potential in section 12.
