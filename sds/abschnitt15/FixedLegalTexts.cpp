@@ -10,7 +10,7 @@ namespace {
 // the Polish lists repeat are part of the texts as the countries' sheets carry them.
 
 constexpr std::string_view kArgentinaLegalBasis[] = {
-    "Hoja de Datos de Seguridad conforme a la Norma IRAM 41400: 2013",
+    "Hoja de Datos de Seguridad conforme a la Resolución SRT 801/2015 (SGA)",
     "Resolución 295/2003 Ministerio de Trabajo, Empleo y Seguridad Social, República Argentina.",
     "Ley Nacional N° 24.051 y sus reglamentaciones, República Argentina.",
     "Resolución 195/97 Secretaría de Obras Públicas y Transporte, República Argentina.",
@@ -32,7 +32,7 @@ constexpr std::string_view kArgentinaConventions[] = {
 constexpr std::string_view kChileInternational[] = {
     "SGA: Sistema Globalmente Armonizado de Clasificación y Etiquetado de Productos Químicos, séptima edición revisada, 2017. ",
     "Marpol 73/78: Artículos, protocolos, anexos e interpretaciones unificadas del Convenio internacional para prevenir la contaminación por los buques, 1973, modificado por el Protocolo de 1978. ",
-    "IATA-DGR: OACI Doc 9284 AN/905, Instrucciones técnicas para el transporte sin riesgos de mercancías peligrosas por vía aérea, edición 2015-2016. ",
+    "IATA-DGR: OACI Doc 9284 AN/905, Instrucciones técnicas para el transporte sin riesgos de mercancías peligrosas por vía aérea, edición vigente. ",
 };
 
 constexpr std::string_view kChileNational[] = {

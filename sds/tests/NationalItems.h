@@ -33,6 +33,10 @@ inline const std::vector<NationalItems>& nationalItems()
         {'B', "pt-BR", 13, {"Número de risco: 33"}},
         // Mexico: column 7b of the dangerous goods list holds the excepted quantities.
         {'M', "es-MX", 13, {"Cantidades exceptuadas (7b): E2"}, {"Cantidades limitadas (7b)"}},
+        // Argentina: section 15 names the legal basis of the header; Chile: the ICAO
+        // instructions in their current edition.
+        {'e', "es-AR", 14, {"conforme a la Resolución SRT 801/2015 (SGA)"}, {"IRAM 41400"}},
+        {'l', "es-CL", 14, {"edición vigente"}, {"2015-2016"}},
         // Singapore: no block for another country's sheet.
         {'S', "en-SG", 14, {"National regulations - Singapore"}, {"Malaysia"}},
         // Greece and Bulgaria: the road transport name in the country's language.
