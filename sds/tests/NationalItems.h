@@ -29,6 +29,9 @@ inline const std::vector<NationalItems>& nationalItems()
         {'G', "ja-JP", 11, {"オゾン層への有害性"}},
         // Vietnam: the bioaccumulative potential in section 12.
         {'V', "vi-VN", 11, {"Khả năng tích lũy sinh học", "Hệ số nồng độ sinh học (BCF)"}},
+        // Vietnam: the transport summary of section 14 beyond the UN number.
+        {'V', "vi-VN", 13, {"Tên vận chuyển đúng theo Liên Hợp Quốc", "Loại nguy hiểm khi vận chuyển",
+                            "Nhóm đóng gói", "Chất ô nhiễm biển"}},
         // Brazil: the hazard identification number of the ANTT block.
         {'B', "pt-BR", 13, {"Número de risco: 33"}},
         // Mexico: column 7b of the dangerous goods list holds the excepted quantities.
