@@ -15,6 +15,8 @@ struct NationalItems {
     std::size_t kapitel;
     std::vector<std::string_view> required;
     std::vector<std::string_view> forbidden = {};
+    // Items the chapter holds in this order.
+    std::vector<std::string_view> order = {};
 };
 
 inline const std::vector<NationalItems>& nationalItems()
@@ -25,7 +27,9 @@ inline const std::vector<NationalItems>& nationalItems()
         {'Z', "zh-CN", 1, {"预防措施", "事故响应：", "储存：", "废弃处置：", "按照地方"}},
         {'K', "ko-KR", 1, {"예방", "대응:", "저장:", "폐기:", "H225", "P501"}},
         {'K', "en-KR", 1, {"Prevention", "Response:", "Storage:", "Disposal:", "H225", "P501"}},
-        // JIS Z 7253: the hazard to the ozone layer in section 12.
+        // JIS Z 7253: the domestic supplier in section 1, the hazard to the ozone layer in
+        // section 12.
+        {'G', "ja-JP", 0, {"国内供給者"}},
         {'G', "ja-JP", 11, {"オゾン層への有害性"}},
         // Vietnam: the bioaccumulative potential in section 12.
         {'V', "vi-VN", 11, {"Khả năng tích lũy sinh học", "Hệ số nồng độ sinh học (BCF)"}},
@@ -36,6 +40,11 @@ inline const std::vector<NationalItems>& nationalItems()
         {'B', "pt-BR", 13, {"Número de risco: 33"}},
         // Mexico: column 7b of the dangerous goods list holds the excepted quantities.
         {'M', "es-MX", 13, {"Cantidades exceptuadas (7b): E2"}, {"Cantidades limitadas (7b)"}},
+        // NOM-018-STPS-2015: section 12 in the order toxicity, persistence, bioaccumulation,
+        // mobility.
+        {'M', "es-MX", 11, {}, {},
+         {"Toxicidad", "Persistencia y degradabilidad", "Potencial de bioacumulación",
+          "Movilidad en el suelo"}},
         // Argentina: section 15 names the legal basis of the header; Chile: the ICAO
         // instructions in their current edition.
         {'e', "es-AR", 14, {"conforme a la Resolución SRT 801/2015 (SGA)"}, {"IRAM 41400"}},

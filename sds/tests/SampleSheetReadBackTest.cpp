@@ -498,6 +498,12 @@ TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
             ++geprueft;
             for (const std::string_view gefordert : zeile.required)
                 EXPECT_NE(text.find(gefordert), std::string::npos) << "missing: " << gefordert;
+            std::size_t ab = 0;
+            for (const std::string_view naechstes : zeile.order) {
+                const std::size_t pos = text.find(naechstes, ab);
+                EXPECT_NE(pos, std::string::npos) << "not in its place: " << naechstes;
+                ab = pos == std::string::npos ? ab : pos + naechstes.size();
+            }
             for (const std::string_view verboten : zeile.forbidden) {
                 const std::size_t pos = text.find(verboten);
                 EXPECT_EQ(pos, std::string::npos) << "\"" << verboten << "\" in: " << umgebung(text, pos);
