@@ -27,6 +27,9 @@ inline const std::vector<NationalItems>& nationalItems()
         {'Z', "zh-CN", 1, {"预防措施", "事故响应：", "储存：", "废弃处置：", "按照地方"}},
         {'K', "ko-KR", 1, {"예방", "대응:", "저장:", "폐기:", "H225", "P501"}},
         {'K', "en-KR", 1, {"Prevention", "Response:", "Storage:", "Disposal:", "H225", "P501"}},
+        // Korea: the common name and synonyms of each ingredient in section 3.
+        {'K', "ko-KR", 2, {"관용명 및 이명", "에틸알코올"}},
+        {'K', "en-KR", 2, {"Common name", "Ethyl alcohol"}},
         // JIS Z 7253: the domestic supplier in section 1, the hazard to the ozone layer in
         // section 12.
         {'G', "ja-JP", 0, {"国内供給者"}},
