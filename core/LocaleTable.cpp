@@ -10,7 +10,9 @@ namespace {
 // Locale, Offset, SdbLaender, DecimalSep, ThousandSep, TempType, DateType, LCID.
 // The rows keep their stored values, irregular ones included ("lv-LV" dates end
 // in a dot, "sq-AL" groups with a no-break space, "GB;EU" and "AL,EU" differ in
-// their separators, some rows borrow the German column or another locale code).
+// their separators, some rows borrow the German column or another locale code),
+// except the date patterns of "lv-LV", "lt-LT" and "bg-BG", which are those the
+// countries' readers use (day first with a closing dot, ISO 8601, day first with dots).
 constexpr RLocaleInfo kLocaleTable[] = {
     {"it-CH", 2000, "CH,EU;", ",", "'", 'C', "T.M.J", 0x0810},
     {"en-NZ", 57000, "NZ;", ".", " ", 'C', "T/M/J", 0x1409},
@@ -23,7 +25,7 @@ constexpr RLocaleInfo kLocaleTable[] = {
     // names in French documents; French (France) gives the French ones.
     {"fr-NL", 4000, "NL,EU;", ",", " ", 'C', "T-M-J", 0x040C},
     {"cs-CZ", 50000, "CZ,EU;", ",", " ", 'C', "T.M.J", 0x0405},
-    {"lt-LT", 24000, "LT,EU;", ",", " ", 'C', "J.M.T", 0x0427},
+    {"lt-LT", 24000, "LT,EU;", ",", " ", 'C', "J-M-T", 0x0427},
     {"ja-JP", 19000, "JP;", ".", " ", 'C', "J/M/T", 0x0411},
     {"tr-TR", 13000, "TR,EU;", ",", " ", 'C', "T.M.J", 0x041F},
     {"en-JP", 1000, "JP;", ".", " ", 'C', "J/M/T", 0x0411},
@@ -72,8 +74,8 @@ constexpr RLocaleInfo kLocaleTable[] = {
     {"de-CH", 0, "CH,EU;", ",", "'", 'C', "T.M.J", 0x0807},
     {"de-AT", 0, "AT,EU;", ",", ".", 'C', "T.M.J", 0x0C07},
     {"en-KR", 1000, "KR;", ".", " ", 'C', "J-M-T", 0x0412},
-    {"bg-BG", 21000, "BG,EU;", ",", " ", 'C', "T/M/J", 0x0402},
-    {"lv-LV", 25000, "LV,EU;", ",", " ", 'C', "J.M.T.", 0x0426},
+    {"bg-BG", 21000, "BG,EU;", ",", " ", 'C', "T.M.J", 0x0402},
+    {"lv-LV", 25000, "LV,EU;", ",", " ", 'C', "T.M.J.", 0x0426},
     {"en-MY", 1000, "MY;", ".", " ", 'C', "T/M/J", 0x043E},
     {"fr-BE", 4000, "BE,EU;", ",", " ", 'C', "T/M/J", 0x080C},
     {"it-IT", 2000, "IT,EU;", ",", " ", 'C', "T/M/J", 0x0410},

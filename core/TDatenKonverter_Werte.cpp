@@ -88,13 +88,22 @@ std::string TDatenKonverter::DatumFormatieren(std::chrono::year_month_day datum)
     if (text.empty())
         return text;
     const unsigned monat = static_cast<unsigned>(datum.month());
-    ersetzeErstes(text, 'T', std::to_string(static_cast<unsigned>(datum.day())));
+    const bool name = m_monatsnamenZeigen && monat >= 1 && monat <= 12 &&
+                      !m_monatsnamen[monat - 1].empty();
+    // An all-numeric date has two-digit days and months, so that every date of a document reads
+    // alike and the year-first patterns are those of ISO 8601; beside a month name the day
+    // stands as it is spoken.
+    const auto zweistellig = [](unsigned zahl) {
+        char ziffern[8];
+        std::snprintf(ziffern, sizeof ziffern, "%02u", zahl);
+        return std::string(ziffern);
+    };
+    const unsigned tag = static_cast<unsigned>(datum.day());
+    ersetzeErstes(text, 'T', name ? std::to_string(tag) : zweistellig(tag));
     char jahr[8];
     std::snprintf(jahr, sizeof jahr, "%04d", static_cast<int>(datum.year()));
     ersetzeErstes(text, 'J', jahr);
-    const bool name = m_monatsnamenZeigen && monat >= 1 && monat <= 12 &&
-                      !m_monatsnamen[monat - 1].empty();
-    ersetzeErstes(text, 'M', name ? m_monatsnamen[monat - 1] : std::to_string(monat));
+    ersetzeErstes(text, 'M', name ? m_monatsnamen[monat - 1] : zweistellig(monat));
     return text;
 }
 

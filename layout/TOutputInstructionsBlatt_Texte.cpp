@@ -65,6 +65,18 @@ constexpr std::array<GruppenPhrase, 5> kGruppenPhrasen{{
     {5, 846},
 }};
 
+// The group of a statement under group headings: a precautionary statement's own group, the
+// first digit of its code (P2.. prevention, P3.. response, P4.. storage, P5.. disposal), else the
+// group its running number gives.
+int satzgruppe(const TKundenKennzeichnung& AEintrag, int ATeiler)
+{
+    const std::string& code = AEintrag.Name;
+    if (code.size() >= 4 && code[0] == 'P' && code[1] >= '1' && code[1] <= '5' &&
+        code[2] >= '0' && code[2] <= '9' && code[3] >= '0' && code[3] <= '9')
+        return code[1] - '0';
+    return (AEintrag.LfdNummer / ATeiler) % 10;
+}
+
 constexpr int kJpPdsclPhrasen[] = {820, 821, 822};
 constexpr std::string_view kJpPdsclKlassen = "DPS";
 
@@ -226,7 +238,8 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
             ueberschrift(ACaption, AGruppenUeberschriften);
             captionGedruckt = true;
         }
-        const int gruppe = (eintrag.LfdNummer / teiler) % 10;
+        const int gruppe = AGruppenUeberschriften ? satzgruppe(eintrag, teiler)
+                                                  : (eintrag.LfdNummer / teiler) % 10;
         if (gruppe != letzteGruppe) {
             if (!erster)
                 out->VerticalSpaceMm(2);

@@ -18,6 +18,17 @@ constexpr bool sdbTypIn(char sdbTyp, std::string_view codes)
     return sdbTyp != '\0' && codes.find(sdbTyp) != std::string_view::npos;
 }
 
+// The formats that write a classification in the CLP codes of hazard class and category
+// ("Flam. Liq. 2"): the EU family and the British format. Every other format names the class
+// and the category in words ("Flammable liquids, Category 2"), in 2.1, in the composition of
+// section 3 and in the hazard overview.
+inline constexpr std::string_view kClpCodeFormats = "0523g";
+
+constexpr bool namesHazardClasses(char sdbTyp)
+{
+    return sdbTyp != '\0' && !sdbTypIn(sdbTyp, kClpCodeFormats);
+}
+
 // The error text for a code that names no format, naming the code.
 std::string unknownSdbTypText(char sdbTyp);
 

@@ -65,7 +65,7 @@ TEST(LocaleTable, RowsKeepTheirStoredValues)
         {"en-GB", 1000, "GB;EU", ".", ",", 'C', "T/M/J", 0x0809},
         {"ar-EG", 41000, "EG;EU", ",", ".", 'C', "T/M/J", 0x0C01},
         {"sq-AL", 0, "AL,EU", ",", "\u00A0", 'C', "T/M/J", 0},
-        {"lv-LV", 25000, "LV,EU;", ",", " ", 'C', "J.M.T.", 0x0426},
+        {"lv-LV", 25000, "LV,EU;", ",", " ", 'C', "T.M.J.", 0x0426},
         {"kk-KZ", 53000, "KZ,RU;", ",", " ", 'C', "J.T.M", 0x0419},
         {"xx-*", 0, "", ",", " ", 'C', "T/M/J", 0},
         {"*-EU", 0, "EU", ".", ",", 'C', "T/M/J", 0},

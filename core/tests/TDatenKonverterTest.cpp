@@ -324,6 +324,31 @@ TEST(TDatenKonverter, RangesAndValues)
 
 namespace {
 
+// Every numeric date has a two-digit day and month, in the order and with the marks its
+// country's readers use.
+TEST(TDatenKonverter, DatesInThePatternOfTheirCountry)
+{
+    struct Case {
+        const char* locale;
+        const char* datum;
+    };
+    const Case kCases[] = {
+        {"de-DE", "05.03.2020"}, {"en-US", "03/05/2020"},  {"en-GB", "05/03/2020"},
+        {"sv-SE", "2020-03-05"}, {"pl-PL", "2020-03-05"},  {"lt-LT", "2020-03-05"},
+        {"lv-LV", "05.03.2020."}, {"bg-BG", "05.03.2020"}, {"hu-HU", "2020.03.05"},
+        {"ja-JP", "2020/03/05"}, {"ko-KR", "2020-03-05"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        core::TLocaleRes locale;
+        locale.SetLocale(c.locale);
+        core::TDatenKonverter konverter;
+        konverter.TrennerSetzen(&locale);
+        EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), c.datum);
+        EXPECT_EQ(konverter.DatumFormatieren(2020y / 11 / 25).size(), std::string(c.datum).size());
+    }
+}
+
 TEST(TDatenKonverter, TakesTheLocaleTableAndTheUsersOptions)
 {
     core::TLocaleRes englishUs;
@@ -331,7 +356,7 @@ TEST(TDatenKonverter, TakesTheLocaleTableAndTheUsersOptions)
     core::TDatenKonverter konverter;
     konverter.TrennerSetzen(&englishUs);
     EXPECT_EQ(konverter.FormatParameters("{dec 12345} {temp 20}"), "12,345 68 °F");
-    EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), "3/5/2020");
+    EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), "03/05/2020");
 
     coretest::TempFolder dir;
     dir.write("config/Taviro/Taviro.ini", "[Taviro Options]\nTemperature=2\nMonthNames=1\n"

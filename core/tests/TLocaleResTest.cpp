@@ -134,7 +134,7 @@ TEST_F(TLocaleResTest, ConventionsAnswerForTheGivenLocaleNotTheObjects)
     EXPECT_EQ(m_res.GetThousandSeparator("sq-AL"), "\u00A0");
     EXPECT_EQ(m_res.GetTemperatureUnit("en-US"), 'F');
     EXPECT_EQ(m_res.GetTemperatureUnit("de-DE"), 'C');
-    EXPECT_EQ(m_res.GetDateFormat("lv-LV"), "J.M.T.");
+    EXPECT_EQ(m_res.GetDateFormat("lv-LV"), "T.M.J.");
     EXPECT_EQ(m_res.GetSdbLaender("de-LU"), "LU,DE,FR,EU;");
     EXPECT_EQ(m_res.GetOffset("EN-us"), 1000); // case-sensitive: default row
     EXPECT_EQ(m_res.GetDecimalSeparator("de_AT"), ",");

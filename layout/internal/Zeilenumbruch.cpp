@@ -22,13 +22,29 @@ public:
 
     std::size_t anzahl() const { return m_anzahl; }
     char zeichen(std::size_t i) const { return i < m_anzahl ? m_text[byteAnfang(i)] : '\0'; }
-    // Whether code point i is a letter of a word (see isWordLetter).
-    bool buchstabe(std::size_t i) const
+    char32_t codePoint(std::size_t i) const
     {
         if (i >= m_anzahl)
-            return false;
+            return U'\0';
         std::size_t pos = byteAnfang(i);
-        return isWordLetter(platform::nextCodePointOrReplacement(m_text, pos));
+        return platform::nextCodePointOrReplacement(m_text, pos);
+    }
+    // Whether code point i is a letter of a word (see isWordLetter).
+    bool buchstabe(std::size_t i) const { return isWordLetter(codePoint(i)); }
+    // Whether a line may break before code point i without a blank: beside a Chinese or
+    // Japanese character, unless JIS X 4051 keeps the character after off the line's start or
+    // the one before off its end.
+    bool ostasiatischerBruch(std::size_t i) const
+    {
+        if (i == 0 || i >= m_anzahl)
+            return false;
+        const char32_t vor = codePoint(i - 1);
+        const char32_t nach = codePoint(i);
+        if (vor == U' ' || nach == U' ' || vor == U'\n' || vor == U'\r' || nach == U'\n' ||
+            nach == U'\r')
+            return false;
+        return (breaksAroundIt(vor) || breaksAroundIt(nach)) && !forbiddenAtLineStart(nach) &&
+               !forbiddenAtLineEnd(vor);
     }
     std::size_t byteAnfang(std::size_t i) const { return i == 0 ? 0 : m_extent.byteEnds[i - 1]; }
     // Width of the code points [von, bis).
@@ -120,6 +136,10 @@ Bruch naechsterBruch(const Umbruch& u, std::size_t p, int avail,
     std::size_t i = p;
     for (; i < u.anzahl(); ++i) {
         const char c = u.zeichen(i);
+        // Beside Chinese and Japanese characters a line breaks without a blank, as between
+        // words; the part before i has fitted.
+        if (i > p && u.ostasiatischerBruch(i))
+            merken(&Kandidaten::leer, i);
         // A blank may hang past the line's end: the word before it needs to fit, not the
         // blank, so a word as wide as the line still ends it.
         if (i > p && u.breite(p, c == ' ' ? i : i + 1) > avail)

@@ -23,8 +23,10 @@ struct Zeile {
 // Breaks text into lines no wider than avail, given the extent of the whole text measured
 // as one line (line feeds count as characters of no width). A line ends, in this order of
 // preference, at a line feed or carriage return within the part that fits, after the last
-// double space, after the last single space (the space stays on the line), after the last
-// ")", "-", "/" or "]" or before the last "(", else after the last character that fits; a
+// double space, after the last single space (the space stays on the line) or the last place
+// beside a Chinese or Japanese character where JIS X 4051 lets a line break (see
+// breaksAroundIt), after the last ")", "-", "/" or "]" or before the last "(", else after the
+// last character that fits; a
 // line always takes at least one character. Breaks inside an identifier (see
 // keinZeilenanfang) are taken only when no other break fits on the line, that is when the
 // identifier is wider than the line. A line that has to split a word between two letters ends

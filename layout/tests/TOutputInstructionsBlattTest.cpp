@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace layout {
 namespace {
 
@@ -308,6 +310,43 @@ TEST(TOutputInstructionsBlatt, CombinedCodesKeepTheirStatementOnTheirLine)
     const int abstand = textY(zeilen, "\"Keep away") - textY(zeilen, "\"P210\"");
     ASSERT_GE(textY(zeilen, "\"P301+P330+P331\""), 0);
     EXPECT_EQ(textY(zeilen, "\"IF SWALLOWED") - textY(zeilen, "\"P301+P330+P331\""), abstand);
+}
+
+// Under group headings each precautionary statement stands in the group its code names,
+// whatever its running number: prevention, response, storage, disposal, each heading once and
+// on the line of its group's first statement.
+TEST(TOutputInstructionsBlatt, PrecautionaryStatementsGroupByTheirCode)
+{
+    BlattUmgebung u;
+    TestBlatt blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "en-GB"), nullptr);
+    const std::vector<TKundenKennzeichnung> liste = {
+        satz(1, "P210", "Keep away from heat."),
+        satz(2, "P233", "Keep container tightly closed."),
+        satz(3, "P305+P351+P338", "IF IN EYES: rinse."),
+        satz(4, "P403+P235", "Store cool."),
+        satz(5, "P501", "Dispose of contents."),
+    };
+    const auto zeilen = u.drucke(blatt, [&](TOutput&) {
+        blatt.KennzeichnungenDrucken("Precautionary statements", "%s", 0, true, 1000, true,
+                                     "KennzAbschnitt2", liste);
+    });
+    const int praevention = textY(zeilen, "\"Prevention");
+    const int reaktion = textY(zeilen, "\"Response:");
+    const int lagerung = textY(zeilen, "\"Storage:");
+    const int entsorgung = textY(zeilen, "\"Disposal:");
+    ASSERT_GE(praevention, 0);
+    EXPECT_EQ(praevention, textY(zeilen, "\"Keep away"));
+    EXPECT_LT(textY(zeilen, "\"Keep container"), reaktion);
+    EXPECT_EQ(reaktion, textY(zeilen, "\"IF IN EYES"));
+    EXPECT_LT(textY(zeilen, "\"IF IN EYES"), lagerung);
+    EXPECT_EQ(lagerung, textY(zeilen, "\"Store cool"));
+    EXPECT_LT(textY(zeilen, "\"Store cool"), entsorgung);
+    EXPECT_EQ(entsorgung, textY(zeilen, "\"Dispose of"));
+    EXPECT_EQ(std::ranges::count_if(zeilen, [](const std::string& z) {
+                  return z.starts_with("text ") && z.find("\"Prevention") != std::string::npos;
+              }),
+              1);
 }
 
 // A code column too narrow for a combined code: the code breaks after a '+' and its text

@@ -1,5 +1,7 @@
 #include "layout/internal/Zeilenumbruch.h"
 
+#include "layout/WordBreak.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +81,56 @@ TEST(ZeilenUmbrechen, BreaksByTheRulesOfPreference)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(umbrechen(c.text, c.avail), c.zeilen);
     }
+}
+
+// JIS X 4051: no line starts with a closing bracket, full stop or comma, none ends with an
+// opening bracket, and a Japanese run after a Latin word breaks between its characters rather
+// than after the Latin word.
+TEST(ZeilenUmbrechen, BreaksJapaneseTextByJisX4051)
+{
+    struct Case {
+        const char* name;
+        std::string_view text;
+        int avail;
+        std::vector<std::string> zeilen;
+    };
+    const Case kCases[] = {
+        {"a full stop stays with the character before it", "試験方法。以下", 40,
+         {"試験方", "法。以下"}},
+        {"a comma and a closing bracket stay on the line", "水（海水）、土壌", 50,
+         {"水（海", "水）、土壌"}},
+        {"an opening bracket goes to the next line", "試験結果（OECD）", 60,
+         {"試験結果", "（OECD）"}},
+        {"a Japanese run after a Latin word is broken where the line is full",
+         "OECD 試験方法に従う", 100, {"OECD 試験方法に", "従う"}},
+        {"a Latin word right after Japanese characters", "試験OECD", 50, {"試験", "OECD"}},
+        {"Latin text keeps its rules", "aaa bbb ccc", 65, {"aaa ", "bbb ", "ccc"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> zeilen = umbrechen(c.text, c.avail);
+        EXPECT_EQ(zeilen, c.zeilen);
+    }
+}
+
+TEST(JisX4051, CharactersKeptOffTheStartAndTheEndOfALine)
+{
+    for (char32_t c : {U'。', U'、', U'）', U'」', U'ー', U'ッ', U'ゃ', U'・', U'，', U'.', U')'}) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        EXPECT_TRUE(forbiddenAtLineStart(c));
+        EXPECT_FALSE(forbiddenAtLineEnd(c));
+    }
+    for (char32_t c : {U'（', U'「', U'『', U'【', U'(', U'['}) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        EXPECT_TRUE(forbiddenAtLineEnd(c));
+        EXPECT_FALSE(forbiddenAtLineStart(c));
+    }
+    for (char32_t c : {U'試', U'あ', U'ア', U'a'})
+        EXPECT_FALSE(forbiddenAtLineStart(c) || forbiddenAtLineEnd(c));
+    EXPECT_TRUE(breaksAroundIt(U'試'));
+    EXPECT_TRUE(breaksAroundIt(U'。'));
+    EXPECT_FALSE(breaksAroundIt(U'a'));
+    EXPECT_FALSE(breaksAroundIt(U'한'));
 }
 
 TEST(ZeilenUmbrechen, KeepsIdentifiersWholeWhereTheyFit)

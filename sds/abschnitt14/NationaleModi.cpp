@@ -68,7 +68,7 @@ constexpr ModusZeile kAdg[] = {
 };
 
 constexpr ModusZeile kAntt[] = {
-    {.label = {.a = 948}, .feld = &Daten::LandWarntafel},
+    {.label = {.a = 948, .nach = ":"}, .feld = &Daten::LandWarntafel},
     {.label = {.a = 1197, .nach = ":"}, .feld = &Daten::LandVorschr},
     {.label = {.a = 957, .nach = ":"}, .feld = &Daten::LandKategorieMenge},
     {.label = {.a = 958, .nach = ":"}, .feld = &Daten::LandBegrenzteMengen},
@@ -206,8 +206,7 @@ std::string mexikoKlasse(TSdbOutput& ASdb)
     return mitNebengefahr(d.TransMxKlasse, d.TransMxSubrisk);
 }
 
-// Limited and excepted quantities both carry the limited-quantities phrase, as the Mexican
-// regulation's columns 7a and 7b are named.
+// The Mexican list gives limited quantities in its column 7a and excepted quantities in 7b.
 // clang-format off
 constexpr ModusZeile kMexiko[] = {
     {.label = {.a = 968, .nach = ": "}, .wert = mexikoUnNummer, .bedingung = transport::outsideEu},
@@ -216,7 +215,7 @@ constexpr ModusZeile kMexiko[] = {
     {.label = {.a = 1282, .nach = ":"}, .feld = &Daten::TransMxPg, .bedingung = transport::outsideEu},
     {.label = {.a = 1197, .nach = ":"}, .feld = &Daten::TransMxSpecialProv, .lang = true},
     {.label = {.a = 433, .nach = " (7a):"}, .feld = &Daten::TransMxLq, .lang = true},
-    {.label = {.a = 433, .nach = " (7b):"}, .feld = &Daten::TransMxEq, .lang = true},
+    {.label = {.a = 691, .nach = " (7b):"}, .feld = &Daten::TransMxEq, .lang = true},
     {.label = {.vor = "IBC - ", .a = 388, .nach = ":"}, .feld = &Daten::TransMxBulkAnweisung, .lang = true},
     {.label = {.vor = "IBC - ", .a = 1197, .nach = ":"}, .feld = &Daten::TransMxBulkVorschr, .lang = true},
     {.label = {.a = 1222, .mitte = " - ", .b = 388, .nach = ":"}, .feld = &Daten::TransMxTankAnweisung, .lang = true},

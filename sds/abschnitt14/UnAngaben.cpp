@@ -101,7 +101,7 @@ constexpr KlassenStil kKlassenStile[] = {
     {"B", {.a = 1233}, "ANTT", &Daten::LandDivision, &Daten::LandSymbole, false, true},
     {"K", {.a = 734, .b = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
     {"u", {.a = 629}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, true, false},
-    {"AMTe", {.a = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
+    {"AMTVe", {.a = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
     {{}, {.vor = "14.3 ", .a = 1233}, "ADR/RID", &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
 };
 // clang-format on
@@ -180,7 +180,7 @@ void classesAustralian(TSdbOutput& ASdb)
 
 // The 14.4 heading by format; the last row takes every other format.
 constexpr transport::FormatWortlaut kVerpackungsgruppeKoepfe[] = {
-    {"K", {.a = 735, .b = 1282}},      {"T", {.a = 963}}, {"ACMae", {.a = 1282}}, {"u", {.a = 630}},
+    {"K", {.a = 735, .b = 1282}},      {"T", {.a = 963}}, {"ACMVae", {.a = 1282}}, {"u", {.a = 630}},
     {{}, {.vor = "14.4 ", .a = 1282}},
 };
 
@@ -254,7 +254,7 @@ void unBezeichnungDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.AbstandFeld();
         return;
     }
-    if (ASdb.FormatIn("ACMTae") || ASdb.HauptlandIst("BR"))
+    if (ASdb.FormatIn("ACMTVae") || ASdb.HauptlandIst("BR"))
         section(ASdb, {.a = 1274});
     else
         section(ASdb, {.vor = "14.2 ", .a = 1274});

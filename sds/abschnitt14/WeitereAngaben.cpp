@@ -20,7 +20,7 @@ using transport::FormatWortlaut;
 // The headings by format; the last row of each takes every other format.
 constexpr FormatWortlaut kMassnahmenKoepfe[] = {
     {"K", {.a = 737, .b = 972}},
-    {"MTeu", {.a = 441}},
+    {"MTVeu", {.a = 441}},
     {{}, {.vor = "14.6 ", .a = 441}},
 };
 constexpr FormatWortlaut kBulkKoepfe[] = {
@@ -70,7 +70,7 @@ bool gatedEnvironment(const TSdbOutput& ASdb)
 
 Wortlaut environmentHeading(const TSdbOutput& ASdb)
 {
-    if (ASdb.FormatIn("AMTe") || transport::firstShort(ASdb, "ID") || ASdb.HauptlandIst("JP"))
+    if (ASdb.FormatIn("AMTVe") || transport::firstShort(ASdb, "ID") || ASdb.HauptlandIst("JP"))
         return {.a = 1264};
     return {.vor = "14.5 ", .a = 1264};
 }

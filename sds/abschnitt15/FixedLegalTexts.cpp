@@ -10,7 +10,7 @@ namespace {
 // the Polish lists repeat are part of the texts as the countries' sheets carry them.
 
 constexpr std::string_view kArgentinaLegalBasis[] = {
-    "Hoja de Datos de Seguridad conforme a la Norma IRAM 41400: 2013",
+    "Hoja de Datos de Seguridad conforme a la Resolución SRT 801/2015 (SGA)",
     "Resolución 295/2003 Ministerio de Trabajo, Empleo y Seguridad Social, República Argentina.",
     "Ley Nacional N° 24.051 y sus reglamentaciones, República Argentina.",
     "Resolución 195/97 Secretaría de Obras Públicas y Transporte, República Argentina.",
@@ -32,7 +32,7 @@ constexpr std::string_view kArgentinaConventions[] = {
 constexpr std::string_view kChileInternational[] = {
     "SGA: Sistema Globalmente Armonizado de Clasificación y Etiquetado de Productos Químicos, séptima edición revisada, 2017. ",
     "Marpol 73/78: Artículos, protocolos, anexos e interpretaciones unificadas del Convenio internacional para prevenir la contaminación por los buques, 1973, modificado por el Protocolo de 1978. ",
-    "IATA-DGR: OACI Doc 9284 AN/905, Instrucciones técnicas para el transporte sin riesgos de mercancías peligrosas por vía aérea, edición 2015-2016. ",
+    "IATA-DGR: OACI Doc 9284 AN/905, Instrucciones técnicas para el transporte sin riesgos de mercancías peligrosas por vía aérea, edición vigente. ",
 };
 
 constexpr std::string_view kChileNational[] = {
@@ -54,19 +54,19 @@ constexpr std::string_view kHungaryActs[] = {
 
 constexpr std::string_view kLithuaniaActs[] = {
     "1. Lietuvos Respublikos cheminių medžiagų ir preparatų įstatymas ",
-    "2. Lietuvos Respublikos aplinkos ministras įsakymas dėl duomenų ir informacijos apie Lietuvos Respublikoje gaminamas, importuojamas, platinamas, eksportuojamas ir pramoninėje, profesinėje ar kitoje ūkinėje veikloje naudojamas chemines medžiagas ir preparatus, jų savybes, galimą poveikį žmogaus sveikatai ir aplinkai teikimo, rinkimo, kaupimo bei tolesnio paskirstymo tvarkos aprašo patvirtinimo ",
-    "3. Lietuvos Respublikos aplinkos ministras įsakymas dėl cheminių medžiagų ir preparatų apskaitos tvarkos aprašo patvirtinimo ",
-    "4. Lietuvos Respublikos higienos norma 23:2011 ",
+    "2. Lietuvos Respublikos aplinkos ministro įsakymas dėl duomenų ir informacijos apie Lietuvos Respublikoje gaminamas, importuojamas, platinamas, eksportuojamas ir pramoninėje, profesinėje ar kitoje ūkinėje veikloje naudojamas chemines medžiagas ir preparatus, jų savybes, galimą poveikį žmogaus sveikatai ir aplinkai teikimo, rinkimo, kaupimo bei tolesnio paskirstymo tvarkos aprašo patvirtinimo ",
+    "3. Lietuvos Respublikos aplinkos ministro įsakymas dėl cheminių medžiagų ir preparatų apskaitos tvarkos aprašo patvirtinimo ",
+    "4. Lietuvos higienos norma HN 23:2011 „Cheminių medžiagų profesinio poveikio ribiniai dydžiai. Matavimo ir poveikio vertinimo bendrieji reikalavimai“ ",
     "5. Lietuvos Respublikos atliekų tvarkymo įstatymas ",
     "6. Lietuvos Respublikos socialinės apsaugos ir darbo ministro ir sveikatos apsaugos ministro įsakymas dėl darbuotojų apsaugos nuo cheminių veiksnių darbe nuostatų bei darbuotojų apsaugos nuo kancerogenų ir mutagenų poveikio darbe nuostatų patvirtinimo",
 };
 
 constexpr std::string_view kPolandCurrentPart1[] = {
-    "1. Karta charakterystyki zgodna z wymogami Rozporządzenia (WE) Parlamentu Europejskiego i Rady nr 1907/2006 z dnia 18 grudnia 2006 r. w sprawie rejestracji, oceny, udzielania zezwoleń i stosowanych ograniczeń w zakresie chemikaliów (REACH) oraz rozporządzenia (WE) nr 1272/2008 w sprawie klasyfikacji, oznakowania i pakowania substancji i mieszanin. ",
-    "2. Ustawa z dnia 20 marca 2015 r. o zmianie ustawy o substancjach chemicznych i ich mieszaninach (Dz.U. 2015 poz. 675).  ",
+    "1. Karta charakterystyki zgodna z wymogami Rozporządzenia (WE) Parlamentu Europejskiego i Rady nr 1907/2006 z dnia 18 grudnia 2006 r. w sprawie rejestracji, oceny, udzielania zezwoleń i stosowania ograniczeń w zakresie chemikaliów (REACH) oraz rozporządzenia (WE) nr 1272/2008 w sprawie klasyfikacji, oznakowania i pakowania substancji i mieszanin. ",
+    "2. Ustawa z dnia 25 lutego 2011 r. o substancjach chemicznych i ich mieszaninach (Dz.U. 2011 nr 63 poz. 322 z późniejszymi zmianami). ",
     "3. Rozporządzenie Ministra Pracy i Polityki Socjalnej z dnia 26 września 1997 r. w sprawie ogólnych przepisów bezpieczeństwa i higieny pracy (Dz.U. 1997 nr 129 poz. 844 z późniejszymi zmianami). ",
     "4. Rozporządzenie Ministra Zdrowia z dnia 30 grudnia 2004 r. w sprawie bezpieczeństwa i higieny pracy związanej z występowaniem w miejscu pracy czynników chemicznych (Dz.U. 2005 nr 11 poz. 86 z późniejszymi zmianami). ",
-    "5. Oświadczenie Rządowe z dnia 18 grudnia 2017 r. w sprawie wejścia w życie zmian do załączników A i B do Umowy europejskiej dotyczącej międzynarodowego przewozu drogowego towarów niebezpiecznych (ADR), sporządzonej w Genewie dnia 30 września 1957 r. (Dz.U. 2018 poz. 136).",
+    "5. Ustawa z dnia 19 sierpnia 2011 r. o przewozie towarów niebezpiecznych (Dz.U. 2011 nr 227 poz. 1367 z późniejszymi zmianami). ",
     "6. Ustawa z dnia 14 grudnia 2012 r. o odpadach (Dz.U. 2013 poz. 21 z późniejszymi zmianami). ",
     "7. Ustawa z dnia 13 czerwca 2013 r. o gospodarce opakowaniami i odpadami opakowaniowymi (Dz.U. 2013 poz. 888 z późniejszymi zmianami). ",
 };
@@ -75,19 +75,14 @@ constexpr std::string_view kPolandCurrentPart2[] = {
     "8. Rozporządzenie Ministra Klimatu z dnia 2 stycznia 2020 r. w sprawie katalogu odpadów (Dz.U. 2020 poz. 10). ",
     "9. Rozporządzenie Rady Ministrów z dnia 3 kwietnia 2017 r. w sprawie wykazu prac uciążliwych, niebezpiecznych lub szkodliwych dla zdrowia kobiet w ciąży i kobiet karmiących dziecko piersią (Dz.U. 2017 poz. 796). ",
     "10. Rozporządzenie Rady Ministrów z dnia 24 sierpnia 2004 r. w sprawie wykazu prac wzbronionych młodocianym i warunków ich zatrudniania przy niektórych z tych prac (Dz.U. 2004 nr 200 poz. 2047 z późniejszymi zmianami). ",
-    "11. Rozporządzenie Ministra Zdrowia z dnia 2 lutego 2011 r. w sprawie badań i pomiarów czynników szkodliwych dla zdrowia w środowisku pracy (Dz.U. 2011 nr 33 poz. 166).  ",
+    "11. Rozporządzenie Ministra Zdrowia z dnia 2 lutego 2011 r. w sprawie badań i pomiarów czynników szkodliwych dla zdrowia w środowisku pracy (Dz.U. 2011 nr 33 poz. 166 z późniejszymi zmianami). ",
     "12. Rozporządzenie Ministra Budownictwa z dnia 14 lipca 2006 r. w sprawie sposobu realizacji obowiązków dostawców ścieków przemysłowych oraz warunków wprowadzania ścieków do urządzeń kanalizacyjnych (Dz.U. 2006 nr 136 poz. 964 z późniejszymi zmianami). ",
     "13. Rozporządzenie Ministra Środowiska z dnia 24 sierpnia 2012 r. w sprawie poziomów niektórych substancji w powietrzu (Dz.U. 2012 poz. 1031 z późniejszymi zmianami). ",
-    "14. Rozporządzenie Ministra Rodziny, Pracy i Polityki Społecznej z dnia 12 czerwca 2018 r. w sprawie najwyższych dopuszczalnych stężeń i natężeń czynników szkodliwych dla zdrowia w środowisku pracy (Dz.U. 2018 poz. 1286). ",
+    "14. Rozporządzenie Ministra Rodziny, Pracy i Polityki Społecznej z dnia 12 czerwca 2018 r. w sprawie najwyższych dopuszczalnych stężeń i natężeń czynników szkodliwych dla zdrowia w środowisku pracy (Dz.U. 2018 poz. 1286 z późniejszymi zmianami). ",
 };
 
 constexpr std::string_view kPolandCurrentPart3[] = {
-    "15. Ustawa z dnia 14 grudnia 2012 r. o odpadach (Dz.U. 2013 poz. 21 z późniejszymi zmianami). ",
-    "16. Rozporządzenie Ministra Pracy i Polityki Socjalnej z dnia 26 września 1997 r. w sprawie ogólnych przepisów bezpieczeństwa i higieny pracy (Dz.U. 1997 nr 129 poz. 844 z późniejszymi zmianami). ",
-    "17. Przepisy Wspólnotowe w sprawie odpadów: DYREKTYWA 2008/98/WE w sprawie odpadów oraz uchylająca niektóre dyrektywy. ",
-    "18. Rozporządzenie Ministra Środowiska z dnia 9 grudnia 2003 r. w sprawie substancji stwarzających szczególne zagrożenie dla środowiska (Dz.U. 2003 nr 217 poz. 2141). ",
-    "19. Ustawa z dnia 28 maja 2020 r. o zmianie ustawy o substancjach chemicznych i ich mieszaninach oraz niektórych innych ustaw (Dz.U. 2020 poz. 1337). ",
-    "20. Ustawa z dnia 25 lutego 2011 r. o substancjach chemicznych i ich mieszaninach (Dz. U. Nr 63, poz. 322 z późniejszymi zmianami). ",
+    "15. Przepisy Wspólnotowe w sprawie odpadów: DYREKTYWA 2008/98/WE w sprawie odpadów oraz uchylająca niektóre dyrektywy.",
 };
 
 constexpr std::string_view kPolandFormer[] = {

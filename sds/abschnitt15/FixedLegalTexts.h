@@ -17,7 +17,7 @@ enum class FixedLegalText {
     LithuaniaActs,           // Lithuania as the first country
     PolandCurrentPart1,      // items 1-7, sheets edited from 1 September 2021
     PolandCurrentPart2,      // items 8-14
-    PolandCurrentPart3,      // items 15-20
+    PolandCurrentPart3,      // item 15
     PolandFormer,            // items 1-21, older sheets, in one block
 };
 

@@ -53,7 +53,7 @@ void printFixedTextBlock(TSdbOutput& ASdb, std::string_view AText)
     layout::TOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.SetInput(std::string(AText));
-    out.MultilineLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontFeld(), tabs.tabRechts,
+    out.MultilineLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt(), tabs.tabRechts,
                       false);
 }
 

@@ -42,7 +42,8 @@ struct PlainCountry {
 bool printPlainCountry(TSdbOutput& ASdb, std::span<const PlainCountry> ACountries, TSdbPar AKind);
 
 // A literal text of several lines printed as one block: word-wrapped from the content column to
-// the right margin in the field font, carrying the pending label, with no space after it.
+// the right margin in the body (content) font, carrying the pending label, with no space after it:
+// a list of legal acts is read like any other text of the section.
 void printFixedTextBlock(TSdbOutput& ASdb, std::string_view AText);
 
 // The label "Further regulations, limitations and legal requirements:" and the text as a field

@@ -106,7 +106,21 @@ void ghsEinstufungDrucken(TSdbOutput& ASdb)
                            layout::TOutput::TranspPen);
 }
 
-// The block of PBT/vPvB results, from December 2022 together with the endocrine properties.
+// The endocrine-disrupting properties of the product: its own statement in section 2, else
+// the statements of sections 11.2 and 12.6 (the second when it says more than the first).
+std::string endokrineEigenschaften(const productdata::TKundenStammdaten& daten)
+{
+    if (!daten.EndokrineEigProdukt.empty())
+        return daten.EndokrineEigProdukt;
+    if (daten.UmweltEndokrin.empty() || daten.UmweltEndokrin == daten.ToxizitaetEndokrin)
+        return daten.ToxizitaetEndokrin;
+    if (daten.ToxizitaetEndokrin.empty())
+        return daten.UmweltEndokrin;
+    return daten.ToxizitaetEndokrin + "\n" + daten.UmweltEndokrin;
+}
+
+// The block of PBT/vPvB results, from December 2022 together with the endocrine properties,
+// each under its own label.
 void pbtDrucken(TSdbOutput& ASdb)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
@@ -116,19 +130,20 @@ void pbtDrucken(TSdbOutput& ASdb)
         ASdb.FeldZeile(daten.PBTvPvB);
         return;
     }
-    ASdb.Label(ASdb.Phrase(900) + ", " + ASdb.Phrase(528) + ":");
+    const auto oderKeineDaten = [&](const std::string& text) {
+        return text.empty() ? ASdb.Phrase(708) : text;
+    };
+    ASdb.Label(ASdb.Phrase(900) + ":");
     if (!daten.EndokrineEigRohstoffe.empty()) {
         const TSdbOutput::FeldStil ganzeBreite{.inhaltAb = out.Tabs().tabLinks};
-        ASdb.FeldZeile(daten.EndokrineEigProdukt, ganzeBreite);
-        ASdb.FeldZeile(daten.PBTvPvB, ganzeBreite);
+        ASdb.FeldZeile(endokrineEigenschaften(daten), ganzeBreite);
         tabelleOderTextDrucken(ASdb, daten.EndokrineEigRohstoffe, out.Tabs().tabLinks,
                                layout::TOutput::NoPen);
-        return;
+    } else {
+        ASdb.FeldZeile(oderKeineDaten(endokrineEigenschaften(daten)));
     }
-    ASdb.FeldZeile(daten.EndokrineEigProdukt);
-    ASdb.FeldZeile(daten.PBTvPvB);
-    if (daten.EndokrineEigProdukt.empty() && daten.PBTvPvB.empty())
-        ASdb.FeldZeile(ASdb.Phrase(708));
+    ASdb.Label(ASdb.Phrase(528) + ":");
+    ASdb.FeldZeile(oderKeineDaten(daten.PBTvPvB));
 }
 
 bool pbtGedruckt(TSdbOutput& ASdb)

@@ -144,12 +144,20 @@ bool alterKopf(const TSdbOutput& ASdb)
     return ASdb.KopfDatum < core::DateTime{local_days{2015y / December / 17d}};
 }
 
+// China, Korea and Japan group the precautionary statements under the headings prevention,
+// response, storage and disposal.
+bool pSaetzeGruppiert(const TSdbOutput& ASdb)
+{
+    return ASdb.ErstesHauptlandIst("CN") || ASdb.ErstesHauptlandIst("JP") || ASdb.FormatIn("K");
+}
+
 void pSaetzeDrucken(TSdbOutput& ASdb)
 {
-    const bool china = ASdb.ErstesHauptlandIst("CN");
+    const bool gruppiert = pSaetzeGruppiert(ASdb);
     const std::string titel = ASdb.Phrase(1190);
-    const bool codes = ASdb.FormatIn("BCGSTVa") || codesFuerErstesHauptland(ASdb);
-    if (ASdb.KennzeichnungenDrucken(china ? titel : titel + ":", "%s", 0, china, 1000, codes,
+    const bool codes = ASdb.FormatIn("BCGKSTVa") || codesFuerErstesHauptland(ASdb);
+    if (ASdb.KennzeichnungenDrucken(ASdb.ErstesHauptlandIst("CN") ? titel : titel + ":", "%s", 0,
+                                    gruppiert, 1000, codes,
                                     kKennzAbschnitt2, ASdb.KundenDaten().GhsPSaetze))
         return;
     ASdb.Label(titel + ":");
@@ -242,7 +250,7 @@ void kennzGhsHDrucken(TSdbOutput& ASdb, TSdbPar)
     if (!kennzeichnungsschalterAn(ASdb) || !ASdb.Switches().hatEK)
         return;
     const std::string titel = ASdb.Phrase(565) + ":";
-    const bool codes = ASdb.FormatIn("CGSTVa") || codesFuerErstesHauptland(ASdb);
+    const bool codes = ASdb.FormatIn("CGKSTVa") || codesFuerErstesHauptland(ASdb);
     if (!ASdb.KennzeichnungenDrucken(titel, "%s", 0, false, 100000, codes, kKennzAbschnitt2,
                                      gefahrenhinweise(ASdb))) {
         ASdb.Label(titel);

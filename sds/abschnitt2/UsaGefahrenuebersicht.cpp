@@ -1,6 +1,7 @@
 #include "sds/abschnitt2/UsaGefahrenuebersicht.h"
 
 #include "layout/TOutput.h"
+#include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Einstufung.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
@@ -31,6 +32,15 @@ bool saetzeDrucken(TSdbOutput& ASdb, int ACaptionPhrase,
 {
     return ASdb.KennzeichnungenDrucken(ASdb.Phrase(ACaptionPhrase) + ":", "%s", 0, false, 100000,
                                        saetzeMitCodes(ASdb), kKennzAbschnitt2, ASaetze);
+}
+
+// The classification as the format writes it: class and category in words where it names
+// them (the full classification), else the short CLP codes.
+const std::string& klassifizierung(const productdata::TKundenStammdaten& daten)
+{
+    if (namesHazardClasses(daten.SdbTyp) && !daten.EinstufungGhs.empty())
+        return daten.EinstufungGhs;
+    return daten.EinstufungGhsKurz;
 }
 
 // A text at tab50 in the label font on a line of its own (the "see section" references).
@@ -67,8 +77,8 @@ void hazardsPhysDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.Label(ASdb.Phrase(508) + ":");
         if (daten.ProduktArt == 'e')
             ASdb.FeldZeile(ASdb.Phrase(832));
-        else if (!daten.EinstufungGhsKurz.empty())
-            ASdb.FeldZeile(daten.EinstufungGhsKurz);
+        else if (!klassifizierung(daten).empty())
+            ASdb.FeldZeile(klassifizierung(daten));
         else
             ASdb.FeldZeile(ASdb.Phrase(nichtEingestuftPhrase(ASdb)));
     }

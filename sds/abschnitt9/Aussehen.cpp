@@ -16,7 +16,7 @@ void aussehenDrucken(TSdbOutput& ASdb, TSdbPar)
     abschnitt9Oeffnen(ASdb);
     const auto& daten = ASdb.KundenDaten();
     if (ASdb.FormatIn(kZustandAlsLabel)) {
-        ASdb.Label(ASdb.Phrase(371));
+        ASdb.Label(mitDoppelpunkt(ASdb, 371));
         eigenschaftWert(ASdb, daten.Aggregatzustand);
         eigenschaftWert(ASdb, daten.Form);
         eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1122),

@@ -67,7 +67,8 @@ constexpr Eigenschaft kEigenschaften[] = {
     {TSdbPar::spDatenEx, nullptr, Abstand::mm1,
      {{{1120, false, &K::UegText}, {0, false, &K::OegText}}}},
     {TSdbPar::spDatenDampfDruck, nullptr, Abstand::keiner, {{{1114, false, &K::Dampfdruck}}}},
-    {TSdbPar::spDatenDampfDichte, nullptr, Abstand::keiner, {{{482, true, &K::Dampfdichte}}}},
+    // The record gives the vapour density relative to air, as the sheets' rules ask it.
+    {TSdbPar::spDatenDampfDichte, nullptr, Abstand::keiner, {{{1138, true, &K::Dampfdichte}}}},
     {TSdbPar::spDatenDichte, nullptr, Abstand::mm1, {{{1115, false, &K::Dichte}}}},
     {TSdbPar::spDatenLoeslichkeit, nullptr, Abstand::mm1,
      {{{1132, false, &K::LoeslichkeitSonst}, {1158, false, &K::LoeslichkeitWasser},
@@ -89,7 +90,7 @@ constexpr Eigenschaft kEigenschaften[] = {
        {376, true, &K::Alkoholgehalt}}}},
     {TSdbPar::spSonstDatenTropf, nullptr, Abstand::mm1, {{{1151, true, &K::Tropfpunkt}}}},
     {TSdbPar::spDatenMolekulargewicht, nullptr, Abstand::keiner,
-     {{{788, false, &K::Molekulargewicht}}}},
+     {{{788, true, &K::Molekulargewicht}}}},
 };
 // clang-format on
 

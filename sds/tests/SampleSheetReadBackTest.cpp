@@ -3,10 +3,15 @@
 // every hazard statement that sections 2 and 3 cite is worded on the sheet. Each sheet is written
 // once per process for both checks: writing and reading a sheet costs far more than a check.
 
+#include "core/TLocaleRes.h"
+#include "layout/WordBreak.h"
+#include "platform/text/Utf8.h"
 #include "sds/SdbKapitel.h"
+#include "sds/SdbTyp.h"
 #include "sds/SdbOrderTable.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/tests/NationalItems.h"
 #include "sds/tests/SampleSheets.h"
 
 #include "core/IniFile.h"
@@ -28,7 +33,9 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sds {
@@ -382,6 +389,125 @@ TEST_P(SampleSheetReadBack, RussianHazardsSectionNamesTheClassesInRussian)
     }
 }
 
+// The blank-collapsed text of the sheet from the heading of chapter `von` (from 0) to that of
+// chapter `bis`, or to the end; empty when the outline does not have them.
+std::string kapitelText(const WrittenSheet& b, std::size_t von, std::size_t bis)
+{
+    const std::string text = collapsed(b.text);
+    if (b.titel.size() <= std::max(von, bis))
+        return {};
+    const std::size_t anfang = text.find(b.titel[von]);
+    if (anfang == std::string::npos)
+        return {};
+    const std::size_t ende = text.find(b.titel[bis], anfang);
+    return text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+}
+
+std::string umgebung(const std::string& text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return {};
+    const std::size_t von = pos > 60 ? pos - 60 : 0;
+    return text.substr(von, 160);
+}
+
+// Where the word stands in the text as a whole word, upper or lower case alike.
+std::optional<std::size_t> ganzesWort(const std::string& text, const std::string& wort)
+{
+    const std::regex muster("(^|[^A-Za-z])(" + wort + ")(?![A-Za-z])", std::regex::icase);
+    std::smatch treffer;
+    if (!std::regex_search(text, treffer, muster))
+        return std::nullopt;
+    return static_cast<std::size_t>(treffer.position(2));
+}
+
+// English words of the phrase catalogue that a sheet in another language must not print: a word
+// of the English text of one of these phrases is foreign to a language whose own text of the
+// phrase does not hold it ("Substance" is French as well, "applicable" too).
+constexpr int kEnglischePhrasen[] = {
+    295, // Substances
+    579, // Mixtures
+    724, // Substance/mixture
+    708, // No data available
+    521, // not applicable
+};
+
+std::vector<std::string> fremdeEnglischeWoerter(const std::string& locale)
+{
+    core::TLocaleRes englisch;
+    englisch.SetLocale("en-GB");
+    core::TLocaleRes eigen;
+    eigen.SetLocale(locale);
+    std::vector<std::string> woerter;
+    static const std::regex wort("[A-Za-z]{6,}");
+    for (const int phrase : kEnglischePhrasen) {
+        const std::string eigenerText(eigen.LoadString(phrase));
+        if (eigenerText.empty())
+            continue;
+        const std::string englischerText(englisch.LoadString(phrase));
+        for (auto it = std::sregex_iterator(englischerText.begin(), englischerText.end(), wort);
+             it != std::sregex_iterator(); ++it) {
+            if (!ganzesWort(eigenerText, it->str()) &&
+                std::ranges::find(woerter, it->str()) == woerter.end())
+                woerter.push_back(it->str());
+        }
+    }
+    return woerter;
+}
+
+TEST_P(SampleSheetReadBack, NoSheetOutsideEnglishPrintsAnEnglishWordOfTheCatalogue)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        if (b.locale.starts_with("en-"))
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string text = collapsed(b.text);
+        for (const std::string& wort : fremdeEnglischeWoerter(b.locale)) {
+            ++geprueft;
+            if (const auto pos = ganzesWort(text, wort))
+                ADD_FAILURE() << "\"" << wort << "\" in: " << umgebung(text, *pos);
+        }
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
+// The CLP codes of the hazard classes ("Flam. Liq.", "Eye Irrit.", "STOT SE").
+constexpr std::string_view kClpKlassencodes[] = {
+    "Unst. Expl.",  "Flam. Gas",   "Flam. Liq.",  "Flam. Sol.",    "Press. Gas",
+    "Ox. Gas",      "Ox. Liq.",    "Ox. Sol.",    "Self-react.",   "Pyr. Liq.",
+    "Pyr. Sol.",    "Self-heat.",  "Water-react.", "Org. Perox.",  "Met. Corr.",
+    "Acute Tox.",   "Skin Corr.",  "Skin Irrit.", "Eye Dam.",      "Eye Irrit.",
+    "Resp. Sens.",  "Skin Sens.",  "Muta.",       "Carc.",         "Repr.",
+    "STOT SE",      "STOT RE",     "Asp. Tox.",   "Aquatic Acute", "Aquatic Chronic",
+};
+
+// Sheets in a format that names hazard classes in words print no CLP class code in sections 2
+// and 3; the USA formats print the composition without the classification of the ingredients
+// that the hazard communication standard does not ask for, so only their section 2 counts.
+TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const char typ = b.datensatz->KundenDaten().SdbTyp;
+        if (!namesHazardClasses(typ))
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const bool usa = sdbTypIn(typ, kAmericanCodes);
+        const std::string text = kapitelText(b, 1, usa ? 2 : 3);
+        ASSERT_FALSE(text.empty());
+        ++geprueft;
+        for (const std::string_view code : kClpKlassencodes) {
+            const std::size_t pos = text.find(code);
+            EXPECT_EQ(pos, std::string::npos) << "\"" << code << "\" in: " << umgebung(text, pos);
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
 // A product classified for a hazard that makes it dangerous goods (its label carries the
 // pictogram) has a UN number in every mode and its sheet prints it in section 14; no record
 // remarks that such a product is no dangerous good.
@@ -447,6 +573,137 @@ TEST_P(SampleSheetReadBack, QuantitiesInProductNamesAreThePrintedPackageSize)
         }
     }
     EXPECT_GT(geprueft, 0);
+}
+
+// Every numeric date has a two-digit day and month, and no label ends in two colons.
+TEST_P(SampleSheetReadBack, DatesArePaddedAndLabelsEndInOneColon)
+{
+    // Day and month, then the year, or the year first; the same mark between all three.
+    static const std::regex tagZuerst(
+        R"((^|[^0-9.,/-])([0-9]{1,2})([./-])([0-9]{1,2})\3([0-9]{4})(?![0-9]))");
+    static const std::regex jahrZuerst(
+        R"((^|[^0-9.,/-])([0-9]{4})([./-])([0-9]{1,2})\3([0-9]{1,2})(?![0-9]))");
+    // The groups of year, first and second part of either pattern.
+    struct Gruppen {
+        int jahr, erster, zweiter;
+    };
+    const auto pruefen = [](const std::string& text, const std::regex& muster, Gruppen g) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), muster);
+             it != std::sregex_iterator(); ++it) {
+            const std::smatch& m = *it;
+            const int jahr = std::stoi(m[g.jahr].str());
+            const int a = std::stoi(m[g.erster].str());
+            const int c = std::stoi(m[g.zweiter].str());
+            // Identifiers such as CAS numbers are no dates.
+            if (jahr < 1950 || jahr > 2100 || a < 1 || a > 31 || c < 1 || c > 31 ||
+                (a > 12 && c > 12))
+                continue;
+            EXPECT_TRUE(m[g.erster].length() == 2 && m[g.zweiter].length() == 2)
+                << "\"" << m.str() << "\" in: "
+                << umgebung(text, static_cast<std::size_t>(m.position()));
+        }
+    };
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string text = collapsed(b.text);
+        pruefen(text, tagZuerst, {5, 2, 4});
+        pruefen(text, jahrZuerst, {2, 4, 5});
+        const std::size_t doppel = text.find("::");
+        EXPECT_EQ(doppel, std::string::npos) << umgebung(text, doppel);
+    }
+}
+
+// A reference to a numbered subsection ("see section 1.2") names one that the sheet has: a line
+// of the sheet begins with its number.
+TEST_P(SampleSheetReadBack, ReferencesNameSubsectionsTheSheetHas)
+{
+    static const std::regex verweis(
+        R"((section|sección|seção|secção|rubrique|Abschnitt|bölüm|розділ|раздел|sekcja|sekcji)\s+([0-9]{1,2}\.[0-9]{1,2})(?![0-9]|\.[0-9]))",
+        std::regex::icase);
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        std::set<std::string> unterabschnitte;
+        std::istringstream zeilen(b.text);
+        static const std::regex kopf(R"(^\s*([0-9]{1,2}\.[0-9]{1,2})(\s|$))");
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            std::smatch nummer;
+            if (std::regex_search(zeile, nummer, kopf))
+                unterabschnitte.insert(nummer[1].str());
+        }
+        const std::string text = collapsed(b.text);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), verweis);
+             it != std::sregex_iterator(); ++it) {
+            EXPECT_TRUE(unterabschnitte.contains((*it)[2].str()))
+                << "\"" << it->str() << "\" in: "
+                << umgebung(text, static_cast<std::size_t>(it->position()));
+        }
+    }
+}
+
+// Every sheet of a format and locale in the table of national items holds what its national
+// rules require there and nothing they rule out.
+TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
+{
+    int geprueft = 0;
+    for (const test::NationalItems& zeile : test::nationalItems()) {
+        for (const WrittenSheet& b : sheets()) {
+            if (!b.datensatz || b.datensatz->KundenDaten().SdbTyp != zeile.sdbTyp ||
+                b.locale != zeile.locale)
+                continue;
+            SCOPED_TRACE(b.kennung + " " + b.locale);
+            const std::string text = kapitelText(b, zeile.kapitel, zeile.kapitel + 1);
+            ASSERT_FALSE(text.empty()) << "chapter " << zeile.kapitel + 1;
+            ++geprueft;
+            for (const std::string_view gefordert : zeile.required)
+                EXPECT_NE(text.find(gefordert), std::string::npos) << "missing: " << gefordert;
+            std::size_t ab = 0;
+            for (const std::string_view naechstes : zeile.order) {
+                const std::size_t pos = text.find(naechstes, ab);
+                EXPECT_NE(pos, std::string::npos) << "not in its place: " << naechstes;
+                ab = pos == std::string::npos ? ab : pos + naechstes.size();
+            }
+            for (const std::string_view verboten : zeile.forbidden) {
+                const std::size_t pos = text.find(verboten);
+                EXPECT_EQ(pos, std::string::npos) << "\"" << verboten << "\" in: " << umgebung(text, pos);
+            }
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_EQ(geprueft, static_cast<int>(test::nationalItems().size()))
+            << "every row of the table names a sample sheet";
+    }
+}
+
+// Chinese and Japanese sheets break their lines by JIS X 4051: no line starts with a closing
+// bracket, a full stop or a comma, none ends with an opening bracket.
+TEST_P(SampleSheetReadBack, ChineseAndJapaneseLinesBreakByJisX4051)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        if (!b.locale.starts_with("ja") && !b.locale.starts_with("zh"))
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        std::istringstream zeilen(b.text);
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            std::u32string z;
+            for (std::size_t pos = 0; pos < zeile.size();)
+                z += platform::nextCodePointOrReplacement(zeile, pos);
+            const auto blank = [](char32_t c) {
+                return c == U' ' || c == U'\r' || c == U'\f' || c == U'\t';
+            };
+            const auto anfang = std::ranges::find_if_not(z, blank);
+            if (anfang == z.end())
+                continue;
+            const auto ende = std::ranges::find_if_not(z.rbegin(), z.rend(), blank);
+            ++geprueft;
+            // Full-width characters only: a Latin fragment of a table may well begin with ")".
+            EXPECT_FALSE(*anfang >= 0x80 && layout::forbiddenAtLineStart(*anfang)) << zeile;
+            EXPECT_FALSE(*ende >= 0x80 && layout::forbiddenAtLineEnd(*ende)) << zeile;
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
 }
 
 std::string lieferungName(const ::testing::TestParamInfo<const char*>& lieferung)

@@ -46,7 +46,7 @@ TEST(SdbOrderTable, EveryTableHasTheSharedShape)
         {'M', "SdbParsMx", 203, 144, 15, 22},       {'e', "SdbParsAr", 224, 155, 30, 16},
         {'l', "SdbParsCl", 208, 140, 30, 16},       {'K', "SdbParsKo", 218, 151, 29, 16},
         {'Z', "SdbParsCn", 222, 155, 29, 16},       {'T', "SdbParsTw", 223, 156, 29, 16},
-        {'S', "SdbParsSg", 223, 156, 29, 16},       {'V', "SdbParsVn", 213, 146, 29, 16},
+        {'S', "SdbParsSg", 223, 156, 29, 16},       {'V', "SdbParsVn", 219, 152, 29, 16},
     };
     ASSERT_EQ(sdbOrderTables().size(), std::size(kCases));
     for (const Case& c : kCases) {

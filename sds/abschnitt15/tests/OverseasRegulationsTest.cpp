@@ -17,9 +17,8 @@ using test::kFurther;
 using test::NationalCase;
 using K = productdata::TKundenStammdaten;
 
-const std::string kChinaList =
-    "The following laws, regulations, rules and standards shall govern the management of the "
-    "chemicals:";
+// The head of the list's first line, which the body font wraps.
+const std::string kChinaList = "The following laws, regulations, rules and standards";
 
 class OverseasRegulations : public test::NationalSheet {};
 
@@ -31,16 +30,16 @@ TEST_F(OverseasRegulations, CountriesPrintTheirParagraphsByDateFirstCountryAndTe
     const std::vector<NationalCase> cases = {
         {"Argentina before 15 August 2020", 'G', {"AR"}, 1, 2020y / August / 14d,
          [&](K& d) { d.ArVorschriften = argentina; },
-         {"Hoja de Datos de Seguridad conforme a la Norma IRAM 41400: 2013",
+         {"Hoja de Datos de Seguridad conforme a la Resolución SRT 801/2015 (SGA)",
           "CONVENIO DE MINAMATA convención sobre mercurio"},
          {argentina, kFurther},
          {{"National regulations - Argentina",
-           "Hoja de Datos de Seguridad conforme a la Norma IRAM 41400: 2013"},
+           "Hoja de Datos de Seguridad conforme a la Resolución SRT 801/2015 (SGA)"},
           {"International regulations",
            "PROTOCOLO DE MONTREAL relativo a las sustancias que agotan la capa de ozono"}}},
         {"Argentina as further country from 15 August 2020", 'G', {"DE", "AR"}, 1,
          2020y / August / 15d, [&](K& d) { d.ArVorschriften = argentina; },
-         {"Hoja de Datos de Seguridad conforme a la Norma IRAM 41400: 2013"}, {},
+         {"Hoja de Datos de Seguridad conforme a la Resolución SRT 801/2015 (SGA)"}, {},
          {{kFurther, argentina}}},
         {"Chile", 'G', {"CL"}, 1, 2024y / January / 10d,
          [&](K& d) { d.ClVorschriften = chile; },
@@ -118,7 +117,7 @@ TEST_F(OverseasRegulations, ArgentinaPrintsItsLegalBasisInAnyPrintLanguage)
         const auto texts =
             sectionFor(record('G', {"AR"}, 1, 2024y / January / 10d, {}, locale));
         EXPECT_EQ(test::countStarting(
-                      texts, "Hoja de Datos de Seguridad conforme a la Norma IRAM 41400: 2013"),
+                      texts, "Hoja de Datos de Seguridad conforme a la Resolución SRT 801/2015 (SGA)"),
                   1);
     }
 }

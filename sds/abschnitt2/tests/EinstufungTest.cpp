@@ -147,11 +147,15 @@ TEST_F(Abschnitt2Blatt, OtherHazardsPrintPbtAndEndocrineBlockByDateAndFormat)
         auto daten = kopie("NC-1001", "en-GB");
         daten->KundenDaten().SdbTyp = f.typ;
         daten->KundenDaten().ToxizitaetMensch = "human toxicity text";
+        daten->KundenDaten().EndokrineEigProdukt.clear();
+        daten->KundenDaten().ToxizitaetEndokrin = "endocrine statement of 11.2";
         setzeBearbeitet(*daten, f.bearbeitet);
         TSdbOutput blatt(&u.e.settings);
         const auto texte = druckeArten(blatt, daten, {TSdbPar::spEinstufungSonst});
         EXPECT_TRUE(enthaelt(texte, "human toxicity text"));
-        EXPECT_EQ(enthaelt(texte, "Endocrine disrupting properties, Results of PBT"), f.endokrin);
+        EXPECT_FALSE(enthaelt(texte, "Endocrine disrupting properties, Results of PBT"));
+        EXPECT_EQ(enthaelt(texte, "Endocrine disrupting properties:"), f.endokrin);
+        EXPECT_EQ(enthaelt(texte, "endocrine statement of 11.2"), f.endokrin);
         EXPECT_EQ(enthaelt(texte, "Results of PBT and vPvB assessment:"), f.pbt);
         EXPECT_EQ(enthaelt(texte, "does not meet the criteria for PBT or vPvB"), f.pbt);
     }
@@ -167,6 +171,7 @@ TEST_F(Abschnitt2Blatt, EndocrineTableOfRawMaterialsIsPrintedAndEmptyValuesSayNo
     EXPECT_TRUE(
         enthaelt(druckeArten(leer, daten, {TSdbPar::spEinstufungSonst}), "No data available"));
 
+    daten->KundenDaten().PBTvPvB = "PBT result";
     daten->KundenDaten().EndokrineEigRohstoffe =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><table cols=\"2\">"
         "<row><text><![CDATA[Raw material A]]></text><text><![CDATA[none]]></text></row></table>";

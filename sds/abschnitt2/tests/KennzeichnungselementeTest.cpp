@@ -145,24 +145,28 @@ TEST_F(Abschnitt2Blatt, FirstMainCountryChinaGroupsThePrecautionaryStatements)
     auto daten = kopie("NC-1001", "en-GB");
     daten->KundenDaten().IsoLaender = {"CN"};
     daten->KundenDaten().IsoLaenderKurz = {"CN"};
+    // The groups follow the statements' codes, not their running numbers.
     auto& saetze = daten->KundenDaten().GhsPSaetze;
     ASSERT_GE(saetze.size(), 5u);
+    productdata::TKundenKennzeichnung entsorgung = saetze.back();
+    entsorgung.Name = "P501";
+    entsorgung.Text = "Dispose of contents/container.";
+    saetze.push_back(entsorgung);
     for (std::size_t i = 0; i < saetze.size(); ++i)
-        saetze[i].LfdNummer = static_cast<std::int32_t>(1000 * std::min<std::size_t>(i + 1, 5) + i);
+        saetze[i].LfdNummer = static_cast<std::int32_t>(i + 1);
     TSdbOutput blatt(&u.e.settings);
     const auto texte = druckeArten(blatt, daten, {kEinstufung, kSymbole, kHSaetze, kPSaetze});
     EXPECT_TRUE(enthaelt(texte, "Hazard statements:"));
     EXPECT_FALSE(enthaelt(texte, "Precautionary statements:"));
+    EXPECT_FALSE(enthaelt(texte, "General:"));
     const std::string erster = saetze.front().Text.substr(0, 20);
-    const std::string letzter = saetze.back().Text.substr(0, 20);
     const char* folge[] = {"Precautionary statements",
-                           "General:",
-                           erster.c_str(),
                            "Prevention",
+                           erster.c_str(),
                            "Response:",
                            "Storage:",
                            "Disposal:",
-                           letzter.c_str()};
+                           "Dispose of contents"};
     for (std::size_t i = 0; i + 1 < std::size(folge); ++i)
         EXPECT_TRUE(folgt(texte, folge[i], folge[i + 1])) << folge[i] << " / " << folge[i + 1];
 }

@@ -27,7 +27,9 @@ TEST_F(Abschnitt2Blatt, UsOverviewWithGhsPrintsClassificationAndLabelElements)
         TSdbOutput blatt(&u.e.settings);
         blatt.Switches().UsGhsDrucken = true;
         const auto texte = druckeArten(blatt, daten, kUebersicht);
-        EXPECT_TRUE(folgt(texte, "Classification:", d.EinstufungGhsKurz));
+        // The hazard communication standard names class and category in words.
+        EXPECT_TRUE(folgt(texte, "Classification:", "Flammable liquids, Category 2"));
+        EXPECT_FALSE(enthaelt(texte, "Flam. Liq."));
         EXPECT_TRUE(folgt(texte, "Hazard symbols:", "Signal word:"));
         EXPECT_TRUE(folgt(texte, "Signal word:", d.GhsSignalwort));
         EXPECT_GT(bilder(), 0);

@@ -31,7 +31,7 @@ TEST_F(Abschnitt9, ChapterAndAppearanceFollowTheFormat)
          "GB;IE",
          {"SECTION 9: Physical and chemical properties",
           "9.1 Information on basic physical and chemical properties",
-          "Physical state at 20 °C and 101.3 kPa", "liquid", "Colour:", "colourless",
+          "Physical state at 20 °C and 101.3 kPa:", "liquid", "Colour:", "colourless",
           "Odour:", "characteristic, sweetish"}},
         {"ghs: appearance label, state as text",
          'G',

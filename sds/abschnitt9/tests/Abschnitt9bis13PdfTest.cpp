@@ -74,7 +74,7 @@ TEST_F(Abschnitte9bis13Pdf, PhysicalAndChemicalProperties)
           "9.2 Other information",
           "Ignition temperature:",
           "465 °C",
-          "Molecular weight",
+          "Molecular weight:",
           "58.08 g/mol"}},
         {"NC-1001",
          "de-DE",

@@ -27,7 +27,7 @@ TEST(SingapurPdf, SheetCarriesSingaporesChaptersInOrder)
          "Restrictions on use:", "Not for private consumers.", "Importer:",
          "Nordhalde Chemicals (Singapore) Pte. Ltd.", "Emergency telephone number",
          "+65 6555 0143", "SCDF fire and ambulance: 995", "2. Hazard identification", "Classification of the substance or mixture",
-         "GHS classification", "Skin Corr. 1A, H314", "3. Composition/Information on ingredients",
+         "GHS classification", "Skin corrosion/irritation, Category 1A, H314", "3. Composition/Information on ingredients",
          "Mixtures", "Chemical characterisation:", "4. First-aid measures", "General information:",
          "5. Fire-fighting measures", "Suitable (and unsuitable) extinguishing media",
          "6. Accidental release measures", "7. Handling and storage",

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace sds::test {
+
+// What a sample sheet of one format and print locale must hold in one of its chapters (from 0,
+// in the order of the sheet's outline) for its national rules, and what it must not: one row per
+// format and locale the rules single out.
+struct NationalItems {
+    char sdbTyp;
+    std::string_view locale;
+    std::size_t kapitel;
+    std::vector<std::string_view> required;
+    std::vector<std::string_view> forbidden = {};
+    // Items the chapter holds in this order.
+    std::vector<std::string_view> order = {};
+};
+
+inline const std::vector<NationalItems>& nationalItems()
+{
+    static const std::vector<NationalItems> kItems = {
+        // China and Korea: the precautionary statements under their four headings, with the
+        // disposal statement; Korea with the statements' codes.
+        {'Z', "zh-CN", 1, {"预防措施", "事故响应：", "储存：", "废弃处置：", "按照地方"}},
+        {'K', "ko-KR", 1, {"예방", "대응:", "저장:", "폐기:", "H225", "P501"}},
+        {'K', "en-KR", 1, {"Prevention", "Response:", "Storage:", "Disposal:", "H225", "P501"}},
+        // Korea: the common name and synonyms of each ingredient in section 3.
+        {'K', "ko-KR", 2, {"관용명 및 이명", "에틸알코올"}},
+        {'K', "en-KR", 2, {"Common name", "Ethyl alcohol"}},
+        // JIS Z 7253: the domestic supplier in section 1, the hazard to the ozone layer in
+        // section 12.
+        {'G', "ja-JP", 0, {"国内供給者"}},
+        {'G', "ja-JP", 11, {"オゾン層への有害性"}},
+        // Vietnam: the bioaccumulative potential in section 12.
+        {'V', "vi-VN", 11, {"Khả năng tích lũy sinh học", "Hệ số nồng độ sinh học (BCF)"}},
+        // Vietnam: the transport summary of section 14 beyond the UN number.
+        {'V', "vi-VN", 13, {"Tên vận chuyển đúng theo Liên Hợp Quốc", "Loại nguy hiểm khi vận chuyển",
+                            "Nhóm đóng gói", "Chất ô nhiễm biển"}},
+        // Brazil: the hazard identification number of the ANTT block.
+        {'B', "pt-BR", 13, {"Número de risco: 33"}},
+        // Mexico: column 7b of the dangerous goods list holds the excepted quantities.
+        {'M', "es-MX", 13, {"Cantidades exceptuadas (7b): E2"}, {"Cantidades limitadas (7b)"}},
+        // NOM-018-STPS-2015: section 12 in the order toxicity, persistence, bioaccumulation,
+        // mobility.
+        {'M', "es-MX", 11, {}, {},
+         {"Toxicidad", "Persistencia y degradabilidad", "Potencial de bioacumulación",
+          "Movilidad en el suelo"}},
+        // Argentina: section 15 names the legal basis of the header; Chile: the ICAO
+        // instructions in their current edition.
+        {'e', "es-AR", 14, {"conforme a la Resolución SRT 801/2015 (SGA)"}, {"IRAM 41400"}},
+        {'l', "es-CL", 14, {"edición vigente"}, {"2015-2016"}},
+        // Singapore: no block for another country's sheet.
+        {'S', "en-SG", 14, {"National regulations - Singapore"}, {"Malaysia"}},
+        // Greece and Bulgaria: the road transport name in the country's language.
+        {'2', "el-GR", 13, {"ΑΚΕΤΟΝΗ"}},
+        {'2', "bg-BG", 13, {"АЦЕТОН"}},
+        // Poland: the current national list, each act once.
+        {'2', "pl-PL", 14, {"1. Karta charakterystyki", "15. Przepisy Wspólnotowe"},
+         {"16. ", "stosowanych ograniczeń", "Dz.U. 2015 poz. 675"}},
+        // Lithuania: the national list in correct grammar.
+        {'2', "lt-LT", 14, {"aplinkos ministro įsakymas"}, {"ministras įsakymas"}},
+    };
+    return kItems;
+}
+
+} // namespace sds::test
