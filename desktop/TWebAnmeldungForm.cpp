@@ -35,7 +35,7 @@ QString phrase(int nummer, const char* deutsch)
 
 std::string portalUrl(core::IniSettings& settings)
 {
-    std::string url = settings.ReadString(core::kTaviroOptions, "OnlinePortalUrl", "");
+    std::string url = settings.ReadAddress(core::kTaviroOptions, "OnlinePortalUrl", "").address;
     return url.empty() ? std::string(online::kStandardPortalUrl) : url;
 }
 
