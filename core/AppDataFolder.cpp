@@ -24,16 +24,22 @@ std::filesystem::path homeFolder()
 Result<std::filesystem::path> AppDataVerzeichnis()
 {
     std::filesystem::path folder;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+    std::string_view from;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
         folder = config;
-    else if (const std::filesystem::path home = homeFolder(); !home.empty())
+        from = "XDG_CONFIG_HOME";
+    } else if (const std::filesystem::path home = homeFolder(); !home.empty()) {
         folder = home / ".config";
-    else
-        return Error{"application data: neither XDG_CONFIG_HOME nor a home folder is set"};
+        from = "HOME";
+    } else {
+        return Error{"no usable home folder: neither XDG_CONFIG_HOME (an absolute path) nor HOME "
+                     "names one"};
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return Error{folder.string() + ": cannot create the folder: " + error.message()};
+        return Error{"no usable home folder: " + folder.string() + " (from " + std::string(from) +
+                     ") cannot be created: " + error.message()};
     return folder;
 }
 

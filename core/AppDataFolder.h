@@ -8,7 +8,7 @@ namespace core {
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute
 // path, else ~/.config. It takes the place of the roaming application-data
-// folder and is created when missing.
+// folder and is created when missing. The error names HOME and XDG_CONFIG_HOME.
 Result<std::filesystem::path> AppDataVerzeichnis();
 
 } // namespace core

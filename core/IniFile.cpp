@@ -5,8 +5,6 @@
 #include "core/Logging.h"
 #include "core/WriteProtection.h"
 #include "platform/file/AtomicFile.h"
-#include "platform/text/Utf8.h"
-#include "platform/text/Windows1252.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,8 +19,6 @@
 namespace core {
 
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // Serialises the read-change-write of a settings file between programs (and between objects of
 // one program) that keep values in it at the same time: without it each would write back its own
@@ -143,6 +139,21 @@ void IniFile::reportReadError() const
 {
     if (!m_readError.empty())
         logEntry(TMessageId::msgError, "settings file " + m_readError);
+    else if (!m_unclean.empty())
+        logEntry(TMessageId::msgWarning,
+                 "settings file " + m_path.string() + ": " + m_unclean +
+                     "; it is read as well as it can be, and no setting is saved in it until it "
+                     "is saved as UTF-8");
+}
+
+std::string IniFile::writeRefusal() const
+{
+    if (!m_readError.empty())
+        return "the file could not be read, so rewriting it would lose its content (" +
+               m_readError + ")";
+    if (!m_unclean.empty())
+        return m_unclean + ", so rewriting it would change its text; save it as UTF-8 first";
+    return {};
 }
 
 // The workers of a batch run read the settings at every page while one of them may write a
@@ -190,37 +201,39 @@ void IniFile::load()
 {
     m_lines.clear();
     m_readError.clear();
-    m_bom = false;
+    m_unclean.clear();
+    m_encoding = IniEncoding::Utf8;
     m_lineEnd = "\n";
     m_stamp = stampOnDisk();
     if (m_stamp.exists) {
         auto content = platform::readWholeFile(m_path, platform::kMaxSettingsFileBytes);
-        if (!content) {
+        if (!content)
             m_readError = content.error();
-        } else {
-            std::string_view bytes = *content;
-            if (bytes.starts_with(kBom)) {
-                m_bom = true;
-                bytes.remove_prefix(kBom.size());
-            }
-            const std::string text =
-                platform::isValidUtf8(bytes) ? std::string(bytes) : platform::windows1252ToUtf8(bytes);
-            if (text.find("\r\n") != std::string::npos)
-                m_lineEnd = "\r\n";
-            std::size_t start = 0;
-            while (start < text.size()) {
-                auto end = text.find('\n', start);
-                if (end == std::string::npos)
-                    end = text.size();
-                std::string line = text.substr(start, end - start);
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                m_lines.push_back(std::move(line));
-                start = end + 1;
-            }
-        }
+        else
+            decode(*content);
     }
     buildIndex();
+}
+
+void IniFile::decode(std::string_view bytes)
+{
+    IniText decoded = decodeIniText(bytes);
+    m_encoding = decoded.encoding;
+    m_unclean = std::move(decoded.unclean);
+    const std::string& text = decoded.utf8;
+    if (text.find("\r\n") != std::string::npos)
+        m_lineEnd = "\r\n";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        m_lines.push_back(std::move(line));
+        start = end + 1;
+    }
 }
 
 void IniFile::refresh()
@@ -406,15 +419,14 @@ Status IniFile::save()
 {
     if (m_path.empty())
         return Error{"settings: no file to write to"};
-    if (!m_readError.empty())
-        return Error{
-            writeError("the file could not be read, so rewriting it would lose its content (" +
-                       m_readError + ")")};
+    if (const std::string refusal = writeRefusal(); !refusal.empty())
+        return Error{writeError(refusal)};
     if (isWriteProtected(m_path))
         return Error{writeError("the file is write-protected")};
-    std::string content = m_bom ? std::string(kBom) : std::string();
+    std::string text;
     for (const std::string& line : m_lines)
-        content += line + m_lineEnd;
+        text += line + m_lineEnd;
+    const std::string content = encodeIniText(text, m_encoding);
     if (Status written = platform::writeFileAtomically(m_path, content); !written)
         return Error{writeError(written.error())};
     m_stamp = stampOnDisk();

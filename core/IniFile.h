@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IniEncoding.h"
 #include "core/Result.h"
 
 #include <cstdint>
@@ -22,9 +23,11 @@ using IniValues = std::vector<std::pair<std::string, std::string>>;
 // sections or keys counts. Values lose surrounding blanks and one pair of
 // enclosing quotes when read; values that need them are quoted when written,
 // so every value reads back as written. The file is UTF-8 (a leading BOM is
-// accepted and kept); a file that is not valid UTF-8 is read as Windows-1252
-// and rewritten as UTF-8. A rewrite keeps every other line, comments and
-// blank lines included, in place, and keeps the file's line ends.
+// accepted and kept), Windows-1252 (rewritten as UTF-8) or UTF-16 with a BOM
+// (rewritten as such), see IniEncoding.h. A file clean in none of these forms
+// (UTF-8 with a stray byte) is read as well as it can be and never rewritten.
+// A rewrite keeps every other line, comments and blank lines included, in
+// place, and keeps the file's line ends.
 //
 // Every change goes to disk at once, through a temporary file and a rename.
 // Reads notice when the file was replaced on disk and read it again (inside an IniReadScope,
@@ -37,6 +40,9 @@ public:
     // Why an existing file could not be read; empty when it could. Such a file
     // is never written, so its content is not lost.
     const std::string& readError() const { return m_readError; }
+    // Why the file must not be rewritten: it could not be read, or its bytes are clean in none
+    // of the forms it may take. Empty when it may be.
+    std::string writeRefusal() const;
 
     std::optional<std::string> value(std::string_view section, std::string_view key);
     bool hasSection(std::string_view section);
@@ -69,6 +75,7 @@ private:
     void load();
     void refresh();
     void reportReadError() const;
+    void decode(std::string_view bytes);
     // Runs `read` on the lines as they are on disk now.
     template <class Read> auto readCurrent(Read read);
     void buildIndex();
@@ -84,8 +91,9 @@ private:
     std::vector<Section> m_sections;
     std::unordered_map<std::string, std::size_t> m_sectionByFold;
     std::string m_readError;
+    std::string m_unclean; // why the bytes are not clean text, see IniText
     std::string m_lineEnd = "\n";
-    bool m_bom = false;
+    IniEncoding m_encoding = IniEncoding::Utf8;
     DiskStamp m_stamp;
     std::shared_mutex m_lock;
 };

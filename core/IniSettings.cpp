@@ -1,6 +1,8 @@
 #include "core/IniSettings.h"
 
 #include "core/CaseInsensitive.h"
+#include "core/Logging.h"
+#include "platform/http/UrlUserInfo.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +47,21 @@ std::string_view firstValueOf(const IniValues& values, std::string_view name)
             return value;
     }
     return {};
+}
+
+AddressSetting IniSettings::ReadAddress(std::string_view section, std::string_view ident,
+                                        std::string_view defaultValue)
+{
+    std::string address = ReadString(section, ident, defaultValue);
+    if (!platform::http::holdsUserInfo(address))
+        return {std::move(address), false};
+    std::string without = platform::http::withoutUserInfo(address);
+    logEntry(TMessageId::msgWarning,
+             "settings: [" + std::string(section) + "] " + std::string(ident) + " " +
+                 platform::http::maskedAddress(address) +
+                 ": a user name or password in an address is never sent; it is left out (" +
+                 without + "), credentials belong in their own settings");
+    return {std::move(without), true};
 }
 
 Status IniSettings::WriteSection(std::string_view section, const std::vector<std::string>& keys)

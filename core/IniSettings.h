@@ -17,6 +17,12 @@ struct StringInteger {
     int number = 0;
 };
 
+// An address read from the settings, without the user information it may have held.
+struct AddressSetting {
+    std::string address;
+    bool userInfoRemoved = false; // the setting named a user or password, which was left out
+};
+
 // The operations every settings source offers: one file or a cascade of
 // files. The typed reads and writes go through ReadString and WriteString, so
 // they follow whatever layering the source applies. Booleans are stored as "1"
@@ -48,6 +54,12 @@ public:
     Status WriteInteger(std::string_view section, std::string_view ident, int value);
     Status WriteBool(std::string_view section, std::string_view ident, bool value);
     Status WriteFloat(std::string_view section, std::string_view ident, double value);
+
+    // An address (OrdavelBaseUrl, OnlinePortalUrl). A user name or password in it
+    // ("http://user:pw@host/") would be sent as Basic authorization, over plain http as well,
+    // and shown wherever the address is: it is removed, and a warning names the setting.
+    AddressSetting ReadAddress(std::string_view section, std::string_view ident,
+                               std::string_view defaultValue);
 
     // True when ReadSection lists the key.
     bool ValueExists(std::string_view section, std::string_view ident);

@@ -28,7 +28,7 @@ TBrennickIniFile::TBrennickIniFile(std::filesystem::path fileName) : m_file(std:
     std::error_code error;
     m_fileExists = std::filesystem::exists(FileName(), error);
     if (m_fileExists)
-        m_fileReadOnly = isWriteProtected(FileName()) || !m_file.readError().empty();
+        m_fileReadOnly = isWriteProtected(FileName()) || !m_file.writeRefusal().empty();
     else
         m_fileReadOnly = !creatableIn(FileName());
 }

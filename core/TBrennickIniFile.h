@@ -12,8 +12,8 @@ namespace core {
 class TBrennickIniFile : public IniSettings {
 public:
     // Attaches the file. An empty path is read-only; an existing file is
-    // read-only when write-protected or unreadable; a missing file is writable
-    // when its folder exists and is not write-protected.
+    // read-only when write-protected, unreadable or not clean text (IniFile::writeRefusal); a
+    // missing file is writable when its folder exists and is not write-protected.
     explicit TBrennickIniFile(std::filesystem::path fileName);
 
     const std::filesystem::path& FileName() const { return m_file.path(); }
@@ -21,6 +21,8 @@ public:
     bool FileExists() const { return m_fileExists; }
     bool FileReadOnly() const { return m_fileReadOnly; }
     void SetFileReadOnly(bool readOnly) { m_fileReadOnly = readOnly; }
+    // Why the file's content forbids rewriting it; empty when nothing does.
+    std::string WriteRefusal() const { return m_file.writeRefusal(); }
 
     bool HasKey(std::string_view section, std::string_view ident);
     bool HasSection(std::string_view section);

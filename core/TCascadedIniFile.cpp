@@ -131,8 +131,9 @@ Status TCascadedIniFile::unwritable() const
                      " kann nicht geschrieben werden: storing settings in this file was declined"};
     if (m_layers.empty() || !m_layers.front())
         return Error{"settings: there is no file to write to"};
-    return Error{"In " + GetFileName(0).string() +
-                 " kann nicht geschrieben werden: the file or its folder is write-protected"};
+    const std::string refusal = m_layers.front()->WriteRefusal();
+    return Error{"In " + GetFileName(0).string() + " kann nicht geschrieben werden: " +
+                 (refusal.empty() ? "the file or its folder is write-protected" : refusal)};
 }
 
 bool TCascadedIniFile::confirmFirstWrite()

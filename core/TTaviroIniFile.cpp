@@ -4,6 +4,7 @@
 #include "core/Debug.h"
 #include "core/FileNames.h"
 #include "core/Globals.h"
+#include "core/Logging.h"
 #include "core/NumberNameOptions.h"
 #include "core/SettingsSections.h"
 #include "core/StringArray.h"
@@ -85,12 +86,18 @@ Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFi
 
     setStep(5001);
     std::string appDataPfad;
+    std::string ohneHeimordner; // why there is no user folder, and what to change
     if (!options.configHome.empty()) {
         appDataPfad = withSlash(options.configHome.string());
     } else if (auto config = AppDataVerzeichnis()) {
         appDataPfad = withSlash(config->string());
     } else {
         appDataPfad = appPfad;
+        ohneHeimordner =
+            config.error() + " (set HOME or XDG_CONFIG_HOME" +
+            (options.configHomeOption.empty() ? std::string()
+                                              : ", or give " + options.configHomeOption) +
+            ")";
     }
     appDataPfad += "Taviro/";
 
@@ -98,8 +105,11 @@ Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFi
     std::error_code error;
     std::filesystem::create_directories(appDataPfad, error);
     if (error)
-        return Error{appDataPfad +
-                     ": cannot create the user's settings folder: " + error.message()};
+        return Error{appDataPfad + ": cannot create the user's settings folder: " +
+                     error.message() + (ohneHeimordner.empty() ? "" : "; " + ohneHeimordner)};
+    if (!ohneHeimordner.empty())
+        logEntry(TMessageId::msgWarning,
+                 ohneHeimordner + "; the user's settings are kept in " + appDataPfad + " instead");
 
     keepPrivate(appDataPfad + std::string(kIniName));
 

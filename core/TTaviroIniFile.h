@@ -16,6 +16,9 @@ struct TaviroIniFileOptions {
     std::filesystem::path programFolder; // empty: the running program's folder
     std::filesystem::path configHome;    // empty: AppDataVerzeichnis()
     TodaySource today;                   // empty: localToday()
+    // How the front end lets the user name the folder of configHome, for messages
+    // ("--config-home DIR"); empty when it does not.
+    std::string configHomeOption = {};
 };
 
 // The program's settings: the cascade of three "Taviro.ini" files (0 the

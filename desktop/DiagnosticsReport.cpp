@@ -1,12 +1,14 @@
 #include "desktop/DiagnosticsReport.h"
 
 #include "core/AppDataFolder.h"
+#include "core/CaseInsensitive.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
-#include "platform/text/MarkupEscape.h"
 #include "desktop/QtText.h"
+#include "platform/http/UrlUserInfo.h"
 #include "platform/print/PrinterList.h"
+#include "platform/text/MarkupEscape.h"
 #include "productdata/DeliveryFiles.h"
 #include "productdata/TProgrammdatenListe.h"
 
@@ -236,10 +238,20 @@ bool istGeheimeEinstellung(std::string_view key)
     });
 }
 
-// A settings line as the report shows it: the value of a secret setting is replaced by
-// asterisks (an empty one stays empty, so that support sees whether it is set).
-std::string ohneGeheimnis(const std::string& line)
+// Settings whose value is an address (OrdavelBaseUrl, OnlinePortalUrl), which may name a user
+// and password even without a scheme ("user:pw@host/").
+bool istAdresse(std::string_view key)
 {
+    return key.size() >= 3 && core::equalsIgnoringCase(key.substr(key.size() - 3), "url");
+}
+
+// A settings line as the report shows it: the value of a secret setting is replaced by
+// asterisks (an empty one stays empty, so that support sees whether it is set), and so is the
+// user name and password of every address in it, whatever its key (OrdavelBaseUrl=
+// "http://user:pw@host/" shows as "http://***@host/"), a comment's included.
+std::string ohneGeheimnis(const std::string& roh)
+{
+    const std::string line = platform::http::maskUserInfo(roh);
     const std::size_t gleich = line.find('=');
     if (gleich == std::string::npos)
         return line;
@@ -251,6 +263,10 @@ std::string ohneGeheimnis(const std::string& line)
     while (!key.empty() && (key.back() == ' ' || key.back() == '\t'))
         key.remove_suffix(1);
     const bool leer = line.find_first_not_of(" \t\r", gleich + 1) == std::string::npos;
+    if (istAdresse(key)) {
+        const std::size_t wert = std::min(line.find_first_not_of(" \t", gleich + 1), line.size());
+        return line.substr(0, wert) + platform::http::maskedAddress(line.substr(wert));
+    }
     if (!istGeheimeEinstellung(key) || leer)
         return line;
     return line.substr(0, gleich + 1) + "********";

@@ -29,7 +29,7 @@ constexpr int kHilfeDirekt = 4200;
 // The phrase in the screen language, or the German text while no catalogue is installed.
 std::string portalUrl(core::IniSettings& settings)
 {
-    std::string url = settings.ReadString(core::kTaviroOptions, "OnlinePortalUrl", "");
+    std::string url = settings.ReadAddress(core::kTaviroOptions, "OnlinePortalUrl", "").address;
     return url.empty() ? std::string(online::kStandardPortalUrl) : url;
 }
 

@@ -3,6 +3,7 @@
 #include "online/TVersandModule.h"
 #include "online/internal/Meldungen.h"
 #include "platform/http/UrlEncoding.h"
+#include "platform/http/UrlUserInfo.h"
 
 #include <sstream>
 
@@ -87,7 +88,8 @@ core::Result<http::Response> PortalLogin::abrufen(const std::string& url, bool f
 {
     http::Response response = m_client->get({http::encodeUrl(url), {}, followRedirects});
     if (!response.ok())
-        return core::Error{"the portal " + m_portalUrl + " did not answer: " + response.message};
+        return core::Error{"the portal " + http::maskedAddress(m_portalUrl) +
+                           " did not answer: " + response.message};
     return response;
 }
 
@@ -96,7 +98,8 @@ core::Result<std::string> PortalLogin::Direktlogin(std::string_view company,
                                                     std::string_view password)
 {
     if (!DirektloginErlaubt())
-        return core::Error{internal::meldung(internal::kPortalNurVerschluesselt, {m_portalUrl})};
+        return core::Error{internal::meldung(internal::kPortalNurVerschluesselt,
+                                             {http::maskedAddress(m_portalUrl)})};
     auto response = abrufen(DirektloginAdresse(company, login, password), false);
     if (!response)
         return core::Error{response.error()};

@@ -8,6 +8,7 @@
 #include "online/internal/JsonValues.h"
 #include "online/internal/Meldungen.h"
 #include "platform/http/UrlEncoding.h"
+#include "platform/http/UrlUserInfo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,7 +71,9 @@ std::string auftragsText(const json& artikel, const std::string& kundenId)
 OrdavelSettings OrdavelSettings::read(core::IniSettings& settings)
 {
     OrdavelSettings result;
-    result.baseUrl = settings.ReadString(core::kTaviroOptions, "OrdavelBaseUrl", "");
+    core::AddressSetting baseUrl = settings.ReadAddress(core::kTaviroOptions, "OrdavelBaseUrl", "");
+    result.baseUrl = std::move(baseUrl.address);
+    result.credentialInAddress = baseUrl.userInfoRemoved;
     result.credential = settings.ReadString(core::kTaviroOptions, "OrdavelCredential", "");
     result.caFile = settings.ReadString(core::kTaviroOptions, "OrdavelCaFile", "");
     result.localesLabel = settings.ReadString(core::kTaviroOptions, "LocalesLabel", "de-DE,en-GB");
@@ -97,7 +100,7 @@ TServiceOrdavelModule& TServiceOrdavelModule::AssertInstance()
 
 bool TServiceOrdavelModule::ZugangVerschluesselt() const
 {
-    if (m_settings.credential.empty())
+    if (m_settings.credential.empty() && !m_settings.credentialInAddress)
         return true;
     const auto origin = platform::http::originOf(BaseUrl());
     return origin && origin->scheme == "https";
@@ -105,7 +108,8 @@ bool TServiceOrdavelModule::ZugangVerschluesselt() const
 
 std::string TServiceOrdavelModule::unverschluesseltMeldung() const
 {
-    return internal::meldung(internal::kNurVerschluesselt, {BaseUrl()});
+    return internal::meldung(internal::kNurVerschluesselt,
+                             {platform::http::maskedAddress(BaseUrl())});
 }
 
 void TServiceOrdavelModule::AnfrageVorbereiten()

@@ -25,6 +25,9 @@ struct OrdavelSettings {
     std::string credential;           // OrdavelCredential: the Basic token; never logged
     std::filesystem::path caFile;     // OrdavelCaFile: further trusted authorities, optional
     std::string localesLabel = "de-DE,en-GB";  // LocalesLabel
+    // OrdavelBaseUrl named a user or password, which baseUrl leaves out: the address is meant
+    // for credentials, so it is used over https only, as with OrdavelCredential.
+    bool credentialInAddress = false;
 
     static OrdavelSettings read(core::IniSettings& settings);
 };

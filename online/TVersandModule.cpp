@@ -105,7 +105,9 @@ core::Status TVersandModule::TabellenSetzen(const core::TTaviroIniFile& settings
 {
     TabellenSetzen(std::filesystem::path(settings.FindDataset(kDateiname)));
     const std::vector<dataset::Field> felder = Felder();
-    if (auto result = productdata::TDatasetUpgrader::EnsureFields(Datei(), felder, true); !result)
+    if (auto result =
+            productdata::TDatasetUpgrader::EnsureFields(Datei(), felder, true, kSchluesselfelder);
+        !result)
         return core::Error{result.error()};
     return {};
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -21,6 +22,9 @@ class TVersandModule {
 public:
     static constexpr const char* kDateiname = "Versand.cds";
     static constexpr std::size_t kFeldanzahl = 8;
+    // The fields of the unique key: a file without them is no dispatch log and is never upgraded.
+    static constexpr std::array<std::string_view, 4> kSchluesselfelder = {"Kunde", "Kennung",
+                                                                          "Land", "Versandzeit"};
 
     TVersandModule();
 

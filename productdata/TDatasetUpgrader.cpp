@@ -1,11 +1,16 @@
 #include "productdata/TDatasetUpgrader.h"
 
 #include "core/CaseInsensitive.h"
+#include "core/Logging.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/ValueCoercion.h"
+#include "platform/file/AtomicFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace productdata {
 
@@ -69,6 +74,75 @@ core::Status zeilenKopieren(const dataset::Table& alt, dataset::Table& neu,
 
 } // namespace
 
+core::Status TDatasetUpgrader::CheckKeyFields(const dataset::Table& ATable,
+                                              const std::filesystem::path& AFilename,
+                                              std::span<const std::string_view> AKeyFields)
+{
+    std::vector<std::string_view> fehlend;
+    for (std::string_view name : AKeyFields) {
+        if (!ATable.findField(name))
+            fehlend.push_back(name);
+    }
+    if (fehlend.empty())
+        return {};
+    std::string namen;
+    for (std::string_view name : fehlend)
+        namen += (namen.empty() ? "" : ", ") + std::string(name);
+    const bool eines = fehlend.size() == 1;
+    return core::Error{AFilename.string() + ": the key field" + (eines ? " " : "s ") + namen +
+                       (eines ? " is" : " are") +
+                       " missing, so the file holds another table (swapped or copied over "
+                       "it?); it is left as it is"};
+}
+
+namespace {
+
+// Keeps the original file under the first free name of OriginalCopy: as a second name of the
+// same file where the file system allows it (the rebuild then replaces the file by a rename and
+// leaves the original's bytes to the copy), else as a copy of its bytes.
+core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path& datei)
+{
+    for (int nummer = 1; nummer < 1000; ++nummer) {
+        const std::filesystem::path kopie = TDatasetUpgrader::OriginalCopy(datei, nummer);
+        if (::link(datei.c_str(), kopie.c_str()) == 0)
+            return kopie;
+        if (errno == EEXIST)
+            continue;
+        std::error_code fehler;
+        if (std::filesystem::copy_file(datei, kopie, std::filesystem::copy_options::none, fehler))
+            return kopie;
+        if (fehler == std::errc::file_exists)
+            continue;
+        std::filesystem::remove(kopie, fehler);
+        return core::Error{datei.string() + ": cannot keep the original as " + kopie.string() +
+                           " before the upgrade, so it is left as it is"};
+    }
+    return core::Error{datei.string() + ": too many copies of earlier upgrades beside it; "
+                                        "the file is left as it is"};
+}
+
+} // namespace
+
+std::filesystem::path TDatasetUpgrader::OriginalCopy(const std::filesystem::path& AFilename,
+                                                     int number)
+{
+    std::filesystem::path kopie = AFilename;
+    kopie += number <= 1 ? std::string(".bak") : ".bak-" + std::to_string(number);
+    return kopie;
+}
+
+core::Status TDatasetUpgrader::CheckKeyFields(const std::filesystem::path& AFilename,
+                                              std::span<const std::string_view> AKeyFields)
+{
+    std::error_code fehler;
+    if (!std::filesystem::exists(AFilename, fehler))
+        return {};
+    auto tabelle = dataset::readTable(AFilename);
+    if (!tabelle)
+        return core::Error{tabelle.error()};
+    return CheckKeyFields(*tabelle, AFilename, AKeyFields);
+}
+
 dataset::Field TDatasetUpgrader::NewFieldDef(std::string AName, dataset::FieldType ADatatype,
                                              std::uint32_t ASize, bool ARequired)
 {
@@ -80,7 +154,8 @@ dataset::Field TDatasetUpgrader::NewFieldDef(std::string AName, dataset::FieldTy
 
 core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& AFilename,
                                                   std::span<const dataset::Field> AFieldDefs,
-                                                  bool AComplete)
+                                                  bool AComplete,
+                                                  std::span<const std::string_view> AKeyFields)
 {
     std::error_code fehler;
     if (!std::filesystem::exists(AFilename, fehler))
@@ -88,19 +163,21 @@ core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& A
     auto alt = dataset::readTable(AFilename);
     if (!alt)
         return core::Error{alt.error()};
+    if (auto status = CheckKeyFields(*alt, AFilename, AKeyFields); !status)
+        return core::Error{status.error()};
 
     std::vector<dataset::Field> felder;
-    bool ueberzaehlig = false;
+    std::string weggelassen; // the extra fields complete mode drops
     for (const dataset::Field& feld : alt->fields()) {
         if (istGefordert(AFieldDefs, feld))
             continue;
         if (AComplete)
-            ueberzaehlig = true;
+            weggelassen += (weggelassen.empty() ? "" : ", ") + feld.name;
         else
             felder.push_back(feld);
     }
     const bool fehlt = alt->fieldCount() < felder.size() + AFieldDefs.size();
-    if (!ueberzaehlig && !fehlt)
+    if (weggelassen.empty() && !fehlt)
         return false;
 
     felder.insert(felder.end(), AFieldDefs.begin(), AFieldDefs.end());
@@ -108,8 +185,26 @@ core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& A
     neu.setFormat({dataset::PacketForm::Binary, true});
     if (auto status = zeilenKopieren(*alt, neu, AFilename); !status)
         return core::Error{status.error()};
-    if (auto status = dataset::writeTable(neu, AFilename); !status)
+    auto bytes = dataset::serializeTable(neu);
+    if (!bytes)
+        return core::Error{AFilename.string() + ": " + bytes.error()};
+    auto kopie = originalBehalten(AFilename);
+    if (!kopie)
+        return core::Error{kopie.error()};
+    if (auto status = platform::writeFileAtomically(AFilename, *bytes); !status) {
+        std::filesystem::remove(*kopie, fehler);
         return core::Error{status.error()};
+    }
+    if (weggelassen.empty())
+        core::logEntry(core::TMessageId::msgInfo,
+                       AFilename.string() + ": missing fields added; the original is kept as " +
+                           kopie->string());
+    else
+        core::logEntry(core::TMessageId::msgWarning,
+                       AFilename.string() + ": the fields " + weggelassen +
+                           " do not belong to this table and are left out; the original is "
+                           "kept as " +
+                           kopie->string());
     return true;
 }
 

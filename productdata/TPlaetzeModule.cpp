@@ -72,14 +72,15 @@ struct PlaetzeTabellenArt {
     std::string_view datei;
     std::string_view index;
     std::span<const dataset::Field> (*felder)();
+    std::span<const std::string_view> schluessel;
 };
 
 namespace {
 
 constexpr PlaetzeTabellenArt kArten[] = {
-    {kPlatzDatei, "", &PlatzFelder},
-    {kBestandDatei, "Kennung;Platz", &BestandFelder},
-    {kAnweisungDatei, "Kennung;Land;Platz", &AnweisungFelder},
+    {kPlatzDatei, "", &PlatzFelder, kPlatzSchluessel},
+    {kBestandDatei, "Kennung;Platz", &BestandFelder, kBestandSchluessel},
+    {kAnweisungDatei, "Kennung;Land;Platz", &AnweisungFelder, kAnweisungSchluessel},
 };
 
 } // namespace
@@ -154,8 +155,16 @@ core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings
             return status;
         m_wiederhergestellt = true;
     }
+    // The three tables refer to each other: all of them are checked before any is upgraded, so
+    // a swapped pair leaves both files as they are.
     for (const PlaetzeTabellenArt& art : kArten) {
-        if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_pfad / art.datei, art.felder(), true);
+        if (auto status = TDatasetUpgrader::CheckKeyFields(m_pfad / art.datei, art.schluessel);
+            !status)
+            return status;
+    }
+    for (const PlaetzeTabellenArt& art : kArten) {
+        if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_pfad / art.datei, art.felder(), true,
+                                                           art.schluessel);
             !ergebnis)
             return core::Error{ergebnis.error()};
     }
@@ -172,9 +181,13 @@ core::Result<dataset::TableView*> TPlaetzeModule::oeffnen(Tabelle& tabelle)
             return core::Error{status.error()};
         m_wiederhergestellt = true;
     }
-    auto gelesen = dataset::readTable(m_pfad / tabelle.art.datei);
+    const std::filesystem::path datei = m_pfad / tabelle.art.datei;
+    auto gelesen = dataset::readTable(datei);
     if (!gelesen)
         return core::Error{gelesen.error()};
+    if (auto status = TDatasetUpgrader::CheckKeyFields(*gelesen, datei, tabelle.art.schluessel);
+        !status)
+        return core::Error{status.error()};
     auto table = std::make_unique<dataset::Table>(std::move(*gelesen));
     auto view = std::make_unique<dataset::TableView>(*table);
     if (auto status = view->setIndexFieldNames(tabelle.art.index); !status)

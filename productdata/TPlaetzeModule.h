@@ -32,6 +32,13 @@ std::span<const platform::dataset::Field> PlatzFelder();
 std::span<const platform::dataset::Field> BestandFelder();
 std::span<const platform::dataset::Field> AnweisungFelder();
 
+// The key fields of the three tables, the fields that make a row what it is. A file without them
+// holds another table (the places and the stock swapped, a stock table copied over the
+// instructions): upgrading it would drop that table's data, and reading it would find nothing.
+inline constexpr std::string_view kPlatzSchluessel[] = {"Platz"};
+inline constexpr std::string_view kBestandSchluessel[] = {"Kennung", "Platz"};
+inline constexpr std::string_view kAnweisungSchluessel[] = {"Kennung", "Land", "Platz"};
+
 // What "Anweisung.cds" stores in and is searched by in its three-character field "Land" for a
 // print locale: the locale's first three characters ("de-DE" -> "de-"), the form the files of
 // earlier versions hold.

@@ -18,7 +18,8 @@ int downloadFromPortal(core::TTaviroIniFile& settings, std::ostream& out, std::o
             << '\n';
         return kExitFailure;
     }
-    std::string portalUrl = settings.ReadString(core::kTaviroOptions, "OnlinePortalUrl", "");
+    std::string portalUrl =
+        settings.ReadAddress(core::kTaviroOptions, "OnlinePortalUrl", "").address;
     if (portalUrl.empty())
         portalUrl = online::kStandardPortalUrl;
     const std::string company = settings.ReadString(core::kTaviroOptions, "OnlineCompany", "");

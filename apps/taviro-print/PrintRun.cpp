@@ -112,6 +112,13 @@ public:
 bool createOutFolder(const std::filesystem::path& folder, std::ostream& log)
 {
     std::error_code error;
+    // A link to a folder that is gone would otherwise be reported as "File exists".
+    if (std::filesystem::is_symlink(folder, error) && !std::filesystem::exists(folder, error)) {
+        log << "taviro-print: " << folder.string() << ": a symbolic link to "
+            << std::filesystem::read_symlink(folder, error).string()
+            << ", which does not exist: create that folder or choose another --out\n";
+        return false;
+    }
     std::filesystem::create_directories(folder, error);
     if (error)
         log << "taviro-print: " << folder.string()
@@ -292,9 +299,12 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     runOptions.weitereAusgabe = [&] { return makeAusgabe(pictures.another()); };
     batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
     batch::LaufBeobachter beobachter;
+    int failed = 0;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
-        if (result.stand != batch::ProduktErgebnis::Stand::Gedruckt)
+        if (result.stand != batch::ProduktErgebnis::Stand::Gedruckt) {
+            ++failed;
             log << "taviro-print: " << result.meldung << '\n';
+        }
         for (const std::string& warnung : result.warnungen)
             log << "taviro-print: warning: " << warnung << '\n';
         for (const std::filesystem::path& file : result.dateien)
@@ -302,8 +312,13 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     };
     if (products.size() > 1)
         beobachter.fortschritt = [&](int done, int total) {
-            if (done > 0)
-                log << "taviro-print: " << done << " of " << total << " products done\n";
+            if (done == 0)
+                return;
+            log << "taviro-print: " << done << " of " << total << " products ";
+            if (failed == 0)
+                log << "done\n";
+            else
+                log << "taken up: " << done - failed << " written, " << failed << " failed\n";
         };
     const int failures = lauf.Ausfuehren(products, beobachter).fehlgeschlagen();
     if (const core::StringArray& skipped = selection->notHeld; !skipped.empty())
@@ -414,6 +429,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     core::TaviroIniFileOptions settingsOptions;
     settingsOptions.programFolder = resourceFolder(options);
     settingsOptions.configHome = options.configHome;
+    settingsOptions.configHomeOption = "--config-home DIR";
     if (auto status = core::TTaviroIniFile::AssertInstance(settingsOptions); !status) {
         log << "taviro-print: " << status.error() << '\n';
         return kExitFailure;

@@ -1,11 +1,16 @@
 #include "core/AppDataFolder.h"
 
+#include "core/Logging.h"
+#include "core/StreamLogging.h"
+#include "core/TTaviroIniFile.h"
+
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -54,6 +59,28 @@ TEST(AppDataVerzeichnisTest, UsesAnAbsoluteXdgConfigHomeElseTheHomeConfigFolder)
         EXPECT_EQ(*folder, c.expected);
         EXPECT_TRUE(std::filesystem::is_directory(c.expected));
     }
+}
+
+// Without a usable home folder the user's settings fall back to the program folder, and the
+// message says what to set instead.
+TEST(AppDataVerzeichnisTest, WithoutAUsableHomeTheMessageNamesWhatToSet)
+{
+    TempFolder dir;
+    ScopedEnv home("HOME", "/dev/null");
+    ScopedEnv xdg("XDG_CONFIG_HOME", "");
+    auto folder = core::AppDataVerzeichnis();
+    ASSERT_FALSE(folder);
+    EXPECT_NE(folder.error().find("/dev/null/.config (from HOME)"), std::string::npos)
+        << folder.error();
+
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maWarning));
+    auto settings = core::TTaviroIniFile::create({dir / "prog", {}, {}, "--config-home DIR"});
+    core::Logging().reset();
+    ASSERT_TRUE(settings) << settings.error();
+    EXPECT_EQ((*settings)->AppDataPfad, (dir / "prog" / "Taviro").string() + "/");
+    for (const char* named : {"HOME", "XDG_CONFIG_HOME", "--config-home DIR", "prog/Taviro/"})
+        EXPECT_NE(log.str().find(named), std::string::npos) << named << ": " << log.str();
 }
 
 } // namespace

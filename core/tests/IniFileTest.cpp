@@ -101,6 +101,76 @@ TEST(IniFileTest, ReadsWindows1252FileAndRewritesItAsUtf8)
     EXPECT_EQ(TempFolder::read(file), "[Taviro Label Text]\nText=Größe\nPreis=€ 5\nNeu=ä\n");
 }
 
+// The text as UTF-16 in the byte order, with its byte order mark.
+std::string utf16File(std::u16string_view text, bool littleEndian)
+{
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const auto low = static_cast<char>(unit & 0xFF);
+        const auto high = static_cast<char>(unit >> 8);
+        out += littleEndian ? low : high;
+        out += littleEndian ? high : low;
+    }
+    return out;
+}
+
+// UTF-8 with a stray byte, or UTF-16 with a broken character, is read as well as it can be but
+// never rewritten: a rewrite would change its other characters. The refusal says why.
+TEST(IniFileTest, AFileCleanInNoEncodingIsReadButNeverRewritten)
+{
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string_view why;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a stray byte",
+         "[S]\nText=Gr\xC3\xB6\xC3\x9F"
+         "e\nOrt=K\xF6ln\n",
+         "line 3: byte 0xF6 is not UTF-8, though its other characters are"},
+        {"marked UTF-8 with a stray byte",
+         "\xEF\xBB\xBF[S]\nText=Gr\xF6\xDF"
+         "e\nOrt=K\xC3\xB6ln\n",
+         "line 2: byte 0xF6 is not UTF-8, though the file is marked as UTF-8"},
+        {"UTF-16 with a lone surrogate", utf16File(u"[S]\nT=\xD83D\nOrt=Köln\n", true),
+         "the file is UTF-16 with a broken character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const auto file = dir.write("a.ini", c.bytes);
+        core::IniFile ini(file);
+        EXPECT_EQ(ini.value("S", "Ort"), "Köln");
+        EXPECT_NE(ini.writeRefusal().find(c.why), std::string::npos) << ini.writeRefusal();
+        for (const core::Status& status :
+             {ini.setValue("S", "Neu", "1"), ini.removeKey("S", "Ort"), ini.removeSection("S")}) {
+            ASSERT_FALSE(status);
+            EXPECT_NE(status.error().find(file.string()), std::string::npos) << status.error();
+            EXPECT_NE(status.error().find(c.why), std::string::npos) << status.error();
+        }
+        EXPECT_EQ(TempFolder::read(file), c.bytes);
+        EXPECT_EQ(ini.value("S", "Neu"), std::nullopt);
+    }
+}
+
+// A file a Windows editor saved as UTF-16 with a byte order mark is read, and a change keeps it
+// UTF-16 in its byte order.
+TEST(IniFileTest, ReadsUtf16WithAByteOrderMarkAndRewritesItAsSuch)
+{
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little endian" : "big endian");
+        TempFolder dir;
+        const auto file =
+            dir.write("u.ini", utf16File(u"[Taviro Options]\r\nText=Grün\r\n", little));
+        core::IniFile ini(file);
+        EXPECT_EQ(ini.value("Taviro Options", "Text"), "Grün");
+        EXPECT_TRUE(ini.writeRefusal().empty()) << ini.writeRefusal();
+        ASSERT_TRUE(ini.setValue("Taviro Options", "Neu", "\xC3\xBC"));
+        EXPECT_EQ(TempFolder::read(file),
+                  utf16File(u"[Taviro Options]\r\nText=Grün\r\nNeu=ü\r\n", little));
+    }
+}
+
 TEST(IniFileTest, RejectsNamesAndValuesThatWouldChangeTheFileStructure)
 {
     TempFolder dir;

@@ -100,6 +100,20 @@ TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
     ASSERT_FALSE(target);
     EXPECT_EQ(target.error().find("geheim"), std::string::npos);
     EXPECT_TRUE(m_server->requests().empty());
+
+    // A user and password in the portal's address is neither sent nor shown.
+    const std::string port = std::to_string(m_server->port());
+    for (const std::string& address : {"http://portal:Pw4Portal@127.0.0.1:" + port,
+                                       "https://portal:Pw4Portal@127.0.0.1:" + port}) {
+        platform::http::ClientOptions options;
+        options.extraCaFile = m_certificates.caFile;
+        PortalLogin withUser(address, options);
+        const auto refused = withUser.Direktlogin("ACME", "x", "geheim");
+        ASSERT_FALSE(refused) << address;
+        EXPECT_EQ(refused.error().find("Pw4Portal"), std::string::npos) << refused.error();
+        EXPECT_NE(refused.error().find("***@127.0.0.1"), std::string::npos) << refused.error();
+    }
+    EXPECT_TRUE(m_server->requests().empty());
 }
 
 TEST(PortalAddressTest, PagesAfterLoginStayOnThePortalHost)

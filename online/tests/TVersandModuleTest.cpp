@@ -138,7 +138,7 @@ TEST_F(VersandTest, EnsuresTheFieldsOfAnOlderFileKeepingItsRows)
     ASSERT_TRUE(dataset::writeTable(table, m_versand.Datei()));
 
     ASSERT_TRUE(productdata::TDatasetUpgrader::EnsureFields(
-        m_versand.Datei(), TVersandModule::Felder(), true));
+        m_versand.Datei(), TVersandModule::Felder(), true, TVersandModule::kSchluesselfelder));
     auto rebuilt = dataset::readTable(m_versand.Datei());
     ASSERT_TRUE(rebuilt) << rebuilt.error();
     std::vector<std::string> names;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +14,14 @@ namespace platform {
 
 std::string systemError(int code)
 {
-    return std::strerror(code);
+    std::string text = std::strerror(code);
+    // A write beyond the process's file-size limit fails with EFBIG once SIGXFSZ is ignored;
+    // the limit, not the file system, is then what the user has to change.
+    rlimit limit{};
+    if (code == EFBIG && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        text += " (the file-size limit of this process, ulimit -f, is " +
+                std::to_string(limit.rlim_cur) + " bytes)";
+    return text;
 }
 
 RegularFile::RegularFile(RegularFile&& other) noexcept

@@ -30,7 +30,7 @@ private:
     std::uintmax_t m_size = 0;
 };
 
-// The text of an errno value.
+// The text of an errno value; for EFBIG with the process's file-size limit, when one is set.
 std::string systemError(int code);
 
 } // namespace platform

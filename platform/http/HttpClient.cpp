@@ -1,6 +1,7 @@
 #include "platform/http/HttpClient.h"
 
 #include "platform/http/UrlEncoding.h"
+#include "platform/http/UrlUserInfo.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -18,6 +19,11 @@ struct EasyDeleter {
 };
 
 namespace {
+
+// libcurl would send an address's user name and password as Basic authorization, over plain
+// http as well; credentials go only in headers bound to an origin.
+constexpr const char* kUserInfoRefused =
+    "the address holds a user name or password, which is never sent in an address";
 
 void initialiseCurlOnce()
 {
@@ -301,6 +307,8 @@ Response HttpClient::get(const Request& request)
     const auto firstOrigin = originOf(request.url);
     if (!firstOrigin)
         return {FailureKind::Other, "not an absolute http or https address", 0, {}, {}, {}};
+    if (holdsUserInfo(request.url))
+        return {FailureKind::Other, kUserInfoRefused, 0, {}, {}, {}};
     const auto& caFile = m_impl->options.extraCaFile;
     if (!caFile.empty()) {
         if (std::string problem = caFileProblem(caFile); !problem.empty())
@@ -323,6 +331,10 @@ Response HttpClient::get(const Request& request)
         if (!targetOrigin)
             return {FailureKind::Other, "redirect to an address that is not http or https",
                     response.status, {}, response.location, url};
+        if (holdsUserInfo(target))
+            return {FailureKind::Other,    kUserInfoRefused,
+                    response.status,       {},
+                    maskedAddress(target), url};
         // What went encrypted (cookies, the address's query) is not sent again in the clear.
         if (originOf(url)->scheme == "https" && targetOrigin->scheme != "https")
             return {FailureKind::Other, "redirect from https to plain http refused",

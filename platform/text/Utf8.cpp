@@ -6,8 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 // Per sequence length: the lead byte's payload mask and the smallest code point that
 // needs this length (anything below is an overlong form).
 struct SequenceForm {
@@ -77,7 +75,7 @@ char32_t nextCodePointOrReplacement(std::string_view utf8, std::size_t& pos)
     if (nextCodePoint(utf8, pos, cp))
         return cp;
     ++pos;
-    return kReplacement;
+    return kReplacementCharacter;
 }
 
 bool isValidUtf8(std::string_view text)

@@ -8,6 +8,9 @@ namespace platform {
 
 // Well-formed UTF-8 throughout: no overlong forms, no surrogates, nothing above U+10FFFF.
 
+// U+FFFD, which stands for a character that could not be read.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 // Appends the UTF-8 form of a code point, which must be valid.
 void appendUtf8(std::string& out, char32_t codePoint);
 

@@ -37,12 +37,12 @@ protected:
 TEST_F(EnsureFields, CreatesAMissingFileAndItsFolderWithExactlyTheRequiredFields)
 {
     const auto file = m_dir / "new" / "Platz.cds";
-    auto created = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true);
+    auto created = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true, kPlatzSchluessel);
     ASSERT_TRUE(created) << created.error();
     EXPECT_TRUE(*created);
     EXPECT_EQ(fieldNames("new/Platz.cds"),
               (std::vector<std::string>{"Platz", "Oberplatz", "Beschreibung"}));
-    auto again = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true);
+    auto again = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true, kPlatzSchluessel);
     ASSERT_TRUE(again);
     EXPECT_FALSE(*again) << "a file with its fields is left alone";
 }
@@ -59,14 +59,16 @@ TEST_F(EnsureFields, AddsAMissingFieldKeepingEveryRow)
                  std::int64_t{4}},
                 {std::string("NC-1002"), std::string("Regal 1"), 1.0, std::string("kg"),
                  std::int64_t{2}}});
-    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true);
+    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true,
+                                                  kBestandSchluessel);
     ASSERT_TRUE(rebuilt) << rebuilt.error();
     EXPECT_TRUE(*rebuilt);
     EXPECT_EQ(fieldNames("Bestand.cds").back(), "AnzMaximal");
     EXPECT_EQ(column("Bestand.cds", "Kennung"), (std::vector<std::string>{"NC-1001", "NC-1002"}));
     EXPECT_EQ(column("Bestand.cds", "AnzDurchschnitt"), (std::vector<std::string>{"4", "2"}));
     EXPECT_EQ(column("Bestand.cds", "AnzMaximal"), (std::vector<std::string>{"", ""}));
-    auto second = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true);
+    auto second = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true,
+                                                 kBestandSchluessel);
     ASSERT_TRUE(second);
     EXPECT_FALSE(*second) << "the second run finds nothing to do";
 }
@@ -84,11 +86,13 @@ TEST_F(EnsureFields, DropsAnExtraFieldOnlyInCompleteMode)
                     {std::string("blau"), dataset::Value{}, dataset::Value{}, dataset::Value{}}});
     };
     withExtra();
-    auto kept = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false);
+    auto kept =
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false, kPlatzSchluessel);
     ASSERT_TRUE(kept);
     EXPECT_FALSE(*kept) << "outside complete mode an extra field is no reason to rebuild";
 
-    auto dropped = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true);
+    auto dropped =
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
     ASSERT_TRUE(dropped) << dropped.error();
     EXPECT_TRUE(*dropped);
     EXPECT_EQ(fieldNames("Platz.cds"),
@@ -104,7 +108,8 @@ TEST_F(EnsureFields, KeepsExtraFieldsFirstWhenAddingOutsideCompleteMode)
                {dataset::makeField("Farbe", FieldType::WideString, 10),
                 dataset::makeField("Platz", FieldType::WideString, 100)},
                {{std::string("rot"), std::string("Lager")}});
-    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false);
+    auto rebuilt =
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false, kPlatzSchluessel);
     ASSERT_TRUE(rebuilt) << rebuilt.error();
     EXPECT_TRUE(*rebuilt);
     EXPECT_EQ(fieldNames("Platz.cds"),
@@ -117,11 +122,13 @@ TEST_F(EnsureFields, AFailedRebuildLeavesTheOriginalFileIntact)
     // A stored size in text form that is no number cannot move into the new float field.
     writeTable("Bestand.cds",
                {dataset::makeField("Kennung", FieldType::WideString, 20),
+                dataset::makeField("Platz", FieldType::WideString, 100),
                 dataset::makeField("Groesse", FieldType::WideString, 10)},
-               {{std::string("NC-1001"), std::string("viel")}});
+               {{std::string("NC-1001"), std::string("Lager"), std::string("viel")}});
     const auto before = platform::readWholeFile(m_dir / "Bestand.cds");
     ASSERT_TRUE(before);
-    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true);
+    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true,
+                                                  kBestandSchluessel);
     ASSERT_FALSE(rebuilt);
     EXPECT_NE(rebuilt.error().find("Bestand.cds: row 1: field Groesse"), std::string::npos)
         << rebuilt.error();
@@ -137,10 +144,81 @@ TEST_F(EnsureFields, AFailedRebuildLeavesTheOriginalFileIntact)
 TEST_F(EnsureFields, ADamagedFileIsAnErrorAndStaysAsItWas)
 {
     ASSERT_TRUE(platform::writeFileAtomically(m_dir / "Platz.cds", "not a data packet"));
-    auto result = TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true);
+    auto result =
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
     ASSERT_FALSE(result);
     EXPECT_NE(result.error().find("Platz.cds"), std::string::npos) << result.error();
     EXPECT_EQ(*platform::readWholeFile(m_dir / "Platz.cds"), "not a data packet");
+}
+
+// Every rebuild keeps the file it replaces, and a later rebuild never overwrites an earlier copy.
+TEST_F(EnsureFields, ARebuildKeepsTheOriginalBesideItWithoutOverwritingEarlierCopies)
+{
+    const auto olderPlaces = [this](std::string_view place) {
+        writeTable("Platz.cds", {dataset::makeField("Platz", FieldType::WideString, 100)},
+                   {{std::string(place)}});
+        auto bytes = platform::readWholeFile(m_dir / "Platz.cds");
+        EXPECT_TRUE(bytes);
+        return bytes ? *bytes : std::string();
+    };
+    const std::string first = olderPlaces("Lager");
+    auto rebuilt =
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
+    ASSERT_TRUE(rebuilt && *rebuilt) << (rebuilt ? "" : rebuilt.error());
+    const std::string second = olderPlaces("Halle");
+    rebuilt =
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
+    ASSERT_TRUE(rebuilt && *rebuilt) << (rebuilt ? "" : rebuilt.error());
+
+    EXPECT_EQ(TDatasetUpgrader::OriginalCopy(m_dir / "Platz.cds", 1), m_dir / "Platz.cds.bak");
+    EXPECT_EQ(TDatasetUpgrader::OriginalCopy(m_dir / "Platz.cds", 2), m_dir / "Platz.cds.bak-2");
+    EXPECT_EQ(*platform::readWholeFile(m_dir / "Platz.cds.bak"), first);
+    EXPECT_EQ(*platform::readWholeFile(m_dir / "Platz.cds.bak-2"), second);
+    EXPECT_EQ(column("Platz.cds", "Platz"), (std::vector<std::string>{"Halle"}));
+}
+
+// A file that lacks the key fields of its table holds another table: it is neither upgraded nor
+// rewritten, and the error names the file and the missing fields.
+TEST_F(EnsureFields, ATableWithoutItsKeyFieldsIsRefusedAndLeftAsItIs)
+{
+    struct Case {
+        std::string_view file;
+        std::span<const dataset::Field> holds;    // the fields of the table the file holds
+        std::span<const dataset::Field> required; // those of the table its name stands for
+        std::span<const std::string_view> keys;
+        std::string_view missing;
+    };
+    const Case cases[] = {
+        {"Bestand.cds", PlatzFelder(), BestandFelder(), kBestandSchluessel, "key field Kennung is"},
+        {"Anweisung.cds", BestandFelder(), AnweisungFelder(), kAnweisungSchluessel,
+         "key field Land is"},
+        {"Anweisung.cds", PlatzFelder(), AnweisungFelder(), kAnweisungSchluessel,
+         "key fields Kennung, Land are"},
+        {"Platz.cds", AnweisungFelder().subspan(3), PlatzFelder(), kPlatzSchluessel,
+         "key field Platz is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + std::string(c.missing));
+        dataset::Table other(std::vector<dataset::Field>(c.holds.begin(), c.holds.end()));
+        std::vector<dataset::Value> row(other.fieldCount());
+        row[0] = std::string("kept");
+        ASSERT_TRUE(other.appendRow(row));
+        ASSERT_TRUE(dataset::writeTable(other, m_dir / c.file));
+        const auto before = platform::readWholeFile(m_dir / c.file);
+
+        const auto checked = TDatasetUpgrader::CheckKeyFields(m_dir / c.file, c.keys);
+        auto result = TDatasetUpgrader::EnsureFields(m_dir / c.file, c.required, true, c.keys);
+        ASSERT_FALSE(checked);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), checked.error());
+        EXPECT_NE(result.error().find((m_dir / c.file).string()), std::string::npos);
+        EXPECT_NE(result.error().find(c.missing), std::string::npos) << result.error();
+        EXPECT_EQ(*platform::readWholeFile(m_dir / c.file), *before);
+        EXPECT_FALSE(std::filesystem::exists(TDatasetUpgrader::OriginalCopy(m_dir / c.file, 1)));
+        std::filesystem::remove(m_dir / c.file);
+    }
+    EXPECT_TRUE(TDatasetUpgrader::CheckKeyFields(m_dir / "Platz.cds", kPlatzSchluessel))
+        << "a missing file is created later, not refused";
 }
 
 } // namespace

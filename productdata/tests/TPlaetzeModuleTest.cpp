@@ -4,6 +4,7 @@
 #include "productdata/TPlaetzeModule.h"
 
 #include "core/TTaviroIniFile.h"
+#include "platform/file/AtomicFile.h"
 #include "testsupport/TestPaths.h"
 
 #include <chrono>
@@ -116,7 +117,7 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
     for (const auto& [file, fields] :
          {std::pair{kPlatzDatei, PlatzFelder()}, std::pair{kBestandDatei, BestandFelder()},
           std::pair{kAnweisungDatei, AnweisungFelder()}}) {
-        auto made = TDatasetUpgrader::EnsureFields(module.Pfad() / file, fields, true);
+        auto made = TDatasetUpgrader::EnsureFields(module.Pfad() / file, fields, true, {});
         ASSERT_TRUE(made && *made);
     }
     const auto bestandZeit = std::filesystem::last_write_time(module.Pfad() / kBestandDatei);
@@ -141,6 +142,38 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
     auto saved = dataset::readTable(m_dir / "mirror" / kPlatzDatei);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->format().form, dataset::PacketForm::Binary);
+}
+
+// The places and the stock swapped: checked together before any upgrade, so both files keep
+// their bytes, and the tables are refused when opened as well.
+TEST_F(PlaetzeModule, SwappedTablesAreRefusedAndBothFilesKeepTheirBytes)
+{
+    copySampleTables();
+    std::filesystem::rename(m_dir / kPlatzDatei, m_dir / "swap");
+    std::filesystem::rename(m_dir / kBestandDatei, m_dir / kPlatzDatei);
+    std::filesystem::rename(m_dir / "swap", m_dir / kBestandDatei);
+    const auto platzVorher = platform::readWholeFile(m_dir / kPlatzDatei);
+    const auto bestandVorher = platform::readWholeFile(m_dir / kBestandDatei);
+
+    std::filesystem::create_directories(m_dir / "prog");
+    std::ofstream(m_dir / "prog" / "Taviro.ini")
+        << "[Taviro System]\nHomeDir=" << (m_dir / "data").string() << "/\n";
+    auto settings = core::TTaviroIniFile::create({m_dir / "prog", m_dir / "config", {}});
+    ASSERT_TRUE(settings) << settings.error();
+    // The delivery folder itself holds the tables, as the sample delivery does.
+    (*settings)->LieferungDatenpfad = m_dir.string() + "/";
+    TPlaetzeModule module;
+    const core::Status status = module.TabellenSetzen(**settings);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find((m_dir / kBestandDatei).string() + ": the key field Kennung"),
+              std::string::npos)
+        << status.error();
+    EXPECT_EQ(*platform::readWholeFile(m_dir / kPlatzDatei), *platzVorher);
+    EXPECT_EQ(*platform::readWholeFile(m_dir / kBestandDatei), *bestandVorher);
+
+    auto bestand = module.BestandTabelle();
+    ASSERT_FALSE(bestand);
+    EXPECT_NE(bestand.error().find("key field Kennung"), std::string::npos) << bestand.error();
 }
 
 TEST_F(PlaetzeModule, AMissingTableIsAnErrorNamingTheFile)

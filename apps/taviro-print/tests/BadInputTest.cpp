@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -142,6 +145,104 @@ TEST_F(BadInput, AScopeNamingNoPlaceIsAnError)
     EXPECT_THAT(output, HasSubstr("\"Labor 2.14\""));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
     EXPECT_EQ(run("Labor 2.14").first, 0);
+}
+
+// The places and the stock swapped: the run refuses the tables by name before it upgrades any
+// of them, so both files keep their bytes, and it fails.
+TEST_F(BadInput, SwappedLocalTablesAreRefusedAndKeepTheirBytes)
+{
+    std::filesystem::rename(m_delivery / "Platz.cds", m_dir / "swap");
+    std::filesystem::rename(m_delivery / "Bestand.cds", m_delivery / "Platz.cds");
+    std::filesystem::rename(m_dir / "swap", m_delivery / "Bestand.cds");
+    const auto bytes = [&](const char* name) {
+        std::ifstream in(m_delivery / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string platz = bytes("Platz.cds");
+    const std::string bestand = bytes("Bestand.cds");
+    const auto [code, output] =
+        runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
+                   " --data-root " + quoted(m_dir / "root") +
+                   " --document BA --format text --locale de-DE --product NC-1001 --scope "
+                   "'Labor 2.14'");
+    EXPECT_NE(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr((m_delivery / "Bestand.cds").string() +
+                                  ": the key field Kennung is missing"));
+    EXPECT_EQ(bytes("Platz.cds"), platz);
+    EXPECT_EQ(bytes("Bestand.cds"), bestand);
+    EXPECT_FALSE(std::filesystem::exists(m_delivery / "Platz.cds.bak"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
+}
+
+// A user settings file in UTF-8 with one stray byte would turn into mojibake if rewritten: a run
+// that keeps the package size leaves it byte for byte and says why.
+TEST_F(BadInput, ASettingsFileWithAStrayByteKeepsItsBytes)
+{
+    const std::string ini = "[Taviro Label Text]\nText=Gr\xC3\xB6\xC3\x9F"
+                            "e\nOrt=K\xF6ln\n";
+    std::filesystem::create_directories(m_dir / "config" / "Taviro");
+    std::ofstream(m_dir / "config" / "Taviro" / "Taviro.ini", std::ios::binary) << ini;
+    const auto [code, output] =
+        runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
+                   " --data-root " + quoted(m_dir / "root") +
+                   " --document ET --locale de-DE --product NC-1003 --package-size '25 kg'");
+    EXPECT_NE(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("line 3: byte 0xF6 is not UTF-8"));
+    std::ifstream in(m_dir / "config" / "Taviro" / "Taviro.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ini);
+}
+
+// Messages that name what to change: a dangling link as --out names its target, not "File
+// exists"; without a usable home folder the settings fall back to the program folder and the
+// message names HOME, XDG_CONFIG_HOME and --config-home.
+TEST_F(BadInput, MessagesNameWhatToChange)
+{
+    std::filesystem::create_directory_symlink(m_dir / "gone", m_dir / "link");
+    const auto [linkCode, linkOutput] =
+        runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
+                   quoted(m_dir / "link") + " --data-root " + quoted(m_dir / "root") +
+                   " --document sdb --format text --locale de-DE --product NC-1001");
+    EXPECT_EQ(linkCode, 1) << linkOutput;
+    EXPECT_THAT(linkOutput, HasSubstr((m_dir / "link").string() + ": a symbolic link to " +
+                                      (m_dir / "gone").string() + ", which does not exist"));
+    EXPECT_THAT(linkOutput, Not(HasSubstr("File exists")));
+
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    ::setenv("HOME", "/dev/null", 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    const auto [code, output] = runProgram("--resources " + quoted(m_dir / "program") +
+                                           " --data-root " + quoted(m_dir / "root") + " --list");
+    ::setenv("HOME", savedHome.c_str(), 1);
+    if (xdg)
+        ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    EXPECT_EQ(code, 0) << output;
+    for (const char* named : {"HOME", "XDG_CONFIG_HOME", "--config-home DIR"})
+        EXPECT_THAT(output, HasSubstr(named));
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "program" / "Taviro")) << output;
+}
+
+// A file-size limit (ulimit -f) ends no run by a signal: each document that would pass it fails
+// with a message naming the limit, and the count says how many failed.
+TEST_F(BadInput, AFileSizeLimitIsNamedAndTheFailuresCounted)
+{
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 2000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto [code, output] =
+        runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
+                   " --data-root " + quoted(m_dir / "root") +
+                   " --document sdb --format text --locale de-DE --jobs 2");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_THAT(output, HasSubstr("the file-size limit of this process, ulimit -f, is 2000 bytes"));
+    EXPECT_THAT(output,
+                ::testing::ContainsRegex("products taken up: 0 written, [1-9][0-9]* failed"));
+    EXPECT_THAT(output, Not(HasSubstr("products done")));
 }
 
 // Pictures of the pages are renamed into place only once the document is complete: a run that

@@ -85,5 +85,23 @@ TEST_F(ErpOrder, ControlCharactersOfTheAnswerAreWrittenEscaped)
     EXPECT_EQ(output.find('\0'), std::string::npos);
 }
 
+// A user name and password in the address would go out as Basic authorization over plain
+// http: the run asks the service for nothing, and no message shows the password.
+TEST_F(ErpOrder, AnAddressWithAPasswordSendsNothingOverHttpAndShowsNoPassword)
+{
+    auto plain = platform::http::testing::LoopbackServer::start(nullptr);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(online::testing::serveFakeErp(**plain, testsupport::onlineFixturesDir()));
+    const std::string address =
+        "http://erpuser:Pw4711x@127.0.0.1:" + std::to_string((*plain)->port()) + "/";
+    std::ofstream(m_dir / "config/Taviro/Taviro.ini")
+        << "[Taviro Options]\nOrdavelBaseUrl=" << address << "\n";
+    const auto [code, output] = order("4711");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_EQ(output.find("Pw4711x"), std::string::npos) << output;
+    EXPECT_NE(output.find("OrdavelBaseUrl"), std::string::npos) << output;
+    EXPECT_TRUE((*plain)->requests().empty());
+}
+
 } // namespace
 } // namespace taviroprint::test

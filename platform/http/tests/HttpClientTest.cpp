@@ -1,5 +1,6 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/UrlEncoding.h"
+#include "platform/http/UrlUserInfo.h"
 #include "platform/http/testing/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,32 @@ TEST_F(HttpsFixture, NeverFollowsARedirectFromHttpsToPlainHttp)
     EXPECT_TRUE((*plain)->requests().empty());
 }
 
+// A user name and password in an address would go out as Basic authorization, over plain http
+// too: neither the address nor a redirect target holding them is ever requested.
+TEST(HttpClientTest, NeverRequestsAnAddressThatHoldsAUserOrPassword)
+{
+    auto plain = LoopbackServer::start(nullptr);
+    ASSERT_TRUE(plain);
+    const std::string port = std::to_string((*plain)->port());
+    (*plain)->answer("/moved",
+                     {302, {{"Location", "http://u:secret@127.0.0.1:" + port + "/x"}}, {}});
+    (*plain)->answer("/x", {200, {}, "data"});
+    HttpClient client(ClientOptions{});
+    for (const std::string& url :
+         {"http://user:pw@127.0.0.1:" + port + "/x", "http://user@127.0.0.1:" + port + "/x"}) {
+        const Response response = client.get({url, {}, true});
+        EXPECT_EQ(response.failure, FailureKind::Other) << url;
+        EXPECT_EQ(response.message.find("pw"), std::string::npos);
+    }
+    EXPECT_TRUE((*plain)->requests().empty());
+
+    const Response moved = client.get({(*plain)->baseUrl() + "moved", {}, true});
+    EXPECT_EQ(moved.failure, FailureKind::Other);
+    EXPECT_EQ(moved.location.find("secret"), std::string::npos) << moved.location;
+    ASSERT_EQ((*plain)->requests().size(), 1u);
+    EXPECT_EQ((*plain)->requests()[0].target, "/moved");
+}
+
 // An answer is taken up to the client's limit, counted as received and as decoded: a long
 // answer, a small archive that unpacks beyond the limit and an endless stream all end the
 // request with the same clear failure.
@@ -281,6 +308,35 @@ TEST(UrlEncodingTest, OriginsCompareSchemeHostAndPort)
     EXPECT_NE(originOf("https://h/"), originOf("http://h/"));
     EXPECT_FALSE(originOf("file:///etc/passwd"));
     EXPECT_FALSE(originOf("relative/path"));
+}
+
+TEST(UrlUserInfoTest, FindsRemovesAndMasksTheUserInformationOfAddresses)
+{
+    struct Case {
+        std::string_view url;
+        bool holds;
+        std::string_view without, masked;
+    };
+    constexpr Case kCases[] = {
+        {"http://user:pw@host/api/", true, "http://host/api/", "http://***@host/api/"},
+        {"https://user@host:8443", true, "https://host:8443", "https://***@host:8443"},
+        {"https://a@b:p@w@host/", true, "https://host/", "https://***@host/"},
+        {"user:pw@host/x", true, "host/x", "***@host/x"},
+        {"https://host/path/a@b?q=c@d#e@f", false, "https://host/path/a@b?q=c@d#e@f",
+         "https://host/path/a@b?q=c@d#e@f"},
+        {"https://host/", false, "https://host/", "https://host/"},
+        {"", false, "", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(holdsUserInfo(c.url), c.holds);
+        EXPECT_EQ(withoutUserInfo(c.url), c.without);
+        EXPECT_EQ(maskedAddress(c.url), c.masked);
+    }
+    EXPECT_EQ(maskUserInfo("OrdavelBaseUrl (http://u:pw@erp/) and https://x:y@portal/data, "
+                           "mail a@b, https://host/a@b"),
+              "OrdavelBaseUrl (http://***@erp/) and https://***@portal/data, mail a@b, "
+              "https://host/a@b");
 }
 
 } // namespace
