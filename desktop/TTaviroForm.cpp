@@ -268,7 +268,7 @@ void TTaviroForm::menuAufbauen()
             if (item.starts_with('>')) {
                 if (detergenzien == nullptr)
                     detergenzien = menu->addMenu(QStringLiteral("&Detergenzien"));
-                detergenzien->addAction(m_controller->findAction(item.substr(1)));
+                detergenzien->addAction(menuEintrag(item.substr(1)));
                 continue;
             }
             menu->addAction(menuEintrag(item));
@@ -282,24 +282,32 @@ void TTaviroForm::menuAufbauen()
     addActionShortcuts();
 }
 
-// The menu shows the operating instructions under their plural caption
-// (phrase 35); the item is a proxy that runs the action and follows its state.
+// A menu shows an action through a stand-in that runs it and follows its state where the item
+// differs from the action: the operating instructions under their plural caption (phrase 35),
+// and the actions designed hidden, which show only where the design says (the action itself
+// stays visible, since Qt disables a hidden action together with its shortcut).
 QAction* TTaviroForm::menuEintrag(std::string_view name)
 {
     QAction* action = m_controller->findAction(name);
-    if (name != "BaAnzeigenAction")
+    const bool ba = name == "BaAnzeigenAction";
+    const bool sichtbar = m_controller->imMenuSichtbar(name);
+    if (!ba && sichtbar)
         return action;
-    m_baMenuEintrag = new QAction(this);
-    m_baMenuEintrag->setObjectName(QStringLiteral("BaAnzeigenMenuItem"));
-    const auto folgen = [this, action] {
-        m_baMenuEintrag->setEnabled(action->isEnabled());
-        m_baMenuEintrag->setVisible(action->isVisible());
-        m_baMenuEintrag->setShortcut({});
+    auto* eintrag = new QAction(this);
+    eintrag->setObjectName(ba ? QStringLiteral("BaAnzeigenMenuItem")
+                              : qs(name) + QStringLiteral("MenuItem"));
+    eintrag->setVisible(sichtbar);
+    const auto folgen = [eintrag, action, ba] {
+        eintrag->setEnabled(action->isEnabled());
+        if (!ba)
+            eintrag->setText(action->text());
     };
     folgen();
-    connect(action, &QAction::changed, this, folgen);
-    connect(m_baMenuEintrag, &QAction::triggered, action, &QAction::trigger);
-    return m_baMenuEintrag;
+    connect(action, &QAction::changed, eintrag, folgen);
+    connect(eintrag, &QAction::triggered, action, &QAction::trigger);
+    if (ba)
+        m_baMenuEintrag = eintrag;
+    return eintrag;
 }
 
 // The window actions act on the MDI children, so they are offered only while
