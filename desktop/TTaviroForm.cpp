@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <cassert>
@@ -30,6 +31,9 @@
 namespace desktop {
 
 namespace {
+
+// How long a note stays in the status bar.
+constexpr int kStatusMeldungMs = 30000;
 
 // Items of a menu: an action name, "|" for a separator, a name with ">" in
 // front for the "&Detergenzien" submenu.
@@ -207,6 +211,9 @@ void TTaviroForm::InitForm()
     vorschauDienste.shell = m_options.shell;
     vorschauDienste.produktLader = &m_controller->aktuellesProdukt().ProduktLader();
     vorschauDienste.anschrift = &m_controller->aktuellesProdukt().AnschriftDatensatz();
+    vorschauDienste.statusMeldung = [this](const std::string& meldung) {
+        statusBar()->showMessage(qs(meldung), kStatusMeldungMs);
+    };
     m_dokumentVorschau = std::make_unique<DokumentVorschau>(*m_mdiArea, vorschauDienste);
     m_controller->setDokumentVorschau(m_dokumentVorschau.get());
     buildCommandBars();
