@@ -139,7 +139,7 @@ TEST(TaviroPrint, WritesADocumentInEachFormat)
     const Case kCases[] = {
         {"pdf", "layouttest.pdf", "%PDF-1.5"},
         {"png", "layouttest-1.png", "\x89PNG"},
-        {"text", "layouttest_de-DE.txt", "\xEF\xBB\xBF"},
+        {"text", "layouttest.txt", "\xEF\xBB\xBF"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.format);
