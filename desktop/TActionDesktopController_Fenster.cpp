@@ -5,6 +5,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
+#include "desktop/FensterNachVorn.h"
 #include "desktop/HilfeFenster.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/MdiFensterGroesse.h"
@@ -19,23 +20,6 @@
 #include <QMdiSubWindow>
 
 namespace desktop {
-
-namespace {
-
-// Shows a window kept by the controller again: out of its minimised state and in front.
-void nachVorn(QWidget& fenster)
-{
-    QWidget& rahmen = qobject_cast<QMdiSubWindow*>(fenster.parentWidget()) != nullptr
-                          ? *fenster.parentWidget()
-                          : fenster;
-    rahmen.setWindowState(rahmen.windowState() & ~Qt::WindowMinimized);
-    rahmen.show();
-    rahmen.raise();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(&rahmen); sub != nullptr && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-}
-
-} // namespace
 
 void TActionDesktopController::fensterActionsVerbinden()
 {

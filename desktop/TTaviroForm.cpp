@@ -8,6 +8,7 @@
 #include "core/TSecurity.h"
 #include "core/WaitCursor.h"
 #include "desktop/DokumentVorschau.h"
+#include "desktop/FensterNachVorn.h"
 #include "desktop/HilfeTaste.h"
 #include "desktop/QtCursorDisplay.h"
 #include "desktop/QtShellOpener.h"
@@ -242,8 +243,13 @@ void TTaviroForm::InitForm()
     schritt(44);
     schritt(45);
     if (settings().ReadBool(core::kTaviroOptions, "StartWindow", true) &&
-        m_controller->istAngeschlossen("StartfensterAction"))
+        m_controller->istAngeschlossen("StartfensterAction")) {
+        // A window the command line opened stays in front of the start page.
+        const auto offen = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
         m_controller->findAction("StartfensterAction")->trigger();
+        if (!offen.isEmpty() && offen.back()->widget() != nullptr)
+            nachVorn(*offen.back()->widget());
+    }
     schritt(46);
 }
 

@@ -317,6 +317,42 @@ TEST_F(TDesktop8FormTest, EveryRibbonCommandRunsItsAction)
     EXPECT_FALSE(ribbon->isVisible());
 }
 
+// The start page opens before the window has its size; once shown it takes its share of the
+// display panel's area, and a sheet named on the command line lies in front of it.
+TEST_F(TDesktop8FormTest, TheStartPageFillsItsAreaBehindACommandLineSheet)
+{
+    options.parameter.push_back("show:SD§NC-1001§de-DE");
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    zeigen();
+    QCoreApplication::processEvents();
+    const QMdiArea& area = ribbon->mdiArea();
+    const QWidget* start = ribbon->controller()->startseite();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->parentWidget()->geometry(),
+              QRect(0, 0, area.width() / 2, area.height() - 4));
+    // The window settles in more than one resize (maximising, the panels' layouts): the page
+    // follows each, until the user places it.
+    const QSize vorher = area.size();
+    form->resize(1700, 1200);
+    QCoreApplication::processEvents();
+    ASSERT_NE(area.size(), vorher);
+    EXPECT_EQ(start->parentWidget()->geometry(),
+              QRect(0, 0, area.width() / 2, area.height() - 4));
+    start->parentWidget()->move(20, 10);
+    form->resize(1400, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start->parentWidget()->pos(), QPoint(20, 10));
+    const auto stapel = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stapel.isEmpty());
+    EXPECT_NE(qobject_cast<TAusgabeForm*>(stapel.back()->widget()), nullptr);
+    EXPECT_EQ(area.activeSubWindow(), stapel.back());
+    const auto artefakte = testsupport::binaryDir() / "artefacts";
+    std::filesystem::create_directories(artefakte);
+    EXPECT_TRUE(
+        form->grab().save(QString::fromStdString((artefakte / "ribbon-start.png").string())));
+}
+
 TEST_F(TDesktop8FormTest, TheActionFrameCollapsesToAVerticalCaptionAndRestores)
 {
     TDesktop8Form* ribbon = starten();
