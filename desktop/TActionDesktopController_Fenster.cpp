@@ -65,9 +65,11 @@ TStartForm* TActionDesktopController::StartseiteZeigen()
     if (IHauptfenster* main = hauptfenster()) {
         QMdiArea& area = main->mdiArea();
         QMdiSubWindow* fenster = area.addSubWindow(form);
-        // The page fills the left half of the area, from its top left corner.
-        MdiFensterGroesse::anwenden(area, *fenster, [](const QSize& groesse, const QRect&) {
-            return QRect(0, 0, groesse.width() / 2, groesse.height() - 4);
+        // The page fills the left half of the area, from its top left corner, or the whole
+        // area where the main window gives it no more than that.
+        const int teiler = main->startseiteFuelltBereich() ? 1 : 2;
+        MdiFensterGroesse::anwenden(area, *fenster, [teiler](const QSize& groesse, const QRect&) {
+            return QRect(0, 0, groesse.width() / teiler, groesse.height() - 4);
         });
         // The page is built anew whenever its window becomes the active one.
         connect(&area, &QMdiArea::subWindowActivated, form, [form, fenster](QMdiSubWindow* w) {

@@ -10,6 +10,7 @@
 #include "desktop/DokumentVorschau.h"
 #include "desktop/FensterNachVorn.h"
 #include "desktop/HilfeTaste.h"
+#include "desktop/ProgramVersion.h"
 #include "desktop/QtCursorDisplay.h"
 #include "desktop/QtShellOpener.h"
 #include "desktop/QtText.h"
@@ -148,7 +149,7 @@ TTaviroForm::TTaviroForm(DesktopOptionen options)
     FormCreate();
     setHelpContext(270);
     schritt(1);
-    const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    const QStringList version = QString::fromLatin1(kProgramVersion).split(QLatin1Char('.'));
     int* const parts[] = {&core::programmWerte().VersionMajor, &core::programmWerte().VersionMinor,
                           &core::programmWerte().VersionRelease,
                           &core::programmWerte().VersionBuild};

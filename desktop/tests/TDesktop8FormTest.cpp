@@ -317,8 +317,8 @@ TEST_F(TDesktop8FormTest, EveryRibbonCommandRunsItsAction)
     EXPECT_FALSE(ribbon->isVisible());
 }
 
-// The start page opens before the window has its size; once shown it takes its share of the
-// display panel's area, and a sheet named on the command line lies in front of it.
+// The start page opens before the window has its size; once shown it fills the display panel's
+// narrow area, and a sheet named on the command line lies in front of it.
 TEST_F(TDesktop8FormTest, TheStartPageFillsItsAreaBehindACommandLineSheet)
 {
     options.parameter.push_back("show:SD§NC-1001§de-DE");
@@ -330,7 +330,7 @@ TEST_F(TDesktop8FormTest, TheStartPageFillsItsAreaBehindACommandLineSheet)
     const QWidget* start = ribbon->controller()->startseite();
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->parentWidget()->geometry(),
-              QRect(0, 0, area.width() / 2, area.height() - 4));
+              QRect(0, 0, area.width(), area.height() - 4));
     // The window settles in more than one resize (maximising, the panels' layouts): the page
     // follows each, until the user places it.
     const QSize vorher = area.size();
@@ -338,7 +338,7 @@ TEST_F(TDesktop8FormTest, TheStartPageFillsItsAreaBehindACommandLineSheet)
     QCoreApplication::processEvents();
     ASSERT_NE(area.size(), vorher);
     EXPECT_EQ(start->parentWidget()->geometry(),
-              QRect(0, 0, area.width() / 2, area.height() - 4));
+              QRect(0, 0, area.width(), area.height() - 4));
     start->parentWidget()->move(20, 10);
     form->resize(1400, 1000);
     QCoreApplication::processEvents();
