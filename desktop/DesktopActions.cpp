@@ -82,7 +82,35 @@ constexpr std::array kActions = std::to_array<DesktopAction>({
     {"ListenRibbonAction", "!Listen!", -1, Keiner, -1, "", 0, Ja},
 });
 
+// Captions, by screen language, of the actions whose design caption is English and that no
+// phrase names.
+struct SprachCaption {
+    std::string_view action;
+    std::string_view sprache;
+    std::string_view caption;
+};
+constexpr SprachCaption kSprachCaptions[] = {
+    {"FensterSchliessenAction", "de", "&Schließen"},
+};
+
 } // namespace
+
+std::optional<std::string_view> sprachCaption(const DesktopAction& action,
+                                              std::string_view locale)
+{
+    const std::string_view sprache = locale.substr(0, locale.find('-'));
+    bool eigene = false;
+    for (const SprachCaption& eintrag : kSprachCaptions) {
+        if (eintrag.action != action.name)
+            continue;
+        if (eintrag.sprache == sprache)
+            return eintrag.caption;
+        eigene = true;
+    }
+    if (eigene)
+        return action.designCaption;
+    return std::nullopt;
+}
 
 std::span<const DesktopAction> desktopActions()
 {

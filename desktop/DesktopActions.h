@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,5 +30,11 @@ struct DesktopAction {
 
 std::span<const DesktopAction> desktopActions();
 const DesktopAction* findDesktopAction(std::string_view name);
+
+// The caption in the screen language of that locale of an action whose English design caption
+// no phrase replaces: the language's own caption, else the design's; none for the other actions,
+// whose caption stays as it is.
+std::optional<std::string_view> sprachCaption(const DesktopAction& action,
+                                              std::string_view locale);
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
+#include "desktop/ProgramVersion.h"
 #include "desktop/QtText.h"
 #include "desktop/TDesktop8Form.h"
 #include "desktop/TTaviroForm.h"
@@ -58,6 +59,7 @@ int runDesktop(int argc, char** argv, std::function<void(QWidget& window)> shown
 {
     recordStartStep(0);
     TaviroApplication app(argc, argv);
+    TaviroApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     recordStartStep(100);
     recordStartStep(101);
     DesktopOptionen options;

@@ -6,6 +6,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
+#include "desktop/FensterNachVorn.h"
 #include "desktop/MdiFensterGroesse.h"
 #include "desktop/TOptionenBaForm.h"
 #include "desktop/TOptionenEtikettForm.h"
@@ -213,7 +214,7 @@ core::Status DokumentVorschau::VorschauZeichnen(TAusgabeForm& AForm)
             return QRect(bisher.topLeft(), area * 9 / 10);
         });
     }
-    AForm.show();
+    nachVorn(AForm);
     m_letzte = &AForm;
     if (AForm.Instructions() != nullptr)
         core::DebugAusgabe("preview: " + AForm.Instructions()->Titel() + ", sheet " +

@@ -19,6 +19,9 @@ public:
     virtual QMdiArea& mdiArea() = 0;
     // Follows a loaded product record; nullptr when there is none.
     virtual void KundenDatensatzGeladen(const GewaehltesProdukt* produkt) = 0;
+    // Whether the start page takes the whole MDI area (the ribbon window's narrow display
+    // panel) instead of its left half.
+    virtual bool startseiteFuelltBereich() const { return false; }
 };
 
 } // namespace desktop

@@ -13,9 +13,10 @@ namespace desktop {
 
 // Gives an MDI child the geometry its rule computes from the area's size. Commands of the
 // command line open windows before the main window is first shown, while the area has no
-// size of its own yet: such a window takes its geometry when the area is shown, and again at
-// the area's first resize after that, which brings the size the window manager gave the main
-// window. The object belongs to the child and goes once the geometry is final.
+// size of its own yet, and the area is resized more than once while the window manager and
+// the layouts of the main window settle. So the child takes its geometry when the area is
+// shown and follows every resize of the area, until the user has moved or resized the child:
+// then the object, which belongs to the child, goes.
 class MdiFensterGroesse : public QObject {
 public:
     using Regel = std::function<QRect(const QSize& area, const QRect& bisher)>;
@@ -30,7 +31,7 @@ private:
     QMdiArea& m_area;
     QMdiSubWindow& m_fenster;
     Regel m_regel;
-    bool m_gezeigt = false;
+    QRect m_gesetzt; // the geometry the rule gave last
 };
 
 } // namespace desktop

@@ -11,7 +11,9 @@ std::optional<Dateiauswahl> QtDateiWahl::speichernUnter(const DateiWahlAnfrage& 
     QFileDialog dialog(m_parent, qs(anfrage.titel));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Writable | QDir::NoDotAndDotDot);
+    // No permission filter: the dialog's model would take QDir::Writable without
+    // QDir::Readable as "hide every readable file" and list none of the files a save replaces.
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     QStringList filter;
     for (const std::string& text : anfrage.filter)
         filter << qs(text);

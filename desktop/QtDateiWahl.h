@@ -6,7 +6,7 @@ class QWidget;
 
 namespace desktop {
 
-// Qt's file dialog as the save choice: it asks before overwriting and hides read-only files.
+// Qt's file dialog as the save choice: it lists the folder's files and asks before overwriting.
 class QtDateiWahl : public IDateiWahl {
 public:
     explicit QtDateiWahl(QWidget* parent) : m_parent(parent) {}

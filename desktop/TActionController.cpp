@@ -1,5 +1,6 @@
 #include "desktop/TActionController.h"
 
+#include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/WaitCursor.h"
 #include "desktop/DesktopActions.h"
@@ -43,7 +44,6 @@ QAction* TActionController::actionAnlegen(const DesktopAction& design, bool wart
     action->setObjectName(qs(design.name));
     if (!design.shortcut.empty())
         action->setShortcut(QKeySequence(qs(design.shortcut)));
-    action->setVisible(design.sichtbar == Sichtbar::Ja);
     action->setEnabled(!wartetAufAnschluss);
     m_actions.emplace(std::string(design.name), action);
     return action;
@@ -69,6 +69,24 @@ bool TActionController::connectAction(std::string_view name, std::function<void(
 bool TActionController::istAngeschlossen(std::string_view name) const
 {
     return m_angeschlossen.find(name) != m_angeschlossen.end();
+}
+
+// Qt disables a hidden action, shortcut included, so the actions themselves stay visible and
+// the menus show a hidden action through a stand-in instead.
+bool TActionController::imMenuSichtbar(std::string_view name) const
+{
+    const DesktopAction* design = findDesktopAction(name);
+    if (design == nullptr)
+        return true;
+    switch (design->sichtbar) {
+    case Sichtbar::Ja:
+        return true;
+    case Sichtbar::Nein:
+        return false;
+    case Sichtbar::NurImDebugger:
+        return core::DebuggerAktiv();
+    }
+    return false;
 }
 
 void TActionController::setMainForm(QMainWindow* form)

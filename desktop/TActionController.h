@@ -72,6 +72,9 @@ public:
     bool connectAction(std::string_view name, std::function<void()> handler);
     // True when the action has been connected to what it opens.
     bool istAngeschlossen(std::string_view name) const;
+    // Whether the action shows in menus and tool bars. An action designed hidden stays
+    // enabled, so that its shortcut, its text command and the ribbon still run it.
+    bool imMenuSichtbar(std::string_view name) const;
 
     // The window the controller serves; may be none (tests, headless use).
     void setMainForm(QMainWindow* form);

@@ -96,13 +96,9 @@ TActionDesktopController::~TActionDesktopController()
 
 void TActionDesktopController::actionsAnlegen()
 {
-    const bool debugger = core::DebuggerAktiv();
     for (const DesktopAction& design : desktopActions()) {
-        if (findAction(design.name) != nullptr)
-            continue;
-        QAction* action = actionAnlegen(design, true);
-        if (design.sichtbar == Sichtbar::NurImDebugger)
-            action->setVisible(debugger);
+        if (findAction(design.name) == nullptr)
+            actionAnlegen(design, true);
     }
     auto* sprachen = new QActionGroup(this);
     for (const char* name : {"DeutschAction", "EnglischAction"}) {
@@ -164,14 +160,10 @@ void TActionDesktopController::fehlerMelden(const core::Status& status)
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }
 
-// Qt disables a hidden action along with hiding it; a hidden action that is connected (the
-// lists, the register window) still runs from its command.
 void TActionDesktopController::actionAusfuehren(std::string_view name)
 {
     QAction* action = findAction(name);
-    if (action == nullptr)
-        return;
-    if (action->isEnabled() || (!action->isVisible() && istAngeschlossen(name)))
+    if (action != nullptr && action->isEnabled())
         action->trigger();
 }
 
@@ -240,6 +232,8 @@ void TActionDesktopController::SpracheWechseln()
                 break;
             }
             action->setText(caption);
+        } else if (const auto caption = sprachCaption(design, locale->GetLocale())) {
+            action->setText(qs(*caption));
         }
         if (design.hintPhrase >= 0)
             action->setToolTip(qs(locale->LoadString(design.hintPhrase)));

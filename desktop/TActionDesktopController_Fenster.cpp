@@ -5,6 +5,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
+#include "desktop/FensterNachVorn.h"
 #include "desktop/HilfeFenster.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/MdiFensterGroesse.h"
@@ -19,23 +20,6 @@
 #include <QMdiSubWindow>
 
 namespace desktop {
-
-namespace {
-
-// Shows a window kept by the controller again: out of its minimised state and in front.
-void nachVorn(QWidget& fenster)
-{
-    QWidget& rahmen = qobject_cast<QMdiSubWindow*>(fenster.parentWidget()) != nullptr
-                          ? *fenster.parentWidget()
-                          : fenster;
-    rahmen.setWindowState(rahmen.windowState() & ~Qt::WindowMinimized);
-    rahmen.show();
-    rahmen.raise();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(&rahmen); sub != nullptr && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-}
-
-} // namespace
 
 void TActionDesktopController::fensterActionsVerbinden()
 {
@@ -81,9 +65,11 @@ TStartForm* TActionDesktopController::StartseiteZeigen()
     if (IHauptfenster* main = hauptfenster()) {
         QMdiArea& area = main->mdiArea();
         QMdiSubWindow* fenster = area.addSubWindow(form);
-        // The page fills the left half of the area, from its top left corner.
-        MdiFensterGroesse::anwenden(area, *fenster, [](const QSize& groesse, const QRect&) {
-            return QRect(0, 0, groesse.width() / 2, groesse.height() - 4);
+        // The page fills the left half of the area, from its top left corner, or the whole
+        // area where the main window gives it no more than that.
+        const int teiler = main->startseiteFuelltBereich() ? 1 : 2;
+        MdiFensterGroesse::anwenden(area, *fenster, [teiler](const QSize& groesse, const QRect&) {
+            return QRect(0, 0, groesse.width() / teiler, groesse.height() - 4);
         });
         // The page is built anew whenever its window becomes the active one.
         connect(&area, &QMdiArea::subWindowActivated, form, [form, fenster](QMdiSubWindow* w) {

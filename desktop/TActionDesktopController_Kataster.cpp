@@ -2,6 +2,7 @@
 // the dispatch log.
 #include "desktop/TActionDesktopController.h"
 
+#include "desktop/FensterNachVorn.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/TGefahrstoffkatasterForm.h"
 #include "desktop/TVersandForm.h"
@@ -22,7 +23,7 @@ void zeigen(QWidget& form, IHauptfenster* main, QSize groesse)
         QMdiSubWindow* fenster = main->mdiArea().addSubWindow(&form);
         fenster->resize(groesse);
     }
-    form.show();
+    nachVorn(form);
 }
 
 } // namespace
@@ -35,10 +36,7 @@ TGefahrstoffkatasterForm* TActionDesktopController::gefahrstoffkataster() const
 TGefahrstoffkatasterForm* TActionDesktopController::GefahrstoffkatasterZeigen()
 {
     if (TGefahrstoffkatasterForm* offen = gefahrstoffkataster()) {
-        QWidget* rahmen = offen->parentWidget() != nullptr ? offen->parentWidget() : offen;
-        rahmen->setWindowState(rahmen->windowState() & ~Qt::WindowMinimized);
-        rahmen->show();
-        rahmen->raise();
+        nachVorn(*offen);
         return offen;
     }
     KatasterDienste dienste;

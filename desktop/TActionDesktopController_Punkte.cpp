@@ -2,6 +2,7 @@
 
 #include "core/Logging.h"
 #include "desktop/IDokumentVorschau.h"
+#include "desktop/FensterNachVorn.h"
 #include "desktop/IHauptfenster.h"
 #include "desktop/TPunkteForm.h"
 
@@ -40,7 +41,7 @@ TPunkteForm* TActionDesktopController::TausendPunkteZeigen()
     form->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* fenster = main->mdiArea().addSubWindow(form);
     fenster->resize(880, 673);
-    form->show();
+    nachVorn(*form);
     return form;
 }
 

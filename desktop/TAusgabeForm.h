@@ -74,6 +74,8 @@ struct AusgabeFormDienste {
     std::optional<int> bildschirmBreite; // unset: the screen's width in pixels
     std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
     layout::PdfJobOptions pdfOptionen; // of the PDF files saved
+    // Shows a note that needs no answer (the main window's status bar); null: the log only.
+    std::function<void(const std::string&)> statusMeldung;
 };
 
 // The preview of one output document, an MDI child of the desktop: one sheet at a time at a

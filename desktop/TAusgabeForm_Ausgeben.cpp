@@ -196,7 +196,15 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     m_gedruckt = true;
     if (OnFileSaved)
         OnFileSaved(datei);
-    return m_dienste.shell->openFile(datei);
+    // The file is saved: a machine without a viewer for it is worth a note, not an error.
+    if (const core::Status gezeigt = m_dienste.shell->openFile(datei); !gezeigt) {
+        const std::string meldung =
+            "Saved " + datei.string() + "; it could not be shown: " + gezeigt.error();
+        core::logEntry(core::TMessageId::msgHint, meldung);
+        if (m_dienste.statusMeldung)
+            m_dienste.statusMeldung(meldung);
+    }
+    return {};
 }
 
 core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& datei,

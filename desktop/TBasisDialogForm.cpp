@@ -61,6 +61,17 @@ QPushButton* dialogButton(const char* name, const char* caption, QWidget* parent
     return button;
 }
 
+// The message area's frame and, for a message type with a font colour of its own, the colour of
+// its texts: the frame's style sheet takes the texts in the area out of the window's palette, so
+// the colour goes into the style sheet too.
+QString dialogShapeStil(const char* textFarbe)
+{
+    QString stil = QStringLiteral("#DialogShape { border: 4px solid palette(highlight); }");
+    if (*textFarbe)
+        stil += QStringLiteral(" #DialogShape QLabel { color: %1; }").arg(QLatin1String(textFarbe));
+    return stil;
+}
+
 } // namespace
 
 TBasisDialogForm::TBasisDialogForm(QWidget* parent)
@@ -76,8 +87,7 @@ TBasisDialogForm::TBasisDialogForm(QWidget* parent)
 
     m_dialogShape = new QFrame(this);
     m_dialogShape->setObjectName(QStringLiteral("DialogShape"));
-    m_dialogShape->setStyleSheet(
-        QStringLiteral("#DialogShape { border: 4px solid palette(highlight); }"));
+    m_dialogShape->setStyleSheet(dialogShapeStil(""));
     m_inhalt = new QVBoxLayout(m_dialogShape);
     m_inhalt->setContentsMargins(12, 8, 12, 8);
     layout->addWidget(m_dialogShape, 1);
@@ -147,6 +157,7 @@ void TBasisDialogForm::SetMessageType(core::TMsgDlgType AType, core::TMsgDlgButt
     palette.setColor(QPalette::WindowText, *look.text ? QColor(QString::fromLatin1(look.text))
                                                       : QPalette().color(QPalette::WindowText));
     setPalette(palette);
+    m_dialogShape->setStyleSheet(dialogShapeStil(look.text));
     setWindowTitle(phrase(look.captionPhrase, "Information"));
     if (HelpCtx > 0)
         setHelpContext(HelpCtx);

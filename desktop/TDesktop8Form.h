@@ -44,6 +44,8 @@ public:
     void SuchePageControlChange();
     // Writes the caption of each ribbon command as it is created to the debug output.
     void Desktop8RibbonCommandCreate(const RibbonCommand& command);
+    // The display panel is narrow: the start page fills it.
+    bool startseiteFuelltBereich() const override { return true; }
 
 protected:
     void buildCommandBars() override;

@@ -447,8 +447,13 @@ void TDruckenForm::StartButtonClick()
     if (pdf && !ergebnis.abgebrochen) {
         const auto oeffnen = m_dienste.ordnerOeffnen ? m_dienste.ordnerOeffnen
                                                      : std::function(batch::OrdnerOeffnen);
-        if (auto status = oeffnen(ordner); !status)
-            m_meldungen.push_back(status.error());
+        // The files are written: a folder that cannot be shown (no file manager) is a note.
+        if (auto status = oeffnen(ordner); !status) {
+            const std::string hinweis =
+                "Saved in " + ordner.string() + "; the folder could not be shown: " + status.error();
+            core::logEntry(core::TMessageId::msgHint, hinweis);
+            m_fortschritt->setText(m_fortschritt->text() + QStringLiteral(" \u2013 ") + qs(hinweis));
+        }
     }
     if (!m_meldungen.empty() && core::Logging()) {
         std::string text;

@@ -8,7 +8,9 @@
 #include "core/TSecurity.h"
 #include "core/WaitCursor.h"
 #include "desktop/DokumentVorschau.h"
+#include "desktop/FensterNachVorn.h"
 #include "desktop/HilfeTaste.h"
+#include "desktop/ProgramVersion.h"
 #include "desktop/QtCursorDisplay.h"
 #include "desktop/QtShellOpener.h"
 #include "desktop/QtText.h"
@@ -22,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <cassert>
@@ -30,6 +33,9 @@
 namespace desktop {
 
 namespace {
+
+// How long a note stays in the status bar.
+constexpr int kStatusMeldungMs = 30000;
 
 // Items of a menu: an action name, "|" for a separator, a name with ">" in
 // front for the "&Detergenzien" submenu.
@@ -143,7 +149,7 @@ TTaviroForm::TTaviroForm(DesktopOptionen options)
     FormCreate();
     setHelpContext(270);
     schritt(1);
-    const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    const QStringList version = QString::fromLatin1(kProgramVersion).split(QLatin1Char('.'));
     int* const parts[] = {&core::programmWerte().VersionMajor, &core::programmWerte().VersionMinor,
                           &core::programmWerte().VersionRelease,
                           &core::programmWerte().VersionBuild};
@@ -207,6 +213,9 @@ void TTaviroForm::InitForm()
     vorschauDienste.shell = m_options.shell;
     vorschauDienste.produktLader = &m_controller->aktuellesProdukt().ProduktLader();
     vorschauDienste.anschrift = &m_controller->aktuellesProdukt().AnschriftDatensatz();
+    vorschauDienste.statusMeldung = [this](const std::string& meldung) {
+        statusBar()->showMessage(qs(meldung), kStatusMeldungMs);
+    };
     m_dokumentVorschau = std::make_unique<DokumentVorschau>(*m_mdiArea, vorschauDienste);
     m_controller->setDokumentVorschau(m_dokumentVorschau.get());
     buildCommandBars();
@@ -235,8 +244,13 @@ void TTaviroForm::InitForm()
     schritt(44);
     schritt(45);
     if (settings().ReadBool(core::kTaviroOptions, "StartWindow", true) &&
-        m_controller->istAngeschlossen("StartfensterAction"))
+        m_controller->istAngeschlossen("StartfensterAction")) {
+        // A window the command line opened stays in front of the start page.
+        const auto offen = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
         m_controller->findAction("StartfensterAction")->trigger();
+        if (!offen.isEmpty() && offen.back()->widget() != nullptr)
+            nachVorn(*offen.back()->widget());
+    }
     schritt(46);
 }
 
@@ -268,7 +282,7 @@ void TTaviroForm::menuAufbauen()
             if (item.starts_with('>')) {
                 if (detergenzien == nullptr)
                     detergenzien = menu->addMenu(QStringLiteral("&Detergenzien"));
-                detergenzien->addAction(m_controller->findAction(item.substr(1)));
+                detergenzien->addAction(menuEintrag(item.substr(1)));
                 continue;
             }
             menu->addAction(menuEintrag(item));
@@ -282,24 +296,32 @@ void TTaviroForm::menuAufbauen()
     addActionShortcuts();
 }
 
-// The menu shows the operating instructions under their plural caption
-// (phrase 35); the item is a proxy that runs the action and follows its state.
+// A menu shows an action through a stand-in that runs it and follows its state where the item
+// differs from the action: the operating instructions under their plural caption (phrase 35),
+// and the actions designed hidden, which show only where the design says (the action itself
+// stays visible, since Qt disables a hidden action together with its shortcut).
 QAction* TTaviroForm::menuEintrag(std::string_view name)
 {
     QAction* action = m_controller->findAction(name);
-    if (name != "BaAnzeigenAction")
+    const bool ba = name == "BaAnzeigenAction";
+    const bool sichtbar = m_controller->imMenuSichtbar(name);
+    if (!ba && sichtbar)
         return action;
-    m_baMenuEintrag = new QAction(this);
-    m_baMenuEintrag->setObjectName(QStringLiteral("BaAnzeigenMenuItem"));
-    const auto folgen = [this, action] {
-        m_baMenuEintrag->setEnabled(action->isEnabled());
-        m_baMenuEintrag->setVisible(action->isVisible());
-        m_baMenuEintrag->setShortcut({});
+    auto* eintrag = new QAction(this);
+    eintrag->setObjectName(ba ? QStringLiteral("BaAnzeigenMenuItem")
+                              : qs(name) + QStringLiteral("MenuItem"));
+    eintrag->setVisible(sichtbar);
+    const auto folgen = [eintrag, action, ba] {
+        eintrag->setEnabled(action->isEnabled());
+        if (!ba)
+            eintrag->setText(action->text());
     };
     folgen();
-    connect(action, &QAction::changed, this, folgen);
-    connect(m_baMenuEintrag, &QAction::triggered, action, &QAction::trigger);
-    return m_baMenuEintrag;
+    connect(action, &QAction::changed, eintrag, folgen);
+    connect(eintrag, &QAction::triggered, action, &QAction::trigger);
+    if (ba)
+        m_baMenuEintrag = eintrag;
+    return eintrag;
 }
 
 // The window actions act on the MDI children, so they are offered only while

@@ -1,6 +1,7 @@
 #include "productdata/TProgrammdatenListe.h"
 
 #include "core/Globals.h"
+#include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
@@ -60,6 +61,36 @@ std::string inAnfuehrungszeichen(const std::string& eintrag)
     return text + "\"";
 }
 
+constexpr std::string_view kKeineGueltigenDaten = "No valid data found.";
+
+bool istLieferungsordner(const std::filesystem::path& ordner)
+{
+    std::error_code fehler;
+    return std::filesystem::is_regular_file(ordner / kDeliveryDescriptorFile, fehler);
+}
+
+// The texts of the message for a data root without deliveries, by screen language.
+struct KeineDatenTexte {
+    const char* keineDaten;
+    const char* tiefer;
+    const char* eintragen;
+    const char* dateiFehlt;
+};
+constexpr KeineDatenTexte kKeineDatenDeutsch = {
+    "Taviro findet keinen Datenbestand im Datenordner",
+    "Datenbestände liegen eine Ebene tiefer, in",
+    "Tragen Sie den Ordner, der Ihre Kundenordner mit den Datenbeständen enthält, als "
+    "HomeDir im Abschnitt [Taviro System] der Einstellungsdatei ein:",
+    "Die Datei gibt es noch nicht; legen Sie sie an.",
+};
+constexpr KeineDatenTexte kKeineDatenEnglisch = {
+    "Taviro finds no delivery in the data folder",
+    "Deliveries lie one level deeper, in",
+    "Enter the folder that holds your customer folders with their deliveries as HomeDir in "
+    "section [Taviro System] of the settings file:",
+    "The file does not exist yet; create it.",
+};
+
 } // namespace
 
 TProgrammdatenListe& TProgrammdatenListe::AssertInstance()
@@ -77,6 +108,8 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
     m_kundenliste.clear();
     m_lieferungsliste.clear();
     m_fehlerliste.clear();
+    m_verzeichnis = AVerzeichnis;
+    m_tiefereWurzeln.clear();
     m_wurzel.clear();
     m_besucht.clear();
     std::error_code fehler;
@@ -88,7 +121,7 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
     else if (ordnerBetreten(AVerzeichnis))
         VerzeichnisDurchsuchen(AVerzeichnis, 0, {}, {});
     if (m_daten.empty())
-        m_fehlerliste.emplace_back("No valid data found.");
+        m_fehlerliste.emplace_back(kKeineGueltigenDaten);
     if (!m_fehlerliste.empty()) {
         if (core::ILogging* logging = core::Logging().get())
             logging->ModalerDialog(Fehlermeldung(), core::TMsgDlgType::mtError,
@@ -99,11 +132,41 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
 
 std::string TProgrammdatenListe::Fehlermeldung() const
 {
+    if (m_daten.empty())
+        return keineDatenMeldung();
     std::string text =
         "Your Taviro installation has a wrong structure. Please reinstall or contact "
         "Brennick with this info:\r\n";
     for (std::size_t i = 0; i < m_fehlerliste.size(); ++i)
         text += (i > 0 ? " " : "") + inAnfuehrungszeichen(m_fehlerliste[i]);
+    return text;
+}
+
+std::string TProgrammdatenListe::keineDatenMeldung() const
+{
+    const bool deutsch = core::LocaleRes() && core::LocaleRes()->GetLocale().starts_with("de");
+    const KeineDatenTexte& t = deutsch ? kKeineDatenDeutsch : kKeineDatenEnglisch;
+    std::filesystem::path einstellungen;
+    if (const core::TTaviroIniFile* settings = core::Programmeinstellungen().get())
+        einstellungen = settings->GetFileName(0);
+    std::string text = std::string(t.keineDaten) + " \"" + ordnerText(m_verzeichnis) + "\".";
+    for (std::size_t i = 0; i < m_tiefereWurzeln.size(); ++i)
+        text += std::string(i == 0 ? std::string(" ") + t.tiefer + " " : ", ") + "\"" +
+                m_tiefereWurzeln[i] + "\"" + (i + 1 == m_tiefereWurzeln.size() ? "." : "");
+    if (!einstellungen.empty()) {
+        std::error_code fehler;
+        text += "\r\n" + std::string(t.eintragen) + " \"" + einstellungen.string() + "\".";
+        if (!std::filesystem::exists(einstellungen, fehler))
+            text += std::string(" ") + t.dateiFehlt;
+    }
+    // What the scan met besides: a missing or unreadable folder, a descriptor out of place.
+    std::string details;
+    for (const std::string& zeile : m_fehlerliste) {
+        if (zeile != kKeineGueltigenDaten)
+            details += (details.empty() ? "" : " ") + inAnfuehrungszeichen(zeile);
+    }
+    if (!details.empty())
+        text += "\r\n" + details;
     return text;
 }
 
@@ -152,6 +215,9 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& or
             continue;
         if (tiefe == 2)
             Registrieren(ordner, kunde);
+        else if (tiefe == kTiefsteEbene && !istLieferungsordner(ordner.parent_path()))
+            // A delivery one level too deep: the data root is probably the folder above it.
+            sortiertEinfuegen(m_tiefereWurzeln, ordnerText(ordner.parent_path().parent_path()));
         else
             m_fehlerliste.push_back(ordnerText(ordner));
     }

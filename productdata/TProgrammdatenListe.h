@@ -66,10 +66,13 @@ public:
     bool VorwahlOk() const { return m_vorwahlOk; }
     const std::string& AktKunde() const { return m_aktKunde; }
 
-    // The message shown after a scan that found problems.
+    // The message shown after a scan that found problems. When it found no delivery at all, the
+    // message says so in the screen language and names the data folder, the setting HomeDir and
+    // the settings file to enter it in, and a folder one level down that holds deliveries.
     std::string Fehlermeldung() const;
 
 private:
+    std::string keineDatenMeldung() const;
     bool ordnerBetreten(const std::filesystem::path& ordner);
     void VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
                                 const std::string& kunde, const std::string& lieferungsOrdner);
@@ -80,6 +83,10 @@ private:
     std::vector<std::string> m_kundenliste;
     std::vector<std::string> m_lieferungsliste;
     std::vector<std::string> m_fehlerliste;
+    std::filesystem::path m_verzeichnis; // the data root as asked for
+    // Folders one level below the data root that hold customers with deliveries: the data root
+    // the settings probably meant.
+    std::vector<std::string> m_tiefereWurzeln;
     std::filesystem::path m_wurzel;  // the data root, links resolved
     std::set<std::string> m_besucht; // folders entered by the scan, links resolved
     std::string m_aktKunde;

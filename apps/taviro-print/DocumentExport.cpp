@@ -214,8 +214,19 @@ core::Result<Files> exportDocument(layout::TOutputInstructions& document,
         job.SetTextAusgabe({}, document.DruckLand(), std::string(stem), outDir);
         job.Ausgabe().SetPictureLibrary(pictures);
         auto result = job.InstruktionDrucken(document, {}, 1, 1, 0);
-        return fromJob(std::move(result),
-                       static_cast<layout::TOutputText&>(job.Ausgabe()).Zieldatei());
+        if (!result || *result == layout::PrintOutcome::Cancelled)
+            return fromJob(std::move(result), fileOf(outDir, stem, batch::OutputKind::Text));
+        // The engine names its text after the document and the locale; the stem carries the
+        // locale already, so the file takes the stem's name as the other formats do.
+        const std::filesystem::path written =
+            static_cast<layout::TOutputText&>(job.Ausgabe()).Zieldatei();
+        const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Text);
+        std::error_code error;
+        std::filesystem::rename(written, file, error);
+        if (error)
+            return core::Error{written.string() + ": cannot rename to " + file.string() + ": " +
+                               error.message()};
+        return fromJob(std::move(result), file);
     }
     case batch::OutputKind::Png:
         return png(document, outDir, stem, settings, pictures);

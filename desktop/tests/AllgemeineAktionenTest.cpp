@@ -64,6 +64,7 @@ TEST_F(AllgemeineAktionenTest, SetLangStoresTheLanguageAndRecaptionsEveryOpenWin
     auto* optionen = qobject_cast<TOptionenForm*>(controller.optionenForm());
     ASSERT_NE(optionen, nullptr);
     EXPECT_EQ(optionen->windowTitle().toStdString(), "Optionen");
+    EXPECT_EQ(text(controller.findAction("FensterSchliessenAction")), "&Schließen");
 
     auto result = Script()->SkriptAusfuehren("set:Lang§en-GB", "");
     ASSERT_TRUE(result.ok()) << result.error();
@@ -71,6 +72,7 @@ TEST_F(AllgemeineAktionenTest, SetLangStoresTheLanguageAndRecaptionsEveryOpenWin
               "en-GB");
     EXPECT_EQ(text(controller.findAction("StartfensterAction")), "Start Page");
     EXPECT_EQ(text(controller.findAction("ProgrammendeAction")), "&Exit");
+    EXPECT_EQ(text(controller.findAction("FensterSchliessenAction")), "C&lose");
     EXPECT_EQ(form->ActionMainMenuBar2()->actions()[1]->text().toStdString(), "&Edit");
     EXPECT_TRUE(controller.findAction("EnglischAction")->isChecked());
     EXPECT_EQ(start->windowTitle().toStdString(), "Start Page");

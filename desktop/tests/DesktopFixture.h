@@ -32,9 +32,10 @@ public:
     core::Status openFile(const std::filesystem::path& file) override
     {
         files.push_back(file);
-        return core::Status::success();
+        return fileAnswer;
     }
     std::vector<std::string> urls;
+    core::Status fileAnswer = core::Status::success(); // what showing a file answers
     std::vector<std::filesystem::path> files;
 };
 

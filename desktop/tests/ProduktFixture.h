@@ -106,6 +106,28 @@ inline void imSuchdialog(std::function<void(TSuchenKundenDialog&)> schritt)
     timer->start();
 }
 
+// While it lives, closes every modal dialog as soon as it shows and keeps its class name, so that
+// a test can run one command after another whatever dialogs they open.
+class ModaleDialogeSchliessen {
+public:
+    ModaleDialogeSchliessen()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            geschlossen.emplace_back(modal->metaObject()->className());
+            modal->close();
+        });
+        m_timer.start();
+    }
+    std::vector<std::string> geschlossen;
+
+private:
+    QTimer m_timer;
+};
+
 // Searches the dialog by one kind of the search box and term, at once.
 inline void suchen(TSuchenKundenDialog& dialog, int art, const QString& begriff)
 {

@@ -249,6 +249,26 @@ TEST_F(TAusgabeFormTest, SavesTheShownSheetAsBmpOrPngInTheChosenDepth)
     }
 }
 
+// A file that is saved but that no program can show (no viewer installed) is a note in the
+// status bar: the save succeeded and no error dialog says otherwise.
+TEST_F(TAusgabeFormTest, ASavedFileNoViewerCanShowIsANoteNotAnError)
+{
+    u.shell->fileAnswer = core::Error{"no program could open the file"};
+    for (const char* name : {"ohne-betrachter.pdf", "ohne-betrachter.png"}) {
+        SCOPED_TRACE(name);
+        const auto datei = u.ordner / name;
+        u.dateien->antwort = Dateiauswahl{datei, 1};
+        const core::Status status = form->SpeichernButtonClick();
+        EXPECT_TRUE(status) << status.error();
+        EXPECT_TRUE(std::filesystem::exists(datei));
+        ASSERT_FALSE(u.statusMeldungen.empty());
+        EXPECT_THAT(u.statusMeldungen.back(), HasSubstr(datei.string()));
+        EXPECT_THAT(u.statusMeldungen.back(), HasSubstr("no program could open the file"));
+    }
+    EXPECT_EQ(u.statusMeldungen.size(), 2u);
+    EXPECT_THAT(u.dialog->messages, IsEmpty());
+}
+
 TEST_F(TAusgabeFormTest, SwipesLeftAndRightMoveThroughTheSheets)
 {
     const int letztes = form->Ausgabe().MaxSheet();

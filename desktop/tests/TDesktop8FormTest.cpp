@@ -11,6 +11,8 @@
 #include "desktop/TAktionFrame.h"
 #include "desktop/TAusgabeForm.h"
 #include "desktop/TCaptionedPanel.h"
+#include "desktop/TGefahrstoffkatasterForm.h"
+#include "desktop/TPunkteForm.h"
 #include "desktop/TStartForm.h"
 #include "desktop/tests/ProduktFixture.h"
 #include "testsupport/TestPaths.h"
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -35,6 +38,7 @@ namespace desktop {
 namespace {
 
 using testing::imSuchdialog;
+using testing::ModaleDialogeSchliessen;
 using testing::ProduktFixture;
 using testing::suchen;
 using testing::zeileWaehlen;
@@ -278,6 +282,75 @@ TEST_F(TDesktop8FormTest, AProductsSheetOpensFromTheRibbonInTheDisplayPanel)
     std::filesystem::create_directories(artefakte);
     EXPECT_TRUE(
         form->grab().save(QString::fromStdString((artefakte / "ribbon-window.png").string())));
+}
+
+// Pressing each ribbon command with a product current runs the action behind it: a command that
+// stays greyed out or reaches no handler fails. The points and register buttons open their
+// windows; "Beenden" comes last and closes the window. (A document that cannot be made is
+// reported by its command, which is no fault of the ribbon.)
+TEST_F(TDesktop8FormTest, EveryRibbonCommandRunsItsAction)
+{
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    zeigen();
+    TActionDesktopController& controller = *ribbon->controller();
+    ASSERT_TRUE(controller.KundenDatensatzLaden("NC-1001", "de-DE", "").ok());
+    ModaleDialogeSchliessen dialoge;
+    const RibbonBar& bar = *ribbon->Desktop8Ribbon();
+    for (const RibbonCommand& command : ribbonCommands()) {
+        QAction* action = bar.boundAction(command.name);
+        if (action == nullptr || command.name == "ProgrammendeAction")
+            continue;
+        SCOPED_TRACE(std::string(command.name));
+        EXPECT_TRUE(controller.istAngeschlossen(action->objectName().toStdString()));
+        ASSERT_TRUE(bar.command(command.name)->isEnabled());
+        QSignalSpy gelaufen(action, &QAction::triggered);
+        bar.command(command.name)->trigger();
+        EXPECT_EQ(gelaufen.count(), 1);
+    }
+    EXPECT_NE(ribbon->findChild<TPunkteForm*>(), nullptr);
+    EXPECT_NE(controller.gefahrstoffkataster(), nullptr);
+    EXPECT_TRUE(dialoge.geschlossen.empty()) << dialoge.geschlossen.front();
+
+    ASSERT_TRUE(bar.command("ProgrammendeAction")->isEnabled());
+    bar.command("ProgrammendeAction")->trigger();
+    EXPECT_FALSE(ribbon->isVisible());
+}
+
+// The start page opens before the window has its size; once shown it fills the display panel's
+// narrow area, and a sheet named on the command line lies in front of it.
+TEST_F(TDesktop8FormTest, TheStartPageFillsItsAreaBehindACommandLineSheet)
+{
+    options.parameter.push_back("show:SD§NC-1001§de-DE");
+    TDesktop8Form* ribbon = starten();
+    ASSERT_NE(ribbon, nullptr);
+    zeigen();
+    QCoreApplication::processEvents();
+    const QMdiArea& area = ribbon->mdiArea();
+    const QWidget* start = ribbon->controller()->startseite();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->parentWidget()->geometry(),
+              QRect(0, 0, area.width(), area.height() - 4));
+    // The window settles in more than one resize (maximising, the panels' layouts): the page
+    // follows each, until the user places it.
+    const QSize vorher = area.size();
+    form->resize(1700, 1200);
+    QCoreApplication::processEvents();
+    ASSERT_NE(area.size(), vorher);
+    EXPECT_EQ(start->parentWidget()->geometry(),
+              QRect(0, 0, area.width(), area.height() - 4));
+    start->parentWidget()->move(20, 10);
+    form->resize(1400, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start->parentWidget()->pos(), QPoint(20, 10));
+    const auto stapel = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stapel.isEmpty());
+    EXPECT_NE(qobject_cast<TAusgabeForm*>(stapel.back()->widget()), nullptr);
+    EXPECT_EQ(area.activeSubWindow(), stapel.back());
+    const auto artefakte = testsupport::binaryDir() / "artefacts";
+    std::filesystem::create_directories(artefakte);
+    EXPECT_TRUE(
+        form->grab().save(QString::fromStdString((artefakte / "ribbon-start.png").string())));
 }
 
 TEST_F(TDesktop8FormTest, TheActionFrameCollapsesToAVerticalCaptionAndRestores)

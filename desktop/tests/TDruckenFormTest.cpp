@@ -16,6 +16,7 @@
 namespace desktop::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -41,7 +42,7 @@ protected:
         dienste.ordnerWaehlen = [this](const std::filesystem::path&) { return ordnerAntwort; };
         dienste.ordnerOeffnen = [this](const std::filesystem::path& ordner) {
             geoeffnet.push_back(ordner);
-            return core::Status::success();
+            return oeffnenAntwort;
         };
         return std::make_unique<TDruckenForm>(std::move(dienste));
     }
@@ -66,6 +67,7 @@ protected:
 
     std::optional<std::filesystem::path> ordnerAntwort;
     std::vector<std::filesystem::path> geoeffnet;
+    core::Status oeffnenAntwort = core::Status::success(); // what showing the folder answers
 };
 
 TEST_F(TDruckenFormTest, KindsListTheProductsTheirReleaseFlagsAllowAndButtonsFollowTheLists)
@@ -140,6 +142,26 @@ TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAnd
     form->ArtWaehlen(core::TAusgabeArt::aaSdb);
     EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
     EXPECT_TRUE(eintraege(*form, Liste::Bearbeitet).empty());
+}
+
+// Without a file manager the run's files are still written: the folder that could not be shown
+// is a note beside the progress, not an error.
+TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
+{
+    auto form = oeffnen(sampleLieferung());
+    form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+    waehlen(*form, {"de-DE: NC-1001"});
+    const std::filesystem::path ordner = root() / "PDF";
+    ordnerAntwort = ordner;
+    oeffnenAntwort =
+        core::Error{ordner.string() + ": cannot open the folder: xdg-open is not installed"};
+    form->StartButtonClick();
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner /
+                                                 "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
+    EXPECT_TRUE(form->Meldungen().empty());
+    EXPECT_THAT(utf8(form->FortschrittLabel()->text()),
+                AllOf(HasSubstr("1 / 1"), HasSubstr("Saved in " + ordner.string()),
+                      HasSubstr("xdg-open is not installed")));
 }
 
 } // namespace

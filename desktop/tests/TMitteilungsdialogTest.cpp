@@ -1,15 +1,21 @@
 #include "desktop/TMitteilungsdialog.h"
 
 #include "core/TLocaleRes.h"
+#include "testsupport/TestPaths.h"
 
 #include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
+#include <map>
 
 namespace desktop {
 namespace {
@@ -111,6 +117,65 @@ TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
         zeigenUnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
     EXPECT_EQ(result, core::modal::mrOk);
     EXPECT_FALSE(dialog.ProgressBar()->isVisibleTo(&dialog));
+}
+
+// The relative luminance of a colour and the contrast of two, as accessibility guidelines
+// measure them.
+double luminanz(QRgb farbe)
+{
+    const auto kanal = [](int wert) {
+        const double c = wert / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) +
+           0.0722 * kanal(qBlue(farbe));
+}
+double kontrast(QRgb a, QRgb b)
+{
+    const auto [dunkel, hell] = std::minmax(luminanz(a), luminanz(b));
+    return (hell + 0.05) / (dunkel + 0.05);
+}
+
+// A screenshot of each coloured message type: the text of the message reads against the
+// dialog's colour with a contrast of at least 4.5:1. The background is the colour most pixels
+// of the message area have, the text the pixel that stands out most from it.
+TEST_F(TMitteilungsdialogTest, TheMessageReadsOnTheColourOfItsType)
+{
+    const TMsgDlgType kTypen[] = {TMsgDlgType::mtError, TMsgDlgType::mtInformation,
+                                  TMsgDlgType::mtConfirmation};
+    for (TMsgDlgType typ : kTypen) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        QImage bild;
+        QTimer::singleShot(0, &dialog, [this, &bild] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            bild = dialog.grab().toImage();
+            dialog.PositivButton()->click();
+        });
+        dialog.SetDialog("Die Datei konnte nicht geschrieben werden: kein Speicherplatz.", typ,
+                         core::buttons({TMsgDlgBtn::mbOK}), 0);
+        ASSERT_FALSE(bild.isNull());
+        const QWidget* box = dialog.findChild<QWidget*>(QStringLiteral("NachrichtPaintbox"));
+        const QRect feld(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+        std::map<QRgb, int> anzahl;
+        for (int y = feld.top(); y <= feld.bottom(); ++y) {
+            for (int x = feld.left(); x <= feld.right(); ++x)
+                ++anzahl[bild.pixel(x, y)];
+        }
+        const QRgb grund = std::max_element(anzahl.begin(), anzahl.end(), [](auto& a, auto& b) {
+                               return a.second < b.second;
+                           })->first;
+        double besterKontrast = 1.0;
+        for (const auto& [farbe, n] : anzahl)
+            besterKontrast = std::max(besterKontrast, kontrast(farbe, grund));
+        EXPECT_GE(besterKontrast, 4.5)
+            << "background " << QColor(grund).name().toStdString();
+        if (typ == TMsgDlgType::mtError) {
+            EXPECT_EQ(QColor(grund).name().toStdString(), "#800000") << "maroon";
+            const auto shot = testsupport::binaryDir() / "artefacts";
+            std::filesystem::create_directories(shot);
+            bild.save(QString::fromStdString((shot / "error-dialog.png").string()));
+        }
+    }
 }
 
 } // namespace

@@ -88,6 +88,9 @@ public:
         dienste.bildschirmDpi = 96.0;
         dienste.pdfOptionen.datum = testsupport::kFixedDate;
         dienste.pdfOptionen.autor = "Test";
+        dienste.statusMeldung = [this](const std::string& meldung) {
+            statusMeldungen.push_back(meldung);
+        };
         mdi.resize(1000, 800);
     }
     ~VorschauUmgebung()
@@ -131,6 +134,7 @@ public:
     QMdiArea mdi;
     std::unique_ptr<DokumentVorschau> vorschau;
     std::filesystem::path ordner;
+    std::vector<std::string> statusMeldungen; // the notes shown in the status bar
 };
 
 } // namespace desktop::testing

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
+#include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,51 @@ TEST_F(DataRootTest, LinkedDeliveryInsideTheRootCountsOnce)
     EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"X"}));
     EXPECT_EQ(m_liste.TaviroDaten("X")->Kunde, "A");
     EXPECT_TRUE(m_liste.Fehlerliste().empty());
+}
+
+// A data root without deliveries (no settings yet, so the program folder stands in, or an empty
+// folder): the message says so in the screen language and names the folder, the setting HomeDir
+// and the settings file to enter it in. Deliveries one level down are valid ones under a root
+// set one level too high: the message proposes that folder and does not call them broken.
+TEST_F(DataRootTest, WithoutDeliveriesTheMessageNamesTheFolderTheSettingAndTheFile)
+{
+    delivery("sample-data/Nordhalde/Lieferung-2026-05", "d\nNordhalde 2026-05\n");
+    delivery("sample-data/Nordhalde/Lieferung-2026-11", "d\nNordhalde 2026-11\n");
+    const auto config = m_root / "config";
+    ASSERT_TRUE(core::TTaviroIniFile::AssertInstance({m_root / "prog", config, {}}).ok());
+    const std::string datei = (config / "Taviro" / "Taviro.ini").string();
+    struct Case {
+        const char* locale;
+        std::vector<std::string> teile;
+    };
+    const Case kCases[] = {
+        {"de-DE",
+         {"Taviro findet keinen Datenbestand im Datenordner \"" + m_root.string() + "/\".",
+          "eine Ebene tiefer, in \"" + m_root.string() + "/sample-data/\".",
+          "als HomeDir im Abschnitt [Taviro System] der Einstellungsdatei ein: \"" + datei + "\".",
+          "Die Datei gibt es noch nicht"}},
+        {"en-GB",
+         {"Taviro finds no delivery in the data folder \"" + m_root.string() + "/\".",
+          "one level deeper, in \"" + m_root.string() + "/sample-data/\".",
+          "as HomeDir in section [Taviro System] of the settings file: \"" + datei + "\".",
+          "The file does not exist yet"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        auto locale = std::make_shared<core::TLocaleRes>();
+        locale->SetLocale(c.locale);
+        core::LocaleRes().set(locale);
+        EXPECT_FALSE(m_liste.ListeAufbauen(m_root));
+        EXPECT_EQ(m_liste.Fehlerliste(), (Names{"No valid data found."}));
+        const std::string message = m_liste.Fehlermeldung();
+        for (const std::string& teil : c.teile)
+            EXPECT_NE(message.find(teil), std::string::npos) << teil << "\n" << message;
+        EXPECT_EQ(message.find("Lieferung-2026"), std::string::npos) << message;
+        EXPECT_EQ(message.find("wrong structure"), std::string::npos) << message;
+    }
+    EXPECT_NE(m_log.str().find("Taviro findet keinen Datenbestand"), std::string::npos);
+    core::LocaleRes().reset();
+    core::Programmeinstellungen().reset();
 }
 
 class RecordingSwitch : public productdata::IDatenbereichWechsel {

@@ -112,7 +112,7 @@ TEST_F(BadInput, AWholeDeliveryRunSkipsProductsNotHeldInItsLanguage)
     EXPECT_THAT(output, HasSubstr("taviro-print: 6 products are not held in en-GB and skipped: "
                                   "NC-5201, NC-5202, NC-5203, NC-5301, NC-5302, NC-5303\n"));
     EXPECT_THAT(output, Not(HasSubstr("FEHLER")));
-    EXPECT_TRUE(std::filesystem::exists(m_dir / "out" / "Safety_Data_Sheet_NC-1001_(en-GB)_en-GB.txt"))
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "out" / "Safety_Data_Sheet_NC-1001_(en-GB).txt"))
         << output;
 
     const auto [noneCode, noneOutput] = run("xx-XX");

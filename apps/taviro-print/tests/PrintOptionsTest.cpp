@@ -91,7 +91,12 @@ TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
 
     auto [emptyCode, emptyOutput] = runProgram(common + (dir / "nothing").string());
     EXPECT_EQ(emptyCode, 1);
-    EXPECT_NE(emptyOutput.find("No valid data found."), std::string::npos) << emptyOutput;
+    // The message names the folder and where to set it, in the screen language (German).
+    for (const std::string& part :
+         {"keinen Datenbestand im Datenordner \"" + (dir / "nothing").string() + "/\"",
+          std::string("als HomeDir im Abschnitt [Taviro System]"),
+          (dir / "config" / "Taviro" / "Taviro.ini").string()})
+        EXPECT_NE(emptyOutput.find(part), std::string::npos) << part << "\n" << emptyOutput;
 
     auto [usageCode, usage] = runProgram("--bogus");
     EXPECT_EQ(usageCode, 2);
@@ -134,7 +139,7 @@ TEST(TaviroPrint, WritesADocumentInEachFormat)
     const Case kCases[] = {
         {"pdf", "layouttest.pdf", "%PDF-1.5"},
         {"png", "layouttest-1.png", "\x89PNG"},
-        {"text", "layouttest_de-DE.txt", "\xEF\xBB\xBF"},
+        {"text", "layouttest.txt", "\xEF\xBB\xBF"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.format);

@@ -132,7 +132,7 @@ TEST_F(SdbBatch, OneProductOrAnErrorNamingWhy)
         {delivery + " --product NC-1004 --locale en-GB --format png", 0,
          "Safety_Data_Sheet_NC-1004_(en-GB)-1.png\n", 1},
         {delivery + " --product NC-1004 --locale en-GB --format text", 0,
-         "Safety_Data_Sheet_NC-1004_(en-GB)_en-GB.txt\n", 1},
+         "Safety_Data_Sheet_NC-1004_(en-GB).txt\n", 1},
         // A synonym is printed by its own id from the record its link points at.
         {delivery + " --product NC-1001-K --locale de-DE", 0,
          "Sicherheitsdatenblatt_NC-1001-K_(de-DE).pdf\n", 1},
