@@ -121,7 +121,7 @@ TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
 TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
 {
     // The sample keeps 2,5 l for acetone: a class of at most 16 labels per sheet, but 16 labels
-    // of 52 x 74 mm cannot hold its label with text of 6 pt.
+    // of 52 x 74 mm cannot hold its label with the x-height of 1.4 mm its class asks.
     const auto [erlaubt, ausgabe1] =
         print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 1,2");
     EXPECT_EQ(erlaubt, 0) << ausgabe1;
@@ -129,7 +129,8 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
         print("--document ET --product NC-1001 --locale de-DE --sheet-format 12");
     EXPECT_EQ(klein, 1);
     EXPECT_THAT(ausgabe5, HasSubstr("label sheet format 12 (A4 4x4"));
-    EXPECT_THAT(ausgabe5, HasSubstr("text of at least 6 pt"));
+    EXPECT_THAT(ausgabe5, HasSubstr("text of an x-height of at least 1.4 mm"));
+    EXPECT_THAT(ausgabe5, HasSubstr("packages above 0.5 l up to 3 l"));
 
     // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
     const auto [zuviel, ausgabe2] =
@@ -147,6 +148,24 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
         print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 5");
     EXPECT_EQ(zelle, 1);
     EXPECT_THAT(ausgabe4, HasSubstr("no cell 5"));
+}
+
+// A label for the general public names its nominal quantity: without a package size the run
+// fails naming the product and the option that gives it.
+TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
+{
+    const auto [ohne, ausgabe1] = print("--document ET --product NC-4001 --locale de-DE");
+    EXPECT_NE(ohne, 0);
+    EXPECT_THAT(ausgabe1, HasSubstr("NC-4001"));
+    EXPECT_THAT(ausgabe1, HasSubstr("nominal quantity"));
+    EXPECT_THAT(ausgabe1, HasSubstr("--package-size"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "Etikett_NC-4001_(de-DE).pdf"));
+
+    const auto [mit, ausgabe2] =
+        print("--document ET --product NC-4001 --locale de-DE --package-size '500 ml'");
+    ASSERT_EQ(mit, 0) << ausgabe2;
+    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
+    EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("500 ml"));
 }
 
 TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
