@@ -44,7 +44,7 @@ constexpr char kEinstellungen[] = "[Taviro Options]\n"
                                   "TransportLong=0\n"
                                   "TransportSymbolsSDS=2\n"
                                   "LabelSmallPack=1\n"
-                                  "LabelPerPage=2\n"
+                                  "LabelPerPage=1\n"
                                   "FooterC=Werk Nordhalde\n";
 
 struct Art {

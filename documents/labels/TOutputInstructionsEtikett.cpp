@@ -194,6 +194,15 @@ void TOutputInstructionsEtikett::auftragUebernehmen()
     if (!daten->EtikGebindegroesse.empty()) {
         if (auto status = SetGebindegroesse(daten->EtikGebindegroesse); !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
+        // The order's package size also chooses the volume class, as a kept size does when a
+        // label is made: the pictograms and the text follow the package being labelled.
+        for (const char trenner : {',', '.'}) {
+            if (const auto index = gebindevolumenAusGroesse(daten->EtikGebindegroesse, trenner,
+                                                            dichteKgProLiter(*daten))) {
+                SetGebindevolumenMax(gebindevolumenListe()[static_cast<std::size_t>(*index)].liter);
+                break;
+            }
+        }
     }
     const core::StringArray locales = daten->EtikLocales;
     auto ohneAuftrag = std::make_shared<productdata::TKundenDatensatz>(*KundenDatensatz());

@@ -102,7 +102,9 @@ TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.locale);
         std::filesystem::remove_all(m_dir / "out");
-        const auto [code, ausgabe] = print(std::string("--document ET --locale ") + c.locale);
+        // Labels for the general public name their quantity.
+        const auto [code, ausgabe] =
+            print(std::string("--document ET --package-size '1 l' --locale ") + c.locale);
         ASSERT_EQ(code, 0) << ausgabe;
         int dateien = 0;
         for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out")) {
@@ -120,16 +122,18 @@ TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
 
 TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
 {
-    // The sample keeps 2,5 l for acetone: a class of at most 16 labels per sheet, but 16 labels
-    // of 52 x 74 mm cannot hold its label with text of 6 pt.
-    const auto [erlaubt, ausgabe1] =
-        print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 1,2");
+    // A 2,5 l can of acetone: a class of at most 16 labels per sheet, but 16 labels of
+    // 52 x 74 mm cannot hold its label with the x-height of 1.4 mm its capacity asks; two A5
+    // labels can.
+    const auto [erlaubt, ausgabe1] = print("--document ET --product NC-1001 --locale de-DE "
+                                           "--package-size '2,5 l' --sheet-format 1 --cells 1,2");
     EXPECT_EQ(erlaubt, 0) << ausgabe1;
-    const auto [klein, ausgabe5] =
-        print("--document ET --product NC-1001 --locale de-DE --sheet-format 12");
+    const auto [klein, ausgabe5] = print("--document ET --product NC-1001 --locale de-DE "
+                                         "--package-size '2,5 l' --sheet-format 12");
     EXPECT_EQ(klein, 1);
     EXPECT_THAT(ausgabe5, HasSubstr("label sheet format 12 (A4 4x4"));
-    EXPECT_THAT(ausgabe5, HasSubstr("text of at least 6 pt"));
+    EXPECT_THAT(ausgabe5, HasSubstr("text of an x-height of at least 1.4 mm"));
+    EXPECT_THAT(ausgabe5, HasSubstr("packages above 0.5 l up to 3 l"));
 
     // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
     const auto [zuviel, ausgabe2] =
@@ -149,27 +153,48 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     EXPECT_THAT(ausgabe4, HasSubstr("no cell 5"));
 }
 
+// A label for the general public names its nominal quantity: without a package size the run
+// fails naming the product and the option that gives it.
+TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
+{
+    const auto [ohne, ausgabe1] = print("--document ET --product NC-4001 --locale de-DE");
+    EXPECT_NE(ohne, 0);
+    EXPECT_THAT(ausgabe1, HasSubstr("NC-4001"));
+    EXPECT_THAT(ausgabe1, HasSubstr("nominal quantity"));
+    EXPECT_THAT(ausgabe1, HasSubstr("--package-size"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "Etikett_NC-4001_(de-DE).pdf"));
+
+    const auto [mit, ausgabe2] =
+        print("--document ET --product NC-4001 --locale de-DE --package-size '500 ml'");
+    ASSERT_EQ(mit, 0) << ausgabe2;
+    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
+    EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("500 ml"));
+}
+
 TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
 {
-    // Format 2 is 2x2 labels of 148 x 105 mm, which the largest class refused.
+    // Format 1 is 2 labels of 210 x 148 mm, within the 2 labels the largest class allows; the
+    // sulphuric acid's 25 kg (13.6 l) and the caustic soda's 25 kg allow 8.
     const auto [gehalten, ausgabe1] =
-        print("--document ET --product NC-1002 --locale de-DE --sheet-format 2");
+        print("--document ET --product NC-1002 --locale de-DE --sheet-format 1");
     EXPECT_EQ(gehalten, 0) << ausgabe1;
 
     const auto [code, ausgabe2] = print("--document ET --product NC-1003 --locale de-DE "
-                                        "--package-size '25 kg' --sheet-format 2 --cells 1");
+                                        "--package-size '25 kg' --sheet-format 1 --cells 1");
     ASSERT_EQ(code, 0) << ausgabe2;
     const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
-    EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("25 kg"));
+    const std::string text = platform::test::pdfText(datei);
+    for (const char* teil : {"25 kg", "P301+P330+P331", "Sofort GIFTINFORMATIONSZENTRUM"})
+        EXPECT_THAT(text, HasSubstr(teil));
 
-    // Eight labels of 105 x 74 mm, the smallest stock CLP allows up to 50 L: the acid's label
-    // fits with its combined codes broken beside their text and margins that shrink with it.
+    // Eight labels of 105 x 74 mm, the smallest stock CLP allows up to 50 l, cannot hold the
+    // acid's label with the x-height of 1.8 mm its capacity asks.
     const auto [a7, ausgabe3] =
         print("--document ET --product NC-1002 --locale de-DE --sheet-format 6 --cells 1");
-    ASSERT_EQ(a7, 0) << ausgabe3;
-    const std::string text = platform::test::pdfText(ausgabe3.substr(0, ausgabe3.find('\n')));
-    for (const char* teil : {"25 kg", "P301+P330+", "P338", "Sofort GIFTINFORMATIONSZENTRUM"})
-        EXPECT_THAT(text, HasSubstr(teil));
+    EXPECT_EQ(a7, 1);
+    EXPECT_THAT(ausgabe3, HasSubstr("label sheet format 6"));
+    EXPECT_THAT(ausgabe3, HasSubstr("x-height of at least 1.8 mm"));
+    EXPECT_THAT(ausgabe3, HasSubstr("packages above 3 l up to 50 l"));
 }
 
 // The package size of a run is kept for every product it prints, as the label options keep

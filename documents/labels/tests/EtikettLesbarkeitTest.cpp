@@ -166,6 +166,17 @@ protected:
     test::EtikettUmgebung u;
 };
 
+// The 100 ml bottle of acetone on the narrow labels of sheet format 4: the UN number stands
+// beside the EU index number, not over it.
+TEST_F(EtikettLesbarkeit, UnNumberKeepsClearOfTheIndexNumberOnNarrowLabels)
+{
+    const Gebinde flasche{"100 ml", 1.2, 10, "packages up to 0.5 l"};
+    const Befund befund = pruefen("NC-1001", "de-DE", 4, flasche);
+    ASSERT_FALSE(befund.verweigert);
+    EXPECT_TRUE(test::enthaelt(u.canvas.lines(), "\"UN 1090\""));
+    EXPECT_TRUE(test::enthaelt(u.canvas.lines(), "606-001-00-8"));
+}
+
 TEST_F(EtikettLesbarkeit, EverySampleLabelOnEverySheetFormatIsLegibleOrRefused)
 {
     const int formate = static_cast<int>(layout::PrintFormatTable().size());

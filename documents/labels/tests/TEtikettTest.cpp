@@ -235,6 +235,31 @@ TEST(TOutputInstructionsEtikett, QuantityFollowsThePrintLocale)
     }
 }
 
+// An order's package size chooses the volume class as a kept size does: the 10 l of an order
+// line sizes the pictograms and the text for packages up to 50 l, where the label of unknown
+// size took pictograms from its area and could not hold two languages at that text.
+TEST(TOutputInstructionsEtikett, OrderPackageSizeChoosesTheVolumeClass)
+{
+    EtikettUmgebung u;
+    auto auftrag = u.kopie("NC-1001", "de-DE");
+    productdata::TKundenStammdaten& d = auftrag->KundenDaten();
+    d.EtikFelderAuswerten = true;
+    d.EtikZusatztext = "Aceton rein";
+    d.EtikAuftragsnr = "4711";
+    d.EtikGebindegroesse = "10 l";
+    d.EtikLocales = {"de-DE", "en-GB"};
+    TEtikettEuOutput etikett(&u.settings);
+    etikett.SetProduktLader(&u.lader);
+    etikett.SetDatenAnschrift(auftrag, nullptr);
+    etikett.SetGebindevolumenMax(0.0);
+    const auto zeilen = u.drucke(etikett);
+    EXPECT_EQ(etikett.GebindevolumenMax(), 50.0);
+    EXPECT_EQ(etikett.GhsSymbolgroesseMm(), 23);
+    EXPECT_NEAR(u.out.MindestXHoeheMm(), 1.8, 1e-9);
+    EXPECT_TRUE(enthaelt(zeilen, "Aceton rein"));
+    EXPECT_TRUE(enthaelt(zeilen, "\"Danger\""));
+}
+
 // CLP Art. 17(1)(b): a label for the general public names the nominal quantity. Without a
 // package size its layout is refused naming where the size is given; a label
 // for professional users prints without one.

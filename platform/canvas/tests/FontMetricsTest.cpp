@@ -6,7 +6,7 @@ namespace {
 
 using platform::FontDesc;
 
-FontDesc font(const char* face, int height, int weight = 400)
+FontDesc xHeightFont(const char* face, int height, int weight = 400)
 {
     FontDesc f;
     f.face = face;
@@ -20,15 +20,15 @@ FontDesc font(const char* face, int height, int weight = 400)
 // the proportion.
 TEST(FontMetrics, XHeightIsTheInkOfTheLowerCaseXOverTheEm)
 {
-    const double arial = platform::xHeightPerEm(font("Arial", 40));
+    const double arial = platform::xHeightPerEm(xHeightFont("Arial", 40));
     EXPECT_GT(arial, 0.45);
     EXPECT_LT(arial, 0.60);
-    EXPECT_LT(platform::xHeightPerEm(font("Times New Roman", 40)), arial);
-    EXPECT_DOUBLE_EQ(platform::xHeightPerEm(font("Arial", 7)), arial);
-    FontDesc unterstrichen = font("Arial", 40);
+    EXPECT_LT(platform::xHeightPerEm(xHeightFont("Times New Roman", 40)), arial);
+    EXPECT_DOUBLE_EQ(platform::xHeightPerEm(xHeightFont("Arial", 7)), arial);
+    FontDesc unterstrichen = xHeightFont("Arial", 40);
     unterstrichen.underline = true;
     EXPECT_DOUBLE_EQ(platform::xHeightPerEm(unterstrichen), arial);
-    const double fett = platform::xHeightPerEm(font("Arial", 40, 700));
+    const double fett = platform::xHeightPerEm(xHeightFont("Arial", 40, 700));
     EXPECT_GT(fett, 0.45);
     EXPECT_LT(fett, 0.60);
 }
