@@ -15,7 +15,7 @@ namespace layout {
 namespace {
 
 constexpr double kDpi = kPdfLayoutDpi;
-constexpr double kPunkteProPixel = 72.0 / kDpi;
+constexpr double kPunkteProPixel = platform::kPointsPerInch / kDpi;
 constexpr double kLinkKante = 10.0;
 constexpr std::string_view kErzeuger = "Brennick\u00AE Taviro\u00AE";
 

@@ -11,7 +11,6 @@ namespace layout {
 namespace {
 
 constexpr int kMaxPunkte = 99;
-constexpr double kPunkteProZoll = 72.0;
 
 } // namespace
 
@@ -96,7 +95,7 @@ platform::FontDesc TFonts::FontDesc(int i) const
     platform::FontDesc desc;
     desc.face = font.FaceName.empty() ? m_faceName : font.FaceName;
     desc.charset = font.Charset;
-    desc.height = rundeGerade(font.Size * m_pixelsPerInch / kPunkteProZoll);
+    desc.height = rundeGerade(font.Size * m_pixelsPerInch / platform::kPointsPerInch);
     desc.weight = font.Bold;
     desc.italic = font.Italic;
     desc.underline = font.Underline;

@@ -21,7 +21,6 @@ constexpr int kGewichtNormal = 400;
 constexpr int kGewichtFett = 700;
 constexpr double kMinInhaltPunkte = 3.0;
 constexpr int kGrafikStandardMm = 15;
-constexpr double kPunkteProZoll = 72.0;
 // The step by which headings approach the content font once that stands at its minimum.
 constexpr double kUeberschriftSchritt = 0.2;
 // The size at which a face's x-height is measured; its proportion does not depend on it.
@@ -168,7 +167,7 @@ int TOutput::MindestSchriftPunkte() const
     // A face without an "x" is held to the em of a typical sans-serif face.
     if (anteil <= 0.0)
         anteil = kXHoeheOhneX;
-    const double mmProPunkt = platform::kMmPerInch / kPunkteProZoll;
+    const double mmProPunkt = platform::kMmPerInch / platform::kPointsPerInch;
     // A hair below the minimum counts as reaching it: the measured proportion is rounded.
     return std::max(fest,
                     static_cast<int>(std::ceil(m_mindestXHoeheMm / (anteil * mmProPunkt) - 1e-6)));
@@ -184,7 +183,7 @@ double TOutput::XHoeheMm(int i) const
     font.charset = info.Charset;
     font.height = kXHoeheMessPunkte;
     font.weight = info.Bold;
-    return info.Size * platform::kMmPerInch / kPunkteProZoll * platform::xHeightPerEm(font);
+    return info.Size * platform::kMmPerInch / platform::kPointsPerInch * platform::xHeightPerEm(font);
 }
 
 void TOutput::SchriftenBerechnen()

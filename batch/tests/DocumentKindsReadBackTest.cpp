@@ -99,9 +99,9 @@ public:
         return r;
     }
 
-    // `refusable`: the job may refuse the document with its reason, as the shoulder label
-    // refuses content that does not fit its band at the smallest text size; such a document
-    // is not counted.
+    // `refusable`: the job may refuse the document with its reason, as a label refuses content
+    // that does not fit at the smallest text size its package allows, or a label for the general
+    // public without a nominal quantity; such a document is not counted.
     void write(std::vector<WrittenDocument>& written, std::string name,
                layout::TOutputInstructions& document, bool refusable = false)
     {
@@ -161,7 +161,7 @@ void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
                 if (!document)
                     continue;
                 writer.write(written, std::string(kind.code) + " " + kurz + " " + id + " " + locale,
-                             **document, kind.code == "SE");
+                             **document, kind.code == "SE" || kind.code == "ET");
             }
         }
         if (!lokaleTabellen)

@@ -6,12 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr double kPointsPerInch = 72.0;
-
-} // namespace
-
 SurfaceCanvas::SurfaceCanvas(cairo_surface_t* surface, const DeviceCaps& caps)
     : m_context(cairo_create(surface))
 {

@@ -43,6 +43,20 @@ protected:
         ASSERT_TRUE(punkte->MengeSetzen(punkte->PunkteListe.size() - 1, menge));
     }
 
+    // The product as a record without transport entries has it: no dangerous good.
+    void hinzufuegenOhneTransport(const std::string& kennung, const std::string& name, double menge)
+    {
+        auto zeile = punkte->Substanzdaten("", kennung, "en-GB", name);
+        ASSERT_TRUE(zeile) << kennung;
+        zeile->UnNummer.clear();
+        zeile->KategorieADR.clear();
+        zeile->KategorieRID.clear();
+        zeile->PunkteADR = 0;
+        zeile->PunkteRID = 0;
+        punkte->PunkteListe.push_back(*zeile);
+        ASSERT_TRUE(punkte->MengeSetzen(punkte->PunkteListe.size() - 1, menge));
+    }
+
     std::string pdfText(const std::string& locale)
     {
         TPunkteOutput liste(&settings);
@@ -88,16 +102,7 @@ TEST_F(TPunkteOutputTest, RowsShowUnitsCategoriesAndGoodsThatAreNotDangerous)
 {
     hinzufuegen("NC-1005", "LPG", 33);
     hinzufuegen("NC-3001", "Topcoat", 2.5);
-    // The cleaner as a record without transport entries has it: no dangerous good.
-    auto reiniger = punkte->Substanzdaten("", "NC-2001", "en-GB", "AK-20");
-    ASSERT_TRUE(reiniger);
-    reiniger->UnNummer.clear();
-    reiniger->KategorieADR.clear();
-    reiniger->KategorieRID.clear();
-    reiniger->PunkteADR = 0;
-    reiniger->PunkteRID = 0;
-    punkte->PunkteListe.push_back(*reiniger);
-    ASSERT_TRUE(punkte->MengeSetzen(punkte->PunkteListe.size() - 1, 10));
+    hinzufuegenOhneTransport("NC-2001", "AK-20", 10);
     const std::string text = pdfText("de-DE");
     // The rows were read in English: the product's main name, not the synonym typed.
     EXPECT_THAT(text, HasSubstr("Propane in gas cylinders (11 kg)"));
@@ -127,7 +132,7 @@ TEST_F(TPunkteOutputTest, TheVerdictFollowsTransportCategoryZeroAndGoodsThatAreN
     EXPECT_THAT(text, Not(HasSubstr("Within the limit")));
 
     punkte->PunkteListe.clear();
-    hinzufuegen("NC-2001", "AK-20", 10);
+    hinzufuegenOhneTransport("NC-2001", "AK-20", 10);
     text = pdfText("fr-FR");
     EXPECT_THAT(text, HasSubstr("marchandise non dangereuse"));
     EXPECT_THAT(text, HasSubstr("n'est pas soumis à l'ADR 2025"));
