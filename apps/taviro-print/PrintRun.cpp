@@ -238,7 +238,7 @@ core::StringArray heldInLocale(productdata::TStammdatenKundenModule& module,
     core::StringArray held;
     for (const std::string& id : all) {
         const std::string link = linkOf(id, locale);
-        const std::string dataId = link.starts_with("=") ? link.substr(1) : id;
+        const std::string dataId(productdata::linkedDataId(link).value_or(id));
         auto rows = module.ZeilenZumSchluessel(
             Tabelle::Stamm, {platform::dataset::Value(dataId), platform::dataset::Value(locale)});
         // A table that cannot be read is left to the run, which names it.
