@@ -2,6 +2,7 @@
 
 #include "layout/Rundung.h"
 #include "platform/canvas/FontResolver.h"
+#include "platform/canvas/Points.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,7 +12,6 @@ namespace layout {
 namespace {
 
 constexpr int kMaxPunkte = 99;
-constexpr double kPunkteProZoll = 72.0;
 
 } // namespace
 
@@ -96,7 +96,7 @@ platform::FontDesc TFonts::FontDesc(int i) const
     platform::FontDesc desc;
     desc.face = font.FaceName.empty() ? m_faceName : font.FaceName;
     desc.charset = font.Charset;
-    desc.height = rundeGerade(font.Size * m_pixelsPerInch / kPunkteProZoll);
+    desc.height = rundeGerade(font.Size * m_pixelsPerInch / platform::kPointsPerInch);
     desc.weight = font.Bold;
     desc.italic = font.Italic;
     desc.underline = font.Underline;

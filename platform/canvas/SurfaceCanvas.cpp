@@ -1,16 +1,11 @@
 #include "platform/canvas/internal/SurfaceCanvas.h"
 
+#include "platform/canvas/Points.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
 
 #include <cmath>
 
 namespace platform {
-
-namespace {
-
-constexpr double kPointsPerInch = 72.0;
-
-} // namespace
 
 SurfaceCanvas::SurfaceCanvas(cairo_surface_t* surface, const DeviceCaps& caps)
     : m_context(cairo_create(surface))
