@@ -10,18 +10,21 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 ./scripts/configure.sh build RelWithDebInfo -DTAVIRO_WERROR=ON
 cmake --build build -j "$(nproc)" --target taviro-print sample_data
 
-mkdir -p out
-print=./build/apps/taviro-print/taviro-print
-"$print" --data-root build/sample-data --out out --list "$@" | tee out/deliveries.txt
+# The demo keeps its settings in out/config, so the user's own settings stay untouched. The
+# isopropanol is sold to the general public: its label names the nominal quantity of its bottle.
+mkdir -p out/config/Taviro
+printf '[Taviro Label Package Size]\nNC-4001=1 l\n' >out/config/Taviro/Taviro.ini
+print=(./build/apps/taviro-print/taviro-print --config-home out/config)
+"${print[@]}" --data-root build/sample-data --out out --list "$@" | tee out/deliveries.txt
 for format in pdf png; do
-    "$print" --data-root build/sample-data --out out --document layouttest --format "$format"
+    "${print[@]}" --data-root build/sample-data --out out --document layouttest --format "$format"
 done
 # The safety data sheet of every product in every language the delivery holds it in, each in
 # the national format its record names.
 awk -F'\t' '$1 != "" { delivery = $2 } $1 == "" && delivery == "Nordhalde 2026-11" { print $2 "\t" $3 }' \
     out/deliveries.txt >out/sheets.txt
 while IFS=$'\t' read -r product locale; do
-    "$print" --data-root build/sample-data --out out --document sdb \
+    "${print[@]}" --data-root build/sample-data --out out --document sdb \
         --delivery "Nordhalde 2026-11" --product "$product" --locale "$locale" --format pdf
 done <out/sheets.txt
 # each_product DOCUMENT LOCALE OPTIONS...: the document of every product the delivery holds in
@@ -31,7 +34,7 @@ each_product() {
     shift 2
     awk -F'\t' -v locale="$locale" '$2 == locale { print $1 }' out/sheets.txt |
         while read -r product; do
-            "$print" --data-root build/sample-data --out out --document "$document" \
+            "${print[@]}" --data-root build/sample-data --out out --document "$document" \
                 --delivery "Nordhalde 2026-11" --product "$product" --locale "$locale" "$@"
         done
 }
@@ -39,19 +42,19 @@ each_product() {
 # label of the propane cylinder.
 each_product ET de-DE --format pdf
 for product in NC-1001 NC-1005 NC-3001; do
-    "$print" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
+    "${print[@]}" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
         --product "$product" --locale en-US --format pdf
 done
-"$print" --data-root build/sample-data --out out --document SE --delivery "Nordhalde 2026-11" \
+"${print[@]}" --data-root build/sample-data --out out --document SE --delivery "Nordhalde 2026-11" \
     --product NC-1005 --locale de-DE --format pdf
 # The "1000 points" calculation of a load of four sample products (litres or kilograms each).
 printf 'NC-1001\t120\nNC-1004\t60\nNC-1005\t33\nNC-3001\t200\n' >out/points-load.txt
-"$print" --data-root build/sample-data --out out --document points \
+"${print[@]}" --data-root build/sample-data --out out --document points \
     --delivery "Nordhalde 2026-11" --points out/points-load.txt --locale en-GB --format pdf
 # The table documents of the alkaline cleaner, the sample product under the detergents
 # regulation: worker protection category, regulatory status and the three detergent sheets.
 for document in GU regulatory labelling MD ingredients; do
-    "$print" --data-root build/sample-data --out out/tables --document "$document" \
+    "${print[@]}" --data-root build/sample-data --out out/tables --document "$document" \
         --delivery "Nordhalde 2026-11" --product NC-2001 --locale en-GB --format pdf
 done
 # Operating instructions and the safety information sheet of every product, and the operating
@@ -62,18 +65,15 @@ for document in BA SI; do
     done
 done
 for scope in "NC-1001:Labor 2.14" "NC-1002:Säureschrank"; do
-    "$print" --data-root build/sample-data --out "out/scope ${scope#*:}" --document BA \
+    "${print[@]}" --data-root build/sample-data --out "out/scope ${scope#*:}" --document BA \
         --delivery "Nordhalde 2026-11" --product "${scope%%:*}" --scope "${scope#*:}" \
         --locale de-DE --format pdf
 done
-# The product lists of the newer sample delivery, each with its tab-separated export (the
-# register list has none).
+# The product lists of the newer sample delivery, each with its tab-separated export.
 for list in EL TL LL customs PL FL; do
-    "$print" --data-root build/sample-data --out out/lists --document "$list" \
-        --delivery "Nordhalde 2026-11" --locale en-GB --format pdf
-    if [ "$list" != FL ]; then
-        "$print" --data-root build/sample-data --out out/lists --document "$list" \
-            --delivery "Nordhalde 2026-11" --locale en-GB --format tsv
-    fi
+    for format in pdf tsv; do
+        "${print[@]}" --data-root build/sample-data --out out/lists --document "$list" \
+            --delivery "Nordhalde 2026-11" --locale en-GB --format "$format"
+    done
 done
 echo "documents written to $(pwd)/out"

@@ -4,6 +4,7 @@
 #include "platform/dataset/Table.h"
 #include "platform/dataset/TableView.h"
 #include "productdata/TPlaetzeModule.h"
+#include "productdata/Suchlink.h"
 #include "productdata/TStammdatenKundenModule.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ core::StringArray heldInLocale(productdata::TStammdatenKundenModule& module,
     core::StringArray held;
     for (const std::string& id : ids) {
         const std::string link = linkOf(id, locale);
-        const std::string dataId = link.starts_with("=") ? link.substr(1) : id;
+        const std::string dataId(productdata::linkedDataId(link).value_or(id));
         auto rows = module.ZeilenZumSchluessel(Tabelle::Stamm,
                                                {dataset::Value(dataId), dataset::Value(locale)});
         // A table that cannot be read is left to the run, which names it.

@@ -2,6 +2,7 @@
 
 #include "batch/DocumentCatalogue.h"
 #include "platform/dataset/Value.h"
+#include "productdata/Suchlink.h"
 #include "productdata/TStammdatenKundenModule.h"
 
 #include <optional>
@@ -13,12 +14,6 @@ namespace batch {
 namespace {
 
 constexpr char kFreigegeben = 'J';
-
-// A search link names the products to search for; "=" points at another product's data.
-bool istSuchlink(const std::string& link)
-{
-    return !link.empty() && link.front() != '=';
-}
 
 } // namespace
 
@@ -56,7 +51,7 @@ ProdukteLesen(productdata::TStammdatenKundenModule& module)
             continue;
         TProduktDruckInfo info{text(row, name), text(row, kennung), text(row, locale),
                                text(row, link), {}};
-        if (info.Kennung.empty() || istSuchlink(info.Link) ||
+        if (info.Kennung.empty() || productdata::istSuchlink(info.Link) ||
             !gesehen.emplace(info.Kennung, info.Locale).second)
             continue;
         for (const DocumentKind* art : batchPrintingKinds()) {

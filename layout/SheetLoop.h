@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Result.h"
-#include "layout/TAusgabeDruckvorgang.h"
+#include "layout/SheetRange.h"
+#include "platform/print/PrintTypes.h"
 
 #include <functional>
 
@@ -13,6 +14,9 @@ class CanvasRecording;
 namespace layout {
 
 class TOutput;
+
+// Whether a job's sheets went out or the job was cancelled.
+using platform::PrintOutcome;
 
 // The pages a job draws sheets on, one sheet per page: a PDF file, a printer's document,
 // image files. Each page hands out the canvas it is drawn through.

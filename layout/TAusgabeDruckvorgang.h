@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "layout/SheetRange.h"
 #include "layout/TOutput.h"
 #include "platform/print/PrintTypes.h"
 
@@ -25,15 +26,6 @@ using TDruckfortschritt = std::function<void(const std::string& Title, int aktSe
 
 // Whether a job's sheets went out or the job was cancelled.
 using platform::PrintOutcome;
-
-// The sheets a job prints for logical pages vonSeite to bisSeite (0 or less: to the last
-// page) of a laid-out engine, and the number of pages the progress counts.
-struct SheetRange {
-    int erstesBlatt = 0;
-    int letztesBlatt = 0;
-    int seiten = 0;
-};
-SheetRange Blattbereich(const TOutput& ausgabe, int vonSeite, int bisSeite);
 
 // The base of the print jobs: owns the job's own layout engine, so the engine a preview
 // shows stays untouched, and carries the cancel flag and the progress event. A job

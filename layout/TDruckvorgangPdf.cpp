@@ -5,6 +5,7 @@
 #include "layout/TOutputInstructions.h"
 #include "layout/SheetLoop.h"
 #include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/Points.h"
 #include "platform/pdf/PdfDocument.h"
 
 #include <pwd.h>

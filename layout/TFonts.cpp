@@ -2,6 +2,7 @@
 
 #include "layout/Rundung.h"
 #include "platform/canvas/FontResolver.h"
+#include "platform/canvas/Points.h"
 
 #include <algorithm>
 #include <cassert>

@@ -8,6 +8,7 @@
 #include "layout/Rundung.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/FontMetrics.h"
+#include "platform/canvas/Points.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace productdata {
 
 // True for a search link: a link that is not empty and does not start with "=".
 bool istSuchlink(std::string_view link);
+
+// The id after "=" of a link to another product's data; nothing for no link or a search link.
+std::optional<std::string_view> linkedDataId(std::string_view link);
 
 // The id of the record whose data a product uses: the id after "=", a search link's text, or,
 // without a link, the product's own id.

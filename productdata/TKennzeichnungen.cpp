@@ -47,15 +47,15 @@ void anhaengen(std::string& liste, std::string_view trenner, std::string_view we
 }
 
 // One table of the delivery with the positions of the columns the index reads.
-class Tabelle {
+class KennzeichnungsTabelle {
 public:
-    static core::Result<Tabelle> lesen(const fs::path& ordner, std::string_view datei,
+    static core::Result<KennzeichnungsTabelle> lesen(const fs::path& ordner, std::string_view datei,
                                        std::initializer_list<std::string_view> spalten)
     {
         core::Result<ds::Table> tabelle = ds::readTable(ordner / datei);
         if (!tabelle)
             return core::Error{tabelle.error()};
-        Tabelle t;
+        KennzeichnungsTabelle t;
         t.m_table = std::make_unique<ds::Table>(std::move(*tabelle));
         for (std::string_view name : spalten) {
             const std::optional<std::size_t> index = t.m_table->findField(name);
@@ -109,7 +109,7 @@ enum KennzSpalte : std::size_t {
 
 class IndexLeser {
 public:
-    IndexLeser(Tabelle stamm, Tabelle kennzeichnungen)
+    IndexLeser(KennzeichnungsTabelle stamm, KennzeichnungsTabelle kennzeichnungen)
         : m_stamm(std::move(stamm)),
           m_kennz(std::move(kennzeichnungen))
     {
@@ -186,8 +186,8 @@ private:
         }
     }
 
-    Tabelle m_stamm;
-    Tabelle m_kennz;
+    KennzeichnungsTabelle m_stamm;
+    KennzeichnungsTabelle m_kennz;
     std::map<Schluessel, std::size_t> m_stammZeile;
     std::map<Schluessel, std::vector<std::size_t>> m_markierungen;
 };
@@ -197,18 +197,18 @@ private:
 core::Result<TKennzeichnungen> TKennzeichnungen::Einlesen(const fs::path& lieferungspfad,
                                                           bool SuchlinksBeruecksichtigen)
 {
-    core::Result<Tabelle> namen =
-        Tabelle::lesen(lieferungspfad, "Namen.cds", {"Kennung", "IsoLocale", "Name", "Link"});
+    core::Result<KennzeichnungsTabelle> namen =
+        KennzeichnungsTabelle::lesen(lieferungspfad, "Namen.cds", {"Kennung", "IsoLocale", "Name", "Link"});
     if (!namen)
         return core::Error{namen.error()};
-    core::Result<Tabelle> stamm = Tabelle::lesen(
+    core::Result<KennzeichnungsTabelle> stamm = KennzeichnungsTabelle::lesen(
         lieferungspfad, "Stamm.cds",
         {"Kennung", "IsoLocale", "DeSchutzstufe", "DeGefgruppen", "KindersicherungJaNein",
          "TastbarJaNein", "EinstufungGhsKurz", "GhsSignalwort"});
     if (!stamm)
         return core::Error{stamm.error()};
-    core::Result<Tabelle> kennz =
-        Tabelle::lesen(lieferungspfad, "Kennzeichnungen.cds",
+    core::Result<KennzeichnungsTabelle> kennz =
+        KennzeichnungsTabelle::lesen(lieferungspfad, "Kennzeichnungen.cds",
                        {"Kennung", "Land", "KennzKlasse", "KennzSatz", "KennzText",
                         "KennzAusRohstoff", "KennzAbschnitt2", "KennzEuBesKennz"});
     if (!kennz)

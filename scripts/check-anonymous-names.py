@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """check-anonymous-names.py <build dir>: fails when two sources of one target define the same
-name in an anonymous namespace.
+name in an anonymous namespace, or the same name as a type alias or constant of their own.
 
 A unity build compiles several sources of a target as one translation unit, so two private
 helpers of one name break the batch they happen to share, and which sources share a batch
 changes whenever a file is added. A name two sources need lives once, in a header of the folder
-that owns it. The targets and their sources come from <build dir>/target-sources.txt, which
+that owns it. (A `using enum` or `using namespace` at namespace scope also reaches the sources
+after it in a batch; the check does not see those.) The targets and their sources come from <build dir>/target-sources.txt, which
 configuring writes (cmake/TaviroSourceList.cmake); the check runs before anything is compiled.
 """
 
@@ -192,7 +193,7 @@ def anonymous_names(toks):
                 scope.pop()
             i += 1
             continue
-        if scope and scope[-1] == "" or (scope and scope[-1] is not None and in_anonymous()):
+        if in_anonymous():
             # A declaration directly inside an anonymous namespace (or a named one within it).
             i, declared = declaration(toks, i)
             if declared:
@@ -201,8 +202,34 @@ def anonymous_names(toks):
         if t == "{":
             i = skip_group(toks, i)
             continue
-        i += 1
+        if t in (";", "extern") or t == "template" or t == "}":
+            i += 1
+            continue
+        # Outside an anonymous namespace a source's own names are its type aliases and its
+        # constants (internal linkage): they meet another source's private names in a batch.
+        start = i
+        i, declared = declaration(toks, i)
+        if declared and (declared[1] is not None or internal_constant(toks[start:i])):
+            names.add((scope_key(),) + declared)
+        if i == start:
+            i += 1
     return names
+
+def internal_constant(statement):
+    """Whether a namespace-scope declaration defines a constant of internal linkage."""
+    if not statement or statement[0] in ("inline", "extern", "template", "using", "typedef"):
+        return False
+    if "inline" in statement or "extern" in statement:
+        return False
+    head = []
+    for t in statement:
+        if t in ("=", "{", "(", ";"):
+            break
+        head.append(t)
+    if "(" in statement[:len(head) + 1] and statement[len(head)] == "(":
+        return False  # a function, or a constant the compiler could not tell from one
+    return "constexpr" in head or "const" in head[:1] or (head[:2] == ["static", "const"])
+
 
 def declaration(toks, i):
     """Reads one declaration from toks[i]; returns the index after it and the name it declares."""
@@ -303,8 +330,9 @@ def main():
                 where = f"{scope}::" if scope else ""
                 clashes.append(f"{target}: {where}{name} in {', '.join(files)}")
     if clashes:
-        print("names defined in the anonymous namespace of more than one source of a target "
-              "(move each into a header of the folder that owns it):", file=sys.stderr)
+        print("names that more than one source of a target keeps for itself (in an anonymous "
+              "namespace, or as a type alias or constant); move each into a header of the folder "
+              "that owns it:", file=sys.stderr)
         for clash in clashes:
             print(f"  {clash}", file=sys.stderr)
         return 1

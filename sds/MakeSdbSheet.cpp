@@ -1,10 +1,7 @@
 #include "sds/MakeSdbSheet.h"
 
-#include "layout/IProduktLader.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
-
-#include <cassert>
 
 namespace sds {
 
@@ -16,22 +13,6 @@ std::string productText(const productdata::TKundenStammdaten& daten)
 }
 
 } // namespace
-
-core::Result<std::unique_ptr<TSdbOutput>> makeSdbSheet(const SdbSheetRequest& request)
-{
-    assert(request.lader != nullptr && "a sheet is made from a product loader");
-    assert(!request.locales.empty() && "a sheet has a print locale");
-    std::vector<layout::TOutputInstructionsBlatt::Datensatz> records;
-    for (const std::string& locale : request.locales) {
-        auto record = request.lader->KundenDatensatzLaden(request.kennung, locale);
-        if (!record) {
-            return core::Error{"product " + request.kennung + " (" + locale +
-                               "): " + record.error()};
-        }
-        records.push_back(std::move(*record));
-    }
-    return makeSdbSheet(request.settings, std::move(records), request.anschrift);
-}
 
 core::Result<std::unique_ptr<TSdbOutput>>
 makeSdbSheet(core::IniSettings* settings,

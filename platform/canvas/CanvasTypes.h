@@ -96,8 +96,6 @@ enum class RasterOp : std::uint8_t { Copy, And };
 // and, on a printer, where the printable area starts and how large it is.
 // Device resolutions are given per inch, page geometry in millimetres.
 inline constexpr double kMmPerInch = 25.4;
-// Typographic points in an inch: font sizes are points.
-inline constexpr double kPointsPerInch = 72.0;
 
 struct DeviceCaps {
     DevSize physicalSize;

@@ -1,5 +1,6 @@
 #include "platform/canvas/internal/SurfaceCanvas.h"
 
+#include "platform/canvas/Points.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
 
 #include <cmath>

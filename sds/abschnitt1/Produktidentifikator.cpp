@@ -2,31 +2,13 @@
 
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
+#include "sds/TradeNameCapitals.h"
 #include "sds/abschnitt1/Abschnitt1Formate.h"
 #include "sds/abschnitt1/Abschnitt1Kapitel.h"
-
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <string>
 
 namespace sds {
-namespace {
-
-// Capitals by the rules of the record's language (a Turkish "i" becomes a dotted capital).
-std::string grossbuchstaben(const std::string& AText, const std::string& AIsoLocale)
-{
-    UErrorCode fehler = U_ZERO_ERROR;
-    const icu::Locale sprache = icu::Locale::forLanguageTag(AIsoLocale, fehler);
-    std::string ergebnis;
-    icu::UnicodeString::fromUTF8(AText)
-        .toUpper(U_SUCCESS(fehler) ? sprache : icu::Locale::getRoot())
-        .toUTF8String(ergebnis);
-    return ergebnis;
-}
-
-} // namespace
-
 void produktidentifikatorDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();

@@ -3,6 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
+#include "sds/TradeNameCapitals.h"
 #include "sds/eastasia/KoreanFieldParagraphs.h"
 #include "sds/eastasia/KoreanHeadings.h"
 
@@ -25,7 +26,7 @@ void handelsnameDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     koreanChapter(ASdb, AKind, 1015);
     koreanSection(ASdb, kBuchstabeA, 1007);
-    ASdb.FeldZeile(ASdb.Optionen().tradeNameUppercase ? lateinGross(ASdb.KopfName) : ASdb.KopfName);
+    ASdb.FeldZeile(ASdb.Optionen().tradeNameUppercase ? lateinischGross(ASdb.KopfName) : ASdb.KopfName);
     if (ASdb.KopfSynonym) {
         for (const productdata::TKundenName& name : ASdb.KundenDaten().Stoffnamen) {
             if (name.Stoffname != ASdb.KopfName)
@@ -212,17 +213,6 @@ std::span<const SdbDruckerEintrag> koreanDrucker()
 {
     static const std::vector<SdbDruckerEintrag> drucker = alleDrucker();
     return drucker;
-}
-
-std::string lateinGross(std::string_view AText)
-{
-    std::string text(AText);
-    for (char& zeichen : text) {
-        // UTF-8 continuation and lead bytes lie above 0x7F: only ASCII letters change.
-        if (zeichen >= 'a' && zeichen <= 'z')
-            zeichen = static_cast<char>(zeichen - 'a' + 'A');
-    }
-    return text;
 }
 
 } // namespace sds::eastasia

@@ -12,8 +12,4 @@ namespace sds::eastasia {
 // the sheet leaves a gap in the lettering rather than moving the later letters up.
 std::span<const SdbDruckerEintrag> koreanDrucker();
 
-// The text with the letters a to z turned into capitals and every other character, Hangul and
-// other scripts included, left as it is.
-std::string lateinGross(std::string_view AText);
-
 } // namespace sds::eastasia

@@ -3,6 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
+#include "sds/TradeNameCapitals.h"
 #include "sds/abschnitt12/Abschnitt12.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt9/Abschnitt9.h"
@@ -45,15 +46,6 @@ int sonderproduktSatz(char AProduktArt)
             return sonder.phrase;
     }
     return 0;
-}
-
-std::string lateinischGross(std::string AText)
-{
-    for (char& c : AText) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return AText;
 }
 
 std::string mitDoppelpunkt(const TSdbOutput& ASdb, int i)

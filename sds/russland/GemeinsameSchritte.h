@@ -48,8 +48,6 @@ void sonstigesAbsatz(TSdbOutput& ASdb, TSdbPar);
 // The sentence that stands for the classification of an article, cosmetic or medicinal product;
 // 0 for every other product.
 int sonderproduktSatz(char AProduktArt);
-// Capitals for the letters a to z; every other character stays as it is.
-std::string lateinischGross(std::string AText);
 // Phrase i followed by ":", unless its text ends in a colon already.
 std::string mitDoppelpunkt(const TSdbOutput& ASdb, int i);
 

@@ -1,4 +1,5 @@
 #include "sds/eastasia/KoreanParagraphs.h"
+#include "sds/TradeNameCapitals.h"
 #include "sds/tests/SdbBlatt.h"
 
 #include "core/SettingsSections.h"
@@ -31,7 +32,7 @@ TEST(LateinGross, CapitalisesLatinLettersAndLeavesEveryOtherScript)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(eastasia::lateinGross(c.in), c.out);
+        EXPECT_EQ(lateinischGross(c.in), c.out);
     }
 }
 

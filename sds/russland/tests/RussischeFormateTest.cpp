@@ -1,5 +1,6 @@
 #include "sds/russland/GemeinsameSchritte.h"
 
+#include "sds/TradeNameCapitals.h"
 #include "sds/abschnitt3/tests/Abschnitt3Blatt.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(LateinischGross, CapitalisesTheLettersAToZOnly)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(russland::lateinischGross(c.in), c.out);
+        EXPECT_EQ(lateinischGross(c.in), c.out);
     }
 }
 
