@@ -407,8 +407,7 @@ bool TOutput::MultilineLeft(int links, int tf, int mitte, int cf, int rechts,
     return true;
 }
 
-bool TOutput::MultilineHanging(int links, int folgend, int font, int rechts,
-                               std::string_view text)
+bool TOutput::MultilineHanging(int links, int folgend, int font, int rechts, std::string_view text)
 {
     m_input = std::string(text);
     m_folgeEinzug = std::max(folgend - links, 0);

@@ -43,7 +43,6 @@ private:
     int m_alt;
 };
 
-
 // The length of a heading's leading number with the blank after it ("2.1 ", "12.4 "): the
 // lines of a wrapped heading stand under its text, its number hanging before them. 0 for a
 // heading without one.
@@ -376,9 +375,10 @@ void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
     }
     if (!unterabschnitt.empty()) {
         const int folgend =
-            tabs.tabLinks + out.Breite(std::string_view(unterabschnitt)
-                                           .substr(0, abschnittsnummerLaenge(unterabschnitt)),
-                                       out.FontInhaltFett());
+            tabs.tabLinks +
+            out.Breite(
+                std::string_view(unterabschnitt).substr(0, abschnittsnummerLaenge(unterabschnitt)),
+                out.FontInhaltFett());
         if (out.MultilineHanging(tabs.tabLinks, folgend, out.FontInhaltFett(), tabs.tabRechts,
                                  unterabschnitt))
             out.VerticalSpace(mm(1));

@@ -21,8 +21,7 @@ namespace testsupport {
 // edge of the text area the document was laid out with, in points from the sheet's left edge.
 bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
                    const std::filesystem::path& target,
-                   platform::PictureLibrary* pictures = nullptr,
-                   double* textAreaRightPt = nullptr);
+                   platform::PictureLibrary* pictures = nullptr, double* textAreaRightPt = nullptr);
 
 // Writes the document as writeSheetPdf does and answers the text a reader extracts from the
 // file, each page followed by a line break; empty when the file could not be written.

@@ -228,9 +228,8 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
 
     // The runs printed from their copy: the shared sample data keeps its settings as shipped.
     EXPECT_EQ(testsupport::TempFolder::read(sampleDelivery() / "Taviro.ini"),
-              testsupport::TempFolder::read(testsupport::sourceDir() / "resources" /
-                                            "sample-data" / "Nordhalde" / "Lieferung-2026-11" /
-                                            "Taviro.ini"));
+              testsupport::TempFolder::read(testsupport::sourceDir() / "resources" / "sample-data" /
+                                            "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini"));
 }
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
