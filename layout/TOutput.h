@@ -218,6 +218,9 @@ public:
     bool MultilineLeft(int links, int tf, int mitte, int cf, int rechts, bool ACenter);
     bool MultilineLeft(int links, int tf, int mitte, int cf, int rechts, std::string_view AInput,
                        int ASpace) override;
+    // As MultilineLeft without a title or space after it, each line after the first starting at
+    // folgend: a numbered heading that wraps keeps its number hanging at links.
+    bool MultilineHanging(int links, int folgend, int font, int rechts, std::string_view text);
     // Moves the cursor by the height the text would take, drawing nothing.
     bool MultilineHoehe(std::string_view s, int ALeft, int AFont, int ARight);
     // True for a text the table printer takes instead of the line breaker.
@@ -302,6 +305,8 @@ protected:
                                   bool zeichnen);
 
 private:
+    // While MultilineHanging runs: how far right of the first line the lines after it start.
+    int m_folgeEinzug = 0;
     // The headings and field label set but not yet printed when a paragraph starts.
     struct PendingHeadings {
         std::string chapter;

@@ -359,18 +359,21 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     const auto breiteDerZeile = [&](std::span<const Zeile> bisher) {
         for (; gemessen < bisher.size(); ++gemessen)
             y += bisher[gemessen].leer ? leerzeile : zeilenHoehe;
-        return std::max(avail - floatEinzug(links, y, zeilenHoehe), 1);
+        const int folge = bisher.empty() ? 0 : m_folgeEinzug;
+        return std::max(avail - folge - floatEinzug(links, y, zeilenHoehe), 1);
     };
     const std::vector<Zeile> zeilen =
-        m_textFloat ? zeilenUmbrechen(m_input, extent, breiteDerZeile, trennstrich)
-                    : zeilenUmbrechen(m_input, extent, avail, trennstrich);
+        m_textFloat || m_folgeEinzug > 0
+            ? zeilenUmbrechen(m_input, extent, breiteDerZeile, trennstrich)
+            : zeilenUmbrechen(m_input, extent, avail, trennstrich);
     for (const Zeile& zeile : zeilen) {
         if (zeile.leer) {
             VerticalSpace(leerzeile);
             continue;
         }
         if (drucken) {
-            const int einzug = floatEinzug(links, m_vertical, zeilenHoehe);
+            const int einzug = floatEinzug(links, m_vertical, zeilenHoehe) +
+                               (&zeile == &zeilen.front() ? 0 : m_folgeEinzug);
             const int x = center ? mitte + einzug + (rechts - mitte - einzug - zeile.breite) / 2
                                  : mitte + einzug;
             std::string_view text =
@@ -402,6 +405,15 @@ bool TOutput::MultilineLeft(int links, int tf, int mitte, int cf, int rechts,
         return false;
     VerticalSpace(ASpace);
     return true;
+}
+
+bool TOutput::MultilineHanging(int links, int folgend, int font, int rechts, std::string_view text)
+{
+    m_input = std::string(text);
+    m_folgeEinzug = std::max(folgend - links, 0);
+    const bool gedruckt = multilineAusgabe(links, font, links, font, rechts, false, true);
+    m_folgeEinzug = 0;
+    return gedruckt;
 }
 
 bool TOutput::MultilineHoehe(std::string_view s, int ALeft, int AFont, int ARight)

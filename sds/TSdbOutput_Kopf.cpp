@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace sds {
 namespace {
@@ -41,6 +42,18 @@ private:
     layout::TOutput& m_out;
     int m_alt;
 };
+
+// The length of a heading's leading number with the blank after it ("2.1 ", "12.4 "): the
+// lines of a wrapped heading stand under its text, its number hanging before them. 0 for a
+// heading without one.
+std::size_t abschnittsnummerLaenge(std::string_view heading)
+{
+    const std::size_t ende = heading.find_first_not_of("0123456789.");
+    if (ende == 0 || ende == std::string_view::npos || heading[ende] != ' ' ||
+        heading.find_first_of("0123456789") >= ende)
+        return 0;
+    return ende + 1;
+}
 
 } // namespace
 
@@ -350,15 +363,25 @@ void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
         }
         m_switches.SectionIntro.clear();
         out.TextFgColor(m_switches.AbschnittVgFarbe);
-        if (out.MultilineLeft(tabs.tabLinks, out.FontAbschnitt(), tabs.tabLinks,
-                              out.FontAbschnitt(), tabs.tabRechts, text, 0)) {
+        const int folgend =
+            tabs.tabLinks +
+            out.Breite(std::string_view(text).substr(0, abschnittsnummerLaenge(text)),
+                       out.FontAbschnitt());
+        if (out.MultilineHanging(tabs.tabLinks, folgend, out.FontAbschnitt(), tabs.tabRechts,
+                                 text)) {
             out.VerticalSpace((out.ForceSection ? out.AbschnittHeight() : out.FeldHeight()) / 2);
         }
         out.TextFgColor(layout::kBlack);
     }
     if (!unterabschnitt.empty()) {
-        out.TextLeft(tabs.tabLinks, unterabschnitt, out.FontInhaltFett());
-        out.VerticalSpace(mm(1) + out.InhaltHeight());
+        const int folgend =
+            tabs.tabLinks +
+            out.Breite(
+                std::string_view(unterabschnitt).substr(0, abschnittsnummerLaenge(unterabschnitt)),
+                out.FontInhaltFett());
+        if (out.MultilineHanging(tabs.tabLinks, folgend, out.FontInhaltFett(), tabs.tabRechts,
+                                 unterabschnitt))
+            out.VerticalSpace(mm(1));
     }
 }
 

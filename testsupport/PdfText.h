@@ -82,6 +82,27 @@ inline std::string pdfText(const std::filesystem::path& datei)
     return text;
 }
 
+// The words of a PDF file whose boxes end more than half a point right of `rightPt` points from
+// their page's left edge, each as "page N: \"word\" ends X pt past the edge"; empty also when the
+// file cannot be read (which the text read from it shows).
+inline std::vector<std::string> pdfWordsPast(const std::filesystem::path& datei, double rightPt)
+{
+    constexpr double kTolerancePt = 0.5;
+    const std::unique_ptr<poppler::document> pdf = openPdf(datei);
+    std::vector<std::string> words;
+    for (int i = 0; pdf && i < pdf->pages(); ++i) {
+        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+        for (const poppler::text_box& box : seite->text_list()) {
+            const double past = box.bbox().right() - rightPt;
+            if (past > kTolerancePt) {
+                words.push_back("page " + std::to_string(i + 1) + ": \"" + utf8(box.text()) +
+                                "\" ends " + std::to_string(past) + " pt past the edge");
+            }
+        }
+    }
+    return words;
+}
+
 // The titles of the second outline level (below one entry per sheet), blanks collapsed: the
 // chapter headings of a safety data sheet. Empty when the file cannot be read or has no outline.
 inline std::vector<std::string> pdfKapitelTitel(const std::filesystem::path& datei)

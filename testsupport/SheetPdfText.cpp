@@ -9,8 +9,15 @@
 
 namespace testsupport {
 
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+} // namespace
+
 bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
-                   const std::filesystem::path& target, platform::PictureLibrary* pictures)
+                   const std::filesystem::path& target, platform::PictureLibrary* pictures,
+                   double* textAreaRightPt)
 {
     layout::PdfJobOptions options;
     options.datum = kFixedDate;
@@ -21,6 +28,8 @@ bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* set
     EXPECT_TRUE(result) << result.error();
     if (!result || *result != layout::PrintOutcome::Printed)
         return false;
+    if (textAreaRightPt != nullptr)
+        *textAreaRightPt = job.Ausgabe().RealRightMm() * kPointsPerMm;
     const std::vector<std::string> issues = platform::checkPdfA3b(target);
     EXPECT_TRUE(issues.empty()) << issues.front();
     return issues.empty();

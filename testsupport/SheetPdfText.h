@@ -17,10 +17,11 @@ namespace testsupport {
 
 // Writes the document through the PDF job to `target` (all pages, one copy, the fixed date, a
 // fixed author) and checks that the file is PDF/A-3b. Answers whether both went well; a failed
-// job or a conformance issue fails the test.
+// job or a conformance issue fails the test. With `textAreaRightPt` it also answers the right
+// edge of the text area the document was laid out with, in points from the sheet's left edge.
 bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
                    const std::filesystem::path& target,
-                   platform::PictureLibrary* pictures = nullptr);
+                   platform::PictureLibrary* pictures = nullptr, double* textAreaRightPt = nullptr);
 
 // Writes the document as writeSheetPdf does and answers the text a reader extracts from the
 // file, each page followed by a line break; empty when the file could not be written.

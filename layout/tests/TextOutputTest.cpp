@@ -197,6 +197,37 @@ TEST(MultilineLeft, PlacesTitleAndLinesAsTheColumnsAsk)
     EXPECT_EQ(titel, "Titel");
 }
 
+// A numbered heading wraps within its column: its first line starts with the number at the
+// left edge, every further line under the text after the number, and no line is wider than
+// the space it starts in.
+TEST(MultilineHanging, WrapsWithinTheColumnUnderTheTextAfterTheNumber)
+{
+    const std::string heading =
+        "2.1 Відповідні визначені види використання речовини або суміші та використання, "
+        "яких не рекомендовано";
+    TraceEngine mass;
+    const int folgend = 200 + mass.out.Breite("2.1 ", mass.out.FontAbschnitt());
+    const Ausgabe a = drucke([&](TOutput& o) {
+        return o.MultilineHanging(200, folgend, o.FontAbschnitt(), 1000, heading);
+    });
+    EXPECT_TRUE(a.ergebnis);
+    ASSERT_GE(a.zeilen.size(), 3u);
+    EXPECT_TRUE(a.zeilen.front().starts_with("text 200,150 \"2.1 ")) << a.zeilen.front();
+    for (std::size_t i = 0; i < a.zeilen.size(); ++i) {
+        const std::string& zeile = a.zeilen[i];
+        SCOPED_TRACE(zeile);
+        const int links = i == 0 ? 200 : folgend;
+        if (i > 0) {
+            EXPECT_TRUE(zeile.starts_with("text " + std::to_string(folgend) + ","));
+        }
+        const std::size_t anfang = zeile.find('"') + 1;
+        const std::string text = zeile.substr(anfang, zeile.rfind('"') - anfang);
+        EXPECT_LE(links + mass.out.Breite(text, mass.out.FontAbschnitt()), 1000);
+    }
+    EXPECT_EQ(a.hoehe, static_cast<int>(a.zeilen.size()) *
+                           mass.out.Hoehe(heading, mass.out.FontAbschnitt()));
+}
+
 TEST(MultilineLeft, CentresEachLineAndLeavesTableTextsToTheTablePrinter)
 {
     TraceEngine mass;

@@ -1,7 +1,8 @@
 // Every sheet of both sample deliveries, in every product and locale, written as PDF/A and read
-// back from its file: the identifiers of its composition table stand whole on one line, and
-// every hazard statement that sections 2 and 3 cite is worded on the sheet. Each sheet is written
-// once per process for both checks: writing and reading a sheet costs far more than a check.
+// back from its file: the identifiers of its composition table stand whole on one line, every
+// hazard statement that sections 2 and 3 cite is worded on the sheet, and no text runs past the
+// right edge of the text area. Each sheet is written once per process for all the checks:
+// writing and reading a sheet costs far more than a check.
 
 #include "core/TLocaleRes.h"
 #include "layout/WordBreak.h"
@@ -205,6 +206,8 @@ struct WrittenSheet {
     std::string text;
     // The chapter titles of the file's outline.
     std::vector<std::string> titel;
+    // The words that end past the right edge of the text area.
+    std::vector<std::string> pastRightEdge;
 };
 
 class SampleSheetReadBack : public ::testing::TestWithParam<const char*> {
@@ -236,9 +239,13 @@ protected:
                     const fs::path pdf =
                         s_folder->path() / lieferung / (b.kennung + "_" + b.locale + ".pdf");
                     fs::create_directories(pdf.parent_path());
-                    sheet.text = testsupport::sheetPdfText(*blatt, &u.e.settings, pdf,
-                                                           u.pictures.get());
-                    sheet.titel = testsupport::pdfKapitelTitel(pdf);
+                    double rechterRand = 0;
+                    if (testsupport::writeSheetPdf(*blatt, &u.e.settings, pdf, u.pictures.get(),
+                                                   &rechterRand)) {
+                        sheet.text = testsupport::pdfText(pdf);
+                        sheet.titel = testsupport::pdfKapitelTitel(pdf);
+                        sheet.pastRightEdge = testsupport::pdfWordsPast(pdf, rechterRand);
+                    }
                 }
             }
             written.push_back(std::move(sheet));
@@ -280,6 +287,20 @@ TEST_P(SampleSheetReadBack, EveryIdentifierOfTheCompositionTableStandsWholeOnOne
         }
     }
     EXPECT_GT(gepruefteTabellen, 0);
+}
+
+// Headings, values and table cells all wrap within the text area: no word of a sheet, in any
+// language, runs past its right edge.
+TEST_P(SampleSheetReadBack, NoTextRunsPastTheRightEdgeOfTheTextArea)
+{
+    const std::vector<WrittenSheet>& alle = sheets();
+    ASSERT_FALSE(alle.empty());
+    for (const WrittenSheet& b : alle) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ASSERT_FALSE(b.text.empty());
+        for (const std::string& wort : b.pastRightEdge)
+            ADD_FAILURE() << wort;
+    }
 }
 
 TEST_P(SampleSheetReadBack, EveryStatementCitedInSectionsTwoAndThreeIsWorded)

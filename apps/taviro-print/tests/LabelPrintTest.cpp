@@ -5,6 +5,7 @@
 
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -27,26 +28,33 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+// The runs print from a copy of the sample delivery: a package size given on the command line
+// is kept in the user's settings and taken out of the delivery's own settings file, which the
+// shared sample data must never lose.
 class LabelPrint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("taviro-print-label-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "config");
+        std::filesystem::create_directories(m_root / "Nordhalde");
+        std::filesystem::copy(sampleDelivery(), m_root / "Nordhalde" / "Lieferung-2026-11",
+                              std::filesystem::copy_options::recursive);
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     std::pair<int, std::string> print(const std::string& arguments)
     {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " +
-                          quoted(testsupport::sampleDataDir()) +
+                          quoted(m_dir / "out") + " --data-root " + quoted(m_root) +
                           " --delivery 'Nordhalde 2026-11' " + arguments);
     }
 
-    std::filesystem::path m_dir;
+    static std::filesystem::path sampleDelivery()
+    {
+        return testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+    }
+
+    testsupport::TempFolder m_dir{"taviro-print-label"};
+    std::filesystem::path m_root = m_dir / "root";
 };
 
 TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
@@ -204,8 +212,7 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
 {
     const auto lauf = [&](const char* out) {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / out) + " --data-root " +
-                          quoted(testsupport::sampleDataDir()) +
+                          quoted(m_dir / out) + " --data-root " + quoted(m_root) +
                           " --delivery 'Nordhalde 2026-11' --document ET --package-size '25 kg'"
                           " --jobs 4");
     };
@@ -238,12 +245,16 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
         return eintraege;
     };
     // A size the delivery's settings keep already is not written again.
-    const auto lieferung =
-        gehalten(testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini");
+    const auto lieferung = gehalten(m_root / "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini");
     auto benutzer = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
     for (const std::string& produkt : produkte)
         EXPECT_EQ(benutzer[produkt], lieferung.contains(produkt) ? 0 : 1) << produkt;
     EXPECT_EQ(benutzer.size(), produkte.size());
+
+    // The runs printed from their copy: the shared sample data keeps its settings as shipped.
+    EXPECT_EQ(testsupport::TempFolder::read(sampleDelivery() / "Taviro.ini"),
+              testsupport::TempFolder::read(testsupport::sourceDir() / "resources" / "sample-data" /
+                                            "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini"));
 }
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
