@@ -3,6 +3,7 @@
 #include "core/Logging.h"
 #include "productdata/MasterColumns.h"
 #include "productdata/MasterFields.h"
+#include "productdata/Suchlink.h"
 #include "productdata/TStammdatenKundenModule.h"
 #include "productdata/internal/RecordColumns.h"
 #include "productdata/internal/RowReader.h"
@@ -338,8 +339,8 @@ std::string TKundenDatensatzCDS::LiesKundendaten(TStammdatenKundenModule* AStamm
 
     std::string namesId = AKennung;
     std::string dataId = AKennung;
-    if (!ALink.empty() && ALink.front() == '=') {
-        dataId = ALink.substr(1);
+    if (const auto linked = linkedDataId(ALink)) {
+        dataId = std::string(*linked);
     } else if (!ALink.empty()) {
         namesId = ALink;
         dataId = ALink;

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/TableFile.h"
 #include "productdata/DeliveryTables.h"
+#include "productdata/Suchlink.h"
 
 #include <cstdio>
 #include <optional>
@@ -17,8 +18,8 @@ std::string replicaLink(std::string_view link, int copy)
 {
     if (link.empty())
         return std::string(link);
-    if (link.front() == '=')
-        return "=" + replicaId(link.substr(1), copy);
+    if (const auto linked = productdata::linkedDataId(link))
+        return "=" + replicaId(*linked, copy);
     return replicaId(link, copy);
 }
 
