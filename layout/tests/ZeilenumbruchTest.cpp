@@ -76,25 +76,9 @@ TEST(ZeilenUmbrechen, BreaksByTheRulesOfPreference)
          "\xE4\xB8\x99\xE9\x85\xAE\xE6\xBA\xB6\xE6\xB6\xB2",
          20,
          {"\xE4\xB8\x99\xE9\x85\xAE", "\xE6\xBA\xB6\xE6\xB6\xB2"}},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(umbrechen(c.text, c.avail), c.zeilen);
-    }
-}
-
-// JIS X 4051: no line starts with a closing bracket, full stop or comma, none ends with an
-// opening bracket, and a Japanese run after a Latin word breaks between its characters rather
-// than after the Latin word.
-TEST(ZeilenUmbrechen, BreaksJapaneseTextByJisX4051)
-{
-    struct Case {
-        const char* name;
-        std::string_view text;
-        int avail;
-        std::vector<std::string> zeilen;
-    };
-    const Case kCases[] = {
+        // JIS X 4051: no line starts with a closing bracket, full stop or comma, none ends with
+        // an opening bracket, and a Japanese run after a Latin word breaks between its
+        // characters rather than after the Latin word.
         {"a full stop stays with the character before it", "試験方法。以下", 40,
          {"試験方", "法。以下"}},
         {"a comma and a closing bracket stay on the line", "水（海水）、土壌", 50,
@@ -104,12 +88,10 @@ TEST(ZeilenUmbrechen, BreaksJapaneseTextByJisX4051)
         {"a Japanese run after a Latin word is broken where the line is full",
          "OECD 試験方法に従う", 100, {"OECD 試験方法に", "従う"}},
         {"a Latin word right after Japanese characters", "試験OECD", 50, {"試験", "OECD"}},
-        {"Latin text keeps its rules", "aaa bbb ccc", 65, {"aaa ", "bbb ", "ccc"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> zeilen = umbrechen(c.text, c.avail);
-        EXPECT_EQ(zeilen, c.zeilen);
+        EXPECT_EQ(umbrechen(c.text, c.avail), c.zeilen);
     }
 }
 

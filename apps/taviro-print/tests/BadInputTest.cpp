@@ -1,4 +1,4 @@
-#include "apps/taviro-print/tests/RunProgram.h"
+#include "apps/taviro-print/tests/DeliveryCopyTest.h"
 
 #include "platform/dataset/TableFile.h"
 #include "testsupport/TestPaths.h"
@@ -19,32 +19,13 @@ using taviroprint::test::runProgram;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A copy of the newer sample delivery below a data root of its own, to damage in each test.
-class BadInput : public ::testing::Test {
+// Each test damages its own copy of the newer sample delivery.
+class BadInput : public taviroprint::test::DeliveryCopyTest {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("taviro-print-bad-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        m_delivery = m_dir / "root" / "Nordhalde" / "Lieferung";
-        std::filesystem::create_directories(m_delivery);
-        std::filesystem::copy(testsupport::sampleDataDir() / "Nordhalde" /
-                                  "Lieferung-2026-11",
-                              m_delivery, std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     std::pair<int, std::string> printSheet(const std::string& product)
     {
-        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
-                          " --document sdb --format pdf --locale de-DE --product " + product);
+        return runOnCopy("--document sdb --format pdf --locale de-DE --product " + product);
     }
-
-    std::filesystem::path m_dir;
-    std::filesystem::path m_delivery;
 };
 
 // A sheet written without its logo is written, but the run says so and fails.
@@ -103,9 +84,7 @@ TEST_F(BadInput, SettingsFileThatIsADeviceIsNamed)
 TEST_F(BadInput, AWholeDeliveryRunSkipsProductsNotHeldInItsLanguage)
 {
     const auto run = [&](const std::string& locale) {
-        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
-                          " --document sdb --format text --locale " + locale);
+        return runOnCopy("--document sdb --format text --locale " + locale);
     };
     const auto [code, output] = run("en-GB");
     EXPECT_EQ(code, 0) << output;
@@ -134,9 +113,7 @@ TEST_F(BadInput, AWholeDeliveryRunSkipsProductsNotHeldInItsLanguage)
 TEST_F(BadInput, AScopeNamingNoPlaceIsAnError)
 {
     const auto run = [&](const std::string& place) {
-        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
-                          " --document BA --format text --locale de-DE --product NC-1001 --scope " +
+        return runOnCopy("--document BA --format text --locale de-DE --product NC-1001 --scope " +
                           quoted(std::filesystem::path(place)));
     };
     const auto [code, output] = run("Labor 2.14 ");
@@ -161,9 +138,7 @@ TEST_F(BadInput, SwappedLocalTablesAreRefusedAndKeepTheirBytes)
     const std::string platz = bytes("Platz.cds");
     const std::string bestand = bytes("Bestand.cds");
     const auto [code, output] =
-        runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
-                   " --data-root " + quoted(m_dir / "root") +
-                   " --document BA --format text --locale de-DE --product NC-1001 --scope "
+        runOnCopy("--document BA --format text --locale de-DE --product NC-1001 --scope "
                    "'Labor 2.14'");
     EXPECT_NE(code, 0) << output;
     EXPECT_THAT(output, HasSubstr((m_delivery / "Bestand.cds").string() +
@@ -183,9 +158,7 @@ TEST_F(BadInput, ASettingsFileWithAStrayByteKeepsItsBytes)
     std::filesystem::create_directories(m_dir / "config" / "Taviro");
     std::ofstream(m_dir / "config" / "Taviro" / "Taviro.ini", std::ios::binary) << ini;
     const auto [code, output] =
-        runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
-                   " --data-root " + quoted(m_dir / "root") +
-                   " --document ET --locale de-DE --product NC-1003 --package-size '25 kg'");
+        runOnCopy("--document ET --locale de-DE --product NC-1003 --package-size '25 kg'");
     EXPECT_NE(code, 0) << output;
     EXPECT_THAT(output, HasSubstr("line 3: byte 0xF6 is not UTF-8"));
     std::ifstream in(m_dir / "config" / "Taviro" / "Taviro.ini", std::ios::binary);
@@ -200,7 +173,7 @@ TEST_F(BadInput, MessagesNameWhatToChange)
     std::filesystem::create_directory_symlink(m_dir / "gone", m_dir / "link");
     const auto [linkCode, linkOutput] =
         runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                   quoted(m_dir / "link") + " --data-root " + quoted(m_dir / "root") +
+                   quoted(m_dir / "link") + " --data-root " + quoted(m_root) +
                    " --document sdb --format text --locale de-DE --product NC-1001");
     EXPECT_EQ(linkCode, 1) << linkOutput;
     EXPECT_THAT(linkOutput, HasSubstr((m_dir / "link").string() + ": a symbolic link to " +
@@ -214,7 +187,7 @@ TEST_F(BadInput, MessagesNameWhatToChange)
     ::setenv("HOME", "/dev/null", 1);
     ::unsetenv("XDG_CONFIG_HOME");
     const auto [code, output] = runProgram("--resources " + quoted(m_dir / "program") +
-                                           " --data-root " + quoted(m_dir / "root") + " --list");
+                                           " --data-root " + quoted(m_root) + " --list");
     ::setenv("HOME", savedHome.c_str(), 1);
     if (xdg)
         ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
@@ -234,9 +207,7 @@ TEST_F(BadInput, AFileSizeLimitIsNamedAndTheFailuresCounted)
     small.rlim_cur = 2000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const auto [code, output] =
-        runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(m_dir / "out") +
-                   " --data-root " + quoted(m_dir / "root") +
-                   " --document sdb --format text --locale de-DE --jobs 2");
+        runOnCopy("--document sdb --format text --locale de-DE --jobs 2");
     ::setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(code, 1) << output;
     EXPECT_THAT(output, HasSubstr("the file-size limit of this process, ulimit -f, is 2000 bytes"));
@@ -253,7 +224,7 @@ TEST_F(BadInput, APngExportThatFailsPartWayLeavesNoPages)
     std::filesystem::create_directories(out / ".Sicherheitsdatenblatt_NC-1001_(de-DE)-3.png.part" / "x");
     const auto [code, output] =
         runProgram("--config-home " + quoted(m_dir / "config") + " --out " + quoted(out) +
-                   " --data-root " + quoted(m_dir / "root") +
+                   " --data-root " + quoted(m_root) +
                    " --document sdb --format png --locale de-DE --product NC-1001");
     EXPECT_EQ(code, 1) << output;
     for (const auto& entry : std::filesystem::directory_iterator(out))

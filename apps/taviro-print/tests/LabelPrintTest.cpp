@@ -1,7 +1,7 @@
 // Labels written by the real program: the label of the product's format, the shoulder label,
 // and the label sheet chosen on the command line within what the label allows.
 
-#include "apps/taviro-print/tests/RunProgram.h"
+#include "apps/taviro-print/tests/DeliveryCopyTest.h"
 
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
@@ -31,30 +31,12 @@ using ::testing::IsEmpty;
 // The runs print from a copy of the sample delivery: a package size given on the command line
 // is kept in the user's settings and taken out of the delivery's own settings file, which the
 // shared sample data must never lose.
-class LabelPrint : public ::testing::Test {
+class LabelPrint : public taviroprint::test::DeliveryCopyTest {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(m_dir / "config");
-        std::filesystem::create_directories(m_root / "Nordhalde");
-        std::filesystem::copy(sampleDelivery(), m_root / "Nordhalde" / "Lieferung-2026-11",
-                              std::filesystem::copy_options::recursive);
-    }
-
     std::pair<int, std::string> print(const std::string& arguments)
     {
-        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(m_root) +
-                          " --delivery 'Nordhalde 2026-11' " + arguments);
+        return runOnCopy("--delivery 'Nordhalde 2026-11' " + arguments);
     }
-
-    static std::filesystem::path sampleDelivery()
-    {
-        return testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
-    }
-
-    testsupport::TempFolder m_dir{"taviro-print-label"};
-    std::filesystem::path m_root = m_dir / "root";
 };
 
 TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
@@ -245,7 +227,7 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
         return eintraege;
     };
     // A size the delivery's settings keep already is not written again.
-    const auto lieferung = gehalten(m_root / "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini");
+    const auto lieferung = gehalten(m_delivery / "Taviro.ini");
     auto benutzer = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
     for (const std::string& produkt : produkte)
         EXPECT_EQ(benutzer[produkt], lieferung.contains(produkt) ? 0 : 1) << produkt;

@@ -2,7 +2,7 @@
 // without wording, pages of an earlier edition beside a new one, control characters in the
 // names and ids of a delivery.
 
-#include "apps/taviro-print/tests/RunProgram.h"
+#include "apps/taviro-print/tests/DeliveryCopyTest.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "testsupport/TestPaths.h"
@@ -17,33 +17,12 @@
 
 namespace {
 
-using taviroprint::test::quoted;
-using taviroprint::test::runProgram;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A copy of the newer sample delivery below a data root of its own, to change in each test.
-class OutsideData : public ::testing::Test {
+class OutsideData : public taviroprint::test::DeliveryCopyTest {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("taviro-print-outside-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        m_delivery = m_dir / "root" / "Nordhalde" / "Lieferung";
-        std::filesystem::create_directories(m_delivery);
-        std::filesystem::copy(testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11",
-                              m_delivery, std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::pair<int, std::string> print(const std::string& arguments)
-    {
-        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(m_dir / "root") +
-                          " " + arguments);
-    }
+    std::pair<int, std::string> print(const std::string& arguments) { return runOnCopy(arguments); }
 
     // Sets the text field `field` to `text` in every row of the table whose fields hold the
     // values of `where`; answers how many rows changed.
@@ -74,9 +53,6 @@ protected:
         EXPECT_TRUE(platform::dataset::writeTable(*data, m_delivery / table));
         return count;
     }
-
-    std::filesystem::path m_dir;
-    std::filesystem::path m_delivery;
 };
 
 // The delivery holds H319 of NC-1001 without its text. Before, section 16 printed "H319 = "
