@@ -132,7 +132,7 @@ double luminanz(QRgb farbe)
 }
 double kontrast(QRgb a, QRgb b)
 {
-    const auto [dunkel, hell] = std::minmax(luminanz(a), luminanz(b));
+    const auto [dunkel, hell] = std::minmax({luminanz(a), luminanz(b)});
     return (hell + 0.05) / (dunkel + 0.05);
 }
 
