@@ -6,7 +6,7 @@
 
 namespace productdata {
 
-struct TKundenStammdaten;
+class TKundenStammdaten;
 
 // One labelling element of a product in one locale: a GHS pictogram, hazard statement or
 // precautionary statement.
