@@ -9,6 +9,7 @@
 #include "documents/points/TPunkteOutput.h"
 #include "platform/dataset/TableView.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/text/Utf8.h"
 #include "productdata/TStammabfrageKundenModule.h"
 
 #include <map>
@@ -33,9 +34,8 @@ core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& 
         return core::Error{inhalt.error()};
     std::vector<Mengenzeile> zeilen;
     // Editors on other systems start a UTF-8 file with a byte order mark.
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (std::string_view(*inhalt).starts_with(kBom))
-        inhalt->erase(0, kBom.size());
+    if (std::string_view(*inhalt).starts_with(platform::kUtf8Bom))
+        inhalt->erase(0, platform::kUtf8Bom.size());
     std::istringstream in(*inhalt);
     int nummer = 0;
     for (std::string zeile; std::getline(in, zeile);) {

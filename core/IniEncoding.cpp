@@ -10,7 +10,6 @@ namespace core {
 
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
 
@@ -79,9 +78,9 @@ IniText decodeIniText(std::string_view bytes)
         return decodeUtf16(bytes.substr(2), IniEncoding::Utf16LittleEndian);
     if (bytes.starts_with(kUtf16BigEndianBom))
         return decodeUtf16(bytes.substr(2), IniEncoding::Utf16BigEndian);
-    const bool bom = bytes.starts_with(kUtf8Bom);
+    const bool bom = bytes.starts_with(platform::kUtf8Bom);
     if (bom)
-        bytes.remove_prefix(kUtf8Bom.size());
+        bytes.remove_prefix(platform::kUtf8Bom.size());
     Utf8Scan scan = scanUtf8(bytes);
     const IniEncoding utf8 = bom ? IniEncoding::Utf8Bom : IniEncoding::Utf8;
     if (scan.strayBytes == 0)
@@ -105,7 +104,7 @@ std::string encodeIniText(std::string_view utf8, IniEncoding encoding)
     case IniEncoding::Windows1252:
         return std::string(utf8);
     case IniEncoding::Utf8Bom:
-        return std::string(kUtf8Bom) + std::string(utf8);
+        return std::string(platform::kUtf8Bom) + std::string(utf8);
     case IniEncoding::Utf16LittleEndian:
         return std::string(kUtf16LittleEndianBom) +
                platform::utf8ToUtf16(utf8, platform::ByteOrder::LittleEndian);

@@ -6,6 +6,7 @@
 #include "platform/dataset/internal/StoredVersions.h"
 #include "platform/dataset/internal/Unicode.h"
 #include "platform/dataset/internal/XmlParam.h"
+#include "platform/text/Utf8.h"
 
 #include <pugixml.hpp>
 
@@ -22,7 +23,6 @@ namespace platform::dataset::internal {
 
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool equalsNoCase(std::string_view a, std::string_view b)
 {

@@ -5,6 +5,7 @@
 #include "platform/picture/internal/PictureImpl.h"
 #include "platform/picture/internal/RasterHeader.h"
 #include "platform/picture/internal/SvgExpansion.h"
+#include "platform/text/Utf8.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -28,7 +29,6 @@ std::string errorText(const GError* error)
 
 bool looksLikeSvg(std::string_view bytes)
 {
-    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
     if (bytes.starts_with(kUtf8Bom))
         bytes.remove_prefix(kUtf8Bom.size());
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");

@@ -8,6 +8,9 @@ namespace platform {
 
 // Well-formed UTF-8 throughout: no overlong forms, no surrogates, nothing above U+10FFFF.
 
+// The byte order mark some editors write at the start of a UTF-8 file.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // U+FFFD, which stands for a character that could not be read.
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
