@@ -1,5 +1,6 @@
 #include "layout/SheetLoop.h"
 
+#include "core/IniReadScope.h"
 #include "layout/TOutput.h"
 #include "platform/canvas/RecordingCanvas.h"
 
@@ -66,6 +67,9 @@ core::Result<PrintOutcome> pageLoop(PageSurface& pages, const SheetRange& range,
 core::Result<PrintOutcome> drawSheets(TOutput& engine, PageSurface& pages, const SheetRun& run,
                                         const SheetProgress& progress)
 {
+    // A document is drawn from one reading of the settings files: both passes read them at
+    // every paragraph and page.
+    const core::IniReadScope settingsRead;
     CanvasLoan loan(engine);
     auto first = pages.firstPage();
     if (!first)

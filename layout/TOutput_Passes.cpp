@@ -3,6 +3,7 @@
 #include "layout/SperreGuard.h"
 
 #include "core/Debug.h"
+#include "core/IniReadScope.h"
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
 #include "layout/RDruckformat.h"
@@ -30,6 +31,8 @@ std::string formatiert(const char* format, int a, int b, int c, int d = 0, int e
 
 core::Status TOutput::DoCalcLayoutNow()
 {
+    // The pass reads the settings files at every paragraph: it looks at them on disk once.
+    const core::IniReadScope settingsRead;
     m_gemeldeteBildfehler.clear();
     // The lines of the last layout stay until the next one: its print passes read them.
     m_brokenLines->clear();
@@ -342,6 +345,7 @@ void TOutput::layoutPositionPruefen(core::TParagraph p) const
 
 void TOutput::druckeSeite(int zellenIndex, int page)
 {
+    const core::IniReadScope settingsRead;
     const auto seitenIndex = static_cast<std::size_t>(page);
     {
         SperreGuard sperre(UeberschriftSperre);
