@@ -2,34 +2,65 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace layout {
 
-std::string BrokenLines::keyOf(const Key& key)
+namespace {
+
+// Keys as looked up and as kept have the same fields.
+template <class K> std::size_t hashOfKey(const K& key)
 {
     const platform::FontDesc& font = key.font;
-    std::string text = font.face;
-    text += '\x1f';
-    for (const long long number :
-         {static_cast<long long>(font.charset), static_cast<long long>(font.height),
-          static_cast<long long>(font.weight), static_cast<long long>(font.italic),
-          static_cast<long long>(font.underline), static_cast<long long>(key.avail),
-          static_cast<long long>(key.folgeEinzug),
-          std::bit_cast<long long>(key.mindestZeilenabstand)}) {
-        text += std::to_string(number);
-        text += '\x1f';
-    }
-    text += '\x1e';
-    text.append(key.text);
-    return text;
+    std::size_t hash = std::hash<std::string_view>{}(key.text);
+    for (const std::size_t value :
+         {std::hash<std::string_view>{}(font.face), static_cast<std::size_t>(font.charset),
+          static_cast<std::size_t>(font.height), static_cast<std::size_t>(font.weight),
+          static_cast<std::size_t>(font.italic) * 2 + static_cast<std::size_t>(font.underline),
+          static_cast<std::size_t>(key.avail), static_cast<std::size_t>(key.folgeEinzug),
+          std::bit_cast<std::size_t>(key.mindestZeilenabstand)})
+        hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+template <class A, class B> bool sameKey(const A& a, const B& b)
+{
+    return a.avail == b.avail && a.folgeEinzug == b.folgeEinzug &&
+           std::bit_cast<std::uint64_t>(a.mindestZeilenabstand) ==
+               std::bit_cast<std::uint64_t>(b.mindestZeilenabstand) &&
+           std::string_view(a.text) == std::string_view(b.text) && a.font == b.font;
+}
+
+} // namespace
+
+std::size_t BrokenLines::Hash::operator()(const Key& key) const
+{
+    return hashOfKey(key);
+}
+
+std::size_t BrokenLines::Hash::operator()(const KeptKey& key) const
+{
+    return hashOfKey(key);
+}
+
+bool BrokenLines::Equal::operator()(const KeptKey& a, const KeptKey& b) const
+{
+    return sameKey(a, b);
+}
+
+bool BrokenLines::Equal::operator()(const Key& a, const KeptKey& b) const
+{
+    return sameKey(a, b);
 }
 
 const BrokenText* BrokenLines::find(const Key& key) const
 {
     if (m_texts.empty())
         return nullptr;
-    const auto found = m_texts.find(keyOf(key));
+    const auto found = m_texts.find(key);
     return found == m_texts.end() ? nullptr : &found->second;
 }
 
@@ -37,7 +68,9 @@ void BrokenLines::keep(const Key& key, BrokenText lines)
 {
     if (m_texts.size() >= kMaxTexts)
         return;
-    m_texts.emplace(keyOf(key), std::move(lines));
+    m_texts.emplace(KeptKey{key.font, key.avail, key.folgeEinzug, key.mindestZeilenabstand,
+                            std::string(key.text)},
+                    std::move(lines));
 }
 
 } // namespace layout

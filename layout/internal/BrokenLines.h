@@ -42,9 +42,28 @@ public:
     static constexpr std::size_t kMaxTexts = 50000;
 
 private:
-    static std::string keyOf(const Key& key);
+    // A key as kept: it owns its font and text. Lookups hash and compare a Key as it stands,
+    // without copying the text.
+    struct KeptKey {
+        platform::FontDesc font;
+        int avail = 0;
+        int folgeEinzug = 0;
+        double mindestZeilenabstand = 0.0;
+        std::string text;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(const Key& key) const;
+        std::size_t operator()(const KeptKey& key) const;
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(const KeptKey& a, const KeptKey& b) const;
+        bool operator()(const Key& a, const KeptKey& b) const;
+        bool operator()(const KeptKey& a, const Key& b) const { return (*this)(b, a); }
+    };
 
-    std::unordered_map<std::string, BrokenText> m_texts;
+    std::unordered_map<KeptKey, BrokenText, Hash, Equal> m_texts;
 };
 
 } // namespace layout
