@@ -4,6 +4,9 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <map>
+#include <mutex>
+
 namespace core {
 
 namespace {
@@ -43,7 +46,9 @@ std::string_view icuLocaleForLcid(std::int16_t lcid)
     return {};
 }
 
-std::optional<MonthNames> abbreviatedMonthNames(std::int16_t lcid)
+namespace {
+
+std::optional<MonthNames> readMonthNames(std::int16_t lcid)
 {
     const std::string_view name = icuLocaleForLcid(lcid);
     if (name.empty())
@@ -62,6 +67,21 @@ std::optional<MonthNames> abbreviatedMonthNames(std::int16_t lcid)
     for (std::size_t i = 0; i < names.size(); ++i)
         months[i].toUTF8String(names[i]);
     return names;
+}
+
+} // namespace
+
+std::optional<MonthNames> abbreviatedMonthNames(std::int16_t lcid)
+{
+    // Every document takes its print locale's conventions; ICU builds a locale's date symbols
+    // afresh each time it is asked, so each locale's names are read once per process.
+    static std::mutex lock;
+    static std::map<std::int16_t, std::optional<MonthNames>> known;
+    const std::lock_guard guard(lock);
+    auto found = known.find(lcid);
+    if (found == known.end())
+        found = known.emplace(lcid, readMonthNames(lcid)).first;
+    return found->second;
 }
 
 } // namespace core
