@@ -21,10 +21,15 @@ inline constexpr core::SettingDescription LabelNumbers{"LabelNumbers", core::Set
 // Font size of lists, per cent.
 inline constexpr core::SettingDescription FontSizeLists{"FontSizeLists", core::SettingType::integer,
                                                         "100", 266};
+// Letters that switch on format changes before their date and customer variants of a document
+// (the sheets, the operating instructions, the labels); each reader asks for its own letters,
+// case-sensitive.
+inline constexpr core::SettingDescription Magic{"Magic", core::SettingType::text, "", 0};
 
 } // namespace setting
 
 inline constexpr const core::SettingDescription* kDocumentSettings[] = {
-    &setting::LogoOnRight, &setting::ShowApproved, &setting::LabelNumbers, &setting::FontSizeLists};
+    &setting::LogoOnRight, &setting::ShowApproved, &setting::LabelNumbers, &setting::FontSizeLists,
+    &setting::Magic};
 
 } // namespace layout

@@ -134,8 +134,7 @@ void TOutputInstructionsBlatt::KopfdatenLaden()
     m_erstellt = name.Erstellt;
     m_versionsnr = name.Versionsnr;
     m_versionsnrMinor = name.VersionsnrMinor;
-    const std::string magic =
-        settings() != nullptr ? settings()->ReadString(core::kTaviroOptions, "Magic", "") : "";
+    const std::string magic = core::readText(settings(), setting::Magic);
     if (magic.find('E') != std::string::npos && !KopfName.empty())
         return;
     KopfName = name.Stoffname;

@@ -39,7 +39,7 @@ constexpr SdbMember<std::string> kSdbTextMembers[] = {
     {&setting::LayoutSDS, &SdbSettings::LayoutSDS},
     {&setting::CategoriesES, &SdbSettings::CategoriesES},
     {&setting::UfiSdb, &SdbSettings::UfiSdb},
-    {&setting::Magic, &SdbSettings::Magic},
+    {&layout::setting::Magic, &SdbSettings::Magic},
     {&setting::Test, &SdbSettings::Test},
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/IniSettings.h"
 #include "core/SettingDescription.h"
+#include "layout/DocumentSettings.h"
 
 #include <string>
 
@@ -63,8 +64,6 @@ inline constexpr core::SettingDescription PrintCTN{"PrintCTN", core::SettingType
 // Optional GHS label elements.
 inline constexpr core::SettingDescription PrintGHSOptKennz{"PrintGHSOptKennz",
                                                            core::SettingType::boolean, "1", 0};
-// Letters that switch on format changes before their date.
-inline constexpr core::SettingDescription Magic{"Magic", core::SettingType::text, "", 0};
 // Letters that switch on format changes not yet in force.
 inline constexpr core::SettingDescription Test{"Test", core::SettingType::text, "", 0};
 // Date of the first version in section 16.
@@ -88,7 +87,8 @@ inline constexpr core::SettingDescription LabelSmallPack{"LabelSmallPack",
 
 } // namespace setting
 
-// Every sheet option, in the order of the members of SdbSettings.
+// Every sheet option, in the order of the members of SdbSettings; the member Magic reads the
+// setting every document reads (layout::setting::Magic), which that table describes.
 inline constexpr const core::SettingDescription* kSdbSettings[] = {
     &setting::HeaderColor,
     &setting::TitelColor,
@@ -106,7 +106,6 @@ inline constexpr const core::SettingDescription* kSdbSettings[] = {
     &setting::UfiSdb,
     &setting::PrintCTN,
     &setting::PrintGHSOptKennz,
-    &setting::Magic,
     &setting::Test,
     &setting::DateOfPrintSDS,
     &setting::Chapter16Brennick,

@@ -228,7 +228,7 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
 
     if (logoLayout == 3)
         logoObenDrucken();
-    if (option("Magic", "").find('R') != std::string::npos)
+    if (Magic('R'))
         dunklesBandDrucken();
 
     out.SetTitle("");

@@ -21,10 +21,9 @@
 
 namespace batch::test {
 
-inline const std::filesystem::path kNovember =
-    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+inline const std::filesystem::path kNovember = testsupport::sampleDeliveryDir();
 inline const std::filesystem::path kOhneStammsatz =
-    testsupport::brokenDataDir() / "Nordhalde" / "ohne-stammsatz";
+    testsupport::brokenCustomerDir() / "ohne-stammsatz";
 
 // A delivery opened as a run opens it, the screen language German, settings in memory.
 class BatchFixture : public ::testing::Test {

@@ -108,8 +108,7 @@ protected:
 
 TEST_P(LocaleLimitedLoad, PrintsTheSameBytesAsFromTheWholeTables)
 {
-    const std::filesystem::path delivery =
-        testsupport::sampleDataDir() / "Nordhalde" / GetParam().delivery;
+    const std::filesystem::path delivery = testsupport::sampleCustomerDir() / GetParam().delivery;
     std::vector<core::StringArray> runs;
     {
         // Every locale the delivery holds a product in, as the main locale of a run.

@@ -30,8 +30,7 @@
 namespace batch::test {
 namespace {
 
-const std::filesystem::path kDelivery =
-    testsupport::sampleCustomerDir() / "Lieferung-2026-11";
+const std::filesystem::path kDelivery = testsupport::sampleDeliveryDir();
 
 struct Sheet {
     const char* kennung;

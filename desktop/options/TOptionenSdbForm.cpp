@@ -201,7 +201,7 @@ void TOptionenSdbForm::InstruktionLesen()
     m_lesen = true;
     m_ui->TitelzusatzEdit->setText(qs(blatt->Switches().Titelzusatz));
     const bool kopf =
-        core::readText(&settings(), sds::setting::Magic).find('E') != std::string::npos;
+        core::readText(&settings(), layout::setting::Magic).find('E') != std::string::npos;
     seiten()->setTabVisible(seiten()->indexOf(m_ui->KopfSheet), kopf);
     m_ui->TitelzusatzLabel->setVisible(!kopf);
     m_ui->TitelzusatzEdit->setVisible(!kopf);

@@ -258,8 +258,7 @@ TEST(DokumentVorschau, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
     VorschauUmgebung u;
     const std::string alt = core::programmWerte().AktuellerLieferungspfad;
     core::programmWerte().AktuellerLieferungspfad =
-        (testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11" / "")
-            .string();
+        (testsupport::sampleDeliveryDir() / "").string();
     {
         DokumentVorschau vorschau(u.mdi, u.dienste);
         ASSERT_TRUE(vorschau.ListeZeigen("TL"));

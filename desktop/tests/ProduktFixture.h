@@ -28,11 +28,11 @@ namespace desktop::testing {
 // The built sample deliveries and the broken ones beside them.
 inline std::filesystem::path sampleLieferung()
 {
-    return testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+    return testsupport::sampleDeliveryDir();
 }
 inline std::filesystem::path kaputteLieferung(std::string_view name)
 {
-    return testsupport::brokenDataDir() / "Nordhalde" / name;
+    return testsupport::brokenCustomerDir() / name;
 }
 
 // Keeps what it was asked to show and answers with `antwort`.

@@ -39,8 +39,7 @@ using dataset::Value;
 constexpr int kMengen = 1;
 constexpr int kAnweisungen = 2;
 
-const std::filesystem::path kLieferung =
-    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+const std::filesystem::path kLieferung = testsupport::sampleDeliveryDir();
 
 TEST(AuswahlBedingung, JoinsPlacesAndProductsWithEveryValueQuoted)
 {

@@ -4,6 +4,7 @@
 #include "core/SettingsSections.h"
 #include "desktop/tests/ChildWidget.h"
 #include "desktop/tests/VorschauUmgebung.h"
+#include "layout/DocumentSettings.h"
 #include "sds/TSdbOutput.h"
 
 #include <QAbstractButton>
@@ -131,7 +132,7 @@ struct SdbOptionen {
 TEST(TOptionenSdbForm, AnExtendedSheetOffersItsPartsAndTheHeaderWithMagicE)
 {
     VorschauUmgebung u;
-    u.settings.set(core::kTaviroOptions, "Magic", "AE");
+    u.settings.set(core::kTaviroOptions, layout::setting::Magic.key, "AE");
     u.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", "2");
     SdbOptionen o(u, "NC-3001", "de-DE");
     ASSERT_NE(o.dialog, nullptr);

@@ -24,8 +24,7 @@ protected:
                 ("taviro-plaetze-frame-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
-        const auto sample =
-            testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+        const auto sample = testsupport::sampleDeliveryDir();
         for (const char* name : {"Platz.cds", "Bestand.cds", "Anweisung.cds"})
             std::filesystem::copy_file(sample / name, m_dir / name);
         core::programmWerte().AktuellerAnschriftKurzname = "Nordhalde";

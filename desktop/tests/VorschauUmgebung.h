@@ -30,8 +30,7 @@
 
 namespace desktop::testing {
 
-inline const std::filesystem::path kLieferung =
-    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+inline const std::filesystem::path kLieferung = testsupport::sampleDeliveryDir();
 
 // The print dialog answered in the user's place; keeps what it was offered.
 class FesteDruckerWahl : public IDruckerWahl {

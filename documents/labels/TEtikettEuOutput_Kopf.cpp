@@ -9,6 +9,7 @@
 #include "documents/DocumentPhrases.h"
 #include "documents/labels/LabelSettings.h"
 #include "documents/labels/UfiZeile.h"
+#include "layout/DocumentSettings.h"
 #include "layout/TOutput.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
 
     UfiFrage ufi;
     const std::string ufiLabel = option("UfiLabel", "");
-    const std::string magicText = option("Magic", "");
+    const std::string magicText = core::readText(settings(), layout::setting::Magic);
     ufi.ufiLabel = ufiLabel;
     ufi.magic = magicText;
     ufi.sdbTyp = daten->SdbTyp;

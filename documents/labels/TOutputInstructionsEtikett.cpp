@@ -9,6 +9,7 @@
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelSettings.h"
+#include "layout/DocumentSettings.h"
 #include "layout/IProduktLader.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -84,7 +85,7 @@ std::string TOutputInstructionsEtikett::option(std::string_view key,
 
 bool TOutputInstructionsEtikett::magic(char letter) const
 {
-    return option("Magic", "").find(letter) != std::string::npos;
+    return core::readText(settings(), layout::setting::Magic).find(letter) != std::string::npos;
 }
 
 int TOutputInstructionsEtikett::mmY(double mm) const

@@ -7,7 +7,7 @@
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
-#include "core/SettingsSections.h"
+#include "layout/DocumentSettings.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
@@ -273,8 +273,7 @@ void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts,
     if (!a.IsoLand.empty() && !ort.empty())
         ort = a.IsoLand + "-" + ort;
     ort = ort.empty() ? a.Ort1 : ort + " " + a.Ort1;
-    const std::string magic =
-        settings() != nullptr ? settings()->ReadString(core::kTaviroOptions, "Magic", "") : "";
+    const std::string magic = core::readText(settings(), layout::setting::Magic);
     zeile(a.Name1, out->FontFeldFett());
     if (magic.find('K') != std::string::npos) {
         zeile(ort, out->FontFeld());

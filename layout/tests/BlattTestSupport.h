@@ -19,8 +19,7 @@
 
 namespace layout::test {
 
-inline const std::filesystem::path kLieferung =
-    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+inline const std::filesystem::path kLieferung = testsupport::sampleDeliveryDir();
 
 // A sheet whose body runs what a test asks for, once, on one page.
 class TestBlatt : public TOutputInstructionsBlatt {

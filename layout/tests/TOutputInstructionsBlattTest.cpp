@@ -4,6 +4,7 @@
 #include "core/FileNames.h"
 #include "core/ILocaleRes.h"
 #include "core/SettingsSections.h"
+#include "layout/DocumentSettings.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
 
@@ -43,7 +44,7 @@ TEST(TOutputInstructionsBlatt, HeaderDataComeFromTheFirstNameAndTheRecordStaysSh
 TEST(TOutputInstructionsBlatt, MagicWithEKeepsAHeaderNameSetBeforehand)
 {
     BlattUmgebung u;
-    u.e.settings.set(core::kTaviroOptions, "Magic", "XE");
+    u.e.settings.set(core::kTaviroOptions, layout::setting::Magic.key, "XE");
     TestBlatt blatt(&u.e.settings);
     blatt.KopfName = "Eigener Name";
     blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);

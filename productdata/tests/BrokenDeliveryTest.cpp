@@ -24,7 +24,7 @@ using test::readXmlPacket;
 using test::XmlPacket;
 
 const fs::path kBrokenSource =
-    testsupport::sourceDir() / "resources" / "sample-data-broken" / "Nordhalde";
+    testsupport::sampleCustomerDir(testsupport::resourceDir() / "sample-data-broken");
 
 XmlPacket packetOf(const fs::path& folder, const char* file)
 {

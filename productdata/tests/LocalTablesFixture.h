@@ -35,8 +35,7 @@ protected:
     // The sample delivery's local tables, as the build generates them.
     void copySampleTables()
     {
-        const std::filesystem::path sample =
-            testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+        const std::filesystem::path sample = testsupport::sampleDeliveryDir();
         for (const char* name : {"Platz.cds", "Bestand.cds", "Anweisung.cds"})
             std::filesystem::copy_file(sample / name, m_dir / name);
     }

@@ -12,12 +12,10 @@
 namespace productdata::test {
 
 // The sample deliveries as the build generates them.
-inline const std::filesystem::path kSampleRoot =
-    testsupport::sampleDataDir() / "Nordhalde";
-inline const std::filesystem::path kBrokenRoot =
-    testsupport::brokenDataDir() / "Nordhalde";
-inline const std::filesystem::path kDelivery = kSampleRoot / "Lieferung-2026-11";
-inline const std::filesystem::path kOlderDelivery = kSampleRoot / "Lieferung-2026-05";
+inline const std::filesystem::path kSampleRoot = testsupport::sampleCustomerDir();
+inline const std::filesystem::path kBrokenRoot = testsupport::brokenCustomerDir();
+inline const std::filesystem::path kDelivery = testsupport::sampleDeliveryDir();
+inline const std::filesystem::path kOlderDelivery = testsupport::olderSampleDeliveryDir();
 
 // A record read with its own tables module pointed at one delivery folder.
 struct ReadProduct {

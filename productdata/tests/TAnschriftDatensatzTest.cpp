@@ -9,6 +9,7 @@
 #include "platform/picture/Picture.h"
 #include "productdata/IXmlDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(TAnschriftDatensatzTest, ReadsTheFirstAddressAndLogosOfEachSampleDelivery)
 {
-    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11")), "");
+    ASSERT_EQ(lies(testsupport::sampleDeliveryDir()), "");
     const TAnschriftRecord& a = m_datensatz.AnschriftDaten();
     EXPECT_EQ(a.Kurzname, "NORDHALDE");
     EXPECT_EQ(a.Anzeigename, "Nordhalde Chemie GmbH");
@@ -84,7 +85,7 @@ TEST_F(TAnschriftDatensatzTest, ReadsTheFirstAddressAndLogosOfEachSampleDelivery
     EXPECT_EQ(m_datensatz.LogoColor()->height(), 64);
 
     // the May delivery's first row has no printed-by name and separate logos
-    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-05")), "");
+    ASSERT_EQ(lies(testsupport::olderSampleDeliveryDir()), "");
     EXPECT_EQ(m_datensatz.AnschriftDaten().Anzeigename, "NORDHALDE");
     EXPECT_EQ(m_datensatz.AnschriftDaten().Telefon, "+49 69 90009-000");
     EXPECT_EQ(quelle(m_datensatz.LogoColor()), "logoc.bmp");
@@ -94,17 +95,17 @@ TEST_F(TAnschriftDatensatzTest, ReadsTheFirstAddressAndLogosOfEachSampleDelivery
 
 TEST_F(TAnschriftDatensatzTest, ShortNameChoosesTheRowAndAnUnknownOneTheFirst)
 {
-    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11"), "NH-FRANCE"), "");
+    ASSERT_EQ(lies(testsupport::sampleDeliveryDir(), "NH-FRANCE"), "");
     EXPECT_EQ(m_datensatz.AnschriftDaten().Anzeigename, "Nordhalde Chimie SARL");
     EXPECT_EQ(m_datensatz.AnschriftDaten().IsoLand, "FR");
     EXPECT_EQ(m_datensatz.AnschriftDaten().EtikettTelefon, "");
-    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11"), "O'UNBEKANNT"), "");
+    ASSERT_EQ(lies(testsupport::sampleDeliveryDir(), "O'UNBEKANNT"), "");
     EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, "NORDHALDE");
 }
 
 TEST_F(TAnschriftDatensatzTest, MissingAddressTableIsAnErrorAndKeepsTheRecord)
 {
-    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11")), "");
+    ASSERT_EQ(lies(testsupport::sampleDeliveryDir()), "");
     const std::string fehler = lies(builtDelivery("Lieferung-fehlt"));
     EXPECT_NE(fehler.find("Bereich.cds"), std::string::npos) << fehler;
     EXPECT_FALSE(m_modul.IstOffen());
@@ -114,8 +115,8 @@ TEST_F(TAnschriftDatensatzTest, MissingAddressTableIsAnErrorAndKeepsTheRecord)
 
 TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
 {
-    const fs::path november = builtDelivery("Lieferung-2026-11");
-    const fs::path mai = builtDelivery("Lieferung-2026-05");
+    const fs::path november = testsupport::sampleDeliveryDir();
+    const fs::path mai = testsupport::olderSampleDeliveryDir();
     const fs::path defekt = "defekt";
     struct Logo {
         const char* name;
@@ -221,10 +222,10 @@ TEST(TAnschriftenKundenModule, TabelleSetzenGivesOneFileNameAndClosesTheTable)
     EXPECT_EQ(modul.Pfad(), fs::path());
     EXPECT_EQ(modul.Dateiname(), fs::path("Bereich.cds"));
 
-    modul.TabelleSetzen(builtDelivery("Lieferung-2026-11"));
+    modul.TabelleSetzen(testsupport::sampleDeliveryDir());
     ASSERT_TRUE(modul.TabelleOeffnen());
     EXPECT_TRUE(modul.IstOffen());
-    modul.TabelleSetzen(builtDelivery("Lieferung-2026-05"));
+    modul.TabelleSetzen(testsupport::olderSampleDeliveryDir());
     EXPECT_FALSE(modul.IstOffen());
     EXPECT_EQ(modul.Tabelle(), nullptr);
 }
@@ -243,7 +244,7 @@ public:
 TEST_F(TAnschriftDatensatzTest, SchreibeAnschriftAddsARowOrFillsTheRowBeingEdited)
 {
     coretest::TempFolder dir;
-    fs::copy_file(builtDelivery("Lieferung-2026-11") / "Bereich.cds", dir / "Bereich.cds");
+    fs::copy_file(testsupport::sampleDeliveryDir() / "Bereich.cds", dir / "Bereich.cds");
     ASSERT_EQ(lies(dir.path()), "");
     TAnschriftRecord& a = m_datensatz.AnschriftDaten();
     a.Kurzname = "SUED";
@@ -276,13 +277,13 @@ TEST_F(TAnschriftDatensatzTest, SchreibeAnschriftAddsARowOrFillsTheRowBeingEdite
 
 TEST_F(TAnschriftDatensatzTest, XmlDataSetGivesNoAddressButTheDeliveryLogos)
 {
-    ASSERT_EQ(lies(builtDelivery("Lieferung-2026-11")), "");
+    ASSERT_EQ(lies(testsupport::sampleDeliveryDir()), "");
     const std::string kurzname = m_datensatz.AnschriftDaten().Kurzname;
 
     coretest::TempFolder dir;
     ASSERT_TRUE(core::TTaviroIniFile::AssertInstance({dir / "prog", dir / "config", {}}));
     core::Programmeinstellungen()->LieferungDatenpfad =
-        builtDelivery("Lieferung-2026-05").string();
+        testsupport::olderSampleDeliveryDir().string();
     m_datensatz.LiesAnschrift(KeinXml());
     EXPECT_EQ(m_logging->dialogs,
               std::vector<std::string>{"Anschrift kann nicht aus XML-Datensatz gelesen werden!"});

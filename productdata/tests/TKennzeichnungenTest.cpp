@@ -4,6 +4,7 @@
 
 #include "core/tests/TempFolder.h"
 #include "platform/dataset/TableFile.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ const TKurzdatenLand& land(const TKennzeichnungen& index, std::string_view kennu
 TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
 {
     const core::Result<TKennzeichnungen> index =
-        TKennzeichnungen::Einlesen(builtDelivery("Lieferung-2026-11"));
+        TKennzeichnungen::Einlesen(testsupport::sampleDeliveryDir());
     ASSERT_TRUE(index) << index.error();
 
     const TKurzdatenLand& aceton = land(*index, "NC-1001", "de-DE");
@@ -61,7 +62,7 @@ TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
 TEST(TKennzeichnungen, LinkedProductsUseTheOthersDataUnderTheirOwnNames)
 {
     const core::Result<TKennzeichnungen> index =
-        TKennzeichnungen::Einlesen(builtDelivery("Lieferung-2026-11"));
+        TKennzeichnungen::Einlesen(testsupport::sampleDeliveryDir());
     ASSERT_TRUE(index) << index.error();
     const TKurzdatenProdukt* kanister = index->EintragFinden("NC-1001-K");
     ASSERT_NE(kanister, nullptr);
@@ -74,7 +75,7 @@ TEST(TKennzeichnungen, LinkedProductsUseTheOthersDataUnderTheirOwnNames)
     // a search link adds nothing unless search links are asked for
     EXPECT_EQ(index->EintragFinden("NC-1004-S"), nullptr);
     const core::Result<TKennzeichnungen> mitLinks =
-        TKennzeichnungen::Einlesen(builtDelivery("Lieferung-2026-11"), true);
+        TKennzeichnungen::Einlesen(testsupport::sampleDeliveryDir(), true);
     ASSERT_TRUE(mitLinks);
     ASSERT_NE(mitLinks->EintragFinden("NC-1004-S"), nullptr);
     EXPECT_EQ(mitLinks->EintragFinden("NC-1004-S")->KennungDaten, "NC-1004");

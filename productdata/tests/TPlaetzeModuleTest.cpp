@@ -220,8 +220,7 @@ TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
     std::filesystem::remove_all(mirror);
     const auto delivery = m_dir / "data" / "Kunde" / "L1";
     std::filesystem::create_directories(delivery);
-    const std::filesystem::path sample =
-        testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+    const std::filesystem::path sample = testsupport::sampleDeliveryDir();
     for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei})
         std::filesystem::copy_file(sample / datei, delivery / datei);
     const auto vorher = std::filesystem::last_write_time(delivery / kAnweisungDatei);

@@ -224,7 +224,7 @@ protected:
             s_folder = std::make_unique<testsupport::TempFolder>("taviro-sample-sheets");
         std::vector<WrittenSheet>& written = s_written[lieferung];
         layout::test::BlattUmgebung u;
-        u.module.TabellenSetzen(testsupport::sampleDataDir() / "Nordhalde" / lieferung);
+        u.module.TabellenSetzen(testsupport::sampleCustomerDir() / lieferung);
         for (const test::SampleSheet& b : test::sampleSheets(u.module)) {
             WrittenSheet sheet;
             sheet.kennung = b.kennung;
@@ -721,8 +721,9 @@ TEST_P(SampleSheetReadBack, ProductsWhoseHazardsAreDangerousGoodsPrintTheirUnNum
 TEST_P(SampleSheetReadBack, QuantitiesInProductNamesAreThePrintedPackageSize)
 {
     // The delivery's presets as shipped: tests of the labels may write to the built copy.
-    const fs::path ini = testsupport::sourceDir() / "resources" / "sample-data" / "Nordhalde" /
-                         GetParam() / "Taviro.ini";
+    const fs::path ini =
+        testsupport::sampleCustomerDir(testsupport::resourceDir() / "sample-data") / GetParam() /
+        "Taviro.ini";
     if (!fs::exists(ini))
         GTEST_SKIP() << "the delivery presets no package sizes";
     core::IniFile einstellungen(ini);

@@ -61,10 +61,9 @@ TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHun
 {
     const testsupport::TempFolder dir("batch-memory");
     const std::filesystem::path folder = dir / "Lieferung";
-    ASSERT_TRUE(bench::writeReplicatedDelivery(testsupport::sampleDataDir() / "Nordhalde" /
-                                                   "Lieferung-2026-05",
-                                               folder, kCopies)
-                    .ok());
+    ASSERT_TRUE(
+        bench::writeReplicatedDelivery(testsupport::olderSampleDeliveryDir(), folder, kCopies)
+            .ok());
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale("de-DE");
     core::LocaleRes().set(screen);

@@ -21,7 +21,7 @@ protected:
     {
         std::filesystem::create_directories(m_dir / "config");
         std::filesystem::create_directories(m_delivery.parent_path());
-        std::filesystem::copy(sampleDelivery(), m_delivery,
+        std::filesystem::copy(testsupport::sampleDeliveryDir(), m_delivery,
                               std::filesystem::copy_options::recursive);
     }
 
@@ -33,14 +33,9 @@ protected:
                           arguments);
     }
 
-    static std::filesystem::path sampleDelivery()
-    {
-        return testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
-    }
-
     testsupport::TempFolder m_dir{"taviro-print-copy"};
     std::filesystem::path m_root = m_dir / "root";
-    std::filesystem::path m_delivery = m_root / "Nordhalde" / "Lieferung-2026-11";
+    std::filesystem::path m_delivery = testsupport::sampleDeliveryDir(m_root);
 };
 
 } // namespace taviroprint::test

@@ -234,9 +234,10 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
     EXPECT_EQ(benutzer.size(), produkte.size());
 
     // The runs printed from their copy: the shared sample data keeps its settings as shipped.
-    EXPECT_EQ(testsupport::TempFolder::read(sampleDelivery() / "Taviro.ini"),
-              testsupport::TempFolder::read(testsupport::sourceDir() / "resources" / "sample-data" /
-                                            "Nordhalde" / "Lieferung-2026-11" / "Taviro.ini"));
+    EXPECT_EQ(testsupport::TempFolder::read(testsupport::sampleDeliveryDir() / "Taviro.ini"),
+              testsupport::TempFolder::read(
+                  testsupport::sampleDeliveryDir(testsupport::resourceDir() / "sample-data") /
+                  "Taviro.ini"));
 }
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)

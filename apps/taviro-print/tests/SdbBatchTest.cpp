@@ -73,9 +73,9 @@ protected:
 std::filesystem::path deliveryWithBadCode(const std::filesystem::path& dir)
 {
     const std::filesystem::path root = dir / "root";
-    const std::filesystem::path folder = root / "Nordhalde" / "Lieferung-2026-11";
+    const std::filesystem::path folder = testsupport::sampleDeliveryDir(root);
     std::filesystem::create_directories(folder);
-    std::filesystem::copy(testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11", folder,
+    std::filesystem::copy(testsupport::sampleDeliveryDir(), folder,
                           std::filesystem::copy_options::recursive);
     auto stamm = dataset::readTable(folder / "Stamm.cds");
     EXPECT_TRUE(stamm) << stamm.error();
@@ -250,8 +250,7 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
     core::LocaleRes().set(screen);
     layout::test::MapSettings settings;
     settings.set(core::kTaviroOptions, "PDFNamePattern", muster);
-    auto delivery = batch::PrintDelivery::open(
-        testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11", "");
+    auto delivery = batch::PrintDelivery::open(testsupport::sampleDeliveryDir(), "");
     ASSERT_TRUE(delivery) << delivery.error();
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : (*delivery)->productIds())

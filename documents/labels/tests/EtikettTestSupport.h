@@ -22,8 +22,7 @@
 
 namespace documents::test {
 
-inline const std::filesystem::path kLieferung =
-    testsupport::sampleDataDir() / "Nordhalde" / "Lieferung-2026-11";
+inline const std::filesystem::path kLieferung = testsupport::sampleDeliveryDir();
 
 // Settings in memory that also answer whole sections, in key order.
 class EtikettSettings : public layout::test::MapSettings {

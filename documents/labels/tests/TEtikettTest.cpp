@@ -6,11 +6,12 @@
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/StreamLogging.h"
 #include "core/SettingsSections.h"
+#include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/tests/EtikettTestSupport.h"
+#include "layout/DocumentSettings.h"
 #include "layout/RDruckformat.h"
 
 #include <gmock/gmock.h>
@@ -561,7 +562,7 @@ TEST(TOutputInstructionsEtikett, FooterPrintsPostOfficeBoxAndWebLineAsAsked)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.magic + (c.postfach ? " post-office box" : ""));
         EtikettUmgebung u;
-        u.settings.set(core::kTaviroOptions, "Magic", c.magic);
+        u.settings.set(core::kTaviroOptions, layout::setting::Magic.key, c.magic);
         productdata::TAnschriftRecord& a = u.anschrift.AnschriftDaten();
         a.Url = "https://nordhalde.example/";
         a.Postfach = "Postfach 1234";
@@ -687,7 +688,7 @@ TEST(TOutputSchulteretikett, MagicKShortensTheSupplierToNameAndTown)
     for (const std::string magic : {"", "K"}) {
         SCOPED_TRACE(magic);
         EtikettUmgebung u;
-        u.settings.set(core::kTaviroOptions, "Magic", magic);
+        u.settings.set(core::kTaviroOptions, layout::setting::Magic.key, magic);
         TOutputSchulteretikett etikett(&u.settings);
         etikett.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), &u.anschrift);
         const auto zeilen = u.drucke(etikett);
