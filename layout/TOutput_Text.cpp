@@ -183,6 +183,10 @@ void TOutput::aufzeichnen(int x, int y, std::string_view text, int i, platform::
 
 void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align)
 {
+    if (m_paragraphLine) {
+        m_canvas->drawLineOf(x, y, m_input, m_paragraphLine->first, m_paragraphLine->second);
+        return;
+    }
     m_canvas->drawText(x, y, text, align);
 }
 
@@ -347,8 +351,12 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     const BrokenLines::Key key{font, avail, m_folgeEinzug, m_mindestZeilenabstand, m_input};
     const BrokenText* gebrochen = wiederverwendbar ? m_brokenLines->find(key) : nullptr;
     platform::TextExtent extent;
-    if (gebrochen == nullptr)
+    if (gebrochen == nullptr) {
         extent = messen(m_input, cf);
+        // A text to be drawn keeps the shaping that measured it for drawing its lines.
+        if (zeichnen && m_lineGlyphReuse)
+            m_canvas->keepLinesForDrawing(m_input);
+    }
     const int zeilenHoehe = gebrochen != nullptr ? gebrochen->zeilenHoehe : extent.height;
     const int titelEinzug = floatEinzug(links, m_vertical, zeilenHoehe);
     TitleLeft(links + titelEinzug, tf, mitte + titelEinzug, cf);
@@ -410,7 +418,10 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
             }
             aufzeichnen(x, m_vertical, text, cf, platform::TextAlign::Left, block);
             selectFont(cf);
+            if (m_lineGlyphReuse && !zeile.trennstrich)
+                m_paragraphLine.emplace(zeile.anfang, zeile.ende);
             TextAusgeben(x, m_vertical, text, platform::TextAlign::Left);
+            m_paragraphLine.reset();
         }
         VerticalSpace(zeilenHoehe);
     }

@@ -17,7 +17,9 @@ namespace {
 // Enough for the distinct strings of several pages of a safety data sheet; the oldest
 // layouts are dropped first.
 constexpr std::size_t kMaxLayouts = 4096;
-constexpr gunichar kZeroWidthSpace = 0x200B;
+// Of those, the paragraphs kept for drawing their lines, whose layouts are the largest: enough
+// for the paragraphs of a long document, laid out in full before its first page is drawn.
+constexpr std::size_t kMaxLineSources = 1024;
 constexpr gunichar kReplacementCharacter = 0xFFFD;
 // The subpixel orders cairo knows, CAIRO_SUBPIXEL_ORDER_DEFAULT to CAIRO_SUBPIXEL_ORDER_VBGR.
 constexpr int kSubpixelOrders = 5;
@@ -237,6 +239,12 @@ ShapedText& FontCache::cached(const FontDesc& font, std::string_view utf8, bool 
     m_layouts.emplace_front(std::move(key), std::move(shaped));
     m_layoutIndex.emplace(m_layouts.front().first, m_layouts.begin());
     if (m_layouts.size() > kMaxLayouts) {
+        if (&m_layouts.back().second == m_linesEntry) {
+            m_linesKey.clear();
+            m_linesEntry = nullptr;
+        }
+        if (m_layouts.back().second.forLines)
+            --m_linesKept;
         m_layoutIndex.erase(m_layouts.back().first);
         m_layouts.pop_back();
     }
@@ -255,19 +263,104 @@ const std::string& FontCache::lineFontKey(const FontDesc& font)
     return m_lineFontKey;
 }
 
-void FontCache::keepForDrawing(const FontDesc& font, std::string_view utf8)
+ShapedText* FontCache::keepLastMeasured(const FontDesc& font, std::string_view utf8)
 {
     if (m_lastMeasured == m_layouts.end() || !m_lastMeasuredLayout)
-        return;
+        return nullptr;
     std::string key = lineFontKey(font);
     key += '\x1e';
     key.append(utf8);
     if (m_lastMeasured->first != key)
-        return;
-    if (!m_lastMeasured->second.layout)
-        m_lastMeasured->second.layout = std::move(m_lastMeasuredLayout);
+        return nullptr;
+    ShapedText& shaped = m_lastMeasured->second;
+    if (!shaped.layout)
+        shaped.layout = std::move(m_lastMeasuredLayout);
     m_lastMeasured = m_layouts.end();
     m_lastMeasuredLayout.reset();
+    return &shaped;
+}
+
+void FontCache::keepForDrawing(const FontDesc& font, std::string_view utf8)
+{
+    keepLastMeasured(font, utf8);
+}
+
+void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
+{
+    // A text measured before keeps no layout: it is shaped again when its first line is drawn,
+    // once for all its lines.
+    ShapedText* shaped = keepLastMeasured(font, utf8);
+    if (shaped == nullptr) {
+        std::string key = lineFontKey(font);
+        key += '\x1e';
+        key.append(utf8);
+        if (const auto found = m_layoutIndex.find(key); found != m_layoutIndex.end())
+            shaped = &found->second->second;
+    }
+    if (shaped == nullptr || shaped->forLines)
+        return;
+    shaped->forLines = true;
+    if (++m_linesKept > kMaxLineSources)
+        releaseOldestLineSource();
+    // The shaped text has a code point for each code point of the text, of another length
+    // where sanitize replaced one.
+    std::vector<std::uint32_t> offsets(utf8.size() + 1, 0);
+    bool replaced = false;
+    std::uint32_t shapedPos = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        auto [c, length] = codePointAt(utf8, pos);
+        if (breaksOrControls(c))
+            c = kZeroWidthSpace;
+        char buffer[6];
+        const auto shapedLength = static_cast<std::size_t>(g_unichar_to_utf8(c, buffer));
+        replaced = replaced || shapedLength != length;
+        for (std::size_t i = 0; i < length; ++i)
+            offsets[pos + i] = shapedPos;
+        shapedPos += static_cast<std::uint32_t>(shapedLength);
+        pos += length;
+    }
+    offsets[utf8.size()] = shapedPos;
+    if (replaced)
+        shaped->shapedOffsets = std::move(offsets);
+    m_linesKey.clear();
+    m_linesEntry = nullptr;
+}
+
+void FontCache::releaseOldestLineSource()
+{
+    for (auto entry = m_layouts.rbegin(); entry != m_layouts.rend(); ++entry) {
+        ShapedText& shaped = entry->second;
+        if (!shaped.forLines)
+            continue;
+        shaped.forLines = false;
+        shaped.layout.reset();
+        shaped.shapedOffsets = {};
+        --m_linesKept;
+        return;
+    }
+}
+
+const ShapedText* FontCache::linesSource(const FontDesc& font, std::string_view paragraph)
+{
+    const std::string& fontKey = lineFontKey(font);
+    const bool same = m_linesKey.size() == fontKey.size() + 1 + paragraph.size() &&
+                      m_linesKey.starts_with(fontKey) &&
+                      std::string_view(m_linesKey).substr(fontKey.size() + 1) == paragraph;
+    if (!same) {
+        m_linesKey = fontKey;
+        m_linesKey += '\x1e';
+        m_linesKey.append(paragraph);
+        const auto found = m_layoutIndex.find(m_linesKey);
+        m_linesEntry = found == m_layoutIndex.end() ? nullptr : &found->second->second;
+        if (m_linesEntry != nullptr)
+            m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
+    }
+    if (m_linesEntry == nullptr || !m_linesEntry->forLines)
+        return nullptr;
+    if (!m_linesEntry->layout)
+        m_linesEntry->layout = makeLayout(fontEntry(font, fontKey), font.underline,
+                                          sanitize(paragraph).text);
+    return m_linesEntry;
 }
 
 TextExtent FontCache::measure(const FontDesc& font, std::string_view utf8)

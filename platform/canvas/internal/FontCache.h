@@ -6,6 +6,7 @@
 #include "platform/internal/CairoHandles.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -17,6 +18,10 @@
 
 namespace platform {
 
+// What pango shapes in place of a control character, a line or a paragraph separator: the
+// caller breaks lines itself, and a separator would make pango start a second line.
+inline constexpr gunichar kZeroWidthSpace = 0x200B;
+
 // A line of text shaped by pango: its width, height and the width up to each code point, and
 // the layout to draw it once it was drawn. The byte offsets of the code points are not kept:
 // they follow from the text.
@@ -25,6 +30,16 @@ struct ShapedText {
     int width = 0;
     int height = 0;
     std::vector<int> advances;
+    // Whether the layout is kept to draw the lines of the text from it.
+    bool forLines = false;
+    // Where each byte of the text stands in the text pango shaped, when a control character or
+    // an invalid byte made the two differ; empty when they are the same.
+    std::vector<std::uint32_t> shapedOffsets;
+
+    std::size_t shapedOffset(std::size_t byte) const
+    {
+        return shapedOffsets.empty() ? byte : shapedOffsets[byte];
+    }
 };
 
 // Font descriptions and shaped lines, cached per thread. Every canvas of a thread measures
@@ -46,6 +61,13 @@ public:
     // Keeps the layout the last measurement made, when it measured this text in this font,
     // for drawing the text: it will not be shaped a second time.
     void keepForDrawing(const FontDesc& font, std::string_view utf8);
+    // Keeps the layout the last measurement made, when it measured this text in this font, for
+    // drawing the text's lines from it: a paragraph measured as one line and broken by the
+    // caller is not shaped again line by line.
+    void keepLinesForDrawing(const FontDesc& font, std::string_view utf8);
+    // The paragraph kept by keepLinesForDrawing, with its layout; nullptr when it was not kept
+    // or is no longer. Valid until the next call.
+    const ShapedText* linesSource(const FontDesc& font, std::string_view paragraph);
     // The shaped line with its layout, kept for drawing it again; valid until the next call.
     const ShapedText& shapeForDrawing(const FontDesc& font, std::string_view utf8);
     const ResolvedFont& resolve(std::string_view face, int charset);
@@ -64,6 +86,11 @@ private:
     GObjectHandle<PangoLayout> makeLayout(const FontEntry& entry, bool underline,
                                           std::string_view sanitized);
     ShapedText& cached(const FontDesc& font, std::string_view utf8, bool forDrawing);
+    // The entry of the text last measured afresh, given its layout back, when it measured this
+    // text in this font; nullptr otherwise.
+    ShapedText* keepLastMeasured(const FontDesc& font, std::string_view utf8);
+    // Gives up the layout of the paragraph kept for its lines that was used longest ago.
+    void releaseOldestLineSource();
     // The key of `font`, kept for the next line in the same font.
     const std::string& lineFontKey(const FontDesc& font);
 
@@ -81,6 +108,12 @@ private:
     // text measured afresh replaces it.
     LayoutList::iterator m_lastMeasured = m_layouts.end();
     GObjectHandle<PangoLayout> m_lastMeasuredLayout;
+    // The paragraph whose lines are being drawn: its key and its entry (nullptr when it was not
+    // kept for its lines), so that each further line of it finds it without a lookup.
+    std::string m_linesKey;
+    ShapedText* m_linesEntry = nullptr;
+    // How many entries are kept for their lines.
+    std::size_t m_linesKept = 0;
 };
 
 } // namespace platform
