@@ -13,8 +13,8 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/FixedClock.h"
-#include "testsupport/TempFolder.h"
 #include "testsupport/SamplePictures.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +115,7 @@ protected:
                 std::string locale = platform::dataset::toText(row.values[*localeField]);
                 if (!locales.empty() && std::ranges::find(locales, locale) == locales.end())
                     continue;
-                sheets.push_back({delivery,
-                                  platform::dataset::toText(row.values[*kennungField]),
+                sheets.push_back({delivery, platform::dataset::toText(row.values[*kennungField]),
                                   std::move(locale)});
             }
         }

@@ -358,8 +358,8 @@ const ShapedText* FontCache::linesSource(const FontDesc& font, std::string_view 
     if (m_linesEntry == nullptr || !m_linesEntry->forLines)
         return nullptr;
     if (!m_linesEntry->layout)
-        m_linesEntry->layout = makeLayout(fontEntry(font, fontKey), font.underline,
-                                          sanitize(paragraph).text);
+        m_linesEntry->layout =
+            makeLayout(fontEntry(font, fontKey), font.underline, sanitize(paragraph).text);
     return m_linesEntry;
 }
 

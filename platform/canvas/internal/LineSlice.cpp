@@ -8,17 +8,19 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
 namespace {
 
-constexpr gunichar kFractionSlash = 0x2044;
+constexpr std::string_view kFractionSlash = "\xE2\x81\x84"; // U+2044
 
 // Scripts that harfbuzz shapes one cluster at a time: what comes before or after a cluster
 // changes none of its glyphs (no joining, reordering or syllable forms).
 constexpr std::array kClusterScripts = {
-    PANGO_SCRIPT_LATIN, PANGO_SCRIPT_GREEK,    PANGO_SCRIPT_CYRILLIC, PANGO_SCRIPT_ARMENIAN,
+    PANGO_SCRIPT_LATIN,    PANGO_SCRIPT_GREEK, PANGO_SCRIPT_CYRILLIC, PANGO_SCRIPT_ARMENIAN,
     PANGO_SCRIPT_GEORGIAN, PANGO_SCRIPT_HAN,   PANGO_SCRIPT_HIRAGANA, PANGO_SCRIPT_KATAKANA,
     PANGO_SCRIPT_BOPOMOFO, PANGO_SCRIPT_COMMON};
 
@@ -34,7 +36,8 @@ bool takesNeighbourFont(gunichar c)
 {
     const GUnicodeType type = g_unichar_type(c);
     return type == G_UNICODE_CONTROL ||
-           (type == G_UNICODE_FORMAT && !((c >= 0x600 && c <= 0x6FF) || c == 0x70F || c == 0x8E2)) ||
+           (type == G_UNICODE_FORMAT &&
+            !((c >= 0x600 && c <= 0x6FF) || c == 0x70F || c == 0x8E2)) ||
            type == G_UNICODE_SURROGATE || type == G_UNICODE_LINE_SEPARATOR ||
            type == G_UNICODE_PARAGRAPH_SEPARATOR ||
            (type == G_UNICODE_SPACE_SEPARATOR && c != 0x1680) || (c >= 0xFE00 && c <= 0xFE0F) ||
@@ -109,25 +112,21 @@ int firstGlyphFrom(const PangoGlyphString* glyphs, int offset)
 }
 
 // The characters of the line are what the line's own shaping would see: no control
-// characters (they were turned into zero-width spaces), no fraction slash (harfbuzz shapes the
-// digits around it as a fraction), a first character with a font of its own that attaches to
-// nothing, and no attaching character just after the line.
+// characters (they were turned into zero-width spaces), a first character with a font of its
+// own that attaches to nothing, and no attaching character just after the line.
 bool cleanEdges(const char* text, int length, int begin, int end)
 {
     for (const char* p = text + begin; p < text + end; p = g_utf8_next_char(p)) {
-        const gunichar c = g_utf8_get_char(p);
-        if (c == kZeroWidthSpace || c == kFractionSlash)
+        if (g_utf8_get_char(p) == kZeroWidthSpace)
             return false;
     }
     const gunichar first = g_utf8_get_char(text + begin);
     if (takesNeighbourFont(first) || attaches(first))
         return false;
-    if (begin > 0 && g_utf8_get_char(g_utf8_prev_char(text + begin)) == kFractionSlash)
-        return false;
     if (end < length) {
         // A control character after the line (a line feed) stands for nothing that attaches.
         const gunichar after = g_utf8_get_char(text + end);
-        if ((attaches(after) && after != kZeroWidthSpace) || after == kFractionSlash)
+        if (attaches(after) && after != kZeroWidthSpace)
             return false;
     }
     return true;
@@ -187,7 +186,11 @@ std::optional<LineSlice> sliceLine(PangoLayout* paragraph, int begin, int end)
     const int length = static_cast<int>(std::char_traits<char>::length(text));
     if (begin < 0 || end > length || begin >= end || pango_layout_get_line_count(paragraph) != 1)
         return std::nullopt;
-    if (!cleanEdges(text, length, begin, end))
+    // Harfbuzz shapes the digits on both sides of a fraction slash as a fraction, however far
+    // they reach.
+    if (std::string_view(text, static_cast<std::size_t>(length)).find(kFractionSlash) !=
+            std::string_view::npos ||
+        !cleanEdges(text, length, begin, end))
         return std::nullopt;
     PangoLayoutLine* line = pango_layout_get_line_readonly(paragraph, 0);
     if (line == nullptr)
@@ -282,7 +285,8 @@ void showLineSlice(cairo_t* cr, PangoLayout* paragraph, const LineSlice& slice)
                         ++counted;
                     ++next;
                 }
-                const int stop = next < run.endGlyph ? base + shaped->log_clusters[next] : run.textEnd;
+                const int stop =
+                    next < run.endGlyph ? base + shaped->log_clusters[next] : run.textEnd;
                 clusters.push_back({stop - start, counted});
                 start = stop;
                 i = next;
