@@ -351,12 +351,8 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     const BrokenLines::Key key{font, avail, m_folgeEinzug, m_mindestZeilenabstand, m_input};
     const BrokenText* gebrochen = wiederverwendbar ? m_brokenLines->find(key) : nullptr;
     platform::TextExtent extent;
-    if (gebrochen == nullptr) {
+    if (gebrochen == nullptr)
         extent = messen(m_input, cf);
-        // A text to be drawn keeps the shaping that measured it for drawing its lines.
-        if (zeichnen && m_lineGlyphReuse)
-            m_canvas->keepLinesForDrawing(m_input);
-    }
     const int zeilenHoehe = gebrochen != nullptr ? gebrochen->zeilenHoehe : extent.height;
     const int titelEinzug = floatEinzug(links, m_vertical, zeilenHoehe);
     TitleLeft(links + titelEinzug, tf, mitte + titelEinzug, cf);
@@ -385,17 +381,19 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
         umbruch.zeilen = m_textFloat || m_folgeEinzug > 0
                              ? zeilenUmbrechen(m_input, extent, breiteDerZeile, trennstrich)
                              : zeilenUmbrechen(m_input, extent, avail, trennstrich);
-        if (wiederverwendbar) {
+        // A text of one line is drawn as it was measured: its shaping serves the drawing. The
+        // lines of a longer text are drawn from that shaping where the canvas can.
+        const bool eineZeile = umbruch.zeilen.size() == 1 && !umbruch.zeilen[0].leer &&
+                               !umbruch.zeilen[0].trennstrich && umbruch.zeilen[0].anfang == 0 &&
+                               umbruch.zeilen[0].ende == m_input.size();
+        if (wiederverwendbar)
             m_brokenLines->keep(key, umbruch);
-            // A text of one line is drawn as it was measured: its shaping serves the drawing.
-            const bool eineZeile = umbruch.zeilen.size() == 1 && !umbruch.zeilen[0].leer &&
-                                   !umbruch.zeilen[0].trennstrich &&
-                                   umbruch.zeilen[0].anfang == 0 &&
-                                   umbruch.zeilen[0].ende == m_input.size();
-            if (zeichnen && eineZeile) {
-                selectFont(cf);
-                m_canvas->keepForDrawing(m_input);
-            }
+        if (zeichnen && eineZeile && wiederverwendbar) {
+            selectFont(cf);
+            m_canvas->keepForDrawing(m_input);
+        } else if (zeichnen && !eineZeile && m_lineGlyphReuse) {
+            selectFont(cf);
+            m_canvas->keepLinesForDrawing(m_input);
         }
     }
     const std::vector<Zeile>& zeilen = gebrochen != nullptr ? gebrochen->zeilen : umbruch.zeilen;

@@ -20,6 +20,9 @@ constexpr std::size_t kMaxLayouts = 4096;
 // Of those, the paragraphs kept for drawing their lines, whose layouts are the largest: enough
 // for the paragraphs of a long document, laid out in full before its first page is drawn.
 constexpr std::size_t kMaxLineSources = 1024;
+// How many layouts of texts measured afresh wait for keepForDrawing or keepLinesForDrawing.
+constexpr std::size_t kRecentlyMeasured = 4;
+static_assert(kRecentlyMeasured < kMaxLayouts);
 constexpr gunichar kReplacementCharacter = 0xFFFD;
 // The subpixel orders cairo knows, CAIRO_SUBPIXEL_ORDER_DEFAULT to CAIRO_SUBPIXEL_ORDER_VBGR.
 constexpr int kSubpixelOrders = 5;
@@ -239,17 +242,22 @@ ShapedText& FontCache::cached(const FontDesc& font, std::string_view utf8, bool 
     m_layouts.emplace_front(std::move(key), std::move(shaped));
     m_layoutIndex.emplace(m_layouts.front().first, m_layouts.begin());
     if (m_layouts.size() > kMaxLayouts) {
-        if (&m_layouts.back().second == m_linesEntry) {
+        const auto oldest = std::prev(m_layouts.end());
+        if (&oldest->second == m_linesEntry) {
             m_linesKey.clear();
             m_linesEntry = nullptr;
         }
-        if (m_layouts.back().second.forLines)
-            --m_linesKept;
-        m_layoutIndex.erase(m_layouts.back().first);
+        if (oldest->second.forLines)
+            m_lineSources.erase(oldest->second.linesPosition);
+        std::erase_if(m_measured, [&](const Measured& measured) { return measured.entry == oldest; });
+        m_layoutIndex.erase(oldest->first);
         m_layouts.pop_back();
     }
-    m_lastMeasured = forDrawing ? m_layouts.end() : m_layouts.begin();
-    m_lastMeasuredLayout = std::move(measuredLayout);
+    if (!forDrawing) {
+        m_measured.push_front({m_layouts.begin(), std::move(measuredLayout)});
+        if (m_measured.size() > kRecentlyMeasured)
+            m_measured.pop_back();
+    }
     return m_layouts.front().second;
 }
 
@@ -263,33 +271,31 @@ const std::string& FontCache::lineFontKey(const FontDesc& font)
     return m_lineFontKey;
 }
 
-ShapedText* FontCache::keepLastMeasured(const FontDesc& font, std::string_view utf8)
+ShapedText* FontCache::keepMeasured(const FontDesc& font, std::string_view utf8)
 {
-    if (m_lastMeasured == m_layouts.end() || !m_lastMeasuredLayout)
-        return nullptr;
     std::string key = lineFontKey(font);
     key += '\x1e';
     key.append(utf8);
-    if (m_lastMeasured->first != key)
+    const auto found = std::ranges::find_if(
+        m_measured, [&](const Measured& measured) { return measured.entry->first == key; });
+    if (found == m_measured.end())
         return nullptr;
-    ShapedText& shaped = m_lastMeasured->second;
+    ShapedText& shaped = found->entry->second;
     if (!shaped.layout)
-        shaped.layout = std::move(m_lastMeasuredLayout);
-    m_lastMeasured = m_layouts.end();
-    m_lastMeasuredLayout.reset();
+        shaped.layout = std::move(found->layout);
+    m_measured.erase(found);
     return &shaped;
 }
 
 void FontCache::keepForDrawing(const FontDesc& font, std::string_view utf8)
 {
-    keepLastMeasured(font, utf8);
+    keepMeasured(font, utf8);
 }
 
 void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
 {
-    // A text measured before keeps no layout: it is shaped again when its first line is drawn,
-    // once for all its lines.
-    ShapedText* shaped = keepLastMeasured(font, utf8);
+    // A text measured before may have kept its layout for drawing it whole.
+    ShapedText* shaped = keepMeasured(font, utf8);
     if (shaped == nullptr) {
         std::string key = lineFontKey(font);
         key += '\x1e';
@@ -297,11 +303,12 @@ void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
         if (const auto found = m_layoutIndex.find(key); found != m_layoutIndex.end())
             shaped = &found->second->second;
     }
-    if (shaped == nullptr || shaped->forLines)
+    if (shaped == nullptr || shaped->forLines || !shaped->layout)
         return;
     shaped->forLines = true;
-    if (++m_linesKept > kMaxLineSources)
-        releaseOldestLineSource();
+    shaped->linesPosition = m_lineSources.insert(m_lineSources.end(), shaped);
+    if (m_lineSources.size() > kMaxLineSources)
+        releaseLineSource(*m_lineSources.front());
     // The shaped text has a code point for each code point of the text, of another length
     // where sanitize replaced one.
     std::vector<std::uint32_t> offsets(utf8.size() + 1, 0);
@@ -326,18 +333,12 @@ void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
     m_linesEntry = nullptr;
 }
 
-void FontCache::releaseOldestLineSource()
+void FontCache::releaseLineSource(ShapedText& shaped)
 {
-    for (auto entry = m_layouts.rbegin(); entry != m_layouts.rend(); ++entry) {
-        ShapedText& shaped = entry->second;
-        if (!shaped.forLines)
-            continue;
-        shaped.forLines = false;
-        shaped.layout.reset();
-        shaped.shapedOffsets = {};
-        --m_linesKept;
-        return;
-    }
+    m_lineSources.erase(shaped.linesPosition);
+    shaped.forLines = false;
+    shaped.layout.reset();
+    shaped.shapedOffsets = {};
 }
 
 const ShapedText* FontCache::linesSource(const FontDesc& font, std::string_view paragraph)
@@ -357,9 +358,8 @@ const ShapedText* FontCache::linesSource(const FontDesc& font, std::string_view 
     }
     if (m_linesEntry == nullptr || !m_linesEntry->forLines)
         return nullptr;
-    if (!m_linesEntry->layout)
-        m_linesEntry->layout =
-            makeLayout(fontEntry(font, fontKey), font.underline, sanitize(paragraph).text);
+    // Used now: the last to be given up.
+    m_lineSources.splice(m_lineSources.end(), m_lineSources, m_linesEntry->linesPosition);
     return m_linesEntry;
 }
 
