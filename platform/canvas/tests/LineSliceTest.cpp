@@ -16,10 +16,9 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::line_slice_test {
 namespace {
 
-using platform::Canvas;
-using platform::FontDesc;
 
 constexpr int kDpi = 300;
 constexpr double kPageWidth = 595.0;
@@ -91,18 +90,18 @@ std::vector<std::size_t> boundaries(std::string_view text)
 // How many of the paragraph's lines can be cut from its shaping.
 int cutLines(const Paragraph& paragraph)
 {
-    platform::FontCache& cache = platform::FontCache::forThisThread();
+    FontCache& cache = FontCache::forThisThread();
     const FontDesc font = fontOf(paragraph);
     cache.measure(font, paragraph.text);
     cache.keepLinesForDrawing(font, paragraph.text);
-    const platform::ShapedText* source = cache.linesSource(font, paragraph.text);
+    const ShapedText* source = cache.linesSource(font, paragraph.text);
     if (source == nullptr)
         return 0;
     const std::vector<std::size_t> edges = boundaries(paragraph.text);
     int cut = 0;
     for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
         for (std::size_t e = b + 1; e < edges.size(); ++e) {
-            cut += platform::sliceLine(source->layout.get(),
+            cut += sliceLine(source->layout.get(),
                                        static_cast<int>(source->shapedOffset(edges[b])),
                                        static_cast<int>(source->shapedOffset(edges[e])))
                        ? 1
@@ -117,16 +116,16 @@ int cutLines(const Paragraph& paragraph)
 std::string linesAsPdf(const Paragraph& paragraph, bool fromParagraph)
 {
     std::string pdf;
-    platform::CairoSurface surface(cairo_pdf_surface_create_for_stream(
-        platform::appendToString, &pdf, kPageWidth, kPageHeight));
+    CairoSurface surface(cairo_pdf_surface_create_for_stream(
+        appendToString, &pdf, kPageWidth, kPageHeight));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
                                    "2026-01-01T00:00:00Z");
     {
-        platform::CairoContext cr(cairo_create(surface.get()));
+        CairoContext cr(cairo_create(surface.get()));
         cairo_scale(cr.get(), 72.0 / kDpi, 72.0 / kDpi);
-        platform::DeviceCaps caps;
+        DeviceCaps caps;
         caps.dpiX = caps.dpiY = kDpi;
-        const std::unique_ptr<Canvas> canvas = platform::createCairoCanvas(cr.get(), caps);
+        const std::unique_ptr<Canvas> canvas = createCairoCanvas(cr.get(), caps);
         canvas->setFont(fontOf(paragraph));
         const std::string_view text = paragraph.text;
         if (fromParagraph) {
@@ -142,11 +141,11 @@ std::string linesAsPdf(const Paragraph& paragraph, bool fromParagraph)
                     canvas->drawLineOf(20, y, text, edges[b], edges[e]);
                 else
                     canvas->drawText(20, y, text.substr(edges[b], edges[e] - edges[b]),
-                                     platform::TextAlign::Left);
+                                     TextAlign::Left);
             }
         }
     }
-    platform::finishSurface(surface.get());
+    finishSurface(surface.get());
     return pdf;
 }
 
@@ -192,7 +191,7 @@ TEST(LineOfParagraph, CutsPlainLinesAndRefusesEdgesThatShapeDifferently)
         // A control character in the line.
         {"Arial", "one\ttwo three", 0, 8, false},
     };
-    platform::FontCache& cache = platform::FontCache::forThisThread();
+    FontCache& cache = FontCache::forThisThread();
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.begin));
         FontDesc font;
@@ -200,9 +199,9 @@ TEST(LineOfParagraph, CutsPlainLinesAndRefusesEdgesThatShapeDifferently)
         font.height = 42;
         cache.measure(font, c.text);
         cache.keepLinesForDrawing(font, c.text);
-        const platform::ShapedText* source = cache.linesSource(font, c.text);
+        const ShapedText* source = cache.linesSource(font, c.text);
         ASSERT_NE(source, nullptr);
-        const auto slice = platform::sliceLine(source->layout.get(),
+        const auto slice = sliceLine(source->layout.get(),
                                                static_cast<int>(source->shapedOffset(c.begin)),
                                                static_cast<int>(source->shapedOffset(c.end)));
         EXPECT_EQ(slice.has_value(), c.cut);
@@ -210,3 +209,4 @@ TEST(LineOfParagraph, CutsPlainLinesAndRefusesEdgesThatShapeDifferently)
 }
 
 } // namespace
+} // namespace platform::line_slice_test
