@@ -19,7 +19,6 @@
 namespace platform::line_slice_test {
 namespace {
 
-
 constexpr int kDpi = 300;
 constexpr double kPageWidth = 595.0;
 constexpr double kPageHeight = 842.0;
@@ -101,9 +100,8 @@ int cutLines(const Paragraph& paragraph)
     int cut = 0;
     for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
         for (std::size_t e = b + 1; e < edges.size(); ++e) {
-            cut += sliceLine(source->layout.get(),
-                                       static_cast<int>(source->shapedOffset(edges[b])),
-                                       static_cast<int>(source->shapedOffset(edges[e])))
+            cut += sliceLine(source->layout.get(), static_cast<int>(source->shapedOffset(edges[b])),
+                             static_cast<int>(source->shapedOffset(edges[e])))
                        ? 1
                        : 0;
         }
@@ -116,8 +114,8 @@ int cutLines(const Paragraph& paragraph)
 std::string linesAsPdf(const Paragraph& paragraph, bool fromParagraph)
 {
     std::string pdf;
-    CairoSurface surface(cairo_pdf_surface_create_for_stream(
-        appendToString, &pdf, kPageWidth, kPageHeight));
+    CairoSurface surface(
+        cairo_pdf_surface_create_for_stream(appendToString, &pdf, kPageWidth, kPageHeight));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
                                    "2026-01-01T00:00:00Z");
     {
@@ -201,9 +199,9 @@ TEST(LineOfParagraph, CutsPlainLinesAndRefusesEdgesThatShapeDifferently)
         cache.keepLinesForDrawing(font, c.text);
         const ShapedText* source = cache.linesSource(font, c.text);
         ASSERT_NE(source, nullptr);
-        const auto slice = sliceLine(source->layout.get(),
-                                               static_cast<int>(source->shapedOffset(c.begin)),
-                                               static_cast<int>(source->shapedOffset(c.end)));
+        const auto slice =
+            sliceLine(source->layout.get(), static_cast<int>(source->shapedOffset(c.begin)),
+                      static_cast<int>(source->shapedOffset(c.end)));
         EXPECT_EQ(slice.has_value(), c.cut);
     }
 }
