@@ -82,6 +82,10 @@ public:
     // again on the same font and width: the print pass takes the lines the layout pass
     // found. Off, every text is measured and broken afresh (the same lines, only slower).
     void SetLineBreakReuse(bool on) { m_lineBreakReuse = on; }
+    // On (the default), the lines of a text measured as a whole are drawn from the shaping
+    // that measured it, where the canvas can draw them so exactly as it draws each line shaped
+    // on its own. Off, every line is shaped as it is drawn (the same output, only slower).
+    void SetLineGlyphReuse(bool on) { m_lineGlyphReuse = on; }
     void AssignTo(TGenericOutput& other) const override;
 
     // --- passes --------------------------------------------------------------------------
@@ -316,6 +320,10 @@ private:
     // The texts broken into lines since the layout last began (see SetLineBreakReuse).
     std::unique_ptr<BrokenLines> m_brokenLines;
     bool m_lineBreakReuse = true;
+    bool m_lineGlyphReuse = true;
+    // While multilineAusgabe hands a line of Input to TextAusgeben: the line's bytes in Input,
+    // so that the canvas may draw it from the shaping of the whole text.
+    std::optional<std::pair<std::size_t, std::size_t>> m_paragraphLine;
     // The headings and field label set but not yet printed when a paragraph starts.
     struct PendingHeadings {
         std::string chapter;

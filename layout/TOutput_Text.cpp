@@ -183,6 +183,10 @@ void TOutput::aufzeichnen(int x, int y, std::string_view text, int i, platform::
 
 void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align)
 {
+    if (m_paragraphLine) {
+        m_canvas->drawLineOf(x, y, m_input, m_paragraphLine->first, m_paragraphLine->second);
+        return;
+    }
     m_canvas->drawText(x, y, text, align);
 }
 
@@ -377,17 +381,19 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
         umbruch.zeilen = m_textFloat || m_folgeEinzug > 0
                              ? zeilenUmbrechen(m_input, extent, breiteDerZeile, trennstrich)
                              : zeilenUmbrechen(m_input, extent, avail, trennstrich);
-        if (wiederverwendbar) {
+        // A text of one line is drawn as it was measured: its shaping serves the drawing. The
+        // lines of a longer text are drawn from that shaping where the canvas can.
+        const bool eineZeile = umbruch.zeilen.size() == 1 && !umbruch.zeilen[0].leer &&
+                               !umbruch.zeilen[0].trennstrich && umbruch.zeilen[0].anfang == 0 &&
+                               umbruch.zeilen[0].ende == m_input.size();
+        if (wiederverwendbar)
             m_brokenLines->keep(key, umbruch);
-            // A text of one line is drawn as it was measured: its shaping serves the drawing.
-            const bool eineZeile = umbruch.zeilen.size() == 1 && !umbruch.zeilen[0].leer &&
-                                   !umbruch.zeilen[0].trennstrich &&
-                                   umbruch.zeilen[0].anfang == 0 &&
-                                   umbruch.zeilen[0].ende == m_input.size();
-            if (zeichnen && eineZeile) {
-                selectFont(cf);
-                m_canvas->keepForDrawing(m_input);
-            }
+        if (zeichnen && eineZeile && wiederverwendbar) {
+            selectFont(cf);
+            m_canvas->keepForDrawing(m_input);
+        } else if (zeichnen && !eineZeile && m_lineGlyphReuse) {
+            selectFont(cf);
+            m_canvas->keepLinesForDrawing(m_input);
         }
     }
     const std::vector<Zeile>& zeilen = gebrochen != nullptr ? gebrochen->zeilen : umbruch.zeilen;
@@ -410,7 +416,10 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
             }
             aufzeichnen(x, m_vertical, text, cf, platform::TextAlign::Left, block);
             selectFont(cf);
+            if (m_lineGlyphReuse && !zeile.trennstrich)
+                m_paragraphLine.emplace(zeile.anfang, zeile.ende);
             TextAusgeben(x, m_vertical, text, platform::TextAlign::Left);
+            m_paragraphLine.reset();
         }
         VerticalSpace(zeilenHoehe);
     }

@@ -12,7 +12,7 @@ packages=(
     # the fuzz targets of fuzz/: clang's libFuzzer and sanitizer run-times
     clang libclang-rt-14-dev
     # platform stand-ins
-    libcairo2-dev libpango1.0-dev librsvg2-dev libgdk-pixbuf-2.0-dev
+    libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev libgdk-pixbuf-2.0-dev
     libqpdf-dev libcups2-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
     nlohmann-json3-dev libpugixml-dev libicu-dev
     # desktop

@@ -1,7 +1,8 @@
 // The print pass takes the lines of every text from the layout pass instead of measuring and
-// breaking it again. Every safety data sheet of both sample deliveries in German, English and
-// Chinese comes out as the same PDF bytes, with the creation date fixed, whether the engine
-// reuses the lines or breaks every text afresh.
+// breaking it again, and draws them from the shaping that measured the whole text instead of
+// shaping each line again. Every safety data sheet of both sample deliveries comes out as the
+// same PDF bytes, with the creation date fixed, whether the engine reuses the lines or breaks
+// every text afresh, and whether it draws the lines from the text's shaping or shapes each.
 
 #include "batch/PrintDelivery.h"
 #include "batch/SdbDocument.h"
@@ -12,8 +13,8 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/FixedClock.h"
-#include "testsupport/TempFolder.h"
 #include "testsupport/SamplePictures.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,9 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace batch::test {
 namespace {
@@ -31,6 +34,21 @@ namespace fs = std::filesystem;
 
 const std::array<std::string, 2> kDeliveries = {"Lieferung-2026-05", "Lieferung-2026-11"};
 const std::array<std::string, 3> kLocales = {"de-DE", "en-GB", "zh-CN"};
+struct Variant {
+    bool lineBreakReuse = true;
+    bool lineGlyphReuse = true;
+};
+
+// Where two outputs first differ; empty when they are the same.
+std::string firstDifference(const std::string& expected, const std::string& actual)
+{
+    if (expected == actual)
+        return {};
+    const auto [where, _] = std::ranges::mismatch(expected, actual);
+    const auto at = static_cast<std::size_t>(where - expected.begin());
+    return "differ from byte " + std::to_string(at) + " of " + std::to_string(expected.size()) +
+           " (" + std::to_string(actual.size()) + " bytes against)";
+}
 
 class LineBreakReuse : public ::testing::Test {
 protected:
@@ -42,9 +60,10 @@ protected:
     }
     void TearDown() override { core::setDebugSink({}); }
 
-    // The sheet of `kennung` in `locale` as PDF bytes, its lines reused or broken afresh.
+    // The sheet of `kennung` in `locale` as PDF bytes, its lines reused or broken afresh and
+    // drawn from their text's shaping or shaped each.
     std::string written(const fs::path& delivery, const std::string& kennung,
-                        const std::string& locale, bool reuse)
+                        const std::string& locale, Variant variant)
     {
         auto opened = PrintDelivery::open(delivery, "");
         EXPECT_TRUE(opened) << opened.error();
@@ -60,7 +79,8 @@ protected:
         options.datum = testsupport::kFixedDate;
         layout::TDruckvorgangPdf job(&settings, options);
         job.Ausgabe().SetPictureLibrary(pictures.get());
-        job.Ausgabe().SetLineBreakReuse(reuse);
+        job.Ausgabe().SetLineBreakReuse(variant.lineBreakReuse);
+        job.Ausgabe().SetLineGlyphReuse(variant.lineGlyphReuse);
         const fs::path target = folder.path() / "sheet.pdf";
         const auto result = job.InstruktionDrucken(**sheet, target, 1, 1, 0);
         EXPECT_TRUE(result) << result.error();
@@ -71,34 +91,76 @@ protected:
         return bytes ? *bytes : std::string{};
     }
 
+    // Every sample sheet of both deliveries in `locales` (every language when empty).
+    struct Sheet {
+        fs::path delivery;
+        std::string kennung;
+        std::string locale;
+    };
+    std::vector<Sheet> sampleSheets(std::span<const std::string> locales)
+    {
+        std::vector<Sheet> sheets;
+        for (const std::string& name : kDeliveries) {
+            const fs::path delivery = testsupport::sampleCustomerDir() / name;
+            auto stamm = platform::dataset::readTable(delivery / "Stamm.cds");
+            EXPECT_TRUE(stamm) << stamm.error();
+            if (!stamm)
+                continue;
+            const auto kennungField = stamm->findField("Kennung");
+            const auto localeField = stamm->findField("IsoLocale");
+            EXPECT_TRUE(kennungField && localeField);
+            if (!kennungField || !localeField)
+                continue;
+            for (const auto& row : stamm->rows()) {
+                std::string locale = platform::dataset::toText(row.values[*localeField]);
+                if (!locales.empty() && std::ranges::find(locales, locale) == locales.end())
+                    continue;
+                sheets.push_back({delivery, platform::dataset::toText(row.values[*kennungField]),
+                                  std::move(locale)});
+            }
+        }
+        return sheets;
+    }
+
     std::unique_ptr<platform::PictureLibrary> pictures;
     testsupport::TempFolder folder{"taviro-line-break-reuse"};
 };
 
 TEST_F(LineBreakReuse, EverySampleSheetComesOutAsTheSameBytes)
 {
-    int sheets = 0;
-    for (const std::string& name : kDeliveries) {
-        const fs::path delivery = testsupport::sampleCustomerDir() / name;
-        auto stamm = platform::dataset::readTable(delivery / "Stamm.cds");
-        ASSERT_TRUE(stamm) << stamm.error();
-        const auto kennungField = stamm->findField("Kennung");
-        const auto localeField = stamm->findField("IsoLocale");
-        ASSERT_TRUE(kennungField && localeField);
-        for (const auto& row : stamm->rows()) {
-            const std::string kennung = platform::dataset::toText(row.values[*kennungField]);
-            const std::string locale = platform::dataset::toText(row.values[*localeField]);
-            if (std::ranges::find(kLocales, locale) == kLocales.end())
-                continue;
-            SCOPED_TRACE(name + " " + kennung + " " + locale);
-            const std::string fresh = written(delivery, kennung, locale, false);
-            ASSERT_GT(fresh.size(), 10000u);
-            EXPECT_EQ(written(delivery, kennung, locale, true), fresh);
-            ++sheets;
-        }
+    const std::vector<Sheet> sheets = sampleSheets(kLocales);
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.delivery.filename().string() + " " + sheet.kennung + " " + sheet.locale);
+        const std::string fresh =
+            written(sheet.delivery, sheet.kennung, sheet.locale, {.lineBreakReuse = false});
+        ASSERT_GT(fresh.size(), 10000u);
+        EXPECT_EQ(firstDifference(fresh, written(sheet.delivery, sheet.kennung, sheet.locale, {})),
+                  "");
     }
     // Both deliveries in German and English, and the Chinese sheet.
-    EXPECT_GT(sheets, 20);
+    EXPECT_GT(sheets.size(), 20u);
+}
+
+TEST_F(LineBreakReuse, LinesDrawnFromTheirTextsShapingComeOutAsTheSameBytes)
+{
+    // Every language of the samples: Latin with and without combining diacritics, Greek,
+    // Cyrillic, and the Chinese, Japanese and Korean scripts, whose fonts shape each line.
+    const std::vector<Sheet> sheets = sampleSheets({});
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.delivery.filename().string() + " " + sheet.kennung + " " + sheet.locale);
+        const std::string shapedEach =
+            written(sheet.delivery, sheet.kennung, sheet.locale, {.lineGlyphReuse = false});
+        ASSERT_GT(shapedEach.size(), 10000u);
+        EXPECT_EQ(
+            firstDifference(shapedEach, written(sheet.delivery, sheet.kennung, sheet.locale, {})),
+            "");
+        // Without the lines of the layout pass, the print pass measures each text again and
+        // draws its lines from that shaping.
+        EXPECT_EQ(firstDifference(shapedEach, written(sheet.delivery, sheet.kennung, sheet.locale,
+                                                      {.lineBreakReuse = false})),
+                  "");
+    }
+    EXPECT_GT(sheets.size(), 80u);
 }
 
 } // namespace

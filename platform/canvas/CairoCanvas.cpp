@@ -2,6 +2,7 @@
 
 #include "platform/canvas/internal/CairoCanvasFactory.h"
 #include "platform/canvas/internal/FontCache.h"
+#include "platform/canvas/internal/LineSlice.h"
 #include "platform/canvas/internal/PicturePainter.h"
 
 #include <pango/pangocairo.h>
@@ -94,6 +95,36 @@ TextExtent CairoCanvas::measureText(std::string_view utf8)
 void CairoCanvas::keepForDrawing(std::string_view utf8)
 {
     FontCache::forThisThread().keepForDrawing(m_state.font, utf8);
+}
+
+void CairoCanvas::keepLinesForDrawing(std::string_view utf8)
+{
+    FontCache::forThisThread().keepLinesForDrawing(m_state.font, utf8);
+}
+
+void CairoCanvas::drawLineOf(int x, int y, std::string_view paragraph, std::size_t begin,
+                             std::size_t end)
+{
+    // Underlines are drawn per layout line and a background fills the line's own extent: such
+    // lines are shaped as they stand.
+    // A line that is the whole text is drawn from the text's own layout.
+    if (!m_state.font.underline && !m_state.textBackground && begin < end &&
+        end <= paragraph.size() && (begin > 0 || end < paragraph.size())) {
+        const ShapedText* source = FontCache::forThisThread().linesSource(m_state.font, paragraph);
+        const std::optional<LineSlice> slice =
+            source ? sliceLine(source->layout.get(), static_cast<int>(source->shapedOffset(begin)),
+                               static_cast<int>(source->shapedOffset(end)))
+                   : std::nullopt;
+        if (slice) {
+            cairo_save(m_cr);
+            setSource(m_cr, m_state.textColor);
+            cairo_move_to(m_cr, x, y);
+            showLineSlice(m_cr, source->layout.get(), *slice);
+            cairo_restore(m_cr);
+            return;
+        }
+    }
+    drawText(x, y, paragraph.substr(begin, end - begin), TextAlign::Left);
 }
 
 void CairoCanvas::drawText(int x, int y, std::string_view utf8, TextAlign align)

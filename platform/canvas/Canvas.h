@@ -3,6 +3,7 @@
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/TextExtent.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,11 +29,22 @@ public:
     // Says that the text last measured in the current font will be drawn as it stands: a
     // canvas that shaped it for measuring may keep the shaping for drawing it.
     virtual void keepForDrawing(std::string_view /*utf8*/) {}
+    // Says that the text last measured in the current font will be drawn line by line with
+    // drawLineOf: a canvas that shaped it for measuring may keep the shaping to draw its lines.
+    virtual void keepLinesForDrawing(std::string_view /*utf8*/) {}
     virtual void setTextColor(Colorref color) = 0;
     // Without a colour text is drawn over what is there; with one its line box is filled first.
     virtual void setTextBackground(std::optional<Colorref> color) = 0;
     // Draws one line with its top at y and its left edge, centre or right edge at x.
     virtual void drawText(int x, int y, std::string_view utf8, TextAlign align) = 0;
+    // Draws the bytes [begin, end) of `paragraph` as one line with its top at y and its left
+    // edge at x, exactly as drawText draws that part; a canvas that kept the paragraph's
+    // shaping (keepLinesForDrawing) may draw the line from it.
+    virtual void drawLineOf(int x, int y, std::string_view paragraph, std::size_t begin,
+                            std::size_t end)
+    {
+        drawText(x, y, paragraph.substr(begin, end - begin), TextAlign::Left);
+    }
 
     virtual void drawLine(DevPoint from, DevPoint to, const Pen& pen) = 0;
     virtual void drawRect(const DevRect& r, const Pen& pen, const Brush& brush) = 0;

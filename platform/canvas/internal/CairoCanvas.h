@@ -19,12 +19,15 @@ public:
     void setFont(const FontDesc& font) override { m_state.font = font; }
     TextExtent measureText(std::string_view utf8) override;
     void keepForDrawing(std::string_view utf8) override;
+    void keepLinesForDrawing(std::string_view utf8) override;
     void setTextColor(Colorref color) override { m_state.textColor = color; }
     void setTextBackground(std::optional<Colorref> color) override
     {
         m_state.textBackground = color;
     }
     void drawText(int x, int y, std::string_view utf8, TextAlign align) override;
+    void drawLineOf(int x, int y, std::string_view paragraph, std::size_t begin,
+                    std::size_t end) override;
     void drawLine(DevPoint from, DevPoint to, const Pen& pen) override;
     void drawRect(const DevRect& r, const Pen& pen, const Brush& brush) override;
     void drawEllipse(const DevRect& r, const Pen& pen, const Brush& brush) override;

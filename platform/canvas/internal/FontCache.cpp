@@ -17,7 +17,12 @@ namespace {
 // Enough for the distinct strings of several pages of a safety data sheet; the oldest
 // layouts are dropped first.
 constexpr std::size_t kMaxLayouts = 4096;
-constexpr gunichar kZeroWidthSpace = 0x200B;
+// Of those, the paragraphs kept for drawing their lines, whose layouts are the largest: enough
+// for the paragraphs of a long document, laid out in full before its first page is drawn.
+constexpr std::size_t kMaxLineSources = 1024;
+// How many layouts of texts measured afresh wait for keepForDrawing or keepLinesForDrawing.
+constexpr std::size_t kRecentlyMeasured = 4;
+static_assert(kRecentlyMeasured < kMaxLayouts);
 constexpr gunichar kReplacementCharacter = 0xFFFD;
 // The subpixel orders cairo knows, CAIRO_SUBPIXEL_ORDER_DEFAULT to CAIRO_SUBPIXEL_ORDER_VBGR.
 constexpr int kSubpixelOrders = 5;
@@ -237,11 +242,22 @@ ShapedText& FontCache::cached(const FontDesc& font, std::string_view utf8, bool 
     m_layouts.emplace_front(std::move(key), std::move(shaped));
     m_layoutIndex.emplace(m_layouts.front().first, m_layouts.begin());
     if (m_layouts.size() > kMaxLayouts) {
-        m_layoutIndex.erase(m_layouts.back().first);
+        const auto oldest = std::prev(m_layouts.end());
+        if (&oldest->second == m_linesEntry) {
+            m_linesKey.clear();
+            m_linesEntry = nullptr;
+        }
+        if (oldest->second.forLines)
+            m_lineSources.erase(oldest->second.linesPosition);
+        std::erase_if(m_measured, [&](const Measured& measured) { return measured.entry == oldest; });
+        m_layoutIndex.erase(oldest->first);
         m_layouts.pop_back();
     }
-    m_lastMeasured = forDrawing ? m_layouts.end() : m_layouts.begin();
-    m_lastMeasuredLayout = std::move(measuredLayout);
+    if (!forDrawing) {
+        m_measured.push_front({m_layouts.begin(), std::move(measuredLayout)});
+        if (m_measured.size() > kRecentlyMeasured)
+            m_measured.pop_back();
+    }
     return m_layouts.front().second;
 }
 
@@ -255,19 +271,96 @@ const std::string& FontCache::lineFontKey(const FontDesc& font)
     return m_lineFontKey;
 }
 
-void FontCache::keepForDrawing(const FontDesc& font, std::string_view utf8)
+ShapedText* FontCache::keepMeasured(const FontDesc& font, std::string_view utf8)
 {
-    if (m_lastMeasured == m_layouts.end() || !m_lastMeasuredLayout)
-        return;
     std::string key = lineFontKey(font);
     key += '\x1e';
     key.append(utf8);
-    if (m_lastMeasured->first != key)
+    const auto found = std::ranges::find_if(
+        m_measured, [&](const Measured& measured) { return measured.entry->first == key; });
+    if (found == m_measured.end())
+        return nullptr;
+    ShapedText& shaped = found->entry->second;
+    if (!shaped.layout)
+        shaped.layout = std::move(found->layout);
+    m_measured.erase(found);
+    return &shaped;
+}
+
+void FontCache::keepForDrawing(const FontDesc& font, std::string_view utf8)
+{
+    keepMeasured(font, utf8);
+}
+
+void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
+{
+    // A text measured before may have kept its layout for drawing it whole.
+    ShapedText* shaped = keepMeasured(font, utf8);
+    if (shaped == nullptr) {
+        std::string key = lineFontKey(font);
+        key += '\x1e';
+        key.append(utf8);
+        if (const auto found = m_layoutIndex.find(key); found != m_layoutIndex.end())
+            shaped = &found->second->second;
+    }
+    if (shaped == nullptr || shaped->forLines || !shaped->layout)
         return;
-    if (!m_lastMeasured->second.layout)
-        m_lastMeasured->second.layout = std::move(m_lastMeasuredLayout);
-    m_lastMeasured = m_layouts.end();
-    m_lastMeasuredLayout.reset();
+    shaped->forLines = true;
+    shaped->linesPosition = m_lineSources.insert(m_lineSources.end(), shaped);
+    if (m_lineSources.size() > kMaxLineSources)
+        releaseLineSource(*m_lineSources.front());
+    // The shaped text has a code point for each code point of the text, of another length
+    // where sanitize replaced one.
+    std::vector<std::uint32_t> offsets(utf8.size() + 1, 0);
+    bool replaced = false;
+    std::uint32_t shapedPos = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        auto [c, length] = codePointAt(utf8, pos);
+        if (breaksOrControls(c))
+            c = kZeroWidthSpace;
+        char buffer[6];
+        const auto shapedLength = static_cast<std::size_t>(g_unichar_to_utf8(c, buffer));
+        replaced = replaced || shapedLength != length;
+        for (std::size_t i = 0; i < length; ++i)
+            offsets[pos + i] = shapedPos;
+        shapedPos += static_cast<std::uint32_t>(shapedLength);
+        pos += length;
+    }
+    offsets[utf8.size()] = shapedPos;
+    if (replaced)
+        shaped->shapedOffsets = std::move(offsets);
+    m_linesKey.clear();
+    m_linesEntry = nullptr;
+}
+
+void FontCache::releaseLineSource(ShapedText& shaped)
+{
+    m_lineSources.erase(shaped.linesPosition);
+    shaped.forLines = false;
+    shaped.layout.reset();
+    shaped.shapedOffsets = {};
+}
+
+const ShapedText* FontCache::linesSource(const FontDesc& font, std::string_view paragraph)
+{
+    const std::string& fontKey = lineFontKey(font);
+    const bool same = m_linesKey.size() == fontKey.size() + 1 + paragraph.size() &&
+                      m_linesKey.starts_with(fontKey) &&
+                      std::string_view(m_linesKey).substr(fontKey.size() + 1) == paragraph;
+    if (!same) {
+        m_linesKey = fontKey;
+        m_linesKey += '\x1e';
+        m_linesKey.append(paragraph);
+        const auto found = m_layoutIndex.find(m_linesKey);
+        m_linesEntry = found == m_layoutIndex.end() ? nullptr : &found->second->second;
+        if (m_linesEntry != nullptr)
+            m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
+    }
+    if (m_linesEntry == nullptr || !m_linesEntry->forLines)
+        return nullptr;
+    // Used now: the last to be given up.
+    m_lineSources.splice(m_lineSources.end(), m_lineSources, m_linesEntry->linesPosition);
+    return m_linesEntry;
 }
 
 TextExtent FontCache::measure(const FontDesc& font, std::string_view utf8)
