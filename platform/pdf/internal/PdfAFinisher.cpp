@@ -220,15 +220,13 @@ Status finishPdfA3b(std::string_view pdfBytes, const PdfAFinishing& finishing,
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("cairo output", pdfBytes.data(), pdfBytes.size());
-        // Reads every object of the file once: qpdf numbers a new indirect object only after
-        // it has read them all, and would otherwise read the file again for each link.
-        disableInterpolation(pdf);
         addLinks(pdf, finishing.links);
         const std::string producer = producerOf(pdf);
         replaceInfo(pdf, *info, producer, pdfDate(finishing.date));
         addMetadata(pdf, makeXmpPacket(*info, producer, finishing.date));
         addOutputIntent(pdf, finishing.outputIntentProfile);
         setPrintFlags(pdf);
+        disableInterpolation(pdf);
         if (Status s = repairCffSubsets(pdf); !s)
             return Error{"pdf/a pass: " + s.error()};
         if (Status s = addCidToGidMaps(pdf); !s)
