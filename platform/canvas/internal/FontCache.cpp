@@ -78,14 +78,19 @@ struct SanitizedText {
     std::size_t codePoints = 0;
 };
 
+// The code point pango shapes for the one at pos, and the input bytes it stands for.
+std::pair<gunichar, std::size_t> shapedCodePointAt(std::string_view utf8, std::size_t pos)
+{
+    auto [c, length] = codePointAt(utf8, pos);
+    return {breaksOrControls(c) ? kZeroWidthSpace : c, length};
+}
+
 SanitizedText sanitize(std::string_view utf8)
 {
     SanitizedText result;
     result.text.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size(); ++result.codePoints) {
-        auto [c, length] = codePointAt(utf8, pos);
-        if (breaksOrControls(c))
-            c = kZeroWidthSpace;
+        const auto [c, length] = shapedCodePointAt(utf8, pos);
         char buffer[6];
         result.text.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(c, buffer)));
         pos += length;
@@ -201,10 +206,8 @@ GObjectHandle<PangoLayout> FontCache::makeLayout(const FontEntry& entry, bool un
 ShapedText& FontCache::cached(const FontDesc& font, std::string_view utf8, bool forDrawing)
 {
     // The line's key starts with its font's key, which also finds the font's description.
-    std::string key = lineFontKey(font);
-    const std::size_t fontKeyLength = key.size();
-    key += '\x1e';
-    key.append(utf8);
+    std::string key = lineKey(font, utf8);
+    const std::size_t fontKeyLength = lineFontKey(font).size();
     const std::string_view fontPart = std::string_view(key).substr(0, fontKeyLength);
     if (auto found = m_layoutIndex.find(key); found != m_layoutIndex.end()) {
         m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
@@ -271,11 +274,16 @@ const std::string& FontCache::lineFontKey(const FontDesc& font)
     return m_lineFontKey;
 }
 
-ShapedText* FontCache::keepMeasured(const FontDesc& font, std::string_view utf8)
+std::string FontCache::lineKey(const FontDesc& font, std::string_view utf8)
 {
     std::string key = lineFontKey(font);
     key += '\x1e';
     key.append(utf8);
+    return key;
+}
+
+ShapedText* FontCache::keepMeasured(const std::string& key)
+{
     const auto found = std::ranges::find_if(
         m_measured, [&](const Measured& measured) { return measured.entry->first == key; });
     if (found == m_measured.end())
@@ -289,17 +297,15 @@ ShapedText* FontCache::keepMeasured(const FontDesc& font, std::string_view utf8)
 
 void FontCache::keepForDrawing(const FontDesc& font, std::string_view utf8)
 {
-    keepMeasured(font, utf8);
+    keepMeasured(lineKey(font, utf8));
 }
 
 void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
 {
     // A text measured before may have kept its layout for drawing it whole.
-    ShapedText* shaped = keepMeasured(font, utf8);
+    const std::string key = lineKey(font, utf8);
+    ShapedText* shaped = keepMeasured(key);
     if (shaped == nullptr) {
-        std::string key = lineFontKey(font);
-        key += '\x1e';
-        key.append(utf8);
         if (const auto found = m_layoutIndex.find(key); found != m_layoutIndex.end())
             shaped = &found->second->second;
     }
@@ -315,9 +321,7 @@ void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
     bool replaced = false;
     std::uint32_t shapedPos = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        auto [c, length] = codePointAt(utf8, pos);
-        if (breaksOrControls(c))
-            c = kZeroWidthSpace;
+        const auto [c, length] = shapedCodePointAt(utf8, pos);
         char buffer[6];
         const auto shapedLength = static_cast<std::size_t>(g_unichar_to_utf8(c, buffer));
         replaced = replaced || shapedLength != length;
@@ -348,9 +352,7 @@ const ShapedText* FontCache::linesSource(const FontDesc& font, std::string_view 
                       m_linesKey.starts_with(fontKey) &&
                       std::string_view(m_linesKey).substr(fontKey.size() + 1) == paragraph;
     if (!same) {
-        m_linesKey = fontKey;
-        m_linesKey += '\x1e';
-        m_linesKey.append(paragraph);
+        m_linesKey = lineKey(font, paragraph);
         const auto found = m_layoutIndex.find(m_linesKey);
         m_linesEntry = found == m_layoutIndex.end() ? nullptr : &found->second->second;
         if (m_linesEntry != nullptr)

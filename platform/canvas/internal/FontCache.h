@@ -94,13 +94,15 @@ private:
     GObjectHandle<PangoLayout> makeLayout(const FontEntry& entry, bool underline,
                                           std::string_view sanitized);
     ShapedText& cached(const FontDesc& font, std::string_view utf8, bool forDrawing);
-    // The entry of this text in this font given back the layout that measured it, when it was
-    // one of the last few texts measured afresh; nullptr otherwise.
-    ShapedText* keepMeasured(const FontDesc& font, std::string_view utf8);
+    // The entry of the line with this key (see lineKey) given back the layout that measured
+    // it, when it was one of the last few texts measured afresh; nullptr otherwise.
+    ShapedText* keepMeasured(const std::string& key);
     // Gives up the layout of a text kept for its lines.
     void releaseLineSource(ShapedText& shaped);
     // The key of `font`, kept for the next line in the same font.
     const std::string& lineFontKey(const FontDesc& font);
+    // The key of a line of text in `font`: the font's key, a separator and the text.
+    std::string lineKey(const FontDesc& font, std::string_view utf8);
 
     GObjectHandle<PangoFontMap> m_fontMap;
     GObjectHandle<PangoContext> m_context;
