@@ -469,9 +469,11 @@ void BinaryPacketReader::prepareTrim(const std::vector<Field>& fields)
 {
     if (m_trim == nullptr || !m_changeLog.empty())
         return;
+    // Field names match without regard to case, as the table's own lookup matches them.
     const auto indexOf = [&](const std::string& name) -> std::optional<std::size_t> {
+        const std::string folded = foldCase(name);
         for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (fields[f].name == name)
+            if (foldCase(fields[f].name) == folded)
                 return f;
         }
         return std::nullopt;

@@ -146,6 +146,8 @@ TEST(LargePacket, RowsOutsideTheTrimsValuesKeepTheirKeyAlone)
     const Case cases[] = {
         {{"IsoLocale", {"de-DE"}, {"Kennung", "IsoLocale"}}, true},
         {{"IsoLocale", {"de-DE"}, {"Kennung", "Land"}}, false},
+        // Field names as the table's own lookup takes them: without regard to case.
+        {{"ISOLOCALE", {"de-DE"}, {"kennung", "isolocale"}}, true},
     };
     for (const Case& c : cases) {
         Result<Table> read = readTable(file, c.trim);
