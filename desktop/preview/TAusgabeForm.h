@@ -107,9 +107,6 @@ public:
     // Saves the document under the name and type the save dialog gives.
     core::Status SpeichernButtonClick();
 
-    // Forgets the recorded sheets, so the next draw runs the document's generator again (the
-    // desktop's action that redraws every preview after a change of settings).
-    void DiscardRecordedSheets();
     // How many sheets the document's generator has drawn for this window so far; paging back
     // and zooming replay what it drew.
     int GeneratorRuns() const { return m_recordedSheets.generatorRuns(); }
@@ -150,7 +147,8 @@ public:
     // Shows the options window, made on first use and kept; false when there is none.
     bool OptionsfensterAnzeigen();
     QWidget* OptionenFenster() const { return m_optionenFenster.data(); }
-    // Draws the document again after its options window changed it; errors are shown.
+    // Lays the document out and draws it again after a change of the settings it reads (its
+    // options window, the general one); the sheet shown stays. Errors are shown.
     void NachOptionenZeichnen();
     // Why the preview chose a smaller label sheet than the one kept; empty when it did not.
     const std::string& FormatHinweis() const { return m_formatHinweis; }

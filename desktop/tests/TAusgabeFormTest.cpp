@@ -137,9 +137,8 @@ TEST_F(TAusgabeFormTest, PagingBackAndZoomingReplayTheSheetsDrawnOnce)
     vorschau->Ausgabe().CalcLayout();
     ASSERT_TRUE(vorschau->BildschirmZeichnen());
     EXPECT_EQ(vorschau->GeneratorRuns(), 3) << "a new layout draws its sheets anew";
-    vorschau->DiscardRecordedSheets();
-    ASSERT_TRUE(vorschau->BildschirmZeichnen());
-    EXPECT_EQ(vorschau->GeneratorRuns(), 4);
+    vorschau->NachOptionenZeichnen();
+    EXPECT_EQ(vorschau->GeneratorRuns(), 4) << "a change of settings lays out and draws anew";
     EXPECT_EQ(vorschau->Bild(), blatt1);
     EXPECT_TRUE(u.dialog->messages.empty());
 }
