@@ -77,8 +77,9 @@ struct AusgabeFormDienste {
     SdbBlattErzeuger sdbBlattErzeugen;   // a sheet in another language; null: none
     std::optional<int> bildschirmBreite; // unset: the screen's width in pixels
     std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
-    layout::PdfJobOptions pdfOptionen; // of the PDF files saved
-    // Shows a note that needs no answer (the main window's status bar); null: the log only.
+    layout::PdfJobOptions pdfOptionen;   // of the PDF files saved
+    // Shows a note that needs no answer (the main window's status bar: the file saved, what to
+    // install to see it); null: none.
     std::function<void(const std::string&)> statusMeldung;
 };
 
