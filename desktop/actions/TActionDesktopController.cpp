@@ -252,8 +252,8 @@ void TActionDesktopController::FensterSchliessen()
         const auto* basis = dynamic_cast<const TBasisForm*>((*it)->widget());
         if (basis != nullptr && !basis->SollSchliessen())
             continue;
-        if (!(*it)->close())
-            (*it)->close();
+        // A window that asks before it closes may be kept open by the user.
+        (*it)->close();
     }
 }
 
