@@ -6,6 +6,7 @@
 #include "desktop/common/QtText.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -79,7 +80,10 @@ void RememberedSize::open()
     QSize space;
     QPoint origin;
     if (frame != nullptr) {
-        decoration = (frame->sizeHint() - m_window.sizeHint()).expandedTo(QSize(0, 0));
+        QMargins around = frame->contentsMargins();
+        if (const QLayout* layout = frame->layout())
+            around += layout->contentsMargins();
+        decoration = QSize(around.left() + around.right(), around.top() + around.bottom());
         if (frame->mdiArea() != nullptr)
             space = frame->mdiArea()->viewport()->size();
     } else if (const QScreen* screen = m_window.screen()) {
