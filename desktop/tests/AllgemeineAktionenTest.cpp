@@ -171,9 +171,8 @@ TEST_F(AllgemeineAktionenTest, StartPageLinksRunScriptsAndAddressesOnly)
 TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
 {
     testsupport::TempFolder hilfe("taviro-hilfe");
-    for (const char* seite :
-         {"de/200.html", "en/200.html", "en/214.html", "en/230.html", "en/240.html",
-          "en/270.html", "de/index.html"})
+    for (const char* seite : {"de/200.html", "en/200.html", "en/214.html", "en/230.html",
+                              "en/240.html", "en/270.html", "de/index.html"})
         hilfe.write(seite, std::string("<html><head><title>") + seite + "</title></head></html>");
     options.helpRoot = hilfe.path();
     auto form = starten();

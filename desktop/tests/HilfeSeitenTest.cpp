@@ -70,7 +70,8 @@ TEST(HilfeSeiten, TheAboutPageShowsTheVersion)
         HilfeFenster hilfe(kHilfe);
         hilfe.KontextZeigen(100);
         const QString text = hilfe.browser()->toPlainText();
-        EXPECT_TRUE(text.contains(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion)))
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion)))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("$version$")));
     }
