@@ -23,7 +23,8 @@ inline constexpr char kWindowSizesSection[] = "Taviro Window Sizes";
 class RememberedSize : public QObject {
 public:
     // Watches `window` from its next showing on; the watcher belongs to the window.
-    // `settings` null: the program's settings.
+    // `settings` null: the program's settings object as it is at each use, so a window that
+    // outlives it (hidden while the program ends) writes nothing.
     static void apply(QWidget& window, core::IniSettings* settings = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

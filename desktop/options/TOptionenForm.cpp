@@ -82,8 +82,9 @@ TOptionenForm::TOptionenForm(core::IniSettings* settings, QWidget* parent)
     verbinden();
     druckerVerbinden();
     FormCreate();
-    // Opens as large as its pages want (the whole tab bar), or as the user left it.
-    RememberedSize::apply(*this, m_settings);
+    // Opens as large as its pages want (the whole tab bar), or as the user left it; `settings`
+    // null: the program's settings object at each use, which may go before this window.
+    RememberedSize::apply(*this, settings);
 }
 
 TOptionenForm::~TOptionenForm() = default;
