@@ -61,8 +61,9 @@ public:
     AddressSetting ReadAddress(std::string_view section, std::string_view ident,
                                std::string_view defaultValue);
 
-    // True when ReadSection lists the key.
-    bool ValueExists(std::string_view section, std::string_view ident);
+    // True when ReadSection lists the key. A source of layers answers whether any layer holds
+    // the key, as ReadString finds it.
+    virtual bool ValueExists(std::string_view section, std::string_view ident);
 
     // The value split at its first comma into text and number; without a comma
     // the whole value is the text and the number 0. Text after the comma that

@@ -1,5 +1,8 @@
 #include "core/PhraseFill.h"
 
+#include "core/ILocaleRes.h"
+#include "core/TLocaleRes.h"
+
 namespace core {
 
 std::string phraseFill(std::string_view phrase, std::initializer_list<std::string_view> values)
@@ -25,6 +28,13 @@ std::string phraseFill(std::string_view phrase, std::initializer_list<std::strin
         }
     }
     return text;
+}
+
+std::string screenMessage(int number, std::initializer_list<std::string_view> values)
+{
+    static const TLocaleRes kGerman; // column 0 until a locale is set
+    const ILocaleRes* screen = LocaleRes().get();
+    return phraseFill((screen != nullptr ? screen : &kGerman)->LoadString(number), values);
 }
 
 } // namespace core

@@ -12,4 +12,8 @@ namespace core {
 // ever acts as a printf format.
 std::string phraseFill(std::string_view phrase, std::initializer_list<std::string_view> values);
 
+// Phrase `number` of the screen language (column 0, German, while no screen catalogue is set),
+// its placeholders filled as phraseFill does: a message of a library for the user.
+std::string screenMessage(int number, std::initializer_list<std::string_view> values = {});
+
 } // namespace core

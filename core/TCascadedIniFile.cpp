@@ -118,6 +118,11 @@ std::string TCascadedIniFile::ReadString(std::string_view section, std::string_v
     return layer(number)->ReadString(section, ident, defaultValue);
 }
 
+bool TCascadedIniFile::ValueExists(std::string_view section, std::string_view ident)
+{
+    return ValueExistsFileno(section, ident) >= 0;
+}
+
 bool TCascadedIniFile::writableWriteLayer() const
 {
     const TBrennickIniFile* file = layer(m_writeFileNo);

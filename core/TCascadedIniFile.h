@@ -60,6 +60,9 @@ public:
 
     std::string ReadString(std::string_view section, std::string_view ident,
                            std::string_view defaultValue) override;
+    // Whether any layer holds the key, whichever layers hold only the section: the key a
+    // read finds (ValueExistsFileno >= 0), not the section ReadSection lists.
+    bool ValueExists(std::string_view section, std::string_view ident) override;
     Status WriteString(std::string_view section, std::string_view ident,
                        std::string_view value) override;
     // From the single highest layer that has the section; layers are not merged.

@@ -351,6 +351,11 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
     if (!auftrag) {
         if (antwort || LastResponseCode() == 404)
             melden(internal::meldung(internal::kAuftragNichtGefunden, {AOrderNo}));
+        else if (LastFailure() == platform::http::FailureKind::Connection ||
+                 LastFailure() == platform::http::FailureKind::Other)
+            // No answer, or none to trust: the address or the network is what to check.
+            melden(internal::meldung(internal::kNichtErreichbar, {BaseUrl()}) + " (" +
+                   m_fehler.front() + ")");
         else
             melden("Ordavel-Kommunikationsfehler: " + m_fehler.front());
         return zeilen;

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/file/AtomicFile.h"
@@ -63,6 +64,11 @@ std::string inAnfuehrungszeichen(const std::string& eintrag)
 
 constexpr std::string_view kKeineGueltigenDaten = "No valid data found.";
 
+// The hints for a data root one level too high and for an empty delivery folder.
+constexpr int kPhraseWurzelIstLieferung = 1261;     // "%s is itself a delivery. HomeDir ..."
+constexpr int kPhraseWurzelIstKunde = 1270;         // "%s is a customer folder. HomeDir ..."
+constexpr int kPhraseLeererLieferungsordner = 1273; // "The delivery folder %s is empty ..."
+
 bool istLieferungsordner(const std::filesystem::path& ordner)
 {
     std::error_code fehler;
@@ -110,6 +116,9 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
     m_fehlerliste.clear();
     m_verzeichnis = AVerzeichnis;
     m_tiefereWurzeln.clear();
+    m_wurzelIstLieferung = false;
+    m_lieferungenUnterWurzel.clear();
+    m_leereLieferungsordner.clear();
     m_wurzel.clear();
     m_besucht.clear();
     std::error_code fehler;
@@ -142,6 +151,35 @@ std::string TProgrammdatenListe::Fehlermeldung() const
     return text;
 }
 
+// Why the data root holds no delivery where one was found one level too high, and which
+// folder HomeDir should name instead; each on a line of its own.
+std::string TProgrammdatenListe::ordnerHinweise() const
+{
+    // The data root without a trailing "/", so its parent is the folder above it.
+    std::filesystem::path wurzel = m_verzeichnis.lexically_normal();
+    if (wurzel.filename().empty())
+        wurzel = wurzel.parent_path();
+    const auto inZeichen = [](const std::string& pfad) { return "\"" + pfad + "\""; };
+    std::string text;
+    if (m_wurzelIstLieferung)
+        text += "\r\n" +
+                core::screenMessage(kPhraseWurzelIstLieferung,
+                                    {inZeichen(ordnerText(wurzel)),
+                                     inZeichen(ordnerText(wurzel.parent_path().parent_path()))});
+    else if (!m_lieferungenUnterWurzel.empty())
+        text += "\r\n" + core::screenMessage(kPhraseWurzelIstKunde,
+                                             {inZeichen(ordnerText(wurzel)),
+                                              inZeichen(ordnerText(wurzel.parent_path()))});
+    // Below a delivery or customer folder, the folders two levels down are no delivery folders.
+    if (!text.empty())
+        return text;
+    for (const std::string& ordner : m_leereLieferungsordner)
+        text +=
+            "\r\n" + core::screenMessage(kPhraseLeererLieferungsordner,
+                                         {inZeichen(ordner), std::string(kDeliveryDescriptorFile)});
+    return text;
+}
+
 std::string TProgrammdatenListe::keineDatenMeldung() const
 {
     const bool deutsch = core::LocaleRes() && core::LocaleRes()->GetLocale().starts_with("de");
@@ -153,16 +191,19 @@ std::string TProgrammdatenListe::keineDatenMeldung() const
     for (std::size_t i = 0; i < m_tiefereWurzeln.size(); ++i)
         text += std::string(i == 0 ? std::string(" ") + t.tiefer + " " : ", ") + "\"" +
                 m_tiefereWurzeln[i] + "\"" + (i + 1 == m_tiefereWurzeln.size() ? "." : "");
+    text += ordnerHinweise();
     if (!einstellungen.empty()) {
         std::error_code fehler;
         text += "\r\n" + std::string(t.eintragen) + " \"" + einstellungen.string() + "\".";
         if (!std::filesystem::exists(einstellungen, fehler))
             text += std::string(" ") + t.dateiFehlt;
     }
-    // What the scan met besides: a missing or unreadable folder, a descriptor out of place.
+    // What the scan met besides: a missing or unreadable folder, a descriptor out of place that
+    // the hints above do not explain.
+    const bool erklaert = m_wurzelIstLieferung || !m_lieferungenUnterWurzel.empty();
     std::string details;
     for (const std::string& zeile : m_fehlerliste) {
-        if (zeile != kKeineGueltigenDaten)
+        if (zeile != kKeineGueltigenDaten && !(erklaert && istLieferungsordner(zeile)))
             details += (details.empty() ? "" : " ") + inAnfuehrungszeichen(zeile);
     }
     if (!details.empty())
@@ -202,9 +243,11 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& or
     if (lesefehler)
         m_fehlerliste.push_back(ordnerText(ordner) + ": cannot read the folder: " +
                                 lesefehler.message());
+    bool deskriptor = false;
     for (const auto& eintrag : liste) {
         const std::string name = eintrag.path().filename().string();
         std::error_code fehler;
+        deskriptor = deskriptor || name == kDeliveryDescriptorFile;
         if (eintrag.is_directory(fehler)) {
             if (tiefe < kTiefsteEbene && ordnerBetreten(eintrag.path()))
                 VerzeichnisDurchsuchen(eintrag.path(), tiefe + 1, tiefe == 0 ? name : kunde,
@@ -213,14 +256,22 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& or
         }
         if (name != kDeliveryDescriptorFile)
             continue;
-        if (tiefe == 2)
+        if (tiefe == 2) {
             Registrieren(ordner, kunde);
-        else if (tiefe == kTiefsteEbene && !istLieferungsordner(ordner.parent_path()))
+        } else if (tiefe == kTiefsteEbene && !istLieferungsordner(ordner.parent_path())) {
             // A delivery one level too deep: the data root is probably the folder above it.
             sortiertEinfuegen(m_tiefereWurzeln, ordnerText(ordner.parent_path().parent_path()));
-        else
+        } else {
+            // One level too high: the data root is a delivery or a customer folder.
+            if (tiefe == 0)
+                m_wurzelIstLieferung = true;
+            else if (tiefe == 1)
+                sortiertEinfuegen(m_lieferungenUnterWurzel, ordnerText(ordner));
             m_fehlerliste.push_back(ordnerText(ordner));
+        }
     }
+    if (tiefe == 2 && !deskriptor && !lesefehler && !istLieferungsordner(ordner.parent_path()))
+        m_leereLieferungsordner.push_back(ordnerText(ordner));
 }
 
 void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner,

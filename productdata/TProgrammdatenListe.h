@@ -68,11 +68,14 @@ public:
 
     // The message shown after a scan that found problems. When it found no delivery at all, the
     // message says so in the screen language and names the data folder, the setting HomeDir and
-    // the settings file to enter it in, and a folder one level down that holds deliveries.
+    // the settings file to enter it in, and a folder one level down that holds deliveries. A
+    // data folder that is itself a delivery or a customer folder gets the folder HomeDir should
+    // name instead, and a delivery folder without its descriptor is named as empty.
     std::string Fehlermeldung() const;
 
 private:
     std::string keineDatenMeldung() const;
+    std::string ordnerHinweise() const;
     bool ordnerBetreten(const std::filesystem::path& ordner);
     void VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
                                 const std::string& kunde, const std::string& lieferungsOrdner);
@@ -87,6 +90,12 @@ private:
     // Folders one level below the data root that hold customers with deliveries: the data root
     // the settings probably meant.
     std::vector<std::string> m_tiefereWurzeln;
+    // The data root holds a descriptor itself: it is a delivery folder.
+    bool m_wurzelIstLieferung = false;
+    // Deliveries directly below the data root: it is a customer folder.
+    std::vector<std::string> m_lieferungenUnterWurzel;
+    // Folders where deliveries belong (customer/delivery) that hold no descriptor.
+    std::vector<std::string> m_leereLieferungsordner;
     std::filesystem::path m_wurzel;  // the data root, links resolved
     std::set<std::string> m_besucht; // folders entered by the scan, links resolved
     std::string m_aktKunde;

@@ -17,6 +17,8 @@ packages=(
     nlohmann-json3-dev libpugixml-dev libicu-dev
     # desktop
     qt6-base-dev qt6-svg-dev
+    # Qt's own dialogs (file, print) in the screen language
+    qt6-translations-l10n
     # tests read PDFs back
     libpoppler-cpp-dev poppler-utils
     # the HTTPS tests make a throwaway certificate authority

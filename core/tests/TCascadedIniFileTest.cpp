@@ -78,9 +78,33 @@ TEST_F(TCascadedIniFileTest, SectionReadsComeFromTheSingleHighestLayer)
     EXPECT_EQ(ini->SectionExists("taviro label text"), 1);
     EXPECT_EQ(ini->ReadSection("Taviro Label Text"), (std::vector<std::string>{"C"}));
     EXPECT_EQ(ini->ReadSectionValues("Taviro Label Text"), (core::IniValues{{"C", "3"}}));
-    EXPECT_FALSE(ini->ValueExists("Taviro Label Text", "A"));
     EXPECT_TRUE(ini->ValueExists("Taviro Label Text", "c"));
     EXPECT_TRUE(ini->ReadSection("Missing").empty());
+}
+
+// A delivery's file that has the section but not the key hides nothing: every reader finds the
+// user's key below it, as a read of a key that only the user's file holds.
+TEST_F(TCascadedIniFileTest, EveryReaderFindsAKeyBelowAHigherLayerWithOnlyTheSection)
+{
+    m_dir.write("user/Taviro.ini",
+                "[Taviro Options]\nTemperature=2\nDateFormat=yyyy-mm-dd\nMonthNames=1\n");
+    m_dir.write("program/Taviro.ini", "[Taviro Options]\nFont=Arial,0\n");
+    m_dir.write("delivery/Taviro.ini", "[Taviro Options]\nLogoOnRight=1\n");
+    auto ini = cascade();
+    ASSERT_EQ(ini->SectionExists("Taviro Options"), 2);
+    EXPECT_EQ(ini->ValueExistsFileno("Taviro Options", "Temperature"), 0);
+    EXPECT_TRUE(ini->ValueExists("Taviro Options", "Temperature"));
+    EXPECT_TRUE(ini->ValueExists("taviro options", "dateformat"));
+    EXPECT_TRUE(ini->ValueExists("Taviro Options", "Font"));
+    EXPECT_FALSE(ini->ValueExists("Taviro Options", "Missing"));
+    EXPECT_EQ(ini->ReadString("Taviro Options", "DateFormat", "dd.mm.yyyy"), "yyyy-mm-dd");
+    EXPECT_EQ(ini->ReadInteger("Taviro Options", "Temperature", 1), 2);
+    EXPECT_TRUE(ini->ReadBool("Taviro Options", "MonthNames", false));
+    auto font = ini->ReadStringInteger("Taviro Options", "Font", "Times,1");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->text, "Arial");
+    // The section reads stay those of the single highest layer.
+    EXPECT_EQ(ini->ReadSection("Taviro Options"), (std::vector<std::string>{"LogoOnRight"}));
 }
 
 TEST_F(TCascadedIniFileTest, EraseSectionRemovesItFromEveryLayer)

@@ -361,6 +361,8 @@ TEST(TDatenKonverter, TakesTheLocaleTableAndTheUsersOptions)
     coretest::TempFolder dir;
     dir.write("config/Taviro/Taviro.ini", "[Taviro Options]\nTemperature=2\nMonthNames=1\n"
                                           "DateFormat=T-M-J\n");
+    // The program folder's file has the section but not the keys; the user's keys still count.
+    dir.write("prog/Taviro.ini", "[Taviro Options]\nPrintCTN=1\n");
     core::Programmeinstellungen().reset();
     ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(
         {dir / "prog", dir / "config", [] { return 2026y / 1 / 1d; }}));

@@ -10,6 +10,7 @@
 #include "desktop/mainwindow/IHauptfenster.h"
 #include "desktop/environment/IShellOpener.h"
 #include "desktop/common/QtText.h"
+#include "desktop/common/QtTranslations.h"
 #include "desktop/mainwindow/TBasisForm.h"
 #include "platform/file/AtomicFile.h"
 
@@ -195,6 +196,7 @@ void TActionDesktopController::SpracheWaehlen(const std::string& spr)
 {
     if (core::LocaleRes())
         core::LocaleRes()->SetLocale(spr);
+    loadQtTranslations(spr);
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
         if (auto status = settings->WriteString(core::kTaviroLogin, "ScreenLanguage", spr); !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
@@ -250,8 +252,8 @@ void TActionDesktopController::FensterSchliessen()
         const auto* basis = dynamic_cast<const TBasisForm*>((*it)->widget());
         if (basis != nullptr && !basis->SollSchliessen())
             continue;
-        if (!(*it)->close())
-            (*it)->close();
+        // A window that asks before it closes may be kept open by the user.
+        (*it)->close();
     }
 }
 

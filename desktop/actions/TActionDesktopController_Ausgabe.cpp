@@ -28,8 +28,9 @@ void TActionDesktopController::ausgabeActionsVerbinden()
     connectAction("ZolllisteAction", [this] { listeAnzeigen("customs"); });
     connectAction("LayoutTestpageAction", [this] { listeAnzeigen("layouttest"); });
     connectAction("DruckenAction", [this] {
+        // The print job's own message says what went wrong and what to do.
         if (TAusgabeForm* vorschau = aktiveVorschau())
-            ausgabeFehlerMelden(vorschau->DruckButtonClick(false));
+            fehlerMelden(vorschau->DruckButtonClick(false));
     });
 }
 

@@ -130,10 +130,8 @@ void TActionDesktopController::AlleBildschirmeZeichnen()
         return;
     const auto children = main->mdiArea().subWindowList();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (auto* vorschau = qobject_cast<TAusgabeForm*>((*it)->widget())) {
-            vorschau->DiscardRecordedSheets();
-            fehlerMelden(vorschau->BildschirmZeichnen());
-        }
+        if (auto* vorschau = qobject_cast<TAusgabeForm*>((*it)->widget()))
+            vorschau->NachOptionenZeichnen();
     }
 }
 

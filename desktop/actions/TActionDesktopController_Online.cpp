@@ -5,6 +5,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/preview/IDokumentVorschau.h"
 #include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/mainwindow/RememberedSize.h"
 #include "desktop/dialogs/TOrdavelAuftragForm.h"
 #include "desktop/dialogs/TWebAnmeldungForm.h"
 #include "online/TVersandModule.h"
@@ -53,8 +54,8 @@ TOrdavelAuftragForm* TActionDesktopController::OrdavelAuftragZeigen()
     };
     auto* form = new TOrdavelAuftragForm(std::move(dienste));
     form->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* fenster = main->mdiArea().addSubWindow(form);
-    fenster->resize(600, 480);
+    main->mdiArea().addSubWindow(form);
+    RememberedSize::apply(*form);
     form->show();
     m_ordavelAuftragForm = form;
     return form;

@@ -4,6 +4,7 @@
 #include "desktop/preview/IDokumentVorschau.h"
 #include "desktop/mainwindow/FensterNachVorn.h"
 #include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/mainwindow/RememberedSize.h"
 #include "desktop/dialogs/TPunkteForm.h"
 
 #include <QMdiArea>
@@ -39,8 +40,8 @@ TPunkteForm* TActionDesktopController::TausendPunkteZeigen()
     };
     auto* form = new TPunkteForm(std::move(dienste));
     form->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* fenster = main->mdiArea().addSubWindow(form);
-    fenster->resize(880, 673);
+    main->mdiArea().addSubWindow(form);
+    RememberedSize::apply(*form);
     nachVorn(*form);
     return form;
 }

@@ -22,6 +22,8 @@ namespace desktop {
 namespace {
 
 constexpr int kPhraseKundenreferenz = 754;
+// The help page of the window.
+constexpr int kHilfeKontextAuftrag = 240;
 
 constexpr const char* kKeinMaterial =
     "Zu diesem Teilauftrag wurde kein passendes Material gefunden.";
@@ -39,6 +41,7 @@ TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget*
       m_ui(std::make_unique<Ui::TOrdavelAuftragForm>())
 {
     m_ui->setupUi(this);
+    setHelpContext(kHilfeKontextAuftrag);
     m_ui->AuftragAbrufenButton->hide();
 
     connect(m_ui->AuftragsnummerEdit, &QLineEdit::textChanged, this,

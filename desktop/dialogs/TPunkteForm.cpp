@@ -2,6 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/TDatenKonverter.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
@@ -12,6 +13,7 @@
 #include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +36,8 @@ constexpr int kPhraseFaktor = 91;        // "Factor"
 constexpr int kPhrasePunkte = 849;       // "Points"
 constexpr int kPhraseHinweis = 51;       // "Double-click to select a substance"
 constexpr int kPhraseSumme = 1215;       // "Total"
+constexpr int kPhraseNichtGespeichert =
+    1227; // "The calculation (%s rows) is not saved. Close ...?"
 constexpr int kSpalten = 5;
 
 // Numbers in the screen language's conventions, as the printed list shows them.
@@ -167,6 +171,25 @@ void TPunkteForm::FormActivate()
          qs(bildschirmPhraseUtf8(kPhraseFaktor)), qs(bildschirmPhraseUtf8(kPhrasePunkte))});
     m_ui->PunkteGrid->setToolTip(qs(bildschirmPhraseUtf8(kPhraseHinweis)));
     SummenAnzeigen();
+}
+
+// The calculation is kept nowhere: a window with rows asks before it closes, whoever closes it
+// (its frame, "Window > Close", a change of the data area).
+void TPunkteForm::closeEvent(QCloseEvent* event)
+{
+    const std::size_t zeilen = MyPunkte->PunkteListe.size();
+    if (zeilen > 0 && core::Logging()) {
+        const int antwort = core::Logging()->ModalerDialog(
+            core::phraseFill(bildschirmPhraseUtf8(kPhraseNichtGespeichert),
+                             {std::to_string(zeilen)}),
+            core::TMsgDlgType::mtConfirmation,
+            core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0);
+        if (antwort != core::modal::mrYes) {
+            event->ignore();
+            return;
+        }
+    }
+    FormClose(*event);
 }
 
 void TPunkteForm::showEvent(QShowEvent* event)

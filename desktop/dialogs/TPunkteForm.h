@@ -83,6 +83,8 @@ public:
     void ListePunkteButtonClick();
 
 protected:
+    // With rows in the grid, closing asks first; "No" keeps the window.
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

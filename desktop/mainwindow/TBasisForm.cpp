@@ -109,6 +109,13 @@ void TBasisForm::FormClose(QCloseEvent& event)
     }
 }
 
+bool TBasisForm::closeWindow()
+{
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(m_window.parentWidget()))
+        return rahmen->close();
+    return m_window.close();
+}
+
 bool TBasisForm::FormKeyDown(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers held =

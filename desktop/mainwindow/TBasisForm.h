@@ -59,6 +59,9 @@ public:
     SchliessAktion schliessAktion() const;
     // Carries out the closing rule on a close event of the window.
     void FormClose(QCloseEvent& event);
+    // Closes the window the way its close button does: through its MDI frame when it sits in
+    // one, so the frame goes with it; true when the window closed.
+    bool closeWindow();
 
     // F4 without modifiers stamps the user's initials and today's date into
     // the focused edit field; the key itself goes on. True when it stamped.

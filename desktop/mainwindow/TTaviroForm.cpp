@@ -144,6 +144,8 @@ TTaviroForm::TTaviroForm(DesktopOptionen options)
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
+    // Shown from the start: notes that need no answer (the file saved) appear in it.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     resize(1024, 700);
     schritt(0);
     FormCreate();

@@ -6,8 +6,9 @@ namespace desktop {
 
 TaviroApplication::TaviroApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No display name: the window system would append it to every title, and the main
+    // window's title names the program already.
     setApplicationName(QStringLiteral("Taviro Desktop"));
-    setApplicationDisplayName(QStringLiteral("Taviro Desktop"));
 }
 
 bool TaviroApplication::notify(QObject* receiver, QEvent* event)

@@ -7,6 +7,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/actions/IScript.h"
 #include "desktop/common/QtText.h"
+#include "desktop/mainwindow/RememberedSize.h"
 #include "desktop/options/DesignerForms.h"
 #include "desktop/options/SettingBinder.h"
 #include "layout/DocumentSettings.h"
@@ -14,10 +15,12 @@
 #include "platform/print/PrinterList.h"
 #include "ui_TOptionenForm.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -79,6 +82,9 @@ TOptionenForm::TOptionenForm(core::IniSettings* settings, QWidget* parent)
     verbinden();
     druckerVerbinden();
     FormCreate();
+    // Opens as large as its pages want (the whole tab bar), or as the user left it; `settings`
+    // null: the program's settings object at each use, which may go before this window.
+    RememberedSize::apply(*this, settings);
 }
 
 TOptionenForm::~TOptionenForm() = default;
@@ -90,14 +96,25 @@ QTabWidget* TOptionenForm::seiten() const
 
 void TOptionenForm::verbinden()
 {
-    connect(m_ui->logoButtons, &QButtonGroup::idClicked, this,
-            [this](int position) { LogoPositionSchreiben(position); });
-    connect(m_ui->TemperaturCombo, &QComboBox::activated, this,
-            [this](int index) { schreiben("Temperature", std::to_string(index + 1)); });
+    connect(m_ui->logoButtons, &QButtonGroup::idClicked, this, [this](int position) {
+        LogoPositionSchreiben(position);
+        outputPageChanged();
+    });
+    connect(m_ui->TemperaturCombo, &QComboBox::activated, this, [this](int index) {
+        schreiben("Temperature", std::to_string(index + 1));
+        outputPageChanged();
+    });
     connect(m_ui->NummernCombo, &QComboBox::activated, this, [this](int index) {
         const bool keiner = index == m_ui->NummernCombo->count() - 1;
         schreiben("NumberName", keiner ? "-1" : std::to_string(index));
+        outputPageChanged();
     });
+    connect(m_ui->closeButtons, &QDialogButtonBox::rejected, this, [this] { closeWindow(); });
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, [this] { closeWindow(); });
+    addAction(escape);
     const std::function<void()>* const danach[] = {&OnChangeSoftware, &OnChangeAnzeige,
                                                    &OnChangeSoftware, nullptr};
     for (std::size_t i = 0; i < std::size(kSchalter); ++i) {
@@ -188,6 +205,14 @@ void TOptionenForm::LayoutNeuBerechnen()
         OnLayoutFaellig();
 }
 
+void TOptionenForm::outputPageChanged()
+{
+    if (m_instructions != nullptr)
+        LayoutNeuBerechnen();
+    else if (AlleVorschauenZeichnen)
+        AlleVorschauenZeichnen();
+}
+
 int TOptionenForm::LogoPositionLesen()
 {
     return core::readInteger(&settings(), layout::setting::LogoOnRight);
@@ -254,15 +279,6 @@ void TOptionenForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         (void)settings().UpdateFile();
-}
-
-void TOptionenForm::showEvent(QShowEvent* event)
-{
-    if (!m_gezeigt) {
-        m_gezeigt = true;
-        resize(size().expandedTo(sizeHint()));
-    }
-    QWidget::showEvent(event);
 }
 
 void TOptionenForm::closeEvent(QCloseEvent* event)

@@ -42,7 +42,9 @@ using DruckerQuelle = std::function<DruckerAngebot()>;
 // for the general window). A document dialog adds its own page and shows it first. There is no
 // OK or Cancel: every change is written to "Taviro Options" at once, a change the document
 // must show at once marks its layout as due, leaving the window makes the settings permanent,
-// and closing it draws every preview again and frees it.
+// and closing it (its Close button, Escape or the frame) draws every preview again and frees it.
+// A change on the "Output" page re-lays the bound document at once, or every open preview
+// when the window edits no document, so the preview and what it saves or prints show it.
 class TOptionenForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
@@ -55,13 +57,17 @@ public:
     void SetInstructions(layout::TOutputInstructions* instructions);
     // Marks the bound document's layout as due and tells OnLayoutFaellig.
     void LayoutNeuBerechnen();
+    // After a change of the "Output" page: the bound document's layout is due; without one,
+    // every preview is drawn again (AlleVorschauenZeichnen).
+    void outputPageChanged();
     // Called after a change the document shows at once; the preview redraws there.
     std::function<void()> OnLayoutFaellig;
     // Fired after the full-screen switch (and the approved mark) changed.
     std::function<void()> OnChangeAnzeige;
     // Fired after the speed-bar or memory-saving switch changed.
     std::function<void()> OnChangeSoftware;
-    // Run when the window closes: draws every open preview again.
+    // Run when the window closes, and after a change of the "Output" page while no document is
+    // bound: lays out and draws every open preview again.
     std::function<void()> AlleVorschauenZeichnen;
 
     // Where the printer lists come from; by default the print service's printers.
@@ -91,8 +97,6 @@ protected:
     void dokumentSeiteEinfuegen(QWidget* seite, int helpContext);
 
     void changeEvent(QEvent* event) override;
-    // The first showing widens the window from its laid-out size to what its pages need.
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -106,7 +110,6 @@ private:
     std::unique_ptr<SettingBinder> m_binder;
     layout::TOutputInstructions* m_instructions = nullptr;
     DruckerQuelle m_druckerQuelle;
-    bool m_gezeigt = false;
 };
 
 } // namespace desktop

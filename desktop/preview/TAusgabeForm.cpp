@@ -433,11 +433,6 @@ core::Result<QImage> TAusgabeForm::speicherSparendZeichnen() const
     return SeitenbildZeichnen(*m_ausgabe, (*seite)->drawing, m_zeichenOptionen);
 }
 
-void TAusgabeForm::DiscardRecordedSheets()
-{
-    m_recordedSheets.clear();
-}
-
 QWidget* TAusgabeForm::BildControl() const
 {
     return m_speicherSparen ? m_flaeche : static_cast<QWidget*>(m_image);

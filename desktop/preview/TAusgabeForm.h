@@ -77,8 +77,9 @@ struct AusgabeFormDienste {
     SdbBlattErzeuger sdbBlattErzeugen;   // a sheet in another language; null: none
     std::optional<int> bildschirmBreite; // unset: the screen's width in pixels
     std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
-    layout::PdfJobOptions pdfOptionen; // of the PDF files saved
-    // Shows a note that needs no answer (the main window's status bar); null: the log only.
+    layout::PdfJobOptions pdfOptionen;   // of the PDF files saved
+    // Shows a note that needs no answer (the main window's status bar: the file saved, what to
+    // install to see it); null: none.
     std::function<void(const std::string&)> statusMeldung;
 };
 
@@ -107,9 +108,6 @@ public:
     // Saves the document under the name and type the save dialog gives.
     core::Status SpeichernButtonClick();
 
-    // Forgets the recorded sheets, so the next draw runs the document's generator again (the
-    // desktop's action that redraws every preview after a change of settings).
-    void DiscardRecordedSheets();
     // How many sheets the document's generator has drawn for this window so far; paging back
     // and zooming replay what it drew.
     int GeneratorRuns() const { return m_recordedSheets.generatorRuns(); }
@@ -150,7 +148,8 @@ public:
     // Shows the options window, made on first use and kept; false when there is none.
     bool OptionsfensterAnzeigen();
     QWidget* OptionenFenster() const { return m_optionenFenster.data(); }
-    // Draws the document again after its options window changed it; errors are shown.
+    // Lays the document out and draws it again after a change of the settings it reads (its
+    // options window, the general one); the sheet shown stays. Errors are shown.
     void NachOptionenZeichnen();
     // Why the preview chose a smaller label sheet than the one kept; empty when it did not.
     const std::string& FormatHinweis() const { return m_formatHinweis; }

@@ -5,6 +5,7 @@
 #include "core/FileNames.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
@@ -12,6 +13,7 @@
 #include "desktop/environment/IDruckerWahl.h"
 #include "desktop/environment/IShellOpener.h"
 #include "desktop/common/QtText.h"
+#include "desktop/common/ScreenPhrase.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TDruckvorgangPrint.h"
 #include "layout/TOutput.h"
@@ -28,6 +30,9 @@ namespace desktop {
 namespace {
 
 constexpr int kPhraseSpeichern = 282;
+constexpr int kPhraseDruckdienstStarten = 1202; // "The print service CUPS cannot be reached ..."
+constexpr int kPhraseGespeichert = 1205;        // "Saved: %s"
+constexpr int kPhraseBetrachterFehlt = 1213;    // "No program on this computer shows this file ..."
 
 // The file types the save dialog offers, in its order: the setting BitmapType keeps the index.
 constexpr batch::OutputKind kSpeicherarten[] = {batch::OutputKind::Bmp, batch::OutputKind::Pdf,
@@ -89,7 +94,8 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     const auto cursor = core::WarteCursor();
     auto drucker = platform::PrinterList::read(m_dienste.druckServer);
     if (!drucker)
-        return core::Error{"print: " + drucker.error()};
+        return core::Error{bildschirmPhraseUtf8(kPhraseDruckdienstStarten) + "\n(" +
+                           drucker.error() + ")"};
     const int index = auswahl->drucker.empty() ? platform::PrinterList::kDefaultPrinter
                                                : drucker->indexOf(auswahl->drucker);
     layout::TDruckvorgangPrint job(settings(), m_dienste.druckServer);
@@ -196,14 +202,17 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     m_gedruckt = true;
     if (OnFileSaved)
         OnFileSaved(datei);
-    // The file is saved: a machine without a viewer for it is worth a note, not an error.
+    // The status bar names the file saved. A machine without a viewer for it is worth a note
+    // that says what to install, not an error: the file is there.
+    std::string meldung =
+        core::phraseFill(bildschirmPhraseUtf8(kPhraseGespeichert), {datei.string()});
     if (const core::Status gezeigt = m_dienste.shell->openFile(datei); !gezeigt) {
-        const std::string meldung =
-            "Saved " + datei.string() + "; it could not be shown: " + gezeigt.error();
-        core::logEntry(core::TMessageId::msgHint, meldung);
-        if (m_dienste.statusMeldung)
-            m_dienste.statusMeldung(meldung);
+        core::logEntry(core::TMessageId::msgHint,
+                       "saved " + datei.string() + "; it could not be shown: " + gezeigt.error());
+        meldung += " " + bildschirmPhraseUtf8(kPhraseBetrachterFehlt);
     }
+    if (m_dienste.statusMeldung)
+        m_dienste.statusMeldung(meldung);
     return {};
 }
 

@@ -94,9 +94,15 @@ bool TAusgabeForm::OptionsfensterAnzeigen()
     return true;
 }
 
+// A changed setting may move page breaks as well as change what a sheet shows: the document is
+// laid out again, and the sheet shown stays where the new layout still has it.
 void TAusgabeForm::NachOptionenZeichnen()
 {
+    const int blatt = m_blatt;
+    m_ausgabe->CalcLayout();
     zeichnenOderMelden();
+    if (blatt > 1 && blatt <= m_ausgabe->MaxSheet())
+        BlattZeigen(blatt);
 }
 
 void TAusgabeForm::ClearHyperlinks()

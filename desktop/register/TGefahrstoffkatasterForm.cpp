@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -292,12 +291,7 @@ void TGefahrstoffkatasterForm::anlegen()
     auto fehler = [this](const std::string& grund) {
         core::logEntry(core::TMessageId::msgError, grund);
         melden(bildschirmPhraseUtf8(kPhraseFehlendeDateien));
-        QTimer::singleShot(0, this, [this] {
-            if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
-                fenster->close();
-            else
-                close();
-        });
+        QTimer::singleShot(0, this, [this] { closeWindow(); });
     };
     if (m_dienste.lieferungsordner.empty())
         m_dienste.lieferungsordner = core::programmWerte().AktuellerLieferungspfad;

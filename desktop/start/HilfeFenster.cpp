@@ -1,6 +1,7 @@
 #include "desktop/start/HilfeFenster.h"
 
 #include "core/ILocaleRes.h"
+#include "desktop/ProgramVersion.h"
 #include "desktop/common/QtText.h"
 #include "desktop/mainwindow/TBasisForm.h"
 #include "platform/file/AtomicFile.h"
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -68,6 +71,7 @@ HilfeFenster::HilfeFenster(std::filesystem::path helpRoot, QWidget* parent)
     connect(m_indexButton, &QToolButton::clicked, this, &HilfeFenster::IndexZeigen);
     connect(m_zurueckButton, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_zurueckButton, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HilfeFenster::insertVersion);
     m_zurueckButton->setEnabled(false);
 }
 
@@ -151,6 +155,14 @@ void HilfeFenster::IndexZeigen()
     setWindowTitle(titel);
     show();
     raise();
+}
+
+void HilfeFenster::insertVersion()
+{
+    const QString mark = QStringLiteral("$version$");
+    QTextDocument* page = m_browser->document();
+    for (QTextCursor at = page->find(mark); !at.isNull(); at = page->find(mark, at))
+        at.insertText(QString::fromLatin1(kProgramVersion));
 }
 
 int hilfeKontext(const QWidget* widget)

@@ -12,7 +12,8 @@ namespace desktop {
 
 // The help window: the pages "<lang>/<context id>.html" below the help folder in the screen
 // language ("de" for German, "en" for every other language), the contents page "index.html"
-// and an index of every page by its title. A page that is missing is named in the window.
+// and an index of every page by its title. A page that is missing is named in the window. The
+// mark "$version$" in a page shows the program's version (the about page).
 class HilfeFenster : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ public:
 
 private:
     void fehltMelden(int context);
+    void insertVersion();
 
     std::filesystem::path m_helpRoot;
     std::filesystem::path m_seite;

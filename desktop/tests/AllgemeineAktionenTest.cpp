@@ -4,6 +4,7 @@
 #include "desktop/start/HilfeFenster.h"
 #include "desktop/actions/TActionDesktopController.h"
 #include "desktop/options/TOptionenForm.h"
+#include "desktop/dialogs/TOrdavelAuftragForm.h"
 #include "desktop/dialogs/TPunkteForm.h"
 #include "desktop/start/TStartForm.h"
 #include "desktop/mainwindow/TTaviroForm.h"
@@ -170,9 +171,8 @@ TEST_F(AllgemeineAktionenTest, StartPageLinksRunScriptsAndAddressesOnly)
 TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
 {
     testsupport::TempFolder hilfe("taviro-hilfe");
-    for (const char* seite :
-         {"de/200.html", "en/200.html", "en/214.html", "en/230.html", "en/270.html",
-          "de/index.html"})
+    for (const char* seite : {"de/200.html", "en/200.html", "en/214.html", "en/230.html",
+                              "en/240.html", "en/270.html", "de/index.html"})
         hilfe.write(seite, std::string("<html><head><title>") + seite + "</title></head></html>");
     options.helpRoot = hilfe.path();
     auto form = starten();
@@ -191,6 +191,8 @@ TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
     ASSERT_NE(optionen, nullptr);
     TPunkteForm* punkte = controller.TausendPunkteZeigen();
     ASSERT_NE(punkte, nullptr);
+    TOrdavelAuftragForm* auftrag = controller.OrdavelAuftragZeigen();
+    ASSERT_NE(auftrag, nullptr);
     struct Case {
         QWidget* widget;
         const char* seite; // empty: the window names the missing page
@@ -200,6 +202,7 @@ TEST_F(AllgemeineAktionenTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
         {optionen->findChild<QComboBox*>(QStringLiteral("TemperaturCombo")), "en/214.html"},
         {&form->mdiArea(), "en/270.html"},
         {punkte, "en/230.html"},
+        {auftrag->AuftragsnummerEdit(), "en/240.html"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.seite);

@@ -1,5 +1,13 @@
 // The help pages: every page in both languages, every link between them leading to a page.
 
+#include "core/ILocaleRes.h"
+#include "core/TLocaleRes.h"
+#include "desktop/ProgramVersion.h"
+#include "desktop/start/HilfeFenster.h"
+#include "testsupport/TestPaths.h"
+
+#include <QTextBrowser>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +16,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-
-#include "testsupport/TestPaths.h"
 
 namespace {
 
@@ -49,3 +55,28 @@ TEST(HilfeSeiten, BothLanguagesHaveTheSamePagesAndEveryLinkLeadsToOne)
 }
 
 } // namespace
+
+namespace desktop {
+namespace {
+
+// The about page names the program's version, in both languages.
+TEST(HilfeSeiten, TheAboutPageShowsTheVersion)
+{
+    for (const char* sprache : {"de-DE", "en-GB"}) {
+        SCOPED_TRACE(sprache);
+        auto locale = std::make_shared<core::TLocaleRes>();
+        locale->SetLocale(sprache);
+        core::LocaleRes().set(locale);
+        HilfeFenster hilfe(kHilfe);
+        hilfe.KontextZeigen(100);
+        const QString text = hilfe.browser()->toPlainText();
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("$version$")));
+    }
+    core::LocaleRes().reset();
+}
+
+} // namespace
+} // namespace desktop

@@ -6,6 +6,7 @@
 #include "desktop/tests/TestDokument.h"
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/TOutput.h"
+#include "platform/http/testing/LoopbackServer.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/print/tests/PrintTestSupport.h"
 
@@ -137,9 +138,8 @@ TEST_F(TAusgabeFormTest, PagingBackAndZoomingReplayTheSheetsDrawnOnce)
     vorschau->Ausgabe().CalcLayout();
     ASSERT_TRUE(vorschau->BildschirmZeichnen());
     EXPECT_EQ(vorschau->GeneratorRuns(), 3) << "a new layout draws its sheets anew";
-    vorschau->DiscardRecordedSheets();
-    ASSERT_TRUE(vorschau->BildschirmZeichnen());
-    EXPECT_EQ(vorschau->GeneratorRuns(), 4);
+    vorschau->NachOptionenZeichnen();
+    EXPECT_EQ(vorschau->GeneratorRuns(), 4) << "a change of settings lays out and draws anew";
     EXPECT_EQ(vorschau->Bild(), blatt1);
     EXPECT_TRUE(u.dialog->messages.empty());
 }
@@ -246,11 +246,13 @@ TEST_F(TAusgabeFormTest, SavesTheShownSheetAsBmpOrPngInTheChosenDepth)
         EXPECT_EQ(gelesen.pixel(0, 0), form->Bild().pixel(0, 0));
         EXPECT_EQ(u.settings.ReadInteger(core::kTaviroSystem, "BitmapType", -1), c.filterIndex);
         EXPECT_EQ(u.shell->files.back(), datei);
+        ASSERT_FALSE(u.statusMeldungen.empty());
+        EXPECT_EQ(u.statusMeldungen.back(), "Gespeichert: " + datei.string());
     }
 }
 
 // A file that is saved but that no program can show (no viewer installed) is a note in the
-// status bar: the save succeeded and no error dialog says otherwise.
+// status bar that says what to install: the save succeeded and no error dialog says otherwise.
 TEST_F(TAusgabeFormTest, ASavedFileNoViewerCanShowIsANoteNotAnError)
 {
     u.shell->fileAnswer = core::Error{"no program could open the file"};
@@ -262,11 +264,27 @@ TEST_F(TAusgabeFormTest, ASavedFileNoViewerCanShowIsANoteNotAnError)
         EXPECT_TRUE(status) << status.error();
         EXPECT_TRUE(std::filesystem::exists(datei));
         ASSERT_FALSE(u.statusMeldungen.empty());
-        EXPECT_THAT(u.statusMeldungen.back(), HasSubstr(datei.string()));
-        EXPECT_THAT(u.statusMeldungen.back(), HasSubstr("no program could open the file"));
+        EXPECT_THAT(u.statusMeldungen.back(), HasSubstr("Gespeichert: " + datei.string()));
+        EXPECT_THAT(u.statusMeldungen.back(),
+                    HasSubstr("Bitte installieren Sie ein Anzeigeprogramm für diese Dateiart"));
     }
     EXPECT_EQ(u.statusMeldungen.size(), 2u);
     EXPECT_THAT(u.dialog->messages, IsEmpty());
+}
+
+// A print service that does not answer is named with what to do about it.
+TEST(TAusgabeFormOhneDruckdienst, PrintingSaysToStartThePrintService)
+{
+    VorschauUmgebung u;
+    u.dienste.druckServer =
+        "127.0.0.1:" + std::to_string(platform::http::testing::unusedLoopbackPort());
+    TAusgabeForm* form = zeilenVorschau(u, 10);
+    u.drucker->antwort = Druckauswahl{"", 0, 0, 1};
+    const core::Status status = form->DruckButtonClick(false);
+    ASSERT_FALSE(status);
+    EXPECT_THAT(status.error(), HasSubstr("Der Druckdienst CUPS ist nicht erreichbar. Bitte "
+                                          "starten Sie ihn (z. B. mit „systemctl start cups“)"));
+    EXPECT_THAT(status.error(), HasSubstr(u.dienste.druckServer));
 }
 
 TEST_F(TAusgabeFormTest, SwipesLeftAndRightMoveThroughTheSheets)

@@ -6,6 +6,7 @@
 #include "desktop/tests/VorschauUmgebung.h"
 #include "layout/DocumentSettings.h"
 #include "sds/TSdbOutput.h"
+#include "testsupport/PdfText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace desktop {
 namespace {
@@ -96,8 +99,11 @@ TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
         EXPECT_EQ(software, c.software);
         EXPECT_EQ(anzeige, c.anzeige);
     }
+    // Each change of the "Output" page (temperature, number name twice, logo) redrew every
+    // preview at once; closing the window draws them once more.
+    EXPECT_EQ(neuGezeichnet, 4);
     form->close();
-    EXPECT_EQ(neuGezeichnet, 1);
+    EXPECT_EQ(neuGezeichnet, 5);
 }
 
 TEST(TOptionenForm, WithoutAStoredPrinterTheSystemDefaultIsShown)
@@ -178,6 +184,54 @@ TEST(TOptionenSdbForm, AnExtendedSheetOffersItsPartsAndTheHeaderWithMagicE)
     auto* titel = kind<QComboBox>(d, "TitelColor");
     emit titel->activated(titel->findData(0x0000FF));
     EXPECT_EQ(option(u, "TitelColor"), std::to_string(0x0000FF));
+}
+
+// The words of a PDF's first page with where they start, in points, rounded.
+std::vector<std::string> woerterMitOrt(const std::filesystem::path& datei)
+{
+    std::vector<std::string> woerter;
+    const std::unique_ptr<poppler::document> pdf = testsupport::openPdf(datei);
+    EXPECT_NE(pdf, nullptr) << datei;
+    if (!pdf || pdf->pages() < 1)
+        return woerter;
+    const std::unique_ptr<poppler::page> seite(pdf->create_page(0));
+    for (const poppler::text_box& box : seite->text_list())
+        woerter.push_back(testsupport::utf8(box.text()) + " @" +
+                          std::to_string(std::lround(box.bbox().left())) + "," +
+                          std::to_string(std::lround(box.bbox().top())));
+    return woerter;
+}
+
+// A logo position chosen in the options of an open sheet shows at once: the preview is laid out
+// again, and the PDF saved from it is the one a sheet opened with that setting gives.
+TEST(TOptionenSdbForm, ALogoPositionChangedAppearsInThePreviewAndItsPdf)
+{
+    VorschauUmgebung u;
+    SdbOptionen o(u, "NC-1001", "de-DE");
+    ASSERT_NE(o.dialog, nullptr);
+    const auto speichern = [&u](TAusgabeForm& form, const char* name) {
+        u.dateien->antwort = Dateiauswahl{u.ordner / name, 1};
+        const core::Status status = form.SpeichernButtonClick();
+        EXPECT_TRUE(status) << status.error();
+        return woerterMitOrt(u.ordner / name);
+    };
+    const auto vorher = speichern(*o.form, "vorher.pdf");
+    const QImage bildVorher = o.form->Bild();
+    const int laeufe = o.form->GeneratorRuns();
+
+    kind<QToolButton>(*o.dialog, "LogoRechtsButton")->click();
+    EXPECT_EQ(option(u, "LogoOnRight"), "1");
+    EXPECT_GT(o.form->GeneratorRuns(), laeufe) << "the preview is drawn anew";
+    EXPECT_NE(o.form->Bild(), bildVorher) << "the title moves where the logo was";
+    const auto nachher = speichern(*o.form, "nachher.pdf");
+
+    TAusgabeForm* neu = u.sdbZeigen("NC-1001", "de-DE");
+    ASSERT_NE(neu, nullptr);
+    const auto frisch = speichern(*neu, "frisch.pdf");
+    ASSERT_FALSE(vorher.empty());
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(nachher, frisch);
+    EXPECT_TRUE(u.dialog->messages.empty());
 }
 
 TEST(TOptionenSdbForm, APlainSheetHasNeitherHeaderNorScenarioPage)

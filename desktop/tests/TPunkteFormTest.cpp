@@ -81,6 +81,24 @@ TEST_F(TPunkteFormTest, StartsWithTheInputRowCaptionsAndAZeroTotal)
     EXPECT_TRUE(grid().item(0, TPunkteForm::SpalteKennung)->flags() & Qt::ItemIsEditable);
 }
 
+// The calculation is kept nowhere: closing a window with rows asks, and "No" keeps it.
+TEST_F(TPunkteFormTest, ClosingWithRowsAsksFirst)
+{
+    form->show();
+    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
+    tippen(1, TPunkteForm::SpalteKennung, "NC-1001");
+    dialog->answer = core::modal::mrNo;
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_EQ(dialog->messages[0],
+              "Die Berechnung (2 Zeilen) wird nicht gespeichert. Fenster trotzdem schließen?");
+    dialog->answer = core::modal::mrYes;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialog->messages.size(), 2u);
+    (void)form.release(); // closing handed the window to Qt, which frees it
+}
+
 TEST_F(TPunkteFormTest, TypedIdAddsTheRowWithItsFactorAndQuantitiesUpdateTheTotal)
 {
     tippen(0, TPunkteForm::SpalteKennung, "NC-1005");

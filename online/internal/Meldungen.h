@@ -8,6 +8,7 @@ namespace online::internal {
 
 // The catalogue phrases of the online services' messages.
 enum Phrase : int {
+    kNichtErreichbar = 1226,
     kNichtEingerichtet = 1335,
     kNurVerschluesselt = 1336,
     kAuftragNichtGefunden = 1337,

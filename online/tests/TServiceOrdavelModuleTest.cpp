@@ -160,8 +160,14 @@ TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
     EXPECT_NE(ordavel->LastExceptionMessage(), "");
     EXPECT_EQ(ordavel->LastResponseCode(), 0);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("1").empty());
-    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: salesOrders 1: ", 0), 0u)
+    // No answer at all: the message says which address to check, then what went wrong.
+    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel ist unter " + s.baseUrl +
+                                                 " nicht erreichbar. Bitte prüfen Sie die Adresse "
+                                                 "(OrdavelBaseUrl in [Taviro Options])",
+                                             0),
+              0u)
         << ordavel->LetzteMeldung();
+    EXPECT_NE(ordavel->LetzteMeldung().find("(salesOrders 1: "), std::string::npos);
 }
 
 TEST_F(OrdavelTest, RefusesAServiceWhoseCertificateIsNotTrusted)
@@ -170,7 +176,7 @@ TEST_F(OrdavelTest, RefusesAServiceWhoseCertificateIsNotTrusted)
     s.caFile.clear();
     auto ordavel = module(s);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("4711").empty());
-    EXPECT_NE(ordavel->LetzteMeldung().find("Ordavel-Kommunikationsfehler"), std::string::npos);
+    EXPECT_NE(ordavel->LetzteMeldung().find("nicht erreichbar"), std::string::npos);
     EXPECT_TRUE(m_erp.server().requests().empty());
 }
 

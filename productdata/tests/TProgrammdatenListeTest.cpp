@@ -223,6 +223,52 @@ TEST_F(DataRootTest, WithoutDeliveriesTheMessageNamesTheFolderTheSettingAndTheFi
     core::Programmeinstellungen().reset();
 }
 
+// HomeDir one level too high (a customer folder), two levels (a delivery folder), or a customer
+// whose delivery folder is empty: the message names the folder and what HomeDir should name.
+TEST_F(DataRootTest, AWrongDataFolderGetsTheFolderHomeDirShouldName)
+{
+    delivery("Kunde/Lieferung", "d\nL\n");
+    std::filesystem::create_directories(m_root / "Kunde" / "Lieferung" / "Bilder");
+    std::filesystem::create_directories(m_root / "Leer" / "Kunde" / "Neu");
+    const std::string r = m_root.string();
+    struct Case {
+        const char* locale;
+        std::filesystem::path homeDir;
+        std::string hinweis;
+    };
+    const Case kCases[] = {
+        {"de-DE", m_root / "Kunde" / "Lieferung" / "",
+         "\"" + r +
+             "/Kunde/Lieferung/\" ist selbst ein Datenbestand. HomeDir muss den Ordner "
+             "nennen, der die Kundenordner enthält, hier \"" +
+             r + "/\""},
+        {"en-GB", m_root / "Kunde" / "Lieferung",
+         "\"" + r +
+             "/Kunde/Lieferung/\" is itself a delivery. HomeDir must name the folder that "
+             "holds the customer folders, here \"" +
+             r + "/\""},
+        {"de-DE", m_root / "Kunde",
+         "\"" + r +
+             "/Kunde/\" ist ein Kundenordner. HomeDir muss den Ordner darüber nennen, hier \"" + r +
+             "/\""},
+        {"en-GB", m_root / "Leer",
+         "The delivery folder \"" + r + "/Leer/Kunde/Neu/\" is empty or incomplete: the file " +
+             std::string(productdata::kDeliveryDescriptorFile) + " is missing."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.homeDir.string());
+        auto locale = std::make_shared<core::TLocaleRes>();
+        locale->SetLocale(c.locale);
+        core::LocaleRes().set(locale);
+        EXPECT_FALSE(m_liste.ListeAufbauen(c.homeDir));
+        const std::string message = m_liste.Fehlermeldung();
+        EXPECT_NE(message.find("\r\n" + c.hinweis), std::string::npos) << message;
+        EXPECT_EQ(message.find("Bilder"), std::string::npos)
+            << "no delivery's subfolder: " << message;
+    }
+    core::LocaleRes().reset();
+}
+
 class RecordingSwitch : public productdata::IDatenbereichWechsel {
 public:
     std::vector<std::string> calls;

@@ -195,6 +195,23 @@ TEST_F(SdbBatch, TheCurrentDeliveryOfTheSettingsIsPrinted)
     EXPECT_THAT(output, Not(HasSubstr("NC-1006")));
 }
 
+// The sample delivery's own settings file has the section "Taviro Options" but neither key: the
+// user's temperature and date format still count.
+TEST_F(SdbBatch, TheUsersTemperatureAndDateFormatCountBelowTheDeliverysSection)
+{
+    userSettings("[Taviro Options]\nTemperature=2\nDateFormat=J-M-T\n");
+    auto [code, output] = print(testsupport::sampleDataDir(),
+                                "--delivery 'Nordhalde 2026-11' --product NC-1001 --locale de-DE "
+                                "--format text");
+    ASSERT_EQ(code, 0) << output;
+    ASSERT_EQ(written().size(), 1u) << output;
+    std::ifstream in(m_dir / "out" / *written().begin());
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_THAT(text, HasSubstr("-95 °C (-139 °F)"));
+    EXPECT_THAT(text, HasSubstr("2018-03-01"));
+    EXPECT_THAT(text, Not(HasSubstr("01.03.2018")));
+}
+
 TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
 {
     userSettings("[Taviro Options]\nPDFNameSDS=SDS\n");

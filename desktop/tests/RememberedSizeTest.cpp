@@ -1,0 +1,61 @@
+#include "desktop/mainwindow/RememberedSize.h"
+
+#include "layout/tests/LayoutTestSupport.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+// A window designed larger than the MDI area it opens in (the points calculator's 880 x 673)
+// opens inside the area; the size the user gives it is the one it opens in next time, within
+// the area again.
+TEST(RememberedSize, AWindowFitsItsAreaAndOpensAgainAsTheUserLeftIt)
+{
+    layout::test::MapSettings settings;
+    QMdiArea area;
+    area.resize(800, 500);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+
+    const auto oeffnen = [&] {
+        auto* fenster = new QWidget;
+        fenster->setObjectName(QStringLiteral("PunkteForm"));
+        fenster->resize(880, 673);
+        QMdiSubWindow* rahmen = area.addSubWindow(fenster);
+        rahmen->setAttribute(Qt::WA_DeleteOnClose);
+        RememberedSize::apply(*fenster, &settings);
+        fenster->show();
+        return rahmen;
+    };
+    QMdiSubWindow* rahmen = oeffnen();
+    const QRect platz = area.viewport()->rect();
+    EXPECT_TRUE(platz.contains(rahmen->geometry())) << "the frame lies inside the area";
+    EXPECT_EQ(settings.ReadString(kWindowSizesSection, "PunkteForm", "none"), "none")
+        << "nothing stored before the user sized it";
+
+    rahmen->resize(600, 400);
+    QApplication::processEvents();
+    const QSize gewaehlt = rahmen->widget()->size();
+    ASSERT_LT(gewaehlt.width(), 600);
+    rahmen->close();
+    EXPECT_EQ(settings.ReadString(kWindowSizesSection, "PunkteForm", ""),
+              std::to_string(gewaehlt.width()) + "," + std::to_string(gewaehlt.height()));
+
+    rahmen = oeffnen();
+    EXPECT_EQ(rahmen->widget()->size(), gewaehlt);
+    rahmen->close();
+
+    settings.set(kWindowSizesSection, "PunkteForm", "3000,2000");
+    rahmen = oeffnen();
+    EXPECT_TRUE(platz.contains(rahmen->geometry())) << "a stored size larger than the area";
+}
+
+} // namespace
+} // namespace desktop
