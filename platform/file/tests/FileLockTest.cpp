@@ -1,0 +1,77 @@
+#include "platform/file/FileLock.h"
+
+#include "platform/file/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+class FileLockTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("filelock-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::filesystem::path m_dir;
+};
+
+// Holders take turns, whether they start together or one waits while another holds the lock,
+// and the last one leaves no lock file behind.
+TEST_F(FileLockTest, HoldersTakeTurnsAndTheLastLeavesNoFile)
+{
+    const auto lockFile = m_dir / ".pages.lock";
+    std::atomic<int> inside = 0;
+    std::atomic<int> overlaps = 0;
+    std::vector<std::thread> holders;
+    for (int i = 0; i < 6; ++i) {
+        holders.emplace_back([&] {
+            for (int turn = 0; turn < 20; ++turn) {
+                auto lock = platform::FileLock::acquire(lockFile);
+                ASSERT_TRUE(lock) << lock.error();
+                if (++inside > 1)
+                    ++overlaps;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                --inside;
+            }
+        });
+    }
+    for (std::thread& holder : holders)
+        holder.join();
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_FALSE(std::filesystem::exists(lockFile));
+}
+
+// A lock file that a killed run left is taken over and removed; a lock file that cannot be made
+// is named with the reason.
+TEST_F(FileLockTest, ALeftLockFileIsTakenOverAndAMissingFolderNamed)
+{
+    const auto lockFile = m_dir / ".pages.lock";
+    ASSERT_TRUE(platform::writeFileAtomically(lockFile, ""));
+    {
+        auto lock = platform::FileLock::acquire(lockFile);
+        ASSERT_TRUE(lock) << lock.error();
+    }
+    EXPECT_FALSE(std::filesystem::exists(lockFile));
+
+    const auto missing = m_dir / "gone" / ".pages.lock";
+    auto refused = platform::FileLock::acquire(missing);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+              missing.string() + ": cannot create the lock file: No such file or directory");
+}
+
+} // namespace
