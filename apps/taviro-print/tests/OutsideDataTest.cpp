@@ -13,10 +13,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 namespace {
 
+using taviroprint::test::quoted;
+using testsupport::TempFolder;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -147,6 +151,57 @@ TEST_F(OutsideData, PagesOfAnEarlierLongerEditionAreRemoved)
     EXPECT_FALSE(std::filesystem::exists(page(pages + 1)));
     EXPECT_FALSE(std::filesystem::exists(page(pages + 2)));
     EXPECT_TRUE(std::filesystem::exists(out / "Sicherheitsdatenblatt_NC-1001_(de-DE)-notes.png"));
+}
+
+// Two runs that write the pages of one sheet into one folder at the same time take turns: the
+// folder then holds the pages of one edition only, all of them, and no temporary page. A run
+// killed while it wrote left its temporary pages, which the next run removes.
+TEST_F(OutsideData, TwoRunsWritingOneSheetIntoOneFolderLeaveOneEdition)
+{
+    const std::filesystem::path otherRoot = m_dir / "root-b";
+    const std::filesystem::path otherDelivery = testsupport::sampleDeliveryDir(otherRoot);
+    std::filesystem::create_directories(otherDelivery.parent_path());
+    std::filesystem::copy(m_delivery, otherDelivery, std::filesystem::copy_options::recursive);
+    ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name", "Aceton, zweite Ausgabe"),
+              0);
+    const std::string stem = "Sicherheitsdatenblatt_NC-1001_(de-DE)";
+    const auto run = [&](const std::filesystem::path& root, const std::filesystem::path& out) {
+        return taviroprint::test::runProgram(
+            "--config-home " + quoted(m_dir / "config") + " --out " + quoted(out) +
+            " --data-root " + quoted(root) +
+            " --document SD --format png --locale de-DE --product NC-1001");
+    };
+    // The pages of a folder, by name.
+    const auto pagesIn = [&](const std::filesystem::path& out) {
+        std::map<std::string, std::string> pages;
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            pages[entry.path().filename().string()] = TempFolder::read(entry.path());
+        return pages;
+    };
+    std::map<std::string, std::string> editions[2];
+    const std::filesystem::path roots[2] = {m_root, otherRoot};
+    for (int edition = 0; edition < 2; ++edition) {
+        const auto out = m_dir / ("edition-" + std::to_string(edition));
+        const auto [code, output] = run(roots[edition], out);
+        ASSERT_EQ(code, 0) << output;
+        editions[edition] = pagesIn(out);
+    }
+    ASSERT_NE(editions[0], editions[1]);
+
+    const std::filesystem::path out = m_dir / "out";
+    std::filesystem::create_directories(out);
+    std::ofstream(out / ("." + stem + "-99.png.part")) << "left by a killed run";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::pair<int, std::string> results[2];
+        std::thread other([&] { results[1] = run(roots[1], out); });
+        results[0] = run(roots[0], out);
+        other.join();
+        for (const auto& [code, output] : results)
+            EXPECT_EQ(code, 0) << output;
+        const auto pages = pagesIn(out);
+        EXPECT_TRUE(pages == editions[0] || pages == editions[1]) << pages.size() << " files";
+    }
 }
 
 // Control characters of a product id or a product's name neither reach the terminal (a title
