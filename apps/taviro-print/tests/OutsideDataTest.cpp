@@ -233,4 +233,29 @@ TEST_F(OutsideData, ControlCharactersAreShownEscapedOnTheTerminalAndInExports)
     EXPECT_EQ(export_.str().find('\x07'), std::string::npos);
 }
 
+// A tab or a line break in a name or an id would add a column or a whole row of its own to the
+// listing, and a right-to-left override would show the text reordered: each is escaped, so
+// every line has the columns of its kind and no more.
+TEST_F(OutsideData, DataCannotForgeRowsOrReorderTheListing)
+{
+    ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name",
+                      "Aceton\tNC-6666\nNordhalde\tForged 2026\t/tmp/forged\n\tNC-6666\t"
+                      "de-DE\tMade up \xE2\x80\xAE" "fdp.exe"),
+              0);
+    const auto [code, listing] = print("--list");
+    ASSERT_EQ(code, 0) << listing;
+    EXPECT_THAT(listing, HasSubstr("Aceton\\x09NC-6666\\x0ANordhalde\\x09Forged 2026"));
+    EXPECT_THAT(listing, HasSubstr("Made up \\u202Efdp.exe"));
+    EXPECT_THAT(listing, Not(HasSubstr("\xE2\x80\xAE")));
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        SCOPED_TRACE(line);
+        const auto tabs = std::count(line.begin(), line.end(), '\t');
+        // An area row: customer, delivery, folder; a product row: indented id, locale, name.
+        EXPECT_EQ(tabs, line.starts_with('\t') ? 3 : 2);
+        EXPECT_FALSE(line.starts_with("Nordhalde\tForged"));
+        EXPECT_FALSE(line.starts_with("\tNC-6666"));
+    }
+}
+
 } // namespace
