@@ -138,6 +138,13 @@ bool createOutFolder(const std::filesystem::path& folder, std::ostream& log)
     return !error;
 }
 
+// The option the data root came from, for the advice when it holds no delivery; empty when it
+// came from the setting HomeDir.
+std::string dataRootOption(const PrintOptions& options)
+{
+    return options.dataRoot.empty() ? std::string() : std::string("--data-root");
+}
+
 // The delivery --delivery names, else the current one of the settings, else the only one
 // below the data root.
 core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions& options,
@@ -146,6 +153,7 @@ core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
+    areas.setDataRootOption(dataRootOption(options));
     if (!areas.ListeAufbauen(dataRoot))
         return core::Error{dataRoot.string() + ": no delivery found"};
     const std::vector<std::string>& names = areas.Lieferungsliste();
@@ -475,6 +483,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
+    areas.setDataRootOption(dataRootOption(options));
     const bool found = areas.ListeAufbauen(dataRoot);
     if (options.list)
         listDataAreas(areas, out, log);
