@@ -1,32 +1,20 @@
 #include "platform/file/FileLock.h"
 
 #include "platform/file/AtomicFile.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 class FileLockTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("filelock-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::filesystem::path m_dir;
+    testsupport::TempFolder m_dir{"filelock"};
 };
 
 // Holders take turns, whether they start together or one waits while another holds the lock,
