@@ -149,8 +149,8 @@ std::string TProgrammdatenListe::Fehlermeldung() const
 std::string TProgrammdatenListe::keineDatenMeldung() const
 {
     const bool ausOption = !m_dataRootOption.empty();
-    const bool deutsch = !ausOption && core::LocaleRes() &&
-                         core::LocaleRes()->GetLocale().starts_with("de");
+    const bool deutsch =
+        !ausOption && core::LocaleRes() && core::LocaleRes()->GetLocale().starts_with("de");
     const KeineDatenTexte& t = deutsch ? kKeineDatenDeutsch : kKeineDatenEnglisch;
     std::filesystem::path einstellungen;
     if (const core::TTaviroIniFile* settings = core::Programmeinstellungen().get())

@@ -80,7 +80,10 @@ class PngPages : public layout::PageSurface {
 public:
     PngPages(const layout::TOutput& engine, const std::filesystem::path& outDir,
              std::string_view stem, platform::FileLock lock)
-        : m_engine(engine), m_outDir(outDir), m_stem(stem), m_lock(std::move(lock))
+        : m_engine(engine),
+          m_outDir(outDir),
+          m_stem(stem),
+          m_lock(std::move(lock))
     {
         removeLeftovers();
     }
@@ -148,7 +151,8 @@ private:
     void removeLeftovers() const
     {
         const std::string prefix = "." + m_stem + "-";
-        const std::string suffix = std::string(batch::outputKindInfo(batch::OutputKind::Png).extension) + ".part";
+        const std::string suffix =
+            std::string(batch::outputKindInfo(batch::OutputKind::Png).extension) + ".part";
         std::error_code error;
         for (std::filesystem::directory_iterator it(m_outDir, error), end; !error && it != end;
              it.increment(error)) {
@@ -159,10 +163,10 @@ private:
                 name.erase(atomic + suffix.size());
             if (!name.ends_with(suffix))
                 continue;
-            const std::string_view number =
-                std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-            const bool digits = !number.empty() && number.find_first_not_of("0123456789") ==
-                                                       std::string_view::npos;
+            const std::string_view number = std::string_view(name).substr(
+                prefix.size(), name.size() - prefix.size() - suffix.size());
+            const bool digits =
+                !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
             std::error_code ignored;
             if (digits && it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
                 std::filesystem::remove(it->path(), ignored);

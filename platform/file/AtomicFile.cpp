@@ -208,7 +208,8 @@ Status AtomicFile::linkAnonymous()
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
     const std::filesystem::path folder = folderOf(m_written);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = (folder / ("." + m_written.filename().string() + ".tmp-XXXXXX")).string();
+        std::string name =
+            (folder / ("." + m_written.filename().string() + ".tmp-XXXXXX")).string();
         const int probe = ::mkstemp(name.data()); // reserves a fresh name
         if (probe < 0)
             break;

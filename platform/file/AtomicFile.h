@@ -31,8 +31,8 @@ Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target
 // target is written through (see fileWrittenFor).
 class AtomicFile {
 public:
-    static Result<std::unique_ptr<AtomicFile>>
-    create(const std::filesystem::path& target, NewFileAccess access = NewFileAccess::Shared);
+    static Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target,
+                                                      NewFileAccess access = NewFileAccess::Shared);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;

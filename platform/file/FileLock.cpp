@@ -17,8 +17,8 @@ Result<FileLock> FileLock::acquire(const std::filesystem::path& lockFile)
     for (;;) {
         const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0)
-            return Error{lockFile.string() + ": cannot create the lock file: " +
-                         systemError(errno)};
+            return Error{lockFile.string() +
+                         ": cannot create the lock file: " + systemError(errno)};
         int locked = 0;
         while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
@@ -29,7 +29,8 @@ Result<FileLock> FileLock::acquire(const std::filesystem::path& lockFile)
         }
         // The holder before removes the file as it lets go: a lock taken on that file is a lock
         // on nothing, and the next try opens the file that now stands there.
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (::fstat(fd, &held) == 0 && ::stat(lockFile.c_str(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino)
             return FileLock(lockFile, fd);

@@ -20,9 +20,9 @@
 namespace {
 
 using taviroprint::test::quoted;
-using testsupport::TempFolder;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testsupport::TempFolder;
 
 class OutsideData : public taviroprint::test::DeliveryCopyTest {
 protected:
@@ -162,8 +162,7 @@ TEST_F(OutsideData, TwoRunsWritingOneSheetIntoOneFolderLeaveOneEdition)
     const std::filesystem::path otherDelivery = testsupport::sampleDeliveryDir(otherRoot);
     std::filesystem::create_directories(otherDelivery.parent_path());
     std::filesystem::copy(m_delivery, otherDelivery, std::filesystem::copy_options::recursive);
-    ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name", "Aceton, zweite Ausgabe"),
-              0);
+    ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name", "Aceton, zweite Ausgabe"), 0);
     const std::string stem = "Sicherheitsdatenblatt_NC-1001_(de-DE)";
     const auto run = [&](const std::filesystem::path& root, const std::filesystem::path& out) {
         return taviroprint::test::runProgram(
@@ -240,7 +239,8 @@ TEST_F(OutsideData, DataCannotForgeRowsOrReorderTheListing)
 {
     ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name",
                       "Aceton\tNC-6666\nNordhalde\tForged 2026\t/tmp/forged\n\tNC-6666\t"
-                      "de-DE\tMade up \xE2\x80\xAE" "fdp.exe"),
+                      "de-DE\tMade up \xE2\x80\xAE"
+                      "fdp.exe"),
               0);
     const auto [code, listing] = print("--list");
     ASSERT_EQ(code, 0) << listing;

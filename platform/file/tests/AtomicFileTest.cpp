@@ -135,7 +135,8 @@ TEST_F(AtomicFileTest, WritesGoThroughLinksToTheFileBehindThem)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared),
                             std::filesystem::directory_iterator()),
-              2) << "no temporary file is left beside the file";
+              2)
+        << "no temporary file is left beside the file";
 }
 
 // A FIFO, a device or a folder in the place of the file, or behind a link, is refused and
@@ -155,9 +156,8 @@ TEST_F(AtomicFileTest, WhatIsNoRegularFileIsRefusedAndKept)
     };
     const Case kCases[] = {
         {fifo, fifo.string() + ": refused: not a regular file"},
-        {m_dir / "to-fifo",
-         (m_dir / "to-fifo").string() + " (a link to " + fifo.string() +
-             "): refused: not a regular file"},
+        {m_dir / "to-fifo", (m_dir / "to-fifo").string() + " (a link to " + fifo.string() +
+                                "): refused: not a regular file"},
         {m_dir / "to-device",
          (m_dir / "to-device").string() + " (a link to /dev/null): refused: not a regular file"},
         {m_dir / "folder", (m_dir / "folder").string() + ": refused: not a regular file"},
