@@ -427,7 +427,11 @@ Status IniFile::save()
     for (const std::string& line : m_lines)
         text += line + m_lineEnd;
     const std::string content = encodeIniText(text, m_encoding);
-    if (Status written = platform::writeFileAtomically(m_path, content); !written)
+    // Any settings file can hold a service credential: one the program creates is the user's
+    // alone. One that exists keeps its mode, and a link stays a link to the same file.
+    if (Status written =
+            platform::writeFileAtomically(m_path, content, platform::NewFileAccess::Private);
+        !written)
         return Error{writeError(written.error())};
     m_stamp = stampOnDisk();
     return Status::success();

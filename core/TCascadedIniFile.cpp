@@ -48,7 +48,8 @@ bool TCascadedIniFile::IstSchreibbar(int n)
     if (!file->FileName().empty() && !std::filesystem::exists(file->FileName(), error)) {
         std::filesystem::create_directories(file->FileName().parent_path(), error);
         if (!error)
-            (void)platform::writeFileAtomically(file->FileName(), "");
+            (void)platform::writeFileAtomically(file->FileName(), "",
+                                                platform::NewFileAccess::Private);
     }
     return false;
 }

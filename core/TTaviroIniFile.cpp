@@ -18,19 +18,6 @@ namespace core {
 
 namespace {
 
-// The user's settings can hold a service credential, so an existing file becomes the user's
-// alone; every later rewrite keeps its rights. (A missing file stays missing: its first write
-// is confirmed by the user.)
-void keepPrivate(const std::filesystem::path& file)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return;
-    std::filesystem::permissions(file,
-                                 std::filesystem::perms::group_all | std::filesystem::perms::others_all,
-                                 std::filesystem::perm_options::remove, error);
-}
-
 constexpr std::string_view kIniName = "Taviro.ini";
 
 std::string withSlash(std::string folder)
@@ -110,8 +97,6 @@ Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFi
     if (!ohneHeimordner.empty())
         logEntry(TMessageId::msgWarning,
                  ohneHeimordner + "; the user's settings are kept in " + appDataPfad + " instead");
-
-    keepPrivate(appDataPfad + std::string(kIniName));
 
     setStep(5003);
     std::unique_ptr<TTaviroIniFile> settings(new TTaviroIniFile(appPfad, appDataPfad));

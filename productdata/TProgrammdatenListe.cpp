@@ -97,6 +97,10 @@ constexpr KeineDatenTexte kKeineDatenEnglisch = {
     "The file does not exist yet; create it.",
 };
 
+// A data root given on the command line: what to give the option instead.
+constexpr std::string_view kOptionGeben =
+    "the folder that holds your customer folders with their deliveries.";
+
 } // namespace
 
 TProgrammdatenListe& TProgrammdatenListe::AssertInstance()
@@ -182,7 +186,9 @@ std::string TProgrammdatenListe::ordnerHinweise() const
 
 std::string TProgrammdatenListe::keineDatenMeldung() const
 {
-    const bool deutsch = core::LocaleRes() && core::LocaleRes()->GetLocale().starts_with("de");
+    const bool ausOption = !m_dataRootOption.empty();
+    const bool deutsch =
+        !ausOption && core::LocaleRes() && core::LocaleRes()->GetLocale().starts_with("de");
     const KeineDatenTexte& t = deutsch ? kKeineDatenDeutsch : kKeineDatenEnglisch;
     std::filesystem::path einstellungen;
     if (const core::TTaviroIniFile* settings = core::Programmeinstellungen().get())
@@ -191,8 +197,12 @@ std::string TProgrammdatenListe::keineDatenMeldung() const
     for (std::size_t i = 0; i < m_tiefereWurzeln.size(); ++i)
         text += std::string(i == 0 ? std::string(" ") + t.tiefer + " " : ", ") + "\"" +
                 m_tiefereWurzeln[i] + "\"" + (i + 1 == m_tiefereWurzeln.size() ? "." : "");
-    text += ordnerHinweise();
-    if (!einstellungen.empty()) {
+    // The hints name HomeDir; a data root from the command line gets the option's advice.
+    if (!ausOption)
+        text += ordnerHinweise();
+    if (ausOption) {
+        text += "\r\nGive " + m_dataRootOption + " " + std::string(kOptionGeben);
+    } else if (!einstellungen.empty()) {
         std::error_code fehler;
         text += "\r\n" + std::string(t.eintragen) + " \"" + einstellungen.string() + "\".";
         if (!std::filesystem::exists(einstellungen, fehler))
@@ -292,11 +302,16 @@ void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner,
         zweite.pop_back();
     const std::string lieferung = zweite.empty() ? ordner.filename().string() : zweite;
 
+    // A copied delivery folder names the same delivery: the first folder stands. Nothing is
+    // wrong with the installation, so this is a warning that tells how to have both.
     const auto vorhanden = m_daten.find(lieferung);
     if (vorhanden != m_daten.end()) {
-        m_fehlerliste.push_back(ordnerText(ordner) + ": delivery \"" + lieferung +
-                                "\" is already installed in " +
-                                ordnerText(vorhanden->second->Pfad));
+        core::logEntry(core::TMessageId::msgWarning,
+                       ordnerText(ordner) + ": left out: delivery \"" + lieferung +
+                           "\" is already installed in " + ordnerText(vorhanden->second->Pfad) +
+                           "; to use both, give this one another name in the second line of its " +
+                           std::string(kDeliveryDescriptorFile) +
+                           ", or remove the folder if it is a copy");
         return;
     }
     m_daten.emplace(lieferung, std::make_unique<TTaviroDaten>(ordner, lieferung, kunde));

@@ -44,9 +44,14 @@ public:
     static TProgrammdatenListe& AssertInstance();
 
     // Scans the data root once; true when at least one data area was found.
-    // Problems (descriptors in wrong places or unreadable, a delivery name used
-    // twice, no data at all) are collected in Fehlerliste and shown once.
+    // Problems (descriptors in wrong places or unreadable, no data at all) are collected in
+    // Fehlerliste and shown once. A delivery name used twice (a copied delivery folder) leaves
+    // the later folder out with a warning that names both folders and what to change.
     bool ListeAufbauen(const std::filesystem::path& AVerzeichnis);
+    // The command-line option the data root was given with (empty: the setting HomeDir). A
+    // data root without deliveries is then reported in English, as the command line reports,
+    // and the message tells what to give that option instead of which setting to change.
+    void setDataRootOption(std::string option) { m_dataRootOption = std::move(option); }
 
     std::size_t DatenCount() const { return m_daten.size(); }
     // The area of a delivery name; logs "Unbekanntes Produkt" for unknown names.
@@ -68,9 +73,10 @@ public:
 
     // The message shown after a scan that found problems. When it found no delivery at all, the
     // message says so in the screen language and names the data folder, the setting HomeDir and
-    // the settings file to enter it in, and a folder one level down that holds deliveries. A
-    // data folder that is itself a delivery or a customer folder gets the folder HomeDir should
-    // name instead, and a delivery folder without its descriptor is named as empty.
+    // the settings file to enter it in (or the option the data root was given with), and a
+    // folder one level down that holds deliveries. A data folder that is itself a delivery or a
+    // customer folder gets the folder HomeDir should name instead, and a delivery folder without
+    // its descriptor is named as empty.
     std::string Fehlermeldung() const;
 
 private:
@@ -87,6 +93,7 @@ private:
     std::vector<std::string> m_lieferungsliste;
     std::vector<std::string> m_fehlerliste;
     std::filesystem::path m_verzeichnis; // the data root as asked for
+    std::string m_dataRootOption;
     // Folders one level below the data root that hold customers with deliveries: the data root
     // the settings probably meant.
     std::vector<std::string> m_tiefereWurzeln;

@@ -36,14 +36,21 @@ TempFolder::TempFolder(std::string_view prefix)
 
 TempFolder::~TempFolder()
 {
+    // Removing an entry needs rights on its folder only, so only folders get them back, and a
+    // link is never followed: a test may put one to a device or a system file here, and the
+    // tests run as root.
     std::error_code ignored;
+    const auto openUp = [&ignored](const std::filesystem::path& folder) {
+        if (std::filesystem::symlink_status(folder, ignored).type() ==
+            std::filesystem::file_type::directory)
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+    };
+    openUp(m_path);
     for (auto it = std::filesystem::recursive_directory_iterator(m_path, ignored);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        openUp(it->path());
     }
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 

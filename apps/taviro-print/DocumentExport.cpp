@@ -8,6 +8,7 @@
 #include "layout/TOutputText.h"
 #include "platform/canvas/ImageSurface.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileLock.h"
 
 #include <string>
 
@@ -72,12 +73,19 @@ struct EigeneEngine {
 // One A4 image per sheet, "<stem>-<sheet>.png". Each is written under a hidden temporary name
 // once drawn and all are renamed into place when the document is complete, so that a run that
 // fails part-way (a full disk, a kill) leaves no first pages that look like a whole document.
+// The set of pages is one edition: while a run writes it, it holds the set's lock, so that two
+// runs writing the same document into one folder take turns, and the folder never holds pages
+// of both. The temporary pages a killed run left behind are removed by the next holder.
 class PngPages : public layout::PageSurface {
 public:
     PngPages(const layout::TOutput& engine, const std::filesystem::path& outDir,
-             std::string_view stem)
-        : m_engine(engine), m_outDir(outDir), m_stem(stem)
+             std::string_view stem, platform::FileLock lock)
+        : m_engine(engine),
+          m_outDir(outDir),
+          m_stem(stem),
+          m_lock(std::move(lock))
     {
+        removeLeftovers();
     }
     ~PngPages() override
     {
@@ -86,12 +94,18 @@ public:
             std::filesystem::remove(page.temporary, ignored);
         }
     }
+    // The lock of the pages of `stem` in `outDir`.
+    static std::filesystem::path lockFile(const std::filesystem::path& outDir,
+                                          std::string_view stem)
+    {
+        return outDir / ("." + std::string(stem) + ".png.lock");
+    }
     core::Result<platform::Canvas*> firstPage() override { return open(); }
     core::Result<platform::Canvas*> nextPage() override { return open(); }
     core::Status sheetDrawn(int sheet) override
     {
         const std::filesystem::path target = pageFile(sheet);
-        Page page{target, m_outDir / ("." + target.filename().string() + ".part")};
+        Page page{target, temporaryFile(target)};
         auto png = m_surface->encodePng();
         if (!png)
             return core::Error{page.target.string() + ": " + png.error()};
@@ -105,10 +119,8 @@ public:
     {
         Files files;
         for (const Page& page : m_pending) {
-            std::error_code error;
-            std::filesystem::rename(page.temporary, page.target, error);
-            if (error)
-                return core::Error{page.target.string() + ": cannot write: " + error.message()};
+            if (auto moved = platform::moveOnto(page.temporary, page.target); !moved)
+                return core::Error{moved.error()};
             files.push_back(page.target);
         }
         m_pending.clear();
@@ -126,6 +138,39 @@ private:
     std::filesystem::path pageFile(int sheet) const
     {
         return fileOf(m_outDir, m_stem + "-" + std::to_string(sheet), batch::OutputKind::Png);
+    }
+
+    static std::filesystem::path temporaryFile(const std::filesystem::path& page)
+    {
+        return page.parent_path() / ("." + page.filename().string() + ".part");
+    }
+
+    // The temporary pages of this document that a killed run left: ".<stem>-<n>.png.part" and
+    // what an atomic write of one left (".<that>.tmp-..."). No other run writes them while
+    // this one holds the lock.
+    void removeLeftovers() const
+    {
+        const std::string prefix = "." + m_stem + "-";
+        const std::string suffix =
+            std::string(batch::outputKindInfo(batch::OutputKind::Png).extension) + ".part";
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(m_outDir, error), end; !error && it != end;
+             it.increment(error)) {
+            std::string name = it->path().filename().string();
+            if (!name.starts_with(prefix))
+                continue;
+            if (const auto atomic = name.find(suffix + ".tmp-"); atomic != std::string::npos)
+                name.erase(atomic + suffix.size());
+            if (!name.ends_with(suffix))
+                continue;
+            const std::string_view number = std::string_view(name).substr(
+                prefix.size(), name.size() - prefix.size() - suffix.size());
+            const bool digits =
+                !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+            std::error_code ignored;
+            if (digits && it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+                std::filesystem::remove(it->path(), ignored);
+        }
     }
 
     // The pages an earlier, longer edition of the document left beyond the new last page: the
@@ -158,6 +203,7 @@ private:
     std::string m_stem;
     std::unique_ptr<platform::ImageSurface> m_surface;
     std::vector<Page> m_pending;
+    platform::FileLock m_lock;
 };
 
 // Lays the document out on an engine of its own and writes one picture per sheet.
@@ -165,8 +211,11 @@ core::Result<Files> png(layout::TOutputInstructions& document, const std::filesy
                         std::string_view stem, core::IniSettings* settings,
                         platform::PictureLibrary* pictures)
 {
+    auto lock = platform::FileLock::acquire(PngPages::lockFile(outDir, stem));
+    if (!lock)
+        return core::Error{lock.error()};
     EigeneEngine eigene(document, settings, pictures);
-    PngPages pages(*eigene.engine, outDir, stem);
+    PngPages pages(*eigene.engine, outDir, stem, std::move(*lock));
     auto drawn = layout::drawSheets(*eigene.engine, pages, {}, {});
     if (!drawn)
         return core::Error{drawn.error()};
@@ -216,11 +265,8 @@ core::Result<Files> exportDocument(layout::TOutputInstructions& document,
         const std::filesystem::path written =
             static_cast<layout::TOutputText&>(job.Ausgabe()).Zieldatei();
         const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Text);
-        std::error_code error;
-        std::filesystem::rename(written, file, error);
-        if (error)
-            return core::Error{written.string() + ": cannot rename to " + file.string() + ": " +
-                               error.message()};
+        if (auto moved = platform::moveOnto(written, file); !moved)
+            return core::Error{written.string() + ": cannot rename to " + moved.error()};
         return fromJob(std::move(result), file);
     }
     case batch::OutputKind::Png:

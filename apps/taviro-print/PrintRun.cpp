@@ -8,6 +8,7 @@
 #include "batch/PrintDelivery.h"
 #include "batch/ProductSelection.h"
 #include "batch/WorkerPictures.h"
+#include "core/ControlCharacters.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
@@ -57,6 +58,12 @@ std::string textOf(const platform::dataset::Table& table, std::size_t row, std::
     return column ? platform::dataset::toText(table.rows()[row].values[*column]) : std::string();
 }
 
+// One field of a row of the listing.
+std::string field(std::string_view text)
+{
+    return core::escapeControlCharacters(text);
+}
+
 // One indented line per product and locale of the delivery's names table, in file order: id,
 // locale and first name. Rows with a search link name another product for searching and are
 // left out, as the batch window leaves them out. The large master table is not read: listing
@@ -78,16 +85,21 @@ void listProducts(const std::filesystem::path& folder, std::ostream& out, std::o
         if (productdata::istSuchlink(textOf(names, row, "Link")) ||
             !listed.emplace(kennung, locale).second)
             continue;
-        out << '\t' << kennung << '\t' << locale << '\t' << textOf(names, row, "Name") << '\n';
+        out << '\t' << field(kennung) << '\t' << field(locale) << '\t'
+            << field(textOf(names, row, "Name")) << '\n';
     }
 }
 
+// The areas and their products, one tab-separated row each. A tab or a line break inside a
+// name or an id is escaped like every other control character, so that data cannot add a
+// column or a row of its own to the listing.
 void listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& out,
                    std::ostream& log)
 {
     for (const std::string& name : areas.Lieferungsliste()) {
         const productdata::TTaviroDaten* area = areas.TaviroDaten(name);
-        out << area->Kunde << '\t' << area->Lieferung << '\t' << area->Pfad.string() << '\n';
+        out << field(area->Kunde) << '\t' << field(area->Lieferung) << '\t'
+            << field(area->Pfad.string()) << '\n';
         listProducts(area->Pfad, out, log);
     }
 }
@@ -126,6 +138,13 @@ bool createOutFolder(const std::filesystem::path& folder, std::ostream& log)
     return !error;
 }
 
+// The option the data root came from, for the advice when it holds no delivery; empty when it
+// came from the setting HomeDir.
+std::string dataRootOption(const PrintOptions& options)
+{
+    return options.dataRoot.empty() ? std::string() : std::string("--data-root");
+}
+
 // The delivery --delivery names, else the current one of the settings, else the only one
 // below the data root.
 core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions& options,
@@ -134,6 +153,7 @@ core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
+    areas.setDataRootOption(dataRootOption(options));
     if (!areas.ListeAufbauen(dataRoot))
         return core::Error{dataRoot.string() + ": no delivery found"};
     const std::vector<std::string>& names = areas.Lieferungsliste();
@@ -463,6 +483,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     const std::filesystem::path dataRoot =
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
+    areas.setDataRootOption(dataRootOption(options));
     const bool found = areas.ListeAufbauen(dataRoot);
     if (options.list)
         listDataAreas(areas, out, log);

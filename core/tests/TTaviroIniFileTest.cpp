@@ -99,17 +99,35 @@ TEST_F(TTaviroIniFileTest, LayersAreUserProgramAndDelivery)
               "[Taviro Options]\nPDFNameSimplify=m\n");
 }
 
-TEST_F(TTaviroIniFileTest, TheUsersFileIsReadableByTheUserOnly)
+// The user's settings can hold a service credential: a file the program creates is the user's
+// alone. One the user keeps elsewhere behind a link, or gave a mode of its own, is written
+// through the link and keeps its mode, and a run that writes nothing leaves it alone.
+TEST_F(TTaviroIniFileTest, ACreatedFileIsPrivateAndAnExistingOneKeepsItsModeAndLink)
 {
     namespace fs = std::filesystem;
     const fs::path user = m_dir / "config/Taviro/Taviro.ini";
-    const auto groupOrOthers = fs::perms::group_all | fs::perms::others_all;
-    m_dir.write("config/Taviro/Taviro.ini", "[Taviro Options]\n");
-    fs::permissions(user, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-    auto ini = create();
-    ASSERT_TRUE(ini);
-    ASSERT_TRUE(ini->WriteString("Taviro Options", "OrdavelCredential", "dGVzdDpzZWNyZXQ="));
-    EXPECT_EQ(fs::status(user).permissions() & groupOrOthers, fs::perms::none);
+    const auto mode = [](const fs::path& file) { return fs::status(file).permissions(); };
+    const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read;
+    {
+        auto ini = create();
+        ASSERT_TRUE(ini);
+        ASSERT_TRUE(ini->WriteString("Taviro Options", "OrdavelCredential", "dGVzdDpzZWNyZXQ="));
+        EXPECT_EQ(mode(user) & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    }
+    fs::remove(user);
+    const fs::path target = m_dir.write("register/Taviro.ini", "[Taviro Options]\n");
+    fs::permissions(target, shared);
+    fs::create_symlink(target, user);
+    {
+        auto ini = create();
+        ASSERT_TRUE(ini);
+        EXPECT_EQ(mode(target), shared) << "a run that writes nothing changes nothing";
+        ASSERT_TRUE(ini->WriteString("Taviro Options", "PDFNameSimplify", "m"));
+    }
+    EXPECT_TRUE(fs::is_symlink(user));
+    EXPECT_EQ(mode(target), shared);
+    EXPECT_EQ(TempFolder::read(target), "[Taviro Options]\nPDFNameSimplify=m\n");
 }
 
 TEST_F(TTaviroIniFileTest, FindDatasetPrefersTheUsersMirror)

@@ -52,6 +52,8 @@ Result<EmfPlayback> playEmf(std::string_view bytes, Canvas& canvas, const DevRec
         offset += size;
     }
     player.finish();
+    if (!player.refusal().empty())
+        return Error{"refused: " + player.refusal()};
     return std::move(player.playback());
 }
 

@@ -19,8 +19,10 @@ struct EmfPlayback {
 
 // Plays an enhanced metafile (EMF) onto the canvas with the picture frame of its header
 // stretched over target. Fails naming the reason when the bytes are no metafile (no header,
-// wrong signature); a record that is unknown or broken inside is skipped and listed, and a
-// record whose length runs past the data ends the playback there.
+// wrong signature) and when it costs more work than one picture may (too many records or
+// points: refused, though what was drawn before stays drawn); a record that is unknown or
+// broken inside is skipped and listed, and a record whose length runs past the data ends the
+// playback there.
 Result<EmfPlayback> playEmf(std::string_view bytes, Canvas& canvas, const DevRect& target);
 
 // The metafile recorded as a picture of size pixels on a device with caps, to be drawn with

@@ -2,9 +2,11 @@
 
 #include "platform/file/RegularFile.h"
 
+#include <atomic>
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include <fcntl.h>
@@ -16,48 +18,120 @@ namespace platform {
 
 namespace {
 
-// New files get the permissions an ordinary open() would give them; a rewritten
-// file keeps its own.
-void copyMode(const std::filesystem::path& target, int fd)
+// As the kernel follows at most 40 links in one path.
+constexpr int kMaxLinksFollowed = 40;
+
+std::string viaLink(const std::filesystem::path& target, const std::filesystem::path& written)
+{
+    if (written == target)
+        return target.string();
+    return target.string() + " (a link to " + written.string() + ")";
+}
+
+mode_t creationMode(NewFileAccess access)
+{
+    switch (access) {
+    case NewFileAccess::Shared:
+        return 0666;
+    case NewFileAccess::Private:
+        return 0600;
+    }
+    return 0600;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file)
+{
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// A file that is replaced keeps its owner (where this process may give it) and its mode; a
+// new one has the mode it was opened with, the umask applied by the kernel.
+void keepOwnerAndMode(const std::filesystem::path& written, int fd)
 {
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(written.c_str(), &st) != 0)
         return;
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+        (void)::fchown(fd, st.st_uid, st.st_gid);
+    ::fchmod(fd, st.st_mode & 07777);
+}
+
+// A fresh hidden name beside `written`, created with `mode` so that the umask applies.
+int createTemporary(const std::filesystem::path& written, mode_t mode, std::string& name)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::string prefix =
+        (folderOf(written) / ("." + written.filename().string() + ".tmp-")).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned serial = counter.fetch_add(1) * 2654435761u ^
+                                static_cast<unsigned>(::getpid()) ^
+                                static_cast<unsigned>(std::random_device{}());
+        name = prefix + std::to_string(serial % 1000000u);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temporary, int fd)
+Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target)
+{
+    std::filesystem::path at = target;
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return at;
+            return Error{viaLink(target, at) + ": cannot write: " + systemError(errno)};
+        }
+        if (S_ISREG(st.st_mode))
+            return at;
+        if (!S_ISLNK(st.st_mode))
+            return Error{viaLink(target, at) + ": refused: not a regular file"};
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error)
+            return Error{viaLink(target, at) + ": cannot read the link: " + error.message()};
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return Error{target.string() + ": refused: its links lead round in a circle"};
+}
+
+AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path written,
+                       std::filesystem::path temporary, int fd)
     : m_target(std::move(target)),
+      m_written(std::move(written)),
       m_temporary(std::move(temporary)),
       m_fd(fd)
 {
 }
 
-Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::path& target)
+Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::path& target,
+                                                       NewFileAccess access)
 {
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
+    Result<std::filesystem::path> written = fileWrittenFor(target);
+    if (!written)
+        return Error{written.error()};
+    const std::filesystem::path folder = folderOf(*written);
     // A file without a name, linked in only by commit(): a run that is killed or aborts
     // before leaves nothing behind. File systems without it get a named temporary file.
-    const int anonymous = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const mode_t mode = creationMode(access);
+    const int anonymous = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (anonymous >= 0) {
-        copyMode(target, anonymous);
-        return std::unique_ptr<AtomicFile>(new AtomicFile(target, {}, anonymous));
+        keepOwnerAndMode(*written, anonymous);
+        return std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, {}, anonymous));
     }
-    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
+    std::string temporary;
+    const int fd = createTemporary(*written, mode, temporary);
     if (fd < 0)
-        return Error{target.string() +
-                           ": cannot create a temporary file: " + systemError(errno)};
-    copyMode(target, fd);
-    return std::unique_ptr<AtomicFile>(new AtomicFile(target, pattern, fd));
+        return Error{viaLink(target, *written) +
+                     ": cannot create a temporary file: " + systemError(errno)};
+    keepOwnerAndMode(*written, fd);
+    return std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, temporary, fd));
 }
 
 AtomicFile::~AtomicFile()
@@ -121,8 +195,9 @@ Status AtomicFile::commit()
     m_fd = -1;
     if (closed != 0)
         return Error{m_target.string() + ": cannot write: " + systemError(errno)};
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
-        return Error{m_target.string() + ": cannot replace the file: " + systemError(errno)};
+    if (::rename(m_temporary.c_str(), m_written.c_str()) != 0)
+        return Error{viaLink(m_target, m_written) +
+                     ": cannot replace the file: " + systemError(errno)};
     m_committed = true;
     return Status::success();
 }
@@ -131,11 +206,10 @@ Status AtomicFile::commit()
 Status AtomicFile::linkAnonymous()
 {
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-    std::filesystem::path folder = m_target.parent_path();
-    if (folder.empty())
-        folder = ".";
+    const std::filesystem::path folder = folderOf(m_written);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = (folder / ("." + m_target.filename().string() + ".tmp-XXXXXX")).string();
+        std::string name =
+            (folder / ("." + m_written.filename().string() + ".tmp-XXXXXX")).string();
         const int probe = ::mkstemp(name.data()); // reserves a fresh name
         if (probe < 0)
             break;
@@ -151,13 +225,24 @@ Status AtomicFile::linkAnonymous()
     return Error{m_target.string() + ": cannot create the file: " + systemError(errno)};
 }
 
-Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes)
+Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           NewFileAccess access)
 {
-    auto file = AtomicFile::create(target);
+    auto file = AtomicFile::create(target, access);
     if (!file)
         return Error{file.error()};
     (*file)->write(bytes);
     return (*file)->commit();
+}
+
+Status moveOnto(const std::filesystem::path& from, const std::filesystem::path& target)
+{
+    Result<std::filesystem::path> written = fileWrittenFor(target);
+    if (!written)
+        return Error{written.error()};
+    if (::rename(from.c_str(), written->c_str()) != 0)
+        return Error{viaLink(target, *written) + ": cannot write: " + systemError(errno)};
+    return Status::success();
 }
 
 Result<std::string> readWholeFile(const std::filesystem::path& source,

@@ -10,14 +10,29 @@
 
 namespace platform {
 
+// Who may read a file that a write creates. A file that exists keeps its own mode and owner.
+enum class NewFileAccess {
+    Shared,  // what an ordinary open() gives (0666 less the umask)
+    Private, // the owner alone (0600 less the umask), for files that can hold a credential
+};
+
+// The file a write to `target` changes: the target itself, or, where it is a symbolic link,
+// the file the link leads to (through further links), so that a link stays a link and the
+// file behind it keeps its mode. A missing file is the file to create. Refused, naming the
+// target and where its link leads: anything that is no regular file (a FIFO, a device, a
+// folder) and links that lead round in a circle.
+Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target);
+
 // A file written without a name (or, where the file system cannot, under a
-// temporary name) in the target's folder and renamed into place by commit(), so
-// readers never see a half-written file, a failure leaves the old file untouched
-// and a process that dies before commit() leaves nothing behind. Without commit()
-// the destructor removes the temporary file; it never throws.
+// temporary name) in the folder of the file it replaces and renamed into place by
+// commit(), so readers never see a half-written file, a failure leaves the old file
+// untouched and a process that dies before commit() leaves nothing behind. Without
+// commit() the destructor removes the temporary file; it never throws. A link at the
+// target is written through (see fileWrittenFor).
 class AtomicFile {
 public:
-    static Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target);
+    static Result<std::unique_ptr<AtomicFile>> create(const std::filesystem::path& target,
+                                                      NewFileAccess access = NewFileAccess::Shared);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -29,10 +44,12 @@ public:
 
     // Empty while the file has no name, which is until commit().
     const std::filesystem::path& temporaryPath() const { return m_temporary; }
+    // The target as the caller named it.
     const std::filesystem::path& target() const { return m_target; }
 
 private:
-    AtomicFile(std::filesystem::path target, std::filesystem::path temporary, int fd);
+    AtomicFile(std::filesystem::path target, std::filesystem::path written,
+               std::filesystem::path temporary, int fd);
     void flushBuffer();
     void writeThrough(std::string_view bytes);
     Status linkAnonymous();
@@ -40,6 +57,7 @@ private:
     static constexpr std::size_t kPufferGroesse = 64 * 1024;
 
     std::filesystem::path m_target;
+    std::filesystem::path m_written; // the file replaced: the target, or where its link leads
     std::filesystem::path m_temporary;
     int m_fd = -1;
     std::string m_buffer;
@@ -48,7 +66,13 @@ private:
 };
 
 // Writes the whole content atomically: the target holds either the old or the new bytes.
-Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+Status writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           NewFileAccess access = NewFileAccess::Shared);
+
+// Puts the complete file `from` in the place of `target` by a rename, as commit() does: through
+// a link to the file it leads to, refusing what is no regular file (see fileWrittenFor). `from`
+// must lie on the file system of that file.
+Status moveOnto(const std::filesystem::path& from, const std::filesystem::path& target);
 
 // Size limits for the kinds of file the program reads whole. A file beyond its limit is
 // damaged or not what its name says, and is refused before it fills the memory.

@@ -43,6 +43,22 @@ std::filesystem::path FileGroup::temporary(std::string_view file) const
     return m_folder / ("." + std::string(file) + "." + m_name + "-new");
 }
 
+// The files of a group are renamed into place together in their folder, so each must be a
+// regular file there (or none yet): a link would be replaced by a copy that no longer reaches
+// the file it shared, and a FIFO or a device by a file.
+Status FileGroup::ownFile(const std::string& file) const
+{
+    const std::filesystem::path path = m_folder / file;
+    Result<std::filesystem::path> written = fileWrittenFor(path);
+    if (!written)
+        return Error{written.error()};
+    if (*written != path)
+        return Error{path.string() + ": refused: a link to " + written->string() +
+                     "; the files of " + m_name +
+                     " are replaced together in their own folder: put the file itself there"};
+    return {};
+}
+
 Status FileGroup::finish(const std::vector<std::string>& files) const
 {
     for (const std::string& file : files) {
@@ -113,10 +129,14 @@ Status FileGroup::replace(const std::vector<Content>& contents, const Progress& 
     };
     if (Status recovered = recover(); !recovered)
         return recovered;
-    std::string list;
     for (const auto& [file, bytes] : contents) {
         if (std::find(m_files.begin(), m_files.end(), file) == m_files.end())
             return Error{(m_folder / file).string() + ": not a file of the group " + m_name};
+        if (Status replaceable = ownFile(file); !replaceable)
+            return replaceable;
+    }
+    std::string list;
+    for (const auto& [file, bytes] : contents) {
         if (Status written = writeFileAtomically(temporary(file), bytes); !written) {
             (void)recover();
             return written;

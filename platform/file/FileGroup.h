@@ -31,13 +31,15 @@ public:
     // Where a replacement stands, for observers: "written <file>", "committed",
     // "renamed <file>", "done".
     using Progress = std::function<void(std::string_view step)>;
-    // Replaces the named files of the group with the new bytes, all of them or none.
+    // Replaces the named files of the group with the new bytes, all of them or none. A file
+    // of the group that is a link, a FIFO or a device is refused before anything is written.
     Status replace(const std::vector<Content>& contents, const Progress& progress = {}) const;
 
     std::filesystem::path journal() const;
     std::filesystem::path temporary(std::string_view file) const;
 
 private:
+    Status ownFile(const std::string& file) const;
     Status finish(const std::vector<std::string>& files) const;
 
     std::filesystem::path m_folder;

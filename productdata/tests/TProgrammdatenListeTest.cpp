@@ -104,10 +104,29 @@ TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
     EXPECT_NE(message.find("contact Brennick with this info:\r\n"), std::string::npos);
     EXPECT_NE(message.find(m_root.string() + "/"), std::string::npos) << "descriptor in the root";
     EXPECT_NE(message.find("third/sub/"), std::string::npos) << "descriptor below a delivery";
-    EXPECT_NE(message.find("delivery \"\"Same\"\" is already installed in"), std::string::npos)
-        << "the duplicate name is reported, quoted as the message quotes entries";
-    EXPECT_EQ(m_liste.Fehlerliste().size(), 3u);
+    EXPECT_EQ(message.find("Same"), std::string::npos) << "a copied delivery is no broken one";
+    EXPECT_EQ(m_liste.Fehlerliste().size(), 2u);
     EXPECT_NE(m_log.str().find("wrong structure"), std::string::npos) << "shown once";
+}
+
+// A copied delivery folder names a delivery twice. The installation is not broken: the run
+// goes on with the first folder and warns, naming both folders and how to keep both, and says
+// nothing of reinstalling.
+TEST_F(DataRootTest, ACopiedDeliveryIsAWarningThatSaysWhatToChange)
+{
+    delivery("A/first", "d\nSame\n");
+    delivery("A/first-copy", "d\nSame\n");
+    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"Same"}));
+    EXPECT_TRUE(m_liste.Fehlerliste().empty());
+    EXPECT_EQ(m_log.str().find("reinstall"), std::string::npos) << m_log.str();
+    EXPECT_NE(m_log.str().find((m_root / "A/first-copy").string() +
+                               "/: left out: delivery \"Same\" is already installed in " +
+                               (m_root / "A/first").string() +
+                               "/; to use both, give this one another name in the second line "
+                               "of its Lieferung.inf, or remove the folder if it is a copy"),
+              std::string::npos)
+        << m_log.str();
 }
 
 TEST_F(DataRootTest, MissingRootOrFileAsRootIsNamedInTheMessage)
@@ -267,6 +286,27 @@ TEST_F(DataRootTest, AWrongDataFolderGetsTheFolderHomeDirShouldName)
             << "no delivery's subfolder: " << message;
     }
     core::LocaleRes().reset();
+}
+
+// A data root given on the command line is reported as the command line reports, in English,
+// and the advice is what to give the option, not a setting of a file the run does not use.
+TEST_F(DataRootTest, ARootFromTheCommandLineNamesTheOptionNotTheSetting)
+{
+    delivery("sample-data/Nordhalde/Lieferung-2026-11", "d\nNordhalde 2026-11\n");
+    const auto config = m_root / "config";
+    ASSERT_TRUE(core::TTaviroIniFile::AssertInstance({m_root / "prog", config, {}}).ok());
+    auto locale = std::make_shared<core::TLocaleRes>();
+    locale->SetLocale("de-DE");
+    core::LocaleRes().set(locale);
+    m_liste.setDataRootOption("--data-root");
+    EXPECT_FALSE(m_liste.ListeAufbauen(m_root));
+    const std::string message = m_liste.Fehlermeldung();
+    EXPECT_EQ(message, "Taviro finds no delivery in the data folder \"" + m_root.string() +
+                           "/\". Deliveries lie one level deeper, in \"" + m_root.string() +
+                           "/sample-data/\".\r\nGive --data-root the folder that holds your "
+                           "customer folders with their deliveries.");
+    core::LocaleRes().reset();
+    core::Programmeinstellungen().reset();
 }
 
 class RecordingSwitch : public productdata::IDatenbereichWechsel {

@@ -13,12 +13,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 namespace {
 
+using taviroprint::test::quoted;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testsupport::TempFolder;
 
 class OutsideData : public taviroprint::test::DeliveryCopyTest {
 protected:
@@ -149,6 +153,56 @@ TEST_F(OutsideData, PagesOfAnEarlierLongerEditionAreRemoved)
     EXPECT_TRUE(std::filesystem::exists(out / "Sicherheitsdatenblatt_NC-1001_(de-DE)-notes.png"));
 }
 
+// Two runs that write the pages of one sheet into one folder at the same time take turns: the
+// folder then holds the pages of one edition only, all of them, and no temporary page. A run
+// killed while it wrote left its temporary pages, which the next run removes.
+TEST_F(OutsideData, TwoRunsWritingOneSheetIntoOneFolderLeaveOneEdition)
+{
+    const std::filesystem::path otherRoot = m_dir / "root-b";
+    const std::filesystem::path otherDelivery = testsupport::sampleDeliveryDir(otherRoot);
+    std::filesystem::create_directories(otherDelivery.parent_path());
+    std::filesystem::copy(m_delivery, otherDelivery, std::filesystem::copy_options::recursive);
+    ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name", "Aceton, zweite Ausgabe"), 0);
+    const std::string stem = "Sicherheitsdatenblatt_NC-1001_(de-DE)";
+    const auto run = [&](const std::filesystem::path& root, const std::filesystem::path& out) {
+        return taviroprint::test::runProgram(
+            "--config-home " + quoted(m_dir / "config") + " --out " + quoted(out) +
+            " --data-root " + quoted(root) +
+            " --document SD --format png --locale de-DE --product NC-1001");
+    };
+    // The pages of a folder, by name.
+    const auto pagesIn = [&](const std::filesystem::path& out) {
+        std::map<std::string, std::string> pages;
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            pages[entry.path().filename().string()] = TempFolder::read(entry.path());
+        return pages;
+    };
+    std::map<std::string, std::string> editions[2];
+    const std::filesystem::path roots[2] = {m_root, otherRoot};
+    for (int edition = 0; edition < 2; ++edition) {
+        const auto out = m_dir / ("edition-" + std::to_string(edition));
+        const auto [code, output] = run(roots[edition], out);
+        ASSERT_EQ(code, 0) << output;
+        editions[edition] = pagesIn(out);
+    }
+    ASSERT_NE(editions[0], editions[1]);
+
+    const std::filesystem::path out = m_dir / "out";
+    std::filesystem::create_directories(out);
+    std::ofstream(out / ("." + stem + "-99.png.part")) << "left by a killed run";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::pair<int, std::string> results[2];
+        std::thread other([&] { results[1] = run(roots[1], out); });
+        results[0] = run(roots[0], out);
+        other.join();
+        for (const auto& [code, output] : results)
+            EXPECT_EQ(code, 0) << output;
+        const auto pages = pagesIn(out);
+        EXPECT_TRUE(pages == editions[0] || pages == editions[1]) << pages.size() << " files";
+    }
+}
+
 // Control characters of a product id or a product's name neither reach the terminal (a title
 // change, a cleared screen) nor an export (a NUL in a tab-separated file): they are shown
 // escaped.
@@ -176,6 +230,32 @@ TEST_F(OutsideData, ControlCharactersAreShownEscapedOnTheTerminalAndInExports)
     EXPECT_THAT(export_.str(), HasSubstr("Aceton\\x1B[2J\\x07rein"));
     EXPECT_EQ(export_.str().find('\x1B'), std::string::npos);
     EXPECT_EQ(export_.str().find('\x07'), std::string::npos);
+}
+
+// A tab or a line break in a name or an id would add a column or a whole row of its own to the
+// listing, and a right-to-left override would show the text reordered: each is escaped, so
+// every line has the columns of its kind and no more.
+TEST_F(OutsideData, DataCannotForgeRowsOrReorderTheListing)
+{
+    ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name",
+                      "Aceton\tNC-6666\nNordhalde\tForged 2026\t/tmp/forged\n\tNC-6666\t"
+                      "de-DE\tMade up \xE2\x80\xAE"
+                      "fdp.exe"),
+              0);
+    const auto [code, listing] = print("--list");
+    ASSERT_EQ(code, 0) << listing;
+    EXPECT_THAT(listing, HasSubstr("Aceton\\x09NC-6666\\x0ANordhalde\\x09Forged 2026"));
+    EXPECT_THAT(listing, HasSubstr("Made up \\u202Efdp.exe"));
+    EXPECT_THAT(listing, Not(HasSubstr("\xE2\x80\xAE")));
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        SCOPED_TRACE(line);
+        const auto tabs = std::count(line.begin(), line.end(), '\t');
+        // An area row: customer, delivery, folder; a product row: indented id, locale, name.
+        EXPECT_EQ(tabs, line.starts_with('\t') ? 3 : 2);
+        EXPECT_FALSE(line.starts_with("Nordhalde\tForged"));
+        EXPECT_FALSE(line.starts_with("\tNC-6666"));
+    }
 }
 
 } // namespace

@@ -91,12 +91,13 @@ TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
 
     auto [emptyCode, emptyOutput] = runProgram(common + (dir / "nothing").string());
     EXPECT_EQ(emptyCode, 1);
-    // The message names the folder and where to set it, in the screen language (German).
+    // The message names the folder and what to give the option it came from, in English as
+    // the program's other messages; a setting in a file would not change this run.
     for (const std::string& part :
-         {"keinen Datenbestand im Datenordner \"" + (dir / "nothing").string() + "/\"",
-          std::string("als HomeDir im Abschnitt [Taviro System]"),
-          (dir / "config" / "Taviro" / "Taviro.ini").string()})
+         {"no delivery in the data folder \"" + (dir / "nothing").string() + "/\"",
+          std::string("Give --data-root the folder that holds your customer folders")})
         EXPECT_NE(emptyOutput.find(part), std::string::npos) << part << "\n" << emptyOutput;
+    EXPECT_EQ(emptyOutput.find("HomeDir"), std::string::npos) << emptyOutput;
     // Its lines end as terminal lines do: no CR shown escaped at their end.
     EXPECT_EQ(emptyOutput.find("\\x0D"), std::string::npos) << emptyOutput;
 

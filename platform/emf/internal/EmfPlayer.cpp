@@ -21,6 +21,12 @@ constexpr int kEllipseSteps = 48;
 // A broken file must not make the player keep unbounded state.
 constexpr std::size_t kMaxSavedDcs = 1024;
 constexpr std::size_t kMaxObjects = 65536;
+// The work one metafile may cost: each record is a step of its own and each point drawn ends
+// a segment to stroke or fill, on every page the picture lies under. A page background within
+// these (a detailed logo has a few thousand points) costs a sheet a few seconds at most; one
+// beyond them is refused whole rather than drawn for minutes into gigabytes of memory.
+constexpr int kMaxRecords = 100000;
+constexpr std::size_t kMaxPoints = 100000;
 
 // Millimetres per logical unit of the fixed map modes 2 to 6.
 struct FixedMapMode {
@@ -121,8 +127,13 @@ bool EmfPlayer::header(EmfRecordReader& r, std::string& reason)
 bool EmfPlayer::record(std::uint32_t type, EmfRecordReader& r, int number)
 {
     m_recordNumber = number;
-    if (type == kEmrEof)
+    if (type == kEmrEof || !m_refusal.empty())
         return false;
+    if (number > kMaxRecords) {
+        m_refusal = "it has more than " + std::to_string(kMaxRecords) +
+                    " records, more than one picture may have: simplify the drawing";
+        return false;
+    }
     const EmfRecordType* known = emfRecordType(type);
     if (known == nullptr) {
         skip(type, "unknown record type");
@@ -549,6 +560,8 @@ bool EmfPlayer::readPoints(EmfRecordReader& r, std::size_t offset, std::size_t c
         (void)r.bytes(offset, r.size()); // marks the record as too short
         return false;
     }
+    if (count > kMaxPoints - m_pointsDrawn)
+        return charge(count); // refused before the points are read
     out.reserve(out.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = offset + i * itemSize;
@@ -586,7 +599,7 @@ void EmfPlayer::drawShape(std::vector<PointD> points, Shape shape)
         points.insert(points.begin(), m_dc.current);
     if (shape == Shape::Bezier || shape == Shape::BezierTo)
         points = flattenBeziers(points);
-    if (points.empty())
+    if (points.empty() || !charge(points.size()))
         return;
     // Only the "to" records move the current position.
     if (shape == Shape::PolylineTo || shape == Shape::BezierTo)
@@ -606,6 +619,19 @@ void EmfPlayer::drawShape(std::vector<PointD> points, Shape shape)
         drawPolygonDevice(device, true, true);
     else
         drawPolylineDevice(device);
+}
+
+bool EmfPlayer::charge(std::size_t points)
+{
+    if (!m_refusal.empty())
+        return false;
+    if (points <= kMaxPoints - m_pointsDrawn) {
+        m_pointsDrawn += points;
+        return true;
+    }
+    m_refusal = "it draws more than " + std::to_string(kMaxPoints) +
+                " points, more than one picture may draw: simplify the drawing";
+    return false;
 }
 
 void EmfPlayer::drawPolygonDevice(const std::vector<DevPoint>& points, bool fill, bool stroke)

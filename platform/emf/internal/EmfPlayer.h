@@ -28,6 +28,9 @@ public:
     void finish();
 
     EmfPlayback& playback() { return m_playback; }
+    // Why the playback was ended before the metafile's end: it costs more work than one
+    // picture may (see kMaxRecords, kMaxPoints); empty while it keeps within that.
+    const std::string& refusal() const { return m_refusal; }
 
     // Handlers, one per record type they serve (the table in EmfRecords.cpp).
     void eof(EmfRecordReader&) {}
@@ -112,6 +115,8 @@ private:
     std::vector<DevPoint> mapAll(const std::vector<PointD>& points) const;
     std::optional<GdiObject> stockObject(std::uint32_t index) const;
     void failed(EmfRecordReader& r, std::uint32_t type);
+    // Counts points to be drawn against the bound; false, with the refusal set, beyond it.
+    bool charge(std::size_t points);
 
     Canvas& m_canvas;
     DevRect m_target;
@@ -129,6 +134,8 @@ private:
     std::uint32_t m_currentType = 0;
     int m_recordNumber = 1;
     EmfPlayback m_playback;
+    std::size_t m_pointsDrawn = 0;
+    std::string m_refusal;
 };
 
 } // namespace platform::emf

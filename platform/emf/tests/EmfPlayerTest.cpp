@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -264,6 +265,63 @@ TEST(EmfPlayer, SurvivesTruncatedAndBitFlippedFiles)
         (void)playEmf(flipped, canvas, DevRect{0, 0, 500, 500});
     }
     SUCCEED();
+}
+
+// A metafile's work is bounded: beyond 100000 records or 100000 points drawn (Bézier curves
+// counted as flattened) it is refused whole, however its work is spread, rather than drawn
+// under every page for minutes. Up to the bound it draws.
+TEST(EmfPlayer, RefusesAMetafileThatCostsMoreWorkThanAPictureMay)
+{
+    const auto polyline = [](EmfBuilder& emf, std::uint32_t type, int points) {
+        std::string payload;
+        EmfBuilder::i32s(payload, {0, 0, 0, 0, points});
+        for (int i = 0; i < points; ++i)
+            EmfBuilder::i16s(payload, {static_cast<std::int16_t>(i % 1000),
+                                       static_cast<std::int16_t>(i % 7 * 50)});
+        emf.record(type, payload);
+    };
+    const std::string points =
+        "refused: it draws more than 100000 points, more than one picture may draw: simplify the "
+        "drawing";
+    const std::string records =
+        "refused: it has more than 100000 records, more than one picture may have: simplify the "
+        "drawing";
+    struct Case {
+        const char* name;
+        std::function<void(EmfBuilder&)> build;
+        std::string error; // empty: played
+    };
+    const Case kCases[] = {
+        {"one polyline at the bound", [&](EmfBuilder& e) { polyline(e, 87, 100000); }, ""},
+        {"one polyline beyond it", [&](EmfBuilder& e) { polyline(e, 87, 100001); }, points},
+        {"many polylines beyond it",
+         [&](EmfBuilder& e) {
+             for (int i = 0; i < 1001; ++i)
+                 polyline(e, 87, 100);
+         },
+         points},
+        {"curves that flatten beyond it", [&](EmfBuilder& e) { polyline(e, 85, 3 * 6250 + 1); },
+         points},
+        {"records beyond it",
+         [&](EmfBuilder& e) {
+             for (int i = 0; i < 100000; ++i)
+                 e.ints(18, {1}); // SETBKMODE
+         },
+         records},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EmfBuilder emf(100, 50);
+        c.build(emf);
+        TraceCanvas canvas(caps());
+        auto result = playEmf(emf.finish(), canvas, DevRect{0, 0, 2000, 1000});
+        if (c.error.empty()) {
+            ASSERT_TRUE(result) << result.error();
+            continue;
+        }
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), c.error);
+    }
 }
 
 TEST(EmfPlayer, RecordsAPictureThatRendersTheDrawing)

@@ -103,6 +103,110 @@ TEST_F(AtomicFileTest, RewriteKeepsThePermissions)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// A write through a symbolic link changes the file the link leads to, through links of links
+// and to a file not there yet; the link stays a link and the file keeps its mode.
+TEST_F(AtomicFileTest, WritesGoThroughLinksToTheFileBehindThem)
+{
+    const auto shared = m_dir / "shared";
+    std::filesystem::create_directories(shared);
+    ASSERT_TRUE(platform::writeFileAtomically(shared / "Platz.cds", "old"));
+    ASSERT_EQ(::chmod((shared / "Platz.cds").c_str(), 0640), 0);
+    std::filesystem::create_symlink("shared/Platz.cds", m_dir / "direct");
+    std::filesystem::create_symlink("direct", m_dir / "chained");
+    std::filesystem::create_symlink(shared / "New.cds", m_dir / "dangling");
+    struct Case {
+        const char* link;
+        std::filesystem::path file;
+    };
+    const Case kCases[] = {
+        {"direct", shared / "Platz.cds"},
+        {"chained", shared / "Platz.cds"},
+        {"dangling", shared / "New.cds"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.link);
+        const auto link = m_dir / c.link;
+        ASSERT_TRUE(platform::writeFileAtomically(link, std::string("via ") + c.link));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(*platform::readWholeFile(c.file), std::string("via ") + c.link);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat((shared / "Platz.cds").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "no temporary file is left beside the file";
+}
+
+// A FIFO, a device or a folder in the place of the file, or behind a link, is refused and
+// stays as it was; so are links that lead round in a circle.
+TEST_F(AtomicFileTest, WhatIsNoRegularFileIsRefusedAndKept)
+{
+    const auto fifo = m_dir / "out.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("out.xml", m_dir / "to-fifo");
+    std::filesystem::create_symlink("/dev/null", m_dir / "to-device");
+    std::filesystem::create_directory(m_dir / "folder");
+    std::filesystem::create_symlink("loop-b", m_dir / "loop-a");
+    std::filesystem::create_symlink("loop-a", m_dir / "loop-b");
+    struct Case {
+        std::filesystem::path target;
+        std::string error;
+    };
+    const Case kCases[] = {
+        {fifo, fifo.string() + ": refused: not a regular file"},
+        {m_dir / "to-fifo", (m_dir / "to-fifo").string() + " (a link to " + fifo.string() +
+                                "): refused: not a regular file"},
+        {m_dir / "to-device",
+         (m_dir / "to-device").string() + " (a link to /dev/null): refused: not a regular file"},
+        {m_dir / "folder", (m_dir / "folder").string() + ": refused: not a regular file"},
+        {m_dir / "loop-a",
+         (m_dir / "loop-a").string() + ": refused: its links lead round in a circle"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.target.string());
+        const platform::Status written = platform::writeFileAtomically(c.target, "x");
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), c.error);
+        const auto complete = m_dir / "complete";
+        ASSERT_TRUE(platform::writeFileAtomically(complete, "y"));
+        const platform::Status moved = platform::moveOnto(complete, c.target);
+        ASSERT_FALSE(moved);
+        EXPECT_EQ(moved.error(), c.error);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "to-fifo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "to-device"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "folder"));
+    EXPECT_EQ(entries(), 7u) << "no temporary file is left";
+}
+
+// A new file gets what the umask leaves of its access; a private one is the owner's alone.
+// A file that exists keeps its mode whichever is asked for.
+TEST_F(AtomicFileTest, ANewFilesModeFollowsTheUmaskAndItsAccess)
+{
+    const mode_t previous = ::umask(022);
+    struct Case {
+        platform::NewFileAccess access;
+        unsigned created;
+    };
+    const Case kCases[] = {{platform::NewFileAccess::Shared, 0644},
+                           {platform::NewFileAccess::Private, 0600}};
+    for (const Case& c : kCases) {
+        const auto file = m_dir / ("file-" + std::to_string(c.created));
+        ASSERT_TRUE(platform::writeFileAtomically(file, "new", c.access));
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.created);
+        ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+        ASSERT_TRUE(platform::writeFileAtomically(file, "again", c.access));
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+    }
+    ::umask(previous);
+}
+
 } // namespace
 
 namespace {
