@@ -66,13 +66,6 @@ constexpr FeldAbsatz kAbsaetze[] = {
     {spBehaelter, 0, b, 425, tab50, {{{1080, false, &K::LagerBehaelter}}}, mm1},
     {spDatenPH, 0, d, 1136, tab70, {{{0, false, &K::PhWert}}}, mm1},
     {spDatenBrand, 0, a + 8, 1143, tab70, {{{0, false, &K::Entzuendlichkeit}}}, keine},
-    {spDatenEx,
-     0,
-     a + 9,
-     1153,
-     tab70,
-     {{{1120, false, &K::UegText}, {0, false, &K::OegText}}},
-     mm1},
     {spDatenDampfDruck, 0, a + 10, 1114, tab70, {{{0, false, &K::Dampfdruck}}}, keine},
     // The heading says "Solubility" already: the other solubility goes under it untitled.
     {spDatenLoeslichkeit,

@@ -429,6 +429,31 @@ TEST_P(SampleSheetReadBack, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
     }
 }
 
+// A record that gives both explosion limits has each named on the sheet as the lower and the
+// upper one, in the sheet's language, whatever the format.
+TEST_P(SampleSheetReadBack, BothExplosionLimitsAreNamedLowerAndUpper)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        if (k.UegText.empty() || k.OegText.empty())
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ++geprueft;
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::string text = collapsed(b.text);
+        for (const int name : {172, 175}) {
+            const std::string benannt = std::string(sprache.LoadString(name)) + ":";
+            EXPECT_NE(text.find(benannt), std::string::npos) << "no \"" << benannt << "\"";
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
 // Words a sheet's language does not use: the East Asian sheets name their sections "第N部分"
 // (zh-CN), "第N項" (zh-TW), "項目N" (ja) and "N항" (ko), so a cross-reference in the words of a
 // book's chapter ("第7章", "7장") names something the sheet does not have; French sheets write
