@@ -83,13 +83,23 @@ inline const std::vector<NationalItems>& nationalItems()
         {'2', "pl-PL", 14, {"1. Karta charakterystyki", "15. Przepisy Wspólnotowe"},
          {"16. ", "stosowanych ograniczeń", "Dz.U. 2015 poz. 675"}},
         // Russia: GOST 32419 and 31340 know neither the EU's supplemental statements nor its
-        // chemical safety assessment; section 14 gives the rail emergency card number.
-        {'r', "ru-RU", 2, {}, {"EUH"}},
+        // chemical safety assessment.
         {'u', "ru-RU", 2, {}, {"EUH"}},
-        {'r', "ru-RU", 14, {}, {"химической безопасности"}},
         {'u', "ru-RU", 14, {}, {"химической безопасности"}},
-        {'r', "ru-RU", 13, {"Номер аварийной карточки (железнодорожный транспорт):"}},
-        {'u', "ru-RU", 13, {"Номер аварийной карточки (железнодорожный транспорт):"}},
+        // GOST 30333-2022: section 1 in the standard's own sections, not the EU's 1.1 to 1.4;
+        // the general fire and explosion hazard of section 5, the rail emergency card of the UN
+        // number and the classification under GOST 19433 (class, subclass, code; not the ADR
+        // code) in section 14, the international conventions in section 15, each with the
+        // record's values.
+        {'u', "ru-RU", 0, {"Идентификация химической продукции", "Сведения об ответственном лице"},
+         {"1.1 ", "1.3 "}},
+        {'u', "ru-RU", 4, {"ЛВЖ"}, {"Данные отсутствуют"},
+         {"Общая характеристика пожаровзрывоопасности", "ЛВЖ", "Показатели пожаровзрывоопасности"}},
+        {'u', "ru-RU", 13, {"классификационный шифр", "Группа упаковки II"},
+         {"Данные отсутствуют", "(F1)"},
+         {"Номер аварийной карточки (железнодорожный транспорт):", "305",
+          "Классификация опасности груза по ГОСТ 19433"}},
+        {'u', "ru-RU", 14, {"1988"}, {"Данные отсутствуют"}, {"Международные конвенции"}},
         // Argentina: road transport under its national regulation, not under ADR/RID, in the
         // heading of its paragraph and as the mode's label.
         {'e', "es-AR", 13,

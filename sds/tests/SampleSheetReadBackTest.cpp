@@ -853,12 +853,31 @@ TEST_P(SampleSheetReadBack, ReferencesNameSubsectionsTheSheetHas)
     }
 }
 
+// A sheet whose title cites GOST 30333-2022 is laid out as that standard asks: in the Russian
+// format of its sections (code 'u'), not in the EU's numbered 1.1 to 1.4.
+TEST_P(SampleSheetReadBack, SheetsThatCiteGost30333PrintItsStructure)
+{
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        if (k.SdbTitel.find("30333-2022") == std::string::npos)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        EXPECT_EQ(k.SdbTyp, 'u');
+        const std::string eins = kapitelText(b, 0, 1);
+        ASSERT_FALSE(eins.empty());
+        for (const char* eu : {"1.1 ", "1.2 ", "1.3 ", "1.4 "})
+            EXPECT_EQ(eins.find(eu), std::string::npos) << eu << "in: " << eins.substr(0, 200);
+    }
+}
+
 // Every sheet of a format and locale in the table of national items holds what its national
 // rules require there and nothing they rule out.
 TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
 {
     int geprueft = 0;
     for (const test::NationalItems& zeile : test::nationalItems()) {
+        bool gefunden = false;
         for (const WrittenSheet& b : sheets()) {
             if (!b.datensatz || b.datensatz->KundenDaten().SdbTyp != zeile.sdbTyp ||
                 b.locale != zeile.locale)
@@ -866,7 +885,7 @@ TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
             SCOPED_TRACE(b.kennung + " " + b.locale);
             const std::string text = kapitelText(b, zeile.kapitel, zeile.kapitel + 1);
             ASSERT_FALSE(text.empty()) << "chapter " << zeile.kapitel + 1;
-            ++geprueft;
+            gefunden = true;
             for (const std::string_view gefordert : zeile.required)
                 EXPECT_NE(text.find(gefordert), std::string::npos) << "missing: " << gefordert;
             std::size_t ab = 0;
@@ -880,6 +899,7 @@ TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
                 EXPECT_EQ(pos, std::string::npos) << "\"" << verboten << "\" in: " << umgebung(text, pos);
             }
         }
+        geprueft += gefunden ? 1 : 0;
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_EQ(geprueft, static_cast<int>(test::nationalItems().size()))
