@@ -44,6 +44,11 @@ inline const std::vector<NationalItems>& nationalItems()
           "Respiratory or skin sensitisation:", "Germ cell mutagenicity:", "Carcinogenicity:",
           "Reproductive toxicity:", "Specific target organ toxicity – single exposure:",
           "Specific target organ toxicity – repeated exposure:", "Aspiration hazard:"}},
+        // Taiwan: the pictograms of the label elements under "象徵符號", the short-term limit
+        // beside the eight-hour one, the preparer by name in section 16.
+        {'T', "zh-TW", 1, {"象徵符號:"}},
+        {'T', "zh-TW", 7, {"八小時日時量平均容許濃度", "短時間時量平均容許濃度"}},
+        {'T', "zh-TW", 15, {"製表單位", "Dr Jana Westerkamp"}, {"參見第一項"}},
         // JIS Z 7253: the domestic supplier in section 1, the hazard to the ozone layer in
         // section 12.
         {'G', "ja-JP", 0, {"国内供給者"}},

@@ -591,12 +591,14 @@ TEST_P(SampleSheetReadBack, RussianSheetsCiteTheCurrentGostAndWellFormedCompanyC
 std::string kapitelText(const WrittenSheet& b, std::size_t von, std::size_t bis)
 {
     const std::string text = collapsed(b.text);
-    if (b.titel.size() <= std::max(von, bis))
+    if (b.titel.size() <= von)
         return {};
     const std::size_t anfang = text.find(b.titel[von]);
     if (anfang == std::string::npos)
         return {};
-    const std::size_t ende = text.find(b.titel[bis], anfang);
+    // The last chapter runs to the end of the sheet.
+    const std::size_t ende =
+        bis < b.titel.size() ? text.find(b.titel[bis], anfang) : std::string::npos;
     return text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
 }
 
