@@ -55,6 +55,10 @@ inline const std::vector<NationalItems>& nationalItems()
         {'K', "en-KR", 10, {}, {}, {"Carcinogenicity:", "IARC", "ACGIH"}},
         {'K', "ko-KR", 12, {}, {}, {"나. 폐기 시 주의사항", "빈 용기"}},
         {'K', "en-KR", 12, {}, {}, {"b) Disposal considerations", "Emptied containers"}},
+        // The derived no-effect levels of the EU rows are the product's: the Canadian sheets
+        // give them too.
+        {'C', "en-CA", 7, {}, {}, {"DNEL/DMEL:", "Workers", "1210 mg/m³"}},
+        {'C', "fr-CA", 7, {}, {}, {"DNEL/DMEL:", "Travailleurs", "210 mg/m³"}},
         // JIS Z 7253: the domestic supplier in section 1, the hazard to the ozone layer in
         // section 12.
         {'G', "ja-JP", 0, {"国内供給者"}},

@@ -429,6 +429,56 @@ TEST_P(SampleSheetReadBack, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
     }
 }
 
+// The data a product's record holds in one language are data of the product: every sheet of
+// the product that prints the item gives them rather than "no data available" (the derived
+// no-effect levels and the other hazards that do not lead to classification).
+TEST_P(SampleSheetReadBack, ItemsThatOneRecordOfAProductFillsAreFilledOnEachOfItsSheets)
+{
+    struct Item {
+        std::string productdata::TKundenStammdaten::*feld;
+        int labelPhrase; // 0: the label below
+        const char* label;
+    };
+    const Item kItems[] = {
+        {&productdata::TKundenStammdaten::DNEL, 0, "DNEL/DMEL:"},
+        {&productdata::TKundenStammdaten::PNEC, 0, "PNEC:"},
+        {&productdata::TKundenStammdaten::ToxizitaetMensch, 1199, nullptr},
+    };
+    std::map<std::string, std::set<const Item*>> gefuellt;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        for (const Item& item : kItems) {
+            if (!(b.datensatz->KundenDaten().*item.feld).empty())
+                gefuellt[b.kennung].insert(&item);
+        }
+    }
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::string keineDaten(sprache.LoadString(708));
+        const std::string text = collapsed(b.text);
+        for (const Item* item : gefuellt[b.kennung]) {
+            const std::string label = item->label != nullptr
+                                          ? std::string(item->label)
+                                          : std::string(sprache.LoadString(item->labelPhrase));
+            for (std::size_t pos = text.find(label); pos != std::string::npos;
+                 pos = text.find(label, pos + 1)) {
+                ++geprueft;
+                const std::size_t danach = text.find_first_not_of(' ', pos + label.size());
+                if (danach == std::string::npos)
+                    continue;
+                EXPECT_NE(text.compare(danach, keineDaten.size(), keineDaten), 0)
+                    << label << " says \"" << keineDaten << "\" although the product's data hold it";
+            }
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
 // A record that gives both explosion limits has each named on the sheet as the lower and the
 // upper one, in the sheet's language, whatever the format.
 TEST_P(SampleSheetReadBack, BothExplosionLimitsAreNamedLowerAndUpper)
