@@ -17,6 +17,8 @@ struct NationalItems {
     std::vector<std::string_view> forbidden = {};
     // Items the chapter holds in this order.
     std::vector<std::string_view> order = {};
+    // Items the chapter holds exactly once.
+    std::vector<std::string_view> once = {};
 };
 
 inline const std::vector<NationalItems>& nationalItems()
@@ -59,6 +61,13 @@ inline const std::vector<NationalItems>& nationalItems()
         // give them too.
         {'C', "en-CA", 7, {}, {}, {"DNEL/DMEL:", "Workers", "1210 mg/m³"}},
         {'C', "fr-CA", 7, {}, {}, {"DNEL/DMEL:", "Travailleurs", "210 mg/m³"}},
+        // The current national acts: Hungary's workplace decree of 2020 in place of the one it
+        // repealed, each act once; Ukraine's hygienic regulations of 2020 as the source of its
+        // limits, not the Soviet standard; the Dutch Seveso rules under the Omgevingswet.
+        {'2', "hu-HU", 14, {"5/2020"}, {"25/2000"}, {}, {"2000. évi XXV", "5/2020", "219/2011"}},
+        {'U', "uk-UA", 7, {"№ 1596"}, {"12.1.005-88"}},
+        {'U', "uk-UA", 14, {"№ 1596"}, {"12.1.005-88"}},
+        {'2', "nl-NL", 14, {"Omgevingswet"}, {"Brzo"}},
         // JIS Z 7253: the domestic supplier in section 1, the hazard to the ozone layer in
         // section 12.
         {'G', "ja-JP", 0, {"国内供給者"}},

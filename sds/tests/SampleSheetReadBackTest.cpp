@@ -946,6 +946,8 @@ TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
                 EXPECT_NE(pos, std::string::npos) << "not in its place: " << naechstes;
                 ab = pos == std::string::npos ? ab : pos + naechstes.size();
             }
+            for (const std::string_view einmal : zeile.once)
+                EXPECT_EQ(anzahl(text, std::string(einmal)), 1u) << "not once: " << einmal;
             for (const std::string_view verboten : zeile.forbidden) {
                 const std::size_t pos = text.find(verboten);
                 EXPECT_EQ(pos, std::string::npos) << "\"" << verboten << "\" in: " << umgebung(text, pos);
