@@ -29,19 +29,26 @@ constexpr int kXHoeheMessPunkte = 100;
 // The x-height over the em of a typical sans-serif face.
 constexpr double kXHoeheOhneX = 0.5;
 
-// Face and character set a print locale falls back to when the settings name none.
+// Face and character set a print locale falls back to when the settings name none. A row
+// matches the locale's language (within the locale's own region when the row names one), or
+// the country when "DefaultLand" lets the country choose. Chinese of Taiwan and Hong Kong is
+// written in traditional characters, so it takes the traditional face and character set before
+// the simplified one the language would otherwise choose.
 struct LandSchrift {
     std::string_view sprache;
+    std::string_view region; // empty: any region of the language
     std::string_view land;
     std::string_view face;
     int charset;
 };
 
 constexpr LandSchrift kOstasiatischeSchriften[] = {
-    {"zh", "CN", "YaHei", 134},
-    {"ja", "JP", "Gothic", 128},
-    {"ko", "KR", "Malgun", 129},
-    {"th", "TH", "Arial", 222},
+    {"zh", "TW", "TW", "JhengHei", 136},
+    {"zh", "HK", "HK", "JhengHei", 136},
+    {"zh", "", "CN", "YaHei", 134},
+    {"ja", "", "JP", "Gothic", 128},
+    {"ko", "", "KR", "Malgun", 129},
+    {"th", "", "TH", "Arial", 222},
 };
 
 core::StringInteger leseSchrift(core::IniSettings* settings, const std::string& key)
@@ -258,10 +265,13 @@ void TOutput::SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALo
         const bool landWaehlt =
             m_settings && m_settings->ReadInteger(core::kTaviroOptions, "DefaultLand", 0) == 1;
         const std::string_view sprache = std::string_view(ALand).substr(0, 2);
-        const std::string_view land =
-            landWaehlt && ALand.size() >= 5 ? std::string_view(ALand).substr(3, 2) : "";
+        const std::string_view region =
+            ALand.size() >= 5 ? std::string_view(ALand).substr(3, 2) : "";
+        const std::string_view land = landWaehlt ? region : "";
         for (const LandSchrift& s : kOstasiatischeSchriften) {
-            if (sprache == s.sprache || land == s.land) {
+            const bool spracheTrifft =
+                sprache == s.sprache && (s.region.empty() || region == s.region);
+            if (spracheTrifft || land == s.land) {
                 schrift = {std::string(s.face), s.charset};
                 break;
             }

@@ -76,6 +76,9 @@ TEST(SetDruckLand, ChoosesFaceAndCharacterSetByLocaleAndSettings)
     const Case kCases[] = {
         {"de-DE", {}, 0, "Arial"},
         {"zh-CN", {}, 134, nullptr},
+        {"zh-TW", {}, 136, nullptr},
+        {"en-TW", {{"DefaultLand", "1"}}, 136, nullptr},
+        {"zh-TW", {{"Font.zh-TW", "YaHei,134"}}, 134, nullptr},
         {"en-CN", {{"DefaultLand", "1"}}, 134, nullptr},
         {"en-CN", {}, 0, "Arial"},
         {"de-DE", {{"Font.de-DE", "Verdana,0"}, {"Font", "Tahoma,0"}}, 0, "Verdana"},

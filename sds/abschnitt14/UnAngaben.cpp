@@ -1,6 +1,7 @@
 #include "sds/abschnitt14/UnAngaben.h"
 
 #include "layout/TOutput.h"
+#include "sds/DeviceMillimetre.h"
 #include "sds/SdbKapitel.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
@@ -100,7 +101,6 @@ constexpr KlassenStil kKlassenStile[] = {
     {"a", {.a = 1233}, {.vor = "DOT"}, &Daten::DotDivision, &Daten::DotSymbole, false, true},
     {"B", {.a = 1233}, {.vor = "ANTT"}, &Daten::LandDivision, &Daten::LandSymbole, false, true},
     {"K", {.a = 734, .b = 1233}, {}, &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
-    {"u", {.a = 629}, {}, &Daten::LandKlasseCode, &Daten::LandSymbole, true, false},
     {"AMTVe", {.a = 1233}, {}, &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
     {{}, {.vor = "14.3 ", .a = 1233}, {}, &Daten::LandKlasseCode, &Daten::LandSymbole, false, false},
 };
@@ -162,6 +162,57 @@ void classesStyled(TSdbOutput& ASdb, const KlassenStil& AStil)
     ASdb.AbstandFeld();
 }
 
+// The Russian 2025 format classifies the cargo under GOST 19433 (class, subclass and
+// classification code), which the record gives as the national classification of the land
+// mode, the labels beside it; the ADR classification code has no place there. A record
+// without one says so.
+void classesGost(TSdbOutput& ASdb)
+{
+    const Daten& d = ASdb.KundenDaten();
+    const layout::TabPositionen& tabs = ASdb.Ausgabe()->Tabs();
+    const int anfang = classStart(ASdb, {.a = 629});
+    // The text wraps before the column of labels at the right edge.
+    const int rechts = d.LandSymbole.empty()
+                           ? tabs.tabRechts
+                           : tabs.tabRechts - gefahrzettelBox(ASdb).breite - einMm(ASdb);
+    transport::fieldLine(ASdb, d.LandDivision.empty() ? ASdb.Phrase(kKeineDaten) : d.LandDivision,
+                         tabs.tab50, rechts);
+    labelColumnBeside(ASdb, d.LandSymbole, anfang);
+    ASdb.AbstandFeld();
+}
+
+// The classification under the UN Model Regulations that follows it: each mode's class with
+// the product's subsidiary hazards (without the ADR classification code) and its packing
+// group, one below the other; the record's class and packing group tables where it has them.
+void classesAndPackingGroupsUn(TSdbOutput& ASdb)
+{
+    const Daten& d = ASdb.KundenDaten();
+    section(ASdb, {.a = 630});
+    const bool klassenTabelle =
+        transport::printTable(ASdb, d.TransportKlassen, ASdb.Tabellen().TranspKlassenTabelle);
+    const bool pgTabelle =
+        transport::printTable(ASdb, d.TransportVerpackungsgruppen, ASdb.Tabellen().TranspPgTabelle);
+    const auto klasse = [&](std::string_view AKlasse) {
+        return AKlasse.empty() ? std::string()
+                               : ASdb.Phrase(714) + " " +
+                                     transport::klasseMitNebengefahr(AKlasse, d.LandSubrisk);
+    };
+    const auto pg = [&](std::string_view APg) {
+        return APg.empty() ? std::string() : ASdb.Phrase(1282) + " " + std::string(APg);
+    };
+    const auto beide = [&](std::string_view AKlasse, std::string_view APg) {
+        const std::string k = klassenTabelle ? std::string() : klasse(AKlasse);
+        const std::string p = pgTabelle ? std::string() : pg(APg);
+        return k.empty() || p.empty() ? k + p : k + "\r\n" + p;
+    };
+    if (!klassenTabelle || !pgTabelle) {
+        const std::string& land = d.LandKlasseAdr.empty() ? d.LandKlasseCode : d.LandKlasseAdr;
+        TransportModiGruppieren(ASdb, beide(land, d.LandPg), beide(d.BinnenKlasseCode, d.BinnenPg),
+                                beide(d.SeeKlasseCode, d.SeePg), beide(d.LuftKlasseCode, d.LuftPg));
+    }
+    ASdb.AbstandFeld();
+}
+
 // The Australian 14.3 of the GHS format: division with subsidiary risk, no labels.
 void classesAustralian(TSdbOutput& ASdb)
 {
@@ -179,7 +230,7 @@ void classesAustralian(TSdbOutput& ASdb)
 
 // The 14.4 heading by format; the last row takes every other format.
 constexpr transport::FormatWortlaut kVerpackungsgruppeKoepfe[] = {
-    {"K", {.a = 735, .b = 1282}},      {"T", {.a = 963}}, {"ACMVae", {.a = 1282}}, {"u", {.a = 630}},
+    {"K", {.a = 735, .b = 1282}},      {"T", {.a = 963}}, {"ACMVae", {.a = 1282}},
     {{}, {.vor = "14.4 ", .a = 1282}},
 };
 
@@ -272,6 +323,10 @@ void unKlassenDrucken(TSdbOutput& ASdb, TSdbPar)
             classesAustralian(ASdb);
         return;
     }
+    if (ASdb.FormatIn("u")) {
+        classesGost(ASdb);
+        return;
+    }
     classesStyled(ASdb, klassenStil(ASdb));
 }
 
@@ -287,6 +342,10 @@ void unVerpackungsgruppeDrucken(TSdbOutput& ASdb, TSdbPar)
         section(ASdb, {.a = 1282});
         grouped();
         ASdb.AbstandFeld();
+        return;
+    }
+    if (ASdb.FormatIn("u")) {
+        classesAndPackingGroupsUn(ASdb);
         return;
     }
     if (ASdb.FormatIn("BG")) {

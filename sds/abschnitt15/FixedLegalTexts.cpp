@@ -44,7 +44,7 @@ constexpr std::string_view kChileNational[] = {
 constexpr std::string_view kHungaryActs[] = {
     "2000. évi XXV törvény",
     "44/2000. (XII.27) EüM rendelet",
-    "25/2000. (IX.30) EüM-SZCSM rendelet",
+    "5/2020. (II.6) ITM rendelet",
     "25/2006. (II.3) Korm. rendelet",
     "280/2008. (XI.28) Korm. rendelet",
     "219/2011. (X.20) Korm. rendelet",

@@ -49,6 +49,13 @@ void ausstellerDrucken(TSdbOutput& ASdb, TSdbPar)
         ASdb.FeldZeile(auskunft, {.abstand = out.FeldHeight()});
         return;
     }
+    if (ASdb.FormatIn("T") && !auskunft.empty()) {
+        // Taiwan's labelling rules ask section 16 for the preparing unit and the preparer by
+        // name, not for a pointer back to section 1: the record's contact for the sheet.
+        out.SetSection(ASdb.Phrase(996) + " / " + ASdb.Phrase(531));
+        ASdb.FeldZeile(auskunft, {.abstand = out.FeldHeight()});
+        return;
+    }
     if (ASdb.FormatIn("K")) {
         ASdb.Label(ASdb.Phrase(996) + ": " + ASdb.Phrase(995));
     } else if (ASdb.FormatIn("T")) {

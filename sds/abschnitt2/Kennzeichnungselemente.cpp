@@ -49,12 +49,13 @@ std::string ueberschrift22(const TSdbOutput& ASdb)
     return {};
 }
 
-// The formats that draw the pictograms under a caption of their own, and its phrase.
+// The formats that draw the pictograms under a caption of their own, and its phrase. Taiwan's
+// labelling rules name the pictograms of the label elements "象徵符號" (phrase 1041).
 struct SymbolBeschriftung {
     std::string_view formate;
     int phrase;
 };
-constexpr SymbolBeschriftung kSymbolBeschriftungen[] = {{"KS", 1041}, {"e", 825}, {"Ca", 1216}};
+constexpr SymbolBeschriftung kSymbolBeschriftungen[] = {{"KST", 1041}, {"e", 825}, {"Ca", 1216}};
 
 int symbolBeschriftung(const TSdbOutput& ASdb)
 {

@@ -14,13 +14,14 @@ namespace sds::abschnitt9 {
 void aussehenDrucken(TSdbOutput& ASdb, TSdbPar AKind);        // spDatenAussehen
 void geruchDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spDatenGeruch
 void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spDatenFlammpunkt
+void exDrucken(TSdbOutput& ASdb, TSdbPar AKind);              // spDatenEx
 void thermischDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenThermisch
 void viskositaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spDatenViskositaet
 void oxidationDrucken(TSdbOutput& ASdb, TSdbPar AKind);       // spDatenOxidation
 void sonstDatenDrucken(TSdbOutput& ASdb, TSdbPar AKind);      // spSonstDaten
 void sonstDatenSonstDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spSonstDatenSonst
 // The kinds that print plain property lines from a table (pH, melting and boiling point,
-// flammability, explosion limits, vapour pressure and density, density, solubility,
+// flammability, vapour pressure and density, density, solubility,
 // partition coefficient, VOC, particles, evaporation, bulk density, refraction, solvents,
 // drop point, molecular weight).
 void eigenschaftenDrucken(TSdbOutput& ASdb, TSdbPar AKind);
@@ -51,6 +52,11 @@ void abschnitt9Oeffnen(TSdbOutput& ASdb);
 void eigenschaftZeile(TSdbOutput& ASdb, const std::string& ALabel, std::string_view AWert);
 // A value without a label of its own: it takes the label still pending.
 void eigenschaftWert(TSdbOutput& ASdb, std::string_view AWert);
+// The record's explosion limits under ALabel, the values from tab70: the lower and the upper
+// limit one below the other, each named as such when the record gives both ("lower: 2.5 vol
+// %"), so that no reader has to guess which is which; a single value (such as "not
+// applicable") stands as it is.
+void explosionLimitLines(TSdbOutput& ASdb, const std::string& ALabel);
 // Phrase i followed by ":".
 std::string mitDoppelpunkt(TSdbOutput& ASdb, int i);
 

@@ -14,7 +14,7 @@ std::span<const SdbDruckerEintrag> abschnitt9Drucker()
         {TSdbPar::spDatenSchmelzSiede, eigenschaftenDrucken},
         {TSdbPar::spDatenFlammpunkt, flammpunktDrucken},
         {TSdbPar::spDatenBrand, eigenschaftenDrucken},
-        {TSdbPar::spDatenEx, eigenschaftenDrucken},
+        {TSdbPar::spDatenEx, exDrucken},
         {TSdbPar::spDatenDampfDruck, eigenschaftenDrucken},
         {TSdbPar::spDatenDampfDichte, eigenschaftenDrucken},
         {TSdbPar::spDatenDichte, eigenschaftenDrucken},

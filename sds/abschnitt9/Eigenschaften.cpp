@@ -66,8 +66,6 @@ constexpr Eigenschaft kEigenschaften[] = {
     {TSdbPar::spDatenSchmelzSiede, nullptr, Abstand::keiner,
      {{{1140, true, &K::Schmelzpunkt}, {1147, true, &K::Siedepunkt}}}},
     {TSdbPar::spDatenBrand, nullptr, Abstand::keiner, {{{1117, false, &K::Entzuendlichkeit}}}},
-    {TSdbPar::spDatenEx, nullptr, Abstand::mm1,
-     {{{1120, false, &K::UegText}, {0, false, &K::OegText}}}},
     {TSdbPar::spDatenDampfDruck, nullptr, Abstand::keiner, {{{1114, false, &K::Dampfdruck}}}},
     // The record gives the vapour density relative to air, as the sheets' rules ask it.
     {TSdbPar::spDatenDampfDichte, nullptr, Abstand::keiner, {{{1138, true, &K::Dampfdichte}}}},

@@ -16,6 +16,23 @@ void eigenschaftZeile(TSdbOutput& ASdb, const std::string& ALabel, std::string_v
     eigenschaftWert(ASdb, AWert);
 }
 
+void explosionLimitLines(TSdbOutput& ASdb, const std::string& ALabel)
+{
+    const auto& daten = ASdb.KundenDaten();
+    const bool beide = !daten.UegText.empty() && !daten.OegText.empty();
+    const auto benannt = [&](int AName, const std::string& AWert) {
+        return beide ? ASdb.Phrase(AName) + ": " + AWert : AWert;
+    };
+    eigenschaftZeile(ASdb, ALabel, benannt(172, daten.UegText));
+    eigenschaftWert(ASdb, benannt(175, daten.OegText));
+}
+
+void exDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    explosionLimitLines(ASdb, ASdb.Phrase(1120));
+    ASdb.AbstandMm(1);
+}
+
 std::string mitDoppelpunkt(TSdbOutput& ASdb, int i)
 {
     return ASdb.Phrase(i) + ":";

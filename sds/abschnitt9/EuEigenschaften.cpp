@@ -48,15 +48,7 @@ void eu2020FlammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void eu2020ExDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    const auto& daten = ASdb.KundenDaten();
-    // Two values are the lower and the upper limit and say which is which; a single value
-    // (such as "not applicable") stands alone.
-    const bool beide = !daten.UegText.empty() && !daten.OegText.empty();
-    const auto mitMarke = [&](int AMarke, const std::string& AWert) {
-        return beide ? ASdb.Phrase(AMarke) + ": " + AWert : AWert;
-    };
-    eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1121), mitMarke(172, daten.UegText));
-    eigenschaftWert(ASdb, mitMarke(175, daten.OegText));
+    explosionLimitLines(ASdb, mitDoppelpunkt(ASdb, 1121));
     ASdb.AbstandMm(1);
 }
 

@@ -66,13 +66,6 @@ constexpr FeldAbsatz kAbsaetze[] = {
     {spBehaelter, 0, b, 425, tab50, {{{1080, false, &K::LagerBehaelter}}}, mm1},
     {spDatenPH, 0, d, 1136, tab70, {{{0, false, &K::PhWert}}}, mm1},
     {spDatenBrand, 0, a + 8, 1143, tab70, {{{0, false, &K::Entzuendlichkeit}}}, keine},
-    {spDatenEx,
-     0,
-     a + 9,
-     1153,
-     tab70,
-     {{{1120, false, &K::UegText}, {0, false, &K::OegText}}},
-     mm1},
     {spDatenDampfDruck, 0, a + 10, 1114, tab70, {{{0, false, &K::Dampfdruck}}}, keine},
     // The heading says "Solubility" already: the other solubility goes under it untitled.
     {spDatenLoeslichkeit,
@@ -104,7 +97,10 @@ constexpr FeldAbsatz kAbsaetze[] = {
     {spMobilitaet, 0, d, 784, tab50, {{{0, false, &K::Mobilitaet}}}, zeile},
     {spAOx, 0, e, 862, tab50, {{{902, false, &K::AoxHinweis}, {0, false, &K::AoxSonst}}}, keine},
     {spAbfallSnP, 921, a, 779, tab50, {}, keine},
-    {spAbfallSnV, 0, b, 675, tab50, {}, keine},
+    // The precautions of disposal are the record's further disposal information; they stand
+    // under their own letter and not once more at the end of the section.
+    {spAbfallSnV, 0, b, 675, tab50, {{{0, false, &K::EntsorgungSonst}}}, mm1},
+    {spAbfallSonst, 0, 0, 0, tab50, {}, keine},
     {spVorschrKoISHL, 0, a, 731, tab50, {{{0, false, &K::KoISHL}}}, mm1},
     {spVorschrKoTCCA, 0, b, 751, tab50, {{{0, false, &K::KoTCCA}}}, mm2},
     {spVorschrKoDGSCL, 0, c, 729, tab50, {{{0, false, &K::KoDGSCL}}}, mm2},

@@ -4,6 +4,7 @@
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
 #include "sds/TradeNameCapitals.h"
+#include "sds/abschnitt9/Abschnitt9.h"
 #include "sds/eastasia/KoreanFieldParagraphs.h"
 #include "sds/eastasia/KoreanHeadings.h"
 
@@ -134,6 +135,13 @@ void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
     ASdb.AbstandMm(1);
 }
 
+void exDrucken(TSdbOutput& ASdb, TSdbPar)
+{
+    koreanSection(ASdb, kBuchstabeA + 9, 1153);
+    abschnitt9::explosionLimitLines(ASdb, ASdb.Phrase(1120));
+    ASdb.AbstandMm(1);
+}
+
 void thermischDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
@@ -192,6 +200,7 @@ constexpr SdbDruckerEintrag kEigene[] = {
     {spDatenGeruch, geruchDrucken},
     {spDatenSchmelzSiede, schmelzSiedeDrucken},
     {spDatenFlammpunkt, flammpunktDrucken},
+    {spDatenEx, exDrucken},
     {spDatenThermisch, thermischDrucken},
     {spToxWirkungen, gesundheitDrucken},
     {spBioakk, bioakkumulationDrucken},

@@ -1,6 +1,7 @@
 #include "sds/national/AmericasParagraphs.h"
 
 #include "sds/TSdbOutput.h"
+#include "sds/abschnitt9/Abschnitt9.h"
 #include "sds/national/ParagraphSteps.h"
 
 #include <algorithm>
@@ -22,9 +23,6 @@ constexpr ParagraphSpec kMexiko[] = {
      .fields = {{{&K::Arbeitshygiene, 1085, true}}}, .gapAfter = Gap::mm1},
     {.kind = TSdbPar::spDatenBrand,
      .fields = {{{&K::Entzuendlichkeit, 1144, true, Column::tab70}}}},
-    {.kind = TSdbPar::spDatenEx,
-     .fields = {{{&K::UegText, 1153, true, Column::tab70}, {&K::OegText, 0, false, Column::tab70}}},
-     .gapAfter = Gap::mm1},
     {.kind = TSdbPar::spReaktivitaet, .chapter = 1018,
      .fields = {{{&K::Reaktivitaet, 852, true}}}, .gapAfter = Gap::line},
     {.kind = TSdbPar::spAbfallSnP, .chapter = 1021, .sub = 919},
@@ -35,6 +33,11 @@ constexpr ParagraphSpec kMexiko[] = {
 
 void mexicoDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
+    if (AKind == TSdbPar::spDatenEx) {
+        abschnitt9::explosionLimitLines(ASdb, withColon(ASdb, 1153));
+        gap(ASdb, Gap::mm1);
+        return;
+    }
     const auto spec = std::find_if(std::begin(kMexiko), std::end(kMexiko),
                                    [&](const ParagraphSpec& s) { return s.kind == AKind; });
     assert(spec != std::end(kMexiko) && "a kind the Mexican sheet words its own way");

@@ -45,8 +45,9 @@ struct Member {
     bool railEmergencyCard = false;
 };
 
-// The label of the rail emergency card number. The record holds no such number yet, so the
-// line says that no data are available rather than leave out an item the sheet must have.
+// The label of the rail emergency card number. The record gives the number in its UN-number
+// table beside the UN number it belongs to; without a table the sheet says in a line of its
+// own that no card number is available rather than leave out an item the sheet must have.
 constexpr int kRailEmergencyCard = 1231;
 
 constexpr NationalMode kAntt{
@@ -111,16 +112,18 @@ void unNumbers(TSdbOutput& ASdb, const Member& AMember)
     const Daten& d = ASdb.KundenDaten();
     openChapter(ASdb, AMember.chapter);
     section(ASdb, AMember.unSection);
+    const bool tabelle =
+        AMember.mode == nullptr && AMember.unTable &&
+        transport::printTable(ASdb, d.TransportUnNummern, ASdb.Tabellen().TranspUnNummernTabelle);
     if (AMember.mode != nullptr) {
         grouped(ASdb, AMember,
                 ASdb.UnNummerAnpassen(d.*AMember.mode->unNummer, AMember.mode->unModus),
                 transport::adnUnNummer(ASdb), d.SeeUnNummer, d.LuftUnNummer);
-    } else if (!AMember.unTable || !transport::printTable(ASdb, d.TransportUnNummern,
-                                                          ASdb.Tabellen().TranspUnNummernTabelle)) {
+    } else if (!tabelle) {
         grouped(ASdb, AMember, d.LandUnNummer, transport::adnUnNummer(ASdb), d.SeeUnNummer,
                 d.LuftUnNummer);
     }
-    if (AMember.railEmergencyCard)
+    if (AMember.railEmergencyCard && !tabelle)
         field(ASdb, ASdb.Phrase(kPhraseKeineDatenVerfuegbar), withColon(ASdb, kRailEmergencyCard));
     gap(ASdb, Gap::line);
 }

@@ -48,12 +48,14 @@ void arzt(TSdbOutput& ASdb, TSdbPar)
     ASdb.FeldZeile(ASdb.KundenDaten().ErsteHilfeArzt);
 }
 
-// Two section headings in a row: the format forces headings, so the first stands although no
-// text follows it.
+// The general characteristic of the fire and explosion hazard (GOST 12.1.044: the product's
+// flammability group, such as a highly flammable liquid) is the record's flammability, which
+// therefore does not stand again among the indicators that follow under their own heading.
 void flamminfo(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
     out.SetSection(ASdb.Phrase(647));
+    ASdb.FeldZeile(ASdb.KundenDaten().Entzuendlichkeit, {.abstand = einMm(ASdb)});
     out.SetSection(ASdb.Phrase(648));
 }
 
@@ -176,6 +178,7 @@ constexpr Absatz kAbsaetze2025[] = {
      .abstand = mm1},
     {.kind = P::spEHArzt, .inhalt = arzt, .abstand = zeile},
     {.kind = P::spFlamminfo, .kapitel = 5, .inhalt = flamminfo},
+    {.kind = P::spDatenBrand, .inhalt = uebergehen},
     {.kind = P::spLoeschG, .abschnitt = 650, .felder = {{{&K::BrandGeeignet}}}, .abstand = mm1},
     {.kind = P::spLoeschU, .abschnitt = 651, .felder = {{{&K::BrandUngeeignet}}}, .abstand = mm1},
     {.kind = P::spGefaehrdung, .abschnitt = 649, .felder = {{{&K::BrandGefaehrdung}}},

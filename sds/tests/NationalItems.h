@@ -17,6 +17,8 @@ struct NationalItems {
     std::vector<std::string_view> forbidden = {};
     // Items the chapter holds in this order.
     std::vector<std::string_view> order = {};
+    // Items the chapter holds exactly once.
+    std::vector<std::string_view> once = {};
 };
 
 inline const std::vector<NationalItems>& nationalItems()
@@ -44,6 +46,28 @@ inline const std::vector<NationalItems>& nationalItems()
           "Respiratory or skin sensitisation:", "Germ cell mutagenicity:", "Carcinogenicity:",
           "Reproductive toxicity:", "Specific target organ toxicity – single exposure:",
           "Specific target organ toxicity – repeated exposure:", "Aspiration hazard:"}},
+        // Taiwan: the pictograms of the label elements under "象徵符號", the short-term limit
+        // beside the eight-hour one, the preparer by name in section 16.
+        {'T', "zh-TW", 1, {"象徵符號:"}},
+        {'T', "zh-TW", 7, {"八小時日時量平均容許濃度", "短時間時量平均容許濃度"}},
+        {'T', "zh-TW", 15, {"製表單位", "Dr Jana Westerkamp"}, {"參見第一項"}},
+        // Korea: the carcinogen lists under carcinogenicity; the precautions of disposal under
+        // their own letter in section 13.
+        {'K', "ko-KR", 10, {}, {}, {"발암성:", "IARC", "ACGIH"}},
+        {'K', "en-KR", 10, {}, {}, {"Carcinogenicity:", "IARC", "ACGIH"}},
+        {'K', "ko-KR", 12, {}, {}, {"나. 폐기 시 주의사항", "빈 용기"}},
+        {'K', "en-KR", 12, {}, {}, {"b) Disposal considerations", "Emptied containers"}},
+        // The derived no-effect levels of the EU rows are the product's: the Canadian sheets
+        // give them too.
+        {'C', "en-CA", 7, {}, {}, {"DNEL/DMEL:", "Workers", "1210 mg/m³"}},
+        {'C', "fr-CA", 7, {}, {}, {"DNEL/DMEL:", "Travailleurs", "210 mg/m³"}},
+        // The current national acts: Hungary's workplace decree of 2020 in place of the one it
+        // repealed, each act once; Ukraine's hygienic regulations of 2020 as the source of its
+        // limits, not the Soviet standard; the Dutch Seveso rules under the Omgevingswet.
+        {'2', "hu-HU", 14, {"5/2020"}, {"25/2000"}, {}, {"2000. évi XXV", "5/2020", "219/2011"}},
+        {'U', "uk-UA", 7, {"№ 1596"}, {"12.1.005-88"}},
+        {'U', "uk-UA", 14, {"№ 1596"}, {"12.1.005-88"}},
+        {'2', "nl-NL", 14, {"Omgevingswet"}, {"Brzo"}},
         // JIS Z 7253: the domestic supplier in section 1, the hazard to the ozone layer in
         // section 12.
         {'G', "ja-JP", 0, {"国内供給者"}},
@@ -83,13 +107,23 @@ inline const std::vector<NationalItems>& nationalItems()
         {'2', "pl-PL", 14, {"1. Karta charakterystyki", "15. Przepisy Wspólnotowe"},
          {"16. ", "stosowanych ograniczeń", "Dz.U. 2015 poz. 675"}},
         // Russia: GOST 32419 and 31340 know neither the EU's supplemental statements nor its
-        // chemical safety assessment; section 14 gives the rail emergency card number.
-        {'r', "ru-RU", 2, {}, {"EUH"}},
+        // chemical safety assessment.
         {'u', "ru-RU", 2, {}, {"EUH"}},
-        {'r', "ru-RU", 14, {}, {"химической безопасности"}},
         {'u', "ru-RU", 14, {}, {"химической безопасности"}},
-        {'r', "ru-RU", 13, {"Номер аварийной карточки (железнодорожный транспорт):"}},
-        {'u', "ru-RU", 13, {"Номер аварийной карточки (железнодорожный транспорт):"}},
+        // GOST 30333-2022: section 1 in the standard's own sections, not the EU's 1.1 to 1.4;
+        // the general fire and explosion hazard of section 5, the rail emergency card of the UN
+        // number and the classification under GOST 19433 (class, subclass, code; not the ADR
+        // code) in section 14, the international conventions in section 15, each with the
+        // record's values.
+        {'u', "ru-RU", 0, {"Идентификация химической продукции", "Сведения об ответственном лице"},
+         {"1.1 ", "1.3 "}},
+        {'u', "ru-RU", 4, {"ЛВЖ"}, {"Данные отсутствуют"},
+         {"Общая характеристика пожаровзрывоопасности", "ЛВЖ", "Показатели пожаровзрывоопасности"}},
+        {'u', "ru-RU", 13, {"классификационный шифр", "Группа упаковки II"},
+         {"Данные отсутствуют", "(F1)"},
+         {"Номер аварийной карточки (железнодорожный транспорт):", "305",
+          "Классификация опасности груза по ГОСТ 19433"}},
+        {'u', "ru-RU", 14, {"1988"}, {"Данные отсутствуют"}, {"Международные конвенции"}},
         // Argentina: road transport under its national regulation, not under ADR/RID, in the
         // heading of its paragraph and as the mode's label.
         {'e', "es-AR", 13,

@@ -429,6 +429,81 @@ TEST_P(SampleSheetReadBack, EveryStatementCitedInSectionsTwoAndThreeIsWorded)
     }
 }
 
+// The data a product's record holds in one language are data of the product: every sheet of
+// the product that prints the item gives them rather than "no data available" (the derived
+// no-effect levels and the other hazards that do not lead to classification).
+TEST_P(SampleSheetReadBack, ItemsThatOneRecordOfAProductFillsAreFilledOnEachOfItsSheets)
+{
+    struct Item {
+        std::string productdata::TKundenStammdaten::*feld;
+        int labelPhrase; // 0: the label below
+        const char* label;
+    };
+    const Item kItems[] = {
+        {&productdata::TKundenStammdaten::DNEL, 0, "DNEL/DMEL:"},
+        {&productdata::TKundenStammdaten::PNEC, 0, "PNEC:"},
+        {&productdata::TKundenStammdaten::ToxizitaetMensch, 1199, nullptr},
+    };
+    std::map<std::string, std::set<const Item*>> gefuellt;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        for (const Item& item : kItems) {
+            if (!(b.datensatz->KundenDaten().*item.feld).empty())
+                gefuellt[b.kennung].insert(&item);
+        }
+    }
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::string keineDaten(sprache.LoadString(708));
+        const std::string text = collapsed(b.text);
+        for (const Item* item : gefuellt[b.kennung]) {
+            const std::string label = item->label != nullptr
+                                          ? std::string(item->label)
+                                          : std::string(sprache.LoadString(item->labelPhrase));
+            for (std::size_t pos = text.find(label); pos != std::string::npos;
+                 pos = text.find(label, pos + 1)) {
+                ++geprueft;
+                const std::size_t danach = text.find_first_not_of(' ', pos + label.size());
+                if (danach == std::string::npos)
+                    continue;
+                EXPECT_NE(text.compare(danach, keineDaten.size(), keineDaten), 0)
+                    << label << " says \"" << keineDaten << "\" although the product's data hold it";
+            }
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
+// A record that gives both explosion limits has each named on the sheet as the lower and the
+// upper one, in the sheet's language, whatever the format.
+TEST_P(SampleSheetReadBack, BothExplosionLimitsAreNamedLowerAndUpper)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        if (k.UegText.empty() || k.OegText.empty())
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ++geprueft;
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::string text = collapsed(b.text);
+        for (const int name : {172, 175}) {
+            const std::string benannt = std::string(sprache.LoadString(name)) + ":";
+            EXPECT_NE(text.find(benannt), std::string::npos) << "no \"" << benannt << "\"";
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
 // Words a sheet's language does not use: the East Asian sheets name their sections "第N部分"
 // (zh-CN), "第N項" (zh-TW), "項目N" (ja) and "N항" (ko), so a cross-reference in the words of a
 // book's chapter ("第7章", "7장") names something the sheet does not have; French sheets write
@@ -566,12 +641,14 @@ TEST_P(SampleSheetReadBack, RussianSheetsCiteTheCurrentGostAndWellFormedCompanyC
 std::string kapitelText(const WrittenSheet& b, std::size_t von, std::size_t bis)
 {
     const std::string text = collapsed(b.text);
-    if (b.titel.size() <= std::max(von, bis))
+    if (b.titel.size() <= von)
         return {};
     const std::size_t anfang = text.find(b.titel[von]);
     if (anfang == std::string::npos)
         return {};
-    const std::size_t ende = text.find(b.titel[bis], anfang);
+    // The last chapter runs to the end of the sheet.
+    const std::size_t ende =
+        bis < b.titel.size() ? text.find(b.titel[bis], anfang) : std::string::npos;
     return text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
 }
 
@@ -828,12 +905,31 @@ TEST_P(SampleSheetReadBack, ReferencesNameSubsectionsTheSheetHas)
     }
 }
 
+// A sheet whose title cites GOST 30333-2022 is laid out as that standard asks: in the Russian
+// format of its sections (code 'u'), not in the EU's numbered 1.1 to 1.4.
+TEST_P(SampleSheetReadBack, SheetsThatCiteGost30333PrintItsStructure)
+{
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        if (k.SdbTitel.find("30333-2022") == std::string::npos)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        EXPECT_EQ(k.SdbTyp, 'u');
+        const std::string eins = kapitelText(b, 0, 1);
+        ASSERT_FALSE(eins.empty());
+        for (const char* eu : {"1.1 ", "1.2 ", "1.3 ", "1.4 "})
+            EXPECT_EQ(eins.find(eu), std::string::npos) << eu << "in: " << eins.substr(0, 200);
+    }
+}
+
 // Every sheet of a format and locale in the table of national items holds what its national
 // rules require there and nothing they rule out.
 TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
 {
     int geprueft = 0;
     for (const test::NationalItems& zeile : test::nationalItems()) {
+        bool gefunden = false;
         for (const WrittenSheet& b : sheets()) {
             if (!b.datensatz || b.datensatz->KundenDaten().SdbTyp != zeile.sdbTyp ||
                 b.locale != zeile.locale)
@@ -841,7 +937,7 @@ TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
             SCOPED_TRACE(b.kennung + " " + b.locale);
             const std::string text = kapitelText(b, zeile.kapitel, zeile.kapitel + 1);
             ASSERT_FALSE(text.empty()) << "chapter " << zeile.kapitel + 1;
-            ++geprueft;
+            gefunden = true;
             for (const std::string_view gefordert : zeile.required)
                 EXPECT_NE(text.find(gefordert), std::string::npos) << "missing: " << gefordert;
             std::size_t ab = 0;
@@ -850,11 +946,14 @@ TEST_P(SampleSheetReadBack, NationalSheetsHoldTheItemsTheirRulesRequire)
                 EXPECT_NE(pos, std::string::npos) << "not in its place: " << naechstes;
                 ab = pos == std::string::npos ? ab : pos + naechstes.size();
             }
+            for (const std::string_view einmal : zeile.once)
+                EXPECT_EQ(anzahl(text, std::string(einmal)), 1u) << "not once: " << einmal;
             for (const std::string_view verboten : zeile.forbidden) {
                 const std::size_t pos = text.find(verboten);
                 EXPECT_EQ(pos, std::string::npos) << "\"" << verboten << "\" in: " << umgebung(text, pos);
             }
         }
+        geprueft += gefunden ? 1 : 0;
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_EQ(geprueft, static_cast<int>(test::nationalItems().size()))

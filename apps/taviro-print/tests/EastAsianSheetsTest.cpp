@@ -42,6 +42,9 @@ struct EastAsianSheet {
     // Between these two texts (a chapter and the next) the sheet holds `within` but not
     // `without`; empty: nothing to check.
     std::string from, to, within, without;
+    // The face every embedded font of the sheet belongs to: the regional CJK face that draws
+    // the glyphs as the locale writes them (traditional characters in Taiwan).
+    std::string face;
 };
 
 void PrintTo(const EastAsianSheet& sheet, std::ostream* out)
@@ -79,7 +82,8 @@ const EastAsianSheet kEastAsianSheets[] = {
      "12. 환경에 미치는 영향",
      "13. 폐기 시 주의사항",
      "생물농축계수(BCF): < 1 (계산값)",
-     "log Pow: -0.31"},
+     "log Pow: -0.31",
+     "NotoSansCJKkr"},
     {"NC-5201",
      "en-KR",
      {"1. Identification of the substance/mixture and of the company/undertaking", "a) Trade name",
@@ -93,7 +97,8 @@ const EastAsianSheet kEastAsianSheets[] = {
      "12. Ecological information",
      "13. Disposal considerations",
      "Bioconcentration factor (BCF): < 1 (calculated)",
-     "log Pow: -0.31"},
+     "log Pow: -0.31",
+     "LiberationSans"},
     // Taiwanese: the fixed first-aider sentence and the record's own synonyms and specific
     // fire-fighting methods.
     {"NC-5202",
@@ -103,7 +108,8 @@ const EastAsianSheet kEastAsianSheets[] = {
      "特殊滅火程序",
      "六、",
      "以水霧冷卻受威脅的容器",
-     "無資料"},
+     "無資料",
+     "NotoSansCJKtc"},
     // Vietnamese: the composition comes before the hazards.
     {"NC-5203",
      "vi-VN",
@@ -112,7 +118,8 @@ const EastAsianSheet kEastAsianSheets[] = {
      "",
      "",
      "",
-     ""},
+     "",
+     "LiberationSans"},
     {"NC-1001",
      "zh-CN",
      {"1. 化学品及企业标识", "2. 危险性概述", "3. 成分/组成信息", "4. 急救措施", "14. 运输信息",
@@ -120,7 +127,8 @@ const EastAsianSheet kEastAsianSheets[] = {
      "",
      "",
      "",
-     ""},
+     "",
+     "NotoSansCJKsc"},
 };
 
 class EastAsianSheets : public ::testing::TestWithParam<EastAsianSheet> {
@@ -163,8 +171,10 @@ TEST_P(EastAsianSheets, SheetIsPdfAInItsFormatsWordingWithEveryFontEmbedded)
     ASSERT_TRUE(pdf);
     const std::vector<poppler::font_info> fonts = pdf->fonts();
     ASSERT_FALSE(fonts.empty());
-    for (const poppler::font_info& font : fonts)
+    for (const poppler::font_info& font : fonts) {
         EXPECT_TRUE(font.is_embedded()) << font.name();
+        EXPECT_THAT(font.name(), HasSubstr(sheet.face));
+    }
 
     std::string text;
     for (int i = 0; i < pdf->pages(); ++i) {

@@ -192,7 +192,8 @@ TEST_F(AmericasFormats, MexicoOpensItsSectionsAndWordsFlammability)
         t, {"Chemical characterization:", "Personal precautions:", "Precautions for safe handling",
             "Advice on safe handling:", "Flammability (solid, gas):",
             "Highly flammable liquid and vapor.",
-            "Upper/lower flammability or explosive limits:", "2.5 vol %", "13 vol %"}));
+            "Upper/lower flammability or explosive limits:", "lower: 2.5 vol %",
+            "upper: 13 vol %"}));
     EXPECT_TRUE(inFolge(t, {"Reactivity:", "Vapors may form explosive mixtures with air.",
                             "SECTION 13: Disposal considerations", "Product"}));
 }

@@ -1,3 +1,4 @@
+#include "productdata/TKundenDatensatz.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
 
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,17 +21,26 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// The Russian sample sheet as a reader sees it in the PDF/A file.
-std::string russischesBlatt(const std::string& kennung, char typ)
+// The Russian sample sheet in the format `typ` as a reader sees it in the PDF/A file, after
+// `aendern` changed the record; both sample records name the 2025 format, so the record's code
+// is set to the format under test.
+std::string
+russischesBlatt(const std::string& kennung, char typ,
+                const std::function<void(productdata::TKundenStammdaten&)>& aendern = {})
 {
     testsupport::TempFolder ordner;
     layout::test::BlattUmgebung u;
     const auto klasse = TSdbFactory::InstructionClass(typ);
     EXPECT_TRUE(klasse);
-    if (!klasse)
+    const auto geladen = u.laden(kennung, "ru-RU");
+    if (!klasse || !geladen)
         return {};
+    auto daten = std::make_shared<productdata::TKundenDatensatz>(*geladen);
+    daten->KundenDaten().SdbTyp = typ;
+    if (aendern)
+        aendern(daten->KundenDaten());
     std::unique_ptr<TSdbOutput> blatt = (*klasse)(&u.e.settings);
-    blatt->SetDatenAnschrift(u.laden(kennung, "ru-RU"), nullptr);
+    blatt->SetDatenAnschrift(daten, nullptr);
     return testsupport::sheetPdfText(*blatt, &u.e.settings, ordner.path() / "sheet.pdf",
                                      u.pictures.get());
 }
@@ -76,7 +87,8 @@ TEST(RussischePdf, BothRussianSheetsOpenWithTheirTitlePage)
         char typ;
         const char* normativ;
     };
-    for (const Case c : {Case{"NC-5301", 'r', "ГОСТ 2768-84"}, Case{"NC-5302", 'u', "ГОСТ 2603-79"}}) {
+    for (const Case c : {Case{"NC-5301", 'r', "ГОСТ 2768-84"}, Case{"NC-5301", 'u', "ГОСТ 2768-84"},
+                         Case{"NC-5302", 'u', "ГОСТ 2603-79"}}) {
         SCOPED_TRACE(c.typ);
         const std::string text = russischesBlatt(c.kennung, c.typ);
         EXPECT_TRUE(testsupport::inOrder(
@@ -115,6 +127,43 @@ TEST(RussischePdf, Russian2025SheetUsesGostHeadingsWithoutSectionNumbers)
          "Дата пересмотра:", "Дата первой версии:", "Версия:", "Заменяет версию:"}));
     EXPECT_THAT(text, Not(HasSubstr("\n1.1 ")));
     EXPECT_THAT(text, Not(HasSubstr("\n4.1 ")));
+}
+
+// GOST 30333 asks section 14 for the rail emergency card of the UN number, the cargo's class,
+// subclass and classification code under GOST 19433 (not the ADR classification code) and its
+// UN class with the packing group; a record without a card number or GOST classification says
+// that no data are available.
+TEST(RussischePdf, Russian2025TransportSectionGivesGostItems)
+{
+    const std::string text = russischesBlatt("NC-5302", 'u');
+    EXPECT_TRUE(testsupport::inOrder(
+        text, "14 Информация при перевозках",
+        {"UN 1090", "Номер аварийной карточки (железнодорожный транспорт):", "305",
+         "Классификация опасности груза по ГОСТ 19433", "подкласс 3.2",
+         "классификационный шифр 3212", "Типовыми правилами ООН", "Класс 3",
+         "Группа упаковки II", "15 Информация"}));
+    EXPECT_THAT(text, Not(HasSubstr("(F1)")));
+
+    const std::string ohne = russischesBlatt("NC-5302", 'u', [](productdata::TKundenStammdaten& d) {
+        d.TransportUnNummern.clear();
+        d.LandDivision.clear();
+    });
+    EXPECT_TRUE(testsupport::inOrder(
+        ohne, "14 Информация при перевозках",
+        {"UN 1090", "Номер аварийной карточки (железнодорожный транспорт):", "Данные отсутствуют",
+         "Классификация опасности груза по ГОСТ 19433", "Данные отсутствуют", "Класс 3"}));
+    EXPECT_THAT(ohne, Not(HasSubstr("(F1)")));
+}
+
+// The fire chapter opens with the general characteristic of the fire and explosion hazard,
+// the product's flammability group, before the indicators.
+TEST(RussischePdf, Russian2025FireChapterCharacterisesTheHazard)
+{
+    const std::string text = russischesBlatt("NC-5301", 'u');
+    EXPECT_TRUE(testsupport::inOrder(
+        text, "5 Меры и средства обеспечения пожаровзрывобезопасности",
+        {"Общая характеристика пожаровзрывоопасности", "Легковоспламеняющаяся жидкость (ЛВЖ)",
+         "Показатели пожаровзрывоопасности", "Температура вспышки", "6 Меры"}));
 }
 
 } // namespace
