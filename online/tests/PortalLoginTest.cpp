@@ -103,8 +103,8 @@ TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
 
     // A user and password in the portal's address is neither sent nor shown.
     const std::string port = std::to_string(m_server->port());
-    for (const std::string& address : {"http://portal:Pw4Portal@127.0.0.1:" + port,
-                                       "https://portal:Pw4Portal@127.0.0.1:" + port}) {
+    for (const char* prefix : {"http://", "https://", "http:/", "https:///"}) {
+        const std::string address = prefix + ("portal:Pw4Portal@127.0.0.1:" + port);
         platform::http::ClientOptions options;
         options.extraCaFile = m_certificates.caFile;
         PortalLogin withUser(address, options);

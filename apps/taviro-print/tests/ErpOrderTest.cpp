@@ -86,21 +86,28 @@ TEST_F(ErpOrder, ControlCharactersOfTheAnswerAreWrittenEscaped)
 }
 
 // A user name and password in the address would go out as Basic authorization over plain
-// http: the run asks the service for nothing, and no message shows the password.
+// http, in any spelling libcurl accepts: the run asks the service for nothing, with or without a
+// credential of its own, and no message shows the password.
 TEST_F(ErpOrder, AnAddressWithAPasswordSendsNothingOverHttpAndShowsNoPassword)
 {
     auto plain = platform::http::testing::LoopbackServer::start(nullptr);
     ASSERT_TRUE(plain);
     ASSERT_TRUE(online::testing::serveFakeErp(**plain, testsupport::onlineFixturesDir()));
-    const std::string address =
-        "http://erpuser:Pw4711x@127.0.0.1:" + std::to_string((*plain)->port()) + "/";
-    std::ofstream(m_dir / "config/Taviro/Taviro.ini")
-        << "[Taviro Options]\nOrdavelBaseUrl=" << address << "\n";
-    const auto [code, output] = order("4711");
-    EXPECT_EQ(code, 1) << output;
-    EXPECT_EQ(output.find("Pw4711x"), std::string::npos) << output;
-    EXPECT_NE(output.find("OrdavelBaseUrl"), std::string::npos) << output;
-    EXPECT_TRUE((*plain)->requests().empty());
+    const std::string hostAndPort = "127.0.0.1:" + std::to_string((*plain)->port()) + "/";
+    for (const char* prefix : {"http://erpuser:Pw4711x@", "http:/erpuser:Pw4711x@",
+                               "http:///erpuser:Pw4711x@", "HTTP://:Pw4711x@"}) {
+        for (const char* credential : {"", "\nOrdavelCredential=dGVzdDpzZWNyZXQ="}) {
+            SCOPED_TRACE(prefix + std::string(credential));
+            std::ofstream(m_dir / "config/Taviro/Taviro.ini")
+                << "[Taviro Options]\nOrdavelBaseUrl=" << prefix << hostAndPort << credential
+                << "\n";
+            const auto [code, output] = order("4711");
+            EXPECT_EQ(code, 1) << output;
+            EXPECT_EQ(output.find("Pw4711x"), std::string::npos) << output;
+            EXPECT_NE(output.find("OrdavelBaseUrl"), std::string::npos) << output;
+            EXPECT_TRUE((*plain)->requests().empty());
+        }
+    }
 }
 
 } // namespace
