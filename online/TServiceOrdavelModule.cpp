@@ -123,8 +123,9 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
                                                  std::string_view word, std::string_view key,
                                                  std::string_view logText)
 {
-    // The read is named by its resource, in no language: "articles A-9".
-    const std::string wer = std::string(word) + " " + std::string(key);
+    // The read is named by its resource, in no language: "articles A-9". Its key may come from
+    // an answer.
+    const std::string wer = std::string(word) + " " + internal::shown(key);
     // Outside an order fetch a failed read is logged; inside one, its message says it once.
     const auto protokollieren = [this, logText](const std::string& grund) {
         if (!m_auftragLaeuft)
@@ -139,20 +140,22 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
     Abrufen(BaseUrl() + resourceAndQuery,
             "Ordavel get " + std::string(word) + " " + std::string(key) + ":", stream);
     if (LastResponseCode() != 200 || !LastExceptionMessage().empty()) {
+        // The status line is the peer's text.
         const std::string grund = LastExceptionMessage().empty()
                                       ? "HTTP " + std::to_string(LastResponseCode())
-                                      : LastExceptionMessage();
+                                      : internal::shown(LastExceptionMessage());
         protokollieren(grund);
         m_fehler.push_back(wer + ": " + grund);
         return std::nullopt;
     }
-    json antwort = json::parse(stream, nullptr, false);
-    if (antwort.is_discarded()) {
-        protokollieren(internal::meldung(internal::kKeinJson));
-        m_fehler.push_back(wer + ": " + internal::meldung(internal::kKeinJson));
+    core::Result<json> antwort = internal::parseAnswer(stream);
+    stream = {};
+    if (!antwort) {
+        protokollieren(antwort.error());
+        m_fehler.push_back(wer + ": " + antwort.error());
         return std::nullopt;
     }
-    return antwort;
+    return std::move(*antwort);
 }
 
 std::optional<json> TServiceOrdavelModule::AuftragLesen(std::string_view AOrderNo)
@@ -255,7 +258,7 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
         for (const json& teilung : *teilungen) {
             if (!teilung.is_object())
                 return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
-                                                   {stelle, zeile.ProduktMaterialnr}));
+                                                   {stelle, internal::shown(zeile.ProduktMaterialnr)}));
             TOrdavelAuftrag charge = zeile;
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
             const std::optional<int> menge = internal::jsonInteger(teilung, "quantity");
@@ -263,7 +266,8 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
             if ((mengeAngegeben && !menge) || (menge && *menge < 0))
                 return ungueltig(internal::meldung(
                     internal::kMengeUngueltig,
-                    {stelle, zeile.ProduktMaterialnr, charge.Chargennr, teilung["quantity"].dump()}));
+                    {stelle, internal::shown(zeile.ProduktMaterialnr),
+                     internal::shown(charge.Chargennr), internal::shownValue(teilung["quantity"])}));
             charge.Anzahl = menge.value_or(0);
             const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
             auto antwort = chargenAntworten.find(schluessel);

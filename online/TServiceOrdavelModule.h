@@ -46,8 +46,9 @@ public:
     // batches, or with an empty batch list, is one line); empty when the order cannot be read,
     // when an answer is not what the service sends (an item that is no object, a negative
     // quantity) or when the order takes longer than its deadline. Each article and batch is
-    // asked for once. Afterwards LetzteMeldung says what went wrong, if anything; it is also
-    // shown once through the installed logging.
+    // asked for once. Every answer is held to internal::AnswerLimits (values, depth) besides its
+    // size. Afterwards LetzteMeldung says what went wrong, if anything; it is also shown once
+    // through the installed logging.
     TOrdavelAuftragArray AuftragsinfosLesen(std::string_view AOrderNo);
     // One message for the last order fetch: the order not found, or which reads failed and why.
     const std::string& LetzteMeldung() const { return m_letzteMeldung; }

@@ -1,8 +1,10 @@
 #include "online/internal/Meldungen.h"
 
+#include "core/ControlCharacters.h"
 #include "core/ILocaleRes.h"
 #include "core/PhraseFill.h"
 #include "core/TLocaleRes.h"
+#include "platform/text/Utf8.h"
 
 namespace online::internal {
 
@@ -11,6 +13,17 @@ std::string meldung(Phrase phrase, std::initializer_list<std::string_view> werte
     static const core::TLocaleRes kDeutsch; // column 0 until a locale is set
     const core::ILocaleRes* sprache = core::LocaleRes().get();
     return core::phraseFill((sprache ? sprache : &kDeutsch)->LoadString(phrase), werte);
+}
+
+std::string shown(std::string_view text)
+{
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && characters < kShownCharacters;
+         ++characters) {
+        platform::nextCodePointOrReplacement(text, end);
+    }
+    const bool cut = end < text.size();
+    return core::escapeControlCharacters(text.substr(0, end)) + (cut ? "…" : "");
 }
 
 } // namespace online::internal

@@ -199,12 +199,15 @@ TEST_F(OrdavelTest, NeverSendsTheCredentialOverPlainHttp)
 }
 
 // What the service does not send is no order line: the order fails with a message naming the
-// item. An item whose batch list is empty is one line, as one without a batch list.
+// item. An item whose batch list is empty is one line, as one without a batch list. A value of
+// the answer is shown by its JSON type when it is an array or object, and with its control
+// characters escaped.
 TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
 {
     const auto order = [](const std::string& items) {
         return R"({"data":[{"customerName":"K","items":[)" + items + "]}]}";
     };
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
     struct Case {
         const char* what;
         std::string items;
@@ -218,9 +221,23 @@ TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
          "Charge B1: die Menge -3 ist keine gültige Anzahl.",
          0},
-        {"quantity no number", R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":"zwei"}]})",
+        {"quantity no number",
+         R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B\u001b[2J","quantity":"zwei"}]})",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
-         "Charge B1: die Menge \"zwei\" ist keine gültige Anzahl.",
+         "Charge B\\x1B[2J: die Menge \"zwei\" ist keine gültige Anzahl.",
+         0},
+        {"quantity an array",
+         R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":[[[[2]]]]}]})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
+         "Charge B1: die Menge (JSON array) ist keine gültige Anzahl.",
+         0},
+        {"quantity an object", R"({"articleNo":"A-1","batchSplit":[{"quantity":{"n":2}}]})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
+         "Charge : die Menge (JSON object) ist keine gültige Anzahl.",
+         0},
+        {"quantity too deep", R"({"articleNo":"A-1","batchSplit":[{"quantity":)" + deep + "}]}",
+         "Ordavel-Kommunikationsfehler: salesOrders 5000: die Antwort überschreitet die Grenzen "
+         "einer Ordavel-Antwort (höchstens 200000 Werte, höchstens 64 Ebenen tief verschachtelt)",
          0},
         {"batch no object", R"({"articleNo":"A-1","batchSplit":[7]})",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1): "
@@ -241,6 +258,40 @@ TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
             EXPECT_EQ(line.Anzahl, 0);
         }
     }
+}
+
+// What one answer may cost is bounded before anything is built of it: an answer nested deeper
+// than 64 levels (writing one 70,000 levels deep overflowed the stack) or holding more than
+// 200,000 values is refused, as an oversized one is.
+TEST_F(OrdavelTest, AnswersAreBoundedInDepthAndValues)
+{
+    std::string manyValues = R"({"data":[{"items":[]}],"x":[0)";
+    for (int i = 1; i < 250000; ++i)
+        manyValues += ",0";
+    manyValues += "]}";
+    struct Case {
+        const char* what;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"70,000 levels", R"({"data":[{"items":[{"articleNo":"A-1","batchSplit":[{"quantity":)" +
+                              std::string(70000, '[') + std::string(70000, ']') + "}]}]}]}"},
+        {"65 levels", std::string(65, '[') + std::string(65, ']')},
+        {"250,000 values", manyValues},
+    };
+    auto english = std::make_shared<core::TLocaleRes>();
+    english->SetLocale("en-GB");
+    core::LocaleRes().set(english);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_erp.server().answer("/salesOrders?orderNo=5006", {200, {}, c.answer});
+        auto ordavel = module(settings());
+        EXPECT_TRUE(ordavel->AuftragsinfosLesen("5006").empty());
+        EXPECT_EQ(ordavel->LetzteMeldung(),
+                  "Ordavel-Kommunikationsfehler: salesOrders 5006: the answer exceeds the limits of "
+                  "an Ordavel answer (at most 200000 values, nested at most 64 levels deep)");
+    }
+    core::LocaleRes().reset();
 }
 
 // A large order repeats its articles and batches: each is asked for once per order.

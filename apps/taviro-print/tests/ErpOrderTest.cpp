@@ -85,6 +85,21 @@ TEST_F(ErpOrder, ControlCharactersOfTheAnswerAreWrittenEscaped)
     EXPECT_EQ(output.find('\0'), std::string::npos);
 }
 
+// An answer nested 70,000 levels deep (140 KB) ended the run with a stack overflow while its
+// message was written: now it is refused, with exit code 1 and one line saying why.
+TEST_F(ErpOrder, AnAnswerNestedTooDeepFailsWithAMessage)
+{
+    m_erp.server().answer("/salesOrders?orderNo=4715",
+                          {200, {}, R"({"data":[{"items":[{"articleNo":"A-1","batchSplit":[)"
+                                    R"({"batchNo":"B1","quantity":)" + std::string(70000, '[') +
+                                        std::string(70000, ']') + "}]}]}]}"});
+    const auto [code, output] = order("4715");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_EQ(output, "taviro-print: Ordavel-Kommunikationsfehler: salesOrders 4715: the answer "
+                      "exceeds the limits of an Ordavel answer (at most 200000 values, nested at "
+                      "most 64 levels deep)\n");
+}
+
 // A user name and password in the address would go out as Basic authorization over plain
 // http, in any spelling libcurl accepts: the run asks the service for nothing, with or without a
 // credential of its own, and no message shows the password.
