@@ -52,6 +52,30 @@ std::string trimmed(std::string text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The quantity of a batch split when it is given but is no count (a whole number of at least
+// 0); a missing or null quantity is none, 0.
+const json* ungueltigeMenge(const json& teilung)
+{
+    const auto menge = teilung.find("quantity");
+    if (menge == teilung.end() || menge->is_null())
+        return nullptr;
+    const std::optional<int> anzahl = internal::jsonInteger(teilung, "quantity");
+    return anzahl && *anzahl >= 0 ? nullptr : &*menge;
+}
+
+// The bytes an order line holds, its texts included.
+std::size_t zeilenBytes(const TOrdavelAuftrag& zeile)
+{
+    const std::string* texte[] = {
+        &zeile.Auftragsnr,    &zeile.Kunde,     &zeile.Kundenreferenz, &zeile.ProduktMaterialnr,
+        &zeile.ProduktBeschr, &zeile.Chargennr, &zeile.Gebindegroesse, &zeile.Mindesthaltbarkeit,
+        &zeile.Auftragstext,  &zeile.Locales};
+    std::size_t bytes = sizeof zeile;
+    for (const std::string* text : texte)
+        bytes += text->size();
+    return bytes;
+}
+
 std::string auftragsText(const json& artikel, const std::string& kundenId)
 {
     const json* zuordnungen = jsonArray(artikel, "customerAssigments");
@@ -211,7 +235,7 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     const std::string kundenId = jsonText(auftrag, "customerId").value_or("");
     const json* positionen = jsonArray(auftrag, "items");
     if (positionen) {
-        if (auto abbruch = zuVieleAnfragen(*positionen, orderNo, !kundenId.empty()))
+        if (auto abbruch = positionenPruefen(*positionen, orderNo, !kundenId.empty()))
             return abbruch;
     }
     if (!kundenId.empty()) {
@@ -225,17 +249,18 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     // order, a failed read included, so that its error is not repeated per item either.
     std::map<std::string, std::optional<json>> artikelAntworten;
     std::map<std::pair<std::string, std::string>, std::optional<json>> chargenAntworten;
-    const auto ungueltig = [orderNo](const std::string& was) {
-        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+    // Each line carries the texts of its order and article: their bytes are bounded in all.
+    std::size_t bytes = 0;
+    const auto anfuegen = [&](TOrdavelAuftrag zeile) {
+        bytes += zeilenBytes(zeile);
+        zeilen.push_back(std::move(zeile));
+        return bytes <= kMaxZeilenBytes;
     };
     std::size_t nummer = 0;
     for (const json& position : *positionen) {
         ++nummer;
         if (abgelaufen())
             return fristMeldung(orderNo, nummer - 1, positionen->size());
-        const std::string stelle = std::to_string(nummer);
-        if (!position.is_object())
-            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
         TOrdavelAuftrag zeile = kopf;
         zeile.ProduktMaterialnr = jsonText(position, "articleNo").value_or("");
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
@@ -252,23 +277,14 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
         const json* teilungen = jsonArray(position, "batchSplit");
         // An item without batch split, or with an empty one, is one line of its own.
         if (!teilungen || teilungen->empty()) {
-            zeilen.push_back(zeile);
+            if (!anfuegen(std::move(zeile)))
+                return zuGrossMeldung(orderNo);
             continue;
         }
         for (const json& teilung : *teilungen) {
-            if (!teilung.is_object())
-                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
-                                                   {stelle, internal::shown(zeile.ProduktMaterialnr)}));
             TOrdavelAuftrag charge = zeile;
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
-            const std::optional<int> menge = internal::jsonInteger(teilung, "quantity");
-            const bool mengeAngegeben = teilung.contains("quantity") && !teilung["quantity"].is_null();
-            if ((mengeAngegeben && !menge) || (menge && *menge < 0))
-                return ungueltig(internal::meldung(
-                    internal::kMengeUngueltig,
-                    {stelle, internal::shown(zeile.ProduktMaterialnr),
-                     internal::shown(charge.Chargennr), internal::shownValue(teilung["quantity"])}));
-            charge.Anzahl = menge.value_or(0);
+            charge.Anzahl = internal::jsonInteger(teilung, "quantity").value_or(0);
             const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
             auto antwort = chargenAntworten.find(schluessel);
             if (antwort == chargenAntworten.end())
@@ -277,7 +293,8 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
                 if (auto datum = jsonText(*daten, "expiryDate"))
                     charge.Mindesthaltbarkeit = internal::isoDateAsGerman(*datum).value_or("");
             }
-            zeilen.push_back(std::move(charge));
+            if (!anfuegen(std::move(charge)))
+                return zuGrossMeldung(orderNo);
         }
     }
     if (abgelaufen())
@@ -285,32 +302,58 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     return std::nullopt;
 }
 
-std::optional<std::string> TServiceOrdavelModule::zuVieleAnfragen(const json& positionen,
-                                                                   std::string_view orderNo,
-                                                                   bool mitKunde) const
+std::optional<std::string> TServiceOrdavelModule::positionenPruefen(const json& positionen,
+                                                                    std::string_view orderNo,
+                                                                    bool mitKunde) const
 {
+    const auto ungueltig = [orderNo](const std::string& was) {
+        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+    };
     // Counted as the item loop asks: each article and each article's batch once.
     std::set<std::string> artikel;
     std::set<std::pair<std::string, std::string>> chargen;
+    std::size_t zeilenAnzahl = 0;
+    std::size_t nummer = 0;
     for (const json& position : positionen) {
+        const std::string stelle = std::to_string(++nummer);
         if (!position.is_object())
-            continue;
-        const std::string nummer = jsonText(position, "articleNo").value_or("");
-        artikel.insert(nummer);
+            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
+        // A line without an article number names no product a label could be made of.
+        const std::string artikelNr = jsonText(position, "articleNo").value_or("");
+        if (artikelNr.empty())
+            return ungueltig(internal::meldung(internal::kOhneArtikelnummer, {stelle}));
+        artikel.insert(artikelNr);
         const json* teilungen = jsonArray(position, "batchSplit");
+        zeilenAnzahl += teilungen && !teilungen->empty() ? teilungen->size() : 1;
         if (!teilungen)
             continue;
         for (const json& teilung : *teilungen) {
-            if (teilung.is_object())
-                chargen.emplace(nummer, jsonText(teilung, "batchNo").value_or(""));
+            if (!teilung.is_object())
+                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
+                                                   {stelle, internal::shown(artikelNr)}));
+            const std::string charge = jsonText(teilung, "batchNo").value_or("");
+            if (const json* menge = ungueltigeMenge(teilung))
+                return ungueltig(
+                    internal::meldung(internal::kMengeUngueltig,
+                                      {stelle, internal::shown(artikelNr), internal::shown(charge),
+                                       internal::shownValue(*menge)}));
+            chargen.emplace(artikelNr, charge);
         }
     }
+    if (zeilenAnzahl > kMaxZeilen)
+        return zuGrossMeldung(orderNo);
     const std::size_t anfragen = 1 + (mitKunde ? 1 : 0) + artikel.size() + chargen.size();
     if (anfragen <= kMaxAnfragen)
         return std::nullopt;
     return internal::meldung(internal::kZuVieleAnfragen,
                              {orderNo, std::to_string(positionen.size()),
                               std::to_string(anfragen), std::to_string(kMaxAnfragen)});
+}
+
+std::string TServiceOrdavelModule::zuGrossMeldung(std::string_view orderNo)
+{
+    return internal::meldung(internal::kAuftragZuGross, {orderNo, std::to_string(kMaxZeilen),
+                                                         std::to_string(kMaxZeilenBytes >> 20)});
 }
 
 bool TServiceOrdavelModule::abgelaufen() const

@@ -23,6 +23,8 @@ enum Phrase : int {
     kKeinJson = 1346,
     kPortalNurVerschluesselt = 1347,
     kAnmeldungFehlgeschlagen = 1349,
+    kOhneArtikelnummer = 1350,
+    kAuftragZuGross = 1351,
     kAntwortZuGross = 1352,
     kZuVieleAnfragen = 1354,
 };

@@ -199,9 +199,9 @@ TEST_F(OrdavelTest, NeverSendsTheCredentialOverPlainHttp)
 }
 
 // What the service does not send is no order line: the order fails with a message naming the
-// item. An item whose batch list is empty is one line, as one without a batch list. A value of
-// the answer is shown by its JSON type when it is an array or object, and with its control
-// characters escaped.
+// item, before any article or batch is asked for. An item whose batch list is empty is one
+// line, as one without a batch list. A value of the answer is shown by its JSON type when it
+// is an array or object, and with its control characters escaped.
 TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
 {
     const auto order = [](const std::string& items) {
@@ -217,6 +217,14 @@ TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
     const Case cases[] = {
         {"item no object", R"({"articleNo":"A-2"},"A-1")",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 2 ist kein Objekt.", 0},
+        {"item without article number", R"({"articleNo":"A-2"},{"description":"Fracht"})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 2 hat keine "
+         "Artikelnummer.",
+         0},
+        {"empty article number", R"({"articleNo":""})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 hat keine "
+         "Artikelnummer.",
+         0},
         {"negative quantity", R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":-3}]})",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
          "Charge B1: die Menge -3 ist keine gültige Anzahl.",
@@ -247,10 +255,14 @@ TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        m_erp.server().clearRequests();
         m_erp.server().answer("/salesOrders?orderNo=5000", {200, {}, order(c.items)});
         auto ordavel = module(settings());
         const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5000");
         EXPECT_EQ(ordavel->LetzteMeldung(), c.message ? c.message : "");
+        if (c.message) {
+            EXPECT_EQ(m_erp.server().requests().size(), 1u);
+        }
         ASSERT_EQ(lines.size(), c.lines);
         for (const TOrdavelAuftrag& line : lines) {
             EXPECT_EQ(line.ProduktMaterialnr, "A-2");
@@ -288,10 +300,46 @@ TEST_F(OrdavelTest, AnswersAreBoundedInDepthAndValues)
         auto ordavel = module(settings());
         EXPECT_TRUE(ordavel->AuftragsinfosLesen("5006").empty());
         EXPECT_EQ(ordavel->LetzteMeldung(),
-                  "Ordavel-Kommunikationsfehler: salesOrders 5006: the answer exceeds the limits of "
-                  "an Ordavel answer (at most 200000 values, nested at most 64 levels deep)");
+                  "Ordavel-Kommunikationsfehler: salesOrders 5006: the answer exceeds the limits "
+                  "of an Ordavel answer (at most 200000 values, nested at most 64 levels deep)");
     }
     core::LocaleRes().reset();
+}
+
+// An order may make 1,000 lines holding 8 MiB in all: each line carries the order's texts, so a
+// long customer name in an order of many lines, or 1.3 million items, took gigabytes.
+TEST_F(OrdavelTest, AnOrderIsBoundedInLinesAndBytes)
+{
+    const auto items = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(i ? "," : "") + R"({"articleNo":"A-2"})";
+        return text;
+    };
+    const char* refused = "Der Auftrag 5007 wird nicht gelesen: er ergäbe mehr als die erlaubten "
+                          "1000 Auftragszeilen oder 8 MiB Text. Bitte prüfen Sie den Auftrag in "
+                          "Ordavel.";
+    struct Case {
+        const char* what;
+        std::string customer;
+        int items;
+        const char* message; // nullptr: read
+    };
+    const Case cases[] = {
+        {"1000 lines", "K", 1000, nullptr},
+        {"1001 lines", "K", 1001, refused},
+        {"100 lines of 100 KB", std::string(100000, 'K'), 100, refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_erp.server().answer("/salesOrders?orderNo=5007",
+                              {200, {}, R"({"data":[{"customerName":")" + c.customer +
+                                            R"(","items":[)" + items(c.items) + "]}]}"});
+        auto ordavel = module(settings());
+        const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5007");
+        EXPECT_EQ(ordavel->LetzteMeldung(), c.message ? c.message : "");
+        EXPECT_EQ(lines.size(), c.message ? 0u : static_cast<std::size_t>(c.items));
+    }
 }
 
 // A large order repeats its articles and batches: each is asked for once per order.
