@@ -44,6 +44,17 @@ platform::http::ClientOptions clientOptions(const OrdavelSettings& settings)
     return options;
 }
 
+// The setting a failed read points to, when one does: a certificate that is not trusted to the
+// further authorities, a refused credential to the credential.
+std::string_view settingToCheck(platform::http::FailureKind failure, int status)
+{
+    if (failure == platform::http::FailureKind::Untrusted)
+        return "OrdavelCaFile";
+    if (status == 401 || status == 403)
+        return "OrdavelCredential";
+    return {};
+}
+
 std::string trimmed(std::string text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -165,9 +176,12 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
             "Ordavel get " + std::string(word) + " " + std::string(key) + ":", stream);
     if (LastResponseCode() != 200 || !LastExceptionMessage().empty()) {
         // The status line is the peer's text.
-        const std::string grund = LastExceptionMessage().empty()
-                                      ? "HTTP " + std::to_string(LastResponseCode())
-                                      : internal::shown(LastExceptionMessage());
+        std::string grund = LastExceptionMessage().empty()
+                                ? "HTTP " + std::to_string(LastResponseCode())
+                                : internal::shown(LastExceptionMessage());
+        if (const auto setting = settingToCheck(LastFailure(), LastResponseCode());
+            !setting.empty())
+            grund += " ([" + std::string(core::kTaviroOptions) + "] " + std::string(setting) + ")";
         protokollieren(grund);
         m_fehler.push_back(wer + ": " + grund);
         return std::nullopt;

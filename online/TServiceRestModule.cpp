@@ -39,6 +39,7 @@ std::int64_t TServiceRestModule::HttpGet(const std::string& url, std::string& st
         const auto start = std::chrono::steady_clock::now();
         http::Response response = transport(request);
         m_lastResponseCode = static_cast<int>(response.status);
+        m_lastFailure = response.failure;
         stream = std::move(response.body);
         if (response.ok()) {
             m_lastExceptionMessage.clear();

@@ -29,6 +29,8 @@ public:
     const std::string& BaseUrl() const { return m_baseUrl; }
     int LastResponseCode() const { return m_lastResponseCode; }
     const std::string& LastExceptionMessage() const { return m_lastExceptionMessage; }
+    // What kind of failure the last failed attempt was; None after a successful one.
+    platform::http::FailureKind LastFailure() const { return m_lastFailure; }
     void SetLastExceptionMessage(std::string message) { m_lastExceptionMessage = std::move(message); }
 
     // Fetches the URL into stream (replacing its content) with at most three attempts: after a
@@ -67,6 +69,7 @@ private:
     std::vector<platform::http::Header> m_originHeaders;
     std::string m_baseUrl;
     std::string m_lastExceptionMessage;
+    platform::http::FailureKind m_lastFailure = platform::http::FailureKind::None;
     int m_lastResponseCode = 0;
     Pause m_pause;
     Deadline m_deadline;

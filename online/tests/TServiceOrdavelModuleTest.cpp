@@ -164,14 +164,28 @@ TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
         << ordavel->LetzteMeldung();
 }
 
+// A failure that a setting can mend names the setting: the further authorities for a service
+// certificate that is not trusted, the credential for one the service refuses.
 TEST_F(OrdavelTest, RefusesAServiceWhoseCertificateIsNotTrusted)
 {
     OrdavelSettings s = settings();
     s.caFile.clear();
     auto ordavel = module(s);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("4711").empty());
-    EXPECT_NE(ordavel->LetzteMeldung().find("Ordavel-Kommunikationsfehler"), std::string::npos);
+    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: salesOrders 4711: ", 0),
+              0u);
+    EXPECT_TRUE(ordavel->LetzteMeldung().ends_with(" ([Taviro Options] OrdavelCaFile)"))
+        << ordavel->LetzteMeldung();
     EXPECT_TRUE(m_erp.server().requests().empty());
+}
+
+TEST_F(OrdavelTest, ARefusedCredentialNamesTheSetting)
+{
+    m_erp.server().answer("/salesOrders?orderNo=5008", {401, {}, {}});
+    auto ordavel = module(settings());
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("5008").empty());
+    EXPECT_EQ(ordavel->LetzteMeldung(), "Ordavel-Kommunikationsfehler: salesOrders 5008: HTTP/1.1 "
+                                        "401 Unauthorized ([Taviro Options] OrdavelCredential)");
 }
 
 // The credential never travels in the clear: with an http OrdavelBaseUrl nothing is asked for,

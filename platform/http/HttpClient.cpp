@@ -164,6 +164,9 @@ FailureKind failureKindOf(CURLcode code)
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
         return FailureKind::Connection;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return FailureKind::Untrusted;
     default:
         return FailureKind::Other;
     }
@@ -315,7 +318,7 @@ Response HttpClient::get(const Request& request)
     const auto& caFile = m_impl->options.extraCaFile;
     if (!caFile.empty()) {
         if (std::string problem = caFileProblem(caFile); !problem.empty())
-            return {FailureKind::Other, std::move(problem), 0, {}, {}, {}};
+            return {FailureKind::Untrusted, std::move(problem), 0, {}, {}, {}};
     }
 
     Exchange exchange;

@@ -59,6 +59,16 @@ TEST_F(ErpOrder, AnOrderThatCannotBeReadFailsWithTheReason)
     EXPECT_EQ(output, "taviro-print: Order 4700 was not found in Ordavel.\n");
 }
 
+// Without the service's address the message names the setting and its section.
+TEST_F(ErpOrder, WithoutTheServiceAddressTheSettingIsNamed)
+{
+    std::ofstream(m_dir / "config/Taviro/Taviro.ini") << "[Taviro Options]\nLocalesLabel=de-DE\n";
+    const auto [code, output] = order("4711");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(output, "taviro-print: Ordavel is not set up: the setting [Taviro Options] "
+                      "OrdavelBaseUrl is missing.\n");
+}
+
 // One failure is one line: the order's message, not a second line of the failed read.
 TEST_F(ErpOrder, AFailedReadIsReportedOnce)
 {

@@ -99,7 +99,7 @@ TEST_F(HttpsFixture, RefusesAPeerItCannotVerify)
     m_server->answer("/x", {200, {}, "secret"});
     HttpClient client(ClientOptions{});
     const Response response = client.get({m_server->baseUrl() + "x", {}, true});
-    EXPECT_EQ(response.failure, FailureKind::Other);
+    EXPECT_EQ(response.failure, FailureKind::Untrusted);
     EXPECT_TRUE(response.body.empty());
     EXPECT_TRUE(m_server->requests().empty());
 }
@@ -125,7 +125,7 @@ TEST_F(HttpsFixture, ACaFileThatCannotServeIsNamed)
         options.extraCaFile = c.file;
         HttpClient client(options);
         const Response response = client.get({m_server->baseUrl() + "x", {}, true});
-        EXPECT_EQ(response.failure, FailureKind::Other);
+        EXPECT_EQ(response.failure, FailureKind::Untrusted);
         EXPECT_EQ(response.message, c.message);
     }
     EXPECT_TRUE(m_server->requests().empty());
