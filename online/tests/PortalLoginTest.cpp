@@ -116,6 +116,23 @@ TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
     EXPECT_TRUE(m_server->requests().empty());
 }
 
+// A download list is bounded in lines as in bytes: 64 MB of line ends took gigabytes as lines.
+// The session is closed all the same, and nothing is imported.
+TEST_F(PortalTest, ADownloadListIsBoundedInLines)
+{
+    m_server->answer("/data/downloads.php?sid=s3ss10n&format=csv",
+                     {200, {}, std::string(PortalLogin::kMaxDownloadListeZeilen + 1, '\n')});
+    PortalLogin login = portal();
+    ASSERT_TRUE(login.Direktlogin("ACME & Co", "müller", "p&ss=w rd"));
+    TVersandModule versand;
+    versand.TabellenSetzen(m_dir / "data");
+    const auto added = DownloadsLaden(login, versand);
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error(), "the download list of the portal " + login.PortalUrl() +
+                                 " has 200001 lines, more than the 200000 a list may have");
+    EXPECT_EQ(m_server->requests().back().target, "/data/index.php?sid=s3ss10n&magic=lo");
+}
+
 TEST(PortalAddressTest, PagesAfterLoginStayOnThePortalHost)
 {
     PortalLogin login("https://portal.example/");
