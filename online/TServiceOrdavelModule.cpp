@@ -101,6 +101,34 @@ std::string auftragsText(const json& artikel, const std::string& kundenId)
     return {};
 }
 
+// What an order line takes of its article's answer; nothing without one.
+struct ArtikelAngaben {
+    bool ohneUn = false;
+    std::string auftragstext;
+};
+
+ArtikelAngaben artikelAngabenAus(const std::optional<json>& antwort, const std::string& kundenId)
+{
+    ArtikelAngaben angaben;
+    if (const json* daten = firstDataElement(antwort)) {
+        std::string visko;
+        angaben.ohneUn =
+            TServiceOrdavelModule::AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
+        angaben.auftragstext = auftragsText(*daten, kundenId);
+    }
+    return angaben;
+}
+
+// The best-before date of a batch's answer as "dd.mm.yyyy"; empty without one.
+std::string mindesthaltbarkeitAus(const std::optional<json>& antwort)
+{
+    const json* daten = firstDataElement(antwort);
+    if (!daten)
+        return {};
+    const auto datum = jsonText(*daten, "expiryDate");
+    return datum ? internal::isoDateAsGerman(*datum).value_or("") : std::string();
+}
+
 } // namespace
 
 OrdavelSettings OrdavelSettings::read(core::IniSettings& settings)
@@ -260,9 +288,10 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     if (!positionen)
         return std::nullopt;
     // Many items share an article, and an article its batches: each is asked for once per
-    // order, a failed read included, so that its error is not repeated per item either.
-    std::map<std::string, std::optional<json>> artikelAntworten;
-    std::map<std::pair<std::string, std::string>, std::optional<json>> chargenAntworten;
+    // order, a failed read included, so that its error is not repeated per item either. What a
+    // line takes of an answer is kept, not the answer: one answer is held at a time.
+    std::map<std::string, ArtikelAngaben> artikelAngaben;
+    std::map<std::pair<std::string, std::string>, std::string> mindesthaltbarkeiten;
     // Each line carries the texts of its order and article: their bytes are bounded in all.
     std::size_t bytes = 0;
     const auto anfuegen = [&](TOrdavelAuftrag zeile) {
@@ -280,14 +309,14 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
         zeile.Gebindegroesse = trimmed(jsonText(position, "quantityPackagingUnit").value_or("") +
                                        " " + jsonText(position, "packagingUnit").value_or(""));
-        auto artikel = artikelAntworten.find(zeile.ProduktMaterialnr);
-        if (artikel == artikelAntworten.end())
-            artikel = artikelAntworten.emplace(zeile.ProduktMaterialnr, ArtikelLesen(zeile.ProduktMaterialnr)).first;
-        if (const json* daten = firstDataElement(artikel->second)) {
-            std::string visko;
-            zeile.ProduktOhneUN = AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
-            zeile.Auftragstext = auftragsText(*daten, kundenId);
+        auto artikel = artikelAngaben.find(zeile.ProduktMaterialnr);
+        if (artikel == artikelAngaben.end()) {
+            const ArtikelAngaben angaben =
+                artikelAngabenAus(ArtikelLesen(zeile.ProduktMaterialnr), kundenId);
+            artikel = artikelAngaben.emplace(zeile.ProduktMaterialnr, angaben).first;
         }
+        zeile.ProduktOhneUN = artikel->second.ohneUn;
+        zeile.Auftragstext = artikel->second.auftragstext;
         const json* teilungen = jsonArray(position, "batchSplit");
         // An item without batch split, or with an empty one, is one line of its own.
         if (!teilungen || teilungen->empty()) {
@@ -300,13 +329,13 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
             charge.Anzahl = internal::jsonInteger(teilung, "quantity").value_or(0);
             const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
-            auto antwort = chargenAntworten.find(schluessel);
-            if (antwort == chargenAntworten.end())
-                antwort = chargenAntworten.emplace(schluessel, ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr)).first;
-            if (const json* daten = firstDataElement(antwort->second)) {
-                if (auto datum = jsonText(*daten, "expiryDate"))
-                    charge.Mindesthaltbarkeit = internal::isoDateAsGerman(*datum).value_or("");
+            auto datum = mindesthaltbarkeiten.find(schluessel);
+            if (datum == mindesthaltbarkeiten.end()) {
+                const std::string gelesen =
+                    mindesthaltbarkeitAus(ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr));
+                datum = mindesthaltbarkeiten.emplace(schluessel, gelesen).first;
             }
+            charge.Mindesthaltbarkeit = datum->second;
             if (!anfuegen(std::move(charge)))
                 return zuGrossMeldung(orderNo);
         }
