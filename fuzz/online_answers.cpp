@@ -5,6 +5,7 @@
 #include "online/TServiceOrdavelModule.h"
 #include "online/TVersandModule.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -61,7 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + kSeparator.size());
     }
     AnsweringOrdavel ordavel(std::move(parts));
-    (void)ordavel.AuftragsinfosLesen("4711");
+    const online::TOrdavelAuftragArray orderLines = ordavel.AuftragsinfosLesen("4711");
+    // What the client promises of its lines, whatever the answers: within the bound, and each
+    // naming the article a label is made of.
+    const auto withoutArticle = [](const online::TOrdavelAuftrag& line) {
+        return line.ProduktMaterialnr.empty();
+    };
+    if (orderLines.size() > online::TServiceOrdavelModule::kMaxZeilen ||
+        std::ranges::any_of(orderLines, withoutArticle))
+        __builtin_trap();
 
     std::vector<std::string> lines;
     std::istringstream text{std::string(input)};

@@ -1,5 +1,7 @@
 #include "online/DownloadListe.h"
 
+#include "online/internal/Meldungen.h"
+
 #include <charconv>
 
 namespace online {
@@ -67,7 +69,8 @@ std::vector<std::string> DownloadZeileTeilen(std::string_view line)
 
 core::Result<platform::dataset::DateTime> VersandzeitLesen(std::string_view text)
 {
-    const core::Error bad{"dispatch time \"" + std::string(text) + "\" is not yyyy-mm-dd hh:nn:ss"};
+    const core::Error bad{"dispatch time \"" + internal::shown(text) +
+                          "\" is not yyyy-mm-dd hh:nn:ss"};
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
         text[13] != ':' || text[16] != ':')
         return bad;

@@ -5,6 +5,7 @@
 #include "platform/http/UrlEncoding.h"
 #include "platform/http/UrlUserInfo.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace online {
@@ -21,6 +22,7 @@ http::ClientOptions portalOptions(http::ClientOptions options)
         {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
     };
     options.keepCookies = true;
+    options.maxBodyBytes = std::min(options.maxBodyBytes, PortalLogin::kMaxDownloadListeBytes);
     return options;
 }
 
@@ -128,7 +130,15 @@ core::Result<std::vector<std::string>> PortalLogin::DownloadListeHolen()
         return core::Error{liste.error()};
     if (auto schluss = abrufen(SchlussAdresse(), true); !schluss)
         return core::Error{schluss.error()};
-    return textLines(liste->body);
+    // Counted before they are split: each line costs a string of its own.
+    const std::string& text = liste->body;
+    const auto zeilen = static_cast<std::size_t>(std::ranges::count(text, '\n')) +
+                        (!text.empty() && text.back() != '\n' ? 1 : 0);
+    if (zeilen > kMaxDownloadListeZeilen)
+        return core::Error{"the download list of the portal " + http::maskedAddress(m_portalUrl) +
+                           " has " + std::to_string(zeilen) + " lines, more than the " +
+                           std::to_string(kMaxDownloadListeZeilen) + " a list may have"};
+    return textLines(text);
 }
 
 core::Result<std::size_t> DownloadsLaden(PortalLogin& portal, TVersandModule& versand)

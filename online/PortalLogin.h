@@ -3,6 +3,7 @@
 #include "core/Result.h"
 #include "platform/http/HttpClient.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ inline constexpr std::string_view kStandardPortalUrl = "http://portal.taviro.exa
 // id is ever logged.
 class PortalLogin {
 public:
+    // What one download list may cost: the portal writes a line per addressee and per document
+    // sent. A longer answer, or one of more lines, is refused.
+    static constexpr std::size_t kMaxDownloadListeBytes = 16u << 20;
+    static constexpr std::size_t kMaxDownloadListeZeilen = 200'000;
+
     // portalUrl: the portal's base address (OnlinePortalUrl), a trailing "/" is dropped.
     explicit PortalLogin(std::string portalUrl, platform::http::ClientOptions options = {});
     ~PortalLogin();
@@ -47,7 +53,8 @@ public:
     // redirect target, only when that is an http(s) address on the portal's host.
     std::optional<std::string> SeiteNachLogin(std::string_view target) const;
 
-    // The download list of the session as lines, then the closing request of the session.
+    // The download list of the session as lines, then the closing request of the session; a
+    // list beyond kMaxDownloadListeZeilen lines is refused after the closing request.
     core::Result<std::vector<std::string>> DownloadListeHolen();
 
 private:

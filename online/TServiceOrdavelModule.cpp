@@ -44,12 +44,47 @@ platform::http::ClientOptions clientOptions(const OrdavelSettings& settings)
     return options;
 }
 
+// The setting a failed read points to, when one does: a certificate that is not trusted to the
+// further authorities, a refused credential to the credential.
+std::string_view settingToCheck(platform::http::FailureKind failure, int status)
+{
+    if (failure == platform::http::FailureKind::Untrusted)
+        return "OrdavelCaFile";
+    if (status == 401 || status == 403)
+        return "OrdavelCredential";
+    return {};
+}
+
 std::string trimmed(std::string text)
 {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The quantity of a batch split when it is given but is no count (a whole number of at least
+// 0); a missing or null quantity is none, 0.
+const json* ungueltigeMenge(const json& teilung)
+{
+    const auto menge = teilung.find("quantity");
+    if (menge == teilung.end() || menge->is_null())
+        return nullptr;
+    const std::optional<int> anzahl = internal::jsonInteger(teilung, "quantity");
+    return anzahl && *anzahl >= 0 ? nullptr : &*menge;
+}
+
+// The bytes an order line holds, its texts included.
+std::size_t zeilenBytes(const TOrdavelAuftrag& zeile)
+{
+    const std::string* texte[] = {
+        &zeile.Auftragsnr,    &zeile.Kunde,     &zeile.Kundenreferenz, &zeile.ProduktMaterialnr,
+        &zeile.ProduktBeschr, &zeile.Chargennr, &zeile.Gebindegroesse, &zeile.Mindesthaltbarkeit,
+        &zeile.Auftragstext,  &zeile.Locales};
+    std::size_t bytes = sizeof zeile;
+    for (const std::string* text : texte)
+        bytes += text->size();
+    return bytes;
 }
 
 std::string auftragsText(const json& artikel, const std::string& kundenId)
@@ -64,6 +99,34 @@ std::string auftragsText(const json& artikel, const std::string& kundenId)
                jsonText(zuordnung, "customerArticleNo").value_or("");
     }
     return {};
+}
+
+// What an order line takes of its article's answer; nothing without one.
+struct ArtikelAngaben {
+    bool ohneUn = false;
+    std::string auftragstext;
+};
+
+ArtikelAngaben artikelAngabenAus(const std::optional<json>& antwort, const std::string& kundenId)
+{
+    ArtikelAngaben angaben;
+    if (const json* daten = firstDataElement(antwort)) {
+        std::string visko;
+        angaben.ohneUn =
+            TServiceOrdavelModule::AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
+        angaben.auftragstext = auftragsText(*daten, kundenId);
+    }
+    return angaben;
+}
+
+// The best-before date of a batch's answer as "dd.mm.yyyy"; empty without one.
+std::string mindesthaltbarkeitAus(const std::optional<json>& antwort)
+{
+    const json* daten = firstDataElement(antwort);
+    if (!daten)
+        return {};
+    const auto datum = jsonText(*daten, "expiryDate");
+    return datum ? internal::isoDateAsGerman(*datum).value_or("") : std::string();
 }
 
 } // namespace
@@ -123,8 +186,9 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
                                                  std::string_view word, std::string_view key,
                                                  std::string_view logText)
 {
-    // The read is named by its resource, in no language: "articles A-9".
-    const std::string wer = std::string(word) + " " + std::string(key);
+    // The read is named by its resource, in no language: "articles A-9". Its key may come from
+    // an answer.
+    const std::string wer = std::string(word) + " " + internal::shown(key);
     // Outside an order fetch a failed read is logged; inside one, its message says it once.
     const auto protokollieren = [this, logText](const std::string& grund) {
         if (!m_auftragLaeuft)
@@ -139,20 +203,25 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
     Abrufen(BaseUrl() + resourceAndQuery,
             "Ordavel get " + std::string(word) + " " + std::string(key) + ":", stream);
     if (LastResponseCode() != 200 || !LastExceptionMessage().empty()) {
-        const std::string grund = LastExceptionMessage().empty()
-                                      ? "HTTP " + std::to_string(LastResponseCode())
-                                      : LastExceptionMessage();
+        // The status line is the peer's text.
+        std::string grund = LastExceptionMessage().empty()
+                                ? "HTTP " + std::to_string(LastResponseCode())
+                                : internal::shown(LastExceptionMessage());
+        if (const auto setting = settingToCheck(LastFailure(), LastResponseCode());
+            !setting.empty())
+            grund += " ([" + std::string(core::kTaviroOptions) + "] " + std::string(setting) + ")";
         protokollieren(grund);
         m_fehler.push_back(wer + ": " + grund);
         return std::nullopt;
     }
-    json antwort = json::parse(stream, nullptr, false);
-    if (antwort.is_discarded()) {
-        protokollieren(internal::meldung(internal::kKeinJson));
-        m_fehler.push_back(wer + ": " + internal::meldung(internal::kKeinJson));
+    core::Result<json> antwort = internal::parseAnswer(stream);
+    stream = {};
+    if (!antwort) {
+        protokollieren(antwort.error());
+        m_fehler.push_back(wer + ": " + antwort.error());
         return std::nullopt;
     }
-    return antwort;
+    return std::move(*antwort);
 }
 
 std::optional<json> TServiceOrdavelModule::AuftragLesen(std::string_view AOrderNo)
@@ -208,7 +277,7 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     const std::string kundenId = jsonText(auftrag, "customerId").value_or("");
     const json* positionen = jsonArray(auftrag, "items");
     if (positionen) {
-        if (auto abbruch = zuVieleAnfragen(*positionen, orderNo, !kundenId.empty()))
+        if (auto abbruch = positionenPruefen(*positionen, orderNo, !kundenId.empty()))
             return abbruch;
     }
     if (!kundenId.empty()) {
@@ -219,61 +288,56 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     if (!positionen)
         return std::nullopt;
     // Many items share an article, and an article its batches: each is asked for once per
-    // order, a failed read included, so that its error is not repeated per item either.
-    std::map<std::string, std::optional<json>> artikelAntworten;
-    std::map<std::pair<std::string, std::string>, std::optional<json>> chargenAntworten;
-    const auto ungueltig = [orderNo](const std::string& was) {
-        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+    // order, a failed read included, so that its error is not repeated per item either. What a
+    // line takes of an answer is kept, not the answer: one answer is held at a time.
+    std::map<std::string, ArtikelAngaben> artikelAngaben;
+    std::map<std::pair<std::string, std::string>, std::string> mindesthaltbarkeiten;
+    // Each line carries the texts of its order and article: their bytes are bounded in all.
+    std::size_t bytes = 0;
+    const auto anfuegen = [&](TOrdavelAuftrag zeile) {
+        bytes += zeilenBytes(zeile);
+        zeilen.push_back(std::move(zeile));
+        return bytes <= kMaxZeilenBytes;
     };
     std::size_t nummer = 0;
     for (const json& position : *positionen) {
         ++nummer;
         if (abgelaufen())
             return fristMeldung(orderNo, nummer - 1, positionen->size());
-        const std::string stelle = std::to_string(nummer);
-        if (!position.is_object())
-            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
         TOrdavelAuftrag zeile = kopf;
         zeile.ProduktMaterialnr = jsonText(position, "articleNo").value_or("");
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
         zeile.Gebindegroesse = trimmed(jsonText(position, "quantityPackagingUnit").value_or("") +
                                        " " + jsonText(position, "packagingUnit").value_or(""));
-        auto artikel = artikelAntworten.find(zeile.ProduktMaterialnr);
-        if (artikel == artikelAntworten.end())
-            artikel = artikelAntworten.emplace(zeile.ProduktMaterialnr, ArtikelLesen(zeile.ProduktMaterialnr)).first;
-        if (const json* daten = firstDataElement(artikel->second)) {
-            std::string visko;
-            zeile.ProduktOhneUN = AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
-            zeile.Auftragstext = auftragsText(*daten, kundenId);
+        auto artikel = artikelAngaben.find(zeile.ProduktMaterialnr);
+        if (artikel == artikelAngaben.end()) {
+            const ArtikelAngaben angaben =
+                artikelAngabenAus(ArtikelLesen(zeile.ProduktMaterialnr), kundenId);
+            artikel = artikelAngaben.emplace(zeile.ProduktMaterialnr, angaben).first;
         }
+        zeile.ProduktOhneUN = artikel->second.ohneUn;
+        zeile.Auftragstext = artikel->second.auftragstext;
         const json* teilungen = jsonArray(position, "batchSplit");
         // An item without batch split, or with an empty one, is one line of its own.
         if (!teilungen || teilungen->empty()) {
-            zeilen.push_back(zeile);
+            if (!anfuegen(std::move(zeile)))
+                return zuGrossMeldung(orderNo);
             continue;
         }
         for (const json& teilung : *teilungen) {
-            if (!teilung.is_object())
-                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
-                                                   {stelle, zeile.ProduktMaterialnr}));
             TOrdavelAuftrag charge = zeile;
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
-            const std::optional<int> menge = internal::jsonInteger(teilung, "quantity");
-            const bool mengeAngegeben = teilung.contains("quantity") && !teilung["quantity"].is_null();
-            if ((mengeAngegeben && !menge) || (menge && *menge < 0))
-                return ungueltig(internal::meldung(
-                    internal::kMengeUngueltig,
-                    {stelle, zeile.ProduktMaterialnr, charge.Chargennr, teilung["quantity"].dump()}));
-            charge.Anzahl = menge.value_or(0);
+            charge.Anzahl = internal::jsonInteger(teilung, "quantity").value_or(0);
             const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
-            auto antwort = chargenAntworten.find(schluessel);
-            if (antwort == chargenAntworten.end())
-                antwort = chargenAntworten.emplace(schluessel, ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr)).first;
-            if (const json* daten = firstDataElement(antwort->second)) {
-                if (auto datum = jsonText(*daten, "expiryDate"))
-                    charge.Mindesthaltbarkeit = internal::isoDateAsGerman(*datum).value_or("");
+            auto datum = mindesthaltbarkeiten.find(schluessel);
+            if (datum == mindesthaltbarkeiten.end()) {
+                const std::string gelesen =
+                    mindesthaltbarkeitAus(ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr));
+                datum = mindesthaltbarkeiten.emplace(schluessel, gelesen).first;
             }
-            zeilen.push_back(std::move(charge));
+            charge.Mindesthaltbarkeit = datum->second;
+            if (!anfuegen(std::move(charge)))
+                return zuGrossMeldung(orderNo);
         }
     }
     if (abgelaufen())
@@ -281,32 +345,58 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     return std::nullopt;
 }
 
-std::optional<std::string> TServiceOrdavelModule::zuVieleAnfragen(const json& positionen,
-                                                                   std::string_view orderNo,
-                                                                   bool mitKunde) const
+std::optional<std::string> TServiceOrdavelModule::positionenPruefen(const json& positionen,
+                                                                    std::string_view orderNo,
+                                                                    bool mitKunde) const
 {
+    const auto ungueltig = [orderNo](const std::string& was) {
+        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+    };
     // Counted as the item loop asks: each article and each article's batch once.
     std::set<std::string> artikel;
     std::set<std::pair<std::string, std::string>> chargen;
+    std::size_t zeilenAnzahl = 0;
+    std::size_t nummer = 0;
     for (const json& position : positionen) {
+        const std::string stelle = std::to_string(++nummer);
         if (!position.is_object())
-            continue;
-        const std::string nummer = jsonText(position, "articleNo").value_or("");
-        artikel.insert(nummer);
+            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
+        // A line without an article number names no product a label could be made of.
+        const std::string artikelNr = jsonText(position, "articleNo").value_or("");
+        if (artikelNr.empty())
+            return ungueltig(internal::meldung(internal::kOhneArtikelnummer, {stelle}));
+        artikel.insert(artikelNr);
         const json* teilungen = jsonArray(position, "batchSplit");
+        zeilenAnzahl += teilungen && !teilungen->empty() ? teilungen->size() : 1;
         if (!teilungen)
             continue;
         for (const json& teilung : *teilungen) {
-            if (teilung.is_object())
-                chargen.emplace(nummer, jsonText(teilung, "batchNo").value_or(""));
+            if (!teilung.is_object())
+                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
+                                                   {stelle, internal::shown(artikelNr)}));
+            const std::string charge = jsonText(teilung, "batchNo").value_or("");
+            if (const json* menge = ungueltigeMenge(teilung))
+                return ungueltig(
+                    internal::meldung(internal::kMengeUngueltig,
+                                      {stelle, internal::shown(artikelNr), internal::shown(charge),
+                                       internal::shownValue(*menge)}));
+            chargen.emplace(artikelNr, charge);
         }
     }
+    if (zeilenAnzahl > kMaxZeilen)
+        return zuGrossMeldung(orderNo);
     const std::size_t anfragen = 1 + (mitKunde ? 1 : 0) + artikel.size() + chargen.size();
     if (anfragen <= kMaxAnfragen)
         return std::nullopt;
     return internal::meldung(internal::kZuVieleAnfragen,
                              {orderNo, std::to_string(positionen.size()),
                               std::to_string(anfragen), std::to_string(kMaxAnfragen)});
+}
+
+std::string TServiceOrdavelModule::zuGrossMeldung(std::string_view orderNo)
+{
+    return internal::meldung(internal::kAuftragZuGross, {orderNo, std::to_string(kMaxZeilen),
+                                                         std::to_string(kMaxZeilenBytes >> 20)});
 }
 
 bool TServiceOrdavelModule::abgelaufen() const

@@ -44,10 +44,12 @@ public:
 
     // The lines of one sales order in the order of items and batch splits (an item without
     // batches, or with an empty batch list, is one line); empty when the order cannot be read,
-    // when an answer is not what the service sends (an item that is no object, a negative
-    // quantity) or when the order takes longer than its deadline. Each article and batch is
-    // asked for once. Afterwards LetzteMeldung says what went wrong, if anything; it is also
-    // shown once through the installed logging.
+    // when an answer is not what the service sends (an item that is no object or has no article
+    // number, a negative quantity), when the order is beyond its bounds (requests, lines, bytes)
+    // or when it takes longer than its deadline. The order's items are checked before its
+    // customer, articles and batches are asked for, each of them once. Every answer is held to
+    // internal::AnswerLimits (values, depth) besides its size. Afterwards LetzteMeldung says what
+    // went wrong, if anything; it is also shown once through the installed logging.
     TOrdavelAuftragArray AuftragsinfosLesen(std::string_view AOrderNo);
     // One message for the last order fetch: the order not found, or which reads failed and why.
     const std::string& LetzteMeldung() const { return m_letzteMeldung; }
@@ -62,6 +64,11 @@ public:
     // The requests one order may make: the order, its customer and each distinct article and
     // batch. An order that needs more is refused before its articles are asked for.
     static constexpr std::size_t kMaxAnfragen = 200;
+    // The order lines one order may make, and the bytes they may hold in all (each line carries
+    // the order's and its article's texts): an order beyond either is refused, the first before
+    // its articles are asked for, the second as soon as its lines pass it.
+    static constexpr std::size_t kMaxZeilen = 1000;
+    static constexpr std::size_t kMaxZeilenBytes = 8u << 20;
     // Whether requests may go out: the credential travels only to an https BaseUrl.
     bool ZugangVerschluesselt() const;
 
@@ -86,11 +93,14 @@ private:
     std::optional<std::string> auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,
                                              TOrdavelAuftragArray& zeilen);
     bool abgelaufen() const;
-    // The message refusing an order whose items would need more than kMaxAnfragen requests.
-    std::optional<std::string> zuVieleAnfragen(const nlohmann::json& positionen,
-                                               std::string_view orderNo, bool mitKunde) const;
+    // The message refusing an order whose items are not what the service sends, or would make
+    // more than kMaxZeilen lines or need more than kMaxAnfragen requests.
+    std::optional<std::string> positionenPruefen(const nlohmann::json& positionen,
+                                                 std::string_view orderNo, bool mitKunde) const;
     std::string fristMeldung(std::string_view orderNo, std::size_t gelesen,
                              std::size_t positionen) const;
+    // The message refusing an order beyond kMaxZeilen or kMaxZeilenBytes.
+    static std::string zuGrossMeldung(std::string_view orderNo);
     std::string unverschluesseltMeldung() const;
     void melden(std::string text);
 

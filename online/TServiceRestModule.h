@@ -29,7 +29,7 @@ public:
     const std::string& BaseUrl() const { return m_baseUrl; }
     int LastResponseCode() const { return m_lastResponseCode; }
     const std::string& LastExceptionMessage() const { return m_lastExceptionMessage; }
-    // What kind of failure the last fetch ended in; None after a successful one.
+    // What kind of failure the last failed attempt was; None after a successful one.
     platform::http::FailureKind LastFailure() const { return m_lastFailure; }
     void SetLastExceptionMessage(std::string message) { m_lastExceptionMessage = std::move(message); }
 

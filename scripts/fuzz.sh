@@ -43,6 +43,15 @@ bounded_runs() {
     esac
 }
 
+# The largest input per target. Answers of the online services nest, and a fault of deep
+# nesting needs long inputs: an ERP answer 70,000 levels deep is 140 KB.
+max_length() {
+    case "$1" in
+        online_answers) echo 262144 ;;
+        *) echo 16384 ;;
+    esac
+}
+
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is not installed; the fuzz targets are skipped"
     exit 0
@@ -89,7 +98,8 @@ run_target() {
     # A run that takes more than 10 s counts as a hang; 2 GB of memory as a blow-up.
     if ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-        ./build-fuzz/fuzz/fuzz_"$target" "${bound[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+        ./build-fuzz/fuzz/fuzz_"$target" "${bound[@]}" -timeout=10 -rss_limit_mb=2048 \
+        -max_len="$(max_length "$target")" \
         -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$seeds" >"$log" 2>&1; then
         result="nothing found"
     else

@@ -238,11 +238,12 @@ bool istGeheimeEinstellung(std::string_view key)
     });
 }
 
-// Settings whose value is an address (OrdavelBaseUrl, OnlinePortalUrl), which may name a user
-// and password even without a scheme ("user:pw@host/").
+// Settings whose value is an address (OrdavelBaseUrl, OnlinePortalUrl, a proxy), which may name
+// a user and password even without a scheme ("user:pw@host/").
 bool istAdresse(std::string_view key)
 {
-    return key.size() >= 3 && core::equalsIgnoringCase(key.substr(key.size() - 3), "url");
+    return (key.size() >= 3 && core::equalsIgnoringCase(key.substr(key.size() - 3), "url")) ||
+           core::foldCase(key).find("proxy") != std::string::npos;
 }
 
 // A settings line as the report shows it: the value of a secret setting is replaced by
@@ -263,13 +264,12 @@ std::string ohneGeheimnis(const std::string& roh)
     while (!key.empty() && (key.back() == ' ' || key.back() == '\t'))
         key.remove_suffix(1);
     const bool leer = line.find_first_not_of(" \t\r", gleich + 1) == std::string::npos;
-    if (istAdresse(key)) {
-        const std::size_t wert = std::min(line.find_first_not_of(" \t", gleich + 1), line.size());
-        return line.substr(0, wert) + platform::http::maskedAddress(line.substr(wert));
-    }
-    if (!istGeheimeEinstellung(key) || leer)
+    if (istGeheimeEinstellung(key) && !leer)
+        return line.substr(0, gleich + 1) + "********";
+    if (!istAdresse(key))
         return line;
-    return line.substr(0, gleich + 1) + "********";
+    const std::size_t wert = std::min(line.find_first_not_of(" \t", gleich + 1), line.size());
+    return line.substr(0, wert) + platform::http::maskedAddress(line.substr(wert));
 }
 
 Html iniDatei(int i, const fs::path& name, bool readOnly)

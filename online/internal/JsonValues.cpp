@@ -1,11 +1,63 @@
 #include "online/internal/JsonValues.h"
 
+#include "online/internal/Meldungen.h"
+
 #include <charconv>
 #include <chrono>
 
 namespace online::internal {
 
 namespace {
+
+// Counts the values and levels of an answer as the parser meets them, and stops the parse at
+// the first value beyond the limits or at the first error.
+class AnswerMeasure final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit AnswerMeasure(const AnswerLimits& limits) : m_limits(limits) {}
+
+    bool beyondLimits() const { return m_beyondLimits; }
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override
+    {
+        return false;
+    }
+
+private:
+    bool value()
+    {
+        m_beyondLimits = ++m_values > m_limits.maxValues;
+        return !m_beyondLimits;
+    }
+    bool open()
+    {
+        if (!value())
+            return false;
+        m_beyondLimits = ++m_depth > m_limits.maxDepth;
+        return !m_beyondLimits;
+    }
+    bool close()
+    {
+        --m_depth;
+        return true;
+    }
+
+    AnswerLimits m_limits;
+    std::size_t m_values = 0;
+    std::size_t m_depth = 0;
+    bool m_beyondLimits = false;
+};
 
 std::optional<int> parseInteger(std::string_view text)
 {
@@ -66,6 +118,46 @@ const nlohmann::json* firstDataElement(const std::optional<nlohmann::json>& answ
         return nullptr;
     const nlohmann::json* data = jsonArray(*answer, "data");
     return data && !data->empty() ? &data->front() : nullptr;
+}
+
+core::Result<nlohmann::json> parseAnswer(std::string_view text, const AnswerLimits& limits)
+{
+    AnswerMeasure measure(limits);
+    bool valid = false;
+    try {
+        valid = nlohmann::json::sax_parse(text, &measure);
+    } catch (const nlohmann::json::exception&) {
+        valid = false;
+    }
+    if (measure.beyondLimits())
+        return core::Error{meldung(
+            kAntwortZuGross, {std::to_string(limits.maxValues), std::to_string(limits.maxDepth)})};
+    if (!valid)
+        return core::Error{meldung(kKeinJson)};
+    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+    if (answer.is_discarded())
+        return core::Error{meldung(kKeinJson)};
+    return answer;
+}
+
+std::string shownValue(const nlohmann::json& value)
+{
+    switch (value.type()) {
+    case nlohmann::json::value_t::string:
+        return "\"" + shown(value.get_ref<const std::string&>()) + "\"";
+    case nlohmann::json::value_t::array:
+    case nlohmann::json::value_t::object:
+    case nlohmann::json::value_t::binary:
+    case nlohmann::json::value_t::discarded:
+        return "(JSON " + std::string(value.type_name()) + ")";
+    case nlohmann::json::value_t::null:
+    case nlohmann::json::value_t::boolean:
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float:
+        return value.dump();
+    }
+    return {};
 }
 
 std::optional<std::string> isoDateAsGerman(std::string_view isoDate)

@@ -1,12 +1,32 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace online::internal {
+
+// What one service answer may cost to read, beside its size in bytes (the HTTP client's limit).
+// nlohmann-json's parser sets no depth limit of its own (it keeps its stack on the heap), but
+// writing, copying and comparing a value recurse once per level, and every value costs memory.
+struct AnswerLimits {
+    std::size_t maxValues = 200'000; // values of any kind, containers included
+    std::size_t maxDepth = 64;       // levels of arrays and objects
+};
+
+// The answer parsed, or why not, in the screen language: no valid JSON, or beyond the limits.
+// The limits are checked on the text before anything is built of it.
+core::Result<nlohmann::json> parseAnswer(std::string_view text, const AnswerLimits& limits = {});
+
+// A value of an answer as a message shows it: a string quoted and as shown() gives it, a number,
+// Boolean or null as its JSON text, an array or object by its JSON type only ("(JSON array)"),
+// so that no message walks a value of the answer.
+std::string shownValue(const nlohmann::json& value);
 
 // Reading service answers: a missing value, or one that cannot be read as the wanted type, is
 // nothing, and the caller keeps its target as it was.

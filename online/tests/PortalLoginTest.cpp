@@ -103,8 +103,8 @@ TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
 
     // A user and password in the portal's address is neither sent nor shown.
     const std::string port = std::to_string(m_server->port());
-    for (const std::string& address : {"http://portal:Pw4Portal@127.0.0.1:" + port,
-                                       "https://portal:Pw4Portal@127.0.0.1:" + port}) {
+    for (const char* prefix : {"http://", "https://", "http:/", "https:///"}) {
+        const std::string address = prefix + ("portal:Pw4Portal@127.0.0.1:" + port);
         platform::http::ClientOptions options;
         options.extraCaFile = m_certificates.caFile;
         PortalLogin withUser(address, options);
@@ -114,6 +114,23 @@ TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
         EXPECT_NE(refused.error().find("***@127.0.0.1"), std::string::npos) << refused.error();
     }
     EXPECT_TRUE(m_server->requests().empty());
+}
+
+// A download list is bounded in lines as in bytes: 64 MB of line ends took gigabytes as lines.
+// The session is closed all the same, and nothing is imported.
+TEST_F(PortalTest, ADownloadListIsBoundedInLines)
+{
+    m_server->answer("/data/downloads.php?sid=s3ss10n&format=csv",
+                     {200, {}, std::string(PortalLogin::kMaxDownloadListeZeilen + 1, '\n')});
+    PortalLogin login = portal();
+    ASSERT_TRUE(login.Direktlogin("ACME & Co", "müller", "p&ss=w rd"));
+    TVersandModule versand;
+    versand.TabellenSetzen(m_dir / "data");
+    const auto added = DownloadsLaden(login, versand);
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error(), "the download list of the portal " + login.PortalUrl() +
+                                 " has 200001 lines, more than the 200000 a list may have");
+    EXPECT_EQ(m_server->requests().back().target, "/data/index.php?sid=s3ss10n&magic=lo");
 }
 
 TEST(PortalAddressTest, PagesAfterLoginStayOnThePortalHost)

@@ -170,14 +170,28 @@ TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
     EXPECT_NE(ordavel->LetzteMeldung().find("(salesOrders 1: "), std::string::npos);
 }
 
+// A failure that a setting can mend names the setting: the further authorities for a service
+// certificate that is not trusted, the credential for one the service refuses.
 TEST_F(OrdavelTest, RefusesAServiceWhoseCertificateIsNotTrusted)
 {
     OrdavelSettings s = settings();
     s.caFile.clear();
     auto ordavel = module(s);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("4711").empty());
-    EXPECT_NE(ordavel->LetzteMeldung().find("nicht erreichbar"), std::string::npos);
+    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: salesOrders 4711: ", 0),
+              0u);
+    EXPECT_TRUE(ordavel->LetzteMeldung().ends_with(" ([Taviro Options] OrdavelCaFile)"))
+        << ordavel->LetzteMeldung();
     EXPECT_TRUE(m_erp.server().requests().empty());
+}
+
+TEST_F(OrdavelTest, ARefusedCredentialNamesTheSetting)
+{
+    m_erp.server().answer("/salesOrders?orderNo=5008", {401, {}, {}});
+    auto ordavel = module(settings());
+    EXPECT_TRUE(ordavel->AuftragsinfosLesen("5008").empty());
+    EXPECT_EQ(ordavel->LetzteMeldung(), "Ordavel-Kommunikationsfehler: salesOrders 5008: HTTP/1.1 "
+                                        "401 Unauthorized ([Taviro Options] OrdavelCredential)");
 }
 
 // The credential never travels in the clear: with an http OrdavelBaseUrl nothing is asked for,
@@ -205,12 +219,15 @@ TEST_F(OrdavelTest, NeverSendsTheCredentialOverPlainHttp)
 }
 
 // What the service does not send is no order line: the order fails with a message naming the
-// item. An item whose batch list is empty is one line, as one without a batch list.
+// item, before any article or batch is asked for. An item whose batch list is empty is one
+// line, as one without a batch list. A value of the answer is shown by its JSON type when it
+// is an array or object, and with its control characters escaped.
 TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
 {
     const auto order = [](const std::string& items) {
         return R"({"data":[{"customerName":"K","items":[)" + items + "]}]}";
     };
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
     struct Case {
         const char* what;
         std::string items;
@@ -220,13 +237,35 @@ TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
     const Case cases[] = {
         {"item no object", R"({"articleNo":"A-2"},"A-1")",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 2 ist kein Objekt.", 0},
+        {"item without article number", R"({"articleNo":"A-2"},{"description":"Fracht"})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 2 hat keine "
+         "Artikelnummer.",
+         0},
+        {"empty article number", R"({"articleNo":""})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 hat keine "
+         "Artikelnummer.",
+         0},
         {"negative quantity", R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":-3}]})",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
          "Charge B1: die Menge -3 ist keine gültige Anzahl.",
          0},
-        {"quantity no number", R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":"zwei"}]})",
+        {"quantity no number",
+         R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B\u001b[2J","quantity":"zwei"}]})",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
-         "Charge B1: die Menge \"zwei\" ist keine gültige Anzahl.",
+         "Charge B\\x1B[2J: die Menge \"zwei\" ist keine gültige Anzahl.",
+         0},
+        {"quantity an array",
+         R"({"articleNo":"A-1","batchSplit":[{"batchNo":"B1","quantity":[[[[2]]]]}]})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
+         "Charge B1: die Menge (JSON array) ist keine gültige Anzahl.",
+         0},
+        {"quantity an object", R"({"articleNo":"A-1","batchSplit":[{"quantity":{"n":2}}]})",
+         "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1), "
+         "Charge : die Menge (JSON object) ist keine gültige Anzahl.",
+         0},
+        {"quantity too deep", R"({"articleNo":"A-1","batchSplit":[{"quantity":)" + deep + "}]}",
+         "Ordavel-Kommunikationsfehler: salesOrders 5000: die Antwort überschreitet die Grenzen "
+         "einer Ordavel-Antwort (höchstens 200000 Werte, höchstens 64 Ebenen tief verschachtelt)",
          0},
         {"batch no object", R"({"articleNo":"A-1","batchSplit":[7]})",
          "Ordavel hat zum Auftrag 5000 eine ungültige Antwort gegeben: Position 1 (Artikel A-1): "
@@ -236,16 +275,90 @@ TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        m_erp.server().clearRequests();
         m_erp.server().answer("/salesOrders?orderNo=5000", {200, {}, order(c.items)});
         auto ordavel = module(settings());
         const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5000");
         EXPECT_EQ(ordavel->LetzteMeldung(), c.message ? c.message : "");
+        if (c.message) {
+            EXPECT_EQ(m_erp.server().requests().size(), 1u);
+        }
         ASSERT_EQ(lines.size(), c.lines);
         for (const TOrdavelAuftrag& line : lines) {
             EXPECT_EQ(line.ProduktMaterialnr, "A-2");
             EXPECT_EQ(line.Chargennr, "");
             EXPECT_EQ(line.Anzahl, 0);
         }
+    }
+}
+
+// What one answer may cost is bounded before anything is built of it: an answer nested deeper
+// than 64 levels (writing one 70,000 levels deep overflowed the stack) or holding more than
+// 200,000 values is refused, as an oversized one is.
+TEST_F(OrdavelTest, AnswersAreBoundedInDepthAndValues)
+{
+    std::string manyValues = R"({"data":[{"items":[]}],"x":[0)";
+    for (int i = 1; i < 250000; ++i)
+        manyValues += ",0";
+    manyValues += "]}";
+    struct Case {
+        const char* what;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"70,000 levels", R"({"data":[{"items":[{"articleNo":"A-1","batchSplit":[{"quantity":)" +
+                              std::string(70000, '[') + std::string(70000, ']') + "}]}]}]}"},
+        {"65 levels", std::string(65, '[') + std::string(65, ']')},
+        {"250,000 values", manyValues},
+    };
+    auto english = std::make_shared<core::TLocaleRes>();
+    english->SetLocale("en-GB");
+    core::LocaleRes().set(english);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_erp.server().answer("/salesOrders?orderNo=5006", {200, {}, c.answer});
+        auto ordavel = module(settings());
+        EXPECT_TRUE(ordavel->AuftragsinfosLesen("5006").empty());
+        EXPECT_EQ(ordavel->LetzteMeldung(),
+                  "Ordavel-Kommunikationsfehler: salesOrders 5006: the answer exceeds the limits "
+                  "of an Ordavel answer (at most 200000 values, nested at most 64 levels deep)");
+    }
+    core::LocaleRes().reset();
+}
+
+// An order may make 1,000 lines holding 8 MiB in all: each line carries the order's texts, so a
+// long customer name in an order of many lines, or 1.3 million items, took gigabytes.
+TEST_F(OrdavelTest, AnOrderIsBoundedInLinesAndBytes)
+{
+    const auto items = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(i ? "," : "") + R"({"articleNo":"A-2"})";
+        return text;
+    };
+    const char* refused = "Der Auftrag 5007 wird nicht gelesen: er ergäbe mehr als die erlaubten "
+                          "1000 Auftragszeilen oder 8 MiB Text. Bitte prüfen Sie den Auftrag in "
+                          "Ordavel.";
+    struct Case {
+        const char* what;
+        std::string customer;
+        int items;
+        const char* message; // nullptr: read
+    };
+    const Case cases[] = {
+        {"1000 lines", "K", 1000, nullptr},
+        {"1001 lines", "K", 1001, refused},
+        {"100 lines of 100 KB", std::string(100000, 'K'), 100, refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_erp.server().answer("/salesOrders?orderNo=5007",
+                              {200, {}, R"({"data":[{"customerName":")" + c.customer +
+                                            R"(","items":[)" + items(c.items) + "]}]}"});
+        auto ordavel = module(settings());
+        const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5007");
+        EXPECT_EQ(ordavel->LetzteMeldung(), c.message ? c.message : "");
+        EXPECT_EQ(lines.size(), c.message ? 0u : static_cast<std::size_t>(c.items));
     }
 }
 

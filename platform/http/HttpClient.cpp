@@ -164,6 +164,9 @@ FailureKind failureKindOf(CURLcode code)
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
         return FailureKind::Connection;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return FailureKind::Untrusted;
     default:
         return FailureKind::Other;
     }
@@ -215,6 +218,9 @@ void HttpClient::Impl::setCommonOptions(Exchange& exchange)
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    // get() refuses an address with user information before it reaches libcurl; libcurl refuses
+    // it as well, whatever spelling of the address it accepts.
+    curl_easy_setopt(h, CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
@@ -312,7 +318,7 @@ Response HttpClient::get(const Request& request)
     const auto& caFile = m_impl->options.extraCaFile;
     if (!caFile.empty()) {
         if (std::string problem = caFileProblem(caFile); !problem.empty())
-            return {FailureKind::Other, std::move(problem), 0, {}, {}, {}};
+            return {FailureKind::Untrusted, std::move(problem), 0, {}, {}, {}};
     }
 
     Exchange exchange;

@@ -58,8 +58,10 @@ enum class FailureKind {
     None,
     Connection,  // could not connect, reset, time-out, nothing received
     Http,        // the peer answered with a status of 400 or above
-    Other,       // TLS (an untrusted certificate), a bad URL, too many redirects, ...
+    Other,       // a TLS handshake that failed, a bad URL, too many redirects, ...
     TooLarge,    // the answer is larger than ClientOptions::maxBodyBytes
+    Untrusted,   // the peer's certificate is not trusted, or the file of further authorities
+                 // (ClientOptions::extraCaFile) cannot serve
 };
 
 struct Response {

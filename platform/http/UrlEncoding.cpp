@@ -1,10 +1,9 @@
 #include "platform/http/UrlEncoding.h"
 
-#include <curl/curl.h>
+#include "platform/http/internal/CurlUrl.h"
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
 namespace platform::http {
 
@@ -36,22 +35,6 @@ std::string lower(std::string text)
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct CurlTextDeleter {
-    void operator()(char* text) const { curl_free(text); }
-};
-
-std::optional<std::string> urlPart(CURLU* url, CURLUPart part, unsigned flags)
-{
-    char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, flags) != CURLUE_OK)
-        return std::nullopt;
-    std::unique_ptr<char, CurlTextDeleter> owned(raw);
-    return std::string(raw);
 }
 
 } // namespace
@@ -86,12 +69,12 @@ std::string encodeUrl(std::string_view url)
 
 std::optional<Origin> originOf(std::string_view url)
 {
-    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+    const auto parsed = internal::CurlUrl::parse(url, 0);
+    if (!parsed)
         return std::nullopt;
-    auto scheme = urlPart(handle.get(), CURLUPART_SCHEME, 0);
-    auto host = urlPart(handle.get(), CURLUPART_HOST, 0);
-    auto port = urlPart(handle.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    auto scheme = parsed->part(CURLUPART_SCHEME);
+    auto host = parsed->part(CURLUPART_HOST);
+    auto port = parsed->part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
     if (!scheme || !host || !port)
         return std::nullopt;
     Origin origin{lower(*scheme), lower(*host), 0};

@@ -59,6 +59,16 @@ TEST_F(ErpOrder, AnOrderThatCannotBeReadFailsWithTheReason)
     EXPECT_EQ(output, "taviro-print: Order 4700 was not found in Ordavel.\n");
 }
 
+// Without the service's address the message names the setting and its section.
+TEST_F(ErpOrder, WithoutTheServiceAddressTheSettingIsNamed)
+{
+    std::ofstream(m_dir / "config/Taviro/Taviro.ini") << "[Taviro Options]\nLocalesLabel=de-DE\n";
+    const auto [code, output] = order("4711");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(output, "taviro-print: Ordavel is not set up: the setting [Taviro Options] "
+                      "OrdavelBaseUrl is missing.\n");
+}
+
 // One failure is one line: the order's message, not a second line of the failed read.
 TEST_F(ErpOrder, AFailedReadIsReportedOnce)
 {
@@ -85,22 +95,44 @@ TEST_F(ErpOrder, ControlCharactersOfTheAnswerAreWrittenEscaped)
     EXPECT_EQ(output.find('\0'), std::string::npos);
 }
 
+// An answer nested 70,000 levels deep (140 KB) ended the run with a stack overflow while its
+// message was written: now it is refused, with exit code 1 and one line saying why.
+TEST_F(ErpOrder, AnAnswerNestedTooDeepFailsWithAMessage)
+{
+    m_erp.server().answer("/salesOrders?orderNo=4715",
+                          {200, {}, R"({"data":[{"items":[{"articleNo":"A-1","batchSplit":[)"
+                                    R"({"batchNo":"B1","quantity":)" + std::string(70000, '[') +
+                                        std::string(70000, ']') + "}]}]}]}"});
+    const auto [code, output] = order("4715");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_EQ(output, "taviro-print: Ordavel-Kommunikationsfehler: salesOrders 4715: the answer "
+                      "exceeds the limits of an Ordavel answer (at most 200000 values, nested at "
+                      "most 64 levels deep)\n");
+}
+
 // A user name and password in the address would go out as Basic authorization over plain
-// http: the run asks the service for nothing, and no message shows the password.
+// http, in any spelling libcurl accepts: the run asks the service for nothing, with or without a
+// credential of its own, and no message shows the password.
 TEST_F(ErpOrder, AnAddressWithAPasswordSendsNothingOverHttpAndShowsNoPassword)
 {
     auto plain = platform::http::testing::LoopbackServer::start(nullptr);
     ASSERT_TRUE(plain);
     ASSERT_TRUE(online::testing::serveFakeErp(**plain, testsupport::onlineFixturesDir()));
-    const std::string address =
-        "http://erpuser:Pw4711x@127.0.0.1:" + std::to_string((*plain)->port()) + "/";
-    std::ofstream(m_dir / "config/Taviro/Taviro.ini")
-        << "[Taviro Options]\nOrdavelBaseUrl=" << address << "\n";
-    const auto [code, output] = order("4711");
-    EXPECT_EQ(code, 1) << output;
-    EXPECT_EQ(output.find("Pw4711x"), std::string::npos) << output;
-    EXPECT_NE(output.find("OrdavelBaseUrl"), std::string::npos) << output;
-    EXPECT_TRUE((*plain)->requests().empty());
+    const std::string hostAndPort = "127.0.0.1:" + std::to_string((*plain)->port()) + "/";
+    for (const char* prefix : {"http://erpuser:Pw4711x@", "http:/erpuser:Pw4711x@",
+                               "http:///erpuser:Pw4711x@", "HTTP://:Pw4711x@"}) {
+        for (const char* credential : {"", "\nOrdavelCredential=dGVzdDpzZWNyZXQ="}) {
+            SCOPED_TRACE(prefix + std::string(credential));
+            std::ofstream(m_dir / "config/Taviro/Taviro.ini")
+                << "[Taviro Options]\nOrdavelBaseUrl=" << prefix << hostAndPort << credential
+                << "\n";
+            const auto [code, output] = order("4711");
+            EXPECT_EQ(code, 1) << output;
+            EXPECT_EQ(output.find("Pw4711x"), std::string::npos) << output;
+            EXPECT_NE(output.find("OrdavelBaseUrl"), std::string::npos) << output;
+            EXPECT_TRUE((*plain)->requests().empty());
+        }
+    }
 }
 
 } // namespace

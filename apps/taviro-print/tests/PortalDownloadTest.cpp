@@ -56,5 +56,24 @@ TEST_F(PortalDownload, SendsNoPasswordToAPlainHttpPortal)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "config/Taviro/Versand.cds"));
 }
 
+// A user name and password in the portal's address, in any spelling libcurl accepts, is never
+// sent and never shown.
+TEST_F(PortalDownload, APasswordInThePortalAddressIsNeitherSentNorShown)
+{
+    ::setenv("TAVIRO_PORTAL_PASSWORD", "geheim", 1);
+    const std::string hostAndPort = "127.0.0.1:" + std::to_string(m_server->port()) + "/";
+    for (const char* prefix : {"http:/portal:Pw77x@", "http:///portal:Pw77x@"}) {
+        SCOPED_TRACE(prefix);
+        std::ofstream(m_dir / "config/Taviro/Taviro.ini")
+            << "[Taviro Options]\nOnlinePortalUrl=" << prefix << hostAndPort
+            << "\nOnlineCompany=ACME\nOnlineLogin=mueller\n";
+        const auto [code, output] = download();
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(output.find("OnlinePortalUrl"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Pw77x"), std::string::npos) << output;
+        EXPECT_TRUE(m_server->requests().empty());
+    }
+}
+
 } // namespace
 } // namespace taviroprint::test

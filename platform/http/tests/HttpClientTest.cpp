@@ -99,7 +99,7 @@ TEST_F(HttpsFixture, RefusesAPeerItCannotVerify)
     m_server->answer("/x", {200, {}, "secret"});
     HttpClient client(ClientOptions{});
     const Response response = client.get({m_server->baseUrl() + "x", {}, true});
-    EXPECT_EQ(response.failure, FailureKind::Other);
+    EXPECT_EQ(response.failure, FailureKind::Untrusted);
     EXPECT_TRUE(response.body.empty());
     EXPECT_TRUE(m_server->requests().empty());
 }
@@ -125,7 +125,7 @@ TEST_F(HttpsFixture, ACaFileThatCannotServeIsNamed)
         options.extraCaFile = c.file;
         HttpClient client(options);
         const Response response = client.get({m_server->baseUrl() + "x", {}, true});
-        EXPECT_EQ(response.failure, FailureKind::Other);
+        EXPECT_EQ(response.failure, FailureKind::Untrusted);
         EXPECT_EQ(response.message, c.message);
     }
     EXPECT_TRUE(m_server->requests().empty());
@@ -194,21 +194,28 @@ TEST(HttpClientTest, NeverRequestsAnAddressThatHoldsAUserOrPassword)
     const std::string port = std::to_string((*plain)->port());
     (*plain)->answer("/moved",
                      {302, {{"Location", "http://u:secret@127.0.0.1:" + port + "/x"}}, {}});
+    (*plain)->answer("/moved2",
+                     {302, {{"Location", "http:/u:secret@127.0.0.1:" + port + "/x"}}, {}});
     (*plain)->answer("/x", {200, {}, "data"});
     HttpClient client(ClientOptions{});
-    for (const std::string& url :
-         {"http://user:pw@127.0.0.1:" + port + "/x", "http://user@127.0.0.1:" + port + "/x"}) {
+    // Every spelling libcurl accepts, "http:/" and "http:///" included.
+    for (const char* prefix : {"http://user:pw@", "http://user@", "http:/user:pw@",
+                               "http:///user:pw@", "HTTP://user:pw@", "http://:pw@"}) {
+        const std::string url = prefix + std::string("127.0.0.1:") + port + "/x";
         const Response response = client.get({url, {}, true});
         EXPECT_EQ(response.failure, FailureKind::Other) << url;
         EXPECT_EQ(response.message.find("pw"), std::string::npos);
     }
     EXPECT_TRUE((*plain)->requests().empty());
 
-    const Response moved = client.get({(*plain)->baseUrl() + "moved", {}, true});
-    EXPECT_EQ(moved.failure, FailureKind::Other);
-    EXPECT_EQ(moved.location.find("secret"), std::string::npos) << moved.location;
-    ASSERT_EQ((*plain)->requests().size(), 1u);
+    for (const char* target : {"/moved", "/moved2"}) {
+        const Response moved = client.get({(*plain)->baseUrl() + (target + 1), {}, true});
+        EXPECT_EQ(moved.failure, FailureKind::Other) << target;
+        EXPECT_EQ(moved.location.find("secret"), std::string::npos) << moved.location;
+    }
+    ASSERT_EQ((*plain)->requests().size(), 2u);
     EXPECT_EQ((*plain)->requests()[0].target, "/moved");
+    EXPECT_EQ((*plain)->requests()[1].target, "/moved2");
 }
 
 // An answer is taken up to the client's limit, counted as received and as decoded: a long
@@ -310,6 +317,8 @@ TEST(UrlEncodingTest, OriginsCompareSchemeHostAndPort)
     EXPECT_FALSE(originOf("relative/path"));
 }
 
+// Whether an address holds a user or password is libcurl's own reading of it, with every
+// spelling a request accepts; an address libcurl cannot read is masked up to its last "@".
 TEST(UrlUserInfoTest, FindsRemovesAndMasksTheUserInformationOfAddresses)
 {
     struct Case {
@@ -319,9 +328,16 @@ TEST(UrlUserInfoTest, FindsRemovesAndMasksTheUserInformationOfAddresses)
     };
     constexpr Case kCases[] = {
         {"http://user:pw@host/api/", true, "http://host/api/", "http://***@host/api/"},
-        {"https://user@host:8443", true, "https://host:8443", "https://***@host:8443"},
-        {"https://a@b:p@w@host/", true, "https://host/", "https://***@host/"},
+        {"http:/user:pw@host/", true, "http://host/", "http://***@host/"},
+        {"http:///user:pw@host/", true, "http://host/", "http://***@host/"},
+        {"HTTP://user:pw@host/", true, "http://host/", "http://***@host/"},
+        {"http:user:pw@host/", true, "http://host/", "http://***@host/"},
+        {"http://:pw@host/", true, "http://host/", "http://***@host/"},
+        {"https://user@host:8443", true, "https://host:8443/", "https://***@host:8443/"},
         {"user:pw@host/x", true, "host/x", "***@host/x"},
+        // Addresses libcurl cannot read.
+        {"https://a@b:p@w@host/", true, "https://host/", "https://***@host/"},
+        {"http://u:pw@ho st/", true, "http://ho st/", "http://***@ho st/"},
         {"https://host/path/a@b?q=c@d#e@f", false, "https://host/path/a@b?q=c@d#e@f",
          "https://host/path/a@b?q=c@d#e@f"},
         {"https://host/", false, "https://host/", "https://host/"},
@@ -337,6 +353,9 @@ TEST(UrlUserInfoTest, FindsRemovesAndMasksTheUserInformationOfAddresses)
                            "mail a@b, https://host/a@b"),
               "OrdavelBaseUrl (http://***@erp/) and https://***@portal/data, mail a@b, "
               "https://host/a@b");
+    EXPECT_EQ(maskUserInfo("HttpProxy=http:/p:Pw1@proxy:3128 ;was http:///u:Pw2@old/"),
+              "HttpProxy=http://***@proxy:3128/ ;was http://***@old/");
+    EXPECT_EQ(maskUserInfo("http://host/x,https://u:Pw3@h2/"), "http://host/x,https://***@h2/");
 }
 
 } // namespace
