@@ -13,6 +13,7 @@
 #include "sds/SdbOrderTable.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/abschnitt11/HazardClasses.h"
 #include "sds/tests/NationalItems.h"
 #include "sds/tests/SampleSheets.h"
 
@@ -677,6 +678,40 @@ TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);
+    }
+}
+
+// A sheet whose standard lists the health hazard classes in section 11 names each of them there,
+// in the standard's order, aspiration hazard included.
+TEST_P(SampleSheetReadBack, SheetsWhoseStandardListsTheHazardClassesNameEachInOrder)
+{
+    std::set<std::string> sprachen;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const abschnitt11::ClassListing* listing =
+            abschnitt11::classListingFor(b.datensatz->KundenDaten().SdbTyp);
+        if (!listing)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string elf = kapitelText(b, 10, 11);
+        ASSERT_FALSE(elf.empty());
+        sprachen.insert(b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        std::size_t ab = 0;
+        for (const abschnitt11::HazardClass klasse : listing->classes) {
+            std::string name(sprache.LoadString(abschnitt11::classNamePhrase(klasse)));
+            while (name.ends_with(":") || name.ends_with("："))
+                name.erase(name.size() - (name.ends_with(":") ? 1 : 3));
+            const std::size_t pos = elf.find(collapsed(name), ab);
+            EXPECT_NE(pos, std::string::npos) << "not in its place: " << name;
+            ab = pos == std::string::npos ? ab : pos + name.size();
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        for (const char* locale : {"ja-JP", "zh-CN", "tr-TR", "pt-BR", "es-MX", "es-CL", "es-AR",
+                                   "en-SG", "en-UN", "ru-RU", "ko-KR", "en-GB", "uk-UA"})
+            EXPECT_TRUE(sprachen.contains(locale)) << locale;
     }
 }
 
