@@ -656,8 +656,8 @@ constexpr std::string_view kClpKlassencodes[] = {
 };
 
 // Sheets in a format that names hazard classes in words print no CLP class code in sections 2
-// and 3; the USA formats print the composition without the classification of the ingredients
-// that the hazard communication standard does not ask for, so only their section 2 counts.
+// and 3: the classification of the product, and that of its ingredients where the composition
+// gives one (the USA formats in the classes of the hazard communication standard).
 TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
 {
     int geprueft = 0;
@@ -667,14 +667,34 @@ TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
         if (!namesHazardClasses(typ))
             continue;
         SCOPED_TRACE(b.kennung + " " + b.locale);
-        const bool usa = sdbTypIn(typ, kAmericanCodes);
-        const std::string text = kapitelText(b, 1, usa ? 2 : 3);
+        const std::string text = kapitelText(b, 1, 3);
         ASSERT_FALSE(text.empty());
         ++geprueft;
         for (const std::string_view code : kClpKlassencodes) {
             const std::size_t pos = text.find(code);
             EXPECT_EQ(pos, std::string::npos) << "\"" << code << "\" in: " << umgebung(text, pos);
         }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
+// The hazard communication standard (Appendix D) asks section 11 of a USA sheet whether the
+// chemical is listed as a carcinogen by NTP, IARC or OSHA.
+TEST_P(SampleSheetReadBack, UsaSheetsStateTheCarcinogenListings)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        if (!sdbTypIn(b.datensatz->KundenDaten().SdbTyp, kAmericanCodes))
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string elf = kapitelText(b, 10, 11);
+        ASSERT_FALSE(elf.empty());
+        ++geprueft;
+        for (const char* liste : {"NTP", "IARC", "OSHA"})
+            EXPECT_TRUE(ganzesWort(elf, liste)) << liste << " not named in section 11";
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);
