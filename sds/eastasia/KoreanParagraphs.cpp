@@ -4,6 +4,7 @@
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
 #include "sds/TradeNameCapitals.h"
+#include "sds/abschnitt9/Abschnitt9.h"
 #include "sds/eastasia/KoreanFieldParagraphs.h"
 #include "sds/eastasia/KoreanHeadings.h"
 
@@ -138,7 +139,7 @@ void thermischDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
     koreanSection(ASdb, kBuchstabeA + 15, 1142);
-    koreanWert(ASdb, daten.Selbstentzuendlichkeit);
+    koreanWert(ASdb, abschnitt9::autoIgnitionText(daten));
     koreanSection(ASdb, kBuchstabeA + 16, 1330);
     koreanWert(ASdb, daten.ThermZersetzung);
     ASdb.AbstandMm(1);

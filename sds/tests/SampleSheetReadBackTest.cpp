@@ -701,6 +701,65 @@ TEST_P(SampleSheetReadBack, UsaSheetsStateTheCarcinogenListings)
     }
 }
 
+// The ways a record's auto-ignition temperature (Zuendtemperatur) may stand on a sheet: as it is,
+// with a "{temp N}" printed in degrees Celsius or, on a USA sheet, in degrees Fahrenheit.
+std::vector<std::string> gedruckteTemperaturen(const std::string& wert)
+{
+    static const std::regex temp(R"(\{temp (-?[0-9]+)\})");
+    std::smatch treffer;
+    if (!std::regex_search(wert, treffer, temp))
+        return {collapsed(wert)};
+    const int celsius = std::stoi(treffer[1].str());
+    const double fahrenheit = celsius * 1.8 + 32;
+    std::ostringstream f;
+    f << fahrenheit;
+    const std::string davor = collapsed(treffer.prefix().str());
+    return {davor + std::to_string(celsius), davor + f.str()};
+}
+
+// The auto-ignition temperature item, in section 5 or 9 and in every language, gives the
+// record's auto-ignition temperature; the statement on self-ignition ("not self-igniting") may
+// follow it but never stands in its place.
+TEST_P(SampleSheetReadBack, AutoIgnitionTemperatureItemsGiveTheAutoIgnitionTemperature)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const std::string& temperatur = b.datensatz->KundenDaten().Zuendtemperatur;
+        if (temperatur.empty())
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::vector<std::string> werte = gedruckteTemperaturen(temperatur);
+        for (const std::size_t kapitel : {4u, 8u}) {
+            const std::string text = kapitelText(b, kapitel, kapitel + 1);
+            for (const int phrase : {1142, 1145, 1161}) {
+                std::string label(sprache.LoadString(phrase));
+                while (label.ends_with(":") || label.ends_with("："))
+                    label.erase(label.size() - (label.ends_with(":") ? 1 : 3));
+                if (label.empty())
+                    continue;
+                for (std::size_t pos = text.find(label); pos != std::string::npos;
+                     pos = text.find(label, pos + 1)) {
+                    std::size_t wert = pos + label.size();
+                    while (wert < text.size() && (text[wert] == ' ' || text[wert] == ':'))
+                        ++wert;
+                    if (text.compare(wert, 3, "：") == 0)
+                        wert += 3;
+                    wert = std::min(text.find_first_not_of(' ', wert), text.size());
+                    ++geprueft;
+                    const bool gegeben = std::ranges::any_of(werte, [&](const std::string& w) {
+                        return text.compare(wert, w.size(), w) == 0;
+                    });
+                    EXPECT_TRUE(gegeben) << "not " << temperatur << ": " << umgebung(text, pos);
+                }
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
 // A sheet whose standard lists the health hazard classes in section 11 names each of them there,
 // in the standard's order, aspiration hazard included.
 TEST_P(SampleSheetReadBack, SheetsWhoseStandardListsTheHazardClassesNameEachInOrder)
