@@ -760,6 +760,25 @@ TEST_P(SampleSheetReadBack, AutoIgnitionTemperatureItemsGiveTheAutoIgnitionTempe
     EXPECT_GT(geprueft, 0);
 }
 
+// Subsection 6.4 gives the text the author wrote for it (Verweis6, once a flag of one letter).
+TEST_P(SampleSheetReadBack, ReferenceToOtherSectionsGivesTheAuthorsText)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const std::string& verweis = b.datensatz->KundenDaten().Verweis6;
+        if (verweis.size() <= 1)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ++geprueft;
+        const std::string sechs = kapitelText(b, 5, 6);
+        EXPECT_NE(sechs.find(collapsed(verweis)), std::string::npos) << sechs;
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
 // A sheet whose standard lists the health hazard classes in section 11 names each of them there,
 // in the standard's order, aspiration hazard included.
 TEST_P(SampleSheetReadBack, SheetsWhoseStandardListsTheHazardClassesNameEachInOrder)
