@@ -779,6 +779,35 @@ TEST_P(SampleSheetReadBack, ReferenceToOtherSectionsGivesTheAuthorsText)
     }
 }
 
+// Section 2 says that no data are available on other hazards only when the record holds none:
+// no text of other hazards, no PBT result, no endocrine properties.
+TEST_P(SampleSheetReadBack, OtherHazardsSayNoDataOnlyWhenTheRecordHoldsNone)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const productdata::TKundenStammdaten& k = b.datensatz->KundenDaten();
+        const bool daten = !k.ToxizitaetMensch.empty() || !k.ToxizitaetMenschEu.empty() ||
+                           !k.PBTvPvB.empty() || !k.EndokrineEigProdukt.empty() ||
+                           !k.ToxizitaetEndokrin.empty() || !k.UmweltEndokrin.empty();
+        if (!daten)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::string sonstige = collapsed(std::string(sprache.LoadString(1199)));
+        const std::string keineDaten = collapsed(std::string(sprache.LoadString(708)));
+        const std::string zwei = kapitelText(b, 1, 2);
+        const std::size_t kopf = zwei.find(sonstige);
+        if (sonstige.empty() || keineDaten.empty() || kopf == std::string::npos)
+            continue;
+        ++geprueft;
+        const std::size_t danach = std::min(kopf + sonstige.size() + 1, zwei.size());
+        EXPECT_NE(zwei.compare(danach, keineDaten.size(), keineDaten), 0) << umgebung(zwei, kopf);
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
 // A sheet whose standard lists the health hazard classes in section 11 names each of them there,
 // in the standard's order, aspiration hazard included.
 TEST_P(SampleSheetReadBack, SheetsWhoseStandardListsTheHazardClassesNameEachInOrder)
