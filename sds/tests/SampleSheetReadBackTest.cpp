@@ -584,6 +584,17 @@ std::string umgebung(const std::string& text, std::size_t pos)
     return text.substr(von, 160);
 }
 
+// A label of the catalogue without its colon, half or full width ("Aspiration hazard",
+// "急性毒性").
+std::string ohneDoppelpunkt(std::string_view label)
+{
+    for (const std::string_view doppelpunkt : {":", "："}) {
+        if (label.ends_with(doppelpunkt))
+            label.remove_suffix(doppelpunkt.size());
+    }
+    return std::string(label);
+}
+
 // Where the word stands in the text as a whole word, upper or lower case alike.
 std::optional<std::size_t> ganzesWort(const std::string& text, const std::string& wort)
 {
@@ -735,9 +746,7 @@ TEST_P(SampleSheetReadBack, AutoIgnitionTemperatureItemsGiveTheAutoIgnitionTempe
         for (const std::size_t kapitel : {4u, 8u}) {
             const std::string text = kapitelText(b, kapitel, kapitel + 1);
             for (const int phrase : {1142, 1145, 1161}) {
-                std::string label(sprache.LoadString(phrase));
-                while (label.ends_with(":") || label.ends_with("："))
-                    label.erase(label.size() - (label.ends_with(":") ? 1 : 3));
+                const std::string label = ohneDoppelpunkt(sprache.LoadString(phrase));
                 if (label.empty())
                     continue;
                 for (std::size_t pos = text.find(label); pos != std::string::npos;
@@ -827,9 +836,8 @@ TEST_P(SampleSheetReadBack, SheetsWhoseStandardListsTheHazardClassesNameEachInOr
         sprache.SetLocale(b.locale);
         std::size_t ab = 0;
         for (const abschnitt11::HazardClass klasse : listing->classes) {
-            std::string name(sprache.LoadString(abschnitt11::classNamePhrase(klasse)));
-            while (name.ends_with(":") || name.ends_with("："))
-                name.erase(name.size() - (name.ends_with(":") ? 1 : 3));
+            const std::string name =
+                ohneDoppelpunkt(sprache.LoadString(abschnitt11::classNamePhrase(klasse)));
             const std::size_t pos = elf.find(collapsed(name), ab);
             EXPECT_NE(pos, std::string::npos) << "not in its place: " << name;
             ab = pos == std::string::npos ? ab : pos + name.size();
