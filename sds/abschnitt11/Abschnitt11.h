@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sds/TSdbPar.h"
+#include "sds/abschnitt11/HazardClasses.h"
 
 #include <cstddef>
 #include <string_view>
@@ -19,18 +20,18 @@ void toxWirkungenDrucken(TSdbOutput& ASdb, TSdbPar AKind);   // spToxWirkungen
 void expositionswegDrucken(TSdbOutput& ASdb, TSdbPar AKind); // spToxAtem ... spToxAugen
 // spToxSens, spToxSTOT: labels without a text of their own.
 void leeresLabelDrucken(TSdbOutput& ASdb, TSdbPar AKind);
-// spToxSens of the EU 2020, Ukrainian, British and Korean formats: each of the ten health
-// hazard classes with the product's statements of that class, or the phrase that the
-// classification criteria are not met; the Korean format with the record's data on the class
-// or "no data". Every other format prints the empty label of leeresLabelDrucken.
+// spToxSens of the formats whose standard lists the health hazard classes (classListings()):
+// each class in the standard's order with the product's result, or what the format says for a
+// class without one. Every other format prints the empty label of leeresLabelDrucken.
 void hazardClassesDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // Whether the sheet gives the acute toxicity class above the table of test results under their
 // one label "Acute toxicity:", so that the list of hazard classes does not repeat it.
 bool akuteToxizitaetBeiTabelle(const TSdbOutput& ASdb);
-// The result of one hazard class: each of the product's own statements of that class, or the
-// sentence that the criteria are not met; on the Korean format the statements, then the
-// record's data on the class, or "no data" when there is neither.
-void hazardClassResultDrucken(TSdbOutput& ASdb, std::size_t AClass);
+// The result of one hazard class: the lines of the product's classification that name it, where
+// the format gives them; the product's own statements of that class; on the Korean format the
+// record's data on the class; and, when there is nothing of that, the sentence that the criteria
+// are not met or that no data are available, as the format's standard words it.
+void hazardClassResultDrucken(TSdbOutput& ASdb, HazardClass AClass);
 void toxSymptomeDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spToxSymptome
 void cmrDrucken(TSdbOutput& ASdb, TSdbPar AKind);          // spCMR
 void sonstToxDrucken(TSdbOutput& ASdb, TSdbPar AKind);     // spSonstTox

@@ -58,7 +58,7 @@ void toxAkutDrucken(TSdbOutput& ASdb, TSdbPar AKind)
         // The sheets that give every hazard class state the class under the label, above the
         // tests it rests on.
         if (akuteToxizitaetBeiTabelle(ASdb))
-            hazardClassResultDrucken(ASdb, static_cast<std::size_t>(HazardClass::acuteToxicity));
+            hazardClassResultDrucken(ASdb, HazardClass::acuteToxicity);
     }
     // A table that does not fit the rest of the page moves to the next one whole with its
     // label; one longer than a page breaks and goes on in the further pieces a long table gets.

@@ -146,11 +146,20 @@ void pbtDrucken(TSdbOutput& ASdb)
     ASdb.FeldZeile(oderKeineDaten(daten.PBTvPvB));
 }
 
+// Whether 2.3 gives the PBT block. The EU family always does; the other formats that know the
+// block do for records edited before 4 September 2025, whose own text of other hazards leaves
+// the PBT and endocrine results to it. Every other sheet gives it for a record without a text of
+// other hazards that holds those results, so that 2.3 says what the record holds rather than "No
+// data available" over filled fields.
 bool pbtGedruckt(TSdbOutput& ASdb)
 {
     if (ASdb.FormatIn("0235"))
         return true;
-    return ASdb.FormatIn("AMTUVagrtu") && !ASdb.BearbeitetAb(2025y / September / 4d);
+    if (ASdb.FormatIn("AMTUVagrtu") && !ASdb.BearbeitetAb(2025y / September / 4d))
+        return true;
+    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
+    return daten.ToxizitaetMensch.empty() && daten.ToxizitaetMenschEu.empty() &&
+           (!daten.PBTvPvB.empty() || !endokrineEigenschaften(daten).empty());
 }
 
 } // namespace

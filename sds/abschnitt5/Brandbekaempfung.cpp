@@ -5,6 +5,7 @@
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
+#include "sds/abschnitt9/Abschnitt9.h"
 
 #include <string>
 
@@ -97,7 +98,7 @@ void flamminfoDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     ASdb.Label(ASdb.Phrase(1124));
     ASdb.FeldZeile(daten.Flammpunkt);
     ASdb.Label(ASdb.Phrase(1142));
-    ASdb.FeldZeile(daten.Selbstentzuendlichkeit);
+    ASdb.FeldZeile(abschnitt9::autoIgnitionText(daten));
     ASdb.AbstandMm(1);
 }
 

@@ -10,6 +10,10 @@ namespace {
 // The formats whose release paragraphs stand under section headings without a label.
 constexpr std::string_view kMitSection = "BGSTVel";
 
+// "Refer additionally to section 8 and 13.", "not required".
+constexpr int kPhraseVerweis8Und13 = 1286;
+constexpr int kPhraseNichtErforderlich = 803;
+
 constexpr KapitelNachTor kKapitel6{
     .ar = 1029, .au = 595, .za = 1325, .nz = 595, .ca = 595, .sonst = 1076};
 
@@ -80,6 +84,18 @@ void freisetzungDrucken(TSdbOutput& ASdb, TSdbPar)
     }
     ASdb.FeldZeile(daten.FreisetzungSonst);
     ASdb.AbstandMm(1);
+}
+
+std::string referenceToOtherSectionsText(const TSdbOutput& ASdb)
+{
+    // The field was once a flag and many records still hold "J" or "N"; a longer text is what
+    // the author wrote for 6.4 and is printed as it stands.
+    const std::string& verweis = ASdb.KundenDaten().Verweis6;
+    if (verweis == "J")
+        return ASdb.Phrase(kPhraseVerweis8Und13);
+    if (verweis.size() <= 1)
+        return ASdb.Phrase(kPhraseNichtErforderlich);
+    return verweis;
 }
 
 } // namespace sds

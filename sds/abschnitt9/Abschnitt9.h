@@ -8,6 +8,9 @@
 namespace sds {
 class TSdbOutput;
 }
+namespace productdata {
+class TKundenStammdaten;
+}
 
 namespace sds::abschnitt9 {
 
@@ -43,6 +46,12 @@ void eu2020v2ViskositaetDrucken(TSdbOutput& ASdb, TSdbPar AKind);  // spDatenVis
 // Whether the relative density stands with the density (JIS Z 7253 gives both as one item)
 // rather than among the further properties.
 bool relativeDichteBeiDichte(TSdbOutput& ASdb);
+
+// What the auto-ignition temperature item gives, in section 9 and where section 5 repeats it:
+// the record's auto-ignition temperature (Zuendtemperatur), then its statement on self-ignition
+// (Selbstentzuendlichkeit, "not self-igniting") where that says something else; the statement
+// alone when the record gives no temperature.
+std::string autoIgnitionText(const productdata::TKundenStammdaten& ADaten);
 
 // Opens chapter 9 in the format's wording with its first section heading.
 void abschnitt9Oeffnen(TSdbOutput& ASdb);

@@ -1,6 +1,7 @@
 #include "sds/abschnitt9/Abschnitt9.h"
 
 #include "layout/TOutput.h"
+#include "productdata/TKundenStammdaten.h"
 #include "sds/TSdbOutput.h"
 
 #include <chrono>
@@ -24,6 +25,17 @@ void abstandEuOderMm(TSdbOutput& ASdb)
 
 } // namespace
 
+std::string autoIgnitionText(const productdata::TKundenStammdaten& ADaten)
+{
+    const std::string& temperature = ADaten.Zuendtemperatur;
+    const std::string& selfIgnition = ADaten.Selbstentzuendlichkeit;
+    if (temperature.empty())
+        return selfIgnition;
+    if (selfIgnition.empty() || selfIgnition == temperature)
+        return temperature;
+    return temperature + "\n" + selfIgnition;
+}
+
 void flammpunktDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
@@ -37,11 +49,11 @@ void thermischDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
     if (ASdb.FormatIn("M"))
-        eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1145), daten.Selbstentzuendlichkeit);
+        eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1145), autoIgnitionText(daten));
     else if (ASdb.FormatIn("23U"))
         eigenschaftZeile(ASdb, mitDoppelpunkt(ASdb, 1161), daten.Zuendtemperatur);
     else
-        eigenschaftZeile(ASdb, ASdb.Phrase(1142), daten.Selbstentzuendlichkeit);
+        eigenschaftZeile(ASdb, ASdb.Phrase(1142), autoIgnitionText(daten));
     const bool temperatur = ASdb.FormatIn(kZersetzungstemperatur) || ASdb.HauptlandIst("AU");
     eigenschaftZeile(ASdb, temperatur ? mitDoppelpunkt(ASdb, 1330) : ASdb.Phrase(874),
                      daten.ThermZersetzung);

@@ -146,7 +146,7 @@ void thermischDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const auto& daten = ASdb.KundenDaten();
     koreanSection(ASdb, kBuchstabeA + 15, 1142);
-    koreanWert(ASdb, daten.Selbstentzuendlichkeit);
+    koreanWert(ASdb, abschnitt9::autoIgnitionText(daten));
     koreanSection(ASdb, kBuchstabeA + 16, 1330);
     koreanWert(ASdb, daten.ThermZersetzung);
     ASdb.AbstandMm(1);

@@ -2,6 +2,7 @@
 
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
+#include "sds/abschnitt6/Freisetzung.h"
 
 namespace sds::klassen {
 
@@ -27,7 +28,7 @@ void euEHSymptomeDrucken(TSdbOutput& ASdb, TSdbPar)
 void euVerweis813Drucken(TSdbOutput& ASdb, TSdbPar)
 {
     ASdb.Ausgabe()->SetSection("6.4 " + ASdb.Phrase(1284));
-    ASdb.FeldZeile(ASdb.Phrase(ASdb.KundenDaten().Verweis6 == "J" ? 1286 : 803));
+    ASdb.FeldZeile(referenceToOtherSectionsText(ASdb));
     ASdb.AbstandMm(1);
 }
 

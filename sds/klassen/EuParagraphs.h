@@ -14,8 +14,8 @@ namespace sds::klassen {
 void euAbgeratVerwendungDrucken(TSdbOutput& ASdb, TSdbPar AKind);
 // spEHSymptome: the symptoms under the numbered section "4.2".
 void euEHSymptomeDrucken(TSdbOutput& ASdb, TSdbPar AKind);
-// spVerweis813: section "6.4" with the reference to sections 8 and 13 when the record's
-// Verweis6 is "J" (exactly), "not required" otherwise.
+// spVerweis813: section "6.4" with what the record's Verweis6 says (the author's text, the
+// reference to sections 8 and 13, or "not required"; referenceToOtherSectionsText).
 void euVerweis813Drucken(TSdbOutput& ASdb, TSdbPar AKind);
 
 } // namespace sds::klassen

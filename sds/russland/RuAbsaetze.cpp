@@ -3,6 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt13/Abschnitt13.h"
+#include "sds/abschnitt6/Freisetzung.h"
 #include "sds/abschnitt9/Abschnitt9.h"
 #include "sds/russland/GemeinsameSchritte.h"
 
@@ -44,7 +45,7 @@ void einstufung(TSdbOutput& ASdb, TSdbPar)
 
 void verweis813(TSdbOutput& ASdb, TSdbPar)
 {
-    ASdb.FeldZeile(ASdb.Phrase(ASdb.KundenDaten().Verweis6 == "J" ? 1286 : 803));
+    ASdb.FeldZeile(referenceToOtherSectionsText(ASdb));
 }
 
 void grenztab1(TSdbOutput& ASdb, TSdbPar AKind)

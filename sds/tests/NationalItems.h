@@ -72,6 +72,10 @@ inline const std::vector<NationalItems>& nationalItems()
         // section 12.
         {'G', "ja-JP", 0, {"国内供給者"}},
         {'G', "ja-JP", 11, {"オゾン層への有害性"}},
+        // JIS Z 7253: section 11 gives single exposure target organ toxicity with the category
+        // of the classification in section 2.
+        {'G', "ja-JP", 10, {}, {},
+         {"特定標的臓器毒性（単回ばく露）：", "区分3（麻酔作用）", "H336", "誤えん有害性："}},
         // JIS Z 7253: the physical and chemical properties in the order of its list.
         {'G', "ja-JP", 8, {}, {},
          {"物理状態", "臭い", "融点・凝固点", "沸点", "可燃性", "爆発限界", "引火点", "自然発火点",

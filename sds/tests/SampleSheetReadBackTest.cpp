@@ -13,6 +13,7 @@
 #include "sds/SdbOrderTable.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/abschnitt11/HazardClasses.h"
 #include "sds/tests/NationalItems.h"
 #include "sds/tests/SampleSheets.h"
 
@@ -660,6 +661,17 @@ std::string umgebung(const std::string& text, std::size_t pos)
     return text.substr(von, 160);
 }
 
+// A label of the catalogue without its colon, half or full width ("Aspiration hazard",
+// "急性毒性").
+std::string ohneDoppelpunkt(std::string_view label)
+{
+    for (const std::string_view doppelpunkt : {":", "："}) {
+        if (label.ends_with(doppelpunkt))
+            label.remove_suffix(doppelpunkt.size());
+    }
+    return std::string(label);
+}
+
 // Where the word stands in the text as a whole word, upper or lower case alike.
 std::optional<std::size_t> ganzesWort(const std::string& text, const std::string& wort)
 {
@@ -732,8 +744,8 @@ constexpr std::string_view kClpKlassencodes[] = {
 };
 
 // Sheets in a format that names hazard classes in words print no CLP class code in sections 2
-// and 3; the USA formats print the composition without the classification of the ingredients
-// that the hazard communication standard does not ask for, so only their section 2 counts.
+// and 3: the classification of the product, and that of its ingredients where the composition
+// gives one (the USA formats in the classes of the hazard communication standard).
 TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
 {
     int geprueft = 0;
@@ -743,8 +755,7 @@ TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
         if (!namesHazardClasses(typ))
             continue;
         SCOPED_TRACE(b.kennung + " " + b.locale);
-        const bool usa = sdbTypIn(typ, kAmericanCodes);
-        const std::string text = kapitelText(b, 1, usa ? 2 : 3);
+        const std::string text = kapitelText(b, 1, 3);
         ASSERT_FALSE(text.empty());
         ++geprueft;
         for (const std::string_view code : kClpKlassencodes) {
@@ -754,6 +765,165 @@ TEST_P(SampleSheetReadBack, FormatsThatNameHazardClassesPrintNoClpCodes)
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);
+    }
+}
+
+// The hazard communication standard (Appendix D) asks section 11 of a USA sheet whether the
+// chemical is listed as a carcinogen by NTP, IARC or OSHA.
+TEST_P(SampleSheetReadBack, UsaSheetsStateTheCarcinogenListings)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        if (!sdbTypIn(b.datensatz->KundenDaten().SdbTyp, kAmericanCodes))
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string elf = kapitelText(b, 10, 11);
+        ASSERT_FALSE(elf.empty());
+        ++geprueft;
+        for (const char* liste : {"NTP", "IARC", "OSHA"})
+            EXPECT_TRUE(ganzesWort(elf, liste)) << liste << " not named in section 11";
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
+// The ways a record's auto-ignition temperature (Zuendtemperatur) may stand on a sheet: as it is,
+// with a "{temp N}" printed in degrees Celsius or, on a USA sheet, in degrees Fahrenheit.
+std::vector<std::string> gedruckteTemperaturen(const std::string& wert)
+{
+    static const std::regex temp(R"(\{temp (-?[0-9]+)\})");
+    std::smatch treffer;
+    if (!std::regex_search(wert, treffer, temp))
+        return {collapsed(wert)};
+    const int celsius = std::stoi(treffer[1].str());
+    const double fahrenheit = celsius * 1.8 + 32;
+    std::ostringstream f;
+    f << fahrenheit;
+    const std::string davor = collapsed(treffer.prefix().str());
+    return {davor + std::to_string(celsius), davor + f.str()};
+}
+
+// The auto-ignition temperature item, in section 5 or 9 and in every language, gives the
+// record's auto-ignition temperature; the statement on self-ignition ("not self-igniting") may
+// follow it but never stands in its place.
+TEST_P(SampleSheetReadBack, AutoIgnitionTemperatureItemsGiveTheAutoIgnitionTemperature)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const std::string& temperatur = b.datensatz->KundenDaten().Zuendtemperatur;
+        if (temperatur.empty())
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::vector<std::string> werte = gedruckteTemperaturen(temperatur);
+        for (const std::size_t kapitel : {4u, 8u}) {
+            const std::string text = kapitelText(b, kapitel, kapitel + 1);
+            for (const int phrase : {1142, 1145, 1161}) {
+                const std::string label = ohneDoppelpunkt(sprache.LoadString(phrase));
+                if (label.empty())
+                    continue;
+                for (std::size_t pos = text.find(label); pos != std::string::npos;
+                     pos = text.find(label, pos + 1)) {
+                    std::size_t wert = pos + label.size();
+                    while (wert < text.size() && (text[wert] == ' ' || text[wert] == ':'))
+                        ++wert;
+                    if (text.compare(wert, 3, "：") == 0)
+                        wert += 3;
+                    wert = std::min(text.find_first_not_of(' ', wert), text.size());
+                    ++geprueft;
+                    const bool gegeben = std::ranges::any_of(werte, [&](const std::string& w) {
+                        return text.compare(wert, w.size(), w) == 0;
+                    });
+                    EXPECT_TRUE(gegeben) << "not " << temperatur << ": " << umgebung(text, pos);
+                }
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
+// Subsection 6.4 gives the text the author wrote for it (Verweis6, once a flag of one letter).
+TEST_P(SampleSheetReadBack, ReferenceToOtherSectionsGivesTheAuthorsText)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const std::string& verweis = b.datensatz->KundenDaten().Verweis6;
+        if (verweis.size() <= 1)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ++geprueft;
+        const std::string sechs = kapitelText(b, 5, 6);
+        EXPECT_NE(sechs.find(collapsed(verweis)), std::string::npos) << sechs;
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
+// Section 2 says that no data are available on other hazards only when the record holds none:
+// no text of other hazards, no PBT result, no endocrine properties.
+TEST_P(SampleSheetReadBack, OtherHazardsSayNoDataOnlyWhenTheRecordHoldsNone)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const productdata::TKundenStammdaten& k = b.datensatz->KundenDaten();
+        const bool daten = !k.ToxizitaetMensch.empty() || !k.ToxizitaetMenschEu.empty() ||
+                           !k.PBTvPvB.empty() || !k.EndokrineEigProdukt.empty() ||
+                           !k.ToxizitaetEndokrin.empty() || !k.UmweltEndokrin.empty();
+        if (!daten)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        const std::string sonstige = collapsed(std::string(sprache.LoadString(1199)));
+        const std::string keineDaten = collapsed(std::string(sprache.LoadString(708)));
+        const std::string zwei = kapitelText(b, 1, 2);
+        const std::size_t kopf = zwei.find(sonstige);
+        if (sonstige.empty() || keineDaten.empty() || kopf == std::string::npos)
+            continue;
+        ++geprueft;
+        const std::size_t danach = std::min(kopf + sonstige.size() + 1, zwei.size());
+        EXPECT_NE(zwei.compare(danach, keineDaten.size(), keineDaten), 0) << umgebung(zwei, kopf);
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
+// A sheet whose standard lists the health hazard classes in section 11 names each of them there,
+// in the standard's order, aspiration hazard included.
+TEST_P(SampleSheetReadBack, SheetsWhoseStandardListsTheHazardClassesNameEachInOrder)
+{
+    std::set<std::string> sprachen;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const abschnitt11::ClassListing* listing =
+            abschnitt11::classListingFor(b.datensatz->KundenDaten().SdbTyp);
+        if (!listing)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string elf = kapitelText(b, 10, 11);
+        ASSERT_FALSE(elf.empty());
+        sprachen.insert(b.locale);
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        std::size_t ab = 0;
+        for (const abschnitt11::HazardClass klasse : listing->classes) {
+            const std::string name =
+                ohneDoppelpunkt(sprache.LoadString(abschnitt11::classNamePhrase(klasse)));
+            const std::size_t pos = elf.find(collapsed(name), ab);
+            EXPECT_NE(pos, std::string::npos) << "not in its place: " << name;
+            ab = pos == std::string::npos ? ab : pos + name.size();
+        }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        for (const char* locale : {"ja-JP", "zh-CN", "tr-TR", "pt-BR", "es-MX", "es-CL", "es-AR",
+                                   "en-SG", "en-UN", "ru-RU", "ko-KR", "en-GB", "uk-UA"})
+            EXPECT_TRUE(sprachen.contains(locale)) << locale;
     }
 }
 

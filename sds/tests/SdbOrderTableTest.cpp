@@ -36,17 +36,17 @@ TEST(SdbOrderTable, EveryTableHasTheSharedShape)
         std::size_t live, start, placeholders, reserve;
     };
     constexpr Case kCases[] = {
-        {'G', "SdbParsGhs", 223, 156, 29, 16},      {'0', "SdbParsEu2010", 239, 168, 29, 17},
+        {'G', "SdbParsGhs", 224, 157, 29, 16},      {'0', "SdbParsEu2010", 239, 168, 29, 17},
         {'5', "SdbParsEu2015", 236, 165, 29, 17},   {'2', "SdbParsEu2020", 239, 168, 29, 17},
         {'3', "SdbParsEu2020v2", 240, 169, 29, 17}, {'g', "SdbParsGb", 236, 165, 29, 17},
         {'t', "SdbParsTr", 235, 164, 29, 17},       {'U', "SdbParsUa", 239, 168, 29, 17},
         {'r', "SdbParsRu", 236, 165, 29, 17},       {'u', "SdbParsRu2025", 221, 150, 29, 17},
         {'A', "SdbParsUs", 205, 145, 15, 22},       {'a', "SdbParsUs2024", 224, 157, 29, 16},
-        {'C', "SdbParsCa", 223, 156, 29, 16},       {'B', "SdbParsBr", 223, 156, 29, 16},
-        {'M', "SdbParsMx", 203, 144, 15, 22},       {'e', "SdbParsAr", 224, 155, 30, 16},
-        {'l', "SdbParsCl", 208, 140, 30, 16},       {'K', "SdbParsKo", 218, 151, 29, 16},
-        {'Z', "SdbParsCn", 222, 155, 29, 16},       {'T', "SdbParsTw", 223, 156, 29, 16},
-        {'S', "SdbParsSg", 223, 156, 29, 16},       {'V', "SdbParsVn", 219, 152, 29, 16},
+        {'C', "SdbParsCa", 223, 156, 29, 16},       {'B', "SdbParsBr", 224, 157, 29, 16},
+        {'M', "SdbParsMx", 204, 145, 15, 22},       {'e', "SdbParsAr", 225, 156, 30, 16},
+        {'l', "SdbParsCl", 209, 141, 30, 16},       {'K', "SdbParsKo", 218, 151, 29, 16},
+        {'Z', "SdbParsCn", 223, 156, 29, 16},       {'T', "SdbParsTw", 223, 156, 29, 16},
+        {'S', "SdbParsSg", 224, 157, 29, 16},       {'V', "SdbParsVn", 219, 152, 29, 16},
     };
     ASSERT_EQ(sdbOrderTables().size(), std::size(kCases));
     for (const Case& c : kCases) {

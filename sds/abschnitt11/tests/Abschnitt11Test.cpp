@@ -1,5 +1,6 @@
 #include "sds/abschnitt3/tests/Abschnitt3Blatt.h"
 
+#include "sds/SdbOrderTable.h"
 #include "sds/abschnitt11/HazardClasses.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sds {
@@ -65,12 +67,15 @@ TEST_F(Abschnitt11, AcuteToxicityTableAndRoutesOfExposure)
 TEST_F(Abschnitt11, LabelsWithoutTextNeverReachTheNextParagraph)
 {
     // In the Russian 2025 order target organ toxicity is followed by section 12; a text there
-    // without a label of its own must not take the toxicology label.
-    for (const TSdbPar kind : {TSdbPar::spToxSens, TSdbPar::spToxSTOT}) {
+    // without a label of its own must not take the toxicology label. Nor may the sensitisation
+    // label of a format that lists no hazard classes.
+    const std::pair<TSdbPar, char> faelle[] = {{TSdbPar::spToxSens, 'C'},
+                                               {TSdbPar::spToxSTOT, 'u'}};
+    for (const auto& [kind, sdbTyp] : faelle) {
         SCOPED_TRACE(sdbParName(kind));
         const auto texte = druckeKinds({kind, TSdbPar::spAbfallLeckage},
-                                       datensatz("NC-1001", "en-GB", [](Daten& d) {
-                                           d.SdbTyp = 'u';
+                                       datensatz("NC-1001", "en-GB", [&](Daten& d) {
+                                           d.SdbTyp = sdbTyp;
                                            d.EntsorgungLeckage = "absorb with sand";
                                        }));
         EXPECT_TRUE(hat(texte, "absorb with sand"));
@@ -273,7 +278,7 @@ TEST_F(Abschnitt11, Eu2020SheetsGiveEveryHazardClassWithItsResult)
 
 TEST_F(Abschnitt11, OtherFormatsKeepTheirSensitisationLabelWithoutText)
 {
-    for (const char sdbTyp : {'5', 'G', 'A'}) {
+    for (const char sdbTyp : {'5', 'A', 'a', 'C', 'T', 'V'}) {
         SCOPED_TRACE(sdbTyp);
         const auto texte =
             druckeKinds({TSdbPar::spToxSens},
@@ -282,6 +287,142 @@ TEST_F(Abschnitt11, OtherFormatsKeepTheirSensitisationLabelWithoutText)
         EXPECT_FALSE(
             hat(texte, "Based on available data, the classification criteria are not met."));
     }
+}
+
+// A format that lists the classes prints them at spToxSens, so its paragraph order must hold
+// that kind in section 11; one that lists none must not be given the list by its order.
+TEST(ClassListings, EveryListingFormatHasTheKindThatPrintsTheList)
+{
+    for (const SdbOrderTable& table : sdbOrderTables()) {
+        SCOPED_TRACE(table.sdbTyp);
+        const auto live = table.pars.first(table.vorschrStart);
+        const auto sens = std::ranges::find(live, TSdbPar::spToxSens);
+        const abschnitt11::ClassListing* listing = abschnitt11::classListingFor(table.sdbTyp);
+        if (!listing)
+            continue;
+        ASSERT_NE(sens, live.end());
+        // Between the chapter's first kind and the next chapter.
+        EXPECT_LT(std::ranges::find(live, TSdbPar::spToxKinetik), sens);
+        EXPECT_GT(std::ranges::find(live, TSdbPar::spKennzGefbestimmend), sens);
+        EXPECT_EQ(listing->classes.size(), abschnitt11::kHazardClassCount);
+    }
+    for (const char sdbTyp : {'A', 'a', 'C', 'T', 'V', '0', '5'})
+        EXPECT_EQ(abschnitt11::classListingFor(sdbTyp), nullptr) << sdbTyp;
+}
+
+TEST(ClassificationLinesOf, LinesThatNameTheClassOrCiteItsStatement)
+{
+    using enum abschnitt11::HazardClass;
+    struct Fall {
+        std::string_view einstufung;
+        abschnitt11::HazardClass klasse;
+        std::string_view name;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        // JIS Z 7252 words: the class name, a full-width colon, the category.
+        {"引火性液体：区分2\r\n特定標的臓器毒性（単回ばく露）：区分3（麻酔作用）",
+         stotSingle,
+         "特定標的臓器毒性（単回ばく露）",
+         {"区分3（麻酔作用）"}},
+        // A hyphen where the catalogue writes a dash, another case, the statement cited.
+        {"Flammable liquids, Category 2, H225\nSpecific target organ toxicity - single "
+         "exposure, Category 3 (narcotic effects), H336",
+         stotSingle,
+         "Specific target organ toxicity – single exposure",
+         {"Category 3 (narcotic effects), H336"}},
+        {"易燃液体，类别2，H225\n特异性靶器官毒性－一次接触，类别3（麻醉效应），H336",
+         stotSingle,
+         "特异性靶器官毒性 一次接触",
+         {"类别3（麻醉效应），H336"}},
+        // Named otherwise, found by the statement it cites: the line whole.
+        {"Избирательная токсичность, поражающая отдельные органы-мишени (однократное "
+         "воздействие), класс 3; H336",
+         stotSingle,
+         "Избирательная токсичность на органы-мишени – однократное воздействие",
+         {"Избирательная токсичность, поражающая отдельные органы-мишени (однократное "
+          "воздействие), класс 3; H336"}},
+        // The name goes on without a separator: the line says the route, so it stays whole.
+        {"Acute toxicity (oral), Category 4\nAcute toxicity (inhalation), Category 4",
+         acuteToxicity,
+         "Acute toxicity",
+         {"Acute toxicity (oral), Category 4", "Acute toxicity (inhalation), Category 4"}},
+        // A corrosive's line stands under skin corrosion, not under eye damage, which its
+        // statement covers too.
+        {"Skin corrosion/irritation, Category 1A, H314",
+         skinCorrosionIrritation,
+         "Skin corrosion/irritation",
+         {"Category 1A, H314"}},
+        {"Skin corrosion/irritation, Category 1A, H314",
+         eyeDamageIrritation,
+         "Serious eye damage/eye irritation",
+         {}},
+        // Neither named nor cited; a supplemental statement is no H statement.
+        {"Irritación ocular, categoría 2A",
+         eyeDamageIrritation,
+         "Lesiones oculares graves/irritación ocular",
+         {}},
+        {"EUH066", eyeDamageIrritation, "Serious eye damage/eye irritation", {}},
+        {"", aspiration, "Aspiration hazard", {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.einstufung);
+        EXPECT_EQ(abschnitt11::classificationLinesOf(fall.einstufung, fall.klasse, fall.name),
+                  fall.zeilen);
+    }
+}
+
+TEST_F(Abschnitt11, GhsFormatsGiveEachClassWithItsCategoryOrTheirNoDataText)
+{
+    // Acetone as the Japanese sheet classifies it; a raw material's statement classifies
+    // nothing.
+    const auto record = [](char sdbTyp, bool ghs) {
+        return [=](Daten& d) {
+            d.SdbTyp = sdbTyp;
+            d.GhsMoeglich = ghs;
+            d.EinstufungGhs = "Flammable liquids, Category 2\nSerious eye damage/eye irritation, "
+                              "Category 2A\nSpecific target organ toxicity - single exposure, "
+                              "Category 3 (narcotic effects)";
+            productdata::TKundenKennzeichnung rohstoff;
+            rohstoff.Name = "H304";
+            rohstoff.Text = "May be fatal if swallowed and enters airways.";
+            rohstoff.AusRohstoff = true;
+            d.GhsHSaetze.push_back(rohstoff);
+        };
+    };
+    const std::string nichtErfuellt =
+        "Based on available data, the classification criteria are not met.";
+    const std::vector<TSdbPar> kinds{TSdbPar::spToxAkut, TSdbPar::spToxSens};
+    for (const char sdbTyp : {'G', 'Z', 'B', 'M', 'e', 'l', 'S', 'r'}) {
+        SCOPED_TRACE(sdbTyp);
+        const auto texte = druckeKinds(kinds, datensatz("NC-1001", "en-GB", record(sdbTyp, true)));
+        EXPECT_EQ(std::ranges::count(texte, "Acute toxicity:"), 1);
+        EXPECT_TRUE(inFolge(
+            texte, {"Acute toxicity:", nichtErfuellt, "LD50: 5800 mg/kg",
+                    "Skin corrosion/irritation:", nichtErfuellt,
+                    "Serious eye damage/eye irritation:", "Category 2A",
+                    "H319 Causes serious eye irritation.", "Respiratory or skin sensitisation:",
+                    nichtErfuellt, "Specific target organ toxicity – single exposure:",
+                    "Category 3 (narcotic effects)", "H336 May cause drowsiness or dizziness.",
+                    "Specific target organ toxicity – repeated exposure:", nichtErfuellt,
+                    "Aspiration hazard:", nichtErfuellt}));
+        EXPECT_FALSE(hat(texte, "May be fatal if swallowed and enters airways."));
+        EXPECT_FALSE(hat(texte, "Flammable liquids, Category 2"));
+    }
+    // Without a GHS classification no class has a result: each says that data are missing.
+    const auto ohneGhs = druckeKinds(kinds, datensatz("NC-1001", "en-GB", [&](Daten& d) {
+                                         record('G', false)(d);
+                                         d.GhsHSaetze.clear();
+                                         d.EinstufungGhs.clear();
+                                     }));
+    EXPECT_EQ(std::ranges::count(ohneGhs, "No data available"), 10);
+    EXPECT_FALSE(hat(ohneGhs, nichtErfuellt));
+    // The 2022 Russian structure gives the tests in a subsection of their own: the class stands
+    // in the list with the others.
+    const auto russisch = druckeKinds(kinds, datensatz("NC-1001", "en-GB", record('u', true)));
+    EXPECT_EQ(std::ranges::count(russisch, "Acute toxicity:"), 2);
+    EXPECT_TRUE(inFolge(russisch, {"Acute toxicity:", "LD50: 5800 mg/kg", "Acute toxicity:",
+                                   nichtErfuellt, "Skin corrosion/irritation:"}));
 }
 
 } // namespace

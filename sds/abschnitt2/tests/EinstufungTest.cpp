@@ -131,33 +131,44 @@ TEST_F(Abschnitt2Blatt, SubsectionPictogramsAndSignalWordFollowFormatAndCountry)
 TEST_F(Abschnitt2Blatt, OtherHazardsPrintPbtAndEndocrineBlockByDateAndFormat)
 {
     using namespace std::chrono;
+    const std::string pbt = "The substance does not meet the criteria for PBT or vPvB.";
     struct Fall {
         char typ;
         year_month_day bearbeitet;
+        // The record's own text of other hazards.
+        std::string sonstige;
         bool endokrin;
         bool pbt;
     };
-    for (const Fall& f :
-         {Fall{'2', 2022y / December / 1d, true, true},
-          Fall{'2', 2022y / November / 30d, false, true}, Fall{'t', 2023y / May / 1d, false, true},
-          Fall{'A', 2025y / September / 3d, true, true},
-          Fall{'A', 2025y / September / 4d, false, false},
-          Fall{'2', 2026y / January / 1d, true, true}, Fall{'G', 2023y / May / 1d, false, false}}) {
-        SCOPED_TRACE(f.typ);
+    const std::string text = "human toxicity text";
+    for (const Fall& f : {Fall{'2', 2022y / December / 1d, text, true, true},
+                          Fall{'2', 2022y / November / 30d, text, false, true},
+                          Fall{'t', 2023y / May / 1d, text, false, true},
+                          Fall{'A', 2025y / September / 3d, text, true, true},
+                          // Since September 2025 the record's own text of other hazards gives
+                          // the results; a record without one gets the block with what it holds.
+                          Fall{'A', 2025y / September / 4d, text, false, false},
+                          Fall{'g', 2026y / October / 15d, text, false, false},
+                          Fall{'g', 2026y / October / 15d, "", true, true},
+                          Fall{'B', 2026y / October / 15d, "", true, true},
+                          Fall{'2', 2026y / January / 1d, text, true, true},
+                          Fall{'G', 2023y / May / 1d, text, false, false}}) {
+        SCOPED_TRACE(std::string(1, f.typ) + " " + f.sonstige);
         auto daten = kopie("NC-1001", "en-GB");
         daten->KundenDaten().SdbTyp = f.typ;
-        daten->KundenDaten().ToxizitaetMensch = "human toxicity text";
+        daten->KundenDaten().ToxizitaetMensch = f.sonstige;
+        daten->KundenDaten().PBTvPvB = pbt;
         daten->KundenDaten().EndokrineEigProdukt.clear();
         daten->KundenDaten().ToxizitaetEndokrin = "endocrine statement of 11.2";
         setzeBearbeitet(*daten, f.bearbeitet);
         TSdbOutput blatt(&u.e.settings);
         const auto texte = druckeArten(blatt, daten, {TSdbPar::spEinstufungSonst});
-        EXPECT_TRUE(enthaelt(texte, "human toxicity text"));
+        EXPECT_EQ(enthaelt(texte, "human toxicity text"), !f.sonstige.empty());
         EXPECT_FALSE(enthaelt(texte, "Endocrine disrupting properties, Results of PBT"));
+        EXPECT_FALSE(enthaelt(texte, "No data available"));
         EXPECT_EQ(enthaelt(texte, "Endocrine disrupting properties:"), f.endokrin);
         EXPECT_EQ(enthaelt(texte, "endocrine statement of 11.2"), f.endokrin);
         EXPECT_EQ(enthaelt(texte, "Results of PBT and vPvB assessment:"), f.pbt);
-        EXPECT_EQ(enthaelt(texte, "does not meet the criteria for PBT or vPvB"), f.pbt);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -239,6 +240,46 @@ TEST_F(Abschnitt9, ThermalAndOxidisingLabelsByFormat)
                         }));
     EXPECT_TRUE(inFolge(texte, {"Auto-ignition temperature:", "465 °C",
                                 "Thermal decomposition:", "none below 500 °C"}));
+}
+
+// Methanol: auto-ignition temperature 440 °C, not self-igniting. The auto-ignition item gives
+// the temperature, with the statement on self-ignition after it, in section 9 and where section
+// 5 repeats it; in the British, GHS, USA, Mexican, Chinese and Korean formats alike.
+TEST_F(Abschnitt9, AutoIgnitionTemperatureItemGivesTheAutoIgnitionTemperature)
+{
+    for (const char sdbTyp : {'g', 'G', 'A', 'M', 'Z', 'K', 'u'}) {
+        SCOPED_TRACE(sdbTyp);
+        auto blatt = blattFuer(sdbTyp);
+        const auto texte =
+            test::nurTexte(drucke(*blatt, datensatz("NC-1004", "en-GB", [&](Daten& d) {
+                d.SdbTyp = sdbTyp;
+                d.Zuendtemperatur = "{temp 440}";
+                d.Selbstentzuendlichkeit = "not self-igniting";
+            })));
+        std::size_t items = 0;
+        for (auto it = texte.begin(); it != texte.end(); ++it) {
+            if (it->find("Auto-ignition temperature") == std::string::npos)
+                continue;
+            ++items;
+            ASSERT_NE(it + 1, texte.end());
+            EXPECT_EQ(*(it + 1), "440 °C");
+        }
+        EXPECT_GE(items, 1u);
+        EXPECT_TRUE(inFolge(texte, {"440 °C", "not self-igniting"}));
+    }
+    // Without a temperature the statement stands alone; the same text in both fields once.
+    const auto ohne =
+        test::nurTexte(drucke(*blattFuer('g'), datensatz("NC-1004", "en-GB", [](Daten& d) {
+            d.Zuendtemperatur.clear();
+            d.Selbstentzuendlichkeit = "not self-igniting";
+        })));
+    EXPECT_TRUE(inFolge(ohne, {"Auto-ignition temperature:", "not self-igniting"}));
+    const auto gleich =
+        test::nurTexte(drucke(*blattFuer('g'), datensatz("NC-1004", "en-GB", [](Daten& d) {
+            d.Selbstentzuendlichkeit = d.Zuendtemperatur;
+        })));
+    EXPECT_TRUE(inFolge(gleich, {"Auto-ignition temperature:", "400 °C", "Ignition temperature:"}));
+    EXPECT_EQ(std::ranges::count(gleich, "400 °C"), 2);
 }
 
 TEST_F(Abschnitt9, EuFormatsWordTheirOwnPropertyLines)

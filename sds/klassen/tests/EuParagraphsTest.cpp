@@ -83,7 +83,8 @@ TEST_F(EuParagraphs, SecondVersionNamesASingleBoilingPointAsSuch)
     }
 }
 
-TEST_F(EuParagraphs, ReferenceToOtherSectionsOnlyForAnUpperCaseJ)
+// The flag gives the reference for an upper-case J only; a text is the author's own.
+TEST_F(EuParagraphs, ReferenceToOtherSectionsByTheFlagOrTheAuthorsText)
 {
     struct Fall {
         const char* verweis6;
@@ -91,7 +92,8 @@ TEST_F(EuParagraphs, ReferenceToOtherSectionsOnlyForAnUpperCaseJ)
     };
     for (const Fall& fall :
          {Fall{"J", "Refer additionally to section 8 and 13."}, Fall{"j", "not required"},
-          Fall{"N", "not required"}, Fall{"", "not required"}}) {
+          Fall{"N", "not required"}, Fall{"", "not required"},
+          Fall{"Disposal: see section 13.", "Disposal: see section 13."}}) {
         SCOPED_TRACE(fall.verweis6);
         const auto texte =
             druckeBlatt("NC-1002", '2', [&](Daten& d) { d.Verweis6 = fall.verweis6; });
