@@ -28,17 +28,17 @@ run_suite() {
     local dir=$1 type=$2
     shift 2
     ./scripts/configure.sh "$dir" "$type" -DTAVIRO_WERROR=ON "$@"
-    # Two sources of one target with the same private name break the batch that holds both.
-    ./scripts/check-anonymous-names.py "$dir"
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
 run_suite build RelWithDebInfo
 if [ "$sanitize" = 1 ]; then
-    # The sanitizer tree builds no benchmark programs: the plain tree does.
+    # The sanitizer tree builds no benchmark programs and compiles no whole units: the plain tree
+    # does both.
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-        UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan Asan -DTAVIRO_BENCH=OFF
+        UBSAN_OPTIONS=print_stacktrace=1 \
+        run_suite build-asan Asan -DTAVIRO_BENCH=OFF -DTAVIRO_WHOLE_UNITS=OFF
     ./scripts/fuzz.sh
 fi

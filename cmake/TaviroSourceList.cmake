@@ -1,6 +1,5 @@
-# Writes target-sources.txt in the build folder: one line "<target><tab><source below the project
-# root>" per C++ source of ours. scripts/check-anonymous-names.py reads it to find two sources of
-# one target that define the same name in an anonymous namespace, before anything is compiled.
+# The targets of the tree and the C++ sources of ours each compiles, for the unity batches and
+# their whole-unit check (cmake/TaviroUnity.cmake).
 
 # Every target of the folder and of the folders below it.
 function(taviro_targets_below dir out)
@@ -36,18 +35,3 @@ function(taviro_own_sources target out)
     endif()
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
-
-function(taviro_write_source_list)
-    taviro_targets_below("${PROJECT_SOURCE_DIR}" targets)
-    set(content "")
-    foreach(target IN LISTS targets)
-        taviro_own_sources(${target} sources)
-        foreach(path IN LISTS sources)
-            file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
-            string(APPEND content "${target}\t${relative}\n")
-        endforeach()
-    endforeach()
-    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/target-sources.txt" CONTENT "${content}" @ONLY)
-endfunction()
-
-taviro_write_source_list()

@@ -4,12 +4,15 @@
 # sources by absolute path, which makes every batch a compiler-cache miss in a checkout at another
 # place; these batch files name the sources relative to themselves.
 #
-# Sources that compile alone, outside the batches. A name two sources of one target need lives
-# once in a header of the folder that owns it, so no source needs this; scripts/check-anonymous-
-# names.py (run by ./test.sh before the build) fails when two sources of a target define the same
-# name in an anonymous namespace. An entry, "<target>:<source below the project root>", carries
-# the reason it cannot join a batch in a comment beside it. Sources with compile settings of their
-# own compile alone too.
+# Which sources share a batch changes whenever a source is added, so every source must compile
+# beside every other source of its target. The ctest entry build/WholeUnits proves it with the
+# compiler: each target's batched sources compiled as one unit, once in order and once reversed
+# (cmake/TaviroWholeUnits.cmake). A name two sources need lives once in a header of the folder
+# that owns it.
+#
+# Sources that compile alone, outside the batches: an entry, "<target>:<source below the project
+# root>", carries the reason it cannot join a batch in a comment beside it. Sources with compile
+# settings of their own compile alone too.
 set(taviro_unity_alone
 )
 
@@ -30,10 +33,10 @@ function(taviro_unity_write_batch target number sources)
     target_sources(${target} PRIVATE "${batch}")
 endfunction()
 
-function(taviro_unity_batches target)
+# The sources of `target` that join its batches, in the target's order.
+function(taviro_unity_batched_sources target out)
     taviro_own_sources(${target} sources)
-    set(batch "")
-    set(number 0)
+    set(result "")
     foreach(path IN LISTS sources)
         file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
         if("${target}:${relative}" IN_LIST taviro_unity_alone)
@@ -49,6 +52,16 @@ function(taviro_unity_batches target)
         if(own_settings)
             continue()
         endif()
+        list(APPEND result "${path}")
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(taviro_unity_batches target)
+    taviro_unity_batched_sources(${target} sources)
+    set(batch "")
+    set(number 0)
+    foreach(path IN LISTS sources)
         list(APPEND batch "${path}")
         list(LENGTH batch size)
         if(size EQUAL taviro_unity_batch_size)
@@ -63,7 +76,12 @@ function(taviro_unity_batches target)
     endif()
 endfunction()
 
+include(TaviroWholeUnits)
+
 taviro_targets_below("${PROJECT_SOURCE_DIR}" taviro_all_targets)
 foreach(target IN LISTS taviro_all_targets)
+    taviro_unity_batched_sources(${target} batched)
+    taviro_whole_unit_check(${target} "${batched}")
     taviro_unity_batches(${target})
 endforeach()
+taviro_whole_unit_test()

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # toolchain
     g++ cmake ninja-build ccache pkg-config git lld
-    # scripts/check-anonymous-names.py
+    # scripts/check-widget-functions.py
     python3
     libgtest-dev libgmock-dev libbenchmark-dev
     # the fuzz targets of fuzz/: clang's libFuzzer and sanitizer run-times

@@ -35,6 +35,13 @@ constexpr bool namesHazardClasses(char sdbTyp)
 // neither the EU's supplemental statements nor its chemical safety assessment.
 inline constexpr std::string_view kEuLawFormats = "0235Ugt";
 
+// The formats laid out after the EU regulation's annex: the EU family with Great Britain, Turkey
+// and Russia ("SECTION 1: ..."), and the same with the Ukrainian format.
+inline constexpr std::string_view kEuLayoutFormats = "0235grtu";
+inline constexpr std::string_view kEuLayoutFormatsWithUkraine = "0235grtuU";
+// The formats that number the subsections of section 1 ("1.1", "1.2", ...).
+inline constexpr std::string_view kNumberedSection1Formats = "0235Ugrt";
+
 // The error text for a code that names no format, naming the code.
 std::string unknownSdbTypText(char sdbTyp);
 

@@ -22,12 +22,12 @@ namespace {
 using namespace std::chrono;
 using ::testing::ElementsAre;
 
-const std::filesystem::path kExpected = testsupport::sourceDir() / "layout" /
-                                        "tests" / "expected";
+const std::filesystem::path kExpectedFolder =
+    testsupport::sourceDir() / "layout" / "tests" / "expected";
 
 std::string erwartet(const char* name)
 {
-    auto inhalt = platform::readWholeFile(kExpected / name);
+    auto inhalt = platform::readWholeFile(kExpectedFolder / name);
     EXPECT_TRUE(inhalt) << inhalt.error();
     return inhalt ? *inhalt : std::string();
 }

@@ -4,6 +4,7 @@
 #include "platform/dataset/internal/PacketTypes.h"
 #include "platform/dataset/internal/Unicode.h"
 #include "platform/dataset/internal/XmlParam.h"
+#include "platform/text/Utf8.h"
 
 #include <charconv>
 #include <cstdio>
@@ -20,8 +21,6 @@ bool isAttributeNameChar(char c, bool first)
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
     return letter || (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
 }
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 void appendReference(std::string& out, char32_t c)
 {

@@ -3,7 +3,7 @@
 #include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "sds/TSdbOutput.h"
-#include "sds/abschnitt1/Abschnitt1Formate.h"
+#include "sds/SdbTyp.h"
 #include "sds/abschnitt1/FormatUeberschrift.h"
 #include "sds/abschnitt1/LocalSupplier.h"
 
@@ -13,7 +13,7 @@ namespace sds {
 namespace {
 
 constexpr FormatUeberschrift kHerstellerUeberschrift[] = {
-    {kNummeriert, "1.3 ", 0, 516}, {"u", "", 0, 616}, {"e", "", 0, 898},
+    {kNumberedSection1Formats, "1.3 ", 0, 516}, {"u", "", 0, 616}, {"e", "", 0, 898},
     {"K", "", 734, 516},           {"T", "", 0, 791}, {"", "", 0, 516},
 };
 

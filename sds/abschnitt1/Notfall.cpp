@@ -2,14 +2,14 @@
 
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
-#include "sds/abschnitt1/Abschnitt1Formate.h"
+#include "sds/SdbTyp.h"
 #include "sds/abschnitt1/FormatUeberschrift.h"
 
 namespace sds {
 namespace {
 
 constexpr FormatUeberschrift kNotfallUeberschrift[] = {
-    {kNummeriert, "1.4 ", 0, 807},
+    {kNumberedSection1Formats, "1.4 ", 0, 807},
     {"CTa", "", 0, 415},
     {"", "", 0, 807},
 };

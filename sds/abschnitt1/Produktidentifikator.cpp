@@ -3,7 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/TradeNameCapitals.h"
-#include "sds/abschnitt1/Abschnitt1Formate.h"
+#include "sds/SdbTyp.h"
 #include "sds/abschnitt1/Abschnitt1Kapitel.h"
 
 #include <string>
@@ -27,7 +27,7 @@ void produktidentifikatorDrucken(TSdbOutput& ASdb, TSdbPar)
                 ASdb.FeldZeile(name.Stoffname);
         }
     }
-    if (ASdb.FormatIn(kEuStilMitUkraine)) {
+    if (ASdb.FormatIn(kEuLayoutFormatsWithUkraine)) {
         // The Turkish sheet gives the registration under KKDİK, the Turkish counterpart of REACH.
         ASdb.Label(ASdb.Phrase(ASdb.FormatIn("t") ? 300 : 851) + ":");
         TSdbOutput::FeldStil stil;

@@ -2,14 +2,14 @@
 
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
-#include "sds/abschnitt1/Abschnitt1Formate.h"
+#include "sds/SdbTyp.h"
 #include "sds/abschnitt1/FormatUeberschrift.h"
 
 namespace sds {
 namespace {
 
 constexpr FormatUeberschrift kVerwendungUeberschrift[] = {
-    {kNummeriert, "1.2 ", 0, 689},
+    {kNumberedSection1Formats, "1.2 ", 0, 689},
     {"u", "", 0, 0},
     {"", "", 0, 689},
 };

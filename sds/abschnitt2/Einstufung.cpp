@@ -4,7 +4,7 @@
 #include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Abschnitt2Kapitel.h"
-#include "sds/abschnitt2/Formatmengen.h"
+#include "sds/SdbTyp.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt2/TabelleOderText.h"
 
@@ -196,7 +196,7 @@ void einstufungGhsDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void einstufungDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    if (!ASdb.FormatIn(kEuStilMitUkraine)) {
+    if (!ASdb.FormatIn(kEuLayoutFormatsWithUkraine)) {
         ASdb.Ausgabe()->SetChapter(ASdb.Phrase(1050));
         ASdb.Ausgabe()->SetSection(ASdb.Phrase(508));
     }
@@ -207,7 +207,7 @@ void einstufungGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     layout::TOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    if (ASdb.FormatIn(kEuStil)) {
+    if (ASdb.FormatIn(kEuLayoutFormats)) {
         out.SetChapter(ASdb.Phrase(1025));
         out.SetSection("2.1 " + ASdb.Phrase(507));
     } else if (ASdb.FormatIn("U")) {
@@ -237,7 +237,8 @@ void einstufungSonstDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     const std::string sonstige = ASdb.Phrase(1199);
-    ASdb.Ausgabe()->SetSection(ASdb.FormatIn(kEuStilMitUkraine) ? "2.3 " + sonstige : sonstige);
+    ASdb.Ausgabe()->SetSection(ASdb.FormatIn(kEuLayoutFormatsWithUkraine) ? "2.3 " + sonstige
+                                                                          : sonstige);
     ASdb.Label({});
     ASdb.FeldZeile(daten.ToxizitaetMensch);
     ASdb.RunterMm(1);

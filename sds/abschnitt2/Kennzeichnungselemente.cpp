@@ -3,7 +3,7 @@
 #include "layout/TOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
-#include "sds/abschnitt2/Formatmengen.h"
+#include "sds/SdbTyp.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt2/Kennzeichnungsschalter.h"
 #include "sds/labelling/LabellingParagraphs.h"
@@ -30,7 +30,7 @@ struct Ueberschrift22 {
     int phrase;
 };
 constexpr Ueberschrift22 kUeberschriften22[] = {
-    {kEuStilMitUkraine, "2.2 ", 0, 712},
+    {kEuLayoutFormatsWithUkraine, "2.2 ", 0, 712},
     {"BCGTVaeMZ", "", 0, 712},
     {"S", "", 0, 599},
     {"l", "", 0, 537},
@@ -106,7 +106,7 @@ void kennzeichnungsTitelDrucken(TSdbOutput& ASdb)
         fettzeileDrucken(ASdb, 711);
     else if (ASdb.FormatIn("r"))
         fettzeileDrucken(ASdb, 639);
-    else if (ASdb.FormatIn(kEuStilMitUkraine))
+    else if (ASdb.FormatIn(kEuLayoutFormatsWithUkraine))
         fettzeileDrucken(ASdb, 981);
 }
 
@@ -222,7 +222,7 @@ void kennzSDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     if (ASdb.Magic('G'))
         return;
-    if (ASdb.FormatIn(kEuStilMitUkraine) && optionaleKennzeichnung(ASdb) &&
+    if (ASdb.FormatIn(kEuLayoutFormatsWithUkraine) && optionaleKennzeichnung(ASdb) &&
         nichtEinstufungspflichtig(ASdb.KundenDaten().ProduktArt)) {
         ASdb.RunterMm(1);
         fettzeileDrucken(ASdb, 980);

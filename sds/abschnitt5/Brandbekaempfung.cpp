@@ -3,6 +3,7 @@
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "sds/Laendertore.h"
+#include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
 #include "sds/abschnitt9/Abschnitt9.h"
@@ -11,11 +12,6 @@
 
 namespace sds {
 namespace {
-
-// The EU family with Great Britain, Turkey and Russia: "SECTION 5: ..." and numbered sections.
-constexpr std::string_view kEuArt = "0235grtu";
-// The same with Ukraine, for the numbered sections 5.2 and 5.3.
-constexpr std::string_view kNummeriert = "0235Ugrtu";
 
 // The chapter "5. ..." of the formats that number their chapters so; a sheet for Argentina
 // words it "SECCIÓN 5: ..." as it words its other chapters.
@@ -43,7 +39,7 @@ bool ausruestungOhneLabel(TSdbOutput& ASdb)
 
 std::string ausruestungSection(TSdbOutput& ASdb)
 {
-    if (ASdb.FormatIn(kNummeriert))
+    if (ASdb.FormatIn(kEuLayoutFormatsWithUkraine))
         return "5.3 " + ASdb.Phrase(673);
     if (ASdb.HauptlandIst("ID") || ASdb.FormatIn("Ca"))
         return {};
@@ -70,7 +66,7 @@ bool hazchemLand(TSdbOutput& ASdb)
 
 LoeschKopf loeschKopf(TSdbOutput& ASdb)
 {
-    if (ASdb.FormatIn(kEuArt))
+    if (ASdb.FormatIn(kEuLayoutFormats))
         return {1028, "5.1 " + ASdb.Phrase(765)};
     if (ASdb.FormatIn("U"))
         return {1252, "5.1 " + ASdb.Phrase(765)};
@@ -126,7 +122,8 @@ void loeschUDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void gefaehrdungDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    ASdb.Ausgabe()->SetSection((ASdb.FormatIn(kNummeriert) ? "5.2 " : "") + ASdb.Phrase(442));
+    ASdb.Ausgabe()->SetSection((ASdb.FormatIn(kEuLayoutFormatsWithUkraine) ? "5.2 " : "") +
+                               ASdb.Phrase(442));
     ASdb.Label({});
     ASdb.FeldZeile(ASdb.KundenDaten().BrandGefaehrdung);
     ASdb.AbstandMm(1);

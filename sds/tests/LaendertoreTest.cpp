@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono;
 using layout::test::BlattUmgebung;
 
-struct Fall {
+struct GateCase {
     const char* name;
     const char* laender; // country text of the record: main countries before ";"
     year_month_day bearbeitet;
@@ -29,7 +29,7 @@ struct Fall {
 
 // Each gate on the day before, on its day, with its letter, and for a country that is not the
 // main one; an empty country list opens none.
-const Fall kFaelle[] = {
+const GateCase kFaelle[] = {
     {"au before", "AU", 2023y / July / 14d, "", std::nullopt},
     {"au on the day", "AU", 2023y / July / 15d, "", Laendertor::AU},
     {"au letter", "AU", 2020y / January / 1d, "a", Laendertor::AU},
@@ -49,7 +49,7 @@ const Fall kFaelle[] = {
 TEST(Laendertore, GateOpensForItsMainCountryFromItsDayOrWithItsLetter)
 {
     BlattUmgebung u;
-    for (const Fall& f : kFaelle) {
+    for (const GateCase& f : kFaelle) {
         SCOPED_TRACE(f.name);
         u.e.settings.set(core::kTaviroOptions, "Magic", f.magic);
         auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "en-GB"));

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/FontMetrics.h"
 #include "platform/canvas/internal/FontTables.h"
+#include "platform/text/Utf8.h"
 
 #include <pango/pangocairo.h>
 
@@ -23,7 +24,6 @@ constexpr std::size_t kMaxLineSources = 1024;
 // How many layouts of texts measured afresh wait for keepForDrawing or keepLinesForDrawing.
 constexpr std::size_t kRecentlyMeasured = 4;
 static_assert(kRecentlyMeasured < kMaxLayouts);
-constexpr gunichar kReplacementCharacter = 0xFFFD;
 // The subpixel orders cairo knows, CAIRO_SUBPIXEL_ORDER_DEFAULT to CAIRO_SUBPIXEL_ORDER_VBGR.
 constexpr int kSubpixelOrders = 5;
 

@@ -13,7 +13,6 @@ constexpr int kOpPrivate = 18;
 constexpr int kOpSubrs = 19;
 constexpr int kOpFdArray = 1236;
 constexpr int kOpFdSelect = 1237;
-constexpr int kEscape = 12;
 constexpr int kTwoByteOps = 1200;
 
 std::optional<std::uint32_t> readBig(std::string_view data, std::size_t at, std::size_t width)
@@ -120,7 +119,7 @@ std::optional<CffProgram::Dict> parseDict(std::string_view data)
         if (b <= 21) {
             CffProgram::DictEntry entry;
             entry.operands = data.substr(start, p - start);
-            if (b == kEscape) {
+            if (b == kCffEscape) {
                 if (p + 1 >= data.size())
                     return std::nullopt;
                 entry.op = kTwoByteOps + static_cast<unsigned char>(data[p + 1]);
@@ -208,7 +207,7 @@ std::string encodeDict(const CffProgram::Dict& dict, const Replacements& replace
             }
         }
         if (entry.op >= kTwoByteOps) {
-            out.push_back(static_cast<char>(kEscape));
+            out.push_back(static_cast<char>(kCffEscape));
             out.push_back(static_cast<char>(entry.op - kTwoByteOps));
         } else {
             out.push_back(static_cast<char>(entry.op));

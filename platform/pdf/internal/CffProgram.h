@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// The escape byte of CFF: the first byte of a two-byte operator, in DICT data and in Type 2
+// charstrings alike.
+inline constexpr int kCffEscape = 12;
+
 // A CFF font program (the bare CFF of a /FontFile3 stream or the 'CFF ' table of an OpenType
 // font), name-keyed or CID-keyed, with its glyph programs and subroutines as views into the
 // bytes it shares among its copies. Every offset is checked against the length, so a damaged

@@ -1,5 +1,7 @@
 #include "platform/pdf/internal/Type2Charstring.h"
 
+#include "platform/pdf/internal/CffProgram.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +17,7 @@ constexpr std::size_t kTransientSlots = 32;
 
 enum : int {
     kHstem = 1, kVstem = 3, kVmoveto = 4, kRlineto = 5, kHlineto = 6, kVlineto = 7,
-    kRrcurveto = 8, kCallsubr = 10, kReturn = 11, kEscape = 12, kEndchar = 14, kHstemhm = 18,
+    kRrcurveto = 8, kCallsubr = 10, kReturn = 11, kEndchar = 14, kHstemhm = 18,
     kHintmask = 19, kCntrmask = 20, kRmoveto = 21, kHmoveto = 22, kVstemhm = 23,
     kRcurveline = 24, kRlinecurve = 25, kVvcurveto = 26, kHhcurveto = 27, kShortInt = 28,
     kCallgsubr = 29, kVhcurveto = 30, kHvcurveto = 31,
@@ -344,7 +346,7 @@ private:
                 if (!hintmask(program, p))
                     return false;
                 continue;
-            case kEscape:
+            case kCffEscape:
                 if (p >= program.size())
                     return fail("an escape byte ends its program");
                 if (!escape(static_cast<unsigned char>(program[p++])))
