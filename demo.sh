@@ -20,13 +20,14 @@ for format in pdf png; do
     "${print[@]}" --data-root build/sample-data --out out --document layouttest --format "$format"
 done
 # The safety data sheet of every product in every language the delivery holds it in, each in
-# the national format its record names.
+# the national format its record names: one run per language over the whole delivery. A sheet
+# the delivery withholds for a market (hydrogen peroxide in en-US) is named and left out.
 awk -F'\t' '$1 != "" { delivery = $2 } $1 == "" && delivery == "Nordhalde 2026-11" { print $2 "\t" $3 }' \
     out/deliveries.txt >out/sheets.txt
-while IFS=$'\t' read -r product locale; do
+cut -f2 out/sheets.txt | sort -u | while read -r locale; do
     "${print[@]}" --data-root build/sample-data --out out --document sdb \
-        --delivery "Nordhalde 2026-11" --product "$product" --locale "$locale" --format pdf
-done <out/sheets.txt
+        --delivery "Nordhalde 2026-11" --locale "$locale" --format pdf
+done
 # each_product DOCUMENT LOCALE OPTIONS...: the document of every product the delivery holds in
 # that language (the products of the national formats are held in their own languages only).
 each_product() {

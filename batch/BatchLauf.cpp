@@ -98,11 +98,24 @@ private:
 
 } // namespace
 
+namespace {
+
+int zaehlen(const std::vector<ProduktErgebnis>& produkte, ProduktErgebnis::Stand stand)
+{
+    return static_cast<int>(std::count_if(produkte.begin(), produkte.end(),
+                                          [stand](const auto& p) { return p.stand == stand; }));
+}
+
+} // namespace
+
 int LaufErgebnis::fehlgeschlagen() const
 {
-    return static_cast<int>(std::count_if(produkte.begin(), produkte.end(), [](const auto& p) {
-        return p.stand == ProduktErgebnis::Stand::Fehlgeschlagen;
-    }));
+    return zaehlen(produkte, ProduktErgebnis::Stand::Fehlgeschlagen);
+}
+
+int LaufErgebnis::uebersprungen() const
+{
+    return zaehlen(produkte, ProduktErgebnis::Stand::Uebersprungen);
 }
 
 BatchLauf::BatchLauf(PrintDelivery& lieferung, core::IniSettings* settings,
@@ -179,6 +192,11 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
         return ergebnis;
     }
     const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, produkt.Locale);
+    if (std::string grund = verweigerung(produkt, **datensatz); !grund.empty()) {
+        ergebnis.stand = ProduktErgebnis::Stand::Uebersprungen;
+        ergebnis.meldung = std::move(grund);
+        return ergebnis;
+    }
 
     DocumentRequest request{m_settings, &m_lieferung.lader(), &m_lieferung.anschrift(),
                             produkt.Kennung, {produkt.Locale}};
@@ -208,6 +226,23 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     ergebnis.dateien = std::move(ausgegeben->dateien);
     ergebnis.warnungen = warnungen(produkt, **datensatz);
     return ergebnis;
+}
+
+std::string BatchLauf::verweigerung(const TProduktDruckInfo& produkt,
+                                    const productdata::TKundenDatensatz& datensatz)
+{
+    if (auto erlaubt = mayBeMade(*m_optionen.kind, datensatz.KundenDaten()); !erlaubt)
+        return erlaubt.error();
+    for (const std::string& locale : m_optionen.weitereLocales) {
+        // A further locale that cannot be read is left to the maker, which names it.
+        auto weiterer = m_lieferung.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
+        if (!weiterer)
+            continue;
+        const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, locale);
+        if (auto erlaubt = mayBeMade(*m_optionen.kind, (*weiterer)->KundenDaten()); !erlaubt)
+            return erlaubt.error();
+    }
+    return {};
 }
 
 std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,

@@ -3,7 +3,6 @@
 // names and ids of a delivery.
 
 #include "apps/taviro-print/tests/DeliveryCopyTest.h"
-#include "platform/dataset/TableFile.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "testsupport/TestPaths.h"
 
@@ -23,36 +22,6 @@ using ::testing::Not;
 class OutsideData : public taviroprint::test::DeliveryCopyTest {
 protected:
     std::pair<int, std::string> print(const std::string& arguments) { return runOnCopy(arguments); }
-
-    // Sets the text field `field` to `text` in every row of the table whose fields hold the
-    // values of `where`; answers how many rows changed.
-    int setText(const std::string& table,
-                const std::vector<std::pair<std::string, std::string>>& where,
-                const std::string& field, const std::string& text)
-    {
-        auto data = platform::dataset::readTable(m_delivery / table);
-        EXPECT_TRUE(data) << data.error();
-        if (!data)
-            return 0;
-        const std::size_t target = data->findField(field).value();
-        int count = 0;
-        for (std::size_t row = 0; row < data->rows().size(); ++row) {
-            std::vector<platform::dataset::Value> values = data->rows()[row].values.unpacked();
-            const bool matches = std::ranges::all_of(where, [&](const auto& condition) {
-                const std::size_t at = data->findField(condition.first).value();
-                return values[at] == platform::dataset::Value(condition.second);
-            });
-            if (!matches)
-                continue;
-            values[target] = text;
-            const platform::dataset::EditStatus updated = data->updateRow(row, values);
-            EXPECT_TRUE(updated) << updated.error();
-            ++count;
-        }
-        data->mergeChangeLog();
-        EXPECT_TRUE(platform::dataset::writeTable(*data, m_delivery / table));
-        return count;
-    }
 };
 
 // The delivery holds H319 of NC-1001 without its text. Before, section 16 printed "H319 = "
