@@ -5,6 +5,7 @@
 #include "core/FileNames.h"
 #include "core/IniReadScope.h"
 #include "core/IniSettings.h"
+#include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "layout/TOutputInstructionsBlatt.h"
 #include "productdata/ProductRecordCache.h"
@@ -225,6 +226,10 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     ergebnis.stand = ProduktErgebnis::Stand::Gedruckt;
     ergebnis.dateien = std::move(ausgegeben->dateien);
     ergebnis.warnungen = warnungen(produkt, **datensatz);
+    // Only a document that is out keeps its choices (a label's package size) for the next one.
+    // A choice the settings cannot keep is an error of the run; the document stays written.
+    if (const core::Status behalten = (*dokument)->keepAfterWriting(); !behalten)
+        core::logEntry(core::TMessageId::msgError, behalten.error());
     return ergebnis;
 }
 

@@ -52,6 +52,14 @@ core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& ergebnis)
     return {};
 }
 
+// The document is out: what it keeps for the next one of its product is kept now. A choice the
+// settings cannot keep is reported as an error; the document stays printed or saved.
+void behaltenNachDemSchreiben(layout::TOutputInstructions& dokument)
+{
+    if (const core::Status status = dokument.keepAfterWriting(); !status)
+        core::logEntry(core::TMessageId::msgError, status.error());
+}
+
 // "a, b or c" of the types' extensions.
 std::string endungen(const std::vector<batch::OutputKind>& arten)
 {
@@ -102,6 +110,8 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     const auto ergebnis = job.InstruktionDrucken(*m_instructions, index, {}, auswahl->exemplare,
                                                  auswahl->vonSeite, auswahl->bisSeite);
     dokumentNachLeihe();
+    if (ergebnis && *ergebnis == layout::PrintOutcome::Printed)
+        behaltenNachDemSchreiben(*m_instructions);
     return jobErgebnis(ergebnis);
 }
 
@@ -182,6 +192,7 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     }
     if (!gespeichert)
         return gespeichert;
+    behaltenNachDemSchreiben(*m_instructions);
 
     if (ini != nullptr) {
         // The file is saved; a folder that cannot be remembered only costs the next dialog.

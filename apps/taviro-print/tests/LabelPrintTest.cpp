@@ -240,6 +240,39 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
                   "Taviro.ini"));
 }
 
+// A package of nothing is refused before anything is read or kept: the settings file keeps its
+// bytes. A label run that fails keeps no size either; the next written label keeps its own.
+TEST_F(LabelPrint, APackageSizeIsKeptOnlyWhenAboveZeroAndOnlyOnceTheLabelIsWritten)
+{
+    const std::filesystem::path settings = m_dir / "config" / "Taviro" / "Taviro.ini";
+    std::filesystem::create_directories(settings.parent_path());
+    const std::string kept = "[Taviro Label Package Size]\r\nNC-1001=1 l\r\n";
+    {
+        std::ofstream(settings, std::ios::binary) << kept;
+    }
+    for (const char* size : {"0 l", "0,0 ml", "-5 kg"}) {
+        SCOPED_TRACE(size);
+        const auto [code, output] = print(std::string("--document ET --product NC-1001 --locale "
+                                                      "de-DE --package-size '") +
+                                          size + "'");
+        EXPECT_NE(code, 0) << output;
+        EXPECT_THAT(output, HasSubstr("gives no amount above zero"));
+        EXPECT_EQ(testsupport::TempFolder::read(settings), kept);
+    }
+
+    // A sheet of 16 labels is no sheet for a 5 l can: no file, no size kept.
+    const auto [fails, failure] = print("--document ET --product NC-1001 --locale de-DE "
+                                        "--package-size '5 l' --sheet-format 12");
+    EXPECT_EQ(fails, 1) << failure;
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "Etikett_NC-1001_(de-DE).pdf"));
+    EXPECT_EQ(testsupport::TempFolder::read(settings), kept);
+
+    const auto [writes, output] =
+        print("--document ET --product NC-1001 --locale de-DE --package-size '5 l'");
+    EXPECT_EQ(writes, 0) << output;
+    EXPECT_THAT(testsupport::TempFolder::read(settings), HasSubstr("NC-1001=5 l"));
+}
+
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)
 {
     for (const char* argumente : {"--document ET --sheet-format 16", "--document ET --cells 1,x",

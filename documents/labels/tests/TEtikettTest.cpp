@@ -58,6 +58,9 @@ TEST(TOutputInstructionsEtikett, OrderDataReplaceTheLabelTextOnceThenTheSettings
     EXPECT_EQ(erstes.Zusatztext, "Charge 7\r\nA-100 / Ref 9");
     EXPECT_TRUE(enthaelt(zeilen, "A-100 / Ref 9"));
     EXPECT_EQ(erstes.Gebindegroesse(), "10 L");
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroLabelPackageSize, "NC-1001", ""), "")
+        << "a size is kept only once its label is written";
+    ASSERT_TRUE(erstes.keepAfterWriting());
     EXPECT_EQ(u.settings.ReadString(core::kTaviroLabelPackageSize, "NC-1001", ""), "10 L");
     ASSERT_NE(erstes.Daten(), nullptr);
     EXPECT_FALSE(erstes.Daten()->EtikFelderAuswerten);
