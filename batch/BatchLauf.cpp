@@ -10,6 +10,7 @@
 #include "layout/TOutputInstructionsBlatt.h"
 #include "productdata/ProductRecordCache.h"
 #include "productdata/TKundenKennzeichnung.h"
+#include "productdata/UnNumber.h"
 
 #include <algorithm>
 #include <chrono>
@@ -260,6 +261,8 @@ std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,
             ergebnis.push_back("product " + produkt.Kennung + " (" + locale + "), document " +
                                std::string(m_optionen.kind->code) + ": statement " + code +
                                " has no text in the delivery; the document shows its code alone");
+        if (std::string un = productdata::unNumberDisagreement(daten); !un.empty())
+            ergebnis.push_back(std::move(un));
     };
     pruefen(datensatz.KundenDaten(), produkt.Locale);
     // The further print languages were read for the document; a record that cannot be read

@@ -107,7 +107,8 @@ private:
     std::string verweigerung(const TProduktDruckInfo& produkt,
                              const productdata::TKundenDatensatz& datensatz);
     // The warnings of a product's document: the statements its records in the print
-    // locales hold without wording.
+    // locales hold without wording, and a UN number the names table gives otherwise than the
+    // master row.
     std::vector<std::string> warnungen(const TProduktDruckInfo& produkt,
                                        const productdata::TKundenDatensatz& datensatz);
     std::string eindeutigerName(layout::TOutputInstructions& dokument,

@@ -1,6 +1,6 @@
 // Which documents the program writes for which products: only those the product's record
 // releases and that apply to it, the others named with the reason; table documents named after
-// their product.
+// their product; one UN number whatever the names table says.
 
 #include "apps/taviro-print/tests/DeliveryCopyTest.h"
 
@@ -102,6 +102,36 @@ TEST_F(ReleaseAndApplicability, TableDocumentsAreNamedAfterTheirProductAndLocale
     EXPECT_THAT(written(), ElementsAre("Ingredient_datasheet_NC-2001_(en-GB).pdf"));
     EXPECT_THAT(outputMd, HasSubstr("product NC-1001 (en-GB): MD may not be made: the product "
                                     "is not a detergent"));
+}
+
+// The names table gives acetone UN 1203, its master row UN 1230: every document prints the
+// master row's number, the one its transport entry and section 14 state, and the run names both.
+TEST_F(ReleaseAndApplicability, AUnNumberTheTablesDisagreeOnIsNamedAndOneIsPrinted)
+{
+    ASSERT_GT(
+        setText("Namen.cds", {{"Kennung", "NC-1001"}, {"IsoLocale", "de-DE"}}, "UnNummer", "1203"),
+        0);
+    ASSERT_EQ(setText("Stamm.cds", {{"Kennung", "NC-1001"}, {"IsoLocale", "de-DE"}}, "LandUnNummer",
+                      "UN 1230"),
+              1);
+    const std::string warning = "product NC-1001 (de-DE): the names table gives UN 1203, the "
+                                "master row UN 1230 for road and rail";
+
+    const auto [code, output] = print("--document ET --product NC-1001 --locale de-DE");
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("warning: " + warning));
+    const std::set<std::string> files = written();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string label = platform::test::pdfText(m_dir / "out" / *files.begin());
+    EXPECT_THAT(label, HasSubstr("UN 1230"));
+    EXPECT_THAT(label, Not(HasSubstr("1203")));
+
+    const auto [listCode, listOutput] = print("--document TL --locale de-DE --format tsv");
+    ASSERT_EQ(listCode, 0) << listOutput;
+    EXPECT_THAT(listOutput, HasSubstr(warning));
+    const std::string list = testsupport::TempFolder::read(m_dir / "out" / "TL.csv");
+    EXPECT_THAT(list, HasSubstr("\t1230\t"));
+    EXPECT_THAT(list, Not(HasSubstr("1203")));
 }
 
 } // namespace
