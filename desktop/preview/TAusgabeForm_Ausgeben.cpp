@@ -53,11 +53,17 @@ core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& ergebnis)
 }
 
 // The document is out: what it keeps for the next one of its product is kept now. A choice the
-// settings cannot keep is reported as an error; the document stays printed or saved.
-void behaltenNachDemSchreiben(layout::TOutputInstructions& dokument)
+// settings cannot keep is reported as an error and shown in the status line; the document stays
+// printed or saved.
+void behaltenNachDemSchreiben(layout::TOutputInstructions& dokument,
+                              const std::function<void(const std::string&)>& statusMeldung)
 {
-    if (const core::Status status = dokument.keepAfterWriting(); !status)
-        core::logEntry(core::TMessageId::msgError, status.error());
+    const core::Status status = dokument.keepAfterWriting();
+    if (status)
+        return;
+    core::logEntry(core::TMessageId::msgError, status.error());
+    if (statusMeldung)
+        statusMeldung(status.error());
 }
 
 // "a, b or c" of the types' extensions.
@@ -111,7 +117,7 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
                                                  auswahl->vonSeite, auswahl->bisSeite);
     dokumentNachLeihe();
     if (ergebnis && *ergebnis == layout::PrintOutcome::Printed)
-        behaltenNachDemSchreiben(*m_instructions);
+        behaltenNachDemSchreiben(*m_instructions, m_dienste.statusMeldung);
     return jobErgebnis(ergebnis);
 }
 
@@ -192,7 +198,7 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     }
     if (!gespeichert)
         return gespeichert;
-    behaltenNachDemSchreiben(*m_instructions);
+    behaltenNachDemSchreiben(*m_instructions, m_dienste.statusMeldung);
 
     if (ini != nullptr) {
         // The file is saved; a folder that cannot be remembered only costs the next dialog.
