@@ -36,6 +36,12 @@ protected:
                           arguments);
     }
 
+    // The same for a run over the newer sample delivery.
+    std::pair<int, std::string> print(const std::string& arguments) const
+    {
+        return runOnCopy("--delivery 'Nordhalde 2026-11' " + arguments);
+    }
+
     // Sets the text field `field` to `text` in every row of the table whose fields hold the
     // values of `where`; answers how many rows changed.
     int setText(const std::string& table,

@@ -31,13 +31,7 @@ using ::testing::IsEmpty;
 // The runs print from a copy of the sample delivery: a package size given on the command line
 // is kept in the user's settings and taken out of the delivery's own settings file, which the
 // shared sample data must never lose.
-class LabelPrint : public taviroprint::test::DeliveryCopyTest {
-protected:
-    std::pair<int, std::string> print(const std::string& arguments)
-    {
-        return runOnCopy("--delivery 'Nordhalde 2026-11' " + arguments);
-    }
-};
+class LabelPrint : public taviroprint::test::DeliveryCopyTest {};
 
 TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
 {

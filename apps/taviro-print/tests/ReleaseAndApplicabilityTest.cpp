@@ -23,10 +23,6 @@ using ::testing::Not;
 
 class ReleaseAndApplicability : public taviroprint::test::DeliveryCopyTest {
 protected:
-    std::pair<int, std::string> print(const std::string& arguments)
-    {
-        return runOnCopy("--delivery 'Nordhalde 2026-11' " + arguments);
-    }
     std::set<std::string> written() const
     {
         std::set<std::string> names;
