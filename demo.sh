@@ -20,13 +20,21 @@ for format in pdf png; do
     "${print[@]}" --data-root build/sample-data --out out --document layouttest --format "$format"
 done
 # The safety data sheet of every product in every language the delivery holds it in, each in
-# the national format its record names.
+# the national format its record names. A sheet the delivery withholds for a market (hydrogen
+# peroxide in en-US) is named with the reason and not written; any other failure ends the demo.
 awk -F'\t' '$1 != "" { delivery = $2 } $1 == "" && delivery == "Nordhalde 2026-11" { print $2 "\t" $3 }' \
     out/deliveries.txt >out/sheets.txt
 while IFS=$'\t' read -r product locale; do
+    status=0
     "${print[@]}" --data-root build/sample-data --out out --document sdb \
-        --delivery "Nordhalde 2026-11" --product "$product" --locale "$locale" --format pdf
+        --delivery "Nordhalde 2026-11" --product "$product" --locale "$locale" --format pdf \
+        2>out/sheet.log || status=$?
+    cat out/sheet.log >&2
+    if [ "$status" -ne 0 ] && ! grep -q " may not be made: " out/sheet.log; then
+        exit "$status"
+    fi
 done <out/sheets.txt
+rm -f out/sheet.log
 # each_product DOCUMENT LOCALE OPTIONS...: the document of every product the delivery holds in
 # that language (the products of the national formats are held in their own languages only).
 each_product() {

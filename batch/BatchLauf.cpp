@@ -5,10 +5,12 @@
 #include "core/FileNames.h"
 #include "core/IniReadScope.h"
 #include "core/IniSettings.h"
+#include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "layout/TOutputInstructionsBlatt.h"
 #include "productdata/ProductRecordCache.h"
 #include "productdata/TKundenKennzeichnung.h"
+#include "productdata/UnNumber.h"
 
 #include <algorithm>
 #include <chrono>
@@ -98,11 +100,24 @@ private:
 
 } // namespace
 
+namespace {
+
+int zaehlen(const std::vector<ProduktErgebnis>& produkte, ProduktErgebnis::Stand stand)
+{
+    return static_cast<int>(std::count_if(produkte.begin(), produkte.end(),
+                                          [stand](const auto& p) { return p.stand == stand; }));
+}
+
+} // namespace
+
 int LaufErgebnis::fehlgeschlagen() const
 {
-    return static_cast<int>(std::count_if(produkte.begin(), produkte.end(), [](const auto& p) {
-        return p.stand == ProduktErgebnis::Stand::Fehlgeschlagen;
-    }));
+    return zaehlen(produkte, ProduktErgebnis::Stand::Fehlgeschlagen);
+}
+
+int LaufErgebnis::uebersprungen() const
+{
+    return zaehlen(produkte, ProduktErgebnis::Stand::Uebersprungen);
 }
 
 BatchLauf::BatchLauf(PrintDelivery& lieferung, core::IniSettings* settings,
@@ -179,6 +194,11 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
         return ergebnis;
     }
     const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, produkt.Locale);
+    if (std::string grund = verweigerung(produkt, **datensatz); !grund.empty()) {
+        ergebnis.stand = ProduktErgebnis::Stand::Uebersprungen;
+        ergebnis.meldung = std::move(grund);
+        return ergebnis;
+    }
 
     DocumentRequest request{m_settings, &m_lieferung.lader(), &m_lieferung.anschrift(),
                             produkt.Kennung, {produkt.Locale}};
@@ -207,7 +227,28 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     ergebnis.stand = ProduktErgebnis::Stand::Gedruckt;
     ergebnis.dateien = std::move(ausgegeben->dateien);
     ergebnis.warnungen = warnungen(produkt, **datensatz);
+    // Only a document that is out keeps its choices (a label's package size) for the next one.
+    // A choice the settings cannot keep is an error of the run; the document stays written.
+    if (const core::Status behalten = (*dokument)->keepAfterWriting(); !behalten)
+        core::logEntry(core::TMessageId::msgError, behalten.error());
     return ergebnis;
+}
+
+std::string BatchLauf::verweigerung(const TProduktDruckInfo& produkt,
+                                    const productdata::TKundenDatensatz& datensatz)
+{
+    if (auto erlaubt = mayBeMade(*m_optionen.kind, datensatz.KundenDaten()); !erlaubt)
+        return erlaubt.error();
+    for (const std::string& locale : m_optionen.weitereLocales) {
+        // A further locale that cannot be read is left to the maker, which names it.
+        auto weiterer = m_lieferung.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
+        if (!weiterer)
+            continue;
+        const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, locale);
+        if (auto erlaubt = mayBeMade(*m_optionen.kind, (*weiterer)->KundenDaten()); !erlaubt)
+            return erlaubt.error();
+    }
+    return {};
 }
 
 std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,
@@ -220,6 +261,8 @@ std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,
             ergebnis.push_back("product " + produkt.Kennung + " (" + locale + "), document " +
                                std::string(m_optionen.kind->code) + ": statement " + code +
                                " has no text in the delivery; the document shows its code alone");
+        if (std::string un = productdata::unNumberDisagreement(daten); !un.empty())
+            ergebnis.push_back(std::move(un));
     };
     pruefen(datensatz.KundenDaten(), produkt.Locale);
     // The further print languages were read for the document; a record that cannot be read

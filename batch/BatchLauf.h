@@ -18,12 +18,13 @@ namespace batch {
 
 class PrintDelivery;
 
-// What became of one product of a run.
+// What became of one product of a run. A product is skipped when the document may not be made
+// for it (mayBeMade): it is not released for the document, or the document does not apply.
 struct ProduktErgebnis {
-    enum class Stand { Gedruckt, Fehlgeschlagen, Abgebrochen };
+    enum class Stand { Gedruckt, Fehlgeschlagen, Abgebrochen, Uebersprungen };
     TProduktDruckInfo produkt;
     Stand stand = Stand::Gedruckt;
-    std::string meldung; // why it failed
+    std::string meldung; // why it failed or was skipped, naming the product
     std::vector<std::filesystem::path> dateien;
     // What the document shows other than the delivery meant, though it was made: each a line
     // naming the product, the document and what is wrong (a statement without wording).
@@ -37,6 +38,7 @@ struct LaufErgebnis {
     std::vector<std::filesystem::path> dateien;
     bool abgebrochen = false;
     int fehlgeschlagen() const;
+    int uebersprungen() const;
 };
 
 // How a run reports while it works. Every member may be empty.
@@ -51,8 +53,9 @@ struct LaufBeobachter {
 
 // One kind of document for many products, printed or written one product after the other. A
 // product whose record cannot be read or whose document cannot be made or printed is reported
-// with the reason and the run goes on with the next. Cancel is noticed before each product and
-// while a document prints: that product is not counted as printed and the run ends.
+// with the reason and the run goes on with the next; so is a product the document may not be
+// made for in one of its print locales (mayBeMade), which is skipped. Cancel is noticed before each
+// product and while a document prints: that product is not counted as printed and the run ends.
 //
 // With more than one job, worker threads make and write the documents side by side, each
 // through an output of its own; the products are still reported in their order, on the
@@ -99,8 +102,13 @@ private:
 
     ProduktErgebnis drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& ausgabe,
                             Namensfolge& folge, std::size_t index);
+    // Why the document may not be made for the product in one of its print locales (the main
+    // record given, the further ones read here); empty when it may.
+    std::string verweigerung(const TProduktDruckInfo& produkt,
+                             const productdata::TKundenDatensatz& datensatz);
     // The warnings of a product's document: the statements its records in the print
-    // locales hold without wording.
+    // locales hold without wording, and a UN number the names table gives otherwise than the
+    // master row.
     std::vector<std::string> warnungen(const TProduktDruckInfo& produkt,
                                        const productdata::TKundenDatensatz& datensatz);
     std::string eindeutigerName(layout::TOutputInstructions& dokument,

@@ -10,6 +10,10 @@
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "productdata/TKundenStammdaten.h"
+#include "productdata/UnNumber.h"
+
+#include <algorithm>
+#include <string>
 
 namespace batch {
 
@@ -18,6 +22,7 @@ namespace {
 using core::TAusgabeArt;
 using enum DocumentSubject;
 using enum ReleaseFlag;
+using enum AppliesTo;
 
 constexpr int kKeinePhrase = 0;
 
@@ -27,40 +32,44 @@ constexpr int kKeinePhrase = 0;
 // filled as the desktop fills them.
 // clang-format off
 constexpr DocumentKind kKinds[] = {
-    // code, aliases, subject, kind of output, release, phrase, maker, sheet setting, batch
-    {"SD", {"sdb", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, 276, &makeSdbDocument, "", true},
-    {"BA", {"OD", ""}, Product, TAusgabeArt::aaBa, {Ba, None}, 36, &makeBaDocument, "", true},
-    {"SI", {"", ""}, Product, TAusgabeArt::aaSichInfo, {Ba, None}, 119, &makeSiDocument, "", true},
-    {"ET", {"LA", ""}, Product, TAusgabeArt::aaEtikett, {Etikett, None}, 535,
+    // code, aliases, subject, kind of output, release, applies to, phrase, maker, sheet
+    // setting, batch
+    {"SD", {"sdb", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, AnyProduct, 276,
+     &makeSdbDocument, "", true},
+    {"BA", {"OD", ""}, Product, TAusgabeArt::aaBa, {Ba, None}, AnyProduct, 36, &makeBaDocument,
+     "", true},
+    {"SI", {"", ""}, Product, TAusgabeArt::aaSichInfo, {Ba, None}, AnyProduct, 119,
+     &makeSiDocument, "", true},
+    {"ET", {"LA", ""}, Product, TAusgabeArt::aaEtikett, {Etikett, None}, AnyProduct, 535,
      &makeEtikettDocument, "LabelPerPage", true},
-    {"GU", {"HO", ""}, Product, TAusgabeArt::aaEinst, {Sdb, None}, 73,
+    {"GU", {"HO", ""}, Product, TAusgabeArt::aaEinst, {Sdb, None}, AnyProduct, 73,
      &makeEinstufungsmatrixDocument, "", true},
-    {"MD", {"ingredientsheet", ""}, Product, TAusgabeArt::aaDetVoMed, {Sdb, DetVo}, 696,
-     &makeDetVoMedDocument, "", true},
-    {"ingredients", {"", ""}, Product, TAusgabeArt::aaDetVoVerz, {Sdb, DetVo}, 699,
+    {"MD", {"ingredientsheet", ""}, Product, TAusgabeArt::aaDetVoMed, {Sdb, DetVo}, Detergent,
+     696, &makeDetVoMedDocument, "", true},
+    {"ingredients", {"", ""}, Product, TAusgabeArt::aaDetVoVerz, {Sdb, DetVo}, Detergent, 699,
      &makeDetVoVerzDocument, "", true},
-    {"SE", {"SL", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, 268,
+    {"SE", {"SL", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, Gas, 268,
      &makeSchulteretikettDocument, "", false},
-    {"regulatory", {"", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, kKeinePhrase,
+    {"regulatory", {"", ""}, Product, TAusgabeArt::aaSdb, {Sdb, None}, AnyProduct, kKeinePhrase,
      &makeRegulStatusDocument, "", false},
-    {"labelling", {"", ""}, Product, TAusgabeArt::aaDetVoKennz, {Sdb, DetVo}, 697,
+    {"labelling", {"", ""}, Product, TAusgabeArt::aaDetVoKennz, {Sdb, DetVo}, Detergent, 697,
      &makeDetVoKennzDocument, "", false},
-    {"EL", {"DL", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 522,
+    {"EL", {"DL", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, AnyProduct, 522,
      &makeDisposalList, "", false},
-    {"TL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 1234,
+    {"TL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, AnyProduct, 1234,
      &makeTransportList, "", false},
-    {"LL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 755,
+    {"LL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, AnyProduct, 755,
      &makeLaboratoryList, "", false},
-    {"customs", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 337,
+    {"customs", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, AnyProduct, 337,
      &makeCustomsList, "", false},
-    {"PL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 1209,
+    {"PL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, AnyProduct, 1209,
      &makeSubstanceList, "", false},
-    {"FL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 571,
+    {"FL", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, AnyProduct, 571,
      &makeRegisterList, "", false},
-    {"points", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, 1224,
+    {"points", {"", ""}, Delivery, TAusgabeArt::aaSonstige, {None, None}, AnyProduct, 1224,
      &makePointsDocument, "", false},
-    {"layouttest", {"", ""}, Settings, TAusgabeArt::aaSonstige, {None, None}, kKeinePhrase,
-     &makeLayouttestDocument, "", false},
+    {"layouttest", {"", ""}, Settings, TAusgabeArt::aaSonstige, {None, None}, AnyProduct,
+     kKeinePhrase, &makeLayouttestDocument, "", false},
 };
 // clang-format on
 
@@ -103,6 +112,78 @@ std::string missing(const DocumentKind& kind, const DocumentRequest& request)
         return {};
     case Settings:
         return {};
+    }
+    return {};
+}
+
+// A product under the detergents regulation: its record holds an ingredient list of one of the
+// regulation's sheets or the detergent text of its label.
+bool isDetergent(const productdata::TKundenStammdaten& daten)
+{
+    return !daten.ZusammensetzungDetVoKennz.empty() || !daten.ZusammensetzungDetVoMed.empty() ||
+           !daten.ZusammensetzungDetVoVerz.empty() || !daten.EtikettDetergenz.empty();
+}
+
+// The class of road and rail transport, the leading part of "2 (2F)" or "2".
+std::string roadClass(const productdata::TKundenStammdaten& daten)
+{
+    const std::string& text =
+        daten.LandKlasseAdr.empty() ? daten.LandKlasseCode : daten.LandKlasseAdr;
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find_first_of(" (", start) - start);
+}
+
+// Gases of class 2 that come in aerosol dispensers or small receptacles, not in cylinders.
+constexpr std::string_view kGasesNotInCylinders[] = {"1950", "2037"};
+
+// Why the product is no gas in cylinders, which a shoulder label marks; empty when it is one.
+std::string whyNoGasCylinder(const productdata::TKundenStammdaten& daten)
+{
+    const std::string klasse = roadClass(daten);
+    if (klasse != "2") {
+        return "the product is not a gas: a shoulder label marks gas cylinders, and " +
+               (klasse.empty() ? std::string("the product has no class of road and rail transport")
+                               : "its class of road and rail transport is " + klasse) +
+               ", not 2";
+    }
+    const std::string un = productdata::roadUnNumber(daten);
+    if (std::ranges::find(kGasesNotInCylinders, un) != std::end(kGasesNotInCylinders))
+        return "the product is not a gas in cylinders: UN " + un +
+               " comes in aerosol dispensers or small receptacles, which a shoulder label does "
+               "not mark";
+    return {};
+}
+
+// Which release column of the kind the record does not set to "J", with its value; empty when
+// the record releases the kind.
+std::string whyNotReleased(const DocumentKind& kind, const productdata::TKundenStammdaten& daten)
+{
+    for (ReleaseFlag flag : kind.release) {
+        const ReleaseField* field = releaseField(flag);
+        if (field == nullptr || daten.*field->field == "J")
+            continue;
+        const std::string& value = daten.*field->field;
+        return "not released for it (" + std::string(field->column) + " is " +
+               (value.empty() ? std::string("empty") : "\"" + value + "\"") + ", not \"J\")";
+    }
+    return {};
+}
+
+// Why the kind does not apply to the product; empty when it does.
+std::string whyNotApplicable(AppliesTo appliesTo, const productdata::TKundenStammdaten& daten)
+{
+    switch (appliesTo) {
+    case AnyProduct:
+        return {};
+    case Detergent:
+        if (isDetergent(daten))
+            return {};
+        return "the product is not a detergent: its record holds no ingredient list under the "
+               "detergents regulation and no detergent label text";
+    case Gas:
+        return whyNoGasCylinder(daten);
     }
     return {};
 }
@@ -177,14 +258,15 @@ std::string_view releaseColumn(ReleaseFlag flag)
     return field != nullptr ? field->column : std::string_view();
 }
 
-bool isReleased(const DocumentKind& kind, const productdata::TKundenStammdaten& daten)
+core::Status mayBeMade(const DocumentKind& kind, const productdata::TKundenStammdaten& daten)
 {
-    for (ReleaseFlag flag : kind.release) {
-        const ReleaseField* field = releaseField(flag);
-        if (field != nullptr && daten.*field->field != "J")
-            return false;
-    }
-    return true;
+    std::string reason = whyNotApplicable(kind.appliesTo, daten);
+    if (reason.empty())
+        reason = whyNotReleased(kind, daten);
+    if (reason.empty())
+        return {};
+    return core::Error{"product " + daten.Kennung + " (" + daten.IsoLocale +
+                       "): " + std::string(kind.code) + " may not be made: " + reason};
 }
 
 core::Result<std::unique_ptr<layout::TOutputInstructions>>

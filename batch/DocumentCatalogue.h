@@ -25,6 +25,10 @@ enum class DocumentSubject : std::uint8_t { Product, Delivery, Settings };
 // its columns holds exactly "J".
 enum class ReleaseFlag : std::uint8_t { None, Sdb, Ba, Etikett, DetVo };
 
+// What a product must be for a document of the kind to apply to it: any product, a detergent
+// (the sheets of the detergents regulation) or a gas in cylinders (the shoulder label).
+enum class AppliesTo : std::uint8_t { AnyProduct, Detergent, Gas };
+
 // One kind of document, known to every front end by one row: taviro-print's --document and
 // the desktop's "show:" command name it by its code or an alias; the product search and
 // batch printing by its kind of output; the preview keeps its label-sheet format in the
@@ -35,6 +39,7 @@ struct DocumentKind {
     DocumentSubject subject;
     core::TAusgabeArt art;
     std::array<ReleaseFlag, 2> release;
+    AppliesTo appliesTo;
     int phrase; // the kind's caption (0: none)
     DocumentMaker make;
     std::string_view sheetFormatSetting;
@@ -60,8 +65,11 @@ bool readsPrintLocalesOnly(const DocumentKind& kind);
 
 // The column of the delivery's names table that holds a release flag ("FreiSDB").
 std::string_view releaseColumn(ReleaseFlag flag);
-// Whether a product's record releases the kind: each of its flags holds exactly "J".
-bool isReleased(const DocumentKind& kind, const productdata::TKundenStammdaten& daten);
+// The one rule every front end asks before it makes a document of a product: the kind applies
+// to the product (a sheet of the detergents regulation to a detergent, a shoulder label to a gas
+// in cylinders) and the record (of one print locale) releases it. Fails with a line naming the
+// product, its locale, the document's code and the reason.
+core::Status mayBeMade(const DocumentKind& kind, const productdata::TKundenStammdaten& daten);
 
 // The document of a kind for a request, or an error naming what is missing (no product, no
 // open delivery, no print locale) or why the maker refused it.

@@ -37,6 +37,13 @@ public:
                                std::string_view value) = 0;
     // Key names of a section, in file order.
     virtual std::vector<std::string> ReadSection(std::string_view section) = 0;
+    // Key names of a section in every file of the source, each spelling once: where a key is
+    // spelled otherwise in another layer (its letter case), both spellings are listed. A source
+    // of one file lists ReadSection.
+    virtual std::vector<std::string> ReadSectionInEveryLayer(std::string_view section)
+    {
+        return ReadSection(section);
+    }
     virtual IniValues ReadSectionValues(std::string_view section) = 0;
     virtual Status EraseSection(std::string_view section) = 0;
     // Makes the written settings permanent.

@@ -180,6 +180,21 @@ std::vector<std::string> TCascadedIniFile::ReadSection(std::string_view section)
     return number < 0 ? std::vector<std::string>() : layer(number)->ReadSection(section);
 }
 
+std::vector<std::string> TCascadedIniFile::ReadSectionInEveryLayer(std::string_view section)
+{
+    std::vector<std::string> keys;
+    for (int i = FileCount() - 1; i >= 0; --i) {
+        TBrennickIniFile* file = layer(i);
+        if (!file)
+            continue;
+        for (std::string& key : file->ReadSection(section)) {
+            if (std::ranges::find(keys, key) == keys.end())
+                keys.push_back(std::move(key));
+        }
+    }
+    return keys;
+}
+
 IniValues TCascadedIniFile::ReadSectionValues(std::string_view section)
 {
     const int number = SectionExists(section);

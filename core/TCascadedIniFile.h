@@ -67,6 +67,8 @@ public:
                        std::string_view value) override;
     // From the single highest layer that has the section; layers are not merged.
     std::vector<std::string> ReadSection(std::string_view section) override;
+    // The keys of every layer, the highest layer's first, each spelling once.
+    std::vector<std::string> ReadSectionInEveryLayer(std::string_view section) override;
     IniValues ReadSectionValues(std::string_view section) override;
     // The section names of every layer, each once, lower layers' first; those below `section`;
     // the names below `section` relative to it (see IniSections.h).

@@ -4,6 +4,7 @@
 #include "layout/TGenericOutput.h"
 
 #include "core/DateHelpers.h"
+#include "core/Result.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,10 @@ public:
     // Whether the document prints the engine's zoom, as the layout test page does: a sheet
     // recorded at another zoom is then not the sheet a job draws.
     virtual bool DruecktZoom() const { return false; }
+    // Called by a front end once the document is printed or saved, never after a failed or
+    // cancelled output: keeps in the settings what the document keeps for the next one of its
+    // product (a label's package size). Nothing in the base; fails naming what was not kept.
+    virtual core::Status keepAfterWriting() { return {}; }
 
     TOutput* Ausgabe() const { return m_ausgabe; }
     // Marks the attached engine's layout as due.

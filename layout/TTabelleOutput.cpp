@@ -19,7 +19,17 @@ TTabelleOutput::TTabelleOutput(core::IniSettings* settings) : TOutputInstruction
 void TTabelleOutput::SetUeberschrift(const std::string& value)
 {
     m_ueberschrift = value;
-    m_titel = value;
+    TitelAktualisieren();
+}
+
+void TTabelleOutput::TitelAktualisieren()
+{
+    m_titel = m_ueberschrift;
+    if (Daten() != nullptr) {
+        const std::string produkt = Kennung() + " (" + Land() + ")";
+        m_titel = m_titel.empty() ? produkt : m_titel + " " + produkt;
+    }
+    TOutputInstructionsBlatt::TitelAktualisieren();
 }
 
 void TTabelleOutput::SetAusgabe(TOutput* AAusgabe)

@@ -20,11 +20,14 @@ public:
 
     // Binds the engine's events to this document and sets its orientation (landscape).
     void SetAusgabe(TOutput* AAusgabe) override;
+    // The title names the heading and the product with its locale ("Ingredient datasheet
+    // NC-2001 (en-GB)"), so the files of a run over many products are told apart by name.
+    void TitelAktualisieren() override;
     void DoHeader(TGenericOutput& Sender);
     void DoBody(TGenericOutput& Sender, core::TParagraph& Paragraph);
 
     const std::string& Ueberschrift() const { return m_ueberschrift; }
-    // The heading; it is also the document's title.
+    // The heading; it also begins the document's title.
     void SetUeberschrift(const std::string& value);
 
     std::string UeberschriftUntertitel;

@@ -183,6 +183,8 @@ core::Result<PrintOptions> readValues(RawOptions raw)
         return core::Error{sheet.error()};
     raw.options.sheet = std::move(*sheet);
     const std::string& packageSize = raw.options.packageSize;
+    if (const std::string refusal = documents::packageSizeRefusal(packageSize); !refusal.empty())
+        return core::Error{"--package-size " + packageSize + ": " + refusal};
     if (!packageSize.empty() && !documents::packungsmengeLesen(packageSize, ',') &&
         !documents::packungsmengeLesen(packageSize, '.'))
         return core::Error{"--package-size " + packageSize +
@@ -237,11 +239,12 @@ std::string usageText()
            "  --sheet-format N   label-sheet format 0 to 15, as the preview lists them\n"
            "  --cells LIST       cells of each sheet to print, counted row by row from 1,\n"
            "                     separated by commas (default: all)\n"
-           "  --package-size SIZE  package size of the labels (ET), a number and ml, l, g or\n"
-           "                     kg (\"25 kg\"): printed on the label, kept for the product\n"
-           "                     as the label options do, and choosing the package volume\n"
-           "                     class and the text's least x-height (default: the size kept\n"
-           "                     for the product; a label for the general public needs one)\n"
+           "  --package-size SIZE  package size of the labels (ET), a number above zero and\n"
+           "                     ml, l, g or kg (\"25 kg\"): printed on the label, kept for\n"
+           "                     the product once its label is written, and choosing the\n"
+           "                     package volume class and the text's least x-height (default:\n"
+           "                     the size kept for the product; a label for the general\n"
+           "                     public needs one)\n"
            "  --jobs N           documents of a product batch written side by side, 1 to 256\n"
            "                     (default: one per processor core); the files are the same\n"
            "  --scope PLACE      operating instructions (BA) for a place of the local tables:\n"
@@ -260,7 +263,10 @@ std::string usageText()
            "  -h, --help         show this text\n"
            "\n"
            "exit codes:\n"
-           "  0  every document was written and no error was reported\n"
+           "  0  every document was written and no error was reported; a product the\n"
+           "     document may not be made for (not released for it, or a document that does\n"
+           "     not apply, such as a detergent sheet for a solvent) is named with the reason\n"
+           "     and skipped, and fails the run only when nothing at all was written\n"
            "  1  a document, the data, a setting or a picture could not be read, or an error\n"
            "     was reported while writing (a document without its logo, for one): each is\n"
            "     named on standard error; the documents that could be written are written\n"

@@ -250,6 +250,36 @@ private:
     bool m_keptSheet;
 };
 
+// The summary of the products a run skipped because the document may not be made for them.
+void reportSkipped(const batch::LaufErgebnis& result, const batch::DocumentKind& kind,
+                   std::ostream& log)
+{
+    core::StringArray skipped;
+    for (const batch::ProduktErgebnis& product : result.produkte) {
+        if (product.stand == batch::ProduktErgebnis::Stand::Uebersprungen)
+            skipped.push_back(product.produkt.Kennung + " (" + product.produkt.Locale + ")");
+    }
+    if (skipped.empty())
+        return;
+    log << "taviro-print: " << skipped.size() << " product"
+        << (skipped.size() == 1 ? " is" : "s are") << " skipped, " << kind.code
+        << " may not be made for " << (skipped.size() == 1 ? "it" : "them")
+        << " (reasons above): " << core::StringArrayVerbinden(skipped, ", ", true) << '\n';
+}
+
+// A failure fails the run. A product the document may not be made for is skipped and named;
+// the run fails for it only when nothing at all was written for what was asked.
+int exitCode(const batch::LaufErgebnis& result)
+{
+    if (result.fehlgeschlagen() > 0)
+        return kExitFailure;
+    const bool written =
+        std::any_of(result.produkte.begin(), result.produkte.end(), [](const auto& p) {
+            return p.stand == batch::ProduktErgebnis::Stand::Gedruckt;
+        });
+    return written || result.uebersprungen() == 0 ? kExitOk : kExitFailure;
+}
+
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
@@ -328,7 +358,8 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     batch::LaufBeobachter beobachter;
     int failed = 0;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
-        if (result.stand != batch::ProduktErgebnis::Stand::Gedruckt) {
+        if (result.stand == batch::ProduktErgebnis::Stand::Fehlgeschlagen ||
+            result.stand == batch::ProduktErgebnis::Stand::Uebersprungen) {
             ++failed;
             log << "taviro-print: " << result.meldung << '\n';
         }
@@ -345,14 +376,16 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
             if (failed == 0)
                 log << "done\n";
             else
-                log << "taken up: " << done - failed << " written, " << failed << " failed\n";
+                log << "taken up: " << done - failed << " written, " << failed
+                    << " failed or skipped\n";
         };
-    const int failures = lauf.Ausfuehren(products, beobachter).fehlgeschlagen();
+    const batch::LaufErgebnis result = lauf.Ausfuehren(products, beobachter);
     if (const core::StringArray& skipped = selection->notHeld; !skipped.empty())
         log << "taviro-print: " << skipped.size() << " product"
             << (skipped.size() == 1 ? " is" : "s are") << " not held in " << locales.front()
             << " and skipped: " << core::StringArrayVerbinden(skipped, ", ", true) << '\n';
-    return failures == 0 ? kExitOk : kExitFailure;
+    reportSkipped(result, kind, log);
+    return exitCode(result);
 }
 
 // Writes a document made once per run under the document's name and lists the files.

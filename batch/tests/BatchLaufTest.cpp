@@ -162,6 +162,8 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
         const LaufErgebnis ergebnis = lauf.Ausfuehren({auswahl[0]});
         ASSERT_EQ(ergebnis.fehlgeschlagen(), 0) << ergebnis.produkte[0].meldung;
         ASSERT_EQ(ergebnis.dateien.size(), 1u);
+        // The file names the product and its locale, so a run over a delivery keeps them apart.
+        EXPECT_THAT(ergebnis.dateien.front().filename().string(), HasSubstr("_NC-2001_(de-DE)"));
         const std::string text = testsupport::pdfText(ergebnis.dateien.front());
         EXPECT_THAT(text, HasSubstr("Nordhalde AK-20 Industriereiniger alkalisch"));
         EXPECT_THAT(text, HasSubstr("NC-2001"));
@@ -188,6 +190,55 @@ public:
     }
     void Abbrechen() override { ++abbrueche; }
 };
+
+// A product the document may not be made for, in its main or a further print locale, is
+// skipped with the reason; the others are made, and a skip is no failure.
+TEST_F(BatchPdfLauf, AProductTheDocumentMayNotBeMadeForIsSkippedWithTheReason)
+{
+    struct Fall {
+        const char* code;
+        std::vector<std::string> produkte;
+        core::StringArray weitereLocales;
+        std::vector<Stand> staende;
+        const char* grund; // of the skipped product
+    };
+    const Fall kFaelle[] = {
+        {"SD",
+         {"de-DE: NC-1006", "de-DE: NC-1001"},
+         {"en-US"},
+         {Stand::Uebersprungen, Stand::Gedruckt},
+         "product NC-1006 (en-US): SD may not be made: not released for it (FreiSDB is \"N\""},
+        {"MD",
+         {"de-DE: NC-1001", "de-DE: NC-2001"},
+         {},
+         {Stand::Uebersprungen, Stand::Gedruckt},
+         "product NC-1001 (de-DE): MD may not be made: the product is not a detergent"},
+        {"SE",
+         {"de-DE: NC-1005", "de-DE: NC-1002"},
+         {},
+         {Stand::Gedruckt, Stand::Uebersprungen},
+         "product NC-1002 (de-DE): SE may not be made: the product is not a gas"},
+    };
+    PrintDelivery& lieferung = oeffnen(kNovember);
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.code);
+        AufzeichnendeAusgabe ausgabe;
+        BatchLauf::Optionen optionen{findDocumentKind(fall.code)};
+        optionen.weitereLocales = fall.weitereLocales;
+        BatchLauf lauf(lieferung, &settings, ausgabe, std::move(optionen));
+        const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte(fall.produkte));
+        ASSERT_EQ(ergebnis.produkte.size(), fall.staende.size());
+        for (std::size_t i = 0; i < fall.staende.size(); ++i) {
+            EXPECT_EQ(ergebnis.produkte[i].stand, fall.staende[i]) << ergebnis.produkte[i].meldung;
+            if (fall.staende[i] == Stand::Uebersprungen) {
+                EXPECT_THAT(ergebnis.produkte[i].meldung, HasSubstr(fall.grund));
+            }
+        }
+        EXPECT_EQ(ergebnis.uebersprungen(), 1);
+        EXPECT_EQ(ergebnis.fehlgeschlagen(), 0);
+        EXPECT_EQ(ausgabe.namen.size(), 1u) << "only the product that may have it is written";
+    }
+}
 
 TEST_F(BatchPdfLauf, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrinted)
 {

@@ -55,32 +55,85 @@ TEST(DocumentCatalogue, BatchPrintingOffersItsSevenKindsInTheWindowsOrder)
     EXPECT_EQ(batchPrintingIndex(TAusgabeArt::aaDetVoKennz), -1);
 }
 
-// A document is released only when each of its release fields holds exactly "J".
-TEST(DocumentCatalogue, ReleaseFieldsMustHoldExactlyJ)
+// The one rule of every front end: the kind applies to the product (the detergent sheets to a
+// detergent, the shoulder label to a gas in cylinders), then each of its release columns holds
+// exactly "J". The refusal names the product, its locale, the document and the reason.
+TEST(DocumentCatalogue, ADocumentIsMadeOnlyWhereItAppliesAndEachReleaseColumnHoldsJ)
 {
+    using Daten = productdata::TKundenStammdaten;
     struct Case {
         std::string_view code;
-        const char* sdb;
-        const char* ba;
-        const char* etikett;
-        const char* detVo;
-        bool released;
+        void (*setUp)(Daten&);
+        const char* refusal; // empty: may be made
     };
     const Case kCases[] = {
-        {"SD", "J", "N", "N", "N", true},           {"SD", "j", "J", "J", "J", false},
-        {"SE", "J", "N", "N", "N", true},           {"BA", "N", "J", "N", "N", true},
-        {"SI", "J", "N", "J", "J", false},          {"ET", "N", "N", "J", "N", true},
-        {"MD", "J", "N", "N", "N", false},          {"MD", "J", "N", "N", "J", true},
-        {"ingredients", "N", "N", "N", "J", false}, {"PL", "N", "N", "N", "N", true},
+        {"SD", [](Daten&) {}, ""},
+        {"SD", [](Daten& d) { d.FreiSdb = "j"; },
+         "not released for it (FreiSDB is \"j\", not \"J\")"},
+        {"SD", [](Daten& d) { d.FreiSdb.clear(); }, "(FreiSDB is empty, not \"J\")"},
+        {"BA", [](Daten& d) { d.FreiSdb = "N"; }, ""},
+        {"SI", [](Daten& d) { d.FreiBa = "N"; }, "(FreiBA is \"N\""},
+        {"ET", [](Daten& d) { d.FreiEtikett = "N"; }, "(FreiEtikett is \"N\""},
+        {"GU", [](Daten& d) { d.FreiDetVO = "N"; }, ""},
+        {"MD", [](Daten& d) { d.ZusammensetzungDetVoMed = "<table/>"; }, ""},
+        {"MD", [](Daten& d) { d.FreiDetVO = "N"; }, "the product is not a detergent"},
+        {"ingredients", [](Daten& d) { d.EtikettDetergenz = "Enthält: Tenside"; }, ""},
+        {"labelling",
+         [](Daten& d) {
+             d.ZusammensetzungDetVoKennz = "<table/>";
+             d.FreiDetVO = "N";
+         },
+         "(FreiDetVO is \"N\""},
+        {"MD",
+         [](Daten& d) {
+             d.ZusammensetzungDetVoMed = "<table/>";
+             d.FreiSdb = "N";
+         },
+         "(FreiSDB is \"N\""},
+        {"SE",
+         [](Daten& d) {
+             d.LandKlasseCode = "2 (2F)";
+             d.LandUnNummer = "UN 1978";
+         },
+         ""},
+        {"SL", [](Daten& d) { d.LandKlasseAdr = "2"; }, ""},
+        {"SE", [](Daten& d) { d.LandKlasseCode = "3 (F1)"; },
+         "the product is not a gas: a shoulder label marks gas cylinders, and its class of road "
+         "and rail transport is 3, not 2"},
+        {"SE", [](Daten&) {}, "the product has no class of road and rail transport"},
+        {"SE",
+         [](Daten& d) {
+             d.LandKlasseCode = "2 (5F)";
+             d.LandUnNummer = "UN 1950";
+         },
+         "UN 1950 comes in aerosol dispensers"},
+        {"SE",
+         [](Daten& d) {
+             d.LandKlasseAdr = "2";
+             d.FreiSdb = "N";
+         },
+         "(FreiSDB is \"N\""},
+        {"PL", [](Daten& d) { d.FreiSdb = "N"; }, ""},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.code) + " " + c.sdb + c.ba + c.etikett + c.detVo);
-        productdata::TKundenStammdaten daten;
-        daten.FreiSdb = c.sdb;
-        daten.FreiBa = c.ba;
-        daten.FreiEtikett = c.etikett;
-        daten.FreiDetVO = c.detVo;
-        EXPECT_EQ(isReleased(*findDocumentKind(c.code), daten), c.released);
+        SCOPED_TRACE(std::string(c.code) + " " + c.refusal);
+        Daten daten;
+        daten.Kennung = "NC-7001";
+        daten.IsoLocale = "fr-FR";
+        for (std::string* flag :
+             {&daten.FreiSdb, &daten.FreiBa, &daten.FreiEtikett, &daten.FreiDetVO})
+            *flag = "J";
+        c.setUp(daten);
+        const DocumentKind& kind = *findDocumentKind(c.code);
+        const core::Status erlaubt = mayBeMade(kind, daten);
+        if (std::string_view(c.refusal).empty()) {
+            EXPECT_TRUE(erlaubt) << erlaubt.error();
+            continue;
+        }
+        ASSERT_FALSE(erlaubt);
+        EXPECT_THAT(erlaubt.error(), HasSubstr("product NC-7001 (fr-FR): " +
+                                               std::string(kind.code) + " may not be made: "));
+        EXPECT_THAT(erlaubt.error(), HasSubstr(c.refusal));
     }
     EXPECT_EQ(releaseColumn(ReleaseFlag::Sdb), "FreiSDB");
     EXPECT_EQ(releaseColumn(ReleaseFlag::DetVo), "FreiDetVO");

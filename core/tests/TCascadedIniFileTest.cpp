@@ -44,6 +44,21 @@ TEST_F(TCascadedIniFileTest, ReadTakesHighestLayerAndWriteDeletesTheKeyAbove)
     EXPECT_EQ(TempFolder::read(m_delivery), "[Taviro Options]\n");
 }
 
+// ReadSection lists the highest layer that has the section; every layer lists each spelling
+// of a key once, so a key spelled otherwise in a lower layer is seen.
+TEST_F(TCascadedIniFileTest, KeysOfEveryLayerListEachSpellingOnce)
+{
+    m_dir.write("user/Taviro.ini", "[S]\nnc-1001=1\nA=1\n");
+    m_dir.write("program/Taviro.ini", "[T]\nX=1\n");
+    m_dir.write("delivery/Taviro.ini", "[S]\nNC-1001=2\nA=2\n");
+    auto ini = cascade();
+    EXPECT_EQ(ini->ReadSection("S"), (std::vector<std::string>{"NC-1001", "A"}));
+    EXPECT_EQ(ini->ReadSectionInEveryLayer("S"),
+              (std::vector<std::string>{"NC-1001", "A", "nc-1001"}));
+    EXPECT_EQ(ini->ReadSectionInEveryLayer("T"), (std::vector<std::string>{"X"}));
+    EXPECT_TRUE(ini->ReadSectionInEveryLayer("None").empty());
+}
+
 TEST_F(TCascadedIniFileTest, EmptyValueInAHigherLayerHidesLowerValues)
 {
     m_dir.write("user/Taviro.ini", "[S]\nK=user\n");

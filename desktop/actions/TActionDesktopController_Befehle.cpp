@@ -2,9 +2,10 @@
 // "edit:Mengen"; everything else goes to the base commands.
 #include "desktop/actions/TActionDesktopController.h"
 
+#include "batch/DocumentCatalogue.h"
 #include "core/ILocaleRes.h"
-#include "desktop/environment/IShellOpener.h"
 #include "desktop/actions/TextCommand.h"
+#include "desktop/environment/IShellOpener.h"
 
 #include <QAction>
 
@@ -115,8 +116,16 @@ core::Result<bool> TActionDesktopController::showBefehl(const core::StringArray&
         return true;
     }
     const std::string_view action = actionFuer(kDokumentCodes, args[0]);
-    if (!action.empty())
-        actionAusfuehren(action);
+    if (action.empty())
+        return true;
+    // A product that may not have the document is named with the reason rather than passed
+    // over in silence by a disabled action.
+    const auto& record = m_aktuellesProdukt.KundenDatensatz();
+    if (const batch::DocumentKind* art = batch::findDocumentKind(args[0]); art && record) {
+        if (auto erlaubt = batch::mayBeMade(*art, record->KundenDaten()); !erlaubt)
+            return core::Error{erlaubt.error()};
+    }
+    actionAusfuehren(action);
     return true;
 }
 

@@ -96,14 +96,16 @@ void TActionDesktopController::produktGeladenMelden()
     if (main == nullptr || !record)
         return;
     const Stammdaten& daten = record->KundenDaten();
-    const GewaehltesProdukt produkt{
+    GewaehltesProdukt produkt{
         daten.Kennung,
         daten.IsoLocale,
         daten.Stoffnamen.empty() ? std::string() : daten.Stoffnamen.front().Stoffname,
-        daten.FreiSdb,
-        daten.FreiBa,
-        daten.FreiEtikett,
+        {},
     };
+    for (const batch::DocumentKind& art : batch::documentKinds()) {
+        if (art.subject == batch::DocumentSubject::Product && batch::mayBeMade(art, daten))
+            produkt.dokumente.emplace_back(art.code);
+    }
     main->KundenDatensatzGeladen(&produkt);
 }
 
@@ -151,16 +153,22 @@ void TActionDesktopController::listeAnzeigen(std::string_view code)
                             : core::Error{"no document preview is connected"});
 }
 
-// Shows the current product's document when the product releases it (each release column of
-// the document's kind holds exactly "J"); a product that is not released opens nothing and
-// shows no message. An error of the document's maker is shown and saved.
+// Shows the current product's document when the product may have it (batch::mayBeMade): a
+// product that may not opens nothing and the user is told why. An error of the document's
+// maker is shown and saved.
 bool TActionDesktopController::gewaehltesDokumentAnzeigen(std::string_view code,
                                                           batch::DocumentRequest request)
 {
     const auto& record = m_aktuellesProdukt.KundenDatensatz();
     const batch::DocumentKind* art = batch::findDocumentKind(code);
-    if (!record || art == nullptr || !batch::isReleased(*art, record->KundenDaten()))
+    if (!record || art == nullptr)
         return false;
+    if (const core::Status erlaubt = batch::mayBeMade(*art, record->KundenDaten()); !erlaubt) {
+        if (core::Logging())
+            core::Logging()->ModalerDialog(erlaubt.error(), core::TMsgDlgType::mtInformation,
+                                           core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+        return false;
+    }
     if (request.record == nullptr)
         request.record = record;
     const core::Status status = m_dokumentVorschau != nullptr

@@ -422,7 +422,8 @@ void TDruckenForm::StartButtonClick()
             m_auswahl->Verschieben(Liste::Gewaehlt, Liste::Bearbeitet,
                                    {ergebnis.produkt.Anzeige()});
             listenZeigen();
-        } else if (ergebnis.stand == batch::ProduktErgebnis::Stand::Fehlgeschlagen) {
+        } else if (ergebnis.stand == batch::ProduktErgebnis::Stand::Fehlgeschlagen ||
+                   ergebnis.stand == batch::ProduktErgebnis::Stand::Uebersprungen) {
             m_meldungen.push_back(ergebnis.meldung);
         }
     };

@@ -100,16 +100,17 @@ constexpr std::string_view kToolBar2[] = {"SdbAnzeigenAction", "BaAnzeigenAction
                                           "EtikettAnzeigenAction", "SubstanzlisteAnzeigenAction",
                                           "OptionenAction"};
 
-// The selected-product actions that follow the release fields.
+// The selected-product actions that follow whether the product may have their document, by
+// the document's code in the catalogue.
 struct FreigabeAction {
     std::string_view action;
-    std::string GewaehltesProdukt::*feld;
+    std::string_view code;
 };
 constexpr FreigabeAction kFreigaben[] = {
-    {"GewaehltesSdbAnzeigenAction", &GewaehltesProdukt::FreiSdb},
-    {"GewaehlteBaAnzeigenAction", &GewaehltesProdukt::FreiBa},
-    {"GewaehlteSicherheitsinformationAnzeigenAction", &GewaehltesProdukt::FreiBa},
-    {"GewaehltesEtikettAnzeigenAction", &GewaehltesProdukt::FreiEtikett},
+    {"GewaehltesSdbAnzeigenAction", "SD"},
+    {"GewaehlteBaAnzeigenAction", "BA"},
+    {"GewaehlteSicherheitsinformationAnzeigenAction", "SI"},
+    {"GewaehltesEtikettAnzeigenAction", "ET"},
 };
 
 void schritt(int value)
@@ -388,7 +389,7 @@ void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
 {
     for (const FreigabeAction& freigabe : kFreigaben) {
         m_controller->findAction(freigabe.action)
-            ->setEnabled(produkt != nullptr && produkt->*freigabe.feld == "J" &&
+            ->setEnabled(produkt != nullptr && produkt->darf(freigabe.code) &&
                          m_controller->istAngeschlossen(freigabe.action));
     }
     QAction* suchen = m_controller->findAction("SuchenAusfuehrenAction");

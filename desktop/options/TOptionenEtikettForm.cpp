@@ -126,7 +126,11 @@ void TOptionenEtikettForm::verbinden()
             [this](const QString& text) {
                 if (etikett() == nullptr)
                     return;
-                if (auto status = etikett()->SetGebindegroesse(utf8(text)); !status)
+                // The dialog edits the size kept for the product: each accepted edit is kept.
+                core::Status status = etikett()->SetGebindegroesse(utf8(text));
+                if (status)
+                    status = etikett()->keepGivenPackageSize();
+                if (!status)
                     core::logEntry(core::TMessageId::msgWarning, status.error());
             });
     connect(m_ui->EtikettGebindegroesseEdit, &QLineEdit::editingFinished, this,

@@ -57,6 +57,20 @@ core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& ergebnis)
     return {};
 }
 
+// The document is out: what it keeps for the next one of its product is kept now. A choice the
+// settings cannot keep is reported as an error and shown in the status line; the document stays
+// printed or saved.
+void behaltenNachDemSchreiben(layout::TOutputInstructions& dokument,
+                              const std::function<void(const std::string&)>& statusMeldung)
+{
+    const core::Status status = dokument.keepAfterWriting();
+    if (status)
+        return;
+    core::logEntry(core::TMessageId::msgError, status.error());
+    if (statusMeldung)
+        statusMeldung(status.error());
+}
+
 // "a, b or c" of the types' extensions.
 std::string endungen(const std::vector<batch::OutputKind>& arten)
 {
@@ -108,6 +122,8 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     const auto ergebnis = job.InstruktionDrucken(*m_instructions, index, {}, auswahl->exemplare,
                                                  auswahl->vonSeite, auswahl->bisSeite);
     dokumentNachLeihe();
+    if (ergebnis && *ergebnis == layout::PrintOutcome::Printed)
+        behaltenNachDemSchreiben(*m_instructions, m_dienste.statusMeldung);
     return jobErgebnis(ergebnis);
 }
 
@@ -188,6 +204,7 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     }
     if (!gespeichert)
         return gespeichert;
+    behaltenNachDemSchreiben(*m_instructions, m_dienste.statusMeldung);
 
     if (ini != nullptr) {
         // The file is saved; a folder that cannot be remembered only costs the next dialog.

@@ -24,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
+#include <gmock/gmock.h>
+
 #include <map>
 
 namespace desktop {
@@ -106,7 +108,10 @@ TEST_F(AusgabeAktionenTest, ShowWithADocumentCodeOpensTheReleasedDocument)
         {"show:SD§NC-1001§de-DE", "", true},
         {"show:SD§NC-1001", "<p>Unbekannter Skriptbefehl \"show:\"!</p>", false},
         {"show:sd§NC-1001§de-DE", "", false},
-        {"show:SD§NC-1006§en-US", "", false}, // not released for this locale
+        {"show:SD§NC-1006§en-US",
+         "error: product NC-1006 (en-US): SD may not be made: not released for it (FreiSDB is "
+         "\"N\", not \"J\")",
+         false},
         {"show:BA§NC-1001§de-DE§J,J", "", true},
     };
     for (const Case& c : kCases) {
@@ -135,7 +140,10 @@ TEST_F(AusgabeAktionenTest, ShowWithADocumentCodeOpensTheReleasedDocument)
         controller().findAction(name)->setEnabled(true);
     EXPECT_EQ(run("show:GU§NC-1001§de-DE"), "");
     EXPECT_EQ(run("show:HO§NC-1001§de-DE"), "");
-    EXPECT_EQ(run("show:MD§NC-1001§de-DE"), "");
+    EXPECT_EQ(run("show:MD§NC-2001§de-DE"), "");
+    // The detergent sheet of a solvent is refused by the command, which says why.
+    EXPECT_THAT(run("show:MD§NC-1001§de-DE"),
+                ::testing::HasSubstr("MD may not be made: the product is not a detergent"));
     EXPECT_EQ(ausgefuehrt[kTabellen[0]], 2);
     EXPECT_EQ(ausgefuehrt[kTabellen[1]], 1);
 }

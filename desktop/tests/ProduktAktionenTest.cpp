@@ -93,7 +93,10 @@ TEST_F(ProduktAktionenTest, ReleaseFieldsEnableTheSelectedProductActions)
     for (const char* name : kGewaehlteActions)
         EXPECT_FALSE(aktiv(name)) << name;
 
-    EXPECT_EQ(run("show:SD§NC-1006§en-US"), "");
+    // The command names the product and why it may not have the sheet.
+    EXPECT_EQ(run("show:SD§NC-1006§en-US"),
+              "error: product NC-1006 (en-US): SD may not be made: not released for it (FreiSDB "
+              "is \"N\", not \"J\")");
     EXPECT_EQ(aktuelleKennung(), "NC-1006 en-US");
     EXPECT_FALSE(aktiv("GewaehltesSdbAnzeigenAction")) << "FreiSDB is N";
     EXPECT_TRUE(vorschau.gezeigt.empty());

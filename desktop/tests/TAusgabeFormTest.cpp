@@ -400,6 +400,43 @@ TEST_F(TAusgabeFormTest, CancelledOrUnknownSaveWritesNothingAndKeepsTheSettings)
     EXPECT_FALSE(form->gedruckt());
 }
 
+// A document that counts when the preview lets it keep its choices, and fails to keep them.
+class BehaltendesDokument : public testing::ZeilenDokument {
+public:
+    explicit BehaltendesDokument(core::IniSettings* settings)
+        : ZeilenDokument(settings, nummeriert(3))
+    {
+    }
+    core::Status keepAfterWriting() override
+    {
+        ++behalten;
+        return core::Error{"product NC-1001: the package size is not kept: read-only"};
+    }
+    int behalten = 0;
+};
+
+// Only a saved document keeps its choices (a label's package size); one the settings refuse is
+// named in the status line and the file stays saved.
+TEST_F(TAusgabeFormTest, OnlyASavedDocumentKeepsItsChoices)
+{
+    auto dokument = std::make_unique<BehaltendesDokument>(&u.settings);
+    BehaltendesDokument* behaltend = dokument.get();
+    form->SetInstructions(std::move(dokument));
+    ASSERT_TRUE(form->BildschirmZeichnen());
+    ASSERT_TRUE(form->SpeichernButtonClick()) << "no file chosen";
+    u.dateien->antwort = Dateiauswahl{u.ordner / "blatt.emf", 1};
+    ASSERT_FALSE(form->SpeichernButtonClick());
+    EXPECT_EQ(behaltend->behalten, 0);
+    EXPECT_TRUE(u.statusMeldungen.empty());
+
+    u.dateien->antwort = Dateiauswahl{u.ordner / "blatt.pdf", 1};
+    ASSERT_TRUE(form->SpeichernButtonClick());
+    EXPECT_TRUE(std::filesystem::exists(u.ordner / "blatt.pdf"));
+    EXPECT_EQ(behaltend->behalten, 1);
+    EXPECT_THAT(u.statusMeldungen,
+                ElementsAre("product NC-1001: the package size is not kept: read-only"));
+}
+
 using TAusgabeFormDruck = printtest::PrintServiceTest;
 
 TEST_F(TAusgabeFormDruck, PrintsTheChosenPagesAndCopiesOnTheChosenQueue)

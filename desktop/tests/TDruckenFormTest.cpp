@@ -2,6 +2,7 @@
 
 #include "desktop/common/QtText.h"
 #include "desktop/tests/ProduktFixture.h"
+#include "platform/dataset/TableFile.h"
 #include "testsupport/FixedClock.h"
 
 #include <QComboBox>
@@ -162,6 +163,45 @@ TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
     EXPECT_THAT(utf8(form->FortschrittLabel()->text()),
                 AllOf(HasSubstr("1 / 1"), HasSubstr("Saved in " + ordner.string()),
                       HasSubstr("xdg-open is not installed")));
+}
+
+// A product the document may not be made for stays selected, and the window names it with the
+// reason: acetone, released for the detergent sheets in a copy of the delivery, is no detergent.
+TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheReason)
+{
+    namespace ds = platform::dataset;
+    const std::filesystem::path lieferung = root() / "lieferung";
+    std::filesystem::copy(sampleLieferung(), lieferung, std::filesystem::copy_options::recursive);
+    auto namen = ds::readTable(lieferung / "Namen.cds");
+    ASSERT_TRUE(namen) << namen.error();
+    const std::size_t kennung = *namen->findField("Kennung");
+    const std::size_t frei = *namen->findField("FreiDetVO");
+    for (std::size_t row = 0; row < namen->rows().size(); ++row) {
+        std::vector<ds::Value> werte = namen->rows()[row].values.unpacked();
+        if (ds::toText(werte[kennung]) != "NC-1001")
+            continue;
+        werte[frei] = ds::Value(std::string("J"));
+        ASSERT_TRUE(namen->updateRow(row, std::move(werte)));
+    }
+    namen->mergeChangeLog();
+    ASSERT_TRUE(ds::writeTable(*namen, lieferung / "Namen.cds"));
+
+    auto form = oeffnen(lieferung);
+    ASSERT_EQ(form->Ladefehler(), "");
+    form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+    form->ArtWaehlen(core::TAusgabeArt::aaDetVoMed);
+    waehlen(*form, {"de-DE: NC-1001", "de-DE: NC-2001"});
+    const std::filesystem::path ordner = root() / "PDF";
+    ordnerAntwort = ordner;
+    form->StartButtonClick();
+    EXPECT_THAT(eintraege(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-2001"));
+    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001"));
+    EXPECT_THAT(form->Meldungen(), ElementsAre(HasSubstr("product NC-1001 (de-DE): MD may not be "
+                                                         "made: the product is not a detergent")));
+    std::vector<std::string> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+        dateien.push_back(eintrag.path().filename().string());
+    EXPECT_THAT(dateien, ElementsAre("Datenblatt_ueber_Inhaltsstoffe_NC-2001_(de-DE).pdf"));
 }
 
 } // namespace

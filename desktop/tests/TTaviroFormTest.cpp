@@ -132,7 +132,7 @@ TEST_F(TTaviroFormTest, UnhandledExceptionsAreShownWithTheStepAndRecorded)
     EXPECT_NE(errors.find(": bang\n", first), std::string::npos);
 }
 
-TEST_F(TTaviroFormTest, SelectedProductButtonsFollowTheReleaseFields)
+TEST_F(TTaviroFormTest, SelectedProductButtonsFollowTheDocumentsTheProductMayHave)
 {
     auto form = starten();
     ASSERT_NE(form, nullptr);
@@ -147,7 +147,7 @@ TEST_F(TTaviroFormTest, SelectedProductButtonsFollowTheReleaseFields)
         EXPECT_FALSE(controller.findAction(name)->isEnabled()) << name;
     EXPECT_TRUE(controller.findAction("SuchenAusfuehrenAction")->text().isEmpty());
 
-    const GewaehltesProdukt aceton{"4711", "de-DE", "Aceton", "J", "N", "J"};
+    const GewaehltesProdukt aceton{"4711", "de-DE", "Aceton", {"SD", "ET", "GU"}};
     form->KundenDatensatzGeladen(&aceton);
     const bool kEnabled[] = {true, false, false, true};
     for (int i = 0; i < 4; ++i)
@@ -155,8 +155,8 @@ TEST_F(TTaviroFormTest, SelectedProductButtonsFollowTheReleaseFields)
     EXPECT_EQ(controller.findAction("SuchenAusfuehrenAction")->text().toStdString(),
               "4711 (de-DE):   Aceton   ");
 
-    const GewaehltesProdukt klein{"4711", "de-DE", "Aceton", "j", "JA", ""};
-    form->KundenDatensatzGeladen(&klein);
+    const GewaehltesProdukt keines{"4711", "de-DE", "Aceton", {}};
+    form->KundenDatensatzGeladen(&keines);
     for (const char* name : kTwins)
         EXPECT_FALSE(controller.findAction(name)->isEnabled()) << name;
 }

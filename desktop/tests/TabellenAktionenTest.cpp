@@ -65,13 +65,16 @@ protected:
     }
 };
 
-TEST_F(TabellenAktionenTest, TheSafetyDataSheetReleaseAndForDetergentsTheirOwnOpenTheTables)
+// A table opens when the product may have it: released (the safety data sheet's release, for
+// the detergent sheets their own as well) and, for the detergent sheets, a detergent. Otherwise
+// nothing opens and the user is told why.
+TEST_F(TabellenAktionenTest, TablesOpenWhereReleasedAndApplicableAndSayWhyNot)
 {
     struct Fall {
         const char* kennung;
         const char* locale;
-        bool sdb;   // FreiSDB is "J"
-        bool detVo; // FreiDetVO is "J"
+        bool sdb;       // FreiSDB is "J"
+        bool detergent; // a detergent, released for the detergent sheets
     };
     const Fall kFaelle[] = {
         {"NC-2001", "de-DE", true, true},
@@ -83,12 +86,26 @@ TEST_F(TabellenAktionenTest, TheSafetyDataSheetReleaseAndForDetergentsTheirOwnOp
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.kennung);
         laden(fall.kennung, fall.locale);
-        EXPECT_EQ(ausloesen(kMatrix) != nullptr, fall.sdb);
-        EXPECT_EQ(ausloesen(kRegul) != nullptr, fall.sdb);
-        for (const char* action : {kKennz, kMed, kVerz})
-            EXPECT_EQ(ausloesen(action) != nullptr, fall.sdb && fall.detVo) << action;
+        const std::string produkt =
+            std::string("product ") + fall.kennung + " (" + fall.locale + "): ";
+        const auto gesagt = [&](const char* warum) {
+            ASSERT_FALSE(dialog->messages.empty());
+            EXPECT_THAT(dialog->messages.back(), HasSubstr(produkt));
+            EXPECT_THAT(dialog->messages.back(), HasSubstr(warum));
+            dialog->messages.clear();
+        };
+        for (const char* action : {kMatrix, kRegul}) {
+            EXPECT_EQ(ausloesen(action) != nullptr, fall.sdb) << action;
+            if (!fall.sdb)
+                gesagt("not released for it (FreiSDB is \"N\", not \"J\")");
+        }
+        for (const char* action : {kKennz, kMed, kVerz}) {
+            EXPECT_EQ(ausloesen(action) != nullptr, fall.detergent) << action;
+            if (!fall.detergent)
+                gesagt("the product is not a detergent");
+        }
+        EXPECT_THAT(dialog->messages, IsEmpty());
     }
-    EXPECT_TRUE(dialog->messages.empty());
 }
 
 TEST_F(TabellenAktionenTest, EachActionFillsItsTableFromTheCurrentRecordAndAddress)

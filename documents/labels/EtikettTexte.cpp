@@ -1,5 +1,6 @@
 #include "documents/labels/EtikettTexte.h"
 
+#include "core/CaseInsensitive.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "productdata/TKundenStammdaten.h"
@@ -35,6 +36,17 @@ int hexWert(char c)
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
+}
+
+// A key of the section, in any of its layers, that equals the product's key without regard to
+// case but is spelled otherwise: the key of another product's id. Empty when there is none.
+std::string keyOfAnotherId(core::IniSettings& settings, std::string_view key)
+{
+    for (std::string& listed : settings.ReadSectionInEveryLayer(core::kTaviroLabelPackageSize)) {
+        if (listed != key && core::equalsIgnoringCase(listed, key))
+            return std::move(listed);
+    }
+    return {};
 }
 
 } // namespace
@@ -90,6 +102,32 @@ std::string kennungAusSchluessel(std::string_view schluessel)
         kennung += schluessel[i];
     }
     return kennung;
+}
+
+std::string keptPackageSize(core::IniSettings& settings, std::string_view kennung)
+{
+    const std::string key = packungsgroessenSchluessel(kennung);
+    if (!keyOfAnotherId(settings, key).empty())
+        return {};
+    return settings.ReadString(core::kTaviroLabelPackageSize, key, "");
+}
+
+core::Status keepPackageSize(core::IniSettings& settings, std::string_view kennung,
+                             std::string_view size)
+{
+    const std::string key = packungsgroessenSchluessel(kennung);
+    if (const std::string other = keyOfAnotherId(settings, key); !other.empty())
+        return core::Error{"product " + std::string(kennung) +
+                           ": the package size is not kept: the settings keep one for product " +
+                           kennungAusSchluessel(other) +
+                           ", whose id differs only in case, and settings keys do not tell the "
+                           "two apart; give this product's size with each label"};
+    if (settings.ReadString(core::kTaviroLabelPackageSize, key, "") == size)
+        return {};
+    if (auto status = settings.WriteString(core::kTaviroLabelPackageSize, key, size); !status)
+        return core::Error{"product " + std::string(kennung) +
+                           ": the package size is not kept: " + status.error()};
+    return {};
 }
 
 std::string gefahrbestimmendeBestandteile(std::string_view bestandteile, std::string_view enthaelt)

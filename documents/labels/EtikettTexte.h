@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -33,5 +35,16 @@ std::string gefahrbestimmendeBestandteile(std::string_view bestandteile, std::st
 std::string packungsgroessenSchluessel(std::string_view kennung);
 // The id a key stands for (the reverse of packungsgroessenSchluessel).
 std::string kennungAusSchluessel(std::string_view schluessel);
+
+// The package size kept for a product in section "Taviro Label Package Size"; empty when none
+// is kept for it. Settings keys ignore case and product ids do not: a size kept under the key of
+// an id that differs from this one only in case ("nc-1001" beside "NC-1001") is that product's,
+// never this one's.
+std::string keptPackageSize(core::IniSettings& settings, std::string_view kennung);
+// Keeps a product's package size for its next label. Refused, naming both ids, when the section
+// keeps a size for an id that differs from this one only in case, which a key of this id would
+// overwrite; fails naming the product when the settings cannot be written.
+core::Status keepPackageSize(core::IniSettings& settings, std::string_view kennung,
+                             std::string_view size);
 
 } // namespace documents

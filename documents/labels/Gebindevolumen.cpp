@@ -1,7 +1,6 @@
 #include "documents/labels/Gebindevolumen.h"
 
 #include "core/IniSettings.h"
-#include "core/SettingsSections.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 #include "productdata/TKundenStammdaten.h"
@@ -143,6 +142,21 @@ std::optional<Packungsmenge> packungsmengeLesen(std::string_view groesse, char d
     return std::nullopt;
 }
 
+std::string packageSizeRefusal(std::string_view groesse)
+{
+    std::string_view text = getrimmt(groesse);
+    const bool negativ = text.starts_with('-');
+    if (negativ)
+        text.remove_prefix(1);
+    for (const char trenner : {',', '.'}) {
+        const auto menge = packungsmengeLesen(text, trenner);
+        if (menge && (negativ || menge->wert <= 0.0))
+            return "the package size \"" + std::string(getrimmt(groesse)) +
+                   "\" gives no amount above zero; no package holds that";
+    }
+    return {};
+}
+
 std::optional<double> dichteKgProLiter(const productdata::TKundenStammdaten& daten)
 {
     constexpr std::string_view kDec = "{dec ";
@@ -187,8 +201,9 @@ bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett,
 {
     if (etikett.Kennung().empty())
         return false;
-    const std::string groesse = settings.ReadString(
-        core::kTaviroLabelPackageSize, packungsgroessenSchluessel(etikett.Kennung()), "");
+    const std::string groesse = !etikett.Gebindegroesse().empty()
+                                    ? etikett.Gebindegroesse()
+                                    : keptPackageSize(settings, etikett.Kennung());
     if (getrimmt(groesse).empty()) {
         etikett.SetGebindevolumenMax(0.0);
         return true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -60,6 +61,11 @@ struct Packungsmenge {
 // case), the number read with the given decimal separator; nullopt for any other text.
 std::optional<Packungsmenge> packungsmengeLesen(std::string_view groesse, char dezimaltrenner);
 
+// Why a package-size text cannot be a package's size: it names an amount of zero or below
+// ("0 l", "-5 kg", "0,0 ml"; read with either decimal separator), which no package holds. Empty
+// for any other text, also for one that names no amount.
+std::string packageSizeRefusal(std::string_view groesse);
+
 // The density in kilograms per litre that the record's data texts give (Dichte, else
 // RelDichte): the first {dec} number, from kg/m³ when that unit follows it; nullopt without.
 std::optional<double> dichteKgProLiter(const productdata::TKundenStammdaten& daten);
@@ -86,6 +92,7 @@ std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezim
 // size is of unknown size: the class "n. a." (no small-package labelling, no limit on the
 // labels per sheet). A size that names no amount leaves the label's class. Answers whether
 // the class was set.
+// A size given to the label itself goes before the kept one.
 bool gebindevolumenAusEinstellungen(TOutputInstructionsEtikett& etikett,
                                     core::IniSettings& settings, char dezimaltrenner);
 

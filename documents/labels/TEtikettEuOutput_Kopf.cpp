@@ -11,6 +11,7 @@
 #include "documents/labels/UfiZeile.h"
 #include "layout/DocumentSettings.h"
 #include "layout/TOutput.h"
+#include "productdata/UnNumber.h"
 
 #include <algorithm>
 #include <chrono>
@@ -85,9 +86,8 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
     }
     header_h = out->Breite(header_s1, m_fontKlein);
     const bool transport = core::readBool(settings(), setting::PrintTransportLabel);
-    header_s2 = transport && !daten->UnNummer.empty() && daten->UnNummer != "0000"
-                    ? "UN " + daten->UnNummer
-                    : "";
+    const std::string unNummer = productdata::roadUnNumber(*daten);
+    header_s2 = transport && !unNummer.empty() ? "UN " + unNummer : "";
     header_h2 = out->Breite(header_s2, m_fontUn);
     const int h2 = header_s2.empty() ? 0 : out->Hoehe(header_s2, m_fontUn);
 

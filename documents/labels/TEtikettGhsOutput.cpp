@@ -9,6 +9,7 @@
 #include "layout/Colours.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
+#include "productdata/UnNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,7 +106,8 @@ void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
         DruckLocale() != nullptr ? DruckLocale()->LoadStringKennungLang() : "";
     header_s1 = kennungLang + " " + daten->Kennung;
     header_h = 0;
-    header_s2 = daten->UnNummer.empty() ? "" : phrase(kPhraseUnNummerLang) + " " + daten->UnNummer;
+    const std::string unNummer = productdata::roadUnNumber(*daten);
+    header_s2 = unNummer.empty() ? "" : phrase(kPhraseUnNummerLang) + " " + unNummer;
     header_h2 = out->Breite(header_s2, out->FontFeld());
     out->SetInput(daten->Stoffnamen.empty() ? "" : daten->Stoffnamen.front().Stoffname);
     UeberschriftDrucken(tabs.tabLinks, tabs.tabRechts);

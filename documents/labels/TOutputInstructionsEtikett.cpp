@@ -155,18 +155,19 @@ void TOutputInstructionsEtikett::DoFontReset(layout::TGenericOutput&)
 
 core::Status TOutputInstructionsEtikett::SetGebindegroesse(std::string value)
 {
+    if (std::string refusal = packageSizeRefusal(value); !refusal.empty())
+        return core::Error{std::move(refusal)};
     m_gebindegroesse = std::move(value);
+    m_gebindegroesseGegeben = true;
     textMindestmassSetzen();
-    if (settings() == nullptr || Kennung().empty())
-        return {};
-    const std::string key = packungsgroessenSchluessel(Kennung());
-    if (settings()->ReadString(core::kTaviroLabelPackageSize, key, "") == m_gebindegroesse)
-        return {};
-    if (auto status = settings()->WriteString(core::kTaviroLabelPackageSize, key, m_gebindegroesse);
-        !status)
-        return core::Error{"product " + Kennung() +
-                           ": the package size is not kept: " + status.error()};
     return {};
+}
+
+core::Status TOutputInstructionsEtikett::keepGivenPackageSize()
+{
+    if (!m_gebindegroesseGegeben || settings() == nullptr || Kennung().empty())
+        return {};
+    return keepPackageSize(*settings(), Kennung(), m_gebindegroesse);
 }
 
 double TOutputInstructionsEtikett::GetUeberschriftFaktor() const
@@ -190,7 +191,8 @@ void TOutputInstructionsEtikett::auftragUebernehmen()
     Zusatztext = auftragsText(*daten);
     if (!daten->EtikGebindegroesse.empty()) {
         if (auto status = SetGebindegroesse(daten->EtikGebindegroesse); !status)
-            core::logEntry(core::TMessageId::msgWarning, status.error());
+            core::logEntry(core::TMessageId::msgWarning,
+                           "product " + daten->Kennung + ", order: " + status.error());
         // The order's package size also chooses the volume class, as a kept size does when a
         // label is made: the pictograms and the text follow the package being labelled.
         for (const char trenner : {',', '.'}) {
@@ -218,11 +220,13 @@ void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
     layout::TOutput* out = Ausgabe();
     if (out == nullptr)
         return;
-    if (settings() != nullptr && !Kennung().empty()) {
-        const std::string gespeichert = settings()->ReadString(
-            core::kTaviroLabelPackageSize, packungsgroessenSchluessel(Kennung()), "");
-        if (auto status = SetGebindegroesse(gespeichert); !status)
-            core::logEntry(core::TMessageId::msgWarning, status.error());
+    // A label given no size of its own shows the one kept for its product, read afresh at every
+    // page, as the options dialog may have kept another meanwhile; a kept size of no amount
+    // above zero is not shown.
+    if (!m_gebindegroesseGegeben && settings() != nullptr && !Kennung().empty()) {
+        std::string gespeichert = keptPackageSize(*settings(), Kennung());
+        m_gebindegroesse = packageSizeRefusal(gespeichert).empty() ? std::move(gespeichert) : "";
+        textMindestmassSetzen();
     }
     Strassenanschrift =
         KundenAnschrift() != nullptr && !KundenAnschrift()->AnschriftDaten().Strasse1.empty();

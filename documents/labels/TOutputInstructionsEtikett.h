@@ -43,9 +43,14 @@ public:
     // The package size as the label prints it: in the print locale's number format and unit
     // spelling (and US customary units beside it in the USA); as given when it names no amount.
     std::string mengeImDruckformat(const core::TDatenKonverter& konverter) const;
-    // Stores the package size and, with a product bound, keeps it in the settings under the
-    // product's id; an error when the settings refuse it (the label keeps the size).
+    // Gives the label its package size, which replaces the one kept for the product. A size of
+    // no amount above zero ("0 l") is refused and changes nothing. The settings keep the size
+    // only once the label is written (keepAfterWriting) or the options dialog keeps it.
     core::Status SetGebindegroesse(std::string value);
+    // Keeps the package size given to the label as its product's (keepPackageSize); nothing
+    // when none was given.
+    core::Status keepGivenPackageSize();
+    core::Status keepAfterWriting() override { return keepGivenPackageSize(); }
     double GebindevolumenMax() const { return m_gebindevolumenMax; }
     // The upper limit in litres of the package volume class (0: no class).
     virtual void SetGebindevolumenMax(double value)
@@ -123,6 +128,7 @@ private:
                             std::string telefon, const std::string& fax);
 
     std::string m_gebindegroesse;
+    bool m_gebindegroesseGegeben = false; // given to this label, not read from the settings
     double m_gebindevolumenMax = 99999.9;
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;

@@ -1,10 +1,12 @@
 #include "documents/lists/TTransportlisteOutput.h"
 
 #include "core/IniSettings.h"
+#include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "documents/lists/ListPhrases.h"
 #include "documents/lists/ListSettings.h"
 #include "layout/TOutput.h"
+#include "productdata/UnNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +142,13 @@ std::vector<std::vector<std::string>> TTransportlisteOutput::eintragDrucken(layo
     umbrochen(out, NameTab, tabs.tab90, Name, LocalInhaltFont);
     int unten = umbrochen(out, NameTab, tabs.tab90, zustand, LocalFeldFont);
     out.SetVertical(y0);
-    const std::string unNummer = namensFeld("UnNummer");
+    // The master row's number of road and rail, as the sheet's section 14 and the labels print
+    // it; a names row that gives another is named once per list.
+    const std::string unNummer = productdata::unNumberDigits(stammFeld("LandUnNummer"));
+    if (const std::string abweichung = productdata::unNumberDisagreement(
+            Kennung, IsoLocale, namensFeld("UnNummer"), stammFeld("LandUnNummer"));
+        !abweichung.empty() && m_reportedUnNumbers.insert(abweichung).second)
+        core::logEntry(core::TMessageId::msgWarning, abweichung);
     out.TextLeft(tabs.tab90, unNummer.empty() ? std::string("-") : unNummer, out.FontInhalt());
     // Points of 0 or below (-2: no data) are no factor: they are neither printed nor exported.
     const std::string gedrucktePunkte =

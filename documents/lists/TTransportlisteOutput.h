@@ -2,6 +2,9 @@
 
 #include "documents/lists/NameList.h"
 
+#include <set>
+#include <string>
+
 namespace documents {
 
 // The dangerous goods list: per product and locale the UN number and designation, the ADR
@@ -36,6 +39,8 @@ private:
                     std::vector<std::string>& felder);
 
     TSortierung FSortierung = TSortierung::sortLandKennung;
+    // The UN number disagreements reported, so each is named once though every pass prints it.
+    std::set<std::string> m_reportedUnNumbers;
 };
 
 } // namespace documents

@@ -67,7 +67,8 @@ TEST(TTabelleOutput, LongTableRunsOverPagesWithTheRowsTheLayoutFound)
     t.dokument.Tabellendaten = tabelleMitZeilen(120);
     t.dokument.SetAusgabe(&u.e.out);
     EXPECT_EQ(u.e.out.Orientierung(), TPrinterOrientation::poLandscape);
-    EXPECT_EQ(t.dokument.Titel(), core::DateinameNachModus("1", "Inhaltsstoffe"));
+    // The title names the product and its locale, as the files of a batch run do.
+    EXPECT_EQ(t.dokument.Titel(), core::DateinameNachModus("1", "Inhaltsstoffe NC-1001 (en-GB)"));
     ASSERT_TRUE(u.e.out.DoCalcLayoutNow());
     const int seiten = u.e.out.MaxPage();
     ASSERT_GE(seiten, 3);

@@ -151,7 +151,8 @@ TEST_F(BadInput, SwappedLocalTablesAreRefusedAndKeepTheirBytes)
 }
 
 // A user settings file in UTF-8 with one stray byte would turn into mojibake if rewritten: a run
-// that keeps the package size leaves it byte for byte and says why.
+// that keeps the package size leaves it byte for byte, says why and fails, though its label is
+// written.
 TEST_F(BadInput, ASettingsFileWithAStrayByteKeepsItsBytes)
 {
     const std::string ini = "[Taviro Label Text]\nText=Gr\xC3\xB6\xC3\x9F"
@@ -162,6 +163,7 @@ TEST_F(BadInput, ASettingsFileWithAStrayByteKeepsItsBytes)
         runOnCopy("--document ET --locale de-DE --product NC-1003 --package-size '25 kg'");
     EXPECT_NE(code, 0) << output;
     EXPECT_THAT(output, HasSubstr("line 3: byte 0xF6 is not UTF-8"));
+    EXPECT_THAT(output, HasSubstr("product NC-1003: the package size is not kept"));
     std::ifstream in(m_dir / "config" / "Taviro" / "Taviro.ini", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ini);
 }

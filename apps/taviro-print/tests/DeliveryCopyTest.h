@@ -1,14 +1,17 @@
 #pragma once
 
 #include "apps/taviro-print/tests/RunProgram.h"
+#include "platform/dataset/TableFile.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace taviroprint::test {
 
@@ -31,6 +34,42 @@ protected:
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
                           quoted(m_dir / "out") + " --data-root " + quoted(m_root) + " " +
                           arguments);
+    }
+
+    // The same for a run over the newer sample delivery.
+    std::pair<int, std::string> print(const std::string& arguments) const
+    {
+        return runOnCopy("--delivery 'Nordhalde 2026-11' " + arguments);
+    }
+
+    // Sets the text field `field` to `text` in every row of the table whose fields hold the
+    // values of `where`; answers how many rows changed.
+    int setText(const std::string& table,
+                const std::vector<std::pair<std::string, std::string>>& where,
+                const std::string& field, const std::string& text)
+    {
+        auto data = platform::dataset::readTable(m_delivery / table);
+        EXPECT_TRUE(data) << data.error();
+        if (!data)
+            return 0;
+        const std::size_t target = data->findField(field).value();
+        int count = 0;
+        for (std::size_t row = 0; row < data->rows().size(); ++row) {
+            std::vector<platform::dataset::Value> values = data->rows()[row].values.unpacked();
+            const bool matches = std::ranges::all_of(where, [&](const auto& condition) {
+                const std::size_t at = data->findField(condition.first).value();
+                return values[at] == platform::dataset::Value(condition.second);
+            });
+            if (!matches)
+                continue;
+            values[target] = text;
+            const platform::dataset::EditStatus updated = data->updateRow(row, values);
+            EXPECT_TRUE(updated) << updated.error();
+            ++count;
+        }
+        data->mergeChangeLog();
+        EXPECT_TRUE(platform::dataset::writeTable(*data, m_delivery / table));
+        return count;
     }
 
     testsupport::TempFolder m_dir{"taviro-print-copy"};

@@ -27,17 +27,12 @@ using taviroprint::test::runProgram;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // The runs print from a copy of the sample delivery: a package size given on the command line
 // is kept in the user's settings and taken out of the delivery's own settings file, which the
 // shared sample data must never lose.
-class LabelPrint : public taviroprint::test::DeliveryCopyTest {
-protected:
-    std::pair<int, std::string> print(const std::string& arguments)
-    {
-        return runOnCopy("--delivery 'Nordhalde 2026-11' " + arguments);
-    }
-};
+class LabelPrint : public taviroprint::test::DeliveryCopyTest {};
 
 TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
 {
@@ -238,6 +233,73 @@ TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
               testsupport::TempFolder::read(
                   testsupport::sampleDeliveryDir(testsupport::resourceDir() / "sample-data") /
                   "Taviro.ini"));
+}
+
+// A package of nothing is refused before anything is read or kept: the settings file keeps its
+// bytes. A label run that fails keeps no size either; the next written label keeps its own.
+TEST_F(LabelPrint, APackageSizeIsKeptOnlyWhenAboveZeroAndOnlyOnceTheLabelIsWritten)
+{
+    const std::filesystem::path settings = m_dir / "config" / "Taviro" / "Taviro.ini";
+    std::filesystem::create_directories(settings.parent_path());
+    const std::string kept = "[Taviro Label Package Size]\r\nNC-1001=1 l\r\n";
+    {
+        std::ofstream(settings, std::ios::binary) << kept;
+    }
+    for (const char* size : {"0 l", "0,0 ml", "-5 kg"}) {
+        SCOPED_TRACE(size);
+        const auto [code, output] = print(std::string("--document ET --product NC-1001 --locale "
+                                                      "de-DE --package-size '") +
+                                          size + "'");
+        EXPECT_NE(code, 0) << output;
+        EXPECT_THAT(output, HasSubstr("gives no amount above zero"));
+        EXPECT_EQ(testsupport::TempFolder::read(settings), kept);
+    }
+
+    // A sheet of 16 labels is no sheet for a 5 l can: no file, no size kept.
+    const auto [fails, failure] = print("--document ET --product NC-1001 --locale de-DE "
+                                        "--package-size '5 l' --sheet-format 12");
+    EXPECT_EQ(fails, 1) << failure;
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "Etikett_NC-1001_(de-DE).pdf"));
+    EXPECT_EQ(testsupport::TempFolder::read(settings), kept);
+
+    const auto [writes, output] =
+        print("--document ET --product NC-1001 --locale de-DE --package-size '5 l'");
+    EXPECT_EQ(writes, 0) << output;
+    EXPECT_THAT(testsupport::TempFolder::read(settings), HasSubstr("NC-1001=5 l"));
+}
+
+// Settings keys ignore case, product ids do not: the size kept for nc-1001 is never printed on
+// NC-1001's label, and a size given for NC-1001 is not kept over it. The label is written, the
+// run fails naming both ids, and the settings file keeps its bytes.
+TEST_F(LabelPrint, AnIdDifferingOnlyInCaseNeitherReadsNorReplacesAKeptSize)
+{
+    const std::filesystem::path settings = m_dir / "config" / "Taviro" / "Taviro.ini";
+    std::filesystem::create_directories(settings.parent_path());
+    const std::string kept = "[Taviro Label Package Size]\r\nnc-1001=25 l\r\n";
+    {
+        std::ofstream(settings, std::ios::binary) << kept;
+    }
+    // The label's text without blanks: its nominal quantity reads back as "25l" or "25 l".
+    const auto label = [this] {
+        std::string text = platform::test::pdfText(m_dir / "out" / "Etikett_NC-1001_(de-DE).pdf");
+        std::erase(text, ' ');
+        return text;
+    };
+
+    const auto [plain, plainOutput] = print("--document ET --product NC-1001 --locale de-DE");
+    ASSERT_EQ(plain, 0) << plainOutput;
+    EXPECT_THAT(label(), Not(HasSubstr("25l")));
+
+    std::filesystem::remove_all(m_dir / "out");
+    const auto [given, output] =
+        print("--document ET --product NC-1001 --locale de-DE --package-size '5 l'");
+    EXPECT_EQ(given, 1) << output;
+    EXPECT_THAT(output, HasSubstr("product NC-1001: the package size is not kept: the settings "
+                                  "keep one for product nc-1001, whose id differs only in case"));
+    const std::string withSize = label();
+    EXPECT_THAT(withSize, HasSubstr("5l"));
+    EXPECT_THAT(withSize, Not(HasSubstr("25l")));
+    EXPECT_EQ(testsupport::TempFolder::read(settings), kept);
 }
 
 TEST_F(LabelPrint, WrongSheetOptionsAreUsageErrors)

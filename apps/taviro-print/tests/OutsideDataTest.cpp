@@ -3,7 +3,6 @@
 // names and ids of a delivery.
 
 #include "apps/taviro-print/tests/DeliveryCopyTest.h"
-#include "platform/dataset/TableFile.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "testsupport/TestPaths.h"
 
@@ -24,40 +23,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testsupport::TempFolder;
 
-class OutsideData : public taviroprint::test::DeliveryCopyTest {
-protected:
-    std::pair<int, std::string> print(const std::string& arguments) { return runOnCopy(arguments); }
-
-    // Sets the text field `field` to `text` in every row of the table whose fields hold the
-    // values of `where`; answers how many rows changed.
-    int setText(const std::string& table,
-                const std::vector<std::pair<std::string, std::string>>& where,
-                const std::string& field, const std::string& text)
-    {
-        auto data = platform::dataset::readTable(m_delivery / table);
-        EXPECT_TRUE(data) << data.error();
-        if (!data)
-            return 0;
-        const std::size_t target = data->findField(field).value();
-        int count = 0;
-        for (std::size_t row = 0; row < data->rows().size(); ++row) {
-            std::vector<platform::dataset::Value> values = data->rows()[row].values.unpacked();
-            const bool matches = std::ranges::all_of(where, [&](const auto& condition) {
-                const std::size_t at = data->findField(condition.first).value();
-                return values[at] == platform::dataset::Value(condition.second);
-            });
-            if (!matches)
-                continue;
-            values[target] = text;
-            const platform::dataset::EditStatus updated = data->updateRow(row, values);
-            EXPECT_TRUE(updated) << updated.error();
-            ++count;
-        }
-        data->mergeChangeLog();
-        EXPECT_TRUE(platform::dataset::writeTable(*data, m_delivery / table));
-        return count;
-    }
-};
+class OutsideData : public taviroprint::test::DeliveryCopyTest {};
 
 // The delivery holds H319 of NC-1001 without its text. Before, section 16 printed "H319 = "
 // while section 2.2 and the label left the statement out that 2.1 classifies by: now every
@@ -82,8 +48,8 @@ TEST_F(OutsideData, AStatementWithoutTextIsShownByItsCodeEverywhereAndWarned)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.document);
         std::filesystem::remove_all(m_dir / "out");
-        const auto [code, output] = print(std::string("--document ") + c.document +
-                                          " --format pdf --locale de-DE --product NC-1001");
+        const auto [code, output] = runOnCopy(std::string("--document ") + c.document +
+                                              " --format pdf --locale de-DE --product NC-1001");
         ASSERT_EQ(code, 0) << output;
         EXPECT_THAT(output, HasSubstr(std::string("taviro-print: warning: product NC-1001 (de-DE), "
                                                   "document ") +
@@ -105,7 +71,7 @@ TEST_F(OutsideData, AStatementWithoutTextIsShownByItsCodeEverywhereAndWarned)
     }
     // The statements of other products keep their wording and give no warning.
     const auto [code, output] =
-        print("--document SD --format pdf --locale de-DE --product NC-1002");
+        runOnCopy("--document SD --format pdf --locale de-DE --product NC-1002");
     EXPECT_EQ(code, 0) << output;
     EXPECT_THAT(output, Not(HasSubstr("warning")));
 }
@@ -119,7 +85,8 @@ TEST_F(OutsideData, ABrokenQrCodeIsReportedOnceWithItsReason)
     std::getline(in, base64);
     ASSERT_FALSE(base64.empty());
     ASSERT_GT(setText("Stamm.cds", {{"Kennung", "NC-1001"}}, "QRCode", base64), 0);
-    const auto [code, output] = print("--document SD --format pdf --locale de-DE --product NC-1001");
+    const auto [code, output] =
+        runOnCopy("--document SD --format pdf --locale de-DE --product NC-1001");
     EXPECT_EQ(code, 1) << output;
     const std::string message =
         "error: QR code: not a readable picture: GIF frame of 528x0 pixels\n";
@@ -132,7 +99,7 @@ TEST_F(OutsideData, ABrokenQrCodeIsReportedOnceWithItsReason)
 TEST_F(OutsideData, PagesOfAnEarlierLongerEditionAreRemoved)
 {
     const std::string arguments = "--document SD --format png --locale de-DE --product NC-1001";
-    const auto [firstCode, first] = print(arguments);
+    const auto [firstCode, first] = runOnCopy(arguments);
     ASSERT_EQ(firstCode, 0) << first;
     const auto pages = static_cast<int>(std::count(first.begin(), first.end(), '\n'));
     ASSERT_GT(pages, 1) << first;
@@ -144,7 +111,7 @@ TEST_F(OutsideData, PagesOfAnEarlierLongerEditionAreRemoved)
         std::ofstream(page(stale)) << "page of an earlier edition";
     std::ofstream(out / "Sicherheitsdatenblatt_NC-1001_(de-DE)-notes.png") << "kept";
 
-    const auto [code, output] = print(arguments);
+    const auto [code, output] = runOnCopy(arguments);
     ASSERT_EQ(code, 0) << output;
     EXPECT_EQ(output, first);
     EXPECT_TRUE(std::filesystem::exists(page(pages)));
@@ -208,21 +175,21 @@ TEST_F(OutsideData, TwoRunsWritingOneSheetIntoOneFolderLeaveOneEdition)
 // escaped.
 TEST_F(OutsideData, ControlCharactersAreShownEscapedOnTheTerminalAndInExports)
 {
-    const auto [code, output] = print("--document SD --format pdf --locale de-DE --product "
-                                      "\"$(printf 'NC-1001\\033]0;owned\\007\\033[2J')\"");
+    const auto [code, output] = runOnCopy("--document SD --format pdf --locale de-DE --product "
+                                          "\"$(printf 'NC-1001\\033]0;owned\\007\\033[2J')\"");
     EXPECT_EQ(code, 1);
     EXPECT_THAT(output, HasSubstr("NC-1001\\x1B]0;owned\\x07\\x1B[2J"));
     EXPECT_EQ(output.find('\x1B'), std::string::npos) << output;
 
     // The tables hold no NUL; the escape sequence and the bell come through them.
     ASSERT_GT(setText("Namen.cds", {{"Kennung", "NC-1001"}}, "Name", "Aceton\x1B[2J\x07rein"), 0);
-    const auto [listCode, listing] = print("--list");
+    const auto [listCode, listing] = runOnCopy("--list");
     EXPECT_EQ(listCode, 0) << listing;
     EXPECT_THAT(listing, HasSubstr("Aceton\\x1B[2J\\x07rein"));
     EXPECT_EQ(listing.find('\x1B'), std::string::npos);
     EXPECT_EQ(listing.find('\x07'), std::string::npos);
 
-    const auto [tsvCode, tsvOutput] = print("--document PL --format tsv --locale de-DE");
+    const auto [tsvCode, tsvOutput] = runOnCopy("--document PL --format tsv --locale de-DE");
     ASSERT_EQ(tsvCode, 0) << tsvOutput;
     std::ifstream in(m_dir / "out" / "PL.csv", std::ios::binary);
     std::stringstream export_;

@@ -5,6 +5,7 @@
 
 #include "core/IniFile.h"
 #include "core/SettingsSections.h"
+#include "core/TBrennickIniFile.h"
 #include "productdata/TKundenStammdaten.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,7 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 TEST(Gebindevolumen, ClassLimitsSetLabelsPerSheetAndPictogramEdge)
 {
@@ -248,6 +250,44 @@ TEST_F(SettingsDatei, EveryProductIdKeepsItsOwnPackageSizeAndAddsNoSectionOrKey)
     }
     // Ordinary ids stay readable as they are, so older files keep their values.
     EXPECT_EQ(packungsgroessenSchluessel("NC-1001"), "NC-1001");
+}
+
+// Settings keys ignore case and product ids do not: an id never reads or overwrites the size
+// kept for an id that differs from it only in case, and is told why it keeps none.
+TEST_F(SettingsDatei, IdsThatDifferOnlyInCaseNeverShareAKeptPackageSize)
+{
+    {
+        core::IniFile alt(datei());
+        ASSERT_TRUE(alt.setValue(core::kTaviroLabelPackageSize, "nc-1001", "500 ml"));
+    }
+    core::TBrennickIniFile ini(datei());
+    EXPECT_EQ(keptPackageSize(ini, "nc-1001"), "500 ml") << "a file written before keeps working";
+    EXPECT_EQ(keptPackageSize(ini, "NC-1001"), "") << "the size of nc-1001";
+    const core::Status verweigert = keepPackageSize(ini, "NC-1001", "25 l");
+    ASSERT_FALSE(verweigert);
+    EXPECT_THAT(verweigert.error(), HasSubstr("product NC-1001: the package size is not kept"));
+    EXPECT_THAT(verweigert.error(),
+                HasSubstr("for product nc-1001, whose id differs only in case"));
+    EXPECT_EQ(keptPackageSize(ini, "nc-1001"), "500 ml");
+
+    ASSERT_TRUE(keepPackageSize(ini, "nc-1001", "2 l"));
+    ASSERT_TRUE(keepPackageSize(ini, "NC-1002", "25 l"));
+    EXPECT_EQ(keptPackageSize(ini, "nc-1001"), "2 l");
+    EXPECT_EQ(keptPackageSize(ini, "NC-1002"), "25 l");
+    EXPECT_EQ(keptPackageSize(ini, "Nc-1002"), "");
+    EXPECT_EQ(keptPackageSize(ini, "NC-1003"), "");
+    EXPECT_EQ(ini.ReadSection(core::kTaviroLabelPackageSize),
+              (std::vector<std::string>{"nc-1001", "NC-1002"}));
+}
+
+TEST(Gebindevolumen, APackageSizeOfNoAmountAboveZeroIsRefused)
+{
+    for (const char* groesse : {"0 l", "0,0 ml", "0.000 kg", "-5 kg", " -1,5 l ", "-0 g"}) {
+        SCOPED_TRACE(groesse);
+        EXPECT_THAT(packageSizeRefusal(groesse), HasSubstr("gives no amount above zero"));
+    }
+    for (const char* groesse : {"", "25 l", "0,5 l", "100 ml", "Kanister", "0 Stück"})
+        EXPECT_EQ(packageSizeRefusal(groesse), "") << groesse;
 }
 
 } // namespace

@@ -58,6 +58,9 @@ TEST(TOutputInstructionsEtikett, OrderDataReplaceTheLabelTextOnceThenTheSettings
     EXPECT_EQ(erstes.Zusatztext, "Charge 7\r\nA-100 / Ref 9");
     EXPECT_TRUE(enthaelt(zeilen, "A-100 / Ref 9"));
     EXPECT_EQ(erstes.Gebindegroesse(), "10 L");
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroLabelPackageSize, "NC-1001", ""), "")
+        << "a size is kept only once its label is written";
+    ASSERT_TRUE(erstes.keepAfterWriting());
     EXPECT_EQ(u.settings.ReadString(core::kTaviroLabelPackageSize, "NC-1001", ""), "10 L");
     ASSERT_NE(erstes.Daten(), nullptr);
     EXPECT_FALSE(erstes.Daten()->EtikFelderAuswerten);
@@ -670,7 +673,9 @@ TEST(TEtikettGhsOutput, ProductsSoldToJapanGetTheRedClassLine)
     EXPECT_FALSE(enthaelt(u.drucke(ohne), "For non-drug deleterious substance"));
 }
 
-TEST(TEtikettGhsOutput, UnNumberStaysWithoutTheProductNumberAndIsNeverFiltered)
+// The UN number is the master row's of road and rail, whatever the names table's search column
+// holds ("0000" there stands for none).
+TEST(TEtikettGhsOutput, UnNumberStaysWithoutTheProductNumberAndComesFromTheMasterRow)
 {
     EtikettUmgebung u;
     u.settings.set(core::kTaviroOptions, "NumberName", "-1");
@@ -679,7 +684,8 @@ TEST(TEtikettGhsOutput, UnNumberStaysWithoutTheProductNumberAndIsNeverFiltered)
     TEtikettGhsOutput etikett(&u.settings);
     etikett.SetDatenAnschrift(daten, nullptr);
     const auto zeilen = u.drucke(etikett);
-    EXPECT_TRUE(enthaelt(zeilen, "\"UN number 0000\""));
+    EXPECT_TRUE(enthaelt(zeilen, "\"UN number 1090\""));
+    EXPECT_FALSE(enthaelt(zeilen, "UN number 0000"));
     EXPECT_FALSE(enthaelt(zeilen, " NC-1001\""));
 }
 

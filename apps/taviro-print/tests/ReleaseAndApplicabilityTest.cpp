@@ -1,0 +1,133 @@
+// Which documents the program writes for which products: only those the product's record
+// releases and that apply to it, the others named with the reason; table documents named after
+// their product; one UN number whatever the names table says.
+
+#include "apps/taviro-print/tests/DeliveryCopyTest.h"
+
+#include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class ReleaseAndApplicability : public taviroprint::test::DeliveryCopyTest {
+protected:
+    std::set<std::string> written() const
+    {
+        std::set<std::string> names;
+        if (std::filesystem::exists(m_dir / "out")) {
+            for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out"))
+                names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+
+// Asked for one product that may not have the document, the run writes nothing, says why and
+// fails: nothing could be written for what was asked.
+TEST_F(ReleaseAndApplicability, AProductThatMayNotHaveTheDocumentIsNamedWithTheReason)
+{
+    struct Case {
+        const char* arguments;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"--document sdb --product NC-1006 --locale en-US",
+         "product NC-1006 (en-US): SD may not be made: not released for it (FreiSDB is \"N\", "
+         "not \"J\")"},
+        {"--document MD --product NC-1001 --locale de-DE",
+         "product NC-1001 (de-DE): MD may not be made: the product is not a detergent"},
+        {"--document labelling --product NC-1005 --locale de-DE",
+         "product NC-1005 (de-DE): labelling may not be made: the product is not a detergent"},
+        {"--document SE --product NC-1001 --locale de-DE",
+         "product NC-1001 (de-DE): SE may not be made: the product is not a gas"},
+        // A further print language the product is withheld in withholds the sheet.
+        {"--document sdb --product NC-1006 --locale de-DE,en-US",
+         "product NC-1006 (en-US): SD may not be made"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.arguments);
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, output] = print(c.arguments);
+        EXPECT_EQ(code, 1) << output;
+        EXPECT_THAT(output, HasSubstr(c.reason));
+        EXPECT_THAT(output, HasSubstr("1 product is skipped"));
+        EXPECT_THAT(written(), IsEmpty());
+    }
+}
+
+// A delivery withholds one product's sheet for one market: a run over the delivery in that
+// locale writes every other sheet, names the withheld one and succeeds.
+TEST_F(ReleaseAndApplicability, AWithheldSheetIsSkippedAndEveryOtherSheetIsWritten)
+{
+    ASSERT_GT(
+        setText("Namen.cds", {{"Kennung", "NC-5302"}, {"IsoLocale", "ru-RU"}}, "FreiSDB", "N"), 0);
+    const auto [code, output] = print("--document sdb --locale ru-RU --jobs 2");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("product NC-5302 (ru-RU): SD may not be made: not released"));
+    EXPECT_THAT(output, HasSubstr("1 product is skipped, SD may not be made for it (reasons "
+                                  "above): NC-5302 (ru-RU)"));
+    const std::set<std::string> files = written();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_THAT(*files.begin(), HasSubstr("NC-5301"));
+}
+
+// The table documents of a run over a delivery carry product and locale in their names, and the
+// detergent sheets are written for the detergent alone.
+TEST_F(ReleaseAndApplicability, TableDocumentsAreNamedAfterTheirProductAndLocale)
+{
+    const auto [code, output] = print("--document GU --locale ru-RU");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(written(), ElementsAre("Arbeitsschutzkategorie_NC-5301_(ru-RU).pdf",
+                                       "Arbeitsschutzkategorie_NC-5302_(ru-RU).pdf"));
+
+    std::filesystem::remove_all(m_dir / "out");
+    const auto [detergent, outputMd] = print("--document MD --locale en-GB");
+    EXPECT_EQ(detergent, 0) << outputMd;
+    EXPECT_THAT(written(), ElementsAre("Ingredient_datasheet_NC-2001_(en-GB).pdf"));
+    EXPECT_THAT(outputMd, HasSubstr("product NC-1001 (en-GB): MD may not be made: the product "
+                                    "is not a detergent"));
+}
+
+// The names table gives acetone UN 1203, its master row UN 1230: every document prints the
+// master row's number, the one its transport entry and section 14 state, and the run names both.
+TEST_F(ReleaseAndApplicability, AUnNumberTheTablesDisagreeOnIsNamedAndOneIsPrinted)
+{
+    ASSERT_GT(
+        setText("Namen.cds", {{"Kennung", "NC-1001"}, {"IsoLocale", "de-DE"}}, "UnNummer", "1203"),
+        0);
+    ASSERT_EQ(setText("Stamm.cds", {{"Kennung", "NC-1001"}, {"IsoLocale", "de-DE"}}, "LandUnNummer",
+                      "UN 1230"),
+              1);
+    const std::string warning = "product NC-1001 (de-DE): the names table gives UN 1203, the "
+                                "master row UN 1230 for road and rail";
+
+    const auto [code, output] = print("--document ET --product NC-1001 --locale de-DE");
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("warning: " + warning));
+    const std::set<std::string> files = written();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string label = platform::test::pdfText(m_dir / "out" / *files.begin());
+    EXPECT_THAT(label, HasSubstr("UN 1230"));
+    EXPECT_THAT(label, Not(HasSubstr("1203")));
+
+    const auto [listCode, listOutput] = print("--document TL --locale de-DE --format tsv");
+    ASSERT_EQ(listCode, 0) << listOutput;
+    EXPECT_THAT(listOutput, HasSubstr(warning));
+    const std::string list = testsupport::TempFolder::read(m_dir / "out" / "TL.csv");
+    EXPECT_THAT(list, HasSubstr("\t1230\t"));
+    EXPECT_THAT(list, Not(HasSubstr("1203")));
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "productdata/UnNumber.h"
+
+#include "productdata/TKundenStammdaten.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace productdata {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(UnNumber, TheFourDigitsAsTheTablesWriteThem)
+{
+    struct Case {
+        const char* text;
+        const char* digits;
+    };
+    const Case kCases[] = {
+        {"UN 1090", "1090"}, {"UN1090", "1090"},  {"1090", "1090"},
+        {" 1090 ", "1090"},  {"ID 8000", "8000"}, {"UN 1090 (ADR)", "1090"},
+        {"0000", ""},        {"UN 0000", ""},     {"", ""},
+        {"UN 109", ""},      {"10901", ""},       {"n.a.", ""},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(unNumberDigits(c.text), c.digits) << c.text;
+}
+
+// The master row's number of road and rail holds; the names table's differing number is named
+// beside it, with the product and its locale.
+TEST(UnNumber, TheMasterRowHoldsAndADisagreementNamesBothNumbers)
+{
+    TKundenStammdaten daten;
+    daten.Kennung = "NC-1001";
+    daten.IsoLocale = "de-DE";
+    daten.UnNummer = "1090";
+    daten.LandUnNummer = "UN 1090";
+    EXPECT_EQ(roadUnNumber(daten), "1090");
+    EXPECT_EQ(unNumberDisagreement(daten), "");
+
+    daten.UnNummer = "1203";
+    daten.LandUnNummer = "UN 1230";
+    EXPECT_EQ(roadUnNumber(daten), "1230");
+    EXPECT_EQ(unNumberDisagreement(daten),
+              "product NC-1001 (de-DE): the names table gives UN 1203, the master row UN 1230 for "
+              "road and rail (LandUnNummer); every document prints UN 1230 of the master row");
+
+    daten.LandUnNummer.clear();
+    EXPECT_EQ(roadUnNumber(daten), "");
+    EXPECT_THAT(unNumberDisagreement(daten), HasSubstr("the master row none for road and rail"));
+    EXPECT_THAT(unNumberDisagreement(daten), HasSubstr("every document prints no UN number"));
+
+    daten.UnNummer = "0000";
+    EXPECT_EQ(unNumberDisagreement(daten), "") << "0000 stands for none";
+}
+
+} // namespace
+} // namespace productdata
