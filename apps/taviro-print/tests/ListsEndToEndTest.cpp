@@ -56,7 +56,7 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
           Fall{"TL", 30, "Dangerous goods list (en-GB)"},
           Fall{"LL", 10, "Classification List (en-GB)"}, Fall{"customs", 6, "Customs list (en-GB)"},
           Fall{"PL", 11, "Substance List (en-GB)"},
-          Fall{"FL", 8, "Dangerous Substances Registry"}}) {
+          Fall{"FL", 9, "Dangerous Substances Registry"}}) {
         SCOPED_TRACE(f.name);
         const auto [code, output] = print(std::string("--document ") + f.name + " --format pdf");
         ASSERT_EQ(code, 0) << output;
