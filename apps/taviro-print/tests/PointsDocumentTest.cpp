@@ -32,12 +32,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    std::pair<int, std::string> points(const std::string& quantities, const std::string& more = {})
+    std::pair<int, std::string>
+    points(const std::string& quantities, const std::string& more = {},
+           const std::filesystem::path& dataRoot = testsupport::sampleDataDir())
     {
         std::ofstream(m_dir / "points.txt") << quantities;
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " +
-                          quoted(testsupport::sampleDataDir()) +
+                          quoted(m_dir / "out") + " --data-root " + quoted(dataRoot) +
                           " --delivery 'Nordhalde 2026-11' --document points --points " +
                           quoted(m_dir / "points.txt") + " " + more);
     }
@@ -144,11 +145,7 @@ TEST_F(PointsDocument, TheTransportCategoryFixesTheFactorAndTheRunNamesAFieldTha
                   {{"LandKategorieAdr", std::string("1")}, {"LandPunkteAdr", std::int64_t{3}}}),
               7);
     const auto run = [&](const std::string& mengen) {
-        std::ofstream(m_dir / "points.txt") << mengen;
-        return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " + quoted(root) +
-                          " --delivery 'Nordhalde 2026-11' --document points --points " +
-                          quoted(m_dir / "points.txt") + " --locale de-DE");
+        return points(mengen, "--locale de-DE", root);
     };
 
     // 0,5 l of the lye and 10 l of acetone: 30 points, yet never exempt.
