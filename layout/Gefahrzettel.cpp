@@ -54,23 +54,23 @@ int gefahrzettelBild(char code, int farbOffset, bool weiss)
 
 std::string dangerLabelNumbers(std::string_view codes)
 {
-    std::string nummern;
+    std::string numbers;
     for (const char code : codes) {
         for (const Zettel& z : kZettel) {
             if (z.code == code && !z.nummer.empty())
-                nummern += (nummern.empty() ? "" : "+") + std::string(z.nummer);
+                numbers += (numbers.empty() ? "" : "+") + std::string(z.nummer);
         }
     }
-    return nummern;
+    return numbers;
 }
 
-bool environmentallyHazardous(std::string_view codes, std::string_view eintrag, std::string_view ja)
+bool environmentallyHazardous(std::string_view codes, std::string_view entry, std::string_view yes)
 {
     if (codes.find(kEnvironmentMark) != std::string_view::npos)
         return true;
-    const std::size_t anfang = eintrag.find_first_not_of(" \t");
-    return !ja.empty() && anfang != std::string_view::npos &&
-           core::foldCase(eintrag.substr(anfang)).starts_with(core::foldCase(ja));
+    const std::size_t start = entry.find_first_not_of(" \t");
+    return !yes.empty() && start != std::string_view::npos &&
+           core::foldCase(entry.substr(start)).starts_with(core::foldCase(yes));
 }
 
 } // namespace layout

@@ -19,9 +19,8 @@ int gefahrzettelBild(char code, int farbOffset, bool weiss);
 std::string dangerLabelNumbers(std::string_view codes);
 
 // Whether a mode's transport data mark the goods environmentally hazardous (at sea: a marine
-// pollutant): the mark among its label codes, or an entry of the mode that begins with `ja`,
+// pollutant): the mark among its label codes, or an entry of the mode that begins with `yes`,
 // the word for "yes" in the language of the data, letters in any case.
-bool environmentallyHazardous(std::string_view codes, std::string_view eintrag,
-                              std::string_view ja);
+bool environmentallyHazardous(std::string_view codes, std::string_view entry, std::string_view yes);
 
 } // namespace layout

@@ -19,14 +19,14 @@ double umrechnen(double x, double teiler)
 constexpr std::array<std::string_view, 3> kKubikzentimeter = {"cc", "ccm", "cm\xC2\xB3"};
 
 // Up to 15 significant digits, trailing zeros dropped, whatever the C locale says.
-std::string numberText(double wert, char dezimaltrenner)
+std::string numberText(double value, char decimalSeparator)
 {
-    char puffer[32];
-    const auto ende =
-        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15).ptr;
-    std::string zahl(puffer, ende);
-    std::ranges::replace(zahl, '.', dezimaltrenner);
-    return zahl;
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string number(buffer, end);
+    std::ranges::replace(number, '.', decimalSeparator);
+    return number;
 }
 
 } // namespace
@@ -57,11 +57,11 @@ std::string MengeFormatieren(std::string_view einheit, double x, char dezimaltre
     return neueEinheit.empty() ? zahl : zahl + " " + std::string(neueEinheit);
 }
 
-std::string stockUnit(std::string_view einheit)
+std::string stockUnit(std::string_view unit)
 {
     std::string tidy;
     bool blank = false;
-    for (const char c : einheit) {
+    for (const char c : unit) {
         if (std::isspace(static_cast<unsigned char>(c))) {
             blank = true;
             continue;
@@ -74,11 +74,11 @@ std::string stockUnit(std::string_view einheit)
     return tidy;
 }
 
-std::string stockText(double anzahl, double groesse, std::string_view einheit, char dezimaltrenner)
+std::string stockText(double count, double size, std::string_view unit, char decimalSeparator)
 {
-    const std::string unit = stockUnit(einheit);
-    return numberText(anzahl, dezimaltrenner) + " \u00D7 " + numberText(groesse, dezimaltrenner) +
-           (unit.empty() ? "" : " " + unit);
+    const std::string tidyUnit = stockUnit(unit);
+    return numberText(count, decimalSeparator) + " \u00D7 " + numberText(size, decimalSeparator) +
+           (tidyUnit.empty() ? "" : " " + tidyUnit);
 }
 
 } // namespace documents

@@ -15,11 +15,11 @@ std::string MengeFormatieren(std::string_view einheit, double x, char dezimaltre
 
 // A unit as the stock table may hold it, without the blanks at its ends and with one blank
 // between its words: " kg  net " is "kg net".
-std::string stockUnit(std::string_view einheit);
+std::string stockUnit(std::string_view unit);
 
 // The stock of one place as the register prints it: the number of containers, the
 // multiplication sign between blanks, the size of one container and its unit, whatever the
 // spacing of the stored unit: "4 × 2,5 l", without a unit "3 × 1".
-std::string stockText(double anzahl, double groesse, std::string_view einheit, char dezimaltrenner);
+std::string stockText(double count, double size, std::string_view unit, char decimalSeparator);
 
 } // namespace documents
