@@ -5,6 +5,7 @@
 #include "core/TLocaleRes.h"
 #include "documents/points/Mengentext.h"
 #include "documents/points/PointsRules.h"
+#include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
 #include "documents/points/TPunkteOutput.h"
 #include "platform/dataset/TableView.h"
@@ -62,25 +63,47 @@ struct Namenszeile {
     std::string link, land, name;
 };
 
+// The one language a points list reads a product in when the product has no data in the list's
+// own: English, or German for a list in English.
+std::string fallbackLocale(std::string_view locale)
+{
+    return locale.starts_with("en") ? "de-DE" : "en-GB";
+}
+
+// The names rows the exact search by id finds first in a locale, by product id. One search over
+// the names table serves every line.
+std::map<std::string, Namenszeile> firstNameRows(const DocumentRequest& request,
+                                                 const std::string& locale)
+{
+    std::map<std::string, Namenszeile> erste;
+    productdata::TStammabfrageKundenModule suche(request.deliveryFolder);
+    suche.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
+    suche.SuchLocale = locale;
+    suche.SuchMaxStufe = 9;
+    if (!suche.NeuBerechnen() || !suche.RecordsVorhanden())
+        return erste;
+    // The rows come in the search's order: the first row of an id is the one its exact search
+    // would stand on.
+    platform::dataset::TableView& abfrage = *suche.Abfrage();
+    for (abfrage.first(); !abfrage.eof(); abfrage.next()) {
+        if (suche.Land() == locale)
+            erste.try_emplace(suche.Kennung(),
+                              Namenszeile{suche.Link(), suche.Land(), suche.Stoffname()});
+    }
+    return erste;
+}
+
 // The rows of a points list by product id, each read once: a product is read in `locale` under
-// its name there, as the exact search by its id finds it; without such a name as the product
-// search finds it by its id. One search over the names table serves every line.
+// its name there; without data in that locale in the one fallback locale of the list, so that
+// its names stand in two languages at most; without either as the product search finds it by
+// its id.
 class Punktezeilen {
 public:
     Punktezeilen(documents::TPunkte& punkte, const DocumentRequest& request, std::string locale)
-        : m_punkte(punkte), m_locale(std::move(locale))
+        : m_punkte(punkte),
+          m_own(firstNameRows(request, locale)),
+          m_fallback(firstNameRows(request, fallbackLocale(locale)))
     {
-        productdata::TStammabfrageKundenModule suche(request.deliveryFolder);
-        suche.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
-        suche.SuchLocale = m_locale;
-        suche.SuchMaxStufe = 9;
-        if (!suche.NeuBerechnen() || !suche.RecordsVorhanden())
-            return;
-        // The rows come in the search's order: the first row of an id is the one its exact
-        // search would stand on.
-        platform::dataset::TableView& abfrage = *suche.Abfrage();
-        for (abfrage.first(); !abfrage.eof(); abfrage.next())
-            m_erste.try_emplace(suche.Kennung(), Namenszeile{suche.Link(), suche.Land(), suche.Stoffname()});
     }
 
     const std::optional<documents::TPunkteRecord>& zeile(const std::string& kennung)
@@ -88,10 +111,13 @@ public:
         if (const auto gelesen = m_gelesen.find(kennung); gelesen != m_gelesen.end())
             return gelesen->second;
         std::optional<documents::TPunkteRecord> zeile;
-        const auto erste = m_erste.find(kennung);
-        if (erste != m_erste.end() && erste->second.land == m_locale)
-            zeile = m_punkte.Substanzdaten(erste->second.link, kennung, erste->second.land,
-                                           erste->second.name);
+        const Namenszeile* erste = nullptr;
+        if (const auto eigene = m_own.find(kennung); eigene != m_own.end())
+            erste = &eigene->second;
+        else if (const auto ersatz = m_fallback.find(kennung); ersatz != m_fallback.end())
+            erste = &ersatz->second;
+        if (erste != nullptr)
+            zeile = m_punkte.Substanzdaten(erste->link, kennung, erste->land, erste->name);
         else
             zeile = m_punkte.SubstanzZuLink(kennung);
         return m_gelesen.emplace(kennung, std::move(zeile)).first->second;
@@ -99,8 +125,8 @@ public:
 
 private:
     documents::TPunkte& m_punkte;
-    std::string m_locale;
-    std::map<std::string, Namenszeile> m_erste;
+    std::map<std::string, Namenszeile> m_own;
+    std::map<std::string, Namenszeile> m_fallback;
     std::map<std::string, std::optional<documents::TPunkteRecord>> m_gelesen;
 };
 
@@ -141,9 +167,12 @@ makePointsDocument(const DocumentRequest& request)
             return core::Error{"points: no product " + m.kennung + " in the delivery"};
         const documents::RowCheck pruefung = documents::checkRow(*zeile, punkte->ADR(), &katalog);
         if (pruefung.verdict == documents::RowVerdict::Refuse)
-            return core::Error{pruefung.message};
-        if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
-            core::logEntry(core::TMessageId::msgWarningGeneral, pruefung.message);
+            return core::Error{pruefung.messages.front()};
+        for (const std::string& meldung : pruefung.messages)
+            core::logEntry(core::TMessageId::msgWarningGeneral, m.ort + ": " + meldung);
+        if (m.angabe.menge == 0)
+            core::logEntry(core::TMessageId::msgWarningGeneral,
+                           m.ort + ": " + m.kennung + ": " + documents::noQuantityText(&katalog));
         if (const core::Status einheit =
                 documents::einheitPruefen(m.angabe.einheit, zeile->Einheit, &katalog);
             !einheit)

@@ -10,8 +10,12 @@ ServiceSlot<ILocaleRes>& LocaleRes()
 
 std::string programmPhrase(int nummer)
 {
-    const ILocaleRes* res = LocaleRes().get();
-    return res ? std::string(res->LoadString(nummer)) : std::string();
+    return phraseOf(LocaleRes().get(), nummer);
+}
+
+std::string phraseOf(const ILocaleRes* catalogue, int nummer)
+{
+    return catalogue != nullptr ? std::string(catalogue->LoadString(nummer)) : std::string();
 }
 
 } // namespace core

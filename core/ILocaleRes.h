@@ -50,5 +50,7 @@ ServiceSlot<ILocaleRes>& LocaleRes();
 
 // Phrase `nummer` of the screen language's catalogue; empty while no catalogue is set.
 std::string programmPhrase(int nummer);
+// Phrase `nummer` of a catalogue; empty without one.
+std::string phraseOf(const ILocaleRes* catalogue, int nummer);
 
 } // namespace core

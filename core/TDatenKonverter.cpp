@@ -46,9 +46,9 @@ std::string_view ohneRandLeerzeichen(std::string_view text)
 std::optional<double> zahlLesen(std::string_view text, char dezimal)
 {
     text = ohneRandLeerzeichen(text);
-    bool negativ = false;
+    bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negativ = text.front() == '-';
+        negative = text.front() == '-';
         text.remove_prefix(1);
     }
     std::string normiert;
@@ -87,7 +87,7 @@ std::optional<double> zahlLesen(std::string_view text, char dezimal)
         std::from_chars(normiert.data(), normiert.data() + normiert.size(), value);
     if (error != std::errc() || end != normiert.data() + normiert.size() || !std::isfinite(value))
         return std::nullopt;
-    return negativ ? -value : value;
+    return negative ? -value : value;
 }
 
 std::string entferne(std::string_view text, char zeichen)
@@ -106,11 +106,11 @@ std::string festMitStellen(double value, int stellen)
 {
     const double betrag = std::fabs(value);
     int vorkomma = betrag < 1 ? 1 : static_cast<int>(std::floor(std::log10(betrag))) + 1;
-    int nachkomma = std::max(0, stellen - vorkomma);
+    int decimals = std::max(0, stellen - vorkomma);
     if (betrag > 0 && betrag < 1)
-        nachkomma = std::min(stellen - static_cast<int>(std::floor(std::log10(betrag))) - 1, 340);
+        decimals = std::min(stellen - static_cast<int>(std::floor(std::log10(betrag))) - 1, 340);
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", nachkomma, value);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text = buffer;
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
@@ -160,13 +160,40 @@ std::string TDatenKonverter::ganzzahlGruppiert(double value) const
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
     const std::string ziffern = buffer;
-    std::string out = value < 0 && ziffern != "0" ? "-" : "";
-    const bool gruppiert = gruppieren(m_tausendertrenner, ziffern.size(), m_gruppenAbZiffern);
-    for (std::size_t i = 0; i < ziffern.size(); ++i) {
-        if (gruppiert && i > 0 && (ziffern.size() - i) % 3 == 0)
+    return (value < 0 && ziffern != "0" ? "-" : "") + digitsGrouped(ziffern);
+}
+
+std::string TDatenKonverter::digitsGrouped(std::string_view digits) const
+{
+    std::string out;
+    const bool gruppiert = gruppieren(m_tausendertrenner, digits.size(), m_gruppenAbZiffern);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (gruppiert && i > 0 && (digits.size() - i) % 3 == 0)
             out += m_tausendertrenner;
-        out += ziffern[i];
+        out += digits[i];
     }
+    return out;
+}
+
+std::string TDatenKonverter::groupedNumber(std::string_view hostNumber) const
+{
+    std::string_view rest = hostNumber;
+    const bool negative = rest.starts_with('-');
+    if (negative)
+        rest.remove_prefix(1);
+    const auto decimalSign = rest.find(m_host.dezimaltrenner);
+    const std::string_view whole = rest.substr(0, decimalSign);
+    const std::string_view decimals =
+        decimalSign == std::string_view::npos ? std::string_view() : rest.substr(decimalSign + 1);
+    const auto digitsOnly = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || !digitsOnly(whole) || !digitsOnly(decimals) ||
+        (decimalSign != std::string_view::npos && decimals.empty()))
+        return std::string(hostNumber);
+    std::string out = (negative ? "-" : "") + digitsGrouped(whole);
+    if (decimalSign != std::string_view::npos)
+        out += m_dezimaltrenner + std::string(decimals);
     return out;
 }
 

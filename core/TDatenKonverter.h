@@ -89,6 +89,12 @@ public:
     static std::string TextStringMethode(std::string_view t, std::string_view s, std::string_view m,
                                          bool geparst);
 
+    // A number of digits, an optional minus and one host decimal sign ("1000,5") with the
+    // print decimal sign and its whole part grouped as the print locale groups whole numbers:
+    // "1 000,5" in French, "1000,5" in German, "12.500,5" in German. Any other text is given
+    // back unchanged.
+    std::string groupedNumber(std::string_view hostNumber) const;
+
     // One {dec ...} content and one {dec2 ...} content; throw on malformed input.
     std::string ZahlTextFormatieren(std::string_view text) const;
     std::string BereichTextFormatieren(std::string_view text) const;
@@ -107,6 +113,8 @@ public:
 private:
     // A whole number in the print locale's grouping (see core/NumberStyle.h).
     std::string ganzzahlGruppiert(double value) const;
+    // The digits of a whole number in the print locale's grouping.
+    std::string digitsGrouped(std::string_view digits) const;
     std::string hostZahl(double value, bool festKomma) const;
     // A number text in the host format (no group separators) with the print decimal sign.
     std::string druckform(std::string text) const;

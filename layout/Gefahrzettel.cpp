@@ -1,5 +1,7 @@
 #include "layout/Gefahrzettel.h"
 
+#include "core/CaseInsensitive.h"
+
 namespace layout {
 
 namespace {
@@ -10,15 +12,31 @@ constexpr int kGhsBilder[] = {20103, 20104, 20106, 20101, 20100, 20108, 20102, 2
 struct Zettel {
     char code;
     int bild;
-    int weissesBild; // -1: no white variant
+    int weissesBild;         // -1: no white variant
+    std::string_view nummer; // the label's model number; empty for a mark
 };
 
 constexpr Zettel kZettel[] = {
-    {'a', 20154, -1},    {'b', 20151, -1},    {'c', 20152, -1},    {'d', 20153, -1},
-    {'e', 20158, 20159}, {'f', 20156, 20157}, {'g', 20155, -1},    {'h', 20160, 20161},
-    {'i', 20164, -1},    {'j', 20162, -1},    {'k', 20163, 20165}, {'l', 20166, -1},
-    {'m', 20167, -1},    {'n', 20168, -1},    {'o', 20169, -1},    {'p', 20150, -1},
-    {'q', 20170, -1},    {'r', 20171, -1},    {'s', 20172, -1},    {'t', 20173, -1},
+    {'a', 20154, -1, "1"},
+    {'b', 20151, -1, "1.4"},
+    {'c', 20152, -1, "1.5"},
+    {'d', 20153, -1, "1.6"},
+    {'e', 20158, 20159, "2.1"},
+    {'f', 20156, 20157, "2.2"},
+    {'g', 20155, -1, "2.3"},
+    {'h', 20160, 20161, "3"},
+    {'i', 20164, -1, "4.1"},
+    {'j', 20162, -1, "4.2"},
+    {'k', 20163, 20165, "4.3"},
+    {'l', 20166, -1, "5.1"},
+    {'m', 20167, -1, "5.2"},
+    {'n', 20168, -1, "6.1"},
+    {'o', 20169, -1, "6.2"},
+    {'p', 20150, -1, ""},
+    {'q', 20170, -1, "8"},
+    {'r', 20171, -1, "9"},
+    {kEnvironmentMark, 20172, -1, ""},
+    {'t', 20173, -1, "9A"},
 };
 
 } // namespace
@@ -32,6 +50,27 @@ int gefahrzettelBild(char code, int farbOffset, bool weiss)
             return weiss && z.weissesBild >= 0 ? z.weissesBild : z.bild;
     }
     return -1;
+}
+
+std::string dangerLabelNumbers(std::string_view codes)
+{
+    std::string numbers;
+    for (const char code : codes) {
+        for (const Zettel& z : kZettel) {
+            if (z.code == code && !z.nummer.empty())
+                numbers += (numbers.empty() ? "" : "+") + std::string(z.nummer);
+        }
+    }
+    return numbers;
+}
+
+bool environmentallyHazardous(std::string_view codes, std::string_view entry, std::string_view yes)
+{
+    if (codes.find(kEnvironmentMark) != std::string_view::npos)
+        return true;
+    const std::size_t start = entry.find_first_not_of(" \t");
+    return !yes.empty() && start != std::string_view::npos &&
+           core::foldCase(entry.substr(start)).starts_with(core::foldCase(yes));
 }
 
 } // namespace layout

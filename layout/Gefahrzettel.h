@@ -1,10 +1,26 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace layout {
+
+// The code of the environmentally hazardous substance mark in a string of label codes.
+inline constexpr char kEnvironmentMark = 's';
 
 // The picture number of a transport label code ("1" to "9": the GHS pictograms, plus the
 // colour offset; "a" to "t": the danger labels), with the white-symbol variant where one
 // exists and weiss asks for it; -1 for a code without a picture.
 int gefahrzettelBild(char code, int farbOffset, bool weiss);
+
+// The danger labels of a string of label codes by their model numbers, main label first and
+// joined by "+" as the regulations write them ("lq": "5.1+8"); codes that are no danger label
+// (the GHS pictograms, the environment mark, the empty diamond) are left out.
+std::string dangerLabelNumbers(std::string_view codes);
+
+// Whether a mode's transport data mark the goods environmentally hazardous (at sea: a marine
+// pollutant): the mark among its label codes, or an entry of the mode that begins with `yes`,
+// the word for "yes" in the language of the data, letters in any case.
+bool environmentallyHazardous(std::string_view codes, std::string_view entry, std::string_view yes);
 
 } // namespace layout

@@ -18,17 +18,20 @@
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/TPlaetzeModule.h"
 #include "testsupport/FixedClock.h"
-#include "testsupport/TempFolder.h"
 #include "testsupport/SamplePictures.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -234,6 +237,69 @@ TEST(DocumentKindsReadBack, NoTextOverlapsTheFootOrAnotherText)
     // Half a millimetre at the PDF job's 600 dots per inch.
     const int halfMillimetre = static_cast<int>(std::lround(600 / 25.4 / 2));
     expectNoFaults([&](const PrintRecord& r) { return overlappingTexts(r, halfMillimetre); });
+}
+
+// The register lists, in every language they are written in, print under the headings of
+// their two hazard columns each stocked product's pictogram and hazard statement codes, and
+// nothing else stands in those columns below their headings.
+TEST(DocumentKindsReadBack, RegisterListsPrintTheCodesTheirHazardHeadingsAnnounce)
+{
+    constexpr int kPictogramsHeading = 825; // "GHS pictograms"
+    constexpr int kStatementsHeading = 565; // "Hazard statements"
+    constexpr int kWgkHeading = 1308;       // "WGK"
+    const std::regex pictogramLine("GHS0[1-9]( GHS0[1-9])*");
+    const std::regex statementLine("(EU)?H[0-9]{3}[A-Za-z]*(\\+(EU)?H[0-9]{3}[A-Za-z]*)*"
+                                   "(, (EU)?H[0-9]{3}[A-Za-z]*(\\+(EU)?H[0-9]{3}[A-Za-z]*)*)*,?");
+    int registers = 0;
+    for (const WrittenDocument& document : documents()) {
+        if (!document.name.starts_with("FL "))
+            continue;
+        ++registers;
+        SCOPED_TRACE(document.name);
+        core::TLocaleRes catalogue;
+        catalogue.SetLocale(document.name.substr(document.name.rfind(' ') + 1));
+        // Each page's headings of the hazard columns and of the column after them.
+        std::map<int, std::array<const layout::RecordedText*, 3>> headings;
+        const int phrases[] = {kPictogramsHeading, kStatementsHeading, kWgkHeading};
+        for (const layout::RecordedText& text : document.record.texts) {
+            for (std::size_t i = 0; i < std::size(phrases); ++i) {
+                if (text.text == catalogue.LoadString(phrases[i]))
+                    headings[text.page][i] = &text;
+            }
+        }
+        ASSERT_FALSE(headings.empty());
+        for (const auto& [page, heading] : headings) {
+            for (const layout::RecordedText* h : heading)
+                ASSERT_NE(h, nullptr) << "page " << page;
+        }
+        int pictogramLines = 0;
+        int statementLines = 0;
+        for (const layout::RecordedText& text : document.record.texts) {
+            const auto found = headings.find(text.page);
+            if (found == headings.end() || text.role == layout::TextRole::footer)
+                continue;
+            const auto& [pictograms, statements, wgk] = found->second;
+            if (text.box.top <= pictograms->box.bottom)
+                continue;
+            if (text.box.left >= pictograms->box.left && text.box.left < statements->box.left) {
+                ++pictogramLines;
+                EXPECT_TRUE(std::regex_match(text.text, pictogramLine)) << text.text;
+            } else if (text.box.left >= statements->box.left && text.box.left < wgk->box.left) {
+                ++statementLines;
+                EXPECT_TRUE(std::regex_match(text.text, statementLine)) << text.text;
+            }
+        }
+        EXPECT_GT(pictogramLines, 0);
+        EXPECT_GT(statementLines, 0);
+        std::set<std::string> blocks;
+        for (const layout::RecordedBlock& block : document.record.blocks)
+            blocks.insert(block.text);
+        // Acetone, sulphuric acid and the alkyd topcoat, as their markings give them.
+        for (const char* codes : {"GHS02 GHS07", "H225, H319, H336, EUH066", "GHS05", "H290, H314",
+                                  "GHS02 GHS07 GHS08", "H226, H315, H319, H373"})
+            EXPECT_TRUE(blocks.contains(codes)) << codes;
+    }
+    EXPECT_EQ(registers, 3);
 }
 
 } // namespace

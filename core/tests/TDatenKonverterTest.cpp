@@ -170,6 +170,40 @@ TEST(TDatenKonverter, EachLocaleFamilyGroupsAndWritesDecimalsItsOwnWay)
     }
 }
 
+// A number the program writes itself (a total, a quantity) groups its whole part by the
+// locale's rule whether or not it has decimals.
+TEST(TDatenKonverter, GroupedNumbersGroupTheWholePartOfDecimalsToo)
+{
+    const std::string nb = "\u00A0";
+    struct Case {
+        const char* locale;
+        const char* host;
+        std::string gedruckt;
+    };
+    const Case kCases[] = {
+        {"fr-FR", "1000,1", "1" + nb + "000,1"},
+        {"fr-FR", "1000", "1" + nb + "000"},
+        {"fr-FR", "-12500,25", "-12" + nb + "500,25"},
+        {"de-DE", "1000,5", "1000,5"},
+        {"de-DE", "12500,5", "12.500,5"},
+        {"en-GB", "12500,5", "12,500.5"},
+        {"pl-PL", "1000,5", "1000,5"},
+        {"pl-PL", "12500", "12" + nb + "500"},
+        {"de-DE", "0,5", "0,5"},
+        {"de-DE", "1,5E3", "1,5E3"},
+        {"de-DE", "12,", "12,"},
+        {"de-DE", "", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.host);
+        core::TLocaleRes locale;
+        locale.SetLocale(c.locale);
+        core::TDatenKonverter konverter;
+        konverter.TrennerSetzen(&locale);
+        EXPECT_EQ(konverter.groupedNumber(c.host), c.gedruckt);
+    }
+}
+
 // A decimal sign the user chose never doubles as the group separator.
 TEST(TDatenKonverter, GroupSeparatorGivesWayToTheChosenDecimalSign)
 {

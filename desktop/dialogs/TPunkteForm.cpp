@@ -225,9 +225,9 @@ void TPunkteForm::SummenAnzeigen()
     const bool vorher = m_fuellen;
     m_fuellen = true;
     for (std::size_t i = 0; i < MyPunkte->PunkteListe.size(); ++i) {
-        const auto summe = MyPunkte->PunkteListe[i].Summe(MyPunkte->ADR());
         if (QTableWidgetItem* zelle = m_ui->PunkteGrid->item(static_cast<int>(i), SpaltePunkte))
-            zelle->setText(summe ? qs(documents::pointsNumber(*summe, konverter)) : QString());
+            zelle->setText(qs(documents::rowPointsText(MyPunkte->PunkteListe[i], MyPunkte->ADR(),
+                                                       konverter, nullptr)));
     }
     m_fuellen = vorher;
     m_ui->SummeLabel->setText(
@@ -279,12 +279,10 @@ void TPunkteForm::GitterFuellen()
                     zelle->setText(qs(documents::factorText(r, MyPunkte->ADR(),
                                                             core::LocaleRes().get())));
                     break;
-                case SpaltePunkte: {
-                    const auto summe = r.Summe(MyPunkte->ADR());
-                    zelle->setText(summe ? qs(documents::pointsNumber(*summe, konverter))
-                                         : QString());
+                case SpaltePunkte:
+                    zelle->setText(
+                        qs(documents::rowPointsText(r, MyPunkte->ADR(), konverter, nullptr)));
                     break;
-                }
                 }
             }
             m_ui->PunkteGrid->setItem(row, spalte, zelle);
@@ -325,13 +323,16 @@ void TPunkteForm::ZeileEinfuegen(int ARow, const std::optional<documents::TPunkt
         return;
     const documents::RowCheck pruefung =
         documents::checkRow(*zeile, MyPunkte->ADR(), core::LocaleRes().get());
+    std::string meldungen;
+    for (const std::string& meldung : pruefung.messages)
+        meldungen += (meldungen.empty() ? "" : "\n") + meldung;
     if (pruefung.verdict == documents::RowVerdict::Refuse) {
-        melden(pruefung.message, false);
+        melden(meldungen, false);
         GitterFuellen();
         return;
     }
     if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
-        melden(pruefung.message, true);
+        melden(meldungen, true);
     if (index < liste.size())
         liste[index] = *zeile;
     else

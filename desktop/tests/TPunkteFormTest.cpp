@@ -1,16 +1,16 @@
 #include "desktop/dialogs/TPunkteForm.h"
 
 #include "core/TNoLogging.h"
+#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/common/QtText.h"
+#include "desktop/mainwindow/TTaviroForm.h"
+#include "desktop/preview/TAusgabeForm.h"
+#include "desktop/start/DesktopStart.h"
+#include "desktop/tests/ProduktFixture.h"
 #include "documents/points/TPunkte.h"
 #include "documents/points/TPunkteOutput.h"
-#include "desktop/start/DesktopStart.h"
-#include "desktop/common/QtText.h"
-#include "desktop/actions/TActionDesktopController.h"
-#include "desktop/preview/TAusgabeForm.h"
-#include "desktop/mainwindow/TTaviroForm.h"
-#include "desktop/tests/ProduktFixture.h"
-#include "platform/dataset/TableFile.h"
 #include "productdata/TStammdatenKundenModule.h"
+#include "testsupport/TableRows.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -208,34 +208,26 @@ TEST_F(TPunkteFormTest, PrintOpensThePreviewOfTheSameCalculation)
     EXPECT_EQ(punkte->Summe(), 7 * documents::kMicroPerPoint + documents::kMicroPerPoint / 2);
 }
 
-// The sample delivery with NC-1005's ADR factor changed, in a folder of its own.
+// The sample delivery with NC-1005's ADR transport category and factor changed, in a folder
+// of its own.
 class TPunkteFormFaktorTest : public TPunkteFormTest {
 protected:
-    void faktorSetzen(std::int16_t faktor)
+    void faktorSetzen(const std::string& kategorie, std::int16_t faktor)
     {
-        namespace ds = platform::dataset;
         const auto ordner = root() / "lieferung";
         std::filesystem::copy(sampleLieferung(), ordner,
                               std::filesystem::copy_options::recursive);
-        auto stamm = ds::readTable(ordner / "Stamm.cds");
-        ASSERT_TRUE(stamm) << stamm.error();
-        const auto kennung = *stamm->findField("Kennung");
-        const auto spalte = *stamm->findField("LandPunkteAdr");
-        for (std::size_t row = 0; row < stamm->rows().size(); ++row) {
-            std::vector<ds::Value> werte = stamm->rows()[row].values.unpacked();
-            if (ds::toText(werte[kennung]) != "NC-1005")
-                continue;
-            werte[spalte] = ds::Value(static_cast<std::int64_t>(faktor));
-            ASSERT_TRUE(stamm->updateRow(row, std::move(werte)));
-        }
-        ASSERT_TRUE(ds::writeTable(*stamm, ordner / "Stamm.cds"));
+        EXPECT_GT(testsupport::changeTableRows(
+                      ordner / "Stamm.cds", {{"Kennung", std::string("NC-1005")}},
+                      {{"LandKategorieAdr", kategorie}, {"LandPunkteAdr", std::int64_t{faktor}}}),
+                  0);
         module.TabellenSetzen(ordner);
     }
 };
 
-TEST_F(TPunkteFormFaktorTest, NoDataIsRefusedAndAThousandOrMoreIsWarnedButTaken)
+TEST_F(TPunkteFormFaktorTest, NoDataIsRefusedCategoryZeroWarnedAndTheCategoryFixesTheFactor)
 {
-    faktorSetzen(-2);
+    faktorSetzen("", -2);
     tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
     ASSERT_EQ(dialog->messages.size(), 1U);
     EXPECT_EQ(dialog->messages.front(), "Zur Substanz NC-1005 liegen keine Angaben vor. Eine "
@@ -245,14 +237,26 @@ TEST_F(TPunkteFormFaktorTest, NoDataIsRefusedAndAThousandOrMoreIsWarnedButTaken)
 
     module.TabellenSetzen({});
     std::filesystem::remove_all(root() / "lieferung");
-    faktorSetzen(1000);
+    faktorSetzen("0", 1000);
     dialog->messages.clear();
     tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
     ASSERT_EQ(dialog->messages.size(), 1U);
     EXPECT_EQ(dialog->messages.front(),
               "Die Substanz NC-1005 kann nicht für den Transport freigestellt werden.");
     EXPECT_EQ(grid().rowCount(), 2);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteFaktor), "1000");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpalteFaktor), "-");
+    EXPECT_EQ(zelle(0, TPunkteForm::SpaltePunkte), "-");
+
+    // Category 1 fixes the factor 50, whatever the data's factor field says; the field is named.
+    module.TabellenSetzen({});
+    std::filesystem::remove_all(root() / "lieferung");
+    faktorSetzen("1", 3);
+    dialog->messages.clear();
+    tippen(1, TPunkteForm::SpalteKennung, "NC-1005");
+    ASSERT_EQ(dialog->messages.size(), 1U);
+    EXPECT_EQ(dialog->messages.front(), "NC-1005: Der Faktor 3 in den Daten passt nicht zur "
+                                        "Beförderungskategorie 1 und wird nicht verwendet.");
+    EXPECT_EQ(zelle(1, TPunkteForm::SpalteFaktor), "50");
 }
 
 } // namespace

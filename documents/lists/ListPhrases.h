@@ -12,6 +12,7 @@ inline constexpr int kPhraseName = 790;       // "Name"
 inline constexpr int kPhraseUnNummer = 1272;  // "UN-No."
 inline constexpr int kPhrasePunkte = 849;     // "Points"
 inline constexpr int kPhraseWgk = 1308;       // "WGK"
+inline constexpr int kPhraseHSaetze = 565;    // "Hazard statements"
 
 inline constexpr int kPhraseTitelEntsorgungsliste = 522;      // "Waste disposal list"
 inline constexpr int kPhraseTitelGefahrstoffkataster = 571;   // "Dangerous Substances Registry"

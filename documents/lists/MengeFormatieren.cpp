@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace documents {
 
@@ -16,6 +17,17 @@ double umrechnen(double x, double teiler)
 }
 
 constexpr std::array<std::string_view, 3> kKubikzentimeter = {"cc", "ccm", "cm\xC2\xB3"};
+
+// Up to 15 significant digits, trailing zeros dropped, whatever the C locale says.
+std::string numberText(double value, char decimalSeparator)
+{
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string number(buffer, end);
+    std::ranges::replace(number, '.', decimalSeparator);
+    return number;
+}
 
 } // namespace
 
@@ -41,13 +53,32 @@ std::string MengeFormatieren(std::string_view einheit, double x, char dezimaltre
             neueEinheit = "m\xC2\xB3";
         }
     }
-    // Up to 15 significant digits, trailing zeros dropped, whatever the C locale says.
-    char puffer[32];
-    const auto ende =
-        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15).ptr;
-    std::string zahl(puffer, ende);
-    std::ranges::replace(zahl, '.', dezimaltrenner);
-    return zahl + " " + std::string(neueEinheit);
+    const std::string zahl = numberText(wert, dezimaltrenner);
+    return neueEinheit.empty() ? zahl : zahl + " " + std::string(neueEinheit);
+}
+
+std::string stockUnit(std::string_view unit)
+{
+    std::string tidy;
+    bool blank = false;
+    for (const char c : unit) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = true;
+            continue;
+        }
+        if (blank && !tidy.empty())
+            tidy += ' ';
+        blank = false;
+        tidy += c;
+    }
+    return tidy;
+}
+
+std::string stockText(double count, double size, std::string_view unit, char decimalSeparator)
+{
+    const std::string tidyUnit = stockUnit(unit);
+    return numberText(count, decimalSeparator) + " \u00D7 " + numberText(size, decimalSeparator) +
+           (tidyUnit.empty() ? "" : " " + tidyUnit);
 }
 
 } // namespace documents

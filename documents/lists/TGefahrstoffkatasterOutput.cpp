@@ -22,18 +22,10 @@ constexpr int kPhrasePlatz = 757;       // "place"
 constexpr int kPhraseBestand = 445;     // "stock"
 constexpr int kPhraseDurchschnitt = 501; // "Average"
 constexpr int kPhraseMaximum = 775;     // "maximum"
-constexpr int kPhraseReaktionen = 785;  // "Possibility of hazardous reactions"
+constexpr int kPhrasePictograms = 825;  // "GHS pictograms"
 
 constexpr std::string_view kNachProdukt = "Kennung;GroesseEinheit";
 constexpr std::string_view kNachPlatz = "Platz;Kennung;GroesseEinheit";
-
-// A stock amount as stored, with the print locale's decimal separator.
-std::string zahlText(double wert, char dezimaltrenner)
-{
-    std::string text = MengeFormatieren("", wert, dezimaltrenner);
-    text.pop_back(); // the blank before the (empty) unit
-    return text;
-}
 
 } // namespace
 
@@ -256,8 +248,9 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     const std::string bestand = ListenPhrase(kPhraseBestand) + " ";
     out->TextRight(tabs.tab100, bestand + ListenPhrase(kPhraseDurchschnitt), fett);
     out->TextRight(tabs.tab120, bestand + ListenPhrase(kPhraseMaximum), fett);
-    // The column holds the product's hazardous reactions text, and is headed so.
-    out->TextLeft(tabs.tab130, ListenPhrase(kPhraseReaktionen), fett);
+    // The two hazard columns: the GHS pictograms and the hazard statements (H and EUH).
+    out->TextLeft(tabs.tab130, ListenPhrase(kPhrasePictograms), fett);
+    out->TextLeft(tabs.tab150, ListenPhrase(kPhraseHSaetze), fett);
     if (FWgk)
         out->TextLeft(tabs.tab180, ListenPhrase(kPhraseWgk), fett);
     out->VerticalSpace(mm() + out->FeldHeight());
@@ -270,7 +263,8 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
         titel.push_back(ListenPhrase(kPhrasePlatz));
         titel.push_back(bestand + ListenPhrase(kPhraseDurchschnitt));
         titel.push_back(bestand + ListenPhrase(kPhraseMaximum));
-        titel.push_back(ListenPhrase(kPhraseReaktionen));
+        titel.push_back(ListenPhrase(kPhrasePictograms));
+        titel.push_back(ListenPhrase(kPhraseHSaetze));
         if (FWgk)
             titel.push_back(ListenPhrase(kPhraseWgk));
         CsvZeileHinzufuegen(exportZeile(titel));
@@ -338,15 +332,25 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
         out->TextLeft(tabs.tab180, wgk, out->FontInhalt());
     out->VerticalSpace(out->InhaltHeight());
     out->SetVertical(std::max(out->Vertical(), unten));
-    const std::string reaktionen = stammFeld("GefReaktionen");
-    if (!reaktionen.empty())
-        out->MultilineLeft(tabs.tab130, out->FontFeld(), tabs.tab130, out->FontFeld(),
-                           tabs.tabRechts, reaktionen, 0);
-    unten = std::max(unten, out->Vertical());
+    // The product's pictogram codes and hazard statement codes from the short marking index,
+    // each wrapped in its column from the entry's first line.
+    const std::string pictograms = land != nullptr ? land->Symbole : std::string();
+    const std::string statements = land != nullptr ? land->HSaetze : std::string();
+    const auto hazardColumn = [&](int links, int rechts, const std::string& text) {
+        if (text.empty())
+            return;
+        out->SetVertical(y0);
+        out->MultilineLeft(links, out->FontFeld(), links, out->FontFeld(), rechts - 2 * mmX(), text,
+                           0);
+        unten = std::max(unten, out->Vertical());
+    };
+    hazardColumn(tabs.tab130, tabs.tab150, pictograms);
+    hazardColumn(tabs.tab150, FWgk ? tabs.tab180 : tabs.tabRechts, statements);
 
     out->SetVertical(y0 + out->InhaltHeight());
     const char trenner = out->MyDatenKonverter().Dezimaltrenner();
     const std::string einheit = bestandFeld("GroesseEinheit");
+    const std::string unit = stockUnit(einheit);
     double summeDurchschnitt = 0;
     double summeMaximal = 0;
     while (!m_bestand->eof() && bestandFeld("Kennung") == kennung &&
@@ -356,9 +360,8 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
             const double groesse = bestandZahl("Groesse");
             const double durchschnitt = bestandZahl("AnzDurchschnitt");
             const double maximal = bestandZahl("AnzMaximal");
-            const std::string je = " * " + zahlText(groesse, trenner) + " " + einheit;
-            const std::string mittel = zahlText(durchschnitt, trenner) + je;
-            const std::string hoechst = zahlText(maximal, trenner) + je;
+            const std::string mittel = stockText(durchschnitt, groesse, unit, trenner);
+            const std::string hoechst = stockText(maximal, groesse, unit, trenner);
             out->TextLeft(tabs.tab70, platz, out->FontFeld());
             out->TextRight(tabs.tab100, mittel, out->FontFeld());
             out->TextRight(tabs.tab120, hoechst, out->FontFeld());
@@ -367,7 +370,7 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
             std::vector<std::string> felder{locale};
             if (identifierColumnShown())
                 felder.push_back(kennung);
-            felder.insert(felder.end(), {name, platz, mittel, hoechst, reaktionen});
+            felder.insert(felder.end(), {name, platz, mittel, hoechst, pictograms, statements});
             if (FWgk)
                 felder.push_back(wgk);
             CsvZeileHinzufuegen(exportZeile(felder));
@@ -382,10 +385,9 @@ void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagrap
     }
     unten = std::max(unten, out->Vertical());
     out->SetVertical(y0);
-    out->TextRight(tabs.tab100, MengeFormatieren(einheit, summeDurchschnitt, trenner),
+    out->TextRight(tabs.tab100, MengeFormatieren(unit, summeDurchschnitt, trenner),
                    out->FontInhalt());
-    out->TextRight(tabs.tab120, MengeFormatieren(einheit, summeMaximal, trenner),
-                   out->FontInhalt());
+    out->TextRight(tabs.tab120, MengeFormatieren(unit, summeMaximal, trenner), out->FontInhalt());
     out->SetVertical(unten);
     out->SetSpace(mm());
     out->VerticalSpace(out->InhaltHeight() / 2);

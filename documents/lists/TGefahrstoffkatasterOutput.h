@@ -13,10 +13,11 @@
 namespace documents {
 
 // The hazardous-substance register: per product and container unit of the local stock table
-// the places with their average and maximum stock, both totals in a readable unit, the
-// product's hazardous reactions and its water hazard class. It can be restricted to chosen
-// places and ordered by product or by place. Its tab-separated export holds one line per place
-// of a product, with the columns the list prints.
+// the places with their average and maximum stock ("4 × 2,5 l"), both totals in a readable
+// unit, the product's GHS pictogram codes and hazard statement codes (H and EUH) from the short
+// marking index in the list's language, and its water hazard class. It can be restricted to
+// chosen places and ordered by product or by place. Its tab-separated export holds one line per
+// place of a product, with the columns the list prints.
 class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
 public:
     // `lieferung`: the delivery whose master data the list prints; `lokal`: the folder of the

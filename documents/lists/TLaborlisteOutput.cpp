@@ -15,7 +15,6 @@ namespace documents {
 namespace {
 
 constexpr int kPhraseSignalwort = 1193;   // "Signal word"
-constexpr int kPhraseHSaetze = 565;       // "Hazard statements"
 constexpr int kPhrasePSaetze = 1190;      // "Precautionary statements"
 constexpr int kPhraseFlammpunkt = 97;     // "Flash point"
 constexpr int kPhrasePh = 1136;           // "pH"

@@ -3,8 +3,11 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "core/TLocaleRes.h"
 #include "documents/lists/ListPhrases.h"
 #include "documents/lists/ListSettings.h"
+#include "documents/points/TransportCategory.h"
+#include "layout/Gefahrzettel.h"
 #include "layout/TOutput.h"
 #include "productdata/UnNumber.h"
 
@@ -15,8 +18,12 @@ namespace documents {
 
 namespace {
 
-constexpr int kPhraseZustand = 371;      // "Physical state at {temp 20} and 101.3 kPa"
-constexpr int kPhraseBezeichnung = 943;  // "Product designation:"
+constexpr int kPhraseZustand = 371;          // "Physical state at {temp 20} and 101.3 kPa"
+constexpr int kPhraseBezeichnung = 943;      // "Product designation:"
+constexpr int kPhraseGefahrzettel = 570;     // "Hazard label"
+constexpr int kPhraseUmwelt = 1263;          // "Dangerous for the environment"
+constexpr int kPhraseMeeresschadstoff = 960; // "Marine pollutant"
+constexpr int kPhraseJa = 704;               // "yes"
 
 } // namespace
 
@@ -34,6 +41,16 @@ struct TTransportlisteOutput::Modus {
     int layout::TabPositionen::*rechts;
     const char* titel;
     const char* klassenFeld;
+    // The danger labels as the data write them ("5.1+8"), the field of a second regime of the
+    // mode (RID beside ADR), and the label codes the labels are read from when the data write
+    // none.
+    const char* labelField;
+    const char* secondLabelField;
+    const char* codesField;
+    // The entry saying whether the goods pollute the waters the mode travels on, and the
+    // words of the mark: "Dangerous for the environment", at sea "Marine pollutant".
+    const char* pollutantField;
+    int environmentPhrase;
     std::vector<Zusatz> zusaetze;
 };
 
@@ -43,17 +60,50 @@ const std::vector<TTransportlisteOutput::Modus>& modi()
 {
     using T = layout::TabPositionen;
     static const std::vector<TTransportlisteOutput::Modus> kModi = {
-        {&T::tab150, &T::tab160, "ADR/RID", "LandKlasseCode",
+        {&T::tab110,
+         &T::tab130,
+         "ADR/RID",
+         "LandKlasseCode",
+         "LandGefahrzettelAdr",
+         "LandGefahrzettelRid",
+         "LandSymbole",
+         nullptr,
+         kPhraseUmwelt,
          {{"PG ", "PG", "LandPg", false},
           {"LQ: ", "LQ", "LandBegrenzteMengen", true},
           {"SP: ", "SP", "LandVorschr", true},
           {"TRC: ", "TRC", "LandTunnelbeschrAdr", true}}},
-        {&T::tab160, &T::tab170, "ADN", "BinnenKlasseCode", {{"PG ", "PG", "BinnenPg", false}}},
-        {&T::tab170, &T::tab180, "IMDG", "SeeKlasseCode",
+        {&T::tab130,
+         &T::tab150,
+         "ADN",
+         "BinnenKlasseCode",
+         "BinnenGefahrzettel",
+         nullptr,
+         "BinnenSymbole",
+         "BinnenMarpol",
+         kPhraseUmwelt,
+         {{"PG ", "PG", "BinnenPg", false}}},
+        {&T::tab150,
+         &T::tab170,
+         "IMDG",
+         "SeeKlasseCode",
+         nullptr,
+         nullptr,
+         "SeeSymbole",
+         "SeeMarpol",
+         kPhraseMeeresschadstoff,
          {{"PG ", "PG", "SeePg", false},
           {"LQ: ", "LQ", "SeeBegrenzteMengen", true},
           {"SP: ", "SP", "SeeVorschr", true}}},
-        {&T::tab180, &T::tabRechts, "ICAO/IATA", "LuftKlasseCode",
+        {&T::tab170,
+         &T::tabRechts,
+         "ICAO/IATA",
+         "LuftKlasseCode",
+         "LuftHazard",
+         nullptr,
+         "LuftSymbole",
+         nullptr,
+         kPhraseUmwelt,
          {{"PG ", "PG", "LuftPg", false},
           {"LQ: ", "LQ", "LuftLq", true},
           {"SP: ", "SP", "LuftSpecialProv", true}}},
@@ -87,18 +137,25 @@ void TTransportlisteOutput::spaltenkoepfe(layout::TOutput& out)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     const int fett = out.FontFeldFett();
-    out.TextLeft(tabs.tab90, phrase(kPhraseUnNummer), fett);
-    out.TextLeft(tabs.tab130, "ADR " + phrase(kPhrasePunkte), fett);
-    out.TextLeft(tabs.tab150, "ADR /", fett);
-    out.TextLeft(tabs.tab160, "ADN /", fett);
-    out.TextLeft(tabs.tab170, "IMDG", fett);
-    out.TextLeft(tabs.tab180, "ICAO /", fett);
+    // Each mode's column is wide enough for its labels and marks in every language and the
+    // designation for a long compound word; the factor's heading takes two lines.
+    out.TextLeft(tabs.tab70, phrase(kPhraseUnNummer), fett);
+    out.TextLeft(tabs.tab100, "ADR", fett);
+    out.TextLeft(tabs.tab110, "ADR /", fett);
+    out.TextLeft(tabs.tab130, "ADN", fett);
+    out.TextLeft(tabs.tab150, "IMDG", fett);
+    out.TextLeft(tabs.tab170, "ICAO /", fett);
     out.VerticalSpace(out.FeldHeight());
-    out.TextLeft(NameTab, out.MyDatenKonverter().FormatParameters(phrase(kPhraseZustand)), fett);
-    out.TextLeft(tabs.tab150, "RID", fett);
-    out.TextLeft(tabs.tab160, "ADNR", fett);
-    out.TextLeft(tabs.tab180, "IATA", fett);
-    out.VerticalSpace(2 * out.FeldHeight());
+    const int zweiteZeile = out.Vertical();
+    out.TextLeft(tabs.tab100, phrase(kPhrasePunkte), fett);
+    out.TextLeft(tabs.tab110, "RID", fett);
+    out.TextLeft(tabs.tab170, "IATA", fett);
+    out.SetVertical(zweiteZeile);
+    const int unten = umbrochen(out, NameTab, tabs.tab70,
+                                out.MyDatenKonverter().FormatParameters(phrase(kPhraseZustand)),
+                                fett);
+    out.SetVertical(std::max(unten, zweiteZeile + out.FeldHeight()));
+    out.VerticalSpace(out.FeldHeight());
 }
 
 std::vector<std::string> TTransportlisteOutput::exportTitel() const
@@ -106,11 +163,37 @@ std::vector<std::string> TTransportlisteOutput::exportTitel() const
     std::vector<std::string> titel{phrase(kPhraseZustand), phrase(kPhraseUnNummer),
                                    phrase(kPhraseBezeichnung), "ADR " + phrase(kPhrasePunkte)};
     for (const Modus& modus : modi()) {
-        titel.emplace_back(modus.titel);
+        const std::string name(modus.titel);
+        titel.push_back(name);
+        titel.push_back(name + " " + phrase(kPhraseGefahrzettel));
+        titel.push_back(name + " " + phrase(modus.environmentPhrase));
         for (const auto& zusatz : modus.zusaetze)
-            titel.push_back(std::string(modus.titel) + " " + zusatz.titel);
+            titel.push_back(name + " " + zusatz.titel);
     }
     return titel;
+}
+
+std::string TTransportlisteOutput::dangerLabels(const Modus& modus) const
+{
+    const std::string first = stammFeld(modus.labelField ? modus.labelField : "");
+    const std::string second = modus.secondLabelField ? stammFeld(modus.secondLabelField) : "";
+    // Two regimes that label the goods differently are both named, as the sheet names them.
+    if (!first.empty() && !second.empty() && first != second)
+        return "ADR: " + first + " / RID: " + second;
+    if (!first.empty() || !second.empty())
+        return first.empty() ? second : first;
+    return layout::dangerLabelNumbers(stammFeld(modus.codesField));
+}
+
+const std::string& TTransportlisteOutput::yesOfTheData()
+{
+    auto gefunden = m_yesWords.find(IsoLocale);
+    if (gefunden == m_yesWords.end()) {
+        core::TLocaleRes katalog;
+        katalog.SetLocale(IsoLocale);
+        gefunden = m_yesWords.emplace(IsoLocale, std::string(katalog.LoadString(kPhraseJa))).first;
+    }
+    return gefunden->second;
 }
 
 int TTransportlisteOutput::modusSpalte(layout::TOutput& out, int y0, const Modus& modus, bool pg,
@@ -121,6 +204,18 @@ int TTransportlisteOutput::modusSpalte(layout::TOutput& out, int y0, const Modus
     out.SetVertical(y0);
     felder.push_back(stammFeld(modus.klassenFeld));
     umbrochen(out, links, rechts, felder.back(), out.FontInhalt());
+    // The danger labels, main and subsidiary, and the environment mark come right under the
+    // class: they are what the packages and vehicles carry.
+    felder.push_back(dangerLabels(modus));
+    if (!felder.back().empty())
+        umbrochen(out, links, rechts, phrase(kPhraseGefahrzettel) + ": " + felder.back(),
+                  out.FontFeld());
+    const bool marked = layout::environmentallyHazardous(
+        stammFeld(modus.codesField), modus.pollutantField ? stammFeld(modus.pollutantField) : "",
+        yesOfTheData());
+    felder.push_back(marked ? phrase(modus.environmentPhrase) : std::string());
+    if (marked)
+        umbrochen(out, links, rechts, felder.back(), out.FontFeld());
     for (const auto& zusatz : modus.zusaetze) {
         const std::string wert = (zusatz.sonstige ? sonstige : pg) ? stammFeld(zusatz.feld)
                                                                    : std::string();
@@ -139,8 +234,8 @@ std::vector<std::vector<std::string>> TTransportlisteOutput::eintragDrucken(layo
     const bool sonstige = core::readBool(settings(), setting::OtherTL);
 
     const std::string zustand = stammFeld("Aggregatzustand");
-    umbrochen(out, NameTab, tabs.tab90, Name, LocalInhaltFont);
-    int unten = umbrochen(out, NameTab, tabs.tab90, zustand, LocalFeldFont);
+    umbrochen(out, NameTab, tabs.tab70, Name, LocalInhaltFont);
+    int unten = umbrochen(out, NameTab, tabs.tab70, zustand, LocalFeldFont);
     out.SetVertical(y0);
     // The master row's number of road and rail, as the sheet's section 14 and the labels print
     // it; a names row that gives another is named once per list.
@@ -149,16 +244,22 @@ std::vector<std::vector<std::string>> TTransportlisteOutput::eintragDrucken(layo
             Kennung, IsoLocale, namensFeld("UnNummer"), stammFeld("LandUnNummer"));
         !abweichung.empty() && m_reportedUnNumbers.insert(abweichung).second)
         core::logEntry(core::TMessageId::msgWarning, abweichung);
-    out.TextLeft(tabs.tab90, unNummer.empty() ? std::string("-") : unNummer, out.FontInhalt());
-    // Points of 0 or below (-2: no data) are no factor: they are neither printed nor exported.
-    const std::string gedrucktePunkte =
-        stammZahl("LandPunkteAdr", 0) > 0 ? stammFeld("LandPunkteAdr") : std::string();
-    out.TextLeft(tabs.tab130, gedrucktePunkte, out.FontInhalt());
+    out.TextLeft(tabs.tab70, unNummer.empty() ? std::string("-") : unNummer, out.FontInhalt());
+    // The factor the transport category fixes ("-" for goods that are never exempted); a
+    // factor of 0 (category 4) or no data is neither printed nor exported.
+    const AppliedFactor faktor = appliedFactor(
+        stammFeld("LandKategorieAdr"), static_cast<std::int32_t>(stammZahl("LandPunkteAdr", 0)));
+    std::string gedrucktePunkte;
+    if (!faktor.exemptable && !faktor.noData)
+        gedrucktePunkte = "-";
+    else if (faktor.exemptable && faktor.factor > 0)
+        gedrucktePunkte = std::to_string(faktor.factor);
+    out.TextLeft(tabs.tab100, gedrucktePunkte, out.FontInhalt());
     out.SetVertical(std::max(out.Vertical(), y0 + out.InhaltHeight()));
     std::string bezeichnung = stammFeld("LandBezeichnung");
     if (bezeichnung.empty())
         bezeichnung = stammFeld("UnNummerText");
-    unten = std::max(unten, umbrochen(out, tabs.tab90, tabs.tab150, bezeichnung, LocalFeldFont));
+    unten = std::max(unten, umbrochen(out, tabs.tab70, tabs.tab100, bezeichnung, LocalFeldFont));
 
     // A string-parameter placeholder in a class code stands for a line break.
     out.SetStringParams({"\r\n"});

@@ -2,15 +2,17 @@
 
 #include "documents/lists/NameList.h"
 
+#include <map>
 #include <set>
 #include <string>
 
 namespace documents {
 
 // The dangerous goods list: per product and locale the UN number and designation, the ADR
-// points factor and the class codes of the four transport modes, with packing groups (setting
-// PgTL) and limited quantities, special provisions and tunnel codes (OtherTL). The export has
-// a column for each value the list prints.
+// points factor its transport category fixes and, for each of the four transport modes, the
+// class code, the danger labels (main and subsidiary) and the environmental hazard or marine
+// pollutant mark, with packing groups (setting PgTL) and limited quantities, special provisions
+// and tunnel codes (OtherTL). The export has a column for each value the list prints.
 class TTransportlisteOutput : public NameList {
 public:
     enum class TSortierung { sortLandKennung, sortLandUnnummer };
@@ -37,10 +39,16 @@ private:
     // printed (empty when not shown), one export column each.
     int modusSpalte(layout::TOutput& out, int y0, const Modus& modus, bool pg, bool sonstige,
                     std::vector<std::string>& felder);
+    // The mode's danger labels, main and subsidiary ("5.1+8"), as the data write them or read
+    // from its label codes.
+    std::string dangerLabels(const Modus& modus) const;
+    // The word for "yes" in the language of the entry's data.
+    const std::string& yesOfTheData();
 
     TSortierung FSortierung = TSortierung::sortLandKennung;
     // The UN number disagreements reported, so each is named once though every pass prints it.
     std::set<std::string> m_reportedUnNumbers;
+    std::map<std::string, std::string> m_yesWords; // by locale
 };
 
 } // namespace documents

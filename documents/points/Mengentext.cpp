@@ -3,6 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/LocaleLookup.h"
 #include "core/NumberStyle.h"
+#include "core/TDatenKonverter.h"
 
 #include <cctype>
 #include <charconv>
@@ -64,6 +65,11 @@ std::string mengeAlsText(double menge, char dezimaltrenner)
             c = dezimaltrenner;
     }
     return text;
+}
+
+std::string quantityText(double menge, const core::TDatenKonverter& konverter)
+{
+    return konverter.groupedNumber(mengeAlsText(menge, konverter.host().dezimaltrenner));
 }
 
 Zahlschreibweise zahlschreibweiseVon(std::string_view isoLocale)

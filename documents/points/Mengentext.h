@@ -6,11 +6,18 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+class TDatenKonverter;
+}
+
 namespace documents {
 
-// A quantity as the points list and the calculator show it: the shortest form with up to 15
-// significant digits, with the given decimal mark.
+// A quantity as the calculator's cells hold it: the shortest form with up to 15 significant
+// digits, with the given decimal mark and no digit groups, so that it reads back as typed.
 std::string mengeAlsText(double menge, char dezimaltrenner);
+// A quantity as the points list prints it: the same form with the converter's decimal mark
+// and its whole part grouped as the print locale groups numbers ("1 000,5" in French).
+std::string quantityText(double menge, const core::TDatenKonverter& konverter);
 
 // How a locale writes a quantity: its decimal mark and the mark between digit groups (UTF-8;
 // a blank of any width where the locale groups with a space).

@@ -9,29 +9,37 @@ namespace {
 
 constexpr int kPhraseKeineAngaben = 133;      // "There is no information for substance %s. ..."
 constexpr int kPhraseNichtFreistellbar = 310; // "The substance %s cannot be freed from ..."
-constexpr std::int32_t kKeineAngaben = -2;
-constexpr std::int32_t kNichtFreistellbar = 1000;
-
-bool nichtFreistellbar(std::int32_t faktor)
-{
-    return faktor == kKeineAngaben || faktor >= kNichtFreistellbar;
-}
+constexpr int kPhraseFactorField = 890;       // "%s: the factor %s in the data does not ..."
 
 } // namespace
+
+std::string factorDisagreementText(std::string_view kennung, std::int32_t factorField,
+                                   std::string_view category, const core::ILocaleRes* catalogue)
+{
+    return core::phraseFill(
+        core::phraseOf(catalogue, kPhraseFactorField),
+        {std::string(kennung), std::to_string(factorField), std::string(trimBlanks(category))});
+}
 
 RowCheck checkRow(const TPunkteRecord& row, bool adr, const core::ILocaleRes* catalogue)
 {
     const auto meldung = [&](int nummer) {
-        const std::string_view text =
-            catalogue != nullptr ? catalogue->LoadString(nummer) : std::string_view();
-        return core::phraseFill(text, {row.Kennung});
+        return core::phraseFill(core::phraseOf(catalogue, nummer), {row.Kennung});
     };
-    const std::int32_t faktor = row.Punkte(adr);
-    if (faktor == kKeineAngaben)
-        return {RowVerdict::Refuse, meldung(kPhraseKeineAngaben)};
-    if (nichtFreistellbar(faktor))
-        return {RowVerdict::TakeWithWarning, meldung(kPhraseNichtFreistellbar)};
-    return {};
+    const AppliedFactor applied = row.Factor(adr);
+    RowCheck check;
+    if (applied.noData)
+        return {RowVerdict::Refuse, {meldung(kPhraseKeineAngaben)}};
+    if (!applied.exemptable) {
+        check.verdict = RowVerdict::TakeWithWarning;
+        check.messages.push_back(meldung(kPhraseNichtFreistellbar));
+    }
+    if (applied.disagrees) {
+        check.verdict = RowVerdict::TakeWithWarning;
+        check.messages.push_back(factorDisagreementText(row.Kennung, row.FactorField(adr),
+                                                        row.Kategorie(adr), catalogue));
+    }
+    return check;
 }
 
 LoadCheck checkLoad(std::span<const TPunkteRecord> rows, bool adr, MicroPoints total)
@@ -39,10 +47,16 @@ LoadCheck checkLoad(std::span<const TPunkteRecord> rows, bool adr, MicroPoints t
     LoadCheck check;
     bool gefahrgut = false;
     for (const TPunkteRecord& row : rows) {
+        if (row.Menge == 0)
+            check.withoutQuantity.push_back(row.Kennung);
         if (row.KeinGefahrgut(adr))
             continue;
         gefahrgut = true;
-        if (nichtFreistellbar(row.Punkte(adr)))
+        const AppliedFactor applied = row.Factor(adr);
+        if (applied.disagrees)
+            check.disagreeingFactors.push_back(
+                {row.Kennung, row.FactorField(adr), std::string(trimBlanks(row.Kategorie(adr)))});
+        if (!applied.exemptable)
             check.notExempt.push_back(row.Kennung);
         else if (row.UnNummer.empty())
             check.withoutUnNumber.push_back(row.Kennung);

@@ -2,8 +2,10 @@
 
 #include "documents/points/TPunkteRecord.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -21,13 +23,19 @@ enum class RowVerdict {
 
 struct RowCheck {
     RowVerdict verdict = RowVerdict::Take;
-    std::string message; // the phrase shown or logged, in the catalogue's language
+    // The phrases shown or logged, in the catalogue's language: why the row is refused or what
+    // the warning is about, then a factor field of the data that the category overrides.
+    std::vector<std::string> messages;
 };
 
 // The rules every front end applies to a product row it is about to take: a product without
-// transport data (factor -2) is refused; one that can never be exempted (factor 1000 or more)
-// is taken with a warning.
+// transport data is refused; one that can never be exempted (transport category 0) is taken
+// with a warning; a factor field that disagrees with the transport category is named, taken
+// with a warning and ignored.
 RowCheck checkRow(const TPunkteRecord& row, bool adr, const core::ILocaleRes* catalogue);
+// The sentence naming a row whose factor field disagrees with its transport category.
+std::string factorDisagreementText(std::string_view kennung, std::int32_t factorField,
+                                   std::string_view category, const core::ILocaleRes* catalogue);
 
 // The limit of 1.1.3.6.4: a load stays within the exemption while its points do not exceed
 // 1000, compared exactly.
@@ -45,18 +53,30 @@ enum class LoadVerdict {
     NotExempt,   // a row of transport category 0 or without data forbids the exemption
 };
 
+// A row whose factor field the transport category overrides.
+struct FactorDisagreement {
+    std::string kennung;
+    std::int32_t factorField = 0;
+    std::string category;
+};
+
 struct LoadCheck {
     LoadVerdict verdict = LoadVerdict::WithinLimit;
-    // The rows whose factor is 1000 or more (transport category 0) or -2 (no data), by id:
-    // any one of them forbids the exemption whatever the total.
+    // The rows of transport category 0 or without data, by id: any one of them forbids the
+    // exemption whatever the total.
     std::vector<std::string> notExempt;
     // Dangerous goods rows that carry no UN number, by id.
     std::vector<std::string> withoutUnNumber;
+    // Rows whose quantity is 0, by id.
+    std::vector<std::string> withoutQuantity;
+    // Rows whose factor field disagrees with their transport category.
+    std::vector<FactorDisagreement> disagreeingFactors;
 };
 
 // The verdict on a load: not subject when it holds rows and none is dangerous goods; not
 // exempt when any row is of transport category 0 or has no data; otherwise the total against
-// the limit. An empty load is within the limit.
+// the limit. An empty load is within the limit. Rows without a quantity and factor fields the
+// category overrides are named beside the verdict.
 LoadCheck checkLoad(std::span<const TPunkteRecord> rows, bool adr, MicroPoints total);
 // Whether the verdict lets the load go without the regulation's full requirements.
 inline bool exempt(LoadVerdict verdict)

@@ -2,6 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/PhraseFill.h"
+#include "core/PluralForms.h"
 #include "core/StringHelpers.h"
 #include "core/TDatenKonverter.h"
 #include "documents/lists/ListPhrases.h"
@@ -20,48 +21,72 @@ constexpr int kPhraseUeberschritten = 984; // "Above the limit of %s points: ...
 constexpr int kPhraseNichtFreigestellt = 1146; // "The exemptions of 1.1.3.6 (%s) do not apply: ..."
 constexpr int kPhraseNichtUnterworfen = 1152;  // "The load holds no dangerous goods: ..."
 constexpr int kPhraseUnNummerFehlt = 1162;     // "UN number missing"
+constexpr int kPhrasePointForms = 889;         // the point word by plural category
+constexpr int kPhraseNoQuantity = 891;         // "No quantity entered"
 
-std::string phrase(const core::ILocaleRes* catalogue, int nummer)
+// Points in the host form of the data texts, with exactly the decimals they have ("1000,5").
+std::string hostPoints(MicroPoints points, char hostDecimal)
 {
-    return catalogue != nullptr ? std::string(catalogue->LoadString(nummer)) : std::string();
+    const MicroPoints ganz = points / kMicroPerPoint;
+    const MicroPoints rest = std::llabs(points % kMicroPerPoint);
+    std::string text = (points < 0 && ganz == 0 ? "-" : "") + std::to_string(ganz);
+    if (rest != 0) {
+        std::string nachkomma = std::to_string(rest + kMicroPerPoint).substr(1);
+        nachkomma.erase(nachkomma.find_last_not_of('0') + 1);
+        text += hostDecimal + nachkomma;
+    }
+    return text;
 }
 
 } // namespace
 
 std::string pointsNumber(MicroPoints points, const core::TDatenKonverter& konverter)
 {
-    // Written as a number of the data texts ({dec 1000,5}), so the converter gives it the
-    // print locale's decimal and grouping marks as every other number of the documents.
-    const MicroPoints ganz = points / kMicroPerPoint;
-    MicroPoints rest = std::llabs(points % kMicroPerPoint);
-    std::string text = (points < 0 && ganz == 0 ? "-" : "") + std::to_string(ganz);
-    if (rest != 0) {
-        std::string nachkomma = std::to_string(rest + kMicroPerPoint).substr(1);
-        nachkomma.erase(nachkomma.find_last_not_of('0') + 1);
-        text += konverter.host().dezimaltrenner + nachkomma;
-    }
-    return konverter.FormatParameters("{dec " + text + "}");
+    // Grouped and with the decimal sign of the print locale, the decimals too.
+    return konverter.groupedNumber(hostPoints(points, konverter.host().dezimaltrenner));
+}
+
+std::string pointsWord(MicroPoints points, const core::ILocaleRes* catalogue)
+{
+    const std::string locale = catalogue != nullptr ? catalogue->GetLocale() : std::string();
+    return core::pluralForm(core::phraseOf(catalogue, kPhrasePointForms),
+                            core::pluralCategory(locale, hostPoints(points, '.')),
+                            core::phraseOf(catalogue, kPhrasePunkt),
+                            core::phraseOf(catalogue, kPhrasePunkte));
 }
 
 std::string pointsWithWord(MicroPoints points, const core::TDatenKonverter& konverter,
                            const core::ILocaleRes* catalogue)
 {
-    return pointsNumber(points, konverter) + " " +
-           phrase(catalogue, points == kMicroPerPoint ? kPhrasePunkt : kPhrasePunkte);
+    return pointsNumber(points, konverter) + " " + pointsWord(points, catalogue);
+}
+
+std::string rowPointsText(const TPunkteRecord& row, bool adr,
+                          const core::TDatenKonverter& konverter, const core::ILocaleRes* catalogue)
+{
+    const core::Result<MicroPoints> summe = row.Summe(adr);
+    if (!summe || !row.Factor(adr).exemptable)
+        return "-";
+    return catalogue != nullptr ? pointsWithWord(*summe, konverter, catalogue)
+                                : pointsNumber(*summe, konverter);
 }
 
 std::string factorText(const TPunkteRecord& row, bool adr, const core::ILocaleRes* catalogue)
 {
     if (row.KeinGefahrgut(adr))
-        return phrase(catalogue, kPhraseKeinGefahrgut);
-    return std::to_string(row.Punkte(adr));
+        return core::phraseOf(catalogue, kPhraseKeinGefahrgut);
+    const AppliedFactor faktor = row.Factor(adr);
+    // Goods of transport category 0 have no factor: they are never exempted.
+    if (!faktor.exemptable)
+        return "-";
+    return std::to_string(faktor.factor);
 }
 
 std::string limitSentence(MicroPoints total, std::string_view vorschrift,
                           const core::TDatenKonverter& konverter, const core::ILocaleRes* catalogue)
 {
     const int satz = withinExemptionLimit(total) ? kPhraseInnerhalb : kPhraseUeberschritten;
-    return core::phraseFill(phrase(catalogue, satz),
+    return core::phraseFill(core::phraseOf(catalogue, satz),
                             {pointsNumber(kExemptionLimit, konverter), vorschrift});
 }
 
@@ -73,12 +98,12 @@ std::vector<std::string> verdictSentences(const LoadCheck& check, MicroPoints to
     std::vector<std::string> saetze;
     switch (check.verdict) {
     case LoadVerdict::NotSubject:
-        saetze.push_back(core::phraseFill(phrase(catalogue, kPhraseNichtUnterworfen),
+        saetze.push_back(core::phraseFill(core::phraseOf(catalogue, kPhraseNichtUnterworfen),
                                           {std::string(vorschrift)}));
         break;
     case LoadVerdict::NotExempt:
         saetze.push_back(core::phraseFill(
-            phrase(catalogue, kPhraseNichtFreigestellt),
+            core::phraseOf(catalogue, kPhraseNichtFreigestellt),
             {std::string(vorschrift), core::StringArrayVerbinden(check.notExempt, ", ", true)}));
         break;
     case LoadVerdict::WithinLimit:
@@ -89,12 +114,23 @@ std::vector<std::string> verdictSentences(const LoadCheck& check, MicroPoints to
     if (!check.withoutUnNumber.empty())
         saetze.push_back(missingUnNumberText(catalogue) + ": " +
                          core::StringArrayVerbinden(check.withoutUnNumber, ", ", true));
+    if (!check.withoutQuantity.empty())
+        saetze.push_back(noQuantityText(catalogue) + ": " +
+                         core::StringArrayVerbinden(check.withoutQuantity, ", ", true));
+    for (const FactorDisagreement& disagreement : check.disagreeingFactors)
+        saetze.push_back(factorDisagreementText(disagreement.kennung, disagreement.factorField,
+                                                disagreement.category, catalogue));
     return saetze;
 }
 
 std::string missingUnNumberText(const core::ILocaleRes* catalogue)
 {
-    return phrase(catalogue, kPhraseUnNummerFehlt);
+    return core::phraseOf(catalogue, kPhraseUnNummerFehlt);
+}
+
+std::string noQuantityText(const core::ILocaleRes* catalogue)
+{
+    return core::phraseOf(catalogue, kPhraseNoQuantity);
 }
 
 } // namespace documents

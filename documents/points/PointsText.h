@@ -14,14 +14,24 @@ class TDatenKonverter;
 
 namespace documents {
 
-// A number of points in the converter's number format with exactly the decimals it has:
-// "1000.5" points never print as "1000" or "1001".
+// A number of points in the converter's number format with exactly the decimals it has,
+// grouped as the print locale groups numbers: "1000.5" points never print as "1000" or "1001",
+// and French writes "1 000,5".
 std::string pointsNumber(MicroPoints points, const core::TDatenKonverter& konverter);
-// The number followed by the word: "1 Point", "0.5 Points", "1,000.5 Points".
+// The word after a number of points in the form the catalogue's language puts it in: "Point"
+// after 1 in English, "Punktów" after 500 in Polish.
+std::string pointsWord(MicroPoints points, const core::ILocaleRes* catalogue);
+// The points of a row as the list and the calculator show them: the number ("-" for goods
+// that are never exempted, which have none), followed by the word when `catalogue` is given.
+std::string rowPointsText(const TPunkteRecord& row, bool adr,
+                          const core::TDatenKonverter& konverter,
+                          const core::ILocaleRes* catalogue);
+// The number followed by the word: "1 Point", "0.5 Points", "12,500.5 Points".
 std::string pointsWithWord(MicroPoints points, const core::TDatenKonverter& konverter,
                            const core::ILocaleRes* catalogue);
 // The factor of a row as the list and the calculator show it: "not dangerous goods" for a
-// product that is none, else the factor.
+// product that is none, "-" for goods that are never exempted (transport category 0), else the
+// factor the transport category fixes.
 std::string factorText(const TPunkteRecord& row, bool adr, const core::ILocaleRes* catalogue);
 // Whether a load's total stays within the limit of 1,000 points under the regulation
 // ("ADR 2025"), as one sentence.
@@ -29,12 +39,15 @@ std::string limitSentence(MicroPoints total, std::string_view vorschrift,
                           const core::TDatenKonverter& konverter, const core::ILocaleRes* catalogue);
 // The verdict on a load as the sheet and the calculator state it, one sentence per line: the
 // sentence of the verdict (naming the rows that forbid the exemption), then the dangerous goods
-// rows without a UN number when there are any.
+// rows without a UN number, the rows without a quantity and each factor field the transport
+// category overrides, when there are any.
 std::vector<std::string> verdictSentences(const LoadCheck& check, MicroPoints total,
                                           std::string_view vorschrift,
                                           const core::TDatenKonverter& konverter,
                                           const core::ILocaleRes* catalogue);
 // The text of the UN number cell of a dangerous goods row without one.
 std::string missingUnNumberText(const core::ILocaleRes* catalogue);
+// The words naming rows whose quantity is 0.
+std::string noQuantityText(const core::ILocaleRes* catalogue);
 
 } // namespace documents

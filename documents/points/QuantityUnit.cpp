@@ -73,16 +73,13 @@ QuantityUnit quantityUnitOf(std::string_view klasse, std::string_view klassifizi
 
 std::string quantityUnitText(QuantityUnit unit, const core::ILocaleRes* catalogue)
 {
-    const auto phrase = [&](int nummer) {
-        return catalogue != nullptr ? std::string(catalogue->LoadString(nummer)) : std::string();
-    };
     switch (unit) {
     case QuantityUnit::Litres:
         return "l";
     case QuantityUnit::KilogramsNet:
-        return "kg " + phrase(kPhraseNetto);
+        return "kg " + core::phraseOf(catalogue, kPhraseNetto);
     case QuantityUnit::KilogramsGross:
-        return "kg " + phrase(kPhraseBrutto);
+        return "kg " + core::phraseOf(catalogue, kPhraseBrutto);
     case QuantityUnit::Unknown:
         return "l / kg";
     }

@@ -50,6 +50,10 @@ core::Status TPunkte::SummenAktualisieren()
     core::Status ergebnis;
     for (const TPunkteRecord& zeile : PunkteListe) {
         for (const bool adr : {true, false}) {
+            // Goods that can never be exempted forbid the exemption whatever their quantity:
+            // the total holds only what the limit is measured against.
+            if (!zeile.Factor(adr).exemptable)
+                continue;
             const core::Result<MicroPoints> summe = zeile.Summe(adr);
             MicroPoints& gesamt = adr ? SummeADR : SummeRID;
             MicroPoints neu = 0;

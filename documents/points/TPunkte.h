@@ -49,9 +49,9 @@ public:
 
     // The index of the first row of that product id (letters in any case), or -1.
     int Vorhanden(std::string_view AKennung) const;
-    // Recomputes both sums. A row whose points do not fit, or that would carry a sum beyond
-    // what the calculation keeps, is left out of the sums and the first such row is named in
-    // the error.
+    // Recomputes both sums over the rows that can be exempted. A row whose points do not fit,
+    // or that would carry a sum beyond what the calculation keeps, is left out of the sums and
+    // the first such row is named in the error.
     core::Status SummenAktualisieren();
 
     // Sets a row's quantity and recomputes the sums. A negative quantity, one that is no
@@ -61,8 +61,8 @@ public:
 
     // A row for a product (quantity 0), read in locale `ALand` by id and link, named by the
     // product's main name (`AName` only when the record has none) and with its UN number,
-    // transport categories, factors and the unit its quantity is measured in; not added to
-    // the list. Nothing when the product cannot be read.
+    // transport categories, factor fields and the unit its quantity is measured in; not added
+    // to the list. Nothing when the product cannot be read.
     std::optional<TPunkteRecord> Substanzdaten(const std::string& ALink,
                                                const std::string& AKennung,
                                                const std::string& ALand,

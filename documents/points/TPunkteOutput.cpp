@@ -1,8 +1,10 @@
 #include "documents/points/TPunkteOutput.h"
 
 #include "core/ILocaleRes.h"
+#include "core/LanguageNames.h"
 #include "core/NumberNameOptions.h"
 #include "core/PhraseFill.h"
+#include "core/StringHelpers.h"
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
 #include "documents/points/Mengentext.h"
@@ -23,6 +25,12 @@ constexpr int kPhraseKategorie = 932;    // "Transport category"
 constexpr int kPhraseMenge = 777;        // "Quantity"
 constexpr int kPhraseFaktor = 91;        // "Factor"
 constexpr int kPhraseSumme = 1215;       // "Total"
+constexpr int kPhraseNameLanguage = 892; // "%s Language of the name: %s (...)"
+
+std::string languageOf(std::string_view locale)
+{
+    return std::string(locale.substr(0, locale.find('-')));
+}
 
 } // namespace
 
@@ -34,8 +42,37 @@ TPunkteOutput::TPunkteOutput(core::IniSettings* settings) : TOutputInstructionsL
 
 std::string TPunkteOutput::phrase(int nummer) const
 {
+    return core::phraseOf(DruckLocale(), nummer);
+}
+
+std::vector<TPunkteOutput::FallbackLanguage> TPunkteOutput::fallbackLanguages() const
+{
+    std::vector<FallbackLanguage> languages;
+    if (!Punkte)
+        return languages;
     const core::ILocaleRes* katalog = DruckLocale();
-    return katalog != nullptr ? std::string(katalog->LoadString(nummer)) : std::string();
+    const std::string own = languageOf(katalog != nullptr ? katalog->GetLocale() : "");
+    for (const TPunkteRecord& zeile : Punkte->PunkteListe) {
+        const std::string language = languageOf(zeile.Land);
+        if (zeile.Land.empty() || language == own)
+            continue;
+        auto found = std::ranges::find(languages, language, &FallbackLanguage::language);
+        if (found == languages.end())
+            found = languages.insert(languages.end(), {language, {}});
+        if (std::ranges::find(found->locales, zeile.Land) == found->locales.end())
+            found->locales.push_back(zeile.Land);
+    }
+    return languages;
+}
+
+std::string TPunkteOutput::nameMark(const TPunkteRecord& zeile) const
+{
+    const std::vector<FallbackLanguage> languages = fallbackLanguages();
+    const auto found =
+        std::ranges::find(languages, languageOf(zeile.Land), &FallbackLanguage::language);
+    if (found == languages.end())
+        return {};
+    return std::string(static_cast<std::size_t>(found - languages.begin()) + 1, '*');
 }
 
 void TPunkteOutput::SetAusgabe(layout::TOutput* AAusgabe)
@@ -126,7 +163,7 @@ void TPunkteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
 std::string TPunkteOutput::mengeText(double menge) const
 {
     layout::TOutput* out = Ausgabe();
-    return mengeAlsText(menge, out != nullptr ? out->MyDatenKonverter().Dezimaltrenner() : '.');
+    return out != nullptr ? quantityText(menge, out->MyDatenKonverter()) : mengeAlsText(menge, '.');
 }
 
 void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
@@ -139,8 +176,8 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
     if (identifierColumnShown())
         out.TextLeft(tabs.tabLinks, zeile.Kennung, out.FontInhalt());
     out.MultilineLeft(NameTab, LocalInhaltFont, NameTab, LocalInhaltFont,
-                      tabs.tab90 - layout::rundeGerade(2 * out.RealPixelsPerMmX()), zeile.Stoffname,
-                      0);
+                      tabs.tab90 - layout::rundeGerade(2 * out.RealPixelsPerMmX()),
+                      zeile.Stoffname + (nameMark(zeile).empty() ? "" : " " + nameMark(zeile)), 0);
     int unten = std::max(out.Vertical(), y0 + out.InhaltHeight());
     out.SetVertical(y0);
     const std::string menge = mengeText(zeile.Menge);
@@ -168,10 +205,9 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
                       out.FontInhalt());
         out.TextRight(tabs.tab170, factorText(zeile, adr, DruckLocale()), out.FontInhalt());
     }
-    // The row shows its exact points, which the total adds up.
-    const core::Result<MicroPoints> summe = zeile.Summe(adr);
-    out.TextRight(tabs.tabRechts,
-                  summe ? pointsWithWord(*summe, konverter, DruckLocale()) : std::string("-"),
+    // The row shows its exact points, which the total adds up; goods that are never exempted
+    // have none.
+    out.TextRight(tabs.tabRechts, rowPointsText(zeile, adr, konverter, DruckLocale()),
                   out.FontInhalt());
     out.SetVertical(unten);
     if (++blockzaehler >= kEntriesPerBlock) {
@@ -201,6 +237,19 @@ void TPunkteOutput::summeDrucken(layout::TOutput& out)
          verdictSentences(urteil, summe, vorschrift, konverter, DruckLocale()))
         out.MultilineLeft(tabs.tabLinks, out.FontInhaltFett(), tabs.tabLinks, out.FontInhaltFett(),
                           tabs.tabRechts, satz, 0);
+    // The languages the marked names are given in.
+    const core::ILocaleRes* katalog = DruckLocale();
+    const std::string own = katalog != nullptr ? katalog->GetLocale() : std::string();
+    const std::vector<FallbackLanguage> languages = fallbackLanguages();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const std::string mark(i + 1, '*');
+        const std::string language = core::languageName(languages[i].locales.front(), own) + " (" +
+                                     core::StringArrayVerbinden(languages[i].locales, ", ", true) +
+                                     ")";
+        out.MultilineLeft(tabs.tabLinks, out.FontInhalt(), tabs.tabLinks, out.FontInhalt(),
+                          tabs.tabRechts,
+                          core::phraseFill(phrase(kPhraseNameLanguage), {mark, language}), 0);
+    }
 }
 
 } // namespace documents

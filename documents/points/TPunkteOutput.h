@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace documents {
 
 class TPunkte;
+struct TPunkteRecord;
 
 // The printable list of a points calculation: a header with the regime, the date and page
 // numbers, one row per product (id, name, quantity, factor, points) with a gap after every
-// fifth row, and the bold total. Landscape; it uses the engine's normal font size and
-// collects no export lines.
+// fifth row, the bold total and the verdict. A name read in another language than the list's
+// is marked, and the language is named under the verdict. Landscape; it uses the engine's
+// normal font size and collects no export lines.
 class TPunkteOutput : public layout::TOutputInstructionsListe {
 public:
     explicit TPunkteOutput(core::IniSettings* settings);
@@ -29,7 +32,18 @@ public:
 
     std::uint16_t blockzaehler = 0;
 
+    // A language of row names other than the list's, with the locales its rows were read in.
+    struct FallbackLanguage {
+        std::string language; // "en"
+        std::vector<std::string> locales;
+    };
+
 private:
+    // The languages of the rows whose names are not in the list's language, in the order the
+    // rows first show them; each is marked on its rows and named under the total.
+    std::vector<FallbackLanguage> fallbackLanguages() const;
+    // The mark after a row's name: empty for a name in the list's language, else "*", "**", ...
+    std::string nameMark(const TPunkteRecord& zeile) const;
     std::string phrase(int nummer) const;
     std::string mengeText(double menge) const;
     void zeileDrucken(layout::TOutput& out, std::size_t index);

@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 #include "documents/points/QuantityUnit.h"
+#include "documents/points/TransportCategory.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,9 @@ using MicroPoints = std::int64_t;
 inline constexpr MicroPoints kMicroPerPoint = 1'000'000;
 
 // One row of a points calculation: a product, the quantity carried and the product's
-// transport data for both regimes. A factor of -2 means the product has no data.
+// transport data for both regimes. The factor applied follows the transport category by the
+// table of 1.1.3.6; the factor fields of the data count only where no category is given, and
+// there -2 means that the product has no data.
 struct TPunkteRecord {
     std::string Kennung;
     std::string Stoffname;
@@ -23,18 +26,27 @@ struct TPunkteRecord {
     std::string KategorieADR; // transport category "0" to "4"
     std::string KategorieRID;
     QuantityUnit Einheit = QuantityUnit::Unknown;
-    std::int32_t PunkteADR = 0;
+    std::int32_t PunkteADR = 0; // the factor fields of the data, as read
     std::int32_t PunkteRID = 0;
     double Menge = 0.0;
 
-    // The factor of the regime: ADR when `ADR` is true, else RID.
-    std::int32_t Punkte(bool ADR) const { return ADR ? PunkteADR : PunkteRID; }
     const std::string& Kategorie(bool ADR) const { return ADR ? KategorieADR : KategorieRID; }
-    // A product without UN number and without a factor is no dangerous good: it adds nothing.
-    bool KeinGefahrgut(bool ADR) const { return UnNummer.empty() && Punkte(ADR) == 0; }
-    // Quantity times factor, exact to a millionth of a point and never rounded to whole
-    // points. Fails, naming the product, when the quantity is no finite number or the points
-    // are too large to be kept exactly.
+    // The factor as the data hold it, ADR when `ADR` is true, else RID.
+    std::int32_t FactorField(bool ADR) const { return ADR ? PunkteADR : PunkteRID; }
+    // The factor the calculation applies, with whether the row can be exempted at all and
+    // whether the data's factor field disagrees with the category.
+    AppliedFactor Factor(bool ADR) const { return appliedFactor(Kategorie(ADR), FactorField(ADR)); }
+    std::int32_t Punkte(bool ADR) const { return Factor(ADR).factor; }
+    // A product without UN number, transport category and factor is no dangerous good: it adds
+    // nothing.
+    bool KeinGefahrgut(bool ADR) const
+    {
+        return UnNummer.empty() && findCategoryRule(Kategorie(ADR)) == nullptr &&
+               FactorField(ADR) == 0;
+    }
+    // Quantity times the factor applied, exact to a millionth of a point and never rounded to
+    // whole points. Fails, naming the product, when the quantity is no finite number or the
+    // points are too large to be kept exactly. A row that cannot be exempted counts in no total.
     core::Result<MicroPoints> Summe(bool ADR) const;
 };
 

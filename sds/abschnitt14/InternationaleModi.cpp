@@ -245,13 +245,23 @@ constexpr ModusZeile kIata[] = {
 };
 // clang-format on
 
+// The countries whose sheets carry the road and rail paragraph when they come first: the
+// contracting parties of ADR (the EU members among them come in through "EU"), and Indonesia,
+// Israel and Chile, whose sheets print it as well.
+constexpr std::string_view kAdrCountries[] = {
+    "AD", "AL", "AT", "AZ", "BA", "BE", "BG", "BY", "CH", "CY", "CZ", "DE", "DK", "EE",
+    "ES", "FI", "FR", "GB", "GE", "GR", "HR", "HU", "IE", "IS", "IT", "KZ", "LI", "LT",
+    "LU", "LV", "MA", "MD", "ME", "MK", "MN", "MT", "NG", "NL", "NO", "PL", "PT", "RO",
+    "RS", "RU", "SE", "SI", "SK", "SM", "TJ", "TN", "TR", "UA", "UZ", "ID", "IL", "CL",
+};
+
 bool adrGate(TSdbOutput& ASdb)
 {
     if (!ASdb.FormatIn("0235ABGKMSTUVeglrtu") || transport::listed(ASdb, "AU"))
         return false;
     if (transport::listed(ASdb, "UN") || transport::listed(ASdb, "EU") || ASdb.FormatIn("Se"))
         return true;
-    for (const char* land : {"GB", "ID", "IL", "RU", "UA", "CL"}) {
+    for (const std::string_view land : kAdrCountries) {
         if (transport::firstShort(ASdb, land))
             return true;
     }

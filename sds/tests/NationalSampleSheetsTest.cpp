@@ -171,6 +171,15 @@ TEST_F(NationalSampleSheets, CarcinogenicPaintShowsTheHazardInSaraAndWhmis)
 TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
 {
     const std::vector<ReadBackCase> cases = {
+        // Turkey applies ADR: section 14 holds its road transport with the tunnel code, as
+        // the change note of section 16 says.
+        {"NC-1004",
+         "tr-TR",
+         "14.6 Kullanıcı için özel önlemler",
+         "Deniz taşımacılığı (IMDG)",
+         {"Karayolu/demiryolu taşımacılığı (ADR/RID)", "Tehlike etiketi:", "3",
+          "Tünel kısıtlama kodu:", "D/E"}},
+        {"NC-1004", "tr-TR", "BÖLÜM 16", "", {"Bölüm 14: ADR 2025"}},
         // Turkey: 8.1 against the Turkish list, the certified preparer in section 16.
         {"NC-1004",
          "tr-TR",
@@ -218,11 +227,7 @@ TEST_F(NationalSampleSheets, NationalItemsStandWhereTheirRulesPutThem)
          "2. Thông tin về thành phần",
          "3. Nhận dạng đặc tính",
          {"Số CAS:", "64-17-5", "Thành phần nguy hiểm:", "Etanol", "95 - 97 %"}},
-        {"NC-5203",
-         "vi-VN",
-         "8. Tác động lên người",
-         "9. ",
-         {"ACGIH", "QCVN 03:2019/BYT"}},
+        {"NC-5203", "vi-VN", "8. Tác động lên người", "9. ", {"ACGIH", "QCVN 03:2019/BYT"}},
         {"NC-5203", "vi-VN", "15. Quy chuẩn kỹ thuật", "16. ", {"Danh mục hóa chất quốc gia"}},
     };
     test::expectReadBack(sheets(), cases);

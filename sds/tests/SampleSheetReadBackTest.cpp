@@ -963,6 +963,33 @@ TEST_P(SampleSheetReadBack, ProductsWhoseHazardsAreDangerousGoodsPrintTheirUnNum
     EXPECT_GT(geprueft, 0);
 }
 
+// A sheet whose section 16 says that section 14 was adapted to ADR holds the road and rail
+// paragraph there, with its tunnel restriction code: a Turkish sheet as much as a German one.
+TEST_P(SampleSheetReadBack, SectionSixteenNamesAdrOnlyWhereSectionFourteenHoldsIt)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ASSERT_TRUE(b.datensatz);
+        const std::string text = collapsed(b.text);
+        if (b.titel.size() < 16)
+            continue;
+        const std::size_t sechzehn = text.find(b.titel[15], text.find(b.titel[14]));
+        if (sechzehn == std::string::npos || text.find("ADR 2025", sechzehn) == std::string::npos)
+            continue;
+        ++geprueft;
+        const std::string vierzehn = kapitelText(text, b.titel, 13);
+        EXPECT_NE(vierzehn.find("(ADR/RID)"), std::string::npos) << vierzehn.substr(0, 400);
+        const std::string& tunnel = b.datensatz->KundenDaten().LandTunnelbeschrAdr;
+        if (!tunnel.empty()) {
+            EXPECT_NE(vierzehn.find(tunnel), std::string::npos) << vierzehn.substr(0, 400);
+        }
+    }
+    if (std::string_view(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 30);
+    }
+}
+
 // A quantity in a product's name ("Propane in gas cylinders (11 kg)") is the package size the
 // delivery prints on its labels.
 TEST_P(SampleSheetReadBack, QuantitiesInProductNamesAreThePrintedPackageSize)

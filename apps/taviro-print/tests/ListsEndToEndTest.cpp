@@ -51,12 +51,12 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
         std::size_t spalten; // 0: no export
         const char* titel;
     };
-    for (const Fall f : {Fall{"EL", 9, "Waste disposal list (en-GB)"},
-                         Fall{"TL", 22, "Dangerous goods list (en-GB)"},
-                         Fall{"LL", 10, "Classification List (en-GB)"},
-                         Fall{"customs", 6, "Customs list (en-GB)"},
-                         Fall{"PL", 11, "Substance List (en-GB)"},
-                         Fall{"FL", 8, "Dangerous Substances Registry"}}) {
+    for (const Fall f :
+         {Fall{"EL", 9, "Waste disposal list (en-GB)"},
+          Fall{"TL", 30, "Dangerous goods list (en-GB)"},
+          Fall{"LL", 10, "Classification List (en-GB)"}, Fall{"customs", 6, "Customs list (en-GB)"},
+          Fall{"PL", 11, "Substance List (en-GB)"},
+          Fall{"FL", 9, "Dangerous Substances Registry"}}) {
         SCOPED_TRACE(f.name);
         const auto [code, output] = print(std::string("--document ") + f.name + " --format pdf");
         ASSERT_EQ(code, 0) << output;

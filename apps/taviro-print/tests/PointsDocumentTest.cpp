@@ -3,6 +3,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TableRows.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@ using taviroprint::test::quoted;
 using taviroprint::test::runProgram;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class PointsDocument : public ::testing::Test {
 protected:
@@ -30,12 +32,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    std::pair<int, std::string> points(const std::string& quantities, const std::string& more = {})
+    std::pair<int, std::string>
+    points(const std::string& quantities, const std::string& more = {},
+           const std::filesystem::path& dataRoot = testsupport::sampleDataDir())
     {
         std::ofstream(m_dir / "points.txt") << quantities;
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
-                          quoted(m_dir / "out") + " --data-root " +
-                          quoted(testsupport::sampleDataDir()) +
+                          quoted(m_dir / "out") + " --data-root " + quoted(dataRoot) +
                           " --delivery 'Nordhalde 2026-11' --document points --points " +
                           quoted(m_dir / "points.txt") + " " + more);
     }
@@ -120,6 +123,67 @@ TEST_F(PointsDocument, GermanDigitGroupsAreReadAsThousands)
     EXPECT_THAT(text, HasSubstr("3000 Punkte"));
     EXPECT_THAT(text, HasSubstr("Summe = 3007,5 Punkte"));
     EXPECT_THAT(text, HasSubstr("Über der Grenze"));
+}
+
+// A copy of the sample delivery whose sodium hydroxide solution carries transport category 0
+// with a factor of 0 in its data, and whose ethanol category 1 with a factor of 3: the category
+// decides, by the table of ADR 1.1.3.6, and each run names the factor it sets aside.
+TEST_F(PointsDocument, TheTransportCategoryFixesTheFactorAndTheRunNamesAFieldThatDisagrees)
+{
+    const auto root = m_dir / "data";
+    const auto lieferung = root / "Nordhalde" / "Lieferung-2026-11";
+    std::filesystem::create_directories(lieferung.parent_path());
+    std::filesystem::copy(testsupport::sampleDeliveryDir(), lieferung,
+                          std::filesystem::copy_options::recursive);
+    using testsupport::changeTableRows;
+    EXPECT_EQ(changeTableRows(
+                  lieferung / "Stamm.cds", {{"Kennung", std::string("NC-1003")}},
+                  {{"LandKategorieAdr", std::string("0")}, {"LandPunkteAdr", std::int64_t{0}}}),
+              4);
+    EXPECT_EQ(changeTableRows(
+                  lieferung / "Stamm.cds", {{"Kennung", std::string("NC-1004")}},
+                  {{"LandKategorieAdr", std::string("1")}, {"LandPunkteAdr", std::int64_t{3}}}),
+              7);
+    const auto run = [&](const std::string& mengen) {
+        return points(mengen, "--locale de-DE", root);
+    };
+
+    // 0,5 l of the lye and 10 l of acetone: 30 points, yet never exempt.
+    auto [code, output] = run("NC-1003\t0,5\nNC-1001\t10\nNC-1002\t0\n");
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("NC-1003: Der Faktor 0 in den Daten passt nicht zur "
+                                  "Beförderungskategorie 0 und wird nicht verwendet."));
+    EXPECT_THAT(output, HasSubstr("line 3: NC-1002: Keine Menge angegeben"));
+    std::string text = platform::test::pdfText(m_dir / "out" / "points.pdf");
+    EXPECT_THAT(text, HasSubstr("Die Freistellungen nach 1.1.3.6 (ADR 2025) gelten nicht"));
+    EXPECT_THAT(text, HasSubstr("Summe = 30 Punkte"));
+    EXPECT_THAT(text, Not(HasSubstr("Innerhalb der Grenze")));
+
+    // 20 l of ethanol: 20 × 50 = 1000 points, within the limit.
+    std::tie(code, output) = run("NC-1004\t20\n");
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("NC-1004: Der Faktor 3 in den Daten passt nicht zur "
+                                  "Beförderungskategorie 1 und wird nicht verwendet."));
+    text = platform::test::pdfText(m_dir / "out" / "points.pdf");
+    std::erase(text, '.');
+    EXPECT_THAT(text, HasSubstr("Summe = 1000 Punkte"));
+    EXPECT_THAT(text, HasSubstr("Innerhalb der Grenze von 1000 Punkten"));
+}
+
+// An Italian list: acetone has Italian data, ethanol has none and is read in English, the one
+// fallback the list names; no name of a third language stands on it.
+TEST_F(PointsDocument, NamesStandInTheListsLanguageOrTheOneFallbackItNames)
+{
+    const auto [code, output] = points("NC-1001\t1\nNC-1004\t1\nNC-1003\t1\n", "--locale it-IT");
+    ASSERT_EQ(code, 0) << output;
+    const std::string text = platform::test::pdfText(m_dir / "out" / "points.pdf");
+    EXPECT_THAT(text, HasSubstr("Trasporto 1000 punti"));
+    EXPECT_THAT(text, HasSubstr("Ethanol 96 % *"));
+    EXPECT_THAT(text, HasSubstr("Sodium hydroxide solution 50 % *"));
+    EXPECT_THAT(text, HasSubstr("* Lingua del nome: inglese (en-GB)"));
+    EXPECT_THAT(text, Not(HasSubstr("Acetone *")));
+    for (const char* fremd : {"Éthanol", "Lessive", "Natronlauge"})
+        EXPECT_THAT(text, Not(HasSubstr(fremd)));
 }
 
 TEST_F(PointsDocument, PointsFileWithoutThePointsDocumentIsAUsageError)

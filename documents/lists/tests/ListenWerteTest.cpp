@@ -28,8 +28,8 @@ TEST(MengeFormatieren, TotalsTurnIntoAReadableUnit)
         {"g", 2000000, '.', "2 t"},
         {"g", 2345678, ',', "2,35 t"},
         {"g", 999, '.', "999 g"},
-        {"g", 1005, '.', "1 kg"},     // 100.5 hundredths: the even neighbour
-        {"g", 1015, '.', "1.02 kg"},  // 101.5 hundredths: the even neighbour
+        {"g", 1005, '.', "1 kg"},    // 100.5 hundredths: the even neighbour
+        {"g", 1015, '.', "1.02 kg"}, // 101.5 hundredths: the even neighbour
         {"ml", 1500, '.', "1.5 l"},
         {"ml", 250, ',', "250 ml"},
         {"cm\xC2\xB3", 1000000, '.', "1 m\xC2\xB3"},
@@ -38,10 +38,33 @@ TEST(MengeFormatieren, TotalsTurnIntoAReadableUnit)
         {"G", 5000, '.', "5000 G"},
         {"kg", 12.5, ',', "12,5 kg"},
         {"St", 0, '.', "0 St"},
+        {"", 12.5, ',', "12,5"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(MengeFormatieren(f.einheit, f.menge, f.trenner), f.erwartet)
             << f.menge << " " << f.einheit;
+}
+
+// Number, unit and the multiplication sign between blanks, however the unit was typed.
+TEST(StockText, WritesEveryPlacesStockOneWay)
+{
+    struct Fall {
+        double anzahl;
+        double groesse;
+        const char* einheit;
+        char trenner;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {4, 2.5, "l", ',', "4 \u00D7 2,5 l"},
+        {3, 1, " l ", '.', "3 \u00D7 1 l"},
+        {3, 1, "", '.', "3 \u00D7 1"},
+        {2, 500, "kg  net", ',', "2 \u00D7 500 kg net"},
+        {6, 500, "ml\t", ',', "6 \u00D7 500 ml"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(stockText(f.anzahl, f.groesse, f.einheit, f.trenner), f.erwartet) << f.erwartet;
+    EXPECT_EQ(stockUnit("  kg \t net "), "kg net");
 }
 
 TEST(EinstufungsTeile, SplitAtASemicolonAndTwoBlanksOnly)

@@ -106,21 +106,52 @@ TEST_F(Namenlisten, EachListPrintsEveryNameOnceWithItsExactExportHeader)
         };
     };
     const std::vector<Fall> faelle = {
-        {"disposal", liste(static_cast<TEntsorgungslisteOutput*>(nullptr)),
+        {"disposal",
+         liste(static_cast<TEntsorgungslisteOutput*>(nullptr)),
          {"Language", nr, "Name", "Waste key number - Product", "Product",
           "Recommendation: - Product", "Waste key number - Package", "Package",
           "Recommendation: - Package"},
          "Waste disposal list"},
-        {"transport", liste(static_cast<TTransportlisteOutput*>(nullptr)),
-         {"Language", nr, "Name", "Physical state at 20 \xC2\xB0" "C and 101.3 kPa", "UN-No.",
-          "Product designation:", "ADR Points", "ADR/RID", "ADR/RID PG", "ADR/RID LQ",
-          "ADR/RID SP", "ADR/RID TRC", "ADN", "ADN PG", "IMDG", "IMDG PG", "IMDG LQ", "IMDG SP",
-          "ICAO/IATA", "ICAO/IATA PG", "ICAO/IATA LQ", "ICAO/IATA SP"},
+        {"transport",
+         liste(static_cast<TTransportlisteOutput*>(nullptr)),
+         {"Language",
+          nr,
+          "Name",
+          "Physical state at 20 \xC2\xB0"
+          "C and 101.3 kPa",
+          "UN-No.",
+          "Product designation:",
+          "ADR Points",
+          "ADR/RID",
+          "ADR/RID Hazard label",
+          "ADR/RID Dangerous for the environment",
+          "ADR/RID PG",
+          "ADR/RID LQ",
+          "ADR/RID SP",
+          "ADR/RID TRC",
+          "ADN",
+          "ADN Hazard label",
+          "ADN Dangerous for the environment",
+          "ADN PG",
+          "IMDG",
+          "IMDG Hazard label",
+          "IMDG Marine pollutant",
+          "IMDG PG",
+          "IMDG LQ",
+          "IMDG SP",
+          "ICAO/IATA",
+          "ICAO/IATA Hazard label",
+          "ICAO/IATA Dangerous for the environment",
+          "ICAO/IATA PG",
+          "ICAO/IATA LQ",
+          "ICAO/IATA SP"},
          "Dangerous goods list"},
-        {"customs", liste(static_cast<TZolllisteOutput*>(nullptr)),
+        {"customs",
+         liste(static_cast<TZolllisteOutput*>(nullptr)),
          {"Language", nr, "Name", "Customs tariff number", "VOC (EU)", "VOC (CH)"},
          "Customs list"},
-        {"laboratory", liste(static_cast<TLaborlisteOutput*>(nullptr)),
+        {"laboratory",
+         liste(static_cast<TLaborlisteOutput*>(nullptr)),
          {"Language", nr, "Name", "Protection level", "Hazard symbols:", "Signal word",
           "Hazard statements", "Precautionary statements", "Child-resistant fastening?",
           "Tactile warning?"},
@@ -242,7 +273,13 @@ TEST_F(Namenlisten, TransportPointsAndCustomsVocAreExportedAsPrinted)
     BlattUmgebung u;
     TTransportlisteOutput transport(&u.e.settings, layout::test::kLieferung);
     transport.Sprachen = "en-GB";
+    // The factor follows the transport category: acetone's field of 0 is overruled by its
+    // category 2; sodium hydroxide solution of category 0 is never exempted; sulphuric acid
+    // without category or factor has no factor.
     stammAendern(transport, "NC-1001", "en-GB", {{"LandPunkteAdr", std::int64_t{0}}});
+    stammAendern(transport, "NC-1003", "en-GB", {{"LandKategorieAdr", std::string("0")}});
+    stammAendern(transport, "NC-1002", "en-GB",
+                 {{"LandKategorieAdr", std::string()}, {"LandPunkteAdr", std::int64_t{0}}});
     pdfSeiten(transport, u, "transport");
     TZolllisteOutput zoll(&u.e.settings, layout::test::kLieferung);
     zoll.Sprachen = "en-GB";
@@ -257,25 +294,90 @@ TEST_F(Namenlisten, TransportPointsAndCustomsVocAreExportedAsPrinted)
         }
         return std::vector<std::string>{};
     };
-    // Points of 0 are no factor: neither printed nor exported. The other values of the
-    // ADR/RID column each have a column of their own.
+    // The values of the ADR/RID column each have a column of their own.
     const auto aceton = zeileVon(transport, "Acetone");
-    ASSERT_EQ(aceton.size(), 22u);
+    ASSERT_EQ(aceton.size(), 30u);
     EXPECT_EQ(aceton[3], "liquid");
-    EXPECT_EQ(aceton[6], "");
+    EXPECT_EQ(aceton[6], "3");
     EXPECT_EQ(aceton[7], "3 (F1)");
-    EXPECT_EQ(aceton[8], "II");
-    EXPECT_EQ(aceton[9], "1 L");
-    EXPECT_EQ(aceton[11], "D/E");
-    const auto ethanol = zeileVon(transport, "Ethanol 96 %");
-    ASSERT_EQ(ethanol.size(), 22u);
-    EXPECT_EQ(ethanol[6], "3");
+    EXPECT_EQ(aceton[8], "3");
+    EXPECT_EQ(aceton[9], "");
+    EXPECT_EQ(aceton[10], "II");
+    EXPECT_EQ(aceton[11], "1 L");
+    EXPECT_EQ(aceton[13], "D/E");
+    EXPECT_EQ(zeileVon(transport, "Sodium hydroxide solution 50 %").at(6), "-");
+    EXPECT_EQ(zeileVon(transport, "Sulphuric acid 96 %").at(6), "");
+    EXPECT_EQ(zeileVon(transport, "Ethanol 96 %").at(6), "3");
 
     // A VOC text without a content is neither printed nor exported.
     const auto zollAceton = zeileVon(zoll, "Acetone");
     ASSERT_EQ(zollAceton.size(), 6u);
     EXPECT_EQ(zollAceton[4], "");
     EXPECT_EQ(vorkommen(zollText, "790 g/l"), 0);
+}
+
+// Every mode shows the danger labels, main and subsidiary, and the environment mark, on the
+// page and in the export: hydrogen peroxide carries 5.1 and 8; a row given the data of a
+// hypochlorite solution (8, environmentally hazardous, a marine pollutant by the mark or by its
+// entry) shows the mark in every mode; a row given methanol's subsidiary risk shows it in the
+// ADR/RID column as the others do.
+TEST_F(Namenlisten, TransportModesShowTheirLabelsAndTheEnvironmentMark)
+{
+    BlattUmgebung u;
+    TTransportlisteOutput transport(&u.e.settings, layout::test::kLieferung);
+    transport.Sprachen = "en-GB";
+    stammAendern(transport, "NC-1002", "en-GB",
+                 {{"LandKlasseCode", std::string("8 (C9)")},
+                  {"LandGefahrzettelAdr", std::string("8")},
+                  {"LandGefahrzettelRid", std::string("8")},
+                  {"LandSymbole", std::string("qs")},
+                  {"BinnenSymbole", std::string("q")},
+                  {"BinnenMarpol", std::string("Yes")},
+                  {"SeeSymbole", std::string("q")},
+                  {"SeeMarpol", std::string("yes (P)")},
+                  {"LuftSymbole", std::string("qs")}});
+    stammAendern(transport, "NC-1004", "en-GB",
+                 {{"LandKlasseCode", std::string("3 (FT1)")},
+                  {"LandGefahrzettelAdr", std::string("3+6.1")},
+                  {"LandGefahrzettelRid", std::string("3+6.1")},
+                  {"SeeKlasseCode", std::string("3 (6.1)")},
+                  {"SeeSymbole", std::string("hn")}});
+    const std::string text = alles(pdfSeiten(transport, u, "transport"));
+    EXPECT_EQ(vorkommen(text, "ADNR"), 0);
+    EXPECT_GE(vorkommen(text, "5.1+8"), 4) << text;
+    EXPECT_GE(vorkommen(text, "3+6.1"), 2) << text;
+    EXPECT_GE(vorkommen(text, "Marine"), 1) << text;
+
+    const auto zeileVon = [&](const std::string& name) {
+        for (const std::string& zeile : transport.CsvDaten) {
+            if (felder(zeile).at(2) == name)
+                return felder(zeile);
+        }
+        return std::vector<std::string>{};
+    };
+    const auto spalte = [&](const std::string& titel) {
+        const auto kopf = felder(transport.CsvDaten.front());
+        return static_cast<std::size_t>(std::ranges::find(kopf, titel) - kopf.begin());
+    };
+    const auto peroxid = zeileVon("Hydrogen peroxide 35 %");
+    ASSERT_FALSE(peroxid.empty());
+    for (const char* modus : {"ADR/RID", "ADN", "IMDG", "ICAO/IATA"}) {
+        SCOPED_TRACE(modus);
+        EXPECT_EQ(peroxid.at(spalte(std::string(modus) + " Hazard label")), "5.1+8");
+    }
+    // The ADN column of an English row holds its inland waterway data.
+    EXPECT_EQ(peroxid.at(spalte("ADN")), "5.1 (OC1)");
+    const auto hypochlorit = zeileVon("Sulphuric acid 96 %");
+    for (const char* modus : {"ADR/RID", "ADN", "ICAO/IATA"}) {
+        EXPECT_EQ(hypochlorit.at(spalte(std::string(modus) + " Dangerous for the environment")),
+                  "Dangerous for the environment")
+            << modus;
+    }
+    EXPECT_EQ(hypochlorit.at(spalte("IMDG Marine pollutant")), "Marine pollutant");
+    EXPECT_EQ(zeileVon("Acetone").at(spalte("IMDG Marine pollutant")), "");
+    const auto ethanol = zeileVon("Ethanol 96 %");
+    EXPECT_EQ(ethanol.at(spalte("ADR/RID Hazard label")), "3+6.1");
+    EXPECT_EQ(ethanol.at(spalte("IMDG Hazard label")), "3+6.1");
 }
 
 TEST_F(Namenlisten, PackingGroupsAndOtherTransportLinesFollowTheirSettings)

@@ -2,6 +2,11 @@
 
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
 
+#include "core/TLocaleRes.h"
+#include "productdata/TKennzeichnungen.h"
+
+#include <sstream>
+
 namespace documents {
 namespace {
 
@@ -32,16 +37,17 @@ TEST_F(Gefahrstoffkataster, GroupsPerProductAndUnitWithReadableTotals)
     const std::string& text = seiten[0];
     // In the language asked for. Acetone in litres and in millilitres are two groups;
     // 6 × 500 ml total 3 l.
-    for (const char* teil : {"Gefahrstoffkataster", "4 * 2,5 l", "10 l", "20 l", "6 * 500 ml",
-                             "Möglichkeit gefährlicher Reaktionen"})
+    for (const char* teil : {"Gefahrstoffkataster", "4 \u00D7 2,5 l", "10 l", "20 l",
+                             "6 \u00D7 500 ml", "GHS-Piktogramme", "Gefahrenhinweise"})
         EXPECT_GE(vorkommen(text, teil), 1) << teil << " in\n" << text;
     // The text layer may drop the blank between a short number and its unit.
     for (const std::string summe : {"3", "5"})
         EXPECT_GE(vorkommen(text, summe + " l") + vorkommen(text, summe + "l"), 1) << summe;
     EXPECT_EQ(vorkommen(text, "NC-1001"), 2);
-    // The column holds the hazardous reactions only, and is headed so.
-    EXPECT_EQ(vorkommen(text, "Hazard Symbols"), 0);
-    EXPECT_EQ(vorkommen(text, "R phrases"), 0);
+    // No reactions text, and no heading of the design's that would stand over other things.
+    for (const char* fort : {"Möglichkeit gefährlicher Reaktionen", "Zündquellen", "R-Sätze",
+                             "Hazard Symbols", "R phrases", " * "})
+        EXPECT_EQ(vorkommen(text, fort), 0) << fort;
     // The export: a header line and one line per place of a product, each with as many
     // fields as the header, the stock as printed.
     ASSERT_EQ(liste.CsvDaten.size(), 9u);
@@ -54,9 +60,63 @@ TEST_F(Gefahrstoffkataster, GroupsPerProductAndUnitWithReadableTotals)
     for (const std::string& zeile : liste.CsvDaten)
         EXPECT_EQ(felder(zeile), felder(liste.CsvDaten[0])) << zeile;
     EXPECT_TRUE(std::ranges::any_of(liste.CsvDaten, [](const std::string& zeile) {
-        return zeile.starts_with(
-            "de-DE\tNC-1001\tAceton\tLösemittelschrank\t4 * 2,5 l\t8 * 2,5 l\t");
+        return zeile.starts_with("de-DE\tNC-1001\tAceton\tLösemittelschrank\t4 \u00D7 2,5 l\t"
+                                 "8 \u00D7 2,5 l\tGHS02 GHS07\tH225, H319, H336, EUH066\t");
     })) << alles(liste.CsvDaten);
+}
+
+// The two hazard columns hold, in every language the list is printed in, each stocked product's
+// GHS pictogram codes and hazard statement codes as the short marking index gives them, on the
+// page and in the export, under headings that say so.
+TEST_F(Gefahrstoffkataster, HazardColumnsShowEachProductsPictogramsAndStatementsInEveryLanguage)
+{
+    auto index = productdata::TKennzeichnungen::Einlesen(layout::test::kLieferung);
+    ASSERT_TRUE(index) << index.error();
+    const std::filesystem::path tabellen = lokal();
+    for (const char* locale : {"de-DE", "en-GB", "fr-FR"}) {
+        SCOPED_TRACE(locale);
+        BlattUmgebung u;
+        TGefahrstoffkatasterOutput liste(&u.e.settings, layout::test::kLieferung, tabellen);
+        liste.SetDruckLand(locale);
+        const std::string text = alles(pdfSeiten(liste, u, std::string("register-") + locale));
+        core::TLocaleRes katalog;
+        katalog.SetLocale(locale);
+        for (const int ueberschrift : {825, 565})
+            EXPECT_GE(vorkommen(text, std::string(katalog.LoadString(ueberschrift))), 1);
+        EXPECT_EQ(vorkommen(text, std::string(katalog.LoadString(785))), 0);
+        // Acetone as the issue of the register keeper names it.
+        for (const char* code : {"GHS02", "GHS07", "H225", "H319", "H336"})
+            EXPECT_GE(vorkommen(text, code), 1) << code;
+        const std::vector<std::string> kopf = felder(liste.CsvDaten.front());
+        const auto spalte = [&](int phrase) {
+            return static_cast<std::size_t>(
+                std::ranges::find(kopf, std::string(katalog.LoadString(phrase))) - kopf.begin());
+        };
+        ASSERT_LT(spalte(825), kopf.size());
+        ASSERT_LT(spalte(565), kopf.size());
+        int produkte = 0;
+        for (std::size_t i = 1; i < liste.CsvDaten.size(); ++i) {
+            const std::vector<std::string> zeile = felder(liste.CsvDaten[i]);
+            const auto* produkt = index->EintragFinden(zeile.at(1));
+            ASSERT_NE(produkt, nullptr) << zeile.at(1);
+            const auto* land = produkt->EintragFinden(locale);
+            ASSERT_NE(land, nullptr) << zeile.at(1);
+            SCOPED_TRACE(zeile.at(1));
+            EXPECT_FALSE(land->HSaetze.empty());
+            EXPECT_EQ(zeile.at(spalte(825)), land->Symbole);
+            EXPECT_EQ(zeile.at(spalte(565)), land->HSaetze);
+            for (const std::string& code : {land->Symbole, land->HSaetze}) {
+                std::istringstream woerter(code);
+                for (std::string wort; woerter >> wort;) {
+                    if (wort.back() == ',')
+                        wort.pop_back();
+                    EXPECT_GE(vorkommen(text, wort), 1) << wort;
+                }
+            }
+            ++produkte;
+        }
+        EXPECT_EQ(produkte, 8);
+    }
 }
 
 TEST_F(Gefahrstoffkataster, ChosenPlacesAloneArePrintedAndCounted)

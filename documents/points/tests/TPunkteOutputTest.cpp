@@ -126,7 +126,9 @@ TEST_F(TPunkteOutputTest, TheVerdictFollowsTransportCategoryZeroAndGoodsThatAreN
     punkte->PunkteListe.back().KategorieADR = "0";
     ASSERT_TRUE(punkte->MengeSetzen(1, 0.01));
     std::string text = pdfText("en-GB");
-    EXPECT_THAT(text, HasSubstr("Total = 40 Points"));
+    // The row of category 0 has no factor and no points, and the total holds the acetone alone.
+    EXPECT_THAT(text, HasSubstr("Total = 30 Points"));
+    EXPECT_THAT(text, Not(HasSubstr("10 Points")));
     EXPECT_THAT(text, HasSubstr("The exemptions of 1.1.3.6 (ADR 2025) do not apply"));
     EXPECT_THAT(text, HasSubstr("(NC-3001)"));
     EXPECT_THAT(text, Not(HasSubstr("Within the limit")));
@@ -137,6 +139,28 @@ TEST_F(TPunkteOutputTest, TheVerdictFollowsTransportCategoryZeroAndGoodsThatAreN
     EXPECT_THAT(text, HasSubstr("marchandise non dangereuse"));
     EXPECT_THAT(text, HasSubstr("n'est pas soumis à l'ADR 2025"));
     EXPECT_THAT(text, Not(HasSubstr("s'appliquent")));
+}
+
+// Numbers grouped as the locale groups them, names not in the list's language marked and the
+// language named, the factor field the category overrides and a row without quantity named.
+TEST_F(TPunkteOutputTest, GroupsNumbersMarksNamesOfAnotherLanguageAndNamesWhatTheDataLack)
+{
+    hinzufuegen("NC-1001", "Acetone", 333.5);
+    hinzufuegen("NC-1004", "Ethanol", 1000.5);
+    punkte->PunkteListe.back().KategorieADR = "3";
+    hinzufuegen("NC-1002", "Sulphuric acid", 0);
+    ASSERT_TRUE(punkte->SummenAktualisieren());
+    const std::string text = pdfText("fr-FR");
+    // The text layer gives the no-break space between digit groups as a blank.
+    EXPECT_THAT(text, HasSubstr("1 000,5 l"));
+    EXPECT_THAT(text, HasSubstr("1 000,5 Points"));
+    // 333.5 x 3 + 1000.5 x 1
+    EXPECT_THAT(text, HasSubstr("Total = 2 001 Points"));
+    EXPECT_THAT(text, HasSubstr("Acetone *"));
+    EXPECT_THAT(text, HasSubstr("* Langue du nom : anglais (en-GB)"));
+    EXPECT_THAT(text, HasSubstr("Aucune quantité indiquée: NC-1002"));
+    EXPECT_THAT(text, HasSubstr("NC-1004 : le facteur 3 des données ne correspond pas à la "
+                                "catégorie de transport 3"));
 }
 
 TEST_F(TPunkteOutputTest, OnePointIsSingularAndAnEmptyCalculationTotalsZero)

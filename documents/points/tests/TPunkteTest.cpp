@@ -80,10 +80,60 @@ TEST(PointsRules, ExactTotalsAreComparedWithTheLimitAndRowsAreJudgedByTheirFacto
         SCOPED_TRACE(c.faktor);
         const RowCheck pruefung = checkRow(zeile("NC-1001", c.faktor, 3, 1), true, &katalog);
         EXPECT_EQ(pruefung.verdict, c.verdict);
-        EXPECT_EQ(pruefung.message.substr(0, c.meldung.size()), c.meldung);
+        EXPECT_EQ(pruefung.messages.empty() ? ""
+                                            : pruefung.messages.front().substr(0, c.meldung.size()),
+                  c.meldung);
     }
     // The regime decides which factor is judged.
     EXPECT_EQ(checkRow(zeile("NC-1001", 3, -2, 1), false, &katalog).verdict, RowVerdict::Refuse);
+}
+
+// ADR 1.1.3.6.3: the transport category fixes the factor; the data's factor field counts only
+// where the data give no category, and one that disagrees is named.
+TEST(PointsRules, TheFactorFollowsTheTransportCategoryAndADisagreeingFieldIsNamed)
+{
+    struct Case {
+        std::string_view kategorie;
+        std::int32_t feld;
+        std::int32_t faktor;
+        bool freistellbar;
+        bool abweichend;
+        bool ohneDaten;
+    };
+    constexpr Case kCases[] = {
+        {"0", 0, 0, false, true, false},       {"0", 1000, 0, false, false, false},
+        {"1", 3, 50, true, true, false},       {"1", 50, 50, true, false, false},
+        {"2", 3, 3, true, false, false},       {" 3 ", 1, 1, true, false, false},
+        {"4", 0, 0, true, false, false},       {"4", 3, 0, true, true, false},
+        {"", 3, 3, true, false, false},        {"", -2, -2, false, false, true},
+        {"", 1000, 1000, false, false, false}, {"B", 3, 3, true, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.kategorie) + " / " + std::to_string(c.feld));
+        const AppliedFactor f = appliedFactor(c.kategorie, c.feld);
+        EXPECT_EQ(f.factor, c.faktor);
+        EXPECT_EQ(f.exemptable, c.freistellbar);
+        EXPECT_EQ(f.disagrees, c.abweichend);
+        EXPECT_EQ(f.noData, c.ohneDaten);
+    }
+
+    core::TLocaleRes katalog;
+    katalog.SetLocale("en-GB");
+    TPunkteRecord ethanol = zeile("NC-1004", 3, 3, 20);
+    ethanol.KategorieADR = "1";
+    const RowCheck pruefung = checkRow(ethanol, true, &katalog);
+    EXPECT_EQ(pruefung.verdict, RowVerdict::TakeWithWarning);
+    EXPECT_EQ(pruefung.messages, (std::vector<std::string>{
+                                     "NC-1004: the factor 3 in the data does not match transport "
+                                     "category 1 and is not used."}));
+    // 20 l x 50 = 1000 points, within the limit.
+    EXPECT_EQ(*ethanol.Summe(true), 1000 * kMicroPerPoint);
+    TPunkteRecord lauge = zeile("NC-1003", 0, 0, 0.5);
+    lauge.KategorieADR = "0";
+    const RowCheck kategorieNull = checkRow(lauge, true, &katalog);
+    ASSERT_EQ(kategorieNull.messages.size(), 2U);
+    EXPECT_EQ(kategorieNull.messages[0].substr(0, 37), "The substance NC-1003 cannot be freed");
+    EXPECT_EQ(kategorieNull.messages[1].substr(0, 27), "NC-1003: the factor 0 in th");
 }
 
 TEST(QuantityUnit, FollowsTheStateTheTransportDataGive)
@@ -133,7 +183,12 @@ TEST(PointsText, PrintsThePointsWithTheirDecimalsAndSaysWhetherTheLoadIsWithinTh
     TPunkteRecord reiniger = zeile("NC-2001", 0, 0, 10);
     reiniger.UnNummer.clear();
     EXPECT_EQ(factorText(reiniger, true, &deutsch), "kein Gefahrgut");
-    EXPECT_EQ(factorText(zeile("NC-1001", 0, 0, 10), true, &deutsch), "0"); // category 4
+    TPunkteRecord unbegrenzt = zeile("NC-1001", 3, 3, 10);
+    unbegrenzt.KategorieADR = "4";
+    EXPECT_EQ(factorText(unbegrenzt, true, &deutsch), "0");
+    unbegrenzt.KategorieADR = "0";
+    EXPECT_EQ(factorText(unbegrenzt, true, &deutsch), "-");
+    EXPECT_EQ(rowPointsText(unbegrenzt, true, konverter, &deutsch), "-");
 
     core::TLocaleRes englisch;
     englisch.SetLocale("en-GB");
@@ -145,6 +200,53 @@ TEST(PointsText, PrintsThePointsWithTheirDecimalsAndSaysWhetherTheLoadIsWithinTh
     const std::string darueber = limitSentence(1000 * kMicroPerPoint + 1, "ADR 2025", konverter,
                                                &englisch);
     EXPECT_EQ(darueber.substr(0, 18), "Above the limit of");
+}
+
+// Points and quantities are grouped as the locale groups numbers, decimals too, and the word
+// after them takes the plural form the locale's rules give the number.
+TEST(PointsText, NumbersAreGroupedAndTheWordTakesTheLocalesPluralForm)
+{
+    struct Case {
+        std::string_view locale;
+        MicroPoints punkte;
+        std::string_view text;
+    };
+    const Case kCases[] = {
+        {"pl-PL", kMicroPerPoint, "1 Punkt"},
+        {"pl-PL", 2 * kMicroPerPoint, "2 Punkty"},
+        {"pl-PL", 22 * kMicroPerPoint, "22 Punkty"},
+        {"pl-PL", 5 * kMicroPerPoint, "5 Punktów"},
+        {"pl-PL", 500 * kMicroPerPoint, "500 Punktów"},
+        {"pl-PL", kMicroPerPoint / 2, "0,5 Punktu"},
+        {"pl-PL", 12'500 * kMicroPerPoint, "12\u00A0500 Punktów"},
+        {"fr-FR", 1000 * kMicroPerPoint, "1\u00A0000 Points"},
+        {"fr-FR", 1'000'100'000, "1\u00A0000,1 Points"},
+        {"fr-FR", kMicroPerPoint / 2, "0,5 Point"},
+        {"de-DE", 1'000'500'000, "1000,5 Punkte"},
+        {"de-DE", 12'500'500'000, "12.500,5 Punkte"},
+        {"de-DE", kMicroPerPoint, "1 Punkt"},
+        {"en-GB", 12'500'500'000, "12,500.5 Points"},
+        {"en-GB", kMicroPerPoint / 2, "0.5 Points"},
+        {"ru-RU", 21 * kMicroPerPoint, "21 Балл"},
+        {"ru-RU", 3 * kMicroPerPoint, "3 Балла"},
+        {"ru-RU", 11 * kMicroPerPoint, "11 Баллов"},
+        {"tr-TR", 500 * kMicroPerPoint, "500 Puan"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.punkte));
+        core::TLocaleRes katalog;
+        katalog.SetLocale(c.locale);
+        core::TDatenKonverter konverter;
+        konverter.TrennerSetzen(&katalog);
+        EXPECT_EQ(pointsWithWord(c.punkte, konverter, &katalog), c.text);
+    }
+    core::TLocaleRes franzoesisch;
+    franzoesisch.SetLocale("fr-FR");
+    core::TDatenKonverter konverter;
+    konverter.TrennerSetzen(&franzoesisch);
+    EXPECT_EQ(quantityText(1000.5, konverter), "1\u00A0000,5");
+    EXPECT_EQ(quantityText(0.5, konverter), "0,5");
+    EXPECT_EQ(mengeAlsText(1000.5, ','), "1000,5"); // the calculator's cells read back as typed
 }
 
 TEST(PointsRules, AnyRowOfCategoryZeroOrWithoutDataForbidsTheExemptionWhateverTheTotal)
@@ -205,6 +307,29 @@ TEST(PointsRules, AnyRowOfCategoryZeroOrWithoutDataForbidsTheExemptionWhateverTh
     ASSERT_EQ(mitLuecke.size(), 2U);
     EXPECT_EQ(mitLuecke[0].substr(0, 16), "Within the limit");
     EXPECT_EQ(mitLuecke[1], "UN number missing: NC-1003");
+
+    // Sodium hydroxide solution with category 0 but factor 0 in its data, 0.5 l, and 10 l of
+    // acetone: the exemptions do not apply, the total holds the acetone alone, the factor
+    // field is named; a row without quantity is named too.
+    TPunkteRecord lauge = zeile("NC-1003", 0, 0, 0.5);
+    lauge.KategorieADR = "0";
+    TPunkteRecord aceton = zeile("NC-1001", 3, 3, 10);
+    aceton.KategorieADR = "2";
+    TPunkteRecord leer = zeile("NC-1002", 3, 3, 0);
+    leer.KategorieADR = "2";
+    const LoadCheck pruefung = checkLoad(std::vector{lauge, aceton, leer}, true, wenig);
+    EXPECT_EQ(pruefung.verdict, LoadVerdict::NotExempt);
+    EXPECT_EQ(pruefung.notExempt, std::vector<std::string>{"NC-1003"});
+    EXPECT_EQ(pruefung.withoutQuantity, std::vector<std::string>{"NC-1002"});
+    ASSERT_EQ(pruefung.disagreeingFactors.size(), 1U);
+    EXPECT_EQ(pruefung.disagreeingFactors[0].kennung, "NC-1003");
+    EXPECT_EQ(saetze({lauge, aceton, leer}, wenig),
+              (std::vector<std::string>{
+                  "The exemptions of 1.1.3.6 (ADR 2025) do not apply: the load holds goods of "
+                  "transport category 0 or without transport data (NC-1003).",
+                  "No quantity entered: NC-1002",
+                  "NC-1003: the factor 0 in the data does not match transport category 0 and is "
+                  "not used."}));
 }
 
 TEST(Mengentext, QuantitiesAreReadAsTheLocaleWritesThemAndNeverScaledByAThousand)
@@ -307,6 +432,19 @@ TEST_F(TPunkteAusLieferung, RegimeSwitchesTextFactorsAndExactSums)
     EXPECT_EQ(punkte.Berechnungsart(), "RID 2025, 1.1.3.6");
     EXPECT_EQ(punkte.Summe(), 13 * kMicroPerPoint);
     EXPECT_EQ(punkte.SummeADR, 11 * kMicroPerPoint);
+}
+
+TEST_F(TPunkteAusLieferung, TheTotalCountsOnlyRowsThatCanBeExempted)
+{
+    TPunkteRecord aceton = zeile("NC-1001", 3, 3, 10);
+    aceton.KategorieADR = "2";
+    TPunkteRecord lauge = zeile("NC-1003", 1000, 3, 20);
+    lauge.KategorieADR = "0";
+    punkte.PunkteListe = {aceton, lauge};
+    ASSERT_TRUE(punkte.SummenAktualisieren());
+    EXPECT_EQ(punkte.SummeADR, 30 * kMicroPerPoint);
+    // Without a RID category the factor field counts.
+    EXPECT_EQ(punkte.SummeRID, 90 * kMicroPerPoint);
 }
 
 TEST_F(TPunkteAusLieferung, QuantitiesThatAreNegativeOrTooLargeAreRefusedAndKept)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace documents {
+
+// The factor a product's data give when they have no transport data at all.
+inline constexpr std::int32_t kNoTransportData = -2;
+// Factors from this on stand, in data without a transport category, for goods that can never
+// be exempted.
+inline constexpr std::int32_t kNeverExempt = 1000;
+
+// What the table of ADR 1.1.3.6.3 says about a transport category (column 15 of Table A):
+// whether goods of that category can be exempted at all, and the factor of 1.1.3.6.4 their
+// quantity is multiplied by.
+struct CategoryRule {
+    std::string_view category;
+    bool exemptable;
+    std::int32_t factor;
+};
+
+// The rule of a transport category "0" to "4", blanks around it ignored; nullptr for an empty
+// or unknown text.
+const CategoryRule* findCategoryRule(std::string_view category);
+
+// The factor the calculation applies to a product: its transport category's by the table when
+// the data give a category, else the factor field of the data.
+struct AppliedFactor {
+    std::int32_t factor = 0;
+    bool exemptable = true; // false: category 0, or a factor field of 1000 or more
+    bool noData = false;    // neither a category nor a factor: no transport data
+    bool disagrees = false; // the data's factor field is not the one the category fixes
+};
+AppliedFactor appliedFactor(std::string_view category, std::int32_t dataFactor);
+
+} // namespace documents
