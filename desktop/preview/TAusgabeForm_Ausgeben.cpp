@@ -58,17 +58,15 @@ core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& ergebnis)
 }
 
 // The document is out: what it keeps for the next one of its product is kept now. A choice the
-// settings cannot keep is reported as an error and shown in the status line; the document stays
-// printed or saved.
-void behaltenNachDemSchreiben(layout::TOutputInstructions& dokument,
-                              const std::function<void(const std::string&)>& statusMeldung)
+// settings cannot keep is reported as an error and answered for the status line (empty when all
+// was kept); the document stays printed or saved.
+std::string behaltenNachDemSchreiben(layout::TOutputInstructions& dokument)
 {
     const core::Status status = dokument.keepAfterWriting();
     if (status)
-        return;
+        return {};
     core::logEntry(core::TMessageId::msgError, status.error());
-    if (statusMeldung)
-        statusMeldung(status.error());
+    return status.error();
 }
 
 // "a, b or c" of the types' extensions.
@@ -122,8 +120,11 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     const auto ergebnis = job.InstruktionDrucken(*m_instructions, index, {}, auswahl->exemplare,
                                                  auswahl->vonSeite, auswahl->bisSeite);
     dokumentNachLeihe();
-    if (ergebnis && *ergebnis == layout::PrintOutcome::Printed)
-        behaltenNachDemSchreiben(*m_instructions, m_dienste.statusMeldung);
+    if (ergebnis && *ergebnis == layout::PrintOutcome::Printed) {
+        if (const std::string nichtBehalten = behaltenNachDemSchreiben(*m_instructions);
+            !nichtBehalten.empty() && m_dienste.statusMeldung)
+            m_dienste.statusMeldung(nichtBehalten);
+    }
     return jobErgebnis(ergebnis);
 }
 
@@ -204,7 +205,7 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     }
     if (!gespeichert)
         return gespeichert;
-    behaltenNachDemSchreiben(*m_instructions, m_dienste.statusMeldung);
+    const std::string nichtBehalten = behaltenNachDemSchreiben(*m_instructions);
 
     if (ini != nullptr) {
         // The file is saved; a folder that cannot be remembered only costs the next dialog.
@@ -228,6 +229,9 @@ core::Status TAusgabeForm::SpeichernButtonClick()
                        "saved " + datei.string() + "; it could not be shown: " + gezeigt.error());
         meldung += " " + bildschirmPhraseUtf8(kPhraseBetrachterFehlt);
     }
+    // The status line shows one note at a time: a choice not kept stands beside the file's name.
+    if (!nichtBehalten.empty())
+        meldung += " " + nichtBehalten;
     if (m_dienste.statusMeldung)
         m_dienste.statusMeldung(meldung);
     return {};

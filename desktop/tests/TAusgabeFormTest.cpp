@@ -26,9 +26,11 @@
 namespace desktop {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 using testing::VorschauUmgebung;
 
 // The number of the first "Zeile n" in a page's text; 0 for none.
@@ -434,7 +436,9 @@ TEST_F(TAusgabeFormTest, OnlyASavedDocumentKeepsItsChoices)
     EXPECT_TRUE(std::filesystem::exists(u.ordner / "blatt.pdf"));
     EXPECT_EQ(behaltend->behalten, 1);
     EXPECT_THAT(u.statusMeldungen,
-                ElementsAre("product NC-1001: the package size is not kept: read-only"));
+                ElementsAre(AllOf(StartsWith("Gespeichert: "),
+                                  HasSubstr("product NC-1001: the package size is not kept: "
+                                            "read-only"))));
 }
 
 using TAusgabeFormDruck = printtest::PrintServiceTest;

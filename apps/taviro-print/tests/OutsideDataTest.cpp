@@ -209,7 +209,7 @@ TEST_F(OutsideData, DataCannotForgeRowsOrReorderTheListing)
                       "de-DE\tMade up \xE2\x80\xAE"
                       "fdp.exe"),
               0);
-    const auto [code, listing] = print("--list");
+    const auto [code, listing] = runOnCopy("--list");
     ASSERT_EQ(code, 0) << listing;
     EXPECT_THAT(listing, HasSubstr("Aceton\\x09NC-6666\\x0ANordhalde\\x09Forged 2026"));
     EXPECT_THAT(listing, HasSubstr("Made up \\u202Efdp.exe"));
