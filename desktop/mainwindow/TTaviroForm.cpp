@@ -8,13 +8,13 @@
 #include "core/TSecurity.h"
 #include "core/WaitCursor.h"
 #include "desktop/preview/DokumentVorschau.h"
-#include "desktop/mainwindow/FensterNachVorn.h"
+#include "desktop/base/FensterNachVorn.h"
 #include "desktop/start/HilfeTaste.h"
 #include "desktop/ProgramVersion.h"
 #include "desktop/environment/QtCursorDisplay.h"
 #include "desktop/environment/QtShellOpener.h"
 #include "desktop/common/QtText.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TMitteilungsdialog.h"
 
 #include <QAction>

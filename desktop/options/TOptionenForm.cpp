@@ -7,7 +7,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/actions/IScript.h"
 #include "desktop/common/QtText.h"
-#include "desktop/mainwindow/RememberedSize.h"
+#include "desktop/base/RememberedSize.h"
 #include "desktop/options/DesignerForms.h"
 #include "desktop/options/SettingBinder.h"
 #include "layout/DocumentSettings.h"

@@ -1,4 +1,4 @@
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/tests/ProduktFixture.h"

@@ -1,4 +1,4 @@
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/AppDataFolder.h"
 #include "core/Debug.h"
@@ -11,7 +11,7 @@
 #include "desktop/environment/IShellOpener.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/QtTranslations.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "platform/file/AtomicFile.h"
 
 #include <QAction>
