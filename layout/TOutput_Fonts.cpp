@@ -5,6 +5,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "layout/DocumentSettings.h"
 #include "layout/Rundung.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/FontMetrics.h"
@@ -250,9 +251,10 @@ void TOutput::SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALo
     m_druckLand = ALand;
     if (ALand.empty())
         return;
-    core::StringInteger schrift = leseSchrift(m_settings, "Font." + ALand);
+    const std::string fontKey(setting::Font.key);
+    core::StringInteger schrift = leseSchrift(m_settings, fontKey + "." + ALand);
     if (schrift.text.empty()) {
-        schrift = leseSchrift(m_settings, "Font");
+        schrift = leseSchrift(m_settings, fontKey);
         if (schrift.text.empty())
             schrift = {"Arial", 0};
         const bool landWaehlt =

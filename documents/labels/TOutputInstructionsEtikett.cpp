@@ -5,7 +5,6 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
-#include "core/SettingsSections.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelSettings.h"
@@ -75,14 +74,6 @@ TOutputInstructionsEtikett::TOutputInstructionsEtikett(core::IniSettings* settin
 
 TOutputInstructionsEtikett::~TOutputInstructionsEtikett() = default;
 
-std::string TOutputInstructionsEtikett::option(std::string_view key,
-                                               std::string_view defaultValue) const
-{
-    if (settings() == nullptr)
-        return std::string(defaultValue);
-    return settings()->ReadString(core::kTaviroOptions, key, defaultValue);
-}
-
 bool TOutputInstructionsEtikett::magic(char letter) const
 {
     return core::readText(settings(), layout::setting::Magic).find(letter) != std::string::npos;
@@ -100,7 +91,7 @@ int TOutputInstructionsEtikett::mmX(double mm) const
 
 void TOutputInstructionsEtikett::TitelAktualisieren()
 {
-    m_titel = option("PDFNameLABEL", "");
+    m_titel = core::readText(settings(), setting::PDFNameLABEL);
     if (m_titel.empty()) {
         const std::string etikett =
             core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseEtikett)) : "";
