@@ -113,7 +113,7 @@ QWidget* TActionDesktopController::OptionenZeigen()
         return m_optionenForm;
     }
     auto* form = new TOptionenForm();
-    form->AlleVorschauenZeichnen = [this] { AlleBildschirmeZeichnen(); };
+    form->redrawAllPreviews = [this] { AlleBildschirmeZeichnen(); };
     if (IHauptfenster* main = hauptfenster())
         main->mdiArea().addSubWindow(form)->setWindowTitle(form->windowTitle());
     form->FormActivate();

@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/TLocaleRes.h"
 #include "core/TNoLogging.h"
 #include "core/TSecurity.h"
@@ -13,9 +13,11 @@
 #include "desktop/ProgramVersion.h"
 #include "desktop/environment/QtCursorDisplay.h"
 #include "desktop/environment/QtShellOpener.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TMitteilungsdialog.h"
+#include "layout/DocumentSettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -124,7 +126,7 @@ core::TTaviroIniFile& settings()
 
 std::string bildschirmsprache()
 {
-    const std::string stored = settings().ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE");
+    const std::string stored = core::readText(&settings(), core::setting::ScreenLanguage);
     if (stored == "D")
         return "de-DE";
     if (stored == "Gb")
@@ -234,7 +236,7 @@ void TTaviroForm::InitForm()
     schritt(40);
     Script().set(m_controller);
     (void)Script()->Initialize();
-    const std::string area = settings().ReadString(core::kTaviroLogin, "AreaName", "");
+    const std::string area = core::readText(&settings(), core::setting::AreaName);
     (void)Script()->BefehlAusfuehren("set:", "Prod§" + area, "");
     for (std::size_t i = 1; i < m_options.parameter.size(); ++i) {
         // A command may switch the language, which marks the activation steps.
@@ -245,7 +247,7 @@ void TTaviroForm::InitForm()
     }
     schritt(44);
     schritt(45);
-    if (settings().ReadBool(core::kTaviroOptions, "StartWindow", true) &&
+    if (core::readBool(&settings(), setting::StartWindow) &&
         m_controller->istAngeschlossen("StartfensterAction")) {
         // A window the command line opened stays in front of the start page.
         const auto offen = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
@@ -379,7 +381,7 @@ void TTaviroForm::captionCommandBars()
     if (m_baMenuEintrag != nullptr && locale != nullptr)
         m_baMenuEintrag->setText(qs(locale->LoadString(35)));
     schritt(26);
-    const bool speedbar = settings().ReadBool(core::kTaviroOptions, "Speedbar", true);
+    const bool speedbar = core::readBool(&settings(), setting::Speedbar);
     m_toolBar1->setVisible(speedbar);
     m_toolBar2->setVisible(speedbar);
 }
@@ -396,7 +398,9 @@ void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
         suchen->setText({});
         return;
     }
-    auto font = settings().ReadStringInteger(core::kTaviroOptions, "Font", {"Arial", 0});
+    auto font = settings().ReadStringInteger(layout::setting::Font.section,
+                                             layout::setting::Font.key,
+                                             layout::setting::Font.standard);
     if (font && m_toolBar1 != nullptr) {
         QFont barFont = m_toolBar1->font();
         barFont.setFamily(qs(font->text));

@@ -118,12 +118,12 @@ QWidget* TOptionenSdbForm::EsdbSheet() const
 
 void TOptionenSdbForm::seitenEinfuegen()
 {
-    dokumentSeiteEinfuegen(m_ui->SdbSheet, kHilfeSdb);
-    seiten()->insertTab(1, m_ui->KopfSheet, QStringLiteral("Kopf"));
-    seiten()->insertTab(2, m_ui->EsdbSheet, QString());
-    seiten()->setTabVisible(1, false);
-    seiten()->setTabVisible(2, false);
-    seiten()->setCurrentWidget(m_ui->SdbSheet);
+    insertDocumentPage(m_ui->SdbSheet, kHilfeSdb);
+    pages()->insertTab(1, m_ui->KopfSheet, QStringLiteral("Kopf"));
+    pages()->insertTab(2, m_ui->EsdbSheet, QString());
+    pages()->setTabVisible(1, false);
+    pages()->setTabVisible(2, false);
+    pages()->setCurrentWidget(m_ui->SdbSheet);
 }
 
 void TOptionenSdbForm::binden()
@@ -171,8 +171,8 @@ productdata::TKundenDatensatz* TOptionenSdbForm::datensatz() const
 
 bool TOptionenSdbForm::seiteSichtbar(const QWidget* seite) const
 {
-    const int index = seiten()->indexOf(const_cast<QWidget*>(seite));
-    return index >= 0 && seiten()->isTabVisible(index);
+    const int index = pages()->indexOf(const_cast<QWidget*>(seite));
+    return index >= 0 && pages()->isTabVisible(index);
 }
 
 void TOptionenSdbForm::FormActivate()
@@ -202,7 +202,7 @@ void TOptionenSdbForm::InstruktionLesen()
     m_ui->TitelzusatzEdit->setText(qs(blatt->Switches().Titelzusatz));
     const bool kopf =
         core::readText(&settings(), layout::setting::Magic).find('E') != std::string::npos;
-    seiten()->setTabVisible(seiten()->indexOf(m_ui->KopfSheet), kopf);
+    pages()->setTabVisible(pages()->indexOf(m_ui->KopfSheet), kopf);
     m_ui->TitelzusatzLabel->setVisible(!kopf);
     m_ui->TitelzusatzEdit->setVisible(!kopf);
     kopfLesen(*blatt);
@@ -226,7 +226,7 @@ void TOptionenSdbForm::esdbLesen()
 {
     const productdata::TKundenDatensatz* record = datensatz();
     const bool szenarien = record != nullptr && !record->KundenDaten().ExpoSzenarien.empty();
-    seiten()->setTabVisible(seiten()->indexOf(m_ui->EsdbSheet), szenarien);
+    pages()->setTabVisible(pages()->indexOf(m_ui->EsdbSheet), szenarien);
     const std::string kategorien = core::readText(&settings(), sds::setting::CategoriesES);
     m_ui->KategorienSdbCheckbox->setChecked(kategorien.find('S') != std::string::npos);
     m_ui->KategorienEsCheckbox->setChecked(true);
