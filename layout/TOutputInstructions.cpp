@@ -57,7 +57,7 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     m_ausgabe->OnEmptySection = nullptr;
     m_ausgabe->SetFitOnNPages(0);
     // Limits a label set on an engine do not carry over to the next document.
-    m_ausgabe->SetMindestXHoehe(0.0);
+    m_ausgabe->SetMinimumXHeight(0.0);
     m_ausgabe->SetMindestPunkte(0.0);
     m_ausgabe->SetMindestZeilenabstand(0.0);
     m_ausgabe->SetRefusedFormat({}, {});

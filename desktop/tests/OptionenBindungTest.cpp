@@ -119,8 +119,8 @@ TEST(OptionenBindung, EveryBoundControlShowsTheDefaultAndWritesTheKeyTheDocument
         {"SpeicherCheckbox", setting::LowResources, formOf<TOptionenForm>()},
         {"StartfensterCheckbox", setting::StartWindow, formOf<TOptionenForm>()},
         {"TitelColor", sds::setting::TitelColor, formOf<TOptionenSdbForm>()},
-        {"AbschnittColor", sds::setting::SectionColor, formOf<TOptionenSdbForm>()},
-        {"UnterabschnittColor", sds::setting::SubsectionColor, formOf<TOptionenSdbForm>()},
+        {"SectionColor", sds::setting::SectionColor, formOf<TOptionenSdbForm>()},
+        {"SubsectionColor", sds::setting::SubsectionColor, formOf<TOptionenSdbForm>()},
         {"SDBTransportLangCheckbox", sds::setting::TransportLong, formOf<TOptionenSdbForm>()},
         {"SDBTransportAdnCheckbox", sds::setting::TransportAdn, formOf<TOptionenSdbForm>()},
         {"transportSymbole", sds::setting::TransportSymbolsSDS, formOf<TOptionenSdbForm>()},
@@ -168,7 +168,7 @@ TEST(OptionenBindung, StoredValuesAreShown)
     settings.set(core::kTaviroOptions, sds::setting::LabelSmallPack.key, "0");
     settings.set(core::kTaviroOptions, sds::setting::TransportSymbolsSDS.key, "2");
     TOptionenSdbForm form(&settings);
-    EXPECT_EQ(shown(form.findChild<QComboBox*>(QStringLiteral("UnterabschnittColor"))), "32768");
+    EXPECT_EQ(shown(form.findChild<QComboBox*>(QStringLiteral("SubsectionColor"))), "32768");
     EXPECT_EQ(shown(form.findChild<QCheckBox*>(QStringLiteral("SDBKleinmengenCheckbox"))), "0");
     EXPECT_EQ(shown(form.findChild<QButtonGroup*>(QStringLiteral("transportSymbole"))), "2");
 }

@@ -133,8 +133,8 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
     if (out == nullptr)
         return false;
     const Mindesttexthoehe hoehe = mindestTexthoehe(gebindeLiter());
-    const bool anders = out->MindestXHoeheMm() != hoehe.xHoeheMm;
-    out->SetMindestXHoehe(hoehe.xHoeheMm, std::string(hoehe.klasse));
+    const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
+    out->SetMinimumXHeight(hoehe.xHeightMm, std::string(hoehe.klasse));
     out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;
 }
