@@ -7,6 +7,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "layout/DocumentSettings.h"
 #include "layout/TOutputInstructionsBlatt.h"
 #include "productdata/ProductRecordCache.h"
 #include "productdata/TKundenKennzeichnung.h"
@@ -155,7 +156,7 @@ std::string BatchLauf::Dateiname(layout::TOutputInstructions& dokument, const st
     } else {
         name = kennung + "_" + isoLocale;
     }
-    return core::DateinameNachModus(option(settings, "PDFNameSimplify", "1"), name);
+    return core::DateinameNachModus(core::readText(settings, layout::setting::PDFNameSimplify), name);
 }
 
 std::string BatchLauf::eindeutigerName(layout::TOutputInstructions& dokument,

@@ -6,9 +6,9 @@
 
 namespace core {
 
-// The two options of section "Taviro Options" that choose the label of the
-// product number: "NumberNameString" (text, default empty) and "NumberName"
-// (integer, default 0).
+// The two options that choose the label of the product number, as their
+// descriptions read them (core::setting::NumberNameString and NumberName in
+// core/ProgramSettings.h).
 struct NumberNameOptions {
     std::string numberNameString;
     int numberName = 0;

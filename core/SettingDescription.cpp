@@ -1,7 +1,6 @@
 #include "core/SettingDescription.h"
 
 #include "core/IniSettings.h"
-#include "core/SettingsSections.h"
 
 #include <charconv>
 
@@ -28,33 +27,33 @@ double standardNumber(const SettingDescription& setting)
 bool readBool(IniSettings* settings, const SettingDescription& setting)
 {
     return settings != nullptr
-               ? settings->ReadBool(kTaviroOptions, setting.key, standardBool(setting))
+               ? settings->ReadBool(setting.section, setting.key, standardBool(setting))
                : standardBool(setting);
 }
 
 int readInteger(IniSettings* settings, const SettingDescription& setting)
 {
     return settings != nullptr
-               ? settings->ReadInteger(kTaviroOptions, setting.key, standardInteger(setting))
+               ? settings->ReadInteger(setting.section, setting.key, standardInteger(setting))
                : standardInteger(setting);
 }
 
 double readNumber(IniSettings* settings, const SettingDescription& setting)
 {
     return settings != nullptr
-               ? settings->ReadFloat(kTaviroOptions, setting.key, standardNumber(setting))
+               ? settings->ReadFloat(setting.section, setting.key, standardNumber(setting))
                : standardNumber(setting);
 }
 
 std::string readText(IniSettings* settings, const SettingDescription& setting)
 {
-    return settings != nullptr ? settings->ReadString(kTaviroOptions, setting.key, setting.standard)
+    return settings != nullptr ? settings->ReadString(setting.section, setting.key, setting.standard)
                                : std::string(setting.standard);
 }
 
 Status writeText(IniSettings& settings, const SettingDescription& setting, std::string_view value)
 {
-    return settings.WriteString(kTaviroOptions, setting.key, value);
+    return settings.WriteString(setting.section, setting.key, value);
 }
 
 } // namespace core

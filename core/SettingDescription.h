@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/SettingsSections.h"
 
 #include <string>
 #include <string_view>
@@ -12,17 +13,18 @@ class IniSettings;
 // How a setting's value is written in the settings file.
 enum class SettingType { boolean, integer, number, text };
 
-// One setting of section "Taviro Options" that a document reads: its key, its type, its
-// default as the settings file would hold it ("1"/"0", decimal integers, "." as the decimal
-// separator) and the phrase the options form captions it with (0 when the form captions it
-// some other way). The room that owns the document holds the table of its settings; the
-// document reads through it and the options forms bind their controls to it, so key and
-// default stand in one place.
+// One setting that a document or a window reads: its key, its type, its default as the
+// settings file would hold it ("1"/"0", decimal integers, "." as the decimal separator), the
+// phrase the options form captions it with (0 when the form captions it some other way) and
+// its section of "Taviro.ini" ("Taviro Options" unless named). The library that owns the
+// reader holds the table of its settings; every reader reads through it and the options forms
+// bind their controls to it, so key and default stand in one place.
 struct SettingDescription {
     std::string_view key;
     SettingType type;
     std::string_view standard;
     int captionPhrase = 0;
+    std::string_view section = kTaviroOptions;
 };
 
 // The default of a described setting as a value of its type.

@@ -3,6 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/MonthNames.h"
 #include "core/NumberStyle.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 
@@ -30,8 +31,9 @@ DruckKonventionen druckKonventionen(const ILocaleRes& locale)
     const std::string trenner = settings->ReadString(kTaviroOptions, "DecimalSeparator", "");
     if (!trenner.empty())
         k.dezimaltrenner = trenner.front();
-    if (settings->ValueExists(kTaviroOptions, "Temperature"))
-        k.temperaturart = settings->ReadInteger(kTaviroOptions, "Temperature", k.temperaturart);
+    if (settings->ValueExists(setting::Temperature.section, setting::Temperature.key))
+        k.temperaturart = settings->ReadInteger(setting::Temperature.section,
+                                                setting::Temperature.key, k.temperaturart);
     if (settings->ValueExists(kTaviroOptions, "DateFormat"))
         k.datumsformat = settings->ReadString(kTaviroOptions, "DateFormat", "");
     k.monatsnamenZeigen = settings->ReadBool(kTaviroOptions, "MonthNames", false);

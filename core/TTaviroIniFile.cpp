@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsSections.h"
 #include "core/StringArray.h"
 #include "core/StringHelpers.h"
@@ -122,8 +123,8 @@ Status TTaviroIniFile::AssertInstance(const TaviroIniFileOptions& options)
         TTaviroIniFile* current = Programmeinstellungen().get();
         if (current == nullptr)
             return std::nullopt;
-        return NumberNameOptions{current->ReadString(kTaviroOptions, "NumberNameString", ""),
-                                 current->ReadInteger(kTaviroOptions, "NumberName", 0)};
+        return NumberNameOptions{readText(current, setting::NumberNameString),
+                                 readInteger(current, setting::NumberName)};
     });
     return Status::success();
 }

@@ -138,20 +138,20 @@ public:
     // Fonts that would print smaller keep the size that reaches it; a layout fitted to
     // FitOnNPages that still does not fit with the content font at that size fails, naming
     // the label sheet format, the rule and the minimum.
-    void SetMindestXHoehe(double mm, std::string regel = {})
+    void SetMinimumXHeight(double mm, std::string rule = {})
     {
-        m_mindestXHoeheMm = mm;
-        m_mindestXHoeheRegel = std::move(regel);
+        m_minimumXHeightMm = mm;
+        m_minimumXHeightRule = std::move(rule);
     }
-    double MindestXHoeheMm() const { return m_mindestXHoeheMm; }
+    double MinimumXHeightMm() const { return m_minimumXHeightMm; }
     // A smallest size in points instead, for documents that keep a fixed floor (0: none).
     void SetMindestPunkte(double points) { m_mindestPunkte = points; }
     // The smallest whole point size a standard font may print at: the one whose x-height
-    // reaches MindestXHoeheMm() in the font table's standard face, upright and bold alike, and
+    // reaches MinimumXHeightMm() in the font table's standard face, upright and bold alike, and
     // at least the fixed floor; 0 without either.
     int MindestSchriftPunkte() const;
     // The x-height in millimetres of font i as it prints (0 for no font).
-    double XHoeheMm(int i) const;
+    double XHeightMm(int i) const;
     // Every measured line is at least this multiple of its font's size high, so lines of text
     // stand that far apart (0: as high as the face's own line).
     void SetMindestZeilenabstand(double faktor) { m_mindestZeilenabstand = faktor; }
@@ -413,9 +413,9 @@ private:
     double m_abschnittFaktor = 1.1;
     double m_feldFaktor = 0.7;
     double m_schriftenKleinerFaktor = 1.0;
-    double m_mindestXHoeheMm = 0.0;
+    double m_minimumXHeightMm = 0.0;
     double m_mindestPunkte = 0.0;
-    std::string m_mindestXHoeheRegel;
+    std::string m_minimumXHeightRule;
     double m_mindestZeilenabstand = 0.0;
     std::string m_refusedFormat;
     std::string m_verweigerung;

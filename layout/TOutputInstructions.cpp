@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
+#include "layout/DocumentSettings.h"
 
 #include <charconv>
 
@@ -39,8 +40,7 @@ TOutputInstructions::TOutputInstructions(core::IniSettings* settings)
                         : core::programmWerte().AktuellerAnschriftKurzname)
 {
     if (m_settings != nullptr)
-        fontLesen(m_settings->ReadString(core::kTaviroOptions, "Font", "Arial,0"), DefaultFont,
-                  DefaultCharset);
+        fontLesen(core::readText(m_settings, setting::Font), DefaultFont, DefaultCharset);
 }
 
 TOutputInstructions::~TOutputInstructions()
@@ -57,7 +57,7 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     m_ausgabe->OnEmptySection = nullptr;
     m_ausgabe->SetFitOnNPages(0);
     // Limits a label set on an engine do not carry over to the next document.
-    m_ausgabe->SetMindestXHoehe(0.0);
+    m_ausgabe->SetMinimumXHeight(0.0);
     m_ausgabe->SetMindestPunkte(0.0);
     m_ausgabe->SetMindestZeilenabstand(0.0);
     m_ausgabe->SetRefusedFormat({}, {});
@@ -99,7 +99,7 @@ const std::string& TOutputInstructions::Titel()
 }
 
 std::string TOutputInstructions::LeseFussOption(const std::string& AMessage,
-                                                const std::string& AKey)
+                                                std::string_view AKey)
 {
     std::string result = AMessage;
     if (m_settings != nullptr) {

@@ -40,7 +40,7 @@ public:
     virtual void SetAusgabe(TOutput* AAusgabe);
     // A footer option of "Taviro Options": the default when the key is absent,
     // empty for "ISO", else the value; date placeholders filled with today.
-    virtual std::string LeseFussOption(const std::string& AMessage, const std::string& AKey);
+    virtual std::string LeseFussOption(const std::string& AMessage, std::string_view AKey);
     // The engine's initialisation; heirs call this first.
     virtual void DoInit(TGenericOutput& Sender);
     // The engine's footer event.

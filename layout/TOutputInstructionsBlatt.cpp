@@ -176,10 +176,7 @@ std::string TOutputInstructionsBlatt::NamensparameterEinsetzen(std::string AMust
 void TOutputInstructionsBlatt::TitelAktualisieren()
 {
     if (Daten() != nullptr) {
-        const std::string modus =
-            settings() != nullptr
-                ? settings()->ReadString(core::kTaviroOptions, "PDFNameSimplify", "1")
-                : "1";
+        const std::string modus = core::readText(settings(), setting::PDFNameSimplify);
         m_titel = core::DateinameNachModus(modus, NamensparameterEinsetzen(m_titel));
     }
     if (hatAnschrift(m_kundenAnschrift))
@@ -187,7 +184,7 @@ void TOutputInstructionsBlatt::TitelAktualisieren()
 }
 
 std::string TOutputInstructionsBlatt::LeseFussOption(const std::string& AMessage,
-                                                     const std::string& AKey)
+                                                     std::string_view AKey)
 {
     return NamensparameterEinsetzen(TOutputInstructions::LeseFussOption(AMessage, AKey));
 }
@@ -246,11 +243,12 @@ void TOutputInstructionsBlatt::DoFooter(TGenericOutput&)
     const TabPositionen& tabs = out->Tabs();
     const int font = out->FontFeld();
     out->TextLeft(tabs.tabLinks,
-                  LeseFussOption(prefix + phrase(559) + " " + GedrucktVon(), "FooterL"), font);
+                  LeseFussOption(prefix + phrase(559) + " " + GedrucktVon(), setting::FooterL.key),
+                  font);
     out->TextCenter(tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks) / 2,
-                    LeseFussOption("", "FooterC"), font);
-    out->TextRightDim(tabs.tabRechts, LeseFussOption(phrase(560), "Footer"), font, ftx0, fty0, ftx1,
-                      fty1);
+                    LeseFussOption("", setting::FooterC.key), font);
+    out->TextRightDim(tabs.tabRechts, LeseFussOption(phrase(560), setting::Footer.key), font, ftx0,
+                      fty0, ftx1, fty1);
     out->VerticalSpace(out->FeldHeight());
 }
 

@@ -38,7 +38,7 @@ public:
     virtual void SetDatenAnschrift(Datensatz AKundenDatensatz,
                                    const productdata::TAnschriftDatensatz* AKundenAnschrift);
     void TitelAktualisieren() override;
-    std::string LeseFussOption(const std::string& AMessage, const std::string& AKey) override;
+    std::string LeseFussOption(const std::string& AMessage, std::string_view AKey) override;
     void DoInit(TGenericOutput& Sender) override;
     void DoFooter(TGenericOutput& Sender) override;
     // One pictogram field; layout 1 when AMitText, else 0. Heirs may paint it their own way.

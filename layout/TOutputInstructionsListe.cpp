@@ -176,7 +176,7 @@ std::string TOutputInstructionsListe::heute()
 }
 
 std::string TOutputInstructionsListe::LeseFussOption(const std::string& AMessage,
-                                                     const std::string& AKey)
+                                                     std::string_view AKey)
 {
     std::string text = TOutputInstructions::LeseFussOption(AMessage, AKey);
     for (const std::string_view platzhalter : kEntfernteVorDatum)
@@ -242,10 +242,11 @@ void TOutputInstructionsListe::DoFooter(TGenericOutput&)
     const TabPositionen& tabs = a->Tabs();
     const int font = a->FontFeld();
     const std::string gedruckt = ListenPhrase(kPhraseGedrucktVon) + " " + GedrucktVon();
-    a->TextLeft(tabs.tabLinks, LeseFussOption(gedruckt, "FooterL"), font);
-    a->TextCenter((tabs.tabLinks + tabs.tabRechts) / 2, LeseFussOption({}, "FooterC"), font);
+    a->TextLeft(tabs.tabLinks, LeseFussOption(gedruckt, setting::FooterL.key), font);
+    a->TextCenter((tabs.tabLinks + tabs.tabRechts) / 2, LeseFussOption({}, setting::FooterC.key),
+                  font);
     a->TextRightDim(tabs.tabRechts,
-                    LeseFussOption(ListenPhrase(kPhraseMitTaviro), "Footer"), font, ftx0,
+                    LeseFussOption(ListenPhrase(kPhraseMitTaviro), setting::Footer.key), font, ftx0,
                     fty0, ftx1, fty1);
     a->VerticalSpace(a->FeldHeight());
 }

@@ -43,7 +43,7 @@ public:
 
     // The base's option, then "$d$", "$sn$", "$l$", "$il$", "$ic$", "$v$", "$n$", "$s$"
     // and "$m$" removed and "$b$" replaced by today's date, each at its first occurrence.
-    std::string LeseFussOption(const std::string& AMessage, const std::string& AKey) override;
+    std::string LeseFussOption(const std::string& AMessage, std::string_view AKey) override;
     void DoInit(TGenericOutput& Sender) override;
     virtual void DoSection(TGenericOutput& Sender);
     void DoFooter(TGenericOutput& Sender) override;

@@ -5,6 +5,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "layout/DocumentSettings.h"
 #include "layout/Rundung.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/FontMetrics.h"
@@ -27,7 +28,7 @@ constexpr double kUeberschriftSchritt = 0.2;
 // The size at which a face's x-height is measured; its proportion does not depend on it.
 constexpr int kXHoeheMessPunkte = 100;
 // The x-height over the em of a typical sans-serif face.
-constexpr double kXHoeheOhneX = 0.5;
+constexpr double kXHeightWithoutX = 0.5;
 
 // Face and character set a print locale falls back to when the settings name none. A row
 // matches the locale's language (within the locale's own region when the row names one), or
@@ -163,7 +164,7 @@ int TOutput::standardFont(int nummer, double punkte, int gewicht)
 int TOutput::MindestSchriftPunkte() const
 {
     const int fest = static_cast<int>(std::ceil(m_mindestPunkte));
-    if (m_mindestXHoeheMm <= 0.0)
+    if (m_minimumXHeightMm <= 0.0)
         return fest;
     platform::FontDesc font;
     font.face = m_fonts.FontFaceName();
@@ -174,14 +175,14 @@ int TOutput::MindestSchriftPunkte() const
     anteil = std::min(anteil, platform::xHeightPerEm(font));
     // A face without an "x" is held to the em of a typical sans-serif face.
     if (anteil <= 0.0)
-        anteil = kXHoeheOhneX;
+        anteil = kXHeightWithoutX;
     const double mmProPunkt = platform::kMmPerInch / platform::kPointsPerInch;
     // A hair below the minimum counts as reaching it: the measured proportion is rounded.
     return std::max(fest,
-                    static_cast<int>(std::ceil(m_mindestXHoeheMm / (anteil * mmProPunkt) - 1e-6)));
+                    static_cast<int>(std::ceil(m_minimumXHeightMm / (anteil * mmProPunkt) - 1e-6)));
 }
 
-double TOutput::XHoeheMm(int i) const
+double TOutput::XHeightMm(int i) const
 {
     if (!m_fonts.IstFont(i))
         return 0.0;
@@ -257,9 +258,10 @@ void TOutput::SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALo
     m_druckLand = ALand;
     if (ALand.empty())
         return;
-    core::StringInteger schrift = leseSchrift(m_settings, "Font." + ALand);
+    const std::string fontKey(setting::Font.key);
+    core::StringInteger schrift = leseSchrift(m_settings, fontKey + "." + ALand);
     if (schrift.text.empty()) {
-        schrift = leseSchrift(m_settings, "Font");
+        schrift = leseSchrift(m_settings, fontKey);
         if (schrift.text.empty())
             schrift = {"Arial", 0};
         const bool landWaehlt =

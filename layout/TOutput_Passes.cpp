@@ -106,15 +106,15 @@ bool TOutput::passtNicht() const
 std::string TOutput::zuKleinesFormat() const
 {
     char mindestmass[64];
-    if (m_mindestXHoeheMm > 0.0)
+    if (m_minimumXHeightMm > 0.0)
         std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
-                      m_mindestXHoeheMm, MindestSchriftPunkte());
+                      m_minimumXHeightMm, MindestSchriftPunkte());
     else
         std::snprintf(mindestmass, sizeof mindestmass, "at least %d pt", MindestSchriftPunkte());
     const std::string passt =
         ": the label's content does not fit on one label with text of " +
         std::string(mindestmass) +
-        (m_mindestXHoeheRegel.empty() ? std::string() : ", as " + m_mindestXHoeheRegel + " ask") +
+        (m_minimumXHeightRule.empty() ? std::string() : ", as " + m_minimumXHeightRule + " ask") +
         "; ";
     if (!m_refusedFormat.empty())
         return m_refusedFormat + passt + m_refusalAdvice;

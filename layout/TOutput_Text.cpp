@@ -353,8 +353,8 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     platform::TextExtent extent;
     if (gebrochen == nullptr)
         extent = messen(m_input, cf);
-    const int zeilenHoehe = gebrochen != nullptr ? gebrochen->zeilenHoehe : extent.height;
-    const int titelEinzug = floatEinzug(links, m_vertical, zeilenHoehe);
+    const int lineHeight = gebrochen != nullptr ? gebrochen->lineHeight : extent.height;
+    const int titelEinzug = floatEinzug(links, m_vertical, lineHeight);
     TitleLeft(links + titelEinzug, tf, mitte + titelEinzug, cf);
 
     const int leerzeile = rundeGerade(m_pixelsPerMmY);
@@ -373,11 +373,11 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
         std::size_t gemessen = 0;
         const auto breiteDerZeile = [&](std::span<const Zeile> bisher) {
             for (; gemessen < bisher.size(); ++gemessen)
-                y += bisher[gemessen].leer ? leerzeile : zeilenHoehe;
+                y += bisher[gemessen].leer ? leerzeile : lineHeight;
             const int folge = bisher.empty() ? 0 : m_folgeEinzug;
-            return std::max(avail - folge - floatEinzug(links, y, zeilenHoehe), 1);
+            return std::max(avail - folge - floatEinzug(links, y, lineHeight), 1);
         };
-        umbruch.zeilenHoehe = zeilenHoehe;
+        umbruch.lineHeight = lineHeight;
         umbruch.zeilen = m_textFloat || m_folgeEinzug > 0
                              ? zeilenUmbrechen(m_input, extent, breiteDerZeile, trennstrich)
                              : zeilenUmbrechen(m_input, extent, avail, trennstrich);
@@ -403,7 +403,7 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
             continue;
         }
         if (drucken) {
-            const int einzug = floatEinzug(links, m_vertical, zeilenHoehe) +
+            const int einzug = floatEinzug(links, m_vertical, lineHeight) +
                                (&zeile == &zeilen.front() ? 0 : m_folgeEinzug);
             const int x = center ? mitte + einzug + (rechts - mitte - einzug - zeile.breite) / 2
                                  : mitte + einzug;
@@ -421,7 +421,7 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
             TextAusgeben(x, m_vertical, text, platform::TextAlign::Left);
             m_paragraphLine.reset();
         }
-        VerticalSpace(zeilenHoehe);
+        VerticalSpace(lineHeight);
     }
     return true;
 }

@@ -4,7 +4,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/PhraseFill.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/file/AtomicFile.h"
 
@@ -375,7 +375,7 @@ bool TProgrammdatenListe::DatenbestandSetzen(IDatenbereichWechsel& wechsel)
     werte.AktuellerLieferungspfad = ordnerText(m_vorwahl->Pfad);
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
         if (auto status =
-                settings->WriteString(core::kTaviroLogin, "AreaName", werte.AktuelleLieferung);
+                core::writeText(*settings, core::setting::AreaName, werte.AktuelleLieferung);
             !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
         settings->LieferungDatenpfad = werte.AktuellerLieferungspfad;

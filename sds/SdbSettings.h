@@ -85,10 +85,20 @@ inline constexpr core::SettingDescription TransportADNplus{"TransportADNplus",
 inline constexpr core::SettingDescription LabelSmallPack{"LabelSmallPack",
                                                          core::SettingType::boolean, "1", 134};
 
+// Read where the logo is drawn, not held in SdbSettings: the logo's shift from the left and
+// the right edge and its height, in millimetres.
+inline constexpr core::SettingDescription LogoOffsetL{"LogoOffsetL", core::SettingType::integer,
+                                                      "0", 0};
+inline constexpr core::SettingDescription LogoOffsetR{"LogoOffsetR", core::SettingType::integer,
+                                                      "0", 0};
+inline constexpr core::SettingDescription LogoHeightSDS{"LogoHeightSDS",
+                                                        core::SettingType::integer, "20", 0};
+
 } // namespace setting
 
-// Every sheet option, in the order of the members of SdbSettings; the member Magic reads the
-// setting every document reads (layout::setting::Magic), which that table describes.
+// Every sheet option: those SdbSettings holds in the order of its members, then those read
+// where the logo is drawn; the member Magic reads the setting every document reads
+// (layout::setting::Magic), which that table describes.
 inline constexpr const core::SettingDescription* kSdbSettings[] = {
     &setting::HeaderColor,
     &setting::TitelColor,
@@ -113,6 +123,9 @@ inline constexpr const core::SettingDescription* kSdbSettings[] = {
     &setting::TransportLong,
     &setting::TransportADNplus,
     &setting::LabelSmallPack,
+    &setting::LogoOffsetL,
+    &setting::LogoOffsetR,
+    &setting::LogoHeightSDS,
 };
 
 // The values of the sheet options as one sheet reads them, each member named as its key.

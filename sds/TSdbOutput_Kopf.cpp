@@ -1,6 +1,7 @@
 #include "sds/TSdbOutput.h"
 
 #include "core/ILocaleRes.h"
+#include "core/ProgramSettings.h"
 #include "core/StringArray.h"
 #include "layout/Colours.h"
 #include "layout/DocumentSettings.h"
@@ -160,7 +161,8 @@ void TSdbOutput::nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool
     std::string nummer;
     if (ATuerkeiZuerst)
         nummer = phrase(721) + ": " + KopfNummer;
-    else if (intOption("NumberName", 0) != -1 && DruckLocale() != nullptr)
+    else if (core::readInteger(settings(), core::setting::NumberName) != -1 &&
+             DruckLocale() != nullptr)
         nummer = DruckLocale()->LoadStringKennungLang() + " " + KopfNummer;
     if (intOption("ClassMatrix", -1) != -1) {
         if (!nummer.empty())
@@ -176,9 +178,10 @@ void TSdbOutput::logoObenDrucken()
 {
     layout::TOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
-    const platform::DevRect logo{tabs.tabLinks + mm(intOption("LogoOffsetL", 0)), out.Vertical(),
-                                 tabs.tabRechts + mm(intOption("LogoOffsetR", 0)),
-                                 out.Vertical() + mm(intOption("LogoHeightSDS", 20))};
+    const platform::DevRect logo{
+        tabs.tabLinks + mm(core::readInteger(settings(), setting::LogoOffsetL)), out.Vertical(),
+        tabs.tabRechts + mm(core::readInteger(settings(), setting::LogoOffsetR)),
+        out.Vertical() + mm(core::readInteger(settings(), setting::LogoHeightSDS))};
     LogoZeichnen(logo, 3);
     out.SetVertical(logo.bottom + mm(1));
 }
@@ -245,7 +248,7 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
         nameBlockDrucken(titelLinks, titelRechts, tuerkisch, tuerkeiZuerst);
     else
         letzteTitelZeile = titelBlockDrucken(titelLinks, titelRechts);
-    if (option("LayoutSDS", "") == "Varmoxe")
+    if (core::readText(settings(), setting::LayoutSDS) == "Varmoxe")
         out.VerticalProz(0.14);
     else
         out.VerticalSpace(out.FeldHeight());
@@ -256,13 +259,15 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
     const int seitenZeile = nameZuerst ? letzteTitelZeile : out.Vertical() - out.FeldHeight();
 
     if (logoLayout == 0 || logoLayout == 1 || logoLayout == 4) {
-        platform::DevRect logo{tabs.tabLinks + mm(intOption("LogoOffsetL", 0)), titelAnfang,
-                               titelLinks - zweiMm, out.Vertical()};
+        platform::DevRect logo{tabs.tabLinks +
+                                   mm(core::readInteger(settings(), setting::LogoOffsetL)),
+                               titelAnfang, titelLinks - zweiMm, out.Vertical()};
         if (logoLayout == 1)
-            logo = {tabs.tab140 + zweiMm + mm(intOption("LogoOffsetR", 0)), titelAnfang,
-                    tabs.tabRechts, out.Vertical()};
-        if (const int hoehe = intOption("LogoHeightSDS", -1); hoehe >= 0)
-            logo.bottom = logo.top + mm(hoehe);
+            logo = {tabs.tab140 + zweiMm + mm(core::readInteger(settings(), setting::LogoOffsetR)),
+                    titelAnfang, tabs.tabRechts, out.Vertical()};
+        // Only a height the settings give overrides the block's own.
+        if (const int height = intOption(setting::LogoHeightSDS.key, -1); height >= 0)
+            logo.bottom = logo.top + mm(height);
         const int runter = mm(intOption("LogoOffsetD", 0));
         logo.top += runter;
         logo.bottom += runter;
@@ -298,7 +303,7 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
         kopfFeldDrucken(f.seite, spalteLinks, tabs.tabRechts, seiteY);
         out.SetVertical(std::max(titelEnde, seiteY + out.FeldHeight()));
     }
-    if (option("LayoutSDS", "") == "Pladunir") {
+    if (core::readText(settings(), setting::LayoutSDS) == "Pladunir") {
         out.VerticalSpace(2 * out.KapitelHeight());
     } else {
         TrennlinieZeichnen(layout::TOutput::BlattPen);

@@ -1,8 +1,8 @@
 #include "apps/taviro-print/PortalDownload.h"
 
 #include "apps/taviro-print/PrintOptions.h"
-#include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
+#include "online/OnlineSettings.h"
 #include "online/PortalLogin.h"
 #include "online/TVersandModule.h"
 
@@ -18,14 +18,10 @@ int downloadFromPortal(core::TTaviroIniFile& settings, std::ostream& out, std::o
             << '\n';
         return kExitFailure;
     }
-    std::string portalUrl =
-        settings.ReadAddress(core::kTaviroOptions, "OnlinePortalUrl", "").address;
-    if (portalUrl.empty())
-        portalUrl = online::kStandardPortalUrl;
-    const std::string company = settings.ReadString(core::kTaviroOptions, "OnlineCompany", "");
-    const std::string login = settings.ReadString(core::kTaviroOptions, "OnlineLogin", "");
+    const std::string company = core::readText(&settings, online::setting::OnlineCompany);
+    const std::string login = core::readText(&settings, online::setting::OnlineLogin);
 
-    online::PortalLogin portal(portalUrl);
+    online::PortalLogin portal(online::portalUrl(settings));
     if (auto target = portal.Direktlogin(company, login, password); !target) {
         log << "taviro-print: " << target.error() << '\n';
         return kExitFailure;

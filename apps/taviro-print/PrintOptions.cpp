@@ -221,7 +221,7 @@ std::string usageText()
            "                     labelling, MD or ingredientsheet, ingredients) to OUT, or a\n"
            "                     list of the delivery: EL or DL disposal, TL transport, LL\n"
            "                     laboratory, customs, PL substance, FL register (tsv: the\n"
-           "                     export); the codes are those of the desktop's show: command\n"
+           "                     export)\n"
            "  --delivery NAME    delivery whose products are printed (default: the current\n"
            "                     one of the settings, or the only one below the data root)\n"
            "  --product ID       product whose document is written (default: every product\n"

@@ -11,7 +11,7 @@
 #include "core/ControlCharacters.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/StreamLogging.h"
 #include "core/StringHelpers.h"
 #include "core/TLocaleRes.h"
@@ -167,7 +167,7 @@ core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions
         return core::Error{"unknown delivery " + options.delivery + " (known: " + joined + ")"};
     std::string name = options.delivery;
     if (name.empty())
-        name = settings.ReadString(core::kTaviroLogin, "AreaName", "");
+        name = core::readText(&settings, core::setting::AreaName);
     if (!known(name)) {
         if (names.size() != 1)
             return core::Error{dataRoot.string() + ": " + std::to_string(names.size()) +
@@ -497,7 +497,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     core::TTaviroIniFile& settings = *core::Programmeinstellungen().get();
 
     auto screen = std::make_shared<core::TLocaleRes>();
-    screen->SetLocale(settings.ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE"));
+    screen->SetLocale(core::readText(&settings, core::setting::ScreenLanguage));
     core::LocaleRes().set(screen);
 
     // The program reports in English: so do the online services, whose messages follow the

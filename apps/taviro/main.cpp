@@ -1,4 +1,4 @@
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "platform/file/FileSizeLimit.h"
 
 int main(int argc, char** argv)

@@ -14,7 +14,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "platform/picture/PictureLibrary.h"

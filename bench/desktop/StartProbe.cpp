@@ -2,7 +2,7 @@
 // window is shown and the message loop has taken it in; it then writes "shown" to its output.
 // bench/desktop/desktop-start.py times it from before the process is created to that line:
 // loading the program and its libraries, the application object, the settings and the window.
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Logging.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 
 #include <QDialog>
 

@@ -6,8 +6,8 @@
 #include "batch/PrintDelivery.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
 #include "desktop/dialogs/ui_TDruckenForm.h"
@@ -262,8 +262,7 @@ void TDruckenForm::FormActivate()
                 : std::min(vorher, m_ui->DruckerCombo->count() - 1));
     } else {
         core::IniSettings* ini = settings();
-        const std::string gewuenscht =
-            ini != nullptr ? ini->ReadString(core::kTaviroOptions, "Printer", "") : std::string();
+        const std::string gewuenscht = core::readText(ini, setting::Printer);
         const auto it = std::find(m_druckerNamen.begin(), m_druckerNamen.end(), gewuenscht);
         m_ui->DruckerCombo->setCurrentIndex(
             it == m_druckerNamen.end() ? -1 : static_cast<int>(it - m_druckerNamen.begin()));
@@ -369,12 +368,7 @@ void TDruckenForm::StartButtonClick()
     std::filesystem::path ordner;
     const bool pdf = pdfGewaehlt();
     if (pdf) {
-        const std::string start =
-            ini != nullptr ? ini->ReadString(core::kTaviroSystem, "BitmapDir",
-                                             core::Programmeinstellungen()
-                                                 ? core::Programmeinstellungen()->AppDataPfad
-                                                 : std::string())
-                           : std::string();
+        const std::string start = ini != nullptr ? saveFolder(*ini) : std::string();
         std::optional<std::filesystem::path> gewaehlt;
         if (m_dienste.ordnerWaehlen) {
             gewaehlt = m_dienste.ordnerWaehlen(start);

@@ -2,7 +2,7 @@
 
 #include "batch/DruckAuswahl.h"
 #include "core/Result.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
 
 #include <QListWidget>

@@ -2,7 +2,7 @@
 
 #include "core/Result.h"
 #include "desktop/dialogs/LabelOrder.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 
 #include <QList>
 #include <QWidget>

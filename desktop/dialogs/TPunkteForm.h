@@ -3,7 +3,7 @@
 #include "core/Result.h"
 #include "desktop/search/SuchErgebnisModell.h"
 #include "documents/points/TPunkteRecord.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 
 #include <QColor>
 #include <QWidget>

@@ -3,11 +3,12 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
-#include "core/SettingsSections.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
 #include "desktop/dialogs/ui_TWebAnmeldungForm.h"
 #include "desktop/environment/IShellOpener.h"
+#include "online/OnlineSettings.h"
 #include "online/PortalLogin.h"
 #include "online/TVersandModule.h"
 
@@ -24,13 +25,6 @@ namespace {
 constexpr int kHilfeAlle = 4100;
 constexpr int kHilfeDirekt = 4200;
 
-// The phrase in the screen language, or the German text while no catalogue is installed.
-std::string portalUrl(core::IniSettings& settings)
-{
-    std::string url = settings.ReadAddress(core::kTaviroOptions, "OnlinePortalUrl", "").address;
-    return url.empty() ? std::string(online::kStandardPortalUrl) : url;
-}
-
 } // namespace
 
 TWebAnmeldungForm::TWebAnmeldungForm(WebAnmeldungDienste dienste, QWidget* parent)
@@ -40,7 +34,7 @@ TWebAnmeldungForm::TWebAnmeldungForm(WebAnmeldungDienste dienste, QWidget* paren
       m_ui(std::make_unique<Ui::TWebAnmeldungForm>())
 {
     m_ui->setupUi(this);
-    m_portal = std::make_unique<online::PortalLogin>(portalUrl(*m_dienste.settings),
+    m_portal = std::make_unique<online::PortalLogin>(online::portalUrl(*m_dienste.settings),
                                                       m_dienste.portalOptions);
 
     const auto tag = [this](QRadioButton* radio, int wert) {
@@ -55,7 +49,7 @@ TWebAnmeldungForm::TWebAnmeldungForm(WebAnmeldungDienste dienste, QWidget* paren
     connect(m_ui->StartButton, &QPushButton::clicked, this, &TWebAnmeldungForm::Start);
 
     m_ui->LoginEdit->setText(
-        qs(m_dienste.settings->ReadString(core::kTaviroOptions, "OnlineLogin", "")));
+        qs(core::readText(m_dienste.settings, online::setting::OnlineLogin)));
     FormCreate();
     setModus(TModus::omAlle);
 }
@@ -86,7 +80,7 @@ void TWebAnmeldungForm::setModus(TModus modus)
         m_ui->TaviroRadio->setAutoExclusive(false);
         m_ui->DataRadio->setAutoExclusive(false);
         m_ui->DirektloginRadio->setAutoExclusive(false);
-        auswaehlen(m_dienste.settings->ReadInteger(core::kTaviroOptions, "OnlineMode", 1));
+        auswaehlen(core::readInteger(m_dienste.settings, setting::OnlineMode));
         m_ui->TaviroRadio->setAutoExclusive(true);
         m_ui->DataRadio->setAutoExclusive(true);
         m_ui->DirektloginRadio->setAutoExclusive(true);
@@ -122,9 +116,9 @@ void TWebAnmeldungForm::melden(const std::string& text)
 void TWebAnmeldungForm::Start()
 {
     core::IniSettings& settings = *m_dienste.settings;
-    const std::string company = settings.ReadString(core::kTaviroOptions, "OnlineCompany", "");
+    const std::string company = core::readText(&settings, online::setting::OnlineCompany);
     if (m_modus == TModus::omAlle)
-        (void)settings.WriteInteger(core::kTaviroOptions, "OnlineMode", m_auswahl);
+        (void)core::writeText(settings, setting::OnlineMode, std::to_string(m_auswahl));
     if (m_auswahl == 0)
         (void)m_dienste.shell->openUrl(m_portal->Startseite());
     else if (m_auswahl == 1)
@@ -138,8 +132,8 @@ void TWebAnmeldungForm::Start()
 
 void TWebAnmeldungForm::direktAnmelden(const std::string& company)
 {
-    (void)m_dienste.settings->WriteString(core::kTaviroOptions, "OnlineLogin",
-                                          utf8(m_ui->LoginEdit->text()));
+    (void)core::writeText(*m_dienste.settings, online::setting::OnlineLogin,
+                          utf8(m_ui->LoginEdit->text()));
     if (!m_portal->DirektloginErlaubt()) {
         const std::string frage = "Das Passwort wird nur über eine verschlüsselte Verbindung "
                                   "(https) gesendet. Möchten Sie sich stattdessen über die "

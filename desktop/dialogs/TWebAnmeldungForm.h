@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "platform/http/HttpClient.h"
 
 #include <QWidget>

@@ -2,20 +2,22 @@
 
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/TLocaleRes.h"
 #include "core/TNoLogging.h"
 #include "core/TSecurity.h"
 #include "core/WaitCursor.h"
 #include "desktop/preview/DokumentVorschau.h"
-#include "desktop/mainwindow/FensterNachVorn.h"
+#include "desktop/base/FensterNachVorn.h"
 #include "desktop/start/HilfeTaste.h"
 #include "desktop/ProgramVersion.h"
 #include "desktop/environment/QtCursorDisplay.h"
 #include "desktop/environment/QtShellOpener.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TMitteilungsdialog.h"
+#include "layout/DocumentSettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -125,7 +127,7 @@ core::TTaviroIniFile& settings()
 
 std::string bildschirmsprache()
 {
-    const std::string stored = settings().ReadString(core::kTaviroLogin, "ScreenLanguage", "de-DE");
+    const std::string stored = core::readText(&settings(), core::setting::ScreenLanguage);
     if (stored == "D")
         return "de-DE";
     if (stored == "Gb")
@@ -235,7 +237,7 @@ void TTaviroForm::InitForm()
     schritt(40);
     Script().set(m_controller);
     (void)Script()->Initialize();
-    const std::string area = settings().ReadString(core::kTaviroLogin, "AreaName", "");
+    const std::string area = core::readText(&settings(), core::setting::AreaName);
     (void)Script()->BefehlAusfuehren("set:", "Prod§" + area, "");
     for (std::size_t i = 1; i < m_options.parameter.size(); ++i) {
         // A command may switch the language, which marks the activation steps.
@@ -246,7 +248,7 @@ void TTaviroForm::InitForm()
     }
     schritt(44);
     schritt(45);
-    if (settings().ReadBool(core::kTaviroOptions, "StartWindow", true) &&
+    if (core::readBool(&settings(), setting::StartWindow) &&
         m_controller->istAngeschlossen("StartfensterAction")) {
         // A window the command line opened stays in front of the start page.
         const auto offen = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
@@ -380,7 +382,7 @@ void TTaviroForm::captionCommandBars()
     if (m_baMenuEintrag != nullptr && locale != nullptr)
         m_baMenuEintrag->setText(qs(locale->LoadString(35)));
     schritt(26);
-    const bool speedbar = settings().ReadBool(core::kTaviroOptions, "Speedbar", true);
+    const bool speedbar = core::readBool(&settings(), setting::Speedbar);
     m_toolBar1->setVisible(speedbar);
     m_toolBar2->setVisible(speedbar);
 }
@@ -397,7 +399,9 @@ void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
         suchen->setText({});
         return;
     }
-    auto font = settings().ReadStringInteger(core::kTaviroOptions, "Font", {"Arial", 0});
+    auto font = settings().ReadStringInteger(layout::setting::Font.section,
+                                             layout::setting::Font.key,
+                                             layout::setting::Font.standard);
     if (font && m_toolBar1 != nullptr) {
         QFont barFont = m_toolBar1->font();
         barFont.setFamily(qs(font->text));

@@ -3,7 +3,7 @@
 #include "desktop/mainwindow/DesktopOptionen.h"
 #include "desktop/mainwindow/GewaehltesProdukt.h"
 #include "desktop/mainwindow/IHauptfenster.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "productdata/TProgrammdatenListe.h"
 
 #include <QMainWindow>

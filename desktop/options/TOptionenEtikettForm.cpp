@@ -58,9 +58,9 @@ TOptionenEtikettForm::TOptionenEtikettForm(core::IniSettings* settings, QWidget*
 {
     setObjectName(QStringLiteral("OptionenEtikettForm"));
     resize(479, 375);
-    auto* seite = new QWidget(seiten());
+    auto* seite = new QWidget(pages());
     m_ui->setupUi(seite);
-    dokumentSeiteEinfuegen(seite, kHilfeEtikett);
+    insertDocumentPage(seite, kHilfeEtikett);
     idsFromTags(*m_ui->orientierung);
     listenFuellen();
     binden();

@@ -3,11 +3,12 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/actions/IScript.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
-#include "desktop/mainwindow/RememberedSize.h"
+#include "desktop/base/RememberedSize.h"
 #include "desktop/options/DesignerForms.h"
 #include "desktop/options/SettingBinder.h"
 #include "layout/DocumentSettings.h"
@@ -32,37 +33,24 @@ namespace desktop {
 
 namespace {
 
-constexpr int kHilfeOptionen = 214;
+constexpr int kOptionsHelp = 214;
 
 // The names of product numbers; the last item, phrase 232 in parentheses, writes -1.
-constexpr int kNummernPhrasen[] = {774, 397, 840};
+constexpr int kNumberNamePhrases[] = {774, 397, 840};
+constexpr int kNoNumberName = -1;
 
-// The switches of the software page, which the desktop itself reads: object name, key,
-// default.
-struct Schalter {
-    const char* name;
-    const char* key;
-    bool standard;
-};
-constexpr Schalter kSchalter[] = {
-    {"SymbolleisteCheckbox", "Speedbar", true},
-    {"GrossCheckbox", "OutputFullsize", false},
-    {"SpeicherCheckbox", "LowResources", false},
-    {"StartfensterCheckbox", "StartWindow", true},
-};
-
-DruckerAngebot druckerDesDienstes()
+PrinterOffer printersOfTheService()
 {
-    DruckerAngebot angebot;
-    auto liste = platform::PrinterList::read();
-    if (!liste)
-        return angebot;
-    for (const platform::Printer& drucker : liste->printers()) {
-        angebot.namen.push_back(drucker.displayName());
-        if (drucker.isDefault)
-            angebot.standard = drucker.displayName();
+    PrinterOffer offer;
+    auto list = platform::PrinterList::read();
+    if (!list)
+        return offer;
+    for (const platform::Printer& printer : list->printers()) {
+        offer.names.push_back(printer.displayName());
+        if (printer.isDefault)
+            offer.systemDefault = printer.displayName();
     }
-    return angebot;
+    return offer;
 }
 
 } // namespace
@@ -72,15 +60,16 @@ TOptionenForm::TOptionenForm(core::IniSettings* settings, QWidget* parent)
       TBasisForm(static_cast<QWidget&>(*this)),
       m_ui(std::make_unique<Ui::TOptionenForm>()),
       m_settings(settings != nullptr ? settings : core::Programmeinstellungen().get()),
-      m_druckerQuelle(&druckerDesDienstes)
+      m_printerSource(&printersOfTheService)
 {
     assert(m_settings != nullptr && "an options window needs settings");
     m_ui->setupUi(this);
     m_binder = std::make_unique<SettingBinder>(*m_settings, *this);
-    setHelpContext(kHilfeOptionen);
+    setHelpContext(kOptionsHelp);
     idsFromTags(*m_ui->logoButtons);
-    verbinden();
-    druckerVerbinden();
+    bindOutputPage();
+    bindSoftwarePage();
+    connectPrinters();
     FormCreate();
     // Opens as large as its pages want (the whole tab bar), or as the user left it; `settings`
     // null: the program's settings object at each use, which may go before this window.
@@ -89,41 +78,44 @@ TOptionenForm::TOptionenForm(core::IniSettings* settings, QWidget* parent)
 
 TOptionenForm::~TOptionenForm() = default;
 
-QTabWidget* TOptionenForm::seiten() const
+QTabWidget* TOptionenForm::pages() const
 {
     return m_ui->OptionPageControl;
 }
 
-void TOptionenForm::verbinden()
+// The temperature items write 1 to 4; the number names their index, the last one -1.
+void TOptionenForm::bindOutputPage()
 {
     connect(m_ui->logoButtons, &QButtonGroup::idClicked, this, [this](int position) {
         LogoPositionSchreiben(position);
         outputPageChanged();
     });
-    connect(m_ui->TemperaturCombo, &QComboBox::activated, this, [this](int index) {
-        schreiben("Temperature", std::to_string(index + 1));
-        outputPageChanged();
-    });
-    connect(m_ui->NummernCombo, &QComboBox::activated, this, [this](int index) {
-        const bool keiner = index == m_ui->NummernCombo->count() - 1;
-        schreiben("NumberName", keiner ? "-1" : std::to_string(index));
-        outputPageChanged();
-    });
+    for (int item = 0; item < m_ui->TemperaturCombo->count(); ++item)
+        m_ui->TemperaturCombo->setItemData(item, item + 1);
+    const auto changed = [this] { outputPageChanged(); };
+    m_binder->bind(m_ui->TemperaturCombo, core::setting::Temperature, changed);
+    m_binder->bind(m_ui->NummernCombo, core::setting::NumberName, changed);
     connect(m_ui->closeButtons, &QDialogButtonBox::rejected, this, [this] { closeWindow(); });
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QAction::triggered, this, [this] { closeWindow(); });
     addAction(escape);
-    const std::function<void()>* const danach[] = {&OnChangeSoftware, &OnChangeAnzeige,
-                                                   &OnChangeSoftware, nullptr};
-    for (std::size_t i = 0; i < std::size(kSchalter); ++i) {
-        auto* box = findChild<QCheckBox*>(QLatin1String(kSchalter[i].name));
-        connect(box, &QCheckBox::clicked, this,
-                [this, box, key = kSchalter[i].key, folge = danach[i]] {
-                    schalterGeklickt(box, key, folge);
-                });
-    }
+}
+
+void TOptionenForm::bindSoftwarePage()
+{
+    const auto softwareChanged = [this] {
+        if (OnChangeSoftware)
+            OnChangeSoftware();
+    };
+    m_binder->bind(m_ui->SymbolleisteCheckbox, setting::Speedbar, softwareChanged);
+    m_binder->bind(m_ui->GrossCheckbox, setting::OutputFullsize, [this] {
+        if (OnChangeAnzeige)
+            OnChangeAnzeige();
+    });
+    m_binder->bind(m_ui->SpeicherCheckbox, setting::LowResources, softwareChanged);
+    m_binder->bind(m_ui->StartfensterCheckbox, setting::StartWindow);
     connect(m_ui->ProgrammsymboleLinkLabel, &QLabel::linkActivated, this, [] {
         if (!Script())
             return;
@@ -134,16 +126,16 @@ void TOptionenForm::verbinden()
     });
 }
 
-void TOptionenForm::druckerVerbinden()
+void TOptionenForm::connectPrinters()
 {
     connect(m_ui->DruckerStandardCombo, &QComboBox::currentTextChanged, this,
-            [this](const QString& name) { schreiben("Printer", utf8(name)); });
-    connect(m_ui->FaxKeinRadio, &QRadioButton::toggled, this, [this](bool an) {
-        if (!an)
+            [this](const QString& name) { m_binder->write(setting::Printer, utf8(name)); });
+    connect(m_ui->FaxKeinRadio, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked)
             return;
         const QSignalBlocker blocker(m_ui->DruckerFaxCombo);
         m_ui->DruckerFaxCombo->setCurrentIndex(-1);
-        schreiben("Fax", "");
+        m_binder->write(setting::Fax, "");
     });
     connect(m_ui->DruckerFaxCombo, &QComboBox::currentTextChanged, this,
             [this](const QString& name) {
@@ -153,16 +145,8 @@ void TOptionenForm::druckerVerbinden()
                     const QSignalBlocker blocker(m_ui->FaxKeinRadio);
                     m_ui->FaxDruckerRadio->setChecked(true);
                 }
-                schreiben("Fax", utf8(name));
+                m_binder->write(setting::Fax, utf8(name));
             });
-}
-
-void TOptionenForm::schalterGeklickt(QCheckBox* box, const char* key,
-                                     const std::function<void()>* danach)
-{
-    schreiben(key, box->isChecked() ? "1" : "0");
-    if (danach != nullptr && *danach)
-        (*danach)();
 }
 
 core::IniSettings& TOptionenForm::settings() const
@@ -175,19 +159,11 @@ QString TOptionenForm::phrase(int number)
     return core::LocaleRes() ? qs(core::LocaleRes()->LoadString(number)) : QString();
 }
 
-void TOptionenForm::schreiben(std::string_view key, std::string_view value)
+void TOptionenForm::insertDocumentPage(QWidget* page, int helpContext)
 {
-    if (auto status = m_settings->WriteString(core::kTaviroOptions, key, value);
-        !status && core::Logging())
-        core::Logging()->ModalerDialog(status.error(), core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
-}
-
-void TOptionenForm::dokumentSeiteEinfuegen(QWidget* seite, int helpContext)
-{
-    seite->setProperty(kHelpContextProperty, helpContext);
-    seiten()->insertTab(0, seite, QString());
-    seiten()->setCurrentWidget(seite);
+    page->setProperty(kHelpContextProperty, helpContext);
+    pages()->insertTab(0, page, QString());
+    pages()->setCurrentWidget(page);
 }
 
 void TOptionenForm::SetInstructions(layout::TOutputInstructions* instructions)
@@ -201,16 +177,16 @@ void TOptionenForm::LayoutNeuBerechnen()
     if (m_instructions == nullptr)
         return;
     m_instructions->CalcLayout();
-    if (OnLayoutFaellig)
-        OnLayoutFaellig();
+    if (onLayoutDue)
+        onLayoutDue();
 }
 
 void TOptionenForm::outputPageChanged()
 {
     if (m_instructions != nullptr)
         LayoutNeuBerechnen();
-    else if (AlleVorschauenZeichnen)
-        AlleVorschauenZeichnen();
+    else if (redrawAllPreviews)
+        redrawAllPreviews();
 }
 
 int TOptionenForm::LogoPositionLesen()
@@ -227,49 +203,39 @@ void TOptionenForm::FormActivate()
 {
     setWindowTitle(phrase(238));
     captionsFromPhrases(*this);
+    QComboBox* numberNames = m_ui->NummernCombo;
+    numberNames->clear();
+    for (std::size_t item = 0; item < std::size(kNumberNamePhrases); ++item)
+        numberNames->addItem(phrase(kNumberNamePhrases[item]), static_cast<int>(item));
+    numberNames->addItem(QStringLiteral("(") + phrase(232) + QStringLiteral(")"), kNoNumberName);
     m_binder->load();
     if (QAbstractButton* button = m_ui->logoButtons->button(LogoPositionLesen()))
         button->setChecked(true);
-
-    m_ui->TemperaturCombo->setCurrentIndex(
-        settings().ReadInteger(core::kTaviroOptions, "Temperature", 1) - 1);
-    QComboBox* nummern = m_ui->NummernCombo;
-    nummern->clear();
-    for (const int nummer : kNummernPhrasen)
-        nummern->addItem(phrase(nummer));
-    nummern->addItem(QStringLiteral("(") + phrase(232) + QStringLiteral(")"));
-    const int nummernName = settings().ReadInteger(core::kTaviroOptions, "NumberName", 0);
-    nummern->setCurrentIndex(nummernName == -1 ? nummern->count() - 1 : nummernName);
-
-    for (const Schalter& schalter : kSchalter) {
-        findChild<QCheckBox*>(QLatin1String(schalter.name))
-            ->setChecked(
-                settings().ReadBool(core::kTaviroOptions, schalter.key, schalter.standard));
-    }
-    druckerFuellen();
+    fillPrinters();
 }
 
 // Both lists offer every printer; the default list shows "Printer" (by default the system's
 // default printer), the fax list "Fax". A name that is not installed selects nothing, and
 // nothing is written until the user chooses.
-void TOptionenForm::druckerFuellen()
+void TOptionenForm::fillPrinters()
 {
-    const DruckerAngebot angebot = m_druckerQuelle ? m_druckerQuelle() : DruckerAngebot{};
-    QComboBox* standard = m_ui->DruckerStandardCombo;
+    const PrinterOffer offer = m_printerSource ? m_printerSource() : PrinterOffer{};
+    QComboBox* printers = m_ui->DruckerStandardCombo;
     QComboBox* fax = m_ui->DruckerFaxCombo;
-    const QSignalBlocker standardBlocker(standard);
+    const QSignalBlocker printersBlocker(printers);
     const QSignalBlocker faxBlocker(fax);
     const QSignalBlocker radioBlocker(m_ui->FaxKeinRadio);
-    QStringList namen;
-    for (const std::string& name : angebot.namen)
-        namen << qs(name);
-    standard->clear();
-    standard->addItems(namen);
-    standard->setCurrentIndex(namen.indexOf(
-        qs(settings().ReadString(core::kTaviroOptions, "Printer", angebot.standard))));
+    QStringList names;
+    for (const std::string& name : offer.names)
+        names << qs(name);
+    printers->clear();
+    printers->addItems(names);
+    const std::string chosen = settings().ReadString(setting::Printer.section, setting::Printer.key,
+                                                     offer.systemDefault);
+    printers->setCurrentIndex(names.indexOf(qs(chosen)));
     fax->clear();
-    fax->addItems(namen);
-    fax->setCurrentIndex(namen.indexOf(qs(settings().ReadString(core::kTaviroOptions, "Fax", ""))));
+    fax->addItems(names);
+    fax->setCurrentIndex(names.indexOf(qs(core::readText(&settings(), setting::Fax))));
     (fax->currentIndex() < 0 ? m_ui->FaxKeinRadio : m_ui->FaxDruckerRadio)->setChecked(true);
 }
 
@@ -283,8 +249,8 @@ void TOptionenForm::changeEvent(QEvent* event)
 
 void TOptionenForm::closeEvent(QCloseEvent* event)
 {
-    if (AlleVorschauenZeichnen)
-        AlleVorschauenZeichnen();
+    if (redrawAllPreviews)
+        redrawAllPreviews();
     (void)settings().UpdateFile();
     FormClose(*event);
 }

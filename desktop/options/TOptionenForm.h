@@ -1,16 +1,14 @@
 #pragma once
 
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-class QCheckBox;
 class QTabWidget;
 
 namespace Ui {
@@ -29,11 +27,11 @@ namespace desktop {
 class SettingBinder;
 
 // The printers the options offer and the one the system prints to by default.
-struct DruckerAngebot {
-    std::vector<std::string> namen;
-    std::string standard;
+struct PrinterOffer {
+    std::vector<std::string> names;
+    std::string systemDefault;
 };
-using DruckerQuelle = std::function<DruckerAngebot()>;
+using PrinterSource = std::function<PrinterOffer()>;
 
 // The options window and the base of every document's options dialog: the pages "Output"
 // (logo position, temperature units, the name of product numbers), "Printer" (default and fax
@@ -55,23 +53,23 @@ public:
     layout::TOutputInstructions* Instructions() const { return m_instructions; }
     // Binds the document (borrowed; may be null) and fills the controls that depend on it.
     void SetInstructions(layout::TOutputInstructions* instructions);
-    // Marks the bound document's layout as due and tells OnLayoutFaellig.
+    // Marks the bound document's layout as due and tells onLayoutDue.
     void LayoutNeuBerechnen();
     // After a change of the "Output" page: the bound document's layout is due; without one,
-    // every preview is drawn again (AlleVorschauenZeichnen).
+    // every preview is drawn again (redrawAllPreviews).
     void outputPageChanged();
     // Called after a change the document shows at once; the preview redraws there.
-    std::function<void()> OnLayoutFaellig;
+    std::function<void()> onLayoutDue;
     // Fired after the full-screen switch (and the approved mark) changed.
     std::function<void()> OnChangeAnzeige;
     // Fired after the speed-bar or memory-saving switch changed.
     std::function<void()> OnChangeSoftware;
     // Run when the window closes, and after a change of the "Output" page while no document is
     // bound: lays out and draws every open preview again.
-    std::function<void()> AlleVorschauenZeichnen;
+    std::function<void()> redrawAllPreviews;
 
     // Where the printer lists come from; by default the print service's printers.
-    void setDruckerQuelle(DruckerQuelle quelle) { m_druckerQuelle = std::move(quelle); }
+    void setPrinterSource(PrinterSource source) { m_printerSource = std::move(source); }
 
     // The logo position shown (0 left, 1 right, 2 none, 3 middle); the general "LogoOnRight".
     virtual int LogoPositionLesen();
@@ -81,35 +79,33 @@ public:
     // Captions in the screen language and the values of the settings.
     void FormActivate() override;
 
-    QTabWidget* OptionPageControl() const { return seiten(); }
+    QTabWidget* OptionPageControl() const { return pages(); }
 
 protected:
     core::IniSettings& settings() const;
-    QTabWidget* seiten() const;
+    QTabWidget* pages() const;
     // Binds the document page's controls to the settings the document reads; FormActivate
     // shows their values.
     SettingBinder& binder() const { return *m_binder; }
-    // Writes a key of "Taviro Options"; a refused write is shown.
-    void schreiben(std::string_view key, std::string_view value);
     // A phrase of the screen language.
     static QString phrase(int number);
     // Adds the document's page with its help context and shows it first.
-    void dokumentSeiteEinfuegen(QWidget* seite, int helpContext);
+    void insertDocumentPage(QWidget* page, int helpContext);
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void verbinden();
-    void druckerVerbinden();
-    void druckerFuellen();
-    void schalterGeklickt(QCheckBox* box, const char* key, const std::function<void()>* danach);
+    void bindOutputPage();
+    void bindSoftwarePage();
+    void connectPrinters();
+    void fillPrinters();
 
     std::unique_ptr<Ui::TOptionenForm> m_ui;
     core::IniSettings* m_settings;
     std::unique_ptr<SettingBinder> m_binder;
     layout::TOutputInstructions* m_instructions = nullptr;
-    DruckerQuelle m_druckerQuelle;
+    PrinterSource m_printerSource;
 };
 
 } // namespace desktop

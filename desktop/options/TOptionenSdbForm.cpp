@@ -40,31 +40,31 @@ constexpr Farbe kFarben[] = {
 // Sheet formats that can print ADN transport data.
 constexpr std::string_view kAdnFormate = "0235Ugru";
 
-QColor qFarbe(int bgr)
+QColor qColorOf(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-void farbeAnfuegen(QComboBox* box, const QString& name, int wert)
+void appendColor(QComboBox* box, const QString& name, int wert)
 {
     QPixmap muster(16, 16);
-    muster.fill(qFarbe(wert));
+    muster.fill(qColorOf(wert));
     box->addItem(QIcon(muster), name, wert);
 }
 
-void farbenFuellen(QComboBox* box)
+void fillColors(QComboBox* box)
 {
     for (const Farbe& farbe : kFarben)
-        farbeAnfuegen(box, QString::fromLatin1(farbe.name), farbe.wert);
+        appendColor(box, QString::fromLatin1(farbe.name), farbe.wert);
 }
 
 // A stored colour the list lacks is added as its number and selected.
-void fremdeFarbeZeigen(QComboBox* box, int wert)
+void showUnlistedColor(QComboBox* box, int wert)
 {
     if (box->currentIndex() >= 0)
         return;
     const QSignalBlocker blocker(box);
-    farbeAnfuegen(box, QStringLiteral("$%1").arg(wert, 6, 16, QLatin1Char('0')), wert);
+    appendColor(box, QStringLiteral("$%1").arg(wert, 6, 16, QLatin1Char('0')), wert);
     box->setCurrentIndex(box->count() - 1);
 }
 
@@ -91,8 +91,8 @@ TOptionenSdbForm::TOptionenSdbForm(core::IniSettings* settings, QWidget* parent)
     halter->hide();
     resize(halter->size());
     idsFromTags(*m_ui->transportSymbole);
-    for (QComboBox* box : {m_ui->TitelColor, m_ui->AbschnittColor, m_ui->UnterabschnittColor})
-        farbenFuellen(box);
+    for (QComboBox* box : {m_ui->TitelColor, m_ui->SectionColor, m_ui->SubsectionColor})
+        fillColors(box);
     seitenEinfuegen();
     binden();
     verbinden();
@@ -118,20 +118,20 @@ QWidget* TOptionenSdbForm::EsdbSheet() const
 
 void TOptionenSdbForm::seitenEinfuegen()
 {
-    dokumentSeiteEinfuegen(m_ui->SdbSheet, kHilfeSdb);
-    seiten()->insertTab(1, m_ui->KopfSheet, QStringLiteral("Kopf"));
-    seiten()->insertTab(2, m_ui->EsdbSheet, QString());
-    seiten()->setTabVisible(1, false);
-    seiten()->setTabVisible(2, false);
-    seiten()->setCurrentWidget(m_ui->SdbSheet);
+    insertDocumentPage(m_ui->SdbSheet, kHilfeSdb);
+    pages()->insertTab(1, m_ui->KopfSheet, QStringLiteral("Kopf"));
+    pages()->insertTab(2, m_ui->EsdbSheet, QString());
+    pages()->setTabVisible(1, false);
+    pages()->setTabVisible(2, false);
+    pages()->setCurrentWidget(m_ui->SdbSheet);
 }
 
 void TOptionenSdbForm::binden()
 {
     const auto neuLayout = [this] { LayoutNeuBerechnen(); };
     binder().bind(m_ui->TitelColor, sds::setting::TitelColor);
-    binder().bind(m_ui->AbschnittColor, sds::setting::SectionColor);
-    binder().bind(m_ui->UnterabschnittColor, sds::setting::SubsectionColor);
+    binder().bind(m_ui->SectionColor, sds::setting::SectionColor);
+    binder().bind(m_ui->SubsectionColor, sds::setting::SubsectionColor);
     binder().bind(m_ui->SDBTransportLangCheckbox, sds::setting::TransportLong, neuLayout);
     binder().bind(m_ui->SDBTransportAdnCheckbox, sds::setting::TransportAdn, neuLayout);
     binder().bind(m_ui->transportSymbole, sds::setting::TransportSymbolsSDS, neuLayout);
@@ -171,8 +171,8 @@ productdata::TKundenDatensatz* TOptionenSdbForm::datensatz() const
 
 bool TOptionenSdbForm::seiteSichtbar(const QWidget* seite) const
 {
-    const int index = seiten()->indexOf(const_cast<QWidget*>(seite));
-    return index >= 0 && seiten()->isTabVisible(index);
+    const int index = pages()->indexOf(const_cast<QWidget*>(seite));
+    return index >= 0 && pages()->isTabVisible(index);
 }
 
 void TOptionenSdbForm::FormActivate()
@@ -184,10 +184,10 @@ void TOptionenSdbForm::FormActivate()
                                                     : QString());
     m_ui->DruckeKategorienLabel->setText(
         bildschirmPhrase(sds::setting::CategoriesES.captionPhrase));
-    fremdeFarbeZeigen(m_ui->TitelColor, core::readInteger(&settings(), sds::setting::TitelColor));
-    fremdeFarbeZeigen(m_ui->AbschnittColor,
+    showUnlistedColor(m_ui->TitelColor, core::readInteger(&settings(), sds::setting::TitelColor));
+    showUnlistedColor(m_ui->SectionColor,
                       core::readInteger(&settings(), sds::setting::SectionColor));
-    fremdeFarbeZeigen(m_ui->UnterabschnittColor,
+    showUnlistedColor(m_ui->SubsectionColor,
                       core::readInteger(&settings(), sds::setting::SubsectionColor));
     m_lesen = lesen;
 }
@@ -202,7 +202,7 @@ void TOptionenSdbForm::InstruktionLesen()
     m_ui->TitelzusatzEdit->setText(qs(blatt->Switches().Titelzusatz));
     const bool kopf =
         core::readText(&settings(), layout::setting::Magic).find('E') != std::string::npos;
-    seiten()->setTabVisible(seiten()->indexOf(m_ui->KopfSheet), kopf);
+    pages()->setTabVisible(pages()->indexOf(m_ui->KopfSheet), kopf);
     m_ui->TitelzusatzLabel->setVisible(!kopf);
     m_ui->TitelzusatzEdit->setVisible(!kopf);
     kopfLesen(*blatt);
@@ -226,7 +226,7 @@ void TOptionenSdbForm::esdbLesen()
 {
     const productdata::TKundenDatensatz* record = datensatz();
     const bool szenarien = record != nullptr && !record->KundenDaten().ExpoSzenarien.empty();
-    seiten()->setTabVisible(seiten()->indexOf(m_ui->EsdbSheet), szenarien);
+    pages()->setTabVisible(pages()->indexOf(m_ui->EsdbSheet), szenarien);
     const std::string kategorien = core::readText(&settings(), sds::setting::CategoriesES);
     m_ui->KategorienSdbCheckbox->setChecked(kategorien.find('S') != std::string::npos);
     m_ui->KategorienEsCheckbox->setChecked(true);

@@ -6,8 +6,8 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
-#include "desktop/mainwindow/FensterNachVorn.h"
-#include "desktop/mainwindow/MdiFensterGroesse.h"
+#include "desktop/base/FensterNachVorn.h"
+#include "desktop/base/MdiFensterGroesse.h"
 #include "desktop/options/TOptionenBaForm.h"
 #include "desktop/options/TOptionenEtikettForm.h"
 #include "desktop/options/TOptionenGefahrstoffkatasterForm.h"
@@ -54,7 +54,7 @@ std::function<QWidget*(TAusgabeForm&)> optionenBlatt(TOptionenFormClass optionen
     return [optionen = std::move(optionen), settings](TAusgabeForm& vorschau) -> QWidget* {
         TOptionenForm* form = optionen(settings).release();
         form->setParent(&vorschau, Qt::Tool);
-        form->OnLayoutFaellig = [&vorschau] { vorschau.NachOptionenZeichnen(); };
+        form->onLayoutDue = [&vorschau] { vorschau.NachOptionenZeichnen(); };
         form->SetInstructions(vorschau.Instructions());
         form->FormActivate();
         return form;
@@ -188,7 +188,7 @@ DokumentVorschau::VorschauOhneZeichnen(TOptionenFormClass AOptionen,
              optionen = optionenBlatt(std::move(AOptionen), m_dienste.settings)](TAusgabeForm& v) {
                 QWidget* dialog = optionen(v);
                 if (auto* optionenForm = qobject_cast<TOptionenForm*>(dialog))
-                    optionenForm->AlleVorschauenZeichnen = [this] { alleZeichnen(); };
+                    optionenForm->redrawAllPreviews = [this] { alleZeichnen(); };
                 return dialog;
             };
     }

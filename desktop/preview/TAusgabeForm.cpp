@@ -6,6 +6,7 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
 #include "desktop/environment/QtDateiWahl.h"
@@ -123,8 +124,7 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
         m_dienste.shell = std::make_shared<QtShellOpener>();
     m_ausgabe->SetEinstellungen(settings());
     m_ausgabe->SetPictureLibrary(m_dienste.bilder);
-    m_speicherSparen =
-        settings() != nullptr && settings()->ReadBool(core::kTaviroOptions, "LowResources", false);
+    m_speicherSparen = settings() != nullptr && core::readBool(settings(), setting::LowResources);
     controlsUebernehmen();
     werkzeugleisteEinrichten();
     ansichtEinrichten();
@@ -144,7 +144,7 @@ TAusgabeForm::TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent)
     m_druckButton->setEnabled(druckRecht);
     bool faxDrucker = false;
     if (core::IniSettings* ini = settings(); druckRecht && ini != nullptr) {
-        const std::string fax = ini->ReadString(core::kTaviroOptions, "Fax", "");
+        const std::string fax = core::readText(ini, setting::Fax);
         if (!fax.empty()) {
             auto drucker = platform::PrinterList::read(m_dienste.druckServer);
             faxDrucker = drucker && drucker->indexOf(fax) != platform::PrinterList::kDefaultPrinter;
@@ -313,8 +313,8 @@ void TAusgabeForm::FormActivate()
     }
     m_navigation->setTabText(0, bildschirmPhrase(723));
     if (core::IniSettings* ini = settings()) {
-        m_druckButton->setToolTip(qs(ini->ReadString(core::kTaviroOptions, "Printer", "")));
-        m_faxButton->setToolTip(qs(ini->ReadString(core::kTaviroOptions, "Fax", "")));
+        m_druckButton->setToolTip(qs(core::readText(ini, setting::Printer)));
+        m_faxButton->setToolTip(qs(core::readText(ini, setting::Fax)));
     }
     m_groesserButton->setToolTip(bildschirmPhrase(110));
     m_kleinerButton->setToolTip(bildschirmPhrase(136));
@@ -323,11 +323,10 @@ void TAusgabeForm::FormActivate()
     for (const HyperlinkModusInfo& modus : hyperlinkModi())
         m_hyperlinkCombo->addItem(modus.phrase >= 0 ? bildschirmPhrase(modus.phrase) : qs(kOnlineDienstName));
     m_hyperlinkCombo->setMaxVisibleItems(m_hyperlinkCombo->count());
-    const std::string modus =
-        settings() ? settings()->ReadString(core::kTaviroOptions, "HyperlinkMode", "SD") : "SD";
+    const std::string modus = core::readText(settings(), setting::HyperlinkMode);
     m_hyperlinkCombo->setCurrentIndex(hyperlinkModusIndex(modus));
     HyperlinksPruefen();
-    if (settings() && settings()->ReadBool(core::kTaviroOptions, "OutputFullsize", false)) {
+    if (core::readBool(settings(), setting::OutputFullsize)) {
         if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
             fenster->showMaximized();
     }

@@ -3,7 +3,7 @@
 #include "core/Result.h"
 #include "desktop/preview/Seitenbild.h"
 #include "desktop/preview/SheetRecordings.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TDruckvorgangPrint.h"
 #include "layout/TOutputInstructionsBlatt.h"

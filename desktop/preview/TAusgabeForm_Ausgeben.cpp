@@ -12,8 +12,10 @@
 #include "desktop/environment/IDateiWahl.h"
 #include "desktop/environment/IDruckerWahl.h"
 #include "desktop/environment/IShellOpener.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
+#include "layout/DocumentSettings.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TDruckvorgangPrint.h"
 #include "layout/TOutput.h"
@@ -95,7 +97,7 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     }
     DruckerWahlAnfrage anfrage;
     if (settings() != nullptr)
-        anfrage.drucker = settings()->ReadString(core::kTaviroOptions, fax ? "Fax" : "Printer", "");
+        anfrage.drucker = core::readText(settings(), fax ? setting::Fax : setting::Printer);
     anfrage.maxPage = std::max(1, m_ausgabe->MaxPage());
     anfrage.blattVon = m_ausgabe->SheetToPage(m_blatt);
     anfrage.blattBis = anfrage.blattVon;
@@ -161,13 +163,11 @@ core::Status TAusgabeForm::SpeichernButtonClick()
         anfrage.filter.emplace_back(batch::outputKindInfo(art).filter);
     }
     core::IniSettings* ini = settings();
-    const core::TTaviroIniFile* programm = core::Programmeinstellungen().get();
-    const std::string appData = programm ? programm->AppDataPfad : std::string();
     if (ini != nullptr) {
-        anfrage.filterIndex = ini->ReadInteger(core::kTaviroSystem, "BitmapType", 0);
-        anfrage.ordner = ini->ReadString(core::kTaviroSystem, "BitmapDir", appData);
+        anfrage.filterIndex = core::readInteger(ini, setting::BitmapType);
+        anfrage.ordner = saveFolder(*ini);
         anfrage.dateiname = core::DateinameNachModus(
-            ini->ReadString(core::kTaviroOptions, "PDFNameSimplify", "1"), m_instructions->Titel());
+            core::readText(ini, layout::setting::PDFNameSimplify), m_instructions->Titel());
     }
     const std::optional<Dateiauswahl> auswahl = m_dienste.dateiWahl->speichernUnter(anfrage);
     if (!auswahl)
@@ -210,9 +210,8 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     if (ini != nullptr) {
         // The file is saved; a folder that cannot be remembered only costs the next dialog.
         for (const core::Status& status :
-             {ini->WriteString(core::kTaviroSystem, "BitmapDir",
-                               datei.parent_path().string() + "/"),
-              ini->WriteInteger(core::kTaviroSystem, "BitmapType", auswahl->filterIndex)}) {
+             {core::writeText(*ini, setting::BitmapDir, datei.parent_path().string() + "/"),
+              core::writeText(*ini, setting::BitmapType, std::to_string(auswahl->filterIndex))}) {
             if (!status)
                 core::logEntry(core::TMessageId::msgWarning, status.error());
         }

@@ -6,6 +6,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/preview/HyperlinkModus.h"
 #include "desktop/actions/IScript.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
 #include "desktop/preview/THyperlink.h"
 #include "desktop/options/TOptionenForm.h"
@@ -205,9 +206,8 @@ void TAusgabeForm::hyperlinkModusGewaehlt(int index)
     if (index < 0)
         return;
     if (settings() != nullptr)
-        fehlerZeigen(settings()->WriteString(
-            core::kTaviroOptions, "HyperlinkMode",
-            std::string(hyperlinkModi()[static_cast<std::size_t>(index)].code)));
+        fehlerZeigen(core::writeText(*settings(), setting::HyperlinkMode,
+                                     hyperlinkModi()[static_cast<std::size_t>(index)].code));
     HyperlinksPruefen();
 }
 

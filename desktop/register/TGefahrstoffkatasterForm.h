@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/QtText.h"
+#include "layout/DocumentSettings.h"
 #include "desktop/search/SuchErgebnisModell.h"
 #include "productdata/TStammabfrageKundenModule.h"
 
@@ -173,7 +174,8 @@ void TSuchenKundenDialog::einstellungenLesen()
     StufeFeld()->setValue(settings->ReadInteger(core::kTaviroOptions, kSearchRange, 9));
     LandFeld()->setText(
         landSchreibweise(qs(settings->ReadString(core::kTaviroOptions, kSearchCountry, ""))));
-    auto font = settings->ReadStringInteger(core::kTaviroOptions, "Font", "Arial,0");
+    auto font = settings->ReadStringInteger(
+        layout::setting::Font.section, layout::setting::Font.key, layout::setting::Font.standard);
     QFont schrift = NameGrid()->font();
     if (font)
         schrift.setFamily(qs(font->text));

@@ -3,8 +3,8 @@
 #include "core/AppDataFolder.h"
 #include "core/CaseInsensitive.h"
 #include "core/Globals.h"
-#include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
+#include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
 #include "platform/http/UrlUserInfo.h"
 #include "platform/print/PrinterList.h"
@@ -144,16 +144,17 @@ Html sectionPrinters()
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (settings == nullptr)
         return html;
-    struct Setting {
-        const char* key;
+    struct ChosenPrinter {
+        const core::SettingDescription& setting;
         const char* title;
     };
-    constexpr Setting kSettings[] = {{"Printer", "Taviro Printer"}, {"Fax", "Taviro Fax"}};
-    for (const Setting& setting : kSettings) {
-        const std::string name = settings->ReadString(core::kTaviroOptions, setting.key, "");
+    const ChosenPrinter kChosen[] = {{setting::Printer, "Taviro Printer"},
+                                     {setting::Fax, "Taviro Fax"}};
+    for (const ChosenPrinter& chosen : kChosen) {
+        const std::string name = core::readText(settings, chosen.setting);
         const platform::Printer* printer = name.empty() ? nullptr : druckerNamens(*list, name);
         if (printer != nullptr)
-            html += std::string("<h4>") + setting.title + ":</h4>\r\n<p>" +
+            html += std::string("<h4>") + chosen.title + ":</h4>\r\n<p>" +
                     druckerDetails(*printer) + "</p>\r\n";
     }
     return html;

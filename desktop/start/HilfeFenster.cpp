@@ -3,7 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "desktop/ProgramVersion.h"
 #include "desktop/common/QtText.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "platform/file/AtomicFile.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/QtText.h"
 #include "desktop/environment/IShellOpener.h"
@@ -135,7 +135,7 @@ std::filesystem::path TStartForm::updatemeldungen(std::string_view endung)
     if (settings == nullptr || settings->Meldungsverz.empty())
         return {};
     static const core::Zeichenmenge kErlaubt = meldungsZeichen();
-    const std::string bereich = settings->ReadString(core::kTaviroLogin, "AreaName", "");
+    const std::string bereich = core::readText(settings, core::setting::AreaName);
     return std::filesystem::path(settings->Meldungsverz) /
            (core::DateinameBereinigen(bereich, kErlaubt, "_") + std::string(endung));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/start/StartseiteHtml.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "desktop/actions/THyperlinkPerformer.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "desktop/actions/DesktopActions.h"
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/preview/DokumentVorschau.h"
 #include "desktop/options/TOptionenBaForm.h"
 #include "desktop/options/TOptionenListeForm.h"

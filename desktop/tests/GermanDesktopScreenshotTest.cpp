@@ -1,6 +1,6 @@
 // The German desktop as a user sees it, grabbed into build/artefacts: Qt's own dialogs speak
 // German, and the options window closes with Escape and its Close button, its tab bar whole.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/common/QtTranslations.h"
 #include "desktop/environment/QtDateiWahl.h"
 #include "desktop/options/TOptionenForm.h"

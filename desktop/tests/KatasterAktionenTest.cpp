@@ -1,8 +1,8 @@
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
-#include "desktop/mainwindow/DatensatzModell.h"
-#include "desktop/start/DesktopStart.h"
-#include "desktop/mainwindow/TDatenFrame.h"
+#include "desktop/base/DatensatzModell.h"
+#include "desktop/mainwindow/DesktopStart.h"
+#include "desktop/base/TDatenFrame.h"
 #include "desktop/register/TGefahrstoffkatasterForm.h"
 #include "desktop/register/TSubstanzenFrame.h"
 #include "desktop/mainwindow/TTaviroForm.h"

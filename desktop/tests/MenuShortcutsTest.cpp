@@ -1,6 +1,6 @@
 #include "desktop/actions/DesktopActions.h"
 #include "desktop/common/QtText.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TPunkteForm.h"
 #include "desktop/tests/ProduktFixture.h"
 

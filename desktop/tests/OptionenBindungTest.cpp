@@ -5,13 +5,15 @@
 #include "desktop/options/TOptionenSubstanzlisteForm.h"
 
 #include "core/IniSettings.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingDescription.h"
-#include "core/SettingsSections.h"
+#include "desktop/common/DesktopSettings.h"
 #include "documents/instructions/InstructionSettings.h"
 #include "documents/labels/LabelSettings.h"
 #include "documents/lists/ListSettings.h"
 #include "layout/DocumentSettings.h"
 #include "layout/tests/LayoutTestSupport.h"
+#include "online/OnlineSettings.h"
 #include "sds/SdbSettings.h"
 
 #include <QAbstractButton>
@@ -44,7 +46,7 @@ template <class Form> FormMaker formOf()
 
 std::string stored(Settings& settings, const core::SettingDescription& setting)
 {
-    return settings.ReadString(core::kTaviroOptions, setting.key, "<absent>");
+    return settings.ReadString(setting.section, setting.key, "<absent>");
 }
 
 // What the control shows, as the settings file would hold it; empty when it shows nothing.
@@ -110,9 +112,15 @@ TEST(OptionenBindung, EveryBoundControlShowsTheDefaultAndWritesTheKeyTheDocument
         FormMaker form;
     };
     const Case kCases[] = {
+        {"TemperaturCombo", core::setting::Temperature, formOf<TOptionenForm>()},
+        {"NummernCombo", core::setting::NumberName, formOf<TOptionenForm>()},
+        {"SymbolleisteCheckbox", setting::Speedbar, formOf<TOptionenForm>()},
+        {"GrossCheckbox", setting::OutputFullsize, formOf<TOptionenForm>()},
+        {"SpeicherCheckbox", setting::LowResources, formOf<TOptionenForm>()},
+        {"StartfensterCheckbox", setting::StartWindow, formOf<TOptionenForm>()},
         {"TitelColor", sds::setting::TitelColor, formOf<TOptionenSdbForm>()},
-        {"AbschnittColor", sds::setting::SectionColor, formOf<TOptionenSdbForm>()},
-        {"UnterabschnittColor", sds::setting::SubsectionColor, formOf<TOptionenSdbForm>()},
+        {"SectionColor", sds::setting::SectionColor, formOf<TOptionenSdbForm>()},
+        {"SubsectionColor", sds::setting::SubsectionColor, formOf<TOptionenSdbForm>()},
         {"SDBTransportLangCheckbox", sds::setting::TransportLong, formOf<TOptionenSdbForm>()},
         {"SDBTransportAdnCheckbox", sds::setting::TransportAdn, formOf<TOptionenSdbForm>()},
         {"transportSymbole", sds::setting::TransportSymbolsSDS, formOf<TOptionenSdbForm>()},
@@ -141,7 +149,7 @@ TEST(OptionenBindung, EveryBoundControlShowsTheDefaultAndWritesTheKeyTheDocument
         Settings settings;
         const std::unique_ptr<TOptionenForm> form = c.form(settings);
         // Activating a form with a track bar writes its position back, as the window does.
-        settings.values.erase(std::string(core::kTaviroOptions) + "|" + std::string(c.setting.key));
+        settings.values.erase(std::string(c.setting.section) + "|" + std::string(c.setting.key));
         auto* control = form->findChild<QObject*>(QString::fromLatin1(c.control));
         ASSERT_NE(control, nullptr) << c.control;
         EXPECT_EQ(shown(control), read(settings, c.setting)) << "shown while the key is absent";
@@ -160,33 +168,34 @@ TEST(OptionenBindung, StoredValuesAreShown)
     settings.set(core::kTaviroOptions, sds::setting::LabelSmallPack.key, "0");
     settings.set(core::kTaviroOptions, sds::setting::TransportSymbolsSDS.key, "2");
     TOptionenSdbForm form(&settings);
-    EXPECT_EQ(shown(form.findChild<QComboBox*>(QStringLiteral("UnterabschnittColor"))), "32768");
+    EXPECT_EQ(shown(form.findChild<QComboBox*>(QStringLiteral("SubsectionColor"))), "32768");
     EXPECT_EQ(shown(form.findChild<QCheckBox*>(QStringLiteral("SDBKleinmengenCheckbox"))), "0");
     EXPECT_EQ(shown(form.findChild<QButtonGroup*>(QStringLiteral("transportSymbole"))), "2");
 }
 
-// The settings tables of all documents: each key is described once, with a default its type
-// can read (an unreadable default would silently become 0 or empty).
+// The settings tables of the program, its documents and its windows: each key is described
+// once, with a default its type can read (an unreadable default would silently become 0 or
+// empty).
 TEST(OptionenBindung, EachKeyIsDescribedOnceWithAReadableDefault)
 {
-    std::map<std::string_view, int> gezaehlt;
-    const auto pruefen = [&](const auto& tabelle) {
-        for (const core::SettingDescription* setting : tabelle) {
+    std::map<std::string_view, int> counted;
+    const auto check = [&](const auto& table) {
+        for (const core::SettingDescription* setting : table) {
             SCOPED_TRACE(setting->key);
-            ++gezaehlt[setting->key];
-            const std::string_view wert = setting->standard;
+            ++counted[setting->key];
+            const std::string_view standard = setting->standard;
             switch (setting->type) {
             case core::SettingType::boolean:
-                EXPECT_TRUE(wert == "0" || wert == "1");
+                EXPECT_TRUE(standard == "0" || standard == "1");
                 break;
             case core::SettingType::integer:
-                EXPECT_TRUE(core::parseIniInteger(wert).has_value());
+                EXPECT_TRUE(core::parseIniInteger(standard).has_value());
                 break;
             case core::SettingType::number: {
-                double zahl = 0;
-                const auto [ende, fehler] =
-                    std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
-                EXPECT_TRUE(fehler == std::errc{} && ende == wert.data() + wert.size());
+                double number = 0;
+                const auto [end, error] =
+                    std::from_chars(standard.data(), standard.data() + standard.size(), number);
+                EXPECT_TRUE(error == std::errc{} && end == standard.data() + standard.size());
                 break;
             }
             case core::SettingType::text:
@@ -194,13 +203,16 @@ TEST(OptionenBindung, EachKeyIsDescribedOnceWithAReadableDefault)
             }
         }
     };
-    pruefen(sds::kSdbSettings);
-    pruefen(documents::kLabelSettings);
-    pruefen(documents::kInstructionSettings);
-    pruefen(documents::kListSettings);
-    pruefen(layout::kDocumentSettings);
-    for (const auto& [key, anzahl] : gezaehlt)
-        EXPECT_EQ(anzahl, 1) << key;
+    check(core::kProgramSettings);
+    check(layout::kDocumentSettings);
+    check(sds::kSdbSettings);
+    check(documents::kLabelSettings);
+    check(documents::kInstructionSettings);
+    check(documents::kListSettings);
+    check(online::kOnlineSettings);
+    check(kDesktopSettings);
+    for (const auto& [key, count] : counted)
+        EXPECT_EQ(count, 1) << key;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/tests/ProduktFixture.h"
 #include "testsupport/TestPaths.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Globals.h"
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/preview/IDokumentVorschau.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/search/TSuchenKundenDialog.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/tests/DesktopFixture.h"

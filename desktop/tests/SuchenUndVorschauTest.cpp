@@ -1,4 +1,3 @@
-#include "desktop/start/DesktopStart.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/tests/ProduktFixture.h"
@@ -14,27 +13,15 @@ namespace desktop {
 namespace {
 
 using testing::imSuchdialog;
-using testing::ProduktFixture;
 using testing::suchen;
 using testing::zeileWaehlen;
 
 // The main window with its own preview: the way from the search key to a sheet on screen.
-class SuchenUndVorschauTest : public ProduktFixture {
-protected:
-    void TearDown() override
-    {
-        form.reset();
-        ProduktFixture::TearDown();
-    }
-    std::unique_ptr<TTaviroForm> form;
-};
+using SuchenUndVorschauTest = testing::MusterDesktopFixture;
 
 TEST_F(SuchenUndVorschauTest, F5AndAChosenProductShowItsSafetyDataSheetInThePreview)
 {
-    options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
-    auto started = desktopStarten(options);
-    ASSERT_TRUE(started.ok()) << started.error();
-    form = std::move(*started);
+    musterDesktopStarten();
     form->resize(1200, 900);
     form->show();
     form->activateWindow();

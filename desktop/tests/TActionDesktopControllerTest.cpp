@@ -1,4 +1,4 @@
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/ILocaleRes.h"
 #include "core/AppDataFolder.h"

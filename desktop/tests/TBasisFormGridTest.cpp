@@ -1,5 +1,5 @@
-#include "desktop/mainwindow/TBasisForm.h"
-#include "desktop/mainwindow/TStringGrid.h"
+#include "desktop/base/TBasisForm.h"
+#include "desktop/base/TStringGrid.h"
 
 #include <QAction>
 #include <QApplication>

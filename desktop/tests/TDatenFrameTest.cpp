@@ -1,10 +1,10 @@
-#include "desktop/mainwindow/TDatenFrame.h"
+#include "desktop/base/TDatenFrame.h"
 
 #include "core/Logging.h"
 #include "core/TNoLogging.h"
-#include "desktop/mainwindow/Beschraenkungsbedingung.h"
-#include "desktop/mainwindow/DatensatzModell.h"
-#include "desktop/mainwindow/TSQLUtil.h"
+#include "desktop/base/Beschraenkungsbedingung.h"
+#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/TSQLUtil.h"
 #include "desktop/tests/DesktopFixture.h"
 #include "platform/dataset/TableView.h"
 

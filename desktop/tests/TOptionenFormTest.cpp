@@ -39,13 +39,13 @@ TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
     u.settings.set(core::kTaviroOptions, "Temperature", "4");
     u.settings.set(core::kTaviroOptions, "Printer", "gibt-es-nicht");
     auto* form = new TOptionenForm(&u.settings);
-    form->setDruckerQuelle([] { return DruckerAngebot{{"laser", "fax-modem"}, "laser"}; });
+    form->setPrinterSource([] { return PrinterOffer{{"laser", "fax-modem"}, "laser"}; });
     int software = 0;
     int anzeige = 0;
     int neuGezeichnet = 0;
     form->OnChangeSoftware = [&] { ++software; };
     form->OnChangeAnzeige = [&] { ++anzeige; };
-    form->AlleVorschauenZeichnen = [&] { ++neuGezeichnet; };
+    form->redrawAllPreviews = [&] { ++neuGezeichnet; };
     form->FormActivate();
 
     auto* nummern = kind<QComboBox>(*form, "NummernCombo");
@@ -111,7 +111,7 @@ TEST(TOptionenForm, WithoutAStoredPrinterTheSystemDefaultIsShown)
     VorschauUmgebung u;
     u.settings.set(core::kTaviroOptions, "Fax", "fax-modem");
     TOptionenForm form(&u.settings);
-    form.setDruckerQuelle([] { return DruckerAngebot{{"fax-modem", "laser"}, "laser"}; });
+    form.setPrinterSource([] { return PrinterOffer{{"fax-modem", "laser"}, "laser"}; });
     form.FormActivate();
     EXPECT_EQ(kind<QComboBox>(form, "DruckerStandardCombo")->currentText().toStdString(), "laser");
     EXPECT_EQ(kind<QComboBox>(form, "DruckerFaxCombo")->currentText().toStdString(), "fax-modem");

@@ -2,9 +2,9 @@
 
 #include "batch/DocumentCatalogue.h"
 #include "desktop/ribbon/CollapsiblePanel.h"
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/preview/DokumentVorschau.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TOrdavelAuftragFrame.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/dialogs/TWebAnmeldungForm.h"

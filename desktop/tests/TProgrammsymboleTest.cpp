@@ -1,6 +1,6 @@
 #include "desktop/start/TProgrammsymbole.h"
 
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/tests/DesktopFixture.h"
 
 #include <gmock/gmock.h>

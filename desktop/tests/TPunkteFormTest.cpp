@@ -1,11 +1,11 @@
 #include "desktop/dialogs/TPunkteForm.h"
 
 #include "core/TNoLogging.h"
-#include "desktop/actions/TActionDesktopController.h"
 #include "desktop/common/QtText.h"
+#include "desktop/mainwindow/DesktopStart.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/preview/TAusgabeForm.h"
-#include "desktop/start/DesktopStart.h"
 #include "desktop/tests/ProduktFixture.h"
 #include "documents/points/TPunkte.h"
 #include "documents/points/TPunkteOutput.h"
@@ -267,25 +267,14 @@ namespace {
 
 // The calculator opened from the main window: its lookups leave the current product as it is,
 // and its list opens in the desktop's own preview.
-class TausendPunkteAusDemDesktop : public testing::ProduktFixture {
-protected:
-    void TearDown() override
-    {
-        form.reset();
-        ProduktFixture::TearDown();
-    }
-    std::unique_ptr<TTaviroForm> form;
-};
+using TausendPunkteAusDemDesktop = testing::MusterDesktopFixture;
 
 TEST_F(TausendPunkteAusDemDesktop, LookupsKeepTheCurrentProductAndPrintShowsThePreview)
 {
-    options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
-    auto started = desktopStarten(options);
-    ASSERT_TRUE(started.ok()) << started.error();
-    form = std::move(*started);
+    musterDesktopStarten();
     form->resize(1200, 900);
     form->show();
-    TActionDesktopController& controller = *form->controller();
+    TActionDesktopController& controller = this->controller();
     ASSERT_TRUE(controller.KundenDatensatzLaden("NC-1003", "en-GB", ""));
     const auto vorher = controller.aktuellesProdukt().KundenDatensatz();
     ASSERT_TRUE(vorher);

@@ -2,8 +2,8 @@
 
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
-#include "desktop/start/DesktopStart.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/DesktopStart.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/tests/DesktopFixture.h"
 #include "testsupport/TestPaths.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/ILocaleRes.h"
 #include "core/TLocaleRes.h"
-#include "desktop/mainwindow/DatensatzModell.h"
-#include "desktop/mainwindow/TDatenFrame.h"
+#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/TDatenFrame.h"
 #include "online/TVersandModule.h"
 #include "testsupport/TestPaths.h"
 

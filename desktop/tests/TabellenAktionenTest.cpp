@@ -1,9 +1,9 @@
 // The table documents of the current product: which releases open them, what they are filled
 // with, the search before them, and each one shown in a real preview and saved as PDF/A.
 
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/preview/DokumentVorschau.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/tests/ProduktFixture.h"

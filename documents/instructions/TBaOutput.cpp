@@ -2,11 +2,13 @@
 
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "documents/instructions/InstructionSettings.h"
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "layout/Colours.h"
+#include "layout/DocumentSettings.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "platform/dataset/Filter.h"
@@ -33,14 +35,6 @@ std::string TBaOutput::option(std::string_view key, std::string_view fallback) c
     if (settings() == nullptr)
         return std::string(fallback);
     return settings()->ReadString(core::kTaviroOptions, key, fallback);
-}
-
-int TBaOutput::intOption(std::string_view key, int fallback) const
-{
-    const std::string text = option(key, "");
-    int value = fallback;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size() ? value : fallback;
 }
 
 int TBaOutput::mmX(double mm) const
@@ -267,7 +261,8 @@ void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
     out.MultilineLeft(titelX, out.FontKapitel(), titelX, out.FontKapitel(),
                       p == 1 ? tab140BA : tabRechtsBA, name, 0);
     out.TrennungNachVorschlag = trennung;
-    if (intOption("NumberName", 0) != -1 && DruckLocale() != nullptr) {
+    if (core::readInteger(settings(), core::setting::NumberName) != -1 &&
+        DruckLocale() != nullptr) {
         out.TextLeft(titelX, DruckLocale()->LoadStringKennungLang() + " " + daten.Kennung,
                      out.FontFeld());
         out.VerticalSpace(out.FeldHeight());
@@ -318,11 +313,13 @@ void TBaOutput::BetriebsanweisungFooter(layout::TGenericOutput&)
     out.SetVertical(unten + mmY(1));
 
     const layout::TabPositionen& tabs = out.Tabs();
-    out.TextLeft(tabLinksBA, LeseFussOption(phrase(559) + " " + GedrucktVon(), "FooterL"),
+    out.TextLeft(tabLinksBA,
+                 LeseFussOption(phrase(559) + " " + GedrucktVon(), layout::setting::FooterL.key),
                  out.FontFeld());
     out.TextCenter(tabs.tabLinks + (tabs.tabRechts - tabs.tabLinks) / 2,
-                   LeseFussOption("", "FooterC"), out.FontFeld());
-    out.TextRight(tabRechtsBA, LeseFussOption(phrase(560), "Footer"), out.FontFeld());
+                   LeseFussOption("", layout::setting::FooterC.key), out.FontFeld());
+    out.TextRight(tabRechtsBA, LeseFussOption(phrase(560), layout::setting::Footer.key),
+                  out.FontFeld());
     out.VerticalSpace(out.FeldHeight());
 
     if (core::readBool(settings(), setting::Signature) && out.ActivePage() == out.MaxPage()) {

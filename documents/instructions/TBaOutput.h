@@ -68,7 +68,6 @@ private:
     static constexpr std::size_t kZeichen = 11;
 
     std::string option(std::string_view key, std::string_view fallback) const;
-    int intOption(std::string_view key, int fallback) const;
     int mmX(double mm) const;
     int mmY(double mm) const;
     // The value of a field of the scope's instruction row; empty without one.

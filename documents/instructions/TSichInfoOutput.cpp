@@ -2,7 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/StringArray.h"
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "layout/Rundung.h"
@@ -99,8 +99,7 @@ void TSichInfoOutput::DoHeader(layout::TGenericOutput&)
     out.VerticalSpace(out.FeldHeight());
     out.MultilineLeft(tabs.tabLinks, out.FontKapitel(), tabs.tabLinks, out.FontKapitel(), links,
                       KopfName, 0);
-    if (settings() == nullptr ||
-        settings()->ReadString(core::kTaviroOptions, "NumberName", "0") != "-1") {
+    if (core::readInteger(settings(), core::setting::NumberName) != -1) {
         std::string nummer =
             (DruckLocale() ? DruckLocale()->LoadStringKennungLang() : std::string()) + " " +
             daten.Kennung;

@@ -32,7 +32,7 @@ Gebindevolumenklasse gebindevolumenKlasse(double v);
 // name the class in a refusal ("packages above 3 l up to 50 l"). A package of unknown size
 // (v <= 0) is held to the smallest class.
 struct Mindesttexthoehe {
-    double xHoeheMm;
+    double xHeightMm;
     std::string_view klasse;
 };
 Mindesttexthoehe mindestTexthoehe(double v);

@@ -32,12 +32,24 @@ inline constexpr core::SettingDescription LabelMsdsHint{"LabelMsdsHint", core::S
 // Position of the hazard pictograms; 0 puts them beside the text.
 inline constexpr core::SettingDescription LabelHazardSymbolsPos{"LabelHazardSymbolsPos",
                                                                 core::SettingType::integer, "3", 0};
+// The UFI line of the EU label: letters g, c, e forbid it, G, C, E ask for it (UfiZeile.h).
+inline constexpr core::SettingDescription UfiLabel{"UfiLabel", core::SettingType::text, "", 0};
+// The label's title, from which its file name is made (name placeholders filled); empty: the
+// phrase "label", the product's identifier and the country.
+inline constexpr core::SettingDescription PDFNameLABEL{"PDFNameLABEL", core::SettingType::text, "",
+                                                       0};
+// The telephone and fax number of the importer on Japanese labels.
+inline constexpr core::SettingDescription ImporterPhoneJP{"ImporterPhoneJP",
+                                                          core::SettingType::text, "", 0};
+inline constexpr core::SettingDescription ImporterFaxJP{"ImporterFaxJP", core::SettingType::text,
+                                                        "", 0};
 
 } // namespace setting
 
 inline constexpr const core::SettingDescription* kLabelSettings[] = {
     &setting::LabelPortrait,  &setting::LabelHeaderSize,      &setting::LabelHeader,
     &setting::FontSizeLabels, &setting::PrintTransportLabel,  &setting::PrintUseLabel,
-    &setting::LabelMsdsHint,  &setting::LabelHazardSymbolsPos};
+    &setting::LabelMsdsHint,  &setting::LabelHazardSymbolsPos, &setting::UfiLabel,
+    &setting::PDFNameLABEL,   &setting::ImporterPhoneJP,      &setting::ImporterFaxJP};
 
 } // namespace documents

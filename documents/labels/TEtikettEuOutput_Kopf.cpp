@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "documents/DocumentPhrases.h"
 #include "documents/labels/LabelSettings.h"
 #include "documents/labels/UfiZeile.h"
@@ -94,9 +94,7 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
     out->SetInput(header_name);
     UeberschriftDrucken(tabs.tabLinks, tabs.tabRechts);
     core::programmWerte().StartSchritt = 302;
-    const int numberName =
-        settings() != nullptr ? settings()->ReadInteger(core::kTaviroOptions, "NumberName", 0) : 0;
-    if (numberName != -1)
+    if (core::readInteger(settings(), core::setting::NumberName) != -1)
         out->MultilineLeft(tabs.tabLinks, m_fontKlein, tabs.tabLinks, m_fontKlein, tabs.tabRechts,
                            header_s1, 0);
     core::programmWerte().StartSchritt = 303;
@@ -116,7 +114,7 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
     }
 
     UfiFrage ufi;
-    const std::string ufiLabel = option("UfiLabel", "");
+    const std::string ufiLabel = core::readText(settings(), setting::UfiLabel);
     const std::string magicText = core::readText(settings(), layout::setting::Magic);
     ufi.ufiLabel = ufiLabel;
     ufi.magic = magicText;

@@ -2,7 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "documents/DocumentPhrases.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/LabelSettings.h"
@@ -111,8 +111,7 @@ void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
     header_h2 = out->Breite(header_s2, out->FontFeld());
     out->SetInput(daten->Stoffnamen.empty() ? "" : daten->Stoffnamen.front().Stoffname);
     UeberschriftDrucken(tabs.tabLinks, tabs.tabRechts);
-    const int numberName =
-        settings() != nullptr ? settings()->ReadInteger(core::kTaviroOptions, "NumberName", 0) : 0;
+    const int numberName = core::readInteger(settings(), core::setting::NumberName);
     if (numberName != -1)
         out->TextLeft(tabs.tabLinks, header_s1, out->FontFeld());
     // The UN number shares the product number's line while both fit with a gap between them.

@@ -5,7 +5,6 @@
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
-#include "core/SettingsSections.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelSettings.h"
@@ -75,14 +74,6 @@ TOutputInstructionsEtikett::TOutputInstructionsEtikett(core::IniSettings* settin
 
 TOutputInstructionsEtikett::~TOutputInstructionsEtikett() = default;
 
-std::string TOutputInstructionsEtikett::option(std::string_view key,
-                                               std::string_view defaultValue) const
-{
-    if (settings() == nullptr)
-        return std::string(defaultValue);
-    return settings()->ReadString(core::kTaviroOptions, key, defaultValue);
-}
-
 bool TOutputInstructionsEtikett::magic(char letter) const
 {
     return core::readText(settings(), layout::setting::Magic).find(letter) != std::string::npos;
@@ -100,7 +91,7 @@ int TOutputInstructionsEtikett::mmX(double mm) const
 
 void TOutputInstructionsEtikett::TitelAktualisieren()
 {
-    m_titel = option("PDFNameLABEL", "");
+    m_titel = core::readText(settings(), setting::PDFNameLABEL);
     if (m_titel.empty()) {
         const std::string etikett =
             core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseEtikett)) : "";
@@ -142,8 +133,8 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
     if (out == nullptr)
         return false;
     const Mindesttexthoehe hoehe = mindestTexthoehe(gebindeLiter());
-    const bool anders = out->MindestXHoeheMm() != hoehe.xHoeheMm;
-    out->SetMindestXHoehe(hoehe.xHoeheMm, std::string(hoehe.klasse));
+    const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
+    out->SetMinimumXHeight(hoehe.xHeightMm, std::string(hoehe.klasse));
     out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;
 }

@@ -103,7 +103,6 @@ public:
     double MuelltonneFaktor = 0.0;
 
 protected:
-    std::string option(std::string_view key, std::string_view defaultValue) const;
     bool magic(char letter) const;
     // One millimetre of the printed sheet in pixels.
     int mmY(double mm) const;

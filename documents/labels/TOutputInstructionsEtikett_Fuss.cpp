@@ -6,6 +6,7 @@
 #include "core/ILocaleRes.h"
 #include "core/TDatenKonverter.h"
 #include "documents/DocumentPhrases.h"
+#include "documents/labels/LabelSettings.h"
 #include "documents/labels/Gebindevolumen.h"
 #include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
@@ -232,8 +233,9 @@ void TOutputInstructionsEtikett::fussJapanImporteur(layout::TOutput& out,
                       linksRechts, phrase(kPhraseVerkaeufer), 0);
     const std::string verkaeufer =
         phrase(kPhraseVerkaeuferName) + sep + phrase(kPhraseVerkaeuferAnschrift) + "\r\n" +
-        mitTrenner(phrase(kPhraseTelefon) + " " + option("ImporterPhoneJP", ""),
-                   phrase(kPhraseTelefax) + " " + option("ImporterFaxJP", ""));
+        mitTrenner(
+            phrase(kPhraseTelefon) + " " + core::readText(settings(), setting::ImporterPhoneJP),
+            phrase(kPhraseTelefax) + " " + core::readText(settings(), setting::ImporterFaxJP));
     out.MultilineLeft(tabs.tabLinks, feld, tabs.tabLinks, feld, linksRechts, verkaeufer, 0);
     out.SetVertical(oben);
     out.MultilineLeft(linksRechts, feld, linksRechts, feld, tabs.tabRechts,

@@ -2,7 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "documents/DocumentPhrases.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TKundenDatensatz.h"
@@ -73,10 +73,8 @@ void produktSetzen(layout::TTabelleOutput& AInst, const Stammdaten& daten,
 {
     AInst.Produkt = ersterStoffname(daten);
     core::IniSettings* settings = AInst.Einstellungen();
-    const int nummernName =
-        settings != nullptr ? settings->ReadInteger(core::kTaviroOptions, "NumberName", 0) : 0;
     AInst.ProduktUntertitel.clear();
-    if (nummernName != -1 && sprache != nullptr)
+    if (core::readInteger(settings, core::setting::NumberName) != -1 && sprache != nullptr)
         AInst.ProduktUntertitel = sprache->LoadStringKennungLang() + " " + daten.Kennung;
 }
 

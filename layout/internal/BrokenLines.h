@@ -13,7 +13,7 @@ namespace layout {
 
 // A word-wrapped text as the line breaker left it: the height of its lines and the lines.
 struct BrokenText {
-    int zeilenHoehe = 0;
+    int lineHeight = 0;
     std::vector<Zeile> zeilen;
 };
 

@@ -296,7 +296,7 @@ TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
         p = p + 1 < absaetze ? p + 1 : -1;
     });
     e.out.SetFitOnNPages(1);
-    e.out.SetMindestXHoehe(1.8, "packages above 3 l up to 50 l");
+    e.out.SetMinimumXHeight(1.8, "packages above 3 l up to 50 l");
     e.out.SetMindestZeilenabstand(1.2);
 
     platform::FontDesc arial;
@@ -314,7 +314,7 @@ TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
     EXPECT_EQ(e.out.MaxPage(), 1);
     for (int font : {e.out.FontInhalt(), e.out.FontFeld(), e.out.FontFeldFett(),
                      e.out.FontKapitel()}) {
-        EXPECT_GE(e.out.XHoeheMm(font), 1.8) << font;
+        EXPECT_GE(e.out.XHeightMm(font), 1.8) << font;
         const double em = e.out.Fonts().GetFont(font).Size * e.out.Fonts().PixelsPerInch() / 72.0;
         EXPECT_GE(e.out.Hoehe("Xy", font), std::floor(1.2 * em)) << font;
     }

@@ -33,7 +33,7 @@ core::Status TSdbEuOutput::ParagraphFolgeLaden()
 {
     const core::StringArray& laender = KundenDaten().IsoLaender;
     const bool gbZuerst = !laender.empty() && laender.front() == "GB";
-    const bool test3 = option("Test", "").find('3') != std::string::npos;
+    const bool test3 = core::readText(settings(), setting::Test).find('3') != std::string::npos;
     SetSdbTyp(euFormatWechsel(SdbTyp(), Magic('2'), test3, gbZuerst));
     return eigeneOrdnungLaden();
 }

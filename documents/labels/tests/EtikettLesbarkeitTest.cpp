@@ -28,7 +28,7 @@ using ::testing::HasSubstr;
 
 struct Gebinde {
     const char* groesse;
-    double xHoeheMm;
+    double xHeightMm;
     int rahmenMm; // the class's pictogram edge on an EU label
     const char* klasse;
 };
@@ -99,7 +99,7 @@ protected:
         if (!layout) {
             befund.verweigert = true;
             char mindest[32];
-            std::snprintf(mindest, sizeof mindest, "%.1f mm", gebinde.xHoeheMm);
+            std::snprintf(mindest, sizeof mindest, "%.1f mm", gebinde.xHeightMm);
             EXPECT_THAT(layout.error(), HasSubstr("label sheet format " + std::to_string(format)));
             EXPECT_THAT(layout.error(), HasSubstr(gebinde.klasse));
             EXPECT_THAT(layout.error(), HasSubstr(std::string("x-height of at least ") + mindest));
@@ -138,8 +138,8 @@ protected:
             // Pictures are measured in the trace; a symbol's letters belong to their picture.
             if (t.picture || t.role == layout::TextRole::graphic)
                 continue;
-            const double x = u.out.XHoeheMm(t.font);
-            EXPECT_GE(x, gebinde.xHoeheMm - 1e-9) << "\"" << t.text << "\"";
+            const double x = u.out.XHeightMm(t.font);
+            EXPECT_GE(x, gebinde.xHeightMm - 1e-9) << "\"" << t.text << "\"";
             // Lines stand 120 % of their font's size apart: each line's box is that high.
             const double em = fonts.GetFont(t.font).Size * fonts.PixelsPerInch() / 72.0;
             EXPECT_GE(t.box.height(), std::floor(kMindestZeilenabstand * em)) << t.text;

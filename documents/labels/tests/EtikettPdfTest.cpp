@@ -391,7 +391,7 @@ TEST_F(EtikettPdf, TextXHeightAndPictogramFramesFollowThePackageSize)
 {
     struct Case {
         const char* groesse;
-        double xHoeheMm;
+        double xHeightMm;
         double kanteMm;
     };
     const Case kCases[] = {{"0,4 l", 1.2, 10}, {"1 l", 1.4, 10}, {"5 l", 1.8, 23},
@@ -412,9 +412,9 @@ TEST_F(EtikettPdf, TextXHeightAndPictogramFramesFollowThePackageSize)
             const double anteil = platform::xHeightPerEm(font);
             EXPECT_GT(anteil, 0.4) << w.schrift;
             kleinste = std::min(kleinste, w.punkte * kMmProPunkt * anteil);
-            EXPECT_GE(w.punkte * kMmProPunkt * anteil, c.xHoeheMm) << w.text << " " << w.punkte;
+            EXPECT_GE(w.punkte * kMmProPunkt * anteil, c.xHeightMm) << w.text << " " << w.punkte;
         }
-        EXPECT_GE(kleinste, c.xHoeheMm);
+        EXPECT_GE(kleinste, c.xHeightMm);
         const auto rot = farbFlaeche(pdf, &pictogrammRot, {0, 0, 297, 210});
         ASSERT_TRUE(rot.has_value());
         EXPECT_GE(rot->hoehe(), c.kanteMm * std::sqrt(2.0));

@@ -203,7 +203,7 @@ TEST(TEtikettEuOutput, EverySheetFormatPrintsTextOfTheSmallestXHeightOrIsRefused
             }
             ++gedruckt;
             for (int i = 0; i < u.out.Fonts().FontCount(); ++i)
-                EXPECT_GE(u.out.XHoeheMm(i), 1.2) << "font " << i;
+                EXPECT_GE(u.out.XHeightMm(i), 1.2) << "font " << i;
         }
     }
     // One A4 label holds three languages; 33 labels of 70 x 25 mm cannot hold one.
@@ -259,7 +259,7 @@ TEST(TOutputInstructionsEtikett, OrderPackageSizeChoosesTheVolumeClass)
     const auto zeilen = u.drucke(etikett);
     EXPECT_EQ(etikett.GebindevolumenMax(), 50.0);
     EXPECT_EQ(etikett.GhsSymbolgroesseMm(), 23);
-    EXPECT_NEAR(u.out.MindestXHoeheMm(), 1.8, 1e-9);
+    EXPECT_NEAR(u.out.MinimumXHeightMm(), 1.8, 1e-9);
     EXPECT_TRUE(enthaelt(zeilen, "Aceton rein"));
     EXPECT_TRUE(enthaelt(zeilen, "\"Danger\""));
 }

@@ -1,7 +1,7 @@
 // The table documents of the current product: the worker protection category matrix, the
 // regulatory status and the three sheets of the detergents regulation, each made by the
 // document catalogue from the current record and address and shown in a preview.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/Logging.h"
 #include "documents/tables/TableDocuments.h"

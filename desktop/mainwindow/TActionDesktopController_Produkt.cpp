@@ -1,6 +1,6 @@
 // The product side of the desktop controller: the current product, the product search and the
 // document actions of the current product.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "batch/DocumentCatalogue.h"
 #include "core/ILocaleRes.h"

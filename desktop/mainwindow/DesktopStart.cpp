@@ -1,11 +1,11 @@
-#include "desktop/start/DesktopStart.h"
+#include "desktop/mainwindow/DesktopStart.h"
 
 #include "core/Debug.h"
 #include "core/Globals.h"
 #include "core/SettingsSections.h"
 #include "desktop/ProgramVersion.h"
 #include "desktop/common/QtText.h"
-#include "desktop/ribbon/TDesktop8Form.h"
+#include "desktop/mainwindow/TDesktop8Form.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/mainwindow/TaviroApplication.h"
 

@@ -1,6 +1,6 @@
 // The desktop controller's batch printing window and the program's menu entries.
 #include "desktop/mainwindow/IHauptfenster.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TDruckenForm.h"
 #include "desktop/start/TProgrammsymbole.h"
 #include "core/TTaviroIniFile.h"

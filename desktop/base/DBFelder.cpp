@@ -1,6 +1,6 @@
-#include "desktop/mainwindow/DBFelder.h"
+#include "desktop/base/DBFelder.h"
 
-#include "desktop/mainwindow/DatensatzModell.h"
+#include "desktop/base/DatensatzModell.h"
 #include "desktop/common/QtText.h"
 
 namespace desktop {

@@ -1,5 +1,5 @@
 // The controls of the ribbon desktop's three category panels.
-#include "desktop/ribbon/TDesktop8Form.h"
+#include "desktop/mainwindow/TDesktop8Form.h"
 
 #include "desktop/ribbon/TAktionFrame.h"
 #include "desktop/common/WidgetNames.h"

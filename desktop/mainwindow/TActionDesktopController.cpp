@@ -1,17 +1,17 @@
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/AppDataFolder.h"
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/SettingsSections.h"
+#include "core/ProgramSettings.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/actions/DesktopActions.h"
 #include "desktop/mainwindow/IHauptfenster.h"
 #include "desktop/environment/IShellOpener.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/QtTranslations.h"
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 #include "platform/file/AtomicFile.h"
 
 #include <QAction>
@@ -198,7 +198,7 @@ void TActionDesktopController::SpracheWaehlen(const std::string& spr)
         core::LocaleRes()->SetLocale(spr);
     loadQtTranslations(spr);
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
-        if (auto status = settings->WriteString(core::kTaviroLogin, "ScreenLanguage", spr); !status)
+        if (auto status = core::writeText(*settings, core::setting::ScreenLanguage, spr); !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
     }
     findAction("DeutschAction")->setChecked(spr == "de-DE");

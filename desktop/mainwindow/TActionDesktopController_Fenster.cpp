@@ -1,14 +1,14 @@
 // The windows the desktop controller opens itself: the start page, the help window and the
 // options window, and the redraw of every preview.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
-#include "desktop/mainwindow/FensterNachVorn.h"
+#include "desktop/base/FensterNachVorn.h"
 #include "desktop/start/HilfeFenster.h"
 #include "desktop/mainwindow/IHauptfenster.h"
-#include "desktop/mainwindow/MdiFensterGroesse.h"
+#include "desktop/base/MdiFensterGroesse.h"
 #include "desktop/common/QtText.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "desktop/options/TOptionenForm.h"
@@ -113,7 +113,7 @@ QWidget* TActionDesktopController::OptionenZeigen()
         return m_optionenForm;
     }
     auto* form = new TOptionenForm();
-    form->AlleVorschauenZeichnen = [this] { AlleBildschirmeZeichnen(); };
+    form->redrawAllPreviews = [this] { AlleBildschirmeZeichnen(); };
     if (IHauptfenster* main = hauptfenster())
         main->mdiArea().addSubWindow(form)->setWindowTitle(form->windowTitle());
     form->FormActivate();

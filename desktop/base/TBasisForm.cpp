@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 
 #include "core/Security.h"
 #include "core/SettingsSections.h"

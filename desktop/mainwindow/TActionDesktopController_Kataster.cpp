@@ -1,8 +1,8 @@
 // The windows of the local tables that the desktop controller opens: the register window and
 // the dispatch log.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
-#include "desktop/mainwindow/FensterNachVorn.h"
+#include "desktop/base/FensterNachVorn.h"
 #include "desktop/mainwindow/IHauptfenster.h"
 #include "desktop/register/TGefahrstoffkatasterForm.h"
 #include "desktop/register/TVersandForm.h"

@@ -1,6 +1,6 @@
-#include "desktop/mainwindow/Beschraenkungsbedingung.h"
+#include "desktop/base/Beschraenkungsbedingung.h"
 
-#include "desktop/mainwindow/TSQLUtil.h"
+#include "desktop/base/TSQLUtil.h"
 
 #include <algorithm>
 #include <charconv>

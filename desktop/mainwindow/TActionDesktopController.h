@@ -5,7 +5,7 @@
 #include "core/StringArray.h"
 #include "desktop/mainwindow/AktuellesProdukt.h"
 #include "desktop/start/HilfeFenster.h"
-#include "desktop/actions/TActionController.h"
+#include "desktop/mainwindow/TActionController.h"
 #include "desktop/dialogs/LabelOrder.h"
 #include "desktop/start/TStartForm.h"
 #include "desktop/search/TSuchenKundenDialog.h"

@@ -3,9 +3,9 @@
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
-#include "desktop/mainwindow/DatensatzModell.h"
-#include "desktop/mainwindow/TDatenFrame.h"
-#include "desktop/mainwindow/ui_TDatenFrame.h"
+#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/TDatenFrame.h"
+#include "desktop/base/ui_TDatenFrame.h"
 #include "platform/dataset/TableView.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The desktop controller's online windows: the ERP order window with its labels and the portal
 // login.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/TTaviroIniFile.h"
 #include "desktop/preview/IDokumentVorschau.h"
 #include "desktop/mainwindow/IHauptfenster.h"
-#include "desktop/mainwindow/RememberedSize.h"
+#include "desktop/base/RememberedSize.h"
 #include "desktop/dialogs/TOrdavelAuftragForm.h"
 #include "desktop/dialogs/TWebAnmeldungForm.h"
 #include "online/TVersandModule.h"

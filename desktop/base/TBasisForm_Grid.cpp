@@ -1,9 +1,9 @@
 // The string-grid services of the base window: row insertion and deletion, banded cell drawing
 // with the sort mark, the inherited-value hint, the pop-up menu and copying a grid as text.
-#include "desktop/mainwindow/TBasisForm.h"
+#include "desktop/base/TBasisForm.h"
 
 #include "desktop/environment/IShellOpener.h"
-#include "desktop/mainwindow/TStringGrid.h"
+#include "desktop/base/TStringGrid.h"
 
 #include <QApplication>
 #include <QClipboard>

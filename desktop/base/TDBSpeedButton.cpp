@@ -1,6 +1,6 @@
-#include "desktop/mainwindow/TDBSpeedButton.h"
+#include "desktop/base/TDBSpeedButton.h"
 
-#include "desktop/mainwindow/DatensatzModell.h"
+#include "desktop/base/DatensatzModell.h"
 #include "desktop/common/QtText.h"
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "platform/dataset/TableView.h"

@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/DatensatzModell.h"
+#include "desktop/base/DatensatzModell.h"
 
 #include "desktop/common/QtText.h"
 #include "platform/dataset/TableView.h"

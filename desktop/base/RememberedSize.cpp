@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/RememberedSize.h"
+#include "desktop/base/RememberedSize.h"
 
 #include "core/IniSettings.h"
 #include "core/Logging.h"

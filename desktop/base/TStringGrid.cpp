@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/TStringGrid.h"
+#include "desktop/base/TStringGrid.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

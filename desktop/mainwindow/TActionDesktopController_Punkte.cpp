@@ -1,10 +1,10 @@
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/Logging.h"
 #include "desktop/preview/IDokumentVorschau.h"
-#include "desktop/mainwindow/FensterNachVorn.h"
+#include "desktop/base/FensterNachVorn.h"
 #include "desktop/mainwindow/IHauptfenster.h"
-#include "desktop/mainwindow/RememberedSize.h"
+#include "desktop/base/RememberedSize.h"
 #include "desktop/dialogs/TPunkteForm.h"
 
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/TSQLUtil.h"
+#include "desktop/base/TSQLUtil.h"
 
 #include "platform/dataset/Filter.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/TDatenFrame.h"
+#include "desktop/base/TDatenFrame.h"
 
 #include "core/Debug.h"
 #include "core/Logging.h"
@@ -6,10 +6,10 @@
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
-#include "desktop/mainwindow/Beschraenkungsbedingung.h"
-#include "desktop/mainwindow/DatensatzModell.h"
-#include "desktop/mainwindow/TSQLUtil.h"
-#include "desktop/mainwindow/ui_TDatenFrame.h"
+#include "desktop/base/Beschraenkungsbedingung.h"
+#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/TSQLUtil.h"
+#include "desktop/base/ui_TDatenFrame.h"
 #include "platform/dataset/TableView.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "desktop/ribbon/TDesktop8Form.h"
+#include "desktop/mainwindow/TDesktop8Form.h"
 
 #include "core/Debug.h"
 #include "desktop/ribbon/CategoryPanel.h"
 #include "desktop/common/QtText.h"
 #include "desktop/ribbon/RibbonBar.h"
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/ribbon/TAktionFrame.h"
 
 #include <QAction>

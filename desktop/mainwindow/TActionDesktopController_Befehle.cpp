@@ -1,6 +1,6 @@
 // The desktop's text commands: "show:", "set:", "online:", "help:" and
 // "edit:Mengen"; everything else goes to the base commands.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "batch/DocumentCatalogue.h"
 #include "core/ILocaleRes.h"

@@ -2,7 +2,7 @@
 // customs list, the layout test page, the operating instructions of one storage place, the
 // restricted substance list, the label of the current product, and printing the active
 // preview; all documents are made through the document catalogue.
-#include "desktop/actions/TActionDesktopController.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"

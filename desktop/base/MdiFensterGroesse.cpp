@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/MdiFensterGroesse.h"
+#include "desktop/base/MdiFensterGroesse.h"
 
 #include <QEvent>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "desktop/actions/TActionController.h"
+#include "desktop/mainwindow/TActionController.h"
 
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
