@@ -338,6 +338,46 @@ private:
     PendingHeadings pendingHeadings() const;
     void setPendingHeadings(const PendingHeadings& headings);
 
+    // A paragraph taller than the room a page has for it is not drawn past the page's foot: it
+    // goes on on the next page, where it runs again as it ran before, shifted up so that the
+    // first line or picture the page before could not hold stands at the top of the body.
+    // What each page shows of it is what has its top on that page (the window of
+    // TGenericOutput); rules and areas are cut to that part of the page.
+    struct Fortsetzung {
+        core::TParagraph para = core::kKeinParagraph;
+        int versatz = 0; // from where the paragraph starts to the top of what the page shows
+        // What was pending when the paragraph started, so that it runs as it ran then.
+        int space = 0;
+        bool seitenanfang = false;
+        PendingHeadings headings;
+    };
+    // The pages that go on with a paragraph, by page; filled by the layout pass.
+    std::unordered_map<int, Fortsetzung> m_fortsetzungen;
+    // The layout pass's search for where a paragraph running over the foot is cut: at the top
+    // of the first line or picture that does not fit above the foot. At the top of a page the
+    // first thing is shown even when it does not fit, so every page shows something.
+    struct Schnittsuche {
+        bool aktiv = false;
+        bool erzwingen = false;
+        bool gezeigt = false;
+        bool koerperGezeigt = false; // something other than a heading was shown
+        int schnitt = kOhneGrenze;
+    };
+    Schnittsuche m_schnittsuche;
+    // Whether a line or picture from oben to unten stands on this page; in the layout pass it
+    // also finds the cut.
+    bool zeigen(int oben, int unten);
+    // The same for a single text in font i at the cursor; it is measured only near the foot.
+    bool textZeigen(std::string_view text, int i);
+    // Starts a page that goes on with a paragraph: the cursor above the body by the distance
+    // shown before and the paragraph's pending state; answers whether the page goes on with one.
+    bool fortsetzungAnsetzen(int page);
+    // Whether the paragraph just laid out, which ran over the foot, goes on on the next page.
+    bool teilen(const TParagraphEntry& entry, const Schnittsuche& suche) const;
+    // Draws a rule, frame or area from oben to unten, cut to the part of the page a paragraph
+    // running over pages shows there.
+    void ausschnittZeichnen(int oben, int unten, const std::function<void()>& zeichnen);
+
     // Passes.
     core::Status layoutDurchlauf();
     core::Status koerperDurchlauf(int& restart);

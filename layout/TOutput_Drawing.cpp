@@ -6,6 +6,9 @@
 #include "platform/picture/Picture.h"
 #include "platform/picture/PictureLibrary.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace layout {
 
 platform::DevRect TOutput::korrigiert(platform::DevRect re, bool korr) const
@@ -19,6 +22,24 @@ platform::DevRect TOutput::korrigiert(platform::DevRect re, bool korr) const
     return re;
 }
 
+void TOutput::ausschnittZeichnen(int oben, int unten, const std::function<void()>& zeichnen)
+{
+    if (oben > unten)
+        std::swap(oben, unten);
+    const bool ganz = oben >= m_fensterOben && unten <= m_fensterUnten;
+    if (ganz) {
+        zeichnen();
+        return;
+    }
+    // A rule stands on the page that holds it; a frame or area shows the part that lies there.
+    if (oben == unten ? !imFenster(oben) : unten <= m_fensterOben || oben >= m_fensterUnten)
+        return;
+    const platform::CanvasStateGuard guard(*m_canvas);
+    m_canvas->clipRect(
+        {RealLeft(), std::max(oben, m_fensterOben), RealRight(), std::min(unten, m_fensterUnten)});
+    zeichnen();
+}
+
 void TOutput::Linie(platform::DevRect& re, int p, bool korr)
 {
     const int h = Ueberschrift();
@@ -27,7 +48,9 @@ void TOutput::Linie(platform::DevRect& re, int p, bool korr)
     if (!Zeichnen())
         return;
     const platform::DevRect r = korrigiert(re, korr);
-    m_canvas->drawLine({r.left, r.top}, {r.right, r.bottom}, pen(p));
+    ausschnittZeichnen(r.top, r.bottom, [&] {
+        m_canvas->drawLine({r.left, r.top}, {r.right, r.bottom}, pen(p));
+    });
 }
 
 void TOutput::Rechteck(platform::DevRect& re, int p, int b, bool korr)
@@ -35,8 +58,10 @@ void TOutput::Rechteck(platform::DevRect& re, int p, int b, bool korr)
     const int h = Ueberschrift();
     re.top += h;
     re.bottom += h;
-    if (Zeichnen())
-        m_canvas->drawRect(korrigiert(re, korr), pen(p), brush(b));
+    if (Zeichnen()) {
+        const platform::DevRect r = korrigiert(re, korr);
+        ausschnittZeichnen(r.top, r.bottom, [&] { m_canvas->drawRect(r, pen(p), brush(b)); });
+    }
 }
 
 void TOutput::Ellipse(platform::DevRect& re, int p, int b, bool korr)
@@ -44,20 +69,23 @@ void TOutput::Ellipse(platform::DevRect& re, int p, int b, bool korr)
     const int h = Ueberschrift();
     re.top += h;
     re.bottom += h;
-    if (Zeichnen())
-        m_canvas->drawEllipse(korrigiert(re, korr), pen(p), brush(b));
+    if (Zeichnen()) {
+        const platform::DevRect r = korrigiert(re, korr);
+        ausschnittZeichnen(r.top, r.bottom, [&] { m_canvas->drawEllipse(r, pen(p), brush(b)); });
+    }
 }
 
 void TOutput::DrawRectangle(int X1, int Y1, int X2, int Y2, int p, int b)
 {
-    if (Zeichnen())
-        m_canvas->drawRect({X1, Y1, X2, Y2}, pen(p), brush(b));
+    if (Zeichnen()) {
+        ausschnittZeichnen(Y1, Y2, [&] { m_canvas->drawRect({X1, Y1, X2, Y2}, pen(p), brush(b)); });
+    }
 }
 
 void TOutput::DrawLine(int X1, int Y1, int X2, int Y2, int p)
 {
     if (Zeichnen())
-        m_canvas->drawLine({X1, Y1}, {X2, Y2}, pen(p));
+        ausschnittZeichnen(Y1, Y2, [&] { m_canvas->drawLine({X1, Y1}, {X2, Y2}, pen(p)); });
 }
 
 void TOutput::Grafik(const platform::DevRect& re, const platform::Picture& gr,
@@ -77,7 +105,7 @@ void TOutput::GrafikGif(platform::DevRect& re, int id, int p, int b)
     const int h = Ueberschrift();
     re.top += h;
     re.bottom += h;
-    if (!Zeichnen() || !m_pictures)
+    if (!zeigen(re.top, re.bottom) || !Zeichnen() || !m_pictures)
         return;
     auto picture = m_pictures->picture(id);
     if (!picture) {
@@ -92,7 +120,7 @@ void TOutput::GrafikProportional(platform::DevRect& re, const platform::Picture&
                                  int b, int position)
 {
     Ueberschrift();
-    if (!Zeichnen() || picture.height() <= 0 || picture.width() <= 0)
+    if (!zeigen(re.top, re.bottom) || !Zeichnen() || picture.height() <= 0 || picture.width() <= 0)
         return;
     const int breite = re.width();
     const int hoehe = re.height();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,30 @@ inline std::vector<std::string> pdfWordsPast(const std::filesystem::path& datei,
             if (past > kTolerancePt) {
                 words.push_back("page " + std::to_string(i + 1) + ": \"" + utf8(box.text()) +
                                 "\" ends " + std::to_string(past) + " pt past the edge");
+            }
+        }
+    }
+    return words;
+}
+
+// The words of a PDF file whose boxes reach more than half a point below `bottomPt` points from
+// their page's top edge, each with its page and box as for pdfWordsPast; `nur` picks the words
+// to look at (all when it is empty).
+inline std::vector<std::string>
+pdfWordsBelow(const std::filesystem::path& datei, double bottomPt,
+              const std::function<bool(const std::string&)>& nur = {})
+{
+    constexpr double kTolerancePt = 0.5;
+    const std::unique_ptr<poppler::document> pdf = openPdf(datei);
+    std::vector<std::string> words;
+    for (int i = 0; pdf && i < pdf->pages(); ++i) {
+        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+        for (const poppler::text_box& box : seite->text_list()) {
+            const std::string word = utf8(box.text());
+            const double below = box.bbox().bottom() - bottomPt;
+            if (below > kTolerancePt && (!nur || nur(word))) {
+                words.push_back("page " + std::to_string(i + 1) + ": \"" + word + "\" ends " +
+                                std::to_string(below) + " pt below the line");
             }
         }
     }

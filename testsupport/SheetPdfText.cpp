@@ -17,7 +17,7 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 
 bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
                    const std::filesystem::path& target, platform::PictureLibrary* pictures,
-                   double* textAreaRightPt)
+                   double* textAreaRightPt, double* footerTopPt)
 {
     layout::PdfJobOptions options;
     options.datum = kFixedDate;
@@ -28,8 +28,12 @@ bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* set
     EXPECT_TRUE(result) << result.error();
     if (!result || *result != layout::PrintOutcome::Printed)
         return false;
+    const layout::TOutput& engine = job.Ausgabe();
     if (textAreaRightPt != nullptr)
-        *textAreaRightPt = job.Ausgabe().RealRightMm() * kPointsPerMm;
+        *textAreaRightPt = engine.RealRightMm() * kPointsPerMm;
+    if (footerTopPt != nullptr)
+        *footerTopPt =
+            (engine.FooterTop() + engine.PhysGutterPx().Top) / engine.PixelsPerMmY() * kPointsPerMm;
     const std::vector<std::string> issues = platform::checkPdfA3b(target);
     EXPECT_TRUE(issues.empty()) << issues.front();
     return issues.empty();
