@@ -73,7 +73,8 @@ public:
     // The settings read at every font reset and print-locale change ("Taviro Options");
     // borrowed; nullptr reads every default. Starts as the program's settings object.
     void SetEinstellungen(core::IniSettings* settings) { m_settings = settings; }
-    // The program's pictures by resource number; borrowed. Without it pictures are skipped.
+    // The program's pictures by resource number; borrowed. A document that asks for one of them
+    // that cannot be drawn (no library, a file missing or broken) is refused, naming it.
     void SetPictureLibrary(platform::PictureLibrary* library) { m_pictures = library; }
     // While set, the print passes append every page, text and word-wrapped block they draw
     // and every paragraph that begins elsewhere than the layout put it; borrowed.
@@ -272,8 +273,8 @@ public:
     // Stretches the picture over re, then frames re unless the pen is clear.
     void Grafik(const platform::DevRect& re, const platform::Picture& gr, platform::RasterOp mode,
                 int p, int b);
-    // A picture resource; white parts leave the background as it is. A missing picture is
-    // logged and skipped.
+    // A picture resource; white parts leave the background as it is. A picture that cannot be
+    // drawn refuses the layout (see SetPictureLibrary) and is skipped.
     void GrafikGif(platform::DevRect& re, int id, int p, int b);
     // Fits a picture into re keeping its proportions: centred, or at the right with
     // position 1. re ends as the drawn rectangle.
@@ -290,6 +291,9 @@ public:
     int RessourceFuerGefahrzettel(char AGefahrzettel, int AColorOffset);
     // The NFPA 704 diamond in re, whose top and bottom count from the cursor; the cursor ends
     // below it. False and nothing drawn when rot, blau or gelb is empty.
+    // The program's picture `id`; nullptr, and the layout refused naming it, when it cannot be
+    // drawn. Borrowed from the library.
+    const platform::Picture* bibliotheksBild(int id);
     bool GefahrenDiamant(platform::DevRect re, std::string_view rot, std::string_view blau,
                          std::string_view gelb, std::string_view weiss);
     bool GefahrenDiamantDirekt(const platform::DevRect& re, std::string_view rot,

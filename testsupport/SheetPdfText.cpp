@@ -2,10 +2,14 @@
 
 #include "layout/TDruckvorgangPdf.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "platform/picture/PictureLibrary.h"
 #include "testsupport/FixedClock.h"
 #include "testsupport/PdfText.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace testsupport {
 
@@ -23,6 +27,16 @@ bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* set
     options.datum = kFixedDate;
     options.autor = "Test";
     layout::TDruckvorgangPdf job(settings, options);
+    // A sheet draws its pictograms from the program's pictures unless the caller brings its own.
+    std::unique_ptr<platform::PictureLibrary> programPictures;
+    if (pictures == nullptr) {
+        auto opened = platform::PictureLibrary::open(resourceDir() / "pictures");
+        EXPECT_TRUE(opened) << opened.error();
+        if (!opened)
+            return false;
+        programPictures = std::move(*opened);
+        pictures = programPictures.get();
+    }
     job.Ausgabe().SetPictureLibrary(pictures);
     const auto result = job.InstruktionDrucken(document, target, 1, 1, 0);
     EXPECT_TRUE(result) << result.error();

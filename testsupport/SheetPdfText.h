@@ -20,7 +20,7 @@ namespace testsupport {
 // job or a conformance issue fails the test. With `textAreaRightPt` it also answers the right
 // edge of the text area the document was laid out with, in points from the sheet's left edge,
 // and with `footerTopPt` the line the body of its last page ends above (the top of the page's
-// foot), in points from the sheet's top edge.
+// foot), in points from the sheet's top edge. Without `pictures` the program's own are drawn.
 bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
                    const std::filesystem::path& target,
                    platform::PictureLibrary* pictures = nullptr, double* textAreaRightPt = nullptr,

@@ -10,6 +10,7 @@
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelSettings.h"
 #include "layout/DocumentSettings.h"
+#include "layout/Gefahrzettel.h"
 #include "layout/IProduktLader.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -321,9 +322,9 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
                    : &productdata::TKundenKennzeichnung::EuEtikettKleinVerbr;
     std::vector<int> bilder;
     for (const productdata::TKundenKennzeichnung& symbol : daten->GhsSymbole) {
-        const int bild = ghsEtikettBild(symbol.Name);
-        if (symbol.*flag && bild >= 0)
-            bilder.push_back(bild);
+        const layout::GhsPiktogramm* bild = piktogrammDesProdukts(symbol.Name);
+        if (symbol.*flag && bild != nullptr)
+            bilder.push_back(bild->bild);
     }
     startSchritt(320);
     // Beside the text the pictograms keep to the left half of the label.

@@ -178,14 +178,6 @@ TEST(PiktogrammAnordnung, ShiftedRowsInterlockHalfAPictogramDownAndRight)
     EXPECT_THAT(eng.reihen, ElementsAre(1, 0, 1, 0, 1, 0, 1, 0, 1));
 }
 
-TEST(PiktogrammAnordnung, NamesByCodeOrSymbolWord)
-{
-    EXPECT_EQ(ghsEtikettBild("GHS02"), 20604);
-    EXPECT_EQ(ghsEtikettBild("Flame"), 20604);
-    EXPECT_EQ(ghsEtikettBild("Corr"), 20600);
-    EXPECT_EQ(ghsEtikettBild("GHS10"), -1);
-}
-
 TEST(EtikettTexte, OrderTextLeavesOutEmptyPartsWithTheirSeparators)
 {
     struct Case {
