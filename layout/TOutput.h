@@ -145,11 +145,9 @@ public:
         m_mindestXHoeheRegel = std::move(regel);
     }
     double MindestXHoeheMm() const { return m_mindestXHoeheMm; }
-    // A smallest size in points instead, for documents that keep a fixed floor (0: none).
-    void SetMindestPunkte(double points) { m_mindestPunkte = points; }
     // The smallest whole point size a standard font may print at: the one whose x-height
-    // reaches MindestXHoeheMm() in the font table's standard face, upright and bold alike, and
-    // at least the fixed floor; 0 without either.
+    // reaches MindestXHoeheMm() in the font table's standard face, upright and bold alike; 0
+    // without a minimum.
     int MindestSchriftPunkte() const;
     // The x-height in millimetres of font i as it prints (0 for no font).
     double XHoeheMm(int i) const;
@@ -182,6 +180,12 @@ public:
     // pictures stand above the text again first. False at the start of each layout.
     std::function<bool()> OnTextBesidePictures;
     bool TextBesidePictures() const { return m_textBesidePictures; }
+    // Asked when a fitted layout still does not fit with its fonts at their smallest: whether
+    // the generator can make its page larger by one more step. Then Vergroesserung() rises by
+    // one and the layout is tried again with the fonts as they are, the text above the pictures
+    // first. 0 at the start of each layout.
+    std::function<bool()> OnSeiteVergroessern;
+    int Vergroesserung() const { return m_vergroesserung; }
     // A picture at the left of the text area that the text flows beside: every line of
     // MultilineLeft and TextLeft that starts left of the area's right edge and overlaps it
     // vertically moves right by the area's right edge less the text area's left edge (tabLinks);
@@ -287,13 +291,13 @@ public:
                               int position);
     // Logs a picture that cannot be drawn, once per document.
     void BildfehlerMelden(core::TMessageId id, const std::string& text);
+    // The program's picture `id`; nullptr, and the layout refused naming it, when it cannot be
+    // drawn. Borrowed from the library.
+    const platform::Picture* bibliotheksBild(int id);
     // The picture number of a transport label code; -1 for a code without one.
     int RessourceFuerGefahrzettel(char AGefahrzettel, int AColorOffset);
     // The NFPA 704 diamond in re, whose top and bottom count from the cursor; the cursor ends
     // below it. False and nothing drawn when rot, blau or gelb is empty.
-    // The program's picture `id`; nullptr, and the layout refused naming it, when it cannot be
-    // drawn. Borrowed from the library.
-    const platform::Picture* bibliotheksBild(int id);
     bool GefahrenDiamant(platform::DevRect re, std::string_view rot, std::string_view blau,
                          std::string_view gelb, std::string_view weiss);
     bool GefahrenDiamantDirekt(const platform::DevRect& re, std::string_view rot,
@@ -458,7 +462,6 @@ private:
     double m_feldFaktor = 0.7;
     double m_schriftenKleinerFaktor = 1.0;
     double m_mindestXHoeheMm = 0.0;
-    double m_mindestPunkte = 0.0;
     std::string m_mindestXHoeheRegel;
     double m_mindestZeilenabstand = 0.0;
     std::string m_refusedFormat;
@@ -466,6 +469,7 @@ private:
     std::string m_refusalAdvice;
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;
+    int m_vergroesserung = 0;
     std::optional<platform::DevRect> m_textFloat;
     int m_schriftStartfaktor = 100;
     int m_zoomProzent = 100;

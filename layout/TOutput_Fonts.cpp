@@ -155,9 +155,8 @@ int TOutput::standardFont(int nummer, double punkte, int gewicht)
 
 int TOutput::MindestSchriftPunkte() const
 {
-    const int fest = static_cast<int>(std::ceil(m_mindestPunkte));
     if (m_mindestXHoeheMm <= 0.0)
-        return fest;
+        return 0;
     platform::FontDesc font;
     font.face = m_fonts.FontFaceName();
     font.charset = m_fonts.FontCharset();
@@ -170,8 +169,7 @@ int TOutput::MindestSchriftPunkte() const
         anteil = kXHoeheOhneX;
     const double mmProPunkt = platform::kMmPerInch / platform::kPointsPerInch;
     // A hair below the minimum counts as reaching it: the measured proportion is rounded.
-    return std::max(fest,
-                    static_cast<int>(std::ceil(m_mindestXHoeheMm / (anteil * mmProPunkt) - 1e-6)));
+    return static_cast<int>(std::ceil(m_mindestXHoeheMm / (anteil * mmProPunkt) - 1e-6));
 }
 
 double TOutput::XHoeheMm(int i) const

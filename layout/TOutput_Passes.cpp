@@ -44,6 +44,7 @@ core::Status TOutput::DoCalcLayoutNow()
         m_paragraph = 0;
         m_bilderFaktor = 1.0;
         m_textBesidePictures = false;
+        m_vergroesserung = 0;
         m_verweigerung.clear();
         SchriftenZuruecksetzen();
         if (auto status = layoutDurchlauf(); !status) {
@@ -57,15 +58,21 @@ core::Status TOutput::DoCalcLayoutNow()
         while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && passtNicht()) {
             m_paragraph = 0;
             // Pictures shrink to their minimum first, then the text tries to stand beside
-            // them, and only then a font shrinks, with the text above the pictures again.
+            // them, and only then a font shrinks, with the text above the pictures again. With
+            // the fonts at their smallest the page grows, where the generator can grow it.
             if (OnBilderVerkleinern && OnBilderVerkleinern())
                 m_bilderFaktor -= kBilderSchritt;
             else if (!m_textBesidePictures && OnTextBesidePictures && OnTextBesidePictures())
                 m_textBesidePictures = true;
             else if (SchriftenVerkleinern())
                 m_textBesidePictures = false;
-            else
+            else if (OnSeiteVergroessern && OnSeiteVergroessern()) {
+                // The larger page tries the text above the pictures again first.
+                ++m_vergroesserung;
+                m_textBesidePictures = false;
+            } else {
                 break;
+            }
             if (auto status = layoutDurchlauf(); !status) {
                 m_layout = TLayout::lyNotTested;
                 return status;
@@ -106,11 +113,8 @@ bool TOutput::passtNicht() const
 std::string TOutput::zuKleinesFormat() const
 {
     char mindestmass[64];
-    if (m_mindestXHoeheMm > 0.0)
-        std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
-                      m_mindestXHoeheMm, MindestSchriftPunkte());
-    else
-        std::snprintf(mindestmass, sizeof mindestmass, "at least %d pt", MindestSchriftPunkte());
+    std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
+                  m_mindestXHoeheMm, MindestSchriftPunkte());
     const std::string passt =
         ": the label's content does not fit on one label with text of " +
         std::string(mindestmass) +
