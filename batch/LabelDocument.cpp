@@ -69,6 +69,7 @@ makeSchulteretikettDocument(const DocumentRequest& request)
         return core::Error{records.error()};
     auto label = std::make_unique<documents::TOutputSchulteretikett>(request.settings);
     label->SetDatenAnschrift(records->front(), request.anschrift);
+    label->SetGebindegroesse(request.packageSize);
     return std::unique_ptr<layout::TOutputInstructions>(std::move(label));
 }
 

@@ -6,8 +6,12 @@ namespace layout {
 
 namespace {
 
-// The GHS pictograms GHS01 to GHS09 in their picture order.
-constexpr int kGhsBilder[] = {20103, 20104, 20106, 20101, 20100, 20108, 20102, 20107, 20105};
+// GHS01 to GHS09 in this order: a transport label code "1" to "9" names them by their number.
+constexpr GhsPiktogramm kGhsPiktogramme[] = {
+    {"Bomb", "GHS01", 20603},   {"Flame", "GHS02", 20604}, {"Ox", "GHS03", 20606},
+    {"Gas", "GHS04", 20601},    {"Corr", "GHS05", 20600},  {"Skull", "GHS06", 20608},
+    {"Exclam", "GHS07", 20602}, {"Health", "GHS08", 20607}, {"Environ", "GHS09", 20605},
+};
 
 struct Zettel {
     char code;
@@ -41,10 +45,28 @@ constexpr Zettel kZettel[] = {
 
 } // namespace
 
+const GhsPiktogramm* ghsPiktogramm(std::string_view name)
+{
+    for (const GhsPiktogramm& p : kGhsPiktogramme) {
+        if (p.wort == name || p.code == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+std::string bildBezeichnung(int bild)
+{
+    for (const GhsPiktogramm& p : kGhsPiktogramme) {
+        if (p.bild == bild || p.bild - kRoterRahmen == bild)
+            return std::string(p.code) + " pictogram (picture " + std::to_string(bild) + ")";
+    }
+    return "picture " + std::to_string(bild);
+}
+
 int gefahrzettelBild(char code, int farbOffset, bool weiss)
 {
     if (code >= '1' && code <= '9')
-        return kGhsBilder[code - '1'] + farbOffset;
+        return kGhsPiktogramme[code - '1'].bild - kRoterRahmen + farbOffset;
     for (const Zettel& z : kZettel) {
         if (z.code == code)
             return weiss && z.weissesBild >= 0 ? z.weissesBild : z.bild;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,12 @@ protected:
     int m_headerBottom = 0;
     int m_footerTop = 0;
     bool m_neueSeite = false;
+    // While a paragraph that runs over the foot of a page is drawn, what it places with its top
+    // above m_fensterOben or from m_fensterUnten on stands on another page (see TOutput).
+    static constexpr int kOhneGrenze = std::numeric_limits<int>::max();
+    int m_fensterOben = -kOhneGrenze;
+    int m_fensterUnten = kOhneGrenze;
+    bool imFenster(int oben) const { return oben >= m_fensterOben && oben < m_fensterUnten; }
 
     std::string m_chapter;
     std::string m_section;

@@ -114,7 +114,8 @@ void TGenericOutput::SetContentEntry(const std::string& AText, std::uint8_t ALev
         m_contentText = AText;
     }
     m_contentLevel = ALevel;
-    if (m_layout == TLayout::lyTested)
+    // A heading of a paragraph that runs over pages is announced on the page that shows it.
+    if (m_layout == TLayout::lyTested && imFenster(m_vertical))
         callNotify(OnSetContentEntry);
 }
 

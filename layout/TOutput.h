@@ -73,7 +73,8 @@ public:
     // The settings read at every font reset and print-locale change ("Taviro Options");
     // borrowed; nullptr reads every default. Starts as the program's settings object.
     void SetEinstellungen(core::IniSettings* settings) { m_settings = settings; }
-    // The program's pictures by resource number; borrowed. Without it pictures are skipped.
+    // The program's pictures by resource number; borrowed. A document that asks for one of them
+    // that cannot be drawn (no library, a file missing or broken) is refused, naming it.
     void SetPictureLibrary(platform::PictureLibrary* library) { m_pictures = library; }
     // While set, the print passes append every page, text and word-wrapped block they draw
     // and every paragraph that begins elsewhere than the layout put it; borrowed.
@@ -144,11 +145,9 @@ public:
         m_minimumXHeightRule = std::move(rule);
     }
     double MinimumXHeightMm() const { return m_minimumXHeightMm; }
-    // A smallest size in points instead, for documents that keep a fixed floor (0: none).
-    void SetMindestPunkte(double points) { m_mindestPunkte = points; }
     // The smallest whole point size a standard font may print at: the one whose x-height
-    // reaches MinimumXHeightMm() in the font table's standard face, upright and bold alike, and
-    // at least the fixed floor; 0 without either.
+    // reaches MinimumXHeightMm() in the font table's standard face, upright and bold alike; 0
+    // without a minimum.
     int MindestSchriftPunkte() const;
     // The x-height in millimetres of font i as it prints (0 for no font).
     double XHeightMm(int i) const;
@@ -181,6 +180,12 @@ public:
     // pictures stand above the text again first. False at the start of each layout.
     std::function<bool()> OnTextBesidePictures;
     bool TextBesidePictures() const { return m_textBesidePictures; }
+    // Asked when a fitted layout still does not fit with its fonts at their smallest: whether
+    // the generator can make its page larger by one more step. Then Vergroesserung() rises by
+    // one and the layout is tried again with the fonts as they are, the text above the pictures
+    // first. 0 at the start of each layout.
+    std::function<bool()> OnSeiteVergroessern;
+    int Vergroesserung() const { return m_vergroesserung; }
     // A picture at the left of the text area that the text flows beside: every line of
     // MultilineLeft and TextLeft that starts left of the area's right edge and overlaps it
     // vertically moves right by the area's right edge less the text area's left edge (tabLinks);
@@ -272,8 +277,8 @@ public:
     // Stretches the picture over re, then frames re unless the pen is clear.
     void Grafik(const platform::DevRect& re, const platform::Picture& gr, platform::RasterOp mode,
                 int p, int b);
-    // A picture resource; white parts leave the background as it is. A missing picture is
-    // logged and skipped.
+    // A picture resource; white parts leave the background as it is. A picture that cannot be
+    // drawn refuses the layout (see SetPictureLibrary) and is skipped.
     void GrafikGif(platform::DevRect& re, int id, int p, int b);
     // Fits a picture into re keeping its proportions: centred, or at the right with
     // position 1. re ends as the drawn rectangle.
@@ -286,6 +291,9 @@ public:
                               int position);
     // Logs a picture that cannot be drawn, once per document.
     void BildfehlerMelden(core::TMessageId id, const std::string& text);
+    // The program's picture `id`; nullptr, and the layout refused naming it, when it cannot be
+    // drawn. Borrowed from the library.
+    const platform::Picture* bibliotheksBild(int id);
     // The picture number of a transport label code; -1 for a code without one.
     int RessourceFuerGefahrzettel(char AGefahrzettel, int AColorOffset);
     // The NFPA 704 diamond in re, whose top and bottom count from the cursor; the cursor ends
@@ -337,6 +345,46 @@ private:
     };
     PendingHeadings pendingHeadings() const;
     void setPendingHeadings(const PendingHeadings& headings);
+
+    // A paragraph taller than the room a page has for it is not drawn past the page's foot: it
+    // goes on on the next page, where it runs again as it ran before, shifted up so that the
+    // first line or picture the page before could not hold stands at the top of the body.
+    // What each page shows of it is what has its top on that page (the window of
+    // TGenericOutput); rules and areas are cut to that part of the page.
+    struct Fortsetzung {
+        core::TParagraph para = core::kKeinParagraph;
+        int versatz = 0; // from where the paragraph starts to the top of what the page shows
+        // What was pending when the paragraph started, so that it runs as it ran then.
+        int space = 0;
+        bool seitenanfang = false;
+        PendingHeadings headings;
+    };
+    // The pages that go on with a paragraph, by page; filled by the layout pass.
+    std::unordered_map<int, Fortsetzung> m_fortsetzungen;
+    // The layout pass's search for where a paragraph running over the foot is cut: at the top
+    // of the first line or picture that does not fit above the foot. At the top of a page the
+    // first thing is shown even when it does not fit, so every page shows something.
+    struct Schnittsuche {
+        bool aktiv = false;
+        bool erzwingen = false;
+        bool gezeigt = false;
+        bool koerperGezeigt = false; // something other than a heading was shown
+        int schnitt = kOhneGrenze;
+    };
+    Schnittsuche m_schnittsuche;
+    // Whether a line or picture from oben to unten stands on this page; in the layout pass it
+    // also finds the cut.
+    bool zeigen(int oben, int unten);
+    // The same for a single text in font i at the cursor; it is measured only near the foot.
+    bool textZeigen(std::string_view text, int i);
+    // Starts a page that goes on with a paragraph: the cursor above the body by the distance
+    // shown before and the paragraph's pending state; answers whether the page goes on with one.
+    bool fortsetzungAnsetzen(int page);
+    // Whether the paragraph just laid out, which ran over the foot, goes on on the next page.
+    bool teilen(const TParagraphEntry& entry, const Schnittsuche& suche) const;
+    // Draws a rule, frame or area from oben to unten, cut to the part of the page a paragraph
+    // running over pages shows there.
+    void ausschnittZeichnen(int oben, int unten, const std::function<void()>& zeichnen);
 
     // Passes.
     core::Status layoutDurchlauf();
@@ -414,7 +462,6 @@ private:
     double m_feldFaktor = 0.7;
     double m_schriftenKleinerFaktor = 1.0;
     double m_minimumXHeightMm = 0.0;
-    double m_mindestPunkte = 0.0;
     std::string m_minimumXHeightRule;
     double m_mindestZeilenabstand = 0.0;
     std::string m_refusedFormat;
@@ -422,6 +469,7 @@ private:
     std::string m_refusalAdvice;
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;
+    int m_vergroesserung = 0;
     std::optional<platform::DevRect> m_textFloat;
     int m_schriftStartfaktor = 100;
     int m_zoomProzent = 100;

@@ -58,11 +58,11 @@ void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
     m_ausgabe->SetFitOnNPages(0);
     // Limits a label set on an engine do not carry over to the next document.
     m_ausgabe->SetMinimumXHeight(0.0);
-    m_ausgabe->SetMindestPunkte(0.0);
     m_ausgabe->SetMindestZeilenabstand(0.0);
     m_ausgabe->SetRefusedFormat({}, {});
     m_ausgabe->OnBilderVerkleinern = nullptr;
     m_ausgabe->OnTextBesidePictures = nullptr;
+    m_ausgabe->OnSeiteVergroessern = nullptr;
     // The one way the print locale reaches an engine: a document gets its locale before it is
     // attached, and the engine needs it too, or it would print dates and numbers with another
     // language's conventions. Jobs and previews attach the document and never set it apart.

@@ -19,6 +19,7 @@ class TAnschriftDatensatz;
 namespace layout {
 
 class IProduktLader;
+struct GhsPiktogramm;
 
 // The base of every document about one product (safety data sheet, labels, operating
 // instructions, table document, layout test page): the product record and company address it
@@ -94,6 +95,10 @@ public:
                             int ABildId, std::string ALabel, std::string AInhalt);
     // The record's GHS pictograms passing AFeld in one row from x; the width they take.
     int GhsSymboleDrucken(const std::string& ALabel, int x, int AProzent, std::string_view AFeld);
+    // The GHS pictogram the product's record names; a name that names none refuses the layout,
+    // naming it with the product and the document: the document would show fewer pictograms
+    // than the product has.
+    const GhsPiktogramm* piktogrammDesProdukts(std::string_view name);
     // The statements of AListe passing AFeld, each with its code as title (AFormat) and its
     // text in a column right of the widest code, or at least at ATextspalte, so that lists
     // printed one after the other can share one column.

@@ -1,6 +1,7 @@
 // Pictures of sheets: pictogram fields, the GHS pictogram row, the logo and the approval stamp.
 #include "layout/TOutputInstructionsBlatt.h"
 
+#include "layout/Gefahrzettel.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 
@@ -9,41 +10,12 @@
 #include "core/SettingsSections.h"
 #include "productdata/TAnschriftDatensatz.h"
 
-#include <array>
 #include <cmath>
 #include <string_view>
 
 namespace layout {
 
 namespace {
-
-struct GhsPiktogramm {
-    std::string_view wort;
-    std::string_view code;
-    int bildId;
-};
-
-constexpr std::array<GhsPiktogramm, 9> kGhsPiktogramme{{
-    {"Corr", "GHS05", 20600},
-    {"Gas", "GHS04", 20601},
-    {"Exclam", "GHS07", 20602},
-    {"Bomb", "GHS01", 20603},
-    {"Flame", "GHS02", 20604},
-    {"Environ", "GHS09", 20605},
-    {"Ox", "GHS03", 20606},
-    {"Health", "GHS08", 20607},
-    {"Skull", "GHS06", 20608},
-}};
-
-// Deliveries name a pictogram by its symbol word or by its code text; both find it.
-const GhsPiktogramm* piktogrammSuchen(std::string_view name)
-{
-    for (const GhsPiktogramm& p : kGhsPiktogramme) {
-        if (p.wort == name || p.code == name)
-            return &p;
-    }
-    return nullptr;
-}
 
 constexpr int kStempelDeutsch = 20598;
 constexpr int kStempelAndere = 20599;
@@ -169,10 +141,10 @@ int TOutputInstructionsBlatt::GhsSymboleDrucken(const std::string& ALabel, int x
     bool gezeichnet = false;
     if (const productdata::TKundenStammdaten* daten = Daten()) {
         for (const productdata::TKundenKennzeichnung& eintrag : daten->GhsSymbole) {
-            const GhsPiktogramm* bild = piktogrammSuchen(eintrag.Name);
+            const GhsPiktogramm* bild = piktogrammDesProdukts(eintrag.Name);
             if (bild == nullptr || !EinschraenkungOk(eintrag, AFeld))
                 continue;
-            FeldInhaltZeichnen(re, x, AProzent, mitText ? 2 : 3, bild->bildId,
+            FeldInhaltZeichnen(re, x, AProzent, mitText ? 2 : 3, bild->bild,
                                mitText ? std::string(bild->code) : std::string(), "");
             gezeichnet = true;
         }
@@ -180,6 +152,17 @@ int TOutputInstructionsBlatt::GhsSymboleDrucken(const std::string& ALabel, int x
     if (gezeichnet)
         out->VerticalSpace(mm);
     return re.left - x - P / 10;
+}
+
+const GhsPiktogramm* TOutputInstructionsBlatt::piktogrammDesProdukts(std::string_view name)
+{
+    const GhsPiktogramm* piktogramm = ghsPiktogramm(name);
+    if (piktogramm == nullptr && Ausgabe() != nullptr) {
+        Ausgabe()->Verweigern(Titel() + ": product " + Kennung() + " (" + Land() +
+                              "): pictogram code \"" + std::string(name) +
+                              "\" names no GHS pictogram (GHS01 to GHS09 or their symbol words)");
+    }
+    return piktogramm;
 }
 
 void TOutputInstructionsBlatt::LogoZeichnen(platform::DevRect re, int APosition)

@@ -1,10 +1,14 @@
 #include "layout/TOutput.h"
 
 #include "core/Logging.h"
+#include "layout/Gefahrzettel.h"
 #include "layout/Rundung.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/PictureLibrary.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace layout {
 
@@ -19,6 +23,24 @@ platform::DevRect TOutput::korrigiert(platform::DevRect re, bool korr) const
     return re;
 }
 
+void TOutput::ausschnittZeichnen(int oben, int unten, const std::function<void()>& zeichnen)
+{
+    if (oben > unten)
+        std::swap(oben, unten);
+    const bool ganz = oben >= m_fensterOben && unten <= m_fensterUnten;
+    if (ganz) {
+        zeichnen();
+        return;
+    }
+    // A rule stands on the page that holds it; a frame or area shows the part that lies there.
+    if (oben == unten ? !imFenster(oben) : unten <= m_fensterOben || oben >= m_fensterUnten)
+        return;
+    const platform::CanvasStateGuard guard(*m_canvas);
+    m_canvas->clipRect({RealLeft(), std::max(oben, m_fensterOben), RealRight(),
+                        std::min(unten, m_fensterUnten)});
+    zeichnen();
+}
+
 void TOutput::Linie(platform::DevRect& re, int p, bool korr)
 {
     const int h = Ueberschrift();
@@ -27,7 +49,9 @@ void TOutput::Linie(platform::DevRect& re, int p, bool korr)
     if (!Zeichnen())
         return;
     const platform::DevRect r = korrigiert(re, korr);
-    m_canvas->drawLine({r.left, r.top}, {r.right, r.bottom}, pen(p));
+    ausschnittZeichnen(r.top, r.bottom, [&] {
+        m_canvas->drawLine({r.left, r.top}, {r.right, r.bottom}, pen(p));
+    });
 }
 
 void TOutput::Rechteck(platform::DevRect& re, int p, int b, bool korr)
@@ -35,8 +59,10 @@ void TOutput::Rechteck(platform::DevRect& re, int p, int b, bool korr)
     const int h = Ueberschrift();
     re.top += h;
     re.bottom += h;
-    if (Zeichnen())
-        m_canvas->drawRect(korrigiert(re, korr), pen(p), brush(b));
+    if (Zeichnen()) {
+        const platform::DevRect r = korrigiert(re, korr);
+        ausschnittZeichnen(r.top, r.bottom, [&] { m_canvas->drawRect(r, pen(p), brush(b)); });
+    }
 }
 
 void TOutput::Ellipse(platform::DevRect& re, int p, int b, bool korr)
@@ -44,20 +70,25 @@ void TOutput::Ellipse(platform::DevRect& re, int p, int b, bool korr)
     const int h = Ueberschrift();
     re.top += h;
     re.bottom += h;
-    if (Zeichnen())
-        m_canvas->drawEllipse(korrigiert(re, korr), pen(p), brush(b));
+    if (Zeichnen()) {
+        const platform::DevRect r = korrigiert(re, korr);
+        ausschnittZeichnen(r.top, r.bottom, [&] { m_canvas->drawEllipse(r, pen(p), brush(b)); });
+    }
 }
 
 void TOutput::DrawRectangle(int X1, int Y1, int X2, int Y2, int p, int b)
 {
-    if (Zeichnen())
-        m_canvas->drawRect({X1, Y1, X2, Y2}, pen(p), brush(b));
+    if (Zeichnen()) {
+        ausschnittZeichnen(Y1, Y2, [&] {
+            m_canvas->drawRect({X1, Y1, X2, Y2}, pen(p), brush(b));
+        });
+    }
 }
 
 void TOutput::DrawLine(int X1, int Y1, int X2, int Y2, int p)
 {
     if (Zeichnen())
-        m_canvas->drawLine({X1, Y1}, {X2, Y2}, pen(p));
+        ausschnittZeichnen(Y1, Y2, [&] { m_canvas->drawLine({X1, Y1}, {X2, Y2}, pen(p)); });
 }
 
 void TOutput::Grafik(const platform::DevRect& re, const platform::Picture& gr,
@@ -72,27 +103,41 @@ void TOutput::Grafik(const platform::DevRect& re, const platform::Picture& gr,
         m_canvas->drawRect(re, pen(p), brush(b));
 }
 
+const platform::Picture* TOutput::bibliotheksBild(int id)
+{
+    core::Result<const platform::Picture*> picture =
+        m_pictures != nullptr
+            ? m_pictures->picture(id)
+            : core::Result<const platform::Picture*>(
+                  core::Error{"the program's pictures are not available"});
+    if (picture)
+        return *picture;
+    const std::string grund = bildBezeichnung(id) + " cannot be drawn: " + picture.error();
+    Verweigern(grund);
+    // The layout pass refuses the document; a picture only the print pass asks for is reported.
+    if (Zeichnen())
+        BildfehlerMelden(core::TMessageId::msgError, grund);
+    return nullptr;
+}
+
 void TOutput::GrafikGif(platform::DevRect& re, int id, int p, int b)
 {
     const int h = Ueberschrift();
     re.top += h;
     re.bottom += h;
-    if (!Zeichnen() || !m_pictures)
+    const bool sichtbar = zeigen(re.top, re.bottom);
+    const platform::Picture* picture = bibliotheksBild(id);
+    if (picture == nullptr || !sichtbar || !Zeichnen())
         return;
-    auto picture = m_pictures->picture(id);
-    if (!picture) {
-        BildfehlerMelden(core::TMessageId::msgSoftware,
-                         "picture " + std::to_string(id) + ": " + picture.error());
-        return;
-    }
-    Grafik(re, **picture, platform::RasterOp::And, p, b);
+    Grafik(re, *picture, platform::RasterOp::And, p, b);
 }
 
 void TOutput::GrafikProportional(platform::DevRect& re, const platform::Picture& picture, int p,
                                  int b, int position)
 {
     Ueberschrift();
-    if (!Zeichnen() || picture.height() <= 0 || picture.width() <= 0)
+    if (!zeigen(re.top, re.bottom) || !Zeichnen() || picture.height() <= 0 ||
+        picture.width() <= 0)
         return;
     const int breite = re.width();
     const int hoehe = re.height();
@@ -120,18 +165,12 @@ void TOutput::GrafikProportional(platform::DevRect& re, const platform::Picture&
 
 void TOutput::GrafikGifProportional(platform::DevRect& re, int id, int p, int b, int position)
 {
-    if (!m_pictures) {
+    const platform::Picture* picture = bibliotheksBild(id);
+    if (picture == nullptr) {
         Ueberschrift();
         return;
     }
-    auto picture = m_pictures->picture(id);
-    if (!picture) {
-        Ueberschrift();
-        BildfehlerMelden(core::TMessageId::msgSoftware,
-                         "picture " + std::to_string(id) + ": " + picture.error());
-        return;
-    }
-    GrafikProportional(re, **picture, p, b, position);
+    GrafikProportional(re, *picture, p, b, position);
 }
 
 void TOutput::BildfehlerMelden(core::TMessageId id, const std::string& text)

@@ -163,9 +163,8 @@ int TOutput::standardFont(int nummer, double punkte, int gewicht)
 
 int TOutput::MindestSchriftPunkte() const
 {
-    const int fest = static_cast<int>(std::ceil(m_mindestPunkte));
     if (m_minimumXHeightMm <= 0.0)
-        return fest;
+        return 0;
     platform::FontDesc font;
     font.face = m_fonts.FontFaceName();
     font.charset = m_fonts.FontCharset();
@@ -178,8 +177,7 @@ int TOutput::MindestSchriftPunkte() const
         anteil = kXHeightWithoutX;
     const double mmProPunkt = platform::kMmPerInch / platform::kPointsPerInch;
     // A hair below the minimum counts as reaching it: the measured proportion is rounded.
-    return std::max(fest,
-                    static_cast<int>(std::ceil(m_minimumXHeightMm / (anteil * mmProPunkt) - 1e-6)));
+    return static_cast<int>(std::ceil(m_minimumXHeightMm / (anteil * mmProPunkt) - 1e-6));
 }
 
 double TOutput::XHeightMm(int i) const

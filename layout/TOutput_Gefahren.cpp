@@ -67,7 +67,7 @@ bool TOutput::GefahrenDiamantDirekt(const platform::DevRect& re, std::string_vie
     // The letters belong to the symbol: the "W" of water reactivity is struck through.
     const TextRoleScope symbol(m_textRole, TextRole::graphic);
     m_vertical = re.bottom;
-    if (!Zeichnen() || !m_fonts.IstFont(m_fontInhaltFett))
+    if (!zeigen(re.top, re.bottom) || !Zeichnen() || !m_fonts.IstFont(m_fontInhaltFett))
         return true;
     const int a = re.width() / 2;
     const int c = re.height() / 2;
@@ -183,7 +183,7 @@ bool TOutput::HmisDirekt(platform::DevRect& re, std::string_view stern, std::str
         return false;
     Point q;
     HmisMasse(re, q, AFont);
-    if (!Zeichnen() || re.height() <= 0 || !m_fonts.IstFont(AFont))
+    if (!zeigen(re.top, re.bottom) || !Zeichnen() || re.height() <= 0 || !m_fonts.IstFont(AFont))
         return true;
     const std::string_view werte[] = {blau, rot, orange, weiss};
     for (int zeile = 0; zeile < 4; ++zeile)

@@ -44,6 +44,7 @@ core::Status TOutput::DoCalcLayoutNow()
         m_paragraph = 0;
         m_bilderFaktor = 1.0;
         m_textBesidePictures = false;
+        m_vergroesserung = 0;
         m_verweigerung.clear();
         SchriftenZuruecksetzen();
         if (auto status = layoutDurchlauf(); !status) {
@@ -57,15 +58,21 @@ core::Status TOutput::DoCalcLayoutNow()
         while (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && passtNicht()) {
             m_paragraph = 0;
             // Pictures shrink to their minimum first, then the text tries to stand beside
-            // them, and only then a font shrinks, with the text above the pictures again.
+            // them, and only then a font shrinks, with the text above the pictures again. With
+            // the fonts at their smallest the page grows, where the generator can grow it.
             if (OnBilderVerkleinern && OnBilderVerkleinern())
                 m_bilderFaktor -= kBilderSchritt;
             else if (!m_textBesidePictures && OnTextBesidePictures && OnTextBesidePictures())
                 m_textBesidePictures = true;
             else if (SchriftenVerkleinern())
                 m_textBesidePictures = false;
-            else
+            else if (OnSeiteVergroessern && OnSeiteVergroessern()) {
+                // The larger page tries the text above the pictures again first.
+                ++m_vergroesserung;
+                m_textBesidePictures = false;
+            } else {
                 break;
+            }
             if (auto status = layoutDurchlauf(); !status) {
                 m_layout = TLayout::lyNotTested;
                 return status;
@@ -106,11 +113,8 @@ bool TOutput::passtNicht() const
 std::string TOutput::zuKleinesFormat() const
 {
     char mindestmass[64];
-    if (m_minimumXHeightMm > 0.0)
-        std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
-                      m_minimumXHeightMm, MindestSchriftPunkte());
-    else
-        std::snprintf(mindestmass, sizeof mindestmass, "at least %d pt", MindestSchriftPunkte());
+    std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
+                  m_minimumXHeightMm, MindestSchriftPunkte());
     const std::string passt =
         ": the label's content does not fit on one label with text of " +
         std::string(mindestmass) +
@@ -154,6 +158,7 @@ core::Status TOutput::layoutDurchlauf()
     m_paragraphListe.clear();
     m_layoutPos.clear();
     m_pageHeadings.clear();
+    m_fortsetzungen.clear();
     abgebrochen = false;
     m_activePage = 1;
     m_pageStart.assign(m_pageStart.size(), core::kKeinParagraph);
@@ -169,10 +174,11 @@ core::Status TOutput::layoutDurchlauf()
             SperreGuard sperre(UeberschriftSperre);
             InitPage(m_activePage);
         }
-        if (const PendingHeadings offen = pendingHeadings(); !offen.empty())
-            m_pageHeadings[m_activePage] = offen;
         m_headerBottom = m_vertical;
         m_seitenanfang = true;
+        fortsetzungAnsetzen(m_activePage);
+        if (const PendingHeadings offen = pendingHeadings(); !offen.empty())
+            m_pageHeadings[m_activePage] = offen;
         if (auto status = koerperDurchlauf(restart); !status)
             return status;
     }
@@ -185,6 +191,47 @@ core::Status TOutput::layoutDurchlauf()
     return {};
 }
 
+bool TOutput::fortsetzungAnsetzen(int page)
+{
+    const auto fortsetzung = m_fortsetzungen.find(page);
+    if (fortsetzung == m_fortsetzungen.end())
+        return false;
+    const Fortsetzung& f = fortsetzung->second;
+    m_vertical -= f.versatz;
+    m_space = f.space;
+    m_seitenanfang = f.seitenanfang;
+    setPendingHeadings(f.headings);
+    return true;
+}
+
+bool TOutput::zeigen(int oben, int unten)
+{
+    if (!imFenster(oben))
+        return false;
+    Schnittsuche& suche = m_schnittsuche;
+    if (!suche.aktiv)
+        return true;
+    if (oben >= suche.schnitt)
+        return false;
+    if (unten > m_footerTop && (suche.gezeigt || !suche.erzwingen)) {
+        suche.schnitt = oben;
+        return false;
+    }
+    suche.gezeigt = true;
+    if (m_textRole != TextRole::chapter && m_textRole != TextRole::section)
+        suche.koerperGezeigt = true;
+    return true;
+}
+
+bool TOutput::teilen(const TParagraphEntry& entry, const Schnittsuche& suche) const
+{
+    // A paragraph that a page can hold moves to the next page whole; one taller than a page's
+    // room goes on from the first thing that did not fit, when more than its headings fit. One
+    // that asked for the next page itself (a table printed in pieces) breaks where it chose.
+    return m_vertical > m_footerTop && !m_neueSeite && suche.schnitt != kOhneGrenze &&
+           suche.koerperGezeigt && entry.height > m_footerTop - m_headerBottom;
+}
+
 core::Status TOutput::koerperDurchlauf(int& restart)
 {
     if (!m_onBody) {
@@ -195,16 +242,26 @@ core::Status TOutput::koerperDurchlauf(int& restart)
     // What each paragraph of the page found pending: the next page starts with what its first
     // paragraph found, not with what a paragraph that overflowed here printed or set.
     std::vector<std::pair<core::TParagraph, PendingHeadings>> vorAbsatz;
+    // The page's first paragraph goes on from the page before: it has its entry there.
+    bool fortgesetzt = m_fortsetzungen.contains(m_activePage);
     while (m_vertical <= m_footerTop && !m_neueSeite) {
         const core::TParagraph p = m_paragraph;
+        const bool weiter = std::exchange(fortgesetzt, false);
         vorAbsatz.emplace_back(p, pendingHeadings());
+        const Fortsetzung anfang{p, 0, m_space, m_seitenanfang, pendingHeadings()};
         linkAction.clear();
         linkHint.clear();
         TParagraphEntry entry;
         entry.para = p;
         entry.vert = m_vertical;
-        m_layoutPos[p] = {m_activePage, p, m_vertical};
+        if (!weiter)
+            m_layoutPos[p] = {m_activePage, p, m_vertical};
+        m_schnittsuche = {.aktiv = true, .erzwingen = weiter || m_seitenanfang};
+        if (weiter)
+            m_fensterOben = m_headerBottom;
         m_onBody(*this, m_paragraph);
+        const Schnittsuche suche = std::exchange(m_schnittsuche, {});
+        m_fensterOben = -kOhneGrenze;
         if (m_paragraph == p) {
             // Without this the pass would ask for the same paragraph for ever.
             return core::Error{"layout: the body handler left paragraph " + std::to_string(p) +
@@ -220,16 +277,31 @@ core::Status TOutput::koerperDurchlauf(int& restart)
             entry.linkHint = formatiert("Paragraph %d: Vertical %d, Height %d, Space %d", p,
                                         entry.vert, entry.height, entry.space);
         }
+        if (teilen(entry, suche)) {
+            if (!weiter)
+                m_paragraphListe.push_back(entry);
+            restart = p;
+            m_neueSeite = false;
+            if (!naechsteSeite())
+                return {};
+            m_pageStart[static_cast<std::size_t>(m_activePage)] = p;
+            m_paragraph = p;
+            Fortsetzung& f = m_fortsetzungen[m_activePage];
+            f = anfang;
+            f.versatz = suche.schnitt - entry.vert;
+            return {};
+        }
         if (m_paragraph < 0)
             m_neueSeite = true;
         const bool passt = m_vertical <= m_footerTop;
-        if (passt)
+        if (passt && !weiter)
             m_paragraphListe.push_back(entry);
-        else
+        else if (!passt)
             m_seitenanfang = true;
         if (entry.height != 0) {
             m_seitenanfang = false;
-            if (m_vertical == m_chapterVertical)
+            // A paragraph going on from the page before cannot move with the next one.
+            if (m_vertical == m_chapterVertical && !weiter)
                 restart = p;
             else if (passt)
                 restart = m_paragraph;
@@ -364,20 +436,39 @@ void TOutput::druckeSeite(int zellenIndex, int page)
     setPendingHeadings(offen != m_pageHeadings.end() ? offen->second : PendingHeadings{});
     m_neueSeite = false;
     m_seitenanfang = true;
+    const int koerperOben = m_vertical;
+    bool fortgesetzt = fortsetzungAnsetzen(page);
+    // The page's last paragraph goes on on the next page: the page shows it down to the cut.
+    const auto naechste = m_fortsetzungen.find(page + 1);
+    const core::TParagraph ende = m_pageStart[seitenIndex + 1];
+    const bool endetGeteilt = naechste != m_fortsetzungen.end();
     if (m_onBody) {
-        while (m_paragraph != m_pageStart[seitenIndex + 1] && m_paragraph != core::kKeinParagraph &&
-               !abgebrochen && !m_neueSeite) {
+        while (m_paragraph != core::kKeinParagraph && !abgebrochen && !m_neueSeite) {
             const core::TParagraph p = m_paragraph;
+            const bool geteilt = endetGeteilt && p == ende;
+            if (p == ende && !geteilt)
+                break;
+            const bool weiter = std::exchange(fortgesetzt, false);
             linkAction.clear();
             linkHint.clear();
             const auto eintrag =
-                std::find_if(m_paragraphListe.begin(), m_paragraphListe.end(),
-                             [&](const TParagraphEntry& e) { return e.para == p; });
+                weiter ? m_paragraphListe.end()
+                       : std::find_if(m_paragraphListe.begin(), m_paragraphListe.end(),
+                                      [&](const TParagraphEntry& e) { return e.para == p; });
             if (eintrag != m_paragraphListe.end())
                 eintrag->vert = m_vertical;
-            layoutPositionPruefen(p);
+            if (!weiter)
+                layoutPositionPruefen(p);
             const int start = m_vertical;
+            if (weiter)
+                m_fensterOben = koerperOben;
+            if (geteilt)
+                m_fensterUnten = start + naechste->second.versatz;
             m_onBody(*this, m_paragraph);
+            const int oben = std::max(start, m_fensterOben);
+            const int unten = std::min(m_vertical, m_fensterUnten);
+            m_fensterOben = -kOhneGrenze;
+            m_fensterUnten = kOhneGrenze;
             if (m_paragraph == p) {
                 core::logEntry(core::TMessageId::msgSoftware,
                                "Layout Paragraph " + std::to_string(p) + " unchanged!");
@@ -387,13 +478,15 @@ void TOutput::druckeSeite(int zellenIndex, int page)
                 eintrag->height = m_vertical - eintrag->vert;
                 eintrag->linkAction = linkAction;
                 eintrag->linkHint = linkHint;
-                if (!linkAction.empty() && OnAddHyperlink)
-                    OnAddHyperlink(*this,
-                                   {m_tabs.tabLinks, eintrag->vert, m_tabs.tabRechts, m_vertical},
-                                   linkAction, linkHint);
             }
+            if ((eintrag != m_paragraphListe.end() || weiter) && !linkAction.empty() &&
+                OnAddHyperlink && unten > oben)
+                OnAddHyperlink(*this, {m_tabs.tabLinks, oben, m_tabs.tabRechts, unten}, linkAction,
+                               linkHint);
             if (m_vertical != start)
                 m_seitenanfang = false;
+            if (geteilt)
+                break;
         }
     }
     m_vertical = m_footerTop;

@@ -198,10 +198,24 @@ int TOutput::floatEinzug(int x, int y, int hoehe) const
     return m_textFloat->right - Tabs().tabLinks;
 }
 
+bool TOutput::textZeigen(std::string_view text, int i)
+{
+    if (!m_schnittsuche.aktiv)
+        return imFenster(m_vertical);
+    // No line is twice as high as its font's size: a text that far above the foot fits.
+    const TFontInfo& font = m_fonts.GetFont(i);
+    const auto zeilen = 1 + std::count(text.begin(), text.end(), '\n');
+    const int hoechstens = static_cast<int>(
+        std::ceil(2.0 * static_cast<double>(zeilen) * font.Size * m_fonts.PixelsPerInch() / 72.0));
+    if (m_vertical + hoechstens <= m_footerTop)
+        return zeigen(m_vertical, m_vertical + hoechstens);
+    return zeigen(m_vertical, m_vertical + Hoehe(text, i));
+}
+
 void TOutput::TextLeft(int links, std::string_view ls, int i)
 {
     Ueberschrift();
-    if (!Zeichnen() || ls.empty() || !m_fonts.IstFont(i))
+    if (ls.empty() || !m_fonts.IstFont(i) || !textZeigen(ls, i) || !Zeichnen())
         return;
     const std::string text = m_konverter.FormatParameters(ls);
     const int einzug = m_textFloat ? floatEinzug(links, m_vertical, Hoehe(text, i)) : 0;
@@ -211,7 +225,7 @@ void TOutput::TextLeft(int links, std::string_view ls, int i)
 void TOutput::TextCenter(int mitte, std::string_view ms, int i)
 {
     Ueberschrift();
-    if (!Zeichnen() || ms.empty() || !m_fonts.IstFont(i))
+    if (ms.empty() || !m_fonts.IstFont(i) || !textZeigen(ms, i) || !Zeichnen())
         return;
     const std::string text = m_konverter.FormatParameters(ms);
     aufzeichnen(mitte, m_vertical, text, i, platform::TextAlign::Center);
@@ -222,7 +236,7 @@ void TOutput::TextCenter(int mitte, std::string_view ms, int i)
 void TOutput::TextRight(int rechts, std::string_view rs, int i)
 {
     Ueberschrift();
-    if (!Zeichnen() || rs.empty() || !m_fonts.IstFont(i))
+    if (rs.empty() || !m_fonts.IstFont(i) || !textZeigen(rs, i) || !Zeichnen())
         return;
     zeichneText(rechts, m_vertical, m_konverter.FormatParameters(rs), i,
                 platform::TextAlign::Right);
@@ -232,7 +246,7 @@ void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int&
                            int& y1)
 {
     Ueberschrift();
-    if (!Zeichnen() || rs.empty() || !m_fonts.IstFont(i))
+    if (rs.empty() || !m_fonts.IstFont(i) || !textZeigen(rs, i) || !Zeichnen())
         return;
     const std::string text = m_konverter.FormatParameters(rs);
     x0 = rechts;
@@ -267,13 +281,15 @@ void TOutput::TitleLeft(int links, int tf, int mitte, int cf)
                                                 : Breite("  ", tf);
     const int w = Breite(title, tf) + luft;
     if (mitte - links < w) {
-        if (Zeichnen())
+        const int hoehe = Hoehe(title, tf);
+        if (zeigen(m_vertical, m_vertical + hoehe) && Zeichnen())
             zeichneText(links, m_vertical, m_konverter.FormatParameters(title), tf,
                         platform::TextAlign::Left);
-        VerticalSpace(Hoehe(title, tf));
+        VerticalSpace(hoehe);
         return;
     }
-    if (!Zeichnen())
+    // On the text's first line the title stands on the page that shows that line.
+    if (!Zeichnen() || !imFenster(m_vertical))
         return;
     // Centred vertically on the text's first line.
     const int g = (Hoehe("Xy", cf) - Hoehe("Xy", tf)) / 2;
@@ -402,7 +418,8 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
             VerticalSpace(leerzeile);
             continue;
         }
-        if (drucken) {
+        // Measuring alone (MultilineHoehe) shows nothing and cuts nothing.
+        if (zeichnen && zeigen(m_vertical, m_vertical + lineHeight) && drucken) {
             const int einzug = floatEinzug(links, m_vertical, lineHeight) +
                                (&zeile == &zeilen.front() ? 0 : m_folgeEinzug);
             const int x = center ? mitte + einzug + (rechts - mitte - einzug - zeile.breite) / 2

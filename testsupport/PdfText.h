@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,10 +83,14 @@ inline std::string pdfText(const std::filesystem::path& datei)
     return text;
 }
 
-// The words of a PDF file whose boxes end more than half a point right of `rightPt` points from
-// their page's left edge, each as "page N: \"word\" ends X pt past the edge"; empty also when the
-// file cannot be read (which the text read from it shows).
-inline std::vector<std::string> pdfWordsPast(const std::filesystem::path& datei, double rightPt)
+// The words of a PDF file whose boxes reach more than half a point beyond a line, as `beyond`
+// measures a box (positive: beyond it), each as "page N: \"word\" ends X pt <where>"; `nur`
+// picks the words to look at (all when it is empty). Empty also when the file cannot be read
+// (which the text read from it shows).
+inline std::vector<std::string>
+pdfWordsBeyond(const std::filesystem::path& datei,
+               const std::function<double(const poppler::rectf&)>& beyond, std::string_view where,
+               const std::function<bool(const std::string&)>& nur = {})
 {
     constexpr double kTolerancePt = 0.5;
     const std::unique_ptr<poppler::document> pdf = openPdf(datei);
@@ -93,14 +98,35 @@ inline std::vector<std::string> pdfWordsPast(const std::filesystem::path& datei,
     for (int i = 0; pdf && i < pdf->pages(); ++i) {
         std::unique_ptr<poppler::page> seite(pdf->create_page(i));
         for (const poppler::text_box& box : seite->text_list()) {
-            const double past = box.bbox().right() - rightPt;
-            if (past > kTolerancePt) {
-                words.push_back("page " + std::to_string(i + 1) + ": \"" + utf8(box.text()) +
-                                "\" ends " + std::to_string(past) + " pt past the edge");
+            const std::string word = utf8(box.text());
+            const double distance = beyond(box.bbox());
+            if (distance > kTolerancePt && (!nur || nur(word))) {
+                words.push_back("page " + std::to_string(i + 1) + ": \"" + word + "\" ends " +
+                                std::to_string(distance) + " pt " + std::string(where));
             }
         }
     }
     return words;
+}
+
+// The words of a PDF file whose boxes end more than half a point right of `rightPt` points from
+// their page's left edge, as pdfWordsBeyond names them.
+inline std::vector<std::string> pdfWordsPast(const std::filesystem::path& datei, double rightPt)
+{
+    return pdfWordsBeyond(
+        datei, [rightPt](const poppler::rectf& box) { return box.right() - rightPt; },
+        "past the edge");
+}
+
+// The words of a PDF file whose boxes reach more than half a point below `bottomPt` points from
+// their page's top edge, as pdfWordsBeyond names them; `nur` picks the words to look at.
+inline std::vector<std::string>
+pdfWordsBelow(const std::filesystem::path& datei, double bottomPt,
+              const std::function<bool(const std::string&)>& nur = {})
+{
+    return pdfWordsBeyond(
+        datei, [bottomPt](const poppler::rectf& box) { return box.bottom() - bottomPt; },
+        "below the line", nur);
 }
 
 // The titles of the second outline level (below one entry per sheet), blanks collapsed: the

@@ -40,13 +40,14 @@ std::filesystem::path resourceFolder(const PrintOptions& options)
 }
 
 // The pictures documents draw (pictograms, transport labels, stamps); a library that cannot be
-// opened is reported and the documents print without pictures.
+// opened is reported, and each document that draws a picture is refused naming it.
 std::unique_ptr<platform::PictureLibrary> openPictures(const PrintOptions& options,
                                                        std::ostream& log)
 {
     auto pictures = platform::PictureLibrary::open(resourceFolder(options) / "pictures");
     if (!pictures) {
-        log << "taviro-print: documents print without pictures: " << pictures.error() << '\n';
+        log << "taviro-print: the program's pictures cannot be read: " << pictures.error()
+            << '\n';
         return nullptr;
     }
     return std::move(*pictures);
@@ -332,10 +333,11 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     const SheetChoice sheet = batch::sheetChoiceFor(kind, sheetRequest);
     const bool keptSheet = !options.sheet.format && sheet.format.has_value();
     // Each worker of the run draws with a picture library and an output of its own; the first
-    // library reports a folder that cannot be opened.
+    // library reports a folder that cannot be opened, and each document that draws a picture
+    // is then refused naming it.
     batch::WorkerPictures pictures(resourceFolder(options) / "pictures");
     if (!pictures.error().empty())
-        log << "taviro-print: documents print without pictures: " << pictures.error() << '\n';
+        log << "taviro-print: the program's pictures cannot be read: " << pictures.error() << '\n';
     const auto makeAusgabe = [&](platform::PictureLibrary* library) {
         // Plain PDF files are written as the desktop's batch printing writes them.
         std::unique_ptr<batch::IBatchAusgabe> made;

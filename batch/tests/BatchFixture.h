@@ -2,6 +2,7 @@
 
 #include "batch/PrintDelivery.h"
 #include "batch/TProduktDruckInfo.h"
+#include "batch/WorkerPictures.h"
 #include "core/Logging.h"
 #include "core/TLocaleRes.h"
 #include "layout/TDruckvorgangPdf.h"
@@ -78,6 +79,9 @@ protected:
 
     layout::test::MapSettings settings;
     testsupport::TempFolder temp{"batch"};
+    // The program's pictures, a library for each worker of a run: first() for the run's own
+    // output, another() for each further one.
+    WorkerPictures bilder{testsupport::resourceDir() / "pictures"};
     std::unique_ptr<PrintDelivery> m_lieferung;
 };
 

@@ -40,7 +40,7 @@ TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
         settings.set(core::kTaviroOptions, "PDFNamePattern", fall.muster);
         const std::filesystem::path ordner = temp / ("lauf" + std::to_string(&fall - kFaelle));
         std::filesystem::create_directories(ordner);
-        PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
+        PdfOrdnerAusgabe ausgabe(ordner, &settings, bilder.first(), festeOptionen());
         BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
         const LaufErgebnis ergebnis = lauf.Ausfuehren(auswahl);
         EXPECT_EQ(ergebnis.fehlgeschlagen(), 0);
@@ -73,7 +73,7 @@ TEST_F(BatchPdfLauf, AnUntitledDocumentIsNamedByIdAndLocale)
 TEST_F(BatchPdfLauf, AProductThatCannotBeReadIsReportedAndTheOthersAreWritten)
 {
     PrintDelivery& lieferung = oeffnen(kOhneStammsatz);
-    PdfOrdnerAusgabe ausgabe(temp.path(), &settings, nullptr, festeOptionen());
+    PdfOrdnerAusgabe ausgabe(temp.path(), &settings, bilder.first(), festeOptionen());
     BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
     std::vector<std::pair<int, int>> fortschritt;
     const LaufErgebnis ergebnis =
@@ -101,7 +101,7 @@ TEST_F(BatchPdfLauf, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
     PrintDelivery& lieferung = oeffnen(kopie);
     const std::filesystem::path ordner = temp / "aus";
     std::filesystem::create_directories(ordner);
-    PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
+    PdfOrdnerAusgabe ausgabe(ordner, &settings, bilder.first(), festeOptionen());
     BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
     // The cleaner has no exposure scenarios; the ethyl acetate has.
     const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-2001", "de-DE: NC-3002"}));
@@ -157,7 +157,7 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
 
         const std::filesystem::path ordner = temp / ("art" + std::to_string(index));
         std::filesystem::create_directories(ordner);
-        PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
+        PdfOrdnerAusgabe ausgabe(ordner, &settings, bilder.first(), festeOptionen());
         BatchLauf lauf(lieferung, &settings, ausgabe, {batchPrintingKinds()[i]});
         const LaufErgebnis ergebnis = lauf.Ausfuehren({auswahl[0]});
         ASSERT_EQ(ergebnis.fehlgeschlagen(), 0) << ergebnis.produkte[0].meldung;
@@ -299,7 +299,9 @@ TEST_F(BatchDrucker, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
     ASSERT_EQ(auswahl.size(), 3u);
 
     const int vorher = cupsd().jobCount("test");
-    DruckerAusgabe drucker(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server());
+    WorkerPictures bilder(testsupport::resourceDir() / "pictures");
+    DruckerAusgabe drucker(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server(),
+                           bilder.first());
     BatchLauf lauf(**lieferung, &settings, drucker, {findDocumentKind("SD"), 2});
     const LaufErgebnis ergebnis = lauf.Ausfuehren(auswahl);
     core::LocaleRes().reset();

@@ -53,11 +53,11 @@ TEST_F(ParallelLauf, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
 
     const auto laufen = [&](const std::filesystem::path& ordner, int jobs) {
         std::filesystem::create_directories(ordner);
-        PdfOrdnerAusgabe ausgabe(ordner, &settings, nullptr, festeOptionen());
+        PdfOrdnerAusgabe ausgabe(ordner, &settings, bilder.first(), festeOptionen());
         BatchLauf::Optionen optionen{findDocumentKind("SD")};
         optionen.jobs = jobs;
         optionen.weitereAusgabe = [&] {
-            return std::make_unique<PdfOrdnerAusgabe>(ordner, &settings, nullptr,
+            return std::make_unique<PdfOrdnerAusgabe>(ordner, &settings, bilder.another(),
                                                       festeOptionen());
         };
         BatchLauf lauf(lieferung, &settings, ausgabe, optionen);
@@ -89,11 +89,11 @@ TEST_F(ParallelLauf, CancelReportsTheProductsDoneInOrderAndTakesUpNoFurtherOne)
     auto alle = ProdukteLesen(lieferung.module());
     ASSERT_TRUE(alle) << alle.error();
     const std::vector<TProduktDruckInfo> auswahl = *alle;
-    PdfOrdnerAusgabe ausgabe(temp.path(), &settings, nullptr, festeOptionen());
+    PdfOrdnerAusgabe ausgabe(temp.path(), &settings, bilder.first(), festeOptionen());
     BatchLauf::Optionen optionen{findDocumentKind("SD")};
     optionen.jobs = 3;
     optionen.weitereAusgabe = [&] {
-        return std::make_unique<PdfOrdnerAusgabe>(temp.path(), &settings, nullptr,
+        return std::make_unique<PdfOrdnerAusgabe>(temp.path(), &settings, bilder.another(),
                                                   festeOptionen());
     };
     BatchLauf lauf(lieferung, &settings, ausgabe, optionen);

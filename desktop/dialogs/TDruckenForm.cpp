@@ -8,9 +8,11 @@
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/ProgramPictures.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
 #include "desktop/dialogs/ui_TDruckenForm.h"
+#include "platform/picture/PictureLibrary.h"
 #include "platform/print/PrinterList.h"
 
 #include <QApplication>
@@ -114,6 +116,10 @@ TDruckenForm::TDruckenForm(DruckenFormDienste dienste, QWidget* parent)
       m_dienste(std::move(dienste)),
       m_ui(std::make_unique<Ui::TDruckenForm>())
 {
+    if (m_dienste.bilder == nullptr) {
+        m_bilder = openProgramPictures();
+        m_dienste.bilder = m_bilder.get();
+    }
     m_ui->setupUi(this);
     setProperty("helpContext", kHilfeKontext);
     listenEinrichten();

@@ -42,7 +42,7 @@ struct DruckenFormDienste {
     core::IniSettings* settings = nullptr;  // null: the program's settings
     std::filesystem::path lieferungspfad;   // the current delivery's folder
     std::string druckServer;                // the print service; empty: the user's
-    platform::PictureLibrary* bilder = nullptr; // borrowed; null: documents without pictures
+    platform::PictureLibrary* bilder = nullptr; // borrowed; null: the program's own
     layout::PdfJobOptions pdfOptionen;      // of the PDF files written
     // Asks for the folder of the PDF files, starting at the given one; nothing when the user
     // cancelled. Unset: Qt's folder dialog.
@@ -107,6 +107,7 @@ private:
     core::IniSettings* settings() const;
 
     DruckenFormDienste m_dienste;
+    std::unique_ptr<platform::PictureLibrary> m_bilder; // the program's, unless the services bring theirs
     std::unique_ptr<batch::PrintDelivery> m_lieferung;
     std::unique_ptr<batch::DruckAuswahl> m_auswahl;
     std::string m_ladefehler;

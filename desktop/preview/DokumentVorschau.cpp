@@ -8,6 +8,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/base/FensterNachVorn.h"
 #include "desktop/base/MdiFensterGroesse.h"
+#include "desktop/common/ProgramPictures.h"
 #include "desktop/options/TOptionenBaForm.h"
 #include "desktop/options/TOptionenEtikettForm.h"
 #include "desktop/options/TOptionenGefahrstoffkatasterForm.h"
@@ -79,14 +80,8 @@ DokumentVorschau::DokumentVorschau(QMdiArea& mdiArea, AusgabeFormDienste dienste
       m_dienste(std::move(dienste))
 {
     if (m_dienste.bilder == nullptr) {
-        auto bilder = platform::PictureLibrary::open(TAVIRO_RESOURCE_DIR "/pictures");
-        if (bilder) {
-            m_bilder = std::move(*bilder);
-            m_dienste.bilder = m_bilder.get();
-        } else {
-            core::logEntry(core::TMessageId::msgWarning,
-                           "previews draw no pictures: " + bilder.error());
-        }
+        m_bilder = openProgramPictures();
+        m_dienste.bilder = m_bilder.get();
     }
     if (m_dienste.settings == nullptr)
         m_dienste.settings = core::Programmeinstellungen().get();

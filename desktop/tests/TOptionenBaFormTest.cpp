@@ -1,8 +1,10 @@
 #include "desktop/options/TOptionenBaForm.h"
 
 #include "core/SettingsSections.h"
+#include "desktop/common/ProgramPictures.h"
 #include "desktop/tests/VorschauUmgebung.h"
 #include "documents/instructions/TBaOutput.h"
+#include "platform/picture/PictureLibrary.h"
 #include "productdata/TPlaetzeModule.h"
 #include "testsupport/TestPaths.h"
 
@@ -44,6 +46,8 @@ protected:
     {
         ba = std::make_unique<documents::TBaOutput>(&u.settings);
         ba->SetDatenAnschrift(u.laden(kennung, "de-DE"), nullptr);
+        ASSERT_NE(bilder, nullptr);
+        engine.out.SetPictureLibrary(bilder.get());
         ba->SetAusgabe(&engine.out);
         ASSERT_TRUE(engine.out.DoCalcLayoutNow());
         auto plaetze = std::make_unique<productdata::TPlaetzeModule>();
@@ -66,6 +70,7 @@ protected:
     }
 
     VorschauUmgebung u;
+    std::unique_ptr<platform::PictureLibrary> bilder = openProgramPictures();
     layout::test::TraceEngine engine;
     std::unique_ptr<documents::TBaOutput> ba;
     std::unique_ptr<TOptionenBaForm> form;

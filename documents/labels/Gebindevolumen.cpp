@@ -39,6 +39,16 @@ constexpr Texthoehengrenze kTexthoehen[] = {
 };
 constexpr Mindesttexthoehe kGrosseTexthoehe{2.0, "packages above 50 l"};
 
+struct Etikettengroesse {
+    double kurzMm;
+    double langMm;
+    double liter;
+};
+
+// The minimum label sizes by package class, largest first, up to the class of 50 l.
+constexpr Etikettengroesse kEtikettengroessen[] = {{74.0, 105.0, 50.0}, {52.0, 74.0, 3.0}};
+constexpr double kKleinsteKlasseLiter = 0.5;
+
 constexpr GebindevolumenEintrag kListe[] = {
     {"<= 125 mL", 0.125}, {"<= 3 L (min.)", 2.9}, {"<= 3 L", 3.0}, {"<= 50 L", 50.0},
     {"<= 500 L", 500.0},  {"> 500 L", 99999.9},   {"n. a.", 0.0},
@@ -113,6 +123,17 @@ Mindesttexthoehe mindestTexthoehe(double v)
     return kGrosseTexthoehe;
 }
 
+double klassenLiterOhneGroesse(double breiteMm, double hoeheMm)
+{
+    const double kurz = std::min(breiteMm, hoeheMm);
+    const double lang = std::max(breiteMm, hoeheMm);
+    for (const Etikettengroesse& groesse : kEtikettengroessen) {
+        if (kurz >= groesse.kurzMm && lang >= groesse.langMm)
+            return groesse.liter;
+    }
+    return kKleinsteKlasseLiter;
+}
+
 std::span<const GebindevolumenEintrag> gebindevolumenListe()
 {
     return kListe;
@@ -185,6 +206,15 @@ double klassenLiter(const Packungsmenge& menge, std::optional<double> dichte)
     if (menge.masse && dichte && *dichte > 0.0)
         return menge.wert / *dichte;
     return menge.wert;
+}
+
+std::optional<double> gebindeLiterAus(std::string_view groesse, std::optional<double> dichte)
+{
+    for (const char trenner : {',', '.'}) {
+        if (const auto menge = packungsmengeLesen(groesse, trenner))
+            return klassenLiter(*menge, dichte);
+    }
+    return std::nullopt;
 }
 
 std::optional<int> gebindevolumenAusGroesse(std::string_view groesse, char dezimaltrenner,

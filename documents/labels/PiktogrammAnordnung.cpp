@@ -6,32 +6,6 @@
 
 namespace documents {
 
-namespace {
-
-struct GhsBild {
-    std::string_view wort;
-    std::string_view code;
-    int bildId;
-};
-
-// The label pictures: the GHS pictograms with red frame.
-constexpr GhsBild kGhsBilder[] = {
-    {"Corr", "GHS05", 20600}, {"Gas", "GHS04", 20601},    {"Exclam", "GHS07", 20602},
-    {"Bomb", "GHS01", 20603}, {"Flame", "GHS02", 20604},  {"Environ", "GHS09", 20605},
-    {"Ox", "GHS03", 20606},   {"Health", "GHS08", 20607}, {"Skull", "GHS06", 20608},
-};
-
-} // namespace
-
-int ghsEtikettBild(std::string_view name)
-{
-    for (const GhsBild& bild : kGhsBilder) {
-        if (bild.wort == name || bild.code == name)
-            return bild.bildId;
-    }
-    return -1;
-}
-
 std::vector<int> piktogrammReihen(int anzahl, int perRow, int perRow2)
 {
     if (anzahl <= 0)

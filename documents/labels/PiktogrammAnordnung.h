@@ -3,7 +3,6 @@
 #include "platform/canvas/CanvasTypes.h"
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace documents {
@@ -14,10 +13,6 @@ inline constexpr double kRahmenAnteil = 0.98;
 // The margin by which a frame's edge is set above a minimum edge, so that rounding to device
 // pixels never takes it below.
 inline constexpr double kRahmenZugabeMm = 0.2;
-
-// The pictures of a GHS pictogram code or symbol word ("GHS02" or "Flame") in the red-framed
-// label form; -1 for a name without one.
-int ghsEtikettBild(std::string_view name);
 
 // How many pictograms each row holds: rows alternately of perRow and perRow2 (the first of
 // perRow) until all are placed, the last taking the rest; the second-to-last row gives one

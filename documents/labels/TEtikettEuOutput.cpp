@@ -124,13 +124,20 @@ void TEtikettEuOutput::unSchriftEinrichten()
         fonts.GetFont(m_fontUn).Size = klein.Size;
 }
 
+int TEtikettEuOutput::symbolKlasseMm() const
+{
+    // Without a package size the pictograms take the class the text is held to.
+    return groesseUnbekannt() ? gebindevolumenKlasse(gebindeLiter()).ghsSymbolgroesseMm
+                              : m_ghsSymbolgroesseMm;
+}
+
 // The engine's pictogram, scaled down while the label does not fit, but never below the
 // minimum edge; a larger pictogram of the engine stays as long as the label fits.
 void TEtikettEuOutput::piktogrammGroesseSetzen()
 {
     layout::TOutput* out = Ausgabe();
-    const double kante =
-        std::max(piktogrammMindestkanteMm(m_ghsSymbolgroesseMm), out->GrafikgroesseMm() * out->BilderFaktor());
+    const double kante = std::max(piktogrammMindestkanteMm(symbolKlasseMm()),
+                                  out->GrafikgroesseMm() * out->BilderFaktor());
     out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
                                layout::rundeGerade(kante * out->PixelsPerMmY()));
 }
@@ -139,7 +146,8 @@ bool TEtikettEuOutput::piktogrammUeberMindestmass() const
 {
     const layout::TOutput* out = Ausgabe();
     return out != nullptr && !UsaModus &&
-           out->GrafikgroesseMm() * out->BilderFaktor() > piktogrammMindestkanteMm(m_ghsSymbolgroesseMm);
+           out->GrafikgroesseMm() * out->BilderFaktor() >
+               piktogrammMindestkanteMm(symbolKlasseMm());
 }
 
 void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)

@@ -43,6 +43,8 @@ private:
     void unSchriftEinrichten();
     void piktogrammGroesseSetzen();
     bool piktogrammUeberMindestmass() const;
+    // The minimum frame edge in mm of the pictograms' class (0: none).
+    int symbolKlasseMm() const;
     // The identifier line from the left text edge to rechts.
     void identifikationDrucken(int rechts);
     std::string inAllenSprachen(int phraseNr) const;

@@ -9,6 +9,7 @@
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelSettings.h"
 #include "layout/DocumentSettings.h"
+#include "layout/Gefahrzettel.h"
 #include "layout/IProduktLader.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace documents {
 
@@ -119,12 +121,24 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
 
 double TOutputInstructionsEtikett::gebindeLiter() const
 {
-    for (const char trenner : {',', '.'}) {
-        if (const auto menge = packungsmengeLesen(m_gebindegroesse, trenner))
-            return klassenLiter(*menge,
-                                Daten() != nullptr ? dichteKgProLiter(*Daten()) : std::nullopt);
-    }
-    return GebindevolumenMax();
+    if (const auto liter = gebindeLiterAus(m_gebindegroesse, Daten() != nullptr
+                                                                 ? dichteKgProLiter(*Daten())
+                                                                 : std::nullopt))
+        return *liter;
+    if (GebindevolumenMax() > 0.0)
+        return GebindevolumenMax();
+    // The label as it comes off its sheet: one cell of the printable area.
+    const layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return 0.0;
+    const layout::Point flaeche = out->SheetPrintAreaMm();
+    return klassenLiterOhneGroesse(static_cast<double>(flaeche.X) / std::max(out->AnzSpalten(), 1),
+                                   static_cast<double>(flaeche.Y) / std::max(out->AnzZeilen(), 1));
+}
+
+bool TOutputInstructionsEtikett::groesseUnbekannt() const
+{
+    return GebindevolumenMax() <= 0.0 && !gebindeLiterAus(m_gebindegroesse, std::nullopt);
 }
 
 bool TOutputInstructionsEtikett::textMindestmassSetzen()
@@ -134,7 +148,9 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
         return false;
     const Mindesttexthoehe hoehe = mindestTexthoehe(gebindeLiter());
     const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
-    out->SetMinimumXHeight(hoehe.xHeightMm, std::string(hoehe.klasse));
+    out->SetMinimumXHeight(hoehe.xHeightMm,
+                           std::string(hoehe.klasse) +
+                              (groesseUnbekannt() ? " (the package size is not given)" : ""));
     out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;
 }
@@ -238,13 +254,26 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
 {
     layout::TOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
-    if (out == nullptr || daten == nullptr || daten->ProduktGewerblich == 'J' ||
-        !Gebindegroesse().empty())
+    if (out == nullptr || daten == nullptr || !Gebindegroesse().empty())
         return;
-    // The callers name the product before the reason.
-    out->Verweigern("the label is for the general public and must name the nominal quantity "
-                    "(CLP Art. 17(1)(b)); give the package size (--package-size of "
-                    "taviro-print, the package size of the label options)");
+    if (daten->ProduktGewerblich != 'J') {
+        // The callers name the product before the reason.
+        out->Verweigern("the label is for the general public and must name the nominal quantity "
+                        "(CLP Art. 17(1)(b)); give the package size (" +
+                        std::string(kPackungsgroesseGeben) + ")");
+        return;
+    }
+    if (!groesseUnbekannt() || std::exchange(m_groesseFehltGemeldet, true))
+        return;
+    const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
+    char hoehe[16];
+    std::snprintf(hoehe, sizeof hoehe, "%.1f", klasse.xHeightMm);
+    core::logEntry(core::TMessageId::msgWarning,
+                   "product " + Kennung() + " (" + Land() +
+                       "): no package size is given: the label is laid out for " +
+                       std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
+                       hoehe + " mm, pictograms of that class); give the package size (" +
+                       std::string(kPackungsgroesseGeben) + ")");
 }
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
@@ -316,9 +345,9 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
                    : &productdata::TKundenKennzeichnung::EuEtikettKleinVerbr;
     std::vector<int> bilder;
     for (const productdata::TKundenKennzeichnung& symbol : daten->GhsSymbole) {
-        const int bild = ghsEtikettBild(symbol.Name);
-        if (symbol.*flag && bild >= 0)
-            bilder.push_back(bild);
+        const layout::GhsPiktogramm* bild = piktogrammDesProdukts(symbol.Name);
+        if (symbol.*flag && bild != nullptr)
+            bilder.push_back(bild->bild);
     }
     startSchritt(320);
     // Beside the text the pictograms keep to the left half of the label.

@@ -87,11 +87,15 @@ public:
 
     // A label for the general public (a product not for professional users) must name the
     // nominal quantity (CLP Art. 17(1)(b)): without a package size its layout is refused,
-    // naming the product and where the size is given.
+    // naming the product and where the size is given. Any other label without a package size
+    // says once which class it is laid out for and where the size is given.
     void mengeFehltPruefen();
     // The litres the label's text size is classed by: the package size when it names an
-    // amount (a mass through the record's density), else the upper limit of the volume class.
+    // amount (a mass through the record's density), else the upper limit of the volume class,
+    // else (no class: the package size is unknown) the class the label's size is made for.
     double gebindeLiter() const;
+    // No package size and no volume class: the label's size chooses its class.
+    bool groesseUnbekannt() const;
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -131,6 +135,7 @@ private:
     double m_gebindevolumenMax = 99999.9;
     layout::IProduktLader* m_lader = nullptr;
     bool m_auftragGelesen = false;
+    bool m_groesseFehltGemeldet = false;
     int m_piktogrammeUnten = 0;
 };
 

@@ -2,32 +2,44 @@
 
 #include "documents/DocumentPhrases.h"
 #include "documents/labels/EtikettTexte.h"
+#include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
 #include "layout/DocumentSettings.h"
+#include "layout/Gefahrzettel.h"
 #include "layout/Rundung.h"
 #include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 namespace documents {
 
 namespace {
 
 constexpr int kBandObenMm = 50;
+// A band grows by this step, and keeps at least this much of the sheet below it.
+constexpr int kBandSchrittMm = 5;
+constexpr int kBandUntenMindestMm = 20;
 // The title names the shoulder label, so its file never takes the name of the product's label.
 constexpr int kPhraseSchulteretikett = 268;
 constexpr int kPhraseCasNummer = 1034;
 constexpr int kPhraseReachNummer = 851;
 constexpr int kPhraseNotruf = 807;
-constexpr int kTransportFarbOffset = 500;
 constexpr double kUeberlappung = 0.2;
+// The class a cylinder of unknown size is held to: below 75 mm of diameter a cylinder holds a
+// few litres at most; a larger one is taken to hold up to 50 l.
+constexpr double kKleinerZylinderLiter = 3.0;
+constexpr double kZylinderLiter = 50.0;
 // The code column of the compact band: a single code fits, a combined one breaks after a '+'.
 constexpr std::string_view kCodeSpalte = "EUH000  ";
 
@@ -98,12 +110,16 @@ void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
-    // A gas cylinder's shoulder label follows the band of its diameter class, not the label
-    // sizes by capacity: its text keeps its fixed floor.
-    AAusgabe->SetMindestPunkte(kSchulterMindestPunkte);
+    // The band follows the cylinder's diameter class; its text the x-height of the cylinder's
+    // capacity, as every label of the same package.
+    textMindestmassSetzen();
     // The transport labels keep the size of their class; before a font shrinks, the band
-    // tries its compact arrangement.
+    // tries its compact arrangement. A band that cannot hold its content at the x-height of
+    // the cylinder's class grows, as far as the sheet has room below it.
     AAusgabe->OnTextBesidePictures = [] { return true; };
+    AAusgabe->OnSeiteVergroessern = [this] {
+        return bandHoeheMm(Ausgabe()->Vergroesserung() + 1) <= hoechsteBandHoeheMm();
+    };
     AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
@@ -123,6 +139,8 @@ void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
     if (out == nullptr)
         return;
     const SchulterMasse masse = schulterMasse(SchulteretikettGroesse);
+    if (textMindestmassSetzen())
+        out->SchriftenBerechnen();
     out->SetGrafikgroesseMm(masse.piktogrammMm);
     // Cleared like a bitmap: the labels go, the size stays when the product has none.
     SymboleBitmap.plaetze.clear();
@@ -134,14 +152,71 @@ void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
         breite = layout::rundeGerade(bildMm) + 2 * masse.piktogrammMm;
     const layout::Point blatt = out->SheetSizeMm();
     const int links = std::max((blatt.X - breite) / 2, 0);
-    const int unten = std::max(blatt.Y - kBandObenMm - masse.hoeheMm, 0);
+    const int hoehe = std::min(bandHoeheMm(out->Vergroesserung()), hoechsteBandHoeheMm());
+    const int unten = std::max(blatt.Y - kBandObenMm - hoehe, 0);
     // A band whose content does not fit with legible text is refused naming the class.
     out->SetRefusedFormat("shoulder label for " + std::string(masse.name) + " (band " +
-                              std::to_string(breite) + " x " + std::to_string(masse.hoeheMm) +
-                              " mm)",
+                              std::to_string(breite) + " x " + std::to_string(hoehe) + " mm)",
                           "choose a larger diameter class or shorten the label texts");
     out->SetPageBorderMm(kBandObenMm, static_cast<std::uint32_t>(links),
                          static_cast<std::uint32_t>(unten), static_cast<std::uint32_t>(links));
+}
+
+int TOutputSchulteretikett::bandHoeheMm(int schritte) const
+{
+    return schulterMasse(SchulteretikettGroesse).hoeheMm + schritte * kBandSchrittMm;
+}
+
+int TOutputSchulteretikett::hoechsteBandHoeheMm() const
+{
+    const layout::TOutput* out = Ausgabe();
+    const int blatt = out != nullptr ? out->SheetSizeMm().Y : 0;
+    return std::max(blatt - kBandObenMm - kBandUntenMindestMm,
+                    schulterMasse(SchulteretikettGroesse).hoeheMm);
+}
+
+std::string TOutputSchulteretikett::gebindegroesse() const
+{
+    if (!m_gebindegroesse.empty() || settings() == nullptr || Kennung().empty())
+        return m_gebindegroesse;
+    return settings()->ReadString(core::kTaviroLabelPackageSize,
+                                  packungsgroessenSchluessel(Kennung()), "");
+}
+
+double TOutputSchulteretikett::zylinderLiter() const
+{
+    if (const auto liter = gebindeLiterAus(gebindegroesse(), Daten() != nullptr
+                                                                 ? dichteKgProLiter(*Daten())
+                                                                 : std::nullopt))
+        return *liter;
+    return SchulteretikettGroesse == TSchulteretikettGroesse::schMinDurchmesser0
+               ? kKleinerZylinderLiter
+               : kZylinderLiter;
+}
+
+bool TOutputSchulteretikett::textMindestmassSetzen()
+{
+    layout::TOutput* out = Ausgabe();
+    if (out == nullptr)
+        return false;
+    const bool unbekannt = !gebindeLiterAus(gebindegroesse(), std::nullopt);
+    const Mindesttexthoehe hoehe = mindestTexthoehe(zylinderLiter());
+    if (unbekannt && Daten() != nullptr && !std::exchange(m_groesseFehltGemeldet, true)) {
+        char mm[16];
+        std::snprintf(mm, sizeof mm, "%.1f", hoehe.xHeightMm);
+        core::logEntry(core::TMessageId::msgWarning,
+                       "product " + Kennung() + " (" + Land() +
+                           "): no water capacity or filling mass of the cylinder is given: the "
+                           "shoulder label is laid out for " + std::string(hoehe.klasse) +
+                           ", as its diameter class allows (text x-height " + mm +
+                           " mm); give the package size (" +
+                           std::string(kPackungsgroesseGeben) + ")");
+    }
+    const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
+    out->SetMinimumXHeight(hoehe.xHeightMm,
+                           std::string(hoehe.klasse) +
+                               (unbekannt ? " (the cylinder's size is not given)" : ""));
+    return anders;
 }
 
 void TOutputSchulteretikett::TransportSymboleZeichnen(std::string_view symbole,
@@ -162,7 +237,7 @@ void TOutputSchulteretikett::TransportSymboleZeichnen(std::string_view symbole,
     SymboleBitmap.hoehe = h;
     int left = SymboleBitmap.breite - w;
     for (auto it = symbole.rbegin(); it != symbole.rend(); ++it) {
-        const int bild = out->RessourceFuerGefahrzettel(*it, kTransportFarbOffset);
+        const int bild = out->RessourceFuerGefahrzettel(*it, layout::kRoterRahmen);
         if (bild < 0)
             continue;
         SymboleBitmap.plaetze.insert(SymboleBitmap.plaetze.begin(),

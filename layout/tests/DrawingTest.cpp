@@ -1,4 +1,5 @@
 #include "core/SettingsSections.h"
+#include "layout/Gefahrzettel.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/PictureLibrary.h"
@@ -48,6 +49,25 @@ TEST(RessourceFuerGefahrzettel, MapsEveryLabelCodeToItsPicture)
         e.settings.set(core::kTaviroOptions, "TransportSymbolsWhite", c.weiss ? "1" : "0");
         EXPECT_EQ(e.out.RessourceFuerGefahrzettel(c.code, c.offset), c.bild);
     }
+}
+
+TEST(GhsPiktogramm, NamesByCodeOrSymbolWordAndNamesItsPictures)
+{
+    struct Case {
+        std::string_view name;
+        int bild; // -1: no pictogram
+    };
+    constexpr Case kCases[] = {{"GHS02", 20604}, {"Flame", 20604}, {"Corr", 20600},
+                               {"GHS06", 20608}, {"GHS10", -1},    {"GHS99", -1},
+                               {"flame", -1},    {"", -1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const GhsPiktogramm* p = ghsPiktogramm(c.name);
+        EXPECT_EQ(p != nullptr ? p->bild : -1, c.bild);
+    }
+    EXPECT_EQ(bildBezeichnung(20604), "GHS02 pictogram (picture 20604)");
+    EXPECT_EQ(bildBezeichnung(20104), "GHS02 pictogram (picture 20104)");
+    EXPECT_EQ(bildBezeichnung(20021), "picture 20021");
 }
 
 TEST(Linie, PrintsPendingHeadingsAndMovesBelowThem)
@@ -132,11 +152,43 @@ TEST(GrafikGif, DrawsResourcePicturesWithTheirWhiteLeftTransparent)
         platform::DevRect re{200, 300, 350, 450};
         o.GrafikGif(re, o.RessourceFuerGefahrzettel('e', 0), TOutput::TranspPen,
                     TOutput::TranspBrush);
-        platform::DevRect fehlt{200, 300, 350, 450};
-        o.GrafikGif(fehlt, 19999, TOutput::TranspPen, TOutput::TranspBrush);
     });
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_TRUE(zeilen[0].find("200,300-350,450 and") != std::string::npos) << zeilen[0];
+}
+
+// A document must not go out without a pictogram or sign it asks for: a picture missing from
+// the library, or no library at all, refuses its layout naming the picture.
+TEST(GrafikGif, APictureThatCannotBeDrawnRefusesTheLayoutNamingIt)
+{
+    auto library = platform::PictureLibrary::open((testsupport::sourceDir() / "resources/pictures"));
+    ASSERT_TRUE(library) << library.error();
+    struct Case {
+        const char* name;
+        platform::PictureLibrary* bilder;
+        int bild;
+        std::string_view grund;
+    };
+    const Case kCases[] = {
+        {"no library", nullptr, 20604,
+         "GHS02 pictogram (picture 20604) cannot be drawn: the program's pictures are not "
+         "available"},
+        {"not in the library", library->get(), 19999, "picture 19999 cannot be drawn: picture "
+                                                      "19999 is not in "},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TraceEngine e;
+        e.out.SetPictureLibrary(c.bilder);
+        e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+            platform::DevRect re{200, 300, 350, 450};
+            e.out.GrafikGifProportional(re, c.bild, TOutput::TranspPen, TOutput::TranspBrush, 0);
+            p = -1;
+        });
+        const core::Status status = e.out.DoCalcLayoutNow();
+        ASSERT_FALSE(status);
+        EXPECT_TRUE(status.error().starts_with(c.grund)) << status.error();
+    }
 }
 
 TEST(GrafikQRProportional, DecodesTheBase64PictureAndFitsItSquare)

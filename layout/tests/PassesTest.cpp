@@ -168,6 +168,149 @@ TEST(LayoutPass, BreaksPagesAndThePrintPassDrawsTheSameParagraphsAtTheSamePlaces
     }
 }
 
+// A text far taller than a page, begun below other paragraphs, with its section heading, field
+// label and a frame around it, followed by one more paragraph.
+class LangerAbsatz {
+public:
+    static constexpr int kSaetze = 1000;
+
+    explicit LangerAbsatz(TOutput& out, int saetze = kSaetze) : m_out(out)
+    {
+        for (int i = 0; i < saetze; ++i)
+            m_text += "Satz" + std::to_string(i) + " steht hier. ";
+        out.SetOnSection([](TGenericOutput& s) {
+            auto& o = static_cast<TOutput&>(s);
+            o.SetContentEntry(o.Section(), 3);
+            o.TextLeft(o.Tabs().tabLinks, "Abschnitt " + o.Section(), o.FontAbschnitt());
+            o.VerticalSpace(o.AbschnittHeight());
+        });
+        out.OnSetContentEntry = [this](TGenericOutput&) { ++eintraege; };
+        out.SetOnBody([this](TGenericOutput&, core::TParagraph& p) { body(p); });
+    }
+
+    int eintraege = 0;
+
+private:
+    void body(core::TParagraph& p)
+    {
+        const TabPositionen& tabs = m_out.Tabs();
+        if (p == 1) {
+            m_out.SetSection("Lang");
+            m_out.SetTitle("Feld:");
+            const int oben = m_out.Vertical();
+            m_out.MultilineLeft(tabs.tabLinks, m_out.FontFeld(), tabs.tab50, m_out.FontInhalt(),
+                                tabs.tabRechts, m_text, 0);
+            m_out.DrawRectangle(tabs.tab50 - 5, oben, tabs.tabRechts, m_out.Vertical(),
+                                TOutput::NoPen, TOutput::TranspBrush);
+        } else {
+            m_out.MultilineLeft(tabs.tabLinks, m_out.FontFeld(), tabs.tab50, m_out.FontInhalt(),
+                                tabs.tabRechts, p == 0 ? "Anfang" : "Schluss", 0);
+            m_out.VerticalSpace(p == 0 ? 1200 : 0);
+        }
+        p = p < 2 ? p + 1 : -1;
+    }
+
+    TOutput& m_out;
+    std::string m_text;
+};
+
+// The page and line of each drawn text that holds the word.
+std::vector<std::pair<int, int>> fundstellen(const PrintRecord& record, std::string_view wort)
+{
+    std::vector<std::pair<int, int>> stellen;
+    for (const RecordedText& t : record.texts) {
+        if (t.text.find(wort) != std::string::npos)
+            stellen.emplace_back(t.page, t.box.top);
+    }
+    return stellen;
+}
+
+TEST(LayoutPass, AParagraphTallerThanAPageGoesOnOnTheNextPagesWithNothingLostOrTwice)
+{
+    TraceEngine e;
+    PrintRecord record;
+    e.out.SetPrintRecord(&record);
+    LangerAbsatz g(e.out);
+    ASSERT_TRUE(e.out.DoCalcLayoutNow());
+    ASSERT_GT(e.out.MaxPage(), 3);
+    for (int sheet = 1; sheet <= e.out.MaxSheet(); ++sheet)
+        ASSERT_TRUE(e.out.SetActiveSheet(sheet));
+    EXPECT_TRUE(record.mismatches.empty());
+
+    // The paragraph starts below the first one, on the first page: it does not move whole.
+    EXPECT_EQ(fundstellen(record, "Satz0 ").front().first, 1);
+    std::map<int, int> fuss;
+    for (const RecordedPage& seite : record.pages)
+        fuss[seite.page] = seite.footerTop;
+    int seite = 1;
+    int zeile = 0;
+    for (int i = 0; i < LangerAbsatz::kSaetze; ++i) {
+        const std::string wort = "Satz" + std::to_string(i) + " ";
+        const auto stellen = fundstellen(record, wort);
+        ASSERT_EQ(stellen.size(), 1u) << wort;
+        // In order, page after page.
+        EXPECT_TRUE(stellen[0].first > seite ||
+                    (stellen[0].first == seite && stellen[0].second >= zeile))
+            << wort;
+        seite = stellen[0].first;
+        zeile = stellen[0].second;
+    }
+    EXPECT_EQ(seite, e.out.MaxPage());
+    for (const RecordedText& t : record.texts) {
+        if (t.role != TextRole::body)
+            continue;
+        EXPECT_LE(t.box.bottom, fuss[t.page]) << "page " << t.page << ": " << t.text;
+        EXPECT_GE(t.box.top, e.out.HeaderBottom()) << "page " << t.page << ": " << t.text;
+    }
+    // Heading, label and outline entry stand once, above the paragraph's start.
+    EXPECT_EQ(fundstellen(record, "Abschnitt Lang").size(), 1u);
+    EXPECT_EQ(fundstellen(record, "Feld:").size(), 1u);
+    EXPECT_EQ(g.eintraege, 1);
+    // The next paragraph follows the text on its last page.
+    const auto schluss = fundstellen(record, "Schluss");
+    ASSERT_EQ(schluss.size(), 1u);
+    EXPECT_EQ(schluss[0].first, seite);
+    EXPECT_GT(schluss[0].second, zeile);
+    // The frame stands on every page, cut to the part of it the page shows.
+    const std::vector<std::string> zeilen = test::zeichenZeilen(e.canvas);
+    int rahmen = 0;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        if (!zeilen[i].starts_with("rect "))
+            continue;
+        ++rahmen;
+        EXPECT_TRUE(zeilen[i - 1].starts_with("clip ")) << zeilen[i];
+    }
+    EXPECT_EQ(rahmen, e.out.MaxPage());
+}
+
+// A page that goes on with a paragraph, printed alone (the preview jumping to it), shows what it
+// shows in a print of the whole document.
+TEST(PrintPass, APageGoingOnWithAParagraphPrintsAloneAsInTheWholeDocument)
+{
+    TraceEngine ganz;
+    PrintRecord alle;
+    ganz.out.SetPrintRecord(&alle);
+    LangerAbsatz g(ganz.out);
+    for (int sheet = 1; sheet <= 3; ++sheet)
+        ASSERT_TRUE(ganz.out.SetActiveSheet(sheet));
+
+    TraceEngine allein;
+    PrintRecord zwei;
+    allein.out.SetPrintRecord(&zwei);
+    LangerAbsatz h(allein.out);
+    ASSERT_TRUE(allein.out.SetActiveSheet(2));
+    std::vector<std::string> erwartet;
+    for (const RecordedText& t : alle.texts) {
+        if (t.page == 2)
+            erwartet.push_back(t.text + "@" + std::to_string(t.box.top));
+    }
+    std::vector<std::string> gedruckt;
+    for (const RecordedText& t : zwei.texts)
+        gedruckt.push_back(t.text + "@" + std::to_string(t.box.top));
+    EXPECT_EQ(gedruckt, erwartet);
+    EXPECT_TRUE(zwei.mismatches.empty());
+}
+
 TEST(LayoutPass, PendingHeadingsPrintOnceOnThePageWhereTheirContentStands)
 {
     TraceEngine e;

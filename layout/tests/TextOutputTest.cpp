@@ -388,8 +388,10 @@ TEST(MultilineLeft, LongTextsAcrossPagesLandWhereTheLayoutPassPutThem)
         ASSERT_TRUE(e.out.SetActiveSheet(sheet));
     EXPECT_EQ(druckY.size(), 21u);
     EXPECT_EQ(druckY, layoutY);
-    // The long paragraph keeps its page and runs past the footer; the next one starts a page.
-    EXPECT_EQ(druckSeite[4], druckSeite[3] + 1);
+    // The long paragraph goes on over the pages after its own; the next one follows it on the
+    // page where it ends.
+    EXPECT_GT(druckSeite[3], druckSeite[2] + 1);
+    EXPECT_EQ(druckSeite[4], druckSeite[3]);
 }
 
 } // namespace

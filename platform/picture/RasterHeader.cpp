@@ -26,11 +26,14 @@ Error damaged(std::string_view name, const std::string& why)
 // The header sizes of the BMP versions (core, OS/2 2 short and long, info, v2, v3, v4, v5).
 constexpr std::uint32_t kBmpHeaderSizes[] = {12, 16, 40, 52, 56, 64, 108, 124};
 
+// The BMP compressions whose pixel rows stand uncompressed (RGB, bit fields, alpha bit fields).
+constexpr std::uint32_t kBmpUncompressed[] = {0, 3, 6};
+
 Status checkBmp(std::string_view bytes, std::string_view name)
 {
     constexpr std::size_t kFileHeader = 14;
     if (bytes.size() < kFileHeader + 4)
-        return {};
+        return damaged(name, "BMP header cut short");
     const std::uint32_t headerSize = le32(bytes, kFileHeader);
     if (std::ranges::find(kBmpHeaderSizes, headerSize) == std::end(kBmpHeaderSizes) ||
         kFileHeader + headerSize > bytes.size())
@@ -41,13 +44,95 @@ Status checkBmp(std::string_view bytes, std::string_view name)
         core ? le16(bytes, 20) : static_cast<std::int32_t>(le32(bytes, 22));
     if (!withinLimits(std::abs(width), std::abs(height)))
         return Error{tooLarge(name, width, height)};
+    // The pixels the header announces must all be there: the decoder would leave the missing
+    // rows as they happen to be.
+    const std::uint32_t bitsPerPixel = le16(bytes, core ? 24 : 28);
+    const std::uint32_t compression = core ? 0 : le32(bytes, 30);
+    std::int64_t pixelBytes = 0;
+    if (std::ranges::find(kBmpUncompressed, compression) != std::end(kBmpUncompressed)) {
+        const std::int64_t rowBytes = (bitsPerPixel * std::abs(width) + 31) / 32 * 4;
+        pixelBytes = rowBytes * std::abs(height);
+    } else {
+        pixelBytes = headerSize >= 40 ? le32(bytes, 34) : 0;
+    }
+    const std::int64_t pixelEnd = static_cast<std::int64_t>(le32(bytes, 10)) + pixelBytes;
+    if (pixelEnd > static_cast<std::int64_t>(bytes.size()))
+        return damaged(name, "BMP pixel data cut short (" + std::to_string(bytes.size()) +
+                                 " of " + std::to_string(pixelEnd) + " bytes)");
     return {};
+}
+
+std::uint32_t be32(std::string_view bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Walks a PNG's chunks to its end chunk: a chunk that runs past the bytes, or bytes that end
+// before IEND, are a picture cut short (the decoder draws the rows it did not get grey).
+Status checkPng(std::string_view bytes, std::string_view name)
+{
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kChunkFrame = 12; // length, type and CRC
+    std::size_t at = kSignature;
+    while (at + kChunkFrame <= bytes.size()) {
+        const std::uint64_t length = be32(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (at + kChunkFrame + length > bytes.size())
+            break;
+        if (type == "IEND")
+            return {};
+        at += kChunkFrame + static_cast<std::size_t>(length);
+    }
+    return damaged(name, "PNG cut short at byte " + std::to_string(at) + " (no IEND chunk)");
+}
+
+// Walks a JPEG's segments and the entropy-coded data of its scans to the end-of-image marker;
+// bytes that end before it are a picture cut short (the decoder fills the rest grey).
+Status checkJpeg(std::string_view bytes, std::string_view name)
+{
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    constexpr unsigned char kEoi = 0xD9;
+    constexpr unsigned char kSos = 0xDA;
+    std::size_t at = 2; // after the start-of-image marker
+    while (at + 1 < bytes.size()) {
+        if (byte(at) != 0xFF)
+            return damaged(name, "JPEG marker expected at byte " + std::to_string(at));
+        const unsigned char marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte before a marker
+            ++at;
+            continue;
+        }
+        if (marker == kEoi)
+            return {};
+        const bool withoutLength = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (withoutLength) {
+            at += 2;
+            continue;
+        }
+        if (at + 4 > bytes.size())
+            break;
+        at += 2 + (static_cast<std::size_t>(byte(at + 2)) << 8 | byte(at + 3));
+        if (marker != kSos)
+            continue;
+        // Entropy-coded data runs to the next marker that is neither a stuffed zero nor a
+        // restart marker.
+        const auto isDataMarker = [&](std::size_t i) {
+            const unsigned char next = byte(i + 1);
+            return next == 0 || (next >= 0xD0 && next <= 0xD7);
+        };
+        while (at + 1 < bytes.size() && !(byte(at) == 0xFF && !isDataMarker(at)))
+            ++at;
+    }
+    return damaged(name, "JPEG cut short (no end-of-image marker)");
 }
 
 // Walks the GIF's blocks up to its trailer as the decoder reads them, bytes that start no block
 // stepped over. A block cut short is refused here, and so is a frame of 0 pixels: the decoder
-// fails an assertion on one (reporting "Not enough memory"). Data after the last whole block
-// without a trailer passes.
+// fails an assertion on one (reporting "Not enough memory"). Bytes that end before the trailer
+// are a GIF cut short as well.
 Status checkGif(std::string_view bytes, std::string_view name)
 {
     constexpr std::size_t kScreen = 6;
@@ -105,7 +190,7 @@ Status checkGif(std::string_view bytes, std::string_view name)
             ++at;
         }
     }
-    return {};
+    return damaged(name, "GIF cut short (no trailer)");
 }
 
 } // namespace
@@ -128,6 +213,10 @@ Status checkRasterHeader(std::string_view bytes, std::string_view name)
         return checkBmp(bytes, name);
     if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a"))
         return checkGif(bytes, name);
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n"))
+        return checkPng(bytes, name);
+    if (bytes.starts_with("\xFF\xD8\xFF"))
+        return checkJpeg(bytes, name);
     return {};
 }
 

@@ -154,6 +154,7 @@ TEST_F(SdbBlatt, LabellingFlagsTellWhereSmallPackageLabelsDeviate)
         SCOPED_TRACE(f.fall);
         auto daten = kopie(u);
         daten->KundenDaten().GhsSymbole = {f.symbol};
+        daten->KundenDaten().GhsSymbole.front().Name = "GHS02";
         daten->KundenDaten().GhsHSaetze = {f.satz};
         TSdbOutput blatt(&u.e.settings);
         drucke(blatt, daten);

@@ -115,6 +115,7 @@ TEST(TSdbOutputSprachenPdf, TwoLanguageSheetIsOnePdfWithEachLanguageFromANewPage
     layout::PdfJobOptions optionen;
     optionen.datum = testsupport::kFixedDate;
     layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+    job.Ausgabe().SetPictureLibrary(u.pictures.get());
     const auto ziel = dir / "sheet.pdf";
     auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
     ASSERT_TRUE(ergebnis) << ergebnis.error();
@@ -159,6 +160,7 @@ std::vector<std::string> pdfSeiten(const std::vector<std::string>& ALocales)
     layout::PdfJobOptions optionen;
     optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
     layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+    job.Ausgabe().SetPictureLibrary(u.pictures.get());
     const auto ziel = dir / "sheet.pdf";
     auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
     EXPECT_TRUE(ergebnis) << ergebnis.error();

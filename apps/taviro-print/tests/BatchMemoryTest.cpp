@@ -8,6 +8,7 @@
 #include "core/ILocaleRes.h"
 #include "core/TLocaleRes.h"
 #include "layout/tests/LayoutTestSupport.h"
+#include "platform/picture/PictureLibrary.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
@@ -35,8 +36,9 @@ long residentBytes()
 // Lays each sheet out and writes it as text: the quickest output that still runs the engine.
 class TextAusgabe : public batch::IBatchAusgabe {
 public:
-    TextAusgabe(std::filesystem::path ordner, core::IniSettings* settings)
-        : m_ordner(std::move(ordner)), m_settings(settings)
+    TextAusgabe(std::filesystem::path ordner, core::IniSettings* settings,
+                platform::PictureLibrary* pictures)
+        : m_ordner(std::move(ordner)), m_settings(settings), m_pictures(pictures)
     {
     }
     std::filesystem::path Ordner() const override { return m_ordner; }
@@ -45,7 +47,7 @@ public:
                                                   const std::string& name, int) override
     {
         auto files = taviroprint::exportDocument(dokument, batch::OutputKind::Text,
-                                                 m_ordner, name, m_settings, nullptr);
+                                                 m_ordner, name, m_settings, m_pictures);
         if (!files)
             return core::Error{files.error()};
         return batch::Ausgabeergebnis{platform::PrintOutcome::Printed, std::move(*files)};
@@ -55,6 +57,7 @@ public:
 private:
     std::filesystem::path m_ordner;
     core::IniSettings* m_settings;
+    platform::PictureLibrary* m_pictures;
 };
 
 TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHundred)
@@ -77,7 +80,9 @@ TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHun
     products.resize(500);
 
     std::filesystem::create_directories(dir / "out");
-    TextAusgabe ausgabe(dir / "out", &settings);
+    auto pictures = platform::PictureLibrary::open(testsupport::resourceDir() / "pictures");
+    ASSERT_TRUE(pictures) << pictures.error();
+    TextAusgabe ausgabe(dir / "out", &settings, pictures->get());
     batch::BatchLauf run(**delivery, &settings, ausgabe, {batch::findDocumentKind("SD")});
     int printed = 0;
     long after100 = 0;

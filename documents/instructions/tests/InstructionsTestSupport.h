@@ -61,6 +61,7 @@ protected:
         layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        job.Ausgabe().SetPictureLibrary(u.pictures.get());
         const auto ziel = m_dir / (name + ".pdf");
         const auto ergebnis = job.InstruktionDrucken(dokument, ziel, 1, 1, 0);
         EXPECT_TRUE(ergebnis) << ergebnis.error();

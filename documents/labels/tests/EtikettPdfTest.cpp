@@ -314,7 +314,11 @@ TEST_F(EtikettPdf, ShoulderDiamondStandsInsideTheFrameAndTheEmergencyNumberIsLab
         const auto rahmen = farbFlaeche(pdf, &orange, {0, 0, 297, 210});
         const auto rot = farbFlaeche(pdf, &pictogrammRot, {0, 0, 297, 210});
         ASSERT_TRUE(rahmen.has_value() && rot.has_value());
-        EXPECT_NEAR(rahmen->hoehe(), schulterMasse(c.groesse).hoeheMm, 0.3);
+        // The band is as high as its class asks, grown by whole steps of 5 mm where its text
+        // needs the room at the x-height of the cylinder's capacity.
+        const double zuwachs = rahmen->hoehe() - schulterMasse(c.groesse).hoeheMm;
+        EXPECT_GE(zuwachs, -0.3);
+        EXPECT_NEAR(zuwachs, 5.0 * std::round(zuwachs / 5.0), 0.3);
         EXPECT_GT(rot->top, rahmen->top);
         EXPECT_LT(rot->bottom, rahmen->bottom);
         EXPECT_GT(rot->left, rahmen->left);
@@ -386,7 +390,8 @@ platform::FontDesc schriftDerDatei(const std::string& name)
 
 // NC-1001 for packages of 0.4 l to 600 l on an A4 label, read back from the file: every word
 // stands in a sans-serif face whose x-height at the size the file gives reaches the minimum of
-// the package's class, and the red frames of the pictograms reach the class's edge.
+// the package's class, and the red frames of the pictograms reach the class's edge. Without a
+// package size the A4 label is held to the class up to 50 l, text and pictograms alike.
 TEST_F(EtikettPdf, TextXHeightAndPictogramFramesFollowThePackageSize)
 {
     struct Case {
@@ -394,8 +399,8 @@ TEST_F(EtikettPdf, TextXHeightAndPictogramFramesFollowThePackageSize)
         double xHeightMm;
         double kanteMm;
     };
-    const Case kCases[] = {{"0,4 l", 1.2, 10}, {"1 l", 1.4, 10}, {"5 l", 1.8, 23},
-                           {"60 l", 2.0, 32},  {"600 l", 2.0, 46}};
+    const Case kCases[] = {{"0,4 l", 1.2, 10}, {"1 l", 1.4, 10},  {"5 l", 1.8, 23},
+                           {"60 l", 2.0, 32},  {"600 l", 2.0, 46}, {"", 1.8, 23}};
     constexpr double kMmProPunkt = 25.4 / 72.0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.groesse);
@@ -485,11 +490,12 @@ TEST_F(EtikettPdf, ShoulderFrameOfTheSmallestClassOnA4Landscape)
     const auto rahmen = farbFlaeche(pdf, &orange, {0, 0, 297, 210});
     ASSERT_TRUE(rahmen.has_value())
         << platform::test::pdfSeitenTexte(pdf).size() << " pages: " << platform::test::pdfText(pdf);
-    // The 60 mm band is centred by whole millimetres: borders of 118 mm on either side.
+    // The 60 mm band is centred by whole millimetres: borders of 118 mm on either side. It
+    // starts 23 mm high and grows by a step to hold its text at 1.4 mm.
     EXPECT_NEAR(rahmen->left, 118.0, 0.3);
     EXPECT_NEAR(rahmen->right, 297.0 - 118.0, 0.3);
     EXPECT_NEAR(rahmen->top, 50.0, 0.3);
-    EXPECT_NEAR(rahmen->bottom, 73.0, 0.3);
+    EXPECT_NEAR(rahmen->bottom, 78.0, 0.3);
 }
 
 } // namespace

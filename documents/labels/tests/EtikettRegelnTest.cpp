@@ -44,6 +44,29 @@ TEST(Gebindevolumen, ClassLimitsSetLabelsPerSheetAndPictogramEdge)
     }
 }
 
+// A label of unstated package size is held to the class its own size is made for (CLP Annex I
+// 1.2.1), at most the class up to 50 l; a label smaller than 52 x 74 mm to the smallest class.
+TEST(Gebindevolumen, WithoutAPackageSizeTheLabelsSizeChoosesTheClass)
+{
+    struct Case {
+        double breite, hoehe, liter;
+    };
+    constexpr Case kCases[] = {
+        {297, 210, 50.0}, {148.5, 105, 50.0}, {105, 74.25, 50.0}, {74, 105, 50.0},
+        {73, 105, 3.0},   {52.5, 74.25, 3.0}, {74, 52, 3.0},      {70, 25.4, 0.5},
+        {52, 73, 0.5},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.breite) + " x " + std::to_string(c.hoehe));
+        EXPECT_DOUBLE_EQ(klassenLiterOhneGroesse(c.breite, c.hoehe), c.liter);
+    }
+    EXPECT_EQ(gebindeLiterAus("25 kg", 1.84).value_or(0) * 1.84, 25.0);
+    EXPECT_DOUBLE_EQ(gebindeLiterAus("2.5 l", std::nullopt).value_or(0), 2.5);
+    EXPECT_DOUBLE_EQ(gebindeLiterAus("2,5 l", std::nullopt).value_or(0), 2.5);
+    EXPECT_FALSE(gebindeLiterAus("Kanister", std::nullopt));
+    EXPECT_FALSE(gebindeLiterAus("", std::nullopt));
+}
+
 TEST(Gebindevolumen, PackageSizeTextSelectsTheVolumeClass)
 {
     struct Case {
@@ -178,14 +201,6 @@ TEST(PiktogrammAnordnung, ShiftedRowsInterlockHalfAPictogramDownAndRight)
     const PiktogrammAnordnung eng = piktogrammeAnordnen(bilder, 100, 100, 50);
     EXPECT_TRUE(eng.zuWenigBreite);
     EXPECT_THAT(eng.reihen, ElementsAre(1, 0, 1, 0, 1, 0, 1, 0, 1));
-}
-
-TEST(PiktogrammAnordnung, NamesByCodeOrSymbolWord)
-{
-    EXPECT_EQ(ghsEtikettBild("GHS02"), 20604);
-    EXPECT_EQ(ghsEtikettBild("Flame"), 20604);
-    EXPECT_EQ(ghsEtikettBild("Corr"), 20600);
-    EXPECT_EQ(ghsEtikettBild("GHS10"), -1);
 }
 
 TEST(EtikettTexte, OrderTextLeavesOutEmptyPartsWithTheirSeparators)

@@ -10,6 +10,7 @@
 #include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
 #include "documents/labels/EtikettTexte.h"
+#include "documents/instructions/tests/InstructionsTestSupport.h"
 #include "documents/labels/tests/EtikettTestSupport.h"
 #include "layout/DocumentSettings.h"
 #include "layout/RDruckformat.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -29,6 +32,7 @@ using test::anzahl;
 using test::enthaelt;
 using test::EtikettUmgebung;
 using test::sampleProdukte;
+using test::vorkommen;
 
 int piktogramme(const std::vector<std::string>& zeilen)
 {
@@ -483,8 +487,10 @@ TEST(TOutputSchulteretikett, EqualRoadLabelsOverlapByAFifth)
 }
 
 // The shoulder label of every sample product, in every diameter class the options offer, either
-// prints every font at 6 pt or more within its band, or its layout is refused naming the class.
-TEST(TOutputSchulteretikett, EveryDiameterClassPrintsTextOfAtLeast6PtOrIsRefused)
+// prints every font at the x-height of the cylinder's class within its band, grown as far as the
+// sheet allows, or its layout is refused naming the class and the x-height. Without a capacity
+// a cylinder below 75 mm is held to the class up to 3 l, a larger one to the class up to 50 l.
+TEST(TOutputSchulteretikett, EveryDiameterClassKeepsTheXHeightOfTheCylindersClassOrIsRefused)
 {
     std::vector<std::pair<std::string, std::string>> proben;
     {
@@ -499,11 +505,12 @@ TEST(TOutputSchulteretikett, EveryDiameterClassPrintsTextOfAtLeast6PtOrIsRefused
     struct Klasse {
         TSchulteretikettGroesse groesse;
         const char* name;
+        double xHeightMm;
     };
     const Klasse kKlassen[] = {
-        {TSchulteretikettGroesse::schMinDurchmesser0, "D < 75mm"},
-        {TSchulteretikettGroesse::schMinDurchmesser75, "75mm <= D < 180mm"},
-        {TSchulteretikettGroesse::schMinDurchmesser180, "180mm <= D"},
+        {TSchulteretikettGroesse::schMinDurchmesser0, "D < 75mm", 1.4},
+        {TSchulteretikettGroesse::schMinDurchmesser75, "75mm <= D < 180mm", 1.8},
+        {TSchulteretikettGroesse::schMinDurchmesser180, "180mm <= D", 1.8},
     };
     std::map<std::string, int> gedruckt;
     for (const auto& [kennung, locale] : proben) {
@@ -521,17 +528,147 @@ TEST(TOutputSchulteretikett, EveryDiameterClassPrintsTextOfAtLeast6PtOrIsRefused
             if (!layout) {
                 EXPECT_THAT(layout.error(),
                             ::testing::HasSubstr(std::string("shoulder label for ") + k.name));
-                EXPECT_THAT(layout.error(), ::testing::HasSubstr("at least 6 pt"));
+                char mindestens[48];
+                std::snprintf(mindestens, sizeof mindestens, "x-height of at least %.1f mm",
+                              k.xHeightMm);
+                EXPECT_THAT(layout.error(), ::testing::HasSubstr(mindestens));
                 continue;
             }
             ++gedruckt[kennung];
             EXPECT_EQ(u.out.MaxPage(), 1);
-            for (int i = 0; i < u.out.Fonts().FontCount(); ++i)
-                EXPECT_GE(u.out.Fonts().GetFont(i).Size, 6) << "font " << i;
+            for (int i = 0; i < u.out.StandardFontAnzahl(); ++i)
+                EXPECT_GE(u.out.XHeightMm(i), k.xHeightMm) << "font " << i;
         }
     }
-    // The propane cylinder of the sample holds its label on the largest offered class.
-    EXPECT_GE(gedruckt["NC-1005"], 1);
+    // The propane cylinder of the sample holds its label in every offered class.
+    EXPECT_EQ(gedruckt["NC-1005"], 3);
+}
+
+// The shoulder label's text takes the x-height of the cylinder's capacity, as the label of the
+// same package does: the water capacity, or the filling mass through the product's density
+// (propane, 0.5 kg/l: 11 kg fill 22 l). A cylinder of unknown size says so once.
+TEST(TOutputSchulteretikett, TextFollowsTheCylindersCapacityOrItsDiameterClassWithAWord)
+{
+    struct Case {
+        const char* groesse;
+        TSchulteretikettGroesse klasse;
+        double xHeightMm;
+        bool gemeldet;
+    };
+    const Case kCases[] = {
+        {"11 kg", TSchulteretikettGroesse::schMinDurchmesser180, 1.8, false},
+        {"0,4 l", TSchulteretikettGroesse::schMinDurchmesser0, 1.2, false},
+        {"60 l", TSchulteretikettGroesse::schMinDurchmesser180, 2.0, false},
+        {"", TSchulteretikettGroesse::schMinDurchmesser0, 1.4, true},
+        {"", TSchulteretikettGroesse::schMinDurchmesser180, 1.8, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.groesse) + " " + schulterMasse(c.klasse).name);
+        std::ostringstream log;
+        core::Logging().set(std::make_shared<core::StreamLogging>(log));
+        EtikettUmgebung u;
+        u.settings.set(core::kTaviroLabelPackageSize, "NC-1005", c.groesse);
+        TOutputSchulteretikett etikett(&u.settings);
+        etikett.SchulteretikettGroesse = c.klasse;
+        auto daten = u.kopie("NC-1005", "de-DE");
+        test::schulterInhaltKuerzen(daten->KundenDaten());
+        etikett.SetDatenAnschrift(daten, &u.anschrift);
+        u.drucke(etikett);
+        core::Logging().reset();
+        EXPECT_DOUBLE_EQ(u.out.MinimumXHeightMm(), c.xHeightMm);
+        for (int i = 0; i < u.out.StandardFontAnzahl(); ++i)
+            EXPECT_GE(u.out.XHeightMm(i), c.xHeightMm) << "font " << i;
+        const std::string meldung = "no water capacity or filling mass of the cylinder";
+        EXPECT_EQ(vorkommen(log.str(), meldung), c.gemeldet ? 1 : 0) << log.str();
+        if (c.gemeldet) {
+            EXPECT_THAT(log.str(), ::testing::HasSubstr("product NC-1005 (de-DE)"));
+            EXPECT_THAT(log.str(), ::testing::HasSubstr("--package-size"));
+        }
+    }
+}
+
+// A band that cannot hold its content at the x-height of its class even grown to the sheet's
+// room is refused, naming the class, the band and the x-height.
+TEST(TOutputSchulteretikett, ABandThatCannotHoldItsTextLegiblyIsRefusedNamingIt)
+{
+    EtikettUmgebung u;
+    auto daten = u.kopie("NC-1005", "de-DE");
+    std::string lang;
+    for (int i = 0; i < 200; ++i)
+        lang += "Flasche nur mit geschlossenem Ventil und Schutzkappe befördern. ";
+    daten->KundenDaten().SchulteretikettText = lang;
+    TOutputSchulteretikett etikett(&u.settings);
+    etikett.SetGebindegroesse("11 kg");
+    etikett.SetDatenAnschrift(daten, &u.anschrift);
+    etikett.SetAusgabe(&u.out);
+    const core::Status layout = u.out.DoCalcLayoutNow();
+    etikett.SetAusgabe(nullptr);
+    ASSERT_FALSE(layout);
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr("shoulder label for 180mm <= D (band 150 x "
+                                                     "140 mm)"));
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr("x-height of at least 1.8 mm"));
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr("packages above 3 l up to 50 l"));
+}
+
+// A label without a package size is laid out for the class its own size is made for, at most
+// the class up to 50 l, its text and its pictograms alike, and says so once: an A4 label takes
+// 1.8 mm and pictograms of 23 mm, a label of 52 x 74 mm 1.4 mm and 16 mm.
+TEST(TOutputInstructionsEtikett, WithoutAPackageSizeTheLabelsSizeChoosesOneClassAndSaysSoOnce)
+{
+    struct Case {
+        int format;
+        double xHeightMm;
+        int kanteMm;
+    };
+    const Case kCases[] = {{0, 1.8, 23}, {1, 1.8, 23}, {12, 1.4, 16}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.format);
+        std::ostringstream log;
+        core::Logging().set(std::make_shared<core::StreamLogging>(log));
+        EtikettUmgebung u;
+        TEtikettEuOutput etikett(&u.settings);
+        etikett.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), &u.anschrift);
+        ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings, ','));
+        etikett.SetAusgabe(&u.out);
+        u.out.SetOrientierung(etikett.Orientierung());
+        u.out.SetDruckformatIndex(c.format);
+        const core::Status layout = u.out.DoCalcLayoutNow();
+        const bool gedruckt = layout && u.out.SetActiveSheet(1);
+        etikett.SetAusgabe(nullptr);
+        core::Logging().reset();
+        EXPECT_DOUBLE_EQ(u.out.MinimumXHeightMm(), c.xHeightMm);
+        if (!gedruckt) {
+            EXPECT_THAT(layout.error(), ::testing::HasSubstr("(the package size is not given)"));
+        } else {
+            for (int i = 0; i < u.out.StandardFontAnzahl(); ++i)
+                EXPECT_GE(u.out.XHeightMm(i), c.xHeightMm) << "font " << i;
+            // The pictogram's square holds the class's red frame with its margin.
+            EXPECT_GE(u.out.GrafikgroessePixelX() / u.out.PixelsPerMmX(),
+                      c.kanteMm * std::sqrt(2.0) / kRahmenAnteil);
+        }
+        EXPECT_EQ(vorkommen(log.str(), "no package size is given"), 1) << log.str();
+        EXPECT_THAT(log.str(), ::testing::HasSubstr("product NC-1001 (de-DE)"));
+        EXPECT_THAT(log.str(), ::testing::HasSubstr("--package-size"));
+    }
+}
+
+// A pictogram code of the record that names none (a delivery's "GHS99") refuses the label
+// naming the code, the product and the document: the label would show one pictogram of two.
+TEST(TEtikettEuOutput, APictogramCodeThatNamesNoneRefusesTheLabelNamingIt)
+{
+    EtikettUmgebung u;
+    auto daten = u.kopie("NC-1001", "de-DE");
+    ASSERT_EQ(daten->KundenDaten().GhsSymbole.size(), 2u);
+    daten->KundenDaten().GhsSymbole.back().Name = "GHS99";
+    TEtikettEuOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(daten, &u.anschrift);
+    etikett.SetAusgabe(&u.out);
+    const core::Status layout = u.out.DoCalcLayoutNow();
+    etikett.SetAusgabe(nullptr);
+    ASSERT_FALSE(layout);
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr("\"GHS99\" names no GHS pictogram"));
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr("product NC-1001 (de-DE)"));
+    EXPECT_THAT(layout.error(), ::testing::HasSubstr(etikett.Titel()));
 }
 
 TEST(TOutputSchulteretikett, PropaneCylinderShowsStatementsAndItsTransportLabel)

@@ -18,12 +18,13 @@ bool withinLimits(std::int64_t width, std::int64_t height);
 // "<name>: picture of <width>x<height> pixels is too large"
 std::string tooLarge(std::string_view name, std::int64_t width, std::int64_t height);
 
-// Checks what the decoders take on trust in a BMP or GIF header before they are handed the
-// bytes: the size of a BMP's header (which the BMP decoder allocates as claimed), the size
-// of every GIF frame (one of 0 pixels makes the GIF decoder fail an assertion, a large one
-// allocates as claimed) and that every GIF block ends within the bytes (the decoder reads a
-// frame cut short as one of 0 pixels). Other formats, and damage the decoders report well,
-// pass.
+// Checks what the decoders take on trust before they are handed the bytes: the size of a BMP's
+// header (which the BMP decoder allocates as claimed), the size of every GIF frame (one of 0
+// pixels makes the GIF decoder fail an assertion, a large one allocates as claimed), and that a
+// BMP, GIF, PNG or JPEG is whole: its pixel data, every block up to the GIF's trailer, every
+// chunk up to the PNG's end chunk, every segment up to the JPEG's end-of-image marker. The
+// decoders draw a picture cut short with grey or garbled rows, or as one of 0 pixels. Other
+// formats, and damage the decoders report well, pass.
 Status checkRasterHeader(std::string_view bytes, std::string_view name);
 
 } // namespace platform::internal

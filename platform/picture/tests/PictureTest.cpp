@@ -379,29 +379,29 @@ TEST(Picture, HostileStructuresAreRefusedBeforeTheDecoder)
     EXPECT_TRUE(Picture::fromBytes(claimingGif(4, 4), "whole.gif").ok());
 }
 
-// Data cut off anywhere, as from a broken delivery or a shortened product record, loads or
-// fails with a reason; it never crashes and never yields an empty picture.
-TEST(Picture, TruncatedDataLoadsOrFailsButNeverCrashes)
+// Data cut off anywhere, as from a broken delivery or a shortened product record, is refused
+// with a reason in every format, and never crashes: the decoders would draw what they did not
+// get as grey or garbled rows, and a document would go out with a broken pictogram.
+TEST(Picture, TruncatedDataIsRefusedInEveryFormatAndNeverCrashes)
 {
     auto gif = platform::decodeBase64(readData("qrcode.gif.b64"));
     ASSERT_TRUE(gif.ok());
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
                             R"(<rect width="8" height="8" fill="#f00"/></svg>)";
     const std::pair<std::string_view, std::string> kSources[] = {
-        {"logo.bmp", readData("logo.bmp")}, {"qrcode.gif", *gif}, {"stamp.svg", svg}};
+        {"logo.bmp", readData("logo.bmp")},       {"qrcode.gif", *gif},
+        {"pattern.png", readData("pattern.png")}, {"pattern.jpg", readData("pattern.jpg")},
+        {"stamp.svg", svg}};
     for (const auto& [name, bytes] : kSources) {
+        SCOPED_TRACE(name);
+        auto whole = Picture::fromBytes(bytes, name);
+        ASSERT_TRUE(whole.ok()) << whole.error();
+        EXPECT_GT(whole->width(), 0);
         for (std::size_t length = 0; length < bytes.size(); ++length) {
-            SCOPED_TRACE(std::string(name) + " cut at " + std::to_string(length));
+            SCOPED_TRACE("cut at " + std::to_string(length));
             auto picture = Picture::fromBytes(std::string_view(bytes).substr(0, length), name);
-            if (!picture.ok()) {
-                EXPECT_TRUE(picture.error().starts_with(std::string(name) + ": "))
-                    << picture.error();
-                continue;
-            }
-            EXPECT_GT(picture->width(), 0);
-            EXPECT_GT(picture->height(), 0);
-            auto page = greenPage(16, 16);
-            page->canvas().drawPicture(*picture, {0, 0, 16, 16}, RasterOp::Copy);
+            ASSERT_FALSE(picture.ok());
+            EXPECT_TRUE(picture.error().starts_with(std::string(name) + ": ")) << picture.error();
         }
     }
 }

@@ -86,6 +86,7 @@ TEST(JapanPdsclPdf, PoisonClassIsFilledRedOnlyOnSheetsForJapan)
         layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        job.Ausgabe().SetPictureLibrary(u.pictures.get());
         const auto ziel = dir / (fuerJapan ? "jp.pdf" : "de.pdf");
         const auto ergebnis = job.InstruktionDrucken(*blatt, ziel, 1, 1, 0);
         ASSERT_TRUE(ergebnis) << ergebnis.error();

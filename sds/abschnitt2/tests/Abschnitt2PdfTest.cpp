@@ -90,6 +90,7 @@ protected:
         layout::PdfJobOptions optionen;
         optionen.datum = testsupport::kFixedDate;
         layout::TDruckvorgangPdf job(&u.e.settings, optionen);
+        job.Ausgabe().SetPictureLibrary(u.pictures.get());
         auto ergebnis = job.InstruktionDrucken(blatt, ziel, 1, 1, 0);
         EXPECT_TRUE(ergebnis) << ergebnis.error();
         EXPECT_THAT(platform::checkPdfA3b(ziel), IsEmpty());

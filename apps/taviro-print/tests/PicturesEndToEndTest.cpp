@@ -1,0 +1,84 @@
+// A document whose pictograms cannot be drawn does not go out: without the program's pictures,
+// or with a pictogram code in the delivery that names none, the run names what is missing, writes
+// nothing for that document and fails.
+
+#include "apps/taviro-print/tests/DeliveryCopyTest.h"
+
+#include "platform/dataset/TableFile.h"
+#include "platform/dataset/Value.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace {
+
+using taviroprint::test::quoted;
+using ::testing::HasSubstr;
+
+class Pictures : public taviroprint::test::DeliveryCopyTest {};
+
+TEST_F(Pictures, ALabelRunWithoutThePictureLibraryFailsNamingThePictogram)
+{
+    // A program folder without the pictures: settings are read from it, pictures are not.
+    std::filesystem::create_directories(m_dir / "program");
+    for (const char* document : {"ET", "sdb"}) {
+        SCOPED_TRACE(document);
+        const auto [code, output] =
+            runOnCopy("--resources " + quoted(m_dir / "program") + " --document " + document +
+                      " --locale de-DE --product NC-1001");
+        EXPECT_EQ(code, 1) << output;
+        EXPECT_THAT(output, HasSubstr("the program's pictures cannot be read"));
+        EXPECT_THAT(output, HasSubstr("product NC-1001 (de-DE)"));
+        EXPECT_THAT(output, HasSubstr("GHS02 pictogram (picture 20"));
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "out") &&
+                     !std::filesystem::is_empty(m_dir / "out"))
+            << output;
+    }
+}
+
+// The delivery names a pictogram "GHS99" beside GHS02 for acetone in German: the label would
+// show one pictogram where the product has two, the sheet one in section 2.
+TEST_F(Pictures, APictogramCodeThatNamesNoneIsNamedPerProductAndDocument)
+{
+    const std::filesystem::path datei = m_delivery / "Kennzeichnungen.cds";
+    auto tabelle = platform::dataset::readTable(datei);
+    ASSERT_TRUE(tabelle) << tabelle.error();
+    const std::size_t kennung = tabelle->findField("Kennung").value();
+    const std::size_t land = tabelle->findField("Land").value();
+    const std::size_t klasse = tabelle->findField("KennzKlasse").value();
+    const std::size_t satz = tabelle->findField("KennzSatz").value();
+    int geaendert = 0;
+    for (std::size_t position = 0; position < tabelle->rows().size(); ++position) {
+        std::vector<platform::dataset::Value> werte = tabelle->rows()[position].values.unpacked();
+        const auto text = [&](std::size_t feld) {
+            const auto* t = std::get_if<std::string>(&werte[feld]);
+            return t != nullptr ? *t : std::string();
+        };
+        if (text(kennung) != "NC-1001" || text(land) != "de-DE" || text(klasse) != "Y" ||
+            text(satz) != "GHS07")
+            continue;
+        werte[satz] = std::string("GHS99");
+        ASSERT_TRUE(tabelle->updateRow(position, werte));
+        ++geaendert;
+    }
+    ASSERT_EQ(geaendert, 1);
+    ASSERT_TRUE(platform::dataset::writeTable(*tabelle, datei));
+
+    for (const char* document : {"ET", "sdb"}) {
+        SCOPED_TRACE(document);
+        const auto [code, output] = runOnCopy(std::string("--document ") + document +
+                                              " --locale de-DE --product NC-1001");
+        EXPECT_EQ(code, 1) << output;
+        EXPECT_THAT(output, HasSubstr("\"GHS99\" names no GHS pictogram"));
+        EXPECT_THAT(output, HasSubstr("NC-1001 (de-DE)"));
+    }
+    // Another product of the delivery is written as before.
+    const auto [code, output] = runOnCopy("--document ET --locale de-DE --product NC-1003");
+    EXPECT_EQ(code, 0) << output;
+}
+
+} // namespace
