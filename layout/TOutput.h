@@ -470,6 +470,11 @@ private:
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;
     int m_vergroesserung = 0;
+    // A pass that only tells whether the content fits on FitOnNPages pages stops at the first
+    // page beyond them: a label that does not fit is tried again at a smaller size many times,
+    // and what its further pages hold decides nothing. m_passCut says the last pass stopped so.
+    bool m_fitTrial = false;
+    bool m_passCut = false;
     std::optional<platform::DevRect> m_textFloat;
     int m_schriftStartfaktor = 100;
     int m_zoomProzent = 100;

@@ -73,7 +73,10 @@ core::Status TOutput::DoCalcLayoutNow()
             } else {
                 break;
             }
-            if (auto status = layoutDurchlauf(); !status) {
+            m_fitTrial = true;
+            const core::Status status = layoutDurchlauf();
+            m_fitTrial = false;
+            if (!status) {
                 m_layout = TLayout::lyNotTested;
                 return status;
             }
@@ -82,6 +85,14 @@ core::Status TOutput::DoCalcLayoutNow()
             passtNicht()) {
             m_layout = TLayout::lyNotTested;
             return core::Error{zuKleinesFormat()};
+        }
+        // The last size tried stands although it does not fit: its pages are laid out whole.
+        if (m_passCut) {
+            m_paragraph = 0;
+            if (auto status = layoutDurchlauf(); !status) {
+                m_layout = TLayout::lyNotTested;
+                return status;
+            }
         }
     } while (m_layout != TLayout::lyTesting);
     core::DebugAusgabe(formatiert("FVertical %d, PageFooter %d, FeldHeight %d", m_vertical,
@@ -164,7 +175,12 @@ core::Status TOutput::layoutDurchlauf()
     m_pageStart.assign(m_pageStart.size(), core::kKeinParagraph);
     m_pageStart[1] = 0;
     int restart = 0;
+    m_passCut = false;
     while (m_paragraph != core::kKeinParagraph) {
+        if (m_fitTrial && m_activePage > m_fitOnNPages) {
+            m_passCut = true;
+            break;
+        }
         SeitenmassBerechnen(m_activePage);
         m_paragraph = m_pageStart[static_cast<std::size_t>(m_activePage)];
         seiteBeginnen();
