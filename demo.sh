@@ -10,10 +10,25 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 ./scripts/configure.sh build RelWithDebInfo -DTAVIRO_WERROR=ON
 cmake --build build -j "$(nproc)" --target taviro-print sample_data
 
-# The demo keeps its settings in out/config, so the user's own settings stay untouched. The
-# isopropanol is sold to the general public: its label names the nominal quantity of its bottle.
+# The demo keeps its settings in out/config, so the user's own settings stay untouched. Each
+# product's label names the package it is printed for, as the label options keep it: the size
+# sets the label's least text height, and a label for the general public (the isopropanol) must
+# name its nominal quantity.
 mkdir -p out/config/Taviro
-printf '[Taviro Label Package Size]\nNC-4001=1 l\n' >out/config/Taviro/Taviro.ini
+cat >out/config/Taviro/Taviro.ini <<'SIZES'
+[Taviro Label Package Size]
+NC-1001=2,5 l
+NC-1001-K=25 l
+NC-1002=1 l
+NC-1003=1 l
+NC-1004=1 l
+NC-1005=11 kg
+NC-1006=1 l
+NC-2001=10 l
+NC-3001=1 l
+NC-3002=1 l
+NC-4001=1 l
+SIZES
 print=(./build/apps/taviro-print/taviro-print --config-home out/config)
 "${print[@]}" --data-root build/sample-data --out out --list "$@" | tee out/deliveries.txt
 for format in pdf png; do
