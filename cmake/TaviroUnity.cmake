@@ -1,8 +1,10 @@
-# Unity builds: each target compiles its sources eight at a time. A batch file in the build folder
-# includes eight sources, so the compiler parses the project's headers and instantiates their
-# templates once per batch instead of once per source. CMake's own unity builds include the
-# sources by absolute path, which makes every batch a compiler-cache miss in a checkout at another
-# place; these batch files name the sources relative to themselves.
+# Unity builds: each target compiles its sources as one batch. A batch file in the build folder
+# includes the target's sources, so the compiler parses the project's headers and instantiates
+# their templates once per target instead of once per source. That parsing, not the sources' own
+# code, is most of a compile: the 162 sheet sources cost about three times what eight of them
+# cost alone. CMake's own unity builds include the sources by absolute path, which makes every
+# batch a compiler-cache miss in a checkout at another place; these batch files name the sources
+# relative to themselves.
 #
 # Which sources share a batch changes whenever a source is added, so every source must compile
 # beside every other source of its target. The ctest entry build/WholeUnits proves it with the
@@ -16,7 +18,9 @@
 set(taviro_unity_alone
 )
 
-set(taviro_unity_batch_size 8)
+# 0: one batch per target. A developer who edits one source again and again may configure
+# batches of eight for quicker rebuilds.
+set(TAVIRO_UNITY_BATCH_SIZE 0 CACHE STRING "How many sources a unity batch compiles at once (0: all of a target's)")
 
 # Writes one batch file of the target and compiles it in place of its sources.
 function(taviro_unity_write_batch target number sources)
@@ -64,7 +68,7 @@ function(taviro_unity_batches target)
     foreach(path IN LISTS sources)
         list(APPEND batch "${path}")
         list(LENGTH batch size)
-        if(size EQUAL taviro_unity_batch_size)
+        if(size EQUAL TAVIRO_UNITY_BATCH_SIZE)
             taviro_unity_write_batch(${target} ${number} "${batch}")
             math(EXPR number "${number} + 1")
             set(batch "")

@@ -4,6 +4,9 @@
 # private name defined twice, a `using namespace` or `using enum` that makes a later name
 # ambiguous, or a constant defined in two headers fails here, naming both places, before it
 # breaks the build of an untouched file. The ctest entry build/WholeUnits builds every check.
+# A target whose sources the build compiles as one batch (TAVIRO_UNITY_BATCH_SIZE 0, or at least
+# as many as it has) is compiled in order by the build itself, and its check, which builds the
+# target first, compiles only the reversed unit.
 option(TAVIRO_WHOLE_UNITS "Register the ctest entry that compiles each target's sources as one unit" ON)
 
 # taviro_whole_unit_check(<target> <sources>): the check target <target>_whole_unit, built only
@@ -26,11 +29,15 @@ function(taviro_whole_unit_check target sources)
         file(RELATIVE_PATH relative "${unit_dir}" "${source}")
         string(APPEND reversed "#include \"${relative}\"\n")
     endforeach()
-    file(CONFIGURE OUTPUT "${unit_dir}/in_order.cpp" CONTENT "${in_order}" @ONLY)
+    set(units "${unit_dir}/reversed.cpp")
+    if(TAVIRO_UNITY_BATCH_SIZE GREATER 0 AND TAVIRO_UNITY_BATCH_SIZE LESS count)
+        file(CONFIGURE OUTPUT "${unit_dir}/in_order.cpp" CONTENT "${in_order}" @ONLY)
+        list(PREPEND units "${unit_dir}/in_order.cpp")
+    endif()
     file(CONFIGURE OUTPUT "${unit_dir}/reversed.cpp" CONTENT "${reversed}" @ONLY)
 
     set(check ${target}_whole_unit)
-    add_library(${check} OBJECT EXCLUDE_FROM_ALL "${unit_dir}/in_order.cpp" "${unit_dir}/reversed.cpp")
+    add_library(${check} OBJECT EXCLUDE_FROM_ALL ${units})
     set_target_properties(${check} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_include_directories(${check} PRIVATE "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
     target_compile_definitions(${check} PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
