@@ -6,6 +6,7 @@
 #include "layout/TFonts.h"
 #include "layout/TGenericOutput.h"
 #include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/ShapedText.h"
 #include "platform/canvas/TextExtent.h"
 
 #include <array>
@@ -329,9 +330,14 @@ private:
     std::unique_ptr<BrokenLines> m_brokenLines;
     bool m_lineBreakReuse = true;
     bool m_lineGlyphReuse = true;
-    // While multilineAusgabe hands a line of Input to TextAusgeben: the line's bytes in Input,
-    // so that the canvas may draw it from the shaping of the whole text.
-    std::optional<std::pair<std::size_t, std::size_t>> m_paragraphLine;
+    // While multilineAusgabe hands a line of Input to TextAusgeben: Input as the canvas shaped
+    // it and the line's bytes in it, so that the canvas may draw the line from that shaping.
+    struct ParagraphLine {
+        const platform::ShapedText* paragraph = nullptr;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::optional<ParagraphLine> m_paragraphLine;
     // The headings and field label set but not yet printed when a paragraph starts.
     struct PendingHeadings {
         std::string chapter;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace layout {
@@ -44,6 +45,15 @@ bool istWortende(char c)
     return c == ')' || c == '-' || c == '/' || c == ']';
 }
 
+// The height of a line measured `height` high in a font `fontHeight` high, with the minimum line
+// spacing (a share of the font's height; none when not above 0).
+int spacedHeight(int height, double minimumSpacing, int fontHeight)
+{
+    if (minimumSpacing <= 0.0)
+        return height;
+    return std::max(height, static_cast<int>(std::ceil(minimumSpacing * fontHeight)));
+}
+
 } // namespace
 
 void TOutput::selectFont(int i)
@@ -62,10 +72,7 @@ platform::TextExtent TOutput::messen(std::string_view text, int i)
         return {};
     selectFont(i);
     platform::TextExtent extent = m_canvas->measureText(text);
-    if (m_mindestZeilenabstand > 0.0)
-        extent.height = std::max(
-            extent.height,
-            static_cast<int>(std::ceil(m_mindestZeilenabstand * m_canvasFont->height)));
+    extent.height = spacedHeight(extent.height, m_mindestZeilenabstand, m_canvasFont->height);
     return extent;
 }
 
@@ -184,7 +191,8 @@ void TOutput::aufzeichnen(int x, int y, std::string_view text, int i, platform::
 void TOutput::TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align)
 {
     if (m_paragraphLine) {
-        m_canvas->drawLineOf(x, y, m_input, m_paragraphLine->first, m_paragraphLine->second);
+        m_canvas->drawLineOf(x, y, *m_paragraphLine->paragraph, m_paragraphLine->begin,
+                             m_paragraphLine->end);
         return;
     }
     m_canvas->drawText(x, y, text, align);
@@ -366,9 +374,20 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     const platform::FontDesc font = m_fonts.FontDesc(cf);
     const BrokenLines::Key key{font, avail, m_folgeEinzug, m_mindestZeilenabstand, m_input};
     const BrokenText* gebrochen = wiederverwendbar ? m_brokenLines->find(key) : nullptr;
+    // A text to be drawn is measured with the canvas's shaping of it, from which it or its
+    // lines are drawn; lines read back come with the shaping kept with them, if any.
+    std::shared_ptr<const platform::ShapedText> shaped =
+        gebrochen != nullptr ? gebrochen->shaped : nullptr;
     platform::TextExtent extent;
-    if (gebrochen == nullptr)
+    if (gebrochen == nullptr && zeichnen) {
+        selectFont(cf);
+        platform::ShapedText measured = m_canvas->shapeText(m_input);
+        extent = measured.takeExtent();
+        shaped = std::make_shared<const platform::ShapedText>(std::move(measured));
+        extent.height = spacedHeight(extent.height, m_mindestZeilenabstand, font.height);
+    } else if (gebrochen == nullptr) {
         extent = messen(m_input, cf);
+    }
     const int lineHeight = gebrochen != nullptr ? gebrochen->lineHeight : extent.height;
     const int titelEinzug = floatEinzug(links, m_vertical, lineHeight);
     TitleLeft(links + titelEinzug, tf, mitte + titelEinzug, cf);
@@ -402,14 +421,11 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
         const bool eineZeile = umbruch.zeilen.size() == 1 && !umbruch.zeilen[0].leer &&
                                !umbruch.zeilen[0].trennstrich && umbruch.zeilen[0].anfang == 0 &&
                                umbruch.zeilen[0].ende == m_input.size();
-        if (wiederverwendbar)
+        if (!eineZeile && !m_lineGlyphReuse)
+            shaped.reset();
+        if (wiederverwendbar) {
+            umbruch.shaped = shaped;
             m_brokenLines->keep(key, umbruch);
-        if (zeichnen && eineZeile && wiederverwendbar) {
-            selectFont(cf);
-            m_canvas->keepForDrawing(m_input);
-        } else if (zeichnen && !eineZeile && m_lineGlyphReuse) {
-            selectFont(cf);
-            m_canvas->keepLinesForDrawing(m_input);
         }
     }
     const std::vector<Zeile>& zeilen = gebrochen != nullptr ? gebrochen->zeilen : umbruch.zeilen;
@@ -433,8 +449,9 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
             }
             aufzeichnen(x, m_vertical, text, cf, platform::TextAlign::Left, block);
             selectFont(cf);
-            if (m_lineGlyphReuse && !zeile.trennstrich)
-                m_paragraphLine.emplace(zeile.anfang, zeile.ende);
+            const bool whole = zeile.anfang == 0 && zeile.ende == m_input.size();
+            if (shaped && !zeile.trennstrich && (m_lineGlyphReuse || whole))
+                m_paragraphLine = ParagraphLine{shaped.get(), zeile.anfang, zeile.ende};
             TextAusgeben(x, m_vertical, text, platform::TextAlign::Left);
             m_paragraphLine.reset();
         }

@@ -68,9 +68,28 @@ void BrokenLines::keep(const Key& key, BrokenText lines)
 {
     if (m_texts.size() >= kMaxTexts)
         return;
-    m_texts.emplace(KeptKey{key.font, key.avail, key.folgeEinzug, key.mindestZeilenabstand,
-                            std::string(key.text)},
-                    std::move(lines));
+    const auto [kept, added] =
+        m_texts.emplace(KeptKey{key.font, key.avail, key.folgeEinzug, key.mindestZeilenabstand,
+                                std::string(key.text)},
+                        std::move(lines));
+    if (!added || !kept->second.shaped)
+        return;
+    // The map's elements stay where they are while others are added.
+    m_shapedOrder.push_back(&kept->second);
+    m_shapedBytes += kept->second.shaped->text().size();
+    while (m_shapedOrder.size() > kMaxShapedTexts || m_shapedBytes > kMaxShapedBytes) {
+        BrokenText& oldest = *m_shapedOrder.front();
+        m_shapedOrder.pop_front();
+        m_shapedBytes -= oldest.shaped->text().size();
+        oldest.shaped.reset();
+    }
+}
+
+void BrokenLines::clear()
+{
+    m_texts.clear();
+    m_shapedOrder.clear();
+    m_shapedBytes = 0;
 }
 
 } // namespace layout

@@ -2,8 +2,11 @@
 
 #include "layout/internal/Zeilenumbruch.h"
 #include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/ShapedText.h"
 
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,10 +14,12 @@
 
 namespace layout {
 
-// A word-wrapped text as the line breaker left it: the height of its lines and the lines.
+// A word-wrapped text as the line breaker left it: the height of its lines and the lines, and
+// the text as the canvas shaped it to measure it when it is to be drawn from that shaping.
 struct BrokenText {
     int lineHeight = 0;
     std::vector<Zeile> zeilen;
+    std::shared_ptr<const platform::ShapedText> shaped;
 };
 
 // The texts the engine has broken into lines, by text, font, width and the settings that
@@ -33,13 +38,22 @@ public:
     };
 
     const BrokenText* find(const Key& key) const;
-    // Keeps the lines of a text; beyond kMaxTexts further texts are no longer kept.
+    // Keeps the lines of a text; beyond kMaxTexts further texts are no longer kept. Beyond
+    // kMaxShapedTexts texts or kMaxShapedBytes of text with their shaping, the texts kept first
+    // give up their shaping, and their lines are shaped as they are drawn.
     void keep(const Key& key, BrokenText lines);
-    void clear() { m_texts.clear(); }
+    void clear();
     std::size_t size() const { return m_texts.size(); }
+    // How many of the texts kept hold their shaping, and their bytes.
+    std::size_t shapedTexts() const { return m_shapedOrder.size(); }
+    std::size_t shapedBytes() const { return m_shapedBytes; }
 
     // More than the texts of the longest document; bounds what a runaway document holds.
     static constexpr std::size_t kMaxTexts = 50000;
+    // A shaped text holds a layout several times the size of its text: enough for the texts of
+    // a long safety data sheet, laid out in full before its first page is drawn.
+    static constexpr std::size_t kMaxShapedTexts = 4096;
+    static constexpr std::size_t kMaxShapedBytes = 256 * 1024;
 
 private:
     // A key as kept: it owns its font and text. Lookups hash and compare a Key as it stands,
@@ -64,6 +78,9 @@ private:
     };
 
     std::unordered_map<KeptKey, BrokenText, Hash, Equal> m_texts;
+    // The texts kept with their shaping, first kept first, and the bytes of their texts.
+    std::deque<BrokenText*> m_shapedOrder;
+    std::size_t m_shapedBytes = 0;
 };
 
 } // namespace layout

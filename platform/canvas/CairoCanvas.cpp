@@ -92,64 +92,87 @@ TextExtent CairoCanvas::measureText(std::string_view utf8)
     return FontCache::forThisThread().measure(m_state.font, utf8);
 }
 
-void CairoCanvas::keepForDrawing(std::string_view utf8)
+ShapedText CairoCanvas::shapeText(std::string_view utf8)
 {
-    FontCache::forThisThread().keepForDrawing(m_state.font, utf8);
+    return FontCache::forThisThread().shape(m_state.font, utf8);
 }
 
-void CairoCanvas::keepLinesForDrawing(std::string_view utf8)
+const TextShaping* CairoCanvas::drawableShaping(const ShapedText& shaped) const
 {
-    FontCache::forThisThread().keepLinesForDrawing(m_state.font, utf8);
+    const TextShaping* shaping = shaped.shaping();
+    if (shaping == nullptr || !(shaping->font == m_state.font) ||
+        !FontCache::forThisThread().madeHere(*shaping))
+        return nullptr;
+    return shaping;
 }
 
-void CairoCanvas::drawLineOf(int x, int y, std::string_view paragraph, std::size_t begin,
+void CairoCanvas::drawShaped(int x, int y, const ShapedText& shaped)
+{
+    if (const TextShaping* shaping = drawableShaping(shaped)) {
+        showShaping(x, y, *shaping);
+        return;
+    }
+    drawText(x, y, shaped.text(), TextAlign::Left);
+}
+
+void CairoCanvas::drawLineOf(int x, int y, const ShapedText& paragraph, std::size_t begin,
                              std::size_t end)
 {
+    const std::string_view text = paragraph.text();
+    // A line that is the whole text is drawn from the text's own layout.
+    if (begin == 0 && end == text.size()) {
+        drawShaped(x, y, paragraph);
+        return;
+    }
     // Underlines are drawn per layout line and a background fills the line's own extent: such
     // lines are shaped as they stand.
-    // A line that is the whole text is drawn from the text's own layout.
-    if (!m_state.font.underline && !m_state.textBackground && begin < end &&
-        end <= paragraph.size() && (begin > 0 || end < paragraph.size())) {
-        const ShapedText* source = FontCache::forThisThread().linesSource(m_state.font, paragraph);
+    const TextShaping* shaping = drawableShaping(paragraph);
+    if (shaping != nullptr && !m_state.font.underline && !m_state.textBackground && begin < end &&
+        end <= text.size()) {
         const std::optional<LineSlice> slice =
-            source ? sliceLine(source->layout.get(), static_cast<int>(source->shapedOffset(begin)),
-                               static_cast<int>(source->shapedOffset(end)))
-                   : std::nullopt;
+            sliceLine(shaping->layout.get(), static_cast<int>(shaping->shapedOffset(begin)),
+                      static_cast<int>(shaping->shapedOffset(end)));
         if (slice) {
             cairo_save(m_cr);
             setSource(m_cr, m_state.textColor);
             cairo_move_to(m_cr, x, y);
-            showLineSlice(m_cr, source->layout.get(), *slice);
+            showLineSlice(m_cr, shaping->layout.get(), *slice);
             cairo_restore(m_cr);
             return;
         }
     }
-    drawText(x, y, paragraph.substr(begin, end - begin), TextAlign::Left);
+    drawText(x, y, text.substr(begin, end - begin), TextAlign::Left);
 }
 
 void CairoCanvas::drawText(int x, int y, std::string_view utf8, TextAlign align)
 {
-    const ShapedText& shaped = FontCache::forThisThread().shapeForDrawing(m_state.font, utf8);
+    const std::shared_ptr<const TextShaping> shaping =
+        FontCache::forThisThread().shapeForDrawing(m_state.font, utf8);
     double left = x;
     switch (align) {
     case TextAlign::Left:
         break;
     case TextAlign::Center:
-        left -= shaped.width / 2.0;
+        left -= shaping->width / 2.0;
         break;
     case TextAlign::Right:
-        left -= shaped.width;
+        left -= shaping->width;
         break;
     }
+    showShaping(left, y, *shaping);
+}
+
+void CairoCanvas::showShaping(double left, int y, const TextShaping& shaping)
+{
     cairo_save(m_cr);
     if (m_state.textBackground) {
         setSource(m_cr, *m_state.textBackground);
-        cairo_rectangle(m_cr, left, y, shaped.width, shaped.height);
+        cairo_rectangle(m_cr, left, y, shaping.width, shaping.height);
         cairo_fill(m_cr);
     }
     setSource(m_cr, m_state.textColor);
     cairo_move_to(m_cr, left, y);
-    pango_cairo_show_layout(m_cr, shaped.layout.get());
+    pango_cairo_show_layout(m_cr, shaping.layout.get());
     cairo_restore(m_cr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/ShapedText.h"
 #include "platform/canvas/TextExtent.h"
 
 #include <cstddef>
@@ -21,29 +22,39 @@ public:
 
     virtual DeviceCaps deviceCaps() const = 0;
 
-    // The font for the following measureText and drawText calls.
+    // The font for the following calls that measure, shape and draw text.
     virtual void setFont(const FontDesc& font) = 0;
     // One line of text in the current font; line feeds and other control characters count
     // as characters of no width (the caller splits lines itself).
     virtual TextExtent measureText(std::string_view utf8) = 0;
-    // Says that the text last measured in the current font will be drawn as it stands: a
-    // canvas that shaped it for measuring may keep the shaping for drawing it.
-    virtual void keepForDrawing(std::string_view /*utf8*/) {}
-    // Says that the text last measured in the current font will be drawn line by line with
-    // drawLineOf: a canvas that shaped it for measuring may keep the shaping to draw its lines.
-    virtual void keepLinesForDrawing(std::string_view /*utf8*/) {}
+    // Measures a line as measureText does and hands it back with what the canvas shaped to
+    // measure it: a caller that may draw the text, or lines of it, keeps the result and hands
+    // it back to drawShaped or drawLineOf, and the text is not shaped again. A canvas that keeps
+    // no shaping hands back the text and its extent.
+    virtual ShapedText shapeText(std::string_view utf8)
+    {
+        return ShapedText(utf8, measureText(utf8));
+    }
     virtual void setTextColor(Colorref color) = 0;
     // Without a colour text is drawn over what is there; with one its line box is filled first.
     virtual void setTextBackground(std::optional<Colorref> color) = 0;
     // Draws one line with its top at y and its left edge, centre or right edge at x.
     virtual void drawText(int x, int y, std::string_view utf8, TextAlign align) = 0;
-    // Draws the bytes [begin, end) of `paragraph` as one line with its top at y and its left
-    // edge at x, exactly as drawText draws that part; a canvas that kept the paragraph's
-    // shaping (keepLinesForDrawing) may draw the line from it.
-    virtual void drawLineOf(int x, int y, std::string_view paragraph, std::size_t begin,
+    // Draws a text shaped by shapeText exactly as drawText draws it left-aligned, in the current
+    // font, colour and background; a canvas draws it from its shaping when the text was shaped
+    // in the current font.
+    virtual void drawShaped(int x, int y, const ShapedText& shaped)
+    {
+        drawText(x, y, shaped.text(), TextAlign::Left);
+    }
+    // Draws the bytes [begin, end) of a text shaped by shapeText as one line with its top at y
+    // and its left edge at x, exactly as drawText draws that part; a canvas may cut the line
+    // from the text's shaping.
+    virtual void drawLineOf(int x, int y, const ShapedText& paragraph, std::size_t begin,
                             std::size_t end)
     {
-        drawText(x, y, paragraph.substr(begin, end - begin), TextAlign::Left);
+        drawText(x, y, std::string_view(paragraph.text()).substr(begin, end - begin),
+                 TextAlign::Left);
     }
 
     virtual void drawLine(DevPoint from, DevPoint to, const Pen& pen) = 0;

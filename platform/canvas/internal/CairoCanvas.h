@@ -18,15 +18,15 @@ public:
     DeviceCaps deviceCaps() const override { return m_caps; }
     void setFont(const FontDesc& font) override { m_state.font = font; }
     TextExtent measureText(std::string_view utf8) override;
-    void keepForDrawing(std::string_view utf8) override;
-    void keepLinesForDrawing(std::string_view utf8) override;
+    ShapedText shapeText(std::string_view utf8) override;
     void setTextColor(Colorref color) override { m_state.textColor = color; }
     void setTextBackground(std::optional<Colorref> color) override
     {
         m_state.textBackground = color;
     }
     void drawText(int x, int y, std::string_view utf8, TextAlign align) override;
-    void drawLineOf(int x, int y, std::string_view paragraph, std::size_t begin,
+    void drawShaped(int x, int y, const ShapedText& shaped) override;
+    void drawLineOf(int x, int y, const ShapedText& paragraph, std::size_t begin,
                     std::size_t end) override;
     void drawLine(DevPoint from, DevPoint to, const Pen& pen) override;
     void drawRect(const DevRect& r, const Pen& pen, const Brush& brush) override;
@@ -44,6 +44,12 @@ private:
         std::optional<Colorref> textBackground;
     };
 
+    // The shaping of a text shaped by this thread's canvases in the current font; nullptr for
+    // any other.
+    const TextShaping* drawableShaping(const ShapedText& shaped) const;
+    // Draws a shaped line with its top left at (left, y), its line box filled first when the
+    // text has a background.
+    void showShaping(double left, int y, const TextShaping& shaping);
     void fillAndStroke(const Pen& pen, const Brush& brush);
 
     cairo_t* m_cr;

@@ -18,12 +18,10 @@ namespace {
 // Enough for the distinct strings of several pages of a safety data sheet; the oldest
 // layouts are dropped first.
 constexpr std::size_t kMaxLayouts = 4096;
-// Of those, the paragraphs kept for drawing their lines, whose layouts are the largest: enough
-// for the paragraphs of a long document, laid out in full before its first page is drawn.
-constexpr std::size_t kMaxLineSources = 1024;
-// How many layouts of texts measured afresh wait for keepForDrawing or keepLinesForDrawing.
-constexpr std::size_t kRecentlyMeasured = 4;
-static_assert(kRecentlyMeasured < kMaxLayouts);
+// Of those, the lines kept with their shaping, by the bytes of their texts (a layout takes
+// several times the memory of its text): enough for the texts of a few long documents, which
+// share their headings and phrases.
+constexpr std::size_t kMaxShapedTextBytes = 1024 * 1024;
 // The subpixel orders cairo knows, CAIRO_SUBPIXEL_ORDER_DEFAULT to CAIRO_SUBPIXEL_ORDER_VBGR.
 constexpr int kSubpixelOrders = 5;
 
@@ -75,7 +73,10 @@ std::vector<std::size_t> codePointEnds(std::string_view utf8)
 // invalid UTF-8 bytes become replacement characters, one for each byte.
 struct SanitizedText {
     std::string text;
-    std::size_t codePoints = 0;
+    // Where each byte of the input stands in `text`, and where the input's end stands; empty
+    // while the two are the same, which they are unless a replaced code point is of another
+    // length than the bytes it stands for.
+    std::vector<std::uint32_t> offsets;
 };
 
 // The code point pango shapes for the one at pos, and the input bytes it stands for.
@@ -89,12 +90,26 @@ SanitizedText sanitize(std::string_view utf8)
 {
     SanitizedText result;
     result.text.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size(); ++result.codePoints) {
+    bool differs = false;
+    for (std::size_t pos = 0; pos < utf8.size();) {
         const auto [c, length] = shapedCodePointAt(utf8, pos);
         char buffer[6];
-        result.text.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(c, buffer)));
+        const auto shapedLength = static_cast<std::size_t>(g_unichar_to_utf8(c, buffer));
+        if (!differs && shapedLength != length) {
+            // Up to here each byte stands where it stood.
+            differs = true;
+            result.offsets.reserve(utf8.size() + 1);
+            for (std::size_t i = 0; i < pos; ++i)
+                result.offsets.push_back(static_cast<std::uint32_t>(i));
+        }
+        if (differs)
+            result.offsets.insert(result.offsets.end(), length,
+                                  static_cast<std::uint32_t>(result.text.size()));
+        result.text.append(buffer, shapedLength);
         pos += length;
     }
+    if (differs)
+        result.offsets.push_back(static_cast<std::uint32_t>(result.text.size()));
     return result;
 }
 
@@ -130,6 +145,13 @@ cairo_subpixel_order_t subpixelOrderOfNextCache()
     return static_cast<cairo_subpixel_order_t>(caches.fetch_add(1) % kSubpixelOrders);
 }
 
+// Tells the caches of the threads apart for as long as the process runs.
+std::uint64_t nextCacheId()
+{
+    static std::atomic<std::uint64_t> caches{0};
+    return ++caches;
+}
+
 } // namespace
 
 FontCache& FontCache::forThisThread()
@@ -138,7 +160,7 @@ FontCache& FontCache::forThisThread()
     return cache;
 }
 
-FontCache::FontCache() : m_fontMap(pango_cairo_font_map_new())
+FontCache::FontCache() : m_id(nextCacheId()), m_fontMap(pango_cairo_font_map_new())
 {
     m_context.reset(pango_font_map_create_context(m_fontMap.get()));
     CairoFontOptions options(cairo_font_options_create());
@@ -203,65 +225,86 @@ GObjectHandle<PangoLayout> FontCache::makeLayout(const FontEntry& entry, bool un
     return layout;
 }
 
-ShapedText& FontCache::cached(const FontDesc& font, std::string_view utf8, bool forDrawing)
+std::shared_ptr<TextShaping> FontCache::makeShaping(const FontDesc& font, std::string_view fontPart,
+                                                    std::string_view utf8)
+{
+    SanitizedText sanitized = sanitize(utf8);
+    auto shaping = std::make_shared<TextShaping>();
+    shaping->font = font;
+    shaping->cacheId = m_id;
+    shaping->layout = makeLayout(fontEntry(font, fontPart), font.underline, sanitized.text);
+    shaping->shapedOffsets = std::move(sanitized.offsets);
+    return shaping;
+}
+
+FontCache::CachedLine& FontCache::cached(const FontDesc& font, std::string_view utf8,
+                                         std::shared_ptr<TextShaping>& made)
 {
     // The line's key starts with its font's key, which also finds the font's description.
     std::string key = lineKey(font, utf8);
-    const std::size_t fontKeyLength = lineFontKey(font).size();
-    const std::string_view fontPart = std::string_view(key).substr(0, fontKeyLength);
     if (auto found = m_layoutIndex.find(key); found != m_layoutIndex.end()) {
         m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
-        ShapedText& shaped = found->second->second;
-        // Shaping is deterministic: the layout made now has the glyphs the extent was
-        // measured from.
-        if (forDrawing && !shaped.layout)
-            shaped.layout =
-                makeLayout(fontEntry(font, fontPart), font.underline, sanitize(utf8).text);
-        return shaped;
+        return found->second->second;
     }
 
-    const SanitizedText sanitized = sanitize(utf8);
-    ShapedText shaped;
-    shaped.layout = makeLayout(fontEntry(font, fontPart), font.underline, sanitized.text);
-    PangoLayout* layout = shaped.layout.get();
+    const std::string_view fontPart = std::string_view(key).substr(0, lineFontKey(font).size());
+    made = makeShaping(font, fontPart, utf8);
+    PangoLayout* layout = made->layout.get();
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);
-    shaped.height = pangoToPixels(logical.height);
+    CachedLine line;
+    line.height = pangoToPixels(logical.height);
 
-    const std::vector<int> widths = characterWidths(layout, sanitized.codePoints);
-    shaped.advances.reserve(widths.size());
+    // The sanitized text has a code point for each code point of the line.
+    const int codePoints = pango_layout_get_character_count(layout);
+    const std::vector<int> widths =
+        characterWidths(layout, static_cast<std::size_t>(std::max(codePoints, 0)));
+    line.advances.reserve(widths.size());
     long long sum = 0;
     int previous = 0;
     for (int width : widths) {
         sum += width;
         previous = std::max(previous, pangoToPixels(static_cast<double>(sum)));
-        shaped.advances.push_back(previous);
+        line.advances.push_back(previous);
     }
-    shaped.width = previous;
-    GObjectHandle<PangoLayout> measuredLayout;
-    if (!forDrawing)
-        measuredLayout = std::move(shaped.layout);
+    line.width = previous;
+    made->width = line.width;
+    made->height = line.height;
 
-    m_layouts.emplace_front(std::move(key), std::move(shaped));
+    m_layouts.emplace_front(std::move(key), std::move(line));
     m_layoutIndex.emplace(m_layouts.front().first, m_layouts.begin());
     if (m_layouts.size() > kMaxLayouts) {
-        const auto oldest = std::prev(m_layouts.end());
-        if (&oldest->second == m_linesEntry) {
-            m_linesKey.clear();
-            m_linesEntry = nullptr;
-        }
-        if (oldest->second.forLines)
-            m_lineSources.erase(oldest->second.linesPosition);
-        std::erase_if(m_measured, [&](const Measured& measured) { return measured.entry == oldest; });
-        m_layoutIndex.erase(oldest->first);
+        if (m_layouts.back().second.shaping)
+            dropShaping(m_layouts.back().second);
+        m_layoutIndex.erase(m_layouts.back().first);
         m_layouts.pop_back();
     }
-    if (!forDrawing) {
-        m_measured.push_front({m_layouts.begin(), std::move(measuredLayout)});
-        if (m_measured.size() > kRecentlyMeasured)
-            m_measured.pop_back();
-    }
     return m_layouts.front().second;
+}
+
+void FontCache::keepShaping(CachedLine& line, std::shared_ptr<const TextShaping> shaping,
+                            std::size_t bytes)
+{
+    line.shaping = std::move(shaping);
+    line.bytes = bytes;
+    line.shapedPosition = m_shapedLines.insert(m_shapedLines.end(), &line);
+    m_shapedBytes += bytes;
+    while (m_shapedBytes > kMaxShapedTextBytes && m_shapedLines.size() > 1)
+        dropShaping(*m_shapedLines.front());
+}
+
+const std::shared_ptr<const TextShaping>& FontCache::useShaping(CachedLine& line)
+{
+    m_shapedLines.splice(m_shapedLines.end(), m_shapedLines, line.shapedPosition);
+    return line.shaping;
+}
+
+void FontCache::dropShaping(CachedLine& line)
+{
+    m_shapedLines.erase(line.shapedPosition);
+    m_shapedBytes -= line.bytes;
+    line.shaping.reset();
+    line.bytes = 0;
 }
 
 const std::string& FontCache::lineFontKey(const FontDesc& font)
@@ -282,93 +325,26 @@ std::string FontCache::lineKey(const FontDesc& font, std::string_view utf8)
     return key;
 }
 
-ShapedText* FontCache::keepMeasured(const std::string& key)
-{
-    const auto found = std::ranges::find_if(
-        m_measured, [&](const Measured& measured) { return measured.entry->first == key; });
-    if (found == m_measured.end())
-        return nullptr;
-    ShapedText& shaped = found->entry->second;
-    if (!shaped.layout)
-        shaped.layout = std::move(found->layout);
-    m_measured.erase(found);
-    return &shaped;
-}
-
-void FontCache::keepForDrawing(const FontDesc& font, std::string_view utf8)
-{
-    keepMeasured(lineKey(font, utf8));
-}
-
-void FontCache::keepLinesForDrawing(const FontDesc& font, std::string_view utf8)
-{
-    // A text measured before may have kept its layout for drawing it whole.
-    const std::string key = lineKey(font, utf8);
-    ShapedText* shaped = keepMeasured(key);
-    if (shaped == nullptr) {
-        if (const auto found = m_layoutIndex.find(key); found != m_layoutIndex.end())
-            shaped = &found->second->second;
-    }
-    if (shaped == nullptr || shaped->forLines || !shaped->layout)
-        return;
-    shaped->forLines = true;
-    shaped->linesPosition = m_lineSources.insert(m_lineSources.end(), shaped);
-    if (m_lineSources.size() > kMaxLineSources)
-        releaseLineSource(*m_lineSources.front());
-    // The shaped text has a code point for each code point of the text, of another length
-    // where sanitize replaced one.
-    std::vector<std::uint32_t> offsets(utf8.size() + 1, 0);
-    bool replaced = false;
-    std::uint32_t shapedPos = 0;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto [c, length] = shapedCodePointAt(utf8, pos);
-        char buffer[6];
-        const auto shapedLength = static_cast<std::size_t>(g_unichar_to_utf8(c, buffer));
-        replaced = replaced || shapedLength != length;
-        for (std::size_t i = 0; i < length; ++i)
-            offsets[pos + i] = shapedPos;
-        shapedPos += static_cast<std::uint32_t>(shapedLength);
-        pos += length;
-    }
-    offsets[utf8.size()] = shapedPos;
-    if (replaced)
-        shaped->shapedOffsets = std::move(offsets);
-    m_linesKey.clear();
-    m_linesEntry = nullptr;
-}
-
-void FontCache::releaseLineSource(ShapedText& shaped)
-{
-    m_lineSources.erase(shaped.linesPosition);
-    shaped.forLines = false;
-    shaped.layout.reset();
-    shaped.shapedOffsets = {};
-}
-
-const ShapedText* FontCache::linesSource(const FontDesc& font, std::string_view paragraph)
-{
-    const std::string& fontKey = lineFontKey(font);
-    const bool same = m_linesKey.size() == fontKey.size() + 1 + paragraph.size() &&
-                      m_linesKey.starts_with(fontKey) &&
-                      std::string_view(m_linesKey).substr(fontKey.size() + 1) == paragraph;
-    if (!same) {
-        m_linesKey = lineKey(font, paragraph);
-        const auto found = m_layoutIndex.find(m_linesKey);
-        m_linesEntry = found == m_layoutIndex.end() ? nullptr : &found->second->second;
-        if (m_linesEntry != nullptr)
-            m_layouts.splice(m_layouts.begin(), m_layouts, found->second);
-    }
-    if (m_linesEntry == nullptr || !m_linesEntry->forLines)
-        return nullptr;
-    // Used now: the last to be given up.
-    m_lineSources.splice(m_lineSources.end(), m_lineSources, m_linesEntry->linesPosition);
-    return m_linesEntry;
-}
-
 TextExtent FontCache::measure(const FontDesc& font, std::string_view utf8)
 {
-    const ShapedText& shaped = cached(font, utf8, false);
-    return TextExtent{shaped.width, shaped.height, shaped.advances, codePointEnds(utf8)};
+    std::shared_ptr<TextShaping> made;
+    const CachedLine& line = cached(font, utf8, made);
+    return TextExtent{line.width, line.height, line.advances, codePointEnds(utf8)};
+}
+
+ShapedText FontCache::shape(const FontDesc& font, std::string_view utf8)
+{
+    std::shared_ptr<TextShaping> made;
+    CachedLine& line = cached(font, utf8, made);
+    std::shared_ptr<const TextShaping> shaping;
+    if (made) {
+        shaping = made;
+        keepShaping(line, std::move(made), utf8.size());
+    } else if (line.shaping) {
+        shaping = useShaping(line);
+    }
+    return ShapedText(utf8, TextExtent{line.width, line.height, line.advances, codePointEnds(utf8)},
+                      std::move(shaping));
 }
 
 double FontCache::xHeightPerEm(const FontDesc& font)
@@ -396,9 +372,23 @@ double xHeightPerEm(const FontDesc& font)
     return FontCache::forThisThread().xHeightPerEm(font);
 }
 
-const ShapedText& FontCache::shapeForDrawing(const FontDesc& font, std::string_view utf8)
+std::shared_ptr<const TextShaping> FontCache::shapeForDrawing(const FontDesc& font,
+                                                              std::string_view utf8)
 {
-    return cached(font, utf8, true);
+    std::shared_ptr<TextShaping> made;
+    CachedLine& line = cached(font, utf8, made);
+    if (line.shaping)
+        return useShaping(line);
+    if (!made) {
+        // Shaping is deterministic: the layout made now has the glyphs the extent was
+        // measured from.
+        made = makeShaping(font, lineFontKey(font), utf8);
+        made->width = line.width;
+        made->height = line.height;
+    }
+    std::shared_ptr<const TextShaping> shaping = made;
+    keepShaping(line, std::move(made), utf8.size());
+    return shaping;
 }
 
 } // namespace platform

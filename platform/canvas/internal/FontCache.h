@@ -2,15 +2,16 @@
 
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/FontResolver.h"
+#include "platform/canvas/ShapedText.h"
 #include "platform/canvas/TextExtent.h"
 #include "platform/internal/CairoHandles.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,22 +24,15 @@ namespace platform {
 // caller breaks lines itself, and a separator would make pango start a second line.
 inline constexpr gunichar kZeroWidthSpace = 0x200B;
 
-struct ShapedText;
-// Texts kept for drawing their lines, oldest first.
-using LineSources = std::list<ShapedText*>;
-
-// A line of text shaped by pango: its width, height and the width up to each code point, and
-// the layout to draw it once it was drawn. The byte offsets of the code points are not kept:
-// they follow from the text.
-struct ShapedText {
+// What pango shaped for a line of text: the layout in the font it was shaped in, its width and
+// height, and the cache that shaped it (a layout is drawn only on the thread whose font map made
+// it).
+struct TextShaping {
+    FontDesc font;
+    std::uint64_t cacheId = 0;
     GObjectHandle<PangoLayout> layout;
     int width = 0;
     int height = 0;
-    std::vector<int> advances;
-    // Whether the layout is kept to draw the lines of the text from it, and where the text
-    // stands among those kept.
-    bool forLines = false;
-    LineSources::iterator linesPosition;
     // Where each byte of the text stands in the text pango shaped, when a control character or
     // an invalid byte made the two differ; empty when they are the same.
     std::vector<std::uint32_t> shapedOffsets;
@@ -65,19 +59,14 @@ public:
     // a table cell's words) are never drawn as they stand, and a layout takes several times
     // the memory of its extent.
     TextExtent measure(const FontDesc& font, std::string_view utf8);
-    // Keeps the layout that measured this text in this font, when it was one of the last few
-    // texts measured afresh, for drawing the text: it will not be shaped a second time.
-    void keepForDrawing(const FontDesc& font, std::string_view utf8);
-    // Keeps the layout that measured this text in this font, as keepForDrawing does or when the
-    // text kept it before, for drawing the text's lines from it: a paragraph measured as one
-    // line and broken by the caller is not shaped again line by line. A bounded number of texts
-    // are kept so; beyond it the one used longest ago gives up its layout.
-    void keepLinesForDrawing(const FontDesc& font, std::string_view utf8);
-    // The paragraph kept by keepLinesForDrawing, with its layout; nullptr when it was not kept
-    // or is no longer. Valid until the next call.
-    const ShapedText* linesSource(const FontDesc& font, std::string_view paragraph);
-    // The shaped line with its layout, kept for drawing it again; valid until the next call.
-    const ShapedText& shapeForDrawing(const FontDesc& font, std::string_view utf8);
+    // The extent of a line with the shaping that measured it, which the caller holds for drawing
+    // the line or lines of it. A line measured before comes with the shaping the cache still
+    // keeps, and without one when it keeps none.
+    ShapedText shape(const FontDesc& font, std::string_view utf8);
+    // The shaping to draw a line whole, kept with its extent for drawing it again.
+    std::shared_ptr<const TextShaping> shapeForDrawing(const FontDesc& font, std::string_view utf8);
+    // Whether this thread's cache made the shaping, so that it may be drawn here.
+    bool madeHere(const TextShaping& shaping) const { return shaping.cacheId == m_id; }
     const ResolvedFont& resolve(std::string_view face, int charset);
     // The ink height of "x" over the font's height (see FontMetrics.h).
     double xHeightPerEm(const FontDesc& font);
@@ -87,23 +76,46 @@ private:
         PangoFontDescriptionHandle description;
         PangoLanguage* language = nullptr;
     };
-    using LayoutList = std::list<std::pair<std::string, ShapedText>>;
+    struct CachedLine;
+    // The lines whose shaping is kept, used longest ago first.
+    using ShapedLines = std::list<CachedLine*>;
+    // A line as the cache keeps it: its extent (the byte offsets follow from the text), and the
+    // shaping kept to draw it or lines of it again, with the length of its text and where it
+    // stands among the lines whose shaping is kept.
+    struct CachedLine {
+        int width = 0;
+        int height = 0;
+        std::vector<int> advances;
+        std::shared_ptr<const TextShaping> shaping;
+        std::size_t bytes = 0;
+        ShapedLines::iterator shapedPosition;
+    };
+    using LayoutList = std::list<std::pair<std::string, CachedLine>>;
 
     // The description of `font`, whose key is `key`.
     const FontEntry& fontEntry(const FontDesc& font, std::string_view key);
     GObjectHandle<PangoLayout> makeLayout(const FontEntry& entry, bool underline,
                                           std::string_view sanitized);
-    ShapedText& cached(const FontDesc& font, std::string_view utf8, bool forDrawing);
-    // The entry of the line with this key (see lineKey) given back the layout that measured
-    // it, when it was one of the last few texts measured afresh; nullptr otherwise.
-    ShapedText* keepMeasured(const std::string& key);
-    // Gives up the layout of a text kept for its lines.
-    void releaseLineSource(ShapedText& shaped);
+    // The line's shaping, without its width and height.
+    std::shared_ptr<TextShaping> makeShaping(const FontDesc& font, std::string_view fontPart,
+                                             std::string_view utf8);
+    // The cached line, measured when it is new; `made` receives the shaping that measured a
+    // new line and is left empty for a line found.
+    CachedLine& cached(const FontDesc& font, std::string_view utf8,
+                       std::shared_ptr<TextShaping>& made);
+    // Keeps the shaping of a line of `bytes` bytes, giving up those used longest ago beyond the
+    // bound on the text kept shaped.
+    void keepShaping(CachedLine& line, std::shared_ptr<const TextShaping> shaping,
+                     std::size_t bytes);
+    // The line's shaping, used now: the last to be given up.
+    const std::shared_ptr<const TextShaping>& useShaping(CachedLine& line);
+    void dropShaping(CachedLine& line);
     // The key of `font`, kept for the next line in the same font.
     const std::string& lineFontKey(const FontDesc& font);
     // The key of a line of text in `font`: the font's key, a separator and the text.
     std::string lineKey(const FontDesc& font, std::string_view utf8);
 
+    std::uint64_t m_id;
     GObjectHandle<PangoFontMap> m_fontMap;
     GObjectHandle<PangoContext> m_context;
     std::map<std::pair<std::string, int>, ResolvedFont> m_resolved;
@@ -114,19 +126,8 @@ private:
     std::unordered_map<std::string_view, LayoutList::iterator> m_layoutIndex;
     FontDesc m_lineFont;
     std::string m_lineFontKey;
-    // The layouts of the last few texts measured afresh, newest first, until keepForDrawing or
-    // keepLinesForDrawing takes one or newer ones push it out: a caller may measure a label or
-    // a hyphen between measuring a text and deciding how to draw it.
-    struct Measured {
-        LayoutList::iterator entry;
-        GObjectHandle<PangoLayout> layout;
-    };
-    std::deque<Measured> m_measured;
-    // The paragraph whose lines are being drawn: its key and its entry (nullptr when it was not
-    // kept for its lines), so that each further line of it finds it without a lookup.
-    std::string m_linesKey;
-    ShapedText* m_linesEntry = nullptr;
-    LineSources m_lineSources;
+    ShapedLines m_shapedLines;
+    std::size_t m_shapedBytes = 0;
 };
 
 } // namespace platform

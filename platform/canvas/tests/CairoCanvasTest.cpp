@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -227,6 +228,81 @@ TEST(CairoCanvasText, EveryThreadDrawsTheSamePixels)
     }
     for (const std::vector<Rgb>& pixels : elsewhere)
         EXPECT_TRUE(pixels == here);
+}
+
+// A shaped text is a value: what the canvas measured and drew in between, which font is set,
+// whether the text was copied and the first copy dropped, or on which thread it is drawn change
+// nothing of what it draws, which is what drawText draws in the current font. Each case draws
+// on a thread of its own, whose font cache holds nothing from another case.
+TEST(CairoCanvasText, AShapedTextDrawsAsDrawTextWhateverCameBetween)
+{
+    const platform::FontDesc arial{"Arial", 0, 20, 400, false, false};
+    const platform::FontDesc times{"Times New Roman", 0, 22, 700, true, false};
+    const std::string_view first = "Flash point 23 \xC2\xB0"
+                                   "C, closed cup";
+    const std::string_view second = "Keep container tightly closed.";
+    const auto pixelsOf = [](platform::ImageSurface& image) {
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 320; ++x)
+                pixels.push_back(image.pixel(x, y));
+        return pixels;
+    };
+    // The first text's two lines in Arial, the second text whole in Times, and the first text
+    // whole in Times.
+    const auto drawnAsText = [&] {
+        auto image = platform::ImageSurface::create({{320, 120}});
+        EXPECT_TRUE(image.ok()) << image.error();
+        Canvas& canvas = (*image)->canvas();
+        canvas.setFont(arial);
+        canvas.drawText(4, 4, first.substr(0, 12), platform::TextAlign::Left);
+        canvas.drawText(4, 30, first.substr(12), platform::TextAlign::Left);
+        canvas.setFont(times);
+        canvas.drawText(4, 58, second, platform::TextAlign::Left);
+        canvas.drawText(4, 88, first, platform::TextAlign::Left);
+        return pixelsOf(**image);
+    };
+    const auto drawnShaped = [&](const platform::ShapedText* fromElsewhere) {
+        auto image = platform::ImageSurface::create({{320, 120}});
+        EXPECT_TRUE(image.ok()) << image.error();
+        Canvas& canvas = (*image)->canvas();
+        canvas.setFont(arial);
+        std::vector<platform::ShapedText> kept;
+        kept.push_back(fromElsewhere ? *fromElsewhere : canvas.shapeText(first));
+        canvas.setFont(times);
+        const platform::ShapedText secondShaped = canvas.shapeText(second);
+        EXPECT_EQ(secondShaped.extent().width, canvas.measureText(second).width);
+        EXPECT_GT(canvas.measureText("Flammpunkt").width, 0);
+        // The copy outlives the first.
+        const platform::ShapedText firstShaped = kept.front();
+        kept.clear();
+        canvas.drawShaped(4, 58, secondShaped);
+        // Shaped in Arial, drawn in Times as drawText draws it.
+        canvas.drawShaped(4, 88, firstShaped);
+        canvas.setFont(arial);
+        canvas.drawLineOf(4, 30, firstShaped, 12, first.size());
+        canvas.drawLineOf(4, 4, firstShaped, 0, 12);
+        return pixelsOf(**image);
+    };
+    std::vector<Rgb> expected;
+    std::thread([&] { expected = drawnAsText(); }).join();
+    EXPECT_LT(std::ranges::count(expected, kWhite), static_cast<std::ptrdiff_t>(expected.size()));
+    std::vector<Rgb> shaped;
+    std::thread([&] { shaped = drawnShaped(nullptr); }).join();
+    EXPECT_TRUE(shaped == expected);
+    // A text shaped on another thread is drawn there from its text.
+    std::optional<platform::ShapedText> elsewhere;
+    std::thread([&] {
+        auto image = platform::ImageSurface::create({{10, 10}});
+        ASSERT_TRUE(image.ok()) << image.error();
+        (*image)->canvas().setFont(arial);
+        elsewhere = (*image)->canvas().shapeText(first);
+    }).join();
+    ASSERT_TRUE(elsewhere.has_value());
+    ASSERT_NE(elsewhere->shaping(), nullptr);
+    std::vector<Rgb> fromElsewhere;
+    std::thread([&] { fromElsewhere = drawnShaped(&*elsewhere); }).join();
+    EXPECT_TRUE(fromElsewhere == expected);
 }
 
 TEST(ImageSurface, RefusesSizesCairoCannotHold)

@@ -89,11 +89,9 @@ std::vector<std::size_t> boundaries(std::string_view text)
 // How many of the paragraph's lines can be cut from its shaping.
 int cutLines(const Paragraph& paragraph)
 {
-    FontCache& cache = FontCache::forThisThread();
-    const FontDesc font = fontOf(paragraph);
-    cache.measure(font, paragraph.text);
-    cache.keepLinesForDrawing(font, paragraph.text);
-    const ShapedText* source = cache.linesSource(font, paragraph.text);
+    FontCache cache;
+    const ShapedText shaped = cache.shape(fontOf(paragraph), paragraph.text);
+    const TextShaping* source = shaped.shaping();
     if (source == nullptr)
         return 0;
     const std::vector<std::size_t> edges = boundaries(paragraph.text);
@@ -126,9 +124,10 @@ std::string linesAsPdf(const Paragraph& paragraph, bool fromParagraph)
         const std::unique_ptr<Canvas> canvas = createCairoCanvas(cr.get(), caps);
         canvas->setFont(fontOf(paragraph));
         const std::string_view text = paragraph.text;
+        const ShapedText shaped = fromParagraph ? canvas->shapeText(text) : ShapedText();
+        // The paragraph was drawn whole before: the canvas still keeps that shaping.
         if (fromParagraph) {
-            canvas->measureText(text);
-            canvas->keepLinesForDrawing(text);
+            EXPECT_NE(shaped.shaping(), nullptr);
         }
         const std::vector<std::size_t> edges = boundaries(text);
         int y = 0;
@@ -136,7 +135,7 @@ std::string linesAsPdf(const Paragraph& paragraph, bool fromParagraph)
             for (std::size_t e = b + 1; e < edges.size(); ++e) {
                 y = (y + 50) % 3000;
                 if (fromParagraph)
-                    canvas->drawLineOf(20, y, text, edges[b], edges[e]);
+                    canvas->drawLineOf(20, y, shaped, edges[b], edges[e]);
                 else
                     canvas->drawText(20, y, text.substr(edges[b], edges[e] - edges[b]),
                                      TextAlign::Left);
@@ -189,15 +188,16 @@ TEST(LineOfParagraph, CutsPlainLinesAndRefusesEdgesThatShapeDifferently)
         // A control character in the line.
         {"Arial", "one\ttwo three", 0, 8, false},
     };
-    FontCache& cache = FontCache::forThisThread();
+    FontCache cache;
+    // Held while the cases run: a text shaped again comes with the shaping still held.
+    std::vector<ShapedText> shapedTexts;
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.begin));
         FontDesc font;
         font.face = c.face;
         font.height = 42;
-        cache.measure(font, c.text);
-        cache.keepLinesForDrawing(font, c.text);
-        const ShapedText* source = cache.linesSource(font, c.text);
+        shapedTexts.push_back(cache.shape(font, c.text));
+        const TextShaping* source = shapedTexts.back().shaping();
         ASSERT_NE(source, nullptr);
         const auto slice =
             sliceLine(source->layout.get(), static_cast<int>(source->shapedOffset(c.begin)),
