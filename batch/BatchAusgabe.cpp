@@ -10,9 +10,9 @@ namespace {
 class LaufenderJob {
 public:
     template <typename Job>
-    LaufenderJob(Job*& ziel, Job& job) : m_clear([&ziel] { ziel = nullptr; })
+    LaufenderJob(Job*& target, Job& job) : m_clear([&target] { target = nullptr; })
     {
-        ziel = &job;
+        target = &job;
     }
     ~LaufenderJob() { m_clear(); }
     LaufenderJob(const LaufenderJob&) = delete;
@@ -24,12 +24,12 @@ private:
 
 } // namespace
 
-PdfOrdnerAusgabe::PdfOrdnerAusgabe(std::filesystem::path ordner, core::IniSettings* settings,
-                                   platform::PictureLibrary* bilder,
+PdfOrdnerAusgabe::PdfOrdnerAusgabe(std::filesystem::path folder, core::IniSettings* settings,
+                                   platform::PictureLibrary* pictures,
                                    layout::PdfJobOptions optionen)
-    : m_ordner(std::move(ordner)),
+    : m_ordner(std::move(folder)),
       m_settings(settings),
-      m_bilder(bilder),
+      m_pictures(pictures),
       m_optionen(std::move(optionen))
 {
 }
@@ -38,16 +38,16 @@ core::Result<Ausgabeergebnis> PdfOrdnerAusgabe::Ausgeben(layout::TOutputInstruct
                                                          const std::string& name, int exemplare)
 {
     layout::TDruckvorgangPdf job(m_settings, m_optionen);
-    job.Ausgabe().SetPictureLibrary(m_bilder);
+    job.Ausgabe().SetPictureLibrary(m_pictures);
     const LaufenderJob laufend(m_job, job);
-    const std::filesystem::path datei = m_ordner / (name + Endung());
-    auto outcome = job.InstruktionDrucken(dokument, datei, exemplare, 1, 0);
+    const std::filesystem::path file = m_ordner / (name + Endung());
+    auto outcome = job.InstruktionDrucken(dokument, file, exemplare, 1, 0);
     if (!outcome)
         return core::Error{outcome.error()};
-    Ausgabeergebnis ergebnis{*outcome, {}};
+    Ausgabeergebnis result{*outcome, {}};
     if (*outcome == platform::PrintOutcome::Printed)
-        ergebnis.dateien.push_back(datei);
-    return ergebnis;
+        result.files.push_back(file);
+    return result;
 }
 
 void PdfOrdnerAusgabe::Abbrechen()
@@ -57,11 +57,11 @@ void PdfOrdnerAusgabe::Abbrechen()
 }
 
 DruckerAusgabe::DruckerAusgabe(int druckerIndex, core::IniSettings* settings, std::string server,
-                               platform::PictureLibrary* bilder)
+                               platform::PictureLibrary* pictures)
     : m_druckerIndex(druckerIndex),
       m_settings(settings),
       m_server(std::move(server)),
-      m_bilder(bilder)
+      m_pictures(pictures)
 {
 }
 
@@ -69,7 +69,7 @@ core::Result<Ausgabeergebnis> DruckerAusgabe::Ausgeben(layout::TOutputInstructio
                                                        const std::string&, int exemplare)
 {
     layout::TDruckvorgangPrint job(m_settings, m_server);
-    job.Ausgabe().SetPictureLibrary(m_bilder);
+    job.Ausgabe().SetPictureLibrary(m_pictures);
     const LaufenderJob laufend(m_job, job);
     auto outcome = job.InstruktionDrucken(dokument, m_druckerIndex, {}, exemplare, 1, 0);
     if (!outcome)

@@ -22,7 +22,7 @@ namespace batch {
 // What one document of a run gave: printed (or written) or cancelled, and the files written.
 struct Ausgabeergebnis {
     platform::PrintOutcome outcome = platform::PrintOutcome::Printed;
-    std::vector<std::filesystem::path> dateien;
+    std::vector<std::filesystem::path> files;
 };
 
 // Where a run puts its documents: a printer, or one file per product into a folder.
@@ -45,8 +45,8 @@ public:
 // own. An existing file of the same name is replaced.
 class PdfOrdnerAusgabe : public IBatchAusgabe {
 public:
-    PdfOrdnerAusgabe(std::filesystem::path ordner, core::IniSettings* settings,
-                     platform::PictureLibrary* bilder = nullptr,
+    PdfOrdnerAusgabe(std::filesystem::path folder, core::IniSettings* settings,
+                     platform::PictureLibrary* pictures = nullptr,
                      layout::PdfJobOptions optionen = {});
     std::filesystem::path Ordner() const override { return m_ordner; }
     std::string Endung() const override { return ".pdf"; }
@@ -57,7 +57,7 @@ public:
 private:
     std::filesystem::path m_ordner;
     core::IniSettings* m_settings;
-    platform::PictureLibrary* m_bilder;
+    platform::PictureLibrary* m_pictures;
     layout::PdfJobOptions m_optionen;
     layout::TDruckvorgangPdf* m_job = nullptr; // the job of the document being written
 };
@@ -68,7 +68,7 @@ public:
     // druckerIndex: the index in the printer list of `server` (empty: the user's print
     // service); platform::PrinterList::kDefaultPrinter for the default printer.
     DruckerAusgabe(int druckerIndex, core::IniSettings* settings, std::string server = {},
-                   platform::PictureLibrary* bilder = nullptr);
+                   platform::PictureLibrary* pictures = nullptr);
     core::Result<Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& dokument,
                                            const std::string& name, int exemplare) override;
     void Abbrechen() override;
@@ -79,7 +79,7 @@ private:
     int m_druckerIndex;
     core::IniSettings* m_settings;
     std::string m_server;
-    platform::PictureLibrary* m_bilder;
+    platform::PictureLibrary* m_pictures;
     layout::TDruckvorgangPrint* m_job = nullptr;
     std::vector<int> m_jobIds;
 };

@@ -38,17 +38,17 @@ std::string option(core::IniSettings* settings, const char* key, const char* sta
 // Gives the run's use of a record back to the cache on every way out.
 class DatensatzNutzung {
 public:
-    DatensatzNutzung(PrintDelivery& lieferung, std::string kennung, std::string locale)
-        : m_lieferung(lieferung), m_kennung(std::move(kennung)), m_locale(std::move(locale))
+    DatensatzNutzung(PrintDelivery& delivery, std::string kennung, std::string locale)
+        : m_delivery(delivery), m_id(std::move(kennung)), m_locale(std::move(locale))
     {
     }
-    ~DatensatzNutzung() { m_lieferung.DatensatzFreigeben(m_kennung, m_locale); }
+    ~DatensatzNutzung() { m_delivery.DatensatzFreigeben(m_id, m_locale); }
     DatensatzNutzung(const DatensatzNutzung&) = delete;
     DatensatzNutzung& operator=(const DatensatzNutzung&) = delete;
 
 private:
-    PrintDelivery& m_lieferung;
-    std::string m_kennung;
+    PrintDelivery& m_delivery;
+    std::string m_id;
     std::string m_locale;
 };
 
@@ -60,14 +60,14 @@ private:
 class BatchLauf::Namensfolge {
 public:
     template <class Schritt>
-    auto imZug(std::size_t index, Schritt schritt)
+    auto imZug(std::size_t index, Schritt step)
     {
         std::unique_lock lock(m_mutex);
         m_zugWechsel.wait(lock, [&] { return m_naechster == index; });
-        auto ergebnis = schritt();
+        auto result = step();
         ++m_naechster;
         m_zugWechsel.notify_all();
-        return ergebnis;
+        return result;
     }
 
 private:
@@ -103,9 +103,9 @@ private:
 
 namespace {
 
-int zaehlen(const std::vector<ProduktErgebnis>& produkte, ProduktErgebnis::Stand stand)
+int zaehlen(const std::vector<ProduktErgebnis>& products, ProduktErgebnis::Stand stand)
 {
-    return static_cast<int>(std::count_if(produkte.begin(), produkte.end(),
+    return static_cast<int>(std::count_if(products.begin(), products.end(),
                                           [stand](const auto& p) { return p.stand == stand; }));
 }
 
@@ -113,19 +113,19 @@ int zaehlen(const std::vector<ProduktErgebnis>& produkte, ProduktErgebnis::Stand
 
 int LaufErgebnis::fehlgeschlagen() const
 {
-    return zaehlen(produkte, ProduktErgebnis::Stand::Fehlgeschlagen);
+    return zaehlen(products, ProduktErgebnis::Stand::Fehlgeschlagen);
 }
 
 int LaufErgebnis::uebersprungen() const
 {
-    return zaehlen(produkte, ProduktErgebnis::Stand::Uebersprungen);
+    return zaehlen(products, ProduktErgebnis::Stand::Uebersprungen);
 }
 
-BatchLauf::BatchLauf(PrintDelivery& lieferung, core::IniSettings* settings,
-                     IBatchAusgabe& ausgabe, Optionen optionen)
-    : m_lieferung(lieferung),
+BatchLauf::BatchLauf(PrintDelivery& delivery, core::IniSettings* settings,
+                     IBatchAusgabe& output, Optionen optionen)
+    : m_delivery(delivery),
       m_settings(settings),
-      m_ausgabe(ausgabe),
+      m_output(output),
       m_optionen(std::move(optionen))
 {
 }
@@ -136,7 +136,7 @@ void BatchLauf::Abbrechen()
     // The workers of a parallel run finish their documents; stopping one from this thread
     // would race with the worker drawing it.
     if (!mehrereJobs())
-        m_ausgabe.Abbrechen();
+        m_output.Abbrechen();
 }
 
 bool BatchLauf::mehrereJobs() const
@@ -160,48 +160,48 @@ std::string BatchLauf::Dateiname(layout::TOutputInstructions& dokument, const st
 }
 
 std::string BatchLauf::eindeutigerName(layout::TOutputInstructions& dokument,
-                                       const productdata::TKundenDatensatz& datensatz)
+                                       const productdata::TKundenDatensatz& record)
 {
-    const std::string endung = m_ausgabe.Endung();
-    if (endung.empty())
+    const std::string extension = m_output.Endung();
+    if (extension.empty())
         return {};
-    const productdata::TKundenStammdaten& daten = datensatz.KundenDaten();
-    std::string name = Dateiname(dokument, daten.Kennung, daten.IsoLocale, m_settings);
+    const productdata::TKundenStammdaten& data = record.KundenDaten();
+    std::string name = Dateiname(dokument, data.Kennung, data.IsoLocale, m_settings);
     // A name the mode empties entirely still needs a file of its own.
     if (name.empty())
-        name = core::DateinameNachModus("1", daten.Kennung + "_" + daten.IsoLocale);
-    const std::string ordner = (m_ausgabe.Ordner() / "").string();
-    name = core::EindeutigerName(ordner, name, endung, m_namen);
-    m_namen.insert(core::foldCase(ordner + name + endung));
+        name = core::DateinameNachModus("1", data.Kennung + "_" + data.IsoLocale);
+    const std::string folder = (m_output.Ordner() / "").string();
+    name = core::EindeutigerName(folder, name, extension, m_namen);
+    m_namen.insert(core::foldCase(folder + name + extension));
     return name;
 }
 
-ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& ausgabe,
+ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& output,
                                    Namensfolge& folge, std::size_t index)
 {
     Zug zug(folge, index);
     // The document is made from one reading of the settings files.
     const core::IniReadScope einstellungen;
-    ProduktErgebnis ergebnis{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}, {}};
+    ProduktErgebnis result{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}, {}};
     if (m_optionen.kind == nullptr) {
-        ergebnis.meldung = produktText(produkt) + ": this kind of document cannot be printed";
-        return ergebnis;
+        result.message = produktText(produkt) + ": this kind of document cannot be printed";
+        return result;
     }
     // Read with the product's link first, so that a synonym shows the data it points at; the
     // document then finds the record in the cache.
-    auto datensatz = m_lieferung.DatensatzHolen(produkt.Kennung, produkt.Locale, produkt.Link);
-    if (!datensatz) {
-        ergebnis.meldung = produktText(produkt) + ": " + datensatz.error();
-        return ergebnis;
+    auto record = m_delivery.DatensatzHolen(produkt.Kennung, produkt.Locale, produkt.Link);
+    if (!record) {
+        result.message = produktText(produkt) + ": " + record.error();
+        return result;
     }
-    const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, produkt.Locale);
-    if (std::string grund = verweigerung(produkt, **datensatz); !grund.empty()) {
-        ergebnis.stand = ProduktErgebnis::Stand::Uebersprungen;
-        ergebnis.meldung = std::move(grund);
-        return ergebnis;
+    const DatensatzNutzung nutzung(m_delivery, produkt.Kennung, produkt.Locale);
+    if (std::string grund = verweigerung(produkt, **record); !grund.empty()) {
+        result.stand = ProduktErgebnis::Stand::Uebersprungen;
+        result.message = std::move(grund);
+        return result;
     }
 
-    DocumentRequest request{m_settings, &m_lieferung.lader(), &m_lieferung.anschrift(),
+    DocumentRequest request{m_settings, &m_delivery.loader(), &m_delivery.address(),
                             produkt.Kennung, {produkt.Locale}};
     request.locales.insert(request.locales.end(), m_optionen.weitereLocales.begin(),
                            m_optionen.weitereLocales.end());
@@ -209,43 +209,43 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     request.packageSize = m_optionen.packageSize;
     auto dokument = makeDocument(*m_optionen.kind, request);
     if (!dokument) {
-        ergebnis.meldung = dokument.error();
-        return ergebnis;
+        result.message = dokument.error();
+        return result;
     }
     zug.genommen();
     const std::string name =
-        folge.imZug(index, [&] { return eindeutigerName(**dokument, **datensatz); });
-    auto ausgegeben = ausgabe.Ausgeben(**dokument, name, m_optionen.exemplare);
+        folge.imZug(index, [&] { return eindeutigerName(**dokument, **record); });
+    auto ausgegeben = output.Ausgeben(**dokument, name, m_optionen.exemplare);
     if (!ausgegeben) {
-        ergebnis.meldung = produktText(produkt) + ": " + ausgegeben.error();
-        return ergebnis;
+        result.message = produktText(produkt) + ": " + ausgegeben.error();
+        return result;
     }
     if (ausgegeben->outcome == platform::PrintOutcome::Cancelled) {
         m_abbruch = true;
-        ergebnis.stand = ProduktErgebnis::Stand::Abgebrochen;
-        return ergebnis;
+        result.stand = ProduktErgebnis::Stand::Abgebrochen;
+        return result;
     }
-    ergebnis.stand = ProduktErgebnis::Stand::Gedruckt;
-    ergebnis.dateien = std::move(ausgegeben->dateien);
-    ergebnis.warnungen = warnungen(produkt, **datensatz);
+    result.stand = ProduktErgebnis::Stand::Gedruckt;
+    result.files = std::move(ausgegeben->files);
+    result.warnungen = warnungen(produkt, **record);
     // Only a document that is out keeps its choices (a label's package size) for the next one.
     // A choice the settings cannot keep is an error of the run; the document stays written.
     if (const core::Status behalten = (*dokument)->keepAfterWriting(); !behalten)
         core::logEntry(core::TMessageId::msgError, behalten.error());
-    return ergebnis;
+    return result;
 }
 
 std::string BatchLauf::verweigerung(const TProduktDruckInfo& produkt,
-                                    const productdata::TKundenDatensatz& datensatz)
+                                    const productdata::TKundenDatensatz& record)
 {
-    if (auto erlaubt = mayBeMade(*m_optionen.kind, datensatz.KundenDaten()); !erlaubt)
+    if (auto erlaubt = mayBeMade(*m_optionen.kind, record.KundenDaten()); !erlaubt)
         return erlaubt.error();
     for (const std::string& locale : m_optionen.weitereLocales) {
         // A further locale that cannot be read is left to the maker, which names it.
-        auto weiterer = m_lieferung.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
+        auto weiterer = m_delivery.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
         if (!weiterer)
             continue;
-        const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, locale);
+        const DatensatzNutzung nutzung(m_delivery, produkt.Kennung, locale);
         if (auto erlaubt = mayBeMade(*m_optionen.kind, (*weiterer)->KundenDaten()); !erlaubt)
             return erlaubt.error();
     }
@@ -253,114 +253,114 @@ std::string BatchLauf::verweigerung(const TProduktDruckInfo& produkt,
 }
 
 std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,
-                                              const productdata::TKundenDatensatz& datensatz)
+                                              const productdata::TKundenDatensatz& record)
 {
-    std::vector<std::string> ergebnis;
-    const auto pruefen = [&](const productdata::TKundenStammdaten& daten,
+    std::vector<std::string> result;
+    const auto pruefen = [&](const productdata::TKundenStammdaten& data,
                              const std::string& locale) {
-        for (const std::string& code : productdata::statementsWithoutWording(daten))
-            ergebnis.push_back("product " + produkt.Kennung + " (" + locale + "), document " +
+        for (const std::string& code : productdata::statementsWithoutWording(data))
+            result.push_back("product " + produkt.Kennung + " (" + locale + "), document " +
                                std::string(m_optionen.kind->code) + ": statement " + code +
                                " has no text in the delivery; the document shows its code alone");
-        if (std::string un = productdata::unNumberDisagreement(daten); !un.empty())
-            ergebnis.push_back(std::move(un));
+        if (std::string un = productdata::unNumberDisagreement(data); !un.empty())
+            result.push_back(std::move(un));
     };
-    pruefen(datensatz.KundenDaten(), produkt.Locale);
+    pruefen(record.KundenDaten(), produkt.Locale);
     // The further print languages were read for the document; a record that cannot be read
     // now has nothing to add.
     for (const std::string& locale : m_optionen.weitereLocales) {
-        auto weiterer = m_lieferung.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
+        auto weiterer = m_delivery.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
         if (!weiterer)
             continue;
-        const DatensatzNutzung nutzung(m_lieferung, produkt.Kennung, locale);
+        const DatensatzNutzung nutzung(m_delivery, produkt.Kennung, locale);
         pruefen((*weiterer)->KundenDaten(), locale);
     }
-    return ergebnis;
+    return result;
 }
 
-bool BatchLauf::melden(LaufErgebnis& lauf, ProduktErgebnis ergebnis,
+bool BatchLauf::melden(LaufErgebnis& run, ProduktErgebnis result,
                        const LaufBeobachter& beobachter, int gesamt)
 {
-    lauf.dateien.insert(lauf.dateien.end(), ergebnis.dateien.begin(), ergebnis.dateien.end());
-    lauf.produkte.push_back(std::move(ergebnis));
+    run.files.insert(run.files.end(), result.files.begin(), result.files.end());
+    run.products.push_back(std::move(result));
     if (beobachter.produktFertig)
-        beobachter.produktFertig(lauf.produkte.back());
-    if (lauf.produkte.back().stand == ProduktErgebnis::Stand::Abgebrochen)
+        beobachter.produktFertig(run.products.back());
+    if (run.products.back().stand == ProduktErgebnis::Stand::Abgebrochen)
         return false;
     if (beobachter.fortschritt)
-        beobachter.fortschritt(static_cast<int>(lauf.produkte.size()), gesamt);
+        beobachter.fortschritt(static_cast<int>(run.products.size()), gesamt);
     return true;
 }
 
-LaufErgebnis BatchLauf::Ausfuehren(const std::vector<TProduktDruckInfo>& produkte,
+LaufErgebnis BatchLauf::Ausfuehren(const std::vector<TProduktDruckInfo>& products,
                                    const LaufBeobachter& beobachter)
 {
     if (beobachter.fortschritt)
-        beobachter.fortschritt(0, static_cast<int>(produkte.size()));
-    LaufErgebnis lauf = mehrereJobs() && produkte.size() > 1 ? parallel(produkte, beobachter)
-                                                             : nacheinander(produkte, beobachter);
-    lauf.abgebrochen = m_abbruch;
-    return lauf;
+        beobachter.fortschritt(0, static_cast<int>(products.size()));
+    LaufErgebnis run = mehrereJobs() && products.size() > 1 ? parallel(products, beobachter)
+                                                             : nacheinander(products, beobachter);
+    run.abgebrochen = m_abbruch;
+    return run;
 }
 
-LaufErgebnis BatchLauf::nacheinander(const std::vector<TProduktDruckInfo>& produkte,
+LaufErgebnis BatchLauf::nacheinander(const std::vector<TProduktDruckInfo>& products,
                                      const LaufBeobachter& beobachter)
 {
-    LaufErgebnis lauf;
+    LaufErgebnis run;
     Namensfolge folge;
-    for (std::size_t index = 0; index < produkte.size(); ++index) {
+    for (std::size_t index = 0; index < products.size(); ++index) {
         if (beobachter.zwischenProdukten)
             beobachter.zwischenProdukten();
         if (m_abbruch)
             break;
-        if (!melden(lauf, drucken(produkte[index], m_ausgabe, folge, index), beobachter,
-                    static_cast<int>(produkte.size())))
+        if (!melden(run, drucken(products[index], m_output, folge, index), beobachter,
+                    static_cast<int>(products.size())))
             break;
     }
-    return lauf;
+    return run;
 }
 
-LaufErgebnis BatchLauf::parallel(const std::vector<TProduktDruckInfo>& produkte,
+LaufErgebnis BatchLauf::parallel(const std::vector<TProduktDruckInfo>& products,
                                  const LaufBeobachter& beobachter)
 {
     std::vector<std::unique_ptr<IBatchAusgabe>> weitere;
-    const std::size_t jobs = std::min(static_cast<std::size_t>(m_optionen.jobs), produkte.size());
+    const std::size_t jobs = std::min(static_cast<std::size_t>(m_optionen.jobs), products.size());
     for (std::size_t job = 1; job < jobs; ++job) {
-        if (auto ausgabe = m_optionen.weitereAusgabe())
-            weitere.push_back(std::move(ausgabe));
+        if (auto output = m_optionen.weitereAusgabe())
+            weitere.push_back(std::move(output));
     }
     std::mutex mutex;
     std::condition_variable fertigMeldung;
-    std::vector<std::optional<ProduktErgebnis>> fertig(produkte.size());
+    std::vector<std::optional<ProduktErgebnis>> fertig(products.size());
     std::size_t vergeben = 0; // products taken up by a worker
     bool geschlossen = false; // no worker takes up a further product
     Namensfolge folge;
-    const auto arbeiten = [&](IBatchAusgabe& ausgabe) {
+    const auto arbeiten = [&](IBatchAusgabe& output) {
         for (;;) {
             std::size_t index = 0;
             {
                 const std::lock_guard lock(mutex);
-                if (geschlossen || m_abbruch || vergeben == produkte.size())
+                if (geschlossen || m_abbruch || vergeben == products.size())
                     return;
                 index = vergeben++;
             }
-            ProduktErgebnis ergebnis = drucken(produkte[index], ausgabe, folge, index);
+            ProduktErgebnis result = drucken(products[index], output, folge, index);
             {
                 const std::lock_guard lock(mutex);
-                fertig[index] = std::move(ergebnis);
+                fertig[index] = std::move(result);
             }
             fertigMeldung.notify_all();
         }
     };
-    LaufErgebnis lauf;
+    LaufErgebnis run;
     {
         std::vector<std::jthread> worker;
-        worker.emplace_back(arbeiten, std::ref(m_ausgabe));
-        for (auto& ausgabe : weitere)
-            worker.emplace_back(arbeiten, std::ref(*ausgabe));
+        worker.emplace_back(arbeiten, std::ref(m_output));
+        for (auto& output : weitere)
+            worker.emplace_back(arbeiten, std::ref(*output));
         // Reports the products in their order as they are done; a cancel closes the run to
         // products not yet taken up.
-        for (std::size_t index = 0; index < produkte.size(); ++index) {
+        for (std::size_t index = 0; index < products.size(); ++index) {
             std::unique_lock lock(mutex);
             for (;;) {
                 geschlossen = geschlossen || m_abbruch;
@@ -377,10 +377,10 @@ LaufErgebnis BatchLauf::parallel(const std::vector<TProduktDruckInfo>& produkte,
             }
             if (!fertig[index])
                 break;
-            ProduktErgebnis ergebnis = std::move(*fertig[index]);
+            ProduktErgebnis result = std::move(*fertig[index]);
             lock.unlock();
-            if (!melden(lauf, std::move(ergebnis), beobachter,
-                        static_cast<int>(produkte.size()))) {
+            if (!melden(run, std::move(result), beobachter,
+                        static_cast<int>(products.size()))) {
                 const std::lock_guard closing(mutex);
                 geschlossen = true;
                 break;
@@ -391,7 +391,7 @@ LaufErgebnis BatchLauf::parallel(const std::vector<TProduktDruckInfo>& produkte,
             geschlossen = true;
         }
     }
-    return lauf;
+    return run;
 }
 
 } // namespace batch

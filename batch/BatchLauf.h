@@ -24,8 +24,8 @@ struct ProduktErgebnis {
     enum class Stand { Gedruckt, Fehlgeschlagen, Abgebrochen, Uebersprungen };
     TProduktDruckInfo produkt;
     Stand stand = Stand::Gedruckt;
-    std::string meldung; // why it failed or was skipped, naming the product
-    std::vector<std::filesystem::path> dateien;
+    std::string message; // why it failed or was skipped, naming the product
+    std::vector<std::filesystem::path> files;
     // What the document shows other than the delivery meant, though it was made: each a line
     // naming the product, the document and what is wrong (a statement without wording).
     std::vector<std::string> warnungen;
@@ -34,8 +34,8 @@ struct ProduktErgebnis {
 // What a run did: the products it took up in order (those after a cancel are not listed), the
 // files written, and whether it was cancelled.
 struct LaufErgebnis {
-    std::vector<ProduktErgebnis> produkte;
-    std::vector<std::filesystem::path> dateien;
+    std::vector<ProduktErgebnis> products;
+    std::vector<std::filesystem::path> files;
     bool abgebrochen = false;
     int fehlgeschlagen() const;
     int uebersprungen() const;
@@ -78,10 +78,10 @@ public:
     };
 
     // The delivery, settings and output are borrowed for the run's life.
-    BatchLauf(PrintDelivery& lieferung, core::IniSettings* settings, IBatchAusgabe& ausgabe,
+    BatchLauf(PrintDelivery& delivery, core::IniSettings* settings, IBatchAusgabe& output,
               Optionen optionen);
 
-    LaufErgebnis Ausfuehren(const std::vector<TProduktDruckInfo>& produkte,
+    LaufErgebnis Ausfuehren(const std::vector<TProduktDruckInfo>& products,
                             const LaufBeobachter& beobachter = {});
     // Sets the run's cancel flag and stops the document being printed; safe to call from the
     // observer's callbacks.
@@ -100,30 +100,30 @@ public:
 private:
     class Namensfolge;
 
-    ProduktErgebnis drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& ausgabe,
+    ProduktErgebnis drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& output,
                             Namensfolge& folge, std::size_t index);
     // Why the document may not be made for the product in one of its print locales (the main
     // record given, the further ones read here); empty when it may.
     std::string verweigerung(const TProduktDruckInfo& produkt,
-                             const productdata::TKundenDatensatz& datensatz);
+                             const productdata::TKundenDatensatz& record);
     // The warnings of a product's document: the statements its records in the print
     // locales hold without wording, and a UN number the names table gives otherwise than the
     // master row.
     std::vector<std::string> warnungen(const TProduktDruckInfo& produkt,
-                                       const productdata::TKundenDatensatz& datensatz);
+                                       const productdata::TKundenDatensatz& record);
     std::string eindeutigerName(layout::TOutputInstructions& dokument,
-                                const productdata::TKundenDatensatz& datensatz);
-    LaufErgebnis nacheinander(const std::vector<TProduktDruckInfo>& produkte,
+                                const productdata::TKundenDatensatz& record);
+    LaufErgebnis nacheinander(const std::vector<TProduktDruckInfo>& products,
                               const LaufBeobachter& beobachter);
-    LaufErgebnis parallel(const std::vector<TProduktDruckInfo>& produkte,
+    LaufErgebnis parallel(const std::vector<TProduktDruckInfo>& products,
                           const LaufBeobachter& beobachter);
     // Adds a product's result to the run and reports it; false when the run ends with it.
-    bool melden(LaufErgebnis& lauf, ProduktErgebnis ergebnis, const LaufBeobachter& beobachter,
+    bool melden(LaufErgebnis& run, ProduktErgebnis result, const LaufBeobachter& beobachter,
                 int gesamt);
 
-    PrintDelivery& m_lieferung;
+    PrintDelivery& m_delivery;
     core::IniSettings* m_settings;
-    IBatchAusgabe& m_ausgabe;
+    IBatchAusgabe& m_output;
     Optionen m_optionen;
     std::atomic<bool> m_abbruch = false;
     // The files named in this run, with folder and ending, folded with foldCase.

@@ -14,10 +14,10 @@ class DruckAuswahl {
 public:
     enum class Liste { Verfuegbar, Gewaehlt, Bearbeitet };
 
-    explicit DruckAuswahl(std::vector<TProduktDruckInfo> produkte);
+    explicit DruckAuswahl(std::vector<TProduktDruckInfo> products);
 
     const std::vector<TProduktDruckInfo>& Produkte() const { return m_produkte; }
-    const std::vector<std::string>& Eintraege(Liste liste) const;
+    const std::vector<std::string>& Eintraege(Liste list) const;
 
     // Lists every product released for the kind at index `art` of batchPrintingKinds(): in the
     // selected list when it stood in the selected or the printed list before, else in the
@@ -25,31 +25,31 @@ public:
     void ListenFuellen(int art);
     // Moves the entries (display texts) from one list to another; texts the source list does
     // not hold are passed over.
-    void Verschieben(Liste von, Liste nach, const std::vector<std::string>& eintraege);
+    void Move(Liste von, Liste nach, const std::vector<std::string>& entries);
     // Every selected and printed entry goes back to the available list.
     void Neu();
 
     // The product a display text stands for; null when no product has it.
-    const TProduktDruckInfo* Produkt(const std::string& anzeige) const;
+    const TProduktDruckInfo* Produkt(const std::string& display) const;
 
 private:
-    std::vector<std::string>& liste(Liste liste);
+    std::vector<std::string>& list(Liste list);
 
     std::vector<TProduktDruckInfo> m_produkte;
-    std::array<std::vector<std::string>, 3> m_listen;
+    std::array<std::vector<std::string>, 3> m_lists;
 };
 
 // Which buttons of the batch window can be used.
 struct DruckKnoepfe {
     bool neu = false;
     bool verfuegbar = false; // select all available and move them to the selected list
-    bool gewaehlt = false;   // select all selected and move them back
+    bool selected = false;   // select all selected and move them back
     bool bearbeitet = false; // select all printed and move them back
     bool start = false;
     bool abbruch = false;
 };
 // New needs copies other than 1 or an entry in the selected or printed list; each list's
 // buttons need an entry in it; Start needs a selected entry; Cancel a run in progress.
-DruckKnoepfe KnoepfeBerechnen(const DruckAuswahl& auswahl, int exemplare, bool laeuft);
+DruckKnoepfe KnoepfeBerechnen(const DruckAuswahl& selection, int exemplare, bool laeuft);
 
 } // namespace batch

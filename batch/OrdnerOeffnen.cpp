@@ -17,11 +17,11 @@ std::filesystem::path imPfad(std::string_view programm)
     std::string_view rest = pfad != nullptr ? pfad : "/usr/local/bin:/usr/bin:/bin";
     while (!rest.empty()) {
         const std::size_t ende = rest.find(':');
-        const std::string_view ordner = rest.substr(0, ende);
+        const std::string_view folder = rest.substr(0, ende);
         rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
-        if (ordner.empty())
+        if (folder.empty())
             continue;
-        const std::filesystem::path kandidat = std::filesystem::path(ordner) / programm;
+        const std::filesystem::path kandidat = std::filesystem::path(folder) / programm;
         if (::access(kandidat.c_str(), X_OK) == 0)
             return kandidat;
     }
@@ -30,12 +30,12 @@ std::filesystem::path imPfad(std::string_view programm)
 
 } // namespace
 
-core::Status OrdnerOeffnen(const std::filesystem::path& ordner)
+core::Status OrdnerOeffnen(const std::filesystem::path& folder)
 {
     const std::filesystem::path programm = imPfad("xdg-open");
     if (programm.empty())
-        return core::Error{ordner.string() + ": cannot open the folder: xdg-open is not installed"};
-    return core::ProgrammStarten(programm, {ordner.string()}, {});
+        return core::Error{folder.string() + ": cannot open the folder: xdg-open is not installed"};
+    return core::ProgrammStarten(programm, {folder.string()}, {});
 }
 
 } // namespace batch

@@ -27,34 +27,34 @@ struct Mengenzeile {
 };
 
 // The lines of a file of quantities, each quantity read as the calculation's locale writes it.
-core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& datei,
+core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& file,
                                                    const documents::Zahlschreibweise& schreibweise)
 {
-    auto inhalt = platform::readWholeFile(datei);
-    if (!inhalt)
-        return core::Error{inhalt.error()};
-    std::vector<Mengenzeile> zeilen;
+    auto content = platform::readWholeFile(file);
+    if (!content)
+        return core::Error{content.error()};
+    std::vector<Mengenzeile> rows;
     // Editors on other systems start a UTF-8 file with a byte order mark.
-    if (std::string_view(*inhalt).starts_with(platform::kUtf8Bom))
-        inhalt->erase(0, platform::kUtf8Bom.size());
-    std::istringstream in(*inhalt);
-    int nummer = 0;
+    if (std::string_view(*content).starts_with(platform::kUtf8Bom))
+        content->erase(0, platform::kUtf8Bom.size());
+    std::istringstream in(*content);
+    int number = 0;
     for (std::string zeile; std::getline(in, zeile);) {
-        ++nummer;
+        ++number;
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.pop_back();
         if (zeile.empty())
             continue;
-        const std::string ort = datei.string() + ": line " + std::to_string(nummer);
+        const std::string ort = file.string() + ": line " + std::to_string(number);
         const auto tab = zeile.find('\t');
         if (tab == std::string::npos || tab == 0)
             return core::Error{ort + ": expected a product id, a tab and a quantity"};
         auto angabe = documents::mengeLesen(std::string_view(zeile).substr(tab + 1), schreibweise);
         if (!angabe)
             return core::Error{ort + ": " + angabe.error()};
-        zeilen.push_back({ort, zeile.substr(0, tab), std::move(*angabe)});
+        rows.push_back({ort, zeile.substr(0, tab), std::move(*angabe)});
     }
-    return zeilen;
+    return rows;
 }
 
 // The names row the exact search for a product id finds first in a locale: what the row of the
@@ -76,19 +76,19 @@ std::map<std::string, Namenszeile> firstNameRows(const DocumentRequest& request,
                                                  const std::string& locale)
 {
     std::map<std::string, Namenszeile> erste;
-    productdata::TStammabfrageKundenModule suche(request.deliveryFolder);
-    suche.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
-    suche.SuchLocale = locale;
-    suche.SuchMaxStufe = 9;
-    if (!suche.NeuBerechnen() || !suche.RecordsVorhanden())
+    productdata::TStammabfrageKundenModule searchText(request.deliveryFolder);
+    searchText.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
+    searchText.SuchLocale = locale;
+    searchText.SuchMaxStufe = 9;
+    if (!searchText.NeuBerechnen() || !searchText.RecordsVorhanden())
         return erste;
     // The rows come in the search's order: the first row of an id is the one its exact search
     // would stand on.
-    platform::dataset::TableView& abfrage = *suche.Abfrage();
+    platform::dataset::TableView& abfrage = *searchText.Abfrage();
     for (abfrage.first(); !abfrage.eof(); abfrage.next()) {
-        if (suche.Land() == locale)
-            erste.try_emplace(suche.Kennung(),
-                              Namenszeile{suche.Link(), suche.Land(), suche.Stoffname()});
+        if (searchText.Land() == locale)
+            erste.try_emplace(searchText.Kennung(),
+                              Namenszeile{searchText.Link(), searchText.Land(), searchText.Stoffname()});
     }
     return erste;
 }
@@ -135,10 +135,10 @@ std::unique_ptr<layout::TOutputInstructions>
 pointsList(const DocumentRequest& request, std::shared_ptr<const documents::TPunkte> punkte,
            const std::string& locale)
 {
-    auto liste = std::make_unique<documents::TPunkteOutput>(request.settings);
-    liste->Punkte = std::move(punkte);
-    liste->SetDruckLand(locale);
-    return liste;
+    auto list = std::make_unique<documents::TPunkteOutput>(request.settings);
+    list->Punkte = std::move(punkte);
+    list->SetDruckLand(locale);
+    return list;
 }
 
 } // namespace
@@ -160,16 +160,16 @@ makePointsDocument(const DocumentRequest& request)
     katalog.SetLocale(locale);
 
     auto punkte = std::make_shared<documents::TPunkte>(request.module, request.deliveryFolder);
-    Punktezeilen zeilen(*punkte, request, locale);
+    Punktezeilen rows(*punkte, request, locale);
     for (const Mengenzeile& m : *mengen) {
-        const std::optional<documents::TPunkteRecord>& zeile = zeilen.zeile(m.kennung);
+        const std::optional<documents::TPunkteRecord>& zeile = rows.zeile(m.kennung);
         if (!zeile)
             return core::Error{"points: no product " + m.kennung + " in the delivery"};
         const documents::RowCheck pruefung = documents::checkRow(*zeile, punkte->ADR(), &katalog);
         if (pruefung.verdict == documents::RowVerdict::Refuse)
             return core::Error{pruefung.messages.front()};
-        for (const std::string& meldung : pruefung.messages)
-            core::logEntry(core::TMessageId::msgWarningGeneral, m.ort + ": " + meldung);
+        for (const std::string& message : pruefung.messages)
+            core::logEntry(core::TMessageId::msgWarningGeneral, m.ort + ": " + message);
         if (m.angabe.menge == 0)
             core::logEntry(core::TMessageId::msgWarningGeneral,
                            m.ort + ": " + m.kennung + ": " + documents::noQuantityText(&katalog));

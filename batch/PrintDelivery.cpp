@@ -30,21 +30,21 @@ core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
 PrintDelivery::GesperrterLader::KundenDatensatzLaden(const std::string& AKennung,
                                                      const std::string& ALocale)
 {
-    const std::lock_guard lock(m_delivery.m_lesen);
-    return m_delivery.m_lader.KundenDatensatzLaden(AKennung, ALocale);
+    const std::lock_guard lock(m_delivery.m_read);
+    return m_delivery.m_loader.KundenDatensatzLaden(AKennung, ALocale);
 }
 
 core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
 PrintDelivery::DatensatzHolen(const std::string& AKennung, const std::string& ALocale,
                               const std::string& ALink)
 {
-    const std::lock_guard lock(m_lesen);
+    const std::lock_guard lock(m_read);
     return productdata::KundenDatensatzHolen(m_cache, m_module, AKennung, ALocale, ALink);
 }
 
 void PrintDelivery::DatensatzFreigeben(const std::string& AKennung, const std::string& ALocale)
 {
-    const std::lock_guard lock(m_lesen);
+    const std::lock_guard lock(m_read);
     m_cache.Unget(AKennung, ALocale);
 }
 

@@ -16,7 +16,7 @@ namespace batch {
 
 // The delivery a run prints from: its product tables, a cache of the product records read
 // from them, the loader documents read through, and the company address with its logos. The
-// workers of a parallel run share it: records are read and released through `lader()`,
+// workers of a parallel run share it: records are read and released through `loader()`,
 // `DatensatzHolen` and `DatensatzFreigeben`, one at a time, as the tables' key views keep a
 // cursor; the records themselves are read only.
 class PrintDelivery {
@@ -33,7 +33,7 @@ public:
     core::StringArray productIds() const;
     // Master rows with an empty id: they name no product and cannot be printed.
     std::size_t rowsWithoutId() const;
-    layout::IProduktLader& lader() { return m_gesperrterLader; }
+    layout::IProduktLader& loader() { return m_gesperrterLader; }
     // The record of a product as productdata::KundenDatensatzHolen reads it, counting one use,
     // and the use given back.
     core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
@@ -42,7 +42,7 @@ public:
     void DatensatzFreigeben(const std::string& AKennung, const std::string& ALocale);
     productdata::TStammdatenKundenModule& module() { return m_module; }
     productdata::KundenDatensatzCache& cache() { return m_cache; }
-    const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
+    const productdata::TAnschriftDatensatz& address() const { return m_anschrift; }
 
 private:
     PrintDelivery() = default;
@@ -62,8 +62,8 @@ private:
     productdata::TAnschriftenKundenModule m_anschriftModule;
     productdata::TAnschriftDatensatz m_anschrift;
     productdata::KundenDatensatzCache m_cache;
-    layout::ProduktLaderAusCache m_lader{m_cache, m_module};
-    std::mutex m_lesen; // one record read at a time
+    layout::ProduktLaderAusCache m_loader{m_cache, m_module};
+    std::mutex m_read; // one record read at a time
     GesperrterLader m_gesperrterLader{*this};
 };
 

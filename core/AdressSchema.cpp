@@ -17,15 +17,15 @@ std::string kleinschreibung(std::string_view text)
 
 std::string schemaListe(std::initializer_list<std::string_view> schemata)
 {
-    std::string liste;
+    std::string list;
     std::size_t i = 0;
     for (const std::string_view schema : schemata) {
         if (i > 0)
-            liste += i + 1 == schemata.size() ? " and " : ", ";
-        liste += schema;
+            list += i + 1 == schemata.size() ? " and " : ", ";
+        list += schema;
         ++i;
     }
-    return liste;
+    return list;
 }
 
 } // namespace

@@ -90,12 +90,12 @@ std::optional<double> zahlLesen(std::string_view text, char dezimal)
     return negative ? -value : value;
 }
 
-std::string entferne(std::string_view text, char zeichen)
+std::string entferne(std::string_view text, char character)
 {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c != zeichen)
+        if (c != character)
             out += c;
     }
     return out;

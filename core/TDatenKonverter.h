@@ -69,7 +69,7 @@ public:
     std::string FormatParameters(std::string_view text) const;
 
     // A date in the print locale's pattern; empty for an empty pattern.
-    std::string DatumFormatieren(std::chrono::year_month_day datum) const;
+    std::string DatumFormatieren(std::chrono::year_month_day date) const;
 
     // Formatting of single values, in the print locale's conventions.
     std::string WertFormatieren(std::string_view text, int dezimalstellen,
@@ -124,7 +124,7 @@ private:
     std::string temperaturWert(double value) const;
     std::string TemperaturTextKombinieren(const std::string& c, const std::string& f) const;
     std::optional<double> hostLesen(std::string_view text) const;
-    std::optional<std::string> wertAusserhalb(std::string_view inhalt, bool temperatur) const;
+    std::optional<std::string> wertAusserhalb(std::string_view content, bool temperatur) const;
     std::optional<std::chrono::year_month_day> hostDatumLesen(std::string_view text) const;
     void klammerAusdruck(std::string_view text, std::size_t& pos, std::string& out) const;
 

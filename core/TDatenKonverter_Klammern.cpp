@@ -93,23 +93,23 @@ bool hatZahlform(std::string_view text, char dezimal)
 // double (or whose Fahrenheit value is), or a text that spells infinity or NaN. Such a
 // value prints as its text, or as the marker for infinity and NaN, and the expression
 // is reported; the conversion would otherwise print "inf" or "nan".
-std::optional<std::string> TDatenKonverter::wertAusserhalb(std::string_view inhalt,
+std::optional<std::string> TDatenKonverter::wertAusserhalb(std::string_view content,
                                                            bool temperatur) const
 {
     bool ausserhalb = false;
     bool unendlich = false;
-    for (std::size_t start = 0; start <= inhalt.size();) {
-        const std::size_t trenner = std::min(inhalt.find('_', start), inhalt.size());
-        const std::string_view teil = inhalt.substr(start, trenner - start);
-        const std::optional<double> wert = hostLesen(teil);
+    for (std::size_t start = 0; start <= content.size();) {
+        const std::size_t trenner = std::min(content.find('_', start), content.size());
+        const std::string_view teil = content.substr(start, trenner - start);
+        const std::optional<double> value = hostLesen(teil);
         unendlich = unendlich || nenntUnendlich(teil);
-        ausserhalb = ausserhalb || (!wert && hatZahlform(teil, m_host.dezimaltrenner)) ||
-                     (wert && temperatur && !std::isfinite(*wert * 9 / 5 + 32));
+        ausserhalb = ausserhalb || (!value && hatZahlform(teil, m_host.dezimaltrenner)) ||
+                     (value && temperatur && !std::isfinite(*value * 9 / 5 + 32));
         start = trenner + 1;
     }
     if (!ausserhalb && !unendlich)
         return std::nullopt;
-    return unendlich ? std::string(kKeinWert) : std::string(inhalt);
+    return unendlich ? std::string(kKeinWert) : std::string(content);
 }
 
 std::string TDatenKonverter::FormatParameters(std::string_view text) const
@@ -155,7 +155,7 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
     const std::size_t inhaltStart = pos + 1 + wortLaenge;
     const std::size_t zu = text.find('}', inhaltStart);
     const std::size_t inhaltEnde = zu == std::string_view::npos ? text.size() : zu;
-    const std::string_view inhalt = text.substr(inhaltStart, inhaltEnde - inhaltStart);
+    const std::string_view content = text.substr(inhaltStart, inhaltEnde - inhaltStart);
     const std::size_t danach = zu == std::string_view::npos ? text.size() : zu + 1;
 
     // temp, temp2 and date need their closing brace; without it only the
@@ -166,7 +166,7 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
                       schluessel == Schluessel::Temp || schluessel == Schluessel::Temp2;
     const bool temperatur = schluessel == Schluessel::Temp || schluessel == Schluessel::Temp2;
     if (zahl && (zu != std::string_view::npos || !temperatur)) {
-        if (const std::optional<std::string> ersatz = wertAusserhalb(inhalt, temperatur)) {
+        if (const std::optional<std::string> ersatz = wertAusserhalb(content, temperatur)) {
             logEntry(TMessageId::msgStop, "Wert ausserhalb des Zahlenbereichs: " +
                                               std::string(text.substr(pos, danach - pos)));
             out += *ersatz;
@@ -180,12 +180,12 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
     case Schluessel::Dec2: {
         const bool bereich = schluessel == Schluessel::Dec2;
         try {
-            out += bereich ? BereichTextFormatieren(inhalt) : ZahlTextFormatieren(inhalt);
+            out += bereich ? BereichTextFormatieren(content) : ZahlTextFormatieren(content);
         } catch (const EKlammerException&) {
             logEntry(TMessageId::msgStop, std::string("Fehlerhafter Klammerausdruck: {") +
-                                              (bereich ? "dec2 " : "dec ") + std::string(inhalt) +
+                                              (bereich ? "dec2 " : "dec ") + std::string(content) +
                                               "}");
-            out += inhalt;
+            out += content;
         }
         pos = danach;
         return;
@@ -193,19 +193,19 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
     case Schluessel::Temp: {
         if (zu == std::string_view::npos)
             return ohneAbschluss();
-        if (const auto celsius = hostLesen(inhalt))
+        if (const auto celsius = hostLesen(content))
             out += einTemperaturText(*celsius);
         else
-            out += BereichText(inhalt, inhalt, m_gradCelsius);
+            out += BereichText(content, content, m_gradCelsius);
         pos = danach;
         return;
     }
     case Schluessel::Temp2: {
-        const auto trenner = inhalt.find('_');
+        const auto trenner = content.find('_');
         if (zu == std::string_view::npos || trenner == std::string_view::npos)
             return ohneAbschluss();
-        const std::string_view a = inhalt.substr(0, trenner);
-        const std::string_view b = inhalt.substr(trenner + 1);
+        const std::string_view a = content.substr(0, trenner);
+        const std::string_view b = content.substr(trenner + 1);
         const auto minimum = hostLesen(a);
         const auto maximum = hostLesen(b);
         if (minimum && maximum)
@@ -220,15 +220,15 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
     case Schluessel::Date: {
         if (zu == std::string_view::npos)
             return ohneAbschluss();
-        if (const auto datum = hostDatumLesen(inhalt))
-            out += DatumFormatieren(*datum);
+        if (const auto date = hostDatumLesen(content))
+            out += DatumFormatieren(*date);
         else
-            out += inhalt;
+            out += content;
         pos = danach;
         return;
     }
     case Schluessel::Str: {
-        for (char c : inhalt) {
+        for (char c : content) {
             if (c >= '0' && c <= '9')
                 out += m_stringParams[static_cast<std::size_t>(c - '0')];
             else

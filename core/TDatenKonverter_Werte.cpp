@@ -82,12 +82,12 @@ std::string TDatenKonverter::TemperaturBereichFormatieren(std::optional<double> 
     return TemperaturTextKombinieren(c, f);
 }
 
-std::string TDatenKonverter::DatumFormatieren(std::chrono::year_month_day datum) const
+std::string TDatenKonverter::DatumFormatieren(std::chrono::year_month_day date) const
 {
     std::string text = m_datumsformat;
     if (text.empty())
         return text;
-    const unsigned monat = static_cast<unsigned>(datum.month());
+    const unsigned monat = static_cast<unsigned>(date.month());
     const bool name = m_monatsnamenZeigen && monat >= 1 && monat <= 12 &&
                       !m_monatsnamen[monat - 1].empty();
     // An all-numeric date has two-digit days and months, so that every date of a document reads
@@ -98,10 +98,10 @@ std::string TDatenKonverter::DatumFormatieren(std::chrono::year_month_day datum)
         std::snprintf(ziffern, sizeof ziffern, "%02u", zahl);
         return std::string(ziffern);
     };
-    const unsigned tag = static_cast<unsigned>(datum.day());
+    const unsigned tag = static_cast<unsigned>(date.day());
     ersetzeErstes(text, 'T', name ? std::to_string(tag) : zweistellig(tag));
     char jahr[8];
-    std::snprintf(jahr, sizeof jahr, "%04d", static_cast<int>(datum.year()));
+    std::snprintf(jahr, sizeof jahr, "%04d", static_cast<int>(date.year()));
     ersetzeErstes(text, 'J', jahr);
     ersetzeErstes(text, 'M', name ? m_monatsnamen[monat - 1] : zweistellig(monat));
     return text;
@@ -135,12 +135,12 @@ std::optional<std::chrono::year_month_day> TDatenKonverter::hostDatumLesen(std::
         return std::nullopt;
     if (jahr < 100)
         jahr += jahr < 50 ? 2000 : 1900;
-    const std::chrono::year_month_day datum{std::chrono::year(jahr),
+    const std::chrono::year_month_day date{std::chrono::year(jahr),
                                             std::chrono::month(static_cast<unsigned>(monat)),
                                             std::chrono::day(static_cast<unsigned>(tag))};
-    if (!datum.ok())
+    if (!date.ok())
         return std::nullopt;
-    return datum;
+    return date;
 }
 
 std::string TDatenKonverter::WertFormatieren(std::string_view text, int dezimalstellen,

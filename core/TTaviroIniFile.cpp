@@ -205,7 +205,7 @@ void TTaviroIniFile::LieferungPfadeAktualisieren(std::string_view ALieferung,
                                                  std::string_view AKunde)
 {
     const std::string lieferung = ordnerName(ALieferung);
-    const std::string kunde = ordnerName(AKunde);
+    const std::string customer = ordnerName(AKunde);
     struct PathRow {
         std::string TTaviroIniFile::*field;
         std::string_view key;
@@ -221,7 +221,7 @@ void TTaviroIniFile::LieferungPfadeAktualisieren(std::string_view ALieferung,
         std::string value =
             withSlash(ReadString(kTaviroSystem, row.key, m_datenverz + std::string(row.fallback)));
         TeilstringErsetzen(value, "$p$", lieferung);
-        TeilstringErsetzen(value, "$c$", kunde);
+        TeilstringErsetzen(value, "$c$", customer);
         this->*row.field = std::move(value);
     }
     LieferungDatenpfadAktualisieren();

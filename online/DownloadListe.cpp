@@ -89,13 +89,13 @@ core::Result<platform::dataset::DateTime> VersandzeitLesen(std::string_view text
 core::Result<std::vector<DispatchEntry>> DownloadListeLesen(const std::vector<std::string>& lines)
 {
     std::vector<DispatchEntry> entries;
-    std::string kunde;
+    std::string customer;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> fields = DownloadZeileTeilen(lines[i]);
         if (fields.empty())
             continue;
         if (!fields[0].empty()) {
-            kunde = fields[0];
+            customer = fields[0];
             continue;
         }
         const std::string where = "download list line " + std::to_string(i + 1) + ": ";
@@ -105,7 +105,7 @@ core::Result<std::vector<DispatchEntry>> DownloadListeLesen(const std::vector<st
         auto zeit = VersandzeitLesen(fields[3]);
         if (!zeit)
             return core::Error{where + zeit.error()};
-        entries.push_back({kunde, fields[1], fields[2], *zeit, fields[4], fields[5]});
+        entries.push_back({customer, fields[1], fields[2], *zeit, fields[4], fields[5]});
     }
     return entries;
 }

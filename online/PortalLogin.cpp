@@ -100,13 +100,13 @@ core::Result<std::string> PortalLogin::Direktlogin(std::string_view company,
                                                     std::string_view password)
 {
     if (!DirektloginErlaubt())
-        return core::Error{internal::meldung(internal::kPortalNurVerschluesselt,
+        return core::Error{internal::message(internal::kPortalNurVerschluesselt,
                                              {http::maskedAddress(m_portalUrl)})};
     auto response = abrufen(DirektloginAdresse(company, login, password), false);
     if (!response)
         return core::Error{response.error()};
     if (response->status < 300 || response->status >= 400 || response->location.empty())
-        return core::Error{internal::meldung(internal::kAnmeldungFehlgeschlagen)};
+        return core::Error{internal::message(internal::kAnmeldungFehlgeschlagen)};
     const std::string& target = response->location;
     if (const auto sid = target.find("sid="); sid != std::string::npos)
         m_sessionId = target.substr(sid + 4);
@@ -125,28 +125,28 @@ std::optional<std::string> PortalLogin::SeiteNachLogin(std::string_view target) 
 
 core::Result<std::vector<std::string>> PortalLogin::DownloadListeHolen()
 {
-    auto liste = abrufen(DownloadListeAdresse(), true);
-    if (!liste)
-        return core::Error{liste.error()};
+    auto list = abrufen(DownloadListeAdresse(), true);
+    if (!list)
+        return core::Error{list.error()};
     if (auto schluss = abrufen(SchlussAdresse(), true); !schluss)
         return core::Error{schluss.error()};
     // Counted before they are split: each line costs a string of its own.
-    const std::string& text = liste->body;
-    const auto zeilen = static_cast<std::size_t>(std::ranges::count(text, '\n')) +
+    const std::string& text = list->body;
+    const auto rows = static_cast<std::size_t>(std::ranges::count(text, '\n')) +
                         (!text.empty() && text.back() != '\n' ? 1 : 0);
-    if (zeilen > kMaxDownloadListeZeilen)
+    if (rows > kMaxDownloadListeZeilen)
         return core::Error{"the download list of the portal " + http::maskedAddress(m_portalUrl) +
-                           " has " + std::to_string(zeilen) + " lines, more than the " +
+                           " has " + std::to_string(rows) + " lines, more than the " +
                            std::to_string(kMaxDownloadListeZeilen) + " a list may have"};
     return textLines(text);
 }
 
 core::Result<std::size_t> DownloadsLaden(PortalLogin& portal, TVersandModule& versand)
 {
-    auto liste = portal.DownloadListeHolen();
-    if (!liste)
-        return core::Error{liste.error()};
-    return versand.DownloadsImportieren(*liste);
+    auto list = portal.DownloadListeHolen();
+    if (!list)
+        return core::Error{list.error()};
+    return versand.DownloadsImportieren(*list);
 }
 
 } // namespace online

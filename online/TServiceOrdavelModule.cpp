@@ -67,11 +67,11 @@ std::string trimmed(std::string text)
 // 0); a missing or null quantity is none, 0.
 const json* ungueltigeMenge(const json& teilung)
 {
-    const auto menge = teilung.find("quantity");
-    if (menge == teilung.end() || menge->is_null())
+    const auto quantity = teilung.find("quantity");
+    if (quantity == teilung.end() || quantity->is_null())
         return nullptr;
     const std::optional<int> anzahl = internal::jsonInteger(teilung, "quantity");
-    return anzahl && *anzahl >= 0 ? nullptr : &*menge;
+    return anzahl && *anzahl >= 0 ? nullptr : &*quantity;
 }
 
 // The bytes an order line holds, its texts included.
@@ -107,26 +107,26 @@ struct ArtikelAngaben {
     std::string auftragstext;
 };
 
-ArtikelAngaben artikelAngabenAus(const std::optional<json>& antwort, const std::string& kundenId)
+ArtikelAngaben artikelAngabenAus(const std::optional<json>& answer, const std::string& kundenId)
 {
     ArtikelAngaben angaben;
-    if (const json* daten = firstDataElement(antwort)) {
+    if (const json* data = firstDataElement(answer)) {
         std::string visko;
         angaben.ohneUn =
-            TServiceOrdavelModule::AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
-        angaben.auftragstext = auftragsText(*daten, kundenId);
+            TServiceOrdavelModule::AttributLesen(*data, "G-1VISKO", visko) && visko == "JA";
+        angaben.auftragstext = auftragsText(*data, kundenId);
     }
     return angaben;
 }
 
 // The best-before date of a batch's answer as "dd.mm.yyyy"; empty without one.
-std::string mindesthaltbarkeitAus(const std::optional<json>& antwort)
+std::string mindesthaltbarkeitAus(const std::optional<json>& answer)
 {
-    const json* daten = firstDataElement(antwort);
-    if (!daten)
+    const json* data = firstDataElement(answer);
+    if (!data)
         return {};
-    const auto datum = jsonText(*daten, "expiryDate");
-    return datum ? internal::isoDateAsGerman(*datum).value_or("") : std::string();
+    const auto date = jsonText(*data, "expiryDate");
+    return date ? internal::isoDateAsGerman(*date).value_or("") : std::string();
 }
 
 } // namespace
@@ -171,7 +171,7 @@ bool TServiceOrdavelModule::ZugangVerschluesselt() const
 
 std::string TServiceOrdavelModule::unverschluesseltMeldung() const
 {
-    return internal::meldung(internal::kNurVerschluesselt,
+    return internal::message(internal::kNurVerschluesselt,
                              {platform::http::maskedAddress(BaseUrl())});
 }
 
@@ -196,7 +196,7 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
     };
     if (!ZugangVerschluesselt()) {
         protokollieren(unverschluesseltMeldung());
-        m_fehler.push_back(wer + ": " + unverschluesseltMeldung());
+        m_error.push_back(wer + ": " + unverschluesseltMeldung());
         return std::nullopt;
     }
     std::string stream;
@@ -211,17 +211,17 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
             !setting.empty())
             grund += " ([" + std::string(core::kTaviroOptions) + "] " + std::string(setting) + ")";
         protokollieren(grund);
-        m_fehler.push_back(wer + ": " + grund);
+        m_error.push_back(wer + ": " + grund);
         return std::nullopt;
     }
-    core::Result<json> antwort = internal::parseAnswer(stream);
+    core::Result<json> answer = internal::parseAnswer(stream);
     stream = {};
-    if (!antwort) {
-        protokollieren(antwort.error());
-        m_fehler.push_back(wer + ": " + antwort.error());
+    if (!answer) {
+        protokollieren(answer.error());
+        m_error.push_back(wer + ": " + answer.error());
         return std::nullopt;
     }
-    return std::move(*antwort);
+    return std::move(*answer);
 }
 
 std::optional<json> TServiceOrdavelModule::AuftragLesen(std::string_view AOrderNo)
@@ -256,9 +256,9 @@ bool TServiceOrdavelModule::AttributLesen(const json& AObject, std::string_view 
     const json* attribute = jsonArray(AObject, "attributes");
     if (!attribute)
         return false;
-    for (const json& eintrag : *attribute) {
-        if (jsonText(eintrag, "attributeKey") == AKey) {
-            AText = jsonText(eintrag, "attributeValue").value_or("");
+    for (const json& entry : *attribute) {
+        if (jsonText(entry, "attributeKey") == AKey) {
+            AText = jsonText(entry, "attributeValue").value_or("");
             return true;
         }
     }
@@ -267,13 +267,13 @@ bool TServiceOrdavelModule::AttributLesen(const json& AObject, std::string_view 
 
 std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auftrag,
                                                                 std::string_view orderNo,
-                                                                TOrdavelAuftragArray& zeilen)
+                                                                TOrdavelAuftragArray& rows)
 {
-    TOrdavelAuftrag kopf;
-    kopf.Auftragsnr = std::string(orderNo);
-    kopf.Locales = m_settings.localesLabel;
-    kopf.Kunde = jsonText(auftrag, "customerName").value_or("");
-    kopf.Kundenreferenz = jsonText(auftrag, "orderReference").value_or("");
+    TOrdavelAuftrag header;
+    header.Auftragsnr = std::string(orderNo);
+    header.Locales = m_settings.localesLabel;
+    header.Kunde = jsonText(auftrag, "customerName").value_or("");
+    header.Kundenreferenz = jsonText(auftrag, "orderReference").value_or("");
     const std::string kundenId = jsonText(auftrag, "customerId").value_or("");
     const json* positionen = jsonArray(auftrag, "items");
     if (positionen) {
@@ -281,9 +281,9 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
             return abbruch;
     }
     if (!kundenId.empty()) {
-        const std::optional<json> antwort = KundeLesen(kundenId);
-        if (const json* kunde = firstDataElement(antwort))
-            AttributLesen(*kunde, "ETIK_SPRACHE", kopf.Locales);
+        const std::optional<json> answer = KundeLesen(kundenId);
+        if (const json* customer = firstDataElement(answer))
+            AttributLesen(*customer, "ETIK_SPRACHE", header.Locales);
     }
     if (!positionen)
         return std::nullopt;
@@ -296,15 +296,15 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     std::size_t bytes = 0;
     const auto anfuegen = [&](TOrdavelAuftrag zeile) {
         bytes += zeilenBytes(zeile);
-        zeilen.push_back(std::move(zeile));
+        rows.push_back(std::move(zeile));
         return bytes <= kMaxZeilenBytes;
     };
-    std::size_t nummer = 0;
+    std::size_t number = 0;
     for (const json& position : *positionen) {
-        ++nummer;
+        ++number;
         if (abgelaufen())
-            return fristMeldung(orderNo, nummer - 1, positionen->size());
-        TOrdavelAuftrag zeile = kopf;
+            return fristMeldung(orderNo, number - 1, positionen->size());
+        TOrdavelAuftrag zeile = header;
         zeile.ProduktMaterialnr = jsonText(position, "articleNo").value_or("");
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
         zeile.Gebindegroesse = trimmed(jsonText(position, "quantityPackagingUnit").value_or("") +
@@ -329,13 +329,13 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
             charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
             charge.Anzahl = internal::jsonInteger(teilung, "quantity").value_or(0);
             const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
-            auto datum = mindesthaltbarkeiten.find(schluessel);
-            if (datum == mindesthaltbarkeiten.end()) {
+            auto date = mindesthaltbarkeiten.find(schluessel);
+            if (date == mindesthaltbarkeiten.end()) {
                 const std::string gelesen =
                     mindesthaltbarkeitAus(ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr));
-                datum = mindesthaltbarkeiten.emplace(schluessel, gelesen).first;
+                date = mindesthaltbarkeiten.emplace(schluessel, gelesen).first;
             }
-            charge.Mindesthaltbarkeit = datum->second;
+            charge.Mindesthaltbarkeit = date->second;
             if (!anfuegen(std::move(charge)))
                 return zuGrossMeldung(orderNo);
         }
@@ -350,21 +350,21 @@ std::optional<std::string> TServiceOrdavelModule::positionenPruefen(const json& 
                                                                     bool mitKunde) const
 {
     const auto ungueltig = [orderNo](const std::string& was) {
-        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+        return internal::message(internal::kUngueltigeAntwort, {orderNo, was});
     };
     // Counted as the item loop asks: each article and each article's batch once.
     std::set<std::string> artikel;
     std::set<std::pair<std::string, std::string>> chargen;
     std::size_t zeilenAnzahl = 0;
-    std::size_t nummer = 0;
+    std::size_t number = 0;
     for (const json& position : positionen) {
-        const std::string stelle = std::to_string(++nummer);
+        const std::string stelle = std::to_string(++number);
         if (!position.is_object())
-            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
+            return ungueltig(internal::message(internal::kPositionKeinObjekt, {stelle}));
         // A line without an article number names no product a label could be made of.
         const std::string artikelNr = jsonText(position, "articleNo").value_or("");
         if (artikelNr.empty())
-            return ungueltig(internal::meldung(internal::kOhneArtikelnummer, {stelle}));
+            return ungueltig(internal::message(internal::kOhneArtikelnummer, {stelle}));
         artikel.insert(artikelNr);
         const json* teilungen = jsonArray(position, "batchSplit");
         zeilenAnzahl += teilungen && !teilungen->empty() ? teilungen->size() : 1;
@@ -372,30 +372,30 @@ std::optional<std::string> TServiceOrdavelModule::positionenPruefen(const json& 
             continue;
         for (const json& teilung : *teilungen) {
             if (!teilung.is_object())
-                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
+                return ungueltig(internal::message(internal::kChargeKeinObjekt,
                                                    {stelle, internal::shown(artikelNr)}));
             const std::string charge = jsonText(teilung, "batchNo").value_or("");
-            if (const json* menge = ungueltigeMenge(teilung))
+            if (const json* quantity = ungueltigeMenge(teilung))
                 return ungueltig(
-                    internal::meldung(internal::kMengeUngueltig,
+                    internal::message(internal::kMengeUngueltig,
                                       {stelle, internal::shown(artikelNr), internal::shown(charge),
-                                       internal::shownValue(*menge)}));
+                                       internal::shownValue(*quantity)}));
             chargen.emplace(artikelNr, charge);
         }
     }
     if (zeilenAnzahl > kMaxZeilen)
         return zuGrossMeldung(orderNo);
-    const std::size_t anfragen = 1 + (mitKunde ? 1 : 0) + artikel.size() + chargen.size();
-    if (anfragen <= kMaxAnfragen)
+    const std::size_t requests = 1 + (mitKunde ? 1 : 0) + artikel.size() + chargen.size();
+    if (requests <= kMaxAnfragen)
         return std::nullopt;
-    return internal::meldung(internal::kZuVieleAnfragen,
+    return internal::message(internal::kZuVieleAnfragen,
                              {orderNo, std::to_string(positionen.size()),
-                              std::to_string(anfragen), std::to_string(kMaxAnfragen)});
+                              std::to_string(requests), std::to_string(kMaxAnfragen)});
 }
 
 std::string TServiceOrdavelModule::zuGrossMeldung(std::string_view orderNo)
 {
-    return internal::meldung(internal::kAuftragZuGross, {orderNo, std::to_string(kMaxZeilen),
+    return internal::message(internal::kAuftragZuGross, {orderNo, std::to_string(kMaxZeilen),
                                                          std::to_string(kMaxZeilenBytes >> 20)});
 }
 
@@ -407,23 +407,23 @@ bool TServiceOrdavelModule::abgelaufen() const
 std::string TServiceOrdavelModule::fristMeldung(std::string_view orderNo, std::size_t gelesen,
                                                 std::size_t positionen) const
 {
-    return internal::meldung(internal::kFristAbgelaufen,
+    return internal::message(internal::kFristAbgelaufen,
                              {orderNo, std::to_string(m_auftragsFrist.count()),
                               std::to_string(gelesen), std::to_string(positionen)});
 }
 
 TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view AOrderNo)
 {
-    m_fehler.clear();
+    m_error.clear();
     m_letzteMeldung.clear();
-    TOrdavelAuftragArray zeilen;
+    TOrdavelAuftragArray rows;
     if (BaseUrl().empty()) {
-        melden(internal::meldung(internal::kNichtEingerichtet));
-        return zeilen;
+        melden(internal::message(internal::kNichtEingerichtet));
+        return rows;
     }
     if (!ZugangVerschluesselt()) {
         melden(unverschluesseltMeldung());
-        return zeilen;
+        return rows;
     }
     // The whole order, every request, attempt and pause of it, ends by one deadline.
     setDeadline(std::chrono::steady_clock::now() + m_auftragsFrist);
@@ -436,36 +436,36 @@ TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view 
             modul.m_auftragLaeuft = false;
         }
     } fristEnde{*this};
-    const std::optional<json> antwort = AuftragLesen(AOrderNo);
-    const json* auftrag = firstDataElement(antwort);
+    const std::optional<json> answer = AuftragLesen(AOrderNo);
+    const json* auftrag = firstDataElement(answer);
     if (!auftrag) {
-        if (antwort || LastResponseCode() == 404)
-            melden(internal::meldung(internal::kAuftragNichtGefunden, {AOrderNo}));
+        if (answer || LastResponseCode() == 404)
+            melden(internal::message(internal::kAuftragNichtGefunden, {AOrderNo}));
         else if (LastFailure() == platform::http::FailureKind::Connection ||
                  LastFailure() == platform::http::FailureKind::Other)
             // No answer, or none to trust: the address or the network is what to check.
-            melden(internal::meldung(internal::kNichtErreichbar, {BaseUrl()}) + " (" +
-                   m_fehler.front() + ")");
+            melden(internal::message(internal::kNichtErreichbar, {BaseUrl()}) + " (" +
+                   m_error.front() + ")");
         else
-            melden("Ordavel-Kommunikationsfehler: " + m_fehler.front());
-        return zeilen;
+            melden("Ordavel-Kommunikationsfehler: " + m_error.front());
+        return rows;
     }
-    if (std::optional<std::string> abbruch = auftragZeilen(*auftrag, AOrderNo, zeilen)) {
-        zeilen.clear();
+    if (std::optional<std::string> abbruch = auftragZeilen(*auftrag, AOrderNo, rows)) {
+        rows.clear();
         melden(std::move(*abbruch));
-        return zeilen;
+        return rows;
     }
-    if (!m_fehler.empty()) {
-        std::string text = internal::meldung(internal::kKommunikationsfehler, {AOrderNo});
-        for (const std::string& fehler : m_fehler)
+    if (!m_error.empty()) {
+        std::string text = internal::message(internal::kKommunikationsfehler, {AOrderNo});
+        for (const std::string& fehler : m_error)
             text += "\n" + fehler;
-        if (!zeilen.empty())
-            text += "\n" + internal::meldung(internal::kOhneDieseAngaben);
+        if (!rows.empty())
+            text += "\n" + internal::message(internal::kOhneDieseAngaben);
         melden(std::move(text));
-    } else if (zeilen.empty()) {
-        melden(internal::meldung(internal::kKeinePositionen, {AOrderNo}));
+    } else if (rows.empty()) {
+        melden(internal::message(internal::kKeinePositionen, {AOrderNo}));
     }
-    return zeilen;
+    return rows;
 }
 
 void TServiceOrdavelModule::melden(std::string text)

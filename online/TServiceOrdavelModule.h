@@ -91,7 +91,7 @@ private:
     // Adds the lines of the order's items; a bad answer or the deadline passed stops it with
     // the message naming the item.
     std::optional<std::string> auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,
-                                             TOrdavelAuftragArray& zeilen);
+                                             TOrdavelAuftragArray& rows);
     bool abgelaufen() const;
     // The message refusing an order whose items are not what the service sends, or would make
     // more than kMaxZeilen lines or need more than kMaxAnfragen requests.
@@ -105,7 +105,7 @@ private:
     void melden(std::string text);
 
     OrdavelSettings m_settings;
-    std::vector<std::string> m_fehler;  // failed reads of the current order fetch
+    std::vector<std::string> m_error;  // failed reads of the current order fetch
     std::string m_letzteMeldung;
     bool m_showMessages = true;
     bool m_auftragLaeuft = false; // the reads of an order fetch report in its one message

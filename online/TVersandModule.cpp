@@ -42,14 +42,14 @@ std::vector<dataset::KeyField> primaerschluessel()
 }
 
 // Writes the table, creating its folder when it is missing.
-core::Status schreiben(const dataset::Table& tabelle, const std::filesystem::path& datei)
+core::Status write(const dataset::Table& table, const std::filesystem::path& file)
 {
     std::error_code fehler;
-    std::filesystem::create_directories(datei.parent_path(), fehler);
+    std::filesystem::create_directories(file.parent_path(), fehler);
     if (fehler)
-        return core::Error{datei.parent_path().string() + ": cannot create the folder: " +
+        return core::Error{file.parent_path().string() + ": cannot create the folder: " +
                            fehler.message()};
-    return dataset::writeTable(tabelle, datei);
+    return dataset::writeTable(table, file);
 }
 
 std::string mitSchraegstrich(std::string pfad)
@@ -71,10 +71,10 @@ std::vector<dataset::Field> TVersandModule::Felder()
 
 dataset::Table TVersandModule::NeueTabelle()
 {
-    dataset::Table tabelle(Felder());
-    tabelle.setFormat({dataset::PacketForm::Binary, true});
-    tabelle.params().primaryKey = primaerschluessel();
-    return tabelle;
+    dataset::Table table(Felder());
+    table.setFormat({dataset::PacketForm::Binary, true});
+    table.params().primaryKey = primaerschluessel();
+    return table;
 }
 
 TVersandModule::TVersandModule()
@@ -133,7 +133,7 @@ core::Status TVersandModule::Speichern()
 {
     if (!m_tabelle)
         return {};
-    if (auto status = schreiben(*m_tabelle, Datei()); !status)
+    if (auto status = write(*m_tabelle, Datei()); !status)
         return status;
     m_tabelle->mergeChangeLog();
     return {};
@@ -151,16 +151,16 @@ core::Status TVersandModule::Schliessen()
     return status;
 }
 
-core::Result<std::size_t> DownloadsEintragen(dataset::Table& tabelle,
+core::Result<std::size_t> DownloadsEintragen(dataset::Table& table,
                                              const std::vector<std::string>& DownloadListe)
 {
-    auto eintraege = DownloadListeLesen(DownloadListe);
-    if (!eintraege)
-        return core::Error{eintraege.error()};
+    auto entries = DownloadListeLesen(DownloadListe);
+    if (!entries)
+        return core::Error{entries.error()};
     std::size_t hinzu = 0;
-    for (const DispatchEntry& e : *eintraege) {
+    for (const DispatchEntry& e : *entries) {
         const dataset::EditStatus status =
-            tabelle.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
+            table.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
         if (status.code() == dataset::kErrorKeyViolation)
             continue;
         if (!status)
@@ -179,7 +179,7 @@ core::Result<std::size_t> TVersandModule::DownloadsImportieren(const std::vector
     auto hinzu = DownloadsEintragen(neu, DownloadListe);
     if (!hinzu)
         return core::Error{hinzu.error()};
-    if (auto status = schreiben(neu, Datei()); !status)
+    if (auto status = write(neu, Datei()); !status)
         return core::Error{status.error()};
     neu.mergeChangeLog();
     m_tabelle = std::move(neu);

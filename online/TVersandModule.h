@@ -72,7 +72,7 @@ private:
 // Adds the entries of a download list to a dispatch-log table (as TVersandModule::NeueTabelle)
 // in memory, skipping those already in it; the error names the line or the row refused.
 // Answers the number of rows added.
-core::Result<std::size_t> DownloadsEintragen(platform::dataset::Table& tabelle,
+core::Result<std::size_t> DownloadsEintragen(platform::dataset::Table& table,
                                              const std::vector<std::string>& DownloadListe);
 
 } // namespace online

@@ -36,39 +36,39 @@ const Einheit* einheitFuer(std::string_view text)
     return nullptr;
 }
 
-bool ganzUndTeilbar(double wert, double teiler)
+bool ganzUndTeilbar(double value, double teiler)
 {
-    return wert == std::floor(wert) && std::fmod(wert, teiler) == 0;
+    return value == std::floor(value) && std::fmod(value, teiler) == 0;
 }
 
 // "%g" with up to 15 significant digits.
-std::string zahl(double wert)
+std::string zahl(double value)
 {
     char text[40];
-    std::snprintf(text, sizeof text, "%.15g", wert);
+    std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 
-double feldZahl(const dataset::RowValues& zeile, std::optional<std::size_t> feld)
+double feldZahl(const dataset::RowValues& zeile, std::optional<std::size_t> field)
 {
-    if (!feld)
+    if (!field)
         return 0;
-    auto wert = dataset::toFloat(zeile[*feld]);
-    return wert ? *wert : 0;
+    auto value = dataset::toFloat(zeile[*field]);
+    return value ? *value : 0;
 }
 
 } // namespace
 
-std::string BestandSummen(const dataset::TableView& bestand)
+std::string BestandSummen(const dataset::TableView& stock)
 {
-    const dataset::Table& table = bestand.table();
-    const auto groesse = table.findField("Groesse");
+    const dataset::Table& table = stock.table();
+    const auto size = table.findField("Groesse");
     const auto einheitFeld = table.findField("GroesseEinheit");
     const auto anzahl = table.findField("AnzDurchschnitt");
     // A cursor of its own over the same rows and filter, so the user's position stays.
     std::optional<dataset::Filter> filter;
-    if (!bestand.filter().empty()) {
-        auto compiled = dataset::Filter::compile(bestand.filter(), table);
+    if (!stock.filter().empty()) {
+        auto compiled = dataset::Filter::compile(stock.filter(), table);
         if (compiled)
             filter = std::move(*compiled);
     }
@@ -80,7 +80,7 @@ std::string BestandSummen(const dataset::TableView& bestand)
         if (einheit == nullptr)
             continue;
         summen[static_cast<int>(einheit->summe)] +=
-            feldZahl(zeile.values, groesse) * feldZahl(zeile.values, anzahl) * einheit->faktor;
+            feldZahl(zeile.values, size) * feldZahl(zeile.values, anzahl) * einheit->faktor;
     }
 
     double masse = summen[0];

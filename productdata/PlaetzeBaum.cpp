@@ -14,14 +14,14 @@ namespace dataset = platform::dataset;
 
 namespace {
 
-// Sets `feld` to `neu` in every visible row whose `feld` holds `alt`; compared in code, so a name
+// Sets `field` to `neu` in every visible row whose `field` holds `alt`; compared in code, so a name
 // is never read as part of a filter expression.
-core::Status ersetzen(dataset::Table& table, std::string_view feld, const std::string& alt,
+core::Status ersetzen(dataset::Table& table, std::string_view field, const std::string& alt,
                       const std::string& neu)
 {
-    const auto index = table.findField(feld);
+    const auto index = table.findField(field);
     if (!index)
-        return core::Error{"the table has no field " + std::string(feld)};
+        return core::Error{"the table has no field " + std::string(field)};
     std::vector<std::size_t> treffer;
     for (std::size_t i = 0; i < table.rows().size(); ++i) {
         const dataset::Row& zeile = table.rows()[i];
@@ -37,16 +37,16 @@ core::Status ersetzen(dataset::Table& table, std::string_view feld, const std::s
     return {};
 }
 
-// Deletes every visible row whose `feld` holds `wert` (only the first with `nurErste`).
-void loeschen(dataset::Table& table, std::string_view feld, const std::string& wert,
+// Deletes every visible row whose `field` holds `value` (only the first with `nurErste`).
+void loeschen(dataset::Table& table, std::string_view field, const std::string& value,
               bool nurErste)
 {
-    const auto index = table.findField(feld);
+    const auto index = table.findField(field);
     if (!index)
         return;
     for (std::size_t i = 0; i < table.rows().size(); ++i) {
         const dataset::Row& zeile = table.rows()[i];
-        if (!zeile.visible() || dataset::toText(zeile.values[*index]) != wert)
+        if (!zeile.visible() || dataset::toText(zeile.values[*index]) != value)
             continue;
         table.deleteRow(i);
         if (nurErste)
@@ -184,15 +184,15 @@ core::Status PlaetzeBaum::nameErlaubt(const std::string& AName) const
     if (!platz)
         return core::Error{platz.error()};
     const dataset::Table& table = (*platz)->table();
-    const auto feld = table.findField("Platz");
+    const auto field = table.findField("Platz");
     for (const dataset::Row& zeile : table.rows()) {
-        if (zeile.visible() && feld && dataset::toText(zeile.values[*feld]) == AName)
+        if (zeile.visible() && field && dataset::toText(zeile.values[*field]) == AName)
             return core::Error{"a place named \"" + AName + "\" exists already"};
     }
     return {};
 }
 
-core::Result<std::size_t> PlaetzeBaum::NeuerPlatz(std::size_t AUnter)
+core::Result<std::size_t> PlaetzeBaum::NewPlace(std::size_t AUnter)
 {
     if (AUnter >= m_knoten.size() || m_knoten[AUnter].entfernt)
         return core::Error{"no place is selected"};
@@ -235,7 +235,7 @@ core::Status PlaetzeBaum::aenderungSpeichern(core::Status geaendert)
     return geaendert;
 }
 
-core::Status PlaetzeBaum::PlatzLoeschen(std::size_t id)
+core::Status PlaetzeBaum::DeletePlace(std::size_t id)
 {
     if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
         return core::Error{"only a place can be deleted"};
@@ -243,15 +243,15 @@ core::Status PlaetzeBaum::PlatzLoeschen(std::size_t id)
     const std::size_t eltern = m_knoten[id].eltern;
     const std::string neuerEltern = eltern == kWurzel ? std::string() : m_knoten[eltern].text;
     auto platz = m_module.PlatzTabelle();
-    auto bestand = m_module.BestandTabelle();
-    auto anweisung = m_module.AnweisungTabelle();
-    for (const auto* tabelle : {&platz, &bestand, &anweisung}) {
+    auto stock = m_module.BestandTabelle();
+    auto instruction = m_module.AnweisungTabelle();
+    for (const auto* tabelle : {&platz, &stock, &instruction}) {
         if (!*tabelle)
             return core::Error{tabelle->error()};
     }
     loeschen((*platz)->table(), "Platz", name, true);
-    loeschen((*bestand)->table(), "Platz", name, false);
-    loeschen((*anweisung)->table(), "Platz", name, false);
+    loeschen((*stock)->table(), "Platz", name, false);
+    loeschen((*instruction)->table(), "Platz", name, false);
     if (auto status = aenderungSpeichern(ersetzen((*platz)->table(), "Oberplatz", name, neuerEltern));
         !status)
         return status;
@@ -276,28 +276,28 @@ core::Status PlaetzeBaum::PlatzUmbenennen(std::size_t id, const std::string& ANe
     if (auto status = nameErlaubt(ANeu); !status)
         return status;
     auto platz = m_module.PlatzTabelle();
-    auto bestand = m_module.BestandTabelle();
-    auto anweisung = m_module.AnweisungTabelle();
-    for (const auto* tabelle : {&platz, &bestand, &anweisung}) {
+    auto stock = m_module.BestandTabelle();
+    auto instruction = m_module.AnweisungTabelle();
+    for (const auto* tabelle : {&platz, &stock, &instruction}) {
         if (!*tabelle)
             return core::Error{tabelle->error()};
     }
-    dataset::Table& plaetze = (*platz)->table();
-    const auto feld = plaetze.findField("Platz");
-    for (std::size_t i = 0; i < plaetze.rows().size() && feld; ++i) {
-        const dataset::Row& zeile = plaetze.rows()[i];
-        if (!zeile.visible() || dataset::toText(zeile.values[*feld]) != alt)
+    dataset::Table& places = (*platz)->table();
+    const auto field = places.findField("Platz");
+    for (std::size_t i = 0; i < places.rows().size() && field; ++i) {
+        const dataset::Row& zeile = places.rows()[i];
+        if (!zeile.visible() || dataset::toText(zeile.values[*field]) != alt)
             continue;
         std::vector<dataset::Value> werte = zeile.values.unpacked();
-        werte[*feld] = ANeu;
-        if (auto status = plaetze.updateRow(i, std::move(werte)); !status)
+        werte[*field] = ANeu;
+        if (auto status = places.updateRow(i, std::move(werte)); !status)
             return aenderungSpeichern(core::Error{status.error()});
         break;
     }
     core::Status geaendert;
-    for (auto status : {ersetzen(plaetze, "Oberplatz", alt, ANeu),
-                        ersetzen((*bestand)->table(), "Platz", alt, ANeu),
-                        ersetzen((*anweisung)->table(), "Platz", alt, ANeu)}) {
+    for (auto status : {ersetzen(places, "Oberplatz", alt, ANeu),
+                        ersetzen((*stock)->table(), "Platz", alt, ANeu),
+                        ersetzen((*instruction)->table(), "Platz", alt, ANeu)}) {
         if (!status && geaendert)
             geaendert = status;
     }

@@ -55,9 +55,9 @@ public:
     // The name a new place gets.
     std::string NeuerKnoten;
     // Adds a place named NeuerKnoten below the node and selects it alone; its id.
-    core::Result<std::size_t> NeuerPlatz(std::size_t AUnter);
+    core::Result<std::size_t> NewPlace(std::size_t AUnter);
     // Deletes the place with its stock and instruction rows; its sub-places move up to its parent.
-    core::Status PlatzLoeschen(std::size_t id);
+    core::Status DeletePlace(std::size_t id);
     // Renames the place, its children's parent name and its stock and instruction rows.
     core::Status PlatzUmbenennen(std::size_t id, const std::string& ANeu);
 

@@ -39,30 +39,30 @@ constexpr StammabfrageFeld kFelder[] = {
 constexpr std::string_view kSortierteFelder[] = {"UnNummer",  "CasNummer", "Name",       "Kennung",
                                                  "IsoLocale", "Stufe",     "Bearbeitet", "Link"};
 
-bool nimmtTeil(const StammabfrageFeld& feld, bool liste)
+bool nimmtTeil(const StammabfrageFeld& field, bool list)
 {
-    switch (feld.teilnahme) {
+    switch (field.teilnahme) {
     case FeldTeilnahme::Immer:
         return true;
     case FeldTeilnahme::NurSuche:
-        return !liste;
+        return !list;
     case FeldTeilnahme::NurListe:
-        return liste;
+        return list;
     }
     return false;
 }
 
-// Moves the field called `name` to `ziel`, clamped to the list.
+// Moves the field called `name` to `target`, clamped to the list.
 void verschieben(std::vector<const StammabfrageFeld*>& felder, std::string_view name,
-                 std::ptrdiff_t ziel)
+                 std::ptrdiff_t target)
 {
     const auto it = std::ranges::find(felder, name, &StammabfrageFeld::name);
     if (it == felder.end())
         return;
-    const StammabfrageFeld* feld = *it;
+    const StammabfrageFeld* field = *it;
     felder.erase(it);
-    ziel = std::clamp<std::ptrdiff_t>(ziel, 0, static_cast<std::ptrdiff_t>(felder.size()));
-    felder.insert(felder.begin() + ziel, feld);
+    target = std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(felder.size()));
+    felder.insert(felder.begin() + target, field);
 }
 
 } // namespace
@@ -75,13 +75,13 @@ std::span<const StammabfrageFeld> stammabfrageFelder()
 std::vector<const StammabfrageFeld*> felderInSpaltenfolge(TStammabfrageArt art,
                                                           std::span<const std::string> sortierung)
 {
-    const bool liste = istListenart(art);
+    const bool list = istListenart(art);
     std::vector<const StammabfrageFeld*> felder;
-    for (const StammabfrageFeld& feld : kFelder) {
-        if (nimmtTeil(feld, liste))
-            felder.push_back(&feld);
+    for (const StammabfrageFeld& field : kFelder) {
+        if (nimmtTeil(field, list))
+            felder.push_back(&field);
     }
-    if (liste)
+    if (list)
         return felder;
     for (std::string_view name : kSortierteFelder) {
         const auto it = std::ranges::find(sortierung, name);

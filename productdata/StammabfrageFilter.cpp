@@ -23,9 +23,9 @@ constexpr std::string_view kFreigabeFelder[] = {"FreiSDB", "FreiBA", "FreiEtiket
 
 const std::string_view* findFreigabeFeld(std::string_view name)
 {
-    for (const std::string_view& feld : kFreigabeFelder) {
-        if (core::equalsIgnoringCase(feld, name))
-            return &feld;
+    for (const std::string_view& field : kFreigabeFelder) {
+        if (core::equalsIgnoringCase(field, name))
+            return &field;
     }
     return nullptr;
 }
@@ -38,17 +38,17 @@ std::string enthaeltMuster(std::string_view text)
 
 // Matches the term anywhere in the field, in any case: both sides go through the filter's
 // Upper(), so letters beyond a-z (Ä, é) fold the same way in the data and the term.
-std::string enthaeltOhneGrossKlein(std::string_view feld, std::string_view begriff)
+std::string enthaeltOhneGrossKlein(std::string_view field, std::string_view begriff)
 {
-    return "(Upper(" + std::string(feld) + ") like Upper(" + enthaeltMuster(begriff) + ")" +
+    return "(Upper(" + std::string(field) + ") like Upper(" + enthaeltMuster(begriff) + ")" +
            std::string(kLikeEscapeKlausel) + ")";
 }
 
 bool istGanzzahl(std::string_view text, long long& zahl)
 {
     const char* ende = text.data() + text.size();
-    const auto [stelle, fehler] = std::from_chars(text.data(), ende, zahl);
-    return fehler == std::errc{} && stelle == ende;
+    const auto [stelle, error] = std::from_chars(text.data(), ende, zahl);
+    return error == std::errc{} && stelle == ende;
 }
 
 // The condition on the search term; empty when the kind adds none.
@@ -79,37 +79,37 @@ std::string begriffBedingung(TStammabfrageArt art, std::string_view begriff)
 
 } // namespace
 
-core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& einstellungen)
+core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& settings)
 {
-    if (istListenart(einstellungen.Abfrageart))
+    if (istListenart(settings.Abfrageart))
         return std::string();
     std::vector<std::string> bedingungen;
-    if (einstellungen.SuchMaxStufe < kKeineStufengrenze) {
-        bedingungen.push_back("(Stufe <= '" + std::to_string(einstellungen.SuchMaxStufe) + "')");
+    if (settings.SuchMaxStufe < kKeineStufengrenze) {
+        bedingungen.push_back("(Stufe <= '" + std::to_string(settings.SuchMaxStufe) + "')");
     }
-    if (!einstellungen.SuchLocale.empty()) {
-        bedingungen.push_back("(IsoLocale like " + enthaeltMuster(einstellungen.SuchLocale) +
+    if (!settings.SuchLocale.empty()) {
+        bedingungen.push_back("(IsoLocale like " + enthaeltMuster(settings.SuchLocale) +
                               std::string(kLikeEscapeKlausel) + ")");
     }
-    if (!einstellungen.SuchFreigabeFeld.empty()) {
-        const std::string_view* feld = findFreigabeFeld(einstellungen.SuchFreigabeFeld);
-        if (!feld) {
-            return core::Error{"product search: '" + einstellungen.SuchFreigabeFeld +
+    if (!settings.SuchFreigabeFeld.empty()) {
+        const std::string_view* field = findFreigabeFeld(settings.SuchFreigabeFeld);
+        if (!field) {
+            return core::Error{"product search: '" + settings.SuchFreigabeFeld +
                                "' is not a release field"};
         }
-        bedingungen.push_back(std::string(*feld) + " = 'J'");
+        bedingungen.push_back(std::string(*field) + " = 'J'");
     }
-    if (!einstellungen.SuchBegriff.empty()) {
-        std::string bedingung =
-            begriffBedingung(einstellungen.Abfrageart, einstellungen.SuchBegriff);
-        if (!bedingung.empty())
-            bedingungen.push_back(std::move(bedingung));
+    if (!settings.SuchBegriff.empty()) {
+        std::string condition =
+            begriffBedingung(settings.Abfrageart, settings.SuchBegriff);
+        if (!condition.empty())
+            bedingungen.push_back(std::move(condition));
     }
     std::string filter;
-    for (const std::string& bedingung : bedingungen) {
+    for (const std::string& condition : bedingungen) {
         if (!filter.empty())
             filter += " and ";
-        filter += bedingung;
+        filter += condition;
     }
     return filter;
 }

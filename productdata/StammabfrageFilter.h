@@ -21,6 +21,6 @@ struct StammabfrageEinstellungen {
 // locale, release field, then the term by kind. The list kinds give no filter. Every outside
 // text enters quoted, and where a term is meant literally its % and _ are escaped. Fails for a
 // release field that is none of the names table's release fields.
-core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& einstellungen);
+core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& settings);
 
 } // namespace productdata

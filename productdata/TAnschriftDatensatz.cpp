@@ -23,7 +23,7 @@ constexpr std::string_view kZeilenende = "\r\n";
 // The record field each column of the address table fills, by the column list's record field.
 struct RecordFeld {
     std::string_view name;
-    Text feld;
+    Text field;
 };
 constexpr RecordFeld kRecordFelder[] = {
     {"Kurzname", &TAnschriftRecord::Kurzname},
@@ -49,39 +49,39 @@ constexpr RecordFeld kRecordFelder[] = {
 
 Text findRecordFeld(std::string_view name)
 {
-    for (const RecordFeld& eintrag : kRecordFelder) {
-        if (eintrag.name == name)
-            return eintrag.feld;
+    for (const RecordFeld& entry : kRecordFelder) {
+        if (entry.name == name)
+            return entry.field;
     }
     return nullptr;
 }
 
 // Copies the cursor's row into a fresh record; an empty table gives empty fields.
 core::Result<TAnschriftRecord> anschriftAusZeile(ds::TableView& tabelle,
-                                                 const std::filesystem::path& datei)
+                                                 const std::filesystem::path& file)
 {
-    TAnschriftRecord anschrift;
-    for (const ColumnDef& spalte : bereichColumns()) {
-        const std::optional<std::size_t> index = tabelle.table().findField(spalte.name);
+    TAnschriftRecord address;
+    for (const ColumnDef& column : bereichColumns()) {
+        const std::optional<std::size_t> index = tabelle.table().findField(column.name);
         if (!index) {
-            return core::Error{datei.string() + ": column " + std::string(spalte.name) +
+            return core::Error{file.string() + ": column " + std::string(column.name) +
                                " is missing"};
         }
-        const Text feld = findRecordFeld(spalte.recordField);
-        if (feld && !tabelle.isEmpty())
-            anschrift.*feld = ds::toText(tabelle.value(*index));
+        const Text field = findRecordFeld(column.recordField);
+        if (field && !tabelle.isEmpty())
+            address.*field = ds::toText(tabelle.value(*index));
     }
-    if (anschrift.Anzeigename.empty())
-        anschrift.Anzeigename = anschrift.Kurzname;
-    return anschrift;
+    if (address.Anzeigename.empty())
+        address.Anzeigename = address.Kurzname;
+    return address;
 }
 
 // Tells the user that a logo file is unusable, as a modal error box, and logs the reason.
-void logoFehlerMelden(std::string_view datei, const std::string& grund)
+void logoFehlerMelden(std::string_view file, const std::string& grund)
 {
-    core::logEntry(core::TMessageId::msgLogo, std::string(datei) + ": " + grund);
+    core::logEntry(core::TMessageId::msgLogo, std::string(file) + ": " + grund);
     if (core::ILogging* logging = core::Logging().get()) {
-        logging->ModalerDialog("Datei " + std::string(datei) +
+        logging->ModalerDialog("Datei " + std::string(file) +
                                    " entspricht nicht den Anforderungen des Betriebsystems.\n\n"
                                    "Bitte kontaktieren Sie Brennick.",
                                core::TMsgDlgType::mtError, core::buttons({core::TMsgDlgBtn::mbOK}),
@@ -89,23 +89,23 @@ void logoFehlerMelden(std::string_view datei, const std::string& grund)
     }
 }
 
-bool dateiVorhanden(const std::filesystem::path& datei)
+bool dateiVorhanden(const std::filesystem::path& file)
 {
     std::error_code fehler;
-    return std::filesystem::is_regular_file(datei, fehler);
+    return std::filesystem::is_regular_file(file, fehler);
 }
 
 // The logo file of the folder; nullptr when there is none or it cannot be decoded (reported).
-std::shared_ptr<const platform::Picture> ladeLogo(const std::filesystem::path& ordner,
-                                                  std::string_view datei)
+std::shared_ptr<const platform::Picture> ladeLogo(const std::filesystem::path& folder,
+                                                  std::string_view file)
 {
-    const std::filesystem::path pfad = ordner / datei;
-    core::Result<platform::Picture> bild = platform::Picture::fromFile(pfad);
-    if (!bild) {
-        logoFehlerMelden(datei, bild.error());
+    const std::filesystem::path pfad = folder / file;
+    core::Result<platform::Picture> image = platform::Picture::fromFile(pfad);
+    if (!image) {
+        logoFehlerMelden(file, image.error());
         return nullptr;
     }
-    return std::make_shared<const platform::Picture>(std::move(*bild));
+    return std::make_shared<const platform::Picture>(std::move(*image));
 }
 
 } // namespace
@@ -126,31 +126,31 @@ std::string TAnschriftDatensatz::LiesAnschrift(TAnschriftenKundenModule& MyAnsch
         if (!gefunden || !*gefunden)
             tabelle.first();
     }
-    core::Result<TAnschriftRecord> anschrift =
+    core::Result<TAnschriftRecord> address =
         anschriftAusZeile(tabelle, MyAnschriftenKundenModule.Dateiname());
-    if (!anschrift)
-        return anschrift.error();
-    m_anschrift = std::move(*anschrift);
+    if (!address)
+        return address.error();
+    m_anschrift = std::move(*address);
 
     LogosLaden(MyAnschriftenKundenModule.Pfad());
     return {};
 }
 
-void TAnschriftDatensatz::LogosLaden(const std::filesystem::path& ordner)
+void TAnschriftDatensatz::LogosLaden(const std::filesystem::path& folder)
 {
     m_logoColor.reset();
     m_logoMono.reset();
-    if (ordner.empty())
+    if (folder.empty())
         return;
-    if (dateiVorhanden(ordner / kLogoFile)) {
-        m_logoColor = ladeLogo(ordner, kLogoFile);
+    if (dateiVorhanden(folder / kLogoFile)) {
+        m_logoColor = ladeLogo(folder, kLogoFile);
         m_logoMono = m_logoColor;
         return;
     }
-    if (dateiVorhanden(ordner / kLogoColourFile))
-        m_logoColor = ladeLogo(ordner, kLogoColourFile);
-    if (dateiVorhanden(ordner / kLogoMonoFile))
-        m_logoMono = ladeLogo(ordner, kLogoMonoFile);
+    if (dateiVorhanden(folder / kLogoColourFile))
+        m_logoColor = ladeLogo(folder, kLogoColourFile);
+    if (dateiVorhanden(folder / kLogoMonoFile))
+        m_logoMono = ladeLogo(folder, kLogoMonoFile);
 }
 
 void TAnschriftDatensatz::LiesAnschrift(const IXmlDatensatz& /*ADatensatz*/)
@@ -173,11 +173,11 @@ std::string TAnschriftDatensatz::SchreibeAnschrift(TAnschriftenKundenModule& AMo
     const bool neu = tabelle.state() == ds::EditState::Browse;
     if (neu)
         tabelle.append();
-    for (const ColumnDef& spalte : bereichColumns()) {
-        const Text feld = findRecordFeld(spalte.recordField);
-        if (feld == nullptr)
+    for (const ColumnDef& column : bereichColumns()) {
+        const Text field = findRecordFeld(column.recordField);
+        if (field == nullptr)
             continue;
-        if (auto set = tabelle.setValue(spalte.name, m_anschrift.*feld); !set) {
+        if (auto set = tabelle.setValue(column.name, m_anschrift.*field); !set) {
             if (neu)
                 tabelle.cancel();
             return AModul.Dateiname().string() + ": " + set.error();

@@ -54,7 +54,7 @@ public:
     const platform::Picture* LogoMono() const { return m_logoMono.get(); }
 
 private:
-    void LogosLaden(const std::filesystem::path& ordner);
+    void LogosLaden(const std::filesystem::path& folder);
 
     TAnschriftRecord m_anschrift;
     // Shared: one "logo.bmp" serves as both logos.

@@ -20,7 +20,7 @@ using Schluessel = std::pair<std::string, std::string>;
 // Where each marking class goes: pictograms need no text, statements count only with one.
 struct KlassenZiel {
     std::string_view klasse;
-    std::string TKurzdatenLand::*feld;
+    std::string TKurzdatenLand::*field;
     std::string_view trenner;
     bool textNoetig;
 };
@@ -32,38 +32,38 @@ constexpr KlassenZiel kKlassenZiele[] = {
 
 const KlassenZiel* findKlassenZiel(std::string_view klasse)
 {
-    for (const KlassenZiel& ziel : kKlassenZiele) {
-        if (ziel.klasse == klasse)
-            return &ziel;
+    for (const KlassenZiel& target : kKlassenZiele) {
+        if (target.klasse == klasse)
+            return &target;
     }
     return nullptr;
 }
 
-void anhaengen(std::string& liste, std::string_view trenner, std::string_view wert)
+void anhaengen(std::string& list, std::string_view trenner, std::string_view value)
 {
-    if (!liste.empty())
-        liste += trenner;
-    liste += wert;
+    if (!list.empty())
+        list += trenner;
+    list += value;
 }
 
 // One table of the delivery with the positions of the columns the index reads.
 class KennzeichnungsTabelle {
 public:
-    static core::Result<KennzeichnungsTabelle> lesen(const fs::path& ordner, std::string_view datei,
-                                       std::initializer_list<std::string_view> spalten)
+    static core::Result<KennzeichnungsTabelle> lesen(const fs::path& folder, std::string_view file,
+                                       std::initializer_list<std::string_view> columns)
     {
-        core::Result<ds::Table> tabelle = ds::readTable(ordner / datei);
+        core::Result<ds::Table> tabelle = ds::readTable(folder / file);
         if (!tabelle)
             return core::Error{tabelle.error()};
         KennzeichnungsTabelle t;
         t.m_table = std::make_unique<ds::Table>(std::move(*tabelle));
-        for (std::string_view name : spalten) {
+        for (std::string_view name : columns) {
             const std::optional<std::size_t> index = t.m_table->findField(name);
             if (!index) {
-                return core::Error{std::string(datei) + ": column " + std::string(name) +
+                return core::Error{std::string(file) + ": column " + std::string(name) +
                                    " is missing"};
             }
-            t.m_spalten.push_back(*index);
+            t.m_columns.push_back(*index);
         }
         return t;
     }
@@ -73,16 +73,16 @@ public:
     // The text of the n-th requested column in a row.
     std::string text(const ds::RowValues& zeile, std::size_t n) const
     {
-        return ds::toText(zeile.at(m_spalten.at(n)));
+        return ds::toText(zeile.at(m_columns.at(n)));
     }
     bool wahr(const ds::RowValues& zeile, std::size_t n) const
     {
-        return ds::toBoolean(zeile.at(m_spalten.at(n)));
+        return ds::toBoolean(zeile.at(m_columns.at(n)));
     }
 
 private:
     std::unique_ptr<ds::Table> m_table; // stable for the views over it
-    std::vector<std::size_t> m_spalten;
+    std::vector<std::size_t> m_columns;
 };
 
 enum NamenSpalte : std::size_t { nKennung, nIsoLocale, nName, nLink };
@@ -109,8 +109,8 @@ enum KennzSpalte : std::size_t {
 
 class IndexLeser {
 public:
-    IndexLeser(KennzeichnungsTabelle stamm, KennzeichnungsTabelle kennzeichnungen)
-        : m_stamm(std::move(stamm)),
+    IndexLeser(KennzeichnungsTabelle master, KennzeichnungsTabelle kennzeichnungen)
+        : m_stamm(std::move(master)),
           m_kennz(std::move(kennzeichnungen))
     {
         // The first master row of a product and locale counts, as a filter's first row would.
@@ -179,10 +179,10 @@ private:
                 continue;
             if (!m_kennz.wahr(werte, kAbschnitt2) && !m_kennz.wahr(werte, kEuBesKennz))
                 continue;
-            const KlassenZiel* ziel = findKlassenZiel(m_kennz.text(werte, kKlasse));
-            if (!ziel || (ziel->textNoetig && m_kennz.text(werte, kText).empty()))
+            const KlassenZiel* target = findKlassenZiel(m_kennz.text(werte, kKlasse));
+            if (!target || (target->textNoetig && m_kennz.text(werte, kText).empty()))
                 continue;
-            anhaengen(land.*(ziel->feld), ziel->trenner, m_kennz.text(werte, kSatz));
+            anhaengen(land.*(target->field), target->trenner, m_kennz.text(werte, kSatz));
         }
     }
 
@@ -194,27 +194,27 @@ private:
 
 } // namespace
 
-core::Result<TKennzeichnungen> TKennzeichnungen::Einlesen(const fs::path& lieferungspfad,
+core::Result<TKennzeichnungen> TKennzeichnungen::Einlesen(const fs::path& deliveryPath,
                                                           bool SuchlinksBeruecksichtigen)
 {
     core::Result<KennzeichnungsTabelle> namen =
-        KennzeichnungsTabelle::lesen(lieferungspfad, "Namen.cds", {"Kennung", "IsoLocale", "Name", "Link"});
+        KennzeichnungsTabelle::lesen(deliveryPath, "Namen.cds", {"Kennung", "IsoLocale", "Name", "Link"});
     if (!namen)
         return core::Error{namen.error()};
-    core::Result<KennzeichnungsTabelle> stamm = KennzeichnungsTabelle::lesen(
-        lieferungspfad, "Stamm.cds",
+    core::Result<KennzeichnungsTabelle> master = KennzeichnungsTabelle::lesen(
+        deliveryPath, "Stamm.cds",
         {"Kennung", "IsoLocale", "DeSchutzstufe", "DeGefgruppen", "KindersicherungJaNein",
          "TastbarJaNein", "EinstufungGhsKurz", "GhsSignalwort"});
-    if (!stamm)
-        return core::Error{stamm.error()};
+    if (!master)
+        return core::Error{master.error()};
     core::Result<KennzeichnungsTabelle> kennz =
-        KennzeichnungsTabelle::lesen(lieferungspfad, "Kennzeichnungen.cds",
+        KennzeichnungsTabelle::lesen(deliveryPath, "Kennzeichnungen.cds",
                        {"Kennung", "Land", "KennzKlasse", "KennzSatz", "KennzText",
                         "KennzAusRohstoff", "KennzAbschnitt2", "KennzEuBesKennz"});
     if (!kennz)
         return core::Error{kennz.error()};
 
-    IndexLeser leser(std::move(*stamm), std::move(*kennz));
+    IndexLeser leser(std::move(*master), std::move(*kennz));
     if (core::Status s = leser.markierungenOrdnen(); !s)
         return core::Error{s.error()};
 

@@ -17,18 +17,18 @@ constexpr std::size_t kZusatzFelder = 5;
 } // namespace
 
 core::Result<TKennzeichnungenZusatz>
-TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& lieferungspfad)
+TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& deliveryPath)
 {
     TKennzeichnungenZusatz index;
-    const std::filesystem::path datei = lieferungspfad / kDatei;
+    const std::filesystem::path file = deliveryPath / kDatei;
     std::error_code fehler;
-    if (!std::filesystem::exists(datei, fehler))
+    if (!std::filesystem::exists(file, fehler))
         return index;
-    core::Result<std::string> inhalt = platform::readWholeFile(datei, kMaxZusatzBytes);
-    if (!inhalt)
-        return core::Error{inhalt.error()};
+    core::Result<std::string> content = platform::readWholeFile(file, kMaxZusatzBytes);
+    if (!content)
+        return core::Error{content.error()};
     const std::string text =
-        platform::isValidUtf8(*inhalt) ? std::move(*inhalt) : platform::windows1252ToUtf8(*inhalt);
+        platform::isValidUtf8(*content) ? std::move(*content) : platform::windows1252ToUtf8(*content);
 
     std::size_t start = 0;
     for (int zeilennummer = 1; start < text.size(); ++zeilennummer) {
@@ -52,7 +52,7 @@ TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& lieferungspfad)
         land.HSaetze = felder[4];
         produkt.LandDict.emplace(std::string(kAlleLaender), std::move(land));
         if (!index.ProduktDict.emplace(produkt.Kennung, std::move(produkt)).second)
-            return core::Error{datei.string() + ": line " + std::to_string(zeilennummer) +
+            return core::Error{file.string() + ": line " + std::to_string(zeilennummer) +
                                ": product " + felder[0] + " is listed twice"};
     }
     return index;

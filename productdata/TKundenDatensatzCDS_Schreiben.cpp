@@ -153,9 +153,9 @@ public:
     }
 
 private:
-    RowWriter row(ModulTabelle tabelle, dataset::TableView& view)
+    RowWriter row(ModulTabelle table, dataset::TableView& view)
     {
-        return RowWriter(view, TStammdatenKundenModule::Dateiname(tabelle));
+        return RowWriter(view, TStammdatenKundenModule::Dateiname(table));
     }
 
     core::Status writeMaster()
@@ -241,7 +241,7 @@ private:
 
     core::Status writeScenarios()
     {
-        for (const auto& [nummer, scenario] : m_record.ExpoSzenarien) {
+        for (const auto& [number, scenario] : m_record.ExpoSzenarien) {
             RowWriter r = row(ModulTabelle::Expo, m_module.ExpoTable());
             r.text("Kennung", m_record.Kennung);
             r.text("Land", m_record.IsoLocale);

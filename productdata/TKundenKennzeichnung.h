@@ -34,6 +34,6 @@ bool hasWording(const TKundenKennzeichnung& statement);
 
 // The codes of the product's hazard and precautionary statements (EUH included) without
 // wording, each once, in the order of the record; group separators ("-") are no statements.
-std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& daten);
+std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& data);
 
 } // namespace productdata

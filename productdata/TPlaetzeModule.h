@@ -88,23 +88,23 @@ public:
     // Hears the steps of writing the tables (platform::FileGroup::replace).
     void setSpeicherFortschritt(platform::FileGroup::Progress fortschritt)
     {
-        m_fortschritt = std::move(fortschritt);
+        m_progress = std::move(fortschritt);
     }
 
 private:
     struct Tabelle;
-    core::Result<platform::dataset::TableView*> oeffnen(Tabelle& tabelle);
+    core::Result<platform::dataset::TableView*> open(Tabelle& table);
     platform::FileGroup gruppe() const;
 
     std::filesystem::path m_pfad;
     std::array<std::unique_ptr<Tabelle>, 3> m_tabellen;
     bool m_wiederhergestellt = false; // the folder's unfinished writes are dealt with
-    platform::FileGroup::Progress m_fortschritt;
+    platform::FileGroup::Progress m_progress;
 };
 
 // The stock totals of the rows the view shows: "<mass> <unit> + <volume> <unit> + <cubic> <unit>",
 // each sum in the largest unit that keeps it exact (g, kg, t; ml, l; cm³, m³). Units other than
 // g, kg, t, ml, l, cc, ccm, cm³ and m³ are not counted.
-std::string BestandSummen(const platform::dataset::TableView& bestand);
+std::string BestandSummen(const platform::dataset::TableView& stock);
 
 } // namespace productdata

@@ -15,16 +15,16 @@ namespace productdata {
 
 namespace {
 
-void sortiertEinfuegen(std::vector<std::string>& liste, const std::string& eintrag)
+void sortiertEinfuegen(std::vector<std::string>& list, const std::string& entry)
 {
-    const auto at = std::lower_bound(liste.begin(), liste.end(), eintrag);
-    if (at == liste.end() || *at != eintrag)
-        liste.insert(at, eintrag);
+    const auto at = std::lower_bound(list.begin(), list.end(), entry);
+    if (at == list.end() || *at != entry)
+        list.insert(at, entry);
 }
 
-std::string ordnerText(const std::filesystem::path& ordner)
+std::string ordnerText(const std::filesystem::path& folder)
 {
-    std::string text = ordner.string();
+    std::string text = folder.string();
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;
@@ -32,32 +32,32 @@ std::string ordnerText(const std::filesystem::path& ordner)
 
 // The entries of a folder sorted by name, without those starting with "." or "!"; `fehler`
 // tells why the folder could not be read (whole).
-std::vector<std::filesystem::directory_entry> eintraege(const std::filesystem::path& ordner,
+std::vector<std::filesystem::directory_entry> entries(const std::filesystem::path& folder,
                                                         std::error_code& fehler)
 {
-    std::vector<std::filesystem::directory_entry> liste;
+    std::vector<std::filesystem::directory_entry> list;
     fehler.clear();
-    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
+    for (std::filesystem::directory_iterator it(folder, fehler), ende; !fehler && it != ende;
          it.increment(fehler)) {
         const std::string name = it->path().filename().string();
         if (!name.empty() && name.front() != '.' && name.front() != '!')
-            liste.push_back(*it);
+            list.push_back(*it);
     }
-    std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) {
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
         return a.path().filename() < b.path().filename();
     });
-    return liste;
+    return list;
 }
 
 // A delivery descriptor is a few lines of text; anything larger is not one.
 constexpr std::uintmax_t kMaxDescriptorBytes = 64 * 1024;
 
-std::string inAnfuehrungszeichen(const std::string& eintrag)
+std::string inAnfuehrungszeichen(const std::string& entry)
 {
-    if (eintrag.find_first_of(" \"") == std::string::npos)
-        return eintrag;
+    if (entry.find_first_of(" \"") == std::string::npos)
+        return entry;
     std::string text = "\"";
-    for (char c : eintrag)
+    for (char c : entry)
         text += c == '"' ? std::string("\"\"") : std::string(1, c);
     return text + "\"";
 }
@@ -69,17 +69,17 @@ constexpr int kPhraseWurzelIstLieferung = 1261;     // "%s is itself a delivery.
 constexpr int kPhraseWurzelIstKunde = 1270;         // "%s is a customer folder. HomeDir ..."
 constexpr int kPhraseLeererLieferungsordner = 1273; // "The delivery folder %s is empty ..."
 
-bool istLieferungsordner(const std::filesystem::path& ordner)
+bool istLieferungsordner(const std::filesystem::path& folder)
 {
     std::error_code fehler;
-    return std::filesystem::is_regular_file(ordner / kDeliveryDescriptorFile, fehler);
+    return std::filesystem::is_regular_file(folder / kDeliveryDescriptorFile, fehler);
 }
 
 // The texts of the message for a data root without deliveries, by screen language.
 struct KeineDatenTexte {
     const char* keineDaten;
     const char* tiefer;
-    const char* eintragen;
+    const char* enter;
     const char* dateiFehlt;
 };
 constexpr KeineDatenTexte kKeineDatenDeutsch = {
@@ -111,7 +111,7 @@ TProgrammdatenListe& TProgrammdatenListe::AssertInstance()
 
 bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichnis)
 {
-    m_daten.clear();
+    m_data.clear();
     m_vorwahl = nullptr;
     m_vorwahlOk = false;
     m_aktKunde.clear();
@@ -133,19 +133,19 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
         m_fehlerliste.push_back(ordnerText(AVerzeichnis) + ": the data root is not a folder");
     else if (ordnerBetreten(AVerzeichnis))
         VerzeichnisDurchsuchen(AVerzeichnis, 0, {}, {});
-    if (m_daten.empty())
+    if (m_data.empty())
         m_fehlerliste.emplace_back(kKeineGueltigenDaten);
     if (!m_fehlerliste.empty()) {
         if (core::ILogging* logging = core::Logging().get())
             logging->ModalerDialog(Fehlermeldung(), core::TMsgDlgType::mtError,
                                    core::buttons({core::TMsgDlgBtn::mbOK}), 0);
     }
-    return !m_daten.empty();
+    return !m_data.empty();
 }
 
 std::string TProgrammdatenListe::Fehlermeldung() const
 {
-    if (m_daten.empty())
+    if (m_data.empty())
         return keineDatenMeldung();
     std::string text =
         "Your Taviro installation has a wrong structure. Please reinstall or contact "
@@ -177,10 +177,10 @@ std::string TProgrammdatenListe::ordnerHinweise() const
     // Below a delivery or customer folder, the folders two levels down are no delivery folders.
     if (!text.empty())
         return text;
-    for (const std::string& ordner : m_leereLieferungsordner)
+    for (const std::string& folder : m_leereLieferungsordner)
         text +=
             "\r\n" + core::screenMessage(kPhraseLeererLieferungsordner,
-                                         {inZeichen(ordner), std::string(kDeliveryDescriptorFile)});
+                                         {inZeichen(folder), std::string(kDeliveryDescriptorFile)});
     return text;
 }
 
@@ -204,7 +204,7 @@ std::string TProgrammdatenListe::keineDatenMeldung() const
         text += "\r\nGive " + m_dataRootOption + " " + std::string(kOptionGeben);
     } else if (!einstellungen.empty()) {
         std::error_code fehler;
-        text += "\r\n" + std::string(t.eintragen) + " \"" + einstellungen.string() + "\".";
+        text += "\r\n" + std::string(t.enter) + " \"" + einstellungen.string() + "\".";
         if (!std::filesystem::exists(einstellungen, fehler))
             text += std::string(" ") + t.dateiFehlt;
     }
@@ -224,10 +224,10 @@ std::string TProgrammdatenListe::keineDatenMeldung() const
 // Enters a folder once: true when the scan may list it. A folder reached again (through
 // a link to "." or to a folder seen before) or lying outside the data root (a link that
 // leads above it) is not entered, so links can neither loop nor widen the scan.
-bool TProgrammdatenListe::ordnerBetreten(const std::filesystem::path& ordner)
+bool TProgrammdatenListe::ordnerBetreten(const std::filesystem::path& folder)
 {
     std::error_code fehler;
-    const std::filesystem::path echt = std::filesystem::canonical(ordner, fehler);
+    const std::filesystem::path echt = std::filesystem::canonical(folder, fehler);
     if (fehler)
         return false;
     if (m_wurzel.empty())
@@ -242,87 +242,87 @@ bool TProgrammdatenListe::ordnerBetreten(const std::filesystem::path& ordner)
 // Depth 0 is the data root, 1 a customer folder, 2 a delivery folder and 3 a folder
 // below a delivery folder, listed only to report a descriptor put there by mistake.
 // Deeper folders belong to no level of the layout and are not listed.
-void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
-                                                 const std::string& kunde,
+void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& folder, int tiefe,
+                                                 const std::string& customer,
                                                  const std::string& lieferungsOrdner)
 {
     constexpr int kTiefsteEbene = 3;
     std::error_code lesefehler;
-    const auto liste = eintraege(ordner, lesefehler);
+    const auto list = entries(folder, lesefehler);
     // A folder that cannot be listed (no permission) hides what it holds: say so.
     if (lesefehler)
-        m_fehlerliste.push_back(ordnerText(ordner) + ": cannot read the folder: " +
+        m_fehlerliste.push_back(ordnerText(folder) + ": cannot read the folder: " +
                                 lesefehler.message());
     bool deskriptor = false;
-    for (const auto& eintrag : liste) {
-        const std::string name = eintrag.path().filename().string();
+    for (const auto& entry : list) {
+        const std::string name = entry.path().filename().string();
         std::error_code fehler;
         deskriptor = deskriptor || name == kDeliveryDescriptorFile;
-        if (eintrag.is_directory(fehler)) {
-            if (tiefe < kTiefsteEbene && ordnerBetreten(eintrag.path()))
-                VerzeichnisDurchsuchen(eintrag.path(), tiefe + 1, tiefe == 0 ? name : kunde,
+        if (entry.is_directory(fehler)) {
+            if (tiefe < kTiefsteEbene && ordnerBetreten(entry.path()))
+                VerzeichnisDurchsuchen(entry.path(), tiefe + 1, tiefe == 0 ? name : customer,
                                        tiefe == 1 ? name : lieferungsOrdner);
             continue;
         }
         if (name != kDeliveryDescriptorFile)
             continue;
         if (tiefe == 2) {
-            Registrieren(ordner, kunde);
-        } else if (tiefe == kTiefsteEbene && !istLieferungsordner(ordner.parent_path())) {
+            Registrieren(folder, customer);
+        } else if (tiefe == kTiefsteEbene && !istLieferungsordner(folder.parent_path())) {
             // A delivery one level too deep: the data root is probably the folder above it.
-            sortiertEinfuegen(m_tiefereWurzeln, ordnerText(ordner.parent_path().parent_path()));
+            sortiertEinfuegen(m_tiefereWurzeln, ordnerText(folder.parent_path().parent_path()));
         } else {
             // One level too high: the data root is a delivery or a customer folder.
             if (tiefe == 0)
                 m_wurzelIstLieferung = true;
             else if (tiefe == 1)
-                sortiertEinfuegen(m_lieferungenUnterWurzel, ordnerText(ordner));
-            m_fehlerliste.push_back(ordnerText(ordner));
+                sortiertEinfuegen(m_lieferungenUnterWurzel, ordnerText(folder));
+            m_fehlerliste.push_back(ordnerText(folder));
         }
     }
-    if (tiefe == 2 && !deskriptor && !lesefehler && !istLieferungsordner(ordner.parent_path()))
-        m_leereLieferungsordner.push_back(ordnerText(ordner));
+    if (tiefe == 2 && !deskriptor && !lesefehler && !istLieferungsordner(folder.parent_path()))
+        m_leereLieferungsordner.push_back(ordnerText(folder));
 }
 
-void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner,
-                                       const std::string& kunde)
+void TProgrammdatenListe::Registrieren(const std::filesystem::path& folder,
+                                       const std::string& customer)
 {
-    const std::filesystem::path deskriptor = ordner / kDeliveryDescriptorFile;
-    const core::Result<std::string> inhalt =
+    const std::filesystem::path deskriptor = folder / kDeliveryDescriptorFile;
+    const core::Result<std::string> content =
         platform::readWholeFile(deskriptor, kMaxDescriptorBytes);
-    if (!inhalt) {
-        m_fehlerliste.push_back(inhalt.error());
+    if (!content) {
+        m_fehlerliste.push_back(content.error());
         return;
     }
-    std::istringstream in(*inhalt);
+    std::istringstream in(*content);
     std::string erste, zweite;
     std::getline(in, erste);
     std::getline(in, zweite);
     if (!zweite.empty() && zweite.back() == '\r')
         zweite.pop_back();
-    const std::string lieferung = zweite.empty() ? ordner.filename().string() : zweite;
+    const std::string delivery = zweite.empty() ? folder.filename().string() : zweite;
 
     // A copied delivery folder names the same delivery: the first folder stands. Nothing is
     // wrong with the installation, so this is a warning that tells how to have both.
-    const auto vorhanden = m_daten.find(lieferung);
-    if (vorhanden != m_daten.end()) {
+    const auto vorhanden = m_data.find(delivery);
+    if (vorhanden != m_data.end()) {
         core::logEntry(core::TMessageId::msgWarning,
-                       ordnerText(ordner) + ": left out: delivery \"" + lieferung +
+                       ordnerText(folder) + ": left out: delivery \"" + delivery +
                            "\" is already installed in " + ordnerText(vorhanden->second->Pfad) +
                            "; to use both, give this one another name in the second line of its " +
                            std::string(kDeliveryDescriptorFile) +
                            ", or remove the folder if it is a copy");
         return;
     }
-    m_daten.emplace(lieferung, std::make_unique<TTaviroDaten>(ordner, lieferung, kunde));
-    sortiertEinfuegen(m_kundenliste, kunde);
-    sortiertEinfuegen(m_lieferungsliste, lieferung);
+    m_data.emplace(delivery, std::make_unique<TTaviroDaten>(folder, delivery, customer));
+    sortiertEinfuegen(m_kundenliste, customer);
+    sortiertEinfuegen(m_lieferungsliste, delivery);
 }
 
 const TTaviroDaten* TProgrammdatenListe::TaviroDaten(const std::string& ALieferung) const
 {
-    const auto it = m_daten.find(ALieferung);
-    if (it != m_daten.end())
+    const auto it = m_data.find(ALieferung);
+    if (it != m_data.end())
         return it->second.get();
     core::logEntry(core::TMessageId::msgSoftware, "Unbekanntes Produkt \"" + ALieferung + "\"!");
     return nullptr;
@@ -335,7 +335,7 @@ bool TProgrammdatenListe::KundeVorwaehlen(const std::string& AKunde)
     m_aktKunde = AKunde;
     core::programmWerte().AktuellerKunde = AKunde;
     m_lieferungsliste.clear();
-    for (const auto& [name, bereich] : m_daten) {
+    for (const auto& [name, bereich] : m_data) {
         if (AKunde.empty() || bereich->Kunde == AKunde)
             m_lieferungsliste.push_back(name);
     }
@@ -344,7 +344,7 @@ bool TProgrammdatenListe::KundeVorwaehlen(const std::string& AKunde)
     const std::string& aktuelle = core::programmWerte().AktuelleLieferung;
     const bool aktuelleDabei =
         std::binary_search(m_lieferungsliste.begin(), m_lieferungsliste.end(), aktuelle);
-    LieferungVorwaehlen(*m_daten.at(aktuelleDabei ? aktuelle : m_lieferungsliste.front()));
+    LieferungVorwaehlen(*m_data.at(aktuelleDabei ? aktuelle : m_lieferungsliste.front()));
     return true;
 }
 
@@ -369,16 +369,16 @@ bool TProgrammdatenListe::DatenbestandSetzen(IDatenbereichWechsel& wechsel)
 {
     if (!m_vorwahlOk || m_vorwahl == nullptr)
         return false;
-    wechsel.FensterSchliessen();
-    core::ProgrammWerte& werte = core::programmWerte();
-    werte.AktuelleLieferung = m_vorwahl->Lieferung;
-    werte.AktuellerLieferungspfad = ordnerText(m_vorwahl->Pfad);
+    wechsel.CloseWindow();
+    core::ProgrammWerte& values = core::programmWerte();
+    values.AktuelleLieferung = m_vorwahl->Lieferung;
+    values.AktuellerLieferungspfad = ordnerText(m_vorwahl->Pfad);
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
         if (auto status =
-                core::writeText(*settings, core::setting::AreaName, werte.AktuelleLieferung);
+                core::writeText(*settings, core::setting::AreaName, values.AktuelleLieferung);
             !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
-        settings->LieferungDatenpfad = werte.AktuellerLieferungspfad;
+        settings->LieferungDatenpfad = values.AktuellerLieferungspfad;
         settings->LieferungDatenpfadAktualisieren();
     }
     wechsel.NeuerKunde();

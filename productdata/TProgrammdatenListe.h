@@ -30,7 +30,7 @@ class IDatenbereichWechsel {
 public:
     virtual ~IDatenbereichWechsel() = default;
     // Closes the open document and tool windows before the data change.
-    virtual void FensterSchliessen() = 0;
+    virtual void CloseWindow() = 0;
     // Points the product tables and the address record at the new folder.
     virtual void NeuerKunde() = 0;
 };
@@ -53,7 +53,7 @@ public:
     // and the message tells what to give that option instead of which setting to change.
     void setDataRootOption(std::string option) { m_dataRootOption = std::move(option); }
 
-    std::size_t DatenCount() const { return m_daten.size(); }
+    std::size_t DatenCount() const { return m_data.size(); }
     // The area of a delivery name; logs "Unbekanntes Produkt" for unknown names.
     const TTaviroDaten* TaviroDaten(const std::string& ALieferung) const;
     bool KundeVorwaehlen(const std::string& AKunde);
@@ -82,13 +82,13 @@ public:
 private:
     std::string keineDatenMeldung() const;
     std::string ordnerHinweise() const;
-    bool ordnerBetreten(const std::filesystem::path& ordner);
-    void VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
-                                const std::string& kunde, const std::string& lieferungsOrdner);
-    void Registrieren(const std::filesystem::path& ordner, const std::string& kunde);
+    bool ordnerBetreten(const std::filesystem::path& folder);
+    void VerzeichnisDurchsuchen(const std::filesystem::path& folder, int tiefe,
+                                const std::string& customer, const std::string& lieferungsOrdner);
+    void Registrieren(const std::filesystem::path& folder, const std::string& customer);
     void LieferungVorwaehlen(const TTaviroDaten& bereich);
 
-    std::map<std::string, std::unique_ptr<TTaviroDaten>> m_daten;
+    std::map<std::string, std::unique_ptr<TTaviroDaten>> m_data;
     std::vector<std::string> m_kundenliste;
     std::vector<std::string> m_lieferungsliste;
     std::vector<std::string> m_fehlerliste;

@@ -82,12 +82,12 @@ constexpr ListenSortierung kListenSortierungen[] = {
 };
 
 // The fields the kind reads must all be in the file.
-core::Status pruefeFelder(const ds::Table& tabelle, TStammabfrageArt art,
-                          const std::filesystem::path& datei)
+core::Status pruefeFelder(const ds::Table& table, TStammabfrageArt art,
+                          const std::filesystem::path& file)
 {
-    for (const StammabfrageFeld* feld : felderInSpaltenfolge(art, {})) {
-        if (!tabelle.findField(feld->name)) {
-            return core::Error{datei.string() + ": field " + std::string(feld->name) +
+    for (const StammabfrageFeld* field : felderInSpaltenfolge(art, {})) {
+        if (!table.findField(field->name)) {
+            return core::Error{file.string() + ": field " + std::string(field->name) +
                                " is missing"};
         }
     }
@@ -96,9 +96,9 @@ core::Status pruefeFelder(const ds::Table& tabelle, TStammabfrageArt art,
 
 } // namespace
 
-TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path lieferungspfad)
+TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path deliveryPath)
     : Sortierung(std::begin(kStandardSortierung), std::end(kStandardSortierung)),
-      m_lieferungspfad(std::move(lieferungspfad)),
+      m_lieferungspfad(std::move(deliveryPath)),
       m_beschriftungen(stammabfrageFelder().size())
 {
     if (const core::ILocaleRes* locale = core::LocaleRes().get())
@@ -107,19 +107,19 @@ TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path liefe
 
 TStammabfrageKundenModule::~TStammabfrageKundenModule() = default;
 
-void TStammabfrageKundenModule::LieferungspfadSetzen(std::filesystem::path lieferungspfad)
+void TStammabfrageKundenModule::LieferungspfadSetzen(std::filesystem::path deliveryPath)
 {
-    m_lieferungspfad = std::move(lieferungspfad);
+    m_lieferungspfad = std::move(deliveryPath);
 }
 
 core::Result<std::filesystem::path> TStammabfrageKundenModule::namenDatei() const
 {
     if (!m_lieferungspfad.empty())
         return m_lieferungspfad / kNamenDatei;
-    const core::TTaviroIniFile* einstellungen = core::Programmeinstellungen().get();
-    if (!einstellungen || einstellungen->LieferungDatenpfad.empty())
+    const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
+    if (!settings || settings->LieferungDatenpfad.empty())
         return core::Error{"product search: no delivery folder is chosen"};
-    return std::filesystem::path(einstellungen->LieferungDatenpfad) / kNamenDatei;
+    return std::filesystem::path(settings->LieferungDatenpfad) / kNamenDatei;
 }
 
 core::Status TStammabfrageKundenModule::NeuBerechnen()
@@ -132,27 +132,27 @@ core::Status TStammabfrageKundenModule::NeuBerechnen()
     const core::Result<std::filesystem::path> namen = namenDatei();
     if (!namen)
         return core::Error{namen.error()};
-    const std::filesystem::path& datei = *namen;
-    core::Result<ds::Table> gelesen = ds::readTable(datei);
+    const std::filesystem::path& file = *namen;
+    core::Result<ds::Table> gelesen = ds::readTable(file);
     if (!gelesen)
         return core::Error{gelesen.error()};
-    if (core::Status s = pruefeFelder(*gelesen, Abfrageart, datei); !s)
+    if (core::Status s = pruefeFelder(*gelesen, Abfrageart, file); !s)
         return s;
     core::Result<std::string> filter = StammabfrageFilter(*this);
     if (!filter)
         return core::Error{filter.error()};
 
-    auto tabelle = std::make_unique<ds::Table>(std::move(*gelesen));
-    auto abfrage = std::make_unique<ds::TableView>(*tabelle);
-    const std::string_view liste = listenIndex(Abfrageart);
-    const std::string index = liste.empty() ? verbinden(Sortierung) : std::string(liste);
+    auto table = std::make_unique<ds::Table>(std::move(*gelesen));
+    auto abfrage = std::make_unique<ds::TableView>(*table);
+    const std::string_view list = listenIndex(Abfrageart);
+    const std::string index = list.empty() ? verbinden(Sortierung) : std::string(list);
     if (core::Status s = abfrage->setIndexFieldNames(index); !s)
-        return core::Error{datei.string() + ": " + s.error()};
+        return core::Error{file.string() + ": " + s.error()};
     if (core::Status s = abfrage->setFilter(*filter); !s)
-        return core::Error{datei.string() + ": " + s.error()};
+        return core::Error{file.string() + ": " + s.error()};
     abfrage->first();
 
-    m_tabelle = std::move(tabelle);
+    m_tabelle = std::move(table);
     m_abfrage = std::move(abfrage);
     m_berechneteArt = Abfrageart;
     m_index = index;
@@ -164,11 +164,11 @@ bool TStammabfrageKundenModule::RecordsVorhanden() const
     return m_abfrage && !m_abfrage->isEmpty();
 }
 
-std::string TStammabfrageKundenModule::text(std::string_view feld) const
+std::string TStammabfrageKundenModule::text(std::string_view field) const
 {
     if (!m_abfrage || m_abfrage->isEmpty() || m_abfrage->eof())
         return {};
-    const core::Result<ds::Value> wert = m_abfrage->value(feld);
+    const core::Result<ds::Value> wert = m_abfrage->value(field);
     return wert ? ds::toText(*wert) : std::string();
 }
 
@@ -179,40 +179,40 @@ bool TStammabfrageKundenModule::IstSuchlink() const
 
 TSubstanzEintrag TStammabfrageKundenModule::eintragAusZeile() const
 {
-    const auto wert = [this](std::string_view feld) {
-        core::Result<ds::Value> v = m_abfrage->value(feld);
+    const auto wert = [this](std::string_view field) {
+        core::Result<ds::Value> v = m_abfrage->value(field);
         return v ? std::move(*v) : ds::Value{};
     };
-    const auto frei = [this](std::string_view feld) { return text(feld) == kFreigegeben; };
-    const bool liste = istListenart(m_berechneteArt);
+    const auto frei = [this](std::string_view field) { return text(field) == kFreigegeben; };
+    const bool list = istListenart(m_berechneteArt);
 
-    TSubstanzEintrag eintrag;
-    eintrag.DatenbereichName = core::programmWerte().AktuelleLieferung;
-    eintrag.Kennung = text("Kennung");
-    eintrag.ReferenzKennung = text("ReferenzKennung");
-    eintrag.Link = text("Link");
-    eintrag.Land = text("IsoLocale");
-    eintrag.Name = text("Name");
-    eintrag.FreiSdb = frei("FreiSDB");
-    eintrag.FreiBa = frei("FreiBA");
-    eintrag.FreiEtikett = frei("FreiEtikett");
-    eintrag.FreiGk = frei("FreiGK");
-    eintrag.FreiDetVO = frei("FreiDetVO");
-    eintrag.Erstellt = internal::zeitpunktAusWert(wert("Erstellt"));
-    eintrag.Bearbeitet = internal::zeitpunktAusWert(wert("Bearbeitet"));
-    eintrag.GueltigBis = internal::zeitpunktAusWert(wert("GueltigBis"));
+    TSubstanzEintrag entry;
+    entry.DatenbereichName = core::programmWerte().AktuelleLieferung;
+    entry.Kennung = text("Kennung");
+    entry.ReferenzKennung = text("ReferenzKennung");
+    entry.Link = text("Link");
+    entry.Land = text("IsoLocale");
+    entry.Name = text("Name");
+    entry.FreiSdb = frei("FreiSDB");
+    entry.FreiBa = frei("FreiBA");
+    entry.FreiEtikett = frei("FreiEtikett");
+    entry.FreiGk = frei("FreiGK");
+    entry.FreiDetVO = frei("FreiDetVO");
+    entry.Erstellt = internal::zeitpunktAusWert(wert("Erstellt"));
+    entry.Bearbeitet = internal::zeitpunktAusWert(wert("Bearbeitet"));
+    entry.GueltigBis = internal::zeitpunktAusWert(wert("GueltigBis"));
     // A row without revision date counts as edited before the version format changed.
-    eintrag.Version = VersionErzeugen(
+    entry.Version = VersionErzeugen(
         ganzzahl(wert("Versionsnr")), ganzzahl(wert("VersionsnrMinor")),
-        ganzzahl(wert("VersionsnrRevision")), eintrag.Bearbeitet.value_or(core::DateTime{}), true);
-    if (!liste) {
-        eintrag.CasNummer = text("CasNummer");
-        eintrag.UnNummer = text("UnNummer");
+        ganzzahl(wert("VersionsnrRevision")), entry.Bearbeitet.value_or(core::DateTime{}), true);
+    if (!list) {
+        entry.CasNummer = text("CasNummer");
+        entry.UnNummer = text("UnNummer");
     } else {
-        eintrag.Aenderungsgrund = text("Aenderungsgrund");
+        entry.Aenderungsgrund = text("Aenderungsgrund");
     }
-    eintrag.Lieferstatus = ersterBuchstabe(text("Lieferstatus"));
-    return eintrag;
+    entry.Lieferstatus = ersterBuchstabe(text("Lieferstatus"));
+    return entry;
 }
 
 void TStammabfrageKundenModule::ListeFuellen()
@@ -239,18 +239,18 @@ core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennu
     const core::Result<std::filesystem::path> namen = namenDatei();
     if (!namen)
         return core::Error{namen.error()};
-    const std::filesystem::path& datei = *namen;
-    core::Result<ds::Table> tabelle = ds::readTable(datei);
-    if (!tabelle)
-        return core::Error{tabelle.error()};
-    ds::TableView zeilen(*tabelle);
+    const std::filesystem::path& file = *namen;
+    core::Result<ds::Table> table = ds::readTable(file);
+    if (!table)
+        return core::Error{table.error()};
+    ds::TableView rows(*table);
     const std::string filter = "Kennung = " + ds::quoteFilterValue(AKennung);
-    if (core::Status s = zeilen.setFilter(filter); !s)
-        return core::Error{datei.string() + ": " + s.error()};
-    for (zeilen.first(); !zeilen.eof(); zeilen.next()) {
-        core::Result<ds::Value> locale = zeilen.value("IsoLocale");
+    if (core::Status s = rows.setFilter(filter); !s)
+        return core::Error{file.string() + ": " + s.error()};
+    for (rows.first(); !rows.eof(); rows.next()) {
+        core::Result<ds::Value> locale = rows.value("IsoLocale");
         if (!locale)
-            return core::Error{datei.string() + ": " + locale.error()};
+            return core::Error{file.string() + ": " + locale.error()};
         std::string text = ds::toText(*locale);
         if (std::ranges::find(AListe, text) == AListe.end())
             AListe.push_back(std::move(text));
@@ -276,11 +276,11 @@ void TStammabfrageKundenModule::ActivateLanguage(const core::ILocaleRes& locale)
     }
 }
 
-std::string_view TStammabfrageKundenModule::Beschriftung(std::string_view feld) const
+std::string_view TStammabfrageKundenModule::Beschriftung(std::string_view field) const
 {
     const std::span<const StammabfrageFeld> felder = stammabfrageFelder();
     for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (felder[i].name == feld)
+        if (felder[i].name == field)
             return m_beschriftungen[i];
     }
     return {};

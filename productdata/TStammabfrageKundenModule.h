@@ -29,10 +29,10 @@ namespace productdata {
 // then.
 class TStammabfrageKundenModule : public StammabfrageEinstellungen {
 public:
-    // Searches the delivery in `lieferungspfad`; empty: the settings object's
+    // Searches the delivery in `deliveryPath`; empty: the settings object's
     // LieferungDatenpfad at each recomputation (an error when none is set). Labels come from
     // core::LocaleRes() when set.
-    explicit TStammabfrageKundenModule(std::filesystem::path lieferungspfad = {});
+    explicit TStammabfrageKundenModule(std::filesystem::path deliveryPath = {});
     ~TStammabfrageKundenModule();
     TStammabfrageKundenModule(const TStammabfrageKundenModule&) = delete;
     TStammabfrageKundenModule& operator=(const TStammabfrageKundenModule&) = delete;
@@ -43,7 +43,7 @@ public:
     std::vector<TSubstanzEintrag> Ergebnisliste;
 
     const std::filesystem::path& Lieferungspfad() const { return m_lieferungspfad; }
-    void LieferungspfadSetzen(std::filesystem::path lieferungspfad);
+    void LieferungspfadSetzen(std::filesystem::path deliveryPath);
 
     // Reads the names table again and applies the settings; the cursor stands on the first row.
     // Fails naming the file for a missing or unreadable table or a missing field, and for a
@@ -79,13 +79,13 @@ public:
     // Takes the column labels from the catalogue of the screen language.
     void ActivateLanguage(const core::ILocaleRes& locale);
     // The label of a field, empty for fields without one.
-    std::string_view Beschriftung(std::string_view feld) const;
+    std::string_view Beschriftung(std::string_view field) const;
     // The fields of the current kind in the dialog's column order.
     std::vector<const StammabfrageFeld*> Spalten() const;
 
 private:
     core::Result<std::filesystem::path> namenDatei() const;
-    std::string text(std::string_view feld) const;
+    std::string text(std::string_view field) const;
     TSubstanzEintrag eintragAusZeile() const;
 
     std::filesystem::path m_lieferungspfad;

@@ -133,23 +133,23 @@ core::Status TStammdatenKundenModule::TabelleOeffnen(Tabelle tabelle)
     return TabellenOeffnen(eine);
 }
 
-core::Status TStammdatenKundenModule::TabellenOeffnen(std::span<const Tabelle> tabellen)
+core::Status TStammdatenKundenModule::TabellenOeffnen(std::span<const Tabelle> tables)
 {
     struct Lesung {
-        std::optional<core::Result<std::unique_ptr<OpenTable>>> ergebnis;
+        std::optional<core::Result<std::unique_ptr<OpenTable>>> result;
         std::exception_ptr ausnahme;
     };
-    std::vector<Lesung> lesungen(tabellen.size());
+    std::vector<Lesung> lesungen(tables.size());
     {
         // The first table is read on this thread, each further one on a thread of its own;
         // where the system grants no further thread, this thread reads that table too.
         std::vector<std::jthread> threads;
-        for (std::size_t i = tabellen.size(); i-- > 0;) {
-            if (Offen(tabellen[i]))
+        for (std::size_t i = tables.size(); i-- > 0;) {
+            if (Offen(tables[i]))
                 continue;
-            const auto lies = [this, &lesungen, &tabellen, i] {
+            const auto lies = [this, &lesungen, &tables, i] {
                 try {
-                    lesungen[i].ergebnis = lesen(tabellen[i]);
+                    lesungen[i].result = lesen(tables[i]);
                 } catch (...) {
                     lesungen[i].ausnahme = std::current_exception();
                 }
@@ -169,12 +169,12 @@ core::Status TStammdatenKundenModule::TabellenOeffnen(std::span<const Tabelle> t
         if (lesung.ausnahme)
             std::rethrow_exception(lesung.ausnahme);
     }
-    for (std::size_t i = 0; i < tabellen.size(); ++i) {
-        if (!lesungen[i].ergebnis)
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (!lesungen[i].result)
             continue;
-        if (!*lesungen[i].ergebnis)
-            return core::Error{lesungen[i].ergebnis->error()};
-        m_tables[static_cast<std::size_t>(tabellen[i])] = std::move(**lesungen[i].ergebnis);
+        if (!*lesungen[i].result)
+            return core::Error{lesungen[i].result->error()};
+        m_tables[static_cast<std::size_t>(tables[i])] = std::move(**lesungen[i].result);
     }
     return core::Status::success();
 }

@@ -226,15 +226,15 @@ core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesy
                         std::string_view stem, core::IniSettings* settings,
                         platform::PictureLibrary* pictures)
 {
-    auto* liste = dynamic_cast<layout::TOutputInstructionsListe*>(&document);
-    if (liste == nullptr)
+    auto* list = dynamic_cast<layout::TOutputInstructionsListe*>(&document);
+    if (list == nullptr)
         return core::Error{std::string(stem) + ": the document has no list export"};
     // The rows come from the entries the list prints, not from drawing them.
     EigeneEngine eigene(document, settings, pictures);
-    if (auto collected = layout::collectListRows(*liste); !collected)
+    if (auto collected = layout::collectListRows(*list); !collected)
         return core::Error{collected.error()};
     const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Tsv);
-    if (auto saved = liste->CsvSpeichern(file); !saved)
+    if (auto saved = list->CsvSpeichern(file); !saved)
         return core::Error{saved.error()};
     return Files{file};
 }

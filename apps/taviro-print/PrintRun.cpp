@@ -203,8 +203,8 @@ core::Result<OpenDelivery> openDelivery(const PrintOptions& options, core::TTavi
                                                std::move(locales));
     if (!delivery)
         return core::Error{delivery.error()};
-    werte.AktuellerAnschriftKurzname = (*delivery)->anschrift().AnschriftDaten().Kurzname;
-    werte.AktuellerAnschriftName = (*delivery)->anschrift().AnschriftDaten().Anzeigename;
+    werte.AktuellerAnschriftKurzname = (*delivery)->address().AnschriftDaten().Kurzname;
+    werte.AktuellerAnschriftName = (*delivery)->address().AnschriftDaten().Anzeigename;
     return OpenDelivery{*area, std::move(*delivery)};
 }
 
@@ -256,7 +256,7 @@ void reportSkipped(const batch::LaufErgebnis& result, const batch::DocumentKind&
                    std::ostream& log)
 {
     core::StringArray skipped;
-    for (const batch::ProduktErgebnis& product : result.produkte) {
+    for (const batch::ProduktErgebnis& product : result.products) {
         if (product.stand == batch::ProduktErgebnis::Stand::Uebersprungen)
             skipped.push_back(product.produkt.Kennung + " (" + product.produkt.Locale + ")");
     }
@@ -275,7 +275,7 @@ int exitCode(const batch::LaufErgebnis& result)
     if (result.fehlgeschlagen() > 0)
         return kExitFailure;
     const bool written =
-        std::any_of(result.produkte.begin(), result.produkte.end(), [](const auto& p) {
+        std::any_of(result.products.begin(), result.products.end(), [](const auto& p) {
             return p.stand == batch::ProduktErgebnis::Stand::Gedruckt;
         });
     return written || result.uebersprungen() == 0 ? kExitOk : kExitFailure;
@@ -299,22 +299,22 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     const core::StringArray& locales = options.locales;
     // Operating instructions for a place read the place tree, the stock and the instructions
     // from the user's local tables.
-    std::unique_ptr<productdata::TPlaetzeModule> plaetze;
+    std::unique_ptr<productdata::TPlaetzeModule> places;
     if (!options.scope.empty()) {
-        plaetze = std::make_unique<productdata::TPlaetzeModule>();
-        if (auto status = plaetze->TabellenSetzen(settings); !status) {
+        places = std::make_unique<productdata::TPlaetzeModule>();
+        if (auto status = places->TabellenSetzen(settings); !status) {
             log << "taviro-print: --scope: " << status.error() << '\n';
             return kExitFailure;
         }
     }
     auto selection = batch::selectProducts(
         *opened->delivery,
-        {opened->area->Lieferung, options.product, locales.front(), options.scope}, plaetze.get());
+        {opened->area->Lieferung, options.product, locales.front(), options.scope}, places.get());
     if (!selection) {
         log << "taviro-print: " << selection.error() << '\n';
         return kExitFailure;
     }
-    plaetze.reset();
+    places.reset();
     if (!selection->notStocked.empty())
         log << "taviro-print: " << options.product << " is not stocked at \"" << options.scope
             << "\" or below it\n";
@@ -348,7 +348,7 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
                                                    sheet, keptSheet);
         return made;
     };
-    std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(pictures.first());
+    std::unique_ptr<batch::IBatchAusgabe> output = makeAusgabe(pictures.first());
     const std::vector<batch::TProduktDruckInfo>& products = selection->products;
     batch::BatchLauf::Optionen runOptions{&kind};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
@@ -356,18 +356,18 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
     runOptions.weitereAusgabe = [&] { return makeAusgabe(pictures.another()); };
-    batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
+    batch::BatchLauf lauf(*opened->delivery, &settings, *output, std::move(runOptions));
     batch::LaufBeobachter beobachter;
     int failed = 0;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
         if (result.stand == batch::ProduktErgebnis::Stand::Fehlgeschlagen ||
             result.stand == batch::ProduktErgebnis::Stand::Uebersprungen) {
             ++failed;
-            log << "taviro-print: " << result.meldung << '\n';
+            log << "taviro-print: " << result.message << '\n';
         }
-        for (const std::string& warnung : result.warnungen)
-            log << "taviro-print: warning: " << warnung << '\n';
-        for (const std::filesystem::path& file : result.dateien)
+        for (const std::string& warning : result.warnungen)
+            log << "taviro-print: warning: " << warning << '\n';
+        for (const std::filesystem::path& file : result.files)
             out << file.string() << '\n';
     };
     if (products.size() > 1)
@@ -425,7 +425,7 @@ int writeDeliveryDocument(const batch::DocumentKind& kind, const PrintOptions& o
         return kExitFailure;
     }
     batch::DocumentRequest request{
-        &settings, &opened->delivery->lader(), &opened->delivery->anschrift(), {}, options.locales};
+        &settings, &opened->delivery->loader(), &opened->delivery->address(), {}, options.locales};
     request.deliveryFolder = opened->area->Pfad;
     request.module = &opened->delivery->module();
     request.pointsFile = options.pointsFile;

@@ -23,9 +23,9 @@ TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
 {
     struct Fall {
         std::string muster;
-        std::set<std::string> dateien;
+        std::set<std::string> files;
     };
-    const Fall kFaelle[] = {
+    const Fall kRunCases[] = {
         {"",
          {"Sicherheitsdatenblatt_NC-1001_(de-DE).pdf", "Safety_Data_Sheet_NC-1002_(en-GB).pdf",
           "Sicherheitsdatenblatt_NC-1001-K_(de-DE).pdf"}},
@@ -33,20 +33,20 @@ TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
         // The same name for every product: the second and third get ".1" and ".2".
         {"SDB: Nordhalde", {"SDB_Nordhalde.pdf", "SDB_Nordhalde.1.pdf", "SDB_Nordhalde.2.pdf"}},
     };
-    PrintDelivery& lieferung = oeffnen(kNovember);
-    const auto auswahl = produkte({"de-DE: NC-1001", "en-GB: NC-1002", "de-DE: NC-1001-K"});
-    for (const Fall& fall : kFaelle) {
+    PrintDelivery& delivery = open(kNovember);
+    const auto selection = products({"de-DE: NC-1001", "en-GB: NC-1002", "de-DE: NC-1001-K"});
+    for (const Fall& fall : kRunCases) {
         SCOPED_TRACE(fall.muster);
         settings.set(core::kTaviroOptions, "PDFNamePattern", fall.muster);
-        const std::filesystem::path ordner = temp / ("lauf" + std::to_string(&fall - kFaelle));
-        std::filesystem::create_directories(ordner);
-        PdfOrdnerAusgabe ausgabe(ordner, &settings, bilder.first(), festeOptionen());
-        BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
-        const LaufErgebnis ergebnis = lauf.Ausfuehren(auswahl);
-        EXPECT_EQ(ergebnis.fehlgeschlagen(), 0);
-        EXPECT_FALSE(ergebnis.abgebrochen);
-        EXPECT_EQ(dateinamen(ordner), fall.dateien);
-        EXPECT_EQ(ergebnis.dateien.size(), 3u);
+        const std::filesystem::path folder = temp / ("lauf" + std::to_string(&fall - kRunCases));
+        std::filesystem::create_directories(folder);
+        PdfOrdnerAusgabe output(folder, &settings, pictures.first(), festeOptionen());
+        BatchLauf run(delivery, &settings, output, {findDocumentKind("SD")});
+        const LaufErgebnis result = run.Ausfuehren(selection);
+        EXPECT_EQ(result.fehlgeschlagen(), 0);
+        EXPECT_FALSE(result.abgebrochen);
+        EXPECT_EQ(dateinamen(folder), fall.files);
+        EXPECT_EQ(result.files.size(), 3u);
     }
     // The synonym is printed from the record its link points at, under its own name.
     const std::string synonym =
@@ -72,20 +72,20 @@ TEST_F(BatchPdfLauf, AnUntitledDocumentIsNamedByIdAndLocale)
 
 TEST_F(BatchPdfLauf, AProductThatCannotBeReadIsReportedAndTheOthersAreWritten)
 {
-    PrintDelivery& lieferung = oeffnen(kOhneStammsatz);
-    PdfOrdnerAusgabe ausgabe(temp.path(), &settings, bilder.first(), festeOptionen());
-    BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
+    PrintDelivery& delivery = open(kOhneStammsatz);
+    PdfOrdnerAusgabe output(temp.path(), &settings, pictures.first(), festeOptionen());
+    BatchLauf run(delivery, &settings, output, {findDocumentKind("SD")});
     std::vector<std::pair<int, int>> fortschritt;
-    const LaufErgebnis ergebnis =
-        lauf.Ausfuehren(produkte({"de-DE: NC-9001", "de-DE: NC-1001"}),
+    const LaufErgebnis result =
+        run.Ausfuehren(products({"de-DE: NC-9001", "de-DE: NC-1001"}),
                         {{}, [&](int erledigt, int gesamt) {
                              fortschritt.emplace_back(erledigt, gesamt);
                          }, {}});
-    ASSERT_EQ(ergebnis.produkte.size(), 2u);
-    EXPECT_EQ(ergebnis.produkte[0].stand, Stand::Fehlgeschlagen);
-    EXPECT_THAT(ergebnis.produkte[0].meldung, HasSubstr("product NC-9001 (de-DE): "));
-    EXPECT_TRUE(ergebnis.produkte[0].dateien.empty());
-    EXPECT_EQ(ergebnis.produkte[1].stand, Stand::Gedruckt);
+    ASSERT_EQ(result.products.size(), 2u);
+    EXPECT_EQ(result.products[0].stand, Stand::Fehlgeschlagen);
+    EXPECT_THAT(result.products[0].message, HasSubstr("product NC-9001 (de-DE): "));
+    EXPECT_TRUE(result.products[0].files.empty());
+    EXPECT_EQ(result.products[1].stand, Stand::Gedruckt);
     EXPECT_EQ(dateinamen(temp.path()),
               std::set<std::string>{"Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"});
     EXPECT_THAT(fortschritt, ElementsAre(std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}));
@@ -98,31 +98,31 @@ TEST_F(BatchPdfLauf, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
     const std::filesystem::path kopie = temp / "Lieferung";
     std::filesystem::copy(kNovember, kopie, std::filesystem::copy_options::recursive);
     temp.write("Lieferung/Contrib.cds", "damaged");
-    PrintDelivery& lieferung = oeffnen(kopie);
-    const std::filesystem::path ordner = temp / "aus";
-    std::filesystem::create_directories(ordner);
-    PdfOrdnerAusgabe ausgabe(ordner, &settings, bilder.first(), festeOptionen());
-    BatchLauf lauf(lieferung, &settings, ausgabe, {findDocumentKind("SD")});
+    PrintDelivery& delivery = open(kopie);
+    const std::filesystem::path folder = temp / "aus";
+    std::filesystem::create_directories(folder);
+    PdfOrdnerAusgabe output(folder, &settings, pictures.first(), festeOptionen());
+    BatchLauf run(delivery, &settings, output, {findDocumentKind("SD")});
     // The cleaner has no exposure scenarios; the ethyl acetate has.
-    const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-2001", "de-DE: NC-3002"}));
-    ASSERT_EQ(ergebnis.produkte.size(), 2u);
-    EXPECT_EQ(ergebnis.produkte[0].stand, Stand::Gedruckt);
-    EXPECT_EQ(ergebnis.produkte[1].stand, Stand::Fehlgeschlagen);
-    EXPECT_THAT(ergebnis.produkte[1].meldung,
+    const LaufErgebnis result = run.Ausfuehren(products({"de-DE: NC-2001", "de-DE: NC-3002"}));
+    ASSERT_EQ(result.products.size(), 2u);
+    EXPECT_EQ(result.products[0].stand, Stand::Gedruckt);
+    EXPECT_EQ(result.products[1].stand, Stand::Fehlgeschlagen);
+    EXPECT_THAT(result.products[1].message,
                 HasSubstr("Contrib.cds: neither a binary nor an XML data packet"));
-    EXPECT_EQ(dateinamen(ordner),
+    EXPECT_EQ(dateinamen(folder),
               std::set<std::string>{"Sicherheitsdatenblatt_NC-2001_(de-DE).pdf"});
 }
 
 TEST_F(BatchPdfLauf, AKindThatCannotBeMadeIsReportedPerProduct)
 {
-    PrintDelivery& lieferung = oeffnen(kNovember);
-    PdfOrdnerAusgabe ausgabe(temp.path(), &settings);
-    BatchLauf lauf(lieferung, &settings, ausgabe, {nullptr});
-    const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte({"de-DE: NC-1001"}));
-    ASSERT_EQ(ergebnis.produkte.size(), 1u);
-    EXPECT_EQ(ergebnis.produkte[0].stand, Stand::Fehlgeschlagen);
-    EXPECT_THAT(ergebnis.produkte[0].meldung, HasSubstr("cannot be printed"));
+    PrintDelivery& delivery = open(kNovember);
+    PdfOrdnerAusgabe output(temp.path(), &settings);
+    BatchLauf run(delivery, &settings, output, {nullptr});
+    const LaufErgebnis result = run.Ausfuehren(products({"de-DE: NC-1001"}));
+    ASSERT_EQ(result.products.size(), 1u);
+    EXPECT_EQ(result.products[0].stand, Stand::Fehlgeschlagen);
+    EXPECT_THAT(result.products[0].message, HasSubstr("cannot be printed"));
 }
 
 // The worker protection category and the two detergent sheets: released only where the names
@@ -135,7 +135,7 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
         bool freiOhneDetVO; // released for a product whose FreiDetVO is "N"
         std::vector<std::string> text;
     };
-    const Fall kFaelle[] = {
+    const Fall kRunCases[] = {
         {core::TAusgabeArt::aaEinst, true,
          {"Arbeitsschutzkategorie Klasse 3", "Akute Gesundheitsgefahren", "Augenspülflasche"}},
         {core::TAusgabeArt::aaDetVoMed, false,
@@ -144,27 +144,27 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
         {core::TAusgabeArt::aaDetVoVerz, false,
          {"Verzeichnis der Inhaltsstoffe", "Tetrasodium EDTA", "Hersteller", "Am Salzhafen 14"}},
     };
-    PrintDelivery& lieferung = oeffnen(kNovember);
-    const auto auswahl = produkte({"de-DE: NC-2001", "de-DE: NC-1001"});
-    ASSERT_EQ(auswahl.size(), 2u);
-    for (const Fall& fall : kFaelle) {
+    PrintDelivery& delivery = open(kNovember);
+    const auto selection = products({"de-DE: NC-2001", "de-DE: NC-1001"});
+    ASSERT_EQ(selection.size(), 2u);
+    for (const Fall& fall : kRunCases) {
         const int index = batchPrintingIndex(fall.art);
         SCOPED_TRACE(index);
         ASSERT_GE(index, 0);
         const auto i = static_cast<std::size_t>(index);
-        EXPECT_EQ(auswahl[0].Freigabe[i], 'J');
-        EXPECT_EQ(auswahl[1].Freigabe[i], fall.freiOhneDetVO ? 'J' : 'N');
+        EXPECT_EQ(selection[0].Freigabe[i], 'J');
+        EXPECT_EQ(selection[1].Freigabe[i], fall.freiOhneDetVO ? 'J' : 'N');
 
-        const std::filesystem::path ordner = temp / ("art" + std::to_string(index));
-        std::filesystem::create_directories(ordner);
-        PdfOrdnerAusgabe ausgabe(ordner, &settings, bilder.first(), festeOptionen());
-        BatchLauf lauf(lieferung, &settings, ausgabe, {batchPrintingKinds()[i]});
-        const LaufErgebnis ergebnis = lauf.Ausfuehren({auswahl[0]});
-        ASSERT_EQ(ergebnis.fehlgeschlagen(), 0) << ergebnis.produkte[0].meldung;
-        ASSERT_EQ(ergebnis.dateien.size(), 1u);
+        const std::filesystem::path folder = temp / ("art" + std::to_string(index));
+        std::filesystem::create_directories(folder);
+        PdfOrdnerAusgabe output(folder, &settings, pictures.first(), festeOptionen());
+        BatchLauf run(delivery, &settings, output, {batchPrintingKinds()[i]});
+        const LaufErgebnis result = run.Ausfuehren({selection[0]});
+        ASSERT_EQ(result.fehlgeschlagen(), 0) << result.products[0].message;
+        ASSERT_EQ(result.files.size(), 1u);
         // The file names the product and its locale, so a run over a delivery keeps them apart.
-        EXPECT_THAT(ergebnis.dateien.front().filename().string(), HasSubstr("_NC-2001_(de-DE)"));
-        const std::string text = testsupport::pdfText(ergebnis.dateien.front());
+        EXPECT_THAT(result.files.front().filename().string(), HasSubstr("_NC-2001_(de-DE)"));
+        const std::string text = testsupport::pdfText(result.files.front());
         EXPECT_THAT(text, HasSubstr("Nordhalde AK-20 Industriereiniger alkalisch"));
         EXPECT_THAT(text, HasSubstr("NC-2001"));
         for (const std::string& teil : fall.text)
@@ -197,12 +197,12 @@ TEST_F(BatchPdfLauf, AProductTheDocumentMayNotBeMadeForIsSkippedWithTheReason)
 {
     struct Fall {
         const char* code;
-        std::vector<std::string> produkte;
+        std::vector<std::string> products;
         core::StringArray weitereLocales;
         std::vector<Stand> staende;
         const char* grund; // of the skipped product
     };
-    const Fall kFaelle[] = {
+    const Fall kRunCases[] = {
         {"SD",
          {"de-DE: NC-1006", "de-DE: NC-1001"},
          {"en-US"},
@@ -219,40 +219,40 @@ TEST_F(BatchPdfLauf, AProductTheDocumentMayNotBeMadeForIsSkippedWithTheReason)
          {Stand::Gedruckt, Stand::Uebersprungen},
          "product NC-1002 (de-DE): SE may not be made: the product is not a gas"},
     };
-    PrintDelivery& lieferung = oeffnen(kNovember);
-    for (const Fall& fall : kFaelle) {
+    PrintDelivery& delivery = open(kNovember);
+    for (const Fall& fall : kRunCases) {
         SCOPED_TRACE(fall.code);
-        AufzeichnendeAusgabe ausgabe;
+        AufzeichnendeAusgabe output;
         BatchLauf::Optionen optionen{findDocumentKind(fall.code)};
         optionen.weitereLocales = fall.weitereLocales;
-        BatchLauf lauf(lieferung, &settings, ausgabe, std::move(optionen));
-        const LaufErgebnis ergebnis = lauf.Ausfuehren(produkte(fall.produkte));
-        ASSERT_EQ(ergebnis.produkte.size(), fall.staende.size());
+        BatchLauf run(delivery, &settings, output, std::move(optionen));
+        const LaufErgebnis result = run.Ausfuehren(products(fall.products));
+        ASSERT_EQ(result.products.size(), fall.staende.size());
         for (std::size_t i = 0; i < fall.staende.size(); ++i) {
-            EXPECT_EQ(ergebnis.produkte[i].stand, fall.staende[i]) << ergebnis.produkte[i].meldung;
+            EXPECT_EQ(result.products[i].stand, fall.staende[i]) << result.products[i].message;
             if (fall.staende[i] == Stand::Uebersprungen) {
-                EXPECT_THAT(ergebnis.produkte[i].meldung, HasSubstr(fall.grund));
+                EXPECT_THAT(result.products[i].message, HasSubstr(fall.grund));
             }
         }
-        EXPECT_EQ(ergebnis.uebersprungen(), 1);
-        EXPECT_EQ(ergebnis.fehlgeschlagen(), 0);
-        EXPECT_EQ(ausgabe.namen.size(), 1u) << "only the product that may have it is written";
+        EXPECT_EQ(result.uebersprungen(), 1);
+        EXPECT_EQ(result.fehlgeschlagen(), 0);
+        EXPECT_EQ(output.namen.size(), 1u) << "only the product that may have it is written";
     }
 }
 
 TEST_F(BatchPdfLauf, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrinted)
 {
-    PrintDelivery& lieferung = oeffnen(kNovember);
-    const auto auswahl = produkte({"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
+    PrintDelivery& delivery = open(kNovember);
+    const auto selection = products({"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
 
     // Cancel clicked while the first product prints: the second is not started.
     AufzeichnendeAusgabe nachErstem;
-    BatchLauf erster(lieferung, &settings, nachErstem, {findDocumentKind("SD")});
+    BatchLauf erster(delivery, &settings, nachErstem, {findDocumentKind("SD")});
     const LaufErgebnis e1 = erster.Ausfuehren(
-        auswahl, {{}, {}, [&](const ProduktErgebnis&) { erster.Abbrechen(); }});
+        selection, {{}, {}, [&](const ProduktErgebnis&) { erster.Abbrechen(); }});
     EXPECT_TRUE(e1.abgebrochen);
-    ASSERT_EQ(e1.produkte.size(), 1u);
-    EXPECT_EQ(e1.produkte[0].stand, Stand::Gedruckt);
+    ASSERT_EQ(e1.products.size(), 1u);
+    EXPECT_EQ(e1.products[0].stand, Stand::Gedruckt);
     EXPECT_EQ(nachErstem.namen.size(), 1u);
     EXPECT_EQ(nachErstem.abbrueche, 1);
 
@@ -261,20 +261,20 @@ TEST_F(BatchPdfLauf, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrint
     jobAbgebrochen.antworten = {platform::PrintOutcome::Printed,
                                 platform::PrintOutcome::Cancelled,
                                 platform::PrintOutcome::Printed};
-    BatchLauf zweiter(lieferung, &settings, jobAbgebrochen, {findDocumentKind("SD")});
-    const LaufErgebnis e2 = zweiter.Ausfuehren(auswahl);
+    BatchLauf zweiter(delivery, &settings, jobAbgebrochen, {findDocumentKind("SD")});
+    const LaufErgebnis e2 = zweiter.Ausfuehren(selection);
     EXPECT_TRUE(e2.abgebrochen);
-    ASSERT_EQ(e2.produkte.size(), 2u);
-    EXPECT_EQ(e2.produkte[1].stand, Stand::Abgebrochen);
-    EXPECT_TRUE(e2.produkte[1].dateien.empty());
-    EXPECT_EQ(e2.dateien.size(), 1u);
+    ASSERT_EQ(e2.products.size(), 2u);
+    EXPECT_EQ(e2.products[1].stand, Stand::Abgebrochen);
+    EXPECT_TRUE(e2.products[1].files.empty());
+    EXPECT_EQ(e2.files.size(), 1u);
 
     // Cancel noticed before the first product: nothing is started.
     AufzeichnendeAusgabe vorher;
-    BatchLauf dritter(lieferung, &settings, vorher, {findDocumentKind("SD")});
-    const LaufErgebnis e3 = dritter.Ausfuehren(auswahl, {[&] { dritter.Abbrechen(); }, {}, {}});
+    BatchLauf dritter(delivery, &settings, vorher, {findDocumentKind("SD")});
+    const LaufErgebnis e3 = dritter.Ausfuehren(selection, {[&] { dritter.Abbrechen(); }, {}, {}});
     EXPECT_TRUE(e3.abgebrochen);
-    EXPECT_TRUE(e3.produkte.empty());
+    EXPECT_TRUE(e3.products.empty());
     EXPECT_TRUE(vorher.namen.empty());
 }
 
@@ -286,38 +286,38 @@ TEST_F(BatchDrucker, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
     screen->SetLocale("de-DE");
     core::LocaleRes().set(screen);
     layout::test::MapSettings settings;
-    auto lieferung = PrintDelivery::open(kNovember, "");
-    ASSERT_TRUE(lieferung) << lieferung.error();
-    auto alle = ProdukteLesen((*lieferung)->module());
+    auto delivery = PrintDelivery::open(kNovember, "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    auto alle = ProdukteLesen((*delivery)->module());
     ASSERT_TRUE(alle) << alle.error();
-    std::vector<TProduktDruckInfo> auswahl;
+    std::vector<TProduktDruckInfo> selection;
     for (const auto& p : *alle) {
         if (p.Locale == "en-GB" && (p.Kennung == "NC-1002" || p.Kennung == "NC-1003" ||
                                     p.Kennung == "NC-1004"))
-            auswahl.push_back(p);
+            selection.push_back(p);
     }
-    ASSERT_EQ(auswahl.size(), 3u);
+    ASSERT_EQ(selection.size(), 3u);
 
     const int vorher = cupsd().jobCount("test");
-    WorkerPictures bilder(testsupport::resourceDir() / "pictures");
-    DruckerAusgabe drucker(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server(),
-                           bilder.first());
-    BatchLauf lauf(**lieferung, &settings, drucker, {findDocumentKind("SD"), 2});
-    const LaufErgebnis ergebnis = lauf.Ausfuehren(auswahl);
+    WorkerPictures pictures(testsupport::resourceDir() / "pictures");
+    DruckerAusgabe printer(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server(),
+                           pictures.first());
+    BatchLauf run(**delivery, &settings, printer, {findDocumentKind("SD"), 2});
+    const LaufErgebnis result = run.Ausfuehren(selection);
     core::LocaleRes().reset();
-    EXPECT_EQ(ergebnis.fehlgeschlagen(), 0);
-    EXPECT_TRUE(ergebnis.dateien.empty());
-    ASSERT_EQ(drucker.JobIds().size(), 3u);
-    for (int job : drucker.JobIds())
+    EXPECT_EQ(result.fehlgeschlagen(), 0);
+    EXPECT_TRUE(result.files.empty());
+    ASSERT_EQ(printer.JobIds().size(), 3u);
+    for (int job : printer.JobIds())
         EXPECT_EQ(cupsd().finishedJob(job).at("job-state"), "completed");
     EXPECT_EQ(cupsd().jobCount("test"), vorher + 3);
     // The last job holds its sheet twice, the second copy after the first.
     const printtest::PdfSummary pdf = printtest::readPdf(cupsd().deviceFile("test"));
     ASSERT_FALSE(pdf.pageTexts.empty());
     ASSERT_EQ(pdf.pageTexts.size() % 2, 0u);
-    const std::size_t seiten = pdf.pageTexts.size() / 2;
+    const std::size_t pages = pdf.pageTexts.size() / 2;
     EXPECT_THAT(pdf.pageTexts[0], HasSubstr("NC-1004"));
-    EXPECT_EQ(pdf.pageTexts[0], pdf.pageTexts[seiten]);
+    EXPECT_EQ(pdf.pageTexts[0], pdf.pageTexts[pages]);
 }
 
 } // namespace

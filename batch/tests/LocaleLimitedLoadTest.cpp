@@ -79,20 +79,20 @@ protected:
         const std::filesystem::path out =
             temp.path() / (limited ? "limited" : "whole") / locales.front();
         std::filesystem::create_directories(out);
-        PdfOrdnerAusgabe ausgabe(out, &settings, pictures.get(), festeOptionen());
+        PdfOrdnerAusgabe output(out, &settings, pictures.get(), festeOptionen());
         BatchLauf::Optionen optionen{findDocumentKind(GetParam().kind)};
         optionen.weitereLocales.assign(locales.begin() + 1, locales.end());
-        BatchLauf lauf(**opened, &settings, ausgabe, std::move(optionen));
-        const LaufErgebnis ergebnis = lauf.Ausfuehren(selection->products);
-        for (const ProduktErgebnis& produkt : ergebnis.produkte) {
+        BatchLauf run(**opened, &settings, output, std::move(optionen));
+        const LaufErgebnis result = run.Ausfuehren(selection->products);
+        for (const ProduktErgebnis& produkt : result.products) {
             std::ostringstream line;
             line << produkt.produkt.Kennung << ' ' << produkt.produkt.Locale << ' '
-                 << static_cast<int>(produkt.stand) << ' ' << produkt.meldung;
-            for (const std::string& warnung : produkt.warnungen)
-                line << " | " << warnung;
+                 << static_cast<int>(produkt.stand) << ' ' << produkt.message;
+            for (const std::string& warning : produkt.warnungen)
+                line << " | " << warning;
             printed.report.push_back(line.str());
         }
-        for (const std::filesystem::path& file : ergebnis.dateien)
+        for (const std::filesystem::path& file : result.files)
             printed.files[file.filename().string()] = contentOf(file);
         return printed;
     }
@@ -112,7 +112,7 @@ TEST_P(LocaleLimitedLoad, PrintsTheSameBytesAsFromTheWholeTables)
     std::vector<core::StringArray> runs;
     {
         // Every locale the delivery holds a product in, as the main locale of a run.
-        PrintDelivery& whole = oeffnen(delivery);
+        PrintDelivery& whole = open(delivery);
         auto products = ProdukteLesen(whole.module());
         ASSERT_TRUE(products) << products.error();
         std::set<std::string> locales;

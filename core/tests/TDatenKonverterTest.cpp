@@ -21,7 +21,7 @@ core::DruckKonventionen deutsch(int temperaturart = 1)
     return k;
 }
 
-core::DruckKonventionen englisch(int temperaturart = 1)
+core::DruckKonventionen english(int temperaturart = 1)
 {
     core::DruckKonventionen k;
     k.dezimaltrenner = '.';
@@ -99,7 +99,7 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
                 });
 
     core::TDatenKonverter englischerDruck;
-    englischerDruck.TrennerSetzen(englisch());
+    englischerDruck.TrennerSetzen(english());
     expectCases(englischerDruck, {
                                      {"{dec 1234}", "1234", ""},
                                      {"{dec 12345}", "12,345", ""},
@@ -221,7 +221,7 @@ TEST(TDatenKonverter, GroupSeparatorGivesWayToTheChosenDecimalSign)
 TEST(TDatenKonverter, NumbersOnAnEnglishHost)
 {
     core::TDatenKonverter konverter(englischerHost());
-    konverter.TrennerSetzen(englisch());
+    konverter.TrennerSetzen(english());
     expectCases(konverter,
                 {
                     {"{dec 1.2.3}", "1.2.3", "Fehlerhafter Klammerausdruck: {dec 1.2.3}"},
@@ -266,7 +266,7 @@ TEST(TDatenKonverter, Temperatures)
         EXPECT_EQ(falsch.FormatParameters("{temp 20}"), "");
     }
     core::TDatenKonverter fahrenheit;
-    fahrenheit.TrennerSetzen(englisch(3));
+    fahrenheit.TrennerSetzen(english(3));
     EXPECT_EQ(fahrenheit.FormatParameters("{temp 20,5}"), "68.9 °F (20.5 °C)");
 }
 
@@ -299,7 +299,7 @@ TEST(TDatenKonverter, OutOfRangeValuesPrintAsTextOrMarkerAndAreReported)
 TEST(TDatenKonverter, DatesAndStringParameters)
 {
     core::TDatenKonverter konverter;
-    auto k = englisch();
+    auto k = english();
     k.monatsnamenZeigen = true;
     konverter.TrennerSetzen(k);
     EXPECT_EQ(konverter.DatumFormatieren(year(2020) / 3 / 5), "Mar/5/2020");
@@ -322,20 +322,20 @@ TEST(TDatenKonverter, DatesAndStringParameters)
 TEST(TDatenKonverter, LongTextsExpandCompletely)
 {
     core::TDatenKonverter konverter;
-    konverter.TrennerSetzen(englisch());
-    std::string eingabe;
+    konverter.TrennerSetzen(english());
+    std::string input;
     std::string erwartet;
     for (int i = 0; i < 5000; ++i) {
-        eingabe += "Wert {dec 10000} und ";
+        input += "Wert {dec 10000} und ";
         erwartet += "Wert 10,000 und ";
     }
-    EXPECT_EQ(konverter.FormatParameters(eingabe), erwartet);
+    EXPECT_EQ(konverter.FormatParameters(input), erwartet);
 }
 
 TEST(TDatenKonverter, RangesAndValues)
 {
     core::TDatenKonverter konverter;
-    konverter.TrennerSetzen(englisch());
+    konverter.TrennerSetzen(english());
     EXPECT_EQ(konverter.BereichText("", "", "mg"), "");
     EXPECT_EQ(konverter.BereichText("", "5", "mg"), "<= 5 mg");
     EXPECT_EQ(konverter.BereichText("5", "", ""), ">= 5");
@@ -364,7 +364,7 @@ TEST(TDatenKonverter, DatesInThePatternOfTheirCountry)
 {
     struct Case {
         const char* locale;
-        const char* datum;
+        const char* date;
     };
     const Case kCases[] = {
         {"de-DE", "05.03.2020"}, {"en-US", "03/05/2020"},  {"en-GB", "05/03/2020"},
@@ -378,8 +378,8 @@ TEST(TDatenKonverter, DatesInThePatternOfTheirCountry)
         locale.SetLocale(c.locale);
         core::TDatenKonverter konverter;
         konverter.TrennerSetzen(&locale);
-        EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), c.datum);
-        EXPECT_EQ(konverter.DatumFormatieren(2020y / 11 / 25).size(), std::string(c.datum).size());
+        EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), c.date);
+        EXPECT_EQ(konverter.DatumFormatieren(2020y / 11 / 25).size(), std::string(c.date).size());
     }
 }
 

@@ -87,7 +87,7 @@ TBasisDialogForm::TBasisDialogForm(QWidget* parent)
     buttonEinrichten(PositivButton(), true, QStringLiteral("Ja"), core::modal::mrOk);
 
     FormCreate();
-    setSollSchliessen(false);
+    setShouldClose(false);
 }
 
 TBasisDialogForm::~TBasisDialogForm() = default;
@@ -107,7 +107,7 @@ QPushButton* TBasisDialogForm::AbbruchButton() const
     return m_ui->AbbruchButton;
 }
 
-QVBoxLayout* TBasisDialogForm::inhalt() const
+QVBoxLayout* TBasisDialogForm::content() const
 {
     return m_ui->inhaltLayout;
 }

@@ -30,7 +30,7 @@ public:
 
     // The message; setting it sizes the dialog to the text.
     const QString& Nachricht() const { return m_nachricht; }
-    void setNachricht(const QString& value);
+    void setMessage(const QString& value);
 
     // Progress display: shows the text and a bar of `maximum` steps without
     // waiting; Cancel then ends the display and sets Abgebrochen().
@@ -52,7 +52,7 @@ private:
 
     std::unique_ptr<Ui::TMitteilungsdialog> m_ui;
     QString m_nachricht;
-    bool m_fortschritt = false;
+    bool m_progress = false;
     bool m_abgebrochen = false;
 };
 

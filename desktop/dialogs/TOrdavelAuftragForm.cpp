@@ -34,10 +34,10 @@ constexpr const char* kKeinLocale =
 // The phrase in the screen language, or the German text while no catalogue is installed.
 } // namespace
 
-TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget* parent)
+TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelOrderServices services, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
-      m_dienste(std::move(dienste)),
+      m_services(std::move(services)),
       m_ui(std::make_unique<Ui::TOrdavelAuftragForm>())
 {
     m_ui->setupUi(this);
@@ -51,7 +51,7 @@ TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget*
     connect(m_ui->LocalesEdit, &QLineEdit::textChanged, this,
             &TOrdavelAuftragForm::localesUebernehmen);
 
-    zeilenEntfernen();
+    removeRows();
     FormCreate();
 }
 
@@ -95,11 +95,11 @@ void TOrdavelAuftragForm::nummerGeaendert()
     if (m_abrufLaeuft)
         return;
     m_ui->AuftragAbrufenButton->setVisible(!m_ui->AuftragsnummerEdit->text().trimmed().isEmpty());
-    zeilenEntfernen();
+    removeRows();
 }
 
 // The panels, the order's locales and reference and the hint of the previous fetch go.
-void TOrdavelAuftragForm::zeilenEntfernen()
+void TOrdavelAuftragForm::removeRows()
 {
     m_etikettFrames.clear();
     for (CollapsiblePanel* panel : Panels())
@@ -115,23 +115,23 @@ void TOrdavelAuftragForm::zeilenEntfernen()
 void TOrdavelAuftragForm::AuftragAbrufen()
 {
     m_abrufLaeuft = true;
-    zeilenEntfernen();
+    removeRows();
     m_ui->AuftragAbrufenButton->hide();
     m_ui->AuftragsnummerEdit->setText(m_ui->AuftragsnummerEdit->text().trimmed());
     m_abrufLaeuft = false;
 
-    online::TServiceOrdavelModule& ordavel = m_dienste.ordavel != nullptr
-                                                 ? *m_dienste.ordavel
+    online::TServiceOrdavelModule& ordavel = m_services.ordavel != nullptr
+                                                 ? *m_services.ordavel
                                                  : online::TServiceOrdavelModule::AssertInstance();
-    online::TOrdavelAuftragArray zeilen;
+    online::TOrdavelAuftragArray rows;
     {
         const auto cursor = core::WarteCursor();
-        zeilen = ordavel.AuftragsinfosLesen(utf8(m_ui->AuftragsnummerEdit->text()));
+        rows = ordavel.AuftragsinfosLesen(utf8(m_ui->AuftragsnummerEdit->text()));
     }
-    if (zeilen.empty())
+    if (rows.empty())
         return;
 
-    for (const online::TOrdavelAuftrag& zeile : zeilen) {
+    for (const online::TOrdavelAuftrag& zeile : rows) {
         auto* panel = new CollapsiblePanel(QString::number(zeile.Anzahl) + QStringLiteral("x  ") +
                                            qs(zeile.ProduktMaterialnr));
         m_ui->panelLayout->insertWidget(m_ui->panelLayout->count() - 1, panel);
@@ -143,8 +143,8 @@ void TOrdavelAuftragForm::AuftragAbrufen()
         m_etikettFrames.append(frame);
     }
     // All lines of an order carry the same locales and reference.
-    m_ui->LocalesEdit->setText(qs(zeilen.back().Locales));
-    m_kundenreferenz = zeilen.back().Kundenreferenz;
+    m_ui->LocalesEdit->setText(qs(rows.back().Locales));
+    m_kundenreferenz = rows.back().Kundenreferenz;
     m_ui->LocaleLabel->show();
     m_ui->LocalesEdit->show();
     m_ui->KundenreferenzLabel->show();
@@ -157,7 +157,7 @@ void TOrdavelAuftragForm::AuftragAbrufen()
 
 void TOrdavelAuftragForm::FormActivate()
 {
-    m_ui->KundenreferenzLabel->setText(bildschirmPhrase(kPhraseKundenreferenz, "Kundenreferenz") +
+    m_ui->KundenreferenzLabel->setText(screenPhrase(kPhraseKundenreferenz, "Kundenreferenz") +
                                        qs(m_kundenreferenz));
 }
 
@@ -172,17 +172,17 @@ void TOrdavelAuftragForm::EtikettZeigen(TOrdavelAuftragFrame& frame)
 {
     const LabelOrder order = frame.Etikettauftrag();
     if (order.Locales.empty()) {
-        meldung(kKeinLocale);
+        message(kKeinLocale);
         return;
     }
-    core::Status status = m_dienste.etikettZeigen
-                              ? m_dienste.etikettZeigen(order)
+    core::Status status = m_services.etikettZeigen
+                              ? m_services.etikettZeigen(order)
                               : core::Status(core::Error{"no label preview is connected"});
     if (!status)
-        meldung(std::string(kKeinMaterial) + "\n" + status.error());
+        message(std::string(kKeinMaterial) + "\n" + status.error());
 }
 
-void TOrdavelAuftragForm::meldung(const std::string& text)
+void TOrdavelAuftragForm::message(const std::string& text)
 {
     if (core::Logging())
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,

@@ -29,7 +29,7 @@ class CollapsiblePanel;
 class TOrdavelAuftragFrame;
 
 // What the order window works with; the desktop gives its own, tests their fakes.
-struct OrdavelAuftragDienste {
+struct OrdavelOrderServices {
     // The ERP client (borrowed); none: the program's global client.
     online::TServiceOrdavelModule* ordavel = nullptr;
     // Makes the line's material in its first locale the current product, writes the order's
@@ -44,7 +44,7 @@ struct OrdavelAuftragDienste {
 class TOrdavelAuftragForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    explicit TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget* parent = nullptr);
+    explicit TOrdavelAuftragForm(OrdavelOrderServices services, QWidget* parent = nullptr);
     ~TOrdavelAuftragForm() override;
 
     // Fetches the order of the number edit and shows one panel per order line.
@@ -70,11 +70,11 @@ protected:
 
 private:
     void nummerGeaendert();
-    void zeilenEntfernen();
+    void removeRows();
     void localesUebernehmen();
-    void meldung(const std::string& text);
+    void message(const std::string& text);
 
-    OrdavelAuftragDienste m_dienste;
+    OrdavelOrderServices m_services;
     QList<TOrdavelAuftragFrame*> m_etikettFrames;
     std::string m_kundenreferenz;
     bool m_abrufLaeuft = false;

@@ -33,8 +33,8 @@ class TKundenDatensatz;
 
 namespace desktop {
 
-class IDokumentVorschau;
-class IHauptfenster;
+class IDocumentPreview;
+class IMainWindow;
 class IShellOpener;
 class TAusgabeForm;
 struct DesktopAction;
@@ -71,7 +71,7 @@ public:
     // shown disabled. False when no such action exists.
     bool connectAction(std::string_view name, std::function<void()> handler);
     // True when the action has been connected to what it opens.
-    bool istAngeschlossen(std::string_view name) const;
+    bool isConnected(std::string_view name) const;
     // Whether the action shows in menus and tool bars. An action designed hidden stays
     // enabled, so that its shortcut, its text command and the ribbon still run it.
     bool imMenuSichtbar(std::string_view name) const;
@@ -79,7 +79,7 @@ public:
     // The window the controller serves; may be none (tests, headless use).
     void setMainForm(QMainWindow* form);
     QMainWindow* MainForm() const { return m_mainForm; }
-    IHauptfenster* hauptfenster() const { return m_hauptfenster; }
+    IMainWindow* mainWindow() const { return m_hauptfenster; }
 
     // Brings `form` to the front when it is open; otherwise creates a window with
     // `create` and keeps it in `form`. Shows the wait cursor while it runs.
@@ -92,8 +92,8 @@ public:
                                               const productdata::TAnschriftDatensatz* AAnschrift,
                                               documents::TDetVoDatenblatt AArt);
     // Where previews open; borrowed, may be none.
-    void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
-    IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
+    void setDocumentPreview(IDocumentPreview* v) { m_documentPreview = v; }
+    IDocumentPreview* documentPreview() const { return m_documentPreview; }
     // Opens a document in a new preview without drawing it: makes the document from its class,
     // hands a sheet document without a product the current product record and address, sets
     // any other document's print locale to the screen language, and binds it to a new preview
@@ -110,7 +110,7 @@ public:
                             const std::string& APagePerSheetOption);
 
     // The desktop's error lines, oldest first.
-    const std::vector<std::string>& Fehler() const { return m_fehler; }
+    const std::vector<std::string>& Fehler() const { return m_error; }
 
     // The command line the report lists, program first.
     void setParameter(std::vector<std::string> parameter) { m_parameter = std::move(parameter); }
@@ -125,19 +125,19 @@ protected:
     virtual const productdata::TAnschriftDatensatz* aktuelleAnschrift() const { return nullptr; }
 
     const std::shared_ptr<IShellOpener>& shellZeiger() const { return m_shell; }
-    std::vector<std::string>& fehlerListe() { return m_fehler; }
+    std::vector<std::string>& fehlerListe() { return m_error; }
 
 private:
     std::shared_ptr<IShellOpener> m_shell;
     std::map<std::string, QAction*, std::less<>> m_actions;
     QMainWindow* m_mainForm = nullptr;
-    IHauptfenster* m_hauptfenster = nullptr;
+    IMainWindow* m_hauptfenster = nullptr;
     std::set<std::string, std::less<>> m_angeschlossen;
-    std::vector<std::string> m_fehler;
+    std::vector<std::string> m_error;
     std::vector<std::string> m_parameter;
 
 protected:
-    IDokumentVorschau* m_dokumentVorschau = nullptr;
+    IDocumentPreview* m_documentPreview = nullptr;
 };
 
 // The answer to a command that no part of the desktop handles.

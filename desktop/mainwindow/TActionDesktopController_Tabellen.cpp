@@ -18,7 +18,7 @@ using core::TAusgabeArt;
 struct TabellenDokument {
     std::string_view anzeigenAction;
     std::string_view gewaehltAction;
-    TAusgabeArt suche;
+    TAusgabeArt searchText;
     std::string_view code;
 };
 constexpr TabellenDokument kTabellenDokumente[] = {
@@ -59,10 +59,10 @@ void TActionDesktopController::tabellenActionsVerbinden()
 {
     for (const TabellenDokument& dokument : kTabellenDokumente) {
         connectAction(dokument.gewaehltAction,
-                      [this, &dokument] { gewaehltesDokumentAnzeigen(dokument.code); });
+                      [this, &dokument] { showSelectedDocument(dokument.code); });
         connectAction(dokument.anzeigenAction, [this, &dokument] {
-            if (ProduktSuchenUndLaden(dokument.suche) == core::modal::mrOk)
-                gewaehltesDokumentAnzeigen(dokument.code);
+            if (ProduktSuchenUndLaden(dokument.searchText) == core::modal::mrOk)
+                showSelectedDocument(dokument.code);
         });
     }
 }

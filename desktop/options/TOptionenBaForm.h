@@ -22,9 +22,9 @@ namespace desktop {
 class TOptionenBaForm : public TOptionenForm {
     Q_OBJECT
 public:
-    // `plaetze`: the user's local tables; null: those of the program's settings, when set.
+    // `places`: the user's local tables; null: those of the program's settings, when set.
     explicit TOptionenBaForm(core::IniSettings* settings = nullptr,
-                             std::unique_ptr<productdata::TPlaetzeModule> plaetze = nullptr,
+                             std::unique_ptr<productdata::TPlaetzeModule> places = nullptr,
                              QWidget* parent = nullptr);
     ~TOptionenBaForm() override;
 
@@ -53,7 +53,7 @@ private:
     void geltungsbereichGeklickt(bool checked);
 
     std::unique_ptr<Ui::TOptionenBaForm> m_ui;
-    std::unique_ptr<productdata::TPlaetzeModule> m_plaetze;
+    std::unique_ptr<productdata::TPlaetzeModule> m_places;
 };
 
 } // namespace desktop

@@ -37,12 +37,12 @@ public:
     QWidget* KopfSheet() const;
     QWidget* EsdbSheet() const;
     // Whether a page is one of the window's tabs now.
-    bool seiteSichtbar(const QWidget* seite) const;
+    bool pageVisible(const QWidget* page) const;
 
 private:
     sds::TSdbOutput* sdb() const;
     // The record the bound sheet prints, to switch its parts on and off.
-    productdata::TKundenDatensatz* datensatz() const;
+    productdata::TKundenDatensatz* boundRecord() const;
     void seitenEinfuegen();
     void binden();
     void verbinden();
@@ -55,7 +55,7 @@ private:
     void kopfGeaendert();
 
     std::unique_ptr<Ui::TOptionenSdbForm> m_ui;
-    bool m_lesen = false;
+    bool m_read = false;
 };
 
 } // namespace desktop

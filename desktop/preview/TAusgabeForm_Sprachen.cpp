@@ -27,7 +27,7 @@ bool sichtbarUndGewaehlt(const QComboBox* combo)
 
 } // namespace
 
-layout::TOutputInstructionsBlatt* TAusgabeForm::blattMitDaten() const
+layout::TOutputInstructionsBlatt* TAusgabeForm::sheetWithData() const
 {
     auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(m_instructions.get());
     return blatt != nullptr && blatt->Daten() != nullptr ? blatt : nullptr;
@@ -35,8 +35,8 @@ layout::TOutputInstructionsBlatt* TAusgabeForm::blattMitDaten() const
 
 void TAusgabeForm::sprachenEinrichten()
 {
-    layout::TOutputInstructionsBlatt* blatt = blattMitDaten();
-    if (blatt == nullptr || m_dienste.produktLader == nullptr) {
+    layout::TOutputInstructionsBlatt* blatt = sheetWithData();
+    if (blatt == nullptr || m_services.produktLader == nullptr) {
         m_localeLabel->hide();
         for (QComboBox* combo : m_localeCombos)
             combo->hide();
@@ -47,14 +47,14 @@ void TAusgabeForm::sprachenEinrichten()
     for (const std::string& locale : blatt->Daten()->AlleLocales)
         erste->addItem(qs(locale));
     erste->setCurrentIndex(erste->findText(qs(blatt->Daten()->IsoLocale)));
-    sprachenSichtbarkeit();
-    folgeCombosFuellen();
-    fehlerZeigen(druckSprachenSetzen());
+    languageVisibility();
+    fillFollowingCombos();
+    showError(setPrintLanguages());
 }
 
 // Each follow-up combo offers the entries of the one before it less the one chosen there, and
 // "----"; a choice that is still offered stays.
-void TAusgabeForm::folgeCombosFuellen()
+void TAusgabeForm::fillFollowingCombos()
 {
     for (std::size_t i = 1; i < m_localeCombos.size(); ++i) {
         QComboBox* vorige = m_localeCombos[i - 1];
@@ -73,13 +73,13 @@ void TAusgabeForm::folgeCombosFuellen()
         const int index = combo->findText(bisher);
         combo->setCurrentIndex(index >= 0 ? index : combo->count() - 1);
         combo->setMaxVisibleItems(combo->count());
-        sprachenSichtbarkeit();
+        languageVisibility();
     }
 }
 
-void TAusgabeForm::sprachenSichtbarkeit()
+void TAusgabeForm::languageVisibility()
 {
-    const layout::TOutputInstructionsBlatt* blatt = blattMitDaten();
+    const layout::TOutputInstructionsBlatt* blatt = sheetWithData();
     const unsigned maxLocales = blatt ? blatt->MaxLocaleAnzahl() : 0;
     const bool erste = blatt != nullptr && m_localeCombos[0]->count() >= 2 &&
                        dynamic_cast<const layout::TTabelleOutput*>(blatt) == nullptr;
@@ -91,13 +91,13 @@ void TAusgabeForm::sprachenSichtbarkeit()
                                   m_localeCombos[1]->currentText() != kKeineSprache);
 }
 
-core::Status TAusgabeForm::druckSprachenSetzen()
+core::Status TAusgabeForm::setPrintLanguages()
 {
-    layout::TOutputInstructionsBlatt* blatt = blattMitDaten();
-    if (blatt == nullptr || m_dienste.produktLader == nullptr || m_localeCombos[0]->count() == 0)
+    layout::TOutputInstructionsBlatt* blatt = sheetWithData();
+    if (blatt == nullptr || m_services.produktLader == nullptr || m_localeCombos[0]->count() == 0)
         return {};
     batch::DocumentRequest request;
-    request.lader = m_dienste.produktLader;
+    request.loader = m_services.produktLader;
     request.kennung = blatt->Kennung();
     request.locales = {utf8(m_localeCombos[0]->currentText())};
     for (std::size_t i = 1; i < m_localeCombos.size(); ++i) {
@@ -125,25 +125,25 @@ void TAusgabeForm::locale1Gewaehlt()
 {
     const std::string locale = utf8(m_localeCombos[0]->currentText());
     if (dynamic_cast<const sds::TSdbOutput*>(m_instructions.get()) != nullptr &&
-        m_dienste.sdbBlattErzeugen) {
+        m_services.createSdbSheet) {
         if (auto status = sdbNeuErzeugen(locale); !status) {
-            fehlerZeigen(status);
+            showError(status);
             return;
         }
     }
-    folgeCombosFuellen();
-    sprachenSichtbarkeit();
-    fehlerZeigen(druckSprachenSetzen());
-    m_ausgabe->CalcLayout();
+    fillFollowingCombos();
+    languageVisibility();
+    showError(setPrintLanguages());
+    m_output->CalcLayout();
     zeichnenOderMelden();
 }
 
 void TAusgabeForm::folgeLocaleGewaehlt()
 {
-    folgeCombosFuellen();
-    sprachenSichtbarkeit();
-    fehlerZeigen(druckSprachenSetzen());
-    m_ausgabe->CalcLayout();
+    fillFollowingCombos();
+    languageVisibility();
+    showError(setPrintLanguages());
+    m_output->CalcLayout();
     zeichnenOderMelden();
 }
 
@@ -151,19 +151,19 @@ void TAusgabeForm::folgeLocaleGewaehlt()
 // for the product's record in that language. On failure the shown sheet stays.
 core::Status TAusgabeForm::sdbNeuErzeugen(const std::string& locale)
 {
-    const std::string kennung = blattMitDaten()->Kennung();
-    auto datensatz = m_dienste.produktLader->KundenDatensatzLaden(kennung, locale);
+    const std::string kennung = sheetWithData()->Kennung();
+    auto datensatz = m_services.produktLader->KundenDatensatzLaden(kennung, locale);
     if (!datensatz)
         return core::Error{"product " + kennung + " in " + locale + ": " + datensatz.error()};
-    auto blatt = m_dienste.sdbBlattErzeugen(*datensatz);
+    auto blatt = m_services.createSdbSheet(*datensatz);
     if (!blatt)
         return core::Error{"product " + kennung + " in " + locale + ": " + blatt.error()};
     // The options window edits the old sheet until it is shown again with the new one.
-    if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionenFenster.data()))
+    if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionsWindow.data()))
         optionen->SetInstructions(nullptr);
     m_instructions.reset();
     m_instructions = std::move(*blatt);
-    m_instructions->SetAusgabe(m_ausgabe.get());
+    m_instructions->SetAusgabe(m_output.get());
     return {};
 }
 

@@ -45,14 +45,14 @@ public:
 
     QTreeWidget* PlaetzeTree() const { return m_tree; }
     // Adds a place below the current node, or deletes the current one; a refusal is shown.
-    void NeuerPlatz();
-    void PlatzLoeschen();
+    void NewPlace();
+    void DeletePlace();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void baumAufbauen();
+    void buildTree();
     void selektionUebernehmen();
     void umbenannt(QTreeWidgetItem* item);
     void melden(const core::Status& status) const;

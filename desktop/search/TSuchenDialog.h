@@ -44,7 +44,7 @@ public:
     void AbbruchButtonClick();
 
     // Changes since the last search.
-    int geaendert() const { return m_geaendert; }
+    int geaendert() const { return m_changed; }
 
     QPushButton* OkButton() const;
     QPushButton* AbbruchButton() const;
@@ -69,7 +69,7 @@ protected:
     // The search kind changed; the base counts it as a field change.
     virtual void SuchComboboxChange(int index);
     // Runs a pending search now.
-    void suchenWennGeaendert();
+    void searchIfChanged();
 
     QLabel* AuswahlLabel() const;
     QLabel* LandLabel() const;
@@ -82,15 +82,15 @@ protected:
 
 private:
     // True when the key was one of the dialog's own and is used up.
-    bool dialogTaste(QObject* ziel, QKeyEvent& event);
+    bool dialogTaste(QObject* target, QKeyEvent& event);
     void zumBuchstaben(QChar buchstabe);
     void landFeldChange(const QString& text);
     void geometrieHerstellen();
     void felderVerbinden();
 
     std::unique_ptr<Ui::TSuchenDialog> m_ui;
-    QTimer* m_aenderungsTimer = nullptr;
-    int m_geaendert = 0;
+    QTimer* m_changeTimer = nullptr;
+    int m_changed = 0;
 };
 
 // The first row, from the top, whose first column begins with a character equal to or after

@@ -175,15 +175,15 @@ Html programmDatei()
     Html html = "Full Path = " + platform::escapeMarkup(exe.string()) + "<br/>\r\n";
     html += "Size = " + platform::escapeMarkup(dateiGroesse(exe)) + "<br/>\r\n";
     html += "Date = " + platform::escapeMarkup(dateiZeit(exe, error)) + "<br/>\r\n";
-    const core::ProgrammWerte& werte = core::programmWerte();
-    html += "Version = " + zahl(werte.VersionMajor) + "." + zahl(werte.VersionMinor) + "." +
-            zahl(werte.VersionRelease) + "." + zahl(werte.VersionBuild) + "<br/>\r\n";
+    const core::ProgrammWerte& values = core::programmWerte();
+    html += "Version = " + zahl(values.VersionMajor) + "." + zahl(values.VersionMinor) + "." +
+            zahl(values.VersionRelease) + "." + zahl(values.VersionBuild) + "<br/>\r\n";
     return html;
 }
 
-Html lieferungsAlter(const std::string& lieferung)
+Html lieferungsAlter(const std::string& delivery)
 {
-    const fs::path descriptor = fs::path(lieferung) / productdata::kDeliveryDescriptorFile;
+    const fs::path descriptor = fs::path(delivery) / productdata::kDeliveryDescriptorFile;
     std::error_code error;
     const std::string zeit = dateiZeit(descriptor, error);
     if (error)
@@ -199,12 +199,12 @@ Html sectionApplication(const DiagnosticsInput& input)
         html += "Parameter " + zahl(static_cast<long long>(i)) + ": " +
                 platform::escapeMarkup(input.parameter[i]) + "<br/>\r\n";
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
-    const std::string lieferung = settings != nullptr ? settings->LieferungDatenpfad : "";
-    html += "Deliverable Data = " + platform::escapeMarkup(lieferung) + "<br/>\r\n";
-    html += lieferung.empty() ? "</p>\r\n" : lieferungsAlter(lieferung);
+    const std::string delivery = settings != nullptr ? settings->LieferungDatenpfad : "";
+    html += "Deliverable Data = " + platform::escapeMarkup(delivery) + "<br/>\r\n";
+    html += delivery.empty() ? "</p>\r\n" : lieferungsAlter(delivery);
 
     const std::vector<std::string> keine;
-    const std::vector<std::string>& fehler = input.fehler ? *input.fehler : keine;
+    const std::vector<std::string>& fehler = input.error ? *input.error : keine;
     if (fehler.empty())
         html += "<p>No Software Exceptions</p>\r\n";
     else
@@ -231,11 +231,11 @@ bool istGeheimeEinstellung(std::string_view key)
 {
     constexpr std::string_view kGeheimeWorte[] = {"credential", "password", "passwort",
                                                    "kennwort", "secret", "token"};
-    std::string klein(key);
-    std::transform(klein.begin(), klein.end(), klein.begin(),
+    std::string small(key);
+    std::transform(small.begin(), small.end(), small.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::ranges::any_of(kGeheimeWorte, [&](std::string_view wort) {
-        return klein.find(wort) != std::string::npos;
+        return small.find(wort) != std::string::npos;
     });
 }
 
@@ -324,14 +324,14 @@ const std::array<Section, 4>& sections()
 
 } // namespace
 
-std::string ordnerListe(const std::string& ordner)
+std::string ordnerListe(const std::string& folder)
 {
     std::string html;
-    if (ordner.empty())
+    if (folder.empty())
         return html;
     std::error_code error;
     std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(ordner, error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         entries.push_back(*it);
     std::sort(entries.begin(), entries.end());
     for (const fs::directory_entry& entry : entries) {
@@ -352,12 +352,12 @@ std::string ordnerListe(const std::string& ordner)
     return html;
 }
 
-std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& input)
+std::string diagnosticsHtml(std::string_view selection, const DiagnosticsInput& input)
 {
-    return diagnosticsReport(auswahl, input).html;
+    return diagnosticsReport(selection, input).html;
 }
 
-DiagnosticsReport diagnosticsReport(std::string_view auswahl, const DiagnosticsInput& input)
+DiagnosticsReport diagnosticsReport(std::string_view selection, const DiagnosticsInput& input)
 {
     std::string html =
         "<h2>Taviro Debug Output generated " + platform::escapeMarkup(input.zeitpunkt) + "</h2>\r\n";
@@ -370,7 +370,7 @@ DiagnosticsReport diagnosticsReport(std::string_view auswahl, const DiagnosticsI
     // with the reason and the marker that says the report is incomplete.
     try {
         for (const Section& section : sections()) {
-            if (auswahl == "all" || auswahl == section.name)
+            if (selection == "all" || selection == section.name)
                 html += section.build(input);
         }
     } catch (const std::exception& error) {

@@ -18,7 +18,7 @@ constexpr std::string_view kKategorie = "X-Brennick-Taviro";
 struct Symbol {
     std::string_view id;
     std::string_view titel;
-    std::string_view datei;
+    std::string_view file;
     bool programm;
 };
 constexpr Symbol kSymbole[] = {
@@ -33,30 +33,30 @@ std::filesystem::path xdgOrdner(const std::filesystem::path& gegeben, const char
 {
     if (!gegeben.empty())
         return gegeben;
-    if (const char* wert = std::getenv(variable); wert != nullptr && *wert == '/')
-        return wert;
+    if (const char* value = std::getenv(variable); value != nullptr && *value == '/')
+        return value;
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home != nullptr ? home : "/") / standard;
 }
 
-core::Status schreiben(const std::filesystem::path& datei, const std::string& text)
+core::Status write(const std::filesystem::path& file, const std::string& text)
 {
     std::error_code fehler;
-    std::filesystem::create_directories(datei.parent_path(), fehler);
+    std::filesystem::create_directories(file.parent_path(), fehler);
     if (fehler)
-        return core::Error{datei.parent_path().string() + ": " + fehler.message()};
-    if (auto status = platform::writeFileAtomically(datei, text); !status)
-        return core::Error{datei.string() + ": " + status.error()};
+        return core::Error{file.parent_path().string() + ": " + fehler.message()};
+    if (auto status = platform::writeFileAtomically(file, text); !status)
+        return core::Error{file.string() + ": " + status.error()};
     return core::Status::success();
 }
 
 // A value of a desktop entry: line breaks would start a new key.
 std::string einzeilig(std::string_view text)
 {
-    std::string wert;
+    std::string value;
     for (char c : text)
-        wert += (c == '\n' || c == '\r') ? ' ' : c;
-    return wert;
+        value += (c == '\n' || c == '\r') ? ' ' : c;
+    return value;
 }
 
 } // namespace
@@ -95,16 +95,16 @@ std::string TProgrammsymbole::ExecArgument(std::string_view argument)
         gequotet += c;
     }
     gequotet += '"';
-    std::string wert;
+    std::string value;
     for (char c : gequotet) {
         if (c == '\\')
-            wert += "\\\\";
+            value += "\\\\";
         else if (c == '%')
-            wert += "%%";
+            value += "%%";
         else
-            wert += c;
+            value += c;
     }
-    return einzeilig(wert);
+    return einzeilig(value);
 }
 
 core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
@@ -113,7 +113,7 @@ core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
     const std::filesystem::path hilfeOrdner = hilfe.empty() ? pfad / "help" : hilfe;
     const std::string gruppe = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGruppe) +
                                "\nIcon=applications-science\n";
-    if (auto status = schreiben(Gruppendatei(), gruppe); !status)
+    if (auto status = write(Gruppendatei(), gruppe); !status)
         return status;
     const std::string menue =
         "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
@@ -122,21 +122,21 @@ core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
         std::string(kGruppe) + "</Name>\n    <Directory>" + std::string(kGruppenId) +
         ".directory</Directory>\n    <Include>\n      <Category>" + std::string(kKategorie) +
         "</Category>\n    </Include>\n  </Menu>\n</Menu>\n";
-    if (auto status = schreiben(Menuedatei(), menue); !status)
+    if (auto status = write(Menuedatei(), menue); !status)
         return status;
     for (const Symbol& symbol : kSymbole) {
-        const std::filesystem::path datei = (symbol.programm ? pfad : hilfeOrdner) / symbol.datei;
+        const std::filesystem::path file = (symbol.programm ? pfad : hilfeOrdner) / symbol.file;
         std::error_code fehler;
-        if (!std::filesystem::is_regular_file(datei, fehler))
+        if (!std::filesystem::is_regular_file(file, fehler))
             continue;
         const std::string exec = symbol.programm
-                                     ? ExecArgument(datei.string())
-                                     : "xdg-open " + ExecArgument(datei.string());
-        const std::string eintrag = "[Desktop Entry]\nType=Application\nName=" +
+                                     ? ExecArgument(file.string())
+                                     : "xdg-open " + ExecArgument(file.string());
+        const std::string entry = "[Desktop Entry]\nType=Application\nName=" +
                                     std::string(symbol.titel) + "\nExec=" + exec +
                                     "\nTerminal=false\nCategories=" + std::string(kKategorie) +
                                     ";\n";
-        if (auto status = schreiben(Eintragsdatei(symbol.id), eintrag); !status)
+        if (auto status = write(Eintragsdatei(symbol.id), entry); !status)
             return status;
     }
     return core::Status::success();

@@ -32,7 +32,7 @@ enum Phrase : int {
 
 // The phrase in the screen language (German without a screen catalogue), its placeholders
 // filled with the values in order.
-std::string meldung(Phrase phrase, std::initializer_list<std::string_view> werte = {});
+std::string message(Phrase phrase, std::initializer_list<std::string_view> values = {});
 
 // A text of a service's answer (an article or batch number, a status line) as a message shows
 // it: control characters written as visible escapes, and cut after kShownCharacters characters

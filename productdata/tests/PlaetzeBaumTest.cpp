@@ -31,22 +31,22 @@ protected:
                                                                       : dataset::Value{p.oberplatz},
                                          dataset::Value{}}));
         }
-        dataset::Table bestand(
+        dataset::Table stock(
             std::vector<dataset::Field>(BestandFelder().begin(), BestandFelder().end()));
-        dataset::Table anweisung(
+        dataset::Table instruction(
             std::vector<dataset::Field>(AnweisungFelder().begin(), AnweisungFelder().end()));
         for (const Place& p : places) {
-            ASSERT_TRUE(bestand.appendRow({std::string("NC-1001"), p.platz, 1.0, std::string("l"),
+            ASSERT_TRUE(stock.appendRow({std::string("NC-1001"), p.platz, 1.0, std::string("l"),
                                            std::int64_t{1}, dataset::Value{}}));
-            std::vector<dataset::Value> row(anweisung.fieldCount());
+            std::vector<dataset::Value> row(instruction.fieldCount());
             row[0] = std::string("NC-1001");
             row[1] = std::string("de-");
             row[2] = p.platz;
-            ASSERT_TRUE(anweisung.appendRow(std::move(row)));
+            ASSERT_TRUE(instruction.appendRow(std::move(row)));
         }
         ASSERT_TRUE(dataset::writeTable(platz, m_dir / kPlatzDatei));
-        ASSERT_TRUE(dataset::writeTable(bestand, m_dir / kBestandDatei));
-        ASSERT_TRUE(dataset::writeTable(anweisung, m_dir / kAnweisungDatei));
+        ASSERT_TRUE(dataset::writeTable(stock, m_dir / kBestandDatei));
+        ASSERT_TRUE(dataset::writeTable(instruction, m_dir / kAnweisungDatei));
     }
 
     void build()
@@ -154,7 +154,7 @@ TEST_F(PlaceTree, DeletingRemovesItsRowsAndMovesSubPlacesUp)
 {
     writeTables(kLager);
     build();
-    ASSERT_TRUE(m_baum->PlatzLoeschen(find("Regal 1")));
+    ASSERT_TRUE(m_baum->DeletePlace(find("Regal 1")));
     EXPECT_EQ(shape(), "Nordhalde(Lager(Kiste,Regal 2))");
     EXPECT_EQ(column("Platz.cds", "Platz"), (std::vector<std::string>{"Regal 2", "Lager", "Kiste"}));
     EXPECT_EQ(column("Platz.cds", "Oberplatz"), (std::vector<std::string>{"Lager", "", "Lager"}));
@@ -164,9 +164,9 @@ TEST_F(PlaceTree, DeletingRemovesItsRowsAndMovesSubPlacesUp)
     build();
     EXPECT_EQ(shape(), "Nordhalde(Lager(Kiste,Regal 2))");
 
-    ASSERT_TRUE(m_baum->PlatzLoeschen(find("Lager")));
+    ASSERT_TRUE(m_baum->DeletePlace(find("Lager")));
     EXPECT_EQ(shape(), "Nordhalde(Kiste,Regal 2)") << "top-level children move to the root";
-    EXPECT_FALSE(m_baum->PlatzLoeschen(PlaetzeBaum::kWurzel)) << "the root is no place";
+    EXPECT_FALSE(m_baum->DeletePlace(PlaetzeBaum::kWurzel)) << "the root is no place";
     EXPECT_EQ(shape(), "Nordhalde(Kiste,Regal 2)");
 }
 
@@ -174,7 +174,7 @@ TEST_F(PlaceTree, AQuotedNameTouchesOnlyItsOwnRows)
 {
     writeTables({{"Lager", ""}, {"a' or 'x'='x", "Lager"}, {"Regal", "Lager"}});
     build();
-    ASSERT_TRUE(m_baum->PlatzLoeschen(find("a' or 'x'='x")));
+    ASSERT_TRUE(m_baum->DeletePlace(find("a' or 'x'='x")));
     EXPECT_EQ(column("Platz.cds", "Platz"), (std::vector<std::string>{"Lager", "Regal"}));
     EXPECT_EQ(column("Bestand.cds", "Platz"), (std::vector<std::string>{"Lager", "Regal"}));
     EXPECT_EQ(column("Anweisung.cds", "Platz"), (std::vector<std::string>{"Lager", "Regal"}));
@@ -185,10 +185,10 @@ TEST_F(PlaceTree, RefusesNamesThatWouldRepeatOrLoop)
     writeTables(kLager);
     build();
     // A second new place below the first would carry the name of its own parent.
-    auto first = m_baum->NeuerPlatz(find("Kiste"));
+    auto first = m_baum->NewPlace(find("Kiste"));
     ASSERT_TRUE(first) << first.error();
     EXPECT_EQ(m_baum->GetErsteSelektion(), "Neuer Platz");
-    auto second = m_baum->NeuerPlatz(*first);
+    auto second = m_baum->NewPlace(*first);
     ASSERT_FALSE(second);
     EXPECT_NE(second.error().find("\"Neuer Platz\" exists already"), std::string::npos);
 

@@ -80,15 +80,15 @@ void expectSameMarkings(const std::vector<TKundenKennzeichnung>& a,
 void expectSameScenarios(const TKundenStammdaten& a, const TKundenStammdaten& b)
 {
     ASSERT_EQ(a.ExpoSzenarien.size(), b.ExpoSzenarien.size());
-    for (const auto& [nummer, x] : a.ExpoSzenarien) {
-        ASSERT_TRUE(b.ExpoSzenarien.contains(nummer));
-        const TKundenExposzenario& y = b.ExpoSzenarien.at(nummer);
+    for (const auto& [number, x] : a.ExpoSzenarien) {
+        ASSERT_TRUE(b.ExpoSzenarien.contains(number));
+        const TKundenExposzenario& y = b.ExpoSzenarien.at(number);
         EXPECT_EQ(x.Nummer, y.Nummer);
         EXPECT_EQ(x.Kurztitel, y.Kurztitel);
         EXPECT_EQ(x.SectorOfUse, y.SectorOfUse);
         EXPECT_EQ(std::tie(x.IstIndustriell, x.IstGewerblich, x.IstVerbraucher, x.Erzeugnis),
                   std::tie(y.IstIndustriell, y.IstGewerblich, y.IstVerbraucher, y.Erzeugnis));
-        ASSERT_EQ(x.Beitragende.size(), y.Beitragende.size()) << "scenario " << nummer;
+        ASSERT_EQ(x.Beitragende.size(), y.Beitragende.size()) << "scenario " << number;
         for (std::size_t i = 0; i < x.Beitragende.size(); ++i) {
             EXPECT_EQ(x.Beitragende[i].Kurztitel, y.Beitragende[i].Kurztitel);
             EXPECT_EQ(x.Beitragende[i].ProcessCategory, y.Beitragende[i].ProcessCategory);
@@ -158,9 +158,9 @@ TEST(SchreibeKundendaten, CountryListMarksTheEndOfTheShortList)
             {dataset::Value(std::string("NC-9999")), dataset::Value(std::string("de-DE"))});
         ASSERT_TRUE(rows);
         ASSERT_EQ(rows->size(), 1U);
-        const auto& stamm = product.module.table(TStammdatenKundenModule::Tabelle::Stamm);
+        const auto& master = product.module.table(TStammdatenKundenModule::Tabelle::Stamm);
         EXPECT_EQ(dataset::toText(
-                      stamm.rows()[rows->front()].values[*stamm.findField("IsoLaender")]),
+                      master.rows()[rows->front()].values[*master.findField("IsoLaender")]),
                   c.stored);
     }
 }

@@ -10,7 +10,7 @@ namespace productdata {
 namespace {
 
 using Tabelle = TStammdatenKundenModule::Tabelle;
-constexpr Tabelle kTabellen[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
+constexpr Tabelle kTables[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
                                  Tabelle::Expo, Tabelle::Contrib};
 
 class StammdatenUebernehmenTest : public ::testing::Test {
@@ -21,7 +21,7 @@ protected:
                 ("taviro-uebernehmen-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
-        for (Tabelle t : kTabellen) {
+        for (Tabelle t : kTables) {
             const std::string name(TStammdatenKundenModule::Dateiname(t));
             std::filesystem::copy_file(test::kOlderDelivery / name, m_dir / name);
         }
@@ -38,35 +38,35 @@ protected:
 
 TEST_F(StammdatenUebernehmenTest, CopiesEveryRowAndWritesTheTargetFiles)
 {
-    TStammdatenKundenModule quelle;
-    quelle.TabellenSetzen(test::kDelivery);
-    ASSERT_TRUE(quelle.TabellenAktivieren(true));
-    TStammdatenKundenModule ziel;
-    ziel.TabellenSetzen(m_dir);
-    ASSERT_TRUE(ziel.TabellenAktivieren(true));
+    TStammdatenKundenModule source;
+    source.TabellenSetzen(test::kDelivery);
+    ASSERT_TRUE(source.TabellenAktivieren(true));
+    TStammdatenKundenModule target;
+    target.TabellenSetzen(m_dir);
+    ASSERT_TRUE(target.TabellenAktivieren(true));
     std::vector<std::size_t> expected;
-    for (Tabelle t : kTabellen)
-        expected.push_back(rows(ziel, t) + rows(quelle, t));
+    for (Tabelle t : kTables)
+        expected.push_back(rows(target, t) + rows(source, t));
 
-    EXPECT_EQ(ziel.StammdatenUebernehmen(quelle), "");
-    EXPECT_FALSE(ziel.Aktiv());
+    EXPECT_EQ(target.StammdatenUebernehmen(source), "");
+    EXPECT_FALSE(target.Aktiv());
 
     // Read back from the files: the old rows and every source row.
-    ASSERT_TRUE(ziel.TabellenAktivieren(true));
-    for (std::size_t i = 0; i < std::size(kTabellen); ++i)
-        EXPECT_EQ(rows(ziel, kTabellen[i]), expected[i]) << i;
+    ASSERT_TRUE(target.TabellenAktivieren(true));
+    for (std::size_t i = 0; i < std::size(kTables); ++i)
+        EXPECT_EQ(rows(target, kTables[i]), expected[i]) << i;
     TKundenDatensatzCDS record;
-    EXPECT_EQ(record.LiesKundendaten(&ziel, "NC-3001", "de-DE", ""), "");
+    EXPECT_EQ(record.LiesKundendaten(&target, "NC-3001", "de-DE", ""), "");
 }
 
 TEST_F(StammdatenUebernehmenTest, MissingSourceTablesAreReportedAndNothingIsWritten)
 {
-    TStammdatenKundenModule quelle;
-    quelle.TabellenSetzen(m_dir / "missing");
-    TStammdatenKundenModule ziel;
-    ziel.TabellenSetzen(m_dir);
+    TStammdatenKundenModule source;
+    source.TabellenSetzen(m_dir / "missing");
+    TStammdatenKundenModule target;
+    target.TabellenSetzen(m_dir);
     const auto before = std::filesystem::last_write_time(m_dir / "Stamm.cds");
-    const std::string result = ziel.StammdatenUebernehmen(quelle);
+    const std::string result = target.StammdatenUebernehmen(source);
     EXPECT_EQ(result.rfind("Stamm.cds (Exception \"", 0), 0U) << result;
     EXPECT_TRUE(result.ends_with(" Feld -1) ")) << result;
     EXPECT_EQ(std::filesystem::last_write_time(m_dir / "Stamm.cds"), before);
@@ -78,12 +78,12 @@ TEST_F(StammdatenUebernehmenTest, TablesReadForSomeLocalesAreNeitherCopiedNorWri
 {
     const auto before = std::filesystem::last_write_time(m_dir / "Stamm.cds");
     for (const bool limitTarget : {false, true}) {
-        TStammdatenKundenModule quelle;
-        quelle.TabellenSetzen(test::kDelivery);
-        TStammdatenKundenModule ziel;
-        ziel.TabellenSetzen(m_dir);
-        (limitTarget ? ziel : quelle).limitToLocales({"en-GB"});
-        const std::string result = ziel.StammdatenUebernehmen(quelle);
+        TStammdatenKundenModule source;
+        source.TabellenSetzen(test::kDelivery);
+        TStammdatenKundenModule target;
+        target.TabellenSetzen(m_dir);
+        (limitTarget ? target : source).limitToLocales({"en-GB"});
+        const std::string result = target.StammdatenUebernehmen(source);
         EXPECT_NE(result.find("read for some locales only"), std::string::npos) << result;
     }
     EXPECT_EQ(std::filesystem::last_write_time(m_dir / "Stamm.cds"), before);
@@ -98,7 +98,7 @@ TEST_F(StammdatenUebernehmenTest, TabellenAktualisierenMakesChangesPartOfTheData
     ASSERT_TRUE(module.table(Tabelle::Stamm).hasChanges());
     const std::size_t left = rows(module, Tabelle::Stamm);
     module.TabellenAktualisieren();
-    for (Tabelle t : kTabellen)
+    for (Tabelle t : kTables)
         EXPECT_FALSE(module.table(t).hasChanges());
     EXPECT_EQ(module.table(Tabelle::Stamm).rows().size(), left);
 }

@@ -26,9 +26,9 @@ const TKurzdatenLand& land(const TKennzeichnungen& index, std::string_view kennu
     static const TKurzdatenLand kLeer;
     if (!produkt)
         return kLeer;
-    const TKurzdatenLand* eintrag = produkt->EintragFinden(locale);
-    EXPECT_NE(eintrag, nullptr) << kennung << " " << locale;
-    return eintrag ? *eintrag : kLeer;
+    const TKurzdatenLand* entry = produkt->EintragFinden(locale);
+    EXPECT_NE(entry, nullptr) << kennung << " " << locale;
+    return entry ? *entry : kLeer;
 }
 
 TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
@@ -123,7 +123,7 @@ public:
     {
         EXPECT_TRUE(m_namen.appendRow({kennung, locale, name, ds::Value{}}).ok());
     }
-    void stamm(const char* kennung, const char* locale, const char* stufe, const char* gruppen,
+    void master(const char* kennung, const char* locale, const char* stufe, const char* gruppen,
                bool kindersicherung)
     {
         EXPECT_TRUE(m_stamm
@@ -155,21 +155,21 @@ private:
 
 TEST(TKennzeichnungen, ProtectionLevelStatementsAndMissingMasterRows)
 {
-    SmallDelivery lieferung;
-    lieferung.name("A", "de-DE", "Zeta");
-    lieferung.name("A", "de-DE", "alpha");
-    lieferung.name("A", "de-DE", "Alpha");
-    lieferung.name("A", "de-DE", "ameise");
-    lieferung.name("A", "en-GB", "Alpha");
-    lieferung.name("B", "de-DE", "Beta");
-    lieferung.stamm("A", "de-DE", "2", "A", true);
-    lieferung.stamm("B", "de-DE", "2", "", false);
-    lieferung.kennz("A", "de-DE", 2, "H", "H302", "Gesundheitsschädlich beim Verschlucken.");
-    lieferung.kennz("A", "de-DE", 1, "H", "H999", "");
-    lieferung.kennz("A", "de-DE", 3, "P", "P264", "Nach Gebrauch waschen.");
-    lieferung.kennz("A", "de-DE", 4, "R", "R22", "Gesundheitsschädlich");
+    SmallDelivery delivery;
+    delivery.name("A", "de-DE", "Zeta");
+    delivery.name("A", "de-DE", "alpha");
+    delivery.name("A", "de-DE", "Alpha");
+    delivery.name("A", "de-DE", "ameise");
+    delivery.name("A", "en-GB", "Alpha");
+    delivery.name("B", "de-DE", "Beta");
+    delivery.master("A", "de-DE", "2", "A", true);
+    delivery.master("B", "de-DE", "2", "", false);
+    delivery.kennz("A", "de-DE", 2, "H", "H302", "Gesundheitsschädlich beim Verschlucken.");
+    delivery.kennz("A", "de-DE", 1, "H", "H999", "");
+    delivery.kennz("A", "de-DE", 3, "P", "P264", "Nach Gebrauch waschen.");
+    delivery.kennz("A", "de-DE", 4, "R", "R22", "Gesundheitsschädlich");
 
-    const core::Result<TKennzeichnungen> index = lieferung.einlesen();
+    const core::Result<TKennzeichnungen> index = delivery.einlesen();
     ASSERT_TRUE(index) << index.error();
     const TKurzdatenProdukt* a = index->EintragFinden("A");
     ASSERT_NE(a, nullptr);
@@ -193,17 +193,17 @@ TEST(TKennzeichnungen, ProtectionLevelStatementsAndMissingMasterRows)
 
 TEST(TKennzeichnungen, MissingTablesAndColumnsAreNamed)
 {
-    const core::Result<TKennzeichnungen> ohne =
+    const core::Result<TKennzeichnungen> without =
         TKennzeichnungen::Einlesen(builtDelivery("Lieferung-fehlt"));
-    ASSERT_FALSE(ohne);
-    EXPECT_NE(ohne.error().find("Namen.cds"), std::string::npos) << ohne.error();
+    ASSERT_FALSE(without);
+    EXPECT_NE(without.error().find("Namen.cds"), std::string::npos) << without.error();
 
-    coretest::TempFolder ordner;
+    coretest::TempFolder folder;
     ds::Table namen({ds::makeField("Kennung", ds::FieldType::WideString, 40),
                      ds::makeField("IsoLocale", ds::FieldType::WideString, 10),
                      ds::makeField("Name", ds::FieldType::WideString, 80)});
-    ASSERT_TRUE(ds::writeTable(namen, ordner / "Namen.cds"));
-    const core::Result<TKennzeichnungen> ohneLink = TKennzeichnungen::Einlesen(ordner.path());
+    ASSERT_TRUE(ds::writeTable(namen, folder / "Namen.cds"));
+    const core::Result<TKennzeichnungen> ohneLink = TKennzeichnungen::Einlesen(folder.path());
     ASSERT_FALSE(ohneLink);
     EXPECT_EQ(ohneLink.error(), "Namen.cds: column Link is missing");
 }

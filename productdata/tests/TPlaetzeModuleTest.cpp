@@ -18,7 +18,7 @@ namespace dataset = platform::dataset;
 class PlaetzeModule : public test::LocalTablesFolder {};
 
 struct StockRow {
-    double groesse;
+    double size;
     std::string einheit;
     std::int64_t anzahl;
 };
@@ -27,7 +27,7 @@ std::string totals(const std::vector<StockRow>& rows)
 {
     dataset::Table table(std::vector<dataset::Field>(BestandFelder().begin(), BestandFelder().end()));
     for (const StockRow& row : rows) {
-        EXPECT_TRUE(table.appendRow({std::string("NC-1001"), std::string("Lager"), row.groesse,
+        EXPECT_TRUE(table.appendRow({std::string("NC-1001"), std::string("Lager"), row.size,
                                      row.einheit, row.anzahl, dataset::Value{}}));
     }
     dataset::TableView view(table);
@@ -66,16 +66,16 @@ TEST_F(PlaetzeModule, StockTotalsFollowTheFilterWithoutMovingTheCursor)
     copySampleTables();
     TPlaetzeModule module;
     module.TabellenSetzen(m_dir);
-    auto bestand = module.BestandTabelle();
-    ASSERT_TRUE(bestand) << bestand.error();
-    ASSERT_TRUE((*bestand)->setFilter("Platz = " + dataset::quoteFilterValue("Labor 2.14")));
-    (*bestand)->last();
-    const std::size_t position = (*bestand)->recordNumber();
+    auto stock = module.BestandTabelle();
+    ASSERT_TRUE(stock) << stock.error();
+    ASSERT_TRUE((*stock)->setFilter("Platz = " + dataset::quoteFilterValue("Labor 2.14")));
+    (*stock)->last();
+    const std::size_t position = (*stock)->recordNumber();
     auto summe = module.BestandSummenBerechnen();
     ASSERT_TRUE(summe) << summe.error();
     // 500 g x 2 of hydrogen peroxide and 500 ml x 6 of acetone.
     EXPECT_EQ(*summe, "1 kg + 3 l + 0 m³");
-    EXPECT_EQ((*bestand)->recordNumber(), position);
+    EXPECT_EQ((*stock)->recordNumber(), position);
 }
 
 TEST_F(PlaetzeModule, FindsInstructionsOfAStoredFileByTheLocalesFirstThreeCharacters)
@@ -84,15 +84,15 @@ TEST_F(PlaetzeModule, FindsInstructionsOfAStoredFileByTheLocalesFirstThreeCharac
     TPlaetzeModule module;
     module.TabellenSetzen(m_dir);
     // The stored field is three characters wide and holds "de-".
-    auto anweisung = module.AnweisungTabelle();
-    ASSERT_TRUE(anweisung);
-    const auto land = (*anweisung)->table().findField("Land");
+    auto instruction = module.AnweisungTabelle();
+    ASSERT_TRUE(instruction);
+    const auto land = (*instruction)->table().findField("Land");
     ASSERT_TRUE(land);
-    EXPECT_EQ((*anweisung)->table().fields()[*land].maxCharacters(), 3u);
+    EXPECT_EQ((*instruction)->table().fields()[*land].maxCharacters(), 3u);
 
     struct Case {
         std::string kennung, locale;
-        std::vector<std::string> plaetze;
+        std::vector<std::string> places;
     };
     const Case cases[] = {
         {"NC-1001", "de-DE", {"Labor 2.14"}},
@@ -103,9 +103,9 @@ TEST_F(PlaetzeModule, FindsInstructionsOfAStoredFileByTheLocalesFirstThreeCharac
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kennung + " " + c.locale);
-        auto plaetze = module.AnweisungenFuerKennung(c.kennung, c.locale);
-        ASSERT_TRUE(plaetze) << plaetze.error();
-        EXPECT_EQ(*plaetze, c.plaetze);
+        auto places = module.AnweisungenFuerKennung(c.kennung, c.locale);
+        ASSERT_TRUE(places) << places.error();
+        EXPECT_EQ(*places, c.places);
     }
     EXPECT_EQ(AnweisungLand("de-DE"), "de-");
 }
@@ -171,9 +171,9 @@ TEST_F(PlaetzeModule, SwappedTablesAreRefusedAndBothFilesKeepTheirBytes)
     EXPECT_EQ(*platform::readWholeFile(m_dir / kPlatzDatei), *platzVorher);
     EXPECT_EQ(*platform::readWholeFile(m_dir / kBestandDatei), *bestandVorher);
 
-    auto bestand = module.BestandTabelle();
-    ASSERT_FALSE(bestand);
-    EXPECT_NE(bestand.error().find("key field Kennung"), std::string::npos) << bestand.error();
+    auto stock = module.BestandTabelle();
+    ASSERT_FALSE(stock);
+    EXPECT_NE(stock.error().find("key field Kennung"), std::string::npos) << stock.error();
 }
 
 TEST_F(PlaetzeModule, AMissingTableIsAnErrorNamingTheFile)
@@ -227,9 +227,9 @@ TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
     TPlaetzeModule shared;
     ASSERT_TRUE(shared.TabellenSetzen(*ini));
     EXPECT_EQ(shared.Pfad(), delivery / "");
-    auto plaetze = shared.AnweisungenFuerKennung("NC-1002", "de-DE");
-    ASSERT_TRUE(plaetze);
-    EXPECT_EQ(*plaetze, std::vector<std::string>{"Säureschrank"});
+    auto places = shared.AnweisungenFuerKennung("NC-1002", "de-DE");
+    ASSERT_TRUE(places);
+    EXPECT_EQ(*places, std::vector<std::string>{"Säureschrank"});
     EXPECT_EQ(std::filesystem::last_write_time(delivery / kAnweisungDatei), vorher)
         << "tables that have their fields are neither rebuilt nor written";
 }

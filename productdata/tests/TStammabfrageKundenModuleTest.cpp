@@ -34,10 +34,10 @@ std::vector<std::string> zeilen(TStammabfrageKundenModule& modul)
     return result;
 }
 
-std::vector<std::string> suche(const StammabfrageEinstellungen& settings,
-                               const char* lieferung = kNovember)
+std::vector<std::string> searchText(const StammabfrageEinstellungen& settings,
+                               const char* delivery = kNovember)
 {
-    TStammabfrageKundenModule modul(builtDelivery(lieferung));
+    TStammabfrageKundenModule modul(builtDelivery(delivery));
     static_cast<StammabfrageEinstellungen&>(modul) = settings;
     const core::Status s = modul.NeuBerechnen();
     EXPECT_TRUE(s) << s.error();
@@ -99,7 +99,7 @@ TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.settings.SuchBegriff);
-        EXPECT_EQ(suche(c.settings), c.rows);
+        EXPECT_EQ(searchText(c.settings), c.rows);
     }
 }
 
@@ -125,7 +125,7 @@ TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.settings.SuchBegriff + "/" + c.settings.SuchLocale + "/" +
                      std::to_string(c.settings.SuchMaxStufe));
-        EXPECT_EQ(suche(c.settings).size(), c.count);
+        EXPECT_EQ(searchText(c.settings).size(), c.count);
     }
 }
 
@@ -149,7 +149,7 @@ TEST(TStammabfrageKundenModule, QuotesAndWildcardsInATermMatchThemselves)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.settings.SuchBegriff + c.settings.SuchLocale);
-        EXPECT_EQ(suche(c.settings), c.rows);
+        EXPECT_EQ(searchText(c.settings), c.rows);
     }
 
     TStammabfrageKundenModule modul(builtBrokenDelivery("apostroph-in-kennung"));
@@ -161,10 +161,10 @@ TEST(TStammabfrageKundenModule, QuotesAndWildcardsInATermMatchThemselves)
 }
 
 // Each entry as "Kennung Land".
-std::vector<std::string> schluessel(const std::vector<TSubstanzEintrag>& liste)
+std::vector<std::string> schluessel(const std::vector<TSubstanzEintrag>& list)
 {
     std::vector<std::string> result;
-    for (const TSubstanzEintrag& e : liste)
+    for (const TSubstanzEintrag& e : list)
         result.push_back(e.Kennung + " " + e.Land);
     return result;
 }
@@ -209,9 +209,9 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
 {
     TStammabfrageKundenModule modul(builtDelivery(kMai));
     modul.Abfrageart = A::aaListeLand;
-    for (const char* lieferung : {kMai, kNovember}) {
-        core::programmWerte().AktuelleLieferung = lieferung;
-        modul.LieferungspfadSetzen(builtDelivery(lieferung));
+    for (const char* delivery : {kMai, kNovember}) {
+        core::programmWerte().AktuelleLieferung = delivery;
+        modul.LieferungspfadSetzen(builtDelivery(delivery));
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
     }
@@ -221,14 +221,14 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
     EXPECT_EQ(modul.Ergebnisliste.back().DatenbereichName, kNovember);
 
     modul.ListeSortieren();
-    const std::vector<TSubstanzEintrag>& liste = modul.Ergebnisliste;
-    EXPECT_TRUE(std::ranges::is_sorted(liste, [](const auto& a, const auto& b) {
+    const std::vector<TSubstanzEintrag>& list = modul.Ergebnisliste;
+    EXPECT_TRUE(std::ranges::is_sorted(list, [](const auto& a, const auto& b) {
         return std::tie(a.Land, a.Kennung) < std::tie(b.Land, b.Kennung);
     }));
     // equal keys keep their filling order: the May rows of NC-1001 de-DE come first
     const auto deutsch =
-        std::ranges::find_if(liste, [](const TSubstanzEintrag& e) { return e.Land == "de-DE"; });
-    ASSERT_GE(std::distance(deutsch, liste.end()), 4);
+        std::ranges::find_if(list, [](const TSubstanzEintrag& e) { return e.Land == "de-DE"; });
+    ASSERT_GE(std::distance(deutsch, list.end()), 4);
     EXPECT_EQ(deutsch->DatenbereichName, kMai);
     EXPECT_EQ(deutsch->Kennung + deutsch->Land, "NC-1001de-DE");
     EXPECT_EQ(deutsch[3].DatenbereichName, kNovember);
@@ -297,7 +297,7 @@ TEST(TStammabfrageKundenModule, EntriesCarryVersionDatesFlagsAndKindFields)
 TEST(TStammabfrageKundenModule, LocalesAuflistenListsEveryLanguageOfTheGivenDelivery)
 {
     struct Case {
-        const char* lieferung;
+        const char* delivery;
         const char* kennung;
         std::vector<std::string> locales;
     };
@@ -312,9 +312,9 @@ TEST(TStammabfrageKundenModule, LocalesAuflistenListsEveryLanguageOfTheGivenDeli
         {kNovember, "NC-9999", {}},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.lieferung) + " " + c.kennung);
+        SCOPED_TRACE(std::string(c.delivery) + " " + c.kennung);
         // a fresh module (level 0 only) with its own query set up: neither changes the answer
-        TStammabfrageKundenModule modul(builtDelivery(c.lieferung));
+        TStammabfrageKundenModule modul(builtDelivery(c.delivery));
         modul.SuchBegriff = "Propan";
         std::vector<std::string> locales;
         ASSERT_TRUE(modul.LocalesAuflisten(c.kennung, locales));
@@ -352,36 +352,36 @@ TEST(TStammabfrageKundenModule, MissingNamesTableFailsNamingTheFile)
 
     modul.LieferungspfadSetzen(builtDelivery(kNovember));
     modul.SuchFreigabeFeld = "Name";
-    const core::Status feld = modul.NeuBerechnen();
-    ASSERT_FALSE(feld);
-    EXPECT_EQ(feld.error(), "product search: 'Name' is not a release field");
+    const core::Status field = modul.NeuBerechnen();
+    ASSERT_FALSE(field);
+    EXPECT_EQ(field.error(), "product search: 'Name' is not a release field");
 }
 
 TEST(TStammabfrageKundenModule, ColumnsFollowSortierungAndTheScreenLanguage)
 {
     TStammabfrageKundenModule modul(builtDelivery(kNovember));
     std::vector<std::string_view> sichtbar;
-    for (const StammabfrageFeld* feld : modul.Spalten()) {
-        if (feld->sichtbar)
-            sichtbar.push_back(feld->name);
+    for (const StammabfrageFeld* field : modul.Spalten()) {
+        if (field->sichtbar)
+            sichtbar.push_back(field->name);
     }
     ASSERT_GE(sichtbar.size(), 5u);
     EXPECT_EQ(
         std::vector<std::string_view>(sichtbar.begin(), sichtbar.begin() + 5),
         (std::vector<std::string_view>{"Name", "Kennung", "IsoLocale", "CasNummer", "UnNummer"}));
     modul.Abfrageart = A::aaListeLand;
-    const auto liste = modul.Spalten();
-    EXPECT_EQ(liste.front()->name, "Kennung");
-    EXPECT_EQ(std::ranges::find(liste, "CasNummer", &StammabfrageFeld::name), liste.end());
-    EXPECT_NE(std::ranges::find(liste, "Aenderungsgrund", &StammabfrageFeld::name), liste.end());
+    const auto list = modul.Spalten();
+    EXPECT_EQ(list.front()->name, "Kennung");
+    EXPECT_EQ(std::ranges::find(list, "CasNummer", &StammabfrageFeld::name), list.end());
+    EXPECT_NE(std::ranges::find(list, "Aenderungsgrund", &StammabfrageFeld::name), list.end());
 
-    core::TLocaleRes englisch;
-    englisch.SetLocale("en-GB");
-    modul.ActivateLanguage(englisch);
+    core::TLocaleRes english;
+    english.SetLocale("en-GB");
+    modul.ActivateLanguage(english);
     EXPECT_EQ(modul.Beschriftung("IsoLocale"), "Language");
     EXPECT_EQ(modul.Beschriftung("Bearbeitet"), "Revision date");
     EXPECT_EQ(modul.Beschriftung("UnNummer"), "UN-No.");
-    EXPECT_EQ(modul.Beschriftung("Kennung"), englisch.LoadStringKennung());
+    EXPECT_EQ(modul.Beschriftung("Kennung"), english.LoadStringKennung());
     EXPECT_EQ(modul.Beschriftung("FreiSDB"), "");
 }
 

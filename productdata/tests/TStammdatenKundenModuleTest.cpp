@@ -222,11 +222,11 @@ TEST(TStammdatenKundenModule, SubstanzLoeschenRemovesTheProductFromAllTables)
     ASSERT_TRUE(module.TabellenAktivieren(true));
     const std::size_t namesBefore = module.NamenTable().recordCount();
     ASSERT_TRUE(module.SubstanzLoeschen("NC-3001"));
-    for (auto tabelle : {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen, Tabelle::Expo,
+    for (auto table : {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen, Tabelle::Expo,
                          Tabelle::Contrib}) {
-        auto rows = module.ZeilenZumSchluessel(tabelle, {dataset::Value(std::string("NC-3001"))});
+        auto rows = module.ZeilenZumSchluessel(table, {dataset::Value(std::string("NC-3001"))});
         ASSERT_TRUE(rows);
-        EXPECT_TRUE(rows->empty()) << TStammdatenKundenModule::Dateiname(tabelle);
+        EXPECT_TRUE(rows->empty()) << TStammdatenKundenModule::Dateiname(table);
     }
     EXPECT_EQ(module.NamenTable().recordCount(), namesBefore - 5);
     auto others =

@@ -82,14 +82,14 @@ TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHun
     std::filesystem::create_directories(dir / "out");
     auto pictures = platform::PictureLibrary::open(testsupport::resourceDir() / "pictures");
     ASSERT_TRUE(pictures) << pictures.error();
-    TextAusgabe ausgabe(dir / "out", &settings, pictures->get());
-    batch::BatchLauf run(**delivery, &settings, ausgabe, {batch::findDocumentKind("SD")});
+    TextAusgabe output(dir / "out", &settings, pictures->get());
+    batch::BatchLauf run(**delivery, &settings, output, {batch::findDocumentKind("SD")});
     int printed = 0;
     long after100 = 0;
     long after500 = 0;
     batch::LaufBeobachter beobachter;
     beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
-        EXPECT_EQ(result.stand, batch::ProduktErgebnis::Stand::Gedruckt) << result.meldung;
+        EXPECT_EQ(result.stand, batch::ProduktErgebnis::Stand::Gedruckt) << result.message;
         ++printed;
         if (printed == 100)
             after100 = residentBytes();

@@ -51,8 +51,8 @@ TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
         std::filesystem::remove_all(m_dir / "out");
         const auto [code, ausgabe] = print(c.argumente);
         ASSERT_EQ(code, 0) << ausgabe;
-        const std::filesystem::path datei = ausgabe.substr(0, ausgabe.find('\n'));
-        EXPECT_THAT(platform::test::pdfText(datei), HasSubstr(c.teil));
+        const std::filesystem::path file = ausgabe.substr(0, ausgabe.find('\n'));
+        EXPECT_THAT(platform::test::pdfText(file), HasSubstr(c.teil));
     }
 }
 
@@ -64,8 +64,8 @@ TEST_F(LabelPrint, ShoulderLabelKeepsTheProductLabelBesideIt)
         ASSERT_EQ(code, 0) << ausgabe;
     }
     std::vector<std::string> namen;
-    for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out"))
-        namen.push_back(eintrag.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out"))
+        namen.push_back(entry.path().filename().string());
     std::sort(namen.begin(), namen.end());
     EXPECT_THAT(namen, ElementsAre("Etikett_NC-1005_(de-DE).pdf",
                                    "Schulteretikett_NC-1005_(de-DE).pdf"));
@@ -91,14 +91,14 @@ TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
         const auto [code, ausgabe] =
             print(std::string("--document ET --package-size '1 l' --locale ") + c.locale);
         ASSERT_EQ(code, 0) << ausgabe;
-        int dateien = 0;
-        for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out")) {
-            ++dateien;
-            EXPECT_THAT(platform::checkPdfA3b(eintrag.path()), IsEmpty()) << eintrag.path();
-            EXPECT_THAT(platform::test::pdfText(eintrag.path()), HasSubstr(c.teil))
-                << eintrag.path();
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out")) {
+            ++files;
+            EXPECT_THAT(platform::checkPdfA3b(entry.path()), IsEmpty()) << entry.path();
+            EXPECT_THAT(platform::test::pdfText(entry.path()), HasSubstr(c.teil))
+                << entry.path();
         }
-        EXPECT_GT(dateien, 0);
+        EXPECT_GT(files, 0);
     }
     const auto [code, ausgabe] = print("--document ET --locale ar");
     EXPECT_NE(code, 0);
@@ -113,9 +113,9 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     const auto [erlaubt, ausgabe1] = print("--document ET --product NC-1001 --locale de-DE "
                                            "--package-size '2,5 l' --sheet-format 1 --cells 1,2");
     EXPECT_EQ(erlaubt, 0) << ausgabe1;
-    const auto [klein, ausgabe5] = print("--document ET --product NC-1001 --locale de-DE "
+    const auto [small, ausgabe5] = print("--document ET --product NC-1001 --locale de-DE "
                                          "--package-size '2,5 l' --sheet-format 12");
-    EXPECT_EQ(klein, 1);
+    EXPECT_EQ(small, 1);
     EXPECT_THAT(ausgabe5, HasSubstr("label sheet format 12 (A4 4x4"));
     EXPECT_THAT(ausgabe5, HasSubstr("text of an x-height of at least 1.4 mm"));
     EXPECT_THAT(ausgabe5, HasSubstr("packages above 0.5 l up to 3 l"));
@@ -142,8 +142,8 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
 // fails naming the product and the option that gives it.
 TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
 {
-    const auto [ohne, ausgabe1] = print("--document ET --product NC-4001 --locale de-DE");
-    EXPECT_NE(ohne, 0);
+    const auto [without, ausgabe1] = print("--document ET --product NC-4001 --locale de-DE");
+    EXPECT_NE(without, 0);
     EXPECT_THAT(ausgabe1, HasSubstr("NC-4001"));
     EXPECT_THAT(ausgabe1, HasSubstr("nominal quantity"));
     EXPECT_THAT(ausgabe1, HasSubstr("--package-size"));
@@ -152,8 +152,8 @@ TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
     const auto [mit, ausgabe2] =
         print("--document ET --product NC-4001 --locale de-DE --package-size '500 ml'");
     ASSERT_EQ(mit, 0) << ausgabe2;
-    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
-    EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("500 ml"));
+    const std::filesystem::path file = ausgabe2.substr(0, ausgabe2.find('\n'));
+    EXPECT_THAT(platform::test::pdfText(file), HasSubstr("500 ml"));
 }
 
 TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
@@ -167,8 +167,8 @@ TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
     const auto [code, ausgabe2] = print("--document ET --product NC-1003 --locale de-DE "
                                         "--package-size '25 kg' --sheet-format 1 --cells 1");
     ASSERT_EQ(code, 0) << ausgabe2;
-    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
-    const std::string text = platform::test::pdfText(datei);
+    const std::filesystem::path file = ausgabe2.substr(0, ausgabe2.find('\n'));
+    const std::string text = platform::test::pdfText(file);
     for (const char* teil : {"25 kg", "P301+P330+P331", "Sofort GIFTINFORMATIONSZENTRUM"})
         EXPECT_THAT(text, HasSubstr(teil));
 
@@ -187,46 +187,46 @@ TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
 // and no product's entry is lost or doubled.
 TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
 {
-    const auto lauf = [&](const char* out) {
+    const auto run = [&](const char* out) {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
                           quoted(m_dir / out) + " --data-root " + quoted(m_root) +
                           " --delivery 'Nordhalde 2026-11' --document ET --package-size '25 kg'"
                           " --jobs 4");
     };
-    auto zweiter = std::async(std::launch::async, lauf, "out2");
-    const auto [code1, ausgabe1] = lauf("out1");
+    auto zweiter = std::async(std::launch::async, run, "out2");
+    const auto [code1, ausgabe1] = run("out1");
     const auto [code2, ausgabe2] = zweiter.get();
     EXPECT_EQ(code1, 0) << ausgabe1;
     EXPECT_EQ(code2, 0) << ausgabe2;
-    std::set<std::string> produkte;
-    for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out1")) {
-        const std::string name = eintrag.path().filename().string();
-        produkte.insert(name.substr(name.find('_') + 1, name.find("_(") - name.find('_') - 1));
+    std::set<std::string> products;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out1")) {
+        const std::string name = entry.path().filename().string();
+        products.insert(name.substr(name.find('_') + 1, name.find("_(") - name.find('_') - 1));
     }
-    ASSERT_GE(produkte.size(), 10u);
+    ASSERT_GE(products.size(), 10u);
 
     // The entries "=25 kg" of the package-size section of a settings file, counted by product.
-    const auto gehalten = [](const std::filesystem::path& datei) {
-        std::ifstream ini(datei);
+    const auto gehalten = [](const std::filesystem::path& file) {
+        std::ifstream ini(file);
         std::string zeile;
         bool abschnitt = false;
-        std::map<std::string, int> eintraege;
+        std::map<std::string, int> entries;
         while (std::getline(ini, zeile)) {
             if (!zeile.empty() && zeile.back() == '\r')
                 zeile.pop_back();
             if (zeile.starts_with("["))
                 abschnitt = zeile == "[Taviro Label Package Size]";
             else if (abschnitt && zeile.ends_with("=25 kg"))
-                ++eintraege[zeile.substr(0, zeile.find('='))];
+                ++entries[zeile.substr(0, zeile.find('='))];
         }
-        return eintraege;
+        return entries;
     };
     // A size the delivery's settings keep already is not written again.
-    const auto lieferung = gehalten(m_delivery / "Taviro.ini");
+    const auto delivery = gehalten(m_delivery / "Taviro.ini");
     auto benutzer = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
-    for (const std::string& produkt : produkte)
-        EXPECT_EQ(benutzer[produkt], lieferung.contains(produkt) ? 0 : 1) << produkt;
-    EXPECT_EQ(benutzer.size(), produkte.size());
+    for (const std::string& produkt : products)
+        EXPECT_EQ(benutzer[produkt], delivery.contains(produkt) ? 0 : 1) << produkt;
+    EXPECT_EQ(benutzer.size(), products.size());
 
     // The runs printed from their copy: the shared sample data keeps its settings as shipped.
     EXPECT_EQ(testsupport::TempFolder::read(testsupport::sampleDeliveryDir() / "Taviro.ini"),

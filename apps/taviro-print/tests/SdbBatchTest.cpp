@@ -77,22 +77,22 @@ std::filesystem::path deliveryWithBadCode(const std::filesystem::path& dir)
     std::filesystem::create_directories(folder);
     std::filesystem::copy(testsupport::sampleDeliveryDir(), folder,
                           std::filesystem::copy_options::recursive);
-    auto stamm = dataset::readTable(folder / "Stamm.cds");
-    EXPECT_TRUE(stamm) << stamm.error();
-    if (!stamm)
+    auto master = dataset::readTable(folder / "Stamm.cds");
+    EXPECT_TRUE(master) << master.error();
+    if (!master)
         return root;
-    const std::size_t kennung = *stamm->findField("Kennung");
-    const std::size_t locale = *stamm->findField("IsoLocale");
-    const std::size_t sdbTyp = *stamm->findField("SdbTyp");
-    for (std::size_t row = 0; row < stamm->rows().size(); ++row) {
-        std::vector<dataset::Value> values = stamm->rows()[row].values.unpacked();
+    const std::size_t kennung = *master->findField("Kennung");
+    const std::size_t locale = *master->findField("IsoLocale");
+    const std::size_t sdbTyp = *master->findField("SdbTyp");
+    for (std::size_t row = 0; row < master->rows().size(); ++row) {
+        std::vector<dataset::Value> values = master->rows()[row].values.unpacked();
         if (dataset::toText(values[kennung]) != "NC-1002" ||
             dataset::toText(values[locale]) != "de-DE")
             continue;
         values[sdbTyp] = dataset::Value(std::string("X"));
-        EXPECT_TRUE(stamm->updateRow(row, values));
+        EXPECT_TRUE(master->updateRow(row, values));
     }
-    EXPECT_TRUE(dataset::writeTable(*stamm, folder / "Stamm.cds"));
+    EXPECT_TRUE(dataset::writeTable(*master, folder / "Stamm.cds"));
     return root;
 }
 
