@@ -29,7 +29,7 @@ bool TProduktDruckInfo::Freigegeben(int art) const
 }
 
 core::Result<std::vector<TProduktDruckInfo>>
-ProdukteLesen(productdata::TStammdatenKundenModule& module)
+ReadProducts(productdata::TStammdatenKundenModule& module)
 {
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
     if (auto status = module.TabelleOeffnen(Tabelle::Namen); !status)

@@ -49,7 +49,7 @@ std::string zahl(double value)
     return text;
 }
 
-double feldZahl(const dataset::RowValues& zeile, std::optional<std::size_t> field)
+double fieldCount(const dataset::RowValues& zeile, std::optional<std::size_t> field)
 {
     if (!field)
         return 0;
@@ -63,7 +63,7 @@ std::string BestandSummen(const dataset::TableView& stock)
 {
     const dataset::Table& table = stock.table();
     const auto size = table.findField("Groesse");
-    const auto einheitFeld = table.findField("GroesseEinheit");
+    const auto unitField = table.findField("GroesseEinheit");
     const auto anzahl = table.findField("AnzDurchschnitt");
     // A cursor of its own over the same rows and filter, so the user's position stays.
     std::optional<dataset::Filter> filter;
@@ -74,39 +74,39 @@ std::string BestandSummen(const dataset::TableView& stock)
     }
     double summen[3] = {0, 0, 0};
     for (const dataset::Row& zeile : table.rows()) {
-        if (!zeile.visible() || (filter && !filter->matches(zeile.values)) || !einheitFeld)
+        if (!zeile.visible() || (filter && !filter->matches(zeile.values)) || !unitField)
             continue;
-        const Einheit* einheit = einheitFuer(dataset::toText(zeile.values[*einheitFeld]));
+        const Einheit* einheit = einheitFuer(dataset::toText(zeile.values[*unitField]));
         if (einheit == nullptr)
             continue;
         summen[static_cast<int>(einheit->summe)] +=
-            feldZahl(zeile.values, size) * feldZahl(zeile.values, anzahl) * einheit->faktor;
+            fieldCount(zeile.values, size) * fieldCount(zeile.values, anzahl) * einheit->faktor;
     }
 
     double masse = summen[0];
-    std::string masseEinheit = "g";
+    std::string massUnit = "g";
     if (ganzUndTeilbar(masse, 10)) {
         masse /= 1000;
-        masseEinheit = "kg";
+        massUnit = "kg";
         if (ganzUndTeilbar(masse, 10)) {
             masse /= 1000;
-            masseEinheit = "t";
+            massUnit = "t";
         }
     }
     double volumen = summen[1];
-    std::string volumenEinheit = "ml";
+    std::string volumeUnit = "ml";
     if (ganzUndTeilbar(volumen, 10)) {
         volumen /= 1000;
-        volumenEinheit = "l";
+        volumeUnit = "l";
     }
     double kubik = summen[2];
-    std::string kubikEinheit = "cm³";
+    std::string cubicUnit = "cm³";
     if (ganzUndTeilbar(kubik, 1000)) {
         kubik /= 1000000;
-        kubikEinheit = "m³";
+        cubicUnit = "m³";
     }
-    return zahl(masse) + " " + masseEinheit + " + " + zahl(volumen) + " " + volumenEinheit +
-           " + " + zahl(kubik) + " " + kubikEinheit;
+    return zahl(masse) + " " + massUnit + " + " + zahl(volumen) + " " + volumeUnit +
+           " + " + zahl(kubik) + " " + cubicUnit;
 }
 
 } // namespace productdata

@@ -18,14 +18,14 @@ namespace {
 namespace ds = platform::dataset;
 using Text = std::string TAnschriftRecord::*;
 
-constexpr std::string_view kZeilenende = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 // The record field each column of the address table fills, by the column list's record field.
-struct RecordFeld {
+struct RecordField {
     std::string_view name;
     Text field;
 };
-constexpr RecordFeld kRecordFelder[] = {
+constexpr RecordField kRecordFields[] = {
     {"Kurzname", &TAnschriftRecord::Kurzname},
     {"Anzeigename", &TAnschriftRecord::Anzeigename},
     {"Name1", &TAnschriftRecord::Name1},
@@ -47,9 +47,9 @@ constexpr RecordFeld kRecordFelder[] = {
     {"Url", &TAnschriftRecord::Url},
 };
 
-Text findRecordFeld(std::string_view name)
+Text findRecordField(std::string_view name)
 {
-    for (const RecordFeld& entry : kRecordFelder) {
+    for (const RecordField& entry : kRecordFields) {
         if (entry.name == name)
             return entry.field;
     }
@@ -67,7 +67,7 @@ core::Result<TAnschriftRecord> anschriftAusZeile(ds::TableView& tabelle,
             return core::Error{file.string() + ": column " + std::string(column.name) +
                                " is missing"};
         }
-        const Text field = findRecordFeld(column.recordField);
+        const Text field = findRecordField(column.recordField);
         if (field && !tabelle.isEmpty())
             address.*field = ds::toText(tabelle.value(*index));
     }
@@ -89,14 +89,14 @@ void logoFehlerMelden(std::string_view file, const std::string& grund)
     }
 }
 
-bool dateiVorhanden(const std::filesystem::path& file)
+bool fileExists(const std::filesystem::path& file)
 {
     std::error_code fehler;
     return std::filesystem::is_regular_file(file, fehler);
 }
 
 // The logo file of the folder; nullptr when there is none or it cannot be decoded (reported).
-std::shared_ptr<const platform::Picture> ladeLogo(const std::filesystem::path& folder,
+std::shared_ptr<const platform::Picture> loadLogo(const std::filesystem::path& folder,
                                                   std::string_view file)
 {
     const std::filesystem::path pfad = folder / file;
@@ -130,27 +130,27 @@ std::string TAnschriftDatensatz::LiesAnschrift(TAnschriftenKundenModule& MyAnsch
         anschriftAusZeile(tabelle, MyAnschriftenKundenModule.Dateiname());
     if (!address)
         return address.error();
-    m_anschrift = std::move(*address);
+    m_address = std::move(*address);
 
-    LogosLaden(MyAnschriftenKundenModule.Pfad());
+    LoadLogos(MyAnschriftenKundenModule.Pfad());
     return {};
 }
 
-void TAnschriftDatensatz::LogosLaden(const std::filesystem::path& folder)
+void TAnschriftDatensatz::LoadLogos(const std::filesystem::path& folder)
 {
     m_logoColor.reset();
     m_logoMono.reset();
     if (folder.empty())
         return;
-    if (dateiVorhanden(folder / kLogoFile)) {
-        m_logoColor = ladeLogo(folder, kLogoFile);
+    if (fileExists(folder / kLogoFile)) {
+        m_logoColor = loadLogo(folder, kLogoFile);
         m_logoMono = m_logoColor;
         return;
     }
-    if (dateiVorhanden(folder / kLogoColourFile))
-        m_logoColor = ladeLogo(folder, kLogoColourFile);
-    if (dateiVorhanden(folder / kLogoMonoFile))
-        m_logoMono = ladeLogo(folder, kLogoMonoFile);
+    if (fileExists(folder / kLogoColourFile))
+        m_logoColor = loadLogo(folder, kLogoColourFile);
+    if (fileExists(folder / kLogoMonoFile))
+        m_logoMono = loadLogo(folder, kLogoMonoFile);
 }
 
 void TAnschriftDatensatz::LiesAnschrift(const IXmlDatensatz& /*ADatensatz*/)
@@ -161,7 +161,7 @@ void TAnschriftDatensatz::LiesAnschrift(const IXmlDatensatz& /*ADatensatz*/)
                                0);
     }
     const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
-    LogosLaden(settings != nullptr ? std::filesystem::path(settings->LieferungDatenpfad)
+    LoadLogos(settings != nullptr ? std::filesystem::path(settings->LieferungDatenpfad)
                                    : std::filesystem::path());
 }
 
@@ -174,10 +174,10 @@ std::string TAnschriftDatensatz::SchreibeAnschrift(TAnschriftenKundenModule& AMo
     if (neu)
         tabelle.append();
     for (const ColumnDef& column : bereichColumns()) {
-        const Text field = findRecordFeld(column.recordField);
+        const Text field = findRecordField(column.recordField);
         if (field == nullptr)
             continue;
-        if (auto set = tabelle.setValue(column.name, m_anschrift.*field); !set) {
+        if (auto set = tabelle.setValue(column.name, m_address.*field); !set) {
             if (neu)
                 tabelle.cancel();
             return AModul.Dateiname().string() + ": " + set.error();
@@ -194,29 +194,29 @@ std::string TAnschriftDatensatz::SchreibeAnschrift(TAnschriftenKundenModule& AMo
 
 std::string TAnschriftDatensatz::GanzeAnschrift() const
 {
-    const TAnschriftRecord& a = m_anschrift;
-    std::string text = a.Name1 + std::string(kZeilenende);
+    const TAnschriftRecord& a = m_address;
+    std::string text = a.Name1 + std::string(kLineEnd);
     if (!a.Name2.empty())
-        text += a.Name2 + std::string(kZeilenende);
+        text += a.Name2 + std::string(kLineEnd);
     std::string plz;
     if (!a.Strasse1.empty()) {
-        text += a.Strasse1 + std::string(kZeilenende);
+        text += a.Strasse1 + std::string(kLineEnd);
         if (!a.Strasse2.empty())
-            text += a.Strasse2 + std::string(kZeilenende);
+            text += a.Strasse2 + std::string(kLineEnd);
         plz = a.PlzStrasse;
     } else {
         if (!a.Postfach.empty())
-            text += a.Postfach + std::string(kZeilenende);
+            text += a.Postfach + std::string(kLineEnd);
         plz = a.PlzPostfach;
     }
-    std::string ortZeile = a.IsoLand;
-    if (!ortZeile.empty() && !plz.empty())
-        ortZeile += '-';
-    ortZeile += plz + ' ' + a.Ort1;
-    text += ortZeile + std::string(kZeilenende);
+    std::string placeRow = a.IsoLand;
+    if (!placeRow.empty() && !plz.empty())
+        placeRow += '-';
+    placeRow += plz + ' ' + a.Ort1;
+    text += placeRow + std::string(kLineEnd);
     if (!a.Ort2.empty())
-        text += a.Ort2 + std::string(kZeilenende);
-    text += a.LandName + std::string(kZeilenende);
+        text += a.Ort2 + std::string(kLineEnd);
+    text += a.LandName + std::string(kLineEnd);
     return text;
 }
 

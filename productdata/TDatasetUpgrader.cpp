@@ -43,7 +43,7 @@ core::Result<bool> neuAnlegen(const std::filesystem::path& file,
 
 // The old rows in the new field set; a value that does not fit its new field fails, naming the
 // row and the field.
-core::Status zeilenKopieren(const dataset::Table& alt, dataset::Table& neu,
+core::Status copyRows(const dataset::Table& alt, dataset::Table& neu,
                             const std::filesystem::path& file)
 {
     std::vector<std::optional<std::size_t>> source;
@@ -55,7 +55,7 @@ core::Status zeilenKopieren(const dataset::Table& alt, dataset::Table& neu,
             continue;
         ++nummer;
         std::vector<dataset::Value> werte(neu.fieldCount());
-        bool kopiert = false;
+        bool copied = false;
         for (std::size_t i = 0; i < werte.size(); ++i) {
             if (!source[i] || dataset::isNull(zeile.values[*source[i]]))
                 continue;
@@ -64,9 +64,9 @@ core::Status zeilenKopieren(const dataset::Table& alt, dataset::Table& neu,
                 return core::Error{file.filename().string() + ": row " + std::to_string(nummer) +
                                    ": field " + neu.fields()[i].name + ": " + value.error()};
             werte[i] = std::move(*value);
-            kopiert = true;
+            copied = true;
         }
-        if (kopiert)
+        if (copied)
             neu.addLoadedRow(std::move(werte));
     }
     return {};
@@ -103,18 +103,18 @@ namespace {
 core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path& file)
 {
     for (int nummer = 1; nummer < 1000; ++nummer) {
-        const std::filesystem::path kopie = TDatasetUpgrader::OriginalCopy(file, nummer);
-        if (::link(file.c_str(), kopie.c_str()) == 0)
-            return kopie;
+        const std::filesystem::path copy = TDatasetUpgrader::OriginalCopy(file, nummer);
+        if (::link(file.c_str(), copy.c_str()) == 0)
+            return copy;
         if (errno == EEXIST)
             continue;
         std::error_code fehler;
-        if (std::filesystem::copy_file(file, kopie, std::filesystem::copy_options::none, fehler))
-            return kopie;
+        if (std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, fehler))
+            return copy;
         if (fehler == std::errc::file_exists)
             continue;
-        std::filesystem::remove(kopie, fehler);
-        return core::Error{file.string() + ": cannot keep the original as " + kopie.string() +
+        std::filesystem::remove(copy, fehler);
+        return core::Error{file.string() + ": cannot keep the original as " + copy.string() +
                            " before the upgrade, so it is left as it is"};
     }
     return core::Error{file.string() + ": too many copies of earlier upgrades beside it; "
@@ -126,9 +126,9 @@ core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path
 std::filesystem::path TDatasetUpgrader::OriginalCopy(const std::filesystem::path& AFilename,
                                                      int number)
 {
-    std::filesystem::path kopie = AFilename;
-    kopie += number <= 1 ? std::string(".bak") : ".bak-" + std::to_string(number);
-    return kopie;
+    std::filesystem::path copy = AFilename;
+    copy += number <= 1 ? std::string(".bak") : ".bak-" + std::to_string(number);
+    return copy;
 }
 
 core::Status TDatasetUpgrader::CheckKeyFields(const std::filesystem::path& AFilename,
@@ -183,28 +183,28 @@ core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& A
     felder.insert(felder.end(), AFieldDefs.begin(), AFieldDefs.end());
     dataset::Table neu(std::move(felder));
     neu.setFormat({dataset::PacketForm::Binary, true});
-    if (auto status = zeilenKopieren(*alt, neu, AFilename); !status)
+    if (auto status = copyRows(*alt, neu, AFilename); !status)
         return core::Error{status.error()};
     auto bytes = dataset::serializeTable(neu);
     if (!bytes)
         return core::Error{AFilename.string() + ": " + bytes.error()};
-    auto kopie = originalBehalten(AFilename);
-    if (!kopie)
-        return core::Error{kopie.error()};
+    auto copy = originalBehalten(AFilename);
+    if (!copy)
+        return core::Error{copy.error()};
     if (auto status = platform::writeFileAtomically(AFilename, *bytes); !status) {
-        std::filesystem::remove(*kopie, fehler);
+        std::filesystem::remove(*copy, fehler);
         return core::Error{status.error()};
     }
     if (weggelassen.empty())
         core::logEntry(core::TMessageId::msgInfo,
                        AFilename.string() + ": missing fields added; the original is kept as " +
-                           kopie->string());
+                           copy->string());
     else
         core::logEntry(core::TMessageId::msgWarning,
                        AFilename.string() + ": the fields " + weggelassen +
                            " do not belong to this table and are left out; the original is "
                            "kept as " +
-                           kopie->string());
+                           copy->string());
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace productdata {
 class TKennzeichnungenZusatz : public TKennzeichnungen {
 public:
     static constexpr std::string_view kDatei = "GK.csv";
-    static constexpr std::string_view kAlleLaender = "*";
+    static constexpr std::string_view kAllCountries = "*";
 
     // Reads "GK.csv" in `deliveryPath`; without the file the index is empty. An unreadable
     // file, or a product id given twice, fails naming the file and the line. Empty lines are

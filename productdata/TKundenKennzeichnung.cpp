@@ -6,7 +6,7 @@
 
 namespace productdata {
 
-int KennzeichnungVergleichen(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b)
+int CompareMarkings(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b)
 {
     const std::int64_t difference = std::int64_t{a.LfdNummer} - std::int64_t{b.LfdNummer};
     return difference < 0 ? -1 : (difference > 0 ? 1 : 0);

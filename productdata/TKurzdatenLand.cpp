@@ -6,7 +6,7 @@
 
 namespace productdata {
 
-void TKurzdatenLand::NameHinzufuegen(std::string_view locale, std::string_view name)
+void TKurzdatenLand::AddName(std::string_view locale, std::string_view name)
 {
     std::string entry = std::string(locale) + "=" + std::string(name);
     const std::string schluessel = core::foldCase(entry);

@@ -68,7 +68,7 @@ std::vector<dataset::Field> felder(std::span<const FeldDef> defs)
 
 // The file, index and fields of a table the module opens. It stands outside the anonymous
 // namespace because the module's table record (TPlaetzeModule::Tabelle) refers to it.
-struct PlaetzeTabellenArt {
+struct PlacesTableKind {
     std::string_view file;
     std::string_view index;
     std::span<const dataset::Field> (*felder)();
@@ -77,27 +77,27 @@ struct PlaetzeTabellenArt {
 
 namespace {
 
-constexpr PlaetzeTabellenArt kArten[] = {
-    {kPlatzDatei, "", &PlatzFelder, kPlatzSchluessel},
-    {kBestandDatei, "Kennung;Platz", &BestandFelder, kBestandSchluessel},
-    {kAnweisungDatei, "Kennung;Land;Platz", &AnweisungFelder, kAnweisungSchluessel},
+constexpr PlacesTableKind kKinds[] = {
+    {kPlaceFile, "", &PlaceFields, kPlaceKey},
+    {kStockFile, "Kennung;Platz", &StockFields, kStockKey},
+    {kAnweisungDatei, "Kennung;Land;Platz", &InstructionFields, kInstructionKey},
 };
 
 } // namespace
 
-std::span<const dataset::Field> PlatzFelder()
+std::span<const dataset::Field> PlaceFields()
 {
     static const std::vector<dataset::Field> result = felder(kPlatz);
     return result;
 }
 
-std::span<const dataset::Field> BestandFelder()
+std::span<const dataset::Field> StockFields()
 {
     static const std::vector<dataset::Field> result = felder(kBestand);
     return result;
 }
 
-std::span<const dataset::Field> AnweisungFelder()
+std::span<const dataset::Field> InstructionFields()
 {
     static const std::vector<dataset::Field> result = felder(kAnweisung);
     return result;
@@ -109,15 +109,15 @@ std::string AnweisungLand(std::string_view ALocale)
 }
 
 struct TPlaetzeModule::Tabelle {
-    const PlaetzeTabellenArt& art;
+    const PlacesTableKind& art;
     std::unique_ptr<dataset::Table> table;
     std::unique_ptr<dataset::TableView> view;
 };
 
 TPlaetzeModule::TPlaetzeModule()
 {
-    for (std::size_t i = 0; i < m_tabellen.size(); ++i)
-        m_tabellen[i] = std::make_unique<Tabelle>(Tabelle{kArten[i], nullptr, nullptr});
+    for (std::size_t i = 0; i < m_tables.size(); ++i)
+        m_tables[i] = std::make_unique<Tabelle>(Tabelle{kKinds[i], nullptr, nullptr});
 }
 
 TPlaetzeModule::~TPlaetzeModule()
@@ -128,20 +128,20 @@ TPlaetzeModule::~TPlaetzeModule()
 
 void TPlaetzeModule::TabellenSetzen(const std::filesystem::path& nach)
 {
-    for (auto& tabelle : m_tabellen) {
+    for (auto& tabelle : m_tables) {
         tabelle->view.reset();
         tabelle->table.reset();
     }
-    m_pfad = nach.empty() ? nach : nach / "";
+    m_path = nach.empty() ? nach : nach / "";
     m_wiederhergestellt = false;
 }
 
-platform::FileGroup TPlaetzeModule::gruppe() const
+platform::FileGroup TPlaetzeModule::group() const
 {
     std::vector<std::string> files;
-    for (const PlaetzeTabellenArt& art : kArten)
+    for (const PlacesTableKind& art : kKinds)
         files.emplace_back(art.file);
-    return platform::FileGroup(m_pfad.empty() ? std::filesystem::path(".") : m_pfad, "Plaetze",
+    return platform::FileGroup(m_path.empty() ? std::filesystem::path(".") : m_path, "Plaetze",
                                std::move(files));
 }
 
@@ -150,20 +150,20 @@ core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings
     core::TScreenCursor warten(core::CursorShape::Hourglass);
     TabellenSetzen(std::filesystem::path(settings.FindDataset(kAnweisungDatei)));
     std::error_code fehler;
-    if (std::filesystem::is_directory(m_pfad, fehler)) {
-        if (auto status = gruppe().recover(); !status)
+    if (std::filesystem::is_directory(m_path, fehler)) {
+        if (auto status = group().recover(); !status)
             return status;
         m_wiederhergestellt = true;
     }
     // The three tables refer to each other: all of them are checked before any is upgraded, so
     // a swapped pair leaves both files as they are.
-    for (const PlaetzeTabellenArt& art : kArten) {
-        if (auto status = TDatasetUpgrader::CheckKeyFields(m_pfad / art.file, art.schluessel);
+    for (const PlacesTableKind& art : kKinds) {
+        if (auto status = TDatasetUpgrader::CheckKeyFields(m_path / art.file, art.schluessel);
             !status)
             return status;
     }
-    for (const PlaetzeTabellenArt& art : kArten) {
-        if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_pfad / art.file, art.felder(), true,
+    for (const PlacesTableKind& art : kKinds) {
+        if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_path / art.file, art.felder(), true,
                                                            art.schluessel);
             !ergebnis)
             return core::Error{ergebnis.error()};
@@ -177,11 +177,11 @@ core::Result<dataset::TableView*> TPlaetzeModule::open(Tabelle& tabelle)
         return tabelle.view.get();
     // A write of the three tables that a killed run left is finished or rolled back first.
     if (!m_wiederhergestellt) {
-        if (auto status = gruppe().recover(); !status)
+        if (auto status = group().recover(); !status)
             return core::Error{status.error()};
         m_wiederhergestellt = true;
     }
-    const std::filesystem::path file = m_pfad / tabelle.art.file;
+    const std::filesystem::path file = m_path / tabelle.art.file;
     auto gelesen = dataset::readTable(file);
     if (!gelesen)
         return core::Error{gelesen.error()};
@@ -200,17 +200,17 @@ core::Result<dataset::TableView*> TPlaetzeModule::open(Tabelle& tabelle)
 
 core::Result<dataset::TableView*> TPlaetzeModule::PlatzTabelle()
 {
-    return open(*m_tabellen[0]);
+    return open(*m_tables[0]);
 }
 
 core::Result<dataset::TableView*> TPlaetzeModule::BestandTabelle()
 {
-    return open(*m_tabellen[1]);
+    return open(*m_tables[1]);
 }
 
 core::Result<dataset::TableView*> TPlaetzeModule::AnweisungTabelle()
 {
-    return open(*m_tabellen[2]);
+    return open(*m_tables[2]);
 }
 
 core::Result<std::vector<std::string>> TPlaetzeModule::PlatzlisteFuellen()
@@ -259,20 +259,20 @@ core::Status TPlaetzeModule::Speichern()
 {
     std::vector<platform::FileGroup::Content> neu;
     std::vector<dataset::Table*> geschrieben;
-    for (auto& tabelle : m_tabellen) {
+    for (auto& tabelle : m_tables) {
         // An unchanged table is not written, so reading never touches a delivery's files.
         if (!tabelle->table || !tabelle->table->hasChanges())
             continue;
         tabelle->table->setFormat({dataset::PacketForm::Binary, true});
         auto bytes = dataset::serializeTable(*tabelle->table);
         if (!bytes)
-            return core::Error{(m_pfad / tabelle->art.file).string() + ": " + bytes.error()};
+            return core::Error{(m_path / tabelle->art.file).string() + ": " + bytes.error()};
         neu.emplace_back(std::string(tabelle->art.file), std::move(*bytes));
         geschrieben.push_back(tabelle->table.get());
     }
     if (neu.empty())
         return {};
-    if (auto status = gruppe().replace(neu, m_progress); !status)
+    if (auto status = group().replace(neu, m_progress); !status)
         return status;
     for (dataset::Table* table : geschrieben)
         table->mergeChangeLog();
@@ -281,7 +281,7 @@ core::Status TPlaetzeModule::Speichern()
 
 void TPlaetzeModule::Verwerfen()
 {
-    for (auto& tabelle : m_tabellen) {
+    for (auto& tabelle : m_tables) {
         if (tabelle->table)
             tabelle->table->cancelUpdates();
     }

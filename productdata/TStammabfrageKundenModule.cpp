@@ -20,8 +20,8 @@ namespace {
 
 namespace ds = platform::dataset;
 
-constexpr std::string_view kNamenDatei = "Namen.cds";
-constexpr std::string_view kStandardSortierung[] = {"Name",       "Kennung",  "IsoLocale",
+constexpr std::string_view kNamesFile = "Namen.cds";
+constexpr std::string_view kDefaultSorting[] = {"Name",       "Kennung",  "IsoLocale",
                                                     "CasNummer",  "UnNummer", "Erstellt",
                                                     "Bearbeitet", "Stufe",    "Link"};
 constexpr std::string_view kFreigegeben = "J";
@@ -38,7 +38,7 @@ std::string verbinden(const std::vector<std::string>& namen)
 }
 
 // A NULL or non-numeric version part counts as 0, as an empty number field reads.
-int ganzzahl(const ds::Value& wert)
+int integer(const ds::Value& wert)
 {
     const core::Result<std::int64_t> zahl = ds::toInteger(wert);
     if (!zahl || *zahl < std::numeric_limits<int>::min() || *zahl > std::numeric_limits<int>::max())
@@ -51,10 +51,10 @@ std::string ersterBuchstabe(const std::string& text)
 {
     if (text.empty())
         return {};
-    std::size_t laenge = 1;
-    while (laenge < text.size() && (static_cast<unsigned char>(text[laenge]) & 0xC0) == 0x80)
-        ++laenge;
-    return text.substr(0, laenge);
+    std::size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        ++length;
+    return text.substr(0, length);
 }
 
 // The orders of the list kinds on copied entries.
@@ -71,11 +71,11 @@ bool vorLandKennung(const TSubstanzEintrag& a, const TSubstanzEintrag& b)
     return std::tie(a.Land, a.Kennung) < std::tie(b.Land, b.Kennung);
 }
 
-struct ListenSortierung {
+struct ListSorting {
     TStammabfrageArt art;
     bool (*vor)(const TSubstanzEintrag&, const TSubstanzEintrag&);
 };
-constexpr ListenSortierung kListenSortierungen[] = {
+constexpr ListSorting kListSortings[] = {
     {TStammabfrageArt::aaListeKennung, vorKennungLand},
     {TStammabfrageArt::aaListeBearbeitet, vorLandBearbeitetKennung},
     {TStammabfrageArt::aaListeLand, vorLandKennung},
@@ -85,7 +85,7 @@ constexpr ListenSortierung kListenSortierungen[] = {
 core::Status pruefeFelder(const ds::Table& table, TStammabfrageArt art,
                           const std::filesystem::path& file)
 {
-    for (const StammabfrageFeld* field : felderInSpaltenfolge(art, {})) {
+    for (const MasterQueryField* field : fieldsInColumnOrder(art, {})) {
         if (!table.findField(field->name)) {
             return core::Error{file.string() + ": field " + std::string(field->name) +
                                " is missing"};
@@ -97,9 +97,9 @@ core::Status pruefeFelder(const ds::Table& table, TStammabfrageArt art,
 } // namespace
 
 TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path deliveryPath)
-    : Sortierung(std::begin(kStandardSortierung), std::end(kStandardSortierung)),
-      m_lieferungspfad(std::move(deliveryPath)),
-      m_beschriftungen(stammabfrageFelder().size())
+    : Sortierung(std::begin(kDefaultSorting), std::end(kDefaultSorting)),
+      m_deliveryPath(std::move(deliveryPath)),
+      m_captions(masterQueryFields().size())
 {
     if (const core::ILocaleRes* locale = core::LocaleRes().get())
         ActivateLanguage(*locale);
@@ -107,29 +107,29 @@ TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path deliv
 
 TStammabfrageKundenModule::~TStammabfrageKundenModule() = default;
 
-void TStammabfrageKundenModule::LieferungspfadSetzen(std::filesystem::path deliveryPath)
+void TStammabfrageKundenModule::SetDeliveryPath(std::filesystem::path deliveryPath)
 {
-    m_lieferungspfad = std::move(deliveryPath);
+    m_deliveryPath = std::move(deliveryPath);
 }
 
-core::Result<std::filesystem::path> TStammabfrageKundenModule::namenDatei() const
+core::Result<std::filesystem::path> TStammabfrageKundenModule::namesFile() const
 {
-    if (!m_lieferungspfad.empty())
-        return m_lieferungspfad / kNamenDatei;
+    if (!m_deliveryPath.empty())
+        return m_deliveryPath / kNamesFile;
     const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (!settings || settings->LieferungDatenpfad.empty())
         return core::Error{"product search: no delivery folder is chosen"};
-    return std::filesystem::path(settings->LieferungDatenpfad) / kNamenDatei;
+    return std::filesystem::path(settings->LieferungDatenpfad) / kNamesFile;
 }
 
 core::Status TStammabfrageKundenModule::NeuBerechnen()
 {
     const std::shared_ptr<core::TScreenCursor> warten = core::WarteCursor();
-    m_abfrage.reset();
-    m_tabelle.reset();
+    m_query.reset();
+    m_table.reset();
     m_index.clear();
 
-    const core::Result<std::filesystem::path> namen = namenDatei();
+    const core::Result<std::filesystem::path> namen = namesFile();
     if (!namen)
         return core::Error{namen.error()};
     const std::filesystem::path& file = *namen;
@@ -138,13 +138,13 @@ core::Status TStammabfrageKundenModule::NeuBerechnen()
         return core::Error{gelesen.error()};
     if (core::Status s = pruefeFelder(*gelesen, Abfrageart, file); !s)
         return s;
-    core::Result<std::string> filter = StammabfrageFilter(*this);
+    core::Result<std::string> filter = MasterQueryFilter(*this);
     if (!filter)
         return core::Error{filter.error()};
 
     auto table = std::make_unique<ds::Table>(std::move(*gelesen));
     auto abfrage = std::make_unique<ds::TableView>(*table);
-    const std::string_view list = listenIndex(Abfrageart);
+    const std::string_view list = listIndex(Abfrageart);
     const std::string index = list.empty() ? verbinden(Sortierung) : std::string(list);
     if (core::Status s = abfrage->setIndexFieldNames(index); !s)
         return core::Error{file.string() + ": " + s.error()};
@@ -152,8 +152,8 @@ core::Status TStammabfrageKundenModule::NeuBerechnen()
         return core::Error{file.string() + ": " + s.error()};
     abfrage->first();
 
-    m_tabelle = std::move(table);
-    m_abfrage = std::move(abfrage);
+    m_table = std::move(table);
+    m_query = std::move(abfrage);
     m_berechneteArt = Abfrageart;
     m_index = index;
     return {};
@@ -161,14 +161,14 @@ core::Status TStammabfrageKundenModule::NeuBerechnen()
 
 bool TStammabfrageKundenModule::RecordsVorhanden() const
 {
-    return m_abfrage && !m_abfrage->isEmpty();
+    return m_query && !m_query->isEmpty();
 }
 
 std::string TStammabfrageKundenModule::text(std::string_view field) const
 {
-    if (!m_abfrage || m_abfrage->isEmpty() || m_abfrage->eof())
+    if (!m_query || m_query->isEmpty() || m_query->eof())
         return {};
-    const core::Result<ds::Value> wert = m_abfrage->value(field);
+    const core::Result<ds::Value> wert = m_query->value(field);
     return wert ? ds::toText(*wert) : std::string();
 }
 
@@ -177,14 +177,14 @@ bool TStammabfrageKundenModule::IstSuchlink() const
     return istSuchlink(Link());
 }
 
-TSubstanzEintrag TStammabfrageKundenModule::eintragAusZeile() const
+TSubstanzEintrag TStammabfrageKundenModule::entryFromRow() const
 {
     const auto wert = [this](std::string_view field) {
-        core::Result<ds::Value> v = m_abfrage->value(field);
+        core::Result<ds::Value> v = m_query->value(field);
         return v ? std::move(*v) : ds::Value{};
     };
     const auto frei = [this](std::string_view field) { return text(field) == kFreigegeben; };
-    const bool list = istListenart(m_berechneteArt);
+    const bool list = isListKind(m_berechneteArt);
 
     TSubstanzEintrag entry;
     entry.DatenbereichName = core::programmWerte().AktuelleLieferung;
@@ -198,13 +198,13 @@ TSubstanzEintrag TStammabfrageKundenModule::eintragAusZeile() const
     entry.FreiEtikett = frei("FreiEtikett");
     entry.FreiGk = frei("FreiGK");
     entry.FreiDetVO = frei("FreiDetVO");
-    entry.Erstellt = internal::zeitpunktAusWert(wert("Erstellt"));
-    entry.Bearbeitet = internal::zeitpunktAusWert(wert("Bearbeitet"));
-    entry.GueltigBis = internal::zeitpunktAusWert(wert("GueltigBis"));
+    entry.Erstellt = internal::momentFromValue(wert("Erstellt"));
+    entry.Bearbeitet = internal::momentFromValue(wert("Bearbeitet"));
+    entry.GueltigBis = internal::momentFromValue(wert("GueltigBis"));
     // A row without revision date counts as edited before the version format changed.
     entry.Version = VersionErzeugen(
-        ganzzahl(wert("Versionsnr")), ganzzahl(wert("VersionsnrMinor")),
-        ganzzahl(wert("VersionsnrRevision")), entry.Bearbeitet.value_or(core::DateTime{}), true);
+        integer(wert("Versionsnr")), integer(wert("VersionsnrMinor")),
+        integer(wert("VersionsnrRevision")), entry.Bearbeitet.value_or(core::DateTime{}), true);
     if (!list) {
         entry.CasNummer = text("CasNummer");
         entry.UnNummer = text("UnNummer");
@@ -217,26 +217,26 @@ TSubstanzEintrag TStammabfrageKundenModule::eintragAusZeile() const
 
 void TStammabfrageKundenModule::ListeFuellen()
 {
-    if (!m_abfrage)
+    if (!m_query)
         return;
-    for (m_abfrage->first(); !m_abfrage->eof(); m_abfrage->next())
-        Ergebnisliste.push_back(eintragAusZeile());
+    for (m_query->first(); !m_query->eof(); m_query->next())
+        Ergebnisliste.push_back(entryFromRow());
 }
 
 void TStammabfrageKundenModule::ListeSortieren()
 {
-    if (!m_abfrage)
+    if (!m_query)
         return;
-    for (const ListenSortierung& sortierung : kListenSortierungen) {
-        if (listenIndex(sortierung.art) == m_index)
-            std::ranges::stable_sort(Ergebnisliste, sortierung.vor);
+    for (const ListSorting& sorting : kListSortings) {
+        if (listIndex(sorting.art) == m_index)
+            std::ranges::stable_sort(Ergebnisliste, sorting.vor);
     }
 }
 
 core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennung,
                                                          std::vector<std::string>& AListe) const
 {
-    const core::Result<std::filesystem::path> namen = namenDatei();
+    const core::Result<std::filesystem::path> namen = namesFile();
     if (!namen)
         return core::Error{namen.error()};
     const std::filesystem::path& file = *namen;
@@ -260,35 +260,35 @@ core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennu
 
 void TStammabfrageKundenModule::ActivateLanguage(const core::ILocaleRes& locale)
 {
-    const std::span<const StammabfrageFeld> felder = stammabfrageFelder();
+    const std::span<const MasterQueryField> felder = masterQueryFields();
     for (std::size_t i = 0; i < felder.size(); ++i) {
         switch (felder[i].beschriftung) {
-        case FeldBeschriftung::Keine:
-            m_beschriftungen[i].clear();
+        case FieldCaption::Keine:
+            m_captions[i].clear();
             break;
-        case FeldBeschriftung::Phrase:
-            m_beschriftungen[i] = std::string(locale.LoadString(felder[i].phrase));
+        case FieldCaption::Phrase:
+            m_captions[i] = std::string(locale.LoadString(felder[i].phrase));
             break;
-        case FeldBeschriftung::Kennung:
-            m_beschriftungen[i] = locale.LoadStringKennung();
+        case FieldCaption::Kennung:
+            m_captions[i] = locale.LoadStringKennung();
             break;
         }
     }
 }
 
-std::string_view TStammabfrageKundenModule::Beschriftung(std::string_view field) const
+std::string_view TStammabfrageKundenModule::Caption(std::string_view field) const
 {
-    const std::span<const StammabfrageFeld> felder = stammabfrageFelder();
+    const std::span<const MasterQueryField> felder = masterQueryFields();
     for (std::size_t i = 0; i < felder.size(); ++i) {
         if (felder[i].name == field)
-            return m_beschriftungen[i];
+            return m_captions[i];
     }
     return {};
 }
 
-std::vector<const StammabfrageFeld*> TStammabfrageKundenModule::Spalten() const
+std::vector<const MasterQueryField*> TStammabfrageKundenModule::Spalten() const
 {
-    return felderInSpaltenfolge(Abfrageart, Sortierung);
+    return fieldsInColumnOrder(Abfrageart, Sortierung);
 }
 
 } // namespace productdata

@@ -11,10 +11,10 @@ namespace {
 
 // One failed row as the result lists it.
 std::string entry(std::string_view file, std::string_view art, std::string_view message,
-                    std::string_view ersterWert, int field)
+                    std::string_view firstValue, int field)
 {
     return std::string(file) + " (" + std::string(art) + "\"" + std::string(message) +
-           "\" bei " + std::string(ersterWert) + " Feld " + std::to_string(field) + ") ";
+           "\" bei " + std::string(firstValue) + " Feld " + std::to_string(field) + ") ";
 }
 
 } // namespace
@@ -38,7 +38,7 @@ std::string TStammdatenKundenModule::StammdatenUebernehmen(TStammdatenKundenModu
         for (const dataset::Row& row : source.rows()) {
             if (!row.visible())
                 continue;
-            const std::string ersterWert =
+            const std::string firstValue =
                 row.values.empty() ? std::string() : dataset::toText(row.values[0]);
             target.append();
             bool ok = true;
@@ -47,7 +47,7 @@ std::string TStammdatenKundenModule::StammdatenUebernehmen(TStammdatenKundenModu
                                        ? target.setValue(f, row.values[f])
                                        : core::Status(core::Error{"the target has no such field"});
                 if (!set) {
-                    result += entry(file, "EDatabaseError ", set.error(), ersterWert,
+                    result += entry(file, "EDatabaseError ", set.error(), firstValue,
                                       static_cast<int>(f));
                     ok = false;
                 }
@@ -60,7 +60,7 @@ std::string TStammdatenKundenModule::StammdatenUebernehmen(TStammdatenKundenModu
                 target.cancel();
                 if (posted.code() != dataset::kErrorKeyViolation)
                     result += entry(file, std::to_string(posted.code()) + ": ", posted.error(),
-                                      ersterWert, -1);
+                                      firstValue, -1);
             }
         }
     }

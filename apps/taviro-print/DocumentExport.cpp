@@ -42,8 +42,8 @@ core::Result<std::unique_ptr<platform::ImageSurface>> a4Surface(const layout::TO
     const auto pixel = [](int mm) {
         return static_cast<int>(mm * kPngDpi / platform::kMmPerInch + 0.5);
     };
-    const bool quer = engine.BlattOrientierung() == layout::TPrinterOrientation::poLandscape;
-    const platform::DevSize size = quer ? platform::DevSize{pixel(297), pixel(210)}
+    const bool landscape = engine.BlattOrientierung() == layout::TPrinterOrientation::poLandscape;
+    const platform::DevSize size = landscape ? platform::DevSize{pixel(297), pixel(210)}
                                         : platform::DevSize{pixel(210), pixel(297)};
     return platform::ImageSurface::create({size, kPngDpi, kPngDpi, 0xFFFFFF});
 }

@@ -48,7 +48,7 @@ protected:
     // The products of the open delivery with these display texts, in the order given.
     std::vector<TProduktDruckInfo> products(const std::vector<std::string>& anzeigen)
     {
-        auto alle = ProdukteLesen(m_delivery->module());
+        auto alle = ReadProducts(m_delivery->module());
         EXPECT_TRUE(alle) << alle.error();
         std::vector<TProduktDruckInfo> selected;
         for (const std::string& display : anzeigen) {
@@ -69,7 +69,7 @@ protected:
         return optionen;
     }
 
-    static std::set<std::string> dateinamen(const std::filesystem::path& folder)
+    static std::set<std::string> fileNames(const std::filesystem::path& folder)
     {
         std::set<std::string> namen;
         for (const auto& entry : std::filesystem::directory_iterator(folder))

@@ -138,12 +138,12 @@ void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
 {
     const fs::path folder = testsupport::sampleCustomerDir() / delivery;
     const std::string kurz = std::string(delivery).substr(std::string(delivery).find('-') + 1);
-    const bool lokaleTabellen = fs::exists(folder / productdata::kPlatzDatei);
+    const bool localTables = fs::exists(folder / productdata::kPlaceFile);
     Writer writer(folder);
     for (const char* locale : kLocales) {
         for (const DocumentKind& kind : documentKinds()) {
             if (kind.code == "SD" || kind.code == "layouttest" ||
-                (kind.code == "FL" && !lokaleTabellen))
+                (kind.code == "FL" && !localTables))
                 continue;
             if (kind.subject == DocumentSubject::Delivery) {
                 const std::string name = std::string(kind.code) + " " + kurz + " " + locale;
@@ -163,7 +163,7 @@ void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
                              **document, kind.code == "SE" || kind.code == "ET");
             }
         }
-        if (!lokaleTabellen)
+        if (!localTables)
             continue;
         // The operating instructions of each place, with the place's texts and signs.
         productdata::TPlaetzeModule places;

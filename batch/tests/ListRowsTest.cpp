@@ -98,9 +98,9 @@ TEST_F(ListRows, CollectedWithoutDrawingAreTheLinesOfALaidOutList)
             for (const auto& row : master->rows())
                 out << platform::dataset::toText(row.values[*kennung]) << "\t10\n";
         }
-        const bool lokaleTabellen = fs::exists(folder / productdata::kPlatzDatei);
+        const bool localTables = fs::exists(folder / productdata::kPlaceFile);
         for (const DocumentKind& kind : documentKinds()) {
-            if (kind.subject != DocumentSubject::Delivery || (kind.code == "FL" && !lokaleTabellen))
+            if (kind.subject != DocumentSubject::Delivery || (kind.code == "FL" && !localTables))
                 continue;
             for (const char* locale : {"de-DE", "en-GB", "fr-FR"}) {
                 SCOPED_TRACE(std::string(name) + " " + std::string(kind.code) + " " + locale);

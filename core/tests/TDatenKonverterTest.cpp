@@ -17,7 +17,7 @@ core::DruckKonventionen deutsch(int temperaturart = 1)
     core::DruckKonventionen k;
     k.dezimaltrenner = ',';
     k.temperaturart = temperaturart;
-    k.datumsformat = "T.M.J";
+    k.dateFormat = "T.M.J";
     return k;
 }
 
@@ -26,15 +26,15 @@ core::DruckKonventionen english(int temperaturart = 1)
     core::DruckKonventionen k;
     k.dezimaltrenner = '.';
     k.temperaturart = temperaturart;
-    k.datumsformat = "M/T/J";
+    k.dateFormat = "M/T/J";
     k.monatsnamen = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return k;
 }
 
-core::HostZahlenformat englischerHost()
+core::HostNumberFormat englischerHost()
 {
-    return core::HostZahlenformat{'.', ',', '/', "M/T/J"};
+    return core::HostNumberFormat{'.', ',', '/', "M/T/J"};
 }
 
 // Captures what the converter reports while a case runs.
@@ -70,9 +70,9 @@ void expectCases(const core::TDatenKonverter& konverter,
 
 TEST(TDatenKonverter, NumbersOnAGermanHost)
 {
-    core::TDatenKonverter deutscherDruck;
-    deutscherDruck.TrennerSetzen(deutsch());
-    expectCases(deutscherDruck,
+    core::TDatenKonverter germanPrint;
+    germanPrint.TrennerSetzen(deutsch());
+    expectCases(germanPrint,
                 {
                     {"{dec 1500}", "1500", ""},
                     {"{dec 15000}", "15.000", ""},
@@ -98,9 +98,9 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
                     {"{foo} {dec 5", "{foo} 5", ""},
                 });
 
-    core::TDatenKonverter englischerDruck;
-    englischerDruck.TrennerSetzen(english());
-    expectCases(englischerDruck, {
+    core::TDatenKonverter englishPrint;
+    englishPrint.TrennerSetzen(english());
+    expectCases(englishPrint, {
                                      {"{dec 1234}", "1234", ""},
                                      {"{dec 12345}", "12,345", ""},
                                      {"{dec 1234,5}", "1234.5", ""},
@@ -300,7 +300,7 @@ TEST(TDatenKonverter, DatesAndStringParameters)
 {
     core::TDatenKonverter konverter;
     auto k = english();
-    k.monatsnamenZeigen = true;
+    k.showMonthNames = true;
     konverter.TrennerSetzen(k);
     EXPECT_EQ(konverter.DatumFormatieren(year(2020) / 3 / 5), "Mar/5/2020");
     EXPECT_EQ(konverter.FormatParameters("{date 05.03.2020}"), "Mar/5/2020");

@@ -63,7 +63,7 @@ int RecordModel::zeileVonPosition(std::size_t position) const
 
 void RecordModel::setDisplayName(const std::string& field, const QString& text)
 {
-    m_anzeigenamen[field] = text;
+    m_displayNames[field] = text;
     if (m_view != nullptr && columnCount() > 0)
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
@@ -73,8 +73,8 @@ QString RecordModel::displayName(std::size_t field) const
     if (m_view == nullptr || field >= m_view->table().fieldCount())
         return {};
     const std::string& name = m_view->table().fields()[field].name;
-    const auto it = m_anzeigenamen.find(name);
-    return it != m_anzeigenamen.end() ? it->second : qs(name);
+    const auto it = m_displayNames.find(name);
+    return it != m_displayNames.end() ? it->second : qs(name);
 }
 
 bool RecordModel::gehZu(int zeile)

@@ -81,7 +81,7 @@ private:
 
     platform::dataset::TableView* m_view = nullptr;
     std::vector<std::size_t> m_positionen;
-    std::map<std::string, QString> m_anzeigenamen;
+    std::map<std::string, QString> m_displayNames;
     bool m_readOnly = false;
     int m_current = -1;
 };

@@ -16,11 +16,11 @@ std::string screenPhraseUtf8(int number)
     return catalogue ? std::string(catalogue->LoadString(number)) : std::string();
 }
 
-QString screenPhrase(int number, const char* ersatz)
+QString screenPhrase(int number, const char* replacement)
 {
     if (core::LocaleRes())
         return qs(core::LocaleRes()->LoadString(number));
-    return QString::fromUtf8(ersatz);
+    return QString::fromUtf8(replacement);
 }
 
 } // namespace desktop

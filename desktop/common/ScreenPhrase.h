@@ -11,9 +11,9 @@ namespace desktop {
 QString screenPhrase(int number);
 // The same as UTF-8, for the texts the libraries take.
 std::string screenPhraseUtf8(int number);
-// The phrase, or `ersatz` while no catalogue is loaded (the sign-in and order windows can
+// The phrase, or `replacement` while no catalogue is loaded (the sign-in and order windows can
 // open before it).
-QString screenPhrase(int number, const char* ersatz);
+QString screenPhrase(int number, const char* replacement);
 
 // Phrase numbers several windows show.
 inline constexpr int kPhrasePlatz = 757;      // "place"

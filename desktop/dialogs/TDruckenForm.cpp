@@ -1,8 +1,8 @@
 #include "desktop/dialogs/TDruckenForm.h"
 
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 #include "batch/DocumentCatalogue.h"
-#include "batch/OrdnerOeffnen.h"
+#include "batch/OpenFolder.h"
 #include "batch/PrintDelivery.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -133,7 +133,7 @@ TDruckenForm::TDruckenForm(PrintFormServices services, QWidget* parent)
         m_loadError = delivery.error();
     } else {
         m_delivery = std::move(*delivery);
-        auto gelesen = batch::ProdukteLesen(m_delivery->module());
+        auto gelesen = batch::ReadProducts(m_delivery->module());
         if (gelesen)
             products = std::move(*gelesen);
         else
@@ -142,7 +142,7 @@ TDruckenForm::TDruckenForm(PrintFormServices services, QWidget* parent)
     QApplication::restoreOverrideCursor();
     if (!m_loadError.empty())
         core::logEntry(core::TMessageId::msgWarning, m_loadError);
-    m_selection = std::make_unique<batch::DruckAuswahl>(std::move(products));
+    m_selection = std::make_unique<batch::PrintSelection>(std::move(products));
     FormActivate();
     fillLists();
 }
@@ -268,8 +268,8 @@ void TDruckenForm::FormActivate()
                 : std::min(vorher, m_ui->DruckerCombo->count() - 1));
     } else {
         core::IniSettings* ini = settings();
-        const std::string gewuenscht = core::readText(ini, setting::Printer);
-        const auto it = std::find(m_printerNames.begin(), m_printerNames.end(), gewuenscht);
+        const std::string wanted = core::readText(ini, setting::Printer);
+        const auto it = std::find(m_printerNames.begin(), m_printerNames.end(), wanted);
         m_ui->DruckerCombo->setCurrentIndex(
             it == m_printerNames.end() ? -1 : static_cast<int>(it - m_printerNames.begin()));
     }
@@ -298,7 +298,7 @@ bool TDruckenForm::pdfGewaehlt() const
 
 void TDruckenForm::fillLists()
 {
-    m_selection->ListenFuellen(std::max(m_ui->ArtBox->currentIndex(), 0));
+    m_selection->FillLists(std::max(m_ui->ArtBox->currentIndex(), 0));
     showLists();
 }
 
@@ -307,7 +307,7 @@ void TDruckenForm::showLists()
     for (Liste l : {Liste::Verfuegbar, Liste::Gewaehlt, Liste::Bearbeitet}) {
         QListWidget* widget = ListBox(l);
         widget->clear();
-        for (const std::string& text : m_selection->Eintraege(l))
+        for (const std::string& text : m_selection->Entries(l))
             widget->addItem(qs(text));
     }
     updateButtons();
@@ -315,8 +315,8 @@ void TDruckenForm::showLists()
 
 void TDruckenForm::updateButtons()
 {
-    const batch::DruckKnoepfe k =
-        batch::KnoepfeBerechnen(*m_selection, m_ui->ExemplareEdit->value(), IsRunning());
+    const batch::PrintButtons k =
+        batch::ComputeButtons(*m_selection, m_ui->ExemplareEdit->value(), IsRunning());
     m_ui->NeuButton->setEnabled(k.neu && !IsRunning());
     m_allButtons[index(Liste::Verfuegbar)]->setEnabled(k.verfuegbar);
     m_ui->VerfuegbarWaehlenButton->setEnabled(k.verfuegbar);
@@ -370,7 +370,7 @@ void TDruckenForm::StartButtonClick()
         return;
     m_messages.clear();
     core::IniSettings* ini = settings();
-    std::unique_ptr<batch::IBatchAusgabe> output;
+    std::unique_ptr<batch::IBatchOutput> output;
     std::filesystem::path folder;
     const bool pdf = pdfGewaehlt();
     if (pdf) {
@@ -392,49 +392,49 @@ void TDruckenForm::StartButtonClick()
             m_messages.push_back(folder.string() + ": " + fehler.message());
             return;
         }
-        output = std::make_unique<batch::PdfOrdnerAusgabe>(folder, ini, m_services.pictures,
+        output = std::make_unique<batch::PdfFolderOutput>(folder, ini, m_services.pictures,
                                                             m_services.pdfOptionen);
     } else {
         const int i = m_ui->DruckerCombo->currentIndex();
-        output = std::make_unique<batch::DruckerAusgabe>(
+        output = std::make_unique<batch::PrinterOutput>(
             i >= 0 ? i : platform::PrinterList::kDefaultPrinter, ini, m_services.printServer,
             m_services.pictures);
     }
 
     std::vector<batch::TProduktDruckInfo> products;
-    for (const std::string& display : m_selection->Eintraege(Liste::Gewaehlt)) {
+    for (const std::string& display : m_selection->Entries(Liste::Gewaehlt)) {
         if (const batch::TProduktDruckInfo* produkt = m_selection->Produkt(display))
             products.push_back(*produkt);
     }
     const batch::DocumentKind* art = batch::batchPrintingKinds()[static_cast<std::size_t>(
         std::max(m_ui->ArtBox->currentIndex(), 0))];
-    batch::BatchLauf run(*m_delivery, ini, *output, {art, m_ui->ExemplareEdit->value()});
+    batch::BatchRun run(*m_delivery, ini, *output, {art, m_ui->ExemplareEdit->value()});
     m_run = &run;
     updateButtons();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    batch::LaufBeobachter beobachter;
-    beobachter.zwischenProdukten = [] { QCoreApplication::processEvents(); };
-    beobachter.fortschritt = [this](int erledigt, int gesamt) {
+    batch::RunObserver beobachter;
+    beobachter.betweenProducts = [] { QCoreApplication::processEvents(); };
+    beobachter.progress = [this](int erledigt, int gesamt) {
         m_ui->FortschrittLabel->setText(QStringLiteral("%1 / %2").arg(erledigt).arg(gesamt));
     };
-    beobachter.produktFertig = [this](const batch::ProduktErgebnis& result) {
-        if (result.stand == batch::ProduktErgebnis::Stand::Gedruckt) {
+    beobachter.productDone = [this](const batch::ProductResult& result) {
+        if (result.stand == batch::ProductResult::State::Printed) {
             m_selection->Move(Liste::Gewaehlt, Liste::Bearbeitet,
                                    {result.produkt.Anzeige()});
             showLists();
-        } else if (result.stand == batch::ProduktErgebnis::Stand::Fehlgeschlagen ||
-                   result.stand == batch::ProduktErgebnis::Stand::Uebersprungen) {
+        } else if (result.stand == batch::ProductResult::State::Failed ||
+                   result.stand == batch::ProductResult::State::Skipped) {
             m_messages.push_back(result.message);
         }
     };
-    const batch::LaufErgebnis result = run.Ausfuehren(products, beobachter);
+    const batch::RunResult result = run.Run(products, beobachter);
     QApplication::restoreOverrideCursor();
     m_run = nullptr;
     updateButtons();
 
     if (pdf && !result.abgebrochen) {
         const auto oeffnen = m_services.ordnerOeffnen ? m_services.ordnerOeffnen
-                                                     : std::function(batch::OrdnerOeffnen);
+                                                     : std::function(batch::OpenFolder);
         // The files are written: a folder that cannot be shown (no file manager) is a note.
         if (auto status = oeffnen(folder); !status) {
             const std::string hinweis =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/DruckAuswahl.h"
+#include "batch/PrintSelection.h"
 #include "core/Result.h"
 #include "desktop/base/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
@@ -25,7 +25,7 @@ class TDruckenForm;
 }
 
 namespace batch {
-class BatchLauf;
+class BatchRun;
 class PrintDelivery;
 } // namespace batch
 namespace core {
@@ -61,7 +61,7 @@ class DruckListe;
 class TDruckenForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    using Liste = batch::DruckAuswahl::Liste;
+    using Liste = batch::PrintSelection::Liste;
 
     explicit TDruckenForm(PrintFormServices services, QWidget* parent = nullptr);
     ~TDruckenForm() override;
@@ -109,10 +109,10 @@ private:
     PrintFormServices m_services;
     std::unique_ptr<platform::PictureLibrary> m_pictures; // the program's, unless the services bring theirs
     std::unique_ptr<batch::PrintDelivery> m_delivery;
-    std::unique_ptr<batch::DruckAuswahl> m_selection;
+    std::unique_ptr<batch::PrintSelection> m_selection;
     std::string m_loadError;
     std::vector<std::string> m_printerNames; // the printers of DruckerCombo, in its order
-    batch::BatchLauf* m_run = nullptr;      // the run in progress
+    batch::BatchRun* m_run = nullptr;      // the run in progress
     bool m_schliessenNachLauf = false;
     std::vector<std::string> m_messages;
 

@@ -148,8 +148,8 @@ void TOrdavelAuftragForm::AuftragAbrufen()
     m_ui->LocaleLabel->show();
     m_ui->LocalesEdit->show();
     m_ui->KundenreferenzLabel->show();
-    if (!ordavel.LetzteMeldung().empty()) {
-        m_ui->HinweisLabel->setText(qs(ordavel.LetzteMeldung()));
+    if (!ordavel.LastMessage().empty()) {
+        m_ui->HinweisLabel->setText(qs(ordavel.LastMessage()));
         m_ui->HinweisLabel->show();
     }
     FormActivate();

@@ -321,17 +321,17 @@ void TPunkteForm::ZeileEinfuegen(int ARow, const std::optional<documents::TPunkt
     const auto index = static_cast<std::size_t>(ARow);
     if (index < list.size() && list[index].Kennung == zeile->Kennung)
         return;
-    const documents::RowCheck pruefung =
+    const documents::RowCheck check =
         documents::checkRow(*zeile, MyPunkte->ADR(), core::LocaleRes().get());
     std::string meldungen;
-    for (const std::string& message : pruefung.messages)
+    for (const std::string& message : check.messages)
         meldungen += (meldungen.empty() ? "" : "\n") + message;
-    if (pruefung.verdict == documents::RowVerdict::Refuse) {
+    if (check.verdict == documents::RowVerdict::Refuse) {
         melden(meldungen, false);
         GitterFuellen();
         return;
     }
-    if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
+    if (check.verdict == documents::RowVerdict::TakeWithWarning)
         melden(meldungen, true);
     if (index < list.size())
         list[index] = *zeile;

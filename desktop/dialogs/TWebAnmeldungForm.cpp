@@ -170,7 +170,7 @@ void TWebAnmeldungForm::direktAnmelden(const std::string& company)
             m_services.showDataDispatch();
         return;
     }
-    if (auto page = m_portal->SeiteNachLogin(*target))
+    if (auto page = m_portal->PageAfterLogin(*target))
         (void)m_services.shell->openUrl(*page);
     close();
 }

@@ -8,10 +8,10 @@ core::Status CurrentProduct::SetDelivery(const std::filesystem::path& folder)
 {
     m_anschriften.TabelleSetzen(folder);
     m_masterData.TabellenSetzen(folder);
-    const std::string error = m_anschrift.LiesAnschrift(m_anschriften, {});
+    const std::string error = m_address.LiesAnschrift(m_anschriften, {});
     if (error.empty())
         return core::Status::success();
-    m_anschrift = productdata::TAnschriftDatensatz();
+    m_address = productdata::TAnschriftDatensatz();
     return core::Error{error};
 }
 

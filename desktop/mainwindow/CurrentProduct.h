@@ -34,7 +34,7 @@ public:
 
     // The current record; empty before the first successful load.
     const Datensatz& KundenDatensatz() const { return m_record; }
-    const productdata::TAnschriftDatensatz& AnschriftDatensatz() const { return m_anschrift; }
+    const productdata::TAnschriftDatensatz& AnschriftDatensatz() const { return m_address; }
     productdata::KundenDatensatzCache& AusgabeKundendaten() { return m_cache; }
     // The product tables of the open delivery.
     productdata::TStammdatenKundenModule& Stammdaten() { return m_masterData; }
@@ -44,7 +44,7 @@ public:
 private:
     productdata::TStammdatenKundenModule m_masterData;
     productdata::TAnschriftenKundenModule m_anschriften;
-    productdata::TAnschriftDatensatz m_anschrift;
+    productdata::TAnschriftDatensatz m_address;
     productdata::KundenDatensatzCache m_cache;
     layout::ProduktLaderAusCache m_loader{m_cache, m_masterData};
     Datensatz m_record;

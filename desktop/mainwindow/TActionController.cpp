@@ -157,7 +157,7 @@ DiagnosticsReport bericht(const std::string& selection, const std::vector<std::s
 {
     const auto cursor = core::WarteCursor();
     DiagnosticsInput input;
-    input.zeitpunkt =
+    input.moment =
         utf8(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     input.parameter = parameter;
     input.error = &fehler;

@@ -101,11 +101,11 @@ void TActionDesktopController::actionsAnlegen()
         if (findAction(design.name) == nullptr)
             actionAnlegen(design, true);
     }
-    auto* sprachen = new QActionGroup(this);
+    auto* languages = new QActionGroup(this);
     for (const char* name : {"DeutschAction", "EnglischAction"}) {
         QAction* action = findAction(name);
         action->setCheckable(true);
-        sprachen->addAction(action);
+        languages->addAction(action);
     }
 }
 

@@ -44,7 +44,7 @@ core::Status TPlaetzeFrame::Initialisieren()
 {
     if (MyPlaetzeModule == nullptr)
         return core::Error{"the place tree has no local tables"};
-    m_baum = std::make_unique<productdata::PlaetzeBaum>(*MyPlaetzeModule);
+    m_baum = std::make_unique<productdata::PlacesTree>(*MyPlaetzeModule);
     m_baum->NeuerKnoten = NeuerKnoten;
     const core::Status status =
         m_baum->Initialisieren(core::programmWerte().AktuellerAnschriftKurzname);
@@ -61,12 +61,12 @@ void TPlaetzeFrame::buildTree()
     for (std::size_t id : m_baum->Baumfolge()) {
         const auto& knoten = m_baum->knoten(id);
         QTreeWidgetItem* item =
-            id == productdata::PlaetzeBaum::kWurzel
+            id == productdata::PlacesTree::kWurzel
                 ? new QTreeWidgetItem(m_tree)
                 : new QTreeWidgetItem(items.at(knoten.eltern));
         item->setText(0, qs(knoten.text));
         item->setData(0, kKnotenRolle, QVariant::fromValue<qulonglong>(id));
-        if (id != productdata::PlaetzeBaum::kWurzel)
+        if (id != productdata::PlacesTree::kWurzel)
             item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setSelected(knoten.selektiert);
         items[id] = item;
@@ -77,7 +77,7 @@ void TPlaetzeFrame::buildTree()
 
 std::size_t TPlaetzeFrame::knotenVon(const QTreeWidgetItem* item) const
 {
-    return item == nullptr ? productdata::PlaetzeBaum::kWurzel
+    return item == nullptr ? productdata::PlacesTree::kWurzel
                            : static_cast<std::size_t>(item->data(0, kKnotenRolle).toULongLong());
 }
 
@@ -132,7 +132,7 @@ void TPlaetzeFrame::NewPlace()
 void TPlaetzeFrame::DeletePlace()
 {
     QTreeWidgetItem* item = m_tree->currentItem();
-    if (!m_baum || item == nullptr || knotenVon(item) == productdata::PlaetzeBaum::kWurzel)
+    if (!m_baum || item == nullptr || knotenVon(item) == productdata::PlacesTree::kWurzel)
         return;
     melden(m_baum->DeletePlace(knotenVon(item)));
     buildTree();
@@ -143,9 +143,9 @@ void TPlaetzeFrame::umbenannt(QTreeWidgetItem* item)
     if (m_aufbau || !m_baum)
         return;
     const std::size_t id = knotenVon(item);
-    if (id == productdata::PlaetzeBaum::kWurzel)
+    if (id == productdata::PlacesTree::kWurzel)
         return;
-    melden(m_baum->PlatzUmbenennen(id, utf8(item->text(0))));
+    melden(m_baum->RenamePlace(id, utf8(item->text(0))));
     // The tree shows what the tables hold: the new name, or the old one after a refusal.
     buildTree();
 }

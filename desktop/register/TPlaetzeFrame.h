@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "productdata/PlaetzeBaum.h"
+#include "productdata/PlacesTree.h"
 
 #include <QWidget>
 
@@ -59,7 +59,7 @@ private:
     std::size_t knotenVon(const QTreeWidgetItem* item) const;
 
     QTreeWidget* m_tree = nullptr;
-    std::unique_ptr<productdata::PlaetzeBaum> m_baum;
+    std::unique_ptr<productdata::PlacesTree> m_baum;
     bool m_aufbau = false;
 };
 

@@ -55,8 +55,8 @@ TVersandForm::TVersandForm(const std::filesystem::path& folder, QWidget* parent)
         status = MyVersandModule->Oeffnen();
     if (MyVersandModule->Offen()) {
         // The window only reads: the frame works on a copy of the module's table.
-        m_tabelle = *MyVersandModule->VersandTabelle();
-        m_view = std::make_unique<platform::dataset::TableView>(m_tabelle);
+        m_table = *MyVersandModule->VersandTabelle();
+        m_view = std::make_unique<platform::dataset::TableView>(m_table);
     }
     QTableView* grid = m_ui->VersandDatenFrame->DatenGrid();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

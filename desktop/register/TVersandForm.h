@@ -39,7 +39,7 @@ public:
 private:
     std::unique_ptr<Ui::TVersandForm> m_ui;
     std::unique_ptr<online::TVersandModule> MyVersandModule;
-    platform::dataset::Table m_tabelle;
+    platform::dataset::Table m_table;
     std::unique_ptr<platform::dataset::TableView> m_view;
 };
 

@@ -19,13 +19,13 @@ void SearchResultModel::laden(productdata::TStammabfrageKundenModule& abfrage)
     m_zellen.clear();
     m_treffer.clear();
     std::vector<std::string_view> felder;
-    for (const productdata::StammabfrageFeld* field : abfrage.Spalten()) {
+    for (const productdata::MasterQueryField* field : abfrage.Spalten()) {
         if (!field->sichtbar)
             continue;
         if (field->name == "Name")
             m_namensSpalte = static_cast<int>(felder.size());
         felder.push_back(field->name);
-        const std::string_view titel = abfrage.Beschriftung(field->name);
+        const std::string_view titel = abfrage.Caption(field->name);
         m_titel.push_back(qs(titel.empty() ? field->name : titel));
         m_widths.push_back(field->anzeigeBreite);
     }

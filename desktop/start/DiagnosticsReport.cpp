@@ -360,7 +360,7 @@ std::string diagnosticsHtml(std::string_view selection, const DiagnosticsInput& 
 DiagnosticsReport diagnosticsReport(std::string_view selection, const DiagnosticsInput& input)
 {
     std::string html =
-        "<h2>Taviro Debug Output generated " + platform::escapeMarkup(input.zeitpunkt) + "</h2>\r\n";
+        "<h2>Taviro Debug Output generated " + platform::escapeMarkup(input.moment) + "</h2>\r\n";
     html += "<p>In case of problems, please copy this text into an email to <a href=\"mailto:" +
             platform::escapeMarkup(input.supportEmail) + "\">" + platform::escapeMarkup(input.supportEmail) +
             "</a>, or print it and send it as a fax to " + platform::escapeMarkup(input.supportFax) +

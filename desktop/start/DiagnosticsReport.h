@@ -9,7 +9,7 @@ namespace desktop {
 // What the diagnostics report shows besides the program-wide settings and data
 // areas, which it reads itself.
 struct DiagnosticsInput {
-    std::string zeitpunkt;                            // date and time of the report
+    std::string moment;                            // date and time of the report
     std::vector<std::string> parameter;               // the command line, program first
     const std::vector<std::string>* error = nullptr; // the desktop's error lines
     std::string supportEmail = "support@taviro.example";

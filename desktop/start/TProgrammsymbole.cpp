@@ -111,9 +111,9 @@ core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
                                         const std::filesystem::path& hilfe)
 {
     const std::filesystem::path hilfeOrdner = hilfe.empty() ? pfad / "help" : hilfe;
-    const std::string gruppe = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGruppe) +
+    const std::string group = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGruppe) +
                                "\nIcon=applications-science\n";
-    if (auto status = write(Gruppendatei(), gruppe); !status)
+    if (auto status = write(Gruppendatei(), group); !status)
         return status;
     const std::string menue =
         "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"

@@ -28,9 +28,9 @@ constexpr int kHilfeStartseite = 200;
 // The start page lets through only its own kinds of link.
 const std::vector<std::string> kErlaubteSchemata = {"kscript:", "http:", "https:", "mailto:"};
 
-core::Zeichenmenge meldungsZeichen()
+core::CharacterSet meldungsZeichen()
 {
-    core::Zeichenmenge erlaubt{};
+    core::CharacterSet erlaubt{};
     for (int c = 0; c < 256; ++c) {
         const bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         const bool ziffer = c >= '0' && c <= '9';
@@ -134,7 +134,7 @@ std::filesystem::path TStartForm::updatemeldungen(std::string_view extension)
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (settings == nullptr || settings->Meldungsverz.empty())
         return {};
-    static const core::Zeichenmenge kErlaubt = meldungsZeichen();
+    static const core::CharacterSet kErlaubt = meldungsZeichen();
     const std::string bereich = core::readText(settings, core::setting::AreaName);
     return std::filesystem::path(settings->Meldungsverz) /
            (core::DateinameBereinigen(bereich, kErlaubt, "_") + std::string(extension));

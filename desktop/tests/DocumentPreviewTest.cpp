@@ -144,9 +144,9 @@ TEST(DocumentPreview, RecordWithoutAKnownSheetFormatOpensNoWindow)
 {
     PreviewEnvironment u;
     DocumentPreview preview(u.mdi, u.services);
-    auto kopie = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "de-DE"));
-    kopie->KundenDaten().SdbTyp = '?';
-    const core::Status status = preview.ShowDocument("SD", kopie);
+    auto copy = std::make_shared<productdata::TKundenDatensatz>(*u.laden("NC-1001", "de-DE"));
+    copy->KundenDaten().SdbTyp = '?';
+    const core::Status status = preview.ShowDocument("SD", copy);
     ASSERT_FALSE(status);
     EXPECT_THAT(status.error(), HasSubstr("product NC-1001 (de-DE): "));
     const core::Status without = preview.ShowDocument("SD", nullptr);

@@ -191,8 +191,8 @@ TEST_F(GeneralActionsTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
     ASSERT_NE(optionen, nullptr);
     TPunkteForm* punkte = controller.TausendPunkteZeigen();
     ASSERT_NE(punkte, nullptr);
-    TOrdavelAuftragForm* auftrag = controller.OrdavelAuftragZeigen();
-    ASSERT_NE(auftrag, nullptr);
+    TOrdavelAuftragForm* order = controller.OrdavelAuftragZeigen();
+    ASSERT_NE(order, nullptr);
     struct Case {
         QWidget* widget;
         const char* page; // empty: the window names the missing page
@@ -202,7 +202,7 @@ TEST_F(GeneralActionsTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
         {optionen->findChild<QComboBox*>(QStringLiteral("TemperaturCombo")), "en/214.html"},
         {&form->mdiArea(), "en/270.html"},
         {punkte, "en/230.html"},
-        {auftrag->AuftragsnummerEdit(), "en/240.html"},
+        {order->AuftragsnummerEdit(), "en/240.html"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.page);

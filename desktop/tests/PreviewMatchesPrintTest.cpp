@@ -51,7 +51,7 @@ struct Art {
     const char* code;
     const char* kennung; // empty: a document about no product
 };
-constexpr Art kArten[] = {
+constexpr Art kKinds[] = {
     {"SD", "NC-1001"},
     {"BA", "NC-1001"},
     {"SI", "NC-1001"},
@@ -181,7 +181,7 @@ TEST_P(PreviewMatchesPrint, TheSavedPreviewReadsAsTheWrittenDocumentPageByPage)
     EXPECT_TRUE(dialog->messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, PreviewMatchesPrint, ::testing::ValuesIn(kArten),
+INSTANTIATE_TEST_SUITE_P(EachKind, PreviewMatchesPrint, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<Art>& art) {
                              std::string name = art.param.code;
                              name[0] = static_cast<char>(std::toupper(name[0]));

@@ -117,12 +117,12 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr || !modal->isVisible())
                 return;
-            geschlossen.emplace_back(modal->metaObject()->className());
+            closed.emplace_back(modal->metaObject()->className());
             modal->close();
         });
         m_timer.start();
     }
-    std::vector<std::string> geschlossen;
+    std::vector<std::string> closed;
 
 private:
     QTimer m_timer;

@@ -306,8 +306,8 @@ TEST_F(TAusgabeFormTest, SwipesLeftAndRightMoveThroughTheSheets)
     // A swipe that is still running is taken, and moves nothing yet; one up is left alone.
     QSwipeGesture links;
     links.setSwipeAngle(180);
-    QGestureEvent laeuft({&links});
-    EXPECT_TRUE(QApplication::sendEvent(form->PictureControl(), &laeuft));
+    QGestureEvent running({&links});
+    EXPECT_TRUE(QApplication::sendEvent(form->PictureControl(), &running));
     EXPECT_EQ(form->Blatt(), last);
     QSwipeGesture hoch;
     hoch.setSwipeAngle(90);

@@ -310,7 +310,7 @@ TEST_F(TDesktop8FormTest, EveryRibbonCommandRunsItsAction)
     }
     EXPECT_NE(ribbon->findChild<TPunkteForm*>(), nullptr);
     EXPECT_NE(controller.substanceRegister(), nullptr);
-    EXPECT_TRUE(dialoge.geschlossen.empty()) << dialoge.geschlossen.front();
+    EXPECT_TRUE(dialoge.closed.empty()) << dialoge.closed.front();
 
     ASSERT_TRUE(bar.command("ProgrammendeAction")->isEnabled());
     bar.command("ProgrammendeAction")->trigger();

@@ -77,15 +77,15 @@ protected:
         core::Logging().set(logging);
         core::programmWerte().AktuellerAnschriftKurzname = "Nordhalde";
 
-        write(productdata::kPlatzDatei, productdata::PlatzFelder(),
+        write(productdata::kPlaceFile, productdata::PlaceFields(),
                   {{"A", Value{}, Value{}}, {"B", Value{}, Value{}}, {"O'Brien", Value{}, Value{}}});
-        write(productdata::kBestandDatei, productdata::BestandFelder(),
+        write(productdata::kStockFile, productdata::StockFields(),
                   {{"4711", "A", 2.0, "kg", std::int64_t{1}, std::int64_t{2}},
                    {"4711", "C", 1.0, "kg", Value{}, Value{}},
                    {"0815", "B", 1.0, "kg", Value{}, Value{}},
                    {"4711", "O'Brien", 500.0, "g", std::int64_t{1}, std::int64_t{1}},
                    {"4711", "O", 7.0, "g", std::int64_t{1}, std::int64_t{1}}});
-        write(productdata::kAnweisungDatei, productdata::AnweisungFelder(), {});
+        write(productdata::kAnweisungDatei, productdata::InstructionFields(), {});
         for (const char* file : {"Namen.cds", "Stamm.cds"})
             std::filesystem::copy_file(kDelivery / file, delivery() / file);
         std::ofstream(delivery() / "GK.csv") << "4711\tTestprodukt\r\nohne Tab\r\n";
@@ -208,7 +208,7 @@ TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
         ASSERT_TRUE(stock.setValueText(0, *stock.fieldIndex("Groesse"), Value{"2.5"}).ok());
         form->close();
     }
-    auto gelesen = dataset::readTable(tables() / productdata::kBestandDatei);
+    auto gelesen = dataset::readTable(tables() / productdata::kStockFile);
     ASSERT_TRUE(gelesen.ok()) << gelesen.error();
     ASSERT_EQ(gelesen->visibleRowCount(), 6U);
     const auto& neu = gelesen->rows().back().values;
@@ -260,7 +260,7 @@ TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)
 
 TEST_F(Gefahrstoffkataster, UnreadableLocalTablesShowPhrase44AndCloseTheWindow)
 {
-    std::ofstream(tables() / productdata::kPlatzDatei, std::ios::trunc) << "kein Paket";
+    std::ofstream(tables() / productdata::kPlaceFile, std::ios::trunc) << "kein Paket";
     QWidget window;
     auto form = open();
     form->setAttribute(Qt::WA_DeleteOnClose);

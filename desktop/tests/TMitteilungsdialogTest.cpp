@@ -107,12 +107,12 @@ TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
     dialog.FortschrittSetzen(1);
     EXPECT_EQ(dialog.ProgressBar()->value(), 1);
     dialog.AbbruchButton()->click();
-    EXPECT_TRUE(dialog.Abgebrochen());
+    EXPECT_TRUE(dialog.Cancelled());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.ProgressBar()->value(), 0);
 
     dialog.FortschrittStarten(QStringLiteral("Drucke"), 2);
-    EXPECT_FALSE(dialog.Abgebrochen());
+    EXPECT_FALSE(dialog.Cancelled());
     const int result =
         zeigenUnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
     EXPECT_EQ(result, core::modal::mrOk);

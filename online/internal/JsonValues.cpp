@@ -133,10 +133,10 @@ core::Result<nlohmann::json> parseAnswer(std::string_view text, const AnswerLimi
         return core::Error{message(
             kAntwortZuGross, {std::to_string(limits.maxValues), std::to_string(limits.maxDepth)})};
     if (!valid)
-        return core::Error{message(kKeinJson)};
+        return core::Error{message(kNoJson)};
     nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
     if (answer.is_discarded())
-        return core::Error{message(kKeinJson)};
+        return core::Error{message(kNoJson)};
     return answer;
 }
 

@@ -219,9 +219,9 @@ TEST(SchreibeLink, AddsASynonymOrSearchLinkRowThatTheReaderFollows)
     EXPECT_EQ(dataset::toText(namen.rows()[rows->front()].values[*namen.findField("Stufe")]), "6");
 }
 
-class MapDatensatz : public IXmlDatensatz {
+class MapRecord : public IXmlDatensatz {
 public:
-    explicit MapDatensatz(std::map<std::string, std::string, std::less<>> values)
+    explicit MapRecord(std::map<std::string, std::string, std::less<>> values)
         : m_values(std::move(values))
     {
     }
@@ -239,7 +239,7 @@ TEST(UebertragenAusXml, TakesTheSixValuesAndTheLinkVariantTakesNothing)
 {
     TKundenDatensatzCDS record;
     record.KundenDaten().SdbTyp = '2';
-    const MapDatensatz data({{"reachnummer", "01-2119471330-49"},
+    const MapRecord data({{"reachnummer", "01-2119471330-49"},
                              {"SdbTyp", "5x"},
                              {"SdbTitel", "Sicherheitsdatenblatt"},
                              {"SdbUntertitel", "gemäß Verordnung"},
@@ -256,7 +256,7 @@ TEST(UebertragenAusXml, TakesTheSixValuesAndTheLinkVariantTakesNothing)
     EXPECT_EQ(r.Gueltigkeit, "2026-11-01");
     EXPECT_EQ(r.Wgk, "1");
 
-    record.UebertragenAusXml(MapDatensatz({}));
+    record.UebertragenAusXml(MapRecord({}));
     EXPECT_EQ(record.KundenDaten().SdbTyp, '\0');
 }
 

@@ -236,7 +236,7 @@ TEST(TAnschriftenKundenModule, TabelleSetzenGivesOneFileNameAndClosesTheTable)
 namespace productdata {
 namespace {
 
-class KeinXml : public IXmlDatensatz {
+class NoXml : public IXmlDatensatz {
 public:
     std::string WertText(std::string_view) const override { return "unused"; }
 };
@@ -270,9 +270,9 @@ TEST_F(TAnschriftDatensatzTest, SchreibeAnschriftAddsARowOrFillsTheRowBeingEdite
     ASSERT_EQ(zweiter.LiesAnschrift(m_modul, "SUED"), "");
     EXPECT_EQ(zweiter.AnschriftDaten().Ort1, "Augsburg");
 
-    TAnschriftenKundenModule ohneTabelle;
-    ohneTabelle.TabelleSetzen(dir / "missing");
-    EXPECT_NE(m_record.SchreibeAnschrift(ohneTabelle).find("Bereich.cds"), std::string::npos);
+    TAnschriftenKundenModule withoutTable;
+    withoutTable.TabelleSetzen(dir / "missing");
+    EXPECT_NE(m_record.SchreibeAnschrift(withoutTable).find("Bereich.cds"), std::string::npos);
 }
 
 TEST_F(TAnschriftDatensatzTest, XmlDataSetGivesNoAddressButTheDeliveryLogos)
@@ -284,7 +284,7 @@ TEST_F(TAnschriftDatensatzTest, XmlDataSetGivesNoAddressButTheDeliveryLogos)
     ASSERT_TRUE(core::TTaviroIniFile::AssertInstance({dir / "prog", dir / "config", {}}));
     core::Programmeinstellungen()->LieferungDatenpfad =
         testsupport::olderSampleDeliveryDir().string();
-    m_record.LiesAnschrift(KeinXml());
+    m_record.LiesAnschrift(NoXml());
     EXPECT_EQ(m_logging->dialogs,
               std::vector<std::string>{"Anschrift kann nicht aus XML-Datensatz gelesen werden!"});
     EXPECT_EQ(source(m_record.LogoColor()), "logoc.bmp");
@@ -292,7 +292,7 @@ TEST_F(TAnschriftDatensatzTest, XmlDataSetGivesNoAddressButTheDeliveryLogos)
     EXPECT_EQ(m_record.AnschriftDaten().Kurzname, kurzname);
 
     core::Programmeinstellungen().reset();
-    m_record.LiesAnschrift(KeinXml());
+    m_record.LiesAnschrift(NoXml());
     EXPECT_EQ(m_record.LogoColor(), nullptr);
 }
 

@@ -25,7 +25,7 @@ struct StockRow {
 
 std::string totals(const std::vector<StockRow>& rows)
 {
-    dataset::Table table(std::vector<dataset::Field>(BestandFelder().begin(), BestandFelder().end()));
+    dataset::Table table(std::vector<dataset::Field>(StockFields().begin(), StockFields().end()));
     for (const StockRow& row : rows) {
         EXPECT_TRUE(table.appendRow({std::string("NC-1001"), std::string("Lager"), row.size,
                                      row.einheit, row.anzahl, dataset::Value{}}));
@@ -115,12 +115,12 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
     TPlaetzeModule module;
     module.TabellenSetzen(m_dir / "mirror");
     for (const auto& [file, fields] :
-         {std::pair{kPlatzDatei, PlatzFelder()}, std::pair{kBestandDatei, BestandFelder()},
-          std::pair{kAnweisungDatei, AnweisungFelder()}}) {
+         {std::pair{kPlaceFile, PlaceFields()}, std::pair{kStockFile, StockFields()},
+          std::pair{kAnweisungDatei, InstructionFields()}}) {
         auto made = TDatasetUpgrader::EnsureFields(module.Pfad() / file, fields, true, {});
         ASSERT_TRUE(made && *made);
     }
-    const auto bestandZeit = std::filesystem::last_write_time(module.Pfad() / kBestandDatei);
+    const auto bestandZeit = std::filesystem::last_write_time(module.Pfad() / kStockFile);
     {
         TPlaetzeModule other;
         other.TabellenSetzen(m_dir / "mirror");
@@ -130,16 +130,16 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
         ASSERT_TRUE((*platz)->setValue("Platz", std::string("Lager")));
         ASSERT_TRUE((*platz)->post());
     }
-    auto platzliste = [&] {
+    auto placeList = [&] {
         TPlaetzeModule reader;
         reader.TabellenSetzen(m_dir / "mirror");
         return reader.PlatzlisteFuellen();
     }();
-    ASSERT_TRUE(platzliste) << platzliste.error();
-    EXPECT_EQ(*platzliste, std::vector<std::string>{"Lager"});
-    EXPECT_EQ(std::filesystem::last_write_time(module.Pfad() / kBestandDatei), bestandZeit)
+    ASSERT_TRUE(placeList) << placeList.error();
+    EXPECT_EQ(*placeList, std::vector<std::string>{"Lager"});
+    EXPECT_EQ(std::filesystem::last_write_time(module.Pfad() / kStockFile), bestandZeit)
         << "a table that was never opened is not written";
-    auto saved = dataset::readTable(m_dir / "mirror" / kPlatzDatei);
+    auto saved = dataset::readTable(m_dir / "mirror" / kPlaceFile);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->format().form, dataset::PacketForm::Binary);
 }
@@ -149,11 +149,11 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
 TEST_F(PlaetzeModule, SwappedTablesAreRefusedAndBothFilesKeepTheirBytes)
 {
     copySampleTables();
-    std::filesystem::rename(m_dir / kPlatzDatei, m_dir / "swap");
-    std::filesystem::rename(m_dir / kBestandDatei, m_dir / kPlatzDatei);
-    std::filesystem::rename(m_dir / "swap", m_dir / kBestandDatei);
-    const auto platzVorher = platform::readWholeFile(m_dir / kPlatzDatei);
-    const auto bestandVorher = platform::readWholeFile(m_dir / kBestandDatei);
+    std::filesystem::rename(m_dir / kPlaceFile, m_dir / "swap");
+    std::filesystem::rename(m_dir / kStockFile, m_dir / kPlaceFile);
+    std::filesystem::rename(m_dir / "swap", m_dir / kStockFile);
+    const auto platzVorher = platform::readWholeFile(m_dir / kPlaceFile);
+    const auto bestandVorher = platform::readWholeFile(m_dir / kStockFile);
 
     std::filesystem::create_directories(m_dir / "prog");
     std::ofstream(m_dir / "prog" / "Taviro.ini")
@@ -165,11 +165,11 @@ TEST_F(PlaetzeModule, SwappedTablesAreRefusedAndBothFilesKeepTheirBytes)
     TPlaetzeModule module;
     const core::Status status = module.TabellenSetzen(**settings);
     ASSERT_FALSE(status);
-    EXPECT_NE(status.error().find((m_dir / kBestandDatei).string() + ": the key field Kennung"),
+    EXPECT_NE(status.error().find((m_dir / kStockFile).string() + ": the key field Kennung"),
               std::string::npos)
         << status.error();
-    EXPECT_EQ(*platform::readWholeFile(m_dir / kPlatzDatei), *platzVorher);
-    EXPECT_EQ(*platform::readWholeFile(m_dir / kBestandDatei), *bestandVorher);
+    EXPECT_EQ(*platform::readWholeFile(m_dir / kPlaceFile), *platzVorher);
+    EXPECT_EQ(*platform::readWholeFile(m_dir / kStockFile), *bestandVorher);
 
     auto stock = module.BestandTabelle();
     ASSERT_FALSE(stock);
@@ -211,7 +211,7 @@ TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
     TPlaetzeModule module;
     ASSERT_TRUE(module.TabellenSetzen(*ini));
     EXPECT_EQ(module.Pfad(), mirror / "");
-    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei}) {
+    for (const std::string_view datei : {kPlaceFile, kStockFile, kAnweisungDatei}) {
         auto table = dataset::readTable(mirror / datei);
         ASSERT_TRUE(table) << datei;
         EXPECT_EQ(table->visibleRowCount(), 0u);
@@ -221,7 +221,7 @@ TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
     const auto delivery = m_dir / "data" / "Kunde" / "L1";
     std::filesystem::create_directories(delivery);
     const std::filesystem::path sample = testsupport::sampleDeliveryDir();
-    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei})
+    for (const std::string_view datei : {kPlaceFile, kStockFile, kAnweisungDatei})
         std::filesystem::copy_file(sample / datei, delivery / datei);
     const auto vorher = std::filesystem::last_write_time(delivery / kAnweisungDatei);
     TPlaetzeModule shared;

@@ -100,7 +100,7 @@ TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
     EXPECT_EQ(m_list.Lieferungsliste(), (Names{"Same", "Third"}));
     EXPECT_EQ(m_list.TaviroDaten("Same")->Kunde, "A") << "the first registration stands";
 
-    const std::string message = m_list.Fehlermeldung();
+    const std::string message = m_list.ErrorMessage();
     EXPECT_NE(message.find("contact Brennick with this info:\r\n"), std::string::npos);
     EXPECT_NE(message.find(m_root.string() + "/"), std::string::npos) << "descriptor in the root";
     EXPECT_NE(message.find("third/sub/"), std::string::npos) << "descriptor below a delivery";
@@ -231,7 +231,7 @@ TEST_F(DataRootTest, WithoutDeliveriesTheMessageNamesTheFolderTheSettingAndTheFi
         core::LocaleRes().set(locale);
         EXPECT_FALSE(m_list.ListeAufbauen(m_root));
         EXPECT_EQ(m_list.Fehlerliste(), (Names{"No valid data found."}));
-        const std::string message = m_list.Fehlermeldung();
+        const std::string message = m_list.ErrorMessage();
         for (const std::string& teil : c.teile)
             EXPECT_NE(message.find(teil), std::string::npos) << teil << "\n" << message;
         EXPECT_EQ(message.find("Lieferung-2026"), std::string::npos) << message;
@@ -280,7 +280,7 @@ TEST_F(DataRootTest, AWrongDataFolderGetsTheFolderHomeDirShouldName)
         locale->SetLocale(c.locale);
         core::LocaleRes().set(locale);
         EXPECT_FALSE(m_list.ListeAufbauen(c.homeDir));
-        const std::string message = m_list.Fehlermeldung();
+        const std::string message = m_list.ErrorMessage();
         EXPECT_NE(message.find("\r\n" + c.hinweis), std::string::npos) << message;
         EXPECT_EQ(message.find("Bilder"), std::string::npos)
             << "no delivery's subfolder: " << message;
@@ -300,7 +300,7 @@ TEST_F(DataRootTest, ARootFromTheCommandLineNamesTheOptionNotTheSetting)
     core::LocaleRes().set(locale);
     m_list.setDataRootOption("--data-root");
     EXPECT_FALSE(m_list.ListeAufbauen(m_root));
-    const std::string message = m_list.Fehlermeldung();
+    const std::string message = m_list.ErrorMessage();
     EXPECT_EQ(message, "Taviro finds no delivery in the data folder \"" + m_root.string() +
                            "/\". Deliveries lie one level deeper, in \"" + m_root.string() +
                            "/sample-data/\".\r\nGive --data-root the folder that holds your "

@@ -34,11 +34,11 @@ std::vector<std::string> zeilen(TStammabfrageKundenModule& modul)
     return result;
 }
 
-std::vector<std::string> searchText(const StammabfrageEinstellungen& settings,
+std::vector<std::string> searchText(const MasterQuerySettings& settings,
                                const char* delivery = kNovember)
 {
     TStammabfrageKundenModule modul(builtDelivery(delivery));
-    static_cast<StammabfrageEinstellungen&>(modul) = settings;
+    static_cast<MasterQuerySettings&>(modul) = settings;
     const core::Status s = modul.NeuBerechnen();
     EXPECT_TRUE(s) << s.error();
     return zeilen(modul);
@@ -47,7 +47,7 @@ std::vector<std::string> searchText(const StammabfrageEinstellungen& settings,
 TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         std::vector<std::string> rows;
     };
     const std::vector<Case> kCases = {
@@ -106,7 +106,7 @@ TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
 TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         std::size_t count;
     };
     const Case kCases[] = {
@@ -132,7 +132,7 @@ TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
 TEST(TStammabfrageKundenModule, QuotesAndWildcardsInATermMatchThemselves)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         std::vector<std::string> rows;
     };
     const std::vector<Case> kCases = {
@@ -194,14 +194,14 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
         modul.SuchBegriff = "ignored";
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
-        const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-        ASSERT_EQ(gefuellt.size(), 169u);
-        EXPECT_EQ(std::vector<std::string>(gefuellt.begin(),
-                                           gefuellt.begin() + std::ssize(c.first)),
+        const std::vector<std::string> filled = schluessel(modul.Ergebnisliste);
+        ASSERT_EQ(filled.size(), 169u);
+        EXPECT_EQ(std::vector<std::string>(filled.begin(),
+                                           filled.begin() + std::ssize(c.first)),
                   c.first);
-        EXPECT_EQ(gefuellt.back(), c.last);
+        EXPECT_EQ(filled.back(), c.last);
         modul.ListeSortieren();
-        EXPECT_EQ(schluessel(modul.Ergebnisliste), gefuellt);
+        EXPECT_EQ(schluessel(modul.Ergebnisliste), filled);
     }
 }
 
@@ -211,7 +211,7 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
     modul.Abfrageart = A::aaListeLand;
     for (const char* delivery : {kMai, kNovember}) {
         core::programmWerte().AktuelleLieferung = delivery;
-        modul.LieferungspfadSetzen(builtDelivery(delivery));
+        modul.SetDeliveryPath(builtDelivery(delivery));
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
     }
@@ -242,11 +242,11 @@ TEST(TStammabfrageKundenModule, AfterASearchKindSortingKeepsTheFillingOrder)
     ASSERT_TRUE(modul.NeuBerechnen());
     modul.ListeFuellen();
     modul.ListeFuellen();
-    const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-    ASSERT_EQ(gefuellt.size(), 14u); // filling twice gives every entry twice
-    EXPECT_EQ(gefuellt[0], gefuellt[7]);
+    const std::vector<std::string> filled = schluessel(modul.Ergebnisliste);
+    ASSERT_EQ(filled.size(), 14u); // filling twice gives every entry twice
+    EXPECT_EQ(filled[0], filled[7]);
     modul.ListeSortieren();
-    EXPECT_EQ(schluessel(modul.Ergebnisliste), gefuellt);
+    EXPECT_EQ(schluessel(modul.Ergebnisliste), filled);
     modul.ListeLeeren();
     EXPECT_TRUE(modul.Ergebnisliste.empty());
 }
@@ -345,12 +345,12 @@ TEST(TStammabfrageKundenModule, MissingNamesTableFailsNamingTheFile)
     EXPECT_FALSE(modul.LocalesAuflisten("NC-1001", locales));
 
     // without a folder of its own and without settings the module reads nothing
-    modul.LieferungspfadSetzen({});
-    const core::Status ohneOrdner = modul.NeuBerechnen();
-    ASSERT_FALSE(ohneOrdner);
-    EXPECT_EQ(ohneOrdner.error(), "product search: no delivery folder is chosen");
+    modul.SetDeliveryPath({});
+    const core::Status withoutFolder = modul.NeuBerechnen();
+    ASSERT_FALSE(withoutFolder);
+    EXPECT_EQ(withoutFolder.error(), "product search: no delivery folder is chosen");
 
-    modul.LieferungspfadSetzen(builtDelivery(kNovember));
+    modul.SetDeliveryPath(builtDelivery(kNovember));
     modul.SuchFreigabeFeld = "Name";
     const core::Status field = modul.NeuBerechnen();
     ASSERT_FALSE(field);
@@ -361,7 +361,7 @@ TEST(TStammabfrageKundenModule, ColumnsFollowSortierungAndTheScreenLanguage)
 {
     TStammabfrageKundenModule modul(builtDelivery(kNovember));
     std::vector<std::string_view> sichtbar;
-    for (const StammabfrageFeld* field : modul.Spalten()) {
+    for (const MasterQueryField* field : modul.Spalten()) {
         if (field->sichtbar)
             sichtbar.push_back(field->name);
     }
@@ -372,17 +372,17 @@ TEST(TStammabfrageKundenModule, ColumnsFollowSortierungAndTheScreenLanguage)
     modul.Abfrageart = A::aaListeLand;
     const auto list = modul.Spalten();
     EXPECT_EQ(list.front()->name, "Kennung");
-    EXPECT_EQ(std::ranges::find(list, "CasNummer", &StammabfrageFeld::name), list.end());
-    EXPECT_NE(std::ranges::find(list, "Aenderungsgrund", &StammabfrageFeld::name), list.end());
+    EXPECT_EQ(std::ranges::find(list, "CasNummer", &MasterQueryField::name), list.end());
+    EXPECT_NE(std::ranges::find(list, "Aenderungsgrund", &MasterQueryField::name), list.end());
 
     core::TLocaleRes english;
     english.SetLocale("en-GB");
     modul.ActivateLanguage(english);
-    EXPECT_EQ(modul.Beschriftung("IsoLocale"), "Language");
-    EXPECT_EQ(modul.Beschriftung("Bearbeitet"), "Revision date");
-    EXPECT_EQ(modul.Beschriftung("UnNummer"), "UN-No.");
-    EXPECT_EQ(modul.Beschriftung("Kennung"), english.LoadStringKennung());
-    EXPECT_EQ(modul.Beschriftung("FreiSDB"), "");
+    EXPECT_EQ(modul.Caption("IsoLocale"), "Language");
+    EXPECT_EQ(modul.Caption("Bearbeitet"), "Revision date");
+    EXPECT_EQ(modul.Caption("UnNummer"), "UN-No.");
+    EXPECT_EQ(modul.Caption("Kennung"), english.LoadStringKennung());
+    EXPECT_EQ(modul.Caption("FreiSDB"), "");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "productdata/StammabfrageFilter.h"
+#include "productdata/MasterQueryFilter.h"
 
 #include "core/CaseInsensitive.h"
 #include "platform/dataset/Filter.h"
@@ -31,16 +31,16 @@ const std::string_view* findFreigabeFeld(std::string_view name)
 }
 
 // "%term%" with the term's own % and _ taken literally.
-std::string enthaeltMuster(std::string_view text)
+std::string containsPattern(std::string_view text)
 {
     return quoteFilterValue("%" + escapeLikeText(text, kLikeEscape) + "%");
 }
 
 // Matches the term anywhere in the field, in any case: both sides go through the filter's
 // Upper(), so letters beyond a-z (Ä, é) fold the same way in the data and the term.
-std::string enthaeltOhneGrossKlein(std::string_view field, std::string_view begriff)
+std::string containsIgnoringCase(std::string_view field, std::string_view begriff)
 {
-    return "(Upper(" + std::string(field) + ") like Upper(" + enthaeltMuster(begriff) + ")" +
+    return "(Upper(" + std::string(field) + ") like Upper(" + containsPattern(begriff) + ")" +
            std::string(kLikeEscapeKlausel) + ")";
 }
 
@@ -56,9 +56,9 @@ std::string begriffBedingung(TStammabfrageArt art, std::string_view begriff)
 {
     switch (art) {
     case TStammabfrageArt::aaName:
-        return enthaeltOhneGrossKlein("Name", begriff);
+        return containsIgnoringCase("Name", begriff);
     case TStammabfrageArt::aaKennung:
-        return enthaeltOhneGrossKlein("Kennung", begriff);
+        return containsIgnoringCase("Kennung", begriff);
     case TStammabfrageArt::aaCasNummer:
         return "(CasNummer like " + quoteFilterValue(begriff) + ")";
     case TStammabfrageArt::aaUnNummer: {
@@ -79,16 +79,16 @@ std::string begriffBedingung(TStammabfrageArt art, std::string_view begriff)
 
 } // namespace
 
-core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& settings)
+core::Result<std::string> MasterQueryFilter(const MasterQuerySettings& settings)
 {
-    if (istListenart(settings.Abfrageart))
+    if (isListKind(settings.Abfrageart))
         return std::string();
-    std::vector<std::string> bedingungen;
+    std::vector<std::string> conditions;
     if (settings.SuchMaxStufe < kKeineStufengrenze) {
-        bedingungen.push_back("(Stufe <= '" + std::to_string(settings.SuchMaxStufe) + "')");
+        conditions.push_back("(Stufe <= '" + std::to_string(settings.SuchMaxStufe) + "')");
     }
     if (!settings.SuchLocale.empty()) {
-        bedingungen.push_back("(IsoLocale like " + enthaeltMuster(settings.SuchLocale) +
+        conditions.push_back("(IsoLocale like " + containsPattern(settings.SuchLocale) +
                               std::string(kLikeEscapeKlausel) + ")");
     }
     if (!settings.SuchFreigabeFeld.empty()) {
@@ -97,16 +97,16 @@ core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& se
             return core::Error{"product search: '" + settings.SuchFreigabeFeld +
                                "' is not a release field"};
         }
-        bedingungen.push_back(std::string(*field) + " = 'J'");
+        conditions.push_back(std::string(*field) + " = 'J'");
     }
     if (!settings.SuchBegriff.empty()) {
         std::string condition =
             begriffBedingung(settings.Abfrageart, settings.SuchBegriff);
         if (!condition.empty())
-            bedingungen.push_back(std::move(condition));
+            conditions.push_back(std::move(condition));
     }
     std::string filter;
-    for (const std::string& condition : bedingungen) {
+    for (const std::string& condition : conditions) {
         if (!filter.empty())
             filter += " and ";
         filter += condition;

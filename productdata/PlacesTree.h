@@ -21,7 +21,7 @@ class TPlaetzeModule;
 // empty name, a name another place has (which also refuses renaming a place after one of its
 // ancestors). A stored file with such rows still loads: each row is shown at most once, and rows
 // caught in a cycle that no top-level place reaches are not shown.
-class PlaetzeBaum {
+class PlacesTree {
 public:
     static constexpr std::size_t kWurzel = 0;
 
@@ -33,7 +33,7 @@ public:
         bool entfernt = false;
     };
 
-    explicit PlaetzeBaum(TPlaetzeModule& AModule) : m_module(AModule) {}
+    explicit PlacesTree(TPlaetzeModule& AModule) : m_module(AModule) {}
 
     // Builds the tree from the places table; the root is selected afterwards.
     core::Status Initialisieren(std::string AWurzelText);
@@ -59,12 +59,12 @@ public:
     // Deletes the place with its stock and instruction rows; its sub-places move up to its parent.
     core::Status DeletePlace(std::size_t id);
     // Renames the place, its children's parent name and its stock and instruction rows.
-    core::Status PlatzUmbenennen(std::size_t id, const std::string& ANeu);
+    core::Status RenamePlace(std::size_t id, const std::string& ANeu);
 
 private:
     core::Status nameErlaubt(const std::string& AName) const;
     // Writes the edit when `geaendert` says it succeeded; else, or when the write fails, drops it.
-    core::Status aenderungSpeichern(core::Status geaendert);
+    core::Status saveChange(core::Status geaendert);
     void kindEinsortieren(std::size_t eltern, std::size_t kind);
 
     TPlaetzeModule& m_module;

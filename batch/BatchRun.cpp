@@ -1,4 +1,4 @@
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 
 #include "batch/PrintDelivery.h"
 #include "core/CaseInsensitive.h"
@@ -24,7 +24,7 @@ namespace batch {
 
 namespace {
 
-std::string produktText(const TProduktDruckInfo& produkt)
+std::string productText(const TProduktDruckInfo& produkt)
 {
     return "product " + produkt.Kennung + " (" + produkt.Locale + ")";
 }
@@ -36,15 +36,15 @@ std::string option(core::IniSettings* settings, const char* key, const char* sta
 }
 
 // Gives the run's use of a record back to the cache on every way out.
-class DatensatzNutzung {
+class RecordUse {
 public:
-    DatensatzNutzung(PrintDelivery& delivery, std::string kennung, std::string locale)
+    RecordUse(PrintDelivery& delivery, std::string kennung, std::string locale)
         : m_delivery(delivery), m_id(std::move(kennung)), m_locale(std::move(locale))
     {
     }
-    ~DatensatzNutzung() { m_delivery.DatensatzFreigeben(m_id, m_locale); }
-    DatensatzNutzung(const DatensatzNutzung&) = delete;
-    DatensatzNutzung& operator=(const DatensatzNutzung&) = delete;
+    ~RecordUse() { m_delivery.ReleaseRecord(m_id, m_locale); }
+    RecordUse(const RecordUse&) = delete;
+    RecordUse& operator=(const RecordUse&) = delete;
 
 private:
     PrintDelivery& m_delivery;
@@ -57,15 +57,15 @@ private:
 // Hands out the turns of naming the files in product order, so that workers finishing out of
 // order give the names a run with one job gives. Each product's turn is taken once: to name
 // its file, or passed on unused when it names none.
-class BatchLauf::Namensfolge {
+class BatchRun::Namensfolge {
 public:
     template <class Schritt>
     auto imZug(std::size_t index, Schritt step)
     {
         std::unique_lock lock(m_mutex);
-        m_zugWechsel.wait(lock, [&] { return m_naechster == index; });
+        m_zugWechsel.wait(lock, [&] { return m_next == index; });
         auto result = step();
-        ++m_naechster;
+        ++m_next;
         m_zugWechsel.notify_all();
         return result;
     }
@@ -73,7 +73,7 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_zugWechsel;
-    std::size_t m_naechster = 0;
+    std::size_t m_next = 0;
 };
 
 namespace {
@@ -103,7 +103,7 @@ private:
 
 namespace {
 
-int zaehlen(const std::vector<ProduktErgebnis>& products, ProduktErgebnis::Stand stand)
+int count(const std::vector<ProductResult>& products, ProductResult::State stand)
 {
     return static_cast<int>(std::count_if(products.begin(), products.end(),
                                           [stand](const auto& p) { return p.stand == stand; }));
@@ -111,18 +111,18 @@ int zaehlen(const std::vector<ProduktErgebnis>& products, ProduktErgebnis::Stand
 
 } // namespace
 
-int LaufErgebnis::fehlgeschlagen() const
+int RunResult::failed() const
 {
-    return zaehlen(products, ProduktErgebnis::Stand::Fehlgeschlagen);
+    return count(products, ProductResult::State::Failed);
 }
 
-int LaufErgebnis::uebersprungen() const
+int RunResult::skipped() const
 {
-    return zaehlen(products, ProduktErgebnis::Stand::Uebersprungen);
+    return count(products, ProductResult::State::Skipped);
 }
 
-BatchLauf::BatchLauf(PrintDelivery& delivery, core::IniSettings* settings,
-                     IBatchAusgabe& output, Optionen optionen)
+BatchRun::BatchRun(PrintDelivery& delivery, core::IniSettings* settings,
+                     IBatchOutput& output, Optionen optionen)
     : m_delivery(delivery),
       m_settings(settings),
       m_output(output),
@@ -130,7 +130,7 @@ BatchLauf::BatchLauf(PrintDelivery& delivery, core::IniSettings* settings,
 {
 }
 
-void BatchLauf::Abbrechen()
+void BatchRun::Abbrechen()
 {
     m_abbruch = true;
     // The workers of a parallel run finish their documents; stopping one from this thread
@@ -139,12 +139,12 @@ void BatchLauf::Abbrechen()
         m_output.Abbrechen();
 }
 
-bool BatchLauf::mehrereJobs() const
+bool BatchRun::mehrereJobs() const
 {
-    return m_optionen.jobs > 1 && m_optionen.weitereAusgabe;
+    return m_optionen.jobs > 1 && m_optionen.furtherOutput;
 }
 
-std::string BatchLauf::Dateiname(layout::TOutputInstructions& dokument, const std::string& kennung,
+std::string BatchRun::Dateiname(layout::TOutputInstructions& dokument, const std::string& kennung,
                                  const std::string& isoLocale, core::IniSettings* settings)
 {
     std::string name;
@@ -159,10 +159,10 @@ std::string BatchLauf::Dateiname(layout::TOutputInstructions& dokument, const st
     return core::DateinameNachModus(core::readText(settings, layout::setting::PDFNameSimplify), name);
 }
 
-std::string BatchLauf::eindeutigerName(layout::TOutputInstructions& dokument,
+std::string BatchRun::eindeutigerName(layout::TOutputInstructions& dokument,
                                        const productdata::TKundenDatensatz& record)
 {
-    const std::string extension = m_output.Endung();
+    const std::string extension = m_output.Extension();
     if (extension.empty())
         return {};
     const productdata::TKundenStammdaten& data = record.KundenDaten();
@@ -170,33 +170,33 @@ std::string BatchLauf::eindeutigerName(layout::TOutputInstructions& dokument,
     // A name the mode empties entirely still needs a file of its own.
     if (name.empty())
         name = core::DateinameNachModus("1", data.Kennung + "_" + data.IsoLocale);
-    const std::string folder = (m_output.Ordner() / "").string();
+    const std::string folder = (m_output.Folder() / "").string();
     name = core::EindeutigerName(folder, name, extension, m_namen);
     m_namen.insert(core::foldCase(folder + name + extension));
     return name;
 }
 
-ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusgabe& output,
+ProductResult BatchRun::drucken(const TProduktDruckInfo& produkt, IBatchOutput& output,
                                    Namensfolge& folge, std::size_t index)
 {
     Zug zug(folge, index);
     // The document is made from one reading of the settings files.
     const core::IniReadScope einstellungen;
-    ProduktErgebnis result{produkt, ProduktErgebnis::Stand::Fehlgeschlagen, {}, {}, {}};
+    ProductResult result{produkt, ProductResult::State::Failed, {}, {}, {}};
     if (m_optionen.kind == nullptr) {
-        result.message = produktText(produkt) + ": this kind of document cannot be printed";
+        result.message = productText(produkt) + ": this kind of document cannot be printed";
         return result;
     }
     // Read with the product's link first, so that a synonym shows the data it points at; the
     // document then finds the record in the cache.
     auto record = m_delivery.DatensatzHolen(produkt.Kennung, produkt.Locale, produkt.Link);
     if (!record) {
-        result.message = produktText(produkt) + ": " + record.error();
+        result.message = productText(produkt) + ": " + record.error();
         return result;
     }
-    const DatensatzNutzung nutzung(m_delivery, produkt.Kennung, produkt.Locale);
-    if (std::string grund = verweigerung(produkt, **record); !grund.empty()) {
-        result.stand = ProduktErgebnis::Stand::Uebersprungen;
+    const RecordUse use(m_delivery, produkt.Kennung, produkt.Locale);
+    if (std::string grund = refusal(produkt, **record); !grund.empty()) {
+        result.stand = ProductResult::State::Skipped;
         result.message = std::move(grund);
         return result;
     }
@@ -217,17 +217,17 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
         folge.imZug(index, [&] { return eindeutigerName(**dokument, **record); });
     auto ausgegeben = output.Ausgeben(**dokument, name, m_optionen.exemplare);
     if (!ausgegeben) {
-        result.message = produktText(produkt) + ": " + ausgegeben.error();
+        result.message = productText(produkt) + ": " + ausgegeben.error();
         return result;
     }
     if (ausgegeben->outcome == platform::PrintOutcome::Cancelled) {
         m_abbruch = true;
-        result.stand = ProduktErgebnis::Stand::Abgebrochen;
+        result.stand = ProductResult::State::Cancelled;
         return result;
     }
-    result.stand = ProduktErgebnis::Stand::Gedruckt;
+    result.stand = ProductResult::State::Printed;
     result.files = std::move(ausgegeben->files);
-    result.warnungen = warnungen(produkt, **record);
+    result.warnings = warnings(produkt, **record);
     // Only a document that is out keeps its choices (a label's package size) for the next one.
     // A choice the settings cannot keep is an error of the run; the document stays written.
     if (const core::Status behalten = (*dokument)->keepAfterWriting(); !behalten)
@@ -235,7 +235,7 @@ ProduktErgebnis BatchLauf::drucken(const TProduktDruckInfo& produkt, IBatchAusga
     return result;
 }
 
-std::string BatchLauf::verweigerung(const TProduktDruckInfo& produkt,
+std::string BatchRun::refusal(const TProduktDruckInfo& produkt,
                                     const productdata::TKundenDatensatz& record)
 {
     if (auto erlaubt = mayBeMade(*m_optionen.kind, record.KundenDaten()); !erlaubt)
@@ -245,18 +245,18 @@ std::string BatchLauf::verweigerung(const TProduktDruckInfo& produkt,
         auto weiterer = m_delivery.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
         if (!weiterer)
             continue;
-        const DatensatzNutzung nutzung(m_delivery, produkt.Kennung, locale);
+        const RecordUse use(m_delivery, produkt.Kennung, locale);
         if (auto erlaubt = mayBeMade(*m_optionen.kind, (*weiterer)->KundenDaten()); !erlaubt)
             return erlaubt.error();
     }
     return {};
 }
 
-std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,
+std::vector<std::string> BatchRun::warnings(const TProduktDruckInfo& produkt,
                                               const productdata::TKundenDatensatz& record)
 {
     std::vector<std::string> result;
-    const auto pruefen = [&](const productdata::TKundenStammdaten& data,
+    const auto verify = [&](const productdata::TKundenStammdaten& data,
                              const std::string& locale) {
         for (const std::string& code : productdata::statementsWithoutWording(data))
             result.push_back("product " + produkt.Kennung + " (" + locale + "), document " +
@@ -265,52 +265,52 @@ std::vector<std::string> BatchLauf::warnungen(const TProduktDruckInfo& produkt,
         if (std::string un = productdata::unNumberDisagreement(data); !un.empty())
             result.push_back(std::move(un));
     };
-    pruefen(record.KundenDaten(), produkt.Locale);
+    verify(record.KundenDaten(), produkt.Locale);
     // The further print languages were read for the document; a record that cannot be read
     // now has nothing to add.
     for (const std::string& locale : m_optionen.weitereLocales) {
         auto weiterer = m_delivery.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
         if (!weiterer)
             continue;
-        const DatensatzNutzung nutzung(m_delivery, produkt.Kennung, locale);
-        pruefen((*weiterer)->KundenDaten(), locale);
+        const RecordUse use(m_delivery, produkt.Kennung, locale);
+        verify((*weiterer)->KundenDaten(), locale);
     }
     return result;
 }
 
-bool BatchLauf::melden(LaufErgebnis& run, ProduktErgebnis result,
-                       const LaufBeobachter& beobachter, int gesamt)
+bool BatchRun::melden(RunResult& run, ProductResult result,
+                       const RunObserver& beobachter, int gesamt)
 {
     run.files.insert(run.files.end(), result.files.begin(), result.files.end());
     run.products.push_back(std::move(result));
-    if (beobachter.produktFertig)
-        beobachter.produktFertig(run.products.back());
-    if (run.products.back().stand == ProduktErgebnis::Stand::Abgebrochen)
+    if (beobachter.productDone)
+        beobachter.productDone(run.products.back());
+    if (run.products.back().stand == ProductResult::State::Cancelled)
         return false;
-    if (beobachter.fortschritt)
-        beobachter.fortschritt(static_cast<int>(run.products.size()), gesamt);
+    if (beobachter.progress)
+        beobachter.progress(static_cast<int>(run.products.size()), gesamt);
     return true;
 }
 
-LaufErgebnis BatchLauf::Ausfuehren(const std::vector<TProduktDruckInfo>& products,
-                                   const LaufBeobachter& beobachter)
+RunResult BatchRun::Run(const std::vector<TProduktDruckInfo>& products,
+                                   const RunObserver& beobachter)
 {
-    if (beobachter.fortschritt)
-        beobachter.fortschritt(0, static_cast<int>(products.size()));
-    LaufErgebnis run = mehrereJobs() && products.size() > 1 ? parallel(products, beobachter)
+    if (beobachter.progress)
+        beobachter.progress(0, static_cast<int>(products.size()));
+    RunResult run = mehrereJobs() && products.size() > 1 ? parallel(products, beobachter)
                                                              : nacheinander(products, beobachter);
     run.abgebrochen = m_abbruch;
     return run;
 }
 
-LaufErgebnis BatchLauf::nacheinander(const std::vector<TProduktDruckInfo>& products,
-                                     const LaufBeobachter& beobachter)
+RunResult BatchRun::nacheinander(const std::vector<TProduktDruckInfo>& products,
+                                     const RunObserver& beobachter)
 {
-    LaufErgebnis run;
+    RunResult run;
     Namensfolge folge;
     for (std::size_t index = 0; index < products.size(); ++index) {
-        if (beobachter.zwischenProdukten)
-            beobachter.zwischenProdukten();
+        if (beobachter.betweenProducts)
+            beobachter.betweenProducts();
         if (m_abbruch)
             break;
         if (!melden(run, drucken(products[index], m_output, folge, index), beobachter,
@@ -320,39 +320,39 @@ LaufErgebnis BatchLauf::nacheinander(const std::vector<TProduktDruckInfo>& produ
     return run;
 }
 
-LaufErgebnis BatchLauf::parallel(const std::vector<TProduktDruckInfo>& products,
-                                 const LaufBeobachter& beobachter)
+RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
+                                 const RunObserver& beobachter)
 {
-    std::vector<std::unique_ptr<IBatchAusgabe>> weitere;
+    std::vector<std::unique_ptr<IBatchOutput>> weitere;
     const std::size_t jobs = std::min(static_cast<std::size_t>(m_optionen.jobs), products.size());
     for (std::size_t job = 1; job < jobs; ++job) {
-        if (auto output = m_optionen.weitereAusgabe())
+        if (auto output = m_optionen.furtherOutput())
             weitere.push_back(std::move(output));
     }
     std::mutex mutex;
-    std::condition_variable fertigMeldung;
-    std::vector<std::optional<ProduktErgebnis>> fertig(products.size());
+    std::condition_variable doneMessage;
+    std::vector<std::optional<ProductResult>> fertig(products.size());
     std::size_t vergeben = 0; // products taken up by a worker
-    bool geschlossen = false; // no worker takes up a further product
+    bool closed = false; // no worker takes up a further product
     Namensfolge folge;
-    const auto arbeiten = [&](IBatchAusgabe& output) {
+    const auto arbeiten = [&](IBatchOutput& output) {
         for (;;) {
             std::size_t index = 0;
             {
                 const std::lock_guard lock(mutex);
-                if (geschlossen || m_abbruch || vergeben == products.size())
+                if (closed || m_abbruch || vergeben == products.size())
                     return;
                 index = vergeben++;
             }
-            ProduktErgebnis result = drucken(products[index], output, folge, index);
+            ProductResult result = drucken(products[index], output, folge, index);
             {
                 const std::lock_guard lock(mutex);
                 fertig[index] = std::move(result);
             }
-            fertigMeldung.notify_all();
+            doneMessage.notify_all();
         }
     };
-    LaufErgebnis run;
+    RunResult run;
     {
         std::vector<std::jthread> worker;
         worker.emplace_back(arbeiten, std::ref(m_output));
@@ -363,32 +363,32 @@ LaufErgebnis BatchLauf::parallel(const std::vector<TProduktDruckInfo>& products,
         for (std::size_t index = 0; index < products.size(); ++index) {
             std::unique_lock lock(mutex);
             for (;;) {
-                geschlossen = geschlossen || m_abbruch;
-                if (fertig[index] || (geschlossen && index >= vergeben))
+                closed = closed || m_abbruch;
+                if (fertig[index] || (closed && index >= vergeben))
                     break;
-                if (!beobachter.zwischenProdukten) {
-                    fertigMeldung.wait(lock);
+                if (!beobachter.betweenProducts) {
+                    doneMessage.wait(lock);
                     continue;
                 }
-                fertigMeldung.wait_for(lock, std::chrono::milliseconds(50));
+                doneMessage.wait_for(lock, std::chrono::milliseconds(50));
                 lock.unlock();
-                beobachter.zwischenProdukten();
+                beobachter.betweenProducts();
                 lock.lock();
             }
             if (!fertig[index])
                 break;
-            ProduktErgebnis result = std::move(*fertig[index]);
+            ProductResult result = std::move(*fertig[index]);
             lock.unlock();
             if (!melden(run, std::move(result), beobachter,
                         static_cast<int>(products.size()))) {
                 const std::lock_guard closing(mutex);
-                geschlossen = true;
+                closed = true;
                 break;
             }
         }
         if (m_abbruch) {
             const std::lock_guard closing(mutex);
-            geschlossen = true;
+            closed = true;
         }
     }
     return run;

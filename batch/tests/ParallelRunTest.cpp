@@ -1,7 +1,7 @@
 // A batch run on several worker threads: the same files under the same names as on one, the
 // products reported in their order, and Cancel.
 
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 #include "batch/DocumentCatalogue.h"
 #include "batch/tests/BatchFixture.h"
 #include "core/SettingsSections.h"
@@ -14,8 +14,8 @@
 namespace batch::test {
 namespace {
 
-using Stand = ProduktErgebnis::Stand;
-using ParallelLauf = BatchFixture;
+using State = ProductResult::State;
+using ParallelRun = BatchFixture;
 
 std::string content(const std::filesystem::path& file)
 {
@@ -26,10 +26,10 @@ std::string content(const std::filesystem::path& file)
 }
 
 // What a run reported, product by product: id, locale, state and file names.
-std::vector<std::string> bericht(const LaufErgebnis& result)
+std::vector<std::string> report(const RunResult& result)
 {
     std::vector<std::string> rows;
-    for (const ProduktErgebnis& produkt : result.products) {
+    for (const ProductResult& produkt : result.products) {
         std::string zeile = produkt.produkt.Kennung + " " + produkt.produkt.Locale + " " +
                             std::to_string(static_cast<int>(produkt.stand));
         for (const auto& file : produkt.files)
@@ -39,12 +39,12 @@ std::vector<std::string> bericht(const LaufErgebnis& result)
     return rows;
 }
 
-TEST_F(ParallelLauf, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
+TEST_F(ParallelRun, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
 {
     // One name for every sheet: which sheet gets "SDB.3.pdf" depends on the naming order alone.
     settings.set(core::kTaviroOptions, "PDFNamePattern", "SDB");
     PrintDelivery& delivery = open(kNovember);
-    auto alle = ProdukteLesen(delivery.module());
+    auto alle = ReadProducts(delivery.module());
     ASSERT_TRUE(alle) << alle.error();
     std::vector<TProduktDruckInfo> selection(alle->begin(),
                                            alle->begin() + std::min<std::size_t>(alle->size(), 10));
@@ -53,66 +53,66 @@ TEST_F(ParallelLauf, FourJobsWriteTheFilesOfOneJobUnderTheSameNames)
 
     const auto laufen = [&](const std::filesystem::path& folder, int jobs) {
         std::filesystem::create_directories(folder);
-        PdfOrdnerAusgabe output(folder, &settings, pictures.first(), festeOptionen());
-        BatchLauf::Optionen optionen{findDocumentKind("SD")};
+        PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+        BatchRun::Optionen optionen{findDocumentKind("SD")};
         optionen.jobs = jobs;
-        optionen.weitereAusgabe = [&] {
-            return std::make_unique<PdfOrdnerAusgabe>(folder, &settings, pictures.another(),
+        optionen.furtherOutput = [&] {
+            return std::make_unique<PdfFolderOutput>(folder, &settings, pictures.another(),
                                                       festeOptionen());
         };
-        BatchLauf run(delivery, &settings, output, optionen);
-        std::vector<int> fortschritt;
-        LaufBeobachter beobachter;
-        beobachter.fortschritt = [&](int erledigt, int) { fortschritt.push_back(erledigt); };
-        const LaufErgebnis result = run.Ausfuehren(selection, beobachter);
-        EXPECT_EQ(fortschritt.size(), selection.size() + 1);
-        EXPECT_TRUE(std::is_sorted(fortschritt.begin(), fortschritt.end()));
+        BatchRun run(delivery, &settings, output, optionen);
+        std::vector<int> progress;
+        RunObserver beobachter;
+        beobachter.progress = [&](int erledigt, int) { progress.push_back(erledigt); };
+        const RunResult result = run.Run(selection, beobachter);
+        EXPECT_EQ(progress.size(), selection.size() + 1);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
         return result;
     };
-    const LaufErgebnis eins = laufen(temp / "eins", 1);
-    const LaufErgebnis vier = laufen(temp / "vier", 4);
+    const RunResult eins = laufen(temp / "eins", 1);
+    const RunResult vier = laufen(temp / "vier", 4);
 
-    EXPECT_EQ(eins.fehlgeschlagen(), 1);
-    EXPECT_EQ(bericht(vier), bericht(eins));
-    const std::set<std::string> namen = dateinamen(temp / "eins");
+    EXPECT_EQ(eins.failed(), 1);
+    EXPECT_EQ(report(vier), report(eins));
+    const std::set<std::string> namen = fileNames(temp / "eins");
     EXPECT_EQ(namen.size(), selection.size() - 1);
-    ASSERT_EQ(dateinamen(temp / "vier"), namen);
+    ASSERT_EQ(fileNames(temp / "vier"), namen);
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(content(temp / "vier" / name) == content(temp / "eins" / name));
     }
 }
 
-TEST_F(ParallelLauf, CancelReportsTheProductsDoneInOrderAndTakesUpNoFurtherOne)
+TEST_F(ParallelRun, CancelReportsTheProductsDoneInOrderAndTakesUpNoFurtherOne)
 {
     PrintDelivery& delivery = open(kNovember);
-    auto alle = ProdukteLesen(delivery.module());
+    auto alle = ReadProducts(delivery.module());
     ASSERT_TRUE(alle) << alle.error();
     const std::vector<TProduktDruckInfo> selection = *alle;
-    PdfOrdnerAusgabe output(temp.path(), &settings, pictures.first(), festeOptionen());
-    BatchLauf::Optionen optionen{findDocumentKind("SD")};
+    PdfFolderOutput output(temp.path(), &settings, pictures.first(), festeOptionen());
+    BatchRun::Optionen optionen{findDocumentKind("SD")};
     optionen.jobs = 3;
-    optionen.weitereAusgabe = [&] {
-        return std::make_unique<PdfOrdnerAusgabe>(temp.path(), &settings, pictures.another(),
+    optionen.furtherOutput = [&] {
+        return std::make_unique<PdfFolderOutput>(temp.path(), &settings, pictures.another(),
                                                   festeOptionen());
     };
-    BatchLauf run(delivery, &settings, output, optionen);
-    LaufBeobachter beobachter;
-    beobachter.produktFertig = [&](const ProduktErgebnis&) { run.Abbrechen(); };
-    const LaufErgebnis result = run.Ausfuehren(selection, beobachter);
+    BatchRun run(delivery, &settings, output, optionen);
+    RunObserver beobachter;
+    beobachter.productDone = [&](const ProductResult&) { run.Abbrechen(); };
+    const RunResult result = run.Run(selection, beobachter);
 
     EXPECT_TRUE(result.abgebrochen);
     // The products taken up before the cancel are finished and reported, in their order; no
     // file is written that the run does not report.
     ASSERT_GE(result.products.size(), 1u);
-    std::set<std::string> berichtet;
+    std::set<std::string> reported;
     for (std::size_t i = 0; i < result.products.size(); ++i) {
         EXPECT_EQ(result.products[i].produkt.Anzeige(), selection[i].Anzeige());
-        EXPECT_EQ(result.products[i].stand, Stand::Gedruckt) << result.products[i].message;
+        EXPECT_EQ(result.products[i].stand, State::Printed) << result.products[i].message;
         for (const auto& file : result.products[i].files)
-            berichtet.insert(file.filename().string());
+            reported.insert(file.filename().string());
     }
-    EXPECT_EQ(dateinamen(temp.path()), berichtet);
+    EXPECT_EQ(fileNames(temp.path()), reported);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "productdata/StammabfrageFilter.h"
+#include "productdata/MasterQueryFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@ namespace {
 
 using A = TStammabfrageArt;
 
-TEST(StammabfrageFilter, JoinsLevelLocaleReleaseAndTermConditions)
+TEST(MasterQueryFilter, JoinsLevelLocaleReleaseAndTermConditions)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         const char* filter;
     };
     const Case kCases[] = {
@@ -30,16 +30,16 @@ TEST(StammabfrageFilter, JoinsLevelLocaleReleaseAndTermConditions)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.filter);
-        const core::Result<std::string> filter = StammabfrageFilter(c.settings);
+        const core::Result<std::string> filter = MasterQueryFilter(c.settings);
         ASSERT_TRUE(filter) << filter.error();
         EXPECT_EQ(*filter, c.filter);
     }
 }
 
-TEST(StammabfrageFilter, OutsideTextStaysOneLiteral)
+TEST(MasterQueryFilter, OutsideTextStaysOneLiteral)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         const char* filter;
     };
     const Case kCases[] = {
@@ -52,17 +52,17 @@ TEST(StammabfrageFilter, OutsideTextStaysOneLiteral)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.filter);
-        const core::Result<std::string> filter = StammabfrageFilter(c.settings);
+        const core::Result<std::string> filter = MasterQueryFilter(c.settings);
         ASSERT_TRUE(filter) << filter.error();
         EXPECT_EQ(*filter, c.filter);
     }
 }
 
-TEST(StammabfrageFilter, OnlyReleaseFieldsMayBeNamed)
+TEST(MasterQueryFilter, OnlyReleaseFieldsMayBeNamed)
 {
-    StammabfrageEinstellungen settings;
+    MasterQuerySettings settings;
     settings.SuchFreigabeFeld = "1=1 or FreiSDB";
-    const core::Result<std::string> filter = StammabfrageFilter(settings);
+    const core::Result<std::string> filter = MasterQueryFilter(settings);
     ASSERT_FALSE(filter);
     EXPECT_EQ(filter.error(), "product search: '1=1 or FreiSDB' is not a release field");
 }

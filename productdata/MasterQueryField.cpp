@@ -1,16 +1,16 @@
-#include "productdata/StammabfrageFeld.h"
+#include "productdata/MasterQueryField.h"
 
 #include <algorithm>
 
 namespace productdata {
 namespace {
 
-using B = FeldBeschriftung;
-using T = FeldTeilnahme;
+using B = FieldCaption;
+using T = FieldUse;
 
 constexpr int kKeinePhrase = -1;
 
-constexpr StammabfrageFeld kFelder[] = {
+constexpr MasterQueryField kFields[] = {
     {"Kennung", B::Kennung, kKeinePhrase, true, 0, T::Immer},
     {"IsoLocale", B::Phrase, 144, true, 0, T::Immer},
     {"Stufe", B::Phrase, 293, true, 0, T::Immer},
@@ -28,9 +28,9 @@ constexpr StammabfrageFeld kFelder[] = {
     {"Erstellt", B::Keine, kKeinePhrase, true, 0, T::Immer},
     {"Bearbeitet", B::Phrase, 720, true, 0, T::Immer},
     {"GueltigBis", B::Keine, kKeinePhrase, true, 0, T::Immer},
-    {"UnNummer", B::Phrase, 1272, true, 0, T::NurSuche},
-    {"CasNummer", B::Phrase, 460, true, 0, T::NurSuche},
-    {"Aenderungsgrund", B::Phrase, 369, false, 0, T::NurListe},
+    {"UnNummer", B::Phrase, 1272, true, 0, T::SearchOnly},
+    {"CasNummer", B::Phrase, 460, true, 0, T::SearchOnly},
+    {"Aenderungsgrund", B::Phrase, 369, false, 0, T::ListOnly},
     {"Lieferstatus", B::Keine, kKeinePhrase, false, 0, T::Immer},
     {"EgNummer", B::Keine, kKeinePhrase, true, 0, T::Immer},
 };
@@ -39,27 +39,27 @@ constexpr StammabfrageFeld kFelder[] = {
 constexpr std::string_view kSortierteFelder[] = {"UnNummer",  "CasNummer", "Name",       "Kennung",
                                                  "IsoLocale", "Stufe",     "Bearbeitet", "Link"};
 
-bool nimmtTeil(const StammabfrageFeld& field, bool list)
+bool nimmtTeil(const MasterQueryField& field, bool list)
 {
     switch (field.teilnahme) {
-    case FeldTeilnahme::Immer:
+    case FieldUse::Immer:
         return true;
-    case FeldTeilnahme::NurSuche:
+    case FieldUse::SearchOnly:
         return !list;
-    case FeldTeilnahme::NurListe:
+    case FieldUse::ListOnly:
         return list;
     }
     return false;
 }
 
 // Moves the field called `name` to `target`, clamped to the list.
-void verschieben(std::vector<const StammabfrageFeld*>& felder, std::string_view name,
+void verschieben(std::vector<const MasterQueryField*>& felder, std::string_view name,
                  std::ptrdiff_t target)
 {
-    const auto it = std::ranges::find(felder, name, &StammabfrageFeld::name);
+    const auto it = std::ranges::find(felder, name, &MasterQueryField::name);
     if (it == felder.end())
         return;
-    const StammabfrageFeld* field = *it;
+    const MasterQueryField* field = *it;
     felder.erase(it);
     target = std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(felder.size()));
     felder.insert(felder.begin() + target, field);
@@ -67,25 +67,25 @@ void verschieben(std::vector<const StammabfrageFeld*>& felder, std::string_view 
 
 } // namespace
 
-std::span<const StammabfrageFeld> stammabfrageFelder()
+std::span<const MasterQueryField> masterQueryFields()
 {
-    return kFelder;
+    return kFields;
 }
 
-std::vector<const StammabfrageFeld*> felderInSpaltenfolge(TStammabfrageArt art,
-                                                          std::span<const std::string> sortierung)
+std::vector<const MasterQueryField*> fieldsInColumnOrder(TStammabfrageArt art,
+                                                          std::span<const std::string> sorting)
 {
-    const bool list = istListenart(art);
-    std::vector<const StammabfrageFeld*> felder;
-    for (const StammabfrageFeld& field : kFelder) {
+    const bool list = isListKind(art);
+    std::vector<const MasterQueryField*> felder;
+    for (const MasterQueryField& field : kFields) {
         if (nimmtTeil(field, list))
             felder.push_back(&field);
     }
     if (list)
         return felder;
     for (std::string_view name : kSortierteFelder) {
-        const auto it = std::ranges::find(sortierung, name);
-        verschieben(felder, name, it == sortierung.end() ? 0 : it - sortierung.begin());
+        const auto it = std::ranges::find(sorting, name);
+        verschieben(felder, name, it == sorting.end() ? 0 : it - sorting.begin());
     }
     return felder;
 }

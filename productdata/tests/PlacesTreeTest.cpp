@@ -1,6 +1,6 @@
 #include "LocalTablesFixture.h"
 
-#include "productdata/PlaetzeBaum.h"
+#include "productdata/PlacesTree.h"
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TPlaetzeModule.h"
 
@@ -25,16 +25,16 @@ protected:
     // Places Lager, Regal 1 and Regal 2 below Lager; stock and an instruction at each.
     void writeTables(const std::vector<Place>& places)
     {
-        dataset::Table platz(std::vector<dataset::Field>(PlatzFelder().begin(), PlatzFelder().end()));
+        dataset::Table platz(std::vector<dataset::Field>(PlaceFields().begin(), PlaceFields().end()));
         for (const Place& p : places) {
             ASSERT_TRUE(platz.appendRow({p.platz, p.oberplatz.empty() ? dataset::Value{}
                                                                       : dataset::Value{p.oberplatz},
                                          dataset::Value{}}));
         }
         dataset::Table stock(
-            std::vector<dataset::Field>(BestandFelder().begin(), BestandFelder().end()));
+            std::vector<dataset::Field>(StockFields().begin(), StockFields().end()));
         dataset::Table instruction(
-            std::vector<dataset::Field>(AnweisungFelder().begin(), AnweisungFelder().end()));
+            std::vector<dataset::Field>(InstructionFields().begin(), InstructionFields().end()));
         for (const Place& p : places) {
             ASSERT_TRUE(stock.appendRow({std::string("NC-1001"), p.platz, 1.0, std::string("l"),
                                            std::int64_t{1}, dataset::Value{}}));
@@ -44,8 +44,8 @@ protected:
             row[2] = p.platz;
             ASSERT_TRUE(instruction.appendRow(std::move(row)));
         }
-        ASSERT_TRUE(dataset::writeTable(platz, m_dir / kPlatzDatei));
-        ASSERT_TRUE(dataset::writeTable(stock, m_dir / kBestandDatei));
+        ASSERT_TRUE(dataset::writeTable(platz, m_dir / kPlaceFile));
+        ASSERT_TRUE(dataset::writeTable(stock, m_dir / kStockFile));
         ASSERT_TRUE(dataset::writeTable(instruction, m_dir / kAnweisungDatei));
     }
 
@@ -59,7 +59,7 @@ protected:
     }
 
     // "name(child,child)" for the whole tree below the root.
-    std::string shape(std::size_t id = PlaetzeBaum::kWurzel) const
+    std::string shape(std::size_t id = PlacesTree::kWurzel) const
     {
         const auto& k = m_baum->knoten(id);
         std::string text = k.text;
@@ -79,18 +79,18 @@ protected:
                 return id;
         }
         ADD_FAILURE() << "no node " << name;
-        return PlaetzeBaum::kWurzel;
+        return PlacesTree::kWurzel;
     }
 
     void select(const std::vector<std::string>& names)
     {
         m_baum->SelektionLeeren();
         for (const auto& name : names)
-            m_baum->Selektieren(name == "Nordhalde" ? PlaetzeBaum::kWurzel : find(name), true);
+            m_baum->Selektieren(name == "Nordhalde" ? PlacesTree::kWurzel : find(name), true);
     }
 
     std::optional<TPlaetzeModule> m_module;
-    std::optional<PlaetzeBaum> m_baum;
+    std::optional<PlacesTree> m_baum;
 };
 
 const std::vector<Place> kLager = {
@@ -136,7 +136,7 @@ TEST_F(PlaceTree, RenamingCarriesChildrenStockAndInstructionsAlong)
 {
     writeTables(kLager);
     build();
-    ASSERT_TRUE(m_baum->PlatzUmbenennen(find("Lager"), "Halle"));
+    ASSERT_TRUE(m_baum->RenamePlace(find("Lager"), "Halle"));
     EXPECT_EQ(shape(), "Nordhalde(Halle(Regal 1(Kiste),Regal 2))");
     EXPECT_EQ(column("Platz.cds", "Platz"),
               (std::vector<std::string>{"Regal 2", "Halle", "Regal 1", "Kiste"}));
@@ -166,7 +166,7 @@ TEST_F(PlaceTree, DeletingRemovesItsRowsAndMovesSubPlacesUp)
 
     ASSERT_TRUE(m_baum->DeletePlace(find("Lager")));
     EXPECT_EQ(shape(), "Nordhalde(Kiste,Regal 2)") << "top-level children move to the root";
-    EXPECT_FALSE(m_baum->DeletePlace(PlaetzeBaum::kWurzel)) << "the root is no place";
+    EXPECT_FALSE(m_baum->DeletePlace(PlacesTree::kWurzel)) << "the root is no place";
     EXPECT_EQ(shape(), "Nordhalde(Kiste,Regal 2)");
 }
 
@@ -193,7 +193,7 @@ TEST_F(PlaceTree, RefusesNamesThatWouldRepeatOrLoop)
     EXPECT_NE(second.error().find("\"Neuer Platz\" exists already"), std::string::npos);
 
     const auto refused = [&](const std::string& node, const std::string& name) {
-        auto status = m_baum->PlatzUmbenennen(find(node), name);
+        auto status = m_baum->RenamePlace(find(node), name);
         return !status;
     };
     EXPECT_TRUE(refused("Kiste", "Lager")) << "an ancestor's name";
@@ -223,11 +223,11 @@ TEST_F(PlaceTree, ARunKilledAtAnyStepOfARenameLeavesTheTablesConsistent)
         build();
         const pid_t child = ::fork();
         if (child == 0) {
-            m_module->setSpeicherFortschritt([&](std::string_view step) {
+            m_module->setSaveProgress([&](std::string_view step) {
                 if (step == steps[kill])
                     ::_exit(0);
             });
-            (void)m_baum->PlatzUmbenennen(find("Lager"), "Halle");
+            (void)m_baum->RenamePlace(find("Lager"), "Halle");
             ::_exit(1); // the step was never reached
         }
         int status = 0;
@@ -236,13 +236,13 @@ TEST_F(PlaceTree, ARunKilledAtAnyStepOfARenameLeavesTheTablesConsistent)
 
         build();
         const bool renamed = kill >= 3;
-        const std::string halle = renamed ? "Halle" : "Lager";
-        EXPECT_EQ(shape(), "Nordhalde(" + halle + "(Regal 1(Kiste),Regal 2))");
+        const std::string hall = renamed ? "Halle" : "Lager";
+        EXPECT_EQ(shape(), "Nordhalde(" + hall + "(Regal 1(Kiste),Regal 2))");
         EXPECT_EQ(column("Platz.cds", "Oberplatz"),
-                  (std::vector<std::string>{halle, "", halle, "Regal 1"}));
+                  (std::vector<std::string>{hall, "", hall, "Regal 1"}));
         for (const char* file : {"Bestand.cds", "Anweisung.cds"}) {
             EXPECT_EQ(column(file, "Platz"),
-                      (std::vector<std::string>{"Regal 2", halle, "Regal 1", "Kiste"}))
+                      (std::vector<std::string>{"Regal 2", hall, "Regal 1", "Kiste"}))
                 << file;
         }
         std::vector<std::string> files;

@@ -13,7 +13,7 @@ using Tabelle = TStammdatenKundenModule::Tabelle;
 constexpr Tabelle kTables[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
                                  Tabelle::Expo, Tabelle::Contrib};
 
-class StammdatenUebernehmenTest : public ::testing::Test {
+class MasterDataTakeOverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ protected:
     std::filesystem::path m_dir;
 };
 
-TEST_F(StammdatenUebernehmenTest, CopiesEveryRowAndWritesTheTargetFiles)
+TEST_F(MasterDataTakeOverTest, CopiesEveryRowAndWritesTheTargetFiles)
 {
     TStammdatenKundenModule source;
     source.TabellenSetzen(test::kDelivery);
@@ -59,7 +59,7 @@ TEST_F(StammdatenUebernehmenTest, CopiesEveryRowAndWritesTheTargetFiles)
     EXPECT_EQ(record.LiesKundendaten(&target, "NC-3001", "de-DE", ""), "");
 }
 
-TEST_F(StammdatenUebernehmenTest, MissingSourceTablesAreReportedAndNothingIsWritten)
+TEST_F(MasterDataTakeOverTest, MissingSourceTablesAreReportedAndNothingIsWritten)
 {
     TStammdatenKundenModule source;
     source.TabellenSetzen(m_dir / "missing");
@@ -74,7 +74,7 @@ TEST_F(StammdatenUebernehmenTest, MissingSourceTablesAreReportedAndNothingIsWrit
 
 // Tables read for a few locales hold the other locales' rows by their key alone: copied or
 // written back, they would lose those rows' data.
-TEST_F(StammdatenUebernehmenTest, TablesReadForSomeLocalesAreNeitherCopiedNorWritten)
+TEST_F(MasterDataTakeOverTest, TablesReadForSomeLocalesAreNeitherCopiedNorWritten)
 {
     const auto before = std::filesystem::last_write_time(m_dir / "Stamm.cds");
     for (const bool limitTarget : {false, true}) {
@@ -89,7 +89,7 @@ TEST_F(StammdatenUebernehmenTest, TablesReadForSomeLocalesAreNeitherCopiedNorWri
     EXPECT_EQ(std::filesystem::last_write_time(m_dir / "Stamm.cds"), before);
 }
 
-TEST_F(StammdatenUebernehmenTest, TabellenAktualisierenMakesChangesPartOfTheData)
+TEST_F(MasterDataTakeOverTest, TabellenAktualisierenMakesChangesPartOfTheData)
 {
     TStammdatenKundenModule module;
     module.TabellenSetzen(m_dir);

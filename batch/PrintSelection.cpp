@@ -1,4 +1,4 @@
-#include "batch/DruckAuswahl.h"
+#include "batch/PrintSelection.h"
 
 #include <algorithm>
 
@@ -18,29 +18,29 @@ void einfuegen(std::vector<std::string>& list, std::string text)
 
 } // namespace
 
-DruckAuswahl::DruckAuswahl(std::vector<TProduktDruckInfo> products)
-    : m_produkte(std::move(products))
+PrintSelection::PrintSelection(std::vector<TProduktDruckInfo> products)
+    : m_products(std::move(products))
 {
 }
 
-const std::vector<std::string>& DruckAuswahl::Eintraege(Liste l) const
-{
-    return m_lists[static_cast<std::size_t>(l)];
-}
-
-std::vector<std::string>& DruckAuswahl::list(Liste l)
+const std::vector<std::string>& PrintSelection::Entries(Liste l) const
 {
     return m_lists[static_cast<std::size_t>(l)];
 }
 
-void DruckAuswahl::ListenFuellen(int art)
+std::vector<std::string>& PrintSelection::list(Liste l)
+{
+    return m_lists[static_cast<std::size_t>(l)];
+}
+
+void PrintSelection::FillLists(int art)
 {
     std::vector<std::string> vorher = list(Liste::Gewaehlt);
     vorher.insert(vorher.end(), list(Liste::Bearbeitet).begin(), list(Liste::Bearbeitet).end());
     std::sort(vorher.begin(), vorher.end());
     for (auto& l : m_lists)
         l.clear();
-    for (const TProduktDruckInfo& produkt : m_produkte) {
+    for (const TProduktDruckInfo& produkt : m_products) {
         if (!produkt.Freigegeben(art))
             continue;
         std::string display = produkt.Anzeige();
@@ -49,7 +49,7 @@ void DruckAuswahl::ListenFuellen(int art)
     }
 }
 
-void DruckAuswahl::Move(Liste von, Liste nach, const std::vector<std::string>& entries)
+void PrintSelection::Move(Liste von, Liste nach, const std::vector<std::string>& entries)
 {
     if (von == nach)
         return;
@@ -63,34 +63,34 @@ void DruckAuswahl::Move(Liste von, Liste nach, const std::vector<std::string>& e
     }
 }
 
-void DruckAuswahl::Neu()
+void PrintSelection::Neu()
 {
-    const std::vector<std::string> selected = Eintraege(Liste::Gewaehlt);
-    const std::vector<std::string> bearbeitet = Eintraege(Liste::Bearbeitet);
+    const std::vector<std::string> selected = Entries(Liste::Gewaehlt);
+    const std::vector<std::string> bearbeitet = Entries(Liste::Bearbeitet);
     Move(Liste::Gewaehlt, Liste::Verfuegbar, selected);
     Move(Liste::Bearbeitet, Liste::Verfuegbar, bearbeitet);
 }
 
-const TProduktDruckInfo* DruckAuswahl::Produkt(const std::string& display) const
+const TProduktDruckInfo* PrintSelection::Produkt(const std::string& display) const
 {
-    const auto it = std::find_if(m_produkte.begin(), m_produkte.end(),
+    const auto it = std::find_if(m_products.begin(), m_products.end(),
                                  [&](const TProduktDruckInfo& p) { return p.Anzeige() == display; });
-    return it == m_produkte.end() ? nullptr : &*it;
+    return it == m_products.end() ? nullptr : &*it;
 }
 
-DruckKnoepfe KnoepfeBerechnen(const DruckAuswahl& selection, int exemplare, bool laeuft)
+PrintButtons ComputeButtons(const PrintSelection& selection, int exemplare, bool running)
 {
-    using Liste = DruckAuswahl::Liste;
-    const bool verfuegbar = !selection.Eintraege(Liste::Verfuegbar).empty();
-    const bool selected = !selection.Eintraege(Liste::Gewaehlt).empty();
-    const bool bearbeitet = !selection.Eintraege(Liste::Bearbeitet).empty();
-    DruckKnoepfe knoepfe;
+    using Liste = PrintSelection::Liste;
+    const bool verfuegbar = !selection.Entries(Liste::Verfuegbar).empty();
+    const bool selected = !selection.Entries(Liste::Gewaehlt).empty();
+    const bool bearbeitet = !selection.Entries(Liste::Bearbeitet).empty();
+    PrintButtons knoepfe;
     knoepfe.neu = exemplare != 1 || selected || bearbeitet;
     knoepfe.verfuegbar = verfuegbar;
     knoepfe.selected = selected;
     knoepfe.bearbeitet = bearbeitet;
     knoepfe.start = selected;
-    knoepfe.abbruch = laeuft;
+    knoepfe.abbruch = running;
     return knoepfe;
 }
 

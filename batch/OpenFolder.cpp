@@ -1,4 +1,4 @@
-#include "batch/OrdnerOeffnen.h"
+#include "batch/OpenFolder.h"
 
 #include "core/ProgramStart.h"
 
@@ -11,7 +11,7 @@ namespace batch {
 
 namespace {
 
-std::filesystem::path imPfad(std::string_view programm)
+std::filesystem::path inPath(std::string_view programm)
 {
     const char* pfad = std::getenv("PATH");
     std::string_view rest = pfad != nullptr ? pfad : "/usr/local/bin:/usr/bin:/bin";
@@ -30,9 +30,9 @@ std::filesystem::path imPfad(std::string_view programm)
 
 } // namespace
 
-core::Status OrdnerOeffnen(const std::filesystem::path& folder)
+core::Status OpenFolder(const std::filesystem::path& folder)
 {
-    const std::filesystem::path programm = imPfad("xdg-open");
+    const std::filesystem::path programm = inPath("xdg-open");
     if (programm.empty())
         return core::Error{folder.string() + ": cannot open the folder: xdg-open is not installed"};
     return core::ProgrammStarten(programm, {folder.string()}, {});

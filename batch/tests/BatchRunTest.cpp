@@ -1,6 +1,6 @@
 // The batch run over the sample deliveries: file names, failures, Cancel and printing.
 
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 #include "batch/DocumentCatalogue.h"
 #include "batch/tests/BatchFixture.h"
 #include "core/SettingsSections.h"
@@ -15,11 +15,11 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using Stand = ProduktErgebnis::Stand;
+using State = ProductResult::State;
 
-using BatchPdfLauf = BatchFixture;
+using BatchPdfRun = BatchFixture;
 
-TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
+TEST_F(BatchPdfRun, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
 {
     struct Fall {
         std::string muster;
@@ -40,12 +40,12 @@ TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
         settings.set(core::kTaviroOptions, "PDFNamePattern", fall.muster);
         const std::filesystem::path folder = temp / ("lauf" + std::to_string(&fall - kRunCases));
         std::filesystem::create_directories(folder);
-        PdfOrdnerAusgabe output(folder, &settings, pictures.first(), festeOptionen());
-        BatchLauf run(delivery, &settings, output, {findDocumentKind("SD")});
-        const LaufErgebnis result = run.Ausfuehren(selection);
-        EXPECT_EQ(result.fehlgeschlagen(), 0);
+        PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+        BatchRun run(delivery, &settings, output, {findDocumentKind("SD")});
+        const RunResult result = run.Run(selection);
+        EXPECT_EQ(result.failed(), 0);
         EXPECT_FALSE(result.abgebrochen);
-        EXPECT_EQ(dateinamen(folder), fall.files);
+        EXPECT_EQ(fileNames(folder), fall.files);
         EXPECT_EQ(result.files.size(), 3u);
     }
     // The synonym is printed from the record its link points at, under its own name.
@@ -56,44 +56,44 @@ TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
 }
 
 // A document without a title of its own.
-class OhneTitel : public layout::TOutputInstructions {
+class Untitled : public layout::TOutputInstructions {
 public:
-    OhneTitel() : layout::TOutputInstructions(nullptr) {}
+    Untitled() : layout::TOutputInstructions(nullptr) {}
     void DoFooter(layout::TGenericOutput&) override {}
 };
 
-TEST_F(BatchPdfLauf, AnUntitledDocumentIsNamedByIdAndLocale)
+TEST_F(BatchPdfRun, AnUntitledDocumentIsNamedByIdAndLocale)
 {
-    OhneTitel dokument;
-    EXPECT_EQ(BatchLauf::Dateiname(dokument, "NC-1001", "de-DE", &settings), "NC-1001_de-DE");
+    Untitled dokument;
+    EXPECT_EQ(BatchRun::Dateiname(dokument, "NC-1001", "de-DE", &settings), "NC-1001_de-DE");
     settings.set(core::kTaviroOptions, "PDFNamePattern", "Blatt/für: $m$?");
-    EXPECT_EQ(BatchLauf::Dateiname(dokument, "NC-1001", "de-DE", &settings), "Blatt_fuer_m_");
+    EXPECT_EQ(BatchRun::Dateiname(dokument, "NC-1001", "de-DE", &settings), "Blatt_fuer_m_");
 }
 
-TEST_F(BatchPdfLauf, AProductThatCannotBeReadIsReportedAndTheOthersAreWritten)
+TEST_F(BatchPdfRun, AProductThatCannotBeReadIsReportedAndTheOthersAreWritten)
 {
     PrintDelivery& delivery = open(kOhneStammsatz);
-    PdfOrdnerAusgabe output(temp.path(), &settings, pictures.first(), festeOptionen());
-    BatchLauf run(delivery, &settings, output, {findDocumentKind("SD")});
-    std::vector<std::pair<int, int>> fortschritt;
-    const LaufErgebnis result =
-        run.Ausfuehren(products({"de-DE: NC-9001", "de-DE: NC-1001"}),
+    PdfFolderOutput output(temp.path(), &settings, pictures.first(), festeOptionen());
+    BatchRun run(delivery, &settings, output, {findDocumentKind("SD")});
+    std::vector<std::pair<int, int>> progress;
+    const RunResult result =
+        run.Run(products({"de-DE: NC-9001", "de-DE: NC-1001"}),
                         {{}, [&](int erledigt, int gesamt) {
-                             fortschritt.emplace_back(erledigt, gesamt);
+                             progress.emplace_back(erledigt, gesamt);
                          }, {}});
     ASSERT_EQ(result.products.size(), 2u);
-    EXPECT_EQ(result.products[0].stand, Stand::Fehlgeschlagen);
+    EXPECT_EQ(result.products[0].stand, State::Failed);
     EXPECT_THAT(result.products[0].message, HasSubstr("product NC-9001 (de-DE): "));
     EXPECT_TRUE(result.products[0].files.empty());
-    EXPECT_EQ(result.products[1].stand, Stand::Gedruckt);
-    EXPECT_EQ(dateinamen(temp.path()),
+    EXPECT_EQ(result.products[1].stand, State::Printed);
+    EXPECT_EQ(fileNames(temp.path()),
               std::set<std::string>{"Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"});
-    EXPECT_THAT(fortschritt, ElementsAre(std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}));
+    EXPECT_THAT(progress, ElementsAre(std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}));
 }
 
 // The exposure scenario tables are read by the first product that has scenarios: a damaged
 // one stops only such products, and the delivery opens without reading it.
-TEST_F(BatchPdfLauf, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
+TEST_F(BatchPdfRun, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
 {
     const std::filesystem::path kopie = temp / "Lieferung";
     std::filesystem::copy(kNovember, kopie, std::filesystem::copy_options::recursive);
@@ -101,34 +101,34 @@ TEST_F(BatchPdfLauf, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
     PrintDelivery& delivery = open(kopie);
     const std::filesystem::path folder = temp / "aus";
     std::filesystem::create_directories(folder);
-    PdfOrdnerAusgabe output(folder, &settings, pictures.first(), festeOptionen());
-    BatchLauf run(delivery, &settings, output, {findDocumentKind("SD")});
+    PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+    BatchRun run(delivery, &settings, output, {findDocumentKind("SD")});
     // The cleaner has no exposure scenarios; the ethyl acetate has.
-    const LaufErgebnis result = run.Ausfuehren(products({"de-DE: NC-2001", "de-DE: NC-3002"}));
+    const RunResult result = run.Run(products({"de-DE: NC-2001", "de-DE: NC-3002"}));
     ASSERT_EQ(result.products.size(), 2u);
-    EXPECT_EQ(result.products[0].stand, Stand::Gedruckt);
-    EXPECT_EQ(result.products[1].stand, Stand::Fehlgeschlagen);
+    EXPECT_EQ(result.products[0].stand, State::Printed);
+    EXPECT_EQ(result.products[1].stand, State::Failed);
     EXPECT_THAT(result.products[1].message,
                 HasSubstr("Contrib.cds: neither a binary nor an XML data packet"));
-    EXPECT_EQ(dateinamen(folder),
+    EXPECT_EQ(fileNames(folder),
               std::set<std::string>{"Sicherheitsdatenblatt_NC-2001_(de-DE).pdf"});
 }
 
-TEST_F(BatchPdfLauf, AKindThatCannotBeMadeIsReportedPerProduct)
+TEST_F(BatchPdfRun, AKindThatCannotBeMadeIsReportedPerProduct)
 {
     PrintDelivery& delivery = open(kNovember);
-    PdfOrdnerAusgabe output(temp.path(), &settings);
-    BatchLauf run(delivery, &settings, output, {nullptr});
-    const LaufErgebnis result = run.Ausfuehren(products({"de-DE: NC-1001"}));
+    PdfFolderOutput output(temp.path(), &settings);
+    BatchRun run(delivery, &settings, output, {nullptr});
+    const RunResult result = run.Run(products({"de-DE: NC-1001"}));
     ASSERT_EQ(result.products.size(), 1u);
-    EXPECT_EQ(result.products[0].stand, Stand::Fehlgeschlagen);
+    EXPECT_EQ(result.products[0].stand, State::Failed);
     EXPECT_THAT(result.products[0].message, HasSubstr("cannot be printed"));
 }
 
 // The worker protection category and the two detergent sheets: released only where the names
 // table releases them, and each written with its heading, its table and (for the detergent
 // sheets) the manufacturer's address.
-TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocuments)
+TEST_F(BatchPdfRun, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocuments)
 {
     struct Fall {
         core::TAusgabeArt art;
@@ -157,10 +157,10 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
 
         const std::filesystem::path folder = temp / ("art" + std::to_string(index));
         std::filesystem::create_directories(folder);
-        PdfOrdnerAusgabe output(folder, &settings, pictures.first(), festeOptionen());
-        BatchLauf run(delivery, &settings, output, {batchPrintingKinds()[i]});
-        const LaufErgebnis result = run.Ausfuehren({selection[0]});
-        ASSERT_EQ(result.fehlgeschlagen(), 0) << result.products[0].message;
+        PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+        BatchRun run(delivery, &settings, output, {batchPrintingKinds()[i]});
+        const RunResult result = run.Run({selection[0]});
+        ASSERT_EQ(result.failed(), 0) << result.products[0].message;
         ASSERT_EQ(result.files.size(), 1u);
         // The file names the product and its locale, so a run over a delivery keeps them apart.
         EXPECT_THAT(result.files.front().filename().string(), HasSubstr("_NC-2001_(de-DE)"));
@@ -173,114 +173,114 @@ TEST_F(BatchPdfLauf, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocument
 }
 
 // An output that records what it is given and answers each document with the next outcome.
-class AufzeichnendeAusgabe : public IBatchAusgabe {
+class RecordingOutput : public IBatchOutput {
 public:
     std::vector<platform::PrintOutcome> antworten;
     std::vector<std::string> namen;
-    int abbrueche = 0;
-    std::filesystem::path Ordner() const override { return "/ziel"; }
-    std::string Endung() const override { return ".pdf"; }
-    core::Result<Ausgabeergebnis> Ausgeben(layout::TOutputInstructions&, const std::string& name,
+    int cancellations = 0;
+    std::filesystem::path Folder() const override { return "/ziel"; }
+    std::string Extension() const override { return ".pdf"; }
+    core::Result<OutputResult> Ausgeben(layout::TOutputInstructions&, const std::string& name,
                                            int) override
     {
         namen.push_back(name);
         const auto outcome = antworten.empty() ? platform::PrintOutcome::Printed
                                                : antworten[namen.size() - 1];
-        return Ausgabeergebnis{outcome, {Ordner() / (name + ".pdf")}};
+        return OutputResult{outcome, {Folder() / (name + ".pdf")}};
     }
-    void Abbrechen() override { ++abbrueche; }
+    void Abbrechen() override { ++cancellations; }
 };
 
 // A product the document may not be made for, in its main or a further print locale, is
 // skipped with the reason; the others are made, and a skip is no failure.
-TEST_F(BatchPdfLauf, AProductTheDocumentMayNotBeMadeForIsSkippedWithTheReason)
+TEST_F(BatchPdfRun, AProductTheDocumentMayNotBeMadeForIsSkippedWithTheReason)
 {
     struct Fall {
         const char* code;
         std::vector<std::string> products;
         core::StringArray weitereLocales;
-        std::vector<Stand> staende;
+        std::vector<State> states;
         const char* grund; // of the skipped product
     };
     const Fall kRunCases[] = {
         {"SD",
          {"de-DE: NC-1006", "de-DE: NC-1001"},
          {"en-US"},
-         {Stand::Uebersprungen, Stand::Gedruckt},
+         {State::Skipped, State::Printed},
          "product NC-1006 (en-US): SD may not be made: not released for it (FreiSDB is \"N\""},
         {"MD",
          {"de-DE: NC-1001", "de-DE: NC-2001"},
          {},
-         {Stand::Uebersprungen, Stand::Gedruckt},
+         {State::Skipped, State::Printed},
          "product NC-1001 (de-DE): MD may not be made: the product is not a detergent"},
         {"SE",
          {"de-DE: NC-1005", "de-DE: NC-1002"},
          {},
-         {Stand::Gedruckt, Stand::Uebersprungen},
+         {State::Printed, State::Skipped},
          "product NC-1002 (de-DE): SE may not be made: the product is not a gas"},
     };
     PrintDelivery& delivery = open(kNovember);
     for (const Fall& fall : kRunCases) {
         SCOPED_TRACE(fall.code);
-        AufzeichnendeAusgabe output;
-        BatchLauf::Optionen optionen{findDocumentKind(fall.code)};
+        RecordingOutput output;
+        BatchRun::Optionen optionen{findDocumentKind(fall.code)};
         optionen.weitereLocales = fall.weitereLocales;
-        BatchLauf run(delivery, &settings, output, std::move(optionen));
-        const LaufErgebnis result = run.Ausfuehren(products(fall.products));
-        ASSERT_EQ(result.products.size(), fall.staende.size());
-        for (std::size_t i = 0; i < fall.staende.size(); ++i) {
-            EXPECT_EQ(result.products[i].stand, fall.staende[i]) << result.products[i].message;
-            if (fall.staende[i] == Stand::Uebersprungen) {
+        BatchRun run(delivery, &settings, output, std::move(optionen));
+        const RunResult result = run.Run(products(fall.products));
+        ASSERT_EQ(result.products.size(), fall.states.size());
+        for (std::size_t i = 0; i < fall.states.size(); ++i) {
+            EXPECT_EQ(result.products[i].stand, fall.states[i]) << result.products[i].message;
+            if (fall.states[i] == State::Skipped) {
                 EXPECT_THAT(result.products[i].message, HasSubstr(fall.grund));
             }
         }
-        EXPECT_EQ(result.uebersprungen(), 1);
-        EXPECT_EQ(result.fehlgeschlagen(), 0);
+        EXPECT_EQ(result.skipped(), 1);
+        EXPECT_EQ(result.failed(), 0);
         EXPECT_EQ(output.namen.size(), 1u) << "only the product that may have it is written";
     }
 }
 
-TEST_F(BatchPdfLauf, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrinted)
+TEST_F(BatchPdfRun, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrinted)
 {
     PrintDelivery& delivery = open(kNovember);
     const auto selection = products({"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
 
     // Cancel clicked while the first product prints: the second is not started.
-    AufzeichnendeAusgabe nachErstem;
-    BatchLauf erster(delivery, &settings, nachErstem, {findDocumentKind("SD")});
-    const LaufErgebnis e1 = erster.Ausfuehren(
-        selection, {{}, {}, [&](const ProduktErgebnis&) { erster.Abbrechen(); }});
+    RecordingOutput afterFirst;
+    BatchRun erster(delivery, &settings, afterFirst, {findDocumentKind("SD")});
+    const RunResult e1 = erster.Run(
+        selection, {{}, {}, [&](const ProductResult&) { erster.Abbrechen(); }});
     EXPECT_TRUE(e1.abgebrochen);
     ASSERT_EQ(e1.products.size(), 1u);
-    EXPECT_EQ(e1.products[0].stand, Stand::Gedruckt);
-    EXPECT_EQ(nachErstem.namen.size(), 1u);
-    EXPECT_EQ(nachErstem.abbrueche, 1);
+    EXPECT_EQ(e1.products[0].stand, State::Printed);
+    EXPECT_EQ(afterFirst.namen.size(), 1u);
+    EXPECT_EQ(afterFirst.cancellations, 1);
 
     // The print job reports the second product cancelled: it is not printed and the run ends.
-    AufzeichnendeAusgabe jobAbgebrochen;
+    RecordingOutput jobAbgebrochen;
     jobAbgebrochen.antworten = {platform::PrintOutcome::Printed,
                                 platform::PrintOutcome::Cancelled,
                                 platform::PrintOutcome::Printed};
-    BatchLauf zweiter(delivery, &settings, jobAbgebrochen, {findDocumentKind("SD")});
-    const LaufErgebnis e2 = zweiter.Ausfuehren(selection);
+    BatchRun zweiter(delivery, &settings, jobAbgebrochen, {findDocumentKind("SD")});
+    const RunResult e2 = zweiter.Run(selection);
     EXPECT_TRUE(e2.abgebrochen);
     ASSERT_EQ(e2.products.size(), 2u);
-    EXPECT_EQ(e2.products[1].stand, Stand::Abgebrochen);
+    EXPECT_EQ(e2.products[1].stand, State::Cancelled);
     EXPECT_TRUE(e2.products[1].files.empty());
     EXPECT_EQ(e2.files.size(), 1u);
 
     // Cancel noticed before the first product: nothing is started.
-    AufzeichnendeAusgabe vorher;
-    BatchLauf dritter(delivery, &settings, vorher, {findDocumentKind("SD")});
-    const LaufErgebnis e3 = dritter.Ausfuehren(selection, {[&] { dritter.Abbrechen(); }, {}, {}});
+    RecordingOutput vorher;
+    BatchRun dritter(delivery, &settings, vorher, {findDocumentKind("SD")});
+    const RunResult e3 = dritter.Run(selection, {[&] { dritter.Abbrechen(); }, {}, {}});
     EXPECT_TRUE(e3.abgebrochen);
     EXPECT_TRUE(e3.products.empty());
     EXPECT_TRUE(vorher.namen.empty());
 }
 
-using BatchDrucker = printtest::PrintServiceTest;
+using BatchPrinter = printtest::PrintServiceTest;
 
-TEST_F(BatchDrucker, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
+TEST_F(BatchPrinter, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
 {
     auto screen = std::make_shared<core::TLocaleRes>();
     screen->SetLocale("de-DE");
@@ -288,7 +288,7 @@ TEST_F(BatchDrucker, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
     layout::test::MapSettings settings;
     auto delivery = PrintDelivery::open(kNovember, "");
     ASSERT_TRUE(delivery) << delivery.error();
-    auto alle = ProdukteLesen((*delivery)->module());
+    auto alle = ReadProducts((*delivery)->module());
     ASSERT_TRUE(alle) << alle.error();
     std::vector<TProduktDruckInfo> selection;
     for (const auto& p : *alle) {
@@ -300,12 +300,12 @@ TEST_F(BatchDrucker, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
 
     const int vorher = cupsd().jobCount("test");
     WorkerPictures pictures(testsupport::resourceDir() / "pictures");
-    DruckerAusgabe printer(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server(),
+    PrinterOutput printer(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server(),
                            pictures.first());
-    BatchLauf run(**delivery, &settings, printer, {findDocumentKind("SD"), 2});
-    const LaufErgebnis result = run.Ausfuehren(selection);
+    BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 2});
+    const RunResult result = run.Run(selection);
     core::LocaleRes().reset();
-    EXPECT_EQ(result.fehlgeschlagen(), 0);
+    EXPECT_EQ(result.failed(), 0);
     EXPECT_TRUE(result.files.empty());
     ASSERT_EQ(printer.JobIds().size(), 3u);
     for (int job : printer.JobIds())

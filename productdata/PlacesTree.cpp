@@ -1,4 +1,4 @@
-#include "productdata/PlaetzeBaum.h"
+#include "productdata/PlacesTree.h"
 
 #include "platform/dataset/TableView.h"
 #include "productdata/TPlaetzeModule.h"
@@ -54,9 +54,9 @@ void loeschen(dataset::Table& table, std::string_view field, const std::string& 
     }
 }
 
-PlaetzeBaum::Knoten neuerKnoten(std::string text, std::size_t eltern)
+PlacesTree::Knoten newNode(std::string text, std::size_t eltern)
 {
-    PlaetzeBaum::Knoten knoten;
+    PlacesTree::Knoten knoten;
     knoten.text = std::move(text);
     knoten.eltern = eltern;
     return knoten;
@@ -64,7 +64,7 @@ PlaetzeBaum::Knoten neuerKnoten(std::string text, std::size_t eltern)
 
 } // namespace
 
-core::Status PlaetzeBaum::Initialisieren(std::string AWurzelText)
+core::Status PlacesTree::Initialisieren(std::string AWurzelText)
 {
     m_knoten.clear();
     m_knoten.push_back(Knoten{});
@@ -72,17 +72,17 @@ core::Status PlaetzeBaum::Initialisieren(std::string AWurzelText)
     if (!platz)
         return core::Error{platz.error()};
     const dataset::Table& table = (*platz)->table();
-    const auto platzFeld = table.findField("Platz");
-    const auto oberFeld = table.findField("Oberplatz");
-    if (!platzFeld || !oberFeld)
-        return core::Error{std::string(kPlatzDatei) + ": the table lacks Platz or Oberplatz"};
+    const auto placeField = table.findField("Platz");
+    const auto parentField = table.findField("Oberplatz");
+    if (!placeField || !parentField)
+        return core::Error{std::string(kPlaceFile) + ": the table lacks Platz or Oberplatz"};
 
     // Rows by parent name, each row used once: a stored cycle or a repeated name cannot make
     // the walk go on for ever.
     std::multimap<std::string, std::size_t> nachEltern;
     for (std::size_t i = 0; i < table.rows().size(); ++i) {
         if (table.rows()[i].visible())
-            nachEltern.emplace(dataset::toText(table.rows()[i].values[*oberFeld]), i);
+            nachEltern.emplace(dataset::toText(table.rows()[i].values[*parentField]), i);
     }
     std::set<std::size_t> besucht;
     std::deque<std::size_t> offen{kWurzel};
@@ -93,8 +93,8 @@ core::Status PlaetzeBaum::Initialisieren(std::string AWurzelText)
         for (auto it = von; it != bis; ++it) {
             if (!besucht.insert(it->second).second)
                 continue;
-            m_knoten.push_back(neuerKnoten(
-                dataset::toText(table.rows()[it->second].values[*platzFeld]), eltern));
+            m_knoten.push_back(newNode(
+                dataset::toText(table.rows()[it->second].values[*placeField]), eltern));
             kindEinsortieren(eltern, m_knoten.size() - 1);
             offen.push_back(m_knoten.size() - 1);
         }
@@ -104,7 +104,7 @@ core::Status PlaetzeBaum::Initialisieren(std::string AWurzelText)
     return {};
 }
 
-void PlaetzeBaum::kindEinsortieren(std::size_t eltern, std::size_t kind)
+void PlacesTree::kindEinsortieren(std::size_t eltern, std::size_t kind)
 {
     std::vector<std::size_t>& kinder = m_knoten[eltern].kinder;
     const auto stelle = std::upper_bound(
@@ -114,7 +114,7 @@ void PlaetzeBaum::kindEinsortieren(std::size_t eltern, std::size_t kind)
     m_knoten[kind].eltern = eltern;
 }
 
-std::vector<std::size_t> PlaetzeBaum::Baumfolge() const
+std::vector<std::size_t> PlacesTree::Baumfolge() const
 {
     std::vector<std::size_t> folge;
     if (m_knoten.empty())
@@ -130,33 +130,33 @@ std::vector<std::size_t> PlaetzeBaum::Baumfolge() const
     return folge;
 }
 
-void PlaetzeBaum::Selektieren(std::size_t id, bool selektiert)
+void PlacesTree::Selektieren(std::size_t id, bool selektiert)
 {
     m_knoten.at(id).selektiert = selektiert;
 }
 
-void PlaetzeBaum::SelektionLeeren()
+void PlacesTree::SelektionLeeren()
 {
     for (Knoten& k : m_knoten)
         k.selektiert = false;
 }
 
-std::vector<std::string> PlaetzeBaum::GetSelektierteTrees() const
+std::vector<std::string> PlacesTree::GetSelektierteTrees() const
 {
     std::vector<std::string> namen;
-    std::vector<bool> gezaehlt(m_knoten.size(), false);
+    std::vector<bool> counted(m_knoten.size(), false);
     for (std::size_t id : Baumfolge()) {
-        const bool zaehlt = m_knoten[id].selektiert || (id != kWurzel &&
-                                                        gezaehlt[m_knoten[id].eltern]);
-        if (!zaehlt)
+        const bool counts = m_knoten[id].selektiert || (id != kWurzel &&
+                                                        counted[m_knoten[id].eltern]);
+        if (!counts)
             continue;
-        gezaehlt[id] = true;
+        counted[id] = true;
         namen.push_back(m_knoten[id].text);
     }
     return namen;
 }
 
-std::string PlaetzeBaum::GetSelektionstitel(std::string_view AMehrzahl) const
+std::string PlacesTree::GetSelektionstitel(std::string_view AMehrzahl) const
 {
     const std::vector<std::string> namen = GetSelektierteTrees();
     if (namen.size() == 1)
@@ -167,7 +167,7 @@ std::string PlaetzeBaum::GetSelektionstitel(std::string_view AMehrzahl) const
     return titel;
 }
 
-std::string PlaetzeBaum::GetErsteSelektion() const
+std::string PlacesTree::GetErsteSelektion() const
 {
     for (std::size_t id : Baumfolge()) {
         if (m_knoten[id].selektiert)
@@ -176,7 +176,7 @@ std::string PlaetzeBaum::GetErsteSelektion() const
     return {};
 }
 
-core::Status PlaetzeBaum::nameErlaubt(const std::string& AName) const
+core::Status PlacesTree::nameErlaubt(const std::string& AName) const
 {
     if (AName.empty())
         return core::Error{"a place needs a name"};
@@ -192,7 +192,7 @@ core::Status PlaetzeBaum::nameErlaubt(const std::string& AName) const
     return {};
 }
 
-core::Result<std::size_t> PlaetzeBaum::NewPlace(std::size_t AUnter)
+core::Result<std::size_t> PlacesTree::NewPlace(std::size_t AUnter)
 {
     if (AUnter >= m_knoten.size() || m_knoten[AUnter].entfernt)
         return core::Error{"no place is selected"};
@@ -214,9 +214,9 @@ core::Result<std::size_t> PlaetzeBaum::NewPlace(std::size_t AUnter)
         view.cancel();
         return core::Error{posted.error()};
     }
-    if (auto status = aenderungSpeichern({}); !status)
+    if (auto status = saveChange({}); !status)
         return core::Error{status.error()};
-    m_knoten.push_back(neuerKnoten(NeuerKnoten, AUnter));
+    m_knoten.push_back(newNode(NeuerKnoten, AUnter));
     const std::size_t id = m_knoten.size() - 1;
     kindEinsortieren(AUnter, id);
     SelektionLeeren();
@@ -224,7 +224,7 @@ core::Result<std::size_t> PlaetzeBaum::NewPlace(std::size_t AUnter)
     return id;
 }
 
-core::Status PlaetzeBaum::aenderungSpeichern(core::Status geaendert)
+core::Status PlacesTree::saveChange(core::Status geaendert)
 {
     // A change that failed half-way, or could not be written, leaves the tables as they are in
     // their files, so that no later write takes half of it along.
@@ -235,7 +235,7 @@ core::Status PlaetzeBaum::aenderungSpeichern(core::Status geaendert)
     return geaendert;
 }
 
-core::Status PlaetzeBaum::DeletePlace(std::size_t id)
+core::Status PlacesTree::DeletePlace(std::size_t id)
 {
     if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
         return core::Error{"only a place can be deleted"};
@@ -252,12 +252,12 @@ core::Status PlaetzeBaum::DeletePlace(std::size_t id)
     loeschen((*platz)->table(), "Platz", name, true);
     loeschen((*stock)->table(), "Platz", name, false);
     loeschen((*instruction)->table(), "Platz", name, false);
-    if (auto status = aenderungSpeichern(ersetzen((*platz)->table(), "Oberplatz", name, neuerEltern));
+    if (auto status = saveChange(ersetzen((*platz)->table(), "Oberplatz", name, neuerEltern));
         !status)
         return status;
 
-    auto& geschwister = m_knoten[eltern].kinder;
-    geschwister.erase(std::remove(geschwister.begin(), geschwister.end(), id), geschwister.end());
+    auto& siblings = m_knoten[eltern].kinder;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
     for (std::size_t kind : std::vector<std::size_t>(m_knoten[id].kinder))
         kindEinsortieren(eltern, kind);
     m_knoten[id].kinder.clear();
@@ -266,7 +266,7 @@ core::Status PlaetzeBaum::DeletePlace(std::size_t id)
     return {};
 }
 
-core::Status PlaetzeBaum::PlatzUmbenennen(std::size_t id, const std::string& ANeu)
+core::Status PlacesTree::RenamePlace(std::size_t id, const std::string& ANeu)
 {
     if (id == kWurzel || id >= m_knoten.size() || m_knoten[id].entfernt)
         return core::Error{"only a place can be renamed"};
@@ -291,7 +291,7 @@ core::Status PlaetzeBaum::PlatzUmbenennen(std::size_t id, const std::string& ANe
         std::vector<dataset::Value> werte = zeile.values.unpacked();
         werte[*field] = ANeu;
         if (auto status = places.updateRow(i, std::move(werte)); !status)
-            return aenderungSpeichern(core::Error{status.error()});
+            return saveChange(core::Error{status.error()});
         break;
     }
     core::Status geaendert;
@@ -301,12 +301,12 @@ core::Status PlaetzeBaum::PlatzUmbenennen(std::size_t id, const std::string& ANe
         if (!status && geaendert)
             geaendert = status;
     }
-    if (auto status = aenderungSpeichern(geaendert); !status)
+    if (auto status = saveChange(geaendert); !status)
         return status;
     m_knoten[id].text = ANeu;
     const std::size_t eltern = m_knoten[id].eltern;
-    auto& geschwister = m_knoten[eltern].kinder;
-    geschwister.erase(std::remove(geschwister.begin(), geschwister.end(), id), geschwister.end());
+    auto& siblings = m_knoten[eltern].kinder;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
     kindEinsortieren(eltern, id);
     return {};
 }

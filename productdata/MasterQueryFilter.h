@@ -9,7 +9,7 @@
 namespace productdata {
 
 // What narrows a product search; the fields of TStammabfrageKundenModule of the same names.
-struct StammabfrageEinstellungen {
+struct MasterQuerySettings {
     TStammabfrageArt Abfrageart = TStammabfrageArt::aaName;
     std::string SuchBegriff;
     std::string SuchLocale;       // part of a locale code the rows must contain; empty: any
@@ -21,6 +21,6 @@ struct StammabfrageEinstellungen {
 // locale, release field, then the term by kind. The list kinds give no filter. Every outside
 // text enters quoted, and where a term is meant literally its % and _ are escaped. Fails for a
 // release field that is none of the names table's release fields.
-core::Result<std::string> StammabfrageFilter(const StammabfrageEinstellungen& settings);
+core::Result<std::string> MasterQueryFilter(const MasterQuerySettings& settings);
 
 } // namespace productdata

@@ -10,19 +10,19 @@ namespace batch {
 
 // The three lists of batch printing, each sorted by display text: the products available for
 // the chosen kind, the products selected to print, and those printed in this session.
-class DruckAuswahl {
+class PrintSelection {
 public:
     enum class Liste { Verfuegbar, Gewaehlt, Bearbeitet };
 
-    explicit DruckAuswahl(std::vector<TProduktDruckInfo> products);
+    explicit PrintSelection(std::vector<TProduktDruckInfo> products);
 
-    const std::vector<TProduktDruckInfo>& Produkte() const { return m_produkte; }
-    const std::vector<std::string>& Eintraege(Liste list) const;
+    const std::vector<TProduktDruckInfo>& Produkte() const { return m_products; }
+    const std::vector<std::string>& Entries(Liste list) const;
 
     // Lists every product released for the kind at index `art` of batchPrintingKinds(): in the
     // selected list when it stood in the selected or the printed list before, else in the
     // available list. Products not released are not listed; the printed list is emptied.
-    void ListenFuellen(int art);
+    void FillLists(int art);
     // Moves the entries (display texts) from one list to another; texts the source list does
     // not hold are passed over.
     void Move(Liste von, Liste nach, const std::vector<std::string>& entries);
@@ -35,12 +35,12 @@ public:
 private:
     std::vector<std::string>& list(Liste list);
 
-    std::vector<TProduktDruckInfo> m_produkte;
+    std::vector<TProduktDruckInfo> m_products;
     std::array<std::vector<std::string>, 3> m_lists;
 };
 
 // Which buttons of the batch window can be used.
-struct DruckKnoepfe {
+struct PrintButtons {
     bool neu = false;
     bool verfuegbar = false; // select all available and move them to the selected list
     bool selected = false;   // select all selected and move them back
@@ -50,6 +50,6 @@ struct DruckKnoepfe {
 };
 // New needs copies other than 1 or an entry in the selected or printed list; each list's
 // buttons need an entry in it; Start needs a selected entry; Cancel a run in progress.
-DruckKnoepfe KnoepfeBerechnen(const DruckAuswahl& selection, int exemplare, bool laeuft);
+PrintButtons ComputeButtons(const PrintSelection& selection, int exemplare, bool running);
 
 } // namespace batch
