@@ -14,7 +14,7 @@ namespace dataset = platform::dataset;
 namespace {
 
 // The product-number label of the screen language stands for a phrase number.
-constexpr int kKennungLabel = -1;
+constexpr int kIdLabel = -1;
 
 struct FeldDef {
     const char* name;
@@ -25,7 +25,7 @@ struct FeldDef {
 
 constexpr FeldDef kFields[] = {
     {"Kunde", dataset::FieldType::String, 30, 5},
-    {"Kennung", dataset::FieldType::String, 20, kKennungLabel},
+    {"Kennung", dataset::FieldType::String, 20, kIdLabel},
     {"Land", dataset::FieldType::String, 3, 227},
     {"Versandzeit", dataset::FieldType::DateTime, 0, 1},
     {"Versandart", dataset::FieldType::String, 1, 324},
@@ -89,7 +89,7 @@ void TVersandModule::Lokalisieren()
     if (locale == nullptr)
         return;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        m_displayNames[i] = kFields[i].phrase == kKennungLabel
+        m_displayNames[i] = kFields[i].phrase == kIdLabel
                                 ? locale->LoadStringKennung()
                                 : std::string(locale->LoadString(kFields[i].phrase));
     }

@@ -61,7 +61,7 @@ void BM_PreviewPagingAndZoom(benchmark::State& state)
     core::setDebugSink([](std::string_view) {});
     desktop::OutputFormServices services;
     services.settings = &settings;
-    services.produktLader = &(*delivery)->loader();
+    services.productLoader = &(*delivery)->loader();
     services.address = &(*delivery)->address();
     services.pictures = pictures->get();
     services.screenWidth = 1024;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 4> kDokumentEndungen = {".pdf", ".txt", ".rtf", ".xls"};
 constexpr std::string_view kProgrammEndung = ".exe";
 constexpr std::array<std::string_view, 4> kWebSchemata = {"http:", "https:", "mailto:", "ftp:"};
-constexpr std::string_view kWebLinkPraefix = "link.php?link=";
+constexpr std::string_view kWebLinkPrefix = "link.php?link=";
 
 void ersetzen(std::string& text, std::string_view was, std::string_view durch, bool alle)
 {
@@ -102,11 +102,11 @@ core::Status THyperlinkPerformer::LinkAusfuehren(std::string_view ALink)
                            " is not allowed here"};
 
     if (scheme == "link:") {
-        SetFileAnchor(RootPfad + linkDatei("Link", rest));
+        SetFileAnchor(RootPfad + linkFile("Link", rest));
         return core::Status::success();
     }
     if (enthalten(kWebSchemata, scheme))
-        return webAdresseOeffnen(std::string(ALink));
+        return openWebAddress(std::string(ALink));
     if (scheme == "kscript:") {
         if (OnScript)
             OnScript(std::string(rest));
@@ -122,16 +122,16 @@ core::Status THyperlinkPerformer::LinkAusfuehren(std::string_view ALink)
         return core::Status::success();
     }
     if (scheme == "run:" || ext == kProgrammEndung)
-        return programmStarten(rest);
-    if (ALink.starts_with(kWebLinkPraefix)) {
-        const std::string file = linkDatei("WebLink", ALink.substr(kWebLinkPraefix.size()));
+        return startProgram(rest);
+    if (ALink.starts_with(kWebLinkPrefix)) {
+        const std::string file = linkFile("WebLink", ALink.substr(kWebLinkPrefix.size()));
         if (!file.empty()) {
             SetFileAnchor(RootPfad + file);
             return core::Status::success();
         }
         std::string adresse = std::string(kHerstellerWebadresse) + "/$l$/" + std::string(ALink);
         ersetzen(adresse, "$l$", Sprache, true);
-        return webAdresseOeffnen(adresse);
+        return openWebAddress(adresse);
     }
     SetFileAnchor(ALink);
     return core::Status::success();
@@ -190,7 +190,7 @@ void THyperlinkPerformer::ShellAusfuehren(const std::string& file)
         melden(THyperlinkError::heDateitypProblem);
 }
 
-core::Status THyperlinkPerformer::programmStarten(std::string_view rest)
+core::Status THyperlinkPerformer::startProgram(std::string_view rest)
 {
     std::string prog;
     std::string param;
@@ -199,14 +199,14 @@ core::Status THyperlinkPerformer::programmStarten(std::string_view rest)
     return m_starter(prog, programmArgumente(param), RootPfad);
 }
 
-core::Status THyperlinkPerformer::webAdresseOeffnen(const std::string& adresse)
+core::Status THyperlinkPerformer::openWebAddress(const std::string& adresse)
 {
     if (auto allowed = adresseErlaubt(adresse); !allowed)
         return allowed;
     return m_shell->openUrl(adresse);
 }
 
-std::string THyperlinkPerformer::linkDatei(std::string_view section, std::string_view key) const
+std::string THyperlinkPerformer::linkFile(std::string_view section, std::string_view key) const
 {
     return LinkInifile != nullptr ? LinkInifile->ReadString(section, key, "") : std::string();
 }
@@ -256,9 +256,9 @@ void THyperlinkPerformer::SetFileAnchor(std::string_view value)
         m_files.at(m_index) = teil;
     }
     const std::string konsolidiert = KonsolidierterDateiname(wert);
-    const std::size_t ordnerEnde = konsolidiert.rfind('/');
+    const std::size_t folderEnd = konsolidiert.rfind('/');
     m_paths.at(m_index) =
-        ordnerEnde == std::string::npos ? std::string() : konsolidiert.substr(0, ordnerEnde + 1);
+        folderEnd == std::string::npos ? std::string() : konsolidiert.substr(0, folderEnd + 1);
     if (OnFile)
         OnFile();
 }
@@ -274,13 +274,13 @@ std::vector<std::string> programmArgumente(std::string_view parameter)
 {
     std::vector<std::string> argumente;
     std::string current;
-    bool inAnfuehrung = false;
+    bool inQuotes = false;
     bool hatArgument = false;
     for (const char c : parameter) {
         if (c == '"') {
-            inAnfuehrung = !inAnfuehrung;
+            inQuotes = !inQuotes;
             hatArgument = true;
-        } else if (c == ' ' && !inAnfuehrung) {
+        } else if (c == ' ' && !inQuotes) {
             if (hatArgument)
                 argumente.push_back(std::move(current));
             current.clear();

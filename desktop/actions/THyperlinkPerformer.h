@@ -99,9 +99,9 @@ public:
     static std::string schema(std::string_view link);
 
 private:
-    core::Status programmStarten(std::string_view rest);
-    core::Status webAdresseOeffnen(const std::string& adresse);
-    std::string linkDatei(std::string_view section, std::string_view key) const;
+    core::Status startProgram(std::string_view rest);
+    core::Status openWebAddress(const std::string& adresse);
+    std::string linkFile(std::string_view section, std::string_view key) const;
 
     std::shared_ptr<IShellOpener> m_shell;
     ProgrammStarter m_starter;

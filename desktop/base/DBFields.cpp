@@ -9,7 +9,7 @@ namespace dataset = platform::dataset;
 
 namespace {
 
-QString feldText(const RecordModel& source, const std::string& field)
+QString fieldText(const RecordModel& source, const std::string& field)
 {
     const auto index = source.fieldIndex(field);
     if (source.currentRow() < 0 || !index)
@@ -20,7 +20,7 @@ QString feldText(const RecordModel& source, const std::string& field)
 void feldSchreiben(RecordModel& source, const std::string& field, const QString& text)
 {
     const auto index = source.fieldIndex(field);
-    if (source.currentRow() < 0 || !index || feldText(source, field) == text)
+    if (source.currentRow() < 0 || !index || fieldText(source, field) == text)
         return;
     (void)source.setValueText(source.currentRow(), *index,
                             text.isEmpty() ? dataset::Value{} : dataset::Value{utf8(text)});
@@ -43,7 +43,7 @@ void TDBMemo::anzeigen()
     if (m_source == nullptr)
         return;
     setEnabled(m_source->currentRow() >= 0);
-    const QString text = feldText(*m_source, m_field);
+    const QString text = fieldText(*m_source, m_field);
     if (toPlainText() != text)
         setPlainText(text);
 }
@@ -77,7 +77,7 @@ void TDBEdit::anzeigen()
 {
     if (m_source == nullptr)
         return;
-    const QString text = feldText(*m_source, m_field);
+    const QString text = fieldText(*m_source, m_field);
     if (this->text() != text)
         setText(text);
 }

@@ -15,7 +15,7 @@ MdiWindowSize::MdiWindowSize(QMdiArea& area, QMdiSubWindow& window, Rule rule)
     : QObject(&window),
       m_area(area),
       m_window(window),
-      m_regel(std::move(rule))
+      m_rule(std::move(rule))
 {
     if (area.isVisible())
         anpassen();
@@ -42,7 +42,7 @@ void MdiWindowSize::anpassen()
 {
     if (m_window.isMaximized() || m_window.isMinimized())
         return;
-    m_window.setGeometry(m_regel(m_area.size(), m_window.geometry()));
+    m_window.setGeometry(m_rule(m_area.size(), m_window.geometry()));
     m_gesetzt = m_window.geometry();
 }
 

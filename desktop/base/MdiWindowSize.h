@@ -30,7 +30,7 @@ private:
 
     QMdiArea& m_area;
     QMdiSubWindow& m_window;
-    Rule m_regel;
+    Rule m_rule;
     QRect m_gesetzt; // the geometry the rule gave last
 };
 

@@ -46,7 +46,7 @@ void RecordModel::reload()
         if (!m_positionen.empty())
             m_current = 0;
         if (vorher) {
-            const int zeile = zeileVonPosition(*vorher);
+            const int zeile = rowFromPosition(*vorher);
             if (zeile >= 0)
                 gehZu(zeile);
         }
@@ -55,7 +55,7 @@ void RecordModel::reload()
     emit recordChanged();
 }
 
-int RecordModel::zeileVonPosition(std::size_t position) const
+int RecordModel::rowFromPosition(std::size_t position) const
 {
     const auto it = std::find(m_positionen.begin(), m_positionen.end(), position);
     return it == m_positionen.end() ? -1 : static_cast<int>(it - m_positionen.begin());
@@ -152,7 +152,7 @@ RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
     }
     const std::size_t position = m_view->rowPosition();
     reload();
-    const int zeile = zeileVonPosition(position);
+    const int zeile = rowFromPosition(position);
     if (zeile >= 0)
         gehZu(zeile);
     return zeile >= 0 ? std::optional<int>(zeile) : std::nullopt;

@@ -77,7 +77,7 @@ signals:
 
 private:
     void melden(const platform::dataset::EditStatus& status);
-    int zeileVonPosition(std::size_t position) const;
+    int rowFromPosition(std::size_t position) const;
 
     platform::dataset::TableView* m_view = nullptr;
     std::vector<std::size_t> m_positionen;

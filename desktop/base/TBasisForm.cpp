@@ -86,7 +86,7 @@ CloseAction TBasisForm::closeAction() const
         return CloseAction::Freigeben;
     if (qobject_cast<QMdiSubWindow*>(m_window.parentWidget()) != nullptr)
         return CloseAction::Minimieren;
-    return CloseAction::Verstecken;
+    return CloseAction::Hide;
 }
 
 void TBasisForm::FormClose(QCloseEvent& event)
@@ -103,7 +103,7 @@ void TBasisForm::FormClose(QCloseEvent& event)
         m_window.parentWidget()->showMinimized();
         event.ignore();
         return;
-    case CloseAction::Verstecken:
+    case CloseAction::Hide:
         event.accept();
         return;
     }

@@ -33,7 +33,7 @@ class TStringGrid;
 using FormListe = std::vector<std::pair<std::string, TBasisForm*>>;
 
 // What closing a window does with it.
-enum class CloseAction { Freigeben, Minimieren, Verstecken };
+enum class CloseAction { Freigeben, Minimieren, Hide };
 
 // The behaviour every window of the desktop shares, mixed into the Qt window
 // class (QMainWindow, QDialog, ...) that derives from it: the zoom setting, row

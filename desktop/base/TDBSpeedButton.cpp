@@ -102,7 +102,7 @@ void TDBSpeedButton::anzeigen()
     setChecked(unten);
 }
 
-void TDBSpeedButton::geklickt(bool gedrueckt)
+void TDBSpeedButton::geklickt(bool pressed)
 {
     const int zeile = m_source != nullptr ? m_source->currentRow() : -1;
     const auto field = m_source != nullptr ? m_source->fieldIndex(DataField) : std::nullopt;
@@ -112,9 +112,9 @@ void TDBSpeedButton::geklickt(bool gedrueckt)
     }
     dataset::Value wert;
     if (m_source->view()->table().fields()[*field].type == dataset::FieldType::Boolean)
-        wert = gedrueckt;
+        wert = pressed;
     else
-        wert = utf8(entries(gedrueckt ? ValueChecked : ValueUnchecked).front());
+        wert = utf8(entries(pressed ? ValueChecked : ValueUnchecked).front());
     (void)m_source->setValueText(zeile, *field, std::move(wert));
     anzeigen();
 }

@@ -29,7 +29,7 @@ public:
     void anzeigen();
 
 private:
-    void geklickt(bool gedrueckt);
+    void geklickt(bool pressed);
 
     RecordModel* m_source = nullptr;
 };

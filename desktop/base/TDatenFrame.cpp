@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kTimerIntervall = 50;
 constexpr int kTicksBisFiltern = 10;
-const QColor kFehlerFarbe(0x80, 0x00, 0x00);
+const QColor kErrorColour(0x80, 0x00, 0x00);
 
 // The width of a new restriction column from the field's display width in characters.
 int startBreite(const dataset::Field& field)
@@ -96,7 +96,7 @@ TDatenFrame::TDatenFrame(QWidget* parent)
     gridPopupEinrichten();
     m_ui->SpaltenLabel->installEventFilter(this);
     beschraenkungenVerbinden();
-    seitenVerbinden();
+    connectPages();
     m_model->BeforeWriting = [](dataset::TableView& view) { buchungStempeln(view); };
 }
 
@@ -104,11 +104,11 @@ TDatenFrame::TDatenFrame(QWidget* parent)
 // the restriction grid one editable row high below its column titles.
 void TDatenFrame::beschraenkungZeileEinrichten()
 {
-    QLabel* fehlerLabel = m_ui->FilterFehlerLabel;
-    QPalette fehlerPalette = fehlerLabel->palette();
-    fehlerPalette.setColor(QPalette::WindowText, kFehlerFarbe);
-    fehlerLabel->setPalette(fehlerPalette);
-    fehlerLabel->hide();
+    QLabel* errorLabel = m_ui->FilterFehlerLabel;
+    QPalette fehlerPalette = errorLabel->palette();
+    fehlerPalette.setColor(QPalette::WindowText, kErrorColour);
+    errorLabel->setPalette(fehlerPalette);
+    errorLabel->hide();
     DatenAnzahlComboAnzeigen(false);
 
     QTableWidget* grid = m_ui->BeschraenkungGrid;
@@ -126,8 +126,8 @@ void TDatenFrame::datenGridEinrichten()
     gridPalette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
     grid->setPalette(gridPalette);
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) { spalteBetreten(index); });
-    connect(m_ui->FeldMemo, &QPlainTextEdit::textChanged, this, [this] { memoSchreiben(); });
+            [this](const QModelIndex& index) { enterColumn(index); });
+    connect(m_ui->FeldMemo, &QPlainTextEdit::textChanged, this, [this] { writeMemo(); });
 }
 
 // The grid's pop-up menu; its commands also answer their keys while the grid has the focus.
@@ -179,7 +179,7 @@ void TDatenFrame::beschraenkungenVerbinden()
 }
 
 // Leaving the data page reads the column choice, coming back applies it.
-void TDatenFrame::seitenVerbinden()
+void TDatenFrame::connectPages()
 {
     connect(m_ui->PageControl, &QTabWidget::currentChanged, this, [this](int page) {
         if (m_aufbau)
@@ -231,7 +231,7 @@ void TDatenFrame::Initialisieren(bool ABeschraenkungAnzeigen, bool AMemoAnzeigen
     m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->EinstellungenSheet),
                                      AEinstellungAnzeigen);
     setBeschraenkungAnzeigen(ABeschraenkungAnzeigen);
-    setMemoAnzeigen(AMemoAnzeigen);
+    setShowMemo(AMemoAnzeigen);
     m_ui->FeldKopierenItem->setVisible(m_ui->DatenGrid->selectionBehavior() !=
                                        QAbstractItemView::SelectRows);
     m_aufbau = false;
@@ -272,11 +272,11 @@ void TDatenFrame::Finalisieren()
     m_restrictions.clear();
 }
 
-TBeschraenkung& TDatenFrame::BeschraenkungHolen(const std::string& feldname)
+TBeschraenkung& TDatenFrame::BeschraenkungHolen(const std::string& fieldName)
 {
-    auto [it, neu] = m_restrictions.try_emplace(feldname);
+    auto [it, neu] = m_restrictions.try_emplace(fieldName);
     if (neu)
-        it->second.Feldname = feldname;
+        it->second.Feldname = fieldName;
     return it->second;
 }
 
@@ -290,12 +290,12 @@ void TDatenFrame::setBeschraenkungsspeicher(const std::string& section)
     NeuDarstellen(false);
 }
 
-std::vector<int> TDatenFrame::sichtbareSpalten() const
+std::vector<int> TDatenFrame::visibleColumns() const
 {
     std::vector<int> columns;
     const QHeaderView* header = m_ui->DatenGrid->horizontalHeader();
-    for (int visuell = 0; visuell < header->count(); ++visuell) {
-        const int field = header->logicalIndex(visuell);
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int field = header->logicalIndex(visual);
         if (!header->isSectionHidden(field))
             columns.push_back(field);
     }
@@ -314,7 +314,7 @@ void TDatenFrame::NeuDarstellen(bool AImmerFiltern)
     dataset::TableView* view = m_model->view();
     if (view != nullptr && m_showRestriction) {
         m_aufbau = true;
-        m_columns = sichtbareSpalten();
+        m_columns = visibleColumns();
         const auto& felder = view->table().fields();
         m_ui->BeschraenkungGrid->setColumnCount(static_cast<int>(m_columns.size()));
         for (std::size_t n = 0; n < m_columns.size(); ++n) {
@@ -402,12 +402,12 @@ void TDatenFrame::NeuFiltern()
     const auto& felder = view->table().fields();
     std::string condition;
     std::string verbinder;
-    std::string indexListe;
+    std::string indexList;
     std::optional<std::string> fehler;
     for (std::size_t n = 0; n < m_columns.size(); ++n) {
         const dataset::Field& field = felder[static_cast<std::size_t>(m_columns[n])];
         if (istSortierbar(field.type))
-            indexListe += (indexListe.empty() ? "" : ";") + field.name;
+            indexList += (indexList.empty() ? "" : ";") + field.name;
         if (!m_showRestriction)
             continue;
         const std::string& text = BeschraenkungHolen(field.name).Beschraenkung;
@@ -424,7 +424,7 @@ void TDatenFrame::NeuFiltern()
         verbinder = " and ";
     }
     BedingungErgaenzen(condition, verbinder);
-    (void)view->setIndexFieldNames(indexListe);
+    (void)view->setIndexFieldNames(indexList);
 
     core::DebugAusgabe("TDatenFrame.NeuFiltern: Filterung nicht auf Query.");
     if (!fehler) {
@@ -440,7 +440,7 @@ void TDatenFrame::NeuFiltern()
         m_ui->FilterFehlerLabel->hide();
         m_ui->BeschraenkungGrid->setPalette(m_ui->DatenGrid->palette());
     }
-    m_bedingung = condition;
+    m_condition = condition;
     m_model->reload();
     SpaltenauswahlAnwenden();
     m_ui->DatenGrid->setVisible(!view->isEmpty() || view->filter().empty());
@@ -451,7 +451,7 @@ void TDatenFrame::showError(const std::string& message)
     m_ui->FilterFehlerLabel->setText(qs(message));
     m_ui->FilterFehlerLabel->show();
     QPalette palette = m_ui->BeschraenkungGrid->palette();
-    palette.setColor(QPalette::Text, kFehlerFarbe);
+    palette.setColor(QPalette::Text, kErrorColour);
     m_ui->BeschraenkungGrid->setPalette(palette);
     for (int n = 0; n < m_ui->BeschraenkungGrid->columnCount(); ++n) {
         if (QLineEdit* zelle = RestrictionCell(n))
@@ -491,11 +491,11 @@ void TDatenFrame::SpaltenauswahlAnwenden()
         const auto field = m_model->fieldIndex(utf8(item->text()));
         if (!field)
             continue;
-        const int logisch = static_cast<int>(*field);
-        header->moveSection(header->visualIndex(logisch), i);
-        m_ui->DatenGrid->setColumnHidden(logisch, !item->isSelected());
+        const int logical = static_cast<int>(*field);
+        header->moveSection(header->visualIndex(logical), i);
+        m_ui->DatenGrid->setColumnHidden(logical, !item->isSelected());
     }
-    if (sichtbareSpalten() != m_columns) {
+    if (visibleColumns() != m_columns) {
         const bool aufbau = m_aufbau;
         m_aufbau = true;
         NeuDarstellen(false);
@@ -542,9 +542,9 @@ void TDatenFrame::setFieldsReadOnly(bool value)
                                                  QAbstractItemView::AnyKeyPressed);
 }
 
-void TDatenFrame::setMemoAnzeigen(bool value)
+void TDatenFrame::setShowMemo(bool value)
 {
-    m_memoAnzeigen = value;
+    m_showMemo = value;
     m_ui->MemofeldPanel->setVisible(value);
 }
 
@@ -554,7 +554,7 @@ void TDatenFrame::setBeschraenkungAnzeigen(bool value)
     m_ui->BeschraenkungPanel->setVisible(value);
 }
 
-void TDatenFrame::spalteBetreten(const QModelIndex& index)
+void TDatenFrame::enterColumn(const QModelIndex& index)
 {
     if (!index.isValid() || m_model->view() == nullptr)
         return;
@@ -562,7 +562,7 @@ void TDatenFrame::spalteBetreten(const QModelIndex& index)
     const auto field = static_cast<std::size_t>(index.column());
     const dataset::Field& definition = m_model->view()->table().fields()[field];
     const QString wert = m_model->data(index, Qt::EditRole).toString();
-    if (m_memoAnzeigen && (definition.type == dataset::FieldType::Memo ||
+    if (m_showMemo && (definition.type == dataset::FieldType::Memo ||
                            definition.type == dataset::FieldType::WideMemo)) {
         m_memoField = -1;
         m_ui->FeldLabel->setText(m_model->displayName(field));
@@ -573,7 +573,7 @@ void TDatenFrame::spalteBetreten(const QModelIndex& index)
         OnGridCellChange(utf8(m_model->displayName(field)), utf8(wert));
 }
 
-void TDatenFrame::memoSchreiben()
+void TDatenFrame::writeMemo()
 {
     const int zeile = m_model->currentRow();
     if (m_memoField < 0 || zeile < 0 || m_readOnly)

@@ -69,8 +69,8 @@ public:
 
     bool NurLesen() const { return m_readOnly; }
     void setFieldsReadOnly(bool value);
-    bool MemoAnzeigen() const { return m_memoAnzeigen; }
-    void setMemoAnzeigen(bool value);
+    bool MemoAnzeigen() const { return m_showMemo; }
+    void setShowMemo(bool value);
     bool BeschraenkungAnzeigen() const { return m_showRestriction; }
     void setBeschraenkungAnzeigen(bool value);
     const std::string& Beschraenkungsspeicher() const { return m_restrictionStore; }
@@ -81,12 +81,12 @@ public:
     std::function<void(const std::string& AFieldName, const std::string& AValue)> OnGridCellChange;
 
     // The restriction of a field, created on first use.
-    TBeschraenkung& BeschraenkungHolen(const std::string& feldname);
+    TBeschraenkung& BeschraenkungHolen(const std::string& fieldName);
     const std::map<std::string, TBeschraenkung>& Beschraenkungen() const { return m_restrictions; }
     // The cell editor of restriction column n; nullptr beyond the columns.
     QLineEdit* RestrictionCell(int n) const;
     // The condition applied last (empty when none or after a failure).
-    const std::string& Bedingung() const { return m_bedingung; }
+    const std::string& Bedingung() const { return m_condition; }
 
     // Column choice: marks the visible fields in the list, and applies the list.
     virtual void SpaltenauswahlLesen();
@@ -131,16 +131,16 @@ private:
     void datenGridEinrichten();
     void gridPopupEinrichten();
     void beschraenkungenVerbinden();
-    void seitenVerbinden();
+    void connectPages();
     void SpaltenInitialisieren();
     void onCellChanged(int n, const QString& text);
     void timerTick();
     void showError(const std::string& message);
-    void spalteBetreten(const QModelIndex& index);
-    void memoSchreiben();
-    std::vector<int> sichtbareSpalten() const;
+    void enterColumn(const QModelIndex& index);
+    void writeMemo();
+    std::vector<int> visibleColumns() const;
     QString zelleText(int zeile, int field) const;
-    int ausgewaehlteSpalte() const;
+    int chosenColumn() const;
 
     std::unique_ptr<Ui::TDatenFrame> m_ui;
     RecordModel* m_model = nullptr;
@@ -149,8 +149,8 @@ private:
     std::map<std::string, TBeschraenkung> m_restrictions;
     std::vector<int> m_columns; // the field of each restriction column
     std::string m_restrictionStore;
-    std::string m_bedingung;
-    bool m_memoAnzeigen = true;
+    std::string m_condition;
+    bool m_showMemo = true;
     bool m_showRestriction = true;
     bool m_readOnly = false;
     bool m_aufbau = false;

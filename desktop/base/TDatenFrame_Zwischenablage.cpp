@@ -36,7 +36,7 @@ QString zelle(const QString& text, bool withTextSeparator)
 }
 
 // The values of a clipboard line: split at TAB, each trimmed.
-QStringList zeilenWerte(const QString& zeile)
+QStringList rowValues(const QString& zeile)
 {
     QStringList values = zeile.trimmed().split(QLatin1Char('\t'));
     for (QString& value : values)
@@ -44,7 +44,7 @@ QStringList zeilenWerte(const QString& zeile)
     return values;
 }
 
-QStringList zwischenablageZeilen()
+QStringList clipboardRows()
 {
     QString text = QApplication::clipboard()->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -110,7 +110,7 @@ void TDatenFrame::CopyTable()
     }
 }
 
-int TDatenFrame::ausgewaehlteSpalte() const
+int TDatenFrame::chosenColumn() const
 {
     const int field = m_ui->DatenGrid->currentIndex().isValid()
                          ? m_ui->DatenGrid->currentIndex().column()
@@ -150,8 +150,8 @@ void TDatenFrame::ZeileSchreiben(const QString& zeile)
     const int record = m_model->currentRow();
     if (record < 0)
         return;
-    const QStringList values = zeilenWerte(zeile);
-    const std::size_t s = static_cast<std::size_t>(ausgewaehlteSpalte());
+    const QStringList values = rowValues(zeile);
+    const std::size_t s = static_cast<std::size_t>(chosenColumn());
     for (std::size_t k = 0; k < static_cast<std::size_t>(values.size()) && s + k < m_columns.size(); ++k) {
         const QString& value = values[static_cast<qsizetype>(k)];
         (void)m_model->setValueText(record, static_cast<std::size_t>(m_columns[s + k]),
@@ -161,20 +161,20 @@ void TDatenFrame::ZeileSchreiben(const QString& zeile)
 
 void TDatenFrame::ZwischenablageEinfuegen()
 {
-    const QStringList rows = zwischenablageZeilen();
+    const QStringList rows = clipboardRows();
     if (!rows.isEmpty())
         ZeileSchreiben(rows.front());
 }
 
 void TDatenFrame::CopyAndPaste(bool AFortsetzen)
 {
-    const QStringList rows = zwischenablageZeilen();
-    const std::size_t s = static_cast<std::size_t>(ausgewaehlteSpalte());
+    const QStringList rows = clipboardRows();
+    const std::size_t s = static_cast<std::size_t>(chosenColumn());
     for (int i = AFortsetzen ? Startzeile : 0; i < rows.size(); ++i) {
         const int record = m_model->currentRow();
         if (record < 0)
             return;
-        const QStringList values = zeilenWerte(rows[i]);
+        const QStringList values = rowValues(rows[i]);
         bool gleich = true;
         for (std::size_t k = s; k < m_columns.size(); ++k) {
             const QString value = k - s < static_cast<std::size_t>(values.size())

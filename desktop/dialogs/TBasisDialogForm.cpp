@@ -56,11 +56,11 @@ QString phrase(int number, const char* fallback)
 // The message area's frame and, for a message type with a font colour of its own, the colour of
 // its texts: the frame's style sheet takes the texts in the area out of the window's palette, so
 // the colour goes into the style sheet too.
-QString dialogShapeStil(const char* textFarbe)
+QString dialogShapeStil(const char* textColour)
 {
     QString stil = QStringLiteral("#DialogShape { border: 4px solid palette(highlight); }");
-    if (*textFarbe)
-        stil += QStringLiteral(" #DialogShape QLabel { color: %1; }").arg(QLatin1String(textFarbe));
+    if (*textColour)
+        stil += QStringLiteral(" #DialogShape QLabel { color: %1; }").arg(QLatin1String(textColour));
     return stil;
 }
 

@@ -30,7 +30,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kHilfeKontext = 260;
+constexpr int kHelpContext = 260;
 constexpr int kPhraseTitel = 156;
 constexpr int kPhraseDrucke = 53;
 constexpr int kPhraseExemplare = 90;
@@ -121,9 +121,9 @@ TDruckenForm::TDruckenForm(PrintFormServices services, QWidget* parent)
         m_services.pictures = m_pictures.get();
     }
     m_ui->setupUi(this);
-    setProperty("helpContext", kHilfeKontext);
-    listenEinrichten();
-    knoepfeVerbinden();
+    setProperty("helpContext", kHelpContext);
+    setUpLists();
+    connectButtons();
     TBasisForm::FormCreate();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -150,10 +150,10 @@ TDruckenForm::TDruckenForm(PrintFormServices services, QWidget* parent)
 TDruckenForm::~TDruckenForm() = default;
 
 // The three lists, their labels and select-all buttons, by list.
-void TDruckenForm::listenEinrichten()
+void TDruckenForm::setUpLists()
 {
     m_lists = {m_ui->verfuegbarListe, m_ui->gewaehltListe, m_ui->bearbeitetListe};
-    m_listenLabel = {m_ui->verfuegbarLabel, m_ui->gewaehltLabel, m_ui->bearbeitetLabel};
+    m_listsLabel = {m_ui->verfuegbarLabel, m_ui->gewaehltLabel, m_ui->bearbeitetLabel};
     m_allButtons = {m_ui->VerfuegbarButton, m_ui->GewaehltButton, m_ui->BearbeitetButton};
     for (Liste l : {Liste::Verfuegbar, Liste::Gewaehlt, Liste::Bearbeitet}) {
         m_lists[index(l)]->zuordnen(*this, l);
@@ -164,7 +164,7 @@ void TDruckenForm::listenEinrichten()
     }
 }
 
-void TDruckenForm::knoepfeVerbinden()
+void TDruckenForm::connectButtons()
 {
     connect(m_ui->VerfuegbarWaehlenButton, &QPushButton::clicked, this,
             [this] { Move(Liste::Verfuegbar, Liste::Gewaehlt); });
@@ -249,7 +249,7 @@ void TDruckenForm::FormActivate()
     m_ui->ArtBox->setMaxVisibleItems(m_ui->ArtBox->count());
 
     // The outputs: each printer of the print service, then the PDF files.
-    const bool pdf = m_ui->DruckerCombo->count() > 0 && pdfGewaehlt();
+    const bool pdf = m_ui->DruckerCombo->count() > 0 && pdfChosen();
     const int vorher = m_ui->DruckerCombo->currentIndex();
     m_ui->DruckerCombo->clear();
     m_printerNames.clear();
@@ -275,7 +275,7 @@ void TDruckenForm::FormActivate()
     }
 
     for (std::size_t i = 0; i < 3; ++i) {
-        m_listenLabel[i]->setText(qs(screenPhraseUtf8(kPhraseListen[i]) + ":"));
+        m_listsLabel[i]->setText(qs(screenPhraseUtf8(kPhraseListen[i]) + ":"));
         m_allButtons[i]->setText(qs(screenPhraseUtf8(kPhraseAlle[i])));
     }
     m_ui->NeuButton->setText(qs(screenPhraseUtf8(kPhraseNeu)));
@@ -291,7 +291,7 @@ void TDruckenForm::ArtWaehlen(core::TAusgabeArt AAusgabeArt)
     fillLists();
 }
 
-bool TDruckenForm::pdfGewaehlt() const
+bool TDruckenForm::pdfChosen() const
 {
     return m_ui->DruckerCombo->currentIndex() == m_ui->DruckerCombo->count() - 1;
 }
@@ -356,7 +356,7 @@ void TDruckenForm::closeEvent(QCloseEvent* event)
 {
     // The window stays until the run has returned; it closes once the run has stopped.
     if (IsRunning()) {
-        m_schliessenNachLauf = true;
+        m_closeAfterRun = true;
         m_run->Abbrechen();
         event->ignore();
         return;
@@ -372,12 +372,12 @@ void TDruckenForm::StartButtonClick()
     core::IniSettings* ini = settings();
     std::unique_ptr<batch::IBatchOutput> output;
     std::filesystem::path folder;
-    const bool pdf = pdfGewaehlt();
+    const bool pdf = pdfChosen();
     if (pdf) {
         const std::string start = ini != nullptr ? saveFolder(*ini) : std::string();
         std::optional<std::filesystem::path> selected;
-        if (m_services.ordnerWaehlen) {
-            selected = m_services.ordnerWaehlen(start);
+        if (m_services.chooseFolder) {
+            selected = m_services.chooseFolder(start);
         } else {
             const QString pfad = QFileDialog::getExistingDirectory(this, windowTitle(), qs(start));
             if (!pfad.isEmpty())
@@ -433,7 +433,7 @@ void TDruckenForm::StartButtonClick()
     updateButtons();
 
     if (pdf && !result.abgebrochen) {
-        const auto oeffnen = m_services.ordnerOeffnen ? m_services.ordnerOeffnen
+        const auto oeffnen = m_services.openFolder ? m_services.openFolder
                                                      : std::function(batch::OpenFolder);
         // The files are written: a folder that cannot be shown (no file manager) is a note.
         if (auto status = oeffnen(folder); !status) {
@@ -449,9 +449,9 @@ void TDruckenForm::StartButtonClick()
         for (const std::string& zeile : m_messages)
             text += zeile + "\r\n";
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), kHilfeKontext);
+                                       core::buttons({core::TMsgDlgBtn::mbOK}), kHelpContext);
     }
-    if (m_schliessenNachLauf)
+    if (m_closeAfterRun)
         close();
 }
 

@@ -46,9 +46,9 @@ struct PrintFormServices {
     layout::PdfJobOptions pdfOptionen;      // of the PDF files written
     // Asks for the folder of the PDF files, starting at the given one; nothing when the user
     // cancelled. Unset: Qt's folder dialog.
-    std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> ordnerWaehlen;
+    std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> chooseFolder;
     // Shows the folder once the files are written. Unset: the desktop's file manager.
-    std::function<core::Status(const std::filesystem::path&)> ordnerOeffnen;
+    std::function<core::Status(const std::filesystem::path&)> openFolder;
 };
 
 class DruckListe;
@@ -98,12 +98,12 @@ protected:
 
 private:
     friend class DruckListe;
-    void listenEinrichten();
-    void knoepfeVerbinden();
+    void setUpLists();
+    void connectButtons();
     void fillLists();
     void showLists();
     void updateButtons();
-    bool pdfGewaehlt() const;
+    bool pdfChosen() const;
     core::IniSettings* settings() const;
 
     PrintFormServices m_services;
@@ -113,12 +113,12 @@ private:
     std::string m_loadError;
     std::vector<std::string> m_printerNames; // the printers of DruckerCombo, in its order
     batch::BatchRun* m_run = nullptr;      // the run in progress
-    bool m_schliessenNachLauf = false;
+    bool m_closeAfterRun = false;
     std::vector<std::string> m_messages;
 
     std::unique_ptr<Ui::TDruckenForm> m_ui;
     std::array<DruckListe*, 3> m_lists{};
-    std::array<QLabel*, 3> m_listenLabel{};
+    std::array<QLabel*, 3> m_listsLabel{};
     std::array<QPushButton*, 3> m_allButtons{};
 };
 

@@ -39,11 +39,11 @@ TMitteilungsdialog::TMitteilungsdialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Mitteilungsdialog"));
     setMinimumSize(kMinWidth, kMinHeight);
 
-    auto* inhaltWidget = new QWidget(DialogShape());
-    m_ui->setupUi(inhaltWidget);
-    content()->addWidget(inhaltWidget);
+    auto* contentWidget = new QWidget(DialogShape());
+    m_ui->setupUi(contentWidget);
+    content()->addWidget(contentWidget);
     connect(m_ui->CopyButton, &QToolButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(kopierText()); });
+            [this] { QApplication::clipboard()->setText(copyText()); });
 
     // During a progress display Cancel ends the operation instead of a modal answer.
     disconnect(AbbruchButton(), &QPushButton::clicked, this, nullptr);
@@ -87,20 +87,20 @@ void TMitteilungsdialog::setMessage(const QString& value)
     m_ui->NachrichtPaintbox->setText(value);
     // The paint box's share of the minimum window: the frame less the copy
     // button row, the bar and the margins.
-    const int boxBreite = kMinWidth - 100 - 32;
+    const int boxWidth = kMinWidth - 100 - 32;
     const int boxHoehe = kMinHeight - 63 - 28;
     const QRect needed = QFontMetrics(m_ui->NachrichtPaintbox->font())
-                             .boundingRect(QRect(0, 0, boxBreite, 0), Qt::TextWordWrap, value);
+                             .boundingRect(QRect(0, 0, boxWidth, 0), Qt::TextWordWrap, value);
     int breite = kMinWidth;
     int hoehe = kMinHeight;
-    if (needed.width() > boxBreite)
-        breite += needed.width() - boxBreite;
+    if (needed.width() > boxWidth)
+        breite += needed.width() - boxWidth;
     if (needed.height() > boxHoehe)
         hoehe += needed.height() - boxHoehe;
     resize(breite, hoehe);
 }
 
-void TMitteilungsdialog::FortschrittStarten(const QString& text, int maximum)
+void TMitteilungsdialog::StartProgress(const QString& text, int maximum)
 {
     m_progress = true;
     m_abgebrochen = false;
@@ -124,7 +124,7 @@ void TMitteilungsdialog::FortschrittBeenden()
     hide();
 }
 
-QString TMitteilungsdialog::kopierText() const
+QString TMitteilungsdialog::copyText() const
 {
     QString text = windowTitle() + QStringLiteral("\r\n") + m_nachricht;
     core::ILogging* logging = core::Logging().get();

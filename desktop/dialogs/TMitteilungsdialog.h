@@ -34,14 +34,14 @@ public:
 
     // Progress display: shows the text and a bar of `maximum` steps without
     // waiting; Cancel then ends the display and sets Cancelled().
-    void FortschrittStarten(const QString& text, int maximum);
+    void StartProgress(const QString& text, int maximum);
     void FortschrittSetzen(int position);
     void FortschrittBeenden();
     bool Cancelled() const { return m_abgebrochen; }
 
     // Caption, message and the logging's job fields, as the copy button puts
     // them on the clipboard.
-    QString kopierText() const;
+    QString copyText() const;
     QProgressBar* ProgressBar() const;
 
 protected:

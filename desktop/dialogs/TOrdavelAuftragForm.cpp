@@ -45,9 +45,9 @@ TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelOrderServices services, QWidget*
     m_ui->AuftragAbrufenButton->hide();
 
     connect(m_ui->AuftragsnummerEdit, &QLineEdit::textChanged, this,
-            &TOrdavelAuftragForm::nummerGeaendert);
+            &TOrdavelAuftragForm::numberChanged);
     connect(m_ui->AuftragAbrufenButton, &QPushButton::clicked, this,
-            &TOrdavelAuftragForm::AuftragAbrufen);
+            &TOrdavelAuftragForm::FetchOrder);
     connect(m_ui->LocalesEdit, &QLineEdit::textChanged, this,
             &TOrdavelAuftragForm::localesUebernehmen);
 
@@ -90,9 +90,9 @@ QList<CollapsiblePanel*> TOrdavelAuftragForm::Panels() const
 
 // A changed number offers the fetch and takes away the lines of the previous order; the fetch
 // trimming the number is no change of the user's.
-void TOrdavelAuftragForm::nummerGeaendert()
+void TOrdavelAuftragForm::numberChanged()
 {
-    if (m_abrufLaeuft)
+    if (m_fetchRunning)
         return;
     m_ui->AuftragAbrufenButton->setVisible(!m_ui->AuftragsnummerEdit->text().trimmed().isEmpty());
     removeRows();
@@ -109,16 +109,16 @@ void TOrdavelAuftragForm::removeRows()
     m_ui->KundenreferenzLabel->hide();
     m_ui->HinweisLabel->hide();
     m_ui->HinweisLabel->clear();
-    m_kundenreferenz.clear();
+    m_customerReference.clear();
 }
 
-void TOrdavelAuftragForm::AuftragAbrufen()
+void TOrdavelAuftragForm::FetchOrder()
 {
-    m_abrufLaeuft = true;
+    m_fetchRunning = true;
     removeRows();
     m_ui->AuftragAbrufenButton->hide();
     m_ui->AuftragsnummerEdit->setText(m_ui->AuftragsnummerEdit->text().trimmed());
-    m_abrufLaeuft = false;
+    m_fetchRunning = false;
 
     online::TServiceOrdavelModule& ordavel = m_services.ordavel != nullptr
                                                  ? *m_services.ordavel
@@ -144,7 +144,7 @@ void TOrdavelAuftragForm::AuftragAbrufen()
     }
     // All lines of an order carry the same locales and reference.
     m_ui->LocalesEdit->setText(qs(rows.back().Locales));
-    m_kundenreferenz = rows.back().Kundenreferenz;
+    m_customerReference = rows.back().Kundenreferenz;
     m_ui->LocaleLabel->show();
     m_ui->LocalesEdit->show();
     m_ui->KundenreferenzLabel->show();
@@ -158,7 +158,7 @@ void TOrdavelAuftragForm::AuftragAbrufen()
 void TOrdavelAuftragForm::FormActivate()
 {
     m_ui->KundenreferenzLabel->setText(screenPhrase(kPhraseKundenreferenz, "Kundenreferenz") +
-                                       qs(m_kundenreferenz));
+                                       qs(m_customerReference));
 }
 
 void TOrdavelAuftragForm::localesUebernehmen()
@@ -175,8 +175,8 @@ void TOrdavelAuftragForm::EtikettZeigen(TOrdavelAuftragFrame& frame)
         message(kKeinLocale);
         return;
     }
-    core::Status status = m_services.etikettZeigen
-                              ? m_services.etikettZeigen(order)
+    core::Status status = m_services.showLabel
+                              ? m_services.showLabel(order)
                               : core::Status(core::Error{"no label preview is connected"});
     if (!status)
         message(std::string(kKeinMaterial) + "\n" + status.error());
@@ -199,7 +199,7 @@ void TOrdavelAuftragForm::keyPressEvent(QKeyEvent* event)
     FormKeyDown(*event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!m_ui->AuftragAbrufenButton->isHidden() && m_ui->AuftragAbrufenButton->isEnabled())
-            AuftragAbrufen();
+            FetchOrder();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -34,7 +34,7 @@ struct OrdavelOrderServices {
     online::TServiceOrdavelModule* ordavel = nullptr;
     // Makes the line's material in its first locale the current product, writes the order's
     // label fields into it and opens the label preview; the error says why no label opened.
-    std::function<core::Status(const LabelOrder&)> etikettZeigen;
+    std::function<core::Status(const LabelOrder&)> showLabel;
 };
 
 // The ERP order window: the user types a sales order number, fetches the order and prints a
@@ -48,7 +48,7 @@ public:
     ~TOrdavelAuftragForm() override;
 
     // Fetches the order of the number edit and shows one panel per order line.
-    void AuftragAbrufen();
+    void FetchOrder();
     // Says the label of a frame's line is wanted: loads the material and opens its label.
     void EtikettZeigen(TOrdavelAuftragFrame& frame);
     void FormActivate() override;
@@ -69,15 +69,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void nummerGeaendert();
+    void numberChanged();
     void removeRows();
     void localesUebernehmen();
     void message(const std::string& text);
 
     OrdavelOrderServices m_services;
     QList<TOrdavelAuftragFrame*> m_etikettFrames;
-    std::string m_kundenreferenz;
-    bool m_abrufLaeuft = false;
+    std::string m_customerReference;
+    bool m_fetchRunning = false;
     std::unique_ptr<Ui::TOrdavelAuftragForm> m_ui;
 };
 

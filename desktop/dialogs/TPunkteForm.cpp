@@ -38,10 +38,10 @@ constexpr int kPhraseHinweis = 51;       // "Double-click to select a substance"
 constexpr int kPhraseSumme = 1215;       // "Total"
 constexpr int kPhraseNichtGespeichert =
     1227; // "The calculation (%s rows) is not saved. Close ...?"
-constexpr int kSpalten = 5;
+constexpr int kColumns = 5;
 
 // Numbers in the screen language's conventions, as the printed list shows them.
-core::TDatenKonverter zahlenformat()
+core::TDatenKonverter numberFormat()
 {
     core::TDatenKonverter konverter;
     konverter.TrennerSetzen(core::LocaleRes().get());
@@ -50,7 +50,7 @@ core::TDatenKonverter zahlenformat()
 
 // A typed quantity as the screen locale writes it, in the unit of the row's product; nothing
 // for a text that is no such quantity.
-std::optional<double> getippteMenge(const std::string& text, const documents::TPunkteRecord& row)
+std::optional<double> typedQuantity(const std::string& text, const documents::TPunkteRecord& row)
 {
     const auto katalog = core::LocaleRes().get();
     const auto angabe = documents::mengeLesen(
@@ -120,9 +120,9 @@ void TPunkteForm::gitterEinrichten()
 {
     PointsGrid* grid = m_ui->PunkteGrid;
     grid->setRowCount(1);
-    grid->setColumnCount(kSpalten);
+    grid->setColumnCount(kColumns);
     grid->setItemDelegate(new MengenDelegate(
-        [this](int row, const QString& text) { mengeGetippt(row, text); }, grid));
+        [this](int row, const QString& text) { quantityTyped(row, text); }, grid));
     grid->installEventFilter(this);
     connect(m_ui->ListePunkteButton, &QToolButton::clicked, this,
             &TPunkteForm::ListePunkteButtonClick);
@@ -201,10 +201,10 @@ void TPunkteForm::showEvent(QShowEvent* event)
 void TPunkteForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    spaltenBreiten();
+    columnWidths();
 }
 
-void TPunkteForm::spaltenBreiten()
+void TPunkteForm::columnWidths()
 {
     m_ui->PunkteGrid->setColumnWidth(IdColumn, 70);
     m_ui->PunkteGrid->setColumnWidth(NameColumn, std::max(50, m_ui->PunkteGrid->width() - 230));
@@ -212,7 +212,7 @@ void TPunkteForm::spaltenBreiten()
         m_ui->PunkteGrid->setColumnWidth(spalte, 50);
 }
 
-QColor TPunkteForm::SummeFarbe() const
+QColor TPunkteForm::TotalColour() const
 {
     return m_ui->SummeLabel->palette().color(QPalette::WindowText);
 }
@@ -221,7 +221,7 @@ void TPunkteForm::SummenAnzeigen()
 {
     if (const core::Status status = MyPunkte->SummenAktualisieren(); !status)
         core::logEntry(core::TMessageId::msgWarningGeneral, status.error());
-    const core::TDatenKonverter konverter = zahlenformat();
+    const core::TDatenKonverter konverter = numberFormat();
     const bool vorher = m_fill;
     m_fill = true;
     for (std::size_t i = 0; i < MyPunkte->PunkteListe.size(); ++i) {
@@ -241,11 +241,11 @@ void TPunkteForm::SummenAnzeigen()
              urteil, MyPunkte->Summe(), MyPunkte->Vorschrift(), konverter, core::LocaleRes().get()))
         saetze += (saetze.empty() ? "" : "\n") + satz;
     m_ui->UrteilLabel->setText(qs(saetze));
-    QPalette farben = m_ui->SummeLabel->palette();
-    farben.setColor(QPalette::WindowText,
+    QPalette colours = m_ui->SummeLabel->palette();
+    colours.setColor(QPalette::WindowText,
                     documents::exempt(urteil.verdict) ? QColor(Qt::darkGreen) : QColor(Qt::red));
-    m_ui->UrteilLabel->setPalette(farben);
-    m_ui->SummeLabel->setPalette(farben);
+    m_ui->UrteilLabel->setPalette(colours);
+    m_ui->SummeLabel->setPalette(colours);
 }
 
 void TPunkteForm::GitterFuellen()
@@ -254,10 +254,10 @@ void TPunkteForm::GitterFuellen()
     const auto& list = MyPunkte->PunkteListe;
     m_ui->PunkteGrid->setRowCount(static_cast<int>(list.size()) + 1);
     const char trenner = listDecimalSeparator();
-    const core::TDatenKonverter konverter = zahlenformat();
+    const core::TDatenKonverter konverter = numberFormat();
     for (int row = 0; row < m_ui->PunkteGrid->rowCount(); ++row) {
         const bool input = row == static_cast<int>(list.size());
-        for (int spalte = 0; spalte < kSpalten; ++spalte) {
+        for (int spalte = 0; spalte < kColumns; ++spalte) {
             auto* zelle = new QTableWidgetItem;
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (spalte <= NameColumn || (spalte == QuantityColumn && !input))
@@ -349,7 +349,7 @@ void TPunkteForm::MengeUebernehmen(int ARow, const QString& text)
     const std::string getippt = utf8(text.trimmed());
     double quantity = 0;
     if (!getippt.empty()) {
-        const auto gelesen = getippteMenge(getippt, MyPunkte->PunkteListe[row]);
+        const auto gelesen = typedQuantity(getippt, MyPunkte->PunkteListe[row]);
         if (gelesen)
             quantity = *gelesen;
     }
@@ -367,12 +367,12 @@ void TPunkteForm::MengeUebernehmen(int ARow, const QString& text)
 
 // While a quantity is typed the total follows every keystroke that forms a valid quantity;
 // the typed text itself is judged when the cell is left.
-void TPunkteForm::mengeGetippt(int row, const QString& text)
+void TPunkteForm::quantityTyped(int row, const QString& text)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= MyPunkte->PunkteListe.size())
         return;
     const auto quantity =
-        getippteMenge(utf8(text.trimmed()), MyPunkte->PunkteListe[static_cast<std::size_t>(row)]);
+        typedQuantity(utf8(text.trimmed()), MyPunkte->PunkteListe[static_cast<std::size_t>(row)]);
     if (quantity && MyPunkte->MengeSetzen(static_cast<std::size_t>(row), *quantity))
         SummenAnzeigen();
 }

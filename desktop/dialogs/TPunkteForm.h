@@ -68,7 +68,7 @@ public:
     QLabel* UrteilLabel() const;
     QLabel* MethodeLabel() const;
     QToolButton* ListePunkteButton() const;
-    QColor SummeFarbe() const;
+    QColor TotalColour() const;
 
     // Looks up the text of a cell of column 0 (id) or 1 (name) and puts the product found
     // into that grid row; the input row appends.
@@ -91,12 +91,12 @@ protected:
 
 private:
     void gitterEinrichten();
-    void spaltenBreiten();
+    void columnWidths();
     void SummenAnzeigen();
     void GitterFuellen();
     void ZeileEinfuegen(int ARow, const std::optional<documents::TPunkteRecord>& zeile);
     void onCellChanged(int row, int column);
-    void mengeGetippt(int row, const QString& text);
+    void quantityTyped(int row, const QString& text);
     void melden(const std::string& text, bool warning) const;
 
     PointsFormServices m_services;

@@ -43,7 +43,7 @@ TWebAnmeldungForm::TWebAnmeldungForm(WebLoginServices services, QWidget* parent)
     tag(m_ui->TaviroRadio, 0);
     tag(m_ui->DataRadio, 1);
     tag(m_ui->DirektloginRadio, 2);
-    const auto direkt = [this] { auswaehlen(2); };
+    const auto direkt = [this] { choose(2); };
     connect(m_ui->LoginEdit, &QLineEdit::textEdited, this, direkt);
     connect(m_ui->PasswortEdit, &QLineEdit::textEdited, this, direkt);
     connect(m_ui->StartButton, &QPushButton::clicked, this, &TWebAnmeldungForm::Start);
@@ -61,7 +61,7 @@ const std::string& TWebAnmeldungForm::SessionId() const
     return m_portal->SessionId();
 }
 
-void TWebAnmeldungForm::auswaehlen(int selection)
+void TWebAnmeldungForm::choose(int selection)
 {
     m_selection = selection;
     m_ui->TaviroRadio->setChecked(selection == 0);
@@ -80,12 +80,12 @@ void TWebAnmeldungForm::setModus(TModus modus)
         m_ui->TaviroRadio->setAutoExclusive(false);
         m_ui->DataRadio->setAutoExclusive(false);
         m_ui->DirektloginRadio->setAutoExclusive(false);
-        auswaehlen(core::readInteger(m_services.settings, setting::OnlineMode));
+        choose(core::readInteger(m_services.settings, setting::OnlineMode));
         m_ui->TaviroRadio->setAutoExclusive(true);
         m_ui->DataRadio->setAutoExclusive(true);
         m_ui->DirektloginRadio->setAutoExclusive(true);
     } else {
-        auswaehlen(2);
+        choose(2);
     }
     setHelpContext(alle ? kHilfeAlle : kHilfeDirekt);
     Aktivieren();

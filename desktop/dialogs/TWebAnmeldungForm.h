@@ -64,7 +64,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void auswaehlen(int selection);
+    void choose(int selection);
     void direktAnmelden(const std::string& company);
     void melden(const std::string& text);
 

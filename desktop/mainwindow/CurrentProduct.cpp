@@ -6,9 +6,9 @@ namespace desktop {
 
 core::Status CurrentProduct::SetDelivery(const std::filesystem::path& folder)
 {
-    m_anschriften.TabelleSetzen(folder);
+    m_addresses.TabelleSetzen(folder);
     m_masterData.TabellenSetzen(folder);
-    const std::string error = m_address.LiesAnschrift(m_anschriften, {});
+    const std::string error = m_address.LiesAnschrift(m_addresses, {});
     if (error.empty())
         return core::Status::success();
     m_address = productdata::TAnschriftDatensatz();

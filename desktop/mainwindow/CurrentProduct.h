@@ -43,7 +43,7 @@ public:
 
 private:
     productdata::TStammdatenKundenModule m_masterData;
-    productdata::TAnschriftenKundenModule m_anschriften;
+    productdata::TAnschriftenKundenModule m_addresses;
     productdata::TAnschriftDatensatz m_address;
     productdata::KundenDatensatzCache m_cache;
     layout::ProduktLaderAusCache m_loader{m_cache, m_masterData};

@@ -21,7 +21,7 @@ public:
     virtual void KundenDatensatzGeladen(const SelectedProduct* produkt) = 0;
     // Whether the start page takes the whole MDI area (the ribbon window's narrow display
     // panel) instead of its left half.
-    virtual bool startseiteFuelltBereich() const { return false; }
+    virtual bool startPageFillsArea() const { return false; }
 };
 
 } // namespace desktop

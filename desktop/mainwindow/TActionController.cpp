@@ -24,7 +24,7 @@ core::ServiceSlot<IScript>& Script()
     return slot;
 }
 
-std::string unbekannterSkriptbefehl(std::string_view protokoll)
+std::string unknownScriptCommand(std::string_view protokoll)
 {
     return "<p>Unbekannter Skriptbefehl \"" + platform::escapeMarkup(protokoll) + "\"!</p>";
 }
@@ -38,13 +38,13 @@ TActionController::TActionController(std::shared_ptr<IShellOpener> shell, QObjec
 
 TActionController::~TActionController() = default;
 
-QAction* TActionController::actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss)
+QAction* TActionController::actionAnlegen(const DesktopAction& design, bool waitsForConnection)
 {
     auto* action = new QAction(qs(design.designCaption), this);
     action->setObjectName(qs(design.name));
     if (!design.shortcut.empty())
         action->setShortcut(QKeySequence(qs(design.shortcut)));
-    action->setEnabled(!wartetAufAnschluss);
+    action->setEnabled(!waitsForConnection);
     m_actions.emplace(std::string(design.name), action);
     return action;
 }
@@ -62,18 +62,18 @@ bool TActionController::connectAction(std::string_view name, std::function<void(
         return false;
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     action->setEnabled(true);
-    m_angeschlossen.emplace(name);
+    m_connected.emplace(name);
     return true;
 }
 
 bool TActionController::isConnected(std::string_view name) const
 {
-    return m_angeschlossen.find(name) != m_angeschlossen.end();
+    return m_connected.find(name) != m_connected.end();
 }
 
 // Qt disables a hidden action, shortcut included, so the actions themselves stay visible and
 // the menus show a hidden action through a stand-in instead.
-bool TActionController::imMenuSichtbar(std::string_view name) const
+bool TActionController::visibleInMenu(std::string_view name) const
 {
     const DesktopAction* design = findDesktopAction(name);
     if (design == nullptr)
@@ -92,7 +92,7 @@ bool TActionController::imMenuSichtbar(std::string_view name) const
 void TActionController::setMainForm(QMainWindow* form)
 {
     m_mainForm = form;
-    m_hauptfenster = dynamic_cast<IMainWindow*>(form);
+    m_mainWindow = dynamic_cast<IMainWindow*>(form);
 }
 
 QWidget* TActionController::FormularAnzeigen(const std::function<QWidget*()>& create,
@@ -128,7 +128,7 @@ TActionController::AusgabeformularAnzeigenOhne(const TOptionenFormClass& AOption
     // the product already; any other sheet takes the current one.
     if (auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(dokument->get())) {
         if (!blatt->KundenDatensatz())
-            blatt->SetDatenAnschrift(aktuellerDatensatz(), aktuelleAnschrift());
+            blatt->SetDatenAnschrift(currentRecord(), currentAddress());
     } else if (core::LocaleRes()) {
         (*dokument)->SetDruckLand(core::LocaleRes()->GetLocale());
     }
@@ -171,7 +171,7 @@ std::string TActionController::DebugHtml(const std::string& AMessageText)
     return bericht(AMessageText, m_parameter, m_error).html;
 }
 
-core::Result<std::string> TActionController::DebugBericht(const std::string& AMessageText)
+core::Result<std::string> TActionController::DebugReport(const std::string& AMessageText)
 {
     DiagnosticsReport report = bericht(AMessageText, m_parameter, m_error);
     if (!report.abbruchGrund.empty())
@@ -187,7 +187,7 @@ core::Result<std::string> TActionController::BefehlAusfuehren(const std::string&
         return DebugHtml(text);
     if (protokoll == "edit:" || protokoll == "load:")
         return std::string();
-    return unbekannterSkriptbefehl(protokoll);
+    return unknownScriptCommand(protokoll);
 }
 
 core::Result<std::string> TActionController::SkriptAusfuehren(const std::vector<std::string>& tsl)

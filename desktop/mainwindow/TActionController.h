@@ -54,7 +54,7 @@ public:
     void DoIdle() override {}
     std::string DebugHtml(const std::string& AMessageText) override;
     // The report of those sections; an error when a section failed and ended it early.
-    virtual core::Result<std::string> DebugBericht(const std::string& AMessageText);
+    virtual core::Result<std::string> DebugReport(const std::string& AMessageText);
     core::Result<std::string> BefehlAusfuehren(const std::string& protokoll,
                                                const std::string& text,
                                                const std::string& todo) override;
@@ -74,12 +74,12 @@ public:
     bool isConnected(std::string_view name) const;
     // Whether the action shows in menus and tool bars. An action designed hidden stays
     // enabled, so that its shortcut, its text command and the ribbon still run it.
-    bool imMenuSichtbar(std::string_view name) const;
+    bool visibleInMenu(std::string_view name) const;
 
     // The window the controller serves; may be none (tests, headless use).
     void setMainForm(QMainWindow* form);
     QMainWindow* MainForm() const { return m_mainForm; }
-    IMainWindow* mainWindow() const { return m_hauptfenster; }
+    IMainWindow* mainWindow() const { return m_mainWindow; }
 
     // Brings `form` to the front when it is open; otherwise creates a window with
     // `create` and keeps it in `form`. Shows the wait cursor while it runs.
@@ -117,12 +117,12 @@ public:
 
 protected:
     // Creates the action from its design; disabled until connectAction when
-    // `wartetAufAnschluss` is set.
-    QAction* actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss);
+    // `waitsForConnection` is set.
+    QAction* actionAnlegen(const DesktopAction& design, bool waitsForConnection);
     IShellOpener& shell() const { return *m_shell; }
     // The product record and address a new sheet document is handed; none in the base.
-    virtual layout::TOutputInstructionsBlatt::Datensatz aktuellerDatensatz() const { return {}; }
-    virtual const productdata::TAnschriftDatensatz* aktuelleAnschrift() const { return nullptr; }
+    virtual layout::TOutputInstructionsBlatt::Datensatz currentRecord() const { return {}; }
+    virtual const productdata::TAnschriftDatensatz* currentAddress() const { return nullptr; }
 
     const std::shared_ptr<IShellOpener>& shellZeiger() const { return m_shell; }
     std::vector<std::string>& fehlerListe() { return m_error; }
@@ -131,8 +131,8 @@ private:
     std::shared_ptr<IShellOpener> m_shell;
     std::map<std::string, QAction*, std::less<>> m_actions;
     QMainWindow* m_mainForm = nullptr;
-    IMainWindow* m_hauptfenster = nullptr;
-    std::set<std::string, std::less<>> m_angeschlossen;
+    IMainWindow* m_mainWindow = nullptr;
+    std::set<std::string, std::less<>> m_connected;
     std::vector<std::string> m_error;
     std::vector<std::string> m_parameter;
 
@@ -141,6 +141,6 @@ protected:
 };
 
 // The answer to a command that no part of the desktop handles.
-std::string unbekannterSkriptbefehl(std::string_view protokoll);
+std::string unknownScriptCommand(std::string_view protokoll);
 
 } // namespace desktop

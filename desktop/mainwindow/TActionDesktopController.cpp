@@ -74,11 +74,11 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
     actionsAnlegen();
     eigeneActionsVerbinden();
     fensterActionsVerbinden();
-    produktActionsVerbinden();
-    tabellenActionsVerbinden();
+    connectProductActions();
+    connectTableActions();
     onlineActionsVerbinden();
     ausgabeActionsVerbinden();
-    if (const auto file = fehlerDatei(); !file.empty())
+    if (const auto file = errorFile(); !file.empty())
         fehlerListe() = zeilenLesen(file);
     SpracheWechseln();
 }
@@ -168,7 +168,7 @@ void TActionDesktopController::runAction(std::string_view name)
         action->trigger();
 }
 
-std::filesystem::path TActionDesktopController::fehlerDatei()
+std::filesystem::path TActionDesktopController::errorFile()
 {
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (settings == nullptr || settings->AppDataPfad.empty())
@@ -183,7 +183,7 @@ void TActionDesktopController::FehlerSpeichern(const std::string& AMessage, bool
 
 core::Status TActionDesktopController::writeErrorFile() const
 {
-    const auto file = fehlerDatei();
+    const auto file = errorFile();
     if (file.empty())
         return core::Error{"error file: no settings folder to write it to"};
     std::string text;
@@ -263,7 +263,7 @@ core::Status TActionDesktopController::WriteDebugFile()
     if (!folder)
         return core::Error{folder.error()};
     const auto file = *folder / "TaviroDebug.html";
-    auto report = DebugBericht("all");
+    auto report = DebugReport("all");
     if (!report)
         return core::Error{report.error()};
     if (auto status = platform::writeFileAtomically(file, *report); !status)

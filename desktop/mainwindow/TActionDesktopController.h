@@ -64,7 +64,7 @@ public:
     void FehlerSpeichern(const std::string& AMessage, bool AVisible);
     // Writes the error lines to the error file, replacing it atomically.
     core::Status writeErrorFile() const;
-    static std::filesystem::path fehlerDatei();
+    static std::filesystem::path errorFile();
 
     // Selects the screen language, stores it and renames every action.
     void SpracheWaehlen(const std::string& spr);
@@ -76,7 +76,7 @@ public:
     void ShowHelp(int context);
     void HilfeIndexAnzeigen();
     // The help window once it was opened.
-    HelpWindow* hilfeFenster() const { return m_helpWindow.data(); }
+    HelpWindow* helpWindow() const { return m_helpWindow.data(); }
 
     // Shows the start page: the one open, or a new one.
     TStartForm* StartseiteZeigen();
@@ -84,10 +84,10 @@ public:
     // Runs the text command of a link of the start page; an error is shown.
     void HyperlinkSkriptAusfuehren(const std::string& ACommand);
     // Shows the options: those of the active preview, else the general options window.
-    QWidget* OptionenZeigen();
+    QWidget* ShowOptions();
     QWidget* optionenForm() const { return m_optionenForm.data(); }
     // Draws every open preview again, the last opened first.
-    void AlleBildschirmeZeichnen();
+    void DrawAllScreens();
 
     // Closes the MDI children that may close; the others stay.
     void CloseWindow();
@@ -118,11 +118,11 @@ public:
     TSuchenKundenDialog* SuchenKundenDialog() const { return m_searchCustomerDialog.get(); }
     // Opens the "1000 points" calculator in the desktop's MDI area; products come from the
     // open delivery, its list opens in the document preview.
-    TPunkteForm* TausendPunkteZeigen();
+    TPunkteForm* ShowThousandPoints();
     // Opens the batch print window over the open delivery in the desktop's MDI area.
     TDruckenForm* BlaetterDruckenZeigen();
     // Opens the register window of the local tables, or shows the one open.
-    TGefahrstoffkatasterForm* GefahrstoffkatasterZeigen();
+    TGefahrstoffkatasterForm* ShowSubstanceRegister();
     TGefahrstoffkatasterForm* substanceRegister() const;
     // Opens a dispatch log window.
     TVersandForm* DatenversandZeigen();
@@ -143,7 +143,7 @@ public:
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
     // Opens the ERP order window in the desktop's MDI area, or brings the one open to the front.
-    TOrdavelAuftragForm* OrdavelAuftragZeigen();
+    TOrdavelAuftragForm* ShowOrdavelOrder();
     // The label of an order line: loads the material in the first locale, writes the order's
     // label fields into a copy of its record and shows the label when it is released. The
     // error says why no label opened.
@@ -151,11 +151,11 @@ public:
     // The ERP client of the order window (borrowed); none: the program's global client.
     void setOrdavel(online::TServiceOrdavelModule* ordavel) { m_ordavel = ordavel; }
     // Opens a portal login window in the mode in the desktop's MDI area.
-    TWebAnmeldungForm* WebAnmeldungZeigen(TModus modus);
+    TWebAnmeldungForm* ShowWebLogin(TModus modus);
 
 protected:
-    layout::TOutputInstructionsBlatt::Datensatz aktuellerDatensatz() const override;
-    const productdata::TAnschriftDatensatz* aktuelleAnschrift() const override;
+    layout::TOutputInstructionsBlatt::Datensatz currentRecord() const override;
+    const productdata::TAnschriftDatensatz* currentAddress() const override;
 
 private:
     void actionsAnlegen();
@@ -163,7 +163,7 @@ private:
     // The preview of the main window's current MDI child; none when that is another window.
     TAusgabeForm* aktiveVorschau() const;
     // Shows why a preview could not open and records it in the error lines.
-    void ausgabeFehlerMelden(const core::Status& status);
+    void reportOutputError(const core::Status& status);
     void eigeneActionsVerbinden();
     void fensterActionsVerbinden();
     void runAction(std::string_view name);
@@ -172,15 +172,15 @@ private:
     bool setBefehl(const std::string& text, const core::StringArray& args);
     core::Status helpBefehl(const std::string& text);
     core::Status onlineBefehl(const std::string& text);
-    void produktActionsVerbinden();
-    void tabellenActionsVerbinden();
+    void connectProductActions();
+    void connectTableActions();
     void onlineActionsVerbinden();
     // Shows a list of the current delivery by its code; an error is shown and saved.
     void showList(std::string_view code);
     // Shows the current product's document of the catalogue code, made from the request
     // with the current record; true when it opened the document.
     bool showSelectedDocument(std::string_view code, batch::DocumentRequest request = {});
-    void produktGeladenMelden();
+    void reportProductLoaded();
 
     std::filesystem::path m_helpRoot;
     QPointer<HelpWindow> m_helpWindow;
@@ -191,7 +191,7 @@ private:
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
     CurrentProduct m_currentProduct;
     std::unique_ptr<TSuchenKundenDialog> m_searchCustomerDialog;
-    QPointer<QWidget> m_gefahrstoffkataster;
+    QPointer<QWidget> m_substanceRegister;
     QPointer<TOrdavelAuftragForm> m_ordavelOrderForm;
     online::TServiceOrdavelModule* m_ordavel = nullptr;
 };

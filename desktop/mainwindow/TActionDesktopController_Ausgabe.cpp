@@ -70,12 +70,12 @@ core::Status TActionDesktopController::SubstanzlisteEingeschraenktAnzeigen()
     return m_documentPreview->DrawPreview(**preview);
 }
 
-layout::TOutputInstructionsBlatt::Datensatz TActionDesktopController::aktuellerDatensatz() const
+layout::TOutputInstructionsBlatt::Datensatz TActionDesktopController::currentRecord() const
 {
     return m_currentProduct.KundenDatensatz();
 }
 
-const productdata::TAnschriftDatensatz* TActionDesktopController::aktuelleAnschrift() const
+const productdata::TAnschriftDatensatz* TActionDesktopController::currentAddress() const
 {
     return &m_currentProduct.AnschriftDatensatz();
 }
@@ -89,7 +89,7 @@ TAusgabeForm* TActionDesktopController::aktiveVorschau() const
     return aktiv != nullptr ? qobject_cast<TAusgabeForm*>(aktiv->widget()) : nullptr;
 }
 
-void TActionDesktopController::ausgabeFehlerMelden(const core::Status& status)
+void TActionDesktopController::reportOutputError(const core::Status& status)
 {
     if (status)
         return;

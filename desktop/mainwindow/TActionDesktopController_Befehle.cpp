@@ -49,7 +49,7 @@ constexpr CodeAction kFensterCodes[] = {
 };
 
 template <std::size_t N>
-std::string_view actionFuer(const CodeAction (&table)[N], std::string_view code)
+std::string_view actionFor(const CodeAction (&table)[N], std::string_view code)
 {
     for (const CodeAction& entry : table) {
         if (entry.code == code)
@@ -85,7 +85,7 @@ core::Result<std::string> TActionDesktopController::BefehlAusfuehren(const std::
     } else if (protokoll == "edit:" && text == "Mengen" &&
                isConnected("MengenUndAnweisungenAction")) {
         // The action has no menu entry of its own, and a hidden action cannot be triggered.
-        GefahrstoffkatasterZeigen();
+        ShowSubstanceRegister();
         return std::string();
     }
     return TActionController::BefehlAusfuehren(protokoll, text, todo);
@@ -96,8 +96,8 @@ core::Result<std::string> TActionDesktopController::BefehlAusfuehren(const std::
 core::Result<bool> TActionDesktopController::showBefehl(const core::StringArray& args)
 {
     if (args.size() == 1 || args.size() == 2) {
-        const std::string_view action = args.size() == 1 ? actionFuer(kFensterCodes, args[0])
-                                                         : actionFuer(kListenCodes, args[0]);
+        const std::string_view action = args.size() == 1 ? actionFor(kFensterCodes, args[0])
+                                                         : actionFor(kListenCodes, args[0]);
         if (action.empty() || !isConnected(action))
             return false;
         runAction(action);
@@ -115,7 +115,7 @@ core::Result<bool> TActionDesktopController::showBefehl(const core::StringArray&
             return core::Error{opened.error()};
         return true;
     }
-    const std::string_view action = actionFuer(kDokumentCodes, args[0]);
+    const std::string_view action = actionFor(kDokumentCodes, args[0]);
     if (action.empty())
         return true;
     // A product that may not have the document is named with the reason rather than passed

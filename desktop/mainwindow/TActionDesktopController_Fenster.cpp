@@ -24,9 +24,9 @@ namespace desktop {
 void TActionDesktopController::fensterActionsVerbinden()
 {
     connectAction("StartfensterAction", [this] { StartseiteZeigen(); });
-    connectAction("OptionenAction", [this] { OptionenZeigen(); });
-    connectAction("AlleBildschirmeZeichnenAction", [this] { AlleBildschirmeZeichnen(); });
-    connectAction("MengenUndAnweisungenAction", [this] { GefahrstoffkatasterZeigen(); });
+    connectAction("OptionenAction", [this] { ShowOptions(); });
+    connectAction("AlleBildschirmeZeichnenAction", [this] { DrawAllScreens(); });
+    connectAction("MengenUndAnweisungenAction", [this] { ShowSubstanceRegister(); });
     connectAction("DatenversandAction", [this] { DatenversandZeigen(); });
 }
 
@@ -41,7 +41,7 @@ void TActionDesktopController::HilfeIndexAnzeigen()
 {
     if (!m_helpWindow)
         m_helpWindow = new HelpWindow(m_helpRoot, MainForm());
-    m_helpWindow->IndexZeigen();
+    m_helpWindow->ShowIndex();
 }
 
 TStartForm* TActionDesktopController::StartseiteZeigen()
@@ -58,8 +58,8 @@ TStartForm* TActionDesktopController::StartseiteZeigen()
     services.diagnose = [this] { return DebugHtml("all"); };
     services.wechsel = m_wechsel;
     services.address = &m_currentProduct.AnschriftDatensatz();
-    services.debugDatei = findAction("DebugAction");
-    services.layoutTestseite = findAction("LayoutTestpageAction");
+    services.debugFile = findAction("DebugAction");
+    services.layoutTestPage = findAction("LayoutTestpageAction");
     auto* form = new TStartForm(std::move(services));
     m_startPage = form;
     if (IMainWindow* main = mainWindow()) {
@@ -67,7 +67,7 @@ TStartForm* TActionDesktopController::StartseiteZeigen()
         QMdiSubWindow* window = area.addSubWindow(form);
         // The page fills the left half of the area, from its top left corner, or the whole
         // area where the main window gives it no more than that.
-        const int teiler = main->startseiteFuelltBereich() ? 1 : 2;
+        const int teiler = main->startPageFillsArea() ? 1 : 2;
         MdiWindowSize::anwenden(area, *window, [teiler](const QSize& size, const QRect&) {
             return QRect(0, 0, size.width() / teiler, size.height() - 4);
         });
@@ -89,7 +89,7 @@ void TActionDesktopController::HyperlinkSkriptAusfuehren(const std::string& ACom
         reportError(core::Error{ACommand + ": " + result.error()});
 }
 
-QWidget* TActionDesktopController::OptionenZeigen()
+QWidget* TActionDesktopController::ShowOptions()
 {
     const auto cursor = core::WarteCursor();
     QWidget* target = nullptr;
@@ -113,7 +113,7 @@ QWidget* TActionDesktopController::OptionenZeigen()
         return m_optionenForm;
     }
     auto* form = new TOptionenForm();
-    form->redrawAllPreviews = [this] { AlleBildschirmeZeichnen(); };
+    form->redrawAllPreviews = [this] { DrawAllScreens(); };
     if (IMainWindow* main = mainWindow())
         main->mdiArea().addSubWindow(form)->setWindowTitle(form->windowTitle());
     form->FormActivate();
@@ -123,7 +123,7 @@ QWidget* TActionDesktopController::OptionenZeigen()
     return form;
 }
 
-void TActionDesktopController::AlleBildschirmeZeichnen()
+void TActionDesktopController::DrawAllScreens()
 {
     IMainWindow* main = mainWindow();
     if (main == nullptr)

@@ -30,10 +30,10 @@ void show(QWidget& form, IMainWindow* main, QSize size)
 
 TGefahrstoffkatasterForm* TActionDesktopController::substanceRegister() const
 {
-    return static_cast<TGefahrstoffkatasterForm*>(m_gefahrstoffkataster.data());
+    return static_cast<TGefahrstoffkatasterForm*>(m_substanceRegister.data());
 }
 
-TGefahrstoffkatasterForm* TActionDesktopController::GefahrstoffkatasterZeigen()
+TGefahrstoffkatasterForm* TActionDesktopController::ShowSubstanceRegister()
 {
     if (TGefahrstoffkatasterForm* offen = substanceRegister()) {
         bringToFront(*offen);
@@ -41,7 +41,7 @@ TGefahrstoffkatasterForm* TActionDesktopController::GefahrstoffkatasterZeigen()
     }
     RegisterServices services;
     services.deliveryFolder = m_currentProduct.Stammdaten().Pfad();
-    services.betriebsanweisungAufrufen = [this](const std::string& kennung, const std::string& land,
+    services.callOperatingInstruction = [this](const std::string& kennung, const std::string& land,
                                                const std::string& /*platz*/) {
         // The table keeps the language's first three characters; the product's locale that
         // begins with them is loaded.
@@ -61,7 +61,7 @@ TGefahrstoffkatasterForm* TActionDesktopController::GefahrstoffkatasterZeigen()
         showSelectedDocument("BA");
     };
     auto* form = new TGefahrstoffkatasterForm(std::move(services));
-    m_gefahrstoffkataster = form;
+    m_substanceRegister = form;
     show(*form, mainWindow(), QSize(947, 560));
     return form;
 }

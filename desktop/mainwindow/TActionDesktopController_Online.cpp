@@ -33,12 +33,12 @@ void nachVorne(QMdiArea& area, QWidget& form)
 
 void TActionDesktopController::onlineActionsVerbinden()
 {
-    connectAction("OrdavelAuftragAction", [this] { OrdavelAuftragZeigen(); });
-    connectAction("WebAnmeldungAction", [this] { WebAnmeldungZeigen(TModus::omAlle); });
-    connectAction("DownloadsAction", [this] { WebAnmeldungZeigen(TModus::omDownload); });
+    connectAction("OrdavelAuftragAction", [this] { ShowOrdavelOrder(); });
+    connectAction("WebAnmeldungAction", [this] { ShowWebLogin(TModus::omAlle); });
+    connectAction("DownloadsAction", [this] { ShowWebLogin(TModus::omDownload); });
 }
 
-TOrdavelAuftragForm* TActionDesktopController::OrdavelAuftragZeigen()
+TOrdavelAuftragForm* TActionDesktopController::ShowOrdavelOrder()
 {
     IMainWindow* main = mainWindow();
     if (main == nullptr)
@@ -49,7 +49,7 @@ TOrdavelAuftragForm* TActionDesktopController::OrdavelAuftragZeigen()
     }
     OrdavelOrderServices services;
     services.ordavel = m_ordavel;
-    services.etikettZeigen = [this](const LabelOrder& order) {
+    services.showLabel = [this](const LabelOrder& order) {
         return AuftragsEtikettZeigen(order);
     };
     auto* form = new TOrdavelAuftragForm(std::move(services));
@@ -72,14 +72,14 @@ core::Status TActionDesktopController::AuftragsEtikettZeigen(const LabelOrder& o
     const auto& record = m_currentProduct.KundenDatensatz();
     if (record->KundenDaten().FreiEtikett != kFreigegeben)
         return core::Error{"the label of product " + order.Materialnr + " is not released"};
-    auto mitAuftrag = std::make_shared<productdata::TKundenDatensatz>(*record);
-    EtikettFelderSetzen(order, mitAuftrag->KundenDaten());
+    auto withOrder = std::make_shared<productdata::TKundenDatensatz>(*record);
+    EtikettFelderSetzen(order, withOrder->KundenDaten());
     if (m_documentPreview == nullptr)
         return core::Error{"no document preview is connected"};
-    return m_documentPreview->ShowDocument("ET", std::move(mitAuftrag));
+    return m_documentPreview->ShowDocument("ET", std::move(withOrder));
 }
 
-TWebAnmeldungForm* TActionDesktopController::WebAnmeldungZeigen(TModus modus)
+TWebAnmeldungForm* TActionDesktopController::ShowWebLogin(TModus modus)
 {
     IMainWindow* main = mainWindow();
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();

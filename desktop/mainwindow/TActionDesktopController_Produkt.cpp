@@ -22,8 +22,8 @@ using core::TAusgabeArt;
 // whose row gives the release columns. The shoulder label is searched and released as a
 // safety data sheet.
 struct ProduktDokument {
-    std::string_view anzeigenAction;
-    std::string_view gewaehltAction;
+    std::string_view showAction;
+    std::string_view chosenAction;
     TAusgabeArt searchText;
     std::string_view code;
 };
@@ -44,14 +44,14 @@ int modalesErgebnis(int dialogCode)
 
 } // namespace
 
-void TActionDesktopController::produktActionsVerbinden()
+void TActionDesktopController::connectProductActions()
 {
-    connectAction("TausendPunkteAction", [this] { TausendPunkteZeigen(); });
+    connectAction("TausendPunkteAction", [this] { ShowThousandPoints(); });
     connectAction("BlaetterDruckenAction", [this] { BlaetterDruckenZeigen(); });
     for (const ProduktDokument& dokument : kProduktDokumente) {
-        connectAction(dokument.gewaehltAction,
+        connectAction(dokument.chosenAction,
                       [this, &dokument] { showSelectedDocument(dokument.code); });
-        connectAction(dokument.anzeigenAction, [this, &dokument] {
+        connectAction(dokument.showAction, [this, &dokument] {
             if (ProduktSuchenUndLaden(dokument.searchText) == core::modal::mrOk)
                 showSelectedDocument(dokument.code);
         });
@@ -83,13 +83,13 @@ core::Status TActionDesktopController::KundenDatensatzLaden(const std::string& A
 {
     if (auto status = m_currentProduct.KundenDatensatzLaden(AKennung, ALocale, ALink); !status)
         return core::Error{"product " + AKennung + " (" + ALocale + "): " + status.error()};
-    produktGeladenMelden();
+    reportProductLoaded();
     return core::Status::success();
 }
 
 // The main window follows every load, also one served from the cache, so its buttons always
 // show the current product.
-void TActionDesktopController::produktGeladenMelden()
+void TActionDesktopController::reportProductLoaded()
 {
     IMainWindow* main = mainWindow();
     const auto& record = m_currentProduct.KundenDatensatz();
@@ -124,7 +124,7 @@ int TActionDesktopController::SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeAr
     if (!m_searchCustomerDialog)
         m_searchCustomerDialog = std::make_unique<TSuchenKundenDialog>();
     m_searchCustomerDialog->hide();
-    m_searchCustomerDialog->setAusgabeArt(AAusgabeArt);
+    m_searchCustomerDialog->setOutputKind(AAusgabeArt);
     return modalesErgebnis(m_searchCustomerDialog->exec());
 }
 
@@ -148,8 +148,8 @@ int TActionDesktopController::ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeAr
 
 void TActionDesktopController::showList(std::string_view code)
 {
-    ausgabeFehlerMelden(m_documentPreview != nullptr
-                            ? m_documentPreview->ListeZeigen(code)
+    reportOutputError(m_documentPreview != nullptr
+                            ? m_documentPreview->ShowList(code)
                             : core::Error{"no document preview is connected"});
 }
 
@@ -174,7 +174,7 @@ bool TActionDesktopController::showSelectedDocument(std::string_view code,
     const core::Status status = m_documentPreview != nullptr
                                     ? m_documentPreview->Show(code, std::move(request))
                                     : core::Error{"no document preview is connected"};
-    ausgabeFehlerMelden(status);
+    reportOutputError(status);
     return status.ok();
 }
 

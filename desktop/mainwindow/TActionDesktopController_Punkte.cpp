@@ -12,7 +12,7 @@
 
 namespace desktop {
 
-TPunkteForm* TActionDesktopController::TausendPunkteZeigen()
+TPunkteForm* TActionDesktopController::ShowThousandPoints()
 {
     IMainWindow* main = mainWindow();
     if (main == nullptr)

@@ -16,8 +16,8 @@ using core::TAusgabeArt;
 // A table document of the current product: the action that searches first, its
 // selected-product twin, the kind of search and the document's code in the catalogue.
 struct TabellenDokument {
-    std::string_view anzeigenAction;
-    std::string_view gewaehltAction;
+    std::string_view showAction;
+    std::string_view chosenAction;
     TAusgabeArt searchText;
     std::string_view code;
 };
@@ -55,12 +55,12 @@ void TActionDesktopController::RegulStatusInitialisieren(
     documents::RegulStatusInitialisieren(AInst, AKundenDatensatz);
 }
 
-void TActionDesktopController::tabellenActionsVerbinden()
+void TActionDesktopController::connectTableActions()
 {
     for (const TabellenDokument& dokument : kTabellenDokumente) {
-        connectAction(dokument.gewaehltAction,
+        connectAction(dokument.chosenAction,
                       [this, &dokument] { showSelectedDocument(dokument.code); });
-        connectAction(dokument.anzeigenAction, [this, &dokument] {
+        connectAction(dokument.showAction, [this, &dokument] {
             if (ProduktSuchenUndLaden(dokument.searchText) == core::modal::mrOk)
                 showSelectedDocument(dokument.code);
         });

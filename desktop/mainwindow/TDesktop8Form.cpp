@@ -17,7 +17,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kAktionenHoehe = 150;
+constexpr int kActionsHeight = 150;
 
 } // namespace
 
@@ -60,10 +60,10 @@ void TDesktop8Form::fensterAufbauen()
     group->addWidget(m_selectionPanel);
     group->addWidget(m_displayPanel, 1);
     einstellungenAufbauen(m_actionsPanel->contents());
-    m_actionsPanel->setFixedHeight(kAktionenHoehe);
+    m_actionsPanel->setFixedHeight(kActionsHeight);
     connect(m_actionsPanel, &CategoryPanel::collapsedChanged, this, [this](bool collapsed) {
         m_actionsPanel->setFixedHeight(collapsed ? m_actionsPanel->header()->sizeHint().height()
-                                                  : kAktionenHoehe);
+                                                  : kActionsHeight);
     });
     for (CategoryPanel* panel : {m_actionsPanel, m_selectionPanel, m_displayPanel}) {
         connect(panel, &CategoryPanel::collapsedChanged, this, &TDesktop8Form::PanelCollapseExpand);
@@ -83,9 +83,9 @@ void TDesktop8Form::fensterAufbauen()
 
 void TDesktop8Form::buildCommandBars()
 {
-    TActionDesktopController* steuerung = controller();
-    const auto findAction = [steuerung](std::string_view name) -> QAction* {
-        for (const auto& [actionName, action] : steuerung->actions()) {
+    TActionDesktopController* control = controller();
+    const auto findAction = [control](std::string_view name) -> QAction* {
+        for (const auto& [actionName, action] : control->actions()) {
             if (sameCommandName(actionName, name))
                 return action;
         }

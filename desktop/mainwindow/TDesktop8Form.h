@@ -45,7 +45,7 @@ public:
     // Writes the caption of each ribbon command as it is created to the debug output.
     void Desktop8RibbonCommandCreate(const RibbonCommand& command);
     // The display panel is narrow: the start page fills it.
-    bool startseiteFuelltBereich() const override { return true; }
+    bool startPageFillsArea() const override { return true; }
 
 protected:
     void buildCommandBars() override;
@@ -56,8 +56,8 @@ private:
     void fensterAufbauen();
     QWidget* einstellungenAufbauen(QWidget* parent);
     QWidget* auswahlAufbauen(QWidget* parent);
-    QWidget* listePanelAufbauen(QWidget* parent);
-    QWidget* sucheAufbauen(QWidget* parent);
+    QWidget* buildListPanel(QWidget* parent);
+    QWidget* buildSearch(QWidget* parent);
     QWidget* anzeigeAufbauen(QWidget* parent);
 
     QWidget* m_panelGroup = nullptr;

@@ -28,7 +28,7 @@ namespace desktop {
 namespace {
 
 constexpr int kAuswahlHoehe = 200;
-constexpr int kListePanelBreite = 600;
+constexpr int kListPanelWidth = 600;
 constexpr int kNavigationBreite = 150;
 const QString kAutomatischHint = QStringLiteral("automatisch markieren bei 1 Ergebnis");
 
@@ -61,14 +61,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         m_startY = event->globalPosition().toPoint().y();
-        m_startHoehe = m_target.height();
+        m_startHeight = m_target.height();
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
         if (!(event->buttons() & Qt::LeftButton))
             return;
         const int hoehe =
-            std::max(0, m_startHoehe + event->globalPosition().toPoint().y() - m_startY);
+            std::max(0, m_startHeight + event->globalPosition().toPoint().y() - m_startY);
         m_ereignisse.canResize(hoehe);
         m_target.setFixedHeight(hoehe);
     }
@@ -84,7 +84,7 @@ private:
     QWidget& m_target;
     Ereignisse m_ereignisse;
     int m_startY = 0;
-    int m_startHoehe = 0;
+    int m_startHeight = 0;
 };
 
 } // namespace
@@ -112,9 +112,9 @@ QWidget* TDesktop8Form::auswahlAufbauen(QWidget* parent)
 {
     m_selectionContent = benannt(new QSplitter(Qt::Horizontal, parent), QStringLiteral("Splitter2"));
     auto* splitter2 = static_cast<QSplitter*>(m_selectionContent);
-    splitter2->addWidget(sucheAufbauen(splitter2));
-    splitter2->addWidget(listePanelAufbauen(splitter2));
-    splitter2->setSizes({kListePanelBreite, kListePanelBreite});
+    splitter2->addWidget(buildSearch(splitter2));
+    splitter2->addWidget(buildListPanel(splitter2));
+    splitter2->setSizes({kListPanelWidth, kListPanelWidth});
     m_selectionContent->setFixedHeight(kAuswahlHoehe);
     auto* splitter1 =
         benannt(new HoehenSplitter(*m_selectionContent,
@@ -131,10 +131,10 @@ QWidget* TDesktop8Form::auswahlAufbauen(QWidget* parent)
 }
 
 // The product basket with the result tree and its marking buttons.
-QWidget* TDesktop8Form::listePanelAufbauen(QWidget* parent)
+QWidget* TDesktop8Form::buildListPanel(QWidget* parent)
 {
     auto* panel = benannt(new QWidget(parent), QStringLiteral("ListePanel"));
-    panel->resize(kListePanelBreite, panel->height());
+    panel->resize(kListPanelWidth, panel->height());
     auto* korb = new QHBoxLayout;
     korb->addWidget(
         benannt(new QLabel(QStringLiteral("Produktkorb:"), panel), QStringLiteral("Label1")));
@@ -177,7 +177,7 @@ QWidget* TDesktop8Form::listePanelAufbauen(QWidget* parent)
 }
 
 // The filter page with three fields and the scan page with one.
-QWidget* TDesktop8Form::sucheAufbauen(QWidget* parent)
+QWidget* TDesktop8Form::buildSearch(QWidget* parent)
 {
     auto* panel2 = benannt(new QWidget(parent), QStringLiteral("Panel2"));
     m_searchPageControl = benannt(new QTabWidget(panel2), QStringLiteral("SuchePageControl"));
@@ -214,9 +214,9 @@ QWidget* TDesktop8Form::anzeigeAufbauen(QWidget* parent)
 {
     auto* warning = benannt(new QFrame(parent), QStringLiteral("WarnungPanel"));
     warning->setStyleSheet(QStringLiteral("background-color: maroon;"));
-    auto* warnungLabel = benannt(new QLabel(warning), QStringLiteral("WarnungLabel"));
-    warnungLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    (new QHBoxLayout(warning))->addWidget(warnungLabel);
+    auto* warningLabel = benannt(new QLabel(warning), QStringLiteral("WarnungLabel"));
+    warningLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    (new QHBoxLayout(warning))->addWidget(warningLabel);
     warning->hide();
 
     auto* pageSplitter =

@@ -68,7 +68,7 @@ constexpr std::string_view kAnzeigenMenu[] = {"SdbAnzeigenAction",
                                               "GefahrstoffkatasterAction"};
 constexpr std::string_view kOnlineMenu[] = {"WebAnmeldungAction", "DownloadsAction",
                                             "PdfVersendenAction"};
-constexpr std::string_view kFensterMenu[] = {
+constexpr std::string_view kWindowMenu[] = {
     "FensterNebeneinanderAction", "FensterUeberlappendAction", "FensterUntereinanderAction",
     "FensterAnordnenAction",      "FensterMinimierenAction",   "FensterSchliessenAction"};
 constexpr std::string_view kHilfeMenu[] = {"HilfeInhaltAction", "HilfeSuchenAction", "|",
@@ -91,7 +91,7 @@ constexpr MenuDef kMenus[] = {
     {"BearbeitenMenu", "&Bearbeiten", 163, "", 21, true, kBearbeitenMenu},
     {"AnzeigenMenu", "&Anzeigen", 161, "", 22, true, kAnzeigenMenu},
     {"OnlineMenu", "&Online", -1, "Online", 23, false, kOnlineMenu},
-    {"FensterMenu", "&Window", 174, "", 24, true, kFensterMenu},
+    {"FensterMenu", "&Window", 174, "", 24, true, kWindowMenu},
     {"HilfeMenu", "&Hilfe", -1, "?", 25, true, kHilfeMenu},
 };
 
@@ -216,7 +216,7 @@ void TTaviroForm::InitForm()
     OutputFormServices previewServices;
     previewServices.settings = &settings();
     previewServices.shell = m_options.shell;
-    previewServices.produktLader = &m_controller->currentProduct().ProduktLader();
+    previewServices.productLoader = &m_controller->currentProduct().ProduktLader();
     previewServices.address = &m_controller->currentProduct().AnschriftDatensatz();
     previewServices.statusMessage = [this](const std::string& meldung) {
         statusBar()->showMessage(qs(meldung), kStatusMeldungMs);
@@ -261,8 +261,8 @@ void TTaviroForm::InitForm()
 
 void TTaviroForm::buildCommandBars()
 {
-    menuAufbauen();
-    toolBarsAufbauen();
+    buildMenu();
+    buildToolBars();
 }
 
 void TTaviroForm::addActionShortcuts()
@@ -272,7 +272,7 @@ void TTaviroForm::addActionShortcuts()
         addAction(action);
 }
 
-void TTaviroForm::menuAufbauen()
+void TTaviroForm::buildMenu()
 {
     for (const MenuDef& def : kMenus) {
         QMenu* menu = menuBar()->addMenu(qs(def.designCaption));
@@ -287,12 +287,12 @@ void TTaviroForm::menuAufbauen()
             if (item.starts_with('>')) {
                 if (detergenzien == nullptr)
                     detergenzien = menu->addMenu(QStringLiteral("&Detergenzien"));
-                detergenzien->addAction(menuEintrag(item.substr(1)));
+                detergenzien->addAction(menuEntry(item.substr(1)));
                 continue;
             }
-            menu->addAction(menuEintrag(item));
+            menu->addAction(menuEntry(item));
         }
-        connect(menu, &QMenu::aboutToShow, this, &TTaviroForm::menuGeoeffnet);
+        connect(menu, &QMenu::aboutToShow, this, &TTaviroForm::menuOpened);
         m_menus.push_back(menu);
     }
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
@@ -305,11 +305,11 @@ void TTaviroForm::menuAufbauen()
 // differs from the action: the operating instructions under their plural caption (phrase 35),
 // and the actions designed hidden, which show only where the design says (the action itself
 // stays visible, since Qt disables a hidden action together with its shortcut).
-QAction* TTaviroForm::menuEintrag(std::string_view name)
+QAction* TTaviroForm::menuEntry(std::string_view name)
 {
     QAction* action = m_controller->findAction(name);
     const bool ba = name == "BaAnzeigenAction";
-    const bool sichtbar = m_controller->imMenuSichtbar(name);
+    const bool sichtbar = m_controller->visibleInMenu(name);
     if (!ba && sichtbar)
         return action;
     auto* entry = new QAction(this);
@@ -325,7 +325,7 @@ QAction* TTaviroForm::menuEintrag(std::string_view name)
     connect(action, &QAction::changed, entry, folgen);
     connect(entry, &QAction::triggered, action, &QAction::trigger);
     if (ba)
-        m_baMenuEintrag = entry;
+        m_baMenuEntry = entry;
     return entry;
 }
 
@@ -337,11 +337,11 @@ void TTaviroForm::updateWindowActions()
     if (!m_controller)
         return;
     const bool kinder = !m_mdiArea->subWindowList().isEmpty();
-    for (std::string_view name : kFensterMenu)
+    for (std::string_view name : kWindowMenu)
         m_controller->findAction(name)->setEnabled(kinder);
 }
 
-void TTaviroForm::toolBarsAufbauen()
+void TTaviroForm::buildToolBars()
 {
     m_toolBar2 = addToolBar(QStringLiteral("ActionToolBar2"));
     m_toolBar2->setObjectName(QStringLiteral("ActionToolBar2"));
@@ -379,8 +379,8 @@ void TTaviroForm::captionCommandBars()
                                     : qs(def.fixedCaption);
         m_menus[i]->setTitle(caption);
     }
-    if (m_baMenuEintrag != nullptr && locale != nullptr)
-        m_baMenuEintrag->setText(qs(locale->LoadString(35)));
+    if (m_baMenuEntry != nullptr && locale != nullptr)
+        m_baMenuEntry->setText(qs(locale->LoadString(35)));
     step(26);
     const bool speedbar = core::readBool(&settings(), setting::Speedbar);
     m_toolBar1->setVisible(speedbar);
@@ -464,7 +464,7 @@ int TTaviroForm::FreieHoehe() const
     return m_mdiArea->height();
 }
 
-void TTaviroForm::menuGeoeffnet()
+void TTaviroForm::menuOpened()
 {
     updateWindowActions();
     // Printing needs an active document window and a connected print handler.

@@ -76,11 +76,11 @@ protected:
 
 private:
     void diensteErzeugen();
-    void menuAufbauen();
-    QAction* menuEintrag(std::string_view name);
-    void toolBarsAufbauen();
+    void buildMenu();
+    QAction* menuEntry(std::string_view name);
+    void buildToolBars();
     void updateWindowActions();
-    void menuGeoeffnet();
+    void menuOpened();
     void programmEnde();
 
     DesktopOptions m_options;
@@ -88,7 +88,7 @@ private:
     QToolBar* m_toolBar1 = nullptr;
     QToolBar* m_toolBar2 = nullptr;
     std::vector<QMenu*> m_menus;
-    QAction* m_baMenuEintrag = nullptr;
+    QAction* m_baMenuEntry = nullptr;
     std::shared_ptr<TActionDesktopController> m_controller;
     std::unique_ptr<DocumentPreview> m_documentPreview;
     bool m_beendet = false;

@@ -30,7 +30,7 @@ int seitenzahl(const QString& text)
     return ec == std::errc{} && end == t.data() + t.size() ? value : -1;
 }
 
-QColor qtFarbe(std::uint32_t bgr)
+QColor qtColour(std::uint32_t bgr)
 {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
@@ -73,10 +73,10 @@ void TOptionenBaForm::binden()
 
 void TOptionenBaForm::verbinden()
 {
-    connect(m_ui->MaxSeitenEdit, &QLineEdit::textChanged, this, [this] { maxSeitenGeaendert(); });
+    connect(m_ui->MaxSeitenEdit, &QLineEdit::textChanged, this, [this] { maxPagesChanged(); });
     connect(m_ui->MaxSeitenCheckbox, &QCheckBox::clicked, this,
-            [this](bool checked) { maxSeitenGeklickt(checked); });
-    connect(m_ui->RahmenColor, &QPushButton::clicked, this, [this] { rahmenFarbeWaehlen(); });
+            [this](bool checked) { maxPagesClicked(checked); });
+    connect(m_ui->RahmenColor, &QPushButton::clicked, this, [this] { chooseFrameColour(); });
     connect(m_ui->GeltungsbereichCombo, &QComboBox::activated, this,
             [this](int index) { geltungsbereichGewaehlt(index); });
     connect(m_ui->GeltungsbereichCheckbox, &QCheckBox::clicked, this,
@@ -87,13 +87,13 @@ void TOptionenBaForm::verbinden()
     });
 }
 
-void TOptionenBaForm::rahmenFarbeWaehlen()
+void TOptionenBaForm::chooseFrameColour()
 {
-    const QColor alt = qtFarbe(
+    const QColor alt = qtColour(
         static_cast<std::uint32_t>(core::readInteger(&settings(), documents::setting::Orange)));
     const QColor neu = QColorDialog::getColor(alt, this);
     if (neu.isValid())
-        RahmenFarbeSetzen(static_cast<std::uint32_t>(neu.red()) |
+        SetFrameColour(static_cast<std::uint32_t>(neu.red()) |
                           (static_cast<std::uint32_t>(neu.green()) << 8) |
                           (static_cast<std::uint32_t>(neu.blue()) << 16));
 }
@@ -116,7 +116,7 @@ void TOptionenBaForm::InstruktionLesen()
     GeltungsbereichInitialisieren();
 }
 
-documents::TBaOutput* TOptionenBaForm::betriebsanweisung() const
+documents::TBaOutput* TOptionenBaForm::operatingInstruction() const
 {
     return dynamic_cast<documents::TBaOutput*>(Instructions());
 }
@@ -132,24 +132,24 @@ void TOptionenBaForm::FormActivate()
         m_ui->MaxSeitenEdit->setText(pages == 0 ? QString() : QString::number(pages));
     }
     m_ui->MaxSeitenCheckbox->setChecked(pages != 0);
-    RahmenFarbeSetzen(
+    SetFrameColour(
         static_cast<std::uint32_t>(core::readInteger(&settings(), documents::setting::Orange)));
     GeltungsbereichInitialisieren();
 }
 
-void TOptionenBaForm::RahmenFarbeSetzen(std::uint32_t AFarbe)
+void TOptionenBaForm::SetFrameColour(std::uint32_t AFarbe)
 {
     if (static_cast<std::uint32_t>(core::readInteger(&settings(), documents::setting::Orange)) !=
         AFarbe)
         binder().write(documents::setting::Orange, std::to_string(static_cast<int>(AFarbe)));
     m_ui->RahmenColor->setStyleSheet(
-        QStringLiteral("background-color: %1").arg(qtFarbe(AFarbe).name()));
+        QStringLiteral("background-color: %1").arg(qtColour(AFarbe).name()));
 }
 
 void TOptionenBaForm::GeltungsbereichInitialisieren()
 {
     m_ui->GeltungsbereichCombo->clear();
-    documents::TBaOutput* ba = betriebsanweisung();
+    documents::TBaOutput* ba = operatingInstruction();
     std::vector<std::string> places;
     if (ba != nullptr && ba->Daten() != nullptr && m_places) {
         auto gefunden =
@@ -173,7 +173,7 @@ void TOptionenBaForm::geltungsbereichGewaehlt(int index)
 {
     const QString text = m_ui->GeltungsbereichCombo->itemText(index);
     m_ui->GeltungsbereichCheckbox->setChecked(!text.isEmpty());
-    documents::TBaOutput* ba = betriebsanweisung();
+    documents::TBaOutput* ba = operatingInstruction();
     if (ba == nullptr)
         return;
     // The document reads the place's row from the same tables as this list.
@@ -191,7 +191,7 @@ void TOptionenBaForm::geltungsbereichGeklickt(bool checked)
 {
     if (!checked)
         m_ui->GeltungsbereichCombo->setCurrentIndex(-1);
-    documents::TBaOutput* ba = betriebsanweisung();
+    documents::TBaOutput* ba = operatingInstruction();
     if (ba == nullptr)
         return;
     if (auto status = ba->SetGeltungsbereich(utf8(m_ui->GeltungsbereichCombo->currentText()));
@@ -199,7 +199,7 @@ void TOptionenBaForm::geltungsbereichGeklickt(bool checked)
         core::logEntry(core::TMessageId::msgWarning, status.error());
 }
 
-void TOptionenBaForm::maxSeitenGeaendert()
+void TOptionenBaForm::maxPagesChanged()
 {
     int pages = seitenzahl(m_ui->MaxSeitenEdit->text());
     if (pages < 0) {
@@ -212,7 +212,7 @@ void TOptionenBaForm::maxSeitenGeaendert()
     m_ui->MaxSeitenCheckbox->setChecked(!m_ui->MaxSeitenEdit->text().isEmpty());
 }
 
-void TOptionenBaForm::maxSeitenGeklickt(bool checked)
+void TOptionenBaForm::maxPagesClicked(bool checked)
 {
     if (checked && m_ui->MaxSeitenEdit->text().isEmpty())
         m_ui->MaxSeitenEdit->setText(QStringLiteral("1"));
@@ -235,7 +235,7 @@ bool TOptionenBaForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_ui->MaxSeitenEdit && event->type() == QEvent::MouseButtonPress) {
         m_ui->MaxSeitenCheckbox->setChecked(true);
-        maxSeitenGeklickt(true);
+        maxPagesClicked(true);
         const int pages = core::readInteger(&settings(), documents::setting::OnePageOD);
         m_ui->MaxSeitenEdit->setText(QString::number(pages));
         m_ui->MaxSeitenEdit->selectAll();

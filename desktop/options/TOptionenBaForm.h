@@ -37,18 +37,18 @@ public:
     // product and locale, and an empty entry; both controls are enabled only when there is one.
     void GeltungsbereichInitialisieren();
     // The frame colour as the settings store it (blue-green-red).
-    void RahmenFarbeSetzen(std::uint32_t AFarbe);
+    void SetFrameColour(std::uint32_t AFarbe);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    documents::TBaOutput* betriebsanweisung() const;
+    documents::TBaOutput* operatingInstruction() const;
     void binden();
     void verbinden();
-    void rahmenFarbeWaehlen();
-    void maxSeitenGeaendert();
-    void maxSeitenGeklickt(bool checked);
+    void chooseFrameColour();
+    void maxPagesChanged();
+    void maxPagesClicked(bool checked);
     void geltungsbereichGewaehlt(int index);
     void geltungsbereichGeklickt(bool checked);
 

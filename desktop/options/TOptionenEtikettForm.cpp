@@ -30,7 +30,7 @@ struct Satzform {
     int phrase;
     const char* wert;
 };
-constexpr Satzform kSatzformen[] = {
+constexpr Satzform kRecordForms[] = {
     {13, "0"}, {185, "1"}, {-1, "*"}, {-1, "\u2022"}, {-1, "-"}, {-1, "\u2013"}, {-1, "\u2014"},
 };
 
@@ -73,7 +73,7 @@ TOptionenEtikettForm::~TOptionenEtikettForm() = default;
 
 void TOptionenEtikettForm::fillLists()
 {
-    for (const Satzform& form : kSatzformen)
+    for (const Satzform& form : kRecordForms)
         m_ui->EtikettSatznummernCombo->addItem(QString::fromUtf8(form.wert),
                                                QString::fromUtf8(form.wert));
     for (const documents::GebindevolumenEintrag& entry : documents::gebindevolumenListe())
@@ -169,7 +169,7 @@ void TOptionenEtikettForm::FormActivate()
     TOptionenForm::FormActivate();
     binder().caption(m_ui->EtikettUeberschriftGroesseEdit, documents::setting::LabelHeaderSize);
     for (int i = 0; i < 2; ++i)
-        m_ui->EtikettSatznummernCombo->setItemText(i, phrase(kSatzformen[i].phrase));
+        m_ui->EtikettSatznummernCombo->setItemText(i, phrase(kRecordForms[i].phrase));
     // Runs the track bar's change step once, which writes the value back and lays out anew.
     emit m_ui->SchriftgroesseTrackbar->valueChanged(m_ui->SchriftgroesseTrackbar->value());
 }

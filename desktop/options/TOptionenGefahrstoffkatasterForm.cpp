@@ -45,7 +45,7 @@ TOptionenGefahrstoffkatasterForm::TOptionenGefahrstoffkatasterForm(
             k->SetSortierungNummer(checked);
         LayoutNeuBerechnen();
     });
-    connect(m_ui->GKPlaetzeCheckbox, &QCheckBox::clicked, this, [this] { plaetzeGeklickt(); });
+    connect(m_ui->GKPlaetzeCheckbox, &QCheckBox::clicked, this, [this] { placesClicked(); });
     // A changed choice in the tree switches the restriction on or off with it.
     QTreeWidget* baum = m_ui->PlaetzeFrame->PlaetzeTree();
     connect(baum, &QTreeWidget::itemSelectionChanged, this, [this, baum] {
@@ -71,7 +71,7 @@ void TOptionenGefahrstoffkatasterForm::FormActivate()
     TOptionenForm::FormActivate();
     m_ui->GKSortierungMaterialnrButton->setText(
         core::LocaleRes() ? qs(core::LocaleRes()->LoadStringKennungLang()) : QString());
-    plaetzeGeklickt();
+    placesClicked();
 }
 
 void TOptionenGefahrstoffkatasterForm::InstruktionLesen()
@@ -88,7 +88,7 @@ void TOptionenGefahrstoffkatasterForm::InstruktionLesen()
     TakeOverPlaces();
 }
 
-void TOptionenGefahrstoffkatasterForm::plaetzeGeklickt()
+void TOptionenGefahrstoffkatasterForm::placesClicked()
 {
     TakeOverPlaces();
 }

@@ -39,7 +39,7 @@ public:
 
 private:
     documents::TGefahrstoffkatasterOutput* kataster() const;
-    void plaetzeGeklickt();
+    void placesClicked();
 
     std::unique_ptr<productdata::TPlaetzeModule> MyPlaetzeModule;
     std::unique_ptr<Ui::TOptionenGefahrstoffkatasterForm> m_ui;

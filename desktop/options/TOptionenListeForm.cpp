@@ -26,9 +26,9 @@ TOptionenListeForm::TOptionenListeForm(core::IniSettings* settings, QWidget* par
         LayoutNeuBerechnen();
     });
     connect(m_ui->ListeSpracheEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { spracheGeaendert(text); });
+            [this](const QString& text) { languageChanged(text); });
     connect(m_ui->ListeSpracheCheckbox, &QCheckBox::clicked, this,
-            [this](bool checked) { spracheGeklickt(checked); });
+            [this](bool checked) { languageClicked(checked); });
     connect(m_ui->ListeSeitenwechselCheckbox, &QCheckBox::clicked, this, [this](bool checked) {
         if (layout::TOutputInstructionsListe* l = list())
             l->SetSeitenwechsel(checked);
@@ -75,7 +75,7 @@ void TOptionenListeForm::InstruktionLesen()
     m_ui->ListeSeitenwechselCheckbox->setChecked(l->Seitenwechsel());
 }
 
-void TOptionenListeForm::spracheGeaendert(const QString& text)
+void TOptionenListeForm::languageChanged(const QString& text)
 {
     m_ui->ListeSpracheCheckbox->setChecked(!text.isEmpty());
     m_ui->ListeSeitenwechselCheckbox->setEnabled(text.isEmpty());
@@ -84,7 +84,7 @@ void TOptionenListeForm::spracheGeaendert(const QString& text)
     LayoutNeuBerechnen();
 }
 
-void TOptionenListeForm::spracheGeklickt(bool checked)
+void TOptionenListeForm::languageClicked(bool checked)
 {
     if (!checked)
         m_ui->ListeSpracheEdit->clear();

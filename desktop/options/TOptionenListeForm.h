@@ -38,8 +38,8 @@ protected:
     layout::TOutputInstructionsListe* list() const;
 
 private:
-    void spracheGeaendert(const QString& text);
-    void spracheGeklickt(bool checked);
+    void languageChanged(const QString& text);
+    void languageClicked(bool checked);
 
     std::unique_ptr<Ui::TOptionenListeForm> m_ui;
     QWidget* m_page = nullptr;

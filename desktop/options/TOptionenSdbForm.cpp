@@ -93,7 +93,7 @@ TOptionenSdbForm::TOptionenSdbForm(core::IniSettings* settings, QWidget* parent)
     idsFromTags(*m_ui->transportSymbole);
     for (QComboBox* box : {m_ui->TitelColor, m_ui->SectionColor, m_ui->SubsectionColor})
         fillColors(box);
-    seitenEinfuegen();
+    insertPages();
     binden();
     verbinden();
     FormActivate();
@@ -116,7 +116,7 @@ QWidget* TOptionenSdbForm::EsdbSheet() const
     return m_ui->EsdbSheet;
 }
 
-void TOptionenSdbForm::seitenEinfuegen()
+void TOptionenSdbForm::insertPages()
 {
     insertDocumentPage(m_ui->SdbSheet, kHilfeSdb);
     pages()->insertTab(1, m_ui->KopfSheet, QStringLiteral("Kopf"));
@@ -137,18 +137,18 @@ void TOptionenSdbForm::binden()
     binder().bind(m_ui->transportSymbole, sds::setting::TransportSymbolsSDS, neuLayout);
     binder().bind(m_ui->SDBKleinmengenCheckbox, sds::setting::LabelSmallPack, neuLayout);
     binder().bind(m_ui->GeprueftZeigenCheckbox, layout::setting::ShowApproved,
-                  [this] { geprueftGeklickt(); });
+                  [this] { checkedClicked(); });
 }
 
 void TOptionenSdbForm::verbinden()
 {
     for (QLineEdit* edit : {m_ui->TitelzusatzEdit, m_ui->SdbTitelzusatzEdit})
-        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::titelzusatzGeaendert);
+        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::titleSuffixChanged);
     for (QLineEdit* edit : {m_ui->SdbNameEdit, m_ui->SdbNummerEdit, m_ui->SdbVersionEdit})
-        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::kopfGeaendert);
-    connect(m_ui->SdbSynonymCheckbox, &QCheckBox::clicked, this, &TOptionenSdbForm::kopfGeaendert);
+        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::headerChanged);
+    connect(m_ui->SdbSynonymCheckbox, &QCheckBox::clicked, this, &TOptionenSdbForm::headerChanged);
     connect(m_ui->SdbDatumPicker, &QDateTimeEdit::dateTimeChanged, this,
-            &TOptionenSdbForm::kopfGeaendert);
+            &TOptionenSdbForm::headerChanged);
     connect(m_ui->ESdbListbox, &QListWidget::itemChanged, this, &TOptionenSdbForm::esdbGeaendert);
     for (QCheckBox* box : {m_ui->KategorienSdbCheckbox, m_ui->KategorienEsCheckbox})
         connect(box, &QCheckBox::clicked, this, &TOptionenSdbForm::kategorienGeklickt);
@@ -205,14 +205,14 @@ void TOptionenSdbForm::InstruktionLesen()
     pages()->setTabVisible(pages()->indexOf(m_ui->KopfSheet), header);
     m_ui->TitelzusatzLabel->setVisible(!header);
     m_ui->TitelzusatzEdit->setVisible(!header);
-    kopfLesen(*blatt);
+    readHeader(*blatt);
     esdbLesen();
     m_ui->SDBTransportAdnCheckbox->setVisible(kAdnFormate.find(blatt->SdbTyp()) !=
                                               std::string_view::npos);
     m_read = false;
 }
 
-void TOptionenSdbForm::kopfLesen(const sds::TSdbOutput& blatt)
+void TOptionenSdbForm::readHeader(const sds::TSdbOutput& blatt)
 {
     m_ui->SdbNameEdit->setText(qs(blatt.KopfName));
     m_ui->SdbTitelzusatzEdit->setText(qs(blatt.Switches().Titelzusatz));
@@ -246,7 +246,7 @@ void TOptionenSdbForm::esdbLesen()
         entry(szenario.Nummer + ". " + szenario.Kurztitel, szenario.Drucken);
 }
 
-void TOptionenSdbForm::titelzusatzGeaendert(const QString& text)
+void TOptionenSdbForm::titleSuffixChanged(const QString& text)
 {
     if (m_read || sdb() == nullptr)
         return;
@@ -254,7 +254,7 @@ void TOptionenSdbForm::titelzusatzGeaendert(const QString& text)
     LayoutNeuBerechnen();
 }
 
-void TOptionenSdbForm::kopfGeaendert()
+void TOptionenSdbForm::headerChanged()
 {
     sds::TSdbOutput* blatt = sdb();
     if (m_read || blatt == nullptr)
@@ -296,7 +296,7 @@ void TOptionenSdbForm::kategorienGeklickt()
 }
 
 // The approved mark is written by its binding; the sheet shows it at its next layout.
-void TOptionenSdbForm::geprueftGeklickt()
+void TOptionenSdbForm::checkedClicked()
 {
     if (sds::TSdbOutput* blatt = sdb())
         blatt->SetBrennickGeprueft(m_ui->GeprueftZeigenCheckbox->isChecked());

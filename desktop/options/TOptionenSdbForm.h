@@ -43,16 +43,16 @@ private:
     sds::TSdbOutput* sdb() const;
     // The record the bound sheet prints, to switch its parts on and off.
     productdata::TKundenDatensatz* boundRecord() const;
-    void seitenEinfuegen();
+    void insertPages();
     void binden();
     void verbinden();
-    void kopfLesen(const sds::TSdbOutput& blatt);
+    void readHeader(const sds::TSdbOutput& blatt);
     void esdbLesen();
-    void titelzusatzGeaendert(const QString& text);
+    void titleSuffixChanged(const QString& text);
     void esdbGeaendert(QListWidgetItem* item);
     void kategorienGeklickt();
-    void geprueftGeklickt();
-    void kopfGeaendert();
+    void checkedClicked();
+    void headerChanged();
 
     std::unique_ptr<Ui::TOptionenSdbForm> m_ui;
     bool m_read = false;

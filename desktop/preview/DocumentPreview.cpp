@@ -64,7 +64,7 @@ std::function<QWidget*(TAusgabeForm&)> optionenBlatt(TOptionenFormClass optionen
 
 } // namespace
 
-TOptionenFormClass optionenKlasseFuer(std::string_view ACode)
+TOptionenFormClass optionsClassFor(std::string_view ACode)
 {
     const batch::DocumentKind* art = batch::findDocumentKind(ACode);
     const std::string_view code = art != nullptr ? art->code : ACode;
@@ -92,7 +92,7 @@ DocumentPreview::DocumentPreview(QMdiArea& mdiArea, OutputFormServices services)
             batch::DocumentRequest request;
             request.record = std::move(datensatz);
             const batch::DocumentKind& sdb = *batch::findDocumentKind("SD");
-            return batch::makeDocument(sdb, Vervollstaendigen(sdb, std::move(request)));
+            return batch::makeDocument(sdb, Complete(sdb, std::move(request)));
         };
     }
 }
@@ -106,13 +106,13 @@ DocumentPreview::~DocumentPreview()
     }
 }
 
-batch::DocumentRequest DocumentPreview::Vervollstaendigen(const batch::DocumentKind& AKind,
+batch::DocumentRequest DocumentPreview::Complete(const batch::DocumentKind& AKind,
                                                           batch::DocumentRequest ARequest) const
 {
     if (ARequest.settings == nullptr)
         ARequest.settings = m_services.settings;
     if (ARequest.loader == nullptr)
-        ARequest.loader = m_services.produktLader;
+        ARequest.loader = m_services.productLoader;
     if (ARequest.address == nullptr)
         ARequest.address = m_services.address;
     if (ARequest.record != nullptr && ARequest.kennung.empty())
@@ -134,10 +134,10 @@ core::Result<TAusgabeForm*> DocumentPreview::Oeffnen(std::string_view ACode,
     const batch::DocumentKind* art = batch::findDocumentKind(ACode);
     if (art == nullptr)
         return core::Error{"unknown document " + std::string(ACode)};
-    auto dokument = batch::makeDocument(*art, Vervollstaendigen(*art, std::move(ARequest)));
+    auto dokument = batch::makeDocument(*art, Complete(*art, std::move(ARequest)));
     if (!dokument)
         return core::Error{dokument.error()};
-    return PreviewWithoutDrawing(optionenKlasseFuer(art->code), std::move(*dokument),
+    return PreviewWithoutDrawing(optionsClassFor(art->code), std::move(*dokument),
                                 std::string(art->sheetFormatSetting));
 }
 
@@ -210,7 +210,7 @@ core::Status DocumentPreview::DrawPreview(TAusgabeForm& AForm)
         });
     }
     bringToFront(AForm);
-    m_letzte = &AForm;
+    m_last = &AForm;
     if (AForm.Instructions() != nullptr)
         core::DebugAusgabe("preview: " + AForm.Instructions()->Titel() + ", sheet " +
                            std::to_string(AForm.Blatt()) + " of " +

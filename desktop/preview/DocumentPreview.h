@@ -45,11 +45,11 @@ public:
 
     // The request as the preview completes it for a kind: what ARequest leaves open comes
     // from the preview's services and the open delivery.
-    batch::DocumentRequest Vervollstaendigen(const batch::DocumentKind& AKind,
+    batch::DocumentRequest Complete(const batch::DocumentKind& AKind,
                                              batch::DocumentRequest ARequest) const;
 
     // The preview opened last while it is open.
-    TAusgabeForm* lastPreview() const { return m_letzte.data(); }
+    TAusgabeForm* lastPreview() const { return m_last.data(); }
 
 private:
     // Draws every preview of the area again, the last opened first.
@@ -58,11 +58,11 @@ private:
     QMdiArea& m_mdiArea;
     OutputFormServices m_services;
     std::unique_ptr<platform::PictureLibrary> m_pictures;
-    QPointer<TAusgabeForm> m_letzte;
+    QPointer<TAusgabeForm> m_last;
 };
 
 // The options window class the preview offers for a kind of document, by its catalogue code;
 // the general options window for a kind without one of its own.
-TOptionenFormClass optionenKlasseFuer(std::string_view ACode);
+TOptionenFormClass optionsClassFor(std::string_view ACode);
 
 } // namespace desktop

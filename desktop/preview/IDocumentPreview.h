@@ -64,7 +64,7 @@ public:
     }
     // A list of the open delivery by its code ("EL" or "DL" disposal, "TL" transport, "LL"
     // laboratory, "PL" substance, "FL" register list), in the screen language.
-    core::Status ListeZeigen(std::string_view ACode) { return Show(ACode, {}); }
+    core::Status ShowList(std::string_view ACode) { return Show(ACode, {}); }
 };
 
 } // namespace desktop

@@ -38,10 +38,10 @@ int ZoomPercentFor(int pixelProMm)
     return static_cast<int>(std::lround(pixelProMm * 100 / kPixelProMmBei100));
 }
 
-std::vector<std::string> PageListEntries(int druckseitenProBlatt, int maxPage)
+std::vector<std::string> PageListEntries(int printPagesPerSheet, int maxPage)
 {
     std::vector<std::string> entries;
-    const int n = druckseitenProBlatt < 1 ? 1 : druckseitenProBlatt;
+    const int n = printPagesPerSheet < 1 ? 1 : printPagesPerSheet;
     for (int erste = 1; erste <= maxPage; erste += n) {
         const int letzte = erste + n - 1 < maxPage ? erste + n - 1 : maxPage;
         entries.push_back(entry(erste, letzte));

@@ -19,6 +19,6 @@ int ZoomPercentFor(int pixelProMm);
 
 // One entry per sheet: " a-b " for a sheet of several pages, " a " for one page. With n pages
 // per sheet and M pages a last, partial sheet ends at M.
-std::vector<std::string> PageListEntries(int druckseitenProBlatt, int maxPage);
+std::vector<std::string> PageListEntries(int printPagesPerSheet, int maxPage);
 
 } // namespace desktop

@@ -12,7 +12,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kMaxBildseite = 32767;
+constexpr int kMaxImageSide = 32767;
 
 QColor colour(std::uint32_t colorref)
 {
@@ -61,7 +61,7 @@ core::Result<QImage> DrawPageImage(const layout::TOutput& output,
     const int breite = pixel(mm.X, optionen.pixelProMmX);
     const int hoehe = pixel(mm.Y, optionen.pixelProMmY);
     const std::string wo = "sheet image";
-    if (breite < 1 || hoehe < 1 || breite > kMaxBildseite || hoehe > kMaxBildseite) {
+    if (breite < 1 || hoehe < 1 || breite > kMaxImageSide || hoehe > kMaxImageSide) {
         return core::Error{wo + ": an image of " + std::to_string(breite) + "x" +
                            std::to_string(hoehe) + " pixels cannot be drawn"};
     }

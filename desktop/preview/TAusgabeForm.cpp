@@ -44,14 +44,14 @@ namespace desktop {
 
 namespace {
 
-constexpr int kZeilenschritt = 10;
+constexpr int kRowStep = 10;
 // The engine lays every document out at the resolution of a PDF file, whatever the zoom, so
 // that the preview breaks pages where the saved and printed document does; the sheet is drawn
 // scaled to the screen.
 constexpr float kLayoutPixelProMm =
     static_cast<float>(layout::kPdfLayoutDpi / platform::kMmPerInch);
 constexpr std::string_view kDruckRecht = "/Dr/";
-constexpr std::string_view kEntwurfsHinweis =
+constexpr std::string_view kDraftHint =
     "Die Darstellung in diesem Fenster erfolgt annähernd genauso wie im Ausdruck.";
 
 // What a key does in the preview; the window sees keys before its controls.
@@ -115,9 +115,9 @@ TAusgabeForm::TAusgabeForm(OutputFormServices services, QWidget* parent)
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setToolTip(qs(kEntwurfsHinweis));
-    if (!m_services.druckerWahl)
-        m_services.druckerWahl = std::make_shared<QtPrinterChooser>(this);
+    setToolTip(qs(kDraftHint));
+    if (!m_services.printerChooser)
+        m_services.printerChooser = std::make_shared<QtPrinterChooser>(this);
     if (!m_services.fileChooser)
         m_services.fileChooser = std::make_shared<QtFileChooser>(this);
     if (!m_services.shell)
@@ -191,8 +191,8 @@ void TAusgabeForm::controlsUebernehmen()
     m_smallerButton = m_ui->KleinerButton;
     m_zoomLabel = m_ui->ZoomLabel;
     m_largerButton = m_ui->GroesserButton;
-    m_warnungPanel = m_ui->WarnungPanel;
-    m_warnungLabel = m_ui->WarnungLabel;
+    m_warningPanel = m_ui->WarnungPanel;
+    m_warningLabel = m_ui->WarnungLabel;
     m_navigation = m_ui->NavigationPagecontrol;
     m_pageListbox = m_ui->SeitenListbox;
     m_splitter = m_ui->SeitenSplitter;
@@ -203,7 +203,7 @@ void TAusgabeForm::controlsUebernehmen()
 // memory-saving mode a surface that has the sheet drawn at each paint.
 void TAusgabeForm::ansichtEinrichten()
 {
-    m_warnungPanel->hide();
+    m_warningPanel->hide();
     m_navigation->tabBar()->setObjectName(QStringLiteral("SeitenSheet"));
     m_scrollbox->setBackgroundRole(QPalette::Dark);
     m_image = new QLabel;
@@ -254,11 +254,11 @@ void TAusgabeForm::werkzeugleisteEinrichten()
     connect(m_smallerButton, &QToolButton::clicked, this, &TAusgabeForm::SmallerButtonClick);
     connect(m_pageButton, &QToolButton::clicked, this, &TAusgabeForm::SeiteButtonClick);
     connect(m_pagesPerSheetCombo, &QComboBox::activated, this,
-            &TAusgabeForm::seitenProBlattGewaehlt);
-    connect(m_hyperlinkCombo, &QComboBox::activated, this, &TAusgabeForm::hyperlinkModusGewaehlt);
-    connect(m_localeCombos[0], &QComboBox::activated, this, &TAusgabeForm::locale1Gewaehlt);
-    connect(m_localeCombos[1], &QComboBox::activated, this, &TAusgabeForm::folgeLocaleGewaehlt);
-    connect(m_localeCombos[2], &QComboBox::activated, this, &TAusgabeForm::folgeLocaleGewaehlt);
+            &TAusgabeForm::pagesPerSheetChosen);
+    connect(m_hyperlinkCombo, &QComboBox::activated, this, &TAusgabeForm::hyperlinkModeChosen);
+    connect(m_localeCombos[0], &QComboBox::activated, this, &TAusgabeForm::locale1Chosen);
+    connect(m_localeCombos[1], &QComboBox::activated, this, &TAusgabeForm::followingLocaleChosen);
+    connect(m_localeCombos[2], &QComboBox::activated, this, &TAusgabeForm::followingLocaleChosen);
 }
 
 void TAusgabeForm::showError(const core::Status& status) const
@@ -291,7 +291,7 @@ void TAusgabeForm::SetInstructions(std::unique_ptr<layout::TOutputInstructions> 
     if (m_instructions->ShowOptionsFirst())
         OptionsfensterAnzeigen();
     m_output->CalcLayout();
-    sprachenEinrichten();
+    setUpLanguages();
 }
 
 void TAusgabeForm::FormActivate()
@@ -360,23 +360,23 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     const double dpi =
         m_services.bildschirmDpi.value_or(screen ? screen->logicalDotsPerInch() : 96.0);
     const auto pixelProMm = static_cast<float>(std::lround(dpi * m_pixelProMm / 96.0));
-    m_bildMassstab = pixelProMm / kLayoutPixelProMm;
+    m_imageScale = pixelProMm / kLayoutPixelProMm;
     m_output->SetZoomProzent(m_zoomProzent);
     if (m_output->Layout() == layout::TLayout::lyNotTested) {
         const auto cursor = core::WarteCursor();
         m_measureArea.reset();
-        seitenProBlattBegrenzen();
+        limitPagesPerSheet();
         if (auto status = layoutBerechnen(); !status)
             return core::Error{m_instructions->Titel() + ": " + status.error()};
         m_sheet = 1;
-        seitenlisteAufbauen();
+        buildPageList();
         std::string hinweisText = m_output->Hint;
         if (!m_formatHint.empty())
             hinweisText += (hinweisText.empty() ? "" : "\n") + m_formatHint;
         const QString hinweis = qs(hinweisText);
-        setToolTip(hinweis.isEmpty() ? qs(kEntwurfsHinweis) : hinweis);
-        m_warnungLabel->setText(hinweis);
-        m_warnungPanel->setVisible(!hinweis.isEmpty());
+        setToolTip(hinweis.isEmpty() ? qs(kDraftHint) : hinweis);
+        m_warningLabel->setText(hinweis);
+        m_warningPanel->setVisible(!hinweis.isEmpty());
     }
 
     PageImageOptions optionen;
@@ -384,7 +384,7 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     optionen.pixelProMmX = pixelProMm;
     optionen.pixelProMmY = pixelProMm;
     optionen.canvasDpi = layout::kPdfLayoutDpi;
-    m_zeichenOptionen = optionen;
+    m_characterOptions = optionen;
     if (m_saveMemory) {
         const layout::Point mm = m_output->SheetSizeMm();
         m_area->resize(static_cast<int>(std::lround(mm.X * pixelProMm)),
@@ -403,17 +403,17 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     m_sheetImage = std::move(*image);
     m_image->setPixmap(QPixmap::fromImage(m_sheetImage));
     m_image->resize(m_sheetImage.size());
-    linksZeigen((*page)->links);
-    if (m_hyperlinksPruefen)
+    showLinks((*page)->links);
+    if (m_checkHyperlinks)
         HyperlinksPruefen();
     return {};
 }
 
-void TAusgabeForm::linksZeigen(const std::vector<RecordedLink>& links)
+void TAusgabeForm::showLinks(const std::vector<RecordedLink>& links)
 {
     ClearHyperlinks();
     const auto image = [this](int wert) {
-        return static_cast<int>(std::lround(wert * m_bildMassstab));
+        return static_cast<int>(std::lround(wert * m_imageScale));
     };
     for (const RecordedLink& link : links) {
         const platform::DevRect& r = link.rect;
@@ -423,13 +423,13 @@ void TAusgabeForm::linksZeigen(const std::vector<RecordedLink>& links)
     }
 }
 
-core::Result<QImage> TAusgabeForm::speicherSparendZeichnen() const
+core::Result<QImage> TAusgabeForm::drawSavingMemory() const
 {
     m_recordedSheets.keepOnly(m_sheet);
     auto page = m_recordedSheets.sheet(*m_output, m_sheet, layout::kPdfLayoutDpi);
     if (!page)
         return core::Error{page.error()};
-    return DrawPageImage(*m_output, (*page)->drawing, m_zeichenOptionen);
+    return DrawPageImage(*m_output, (*page)->drawing, m_characterOptions);
 }
 
 QWidget* TAusgabeForm::PictureControl() const
@@ -442,7 +442,7 @@ void TAusgabeForm::flaecheMalen(QPainter& painter)
     if (!m_instructions || m_output->Layout() == layout::TLayout::lyNotTested)
         return;
     const auto cursor = core::WarteCursor();
-    auto image = speicherSparendZeichnen();
+    auto image = drawSavingMemory();
     if (!image) {
         core::logEntry(core::TMessageId::msgWarning, image.error());
         return;
@@ -450,18 +450,18 @@ void TAusgabeForm::flaecheMalen(QPainter& painter)
     painter.drawImage(0, 0, *image);
 }
 
-bool TAusgabeForm::GesteAusfuehren(QGestureEvent& AEvent)
+bool TAusgabeForm::RunGesture(QGestureEvent& AEvent)
 {
     auto* geste = static_cast<QSwipeGesture*>(AEvent.gesture(Qt::SwipeGesture));
     if (geste == nullptr)
         return false;
-    const QSwipeGesture::SwipeDirection richtung = geste->horizontalDirection();
-    if (richtung != QSwipeGesture::Left && richtung != QSwipeGesture::Right)
+    const QSwipeGesture::SwipeDirection direction = geste->horizontalDirection();
+    if (direction != QSwipeGesture::Left && direction != QSwipeGesture::Right)
         return false;
     AEvent.accept(geste);
     // A swipe reports its direction while it runs; the sheet changes once, when it ends.
     if (geste->state() == Qt::GestureFinished)
-        Swipe(richtung);
+        Swipe(direction);
     return true;
 }
 
@@ -480,7 +480,7 @@ bool TAusgabeForm::Swipe(QSwipeGesture::SwipeDirection ARichtung)
     return false;
 }
 
-void TAusgabeForm::seitenlisteAufbauen()
+void TAusgabeForm::buildPageList()
 {
     const QSignalBlocker blocker(m_pageListbox);
     m_pageListbox->clear();
@@ -532,7 +532,7 @@ void TAusgabeForm::hoch(int d)
     leiste->setValue(leiste->maximum());
 }
 
-bool TAusgabeForm::tasteAusfuehren(int key, Qt::KeyboardModifiers modifiers)
+bool TAusgabeForm::runKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool strg = modifiers.testFlag(Qt::ControlModifier);
     for (const Taste& taste : kTasten) {
@@ -557,16 +557,16 @@ bool TAusgabeForm::tasteAusfuehren(int key, Qt::KeyboardModifiers modifiers)
             runter(page);
             break;
         case KeyAction::ZeileHoch:
-            hoch(kZeilenschritt);
+            hoch(kRowStep);
             break;
         case KeyAction::ZeileRunter:
-            runter(kZeilenschritt);
+            runter(kRowStep);
             break;
         case KeyAction::Links:
-            waagrecht->setValue(waagrecht->value() - kZeilenschritt);
+            waagrecht->setValue(waagrecht->value() - kRowStep);
             break;
         case KeyAction::Rechts:
-            waagrecht->setValue(waagrecht->value() + kZeilenschritt);
+            waagrecht->setValue(waagrecht->value() + kRowStep);
             break;
         case KeyAction::Groesser:
             LargerButtonClick();
@@ -583,7 +583,7 @@ bool TAusgabeForm::tasteAusfuehren(int key, Qt::KeyboardModifiers modifiers)
 void TAusgabeForm::keyPressEvent(QKeyEvent* event)
 {
     FormKeyDown(*event);
-    if (tasteAusfuehren(event->key(), event->modifiers()))
+    if (runKey(event->key(), event->modifiers()))
         return;
     QWidget::keyPressEvent(event);
 }
@@ -595,7 +595,7 @@ bool TAusgabeForm::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        return tasteAusfuehren(key->key(), key->modifiers());
+        return runKey(key->key(), key->modifiers());
     }
     case QEvent::Wheel: {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
@@ -612,7 +612,7 @@ bool TAusgabeForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Gesture:
-        return GesteAusfuehren(*static_cast<QGestureEvent*>(event));
+        return RunGesture(*static_cast<QGestureEvent*>(event));
     case QEvent::MouseButtonPress:
         if (watched == PictureControl())
             m_drag = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();

@@ -67,11 +67,11 @@ using SdbBlattErzeuger =
 // What a preview works with besides its document; every member has a default.
 struct OutputFormServices {
     core::IniSettings* settings = nullptr;         // null: the program's settings
-    std::shared_ptr<IPrinterChooser> druckerWahl;     // null: Qt's print dialog
+    std::shared_ptr<IPrinterChooser> printerChooser;     // null: Qt's print dialog
     std::shared_ptr<IFileChooser> fileChooser;         // null: Qt's file dialog
     std::shared_ptr<IShellOpener> shell;           // null: the desktop environment's
     std::string printServer;                       // the print service; empty: the user's
-    layout::IProduktLader* produktLader = nullptr; // borrowed; null: no languages
+    layout::IProduktLader* productLoader = nullptr; // borrowed; null: no languages
     const productdata::TAnschriftDatensatz* address = nullptr; // borrowed
     platform::PictureLibrary* pictures = nullptr;                  // borrowed
     SdbBlattErzeuger createSdbSheet;   // a sheet in another language; null: none
@@ -128,7 +128,7 @@ public:
     QWidget* PictureControl() const;
     // A finished swipe to the left shows the next sheet, one to the right the previous one;
     // true when the gesture is one of these (swipes up and down are not handled).
-    bool GesteAusfuehren(QGestureEvent& AEvent);
+    bool RunGesture(QGestureEvent& AEvent);
     bool Swipe(QSwipeGesture::SwipeDirection ARichtung);
 
     // The links of the shown sheet: action and control, in the order the engine reported them.
@@ -174,8 +174,8 @@ private:
 
     // Drawing and moving through the sheets.
     core::Status layoutBerechnen();
-    void seitenlisteAufbauen();
-    bool tasteAusfuehren(int key, Qt::KeyboardModifiers modifiers);
+    void buildPageList();
+    bool runKey(int key, Qt::KeyboardModifiers modifiers);
     void runter(int d);
     void hoch(int d);
     void zoomSetzen(int pixelProMm);
@@ -183,40 +183,40 @@ private:
     void dokumentNachLeihe();
 
     // Label sheets and links.
-    void seitenProBlattGewaehlt(int index);
+    void pagesPerSheetChosen(int index);
     // Offers only the label sheets the document allows; a kept format with more labels per
     // sheet gives way to the largest allowed one, and FormatHinweis says why.
-    void seitenProBlattBegrenzen();
+    void limitPagesPerSheet();
     void ClearHyperlinks();
     void AddHyperlink(const QRect& rect, const std::string& action, const std::string& hint);
-    core::Status zelleUmschalten(const std::string& rest);
+    core::Status toggleCell(const std::string& rest);
     void SeiteButtonClick();
-    void hyperlinkModusGewaehlt(int index);
+    void hyperlinkModeChosen(int index);
 
     // Print languages.
-    void sprachenEinrichten();
+    void setUpLanguages();
     void fillFollowingCombos();
     void languageVisibility();
     core::Status setPrintLanguages();
-    void locale1Gewaehlt();
-    void folgeLocaleGewaehlt();
-    core::Status sdbNeuErzeugen(const std::string& locale);
+    void locale1Chosen();
+    void followingLocaleChosen();
+    core::Status recreateSdb(const std::string& locale);
     layout::TOutputInstructionsBlatt* sheetWithData() const;
 
     // Draws the shown sheet onto the memory-saving surface.
     void flaecheMalen(QPainter& painter);
     // The shown sheet replayed into a new image, keeping no other sheet's recording.
-    core::Result<QImage> speicherSparendZeichnen() const;
+    core::Result<QImage> drawSavingMemory() const;
     // The sheets of the logical pages vonSeite to bisSeite as the preview drew them, drawing
     // those not drawn yet, for a print job to replay; none in the memory-saving mode.
-    core::Result<layout::RecordedSheets> aufgenommeneBlaetter(int vonSeite, int bisSeite);
+    core::Result<layout::RecordedSheets> recordedSheets(int vonSeite, int bisSeite);
     // Replaces the link controls by those of the sheet shown.
-    void linksZeigen(const std::vector<RecordedLink>& links);
+    void showLinks(const std::vector<RecordedLink>& links);
 
     // Output.
     // The drawn sheet in the colour depth of "BitmapResolution", as "BMP" or "PNG".
-    core::Status bitmapSpeichern(const std::filesystem::path& file, const char* format) const;
-    core::Status pdfSpeichern(const std::filesystem::path& file);
+    core::Status saveBitmap(const std::filesystem::path& file, const char* format) const;
+    core::Status savePdf(const std::filesystem::path& file);
 
     OutputFormServices m_services;
     std::unique_ptr<layout::TOutput> m_output;
@@ -228,14 +228,14 @@ private:
     // const drawing paths may fill it.
     mutable SheetRecordings m_recordedSheets;
     bool m_saveMemory = false;
-    PageImageOptions m_zeichenOptionen;
+    PageImageOptions m_characterOptions;
     int m_sheet = 1;
     int m_pixelProMm = 3;
     int m_zoomProzent = 80;
     // Screen pixels per engine pixel of the sheet drawn last: the engine lays the document out
     // at the PDF's resolution, and its link rectangles are scaled to the image by this.
-    float m_bildMassstab = 1.0f;
-    bool m_hyperlinksPruefen = true;
+    float m_imageScale = 1.0f;
+    bool m_checkHyperlinks = true;
     bool m_printed = false;
     bool m_sprachenAktualisieren = false;
     QPoint m_drag;
@@ -257,8 +257,8 @@ private:
     QToolButton* m_smallerButton = nullptr;
     QLabel* m_zoomLabel = nullptr;
     QToolButton* m_largerButton = nullptr;
-    QWidget* m_warnungPanel = nullptr;
-    QLabel* m_warnungLabel = nullptr;
+    QWidget* m_warningPanel = nullptr;
+    QLabel* m_warningLabel = nullptr;
     QTabWidget* m_navigation = nullptr;
     QListWidget* m_pageListbox = nullptr;
     QSplitter* m_splitter = nullptr;

@@ -52,7 +52,7 @@ constexpr Farbtiefe kFarbtiefen[] = {
     {32, QImage::Format_ARGB32},
 };
 
-core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& result)
+core::Status jobResult(const core::Result<layout::PrintOutcome>& result)
 {
     if (!result)
         return core::Error{result.error()};
@@ -101,7 +101,7 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     request.maxPage = std::max(1, m_output->MaxPage());
     request.sheetFrom = m_output->SheetToPage(m_sheet);
     request.blattBis = request.sheetFrom;
-    const std::optional<PrintChoice> selection = m_services.druckerWahl->choose(request);
+    const std::optional<PrintChoice> selection = m_services.printerChooser->choose(request);
     if (!selection)
         return {};
 
@@ -115,7 +115,7 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     layout::TDruckvorgangPrint job(settings(), m_services.printServer);
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
     m_output->AssignTo(job.Ausgabe());
-    auto aufgenommen = aufgenommeneBlaetter(selection->vonSeite, selection->bisSeite);
+    auto aufgenommen = recordedSheets(selection->vonSeite, selection->bisSeite);
     if (!aufgenommen)
         return core::Error{aufgenommen.error()};
     job.SetRecordedSheets(std::move(*aufgenommen));
@@ -127,10 +127,10 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
             !notKept.empty() && m_services.statusMessage)
             m_services.statusMessage(notKept);
     }
-    return jobErgebnis(result);
+    return jobResult(result);
 }
 
-core::Result<layout::RecordedSheets> TAusgabeForm::aufgenommeneBlaetter(int vonSeite,
+core::Result<layout::RecordedSheets> TAusgabeForm::recordedSheets(int vonSeite,
                                                                         int bisSeite)
 {
     layout::RecordedSheets blaetter{m_output.get(), {}};
@@ -189,13 +189,13 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     core::Status gespeichert;
     switch (*art) {
     case batch::OutputKind::Bmp:
-        gespeichert = bitmapSpeichern(file, "BMP");
+        gespeichert = saveBitmap(file, "BMP");
         break;
     case batch::OutputKind::Png:
-        gespeichert = bitmapSpeichern(file, "PNG");
+        gespeichert = saveBitmap(file, "PNG");
         break;
     case batch::OutputKind::Pdf:
-        gespeichert = pdfSpeichern(file);
+        gespeichert = savePdf(file);
         break;
     case batch::OutputKind::Tsv:
         gespeichert = list->CsvSpeichern(file);
@@ -236,13 +236,13 @@ core::Status TAusgabeForm::SpeichernButtonClick()
     return {};
 }
 
-core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& file,
+core::Status TAusgabeForm::saveBitmap(const std::filesystem::path& file,
                                            const char* format) const
 {
     // The memory-saving mode keeps no image: the sheet is drawn once more for the file.
     QImage gezeichnet = m_sheetImage;
     if (m_saveMemory && m_output->Layout() != layout::TLayout::lyNotTested) {
-        auto image = speicherSparendZeichnen();
+        auto image = drawSavingMemory();
         if (!image)
             return core::Error{file.string() + ": " + image.error()};
         gezeichnet = std::move(*image);
@@ -265,13 +265,13 @@ core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& file,
         file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& file)
+core::Status TAusgabeForm::savePdf(const std::filesystem::path& file)
 {
     layout::TDruckvorgangPdf job(settings(), m_services.pdfOptionen);
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
     m_output->AssignTo(job.Ausgabe());
     // The sheets the preview drew are replayed, outline and links included.
-    auto aufgenommen = aufgenommeneBlaetter(1, 0);
+    auto aufgenommen = recordedSheets(1, 0);
     if (!aufgenommen)
         return core::Error{file.string() + ": " + aufgenommen.error()};
     job.SetRecordedSheets(std::move(*aufgenommen));
@@ -279,7 +279,7 @@ core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& file)
     dokumentNachLeihe();
     if (result && *result == layout::PrintOutcome::Cancelled)
         return core::Error{file.string() + ": the PDF job was cancelled"};
-    return jobErgebnis(result);
+    return jobResult(result);
 }
 
 } // namespace desktop

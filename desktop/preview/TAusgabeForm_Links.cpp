@@ -27,7 +27,7 @@ namespace desktop {
 
 namespace {
 
-constexpr std::string_view kProduktlink = "§";
+constexpr std::string_view kProductLink = "§";
 constexpr std::string_view kToggle = "toggle:";
 // "toggle:Vis§" and the cell number: "Vis", one more character, the number.
 constexpr std::string_view kToggleVis = "Vis";
@@ -36,7 +36,7 @@ const QColor kLinkFarbe(0x20, 0x20, 0x20);
 
 } // namespace
 
-void TAusgabeForm::seitenProBlattGewaehlt(int index)
+void TAusgabeForm::pagesPerSheetChosen(int index)
 {
     m_formatHint.clear();
     m_output->SetDruckformatIndex(index);
@@ -52,25 +52,25 @@ void TAusgabeForm::seitenProBlattGewaehlt(int index)
 }
 
 // The reason stays until the user chooses a sheet, so every redraw of the preview shows it.
-void TAusgabeForm::seitenProBlattBegrenzen()
+void TAusgabeForm::limitPagesPerSheet()
 {
     if (!m_instructions)
         return;
-    const int hoechstens = m_instructions->MaxSeitenProBlatt;
+    const int atMost = m_instructions->MaxSeitenProBlatt;
     auto* modell = qobject_cast<QStandardItemModel*>(m_pagesPerSheetCombo->model());
     const int formate = static_cast<int>(layout::PrintFormatTable().size());
     for (int i = 0; i < formate && modell != nullptr; ++i) {
         if (modell->item(i) != nullptr)
-            modell->item(i)->setEnabled(batch::labelsPerSheet(i) <= hoechstens);
+            modell->item(i)->setEnabled(batch::labelsPerSheet(i) <= atMost);
     }
     const int jetzt = m_output->DruckformatIndex();
-    const std::optional<int> format = batch::formatWithin(jetzt, hoechstens);
+    const std::optional<int> format = batch::formatWithin(jetzt, atMost);
     if (!format || *format == jetzt)
         return;
     m_output->SetDruckformatIndex(*format);
     m_pagesPerSheetCombo->setCurrentIndex(*format);
     m_formatHint = "The package volume class of this label allows at most " +
-                      std::to_string(hoechstens) + " labels per sheet, so the sheet of " +
+                      std::to_string(atMost) + " labels per sheet, so the sheet of " +
                       std::to_string(batch::labelsPerSheet(jetzt)) +
                       " labels gives way to one of " +
                       std::to_string(batch::labelsPerSheet(*format)) + ".";
@@ -132,11 +132,11 @@ void TAusgabeForm::AddHyperlink(const QRect& rect, const std::string& action,
     link->OnClick = [this, index](THyperlink&) { showError(HyperlinkClick(index)); };
     link->show();
     m_hyperlinkList.emplace_back(action, link);
-    if (action.starts_with(kProduktlink)) {
+    if (action.starts_with(kProductLink)) {
         m_hyperlinkLabel->show();
         m_hyperlinkCombo->show();
     }
-    m_hyperlinksPruefen = true;
+    m_checkHyperlinks = true;
 }
 
 core::Status TAusgabeForm::HyperlinkClick(std::size_t index)
@@ -150,11 +150,11 @@ core::Status TAusgabeForm::HyperlinkClick(std::size_t index)
     const std::string rest =
         doppelpunkt == std::string::npos ? action : action.substr(doppelpunkt + 1);
     if (protokoll == kToggle && rest.starts_with(kToggleVis))
-        return zelleUmschalten(rest);
+        return toggleCell(rest);
     if (!Script())
         return core::Error{"link \"" + action + "\": no command interpreter is running"};
     core::Result<std::string> answer = std::string();
-    if (action.starts_with(kProduktlink)) {
+    if (action.starts_with(kProductLink)) {
         const int modus = m_hyperlinkCombo->currentIndex();
         const std::string code(
             hyperlinkModi()[static_cast<std::size_t>(modus < 0 ? 0 : modus)].code);
@@ -168,10 +168,10 @@ core::Status TAusgabeForm::HyperlinkClick(std::size_t index)
 }
 
 // Switches a cell of the label sheet; the last printed cell of a sheet stays printed.
-core::Status TAusgabeForm::zelleUmschalten(const std::string& rest)
+core::Status TAusgabeForm::toggleCell(const std::string& rest)
 {
     const std::string_view zahl = std::string_view(rest).substr(
-        std::min(rest.size(), kToggleVis.size() + std::string_view(kProduktlink).size()));
+        std::min(rest.size(), kToggleVis.size() + std::string_view(kProductLink).size()));
     int zelle = 0;
     const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), zelle);
     if (fehler != std::errc() || ende != zahl.data() + zahl.size())
@@ -201,7 +201,7 @@ void TAusgabeForm::SeiteButtonClick()
     zeichnenOderMelden();
 }
 
-void TAusgabeForm::hyperlinkModusGewaehlt(int index)
+void TAusgabeForm::hyperlinkModeChosen(int index)
 {
     if (index < 0)
         return;
@@ -216,7 +216,7 @@ void TAusgabeForm::HyperlinksPruefen()
     const int modus = m_hyperlinkCombo->currentIndex();
     for (auto& [action, link] : m_hyperlinkList)
         link->SetValid(HyperlinkValid(action, modus));
-    m_hyperlinksPruefen = false;
+    m_checkHyperlinks = false;
 }
 
 } // namespace desktop

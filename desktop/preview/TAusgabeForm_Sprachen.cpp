@@ -17,12 +17,12 @@ namespace desktop {
 
 namespace {
 
-const QString kKeineSprache = QStringLiteral("----");
+const QString kNoLanguage = QStringLiteral("----");
 
 bool sichtbarUndGewaehlt(const QComboBox* combo)
 {
     return combo->isVisibleTo(combo->parentWidget()) && combo->currentIndex() >= 0 &&
-           combo->currentText() != kKeineSprache;
+           combo->currentText() != kNoLanguage;
 }
 
 } // namespace
@@ -33,10 +33,10 @@ layout::TOutputInstructionsBlatt* TAusgabeForm::sheetWithData() const
     return blatt != nullptr && blatt->Daten() != nullptr ? blatt : nullptr;
 }
 
-void TAusgabeForm::sprachenEinrichten()
+void TAusgabeForm::setUpLanguages()
 {
     layout::TOutputInstructionsBlatt* blatt = sheetWithData();
-    if (blatt == nullptr || m_services.produktLader == nullptr) {
+    if (blatt == nullptr || m_services.productLoader == nullptr) {
         m_localeLabel->hide();
         for (QComboBox* combo : m_localeCombos)
             combo->hide();
@@ -66,10 +66,10 @@ void TAusgabeForm::fillFollowingCombos()
         combo->clear();
         for (int j = 0; j < vorige->count(); ++j) {
             const QString text = vorige->itemText(j);
-            if (j != vorige->currentIndex() && text != kKeineSprache)
+            if (j != vorige->currentIndex() && text != kNoLanguage)
                 combo->addItem(text);
         }
-        combo->addItem(kKeineSprache);
+        combo->addItem(kNoLanguage);
         const int index = combo->findText(bisher);
         combo->setCurrentIndex(index >= 0 ? index : combo->count() - 1);
         combo->setMaxVisibleItems(combo->count());
@@ -88,16 +88,16 @@ void TAusgabeForm::languageVisibility()
     const bool zweite = erste && maxLocales > 1;
     m_localeCombos[1]->setVisible(zweite);
     m_localeCombos[2]->setVisible(zweite && maxLocales > 2 &&
-                                  m_localeCombos[1]->currentText() != kKeineSprache);
+                                  m_localeCombos[1]->currentText() != kNoLanguage);
 }
 
 core::Status TAusgabeForm::setPrintLanguages()
 {
     layout::TOutputInstructionsBlatt* blatt = sheetWithData();
-    if (blatt == nullptr || m_services.produktLader == nullptr || m_localeCombos[0]->count() == 0)
+    if (blatt == nullptr || m_services.productLoader == nullptr || m_localeCombos[0]->count() == 0)
         return {};
     batch::DocumentRequest request;
-    request.loader = m_services.produktLader;
+    request.loader = m_services.productLoader;
     request.kennung = blatt->Kennung();
     request.locales = {utf8(m_localeCombos[0]->currentText())};
     for (std::size_t i = 1; i < m_localeCombos.size(); ++i) {
@@ -121,12 +121,12 @@ core::Status TAusgabeForm::setPrintLanguages()
     return {};
 }
 
-void TAusgabeForm::locale1Gewaehlt()
+void TAusgabeForm::locale1Chosen()
 {
     const std::string locale = utf8(m_localeCombos[0]->currentText());
     if (dynamic_cast<const sds::TSdbOutput*>(m_instructions.get()) != nullptr &&
         m_services.createSdbSheet) {
-        if (auto status = sdbNeuErzeugen(locale); !status) {
+        if (auto status = recreateSdb(locale); !status) {
             showError(status);
             return;
         }
@@ -138,7 +138,7 @@ void TAusgabeForm::locale1Gewaehlt()
     zeichnenOderMelden();
 }
 
-void TAusgabeForm::folgeLocaleGewaehlt()
+void TAusgabeForm::followingLocaleChosen()
 {
     fillFollowingCombos();
     languageVisibility();
@@ -149,10 +149,10 @@ void TAusgabeForm::folgeLocaleGewaehlt()
 
 // A safety data sheet in another language may need another format: the sheet is made anew
 // for the product's record in that language. On failure the shown sheet stays.
-core::Status TAusgabeForm::sdbNeuErzeugen(const std::string& locale)
+core::Status TAusgabeForm::recreateSdb(const std::string& locale)
 {
     const std::string kennung = sheetWithData()->Kennung();
-    auto datensatz = m_services.produktLader->KundenDatensatzLaden(kennung, locale);
+    auto datensatz = m_services.productLoader->KundenDatensatzLaden(kennung, locale);
     if (!datensatz)
         return core::Error{"product " + kennung + " in " + locale + ": " + datensatz.error()};
     auto blatt = m_services.createSdbSheet(*datensatz);

@@ -46,7 +46,7 @@ constexpr int kPhraseEntsorgung = 406;
 constexpr int kPhraseNeuerPlatz = 230;
 
 // The sign buttons from left to right.
-constexpr std::string_view kZeichenFelder[] = {
+constexpr std::string_view kCharacterFields[] = {
     "VerbotNaehe", "VerbotLebensmittel", "VerbotTrinken", "VerbotZuendquelle",
     "VerbotRauchen", "VerbotLoeschen", "GebotFilter", "GebotBrille",
     "GebotStiefel", "GebotHandschuh", "GebotWaschen",
@@ -75,7 +75,7 @@ constexpr Anzeigename kBestandNamen[] = {
 };
 constexpr Anzeigename kAnweisungNamen[] = {{"Land", 144, 0}, {"Platz", kPhrasePlatz, 0}};
 
-std::string kennungKurz()
+std::string shortId()
 {
     return core::LocaleRes() ? core::LocaleRes()->LoadStringKennung() : std::string("Kennung");
 }
@@ -145,8 +145,8 @@ TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(RegisterServices services, QW
     navigatorEinrichten();
     gitterEinrichten();
     felderBinden();
-    zeichenbuttonsEinrichten();
-    quellenVerbinden();
+    setUpCharacterButtons();
+    connectSources();
     FormCreate();
     anlegen();
     FormActivate();
@@ -227,14 +227,14 @@ void TGefahrstoffkatasterForm::gitterEinrichten()
     gitterBinden(m_ui->AnweisungGrid, *m_instruction);
     connect(m_ui->AnweisungGrid, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) {
-                if (!m_services.betriebsanweisungAufrufen || !index.isValid())
+                if (!m_services.callOperatingInstruction || !index.isValid())
                     return;
                 const auto& werte = m_instruction->values(index.row());
                 auto text = [&](const char* field) {
                     const auto i = m_instruction->fieldIndex(field);
                     return i ? dataset::toText(werte.at(*i)) : std::string();
                 };
-                m_services.betriebsanweisungAufrufen(text("Kennung"), text("Land"), text("Platz"));
+                m_services.callOperatingInstruction(text("Kennung"), text("Land"), text("Platz"));
             });
 }
 
@@ -259,18 +259,18 @@ void TGefahrstoffkatasterForm::felderBinden()
 }
 
 // Each sign button shows its sign and switches its field between "J" and "N".
-void TGefahrstoffkatasterForm::zeichenbuttonsEinrichten()
+void TGefahrstoffkatasterForm::setUpCharacterButtons()
 {
     m_characterButtons = {
         m_ui->VerbotNaeheButton,       m_ui->VerbotLebensmittelButton, m_ui->VerbotTrinkenButton,
         m_ui->VerbotZuendquelleButton, m_ui->VerbotRauchenButton,      m_ui->VerbotLoeschenButton,
         m_ui->GebotFilterButton,       m_ui->GebotBrilleButton,        m_ui->GebotStiefelButton,
         m_ui->GebotHandschuhButton,    m_ui->GebotWaschenButton};
-    static_assert(std::size(kZeichenFelder) == std::tuple_size_v<decltype(m_characterButtons)>);
+    static_assert(std::size(kCharacterFields) == std::tuple_size_v<decltype(m_characterButtons)>);
     for (std::size_t i = 0; i < m_characterButtons.size(); ++i) {
         TDBSpeedButton* knopf = m_characterButtons[i];
-        knopf->setIcon(Zeichenbild(zeichenBild(kZeichenFelder[i])));
-        knopf->DataField = std::string(kZeichenFelder[i]);
+        knopf->setIcon(Zeichenbild(zeichenBild(kCharacterFields[i])));
+        knopf->DataField = std::string(kCharacterFields[i]);
         knopf->ValueChecked = "J";
         knopf->ValueUnchecked = "N";
         knopf->setDataSource(m_instruction);
@@ -278,7 +278,7 @@ void TGefahrstoffkatasterForm::zeichenbuttonsEinrichten()
 }
 
 // The stock totals follow the stock; every data source reports its errors in the message dialog.
-void TGefahrstoffkatasterForm::quellenVerbinden()
+void TGefahrstoffkatasterForm::connectSources()
 {
     connect(m_stock, &RecordModel::recordChanged, this, [this] { summenBerechnen(); });
     connect(m_stock, &QAbstractItemModel::modelReset, this, [this] { summenBerechnen(); });
@@ -322,13 +322,13 @@ void TGefahrstoffkatasterForm::anlegen()
     if (core::Status status = m_ui->PlaetzeFrame->Initialisieren(); !status)
         return fehler(status.error());
     connect(m_ui->PlaetzeFrame->PlaetzeTree(), &QTreeWidget::itemSelectionChanged, this,
-            [this] { plaetzeGeaendert(); });
+            [this] { placesChanged(); });
     connect(m_ui->SubstanzenFrame, &TSubstanzenFrame::auswahlGeaendert, this,
-            [this] { substanzenGeaendert(); });
+            [this] { substancesChanged(); });
     connect(m_ui->GefahrstoffkatasterPageControl, &QTabWidget::currentChanged, this,
-            [this] { seiteGewechselt(); });
-    seiteGewechselt();
-    plaetzeGeaendert();
+            [this] { pageSwitched(); });
+    pageSwitched();
+    placesChanged();
     m_bereit = true;
 }
 
@@ -342,7 +342,7 @@ RecordModel& TGefahrstoffkatasterForm::CurrentSource() const
     return *m_platz;
 }
 
-void TGefahrstoffkatasterForm::seiteGewechselt()
+void TGefahrstoffkatasterForm::pageSwitched()
 {
     QWidget* page = m_ui->GefahrstoffkatasterPageControl->currentWidget();
     if (page == m_ui->MengenSheet || page == m_ui->AnweisungenSheet) {
@@ -360,10 +360,10 @@ void TGefahrstoffkatasterForm::seiteGewechselt()
 void TGefahrstoffkatasterForm::panelsAnpassen()
 {
     m_ui->PlaetzeFrame->setVisible(m_ui->PlatzButton->isChecked());
-    const bool platzSeite =
+    const bool placePage =
         m_ui->GefahrstoffkatasterPageControl->currentWidget() == m_ui->PlaetzeSheet;
-    m_ui->SubstanzButton->setVisible(!platzSeite);
-    m_ui->SubstanzenFrame->setVisible(!platzSeite && m_ui->SubstanzButton->isChecked());
+    m_ui->SubstanzButton->setVisible(!placePage);
+    m_ui->SubstanzenFrame->setVisible(!placePage && m_ui->SubstanzButton->isChecked());
 }
 
 void TGefahrstoffkatasterForm::AuswahlFiltern()
@@ -381,7 +381,7 @@ void TGefahrstoffkatasterForm::AuswahlFiltern()
     source.reload();
 }
 
-void TGefahrstoffkatasterForm::plaetzeGeaendert()
+void TGefahrstoffkatasterForm::placesChanged()
 {
     AuswahlFiltern();
     m_ui->PlatzButton->setText(qs(m_ui->PlaetzeFrame->GetSelektionstitel()));
@@ -395,7 +395,7 @@ void TGefahrstoffkatasterForm::plaetzeGeaendert()
     m_ui->Beschreibung->setEnabled(gefunden);
 }
 
-void TGefahrstoffkatasterForm::substanzenGeaendert()
+void TGefahrstoffkatasterForm::substancesChanged()
 {
     AuswahlFiltern();
     m_ui->SubstanzButton->setText(qs(m_ui->SubstanzenFrame->GetSelektionstitel()));
@@ -411,7 +411,7 @@ void TGefahrstoffkatasterForm::summenBerechnen()
     BerechnungLaeuft = false;
 }
 
-std::string TGefahrstoffkatasterForm::einzigerPlatz() const
+std::string TGefahrstoffkatasterForm::onlyPlace() const
 {
     const auto chosen = m_ui->PlaetzeFrame->PlaetzeTree()->selectedItems();
     if (chosen.size() != 1 || chosen.front()->parent() == nullptr)
@@ -422,9 +422,9 @@ std::string TGefahrstoffkatasterForm::einzigerPlatz() const
 void TGefahrstoffkatasterForm::bestandEingefuegt(dataset::TableView& view)
 {
     std::string kennung, land;
-    if (m_ui->SubstanzenFrame->EinzigeAuswahl(kennung, land))
+    if (m_ui->SubstanzenFrame->OnlyChoice(kennung, land))
         (void)view.setValue("Kennung", kennung);
-    if (const std::string platz = einzigerPlatz(); !platz.empty())
+    if (const std::string platz = onlyPlace(); !platz.empty())
         (void)view.setValue("Platz", platz);
 }
 
@@ -432,7 +432,7 @@ void TGefahrstoffkatasterForm::anweisungEingefuegt(dataset::TableView& view)
 {
     const auto cursor = core::WarteCursor();
     std::string kennung, land;
-    if (m_ui->SubstanzenFrame->EinzigeAuswahl(kennung, land)) {
+    if (m_ui->SubstanzenFrame->OnlyChoice(kennung, land)) {
         (void)view.setValue("Kennung", kennung);
         (void)view.setValue("Land", productdata::AnweisungLand(land));
         productdata::TStammdatenKundenModule master;
@@ -443,7 +443,7 @@ void TGefahrstoffkatasterForm::anweisungEingefuegt(dataset::TableView& view)
             const dataset::Table& tabelle =
                 master.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
             const auto& werte = tabelle.rows()[zeilen->front()].values;
-            for (std::string_view field : kZeichenFelder) {
+            for (std::string_view field : kCharacterFields) {
                 if (const auto index = tabelle.findField(field))
                     (void)view.setValue(field, werte[*index]);
             }
@@ -451,7 +451,7 @@ void TGefahrstoffkatasterForm::anweisungEingefuegt(dataset::TableView& view)
             core::logEntry(core::TMessageId::msgError, zeilen.error());
         }
     }
-    if (const std::string platz = einzigerPlatz(); !platz.empty())
+    if (const std::string platz = onlyPlace(); !platz.empty())
         (void)view.setValue("Platz", platz);
 }
 
@@ -487,8 +487,8 @@ void TGefahrstoffkatasterForm::FormActivate()
     m_ui->AnweisungPageControl->setTabText(1, qs(screenPhraseUtf8(kPhraseEntsorgung)));
     for (std::size_t i = 0; i < m_memoLabels.size(); ++i)
         m_memoLabels[i]->setText(qs(screenPhraseUtf8(kMemos[i].phrase)));
-    m_stock->setDisplayName("Kennung", qs(kennungKurz()));
-    m_instruction->setDisplayName("Kennung", qs(kennungKurz()));
+    m_stock->setDisplayName("Kennung", qs(shortId()));
+    m_instruction->setDisplayName("Kennung", qs(shortId()));
     auto name = [](const Anzeigename& a) {
         return qs(screenPhraseUtf8(a.phrase) + (a.suffix != 0 ? " " + screenPhraseUtf8(a.suffix) : std::string()));
     };

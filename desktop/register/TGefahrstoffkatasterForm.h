@@ -49,7 +49,7 @@ struct RegisterServices {
     // Opens the operating instructions of a product and language for a place.
     std::function<void(const std::string& kennung, const std::string& land,
                        const std::string& platz)>
-        betriebsanweisungAufrufen;
+        callOperatingInstruction;
 };
 
 // The register window: the storage places, the stock of each product per place and the
@@ -97,17 +97,17 @@ private:
     void navigatorEinrichten();
     void gitterEinrichten();
     void felderBinden();
-    void zeichenbuttonsEinrichten();
-    void quellenVerbinden();
+    void setUpCharacterButtons();
+    void connectSources();
     void anlegen();
-    void seiteGewechselt();
+    void pageSwitched();
     void panelsAnpassen();
-    void plaetzeGeaendert();
-    void substanzenGeaendert();
+    void placesChanged();
+    void substancesChanged();
     void summenBerechnen();
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);
-    std::string einzigerPlatz() const;
+    std::string onlyPlace() const;
     void melden(const std::string& text) const;
 
     RegisterServices m_services;

@@ -24,7 +24,7 @@ namespace {
 constexpr int kPhraseSubstanzen = 295;
 constexpr char kGkDatei[] = "GK.csv";
 
-std::string ersetzeZahl(std::string muster, std::size_t zahl)
+std::string replaceNumber(std::string muster, std::size_t zahl)
 {
     const auto stelle = muster.find("%d");
     if (stelle == std::string::npos)
@@ -172,17 +172,17 @@ std::string TSubstanzenFrame::GetSelektionstitel() const
                                      ? "%d " + std::string(core::LocaleRes()->LoadString(kPhraseSubstanzen))
                                      : std::string("%d");
     if (m_tree->topLevelItemCount() == 0)
-        return ersetzeZahl(plural, 0);
+        return replaceNumber(plural, 0);
     const QTreeWidgetItem* wurzel = m_tree->topLevelItem(0);
     if (wurzel->isSelected())
-        return ersetzeZahl(plural, static_cast<std::size_t>(wurzel->childCount()));
+        return replaceNumber(plural, static_cast<std::size_t>(wurzel->childCount()));
     const auto chosen = m_tree->selectedItems();
     if (chosen.size() == 1) {
         std::string kennung, land, name;
         AnzeigeZerlegen(utf8(chosen.front()->text(0)), kennung, land, name);
         return kennung + " (" + land + ")";
     }
-    return ersetzeZahl(plural, static_cast<std::size_t>(chosen.size()));
+    return replaceNumber(plural, static_cast<std::size_t>(chosen.size()));
 }
 
 bool TSubstanzenFrame::AnzeigeZerlegen(const std::string& Anzeige, std::string& Kennung,
@@ -202,7 +202,7 @@ bool TSubstanzenFrame::AnzeigeZerlegen(const std::string& Anzeige, std::string& 
     return true;
 }
 
-bool TSubstanzenFrame::EinzigeAuswahl(std::string& Kennung, std::string& Land) const
+bool TSubstanzenFrame::OnlyChoice(std::string& Kennung, std::string& Land) const
 {
     const auto chosen = m_tree->selectedItems();
     if (chosen.size() != 1 || chosen.front()->parent() == nullptr)

@@ -41,7 +41,7 @@ public:
     bool AnzeigeZerlegen(const std::string& Anzeige, std::string& Kennung, std::string& Land,
                          std::string& Name) const;
     // The entry of the one selected product node; false unless exactly one is selected.
-    bool EinzigeAuswahl(std::string& Kennung, std::string& Land) const;
+    bool OnlyChoice(std::string& Kennung, std::string& Land) const;
 
     QTreeWidget* SubstanzenTree() const { return m_tree; }
 

@@ -15,7 +15,7 @@ void SearchResultModel::laden(productdata::TStammabfrageKundenModule& abfrage)
     beginResetModel();
     m_titel.clear();
     m_widths.clear();
-    m_namensSpalte.reset();
+    m_nameColumn.reset();
     m_zellen.clear();
     m_treffer.clear();
     std::vector<std::string_view> felder;
@@ -23,7 +23,7 @@ void SearchResultModel::laden(productdata::TStammabfrageKundenModule& abfrage)
         if (!field->sichtbar)
             continue;
         if (field->name == "Name")
-            m_namensSpalte = static_cast<int>(felder.size());
+            m_nameColumn = static_cast<int>(felder.size());
         felder.push_back(field->name);
         const std::string_view titel = abfrage.Caption(field->name);
         m_titel.push_back(qs(titel.empty() ? field->name : titel));
@@ -87,7 +87,7 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
         return m_zellen[static_cast<std::size_t>(index.row())]
                        [static_cast<std::size_t>(index.column())];
     case Qt::FontRole:
-        if (m_namensSpalte == index.column())
+        if (m_nameColumn == index.column())
             return m_namensSchrift;
         return {};
     default:

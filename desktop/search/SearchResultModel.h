@@ -52,7 +52,7 @@ public:
 private:
     std::vector<QString> m_titel;
     std::vector<int> m_widths;
-    std::optional<int> m_namensSpalte;
+    std::optional<int> m_nameColumn;
     std::vector<std::vector<QString>> m_zellen;
     std::vector<Treffer> m_treffer;
     QFont m_namensSchrift;

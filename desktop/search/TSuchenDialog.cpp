@@ -31,7 +31,7 @@ bool istEnter(int key)
 
 } // namespace
 
-int zeileAbBuchstabe(const QAbstractItemModel& model, QChar buchstabe)
+int rowFromLetter(const QAbstractItemModel& model, QChar buchstabe)
 {
     const QChar gesucht = buchstabe.toUpper();
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -56,7 +56,7 @@ TSuchenDialog::TSuchenDialog(QWidget* parent)
     m_changeTimer = new QTimer(this);
     m_changeTimer->setObjectName(QStringLiteral("AenderungsTimer"));
     m_changeTimer->setSingleShot(true);
-    m_changeTimer->setInterval(kSuchVerzoegerung);
+    m_changeTimer->setInterval(kSearchDelay);
     felderVerbinden();
     FormCreate();
     setHelpContext(265);
@@ -197,18 +197,18 @@ void TSuchenDialog::AbbruchButtonClick()
     reject();
 }
 
-void TSuchenDialog::zumBuchstaben(QChar buchstabe)
+void TSuchenDialog::toLetter(QChar buchstabe)
 {
     searchIfChanged();
     QAbstractItemModel* model = m_ui->NameGrid->model();
     if (model == nullptr)
         return;
-    const int row = zeileAbBuchstabe(*model, buchstabe);
+    const int row = rowFromLetter(*model, buchstabe);
     if (row >= 0)
         m_ui->NameGrid->setCurrentIndex(model->index(row, 0));
 }
 
-bool TSuchenDialog::dialogTaste(QObject* target, QKeyEvent& event)
+bool TSuchenDialog::dialogKey(QObject* target, QKeyEvent& event)
 {
     if (istEnter(event.key())) {
         OkButtonClick();
@@ -226,7 +226,7 @@ bool TSuchenDialog::dialogTaste(QObject* target, QKeyEvent& event)
     }
     const QString text = event.text();
     if (target == m_ui->NameGrid && text.size() == 1 && text.at(0).isLetterOrNumber()) {
-        zumBuchstaben(text.at(0));
+        toLetter(text.at(0));
         return true;
     }
     return false;
@@ -234,7 +234,7 @@ bool TSuchenDialog::dialogTaste(QObject* target, QKeyEvent& event)
 
 bool TSuchenDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && dialogTaste(watched, *static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress && dialogKey(watched, *static_cast<QKeyEvent*>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -243,7 +243,7 @@ bool TSuchenDialog::eventFilter(QObject* watched, QEvent* event)
 void TSuchenDialog::keyPressEvent(QKeyEvent* event)
 {
     FormKeyDown(*event);
-    if (dialogTaste(this, *event))
+    if (dialogKey(this, *event))
         return;
     QDialog::keyPressEvent(event);
 }

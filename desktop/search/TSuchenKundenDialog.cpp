@@ -36,11 +36,11 @@ struct SuchArt {
     int phrase;
     std::string_view suffix;
 };
-constexpr int kKennungLabel = -1;
+constexpr int kIdLabel = -1;
 constexpr int kPhraseEnthaelt = 78;
 constexpr SuchArt kSearchKinds[] = {
     {TStammabfrageArt::aaName, "Name", 790, ""},
-    {TStammabfrageArt::aaKennung, "Kennung", kKennungLabel, ""},
+    {TStammabfrageArt::aaKennung, "Kennung", kIdLabel, ""},
     {TStammabfrageArt::aaCasNummer, "CasNummer", 460, ""},
     {TStammabfrageArt::aaUnNummer, "UnNummer", 1272, "  ="},
 };
@@ -52,7 +52,7 @@ constexpr std::string_view kSearchCountry = "SearchCountry";
 
 QString suchArtText(const core::ILocaleRes& locale, const SuchArt& art)
 {
-    const std::string label = art.phrase == kKennungLabel
+    const std::string label = art.phrase == kIdLabel
                                   ? locale.LoadStringKennung()
                                   : std::string(locale.LoadString(art.phrase));
     if (!art.suffix.empty())
@@ -81,14 +81,14 @@ TSuchenKundenDialog::TSuchenKundenDialog(QWidget* parent)
         SuchCombobox()->addItem(qs(art.field));
     // A title click searches again; the order stays the query's own.
     connect(NameGrid()->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this] { suchenJetzt(); });
+            [this] { searchNow(); });
 }
 
 TSuchenKundenDialog::~TSuchenKundenDialog() = default;
 
-void TSuchenKundenDialog::setAusgabeArt(core::TAusgabeArt art)
+void TSuchenKundenDialog::setOutputKind(core::TAusgabeArt art)
 {
-    m_ausgabeArt = art;
+    m_outputKind = art;
     m_masterQuery->SuchFreigabeFeld = core::ausgabeArtInfo(art).freigabeFeld;
 }
 
@@ -117,7 +117,7 @@ void TSuchenKundenDialog::NeuBerechnen()
     } else {
         m_result->laden(*m_masterQuery);
         FehlerLabel()->hide();
-        spaltenbreitenSetzen();
+        setColumnWidths();
     }
     const bool treffer = m_result->rowCount() > 0;
     if (treffer)
@@ -126,7 +126,7 @@ void TSuchenKundenDialog::NeuBerechnen()
     emit abgefragt();
 }
 
-void TSuchenKundenDialog::spaltenbreitenSetzen()
+void TSuchenKundenDialog::setColumnWidths()
 {
     const int character = NameGrid()->fontMetrics().averageCharWidth();
     const int standard = NameGrid()->horizontalHeader()->defaultSectionSize();
@@ -136,7 +136,7 @@ void TSuchenKundenDialog::spaltenbreitenSetzen()
     }
 }
 
-void TSuchenKundenDialog::suchenJetzt()
+void TSuchenKundenDialog::searchNow()
 {
     FeldChange();
     searchIfChanged();

@@ -25,8 +25,8 @@ public:
     ~TSuchenKundenDialog() override;
 
     // The document kind decides which release field ("J") a row must have.
-    void setAusgabeArt(core::TAusgabeArt art);
-    core::TAusgabeArt AusgabeArt() const { return m_ausgabeArt; }
+    void setOutputKind(core::TAusgabeArt art);
+    core::TAusgabeArt AusgabeArt() const { return m_outputKind; }
 
     productdata::TStammabfrageKundenModule& Stammabfrage() { return *m_masterQuery; }
     SearchResultModel& resultModel() const { return *m_result; }
@@ -53,13 +53,13 @@ private:
     void beschriftungenSetzen();
     void einstellungenLesen();
     void einstellungenSchreiben();
-    void suchenJetzt();
-    void spaltenbreitenSetzen();
+    void searchNow();
+    void setColumnWidths();
     std::string rowValue(std::string SearchResultModel::Treffer::*field) const;
 
     std::unique_ptr<productdata::TStammabfrageKundenModule> m_masterQuery;
     SearchResultModel* m_result = nullptr;
-    core::TAusgabeArt m_ausgabeArt = core::TAusgabeArt::aaSonstige;
+    core::TAusgabeArt m_outputKind = core::TAusgabeArt::aaSonstige;
 };
 
 } // namespace desktop

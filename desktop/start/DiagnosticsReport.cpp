@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 using Html = std::string;
 
 // The file's modification time as text; sets `error` when it cannot be read.
-std::string dateiZeit(const fs::path& file, std::error_code& error)
+std::string fileTime(const fs::path& file, std::error_code& error)
 {
     const QFileInfo info(qs(file.string()));
     const QDateTime time = info.lastModified();
@@ -160,7 +160,7 @@ Html sectionPrinters()
     return html;
 }
 
-Html zeilenListe(const std::vector<std::string>& lines)
+Html rowList(const std::vector<std::string>& lines)
 {
     Html html = "<br/>\r\n<ul><font size=\"-1\">";
     for (const std::string& line : lines)
@@ -174,7 +174,7 @@ Html programmDatei()
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     Html html = "Full Path = " + platform::escapeMarkup(exe.string()) + "<br/>\r\n";
     html += "Size = " + platform::escapeMarkup(dateiGroesse(exe)) + "<br/>\r\n";
-    html += "Date = " + platform::escapeMarkup(dateiZeit(exe, error)) + "<br/>\r\n";
+    html += "Date = " + platform::escapeMarkup(fileTime(exe, error)) + "<br/>\r\n";
     const core::ProgrammWerte& values = core::programmWerte();
     html += "Version = " + zahl(values.VersionMajor) + "." + zahl(values.VersionMinor) + "." +
             zahl(values.VersionRelease) + "." + zahl(values.VersionBuild) + "<br/>\r\n";
@@ -185,7 +185,7 @@ Html lieferungsAlter(const std::string& delivery)
 {
     const fs::path descriptor = fs::path(delivery) / productdata::kDeliveryDescriptorFile;
     std::error_code error;
-    const std::string zeit = dateiZeit(descriptor, error);
+    const std::string zeit = fileTime(descriptor, error);
     if (error)
         return "Deliverable Data Age = unknown (" + platform::escapeMarkup(descriptor.string()) + ": " +
                platform::escapeMarkup(error.message()) + ")</p>\r\n";
@@ -209,7 +209,7 @@ Html sectionApplication(const DiagnosticsInput& input)
         html += "<p>No Software Exceptions</p>\r\n";
     else
         html += "<p>" + zahl(static_cast<long long>(fehler.size())) + " Software Exceptions" +
-                zeilenListe(fehler);
+                rowList(fehler);
 
     const auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
     html += "<h4>Data Areas:</h4>\r\n<p>" + zahl(static_cast<long long>(bereiche.DatenCount())) +
@@ -218,10 +218,10 @@ Html sectionApplication(const DiagnosticsInput& input)
         html += "No Program Data Installation Errors</p>\r\n";
     else
         html += zahl(static_cast<long long>(bereiche.Fehlerliste().size())) +
-                " Program Data Installation Errors" + zeilenListe(bereiche.Fehlerliste());
+                " Program Data Installation Errors" + rowList(bereiche.Fehlerliste());
     const std::string root = settings != nullptr ? settings->Datenverz() : "";
     html +=
-        "<h4>File Structure:</h4>\r\n<p><font size=\"-2\">" + ordnerListe(root) + "</font></p>\r\n";
+        "<h4>File Structure:</h4>\r\n<p><font size=\"-2\">" + folderList(root) + "</font></p>\r\n";
     return html;
 }
 
@@ -324,7 +324,7 @@ const std::array<Section, 4>& sections()
 
 } // namespace
 
-std::string ordnerListe(const std::string& folder)
+std::string folderList(const std::string& folder)
 {
     std::string html;
     if (folder.empty())
@@ -338,11 +338,11 @@ std::string ordnerListe(const std::string& folder)
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(error)) {
             if (!name.starts_with('.') && !name.starts_with('!'))
-                html += ordnerListe(entry.path().string());
+                html += folderList(entry.path().string());
             continue;
         }
         std::error_code timeError;
-        const std::string zeit = dateiZeit(entry.path(), timeError);
+        const std::string zeit = fileTime(entry.path(), timeError);
         if (timeError)
             html += platform::escapeMarkup(entry.path().string()) + " ?\?13?\?<br/>\r\n";
         else

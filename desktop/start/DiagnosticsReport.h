@@ -31,6 +31,6 @@ DiagnosticsReport diagnosticsReport(std::string_view selection, const Diagnostic
 
 // The data root's files as report lines ("<path>, <size> Bytes, <date>"),
 // recursively; folders whose name begins with "." or "!" are left out.
-std::string ordnerListe(const std::string& folder);
+std::string folderList(const std::string& folder);
 
 } // namespace desktop

@@ -9,7 +9,7 @@ namespace desktop {
 
 HelpKey::HelpKey(std::function<void(int context)> show, QObject* parent)
     : QObject(parent),
-      m_zeigen(std::move(show))
+      m_show(std::move(show))
 {
 }
 
@@ -23,7 +23,7 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event)
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (widget == nullptr)
         return false;
-    m_zeigen(hilfeKontext(widget));
+    m_show(helpContext(widget));
     return true;
 }
 

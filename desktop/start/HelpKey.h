@@ -18,7 +18,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void(int)> m_zeigen;
+    std::function<void(int)> m_show;
 };
 
 } // namespace desktop

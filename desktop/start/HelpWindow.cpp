@@ -68,21 +68,21 @@ HelpWindow::HelpWindow(std::filesystem::path helpRoot, QWidget* parent)
     m_browser->setOpenExternalLinks(true);
     layout->addWidget(m_browser);
     connect(m_contentButton, &QToolButton::clicked, this, &HelpWindow::InhaltZeigen);
-    connect(m_indexButton, &QToolButton::clicked, this, &HelpWindow::IndexZeigen);
+    connect(m_indexButton, &QToolButton::clicked, this, &HelpWindow::ShowIndex);
     connect(m_backButton, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_backButton, &QWidget::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::insertVersion);
     m_backButton->setEnabled(false);
 }
 
-std::filesystem::path HelpWindow::sprachOrdner() const
+std::filesystem::path HelpWindow::languageFolder() const
 {
     return m_helpRoot / (deutsch() ? "de" : "en");
 }
 
-std::filesystem::path HelpWindow::seiteFuer(int context) const
+std::filesystem::path HelpWindow::pageFor(int context) const
 {
-    return sprachOrdner() /
+    return languageFolder() /
            (context == 0 ? std::string("index.html") : std::to_string(context) + ".html");
 }
 
@@ -92,7 +92,7 @@ void HelpWindow::ShowContext(int context)
     m_contentButton->setText(de ? QStringLiteral("Inhalt") : QStringLiteral("Contents"));
     m_indexButton->setText(de ? QStringLiteral("Index") : QStringLiteral("Index"));
     m_backButton->setText(de ? QStringLiteral("Zurück") : QStringLiteral("Back"));
-    const auto file = seiteFuer(context);
+    const auto file = pageFor(context);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         fehltMelden(context);
@@ -122,7 +122,7 @@ void HelpWindow::fehltMelden(int context)
     setWindowTitle(titel);
 }
 
-void HelpWindow::IndexZeigen()
+void HelpWindow::ShowIndex()
 {
     struct Eintrag {
         QString titel;
@@ -130,7 +130,7 @@ void HelpWindow::IndexZeigen()
     };
     std::vector<Eintrag> entries;
     std::error_code error;
-    const auto folder = sprachOrdner();
+    const auto folder = languageFolder();
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         if (it->path().extension() == ".html")
@@ -165,7 +165,7 @@ void HelpWindow::insertVersion()
         at.insertText(QString::fromLatin1(kProgramVersion));
 }
 
-int hilfeKontext(const QWidget* widget)
+int helpContext(const QWidget* widget)
 {
     for (; widget != nullptr; widget = widget->parentWidget()) {
         if (const auto* pages = qobject_cast<const QTabWidget*>(widget);

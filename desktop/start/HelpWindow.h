@@ -23,15 +23,15 @@ public:
     void ShowContext(int context);
     void InhaltZeigen() { ShowContext(0); }
     // Lists every page of the screen language by title, as links.
-    void IndexZeigen();
+    void ShowIndex();
 
     // The page shown last; empty when the page was missing or the index is shown.
     const std::filesystem::path& page() const { return m_page; }
     QTextBrowser* browser() const { return m_browser; }
 
     // The folder of the screen language's pages and the file of a context in it.
-    std::filesystem::path sprachOrdner() const;
-    std::filesystem::path seiteFuer(int context) const;
+    std::filesystem::path languageFolder() const;
+    std::filesystem::path pageFor(int context) const;
 
 private:
     void fehltMelden(int context);
@@ -47,6 +47,6 @@ private:
 
 // The help context of a widget: its own, else that of the page shown in it, else that of the
 // nearest enclosing widget that has one; 0 when none has.
-int hilfeKontext(const QWidget* widget);
+int helpContext(const QWidget* widget);
 
 } // namespace desktop

@@ -9,7 +9,7 @@ namespace {
 
 using platform::escapeMarkup;
 
-constexpr std::string_view kHilfeLink = "<a href=\"kscript:help:\">";
+constexpr std::string_view kHelpLink = "<a href=\"kscript:help:\">";
 
 class Seite {
 public:
@@ -85,7 +85,7 @@ void Seite::header()
         zeile("<td></td>");
     else
         zeile("<td align=\"right\"><img src=\"" + escapeMarkup(m_data.logo) + "\" width=\"" +
-              std::to_string(m_data.fensterBreite / 4) + "\"></td>");
+              std::to_string(m_data.windowWidth / 4) + "\"></td>");
     zeile("</tr></table><br><br><br><br>");
 }
 
@@ -96,14 +96,14 @@ void Seite::hinweise()
         zeile(phrase(288));
     else
         zeile("<ol><li>" + fillPlaceholders(phrase(287), {"</li><li>"}) + "</li></ol><p>");
-    zeile("<p>" + fillPlaceholders(phrase(113), {kHilfeLink, "</a>"}) + "</p></font>");
+    zeile("<p>" + fillPlaceholders(phrase(113), {kHelpLink, "</a>"}) + "</p></font>");
 }
 
 void Seite::datenbereiche()
 {
     zeile("<p><b>" + phrase(47) + "</b></p><p><table>");
     for (const std::string& customer : m_data.customers) {
-        if (customer != m_data.aktuellerKunde) {
+        if (customer != m_data.currentCustomer) {
             zeile("<tr><td colspan=\"3\"><a href=\"kscript:set:Cust§" + escapeMarkup(customer) +
                   "\">" + escapeMarkup(customer) + "</a></td></tr>");
             continue;
@@ -113,7 +113,7 @@ void Seite::datenbereiche()
                                     ? std::string("<tr>")
                                     : "<tr><td>" + escapeMarkup(delivery.customer) + ":&nbsp;</td>";
             const std::string name = escapeMarkup(delivery.delivery);
-            if (delivery.delivery != m_data.aktuelleLieferung)
+            if (delivery.delivery != m_data.currentDelivery)
                 reihe +=
                     "<td><a href=\"kscript:set:Prod§" + name + "\">" + name + "</a></td><td></td>";
             else
@@ -156,14 +156,14 @@ void Seite::kontakt()
         }
         zeile("</ul>");
     }
-    zeile("<p>" + fillPlaceholders(phrase(98), {kHilfeLink, "</a>"}) + "</p>");
+    zeile("<p>" + fillPlaceholders(phrase(98), {kHelpLink, "</a>"}) + "</p>");
     const bool national = m_data.isoLand == "DE";
     zeile("<ul>" + phrase(306) + " " +
           std::string(national ? kHerstellerTelefonNational : kHerstellerTelefonInternational) +
           "<br>" + phrase(305) + " " +
           std::string(national ? kHerstellerFaxNational : kHerstellerFaxInternational) + "<br>" +
-          "<a href=\"mailto:" + std::string(kHerstellerEmail) + "\">" +
-          std::string(kHerstellerEmail) + "</a><br>" + "<a href=\"https://www.taviro.example\">" +
+          "<a href=\"mailto:" + std::string(kMakerEmail) + "\">" +
+          std::string(kMakerEmail) + "</a><br>" + "<a href=\"https://www.taviro.example\">" +
           "www.taviro.example</a></ul>");
 }
 

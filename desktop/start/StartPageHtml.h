@@ -29,11 +29,11 @@ struct StartPageData {
     std::string url;
     std::string isoLand;
     std::string logo; // the logo picture of the delivery; empty: none
-    int fensterBreite = 0;
+    int windowWidth = 0;
     std::vector<std::string> customers;              // every customer, in list order
     std::vector<StartseiteLieferung> lieferungen; // the deliveries of the current customer
-    std::string aktuellerKunde;
-    std::string aktuelleLieferung;
+    std::string currentCustomer;
+    std::string currentDelivery;
     std::size_t dataCount = 0; // deliveries of all customers
     int versionMinor = 0;
     int versionRelease = 0;
@@ -46,7 +46,7 @@ inline constexpr std::string_view kHerstellerTelefonNational = "040 4711-0";
 inline constexpr std::string_view kHerstellerTelefonInternational = "+49 40 4711-0";
 inline constexpr std::string_view kHerstellerFaxNational = "040 4711-99";
 inline constexpr std::string_view kHerstellerFaxInternational = "+49 40 4711-99";
-inline constexpr std::string_view kHerstellerEmail = "support@taviro.example";
+inline constexpr std::string_view kMakerEmail = "support@taviro.example";
 
 // The start page's HTML in the phrases of the screen language. Every value from the delivery,
 // the address or the data root is HTML-escaped, in texts and in links alike; the page's own

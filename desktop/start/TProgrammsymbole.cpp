@@ -9,8 +9,8 @@ namespace desktop {
 
 namespace {
 
-constexpr std::string_view kGruppe = "Brennick Taviro";
-constexpr std::string_view kGruppenId = "brennick-taviro";
+constexpr std::string_view kGroup = "Brennick Taviro";
+constexpr std::string_view kGroupId = "brennick-taviro";
 constexpr std::string_view kKategorie = "X-Brennick-Taviro";
 
 // The entries of the group: what the menu shows, the file below the program folder (a program
@@ -28,7 +28,7 @@ constexpr Symbol kSymbole[] = {
     {"hilfe-en", "Help on Taviro Desktop", "en/index.html", false},
 };
 
-std::filesystem::path xdgOrdner(const std::filesystem::path& gegeben, const char* variable,
+std::filesystem::path xdgFolder(const std::filesystem::path& gegeben, const char* variable,
                                 const char* standard)
 {
     if (!gegeben.empty())
@@ -63,25 +63,25 @@ std::string einzeilig(std::string_view text)
 
 TProgrammsymbole::TProgrammsymbole(std::filesystem::path dataHome,
                                    std::filesystem::path configHome)
-    : m_dataHome(xdgOrdner(dataHome, "XDG_DATA_HOME", ".local/share")),
-      m_configHome(xdgOrdner(configHome, "XDG_CONFIG_HOME", ".config"))
+    : m_dataHome(xdgFolder(dataHome, "XDG_DATA_HOME", ".local/share")),
+      m_configHome(xdgFolder(configHome, "XDG_CONFIG_HOME", ".config"))
 {
 }
 
 std::filesystem::path TProgrammsymbole::Eintragsdatei(std::string_view id) const
 {
     return m_dataHome / "applications" /
-           (std::string(kGruppenId) + "-" + std::string(id) + ".desktop");
+           (std::string(kGroupId) + "-" + std::string(id) + ".desktop");
 }
 
 std::filesystem::path TProgrammsymbole::Gruppendatei() const
 {
-    return m_dataHome / "desktop-directories" / (std::string(kGruppenId) + ".directory");
+    return m_dataHome / "desktop-directories" / (std::string(kGroupId) + ".directory");
 }
 
 std::filesystem::path TProgrammsymbole::Menuedatei() const
 {
-    return m_configHome / "menus" / "applications-merged" / (std::string(kGruppenId) + ".menu");
+    return m_configHome / "menus" / "applications-merged" / (std::string(kGroupId) + ".menu");
 }
 
 std::string TProgrammsymbole::ExecArgument(std::string_view argument)
@@ -111,7 +111,7 @@ core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
                                         const std::filesystem::path& hilfe)
 {
     const std::filesystem::path hilfeOrdner = hilfe.empty() ? pfad / "help" : hilfe;
-    const std::string group = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGruppe) +
+    const std::string group = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGroup) +
                                "\nIcon=applications-science\n";
     if (auto status = write(Gruppendatei(), group); !status)
         return status;
@@ -119,7 +119,7 @@ core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
         "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
         "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
-        std::string(kGruppe) + "</Name>\n    <Directory>" + std::string(kGruppenId) +
+        std::string(kGroup) + "</Name>\n    <Directory>" + std::string(kGroupId) +
         ".directory</Directory>\n    <Include>\n      <Category>" + std::string(kKategorie) +
         "</Category>\n    </Include>\n  </Menu>\n</Menu>\n";
     if (auto status = write(Menuedatei(), menue); !status)

@@ -70,7 +70,7 @@ TStartForm::TStartForm(StartFormServices services, QWidget* parent)
     setHelpContext(kHilfeStartseite);
     m_ui->StartHtml->document()->setDefaultFont(QFont(QStringLiteral("Times New Roman")));
     connect(m_ui->StartHtml, &QTextBrowser::anchorClicked, this, &TStartForm::linkGeklickt);
-    connect(m_ui->StartHtml, &QWidget::customContextMenuRequested, this, &TStartForm::popupZeigen);
+    connect(m_ui->StartHtml, &QWidget::customContextMenuRequested, this, &TStartForm::showPopup);
 
     m_performer->ErlaubteSchemata = kErlaubteSchemata;
     m_performer->OnScript = [this](const std::string& command) {
@@ -100,36 +100,36 @@ void TStartForm::popupAnlegen()
     connect(m_ui->StartItem, &QAction::triggered, this, [this] { ChooseView(true); });
     connect(m_ui->DebugItem, &QAction::triggered, this, [this] { ChooseView(false); });
     m_popup->addSeparator();
-    if (m_services.debugDatei != nullptr)
-        m_popup->addAction(m_services.debugDatei);
+    if (m_services.debugFile != nullptr)
+        m_popup->addAction(m_services.debugFile);
     m_popup->addAction(m_ui->UpdatemeldungenHtmlItem);
     m_popup->addAction(m_ui->UpdatemeldungenCsvItem);
     for (auto [item, extension] : {std::pair{m_ui->UpdatemeldungenHtmlItem, ".html"},
                                 std::pair{m_ui->UpdatemeldungenCsvItem, ".csv"}}) {
         connect(item, &QAction::triggered, this, [this, extension = std::string(extension)] {
-            const auto file = updatemeldungen(extension);
+            const auto file = updateMessages(extension);
             std::error_code error;
             if (!file.empty() && std::filesystem::is_regular_file(file, error))
                 (void)m_services.shell->openFile(file);
         });
     }
-    if (m_services.layoutTestseite != nullptr)
-        m_popup->addAction(m_services.layoutTestseite);
+    if (m_services.layoutTestPage != nullptr)
+        m_popup->addAction(m_services.layoutTestPage);
     connect(m_popup, &QMenu::aboutToShow, this, [this] {
         std::error_code error;
         m_ui->UpdatemeldungenHtmlItem->setVisible(
-            std::filesystem::is_regular_file(updatemeldungen(".html"), error));
+            std::filesystem::is_regular_file(updateMessages(".html"), error));
         m_ui->UpdatemeldungenCsvItem->setVisible(
-            std::filesystem::is_regular_file(updatemeldungen(".csv"), error));
+            std::filesystem::is_regular_file(updateMessages(".csv"), error));
     });
 }
 
-void TStartForm::popupZeigen(const QPoint& pos)
+void TStartForm::showPopup(const QPoint& pos)
 {
     m_popup->popup(m_ui->StartHtml->mapToGlobal(pos));
 }
 
-std::filesystem::path TStartForm::updatemeldungen(std::string_view extension)
+std::filesystem::path TStartForm::updateMessages(std::string_view extension)
 {
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (settings == nullptr || settings->Meldungsverz.empty())
@@ -150,7 +150,7 @@ void TStartForm::ersterKundeVorwaehlen()
         bereiche.DatenbestandSetzen(*m_services.wechsel);
 }
 
-StartPageData TStartForm::seitenDaten() const
+StartPageData TStartForm::pageData() const
 {
     StartPageData startData;
     startData.startseite = m_startPage;
@@ -172,15 +172,15 @@ StartPageData TStartForm::seitenDaten() const
             break;
         }
     }
-    startData.fensterBreite = width();
+    startData.windowWidth = width();
     auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
     startData.customers = bereiche.Kundenliste();
     for (const std::string& name : bereiche.Lieferungsliste()) {
         const productdata::TTaviroDaten* bereich = bereiche.TaviroDaten(name);
         startData.lieferungen.push_back({name, bereich != nullptr ? bereich->Kunde : std::string()});
     }
-    startData.aktuellerKunde = values.AktuellerKunde;
-    startData.aktuelleLieferung = values.AktuelleLieferung;
+    startData.currentCustomer = values.AktuellerKunde;
+    startData.currentDelivery = values.AktuelleLieferung;
     startData.dataCount = bereiche.DatenCount();
     startData.versionMinor = values.VersionMinor;
     startData.versionRelease = values.VersionRelease;
@@ -201,10 +201,10 @@ void TStartForm::FormActivate()
     if (parentWidget() != nullptr)
         parentWidget()->setWindowTitle(titel);
     ersterKundeVorwaehlen();
-    m_inhalt = startPageHtml(seitenDaten(), *phrasen);
+    m_content = startPageHtml(pageData(), *phrasen);
     // The viewer reads colours only as "#rrggbb" or by name; the page writes them as an
     // HTML 4 browser reads them.
-    m_ui->StartHtml->setHtml(qs(withLegacyColorsResolved(m_inhalt)));
+    m_ui->StartHtml->setHtml(qs(withLegacyColorsResolved(m_content)));
 }
 
 void TStartForm::ChooseView(bool startseite)

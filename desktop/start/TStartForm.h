@@ -38,8 +38,8 @@ struct StartFormServices {
     std::function<std::string()> diagnose;
     productdata::IDatenbereichWechsel* wechsel = nullptr;        // borrowed; may be null
     const productdata::TAnschriftDatensatz* address = nullptr; // borrowed; may be null
-    QAction* debugDatei = nullptr;      // writes and opens the diagnostics file
-    QAction* layoutTestseite = nullptr; // shows the layout test page
+    QAction* debugFile = nullptr;      // writes and opens the diagnostics file
+    QAction* layoutTestPage = nullptr; // shows the layout test page
 };
 
 // The desktop's start page: an MDI child showing the current data area and its address, the
@@ -61,22 +61,22 @@ public:
     bool startseite() const { return m_startPage; }
 
     // The HTML last built.
-    const std::string& Inhalt() const { return m_inhalt; }
+    const std::string& Inhalt() const { return m_content; }
     // The data the page was last built from.
-    StartPageData seitenDaten() const;
+    StartPageData pageData() const;
     QTextBrowser* StartHtml() const;
     QMenu* PopupActionBar1() const { return m_popup; }
     THyperlinkPerformer& MyHyperlinkPerformer() { return *m_performer; }
 
     // The update-message file of the current data area with that extension (".csv", ".html").
-    static std::filesystem::path updatemeldungen(std::string_view extension);
+    static std::filesystem::path updateMessages(std::string_view extension);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void popupAnlegen();
-    void popupZeigen(const QPoint& pos);
+    void showPopup(const QPoint& pos);
     void ersterKundeVorwaehlen();
     void linkGeklickt(const QUrl& url);
 
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<Ui::TStartForm> m_ui;
     QMenu* m_popup = nullptr;
     bool m_startPage = true;
-    std::string m_inhalt;
+    std::string m_content;
 };
 
 } // namespace desktop

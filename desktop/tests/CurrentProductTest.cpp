@@ -12,10 +12,10 @@
 namespace desktop {
 namespace {
 
-using testing::kaputteLieferung;
+using testing::brokenDelivery;
 using testing::sampleDelivery;
 
-std::string kennungVon(const CurrentProduct& produkt)
+std::string idOf(const CurrentProduct& produkt)
 {
     return produkt.KundenDatensatz() ? produkt.KundenDatensatz()->KundenDaten().Kennung : "";
 }
@@ -28,12 +28,12 @@ TEST(CurrentProduct, LoadsProductsAndTheAddressOfTheDelivery)
     EXPECT_EQ(produkt.KundenDatensatz(), nullptr);
 
     ASSERT_TRUE(produkt.KundenDatensatzLaden("NC-1001", "de-DE", "").ok());
-    EXPECT_EQ(kennungVon(produkt), "NC-1001");
+    EXPECT_EQ(idOf(produkt), "NC-1001");
     EXPECT_EQ(produkt.KundenDatensatz()->KundenDaten().Stoffnamen.front().Stoffname, "Aceton");
     EXPECT_EQ(produkt.AusgabeKundendaten().useCount("NC-1001", "de-DE"), 1u);
 
     ASSERT_TRUE(produkt.KundenDatensatzLaden("NC-1002", "en-GB", "").ok());
-    EXPECT_EQ(kennungVon(produkt), "NC-1002");
+    EXPECT_EQ(idOf(produkt), "NC-1002");
     EXPECT_EQ(produkt.AusgabeKundendaten().useCount("NC-1001", "de-DE"), 0u)
         << "the previous product's use is given back";
     EXPECT_EQ(produkt.AusgabeKundendaten().size(), 1u);
@@ -61,7 +61,7 @@ TEST(CurrentProduct, ARecordReadThroughASearchLinkIsReleasedUnderTheIdAskedFor)
     CurrentProduct produkt;
     ASSERT_TRUE(produkt.SetDelivery(sampleDelivery()).ok());
     ASSERT_TRUE(produkt.KundenDatensatzLaden("NC-1004-S", "de-DE", "NC-1004").ok());
-    EXPECT_EQ(kennungVon(produkt), "NC-1004");
+    EXPECT_EQ(idOf(produkt), "NC-1004");
     EXPECT_EQ(produkt.AusgabeKundendaten().useCount("NC-1004-S", "de-DE"), 1u);
     ASSERT_TRUE(produkt.KundenDatensatzLaden("NC-1001", "de-DE", "").ok());
     EXPECT_EQ(produkt.AusgabeKundendaten().useCount("NC-1004-S", "de-DE"), 0u);
@@ -87,7 +87,7 @@ TEST(CurrentProduct, AFailedReadKeepsThePreviousProductWithItsUse)
         ASSERT_TRUE(produkt.KundenDatensatzLaden("NC-1001", "de-DE", "").ok());
         const auto vorher = produkt.KundenDatensatz();
 
-        ASSERT_TRUE(produkt.SetDelivery(kaputteLieferung(c.delivery)).ok());
+        ASSERT_TRUE(produkt.SetDelivery(brokenDelivery(c.delivery)).ok());
         const core::Status status = produkt.KundenDatensatzLaden(c.kennung, "de-DE", "");
         ASSERT_FALSE(status.ok());
         EXPECT_NE(status.error().find(c.grund), std::string::npos) << status.error();

@@ -210,7 +210,7 @@ TEST(DocumentPreview, APrintLanguageTheDeliveryDoesNotHoldShowsAnError)
 {
     PreviewEnvironment u;
     LaderOhne loader(u.loader, "en-GB");
-    u.services.produktLader = &loader;
+    u.services.productLoader = &loader;
     TAusgabeForm* form = u.showSdb("NC-1001", "de-DE");
     ASSERT_NE(form, nullptr);
     auto* zweite = form->findChild<QComboBox*>(QStringLiteral("Locale2Combo"));
@@ -226,10 +226,10 @@ TEST(DocumentPreview, APrintLanguageTheDeliveryDoesNotHoldShowsAnError)
     ASSERT_NE(blatt, nullptr);
     EXPECT_TRUE(blatt->KundenDatensaetze().empty());
 
-    const int franzoesisch = zweite->findText(QStringLiteral("fr-FR"));
-    ASSERT_GE(franzoesisch, 0);
-    zweite->setCurrentIndex(franzoesisch);
-    emit zweite->activated(franzoesisch);
+    const int french = zweite->findText(QStringLiteral("fr-FR"));
+    ASSERT_GE(french, 0);
+    zweite->setCurrentIndex(french);
+    emit zweite->activated(french);
     EXPECT_EQ(u.dialog->messages.size(), 1u);
     ASSERT_EQ(blatt->KundenDatensaetze().size(), 1u);
     EXPECT_EQ(blatt->KundenDatensaetze()[0]->KundenDaten().IsoLocale, "fr-FR");
@@ -244,10 +244,10 @@ TEST(DocumentPreview, ALanguageInOtherFontsShowsAnError)
     ASSERT_NE(form, nullptr);
     auto* zweite = form->findChild<QComboBox*>(QStringLiteral("Locale2Combo"));
     ASSERT_NE(zweite, nullptr);
-    const int chinesisch = zweite->findText(QStringLiteral("zh-CN"));
-    ASSERT_GE(chinesisch, 0);
-    zweite->setCurrentIndex(chinesisch);
-    emit zweite->activated(chinesisch);
+    const int chinese = zweite->findText(QStringLiteral("zh-CN"));
+    ASSERT_GE(chinese, 0);
+    zweite->setCurrentIndex(chinese);
+    emit zweite->activated(chinese);
     ASSERT_EQ(u.dialog->messages.size(), 1u);
     EXPECT_EQ(u.dialog->messages[0], "product NC-1001 (de-DE): print language zh-CN needs other "
                                      "fonts than de-DE and cannot share its safety data sheet");
@@ -261,7 +261,7 @@ TEST(DocumentPreview, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
         (testsupport::sampleDeliveryDir() / "").string();
     {
         DocumentPreview preview(u.mdi, u.services);
-        ASSERT_TRUE(preview.ListeZeigen("TL"));
+        ASSERT_TRUE(preview.ShowList("TL"));
         TAusgabeForm* form = preview.lastPreview();
         ASSERT_NE(form, nullptr);
         EXPECT_NE(dynamic_cast<documents::TTransportlisteOutput*>(form->Instructions()), nullptr);
@@ -271,7 +271,7 @@ TEST(DocumentPreview, AListCodeOpensTheListOfTheCurrentDeliveryWithItsOptions)
         ASSERT_NE(knopf, nullptr);
         knopf->click();
         EXPECT_NE(dynamic_cast<TOptionenTransportlisteForm*>(form->OptionsWindow()), nullptr);
-        const auto fehler = preview.ListeZeigen("XL");
+        const auto fehler = preview.ShowList("XL");
         ASSERT_FALSE(fehler);
         EXPECT_THAT(fehler.error(), HasSubstr("XL"));
     }

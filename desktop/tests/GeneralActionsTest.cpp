@@ -42,7 +42,7 @@ protected:
 
     static std::string text(QAction* action) { return action->text().toStdString(); }
 
-    std::vector<TStartForm*> startseiten(TTaviroForm& form) const
+    std::vector<TStartForm*> startPages(TTaviroForm& form) const
     {
         std::vector<TStartForm*> result;
         for (QMdiSubWindow* window : form.mdiArea().subWindowList()) {
@@ -99,11 +99,11 @@ TEST_F(GeneralActionsTest, ShowStartBringsBackTheOneStartPage)
         ASSERT_TRUE(result.ok()) << result.error();
         EXPECT_EQ(*result, "");
     }
-    EXPECT_EQ(startseiten(*form), std::vector<TStartForm*>{start});
+    EXPECT_EQ(startPages(*form), std::vector<TStartForm*>{start});
     EXPECT_FALSE(start->parentWidget()->isMinimized());
     // Closing only minimises it: the window stays for the next "show:Start".
     start->parentWidget()->close();
-    EXPECT_EQ(startseiten(*form), std::vector<TStartForm*>{start});
+    EXPECT_EQ(startPages(*form), std::vector<TStartForm*>{start});
 }
 
 // The start page opens at start-up, before the main window has a size: it takes the left half
@@ -182,16 +182,16 @@ TEST_F(GeneralActionsTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
     ASSERT_NE(start, nullptr);
 
     QTest::keyClick(start->StartHtml(), Qt::Key_F1);
-    ASSERT_NE(controller.hilfeFenster(), nullptr);
-    EXPECT_EQ(controller.hilfeFenster()->page(), hilfe.path() / "de/200.html");
+    ASSERT_NE(controller.helpWindow(), nullptr);
+    EXPECT_EQ(controller.helpWindow()->page(), hilfe.path() / "de/200.html");
 
     ASSERT_TRUE(Script()->SkriptAusfuehren("set:Lang§en-GB", "").ok());
     controller.findAction("OptionenAction")->trigger();
     auto* optionen = qobject_cast<TOptionenForm*>(controller.optionenForm());
     ASSERT_NE(optionen, nullptr);
-    TPunkteForm* punkte = controller.TausendPunkteZeigen();
+    TPunkteForm* punkte = controller.ShowThousandPoints();
     ASSERT_NE(punkte, nullptr);
-    TOrdavelAuftragForm* order = controller.OrdavelAuftragZeigen();
+    TOrdavelAuftragForm* order = controller.ShowOrdavelOrder();
     ASSERT_NE(order, nullptr);
     struct Case {
         QWidget* widget;
@@ -208,14 +208,14 @@ TEST_F(GeneralActionsTest, F1ShowsTheHelpPageOfTheWindowInTheScreenLanguage)
         SCOPED_TRACE(c.page);
         ASSERT_NE(c.widget, nullptr);
         QTest::keyClick(c.widget, Qt::Key_F1);
-        EXPECT_EQ(controller.hilfeFenster()->page(), hilfe.path() / c.page);
+        EXPECT_EQ(controller.helpWindow()->page(), hilfe.path() / c.page);
     }
     // F1 with Shift is no help request.
     controller.ShowHelp(0);
     QTest::keyClick(start->StartHtml(), Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_TRUE(controller.hilfeFenster()->page().empty()) << "no English contents page";
+    EXPECT_TRUE(controller.helpWindow()->page().empty()) << "no English contents page";
     EXPECT_NE(
-        controller.hilfeFenster()->browser()->toPlainText().indexOf(QStringLiteral("(context 0)")),
+        controller.helpWindow()->browser()->toPlainText().indexOf(QStringLiteral("(context 0)")),
         -1);
 }
 

@@ -82,13 +82,13 @@ TEST_F(GermanDesktopScreenshotTest, TheFileDialogSpeaksGerman)
         grab(*file, "file-dialog-de.png");
         file->reject();
     });
-    QtFileChooser wahl(form.get());
+    QtFileChooser choice(form.get());
     FileChoiceRequest request;
     request.titel = "Speichern";
     request.filter = {"PDF/A (*.pdf)"};
     request.folder = root();
     request.dateiname = "Datenblatt.pdf";
-    EXPECT_FALSE(wahl.saveAs(request).has_value());
+    EXPECT_FALSE(choice.saveAs(request).has_value());
 
     const std::string alle = texte.join(QLatin1Char('|')).toStdString();
     for (const char* deutsch : {"Suchen in:", "Datei&name:", "Abbrechen", "S&peichern"})

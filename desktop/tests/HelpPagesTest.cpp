@@ -19,12 +19,12 @@
 
 namespace {
 
-const std::filesystem::path kHilfe = testsupport::sourceDir() / "resources" / "help";
+const std::filesystem::path kHelp = testsupport::sourceDir() / "resources" / "help";
 
 std::set<std::string> pages(const std::string& language)
 {
     std::set<std::string> namen;
-    for (const auto& entry : std::filesystem::directory_iterator(kHilfe / language))
+    for (const auto& entry : std::filesystem::directory_iterator(kHelp / language))
         namen.insert(entry.path().filename().string());
     return namen;
 }
@@ -42,13 +42,13 @@ TEST(HilfeSeiten, BothLanguagesHaveTheSamePagesAndEveryLinkLeadsToOne)
     const std::regex link("href=\"([^\"]+)\"");
     for (const std::string language : {"de", "en"}) {
         for (const std::string& page : deutsch) {
-            std::ifstream in(kHilfe / language / page);
+            std::ifstream in(kHelp / language / page);
             std::stringstream text;
             text << in.rdbuf();
             const std::string html = text.str();
             EXPECT_NE(html.find("<title>"), std::string::npos) << language << "/" << page;
             for (std::sregex_iterator it(html.begin(), html.end(), link), ende; it != ende; ++it)
-                EXPECT_TRUE(std::filesystem::is_regular_file(kHilfe / language / (*it)[1].str()))
+                EXPECT_TRUE(std::filesystem::is_regular_file(kHelp / language / (*it)[1].str()))
                     << language << "/" << page << " links to " << (*it)[1];
         }
     }
@@ -67,7 +67,7 @@ TEST(HilfeSeiten, TheAboutPageShowsTheVersion)
         auto locale = std::make_shared<core::TLocaleRes>();
         locale->SetLocale(language);
         core::LocaleRes().set(locale);
-        HelpWindow hilfe(kHilfe);
+        HelpWindow hilfe(kHelp);
         hilfe.ShowContext(100);
         const QString text = hilfe.browser()->toPlainText();
         EXPECT_TRUE(

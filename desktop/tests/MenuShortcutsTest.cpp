@@ -41,9 +41,9 @@ TEST_F(MenuShortcutsTest, EveryActionKeyRunsItsAction)
         // A dialog the key before opened and closed may have left no window active.
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QSignalSpy gelaufen(action, &QAction::triggered);
+        QSignalSpy ran(action, &QAction::triggered);
         QTest::keySequence(form.get(), QKeySequence(qs(design.shortcut)));
-        EXPECT_EQ(gelaufen.count(), 1);
+        EXPECT_EQ(ran.count(), 1);
     }
     EXPECT_GE(tasten, 9);
     EXPECT_NE(form->findChild<TPunkteForm*>(), nullptr);

@@ -224,12 +224,12 @@ TEST_F(OutputActionsTest, OptionsButtonOpensTheDocumentsOptionsAndAChangeRelaysI
 
     // The options action of the desktop shows the same window for the active preview.
     form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(preview->parentWidget()));
-    EXPECT_EQ(controller().OptionenZeigen(), optionen);
+    EXPECT_EQ(controller().ShowOptions(), optionen);
 
     const qint64 gezeichnet = preview->Bild().cacheKey();
-    auto* produktliste = optionen->findChild<QCheckBox*>(QStringLiteral("ProduktlisteCheckbox"));
-    ASSERT_NE(produktliste, nullptr);
-    produktliste->click();
+    auto* productList = optionen->findChild<QCheckBox*>(QStringLiteral("ProduktlisteCheckbox"));
+    ASSERT_NE(productList, nullptr);
+    productList->click();
     EXPECT_EQ(preview->Ausgabe().Layout(), layout::TLayout::lyTested);
     EXPECT_NE(preview->Bild().cacheKey(), gezeichnet) << "the change draws the sheet anew";
     EXPECT_TRUE(dialog->messages.empty());

@@ -78,10 +78,10 @@ public:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         services.settings = &settings;
-        services.druckerWahl = printer;
+        services.printerChooser = printer;
         services.fileChooser = files;
         services.shell = shell;
-        services.produktLader = &loader;
+        services.productLoader = &loader;
         services.address = &address;
         services.screenWidth = 1024;
         services.bildschirmDpi = 96.0;

@@ -159,7 +159,7 @@ TEST_P(PreviewMatchesPrint, TheSavedPreviewReadsAsTheWrittenDocumentPageByPage)
     OutputFormServices services;
     services.fileChooser = fileChooser;
     services.shell = shell;
-    services.produktLader = &controller().currentProduct().ProduktLader();
+    services.productLoader = &controller().currentProduct().ProduktLader();
     services.address = &controller().currentProduct().AnschriftDatensatz();
     DocumentPreview preview(form->mdiArea(), services);
     TAusgabeForm* window = vorschauOeffnen(preview);
@@ -171,12 +171,12 @@ TEST_P(PreviewMatchesPrint, TheSavedPreviewReadsAsTheWrittenDocumentPageByPage)
 
     const std::filesystem::path geschrieben = drucken();
     ASSERT_FALSE(geschrieben.empty());
-    const std::vector<std::string> vorschauSeiten = testsupport::pdfSeitenTexte(gespeichert);
-    const std::vector<std::string> druckSeiten = testsupport::pdfSeitenTexte(geschrieben);
-    ASSERT_EQ(vorschauSeiten.size(), druckSeiten.size());
-    for (std::size_t i = 0; i < druckSeiten.size(); ++i)
-        EXPECT_EQ(ersteAbweichung(vorschauSeiten[i], druckSeiten[i]), "") << "page " << i + 1;
-    EXPECT_EQ(window->Ausgabe().MaxSheet(), static_cast<int>(druckSeiten.size()))
+    const std::vector<std::string> previewPages = testsupport::pdfSeitenTexte(gespeichert);
+    const std::vector<std::string> printPages = testsupport::pdfSeitenTexte(geschrieben);
+    ASSERT_EQ(previewPages.size(), printPages.size());
+    for (std::size_t i = 0; i < printPages.size(); ++i)
+        EXPECT_EQ(ersteAbweichung(previewPages[i], printPages[i]), "") << "page " << i + 1;
+    EXPECT_EQ(window->Ausgabe().MaxSheet(), static_cast<int>(printPages.size()))
         << "the sheets the preview lists";
     EXPECT_TRUE(dialog->messages.empty());
 }

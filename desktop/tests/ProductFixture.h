@@ -30,7 +30,7 @@ inline std::filesystem::path sampleDelivery()
 {
     return testsupport::sampleDeliveryDir();
 }
-inline std::filesystem::path kaputteLieferung(std::string_view name)
+inline std::filesystem::path brokenDelivery(std::string_view name)
 {
     return testsupport::brokenCustomerDir() / name;
 }
@@ -93,10 +93,10 @@ inline void imSuchdialog(std::function<void(TSuchenKundenDialog&)> step)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    auto versuche = std::make_shared<int>(1000);
-    QObject::connect(timer, &QTimer::timeout, [timer, versuche, step = std::move(step)] {
+    auto attempts = std::make_shared<int>(1000);
+    QObject::connect(timer, &QTimer::timeout, [timer, attempts, step = std::move(step)] {
         auto* dialog = qobject_cast<TSuchenKundenDialog*>(QApplication::activeModalWidget());
-        if ((dialog == nullptr || !dialog->isVisible()) && --*versuche > 0)
+        if ((dialog == nullptr || !dialog->isVisible()) && --*attempts > 0)
             return;
         timer->stop();
         timer->deleteLater();

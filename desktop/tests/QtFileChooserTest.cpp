@@ -46,13 +46,13 @@ TEST(QtFileChooserTest, TheSaveDialogListsTheFilesOfItsFolder)
         listed = gelisteteNamen(*dialog, QStringLiteral("Datenblatt_NC-1001.pdf"));
         dialog->reject();
     });
-    QtFileChooser wahl(nullptr);
+    QtFileChooser choice(nullptr);
     FileChoiceRequest request;
     request.titel = "Speichern";
     request.filter = {"Portable Document Format (*.pdf)"};
     request.folder = folder.path();
     request.dateiname = "Neu.pdf";
-    EXPECT_FALSE(wahl.saveAs(request).has_value()) << "cancelled";
+    EXPECT_FALSE(choice.saveAs(request).has_value()) << "cancelled";
     EXPECT_TRUE(listed.contains(QStringLiteral("Datenblatt_NC-1001.pdf")))
         << listed.join(QLatin1Char(',')).toStdString();
 }

@@ -45,8 +45,8 @@ StartPageData nordhalde()
     d.isoLand = "DE";
     d.customers = {"Nordhalde"};
     d.lieferungen = {{"Nordhalde 2026-05", "Nordhalde"}, {"Nordhalde 2026-11", "Nordhalde"}};
-    d.aktuellerKunde = "Nordhalde";
-    d.aktuelleLieferung = "Nordhalde 2026-11";
+    d.currentCustomer = "Nordhalde";
+    d.currentDelivery = "Nordhalde 2026-11";
     d.dataCount = 2;
     d.versionMinor = 3;
     d.versionRelease = 7;
@@ -118,7 +118,7 @@ TEST(StartPageHtml, FewDeliveriesGiveTheShortHintAndTheDiagnosticsViewNoDataArea
     d.email.clear();
     d.url.clear();
     d.logo = "/daten/Nordhalde/Lieferung-2026-11/logoc.bmp";
-    d.fensterBreite = 801;
+    d.windowWidth = 801;
     auto de = phrasen("de-DE");
     const std::string html = startPageHtml(d, *de);
     EXPECT_NE(html.find("</b></p>\nWählen Sie einfach die gewünschte Ausgabe"), std::string::npos);

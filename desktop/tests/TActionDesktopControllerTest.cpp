@@ -76,9 +76,9 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
     }
     // A missing page is named in the help window.
     EXPECT_EQ(run("help:4242"), "");
-    ASSERT_NE(controller->hilfeFenster(), nullptr);
-    EXPECT_TRUE(controller->hilfeFenster()->page().empty());
-    EXPECT_NE(controller->hilfeFenster()->browser()->toPlainText().indexOf(QStringLiteral("4242")),
+    ASSERT_NE(controller->helpWindow(), nullptr);
+    EXPECT_TRUE(controller->helpWindow()->page().empty());
+    EXPECT_NE(controller->helpWindow()->browser()->toPlainText().indexOf(QStringLiteral("4242")),
               -1);
     // No delivery is open, so the product cannot be read.
     EXPECT_TRUE(run("show:SD§4711§de-DE").starts_with("error: product 4711 (de-DE): "));
@@ -181,15 +181,15 @@ TEST_F(TActionDesktopControllerTest, ActionsOfLaterWindowsWaitDisabledUntilConne
 {
     TActionController basis(shell);
     const std::string name = "AlleBildschirmeZeichnenAction";
-    QAction* spaeter = basis.findAction(name);
-    ASSERT_NE(spaeter, nullptr);
-    EXPECT_FALSE(spaeter->isEnabled());
+    QAction* later = basis.findAction(name);
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(later->isEnabled());
     EXPECT_FALSE(basis.isConnected(name));
     int opened = 0;
     ASSERT_TRUE(basis.connectAction(name, [&] { ++opened; }));
-    EXPECT_TRUE(spaeter->isEnabled());
+    EXPECT_TRUE(later->isEnabled());
     EXPECT_TRUE(basis.isConnected(name));
-    spaeter->trigger();
+    later->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(basis.connectAction("GibtEsNichtAction", [] {}));
     EXPECT_TRUE(controller->isConnected(name));
@@ -235,14 +235,14 @@ TEST_F(TActionDesktopControllerTest, ErrorLinesSurviveRunsInTheErrorFile)
     ASSERT_EQ(reloaded->Fehler().size(), 2u);
     EXPECT_TRUE(reloaded->Fehler()[0].ends_with(": erster Lauf"));
     EXPECT_TRUE(reloaded->Fehler()[1].ends_with(" (hidden): zweiter Lauf"));
-    EXPECT_EQ(TActionDesktopController::fehlerDatei().filename(), "Error.txt");
+    EXPECT_EQ(TActionDesktopController::errorFile().filename(), "Error.txt");
 }
 
 // A controller whose report fails in a section, as one whose printer service breaks down.
 class AbbrechenderController : public TActionDesktopController {
 public:
     using TActionDesktopController::TActionDesktopController;
-    core::Result<std::string> DebugBericht(const std::string&) override
+    core::Result<std::string> DebugReport(const std::string&) override
     {
         if (abbrechen)
             return core::Error{"the diagnostics report ended early: printers: no service"};

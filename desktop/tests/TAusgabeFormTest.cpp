@@ -41,7 +41,7 @@ int firstRow(const std::string& text)
 }
 
 // A preview of a document of several pages in a shown MDI area.
-TAusgabeForm* zeilenVorschau(PreviewEnvironment& u, int rows)
+TAusgabeForm* rowsPreview(PreviewEnvironment& u, int rows)
 {
     auto* form = new TAusgabeForm(u.services);
     u.mdi.addSubWindow(form)->resize(700, 600);
@@ -60,7 +60,7 @@ protected:
     {
         u.mdi.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&u.mdi));
-        form = zeilenVorschau(u, 150);
+        form = rowsPreview(u, 150);
         ASSERT_GT(form->Ausgabe().MaxSheet(), 2);
     }
 
@@ -115,7 +115,7 @@ TEST_F(TAusgabeFormTest, PagingBackAndZoomingReplayTheSheetsDrawnOnce)
     ASSERT_TRUE(preview->BildschirmZeichnen());
     preview->show();
     EXPECT_EQ(preview->GeneratorRuns(), 1);
-    const QImage blatt1 = preview->Bild();
+    const QImage sheet1 = preview->Bild();
     ASSERT_EQ(preview->HyperlinkListe().size(), 1u);
     const QRect link = preview->HyperlinkListe().front().second->geometry();
 
@@ -123,7 +123,7 @@ TEST_F(TAusgabeFormTest, PagingBackAndZoomingReplayTheSheetsDrawnOnce)
     EXPECT_TRUE(preview->HyperlinkListe().empty());
     preview->ShowSheet(1);
     EXPECT_EQ(preview->GeneratorRuns(), 2) << "sheet 1 is replayed";
-    EXPECT_EQ(preview->Bild(), blatt1);
+    EXPECT_EQ(preview->Bild(), sheet1);
     ASSERT_EQ(preview->HyperlinkListe().size(), 1u);
     EXPECT_EQ(preview->HyperlinkListe().front().second->geometry(), link);
 
@@ -134,7 +134,7 @@ TEST_F(TAusgabeFormTest, PagingBackAndZoomingReplayTheSheetsDrawnOnce)
     EXPECT_NEAR(preview->HyperlinkListe().front().second->geometry().left(),
                 link.left() * 6 / 5, 1);
     preview->SmallerButtonClick();
-    EXPECT_EQ(preview->Bild(), blatt1);
+    EXPECT_EQ(preview->Bild(), sheet1);
     EXPECT_EQ(preview->GeneratorRuns(), 2) << "zooming runs no generator";
 
     preview->Ausgabe().CalcLayout();
@@ -142,7 +142,7 @@ TEST_F(TAusgabeFormTest, PagingBackAndZoomingReplayTheSheetsDrawnOnce)
     EXPECT_EQ(preview->GeneratorRuns(), 3) << "a new layout draws its sheets anew";
     preview->NachOptionenZeichnen();
     EXPECT_EQ(preview->GeneratorRuns(), 4) << "a change of settings lays out and draws anew";
-    EXPECT_EQ(preview->Bild(), blatt1);
+    EXPECT_EQ(preview->Bild(), sheet1);
     EXPECT_TRUE(u.dialog->messages.empty());
 }
 
@@ -280,7 +280,7 @@ TEST(TAusgabeFormOhneDruckdienst, PrintingSaysToStartThePrintService)
     PreviewEnvironment u;
     u.services.printServer =
         "127.0.0.1:" + std::to_string(platform::http::testing::unusedLoopbackPort());
-    TAusgabeForm* form = zeilenVorschau(u, 10);
+    TAusgabeForm* form = rowsPreview(u, 10);
     u.printer->answer = PrintChoice{"", 0, 0, 1};
     const core::Status status = form->DruckButtonClick(false);
     ASSERT_FALSE(status);
@@ -312,13 +312,13 @@ TEST_F(TAusgabeFormTest, SwipesLeftAndRightMoveThroughTheSheets)
     QSwipeGesture hoch;
     hoch.setSwipeAngle(90);
     QGestureEvent senkrecht({&hoch});
-    EXPECT_FALSE(form->GesteAusfuehren(senkrecht));
+    EXPECT_FALSE(form->RunGesture(senkrecht));
 }
 
 // The memory-saving mode keeps no image and makes no links, but shows and saves the sheet.
 TEST_F(TAusgabeFormTest, MemorySavingModeDrawsAtEveryPaintWithoutLinks)
 {
-    const auto linkVorschau = [this] {
+    const auto linkPreview = [this] {
         auto* preview = new TAusgabeForm(u.services);
         u.mdi.addSubWindow(preview)->resize(700, 600);
         preview->SetInstructions(std::make_unique<testing::LinesDocument>(
@@ -329,7 +329,7 @@ TEST_F(TAusgabeFormTest, MemorySavingModeDrawsAtEveryPaintWithoutLinks)
         return preview;
     };
     u.settings.set(core::kTaviroOptions, "LowResources", "1");
-    TAusgabeForm* sparsam = linkVorschau();
+    TAusgabeForm* sparsam = linkPreview();
     EXPECT_TRUE(sparsam->SpeicherSparen());
     QWidget* area = sparsam->PictureControl();
     EXPECT_EQ(area->objectName().toStdString(), "Image2");
@@ -340,7 +340,7 @@ TEST_F(TAusgabeFormTest, MemorySavingModeDrawsAtEveryPaintWithoutLinks)
     // What the surface paints is the sheet a normal preview keeps.
     const QImage gemalt = area->grab().toImage();
     u.settings.set(core::kTaviroOptions, "LowResources", "0");
-    TAusgabeForm* normal = linkVorschau();
+    TAusgabeForm* normal = linkPreview();
     EXPECT_FALSE(normal->SpeicherSparen());
     EXPECT_EQ(normal->HyperlinkListe().size(), 1u);
     ASSERT_EQ(gemalt.size(), normal->Bild().size());
@@ -448,7 +448,7 @@ TEST_F(TAusgabeFormDruck, PrintsTheChosenPagesAndCopiesOnTheChosenQueue)
     PreviewEnvironment u;
     u.services.printServer = cupsd().server();
     u.settings.set(core::kTaviroOptions, "Printer", "test");
-    TAusgabeForm* form = zeilenVorschau(u, 150);
+    TAusgabeForm* form = rowsPreview(u, 150);
     form->ShowSheet(2);
     u.printer->answer = PrintChoice{"other", 2, 2, 2};
     const int vorher = cupsd().jobCount("other");
@@ -479,11 +479,11 @@ TEST_F(TAusgabeFormDruck, PrintsTheChosenPagesAndCopiesOnTheChosenQueue)
 TEST_F(TAusgabeFormDruck, PrintingReplaysTheSheetsThePreviewDrew)
 {
     std::vector<std::vector<std::string>> gedruckt;
-    for (const bool speicherSparen : {false, true}) {
-        SCOPED_TRACE(speicherSparen ? "memory-saving" : "recorded");
+    for (const bool saveMemory : {false, true}) {
+        SCOPED_TRACE(saveMemory ? "memory-saving" : "recorded");
         PreviewEnvironment u;
         u.services.printServer = cupsd().server();
-        u.settings.set(core::kTaviroOptions, "LowResources", speicherSparen ? "1" : "0");
+        u.settings.set(core::kTaviroOptions, "LowResources", saveMemory ? "1" : "0");
         auto* form = new TAusgabeForm(u.services);
         u.mdi.addSubWindow(form)->resize(700, 600);
         auto dokument = std::make_unique<testing::LinesDocument>(
@@ -493,7 +493,7 @@ TEST_F(TAusgabeFormDruck, PrintingReplaysTheSheetsThePreviewDrew)
         ASSERT_TRUE(form->BildschirmZeichnen());
         form->show();
         form->ShowSheet(2);
-        const int laeufe = form->GeneratorRuns();
+        const int runs = form->GeneratorRuns();
         const int rows = generator.rowsCreated;
 
         // Pages 2 and 3, twice: sheet 3 was not shown yet.
@@ -510,15 +510,15 @@ TEST_F(TAusgabeFormDruck, PrintingReplaysTheSheetsThePreviewDrew)
             return pages;
         };
         gedruckt.push_back(drucken());
-        if (speicherSparen) {
+        if (saveMemory) {
             EXPECT_GT(generator.rowsCreated, rows) << "the job lays the document out";
             continue;
         }
-        EXPECT_EQ(form->GeneratorRuns(), laeufe + 1) << "only sheet 3 is drawn";
+        EXPECT_EQ(form->GeneratorRuns(), runs + 1) << "only sheet 3 is drawn";
         const int mitBlatt3 = generator.rowsCreated;
         EXPECT_EQ(drucken(), gedruckt.front());
         EXPECT_EQ(generator.rowsCreated, mitBlatt3) << "a second print draws nothing";
-        EXPECT_EQ(form->GeneratorRuns(), laeufe + 1);
+        EXPECT_EQ(form->GeneratorRuns(), runs + 1);
     }
     ASSERT_EQ(gedruckt[0].size(), 4u);
     EXPECT_EQ(firstRow(gedruckt[0][0]), firstRow(gedruckt[0][2]));

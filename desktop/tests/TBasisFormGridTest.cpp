@@ -35,7 +35,7 @@ public:
     void closeEvent(QCloseEvent* event) override { FormClose(*event); }
 
     // The texts of column 1, top to bottom.
-    std::vector<std::string> spalte1() const
+    std::vector<std::string> column1() const
     {
         std::vector<std::string> texte;
         for (int row = 0; row < grid->rowCount(); ++row)
@@ -86,7 +86,7 @@ TEST(TBasisFormGrid, CtrlInsertAndDeleteEditTheRowsBelowTheHeading)
     QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::ControlModifier);
     window.GridKeyDown(*window.grid, insert, verbraucht);
     EXPECT_TRUE(verbraucht);
-    EXPECT_EQ(window.spalte1(), (std::vector<std::string>{"1/0", "1/1", "", "1/2", "1/3"}));
+    EXPECT_EQ(window.column1(), (std::vector<std::string>{"1/0", "1/1", "", "1/2", "1/3"}));
     EXPECT_EQ(window.grid->currentRow(), 2);
 
     // Without Ctrl, or with Shift as well, the keys do nothing here.
@@ -102,21 +102,21 @@ TEST(TBasisFormGrid, CtrlInsertAndDeleteEditTheRowsBelowTheHeading)
     // Deleting the last row moves to the new last row.
     window.grid->setCurrentCell(4, 0);
     TBasisForm::GridZeileLoeschen(*window.grid);
-    EXPECT_EQ(window.spalte1(), (std::vector<std::string>{"1/0", "1/1", "", "1/2"}));
+    EXPECT_EQ(window.column1(), (std::vector<std::string>{"1/0", "1/1", "", "1/2"}));
     EXPECT_EQ(window.grid->currentRow(), 3);
 
     // The last data row gives way to one empty row under the heading.
     GridWindow einzeilig(1);
     einzeilig.grid->setCurrentCell(1, 0);
     TBasisForm::GridZeileLoeschen(*einzeilig.grid);
-    EXPECT_EQ(einzeilig.spalte1(), (std::vector<std::string>{"1/0", ""}));
+    EXPECT_EQ(einzeilig.column1(), (std::vector<std::string>{"1/0", ""}));
     EXPECT_EQ(einzeilig.grid->FixedRows(), 1);
 
     // Inserting with the heading current inserts below it.
     einzeilig.grid->SetCells(1, 1, QStringLiteral("x"));
     einzeilig.grid->setCurrentCell(0, 1);
     TBasisForm::GridZeileEinfuegen(*einzeilig.grid);
-    EXPECT_EQ(einzeilig.spalte1(), (std::vector<std::string>{"1/0", "", "x"}));
+    EXPECT_EQ(einzeilig.column1(), (std::vector<std::string>{"1/0", "", "x"}));
 }
 
 TEST(TBasisFormGrid, SortMarkAndRowBands)
@@ -126,7 +126,7 @@ TEST(TBasisFormGrid, SortMarkAndRowBands)
         int n;
         int col;
         bool pfeil;
-        bool nachOben;
+        bool upwards;
     };
     const Case kCases[] = {
         {-3, 2, true, true},  {3, 2, true, false},  {1, 0, true, false},
@@ -141,18 +141,18 @@ TEST(TBasisFormGrid, SortMarkAndRowBands)
             continue;
         // a = 18 div 3 = 6: the base at top + 3, the tip at top + 12 (or the other way up).
         const auto& p = *pfeil;
-        EXPECT_EQ(p[0], QPoint(144, c.nachOben ? 12 : 3));
-        EXPECT_EQ(p[1], QPoint(150, c.nachOben ? 12 : 3));
-        EXPECT_EQ(p[2], QPoint(147, c.nachOben ? 3 : 12));
+        EXPECT_EQ(p[0], QPoint(144, c.upwards ? 12 : 3));
+        EXPECT_EQ(p[1], QPoint(150, c.upwards ? 12 : 3));
+        EXPECT_EQ(p[2], QPoint(147, c.upwards ? 3 : 12));
         EXPECT_EQ(width, 80);
     }
     int width = 0;
     ASSERT_TRUE(TBasisForm::Sortierpfeil(2, 1, QRect(0, 0, 30, 18), 40, 18, width));
     EXPECT_EQ(width, 52) << "a column narrower than text + mark widens";
 
-    const QColor gruen(224, 244, 224);
+    const QColor green(224, 244, 224);
     const QColor weiss(Qt::white);
-    const std::vector<QColor> erwartet = {weiss, weiss, weiss, gruen, gruen, gruen, weiss};
+    const std::vector<QColor> erwartet = {weiss, weiss, weiss, green, green, green, weiss};
     for (int row = 1; row <= 7; ++row)
         EXPECT_EQ(TBasisForm::GridZeilenfarbe(row, 1), erwartet[row - 1]) << row;
 

@@ -43,7 +43,7 @@ TEST(TBasisForm, ClosingFreesMinimisesOrHides)
     Fenster frei(true);
     EXPECT_EQ(frei.closeAction(), CloseAction::Freigeben);
     Fenster versteckt(false);
-    EXPECT_EQ(versteckt.closeAction(), CloseAction::Verstecken);
+    EXPECT_EQ(versteckt.closeAction(), CloseAction::Hide);
     QMdiArea area;
     auto* kind = new Fenster(false);
     area.addSubWindow(kind);

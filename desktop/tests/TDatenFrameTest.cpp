@@ -59,10 +59,10 @@ TEST(RestrictionCondition, BuildsOneQuotedConditionPerFieldType)
         ASSERT_TRUE(condition.ok()) << fall.text << ": " << condition.error();
         EXPECT_EQ(*condition, fall.condition) << fall.feld.name << " / " << fall.text;
     }
-    for (const char* keineZahl : {"2 or 1=1", "abc", "2,5,1"}) {
+    for (const char* notANumber : {"2 or 1=1", "abc", "2,5,1"}) {
         const auto condition =
-            RestrictionCondition(dataset::makeField("Menge", FieldType::Float), keineZahl);
-        ASSERT_FALSE(condition.ok()) << keineZahl;
+            RestrictionCondition(dataset::makeField("Menge", FieldType::Float), notANumber);
+        ASSERT_FALSE(condition.ok()) << notANumber;
         EXPECT_NE(condition.error().find("Menge"), std::string::npos);
     }
     EXPECT_FALSE(RestrictionCondition(dataset::makeField("Anzahl", FieldType::Int32), "2,5").ok());

@@ -120,8 +120,8 @@ TEST_F(TDesktop8FormTest, TheSettingChoosesTheRibbonDesktopWithTheClassicService
 // desktop action of its name triggers it; the others are shown disabled.
 TEST_F(TDesktop8FormTest, ListsEveryRibbonCommandWithItsLabel)
 {
-    std::vector<std::string> erstellt;
-    core::setDebugSink([&erstellt](std::string_view text) { erstellt.emplace_back(text); });
+    std::vector<std::string> created;
+    core::setDebugSink([&created](std::string_view text) { created.emplace_back(text); });
     TDesktop8Form* ribbon = starten();
     ASSERT_NE(ribbon, nullptr);
     core::setDebugSink({});
@@ -177,7 +177,7 @@ TEST_F(TDesktop8FormTest, ListsEveryRibbonCommandWithItsLabel)
         if (bound == nullptr) {
             EXPECT_FALSE(command->isEnabled());
         }
-        EXPECT_EQ(std::count(erstellt.begin(), erstellt.end(), row.label), 1);
+        EXPECT_EQ(std::count(created.begin(), created.end(), row.label), 1);
     }
 
     QStringList tabs;
@@ -304,9 +304,9 @@ TEST_F(TDesktop8FormTest, EveryRibbonCommandRunsItsAction)
         SCOPED_TRACE(std::string(command.name));
         EXPECT_TRUE(controller.isConnected(action->objectName().toStdString()));
         ASSERT_TRUE(bar.command(command.name)->isEnabled());
-        QSignalSpy gelaufen(action, &QAction::triggered);
+        QSignalSpy ran(action, &QAction::triggered);
         bar.command(command.name)->trigger();
-        EXPECT_EQ(gelaufen.count(), 1);
+        EXPECT_EQ(ran.count(), 1);
     }
     EXPECT_NE(ribbon->findChild<TPunkteForm*>(), nullptr);
     EXPECT_NE(controller.substanceRegister(), nullptr);

@@ -40,10 +40,10 @@ protected:
         services.printServer = (root() / "kein-dienst.sock").string();
         services.pdfOptionen.datum = testsupport::kFixedDate;
         services.pdfOptionen.autor = "Test";
-        services.ordnerWaehlen = [this](const std::filesystem::path&) { return ordnerAntwort; };
-        services.ordnerOeffnen = [this](const std::filesystem::path& folder) {
+        services.chooseFolder = [this](const std::filesystem::path&) { return folderAnswer; };
+        services.openFolder = [this](const std::filesystem::path& folder) {
             opened.push_back(folder);
-            return oeffnenAntwort;
+            return openAnswer;
         };
         return std::make_unique<TDruckenForm>(std::move(services));
     }
@@ -66,9 +66,9 @@ protected:
         form.Move(Liste::Verfuegbar, Liste::Gewaehlt);
     }
 
-    std::optional<std::filesystem::path> ordnerAntwort;
+    std::optional<std::filesystem::path> folderAnswer;
     std::vector<std::filesystem::path> opened;
-    core::Status oeffnenAntwort = core::Status::success(); // what showing the folder answers
+    core::Status openAnswer = core::Status::success(); // what showing the folder answers
 };
 
 TEST_F(TDruckenFormTest, KindsListTheProductsTheirReleaseFlagsAllowAndButtonsFollowTheLists)
@@ -117,7 +117,7 @@ TEST_F(TDruckenFormTest, KindsListTheProductsTheirReleaseFlagsAllowAndButtonsFol
 
 TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAndOpensTheFolder)
 {
-    auto form = open(kaputteLieferung("ohne-stammsatz"));
+    auto form = open(brokenDelivery("ohne-stammsatz"));
     form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
     choose(*form, {"de-DE: NC-1001", "de-DE: NC-9001"});
 
@@ -127,7 +127,7 @@ TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAnd
     EXPECT_TRUE(opened.empty());
 
     const std::filesystem::path folder = root() / "neuer Ordner" / "PDF";
-    ordnerAntwort = folder;
+    folderAnswer = folder;
     form->StartButtonClick();
     EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
     EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-9001"));
@@ -153,8 +153,8 @@ TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
     form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
     choose(*form, {"de-DE: NC-1001"});
     const std::filesystem::path folder = root() / "PDF";
-    ordnerAntwort = folder;
-    oeffnenAntwort =
+    folderAnswer = folder;
+    openAnswer =
         core::Error{folder.string() + ": cannot open the folder: xdg-open is not installed"};
     form->StartButtonClick();
     EXPECT_TRUE(std::filesystem::is_regular_file(folder /
@@ -192,7 +192,7 @@ TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheR
     form->ArtWaehlen(core::TAusgabeArt::aaDetVoMed);
     choose(*form, {"de-DE: NC-1001", "de-DE: NC-2001"});
     const std::filesystem::path folder = root() / "PDF";
-    ordnerAntwort = folder;
+    folderAnswer = folder;
     form->StartButtonClick();
     EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-2001"));
     EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001"));

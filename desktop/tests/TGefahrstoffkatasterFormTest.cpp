@@ -36,7 +36,7 @@ namespace {
 namespace dataset = platform::dataset;
 using dataset::Value;
 
-constexpr int kMengen = 1;
+constexpr int kQuantities = 1;
 constexpr int kAnweisungen = 2;
 
 const std::filesystem::path kDelivery = testsupport::sampleDeliveryDir();
@@ -148,7 +148,7 @@ TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
 {
     auto form = open();
     ASSERT_TRUE(form->Bereit());
-    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
+    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
     QTreeWidget* substanzen = form->SubstanzenFrame()->SubstanzenTree();
     QTreeWidget* places = form->PlaetzeFrame()->PlaetzeTree();
 
@@ -174,7 +174,7 @@ TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
 TEST_F(Gefahrstoffkataster, SubstanceTreeListsGkEntriesAndCountsTheRoot)
 {
     auto form = open();
-    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
+    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
     const TSubstanzenFrame& frame = *form->SubstanzenFrame();
     std::string kennung, land, name;
     ASSERT_TRUE(frame.AnzeigeZerlegen("ohne Tab*", kennung, land, name));
@@ -191,7 +191,7 @@ TEST_F(Gefahrstoffkataster, SubstanceTreeListsGkEntriesAndCountsTheRoot)
     form->GefahrstoffkatasterPageControl()->setCurrentIndex(0);
     EXPECT_FALSE(form->SubstanzButton()->isVisible());
     EXPECT_FALSE(form->SubstanzenFrame()->isVisible());
-    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
+    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
     EXPECT_TRUE(form->SubstanzenFrame()->isVisible());
 }
 
@@ -199,7 +199,7 @@ TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
 {
     {
         auto form = open();
-        form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
+        form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
         choose(form->SubstanzenFrame()->SubstanzenTree(), {QStringLiteral("4711: Testprodukt*")});
         choose(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("B")});
         form->Einfuegen();
@@ -252,9 +252,9 @@ TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)
     EXPECT_GT(gesetzt, 0);
 
     // A click toggles the flag in the record.
-    TDBSpeedButton* naehe = form->Zeichenbuttons()[0];
-    const bool vorher = naehe->isChecked();
-    naehe->click();
+    TDBSpeedButton* nearness = form->Zeichenbuttons()[0];
+    const bool vorher = nearness->isChecked();
+    nearness->click();
     EXPECT_EQ(text("VerbotNaehe"), vorher ? "N" : "J");
 }
 
@@ -264,14 +264,14 @@ TEST_F(Gefahrstoffkataster, UnreadableLocalTablesShowPhrase44AndCloseTheWindow)
     QWidget window;
     auto form = open();
     form->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<TGefahrstoffkatasterForm> zeiger = form.release();
-    zeiger->show();
-    EXPECT_FALSE(zeiger->Bereit());
+    QPointer<TGefahrstoffkatasterForm> pointer = form.release();
+    pointer->show();
+    EXPECT_FALSE(pointer->Bereit());
     ASSERT_EQ(dialog->messages.size(), 1U);
     EXPECT_EQ(dialog->messages[0], std::string(core::LocaleRes()->LoadString(44)));
     QTest::qWait(20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(zeiger.isNull());
+    EXPECT_TRUE(pointer.isNull());
 }
 
 } // namespace

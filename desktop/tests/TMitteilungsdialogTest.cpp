@@ -34,7 +34,7 @@ protected:
     void TearDown() override { core::LocaleRes().reset(); }
 
     // Runs the modal dialog and, once it shows, does what the user does.
-    int zeigenUnd(core::TMsgDlgButtons buttons, const std::function<void()>& user)
+    int showAnd(core::TMsgDlgButtons buttons, const std::function<void()>& user)
     {
         QTimer::singleShot(0, &dialog, user);
         return dialog.SetDialog("Soll die Datei gespeichert werden?", TMsgDlgType::mtConfirmation,
@@ -68,7 +68,7 @@ TEST_F(TMitteilungsdialogTest, EachButtonAnswersItsModalResult)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         QPushButton* button = (dialog.*c.button)();
-        const int result = zeigenUnd(c.buttons, [button] { button->click(); });
+        const int result = showAnd(c.buttons, [button] { button->click(); });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(button->text().toStdString(), c.caption);
         EXPECT_FALSE(dialog.isVisible());
@@ -77,7 +77,7 @@ TEST_F(TMitteilungsdialogTest, EachButtonAnswersItsModalResult)
 
 TEST_F(TMitteilungsdialogTest, ButtonsNotAskedForAreDisabledAndClosingAnswersCancel)
 {
-    const int result = zeigenUnd(core::buttons({TMsgDlgBtn::mbHelp}), [this] {
+    const int result = showAnd(core::buttons({TMsgDlgBtn::mbHelp}), [this] {
         EXPECT_FALSE(dialog.PositivButton()->isEnabled());
         EXPECT_FALSE(dialog.NegativButton()->isEnabled());
         EXPECT_FALSE(dialog.AbbruchButton()->isEnabled());
@@ -100,7 +100,7 @@ TEST_F(TMitteilungsdialogTest, ALongMessageMakesTheDialogTaller)
 
 TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
 {
-    dialog.FortschrittStarten(QStringLiteral("Drucke Blatt 1 von 3"), 3);
+    dialog.StartProgress(QStringLiteral("Drucke Blatt 1 von 3"), 3);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.ProgressBar()->isVisible());
     EXPECT_TRUE(dialog.AbbruchButton()->isEnabled());
@@ -111,10 +111,10 @@ TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.ProgressBar()->value(), 0);
 
-    dialog.FortschrittStarten(QStringLiteral("Drucke"), 2);
+    dialog.StartProgress(QStringLiteral("Drucke"), 2);
     EXPECT_FALSE(dialog.Cancelled());
     const int result =
-        zeigenUnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
+        showAnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
     EXPECT_EQ(result, core::modal::mrOk);
     EXPECT_FALSE(dialog.ProgressBar()->isVisibleTo(&dialog));
 }

@@ -48,13 +48,13 @@ TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
     form->redrawAllPreviews = [&] { ++neuGezeichnet; };
     form->FormActivate();
 
-    auto* nummern = kind<QComboBox>(*form, "NummernCombo");
+    auto* numbers = kind<QComboBox>(*form, "NummernCombo");
     auto* temperatur = kind<QComboBox>(*form, "TemperaturCombo");
     auto* printer = kind<QComboBox>(*form, "DruckerStandardCombo");
     auto* fax = kind<QComboBox>(*form, "DruckerFaxCombo");
     auto* faxKein = kind<QRadioButton>(*form, "FaxKeinRadio");
-    EXPECT_EQ(nummern->currentIndex(), 3);
-    EXPECT_EQ(nummern->currentText().toStdString(), "(keine)");
+    EXPECT_EQ(numbers->currentIndex(), 3);
+    EXPECT_EQ(numbers->currentText().toStdString(), "(keine)");
     EXPECT_EQ(temperatur->currentText().toStdString(), "50°F");
     EXPECT_EQ(printer->currentIndex(), -1) << "a printer that is not installed selects none";
     EXPECT_EQ(option(u, "Printer"), "gibt-es-nicht") << "and nothing is written";
@@ -63,9 +63,9 @@ TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
 
     emit temperatur->activated(0);
     EXPECT_EQ(option(u, "Temperature"), "1");
-    emit nummern->activated(3);
+    emit numbers->activated(3);
     EXPECT_EQ(option(u, "NumberName"), "-1");
-    emit nummern->activated(0);
+    emit numbers->activated(0);
     EXPECT_EQ(option(u, "NumberName"), "0");
     printer->setCurrentIndex(0);
     EXPECT_EQ(option(u, "Printer"), "laser");
@@ -189,17 +189,17 @@ TEST(TOptionenSdbForm, AnExtendedSheetOffersItsPartsAndTheHeaderWithMagicE)
 // The words of a PDF's first page with where they start, in points, rounded.
 std::vector<std::string> woerterMitOrt(const std::filesystem::path& file)
 {
-    std::vector<std::string> woerter;
+    std::vector<std::string> words;
     const std::unique_ptr<poppler::document> pdf = testsupport::openPdf(file);
     EXPECT_NE(pdf, nullptr) << file;
     if (!pdf || pdf->pages() < 1)
-        return woerter;
+        return words;
     const std::unique_ptr<poppler::page> seite(pdf->create_page(0));
     for (const poppler::text_box& box : seite->text_list())
-        woerter.push_back(testsupport::utf8(box.text()) + " @" +
+        words.push_back(testsupport::utf8(box.text()) + " @" +
                           std::to_string(std::lround(box.bbox().left())) + "," +
                           std::to_string(std::lround(box.bbox().top())));
-    return woerter;
+    return words;
 }
 
 // A logo position chosen in the options of an open sheet shows at once: the preview is laid out
@@ -217,11 +217,11 @@ TEST(TOptionenSdbForm, ALogoPositionChangedAppearsInThePreviewAndItsPdf)
     };
     const auto vorher = speichern(*o.form, "vorher.pdf");
     const QImage bildVorher = o.form->Bild();
-    const int laeufe = o.form->GeneratorRuns();
+    const int runs = o.form->GeneratorRuns();
 
     kind<QToolButton>(*o.dialog, "LogoRechtsButton")->click();
     EXPECT_EQ(option(u, "LogoOnRight"), "1");
-    EXPECT_GT(o.form->GeneratorRuns(), laeufe) << "the preview is drawn anew";
+    EXPECT_GT(o.form->GeneratorRuns(), runs) << "the preview is drawn anew";
     EXPECT_NE(o.form->Bild(), bildVorher) << "the title moves where the logo was";
     const auto nachher = speichern(*o.form, "nachher.pdf");
 

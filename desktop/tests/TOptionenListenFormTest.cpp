@@ -73,10 +73,10 @@ TEST(OptionenSubstanzliste, AvailabilityTurnsTheListToLandscapeAndIsRemembered)
     form.SetInstructions(&list);
     form.InstruktionLesen();
     form.FormActivate();
-    auto* verfuegbarkeit = kind<QCheckBox>(form, "ListeVerfuegbarkeitCheckbox");
-    ASSERT_NE(verfuegbarkeit, nullptr);
-    EXPECT_FALSE(verfuegbarkeit->isChecked());
-    verfuegbarkeit->click();
+    auto* availability = kind<QCheckBox>(form, "ListeVerfuegbarkeitCheckbox");
+    ASSERT_NE(availability, nullptr);
+    EXPECT_FALSE(availability->isChecked());
+    availability->click();
     EXPECT_TRUE(list.VerfuegbarkeitAusgeben());
     EXPECT_EQ(list.Orientierung(), layout::TPrinterOrientation::poLandscape);
     EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "AvailabilitySL", ""), "1");

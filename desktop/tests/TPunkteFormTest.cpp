@@ -113,11 +113,11 @@ TEST_F(TPunkteFormTest, TypedIdAddsTheRowWithItsFactorAndQuantitiesUpdateTheTota
     tippen(0, TPunkteForm::QuantityColumn, "333,3333");
     EXPECT_EQ(summe(), "Summe = 999,9999 Punkte");
     EXPECT_EQ(zelle(0, TPunkteForm::PointsColumn), "999,9999");
-    EXPECT_EQ(form->SummeFarbe(), QColor(Qt::darkGreen));
+    EXPECT_EQ(form->TotalColour(), QColor(Qt::darkGreen));
     tippen(0, TPunkteForm::QuantityColumn, "333,34");
     EXPECT_EQ(summe().substr(0, 8), "Summe = ");
     EXPECT_NE(summe().find(",02 Punkte"), std::string::npos) << summe();
-    EXPECT_EQ(form->SummeFarbe(), QColor(Qt::red));
+    EXPECT_EQ(form->TotalColour(), QColor(Qt::red));
     // Under the total the verdict the printed list states.
     EXPECT_THAT(utf8(form->UrteilLabel()->text()), HasSubstr("Über der Grenze von"));
     // A German digit group is a thousand, never a decimal mark.

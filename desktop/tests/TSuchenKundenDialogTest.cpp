@@ -40,7 +40,7 @@ protected:
     TSuchenKundenDialog& opened(core::TAusgabeArt art = core::TAusgabeArt::aaSonstige)
     {
         dialog = std::make_unique<TSuchenKundenDialog>();
-        dialog->setAusgabeArt(art);
+        dialog->setOutputKind(art);
         dialog->show();
         return *dialog;
     }
@@ -126,7 +126,7 @@ TEST_F(TSuchenKundenDialogTest, ABurstOfKeystrokesRunsOneSearchAfterThePause)
     EXPECT_EQ(d.geaendert(), 7);
     EXPECT_EQ(queries.count(), 0) << "no search while typing";
     QTRY_COMPARE_WITH_TIMEOUT(queries.count(), 1, 5000);
-    QTest::qWait(2 * static_cast<int>(TSuchenDialog::kSuchVerzoegerung.count()));
+    QTest::qWait(2 * static_cast<int>(TSuchenDialog::kSearchDelay.count()));
     EXPECT_EQ(queries.count(), 1);
     EXPECT_EQ(d.geaendert(), 0);
     EXPECT_EQ(ids(), (std::set<std::string>{"NC-1004", "NC-5201"}));

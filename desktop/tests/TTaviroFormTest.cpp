@@ -190,9 +190,9 @@ TEST_F(TTaviroFormTest, ScreenLanguageAndSpeedbarSettingsShapeTheWindow)
 }
 
 // A window that stays open when the windows are closed, as the start page does.
-class BleibendesFenster : public QWidget, public TBasisForm {
+class LastingWindow : public QWidget, public TBasisForm {
 public:
-    BleibendesFenster() : TBasisForm(static_cast<QWidget&>(*this)) { setShouldClose(false); }
+    LastingWindow() : TBasisForm(static_cast<QWidget&>(*this)) { setShouldClose(false); }
 };
 
 TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
@@ -202,7 +202,7 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
     QMdiArea& area = form->mdiArea();
     QAction* minimieren = form->controller()->findAction("FensterMinimierenAction");
     EXPECT_FALSE(minimieren->isEnabled());
-    area.addSubWindow(new BleibendesFenster)->show();
+    area.addSubWindow(new LastingWindow)->show();
     area.addSubWindow(new QWidget)->show();
     area.addSubWindow(new QWidget)->show();
     QMenu* fensterMenu = form->findChild<QMenu*>(QStringLiteral("FensterMenu"));
@@ -217,7 +217,7 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
     // The start page opened at start-up stays too.
     ASSERT_EQ(area.subWindowList().size(), 2);
     EXPECT_EQ(area.subWindowList()[0]->widget(), form->controller()->startseite());
-    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[1]->widget()), nullptr);
+    EXPECT_NE(dynamic_cast<LastingWindow*>(area.subWindowList()[1]->widget()), nullptr);
 }
 
 TEST_F(TTaviroFormTest, AnUnusableSettingsFolderStopsStartUpWithItsStep)
