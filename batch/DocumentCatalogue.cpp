@@ -103,7 +103,7 @@ std::string missing(const DocumentKind& kind, const DocumentRequest& request)
     case Product:
         if (request.kennung.empty() && request.record == nullptr)
             return "no product is given";
-        if (request.lader == nullptr && request.record == nullptr)
+        if (request.loader == nullptr && request.record == nullptr)
             return "no delivery is open to read the product from";
         return {};
     case Delivery:
@@ -118,17 +118,17 @@ std::string missing(const DocumentKind& kind, const DocumentRequest& request)
 
 // A product under the detergents regulation: its record holds an ingredient list of one of the
 // regulation's sheets or the detergent text of its label.
-bool isDetergent(const productdata::TKundenStammdaten& daten)
+bool isDetergent(const productdata::TKundenStammdaten& data)
 {
-    return !daten.ZusammensetzungDetVoKennz.empty() || !daten.ZusammensetzungDetVoMed.empty() ||
-           !daten.ZusammensetzungDetVoVerz.empty() || !daten.EtikettDetergenz.empty();
+    return !data.ZusammensetzungDetVoKennz.empty() || !data.ZusammensetzungDetVoMed.empty() ||
+           !data.ZusammensetzungDetVoVerz.empty() || !data.EtikettDetergenz.empty();
 }
 
 // The class of road and rail transport, the leading part of "2 (2F)" or "2".
-std::string roadClass(const productdata::TKundenStammdaten& daten)
+std::string roadClass(const productdata::TKundenStammdaten& data)
 {
     const std::string& text =
-        daten.LandKlasseAdr.empty() ? daten.LandKlasseCode : daten.LandKlasseAdr;
+        data.LandKlasseAdr.empty() ? data.LandKlasseCode : data.LandKlasseAdr;
     const auto start = text.find_first_not_of(' ');
     if (start == std::string::npos)
         return {};
@@ -139,16 +139,16 @@ std::string roadClass(const productdata::TKundenStammdaten& daten)
 constexpr std::string_view kGasesNotInCylinders[] = {"1950", "2037"};
 
 // Why the product is no gas in cylinders, which a shoulder label marks; empty when it is one.
-std::string whyNoGasCylinder(const productdata::TKundenStammdaten& daten)
+std::string whyNoGasCylinder(const productdata::TKundenStammdaten& data)
 {
-    const std::string klasse = roadClass(daten);
+    const std::string klasse = roadClass(data);
     if (klasse != "2") {
         return "the product is not a gas: a shoulder label marks gas cylinders, and " +
                (klasse.empty() ? std::string("the product has no class of road and rail transport")
                                : "its class of road and rail transport is " + klasse) +
                ", not 2";
     }
-    const std::string un = productdata::roadUnNumber(daten);
+    const std::string un = productdata::roadUnNumber(data);
     if (std::ranges::find(kGasesNotInCylinders, un) != std::end(kGasesNotInCylinders))
         return "the product is not a gas in cylinders: UN " + un +
                " comes in aerosol dispensers or small receptacles, which a shoulder label does "
@@ -158,13 +158,13 @@ std::string whyNoGasCylinder(const productdata::TKundenStammdaten& daten)
 
 // Which release column of the kind the record does not set to "J", with its value; empty when
 // the record releases the kind.
-std::string whyNotReleased(const DocumentKind& kind, const productdata::TKundenStammdaten& daten)
+std::string whyNotReleased(const DocumentKind& kind, const productdata::TKundenStammdaten& data)
 {
     for (ReleaseFlag flag : kind.release) {
         const ReleaseField* field = releaseField(flag);
-        if (field == nullptr || daten.*field->field == "J")
+        if (field == nullptr || data.*field->field == "J")
             continue;
-        const std::string& value = daten.*field->field;
+        const std::string& value = data.*field->field;
         return "not released for it (" + std::string(field->column) + " is " +
                (value.empty() ? std::string("empty") : "\"" + value + "\"") + ", not \"J\")";
     }
@@ -172,18 +172,18 @@ std::string whyNotReleased(const DocumentKind& kind, const productdata::TKundenS
 }
 
 // Why the kind does not apply to the product; empty when it does.
-std::string whyNotApplicable(AppliesTo appliesTo, const productdata::TKundenStammdaten& daten)
+std::string whyNotApplicable(AppliesTo appliesTo, const productdata::TKundenStammdaten& data)
 {
     switch (appliesTo) {
     case AnyProduct:
         return {};
     case Detergent:
-        if (isDetergent(daten))
+        if (isDetergent(data))
             return {};
         return "the product is not a detergent: its record holds no ingredient list under the "
                "detergents regulation and no detergent label text";
     case Gas:
-        return whyNoGasCylinder(daten);
+        return whyNoGasCylinder(data);
     }
     return {};
 }
@@ -258,14 +258,14 @@ std::string_view releaseColumn(ReleaseFlag flag)
     return field != nullptr ? field->column : std::string_view();
 }
 
-core::Status mayBeMade(const DocumentKind& kind, const productdata::TKundenStammdaten& daten)
+core::Status mayBeMade(const DocumentKind& kind, const productdata::TKundenStammdaten& data)
 {
-    std::string reason = whyNotApplicable(kind.appliesTo, daten);
+    std::string reason = whyNotApplicable(kind.appliesTo, data);
     if (reason.empty())
-        reason = whyNotReleased(kind, daten);
+        reason = whyNotReleased(kind, data);
     if (reason.empty())
         return {};
-    return core::Error{"product " + daten.Kennung + " (" + daten.IsoLocale +
+    return core::Error{"product " + data.Kennung + " (" + data.IsoLocale +
                        "): " + std::string(kind.code) + " may not be made: " + reason};
 }
 

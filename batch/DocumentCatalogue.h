@@ -69,7 +69,7 @@ std::string_view releaseColumn(ReleaseFlag flag);
 // to the product (a sheet of the detergents regulation to a detergent, a shoulder label to a gas
 // in cylinders) and the record (of one print locale) releases it. Fails with a line naming the
 // product, its locale, the document's code and the reason.
-core::Status mayBeMade(const DocumentKind& kind, const productdata::TKundenStammdaten& daten);
+core::Status mayBeMade(const DocumentKind& kind, const productdata::TKundenStammdaten& data);
 
 // The document of a kind for a request, or an error naming what is missing (no product, no
 // open delivery, no print locale) or why the maker refused it.

@@ -38,14 +38,14 @@ struct SheetChoice {
 // locales and the document's own choices. Everything borrowed outlives the document.
 struct DocumentRequest {
     core::IniSettings* settings = nullptr;
-    layout::IProduktLader* lader = nullptr;                      // borrowed; reads records
-    const productdata::TAnschriftDatensatz* anschrift = nullptr; // borrowed; may be null
+    layout::IProduktLader* loader = nullptr;                      // borrowed; reads records
+    const productdata::TAnschriftDatensatz* address = nullptr; // borrowed; may be null
     std::string kennung;                                         // the product id
     // Print locales, main first. A document about no product prints in the first one; a list
     // takes its date and number formats from it.
     core::StringArray locales;
     // The record of the first locale when the front end holds it already (the desktop's
-    // current product, which may carry the fields of an order); null: read through `lader`.
+    // current product, which may carry the fields of an order); null: read through `loader`.
     layout::TOutputInstructionsBlatt::Datensatz record{};
     // Documents about a whole delivery: its folder and its product tables (borrowed).
     std::filesystem::path deliveryFolder{};

@@ -9,11 +9,11 @@ namespace batch {
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeBaDocument(const DocumentRequest& request)
 {
-    auto daten = singleLocaleRecord(request, "operating instructions");
-    if (!daten)
-        return core::Error{daten.error()};
+    auto data = singleLocaleRecord(request, "operating instructions");
+    if (!data)
+        return core::Error{data.error()};
     auto ba = std::make_unique<documents::TBaOutput>(request.settings);
-    ba->SetDatenAnschrift(std::move(*daten), request.anschrift);
+    ba->SetDatenAnschrift(std::move(*data), request.address);
     if (auto status = ba->SetGeltungsbereich(request.scope); !status)
         return core::Error{productText(request) + ": " + status.error()};
     return std::unique_ptr<layout::TOutputInstructions>(std::move(ba));
@@ -22,11 +22,11 @@ makeBaDocument(const DocumentRequest& request)
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSiDocument(const DocumentRequest& request)
 {
-    auto daten = singleLocaleRecord(request, "safety information sheet");
-    if (!daten)
-        return core::Error{daten.error()};
+    auto data = singleLocaleRecord(request, "safety information sheet");
+    if (!data)
+        return core::Error{data.error()};
     auto si = std::make_unique<documents::TSichInfoOutput>(request.settings);
-    si->SetDatenAnschrift(std::move(*daten), request.anschrift);
+    si->SetDatenAnschrift(std::move(*data), request.address);
     return std::unique_ptr<layout::TOutputInstructions>(std::move(si));
 }
 

@@ -46,8 +46,8 @@ makeEtikettDocument(const DocumentRequest& request)
     auto label = (*klasse)(request.settings);
     if (auto status = checkLocales(request, "label", label->MaxLocaleAnzahl()); !status)
         return core::Error{status.error()};
-    label->SetProduktLader(request.lader);
-    label->SetDatenAnschrift(records->front(), request.anschrift);
+    label->SetProduktLader(request.loader);
+    label->SetDatenAnschrift(records->front(), request.address);
     if (records->size() > 1)
         label->setPrintRecords(std::move(*records));
     if (!request.packageSize.empty()) {
@@ -68,7 +68,7 @@ makeSchulteretikettDocument(const DocumentRequest& request)
     if (!records)
         return core::Error{records.error()};
     auto label = std::make_unique<documents::TOutputSchulteretikett>(request.settings);
-    label->SetDatenAnschrift(records->front(), request.anschrift);
+    label->SetDatenAnschrift(records->front(), request.address);
     label->SetGebindegroesse(request.packageSize);
     return std::unique_ptr<layout::TOutputInstructions>(std::move(label));
 }

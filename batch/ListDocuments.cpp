@@ -15,11 +15,11 @@ namespace {
 template <class Liste>
 core::Result<std::unique_ptr<layout::TOutputInstructions>> namesList(const DocumentRequest& request)
 {
-    auto liste = std::make_unique<Liste>(request.settings, request.deliveryFolder);
-    if (auto status = liste->MyStammdatenKundenModule.TabellenAktivieren(true); !status)
+    auto list = std::make_unique<Liste>(request.settings, request.deliveryFolder);
+    if (auto status = list->MyStammdatenKundenModule.TabellenAktivieren(true); !status)
         return core::Error{status.error()};
-    liste->SetListenSprachen(request.locales);
-    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
+    list->SetListenSprachen(request.locales);
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(list));
 }
 
 } // namespace
@@ -51,12 +51,12 @@ makeCustomsList(const DocumentRequest& request)
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeSubstanceList(const DocumentRequest& request)
 {
-    auto liste =
+    auto list =
         std::make_unique<documents::TSubstanzlisteOutput>(request.settings, request.deliveryFolder);
-    if (auto status = liste->MyStammabfrageKundenModule->NeuBerechnen(); !status)
+    if (auto status = list->MyStammabfrageKundenModule->NeuBerechnen(); !status)
         return core::Error{status.error()};
-    liste->SetListenSprachen(request.locales);
-    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
+    list->SetListenSprachen(request.locales);
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(list));
 }
 
 core::Result<std::unique_ptr<layout::TOutputInstructions>>
@@ -67,15 +67,15 @@ makeRegisterList(const DocumentRequest& request)
                                             ? std::filesystem::path(settings->FindDataset(
                                                   productdata::kAnweisungDatei))
                                             : request.deliveryFolder;
-    auto liste = std::make_unique<documents::TGefahrstoffkatasterOutput>(
+    auto list = std::make_unique<documents::TGefahrstoffkatasterOutput>(
         request.settings, request.deliveryFolder, lokal);
-    if (auto status = liste->MyStammdatenKundenModule.TabellenAktivieren(true); !status)
+    if (auto status = list->MyStammdatenKundenModule.TabellenAktivieren(true); !status)
         return core::Error{status.error()};
-    if (auto bestand = liste->MyPlaetzeModule.BestandTabelle(); !bestand)
-        return core::Error{bestand.error()};
+    if (auto stock = list->MyPlaetzeModule.BestandTabelle(); !stock)
+        return core::Error{stock.error()};
     if (!request.locales.empty())
-        liste->SetDruckLand(request.locales.front());
-    return std::unique_ptr<layout::TOutputInstructions>(std::move(liste));
+        list->SetDruckLand(request.locales.front());
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(list));
 }
 
 } // namespace batch

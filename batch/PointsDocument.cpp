@@ -20,46 +20,46 @@ namespace batch {
 
 namespace {
 
-struct Mengenzeile {
+struct QuantityRow {
     std::string ort; // file and line, for messages
     std::string kennung;
     documents::Mengenangabe angabe;
 };
 
 // The lines of a file of quantities, each quantity read as the calculation's locale writes it.
-core::Result<std::vector<Mengenzeile>> mengenLesen(const std::filesystem::path& datei,
+core::Result<std::vector<QuantityRow>> readQuantities(const std::filesystem::path& file,
                                                    const documents::Zahlschreibweise& schreibweise)
 {
-    auto inhalt = platform::readWholeFile(datei);
-    if (!inhalt)
-        return core::Error{inhalt.error()};
-    std::vector<Mengenzeile> zeilen;
+    auto content = platform::readWholeFile(file);
+    if (!content)
+        return core::Error{content.error()};
+    std::vector<QuantityRow> rows;
     // Editors on other systems start a UTF-8 file with a byte order mark.
-    if (std::string_view(*inhalt).starts_with(platform::kUtf8Bom))
-        inhalt->erase(0, platform::kUtf8Bom.size());
-    std::istringstream in(*inhalt);
-    int nummer = 0;
+    if (std::string_view(*content).starts_with(platform::kUtf8Bom))
+        content->erase(0, platform::kUtf8Bom.size());
+    std::istringstream in(*content);
+    int number = 0;
     for (std::string zeile; std::getline(in, zeile);) {
-        ++nummer;
+        ++number;
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.pop_back();
         if (zeile.empty())
             continue;
-        const std::string ort = datei.string() + ": line " + std::to_string(nummer);
+        const std::string ort = file.string() + ": line " + std::to_string(number);
         const auto tab = zeile.find('\t');
         if (tab == std::string::npos || tab == 0)
             return core::Error{ort + ": expected a product id, a tab and a quantity"};
         auto angabe = documents::mengeLesen(std::string_view(zeile).substr(tab + 1), schreibweise);
         if (!angabe)
             return core::Error{ort + ": " + angabe.error()};
-        zeilen.push_back({ort, zeile.substr(0, tab), std::move(*angabe)});
+        rows.push_back({ort, zeile.substr(0, tab), std::move(*angabe)});
     }
-    return zeilen;
+    return rows;
 }
 
 // The names row the exact search for a product id finds first in a locale: what the row of the
 // points list is read under.
-struct Namenszeile {
+struct NameRow {
     std::string link, land, name;
 };
 
@@ -72,23 +72,23 @@ std::string fallbackLocale(std::string_view locale)
 
 // The names rows the exact search by id finds first in a locale, by product id. One search over
 // the names table serves every line.
-std::map<std::string, Namenszeile> firstNameRows(const DocumentRequest& request,
+std::map<std::string, NameRow> firstNameRows(const DocumentRequest& request,
                                                  const std::string& locale)
 {
-    std::map<std::string, Namenszeile> erste;
-    productdata::TStammabfrageKundenModule suche(request.deliveryFolder);
-    suche.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
-    suche.SuchLocale = locale;
-    suche.SuchMaxStufe = 9;
-    if (!suche.NeuBerechnen() || !suche.RecordsVorhanden())
+    std::map<std::string, NameRow> erste;
+    productdata::TStammabfrageKundenModule searchText(request.deliveryFolder);
+    searchText.Abfrageart = productdata::TStammabfrageArt::aaKennungExakt;
+    searchText.SuchLocale = locale;
+    searchText.SuchMaxStufe = 9;
+    if (!searchText.NeuBerechnen() || !searchText.RecordsVorhanden())
         return erste;
     // The rows come in the search's order: the first row of an id is the one its exact search
     // would stand on.
-    platform::dataset::TableView& abfrage = *suche.Abfrage();
+    platform::dataset::TableView& abfrage = *searchText.Abfrage();
     for (abfrage.first(); !abfrage.eof(); abfrage.next()) {
-        if (suche.Land() == locale)
-            erste.try_emplace(suche.Kennung(),
-                              Namenszeile{suche.Link(), suche.Land(), suche.Stoffname()});
+        if (searchText.Land() == locale)
+            erste.try_emplace(searchText.Kennung(),
+                              NameRow{searchText.Link(), searchText.Land(), searchText.Stoffname()});
     }
     return erste;
 }
@@ -97,9 +97,9 @@ std::map<std::string, Namenszeile> firstNameRows(const DocumentRequest& request,
 // its name there; without data in that locale in the one fallback locale of the list, so that
 // its names stand in two languages at most; without either as the product search finds it by
 // its id.
-class Punktezeilen {
+class PointsRows {
 public:
-    Punktezeilen(documents::TPunkte& punkte, const DocumentRequest& request, std::string locale)
+    PointsRows(documents::TPunkte& punkte, const DocumentRequest& request, std::string locale)
         : m_punkte(punkte),
           m_own(firstNameRows(request, locale)),
           m_fallback(firstNameRows(request, fallbackLocale(locale)))
@@ -108,26 +108,26 @@ public:
 
     const std::optional<documents::TPunkteRecord>& zeile(const std::string& kennung)
     {
-        if (const auto gelesen = m_gelesen.find(kennung); gelesen != m_gelesen.end())
+        if (const auto gelesen = m_read.find(kennung); gelesen != m_read.end())
             return gelesen->second;
         std::optional<documents::TPunkteRecord> zeile;
-        const Namenszeile* erste = nullptr;
+        const NameRow* erste = nullptr;
         if (const auto eigene = m_own.find(kennung); eigene != m_own.end())
             erste = &eigene->second;
-        else if (const auto ersatz = m_fallback.find(kennung); ersatz != m_fallback.end())
-            erste = &ersatz->second;
+        else if (const auto replacement = m_fallback.find(kennung); replacement != m_fallback.end())
+            erste = &replacement->second;
         if (erste != nullptr)
             zeile = m_punkte.Substanzdaten(erste->link, kennung, erste->land, erste->name);
         else
             zeile = m_punkte.SubstanzZuLink(kennung);
-        return m_gelesen.emplace(kennung, std::move(zeile)).first->second;
+        return m_read.emplace(kennung, std::move(zeile)).first->second;
     }
 
 private:
     documents::TPunkte& m_punkte;
-    std::map<std::string, Namenszeile> m_own;
-    std::map<std::string, Namenszeile> m_fallback;
-    std::map<std::string, std::optional<documents::TPunkteRecord>> m_gelesen;
+    std::map<std::string, NameRow> m_own;
+    std::map<std::string, NameRow> m_fallback;
+    std::map<std::string, std::optional<documents::TPunkteRecord>> m_read;
 };
 
 // The list of a calculation, in the print locale's formats.
@@ -135,10 +135,10 @@ std::unique_ptr<layout::TOutputInstructions>
 pointsList(const DocumentRequest& request, std::shared_ptr<const documents::TPunkte> punkte,
            const std::string& locale)
 {
-    auto liste = std::make_unique<documents::TPunkteOutput>(request.settings);
-    liste->Punkte = std::move(punkte);
-    liste->SetDruckLand(locale);
-    return liste;
+    auto list = std::make_unique<documents::TPunkteOutput>(request.settings);
+    list->Punkte = std::move(punkte);
+    list->SetDruckLand(locale);
+    return list;
 }
 
 } // namespace
@@ -153,23 +153,23 @@ makePointsDocument(const DocumentRequest& request)
         return core::Error{"points: no quantities are given (a file of quantities with --points)"};
     if (request.module == nullptr)
         return core::Error{"points: no delivery is open"};
-    auto mengen = mengenLesen(request.pointsFile, documents::zahlschreibweiseVon(locale));
-    if (!mengen)
-        return core::Error{mengen.error()};
+    auto quantities = readQuantities(request.pointsFile, documents::zahlschreibweiseVon(locale));
+    if (!quantities)
+        return core::Error{quantities.error()};
     core::TLocaleRes katalog;
     katalog.SetLocale(locale);
 
     auto punkte = std::make_shared<documents::TPunkte>(request.module, request.deliveryFolder);
-    Punktezeilen zeilen(*punkte, request, locale);
-    for (const Mengenzeile& m : *mengen) {
-        const std::optional<documents::TPunkteRecord>& zeile = zeilen.zeile(m.kennung);
+    PointsRows rows(*punkte, request, locale);
+    for (const QuantityRow& m : *quantities) {
+        const std::optional<documents::TPunkteRecord>& zeile = rows.zeile(m.kennung);
         if (!zeile)
             return core::Error{"points: no product " + m.kennung + " in the delivery"};
-        const documents::RowCheck pruefung = documents::checkRow(*zeile, punkte->ADR(), &katalog);
-        if (pruefung.verdict == documents::RowVerdict::Refuse)
-            return core::Error{pruefung.messages.front()};
-        for (const std::string& meldung : pruefung.messages)
-            core::logEntry(core::TMessageId::msgWarningGeneral, m.ort + ": " + meldung);
+        const documents::RowCheck check = documents::checkRow(*zeile, punkte->ADR(), &katalog);
+        if (check.verdict == documents::RowVerdict::Refuse)
+            return core::Error{check.messages.front()};
+        for (const std::string& message : check.messages)
+            core::logEntry(core::TMessageId::msgWarningGeneral, m.ort + ": " + message);
         if (m.angabe.menge == 0)
             core::logEntry(core::TMessageId::msgWarningGeneral,
                            m.ort + ": " + m.kennung + ": " + documents::noQuantityText(&katalog));

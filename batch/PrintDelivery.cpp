@@ -15,36 +15,36 @@ PrintDelivery::open(const std::filesystem::path& folder, std::string_view AKurzN
     // The tables every product read needs are read now, so a damaged one is reported once;
     // the exposure scenario tables wait for the first product that has scenarios.
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
-    constexpr Tabelle kJederProdukt[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen};
-    if (auto status = delivery->m_module.TabellenOeffnen(kJederProdukt); !status)
+    constexpr Tabelle kEveryProduct[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen};
+    if (auto status = delivery->m_module.TabellenOeffnen(kEveryProduct); !status)
         return core::Error{status.error()};
-    delivery->m_anschriftModule.TabelleSetzen(folder);
+    delivery->m_addressModule.TabelleSetzen(folder);
     if (std::string fehler =
-            delivery->m_anschrift.LiesAnschrift(delivery->m_anschriftModule, AKurzName);
+            delivery->m_address.LiesAnschrift(delivery->m_addressModule, AKurzName);
         !fehler.empty())
         return core::Error{fehler};
     return delivery;
 }
 
 core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
-PrintDelivery::GesperrterLader::KundenDatensatzLaden(const std::string& AKennung,
+PrintDelivery::LockedLoader::KundenDatensatzLaden(const std::string& AKennung,
                                                      const std::string& ALocale)
 {
-    const std::lock_guard lock(m_delivery.m_lesen);
-    return m_delivery.m_lader.KundenDatensatzLaden(AKennung, ALocale);
+    const std::lock_guard lock(m_delivery.m_read);
+    return m_delivery.m_loader.KundenDatensatzLaden(AKennung, ALocale);
 }
 
 core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
 PrintDelivery::DatensatzHolen(const std::string& AKennung, const std::string& ALocale,
                               const std::string& ALink)
 {
-    const std::lock_guard lock(m_lesen);
+    const std::lock_guard lock(m_read);
     return productdata::KundenDatensatzHolen(m_cache, m_module, AKennung, ALocale, ALink);
 }
 
-void PrintDelivery::DatensatzFreigeben(const std::string& AKennung, const std::string& ALocale)
+void PrintDelivery::ReleaseRecord(const std::string& AKennung, const std::string& ALocale)
 {
-    const std::lock_guard lock(m_lesen);
+    const std::lock_guard lock(m_read);
     m_cache.Unget(AKennung, ALocale);
 }
 

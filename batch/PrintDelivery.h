@@ -16,8 +16,8 @@ namespace batch {
 
 // The delivery a run prints from: its product tables, a cache of the product records read
 // from them, the loader documents read through, and the company address with its logos. The
-// workers of a parallel run share it: records are read and released through `lader()`,
-// `DatensatzHolen` and `DatensatzFreigeben`, one at a time, as the tables' key views keep a
+// workers of a parallel run share it: records are read and released through `loader()`,
+// `DatensatzHolen` and `ReleaseRecord`, one at a time, as the tables' key views keep a
 // cursor; the records themselves are read only.
 class PrintDelivery {
 public:
@@ -33,24 +33,24 @@ public:
     core::StringArray productIds() const;
     // Master rows with an empty id: they name no product and cannot be printed.
     std::size_t rowsWithoutId() const;
-    layout::IProduktLader& lader() { return m_gesperrterLader; }
+    layout::IProduktLader& loader() { return m_lockedLoader; }
     // The record of a product as productdata::KundenDatensatzHolen reads it, counting one use,
     // and the use given back.
     core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
     DatensatzHolen(const std::string& AKennung, const std::string& ALocale,
                    const std::string& ALink);
-    void DatensatzFreigeben(const std::string& AKennung, const std::string& ALocale);
+    void ReleaseRecord(const std::string& AKennung, const std::string& ALocale);
     productdata::TStammdatenKundenModule& module() { return m_module; }
     productdata::KundenDatensatzCache& cache() { return m_cache; }
-    const productdata::TAnschriftDatensatz& anschrift() const { return m_anschrift; }
+    const productdata::TAnschriftDatensatz& address() const { return m_address; }
 
 private:
     PrintDelivery() = default;
 
     // The loader over the cache, one read at a time.
-    class GesperrterLader : public layout::IProduktLader {
+    class LockedLoader : public layout::IProduktLader {
     public:
-        explicit GesperrterLader(PrintDelivery& delivery) : m_delivery(delivery) {}
+        explicit LockedLoader(PrintDelivery& delivery) : m_delivery(delivery) {}
         core::Result<std::shared_ptr<const productdata::TKundenDatensatz>>
         KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale) override;
 
@@ -59,12 +59,12 @@ private:
     };
 
     productdata::TStammdatenKundenModule m_module;
-    productdata::TAnschriftenKundenModule m_anschriftModule;
-    productdata::TAnschriftDatensatz m_anschrift;
+    productdata::TAnschriftenKundenModule m_addressModule;
+    productdata::TAnschriftDatensatz m_address;
     productdata::KundenDatensatzCache m_cache;
-    layout::ProduktLaderAusCache m_lader{m_cache, m_module};
-    std::mutex m_lesen; // one record read at a time
-    GesperrterLader m_gesperrterLader{*this};
+    layout::ProduktLaderAusCache m_loader{m_cache, m_module};
+    std::mutex m_read; // one record read at a time
+    LockedLoader m_lockedLoader{*this};
 };
 
 } // namespace batch

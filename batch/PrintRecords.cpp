@@ -21,10 +21,10 @@ printRecords(const DocumentRequest& request)
             records.push_back(request.record);
             continue;
         }
-        if (request.lader == nullptr)
+        if (request.loader == nullptr)
             return core::Error{"product " + request.kennung + " (" + locale +
                                "): no delivery is open to read the product from"};
-        auto record = request.lader->KundenDatensatzLaden(request.kennung, locale);
+        auto record = request.loader->KundenDatensatzLaden(request.kennung, locale);
         if (!record)
             return core::Error{"product " + request.kennung + " (" + locale +
                                "): " + record.error()};

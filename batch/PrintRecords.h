@@ -15,7 +15,7 @@ std::string productText(const DocumentRequest& request);
 
 // The records of the request's print locales in order, all read before a document is made,
 // so that no document leaves out a language it was asked for: the first is request.record
-// when the front end holds it, the others are read through request.lader. An error names the
+// when the front end holds it, the others are read through request.loader. An error names the
 // product and the locale that cannot be read.
 core::Result<std::vector<layout::TOutputInstructionsBlatt::Datensatz>>
 printRecords(const DocumentRequest& request);

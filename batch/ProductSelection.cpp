@@ -70,7 +70,7 @@ core::Result<std::set<std::string>> placeWithPlacesBelow(productdata::TPlaetzeMo
     auto view = plaetze.PlatzTabelle();
     if (!view)
         return core::Error{view.error()};
-    const std::string file = (plaetze.Pfad() / productdata::kPlatzDatei).string();
+    const std::string file = (plaetze.Pfad() / productdata::kPlaceFile).string();
     auto names = columnTexts((*view)->table(), "Platz", file);
     if (!names)
         return core::Error{names.error()};
@@ -102,7 +102,7 @@ core::Result<std::set<std::string>> productsStockedAt(productdata::TPlaetzeModul
     auto view = plaetze.BestandTabelle();
     if (!view)
         return core::Error{view.error()};
-    const std::string file = (plaetze.Pfad() / productdata::kBestandDatei).string();
+    const std::string file = (plaetze.Pfad() / productdata::kStockFile).string();
     auto ids = columnTexts((*view)->table(), "Kennung", file);
     if (!ids)
         return core::Error{ids.error()};
@@ -123,7 +123,7 @@ core::Result<ProductSelection> selectProducts(PrintDelivery& delivery, const Pro
     const core::StringArray all = delivery.productIds();
     // The names table also lists products that show another product's record (a synonym with
     // its link): such a product is printed by its own id through that link.
-    auto listed = ProdukteLesen(delivery.module());
+    auto listed = ReadProducts(delivery.module());
     if (!listed)
         return core::Error{listed.error()};
     std::map<std::pair<std::string, std::string>, std::string> links; // (id, locale) -> link

@@ -41,16 +41,16 @@ struct ProductSelection {
 // Chooses the products of a run. Without a product, every product of the delivery held in the
 // main locale, and with a place only those the stock table holds at that place or at a place
 // below it in the place tree. A product named on its own must be held in the main locale. The
-// place must be one of `plaetze` (the user's local tables; only read with a place). Fails
+// place must be one of `places` (the user's local tables; only read with a place). Fails
 // naming the unknown product or place, or a table that cannot be read.
 core::Result<ProductSelection> selectProducts(PrintDelivery& delivery, const ProductChoice& choice,
-                                              productdata::TPlaetzeModule* plaetze);
+                                              productdata::TPlaetzeModule* places);
 
 // The place and every place below it in the place tree, by name.
-core::Result<std::set<std::string>> placeWithPlacesBelow(productdata::TPlaetzeModule& plaetze,
+core::Result<std::set<std::string>> placeWithPlacesBelow(productdata::TPlaetzeModule& places,
                                                          const std::string& place);
 // The ids of the products the stock table holds at the place or below it.
-core::Result<std::set<std::string>> productsStockedAt(productdata::TPlaetzeModule& plaetze,
+core::Result<std::set<std::string>> productsStockedAt(productdata::TPlaetzeModule& places,
                                                       const std::string& place);
 
 } // namespace batch

@@ -46,7 +46,7 @@ makeSdbDocument(const DocumentRequest& request)
         return core::Error{records.error()};
     if (auto fonts = checkSheetFonts(request, *records); !fonts)
         return core::Error{fonts.error()};
-    auto sheet = sds::makeSdbSheet(request.settings, std::move(*records), request.anschrift);
+    auto sheet = sds::makeSdbSheet(request.settings, std::move(*records), request.address);
     if (!sheet)
         return core::Error{sheet.error()};
     return std::unique_ptr<layout::TOutputInstructions>(std::move(*sheet));

@@ -29,13 +29,13 @@ bool TProduktDruckInfo::Freigegeben(int art) const
 }
 
 core::Result<std::vector<TProduktDruckInfo>>
-ProdukteLesen(productdata::TStammdatenKundenModule& module)
+ReadProducts(productdata::TStammdatenKundenModule& module)
 {
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
     if (auto status = module.TabelleOeffnen(Tabelle::Namen); !status)
         return core::Error{status.error()};
     const platform::dataset::Table& namen = module.table(Tabelle::Namen);
-    const auto spalte = [&](std::string_view feld) { return namen.findField(feld); };
+    const auto spalte = [&](std::string_view field) { return namen.findField(field); };
     const auto text = [](const platform::dataset::Row& row, std::optional<std::size_t> column) {
         return column ? platform::dataset::toText(row.values[*column]) : std::string();
     };
@@ -44,7 +44,7 @@ ProdukteLesen(productdata::TStammdatenKundenModule& module)
     const auto name = spalte("Name");
     const auto link = spalte("Link");
 
-    std::vector<TProduktDruckInfo> produkte;
+    std::vector<TProduktDruckInfo> products;
     std::set<std::pair<std::string, std::string>> gesehen;
     for (const platform::dataset::Row& row : namen.rows()) {
         if (!row.visible())
@@ -57,15 +57,15 @@ ProdukteLesen(productdata::TStammdatenKundenModule& module)
         for (const DocumentKind* art : batchPrintingKinds()) {
             bool frei = true;
             for (ReleaseFlag flag : art->release) {
-                const std::string_view feld = releaseColumn(flag);
-                if (!feld.empty() && text(row, spalte(feld)) != std::string(1, kFreigegeben))
+                const std::string_view field = releaseColumn(flag);
+                if (!field.empty() && text(row, spalte(field)) != std::string(1, kFreigegeben))
                     frei = false;
             }
             info.Freigabe += frei ? kFreigegeben : 'N';
         }
-        produkte.push_back(std::move(info));
+        products.push_back(std::move(info));
     }
-    return produkte;
+    return products;
 }
 
 } // namespace batch

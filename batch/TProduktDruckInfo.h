@@ -35,6 +35,6 @@ struct TProduktDruckInfo {
 // products rather than one of their own and are left out. Fails naming the names table when it
 // cannot be read.
 core::Result<std::vector<TProduktDruckInfo>>
-ProdukteLesen(productdata::TStammdatenKundenModule& module);
+ReadProducts(productdata::TStammdatenKundenModule& module);
 
 } // namespace batch

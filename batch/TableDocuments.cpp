@@ -17,17 +17,17 @@ makeTable(const DocumentRequest& request, std::string_view document, Fill fill)
     auto loaded = singleLocaleRecord(request, document);
     if (!loaded)
         return core::Error{loaded.error()};
-    auto tabelle = std::make_unique<layout::TTabelleOutput>(request.settings);
-    tabelle->SetDatenAnschrift(*loaded, request.anschrift);
-    fill(*tabelle, **loaded, request.anschrift);
-    return std::unique_ptr<layout::TOutputInstructions>(std::move(tabelle));
+    auto table = std::make_unique<layout::TTabelleOutput>(request.settings);
+    table->SetDatenAnschrift(*loaded, request.address);
+    fill(*table, **loaded, request.address);
+    return std::unique_ptr<layout::TOutputInstructions>(std::move(table));
 }
 
 template <documents::TDetVoDatenblatt Art>
-void fillDetVo(layout::TTabelleOutput& tabelle, const productdata::TKundenDatensatz& datensatz,
-               const productdata::TAnschriftDatensatz* anschrift)
+void fillDetVo(layout::TTabelleOutput& table, const productdata::TKundenDatensatz& record,
+               const productdata::TAnschriftDatensatz* address)
 {
-    documents::DetVoDatenblattInitialisieren(tabelle, datensatz, anschrift, Art);
+    documents::DetVoDatenblattInitialisieren(table, record, address, Art);
 }
 
 } // namespace
@@ -36,9 +36,9 @@ core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeEinstufungsmatrixDocument(const DocumentRequest& request)
 {
     return makeTable(request, "worker protection category matrix",
-                     [](layout::TTabelleOutput& tabelle, const productdata::TKundenDatensatz& d,
+                     [](layout::TTabelleOutput& table, const productdata::TKundenDatensatz& d,
                         const productdata::TAnschriftDatensatz*) {
-                         documents::EinstufungsmatrixInitialisieren(tabelle, d);
+                         documents::EinstufungsmatrixInitialisieren(table, d);
                      });
 }
 
@@ -46,9 +46,9 @@ core::Result<std::unique_ptr<layout::TOutputInstructions>>
 makeRegulStatusDocument(const DocumentRequest& request)
 {
     return makeTable(request, "regulatory status",
-                     [](layout::TTabelleOutput& tabelle, const productdata::TKundenDatensatz& d,
+                     [](layout::TTabelleOutput& table, const productdata::TKundenDatensatz& d,
                         const productdata::TAnschriftDatensatz*) {
-                         documents::RegulStatusInitialisieren(tabelle, d);
+                         documents::RegulStatusInitialisieren(table, d);
                      });
 }
 

@@ -64,17 +64,17 @@ void BM_LayoutPassHundredPages(benchmark::State& state)
         absaetze += 50;
         binden(out, texte, absaetze);
     }
-    int seiten = 0;
+    int pages = 0;
     for (auto _ : state) {
         out.CalcLayout();
         if (!out.DoCalcLayoutNow()) {
             state.SkipWithError("layout failed");
             break;
         }
-        seiten += out.MaxPage();
+        pages += out.MaxPage();
     }
     state.counters["pages"] = out.MaxPage();
-    state.counters["pages/s"] = benchmark::Counter(seiten, benchmark::Counter::kIsRate);
+    state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LayoutPassHundredPages)->Unit(benchmark::kMillisecond);
 

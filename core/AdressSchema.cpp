@@ -15,35 +15,35 @@ std::string kleinschreibung(std::string_view text)
     return out;
 }
 
-std::string schemaListe(std::initializer_list<std::string_view> schemata)
+std::string schemeList(std::initializer_list<std::string_view> schemes)
 {
-    std::string liste;
+    std::string list;
     std::size_t i = 0;
-    for (const std::string_view schema : schemata) {
+    for (const std::string_view schema : schemes) {
         if (i > 0)
-            liste += i + 1 == schemata.size() ? " and " : ", ";
-        liste += schema;
+            list += i + 1 == schemes.size() ? " and " : ", ";
+        list += schema;
         ++i;
     }
-    return liste;
+    return list;
 }
 
 } // namespace
 
-Status adresseMitSchema(std::string_view url, std::initializer_list<std::string_view> schemata)
+Status adresseMitSchema(std::string_view url, std::initializer_list<std::string_view> schemes)
 {
-    const std::string erlaubt = "only " + schemaListe(schemata) + " addresses are opened";
+    const std::string erlaubt = "only " + schemeList(schemes) + " addresses are opened";
     if (url.empty())
         return Error{"empty address: nothing to open"};
     const std::size_t colon = url.find(':');
     if (colon == std::string_view::npos)
         return Error{"address \"" + std::string(url) + "\" has no scheme: " + erlaubt};
     const std::string scheme = kleinschreibung(url.substr(0, colon));
-    if (std::find(schemata.begin(), schemata.end(), scheme) == schemata.end())
+    if (std::find(schemes.begin(), schemes.end(), scheme) == schemes.end())
         return Error{"address \"" + std::string(url) + "\" uses the scheme \"" + scheme + "\": " +
                      erlaubt};
-    const bool webOhneHost = scheme != "mailto" && !url.substr(colon + 1).starts_with("//");
-    if (webOhneHost)
+    const bool webWithoutHost = scheme != "mailto" && !url.substr(colon + 1).starts_with("//");
+    if (webWithoutHost)
         return Error{"address \"" + std::string(url) + "\" names no host"};
     return Status::success();
 }

@@ -11,6 +11,6 @@ namespace core {
 // caller allows: anything else (file:, javascript:, a program path) would let outside data
 // start programs or read local files. Web schemes need a host ("//"). Succeeds for an allowed
 // address, otherwise says why it is refused.
-Status adresseMitSchema(std::string_view url, std::initializer_list<std::string_view> schemata);
+Status adresseMitSchema(std::string_view url, std::initializer_list<std::string_view> schemes);
 
 } // namespace core

@@ -31,19 +31,19 @@ void DruckLocaleFreigeben(std::shared_ptr<ILocaleRes>& locale)
     locale.reset();
 }
 
-void DruckLocaleSetzen(std::shared_ptr<ILocaleRes>& locale, const std::string& neueLocale)
+void DruckLocaleSetzen(std::shared_ptr<ILocaleRes>& locale, const std::string& newLocale)
 {
     const std::lock_guard lock(cacheLock());
     TAusgabeDaten<ILocaleRes>& cache = AusgabeLocales();
     if (locale)
         cache.Unget({}, locale->GetLocale());
-    locale = cache.Get({}, neueLocale);
+    locale = cache.Get({}, newLocale);
     if (locale)
         return;
     auto neu = std::make_shared<TLocaleRes>();
-    neu->SetLocale(neueLocale);
+    neu->SetLocale(newLocale);
     locale = neu;
-    [[maybe_unused]] const Status added = cache.Add({}, neueLocale, std::move(neu));
+    [[maybe_unused]] const Status added = cache.Add({}, newLocale, std::move(neu));
     assert(added.ok() && "Get found no entry under the key just now");
 }
 

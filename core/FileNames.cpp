@@ -39,9 +39,9 @@ constexpr Replacement kReplacements[] = {
 // Accented vowels that mode "4" turns into plain letters.
 constexpr std::u32string_view kPlainInMode4 = U"ÀÁÂÈÉÊÌÍÎÒÓÔÙÚÛàáâèéêìíîòóôùúû";
 
-constexpr Zeichenmenge setOf(std::u32string_view ranges)
+constexpr CharacterSet setOf(std::u32string_view ranges)
 {
-    Zeichenmenge set{};
+    CharacterSet set{};
     for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
         for (char32_t c = ranges[i]; c <= ranges[i + 1]; ++c)
             set[c] = true;
@@ -49,23 +49,23 @@ constexpr Zeichenmenge setOf(std::u32string_view ranges)
     return set;
 }
 
-constexpr Zeichenmenge without(Zeichenmenge set, std::u32string_view removed)
+constexpr CharacterSet without(CharacterSet set, std::u32string_view removed)
 {
     for (char32_t c : removed)
         set[c] = false;
     return set;
 }
 
-constexpr Zeichenmenge kMode0 = without(setOf(U" \u00FE"), U"\"*/:<>?\\|\x7F");
-constexpr Zeichenmenge kMode2 = without(kMode0, U".");
-constexpr Zeichenmenge kMode3 = without(kMode2, U" ");
-constexpr Zeichenmenge kMode4 = without(kMode2, kPlainInMode4);
-constexpr Zeichenmenge kModeM = setOf(U"AZaz09(())..__");
-constexpr Zeichenmenge kModeDefault = setOf(U"AZaz09!!(())++--..__");
+constexpr CharacterSet kMode0 = without(setOf(U" \u00FE"), U"\"*/:<>?\\|\x7F");
+constexpr CharacterSet kMode2 = without(kMode0, U".");
+constexpr CharacterSet kMode3 = without(kMode2, U" ");
+constexpr CharacterSet kMode4 = without(kMode2, kPlainInMode4);
+constexpr CharacterSet kModeM = setOf(U"AZaz09(())..__");
+constexpr CharacterSet kModeDefault = setOf(U"AZaz09!!(())++--..__");
 
 struct Mode {
     std::string_view code;
-    const Zeichenmenge* allowed;
+    const CharacterSet* allowed;
     std::string_view separator;
 };
 
@@ -101,7 +101,7 @@ std::string collapseSeparators(std::string text, std::string_view separator)
 
 } // namespace
 
-std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed,
+std::string DateinameBereinigen(std::string_view text, const CharacterSet& allowed,
                                 std::string_view separator)
 {
     std::string result;

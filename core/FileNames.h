@@ -10,7 +10,7 @@
 namespace core {
 
 // Characters with codes 0 to 255 (Latin-1 code points) that a file name may keep.
-using Zeichenmenge = std::array<bool, 256>;
+using CharacterSet = std::array<bool, 256>;
 
 // A file-safe name: characters of the allowed set are kept; blank ! " , . / : ; ?
 // become the separator, "*" becomes "ASTERISK", accented Latin letters become
@@ -18,7 +18,7 @@ using Zeichenmenge = std::array<bool, 256>;
 // romanised, and what is still outside the set is dropped. Runs of separators then
 // shrink to one. A separator that only a dropped word stood beside does not begin or
 // end the name; separators of the text itself are not trimmed at the ends.
-std::string DateinameBereinigen(std::string_view text, const Zeichenmenge& allowed,
+std::string DateinameBereinigen(std::string_view text, const CharacterSet& allowed,
                                 std::string_view separator);
 
 // DateinameBereinigen with the allowed set and separator of a file-name mode

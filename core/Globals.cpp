@@ -6,7 +6,7 @@ namespace core {
 
 namespace {
 
-constexpr AusgabeArtInfo kAusgabeArten[] = {
+constexpr OutputKindInfo kOutputKinds[] = {
     {TAusgabeArt::aaSdb, "FreiSDB", 276},
     {TAusgabeArt::aaBa, "FreiBA", 36},
     {TAusgabeArt::aaSichInfo, "", 119},
@@ -20,12 +20,12 @@ constexpr AusgabeArtInfo kAusgabeArten[] = {
 
 } // namespace
 
-const AusgabeArtInfo& ausgabeArtInfo(TAusgabeArt art)
+const OutputKindInfo& ausgabeArtInfo(TAusgabeArt art)
 {
     const auto index = static_cast<std::size_t>(art);
-    assert(index < std::size(kAusgabeArten) && kAusgabeArten[index].art == art &&
+    assert(index < std::size(kOutputKinds) && kOutputKinds[index].art == art &&
            "table follows the enumeration order");
-    return kAusgabeArten[index];
+    return kOutputKinds[index];
 }
 
 ProgrammWerte& programmWerte()

@@ -26,12 +26,12 @@ enum class TAusgabeArt : std::uint8_t {
 // What belongs to each kind of output document: the release field the product
 // search restricts its hits by (empty: none) and the phrase under which batch
 // printing offers the kind (-1: not offered).
-struct AusgabeArtInfo {
+struct OutputKindInfo {
     TAusgabeArt art;
     const char* freigabeFeld;
     int stapelPhrase;
 };
-const AusgabeArtInfo& ausgabeArtInfo(TAusgabeArt art);
+const OutputKindInfo& ausgabeArtInfo(TAusgabeArt art);
 
 // Orders of product lists.
 enum class TSortierung : std::uint8_t {

@@ -8,14 +8,14 @@ ServiceSlot<ILocaleRes>& LocaleRes()
     return slot;
 }
 
-std::string programmPhrase(int nummer)
+std::string programmPhrase(int number)
 {
-    return phraseOf(LocaleRes().get(), nummer);
+    return phraseOf(LocaleRes().get(), number);
 }
 
-std::string phraseOf(const ILocaleRes* catalogue, int nummer)
+std::string phraseOf(const ILocaleRes* catalogue, int number)
 {
-    return catalogue != nullptr ? std::string(catalogue->LoadString(nummer)) : std::string();
+    return catalogue != nullptr ? std::string(catalogue->LoadString(number)) : std::string();
 }
 
 } // namespace core

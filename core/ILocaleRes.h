@@ -48,9 +48,9 @@ public:
 // The catalogue of the screen language; empty until the front end sets it.
 ServiceSlot<ILocaleRes>& LocaleRes();
 
-// Phrase `nummer` of the screen language's catalogue; empty while no catalogue is set.
-std::string programmPhrase(int nummer);
-// Phrase `nummer` of a catalogue; empty without one.
-std::string phraseOf(const ILocaleRes* catalogue, int nummer);
+// Phrase `number` of the screen language's catalogue; empty while no catalogue is set.
+std::string programmPhrase(int number);
+// Phrase `number` of a catalogue; empty without one.
+std::string phraseOf(const ILocaleRes* catalogue, int number);
 
 } // namespace core

@@ -20,7 +20,7 @@ bool liegtUnter(std::string_view name, std::string_view section)
 
 } // namespace
 
-std::vector<std::string> AbschnitteUnter(const std::vector<std::string>& sections,
+std::vector<std::string> SectionsBelow(const std::vector<std::string>& sections,
                                          std::string_view section)
 {
     std::vector<std::string> below;
@@ -31,11 +31,11 @@ std::vector<std::string> AbschnitteUnter(const std::vector<std::string>& section
     return below;
 }
 
-std::vector<std::string> UnterabschnitteVon(const std::vector<std::string>& sections,
+std::vector<std::string> SubsectionsOf(const std::vector<std::string>& sections,
                                             std::string_view section, bool recurse)
 {
     std::vector<std::string> names;
-    for (const std::string& full : AbschnitteUnter(sections, section)) {
+    for (const std::string& full : SectionsBelow(sections, section)) {
         std::string_view rest = full;
         if (!section.empty())
             rest.remove_prefix(section.size() + 1);

@@ -10,12 +10,12 @@ namespace core {
 
 // The names of `sections` that lie below `section` (all of them for an empty section), in
 // their order.
-std::vector<std::string> AbschnitteUnter(const std::vector<std::string>& sections,
+std::vector<std::string> SectionsBelow(const std::vector<std::string>& sections,
                                          std::string_view section);
 
 // The names below `section` relative to it, each once: only the next level ("Etikett"), or with
 // recurse every deeper name as well ("Etikett", "Etikett\Klein").
-std::vector<std::string> UnterabschnitteVon(const std::vector<std::string>& sections,
+std::vector<std::string> SubsectionsOf(const std::vector<std::string>& sections,
                                             std::string_view section, bool recurse);
 
 } // namespace core

@@ -10,13 +10,13 @@ namespace {
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 // The separators of a language family or of one locale; a decimal sign of 0 keeps the locale
-// table's. Locales are looked up whole first, then by their language. `gruppenAbZiffern` is 5
+// table's. Locales are looked up whole first, then by their language. `groupFromDigits` is 5
 // where the language's own writing rules leave four-digit numbers whole ("1013", "10 000").
 struct StyleRow {
     std::string_view key; // "de" or "es-MX"
     char dezimaltrenner;
     std::string_view tausendertrenner;
-    int gruppenAbZiffern = 4;
+    int groupFromDigits = 4;
 };
 
 constexpr int kFromFiveDigits = 5;
@@ -87,37 +87,37 @@ const StyleRow* findStyle(std::string_view key)
 
 } // namespace
 
-std::string tausendertrennerNeben(std::string_view gewuenscht, char dezimaltrenner)
+std::string tausendertrennerNeben(std::string_view wanted, char dezimaltrenner)
 {
-    if (gewuenscht.empty())
+    if (wanted.empty())
         return dezimaltrenner == ',' ? "." : ",";
-    if (gewuenscht.size() == 1 && gewuenscht.front() == dezimaltrenner)
+    if (wanted.size() == 1 && wanted.front() == dezimaltrenner)
         return std::string(kNoBreakSpace);
-    return std::string(gewuenscht);
+    return std::string(wanted);
 }
 
-NumberStyle numberStyle(std::string_view isoLocale, char tabellenDezimaltrenner)
+NumberStyle numberStyle(std::string_view isoLocale, char tableDecimalSeparator)
 {
     const StyleRow* row = findStyle(isoLocale);
     if (row == nullptr)
         row = findStyle(isoLocale.substr(0, isoLocale.find('-')));
     NumberStyle style;
     style.dezimaltrenner =
-        row != nullptr && row->dezimaltrenner != 0 ? row->dezimaltrenner : tabellenDezimaltrenner;
+        row != nullptr && row->dezimaltrenner != 0 ? row->dezimaltrenner : tableDecimalSeparator;
     style.tausendertrenner = tausendertrennerNeben(
         row != nullptr ? row->tausendertrenner : std::string_view(), style.dezimaltrenner);
     if (row != nullptr)
-        style.gruppenAbZiffern = row->gruppenAbZiffern;
+        style.groupFromDigits = row->groupFromDigits;
     return style;
 }
 
-bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int gruppenAbZiffern)
+bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int groupFromDigits)
 {
     if (tausendertrenner.empty())
         return false;
-    const bool wieDezimalzeichen = tausendertrenner == "." || tausendertrenner == ",";
+    const bool likeDecimalSeparator = tausendertrenner == "." || tausendertrenner == ",";
     const int ab =
-        wieDezimalzeichen ? std::max(gruppenAbZiffern, kFromFiveDigits) : gruppenAbZiffern;
+        likeDecimalSeparator ? std::max(groupFromDigits, kFromFiveDigits) : groupFromDigits;
     return ziffern >= static_cast<std::size_t>(ab);
 }
 

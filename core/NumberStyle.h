@@ -12,24 +12,24 @@ struct NumberStyle {
     std::string tausendertrenner; // UTF-8: ".", ",", "'" or a no-break space
     // The fewest digits a whole number has before it is grouped: 5 where the locale's own
     // rules write four-digit numbers whole ("1013 hPa", "10 000 hPa").
-    int gruppenAbZiffern = 4;
+    int groupFromDigits = 4;
 };
 
 // The number style of a print locale by its language family (with the few countries that
 // write numbers otherwise than their language), given the decimal sign the locale table
 // holds for it. A locale the families do not know keeps the table's decimal sign. The group
 // separator never equals the decimal sign: where it would, a no-break space groups instead.
-NumberStyle numberStyle(std::string_view isoLocale, char tabellenDezimaltrenner);
+NumberStyle numberStyle(std::string_view isoLocale, char tableDecimalSeparator);
 
-// The group separator to print beside `dezimaltrenner`: `gewuenscht`, or when that is empty the
+// The group separator to print beside `dezimaltrenner`: `wanted`, or when that is empty the
 // classic partner ("." beside a decimal comma, "," beside a decimal point), or a no-break space
 // when it is the decimal sign itself.
-std::string tausendertrennerNeben(std::string_view gewuenscht, char dezimaltrenner);
+std::string tausendertrennerNeben(std::string_view wanted, char dezimaltrenner);
 
 // Whether a whole number of `ziffern` digits is grouped with `tausendertrenner` in a locale
-// that groups from `gruppenAbZiffern` digits on. A full stop or comma groups only from five
+// that groups from `groupFromDigits` digits on. A full stop or comma groups only from five
 // digits on in every locale: "1.429" or "5,800" would be read as a decimal number somewhere,
 // so four-digit numbers stand ungrouped.
-bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int gruppenAbZiffern);
+bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int groupFromDigits);
 
 } // namespace core

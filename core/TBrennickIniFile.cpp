@@ -100,12 +100,12 @@ std::vector<std::string> TBrennickIniFile::ReadSections()
 
 std::vector<std::string> TBrennickIniFile::ReadSections(std::string_view section)
 {
-    return AbschnitteUnter(ReadSections(), section);
+    return SectionsBelow(ReadSections(), section);
 }
 
 std::vector<std::string> TBrennickIniFile::ReadSubSections(std::string_view section, bool recurse)
 {
-    return UnterabschnitteVon(ReadSections(), section, recurse);
+    return SubsectionsOf(ReadSections(), section, recurse);
 }
 
 TBrennickIniFile& TBrennickIniFile::AssertInstance(const std::filesystem::path& fileName)

@@ -256,12 +256,12 @@ std::vector<std::string> TCascadedIniFile::ReadSections()
 
 std::vector<std::string> TCascadedIniFile::ReadSections(std::string_view section)
 {
-    return AbschnitteUnter(ReadSections(), section);
+    return SectionsBelow(ReadSections(), section);
 }
 
 std::vector<std::string> TCascadedIniFile::ReadSubSections(std::string_view section, bool recurse)
 {
-    return UnterabschnitteVon(ReadSections(), section, recurse);
+    return SubsectionsOf(ReadSections(), section, recurse);
 }
 
 void TCascadedIniFile::DisconnectFile(int number, bool pack)

@@ -12,13 +12,13 @@ namespace core {
 
 namespace {
 
-struct IntervallPraefixe {
+struct IntervalPrefixes {
     TIntervallTyp typ;
     const char* kleiner;
     const char* groesser;
 };
 
-constexpr IntervallPraefixe kIntervallPraefixe[] = {
+constexpr IntervalPrefixes kIntervallPraefixe[] = {
     {TIntervallTyp::itNixInkl, "< ", "> "},
     {TIntervallTyp::itMinInkl, "< ", ">= "},
     {TIntervallTyp::itMaxInkl, "<= ", "> "},
@@ -27,12 +27,12 @@ constexpr IntervallPraefixe kIntervallPraefixe[] = {
 
 constexpr std::string_view kZahlZeichen = "0123456789 +-.,Ee";
 
-bool nurZeichenAus(std::string_view text, std::string_view erlaubt)
+bool onlyCharactersFrom(std::string_view text, std::string_view erlaubt)
 {
     return text.find_first_not_of(erlaubt) == std::string_view::npos;
 }
 
-std::string_view ohneRandLeerzeichen(std::string_view text)
+std::string_view withoutEdgeSpaces(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
@@ -45,7 +45,7 @@ std::string_view ohneRandLeerzeichen(std::string_view text)
 // exponent in either case are accepted, as a number field of the host would.
 std::optional<double> zahlLesen(std::string_view text, char dezimal)
 {
-    text = ohneRandLeerzeichen(text);
+    text = withoutEdgeSpaces(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -90,12 +90,12 @@ std::optional<double> zahlLesen(std::string_view text, char dezimal)
     return negative ? -value : value;
 }
 
-std::string entferne(std::string_view text, char zeichen)
+std::string entferne(std::string_view text, char character)
 {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c != zeichen)
+        if (c != character)
             out += c;
     }
     return out;
@@ -122,7 +122,7 @@ std::string festMitStellen(double value, int stellen)
 
 } // namespace
 
-TDatenKonverter::TDatenKonverter(HostZahlenformat host)
+TDatenKonverter::TDatenKonverter(HostNumberFormat host)
     : m_host(std::move(host)),
       m_dezimaltrenner(m_host.dezimaltrenner),
       m_tausendertrenner(tausendertrennerNeben(std::string(1, m_host.tausendertrenner),
@@ -135,27 +135,27 @@ void TDatenKonverter::TrennerSetzen(const DruckKonventionen& konventionen)
 {
     m_dezimaltrenner = konventionen.dezimaltrenner;
     m_tausendertrenner = tausendertrennerNeben(konventionen.tausendertrenner, m_dezimaltrenner);
-    m_gruppenAbZiffern = konventionen.gruppenAbZiffern;
+    m_groupFromDigits = konventionen.groupFromDigits;
     m_temperaturart = konventionen.temperaturart;
-    m_datumsformat = konventionen.datumsformat;
+    m_dateFormat = konventionen.dateFormat;
     m_monatsnamen = konventionen.monatsnamen;
-    m_monatsnamenZeigen = konventionen.monatsnamenZeigen;
+    m_showMonthNames = konventionen.showMonthNames;
 }
 
 void TDatenKonverter::SetIntervallTyp(TIntervallTyp typ)
 {
     m_intervallTyp = typ;
-    const IntervallPraefixe& praefixe = kIntervallPraefixe[static_cast<std::size_t>(typ)];
-    m_kleiner = praefixe.kleiner;
-    m_groesser = praefixe.groesser;
+    const IntervalPrefixes& prefixes = kIntervallPraefixe[static_cast<std::size_t>(typ)];
+    m_smaller = prefixes.kleiner;
+    m_larger = prefixes.groesser;
 }
 
-std::optional<double> TDatenKonverter::hostLesen(std::string_view text) const
+std::optional<double> TDatenKonverter::readHost(std::string_view text) const
 {
     return zahlLesen(text, m_host.dezimaltrenner);
 }
 
-std::string TDatenKonverter::ganzzahlGruppiert(double value) const
+std::string TDatenKonverter::integerGrouped(double value) const
 {
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
@@ -166,7 +166,7 @@ std::string TDatenKonverter::ganzzahlGruppiert(double value) const
 std::string TDatenKonverter::digitsGrouped(std::string_view digits) const
 {
     std::string out;
-    const bool gruppiert = gruppieren(m_tausendertrenner, digits.size(), m_gruppenAbZiffern);
+    const bool gruppiert = gruppieren(m_tausendertrenner, digits.size(), m_groupFromDigits);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (gruppiert && i > 0 && (digits.size() - i) % 3 == 0)
             out += m_tausendertrenner;
@@ -233,7 +233,7 @@ std::string TDatenKonverter::hostZahl(double value, bool festKomma) const
     return text;
 }
 
-std::string TDatenKonverter::druckform(std::string text) const
+std::string TDatenKonverter::printForm(std::string text) const
 {
     std::replace(text.begin(), text.end(), m_host.dezimaltrenner, m_dezimaltrenner);
     return text;
@@ -241,10 +241,10 @@ std::string TDatenKonverter::druckform(std::string text) const
 
 std::string TDatenKonverter::ZahlTextFormatieren(std::string_view text) const
 {
-    if (!nurZeichenAus(text, kZahlZeichen))
+    if (!onlyCharactersFrom(text, kZahlZeichen))
         return std::string(text);
     if (text.find('E') != std::string_view::npos)
-        return exponentTextFormatieren(text);
+        return formatExponentText(text);
 
     std::string roh(text);
     // Raw data write decimals with a full stop as often as with the host's
@@ -255,21 +255,21 @@ std::string TDatenKonverter::ZahlTextFormatieren(std::string_view text) const
         roh[roh.find('.')] = m_host.dezimaltrenner;
 
     const std::string bereinigt = entferne(roh, m_host.tausendertrenner);
-    const auto value = hostLesen(bereinigt);
+    const auto value = readHost(bereinigt);
     if (!value)
         throw EKlammerException("not a number: " + bereinigt);
     if (std::fabs(*value) < 9.0e15 && *value == std::trunc(*value)) {
         const std::string ziffern = std::to_string(static_cast<long long>(*value));
         if (bereinigt.size() == ziffern.size())
-            return ganzzahlGruppiert(*value);
+            return integerGrouped(*value);
     }
-    return druckform(bereinigt);
+    return printForm(bereinigt);
 }
 
-std::string TDatenKonverter::exponentTextFormatieren(std::string_view text) const
+std::string TDatenKonverter::formatExponentText(std::string_view text) const
 {
     const auto e = text.find('E');
-    std::string_view exponentText = ohneRandLeerzeichen(text.substr(e + 1));
+    std::string_view exponentText = withoutEdgeSpaces(text.substr(e + 1));
     if (!exponentText.empty() && exponentText.front() == '+')
         exponentText.remove_prefix(1);
     long exponent = 0;
@@ -288,7 +288,7 @@ std::string TDatenKonverter::exponentTextFormatieren(std::string_view text) cons
     // Normalise the magnitude into [1, 10) and keep the sign; zero stays zero.
     double betrag = std::fabs(*mantisse);
     if (betrag == 0)
-        return exponentZahlFormatieren(hostZahl(0, false), 0);
+        return formatExponentNumber(hostZahl(0, false), 0);
     while (betrag < 1) {
         betrag *= 10;
         --exponent;
@@ -297,10 +297,10 @@ std::string TDatenKonverter::exponentTextFormatieren(std::string_view text) cons
         betrag /= 10;
         ++exponent;
     }
-    return exponentZahlFormatieren(hostZahl(*mantisse < 0 ? -betrag : betrag, false), exponent);
+    return formatExponentNumber(hostZahl(*mantisse < 0 ? -betrag : betrag, false), exponent);
 }
 
-std::string TDatenKonverter::exponentZahlFormatieren(const std::string& mantisse, long exponent) const
+std::string TDatenKonverter::formatExponentNumber(const std::string& mantisse, long exponent) const
 {
     std::string m = mantisse;
     std::replace(m.begin(), m.end(), ',', '.');
@@ -315,25 +315,25 @@ std::string TDatenKonverter::exponentZahlFormatieren(const std::string& mantisse
         const std::string bereinigt = entferne(mantisse, m_host.tausendertrenner);
         if (wert == std::trunc(wert) &&
             bereinigt.size() == std::to_string(static_cast<long long>(wert)).size())
-            return ganzzahlGruppiert(wert);
-        return druckform(bereinigt);
+            return integerGrouped(wert);
+        return printForm(bereinigt);
     }
     double v = wert;
     if (exponent > 0) {
         for (long i = 0; i < exponent; ++i)
             v *= 10;
         if (std::fabs(v - std::round(v)) < 1e-8)
-            return ganzzahlGruppiert(std::round(v));
-        return druckform(hostZahl(v, false));
+            return integerGrouped(std::round(v));
+        return printForm(hostZahl(v, false));
     }
     for (long i = 0; i < -exponent; ++i)
         v /= 10;
-    return druckform(hostZahl(v, false));
+    return printForm(hostZahl(v, false));
 }
 
 std::string TDatenKonverter::BereichTextFormatieren(std::string_view text) const
 {
-    if (!nurZeichenAus(text, "0123456789 +-.,Ee_"))
+    if (!onlyCharactersFrom(text, "0123456789 +-.,Ee_"))
         return std::string(text);
     const auto trenner = text.find('_');
     if (trenner == std::string_view::npos)
@@ -354,9 +354,9 @@ std::string TDatenKonverter::BereichText(std::string_view min, std::string_view 
     if (min.empty() && max.empty())
         return {};
     if (min.empty())
-        return m_kleiner + std::string(max) + suffix;
+        return m_smaller + std::string(max) + suffix;
     if (max.empty())
-        return m_groesser + std::string(min) + suffix;
+        return m_larger + std::string(min) + suffix;
     if (min == max)
         return std::string(min) + suffix;
     return std::string(min) + " - " + std::string(max) + suffix;

@@ -26,7 +26,7 @@ public:
 // The number format raw data texts are written in. Documents read their data
 // with a decimal comma and a full-stop thousands separator; each converter
 // keeps its own, so no document changes how another one reads numbers.
-struct HostZahlenformat {
+struct HostNumberFormat {
     char dezimaltrenner = ',';
     char tausendertrenner = '.';
     char datumstrenner = '.';
@@ -41,11 +41,11 @@ struct DruckKonventionen {
     // decimal sign ("." beside ",", "," beside ".").
     std::string tausendertrenner;
     // The fewest digits of a whole number that are grouped (5: "1013", "10 000").
-    int gruppenAbZiffern = 4;
+    int groupFromDigits = 4;
     int temperaturart = 1; // 1 °C, 2 °C (°F), 3 °F (°C), 4 °F
-    std::string datumsformat;
+    std::string dateFormat;
     std::array<std::string, 12> monatsnamen; // abbreviated, January first
-    bool monatsnamenZeigen = false;
+    bool showMonthNames = false;
 };
 
 using TStringParams = std::array<std::string, 10>;
@@ -55,7 +55,7 @@ using TStringParams = std::array<std::string, 10>;
 // {date 01.02.2020}, {str 1}) are replaced by their formatted forms.
 class TDatenKonverter {
 public:
-    explicit TDatenKonverter(HostZahlenformat host = {});
+    explicit TDatenKonverter(HostNumberFormat host = {});
 
     // Takes the conventions of a print locale.
     void TrennerSetzen(const DruckKonventionen& konventionen);
@@ -69,7 +69,7 @@ public:
     std::string FormatParameters(std::string_view text) const;
 
     // A date in the print locale's pattern; empty for an empty pattern.
-    std::string DatumFormatieren(std::chrono::year_month_day datum) const;
+    std::string DatumFormatieren(std::chrono::year_month_day date) const;
 
     // Formatting of single values, in the print locale's conventions.
     std::string WertFormatieren(std::string_view text, int dezimalstellen,
@@ -106,41 +106,41 @@ public:
     void SetStringParams(const TStringParams& params) { m_stringParams = params; }
     void SetTemperaturart(int art) { m_temperaturart = art; }
     void SetGradCelsius(std::string unit) { m_gradCelsius = std::move(unit); }
-    void SetGradFahrenheit(std::string unit) { m_gradFahrenheit = std::move(unit); }
+    void SetGradFahrenheit(std::string unit) { m_degreesFahrenheit = std::move(unit); }
     char Dezimaltrenner() const { return m_dezimaltrenner; }
-    const HostZahlenformat& host() const { return m_host; }
+    const HostNumberFormat& host() const { return m_host; }
 
 private:
     // A whole number in the print locale's grouping (see core/NumberStyle.h).
-    std::string ganzzahlGruppiert(double value) const;
+    std::string integerGrouped(double value) const;
     // The digits of a whole number in the print locale's grouping.
     std::string digitsGrouped(std::string_view digits) const;
     std::string hostZahl(double value, bool festKomma) const;
     // A number text in the host format (no group separators) with the print decimal sign.
-    std::string druckform(std::string text) const;
-    std::string exponentZahlFormatieren(const std::string& mantisse, long exponent) const;
-    std::string exponentTextFormatieren(std::string_view text) const;
-    std::string einTemperaturText(double celsius) const;
-    std::string temperaturWert(double value) const;
+    std::string printForm(std::string text) const;
+    std::string formatExponentNumber(const std::string& mantisse, long exponent) const;
+    std::string formatExponentText(std::string_view text) const;
+    std::string oneTemperatureText(double celsius) const;
+    std::string temperatureValue(double value) const;
     std::string TemperaturTextKombinieren(const std::string& c, const std::string& f) const;
-    std::optional<double> hostLesen(std::string_view text) const;
-    std::optional<std::string> wertAusserhalb(std::string_view inhalt, bool temperatur) const;
-    std::optional<std::chrono::year_month_day> hostDatumLesen(std::string_view text) const;
-    void klammerAusdruck(std::string_view text, std::size_t& pos, std::string& out) const;
+    std::optional<double> readHost(std::string_view text) const;
+    std::optional<std::string> valueOutside(std::string_view content, bool temperatur) const;
+    std::optional<std::chrono::year_month_day> readHostDate(std::string_view text) const;
+    void bracketExpression(std::string_view text, std::size_t& pos, std::string& out) const;
 
-    HostZahlenformat m_host;
+    HostNumberFormat m_host;
     std::string m_gradCelsius = "°C";
-    std::string m_gradFahrenheit = "°F";
-    std::string m_kleiner;
-    std::string m_groesser;
+    std::string m_degreesFahrenheit = "°F";
+    std::string m_smaller;
+    std::string m_larger;
     char m_dezimaltrenner;
     std::string m_tausendertrenner;
-    int m_gruppenAbZiffern = 4;
+    int m_groupFromDigits = 4;
     std::array<std::string, 12> m_monatsnamen;
-    bool m_monatsnamenZeigen = false;
+    bool m_showMonthNames = false;
     int m_temperaturart = 1;
     TIntervallTyp m_intervallTyp = TIntervallTyp::itMinMaxInkl;
-    std::string m_datumsformat;
+    std::string m_dateFormat;
     TStringParams m_stringParams;
 };
 

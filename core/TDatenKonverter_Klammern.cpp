@@ -12,17 +12,17 @@ namespace {
 
 enum class Schluessel { Dec, Dec2, Temp, Temp2, Date, Str, Keiner };
 
-struct SchluesselWort {
+struct KeyWord {
     std::string_view wort;
     Schluessel schluessel;
 };
 
-constexpr SchluesselWort kSchluesselWoerter[] = {
+constexpr KeyWord kSchluesselWoerter[] = {
     {"dec ", Schluessel::Dec},     {"dec2 ", Schluessel::Dec2}, {"temp ", Schluessel::Temp},
     {"temp2 ", Schluessel::Temp2}, {"date ", Schluessel::Date}, {"str ", Schluessel::Str},
 };
 
-bool beginntOhneGrossKlein(std::string_view text, std::string_view wort)
+bool startsWithIgnoringCase(std::string_view text, std::string_view wort)
 {
     if (text.size() < wort.size())
         return false;
@@ -52,7 +52,7 @@ bool nenntUnendlich(std::string_view text)
     if (!text.empty() && (text.front() == '+' || text.front() == '-'))
         text.remove_prefix(1);
     for (std::string_view wort : {"inf", "infinity", "nan"}) {
-        if (text.size() == wort.size() && beginntOhneGrossKlein(text, wort))
+        if (text.size() == wort.size() && startsWithIgnoringCase(text, wort))
             return true;
     }
     return false;
@@ -93,23 +93,23 @@ bool hatZahlform(std::string_view text, char dezimal)
 // double (or whose Fahrenheit value is), or a text that spells infinity or NaN. Such a
 // value prints as its text, or as the marker for infinity and NaN, and the expression
 // is reported; the conversion would otherwise print "inf" or "nan".
-std::optional<std::string> TDatenKonverter::wertAusserhalb(std::string_view inhalt,
+std::optional<std::string> TDatenKonverter::valueOutside(std::string_view content,
                                                            bool temperatur) const
 {
     bool ausserhalb = false;
-    bool unendlich = false;
-    for (std::size_t start = 0; start <= inhalt.size();) {
-        const std::size_t trenner = std::min(inhalt.find('_', start), inhalt.size());
-        const std::string_view teil = inhalt.substr(start, trenner - start);
-        const std::optional<double> wert = hostLesen(teil);
-        unendlich = unendlich || nenntUnendlich(teil);
-        ausserhalb = ausserhalb || (!wert && hatZahlform(teil, m_host.dezimaltrenner)) ||
-                     (wert && temperatur && !std::isfinite(*wert * 9 / 5 + 32));
+    bool infinite = false;
+    for (std::size_t start = 0; start <= content.size();) {
+        const std::size_t trenner = std::min(content.find('_', start), content.size());
+        const std::string_view teil = content.substr(start, trenner - start);
+        const std::optional<double> value = readHost(teil);
+        infinite = infinite || nenntUnendlich(teil);
+        ausserhalb = ausserhalb || (!value && hatZahlform(teil, m_host.dezimaltrenner)) ||
+                     (value && temperatur && !std::isfinite(*value * 9 / 5 + 32));
         start = trenner + 1;
     }
-    if (!ausserhalb && !unendlich)
+    if (!ausserhalb && !infinite)
         return std::nullopt;
-    return unendlich ? std::string(kKeinWert) : std::string(inhalt);
+    return infinite ? std::string(kKeinWert) : std::string(content);
 }
 
 std::string TDatenKonverter::FormatParameters(std::string_view text) const
@@ -127,22 +127,22 @@ std::string TDatenKonverter::FormatParameters(std::string_view text) const
         }
         out.append(text.substr(pos, klammer - pos));
         pos = klammer;
-        klammerAusdruck(text, pos, out);
+        bracketExpression(text, pos, out);
     }
     return out;
 }
 
 // Expands the expression at text[pos] == '{' and moves pos behind it.
-void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
+void TDatenKonverter::bracketExpression(std::string_view text, std::size_t& pos,
                                       std::string& out) const
 {
     const std::string_view rest = text.substr(pos + 1);
     Schluessel schluessel = Schluessel::Keiner;
-    std::size_t wortLaenge = 0;
-    for (const SchluesselWort& kandidat : kSchluesselWoerter) {
-        if (beginntOhneGrossKlein(rest, kandidat.wort)) {
+    std::size_t wordLength = 0;
+    for (const KeyWord& kandidat : kSchluesselWoerter) {
+        if (startsWithIgnoringCase(rest, kandidat.wort)) {
             schluessel = kandidat.schluessel;
-            wortLaenge = kandidat.wort.size();
+            wordLength = kandidat.wort.size();
             break;
         }
     }
@@ -152,24 +152,24 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
         return;
     }
 
-    const std::size_t inhaltStart = pos + 1 + wortLaenge;
-    const std::size_t zu = text.find('}', inhaltStart);
+    const std::size_t contentStart = pos + 1 + wordLength;
+    const std::size_t zu = text.find('}', contentStart);
     const std::size_t inhaltEnde = zu == std::string_view::npos ? text.size() : zu;
-    const std::string_view inhalt = text.substr(inhaltStart, inhaltEnde - inhaltStart);
+    const std::string_view content = text.substr(contentStart, inhaltEnde - contentStart);
     const std::size_t danach = zu == std::string_view::npos ? text.size() : zu + 1;
 
     // temp, temp2 and date need their closing brace; without it only the
     // opening brace and the keyword are dropped.
-    auto ohneAbschluss = [&] { pos = inhaltStart; };
+    auto withoutEnd = [&] { pos = contentStart; };
 
     const bool zahl = schluessel == Schluessel::Dec || schluessel == Schluessel::Dec2 ||
                       schluessel == Schluessel::Temp || schluessel == Schluessel::Temp2;
     const bool temperatur = schluessel == Schluessel::Temp || schluessel == Schluessel::Temp2;
     if (zahl && (zu != std::string_view::npos || !temperatur)) {
-        if (const std::optional<std::string> ersatz = wertAusserhalb(inhalt, temperatur)) {
+        if (const std::optional<std::string> replacement = valueOutside(content, temperatur)) {
             logEntry(TMessageId::msgStop, "Wert ausserhalb des Zahlenbereichs: " +
                                               std::string(text.substr(pos, danach - pos)));
-            out += *ersatz;
+            out += *replacement;
             pos = danach;
             return;
         }
@@ -180,38 +180,38 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
     case Schluessel::Dec2: {
         const bool bereich = schluessel == Schluessel::Dec2;
         try {
-            out += bereich ? BereichTextFormatieren(inhalt) : ZahlTextFormatieren(inhalt);
+            out += bereich ? BereichTextFormatieren(content) : ZahlTextFormatieren(content);
         } catch (const EKlammerException&) {
             logEntry(TMessageId::msgStop, std::string("Fehlerhafter Klammerausdruck: {") +
-                                              (bereich ? "dec2 " : "dec ") + std::string(inhalt) +
+                                              (bereich ? "dec2 " : "dec ") + std::string(content) +
                                               "}");
-            out += inhalt;
+            out += content;
         }
         pos = danach;
         return;
     }
     case Schluessel::Temp: {
         if (zu == std::string_view::npos)
-            return ohneAbschluss();
-        if (const auto celsius = hostLesen(inhalt))
-            out += einTemperaturText(*celsius);
+            return withoutEnd();
+        if (const auto celsius = readHost(content))
+            out += oneTemperatureText(*celsius);
         else
-            out += BereichText(inhalt, inhalt, m_gradCelsius);
+            out += BereichText(content, content, m_gradCelsius);
         pos = danach;
         return;
     }
     case Schluessel::Temp2: {
-        const auto trenner = inhalt.find('_');
+        const auto trenner = content.find('_');
         if (zu == std::string_view::npos || trenner == std::string_view::npos)
-            return ohneAbschluss();
-        const std::string_view a = inhalt.substr(0, trenner);
-        const std::string_view b = inhalt.substr(trenner + 1);
-        const auto minimum = hostLesen(a);
-        const auto maximum = hostLesen(b);
+            return withoutEnd();
+        const std::string_view a = content.substr(0, trenner);
+        const std::string_view b = content.substr(trenner + 1);
+        const auto minimum = readHost(a);
+        const auto maximum = readHost(b);
         if (minimum && maximum)
             out += TemperaturBereichFormatieren(minimum, maximum);
         else if (minimum)
-            out += einTemperaturText(*minimum);
+            out += oneTemperatureText(*minimum);
         else
             out += BereichText(a, b, m_gradCelsius);
         pos = danach;
@@ -219,16 +219,16 @@ void TDatenKonverter::klammerAusdruck(std::string_view text, std::size_t& pos,
     }
     case Schluessel::Date: {
         if (zu == std::string_view::npos)
-            return ohneAbschluss();
-        if (const auto datum = hostDatumLesen(inhalt))
-            out += DatumFormatieren(*datum);
+            return withoutEnd();
+        if (const auto date = readHostDate(content))
+            out += DatumFormatieren(*date);
         else
-            out += inhalt;
+            out += content;
         pos = danach;
         return;
     }
     case Schluessel::Str: {
-        for (char c : inhalt) {
+        for (char c : content) {
             if (c >= '0' && c <= '9')
                 out += m_stringParams[static_cast<std::size_t>(c - '0')];
             else

@@ -14,12 +14,12 @@ DruckKonventionen druckKonventionen(const ILocaleRes& locale)
     const std::string code = locale.GetLocale();
     DruckKonventionen k;
     const std::string_view dezimal = locale.GetDecimalSeparator(code);
-    NumberStyle zahlen = numberStyle(code, dezimal.empty() ? ',' : dezimal.front());
-    k.dezimaltrenner = zahlen.dezimaltrenner;
-    k.tausendertrenner = std::move(zahlen.tausendertrenner);
-    k.gruppenAbZiffern = zahlen.gruppenAbZiffern;
+    NumberStyle numbers = numberStyle(code, dezimal.empty() ? ',' : dezimal.front());
+    k.dezimaltrenner = numbers.dezimaltrenner;
+    k.tausendertrenner = std::move(numbers.tausendertrenner);
+    k.groupFromDigits = numbers.groupFromDigits;
     k.temperaturart = locale.GetTemperatureUnit(code) == 'F' ? 4 : 1;
-    k.datumsformat = std::string(locale.GetDateFormat(code));
+    k.dateFormat = std::string(locale.GetDateFormat(code));
     if (auto namen = abbreviatedMonthNames(locale.GetLCID(code)))
         k.monatsnamen = std::move(*namen);
 
@@ -35,8 +35,8 @@ DruckKonventionen druckKonventionen(const ILocaleRes& locale)
         k.temperaturart = settings->ReadInteger(setting::Temperature.section,
                                                 setting::Temperature.key, k.temperaturart);
     if (settings->ValueExists(kTaviroOptions, "DateFormat"))
-        k.datumsformat = settings->ReadString(kTaviroOptions, "DateFormat", "");
-    k.monatsnamenZeigen = settings->ReadBool(kTaviroOptions, "MonthNames", false);
+        k.dateFormat = settings->ReadString(kTaviroOptions, "DateFormat", "");
+    k.showMonthNames = settings->ReadBool(kTaviroOptions, "MonthNames", false);
     return k;
 }
 

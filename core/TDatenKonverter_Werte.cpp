@@ -31,7 +31,7 @@ void ersetzeErstes(std::string& text, char buchstabe, const std::string& durch)
 
 } // namespace
 
-std::string TDatenKonverter::temperaturWert(double value) const
+std::string TDatenKonverter::temperatureValue(double value) const
 {
     std::string text = hostZahl(value, true);
     const auto at = text.find(m_host.dezimaltrenner);
@@ -56,39 +56,39 @@ std::string TDatenKonverter::TemperaturTextKombinieren(const std::string& c, con
     }
 }
 
-std::string TDatenKonverter::einTemperaturText(double celsius) const
+std::string TDatenKonverter::oneTemperatureText(double celsius) const
 {
     const double fahrenheit = celsius * 9 / 5 + 32;
-    return TemperaturTextKombinieren(temperaturWert(celsius) + " " + m_gradCelsius,
-                                     temperaturWert(fahrenheit) + " " + m_gradFahrenheit);
+    return TemperaturTextKombinieren(temperatureValue(celsius) + " " + m_gradCelsius,
+                                     temperatureValue(fahrenheit) + " " + m_degreesFahrenheit);
 }
 
 std::string TDatenKonverter::TemperaturFormatieren(double celsius) const
 {
-    return einTemperaturText(celsius);
+    return oneTemperatureText(celsius);
 }
 
 std::string TDatenKonverter::TemperaturBereichFormatieren(std::optional<double> min,
                                                           std::optional<double> max) const
 {
-    auto wert = [this](std::optional<double> v) { return v ? temperaturWert(*v) : std::string(); };
+    auto wert = [this](std::optional<double> v) { return v ? temperatureValue(*v) : std::string(); };
     auto fahrenheit = [](std::optional<double> v) {
         return v ? std::optional<double>(*v * 9 / 5 + 32) : std::nullopt;
     };
     const std::string c = BereichText(wert(min), wert(max), m_gradCelsius);
     if (c.empty())
         return {};
-    const std::string f = BereichText(wert(fahrenheit(min)), wert(fahrenheit(max)), m_gradFahrenheit);
+    const std::string f = BereichText(wert(fahrenheit(min)), wert(fahrenheit(max)), m_degreesFahrenheit);
     return TemperaturTextKombinieren(c, f);
 }
 
-std::string TDatenKonverter::DatumFormatieren(std::chrono::year_month_day datum) const
+std::string TDatenKonverter::DatumFormatieren(std::chrono::year_month_day date) const
 {
-    std::string text = m_datumsformat;
+    std::string text = m_dateFormat;
     if (text.empty())
         return text;
-    const unsigned monat = static_cast<unsigned>(datum.month());
-    const bool name = m_monatsnamenZeigen && monat >= 1 && monat <= 12 &&
+    const unsigned monat = static_cast<unsigned>(date.month());
+    const bool name = m_showMonthNames && monat >= 1 && monat <= 12 &&
                       !m_monatsnamen[monat - 1].empty();
     // An all-numeric date has two-digit days and months, so that every date of a document reads
     // alike and the year-first patterns are those of ISO 8601; beside a month name the day
@@ -98,16 +98,16 @@ std::string TDatenKonverter::DatumFormatieren(std::chrono::year_month_day datum)
         std::snprintf(ziffern, sizeof ziffern, "%02u", zahl);
         return std::string(ziffern);
     };
-    const unsigned tag = static_cast<unsigned>(datum.day());
+    const unsigned tag = static_cast<unsigned>(date.day());
     ersetzeErstes(text, 'T', name ? std::to_string(tag) : zweistellig(tag));
     char jahr[8];
-    std::snprintf(jahr, sizeof jahr, "%04d", static_cast<int>(datum.year()));
+    std::snprintf(jahr, sizeof jahr, "%04d", static_cast<int>(date.year()));
     ersetzeErstes(text, 'J', jahr);
     ersetzeErstes(text, 'M', name ? m_monatsnamen[monat - 1] : zweistellig(monat));
     return text;
 }
 
-std::optional<std::chrono::year_month_day> TDatenKonverter::hostDatumLesen(std::string_view text) const
+std::optional<std::chrono::year_month_day> TDatenKonverter::readHostDate(std::string_view text) const
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -135,12 +135,12 @@ std::optional<std::chrono::year_month_day> TDatenKonverter::hostDatumLesen(std::
         return std::nullopt;
     if (jahr < 100)
         jahr += jahr < 50 ? 2000 : 1900;
-    const std::chrono::year_month_day datum{std::chrono::year(jahr),
+    const std::chrono::year_month_day date{std::chrono::year(jahr),
                                             std::chrono::month(static_cast<unsigned>(monat)),
                                             std::chrono::day(static_cast<unsigned>(tag))};
-    if (!datum.ok())
+    if (!date.ok())
         return std::nullopt;
-    return datum;
+    return date;
 }
 
 std::string TDatenKonverter::WertFormatieren(std::string_view text, int dezimalstellen,
@@ -150,7 +150,7 @@ std::string TDatenKonverter::WertFormatieren(std::string_view text, int dezimals
         return {};
     std::string wert(text);
     if (wert.find_first_of("eE") != std::string::npos) {
-        if (const auto zahl = hostLesen(wert))
+        if (const auto zahl = readHost(wert))
             wert = hostZahl(*zahl, true);
     }
     const auto trenner = wert.find(m_host.dezimaltrenner);
@@ -192,9 +192,9 @@ std::string TDatenKonverter::VorformatierenZahlBereich(std::string_view min, std
     if (min.empty() && max.empty())
         return text;
     if (max.empty())
-        text = m_groesser + "{dec " + std::string(min) + "}";
+        text = m_larger + "{dec " + std::string(min) + "}";
     else if (min.empty())
-        text = m_kleiner + "{dec " + std::string(max) + "}";
+        text = m_smaller + "{dec " + std::string(max) + "}";
     else if (min == max)
         text = "{dec " + std::string(min) + "}";
     else

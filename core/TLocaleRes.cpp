@@ -14,12 +14,12 @@ namespace {
 
 // The phrases of the product-number labels for each value of "NumberName";
 // any other value gives empty labels.
-struct KennungPhrasen {
+struct IdPhrases {
     int numberName;
     int kurz;
     int lang;
 };
-constexpr KennungPhrasen kKennungPhrasen[] = {
+constexpr IdPhrases kKennungPhrasen[] = {
     {-1, 773, 774}, // "Material No.", "Material number"
     {0, 773, 774},
     {1, 396, 397}, // "Article No.", "Article number"
@@ -88,10 +88,10 @@ void TLocaleRes::SetLocale(std::string_view locale)
 {
     FSprachLocale = std::string(locale);
     FSprachOffset = GetOffset(locale);
-    setKennungen();
+    setIds();
 }
 
-void TLocaleRes::setKennungen()
+void TLocaleRes::setIds()
 {
     FKennung.clear();
     FKennungLang.clear();
@@ -103,7 +103,7 @@ void TLocaleRes::setKennungen()
         FKennungLang = options->numberNameString;
         return;
     }
-    for (const KennungPhrasen& phrasen : kKennungPhrasen) {
+    for (const IdPhrases& phrasen : kKennungPhrasen) {
         if (phrasen.numberName == options->numberName) {
             FKennung = LoadString(phrasen.kurz);
             FKennungLang = LoadString(phrasen.lang);

@@ -38,7 +38,7 @@ public:
     std::string LoadStringKennungLang() const override { return FKennungLang; }
 
 private:
-    void setKennungen();
+    void setIds();
 
     const PhraseCatalogue& m_catalogue;
     std::string FKennung;

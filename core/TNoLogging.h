@@ -45,8 +45,8 @@ public:
     void SaveHtmlMessages(TMeldungsarten, const std::string&) override {}
     void SaveTextMessages(TMeldungsarten, const std::string&) override {}
     void SaveCsvMessages(TMeldungsarten, const std::string&) override {}
-    TMeldungsart GetMaxMessage() override { return m_maxMeldungsart; }
-    void ResetMaxMessage() override { m_maxMeldungsart = TMeldungsart::maVerbose; }
+    TMeldungsart GetMaxMessage() override { return m_maxMessageKind; }
+    void ResetMaxMessage() override { m_maxMessageKind = TMeldungsart::maVerbose; }
     void SetProgressBar(ControlHandle) override {}
     ControlHandle GetProgressBar() override { return nullptr; }
     void SetProgressState(bool) override {}
@@ -62,7 +62,7 @@ public:
 
 private:
     std::string m_baseUrl;
-    TMeldungsart m_maxMeldungsart = TMeldungsart::maSilent;
+    TMeldungsart m_maxMessageKind = TMeldungsart::maSilent;
     std::shared_ptr<IDialogForm> m_modalDialogForm;
 };
 

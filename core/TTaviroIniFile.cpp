@@ -42,7 +42,7 @@ std::filesystem::path runningProgramFolder()
 
 // A delivery or customer name as one folder name: file-safe, never empty, never a path. A name
 // of dots alone would name the folder itself or its parent, so it counts as empty.
-std::string ordnerName(std::string_view name)
+std::string folderName(std::string_view name)
 {
     std::string safe = DateinameNachModus("1", name);
     const bool nurPunkte = safe.find_first_not_of('.') == std::string::npos;
@@ -57,50 +57,50 @@ ServiceSlot<TTaviroIniFile>& Programmeinstellungen()
     return slot;
 }
 
-TTaviroIniFile::TTaviroIniFile(const std::string& appPfad, const std::string& appDataPfad)
-    : TCascadedIniFile({appDataPfad + std::string(kIniName), appPfad + std::string(kIniName),
-                        appPfad + std::string(kIniName)},
+TTaviroIniFile::TTaviroIniFile(const std::string& appPath, const std::string& appDataPath)
+    : TCascadedIniFile({appDataPath + std::string(kIniName), appPath + std::string(kIniName),
+                        appPath + std::string(kIniName)},
                        0),
-      AppDataPfad(appDataPfad),
-      m_appPfad(appPfad)
+      AppDataPfad(appDataPath),
+      m_appPath(appPath)
 {
 }
 
 Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFileOptions& options)
 {
     setStep(5000);
-    const std::string appPfad = withSlash(
+    const std::string appPath = withSlash(
         (options.programFolder.empty() ? runningProgramFolder() : options.programFolder).string());
 
     setStep(5001);
-    std::string appDataPfad;
-    std::string ohneHeimordner; // why there is no user folder, and what to change
+    std::string appDataPath;
+    std::string withoutHomeFolder; // why there is no user folder, and what to change
     if (!options.configHome.empty()) {
-        appDataPfad = withSlash(options.configHome.string());
+        appDataPath = withSlash(options.configHome.string());
     } else if (auto config = AppDataVerzeichnis()) {
-        appDataPfad = withSlash(config->string());
+        appDataPath = withSlash(config->string());
     } else {
-        appDataPfad = appPfad;
-        ohneHeimordner =
+        appDataPath = appPath;
+        withoutHomeFolder =
             config.error() + " (set HOME or XDG_CONFIG_HOME" +
             (options.configHomeOption.empty() ? std::string()
                                               : ", or give " + options.configHomeOption) +
             ")";
     }
-    appDataPfad += "Taviro/";
+    appDataPath += "Taviro/";
 
     setStep(5002);
     std::error_code error;
-    std::filesystem::create_directories(appDataPfad, error);
+    std::filesystem::create_directories(appDataPath, error);
     if (error)
-        return Error{appDataPfad + ": cannot create the user's settings folder: " +
-                     error.message() + (ohneHeimordner.empty() ? "" : "; " + ohneHeimordner)};
-    if (!ohneHeimordner.empty())
+        return Error{appDataPath + ": cannot create the user's settings folder: " +
+                     error.message() + (withoutHomeFolder.empty() ? "" : "; " + withoutHomeFolder)};
+    if (!withoutHomeFolder.empty())
         logEntry(TMessageId::msgWarning,
-                 ohneHeimordner + "; the user's settings are kept in " + appDataPfad + " instead");
+                 withoutHomeFolder + "; the user's settings are kept in " + appDataPath + " instead");
 
     setStep(5003);
-    std::unique_ptr<TTaviroIniFile> settings(new TTaviroIniFile(appPfad, appDataPfad));
+    std::unique_ptr<TTaviroIniFile> settings(new TTaviroIniFile(appPath, appDataPath));
 
     setStep(5007);
     settings->readFolders(options.today ? options.today() : localToday());
@@ -139,8 +139,8 @@ void TTaviroIniFile::readFolders(const std::chrono::year_month_day& today)
     };
     // In reading order: each default builds on folders read before it.
     static constexpr FolderRow kFolders[] = {
-        {&TTaviroIniFile::m_datenverz, "HomeDir", &TTaviroIniFile::m_progverz, ""},
-        {&TTaviroIniFile::Internverz, "DocDir", &TTaviroIniFile::m_datenverz, "!Intern"},
+        {&TTaviroIniFile::m_dataFolder, "HomeDir", &TTaviroIniFile::m_progverz, ""},
+        {&TTaviroIniFile::Internverz, "DocDir", &TTaviroIniFile::m_dataFolder, "!Intern"},
         {&TTaviroIniFile::Debugverz, "DebugDir", &TTaviroIniFile::Internverz, "Debug"},
         {&TTaviroIniFile::Meldungsverz, "MessageDir", &TTaviroIniFile::Internverz, "Meldungen"},
         {&TTaviroIniFile::Satzarchivverz, "PhraseDir", &TTaviroIniFile::Internverz, "Satzarchiv"},
@@ -158,7 +158,7 @@ void TTaviroIniFile::readFolders(const std::chrono::year_month_day& today)
         {&TTaviroIniFile::KomprimProgverz, "ComprProgDir", &TTaviroIniFile::Internverz, "Desktop"},
     };
 
-    m_progverz = m_appPfad;
+    m_progverz = m_appPath;
     for (const FolderRow& row : kFolders) {
         // An empty value would make the folder "/", the root of the file system.
         const std::string fallback = this->*row.base + std::string(row.subfolder);
@@ -183,7 +183,7 @@ void TTaviroIniFile::LieferungDatenpfadAktualisieren()
     std::error_code error;
     const bool deliveryFolder =
         !LieferungDatenpfad.empty() && std::filesystem::is_directory(LieferungDatenpfad, error);
-    const std::string folder = deliveryFolder ? withSlash(LieferungDatenpfad) : m_appPfad;
+    const std::string folder = deliveryFolder ? withSlash(LieferungDatenpfad) : m_appPath;
     SetFile(FileCount() - 1, folder + std::string(kIniName));
 }
 
@@ -192,9 +192,9 @@ std::string TTaviroIniFile::FindDataset(std::string_view fileName) const
     if (LieferungDatenpfad.empty())
         return AppDataPfad;
     const std::string delivery = withSlash(LieferungDatenpfad);
-    if (!delivery.starts_with(m_datenverz))
+    if (!delivery.starts_with(m_dataFolder))
         return delivery;
-    const std::string mirror = AppDataPfad + delivery.substr(m_datenverz.size());
+    const std::string mirror = AppDataPfad + delivery.substr(m_dataFolder.size());
     std::error_code error;
     const bool inMirror = std::filesystem::exists(mirror + std::string(fileName), error);
     const bool inDelivery = std::filesystem::exists(delivery + std::string(fileName), error);
@@ -204,8 +204,8 @@ std::string TTaviroIniFile::FindDataset(std::string_view fileName) const
 void TTaviroIniFile::LieferungPfadeAktualisieren(std::string_view ALieferung,
                                                  std::string_view AKunde)
 {
-    const std::string lieferung = ordnerName(ALieferung);
-    const std::string kunde = ordnerName(AKunde);
+    const std::string lieferung = folderName(ALieferung);
+    const std::string customer = folderName(AKunde);
     struct PathRow {
         std::string TTaviroIniFile::*field;
         std::string_view key;
@@ -219,9 +219,9 @@ void TTaviroIniFile::LieferungPfadeAktualisieren(std::string_view ALieferung,
     };
     for (const PathRow& row : kPaths) {
         std::string value =
-            withSlash(ReadString(kTaviroSystem, row.key, m_datenverz + std::string(row.fallback)));
+            withSlash(ReadString(kTaviroSystem, row.key, m_dataFolder + std::string(row.fallback)));
         TeilstringErsetzen(value, "$p$", lieferung);
-        TeilstringErsetzen(value, "$c$", kunde);
+        TeilstringErsetzen(value, "$c$", customer);
         this->*row.field = std::move(value);
     }
     LieferungDatenpfadAktualisieren();
@@ -230,19 +230,19 @@ void TTaviroIniFile::LieferungPfadeAktualisieren(std::string_view ALieferung,
 void TTaviroIniFile::GruppenPfadeAktualisieren(std::string_view AGruppe,
                                                std::string_view ASprachliste, bool AIntern)
 {
-    std::string value = ReadString(kTaviroSystem, "GroupDataDir", m_datenverz + "!Gruppen/$g$");
+    std::string value = ReadString(kTaviroSystem, "GroupDataDir", m_dataFolder + "!Gruppen/$g$");
     if (!ASprachliste.empty()) {
-        StringArray sprachen;
+        StringArray languages;
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = ASprachliste.find(',', start);
-            sprachen.emplace_back(ASprachliste.substr(start, comma - start));
+            languages.emplace_back(ASprachliste.substr(start, comma - start));
             if (comma == std::string_view::npos)
                 break;
             start = comma + 1;
         }
-        std::ranges::sort(sprachen);
-        value += "_" + StringArrayVerbinden(sprachen, "_", true);
+        std::ranges::sort(languages);
+        value += "_" + StringArrayVerbinden(languages, "_", true);
     }
     if (AIntern)
         value += "_intern";

@@ -34,7 +34,7 @@ public:
     // Creates the settings object into Programmeinstellungen() on the first call.
     static Status AssertInstance(const TaviroIniFileOptions& options = {});
 
-    const std::string& Datenverz() const { return m_datenverz; }
+    const std::string& Datenverz() const { return m_dataFolder; }
     const std::string& Progverz() const { return m_progverz; }
 
     // Layer 2 becomes "Taviro.ini" in LieferungDatenpfad when that folder
@@ -82,11 +82,11 @@ public:
     std::string Kovipfad;
 
 private:
-    TTaviroIniFile(const std::string& appPfad, const std::string& appDataPfad);
+    TTaviroIniFile(const std::string& appPath, const std::string& appDataPath);
     void readFolders(const std::chrono::year_month_day& today);
 
-    std::string m_appPfad;
-    std::string m_datenverz;
+    std::string m_appPath;
+    std::string m_dataFolder;
     std::string m_progverz;
 };
 

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     core::DruckKonventionen deutsch;
     deutsch.temperaturart = 2;
-    deutsch.datumsformat = "T.M.J";
+    deutsch.dateFormat = "T.M.J";
     core::TDatenKonverter konverter;
     konverter.TrennerSetzen(deutsch);
     (void)konverter.FormatParameters(text);
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::DruckKonventionen englisch;
     englisch.dezimaltrenner = '.';
     englisch.temperaturart = 3;
-    englisch.datumsformat = "M/T/J";
-    core::TDatenKonverter english(core::HostZahlenformat{'.', ',', '/', "M/T/J"});
+    englisch.dateFormat = "M/T/J";
+    core::TDatenKonverter english(core::HostNumberFormat{'.', ',', '/', "M/T/J"});
     english.TrennerSetzen(englisch);
     (void)english.FormatParameters(text);
     return 0;

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto withoutArticle = [](const online::TOrdavelAuftrag& line) {
         return line.ProduktMaterialnr.empty();
     };
-    if (orderLines.size() > online::TServiceOrdavelModule::kMaxZeilen ||
+    if (orderLines.size() > online::TServiceOrdavelModule::kMaxRows ||
         std::ranges::any_of(orderLines, withoutArticle))
         __builtin_trap();
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream text{std::string(input)};
     for (std::string line; std::getline(text, line);)
         lines.push_back(std::move(line));
-    platform::dataset::Table log = online::TVersandModule::NeueTabelle();
-    (void)online::DownloadsEintragen(log, lines);
+    platform::dataset::Table log = online::TVersandModule::NewTable();
+    (void)online::EnterDownloads(log, lines);
     return 0;
 }

@@ -7,15 +7,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    layout::TXmlTabelle tabelle;
-    tabelle.SetXML(std::string_view(reinterpret_cast<const char*>(data), size));
-    for (int row = 0; row < tabelle.RowCount() && row < 64; ++row) {
-        for (int col = 0; col < tabelle.ColCount() && col < 64; ++col) {
-            (void)tabelle.GetCells(col, row);
-            (void)tabelle.GetIndexForCol(col, row);
+    layout::TXmlTabelle table;
+    table.SetXML(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (int row = 0; row < table.RowCount() && row < 64; ++row) {
+        for (int col = 0; col < table.ColCount() && col < 64; ++col) {
+            (void)table.GetCells(col, row);
+            (void)table.GetIndexForCol(col, row);
         }
     }
-    const std::string text = tabelle.XML();
+    const std::string text = table.XML();
     layout::TXmlTabelle wieder;
     wieder.SetXML(text);
     wieder.SetColCount(wieder.ColCount() + 1);

@@ -43,7 +43,7 @@ bool digits(std::string_view text, std::size_t pos, std::size_t count, int& valu
 
 } // namespace
 
-std::vector<std::string> DownloadZeileTeilen(std::string_view line)
+std::vector<std::string> SplitDownloadRow(std::string_view line)
 {
     line = line.substr(0, line.find('\0'));
     std::vector<std::string> fields;
@@ -67,7 +67,7 @@ std::vector<std::string> DownloadZeileTeilen(std::string_view line)
     return fields;
 }
 
-core::Result<platform::dataset::DateTime> VersandzeitLesen(std::string_view text)
+core::Result<platform::dataset::DateTime> ReadDispatchTime(std::string_view text)
 {
     const core::Error bad{"dispatch time \"" + internal::shown(text) +
                           "\" is not yyyy-mm-dd hh:nn:ss"};
@@ -86,26 +86,26 @@ core::Result<platform::dataset::DateTime> VersandzeitLesen(std::string_view text
     return platform::dataset::combine(date, {((hour * 60 + minute) * 60 + second) * 1000});
 }
 
-core::Result<std::vector<DispatchEntry>> DownloadListeLesen(const std::vector<std::string>& lines)
+core::Result<std::vector<DispatchEntry>> ReadDownloadList(const std::vector<std::string>& lines)
 {
     std::vector<DispatchEntry> entries;
-    std::string kunde;
+    std::string customer;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string> fields = DownloadZeileTeilen(lines[i]);
+        const std::vector<std::string> fields = SplitDownloadRow(lines[i]);
         if (fields.empty())
             continue;
         if (!fields[0].empty()) {
-            kunde = fields[0];
+            customer = fields[0];
             continue;
         }
         const std::string where = "download list line " + std::to_string(i + 1) + ": ";
         if (fields.size() < 6)
             return core::Error{where + "an entry needs six fields, it has " +
                                std::to_string(fields.size())};
-        auto zeit = VersandzeitLesen(fields[3]);
+        auto zeit = ReadDispatchTime(fields[3]);
         if (!zeit)
             return core::Error{where + zeit.error()};
-        entries.push_back({kunde, fields[1], fields[2], *zeit, fields[4], fields[5]});
+        entries.push_back({customer, fields[1], fields[2], *zeit, fields[4], fields[5]});
     }
     return entries;
 }

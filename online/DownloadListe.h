@@ -12,10 +12,10 @@ namespace online {
 // One line of the portal's download list split into fields: outside double quotes every run
 // of tabs, blanks and control characters separates fields and leading ones are skipped; a field
 // in double quotes may hold them, and a doubled double quote inside stands for one.
-std::vector<std::string> DownloadZeileTeilen(std::string_view line);
+std::vector<std::string> SplitDownloadRow(std::string_view line);
 
 // A dispatch time written "yyyy-mm-dd hh:nn:ss"; an error names what is wrong.
-core::Result<platform::dataset::DateTime> VersandzeitLesen(std::string_view text);
+core::Result<platform::dataset::DateTime> ReadDispatchTime(std::string_view text);
 
 // One document that went to an addressee.
 struct DispatchEntry {
@@ -31,6 +31,6 @@ struct DispatchEntry {
 // the entry lines after it; an entry line has an empty first field, then product number,
 // country, dispatch time, document name and file name. Empty lines are skipped. A line with
 // too few fields or a time that cannot be read fails the whole list, naming the line.
-core::Result<std::vector<DispatchEntry>> DownloadListeLesen(const std::vector<std::string>& lines);
+core::Result<std::vector<DispatchEntry>> ReadDownloadList(const std::vector<std::string>& lines);
 
 } // namespace online

@@ -9,7 +9,7 @@ std::string portalUrl(core::IniSettings& settings)
 {
     const core::SettingDescription& address = setting::OnlinePortalUrl;
     std::string url = settings.ReadAddress(address.section, address.key, address.standard).address;
-    return url.empty() ? std::string(kStandardPortalUrl) : url;
+    return url.empty() ? std::string(kDefaultPortalUrl) : url;
 }
 
 } // namespace online

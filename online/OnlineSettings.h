@@ -14,7 +14,7 @@ namespace online {
 // taviro-print: key, type, default, caption phrase of the options form.
 namespace setting {
 
-// The portal's base address; empty: the standard portal (kStandardPortalUrl).
+// The portal's base address; empty: the standard portal (kDefaultPortalUrl).
 inline constexpr core::SettingDescription OnlinePortalUrl{"OnlinePortalUrl",
                                                           core::SettingType::text, "", 0};
 // The company and the login name the portal knows the user by.

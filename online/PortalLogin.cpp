@@ -22,7 +22,7 @@ http::ClientOptions portalOptions(http::ClientOptions options)
         {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
     };
     options.keepCookies = true;
-    options.maxBodyBytes = std::min(options.maxBodyBytes, PortalLogin::kMaxDownloadListeBytes);
+    options.maxBodyBytes = std::min(options.maxBodyBytes, PortalLogin::kMaxDownloadListBytes);
     return options;
 }
 
@@ -68,7 +68,7 @@ std::string PortalLogin::DirektloginAdresse(std::string_view company, std::strin
            "&loginpass=" + http::percentEncodeComponent(password);
 }
 
-std::string PortalLogin::DownloadListeAdresse() const
+std::string PortalLogin::DownloadListAddress() const
 {
     return m_portalUrl + "/data/downloads.php?sid=" + http::percentEncodeComponent(m_sessionId) +
            "&format=csv";
@@ -100,20 +100,20 @@ core::Result<std::string> PortalLogin::Direktlogin(std::string_view company,
                                                     std::string_view password)
 {
     if (!DirektloginErlaubt())
-        return core::Error{internal::meldung(internal::kPortalNurVerschluesselt,
+        return core::Error{internal::message(internal::kPortalEncryptedOnly,
                                              {http::maskedAddress(m_portalUrl)})};
     auto response = abrufen(DirektloginAdresse(company, login, password), false);
     if (!response)
         return core::Error{response.error()};
     if (response->status < 300 || response->status >= 400 || response->location.empty())
-        return core::Error{internal::meldung(internal::kAnmeldungFehlgeschlagen)};
+        return core::Error{internal::message(internal::kLoginFailed)};
     const std::string& target = response->location;
     if (const auto sid = target.find("sid="); sid != std::string::npos)
         m_sessionId = target.substr(sid + 4);
     return target;
 }
 
-std::optional<std::string> PortalLogin::SeiteNachLogin(std::string_view target) const
+std::optional<std::string> PortalLogin::PageAfterLogin(std::string_view target) const
 {
     const std::string page = http::encodeUrl(m_portalUrl + "/data/" + std::string(target));
     const auto portal = http::originOf(m_portalUrl);
@@ -123,30 +123,30 @@ std::optional<std::string> PortalLogin::SeiteNachLogin(std::string_view target) 
     return page;
 }
 
-core::Result<std::vector<std::string>> PortalLogin::DownloadListeHolen()
+core::Result<std::vector<std::string>> PortalLogin::FetchDownloadList()
 {
-    auto liste = abrufen(DownloadListeAdresse(), true);
-    if (!liste)
-        return core::Error{liste.error()};
-    if (auto schluss = abrufen(SchlussAdresse(), true); !schluss)
-        return core::Error{schluss.error()};
+    auto list = abrufen(DownloadListAddress(), true);
+    if (!list)
+        return core::Error{list.error()};
+    if (auto end = abrufen(SchlussAdresse(), true); !end)
+        return core::Error{end.error()};
     // Counted before they are split: each line costs a string of its own.
-    const std::string& text = liste->body;
-    const auto zeilen = static_cast<std::size_t>(std::ranges::count(text, '\n')) +
+    const std::string& text = list->body;
+    const auto rows = static_cast<std::size_t>(std::ranges::count(text, '\n')) +
                         (!text.empty() && text.back() != '\n' ? 1 : 0);
-    if (zeilen > kMaxDownloadListeZeilen)
+    if (rows > kMaxDownloadListRows)
         return core::Error{"the download list of the portal " + http::maskedAddress(m_portalUrl) +
-                           " has " + std::to_string(zeilen) + " lines, more than the " +
-                           std::to_string(kMaxDownloadListeZeilen) + " a list may have"};
+                           " has " + std::to_string(rows) + " lines, more than the " +
+                           std::to_string(kMaxDownloadListRows) + " a list may have"};
     return textLines(text);
 }
 
 core::Result<std::size_t> DownloadsLaden(PortalLogin& portal, TVersandModule& versand)
 {
-    auto liste = portal.DownloadListeHolen();
-    if (!liste)
-        return core::Error{liste.error()};
-    return versand.DownloadsImportieren(*liste);
+    auto list = portal.FetchDownloadList();
+    if (!list)
+        return core::Error{list.error()};
+    return versand.DownloadsImportieren(*list);
 }
 
 } // namespace online

@@ -15,7 +15,7 @@ namespace online {
 class TVersandModule;
 
 // The portal address used when the setting OnlinePortalUrl is empty.
-inline constexpr std::string_view kStandardPortalUrl = "http://portal.taviro.example";
+inline constexpr std::string_view kDefaultPortalUrl = "http://portal.taviro.example";
 
 // The requests of the portal login without its window: the portal's addresses, the direct login
 // with its session id, and the download step. Keeps the portal's cookies between requests. The
@@ -25,8 +25,8 @@ class PortalLogin {
 public:
     // What one download list may cost: the portal writes a line per addressee and per document
     // sent. A longer answer, or one of more lines, is refused.
-    static constexpr std::size_t kMaxDownloadListeBytes = 16u << 20;
-    static constexpr std::size_t kMaxDownloadListeZeilen = 200'000;
+    static constexpr std::size_t kMaxDownloadListBytes = 16u << 20;
+    static constexpr std::size_t kMaxDownloadListRows = 200'000;
 
     // portalUrl: the portal's base address (OnlinePortalUrl), a trailing "/" is dropped.
     explicit PortalLogin(std::string portalUrl, platform::http::ClientOptions options = {});
@@ -37,7 +37,7 @@ public:
     std::string Anmeldeseite(std::string_view company) const;
     std::string DirektloginAdresse(std::string_view company, std::string_view login,
                                    std::string_view password) const;
-    std::string DownloadListeAdresse() const;
+    std::string DownloadListAddress() const;
     std::string SchlussAdresse() const;
 
     // Whether a direct login may send the password: only to an https portal.
@@ -51,11 +51,11 @@ public:
 
     // The page to open in the browser after a login: the portal's "/data/" folder plus the
     // redirect target, only when that is an http(s) address on the portal's host.
-    std::optional<std::string> SeiteNachLogin(std::string_view target) const;
+    std::optional<std::string> PageAfterLogin(std::string_view target) const;
 
     // The download list of the session as lines, then the closing request of the session; a
-    // list beyond kMaxDownloadListeZeilen lines is refused after the closing request.
-    core::Result<std::vector<std::string>> DownloadListeHolen();
+    // list beyond kMaxDownloadListRows lines is refused after the closing request.
+    core::Result<std::vector<std::string>> FetchDownloadList();
 
 private:
     core::Result<platform::http::Response> abrufen(const std::string& url, bool followRedirects);

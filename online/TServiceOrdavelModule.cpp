@@ -65,17 +65,17 @@ std::string trimmed(std::string text)
 
 // The quantity of a batch split when it is given but is no count (a whole number of at least
 // 0); a missing or null quantity is none, 0.
-const json* ungueltigeMenge(const json& teilung)
+const json* invalidQuantity(const json& split)
 {
-    const auto menge = teilung.find("quantity");
-    if (menge == teilung.end() || menge->is_null())
+    const auto quantity = split.find("quantity");
+    if (quantity == split.end() || quantity->is_null())
         return nullptr;
-    const std::optional<int> anzahl = internal::jsonInteger(teilung, "quantity");
-    return anzahl && *anzahl >= 0 ? nullptr : &*menge;
+    const std::optional<int> anzahl = internal::jsonInteger(split, "quantity");
+    return anzahl && *anzahl >= 0 ? nullptr : &*quantity;
 }
 
 // The bytes an order line holds, its texts included.
-std::size_t zeilenBytes(const TOrdavelAuftrag& zeile)
+std::size_t rowBytes(const TOrdavelAuftrag& zeile)
 {
     const std::string* texte[] = {
         &zeile.Auftragsnr,    &zeile.Kunde,     &zeile.Kundenreferenz, &zeile.ProduktMaterialnr,
@@ -87,16 +87,16 @@ std::size_t zeilenBytes(const TOrdavelAuftrag& zeile)
     return bytes;
 }
 
-std::string auftragsText(const json& artikel, const std::string& kundenId)
+std::string auftragsText(const json& artikel, const std::string& customerId)
 {
-    const json* zuordnungen = jsonArray(artikel, "customerAssigments");
-    if (!zuordnungen)
+    const json* mappings = jsonArray(artikel, "customerAssigments");
+    if (!mappings)
         return {};
-    for (const json& zuordnung : *zuordnungen) {
-        if (jsonText(zuordnung, "customerId") != kundenId)
+    for (const json& mapping : *mappings) {
+        if (jsonText(mapping, "customerId") != customerId)
             continue;
-        return jsonText(zuordnung, "customerArticleName").value_or("") + "\r\n" +
-               jsonText(zuordnung, "customerArticleNo").value_or("");
+        return jsonText(mapping, "customerArticleName").value_or("") + "\r\n" +
+               jsonText(mapping, "customerArticleNo").value_or("");
     }
     return {};
 }
@@ -104,29 +104,29 @@ std::string auftragsText(const json& artikel, const std::string& kundenId)
 // What an order line takes of its article's answer; nothing without one.
 struct ArtikelAngaben {
     bool ohneUn = false;
-    std::string auftragstext;
+    std::string orderText;
 };
 
-ArtikelAngaben artikelAngabenAus(const std::optional<json>& antwort, const std::string& kundenId)
+ArtikelAngaben artikelAngabenAus(const std::optional<json>& answer, const std::string& customerId)
 {
     ArtikelAngaben angaben;
-    if (const json* daten = firstDataElement(antwort)) {
+    if (const json* data = firstDataElement(answer)) {
         std::string visko;
         angaben.ohneUn =
-            TServiceOrdavelModule::AttributLesen(*daten, "G-1VISKO", visko) && visko == "JA";
-        angaben.auftragstext = auftragsText(*daten, kundenId);
+            TServiceOrdavelModule::AttributLesen(*data, "G-1VISKO", visko) && visko == "JA";
+        angaben.orderText = auftragsText(*data, customerId);
     }
     return angaben;
 }
 
 // The best-before date of a batch's answer as "dd.mm.yyyy"; empty without one.
-std::string mindesthaltbarkeitAus(const std::optional<json>& antwort)
+std::string bestBeforeFrom(const std::optional<json>& answer)
 {
-    const json* daten = firstDataElement(antwort);
-    if (!daten)
+    const json* data = firstDataElement(answer);
+    if (!data)
         return {};
-    const auto datum = jsonText(*daten, "expiryDate");
-    return datum ? internal::isoDateAsGerman(*datum).value_or("") : std::string();
+    const auto date = jsonText(*data, "expiryDate");
+    return date ? internal::isoDateAsGerman(*date).value_or("") : std::string();
 }
 
 } // namespace
@@ -161,7 +161,7 @@ TServiceOrdavelModule& TServiceOrdavelModule::AssertInstance()
     return *instance;
 }
 
-bool TServiceOrdavelModule::ZugangVerschluesselt() const
+bool TServiceOrdavelModule::AccessEncrypted() const
 {
     if (m_settings.credential.empty() && !m_settings.credentialInAddress)
         return true;
@@ -169,16 +169,16 @@ bool TServiceOrdavelModule::ZugangVerschluesselt() const
     return origin && origin->scheme == "https";
 }
 
-std::string TServiceOrdavelModule::unverschluesseltMeldung() const
+std::string TServiceOrdavelModule::unencryptedMessage() const
 {
-    return internal::meldung(internal::kNurVerschluesselt,
+    return internal::message(internal::kEncryptedOnly,
                              {platform::http::maskedAddress(BaseUrl())});
 }
 
 void TServiceOrdavelModule::AnfrageVorbereiten()
 {
     originHeaders().clear();
-    if (!m_settings.credential.empty() && ZugangVerschluesselt())
+    if (!m_settings.credential.empty() && AccessEncrypted())
         originHeaders().push_back({"Authorization", "Basic " + m_settings.credential});
 }
 
@@ -191,12 +191,12 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
     const std::string wer = std::string(word) + " " + internal::shown(key);
     // Outside an order fetch a failed read is logged; inside one, its message says it once.
     const auto protokollieren = [this, logText](const std::string& grund) {
-        if (!m_auftragLaeuft)
+        if (!m_orderRunning)
             core::logEntry(core::TMessageId::msgError, std::string(logText) + grund);
     };
-    if (!ZugangVerschluesselt()) {
-        protokollieren(unverschluesseltMeldung());
-        m_fehler.push_back(wer + ": " + unverschluesseltMeldung());
+    if (!AccessEncrypted()) {
+        protokollieren(unencryptedMessage());
+        m_error.push_back(wer + ": " + unencryptedMessage());
         return std::nullopt;
     }
     std::string stream;
@@ -211,17 +211,17 @@ std::optional<json> TServiceOrdavelModule::lesen(const std::string& resourceAndQ
             !setting.empty())
             grund += " ([" + std::string(core::kTaviroOptions) + "] " + std::string(setting) + ")";
         protokollieren(grund);
-        m_fehler.push_back(wer + ": " + grund);
+        m_error.push_back(wer + ": " + grund);
         return std::nullopt;
     }
-    core::Result<json> antwort = internal::parseAnswer(stream);
+    core::Result<json> answer = internal::parseAnswer(stream);
     stream = {};
-    if (!antwort) {
-        protokollieren(antwort.error());
-        m_fehler.push_back(wer + ": " + antwort.error());
+    if (!answer) {
+        protokollieren(answer.error());
+        m_error.push_back(wer + ": " + answer.error());
         return std::nullopt;
     }
-    return std::move(*antwort);
+    return std::move(*answer);
 }
 
 std::optional<json> TServiceOrdavelModule::AuftragLesen(std::string_view AOrderNo)
@@ -256,34 +256,34 @@ bool TServiceOrdavelModule::AttributLesen(const json& AObject, std::string_view 
     const json* attribute = jsonArray(AObject, "attributes");
     if (!attribute)
         return false;
-    for (const json& eintrag : *attribute) {
-        if (jsonText(eintrag, "attributeKey") == AKey) {
-            AText = jsonText(eintrag, "attributeValue").value_or("");
+    for (const json& entry : *attribute) {
+        if (jsonText(entry, "attributeKey") == AKey) {
+            AText = jsonText(entry, "attributeValue").value_or("");
             return true;
         }
     }
     return false;
 }
 
-std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auftrag,
+std::optional<std::string> TServiceOrdavelModule::orderRows(const json& order,
                                                                 std::string_view orderNo,
-                                                                TOrdavelAuftragArray& zeilen)
+                                                                TOrdavelAuftragArray& rows)
 {
-    TOrdavelAuftrag kopf;
-    kopf.Auftragsnr = std::string(orderNo);
-    kopf.Locales = m_settings.localesLabel;
-    kopf.Kunde = jsonText(auftrag, "customerName").value_or("");
-    kopf.Kundenreferenz = jsonText(auftrag, "orderReference").value_or("");
-    const std::string kundenId = jsonText(auftrag, "customerId").value_or("");
-    const json* positionen = jsonArray(auftrag, "items");
+    TOrdavelAuftrag header;
+    header.Auftragsnr = std::string(orderNo);
+    header.Locales = m_settings.localesLabel;
+    header.Kunde = jsonText(order, "customerName").value_or("");
+    header.Kundenreferenz = jsonText(order, "orderReference").value_or("");
+    const std::string customerId = jsonText(order, "customerId").value_or("");
+    const json* positionen = jsonArray(order, "items");
     if (positionen) {
-        if (auto abbruch = positionenPruefen(*positionen, orderNo, !kundenId.empty()))
+        if (auto abbruch = checkPositions(*positionen, orderNo, !customerId.empty()))
             return abbruch;
     }
-    if (!kundenId.empty()) {
-        const std::optional<json> antwort = KundeLesen(kundenId);
-        if (const json* kunde = firstDataElement(antwort))
-            AttributLesen(*kunde, "ETIK_SPRACHE", kopf.Locales);
+    if (!customerId.empty()) {
+        const std::optional<json> answer = KundeLesen(customerId);
+        if (const json* customer = firstDataElement(answer))
+            AttributLesen(*customer, "ETIK_SPRACHE", header.Locales);
     }
     if (!positionen)
         return std::nullopt;
@@ -291,20 +291,20 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
     // order, a failed read included, so that its error is not repeated per item either. What a
     // line takes of an answer is kept, not the answer: one answer is held at a time.
     std::map<std::string, ArtikelAngaben> artikelAngaben;
-    std::map<std::pair<std::string, std::string>, std::string> mindesthaltbarkeiten;
+    std::map<std::pair<std::string, std::string>, std::string> bestBeforeDates;
     // Each line carries the texts of its order and article: their bytes are bounded in all.
     std::size_t bytes = 0;
-    const auto anfuegen = [&](TOrdavelAuftrag zeile) {
-        bytes += zeilenBytes(zeile);
-        zeilen.push_back(std::move(zeile));
-        return bytes <= kMaxZeilenBytes;
+    const auto append = [&](TOrdavelAuftrag zeile) {
+        bytes += rowBytes(zeile);
+        rows.push_back(std::move(zeile));
+        return bytes <= kMaxRowBytes;
     };
-    std::size_t nummer = 0;
+    std::size_t number = 0;
     for (const json& position : *positionen) {
-        ++nummer;
-        if (abgelaufen())
-            return fristMeldung(orderNo, nummer - 1, positionen->size());
-        TOrdavelAuftrag zeile = kopf;
+        ++number;
+        if (expired())
+            return deadlineMessage(orderNo, number - 1, positionen->size());
+        TOrdavelAuftrag zeile = header;
         zeile.ProduktMaterialnr = jsonText(position, "articleNo").value_or("");
         zeile.ProduktBeschr = jsonText(position, "description").value_or("");
         zeile.Gebindegroesse = trimmed(jsonText(position, "quantityPackagingUnit").value_or("") +
@@ -312,167 +312,167 @@ std::optional<std::string> TServiceOrdavelModule::auftragZeilen(const json& auft
         auto artikel = artikelAngaben.find(zeile.ProduktMaterialnr);
         if (artikel == artikelAngaben.end()) {
             const ArtikelAngaben angaben =
-                artikelAngabenAus(ArtikelLesen(zeile.ProduktMaterialnr), kundenId);
+                artikelAngabenAus(ArtikelLesen(zeile.ProduktMaterialnr), customerId);
             artikel = artikelAngaben.emplace(zeile.ProduktMaterialnr, angaben).first;
         }
         zeile.ProduktOhneUN = artikel->second.ohneUn;
-        zeile.Auftragstext = artikel->second.auftragstext;
-        const json* teilungen = jsonArray(position, "batchSplit");
+        zeile.Auftragstext = artikel->second.orderText;
+        const json* splits = jsonArray(position, "batchSplit");
         // An item without batch split, or with an empty one, is one line of its own.
-        if (!teilungen || teilungen->empty()) {
-            if (!anfuegen(std::move(zeile)))
-                return zuGrossMeldung(orderNo);
+        if (!splits || splits->empty()) {
+            if (!append(std::move(zeile)))
+                return tooLargeMessage(orderNo);
             continue;
         }
-        for (const json& teilung : *teilungen) {
+        for (const json& split : *splits) {
             TOrdavelAuftrag charge = zeile;
-            charge.Chargennr = jsonText(teilung, "batchNo").value_or("");
-            charge.Anzahl = internal::jsonInteger(teilung, "quantity").value_or(0);
+            charge.Chargennr = jsonText(split, "batchNo").value_or("");
+            charge.Anzahl = internal::jsonInteger(split, "quantity").value_or(0);
             const auto schluessel = std::make_pair(zeile.ProduktMaterialnr, charge.Chargennr);
-            auto datum = mindesthaltbarkeiten.find(schluessel);
-            if (datum == mindesthaltbarkeiten.end()) {
+            auto date = bestBeforeDates.find(schluessel);
+            if (date == bestBeforeDates.end()) {
                 const std::string gelesen =
-                    mindesthaltbarkeitAus(ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr));
-                datum = mindesthaltbarkeiten.emplace(schluessel, gelesen).first;
+                    bestBeforeFrom(ChargeLesen(zeile.ProduktMaterialnr, charge.Chargennr));
+                date = bestBeforeDates.emplace(schluessel, gelesen).first;
             }
-            charge.Mindesthaltbarkeit = datum->second;
-            if (!anfuegen(std::move(charge)))
-                return zuGrossMeldung(orderNo);
+            charge.Mindesthaltbarkeit = date->second;
+            if (!append(std::move(charge)))
+                return tooLargeMessage(orderNo);
         }
     }
-    if (abgelaufen())
-        return fristMeldung(orderNo, positionen->size(), positionen->size());
+    if (expired())
+        return deadlineMessage(orderNo, positionen->size(), positionen->size());
     return std::nullopt;
 }
 
-std::optional<std::string> TServiceOrdavelModule::positionenPruefen(const json& positionen,
+std::optional<std::string> TServiceOrdavelModule::checkPositions(const json& positionen,
                                                                     std::string_view orderNo,
-                                                                    bool mitKunde) const
+                                                                    bool withCustomer) const
 {
-    const auto ungueltig = [orderNo](const std::string& was) {
-        return internal::meldung(internal::kUngueltigeAntwort, {orderNo, was});
+    const auto invalid = [orderNo](const std::string& was) {
+        return internal::message(internal::kInvalidAnswer, {orderNo, was});
     };
     // Counted as the item loop asks: each article and each article's batch once.
     std::set<std::string> artikel;
     std::set<std::pair<std::string, std::string>> chargen;
-    std::size_t zeilenAnzahl = 0;
-    std::size_t nummer = 0;
+    std::size_t rowCount = 0;
+    std::size_t number = 0;
     for (const json& position : positionen) {
-        const std::string stelle = std::to_string(++nummer);
+        const std::string stelle = std::to_string(++number);
         if (!position.is_object())
-            return ungueltig(internal::meldung(internal::kPositionKeinObjekt, {stelle}));
+            return invalid(internal::message(internal::kPositionNotAnObject, {stelle}));
         // A line without an article number names no product a label could be made of.
         const std::string artikelNr = jsonText(position, "articleNo").value_or("");
         if (artikelNr.empty())
-            return ungueltig(internal::meldung(internal::kOhneArtikelnummer, {stelle}));
+            return invalid(internal::message(internal::kWithoutArticleNumber, {stelle}));
         artikel.insert(artikelNr);
-        const json* teilungen = jsonArray(position, "batchSplit");
-        zeilenAnzahl += teilungen && !teilungen->empty() ? teilungen->size() : 1;
-        if (!teilungen)
+        const json* splits = jsonArray(position, "batchSplit");
+        rowCount += splits && !splits->empty() ? splits->size() : 1;
+        if (!splits)
             continue;
-        for (const json& teilung : *teilungen) {
-            if (!teilung.is_object())
-                return ungueltig(internal::meldung(internal::kChargeKeinObjekt,
+        for (const json& split : *splits) {
+            if (!split.is_object())
+                return invalid(internal::message(internal::kBatchNotAnObject,
                                                    {stelle, internal::shown(artikelNr)}));
-            const std::string charge = jsonText(teilung, "batchNo").value_or("");
-            if (const json* menge = ungueltigeMenge(teilung))
-                return ungueltig(
-                    internal::meldung(internal::kMengeUngueltig,
+            const std::string charge = jsonText(split, "batchNo").value_or("");
+            if (const json* quantity = invalidQuantity(split))
+                return invalid(
+                    internal::message(internal::kQuantityInvalid,
                                       {stelle, internal::shown(artikelNr), internal::shown(charge),
-                                       internal::shownValue(*menge)}));
+                                       internal::shownValue(*quantity)}));
             chargen.emplace(artikelNr, charge);
         }
     }
-    if (zeilenAnzahl > kMaxZeilen)
-        return zuGrossMeldung(orderNo);
-    const std::size_t anfragen = 1 + (mitKunde ? 1 : 0) + artikel.size() + chargen.size();
-    if (anfragen <= kMaxAnfragen)
+    if (rowCount > kMaxRows)
+        return tooLargeMessage(orderNo);
+    const std::size_t requests = 1 + (withCustomer ? 1 : 0) + artikel.size() + chargen.size();
+    if (requests <= kMaxRequests)
         return std::nullopt;
-    return internal::meldung(internal::kZuVieleAnfragen,
+    return internal::message(internal::kTooManyRequests,
                              {orderNo, std::to_string(positionen.size()),
-                              std::to_string(anfragen), std::to_string(kMaxAnfragen)});
+                              std::to_string(requests), std::to_string(kMaxRequests)});
 }
 
-std::string TServiceOrdavelModule::zuGrossMeldung(std::string_view orderNo)
+std::string TServiceOrdavelModule::tooLargeMessage(std::string_view orderNo)
 {
-    return internal::meldung(internal::kAuftragZuGross, {orderNo, std::to_string(kMaxZeilen),
-                                                         std::to_string(kMaxZeilenBytes >> 20)});
+    return internal::message(internal::kAuftragZuGross, {orderNo, std::to_string(kMaxRows),
+                                                         std::to_string(kMaxRowBytes >> 20)});
 }
 
-bool TServiceOrdavelModule::abgelaufen() const
+bool TServiceOrdavelModule::expired() const
 {
     return deadline() && std::chrono::steady_clock::now() >= *deadline();
 }
 
-std::string TServiceOrdavelModule::fristMeldung(std::string_view orderNo, std::size_t gelesen,
+std::string TServiceOrdavelModule::deadlineMessage(std::string_view orderNo, std::size_t gelesen,
                                                 std::size_t positionen) const
 {
-    return internal::meldung(internal::kFristAbgelaufen,
-                             {orderNo, std::to_string(m_auftragsFrist.count()),
+    return internal::message(internal::kDeadlineExpired,
+                             {orderNo, std::to_string(m_orderDeadline.count()),
                               std::to_string(gelesen), std::to_string(positionen)});
 }
 
 TOrdavelAuftragArray TServiceOrdavelModule::AuftragsinfosLesen(std::string_view AOrderNo)
 {
-    m_fehler.clear();
-    m_letzteMeldung.clear();
-    TOrdavelAuftragArray zeilen;
+    m_error.clear();
+    m_lastMessage.clear();
+    TOrdavelAuftragArray rows;
     if (BaseUrl().empty()) {
-        melden(internal::meldung(internal::kNichtEingerichtet));
-        return zeilen;
+        melden(internal::message(internal::kNotSetUp));
+        return rows;
     }
-    if (!ZugangVerschluesselt()) {
-        melden(unverschluesseltMeldung());
-        return zeilen;
+    if (!AccessEncrypted()) {
+        melden(unencryptedMessage());
+        return rows;
     }
     // The whole order, every request, attempt and pause of it, ends by one deadline.
-    setDeadline(std::chrono::steady_clock::now() + m_auftragsFrist);
-    m_auftragLaeuft = true;
+    setDeadline(std::chrono::steady_clock::now() + m_orderDeadline);
+    m_orderRunning = true;
     struct FristEnde {
         TServiceOrdavelModule& modul;
         ~FristEnde()
         {
             modul.setDeadline(std::nullopt);
-            modul.m_auftragLaeuft = false;
+            modul.m_orderRunning = false;
         }
     } fristEnde{*this};
-    const std::optional<json> antwort = AuftragLesen(AOrderNo);
-    const json* auftrag = firstDataElement(antwort);
-    if (!auftrag) {
-        if (antwort || LastResponseCode() == 404)
-            melden(internal::meldung(internal::kAuftragNichtGefunden, {AOrderNo}));
+    const std::optional<json> answer = AuftragLesen(AOrderNo);
+    const json* order = firstDataElement(answer);
+    if (!order) {
+        if (answer || LastResponseCode() == 404)
+            melden(internal::message(internal::kAuftragNichtGefunden, {AOrderNo}));
         else if (LastFailure() == platform::http::FailureKind::Connection ||
                  LastFailure() == platform::http::FailureKind::Other)
             // No answer, or none to trust: the address or the network is what to check.
-            melden(internal::meldung(internal::kNichtErreichbar, {BaseUrl()}) + " (" +
-                   m_fehler.front() + ")");
+            melden(internal::message(internal::kUnreachable, {BaseUrl()}) + " (" +
+                   m_error.front() + ")");
         else
-            melden("Ordavel-Kommunikationsfehler: " + m_fehler.front());
-        return zeilen;
+            melden("Ordavel-Kommunikationsfehler: " + m_error.front());
+        return rows;
     }
-    if (std::optional<std::string> abbruch = auftragZeilen(*auftrag, AOrderNo, zeilen)) {
-        zeilen.clear();
+    if (std::optional<std::string> abbruch = orderRows(*order, AOrderNo, rows)) {
+        rows.clear();
         melden(std::move(*abbruch));
-        return zeilen;
+        return rows;
     }
-    if (!m_fehler.empty()) {
-        std::string text = internal::meldung(internal::kKommunikationsfehler, {AOrderNo});
-        for (const std::string& fehler : m_fehler)
+    if (!m_error.empty()) {
+        std::string text = internal::message(internal::kCommunicationError, {AOrderNo});
+        for (const std::string& fehler : m_error)
             text += "\n" + fehler;
-        if (!zeilen.empty())
-            text += "\n" + internal::meldung(internal::kOhneDieseAngaben);
+        if (!rows.empty())
+            text += "\n" + internal::message(internal::kWithoutTheseDetails);
         melden(std::move(text));
-    } else if (zeilen.empty()) {
-        melden(internal::meldung(internal::kKeinePositionen, {AOrderNo}));
+    } else if (rows.empty()) {
+        melden(internal::message(internal::kKeinePositionen, {AOrderNo}));
     }
-    return zeilen;
+    return rows;
 }
 
 void TServiceOrdavelModule::melden(std::string text)
 {
-    m_letzteMeldung = std::move(text);
+    m_lastMessage = std::move(text);
     if (m_showMessages && core::Logging())
-        core::Logging()->ModalerDialog(m_letzteMeldung, core::TMsgDlgType::mtError,
+        core::Logging()->ModalerDialog(m_lastMessage, core::TMsgDlgType::mtError,
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }
 

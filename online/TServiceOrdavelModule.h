@@ -48,29 +48,29 @@ public:
     // number, a negative quantity), when the order is beyond its bounds (requests, lines, bytes)
     // or when it takes longer than its deadline. The order's items are checked before its
     // customer, articles and batches are asked for, each of them once. Every answer is held to
-    // internal::AnswerLimits (values, depth) besides its size. Afterwards LetzteMeldung says what
+    // internal::AnswerLimits (values, depth) besides its size. Afterwards LastMessage says what
     // went wrong, if anything; it is also shown once through the installed logging.
     TOrdavelAuftragArray AuftragsinfosLesen(std::string_view AOrderNo);
     // One message for the last order fetch: the order not found, or which reads failed and why.
-    const std::string& LetzteMeldung() const { return m_letzteMeldung; }
+    const std::string& LastMessage() const { return m_lastMessage; }
     // Whether AuftragsinfosLesen shows its message through the logging (default); a headless
-    // caller reports LetzteMeldung itself.
+    // caller reports LastMessage itself.
     void setShowMessages(bool show) { m_showMessages = show; }
     // The time one AuftragsinfosLesen may take in all; an order not read by then fails. The
     // window that asked waits that long at most, whatever a silent or trickling service does.
     static constexpr std::chrono::seconds kAuftragsFrist{30};
-    void setAuftragsFrist(std::chrono::seconds frist) { m_auftragsFrist = frist; }
-    std::chrono::seconds auftragsFrist() const { return m_auftragsFrist; }
+    void setOrderDeadline(std::chrono::seconds frist) { m_orderDeadline = frist; }
+    std::chrono::seconds orderDeadline() const { return m_orderDeadline; }
     // The requests one order may make: the order, its customer and each distinct article and
     // batch. An order that needs more is refused before its articles are asked for.
-    static constexpr std::size_t kMaxAnfragen = 200;
+    static constexpr std::size_t kMaxRequests = 200;
     // The order lines one order may make, and the bytes they may hold in all (each line carries
     // the order's and its article's texts): an order beyond either is refused, the first before
     // its articles are asked for, the second as soon as its lines pass it.
-    static constexpr std::size_t kMaxZeilen = 1000;
-    static constexpr std::size_t kMaxZeilenBytes = 8u << 20;
+    static constexpr std::size_t kMaxRows = 1000;
+    static constexpr std::size_t kMaxRowBytes = 8u << 20;
     // Whether requests may go out: the credential travels only to an https BaseUrl.
-    bool ZugangVerschluesselt() const;
+    bool AccessEncrypted() const;
 
     std::optional<nlohmann::json> AuftragLesen(std::string_view AOrderNo);
     std::optional<nlohmann::json> KundeLesen(std::string_view ACustomerId);
@@ -90,26 +90,26 @@ private:
                                         std::string_view key, std::string_view logText);
     // Adds the lines of the order's items; a bad answer or the deadline passed stops it with
     // the message naming the item.
-    std::optional<std::string> auftragZeilen(const nlohmann::json& auftrag, std::string_view orderNo,
-                                             TOrdavelAuftragArray& zeilen);
-    bool abgelaufen() const;
+    std::optional<std::string> orderRows(const nlohmann::json& order, std::string_view orderNo,
+                                             TOrdavelAuftragArray& rows);
+    bool expired() const;
     // The message refusing an order whose items are not what the service sends, or would make
-    // more than kMaxZeilen lines or need more than kMaxAnfragen requests.
-    std::optional<std::string> positionenPruefen(const nlohmann::json& positionen,
-                                                 std::string_view orderNo, bool mitKunde) const;
-    std::string fristMeldung(std::string_view orderNo, std::size_t gelesen,
+    // more than kMaxRows lines or need more than kMaxRequests requests.
+    std::optional<std::string> checkPositions(const nlohmann::json& positionen,
+                                                 std::string_view orderNo, bool withCustomer) const;
+    std::string deadlineMessage(std::string_view orderNo, std::size_t gelesen,
                              std::size_t positionen) const;
-    // The message refusing an order beyond kMaxZeilen or kMaxZeilenBytes.
-    static std::string zuGrossMeldung(std::string_view orderNo);
-    std::string unverschluesseltMeldung() const;
+    // The message refusing an order beyond kMaxRows or kMaxRowBytes.
+    static std::string tooLargeMessage(std::string_view orderNo);
+    std::string unencryptedMessage() const;
     void melden(std::string text);
 
     OrdavelSettings m_settings;
-    std::vector<std::string> m_fehler;  // failed reads of the current order fetch
-    std::string m_letzteMeldung;
+    std::vector<std::string> m_error;  // failed reads of the current order fetch
+    std::string m_lastMessage;
     bool m_showMessages = true;
-    bool m_auftragLaeuft = false; // the reads of an order fetch report in its one message
-    std::chrono::seconds m_auftragsFrist = kAuftragsFrist;
+    bool m_orderRunning = false; // the reads of an order fetch report in its one message
+    std::chrono::seconds m_orderDeadline = kAuftragsFrist;
 };
 
 } // namespace online

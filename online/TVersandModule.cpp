@@ -14,7 +14,7 @@ namespace dataset = platform::dataset;
 namespace {
 
 // The product-number label of the screen language stands for a phrase number.
-constexpr int kKennungLabel = -1;
+constexpr int kIdLabel = -1;
 
 struct FeldDef {
     const char* name;
@@ -23,9 +23,9 @@ struct FeldDef {
     int phrase; // the display label
 };
 
-constexpr FeldDef kFelder[] = {
+constexpr FeldDef kFields[] = {
     {"Kunde", dataset::FieldType::String, 30, 5},
-    {"Kennung", dataset::FieldType::String, 20, kKennungLabel},
+    {"Kennung", dataset::FieldType::String, 20, kIdLabel},
     {"Land", dataset::FieldType::String, 3, 227},
     {"Versandzeit", dataset::FieldType::DateTime, 0, 1},
     {"Versandart", dataset::FieldType::String, 1, 324},
@@ -33,7 +33,7 @@ constexpr FeldDef kFelder[] = {
     {"Datei", dataset::FieldType::String, 100, 43},
     {"Dateityp", dataset::FieldType::String, 1, 46},
 };
-static_assert(std::size(kFelder) == TVersandModule::kFeldanzahl);
+static_assert(std::size(kFields) == TVersandModule::kFieldCount);
 
 // The unique key Kunde, Kennung, Land, Versandzeit.
 std::vector<dataset::KeyField> primaerschluessel()
@@ -42,17 +42,17 @@ std::vector<dataset::KeyField> primaerschluessel()
 }
 
 // Writes the table, creating its folder when it is missing.
-core::Status schreiben(const dataset::Table& tabelle, const std::filesystem::path& datei)
+core::Status write(const dataset::Table& table, const std::filesystem::path& file)
 {
     std::error_code fehler;
-    std::filesystem::create_directories(datei.parent_path(), fehler);
+    std::filesystem::create_directories(file.parent_path(), fehler);
     if (fehler)
-        return core::Error{datei.parent_path().string() + ": cannot create the folder: " +
+        return core::Error{file.parent_path().string() + ": cannot create the folder: " +
                            fehler.message()};
-    return dataset::writeTable(tabelle, datei);
+    return dataset::writeTable(table, file);
 }
 
-std::string mitSchraegstrich(std::string pfad)
+std::string withSlash(std::string pfad)
 {
     if (pfad.empty() || pfad.back() != '/')
         pfad += '/';
@@ -64,23 +64,23 @@ std::string mitSchraegstrich(std::string pfad)
 std::vector<dataset::Field> TVersandModule::Felder()
 {
     std::vector<dataset::Field> felder;
-    for (const FeldDef& def : kFelder)
+    for (const FeldDef& def : kFields)
         felder.push_back(productdata::TDatasetUpgrader::NewFieldDef(def.name, def.type, def.size, false));
     return felder;
 }
 
-dataset::Table TVersandModule::NeueTabelle()
+dataset::Table TVersandModule::NewTable()
 {
-    dataset::Table tabelle(Felder());
-    tabelle.setFormat({dataset::PacketForm::Binary, true});
-    tabelle.params().primaryKey = primaerschluessel();
-    return tabelle;
+    dataset::Table table(Felder());
+    table.setFormat({dataset::PacketForm::Binary, true});
+    table.params().primaryKey = primaerschluessel();
+    return table;
 }
 
 TVersandModule::TVersandModule()
 {
-    for (std::size_t i = 0; i < kFeldanzahl; ++i)
-        m_anzeigenamen[i] = kFelder[i].name;
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        m_displayNames[i] = kFields[i].name;
 }
 
 void TVersandModule::Lokalisieren()
@@ -88,17 +88,17 @@ void TVersandModule::Lokalisieren()
     const core::ILocaleRes* locale = core::LocaleRes().get();
     if (locale == nullptr)
         return;
-    for (std::size_t i = 0; i < kFeldanzahl; ++i) {
-        m_anzeigenamen[i] = kFelder[i].phrase == kKennungLabel
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        m_displayNames[i] = kFields[i].phrase == kIdLabel
                                 ? locale->LoadStringKennung()
-                                : std::string(locale->LoadString(kFelder[i].phrase));
+                                : std::string(locale->LoadString(kFields[i].phrase));
     }
 }
 
 void TVersandModule::TabellenSetzen(const std::filesystem::path& nach)
 {
-    m_tabelle.reset();
-    m_pfad = mitSchraegstrich(nach.string());
+    m_table.reset();
+    m_path = withSlash(nach.string());
 }
 
 core::Status TVersandModule::TabellenSetzen(const core::TTaviroIniFile& settings)
@@ -106,7 +106,7 @@ core::Status TVersandModule::TabellenSetzen(const core::TTaviroIniFile& settings
     TabellenSetzen(std::filesystem::path(settings.FindDataset(kDateiname)));
     const std::vector<dataset::Field> felder = Felder();
     if (auto result =
-            productdata::TDatasetUpgrader::EnsureFields(Datei(), felder, true, kSchluesselfelder);
+            productdata::TDatasetUpgrader::EnsureFields(Datei(), felder, true, kKeyFields);
         !result)
         return core::Error{result.error()};
     return {};
@@ -114,53 +114,53 @@ core::Status TVersandModule::TabellenSetzen(const core::TTaviroIniFile& settings
 
 core::Status TVersandModule::Oeffnen()
 {
-    if (m_tabelle)
+    if (m_table)
         return {};
     std::error_code fehler;
     if (!std::filesystem::exists(Datei(), fehler)) {
-        m_tabelle.emplace(NeueTabelle());
+        m_table.emplace(NewTable());
     } else {
         auto gelesen = dataset::readTable(Datei());
         if (!gelesen)
             return core::Error{gelesen.error()};
-        m_tabelle.emplace(std::move(*gelesen));
+        m_table.emplace(std::move(*gelesen));
     }
-    m_tabelle->params().primaryKey = primaerschluessel();
+    m_table->params().primaryKey = primaerschluessel();
     return {};
 }
 
 core::Status TVersandModule::Speichern()
 {
-    if (!m_tabelle)
+    if (!m_table)
         return {};
-    if (auto status = schreiben(*m_tabelle, Datei()); !status)
+    if (auto status = write(*m_table, Datei()); !status)
         return status;
-    m_tabelle->mergeChangeLog();
+    m_table->mergeChangeLog();
     return {};
 }
 
 core::Status TVersandModule::Schliessen()
 {
-    if (!m_tabelle)
+    if (!m_table)
         return {};
     std::error_code fehler;
     core::Status status;
-    if (m_tabelle->hasChanges() || !std::filesystem::exists(Datei(), fehler))
+    if (m_table->hasChanges() || !std::filesystem::exists(Datei(), fehler))
         status = Speichern();
-    m_tabelle.reset();
+    m_table.reset();
     return status;
 }
 
-core::Result<std::size_t> DownloadsEintragen(dataset::Table& tabelle,
+core::Result<std::size_t> EnterDownloads(dataset::Table& table,
                                              const std::vector<std::string>& DownloadListe)
 {
-    auto eintraege = DownloadListeLesen(DownloadListe);
-    if (!eintraege)
-        return core::Error{eintraege.error()};
+    auto entries = ReadDownloadList(DownloadListe);
+    if (!entries)
+        return core::Error{entries.error()};
     std::size_t hinzu = 0;
-    for (const DispatchEntry& e : *eintraege) {
+    for (const DispatchEntry& e : *entries) {
         const dataset::EditStatus status =
-            tabelle.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
+            table.appendRow({e.Kunde, e.Kennung, e.Land, e.Versandzeit, std::string("D"), e.Name, e.Datei, {}});
         if (status.code() == dataset::kErrorKeyViolation)
             continue;
         if (!status)
@@ -175,16 +175,16 @@ core::Result<std::size_t> TVersandModule::DownloadsImportieren(const std::vector
     const bool warOffen = Offen();
     if (auto status = Oeffnen(); !status)
         return core::Error{status.error()};
-    dataset::Table neu = *m_tabelle;
-    auto hinzu = DownloadsEintragen(neu, DownloadListe);
+    dataset::Table neu = *m_table;
+    auto hinzu = EnterDownloads(neu, DownloadListe);
     if (!hinzu)
         return core::Error{hinzu.error()};
-    if (auto status = schreiben(neu, Datei()); !status)
+    if (auto status = write(neu, Datei()); !status)
         return core::Error{status.error()};
     neu.mergeChangeLog();
-    m_tabelle = std::move(neu);
+    m_table = std::move(neu);
     if (!warOffen)
-        m_tabelle.reset();
+        m_table.reset();
     return *hinzu;
 }
 

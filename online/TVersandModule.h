@@ -21,9 +21,9 @@ namespace online {
 class TVersandModule {
 public:
     static constexpr const char* kDateiname = "Versand.cds";
-    static constexpr std::size_t kFeldanzahl = 8;
+    static constexpr std::size_t kFieldCount = 8;
     // The fields of the unique key: a file without them is no dispatch log and is never upgraded.
-    static constexpr std::array<std::string_view, 4> kSchluesselfelder = {"Kunde", "Kennung",
+    static constexpr std::array<std::string_view, 4> kKeyFields = {"Kunde", "Kennung",
                                                                           "Land", "Versandzeit"};
 
     TVersandModule();
@@ -31,7 +31,7 @@ public:
     // The eight fields of the table, none of them required.
     static std::vector<platform::dataset::Field> Felder();
     // An empty table of the eight fields with the unique key, as a new file starts.
-    static platform::dataset::Table NeueTabelle();
+    static platform::dataset::Table NewTable();
 
     // Points the table at "Versand.cds" in the folder (closing it first).
     void TabellenSetzen(const std::filesystem::path& nach);
@@ -40,17 +40,17 @@ public:
     core::Status TabellenSetzen(const core::TTaviroIniFile& settings);
 
     // The folder of the table file, ending in "/".
-    const std::string& Pfad() const { return m_pfad; }
-    std::filesystem::path Datei() const { return std::filesystem::path(m_pfad) / kDateiname; }
+    const std::string& Pfad() const { return m_path; }
+    std::filesystem::path Datei() const { return std::filesystem::path(m_path) / kDateiname; }
 
     // Reads the file into the table; a missing file gives an empty table.
     core::Status Oeffnen();
-    bool Offen() const { return m_tabelle.has_value(); }
+    bool Offen() const { return m_table.has_value(); }
     // Writes the open table to its file (atomically); nothing while it is closed.
     core::Status Speichern();
     // Closes the table, writing it when it changed or the file is missing.
     core::Status Schliessen();
-    const platform::dataset::Table* VersandTabelle() const { return m_tabelle ? &*m_tabelle : nullptr; }
+    const platform::dataset::Table* VersandTabelle() const { return m_table ? &*m_table : nullptr; }
 
     // Adds the entries of a download list, all or nothing: a line that cannot be read, or a row
     // the table refuses for another reason than a key already in it, leaves the file as it was.
@@ -61,18 +61,18 @@ public:
     // they stay as they are (at first the field names).
     void Lokalisieren();
     // The display labels in the order of the fields.
-    const std::array<std::string, kFeldanzahl>& Anzeigenamen() const { return m_anzeigenamen; }
+    const std::array<std::string, kFieldCount>& Anzeigenamen() const { return m_displayNames; }
 
 private:
-    std::array<std::string, kFeldanzahl> m_anzeigenamen;
-    std::string m_pfad;
-    std::optional<platform::dataset::Table> m_tabelle;
+    std::array<std::string, kFieldCount> m_displayNames;
+    std::string m_path;
+    std::optional<platform::dataset::Table> m_table;
 };
 
-// Adds the entries of a download list to a dispatch-log table (as TVersandModule::NeueTabelle)
+// Adds the entries of a download list to a dispatch-log table (as TVersandModule::NewTable)
 // in memory, skipping those already in it; the error names the line or the row refused.
 // Answers the number of rows added.
-core::Result<std::size_t> DownloadsEintragen(platform::dataset::Table& tabelle,
+core::Result<std::size_t> EnterDownloads(platform::dataset::Table& table,
                                              const std::vector<std::string>& DownloadListe);
 
 } // namespace online

@@ -36,77 +36,77 @@ const Einheit* einheitFuer(std::string_view text)
     return nullptr;
 }
 
-bool ganzUndTeilbar(double wert, double teiler)
+bool ganzUndTeilbar(double value, double teiler)
 {
-    return wert == std::floor(wert) && std::fmod(wert, teiler) == 0;
+    return value == std::floor(value) && std::fmod(value, teiler) == 0;
 }
 
 // "%g" with up to 15 significant digits.
-std::string zahl(double wert)
+std::string zahl(double value)
 {
     char text[40];
-    std::snprintf(text, sizeof text, "%.15g", wert);
+    std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 
-double feldZahl(const dataset::RowValues& zeile, std::optional<std::size_t> feld)
+double fieldCount(const dataset::RowValues& zeile, std::optional<std::size_t> field)
 {
-    if (!feld)
+    if (!field)
         return 0;
-    auto wert = dataset::toFloat(zeile[*feld]);
-    return wert ? *wert : 0;
+    auto value = dataset::toFloat(zeile[*field]);
+    return value ? *value : 0;
 }
 
 } // namespace
 
-std::string BestandSummen(const dataset::TableView& bestand)
+std::string BestandSummen(const dataset::TableView& stock)
 {
-    const dataset::Table& table = bestand.table();
-    const auto groesse = table.findField("Groesse");
-    const auto einheitFeld = table.findField("GroesseEinheit");
+    const dataset::Table& table = stock.table();
+    const auto size = table.findField("Groesse");
+    const auto unitField = table.findField("GroesseEinheit");
     const auto anzahl = table.findField("AnzDurchschnitt");
     // A cursor of its own over the same rows and filter, so the user's position stays.
     std::optional<dataset::Filter> filter;
-    if (!bestand.filter().empty()) {
-        auto compiled = dataset::Filter::compile(bestand.filter(), table);
+    if (!stock.filter().empty()) {
+        auto compiled = dataset::Filter::compile(stock.filter(), table);
         if (compiled)
             filter = std::move(*compiled);
     }
     double summen[3] = {0, 0, 0};
     for (const dataset::Row& zeile : table.rows()) {
-        if (!zeile.visible() || (filter && !filter->matches(zeile.values)) || !einheitFeld)
+        if (!zeile.visible() || (filter && !filter->matches(zeile.values)) || !unitField)
             continue;
-        const Einheit* einheit = einheitFuer(dataset::toText(zeile.values[*einheitFeld]));
+        const Einheit* einheit = einheitFuer(dataset::toText(zeile.values[*unitField]));
         if (einheit == nullptr)
             continue;
         summen[static_cast<int>(einheit->summe)] +=
-            feldZahl(zeile.values, groesse) * feldZahl(zeile.values, anzahl) * einheit->faktor;
+            fieldCount(zeile.values, size) * fieldCount(zeile.values, anzahl) * einheit->faktor;
     }
 
     double masse = summen[0];
-    std::string masseEinheit = "g";
+    std::string massUnit = "g";
     if (ganzUndTeilbar(masse, 10)) {
         masse /= 1000;
-        masseEinheit = "kg";
+        massUnit = "kg";
         if (ganzUndTeilbar(masse, 10)) {
             masse /= 1000;
-            masseEinheit = "t";
+            massUnit = "t";
         }
     }
     double volumen = summen[1];
-    std::string volumenEinheit = "ml";
+    std::string volumeUnit = "ml";
     if (ganzUndTeilbar(volumen, 10)) {
         volumen /= 1000;
-        volumenEinheit = "l";
+        volumeUnit = "l";
     }
     double kubik = summen[2];
-    std::string kubikEinheit = "cm³";
+    std::string cubicUnit = "cm³";
     if (ganzUndTeilbar(kubik, 1000)) {
         kubik /= 1000000;
-        kubikEinheit = "m³";
+        cubicUnit = "m³";
     }
-    return zahl(masse) + " " + masseEinheit + " + " + zahl(volumen) + " " + volumenEinheit +
-           " + " + zahl(kubik) + " " + kubikEinheit;
+    return zahl(masse) + " " + massUnit + " + " + zahl(volumen) + " " + volumeUnit +
+           " + " + zahl(kubik) + " " + cubicUnit;
 }
 
 } // namespace productdata

@@ -15,7 +15,7 @@ const std::array<DeliveryTable, 6>& tables()
 {
     static const std::array<DeliveryTable, 6> kTables = {{
         {"Stamm.cds", kMasterKeyCount, "", masterColumns()},
-        {"Kennzeichnungen.cds", 3, "Kennung;Land;LfdNummer", kennzeichnungenColumns()},
+        {"Kennzeichnungen.cds", 3, "Kennung;Land;LfdNummer", markingsColumns()},
         {"Namen.cds", 2, "", namenColumns()},
         {"Expo.cds", 3, "Kennung;Land;LfdNummer", expoColumns()},
         {"Contrib.cds", 4, "Kennung;Land;LfdNummer;LfdNummerContrib", contribColumns()},

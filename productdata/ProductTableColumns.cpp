@@ -123,7 +123,7 @@ std::span<const ColumnDef> namenColumns()
     return kNamenColumns;
 }
 
-std::span<const ColumnDef> kennzeichnungenColumns()
+std::span<const ColumnDef> markingsColumns()
 {
     return kKennzeichnungenColumns;
 }

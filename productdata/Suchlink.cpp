@@ -4,23 +4,23 @@ namespace productdata {
 
 namespace {
 
-constexpr char kDatenVerweis = '=';
+constexpr char kDataReference = '=';
 
 } // namespace
 
 bool istSuchlink(std::string_view link)
 {
-    return !link.empty() && link.front() != kDatenVerweis;
+    return !link.empty() && link.front() != kDataReference;
 }
 
 std::optional<std::string_view> linkedDataId(std::string_view link)
 {
-    if (link.empty() || link.front() != kDatenVerweis)
+    if (link.empty() || link.front() != kDataReference)
         return std::nullopt;
     return link.substr(1);
 }
 
-std::string basisKennung(std::string_view kennung, std::string_view link)
+std::string baseId(std::string_view kennung, std::string_view link)
 {
     if (link.empty())
         return std::string(kennung);

@@ -18,6 +18,6 @@ std::optional<std::string_view> linkedDataId(std::string_view link);
 
 // The id of the record whose data a product uses: the id after "=", a search link's text, or,
 // without a link, the product's own id.
-std::string basisKennung(std::string_view kennung, std::string_view link);
+std::string baseId(std::string_view kennung, std::string_view link);
 
 } // namespace productdata

@@ -18,14 +18,14 @@ namespace {
 namespace ds = platform::dataset;
 using Text = std::string TAnschriftRecord::*;
 
-constexpr std::string_view kZeilenende = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 // The record field each column of the address table fills, by the column list's record field.
-struct RecordFeld {
+struct RecordField {
     std::string_view name;
-    Text feld;
+    Text field;
 };
-constexpr RecordFeld kRecordFelder[] = {
+constexpr RecordField kRecordFields[] = {
     {"Kurzname", &TAnschriftRecord::Kurzname},
     {"Anzeigename", &TAnschriftRecord::Anzeigename},
     {"Name1", &TAnschriftRecord::Name1},
@@ -47,41 +47,41 @@ constexpr RecordFeld kRecordFelder[] = {
     {"Url", &TAnschriftRecord::Url},
 };
 
-Text findRecordFeld(std::string_view name)
+Text findRecordField(std::string_view name)
 {
-    for (const RecordFeld& eintrag : kRecordFelder) {
-        if (eintrag.name == name)
-            return eintrag.feld;
+    for (const RecordField& entry : kRecordFields) {
+        if (entry.name == name)
+            return entry.field;
     }
     return nullptr;
 }
 
 // Copies the cursor's row into a fresh record; an empty table gives empty fields.
 core::Result<TAnschriftRecord> anschriftAusZeile(ds::TableView& tabelle,
-                                                 const std::filesystem::path& datei)
+                                                 const std::filesystem::path& file)
 {
-    TAnschriftRecord anschrift;
-    for (const ColumnDef& spalte : bereichColumns()) {
-        const std::optional<std::size_t> index = tabelle.table().findField(spalte.name);
+    TAnschriftRecord address;
+    for (const ColumnDef& column : bereichColumns()) {
+        const std::optional<std::size_t> index = tabelle.table().findField(column.name);
         if (!index) {
-            return core::Error{datei.string() + ": column " + std::string(spalte.name) +
+            return core::Error{file.string() + ": column " + std::string(column.name) +
                                " is missing"};
         }
-        const Text feld = findRecordFeld(spalte.recordField);
-        if (feld && !tabelle.isEmpty())
-            anschrift.*feld = ds::toText(tabelle.value(*index));
+        const Text field = findRecordField(column.recordField);
+        if (field && !tabelle.isEmpty())
+            address.*field = ds::toText(tabelle.value(*index));
     }
-    if (anschrift.Anzeigename.empty())
-        anschrift.Anzeigename = anschrift.Kurzname;
-    return anschrift;
+    if (address.Anzeigename.empty())
+        address.Anzeigename = address.Kurzname;
+    return address;
 }
 
 // Tells the user that a logo file is unusable, as a modal error box, and logs the reason.
-void logoFehlerMelden(std::string_view datei, const std::string& grund)
+void logoFehlerMelden(std::string_view file, const std::string& grund)
 {
-    core::logEntry(core::TMessageId::msgLogo, std::string(datei) + ": " + grund);
+    core::logEntry(core::TMessageId::msgLogo, std::string(file) + ": " + grund);
     if (core::ILogging* logging = core::Logging().get()) {
-        logging->ModalerDialog("Datei " + std::string(datei) +
+        logging->ModalerDialog("Datei " + std::string(file) +
                                    " entspricht nicht den Anforderungen des Betriebsystems.\n\n"
                                    "Bitte kontaktieren Sie Brennick.",
                                core::TMsgDlgType::mtError, core::buttons({core::TMsgDlgBtn::mbOK}),
@@ -89,23 +89,23 @@ void logoFehlerMelden(std::string_view datei, const std::string& grund)
     }
 }
 
-bool dateiVorhanden(const std::filesystem::path& datei)
+bool fileExists(const std::filesystem::path& file)
 {
     std::error_code fehler;
-    return std::filesystem::is_regular_file(datei, fehler);
+    return std::filesystem::is_regular_file(file, fehler);
 }
 
 // The logo file of the folder; nullptr when there is none or it cannot be decoded (reported).
-std::shared_ptr<const platform::Picture> ladeLogo(const std::filesystem::path& ordner,
-                                                  std::string_view datei)
+std::shared_ptr<const platform::Picture> loadLogo(const std::filesystem::path& folder,
+                                                  std::string_view file)
 {
-    const std::filesystem::path pfad = ordner / datei;
-    core::Result<platform::Picture> bild = platform::Picture::fromFile(pfad);
-    if (!bild) {
-        logoFehlerMelden(datei, bild.error());
+    const std::filesystem::path pfad = folder / file;
+    core::Result<platform::Picture> image = platform::Picture::fromFile(pfad);
+    if (!image) {
+        logoFehlerMelden(file, image.error());
         return nullptr;
     }
-    return std::make_shared<const platform::Picture>(std::move(*bild));
+    return std::make_shared<const platform::Picture>(std::move(*image));
 }
 
 } // namespace
@@ -126,31 +126,31 @@ std::string TAnschriftDatensatz::LiesAnschrift(TAnschriftenKundenModule& MyAnsch
         if (!gefunden || !*gefunden)
             tabelle.first();
     }
-    core::Result<TAnschriftRecord> anschrift =
+    core::Result<TAnschriftRecord> address =
         anschriftAusZeile(tabelle, MyAnschriftenKundenModule.Dateiname());
-    if (!anschrift)
-        return anschrift.error();
-    m_anschrift = std::move(*anschrift);
+    if (!address)
+        return address.error();
+    m_address = std::move(*address);
 
-    LogosLaden(MyAnschriftenKundenModule.Pfad());
+    LoadLogos(MyAnschriftenKundenModule.Pfad());
     return {};
 }
 
-void TAnschriftDatensatz::LogosLaden(const std::filesystem::path& ordner)
+void TAnschriftDatensatz::LoadLogos(const std::filesystem::path& folder)
 {
     m_logoColor.reset();
     m_logoMono.reset();
-    if (ordner.empty())
+    if (folder.empty())
         return;
-    if (dateiVorhanden(ordner / kLogoFile)) {
-        m_logoColor = ladeLogo(ordner, kLogoFile);
+    if (fileExists(folder / kLogoFile)) {
+        m_logoColor = loadLogo(folder, kLogoFile);
         m_logoMono = m_logoColor;
         return;
     }
-    if (dateiVorhanden(ordner / kLogoColourFile))
-        m_logoColor = ladeLogo(ordner, kLogoColourFile);
-    if (dateiVorhanden(ordner / kLogoMonoFile))
-        m_logoMono = ladeLogo(ordner, kLogoMonoFile);
+    if (fileExists(folder / kLogoColourFile))
+        m_logoColor = loadLogo(folder, kLogoColourFile);
+    if (fileExists(folder / kLogoMonoFile))
+        m_logoMono = loadLogo(folder, kLogoMonoFile);
 }
 
 void TAnschriftDatensatz::LiesAnschrift(const IXmlDatensatz& /*ADatensatz*/)
@@ -161,7 +161,7 @@ void TAnschriftDatensatz::LiesAnschrift(const IXmlDatensatz& /*ADatensatz*/)
                                0);
     }
     const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
-    LogosLaden(settings != nullptr ? std::filesystem::path(settings->LieferungDatenpfad)
+    LoadLogos(settings != nullptr ? std::filesystem::path(settings->LieferungDatenpfad)
                                    : std::filesystem::path());
 }
 
@@ -173,11 +173,11 @@ std::string TAnschriftDatensatz::SchreibeAnschrift(TAnschriftenKundenModule& AMo
     const bool neu = tabelle.state() == ds::EditState::Browse;
     if (neu)
         tabelle.append();
-    for (const ColumnDef& spalte : bereichColumns()) {
-        const Text feld = findRecordFeld(spalte.recordField);
-        if (feld == nullptr)
+    for (const ColumnDef& column : bereichColumns()) {
+        const Text field = findRecordField(column.recordField);
+        if (field == nullptr)
             continue;
-        if (auto set = tabelle.setValue(spalte.name, m_anschrift.*feld); !set) {
+        if (auto set = tabelle.setValue(column.name, m_address.*field); !set) {
             if (neu)
                 tabelle.cancel();
             return AModul.Dateiname().string() + ": " + set.error();
@@ -194,29 +194,29 @@ std::string TAnschriftDatensatz::SchreibeAnschrift(TAnschriftenKundenModule& AMo
 
 std::string TAnschriftDatensatz::GanzeAnschrift() const
 {
-    const TAnschriftRecord& a = m_anschrift;
-    std::string text = a.Name1 + std::string(kZeilenende);
+    const TAnschriftRecord& a = m_address;
+    std::string text = a.Name1 + std::string(kLineEnd);
     if (!a.Name2.empty())
-        text += a.Name2 + std::string(kZeilenende);
+        text += a.Name2 + std::string(kLineEnd);
     std::string plz;
     if (!a.Strasse1.empty()) {
-        text += a.Strasse1 + std::string(kZeilenende);
+        text += a.Strasse1 + std::string(kLineEnd);
         if (!a.Strasse2.empty())
-            text += a.Strasse2 + std::string(kZeilenende);
+            text += a.Strasse2 + std::string(kLineEnd);
         plz = a.PlzStrasse;
     } else {
         if (!a.Postfach.empty())
-            text += a.Postfach + std::string(kZeilenende);
+            text += a.Postfach + std::string(kLineEnd);
         plz = a.PlzPostfach;
     }
-    std::string ortZeile = a.IsoLand;
-    if (!ortZeile.empty() && !plz.empty())
-        ortZeile += '-';
-    ortZeile += plz + ' ' + a.Ort1;
-    text += ortZeile + std::string(kZeilenende);
+    std::string placeRow = a.IsoLand;
+    if (!placeRow.empty() && !plz.empty())
+        placeRow += '-';
+    placeRow += plz + ' ' + a.Ort1;
+    text += placeRow + std::string(kLineEnd);
     if (!a.Ort2.empty())
-        text += a.Ort2 + std::string(kZeilenende);
-    text += a.LandName + std::string(kZeilenende);
+        text += a.Ort2 + std::string(kLineEnd);
+    text += a.LandName + std::string(kLineEnd);
     return text;
 }
 

@@ -47,16 +47,16 @@ public:
     // a final CR LF.
     std::string GanzeAnschrift() const;
 
-    const TAnschriftRecord& AnschriftDaten() const { return m_anschrift; }
-    TAnschriftRecord& AnschriftDaten() { return m_anschrift; }
+    const TAnschriftRecord& AnschriftDaten() const { return m_address; }
+    TAnschriftRecord& AnschriftDaten() { return m_address; }
     // The logos; nullptr for an empty one.
     const platform::Picture* LogoColor() const { return m_logoColor.get(); }
     const platform::Picture* LogoMono() const { return m_logoMono.get(); }
 
 private:
-    void LogosLaden(const std::filesystem::path& ordner);
+    void LoadLogos(const std::filesystem::path& folder);
 
-    TAnschriftRecord m_anschrift;
+    TAnschriftRecord m_address;
     // Shared: one "logo.bmp" serves as both logos.
     std::shared_ptr<const platform::Picture> m_logoColor;
     std::shared_ptr<const platform::Picture> m_logoMono;

@@ -17,12 +17,12 @@ void TAnschriftenKundenModule::TabelleSetzen(const std::filesystem::path& nach)
 {
     TabelleSchliessen();
     // An empty path stays empty; any other gets its final separator ("a" / "" is "a/").
-    m_pfad = nach.empty() ? nach : nach / "";
+    m_path = nach.empty() ? nach : nach / "";
 }
 
 std::filesystem::path TAnschriftenKundenModule::Dateiname() const
 {
-    return m_pfad / kBereichDatei;
+    return m_path / kBereichDatei;
 }
 
 core::Status TAnschriftenKundenModule::TabelleOeffnen()
@@ -32,8 +32,8 @@ core::Status TAnschriftenKundenModule::TabelleOeffnen()
     core::Result<platform::dataset::Table> gelesen = platform::dataset::readTable(Dateiname());
     if (!gelesen)
         return core::Error{gelesen.error()};
-    m_tabelle = std::make_unique<platform::dataset::Table>(std::move(*gelesen));
-    m_cursor = std::make_unique<platform::dataset::TableView>(*m_tabelle);
+    m_table = std::make_unique<platform::dataset::Table>(std::move(*gelesen));
+    m_cursor = std::make_unique<platform::dataset::TableView>(*m_table);
     m_cursor->first();
     return {};
 }
@@ -41,7 +41,7 @@ core::Status TAnschriftenKundenModule::TabelleOeffnen()
 void TAnschriftenKundenModule::TabelleSchliessen()
 {
     m_cursor.reset();
-    m_tabelle.reset();
+    m_table.reset();
 }
 
 } // namespace productdata

@@ -25,7 +25,7 @@ public:
     // Stores the folder (with a final "/" unless empty) and closes the table.
     void TabelleSetzen(const std::filesystem::path& nach);
     // The folder last set, ending with "/" unless empty.
-    const std::filesystem::path& Pfad() const { return m_pfad; }
+    const std::filesystem::path& Pfad() const { return m_path; }
     // Pfad() + "Bereich.cds".
     std::filesystem::path Dateiname() const;
 
@@ -33,13 +33,13 @@ public:
     // unreadable, and the table stays closed.
     core::Status TabelleOeffnen();
     void TabelleSchliessen();
-    bool IstOffen() const { return m_tabelle != nullptr; }
+    bool IstOffen() const { return m_table != nullptr; }
     // The open table's cursor; nullptr while closed.
     platform::dataset::TableView* Tabelle() { return m_cursor.get(); }
 
 private:
-    std::filesystem::path m_pfad;
-    std::unique_ptr<platform::dataset::Table> m_tabelle;
+    std::filesystem::path m_path;
+    std::unique_ptr<platform::dataset::Table> m_table;
     std::unique_ptr<platform::dataset::TableView> m_cursor;
 };
 

@@ -19,54 +19,54 @@ namespace dataset = platform::dataset;
 namespace {
 
 // Field names compare without regard to case, as the table looks them up.
-bool istGefordert(std::span<const dataset::Field> gefordert, const dataset::Field& feld)
+bool istGefordert(std::span<const dataset::Field> gefordert, const dataset::Field& field)
 {
     return std::ranges::any_of(gefordert, [&](const dataset::Field& f) {
-        return core::equalsIgnoringCase(f.name, feld.name);
+        return core::equalsIgnoringCase(f.name, field.name);
     });
 }
 
-core::Result<bool> neuAnlegen(const std::filesystem::path& datei,
+core::Result<bool> neuAnlegen(const std::filesystem::path& file,
                               std::span<const dataset::Field> felder)
 {
     std::error_code fehler;
-    if (datei.has_parent_path())
-        std::filesystem::create_directories(datei.parent_path(), fehler);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), fehler);
     if (fehler)
-        return core::Error{datei.string() + ": cannot create the folder: " + fehler.message()};
+        return core::Error{file.string() + ": cannot create the folder: " + fehler.message()};
     dataset::Table neu(std::vector<dataset::Field>(felder.begin(), felder.end()));
     neu.setFormat({dataset::PacketForm::Binary, true});
-    if (auto status = dataset::writeTable(neu, datei); !status)
+    if (auto status = dataset::writeTable(neu, file); !status)
         return core::Error{status.error()};
     return true;
 }
 
 // The old rows in the new field set; a value that does not fit its new field fails, naming the
 // row and the field.
-core::Status zeilenKopieren(const dataset::Table& alt, dataset::Table& neu,
-                            const std::filesystem::path& datei)
+core::Status copyRows(const dataset::Table& alt, dataset::Table& neu,
+                            const std::filesystem::path& file)
 {
-    std::vector<std::optional<std::size_t>> quelle;
-    for (const dataset::Field& feld : neu.fields())
-        quelle.push_back(alt.findField(feld.name));
+    std::vector<std::optional<std::size_t>> source;
+    for (const dataset::Field& field : neu.fields())
+        source.push_back(alt.findField(field.name));
     std::size_t nummer = 0;
     for (const dataset::Row& zeile : alt.rows()) {
         if (!zeile.visible())
             continue;
         ++nummer;
         std::vector<dataset::Value> werte(neu.fieldCount());
-        bool kopiert = false;
+        bool copied = false;
         for (std::size_t i = 0; i < werte.size(); ++i) {
-            if (!quelle[i] || dataset::isNull(zeile.values[*quelle[i]]))
+            if (!source[i] || dataset::isNull(zeile.values[*source[i]]))
                 continue;
-            auto wert = dataset::coerceValue(neu.fields()[i], zeile.values[*quelle[i]]);
-            if (!wert)
-                return core::Error{datei.filename().string() + ": row " + std::to_string(nummer) +
-                                   ": field " + neu.fields()[i].name + ": " + wert.error()};
-            werte[i] = std::move(*wert);
-            kopiert = true;
+            auto value = dataset::coerceValue(neu.fields()[i], zeile.values[*source[i]]);
+            if (!value)
+                return core::Error{file.filename().string() + ": row " + std::to_string(nummer) +
+                                   ": field " + neu.fields()[i].name + ": " + value.error()};
+            werte[i] = std::move(*value);
+            copied = true;
         }
-        if (kopiert)
+        if (copied)
             neu.addLoadedRow(std::move(werte));
     }
     return {};
@@ -100,24 +100,24 @@ namespace {
 // Keeps the original file under the first free name of OriginalCopy: as a second name of the
 // same file where the file system allows it (the rebuild then replaces the file by a rename and
 // leaves the original's bytes to the copy), else as a copy of its bytes.
-core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path& datei)
+core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path& file)
 {
     for (int nummer = 1; nummer < 1000; ++nummer) {
-        const std::filesystem::path kopie = TDatasetUpgrader::OriginalCopy(datei, nummer);
-        if (::link(datei.c_str(), kopie.c_str()) == 0)
-            return kopie;
+        const std::filesystem::path copy = TDatasetUpgrader::OriginalCopy(file, nummer);
+        if (::link(file.c_str(), copy.c_str()) == 0)
+            return copy;
         if (errno == EEXIST)
             continue;
         std::error_code fehler;
-        if (std::filesystem::copy_file(datei, kopie, std::filesystem::copy_options::none, fehler))
-            return kopie;
+        if (std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, fehler))
+            return copy;
         if (fehler == std::errc::file_exists)
             continue;
-        std::filesystem::remove(kopie, fehler);
-        return core::Error{datei.string() + ": cannot keep the original as " + kopie.string() +
+        std::filesystem::remove(copy, fehler);
+        return core::Error{file.string() + ": cannot keep the original as " + copy.string() +
                            " before the upgrade, so it is left as it is"};
     }
-    return core::Error{datei.string() + ": too many copies of earlier upgrades beside it; "
+    return core::Error{file.string() + ": too many copies of earlier upgrades beside it; "
                                         "the file is left as it is"};
 }
 
@@ -126,9 +126,9 @@ core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path
 std::filesystem::path TDatasetUpgrader::OriginalCopy(const std::filesystem::path& AFilename,
                                                      int number)
 {
-    std::filesystem::path kopie = AFilename;
-    kopie += number <= 1 ? std::string(".bak") : ".bak-" + std::to_string(number);
-    return kopie;
+    std::filesystem::path copy = AFilename;
+    copy += number <= 1 ? std::string(".bak") : ".bak-" + std::to_string(number);
+    return copy;
 }
 
 core::Status TDatasetUpgrader::CheckKeyFields(const std::filesystem::path& AFilename,
@@ -137,19 +137,19 @@ core::Status TDatasetUpgrader::CheckKeyFields(const std::filesystem::path& AFile
     std::error_code fehler;
     if (!std::filesystem::exists(AFilename, fehler))
         return {};
-    auto tabelle = dataset::readTable(AFilename);
-    if (!tabelle)
-        return core::Error{tabelle.error()};
-    return CheckKeyFields(*tabelle, AFilename, AKeyFields);
+    auto table = dataset::readTable(AFilename);
+    if (!table)
+        return core::Error{table.error()};
+    return CheckKeyFields(*table, AFilename, AKeyFields);
 }
 
 dataset::Field TDatasetUpgrader::NewFieldDef(std::string AName, dataset::FieldType ADatatype,
                                              std::uint32_t ASize, bool ARequired)
 {
-    dataset::Field feld = dataset::makeField(std::move(AName), ADatatype, ASize);
+    dataset::Field field = dataset::makeField(std::move(AName), ADatatype, ASize);
     if (ARequired)
-        feld.attributes |= dataset::kFieldRequired;
-    return feld;
+        field.attributes |= dataset::kFieldRequired;
+    return field;
 }
 
 core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& AFilename,
@@ -168,13 +168,13 @@ core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& A
 
     std::vector<dataset::Field> felder;
     std::string weggelassen; // the extra fields complete mode drops
-    for (const dataset::Field& feld : alt->fields()) {
-        if (istGefordert(AFieldDefs, feld))
+    for (const dataset::Field& field : alt->fields()) {
+        if (istGefordert(AFieldDefs, field))
             continue;
         if (AComplete)
-            weggelassen += (weggelassen.empty() ? "" : ", ") + feld.name;
+            weggelassen += (weggelassen.empty() ? "" : ", ") + field.name;
         else
-            felder.push_back(feld);
+            felder.push_back(field);
     }
     const bool fehlt = alt->fieldCount() < felder.size() + AFieldDefs.size();
     if (weggelassen.empty() && !fehlt)
@@ -183,28 +183,28 @@ core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& A
     felder.insert(felder.end(), AFieldDefs.begin(), AFieldDefs.end());
     dataset::Table neu(std::move(felder));
     neu.setFormat({dataset::PacketForm::Binary, true});
-    if (auto status = zeilenKopieren(*alt, neu, AFilename); !status)
+    if (auto status = copyRows(*alt, neu, AFilename); !status)
         return core::Error{status.error()};
     auto bytes = dataset::serializeTable(neu);
     if (!bytes)
         return core::Error{AFilename.string() + ": " + bytes.error()};
-    auto kopie = originalBehalten(AFilename);
-    if (!kopie)
-        return core::Error{kopie.error()};
+    auto copy = originalBehalten(AFilename);
+    if (!copy)
+        return core::Error{copy.error()};
     if (auto status = platform::writeFileAtomically(AFilename, *bytes); !status) {
-        std::filesystem::remove(*kopie, fehler);
+        std::filesystem::remove(*copy, fehler);
         return core::Error{status.error()};
     }
     if (weggelassen.empty())
         core::logEntry(core::TMessageId::msgInfo,
                        AFilename.string() + ": missing fields added; the original is kept as " +
-                           kopie->string());
+                           copy->string());
     else
         core::logEntry(core::TMessageId::msgWarning,
                        AFilename.string() + ": the fields " + weggelassen +
                            " do not belong to this table and are left out; the original is "
                            "kept as " +
-                           kopie->string());
+                           copy->string());
     return true;
 }
 

@@ -18,52 +18,52 @@ namespace fs = std::filesystem;
 using Schluessel = std::pair<std::string, std::string>;
 
 // Where each marking class goes: pictograms need no text, statements count only with one.
-struct KlassenZiel {
+struct ClassTarget {
     std::string_view klasse;
-    std::string TKurzdatenLand::*feld;
+    std::string TKurzdatenLand::*field;
     std::string_view trenner;
-    bool textNoetig;
+    bool textNeeded;
 };
-constexpr KlassenZiel kKlassenZiele[] = {
+constexpr ClassTarget kClassTargets[] = {
     {"Y", &TKurzdatenLand::Symbole, " ", false},
     {"H", &TKurzdatenLand::HSaetze, ", ", true},
     {"P", &TKurzdatenLand::PSaetze, ", ", true},
 };
 
-const KlassenZiel* findKlassenZiel(std::string_view klasse)
+const ClassTarget* findKlassenZiel(std::string_view klasse)
 {
-    for (const KlassenZiel& ziel : kKlassenZiele) {
-        if (ziel.klasse == klasse)
-            return &ziel;
+    for (const ClassTarget& target : kClassTargets) {
+        if (target.klasse == klasse)
+            return &target;
     }
     return nullptr;
 }
 
-void anhaengen(std::string& liste, std::string_view trenner, std::string_view wert)
+void anhaengen(std::string& list, std::string_view trenner, std::string_view value)
 {
-    if (!liste.empty())
-        liste += trenner;
-    liste += wert;
+    if (!list.empty())
+        list += trenner;
+    list += value;
 }
 
 // One table of the delivery with the positions of the columns the index reads.
-class KennzeichnungsTabelle {
+class MarkingTable {
 public:
-    static core::Result<KennzeichnungsTabelle> lesen(const fs::path& ordner, std::string_view datei,
-                                       std::initializer_list<std::string_view> spalten)
+    static core::Result<MarkingTable> lesen(const fs::path& folder, std::string_view file,
+                                       std::initializer_list<std::string_view> columns)
     {
-        core::Result<ds::Table> tabelle = ds::readTable(ordner / datei);
+        core::Result<ds::Table> tabelle = ds::readTable(folder / file);
         if (!tabelle)
             return core::Error{tabelle.error()};
-        KennzeichnungsTabelle t;
+        MarkingTable t;
         t.m_table = std::make_unique<ds::Table>(std::move(*tabelle));
-        for (std::string_view name : spalten) {
+        for (std::string_view name : columns) {
             const std::optional<std::size_t> index = t.m_table->findField(name);
             if (!index) {
-                return core::Error{std::string(datei) + ": column " + std::string(name) +
+                return core::Error{std::string(file) + ": column " + std::string(name) +
                                    " is missing"};
             }
-            t.m_spalten.push_back(*index);
+            t.m_columns.push_back(*index);
         }
         return t;
     }
@@ -73,16 +73,16 @@ public:
     // The text of the n-th requested column in a row.
     std::string text(const ds::RowValues& zeile, std::size_t n) const
     {
-        return ds::toText(zeile.at(m_spalten.at(n)));
+        return ds::toText(zeile.at(m_columns.at(n)));
     }
     bool wahr(const ds::RowValues& zeile, std::size_t n) const
     {
-        return ds::toBoolean(zeile.at(m_spalten.at(n)));
+        return ds::toBoolean(zeile.at(m_columns.at(n)));
     }
 
 private:
     std::unique_ptr<ds::Table> m_table; // stable for the views over it
-    std::vector<std::size_t> m_spalten;
+    std::vector<std::size_t> m_columns;
 };
 
 enum NamenSpalte : std::size_t { nKennung, nIsoLocale, nName, nLink };
@@ -107,71 +107,71 @@ enum KennzSpalte : std::size_t {
     kEuBesKennz
 };
 
-class IndexLeser {
+class IndexReader {
 public:
-    IndexLeser(KennzeichnungsTabelle stamm, KennzeichnungsTabelle kennzeichnungen)
-        : m_stamm(std::move(stamm)),
+    IndexReader(MarkingTable master, MarkingTable kennzeichnungen)
+        : m_master(std::move(master)),
           m_kennz(std::move(kennzeichnungen))
     {
         // The first master row of a product and locale counts, as a filter's first row would.
-        const auto& stammZeilen = m_stamm.zeilen();
-        for (std::size_t i = 0; i < stammZeilen.size(); ++i) {
-            if (!stammZeilen[i].visible())
+        const auto& masterRows = m_master.zeilen();
+        for (std::size_t i = 0; i < masterRows.size(); ++i) {
+            if (!masterRows[i].visible())
                 continue;
-            const auto& werte = stammZeilen[i].values;
-            m_stammZeile.try_emplace(
-                {m_stamm.text(werte, sKennung), m_stamm.text(werte, sIsoLocale)}, i);
+            const auto& werte = masterRows[i].values;
+            m_masterRow.try_emplace(
+                {m_master.text(werte, sKennung), m_master.text(werte, sIsoLocale)}, i);
         }
     }
 
     core::Status markierungenOrdnen()
     {
-        ds::TableView ordnung(m_kennz.table());
-        if (core::Status s = ordnung.setIndexFieldNames("Kennung;Land;LfdNummer"); !s)
+        ds::TableView ordering(m_kennz.table());
+        if (core::Status s = ordering.setIndexFieldNames("Kennung;Land;LfdNummer"); !s)
             return core::Error{"Kennzeichnungen.cds: " + s.error()};
-        for (ordnung.first(); !ordnung.eof(); ordnung.next()) {
-            const auto& werte = ordnung.current();
-            m_markierungen[{m_kennz.text(werte, kKennung), m_kennz.text(werte, kLand)}].push_back(
-                ordnung.rowPosition());
+        for (ordering.first(); !ordering.eof(); ordering.next()) {
+            const auto& werte = ordering.current();
+            m_markings[{m_kennz.text(werte, kKennung), m_kennz.text(werte, kLand)}].push_back(
+                ordering.rowPosition());
         }
         return {};
     }
 
-    const ds::RowValues* stammZeile(const std::string& kennung, const std::string& locale) const
+    const ds::RowValues* masterRow(const std::string& kennung, const std::string& locale) const
     {
-        const auto it = m_stammZeile.find({kennung, locale});
-        return it == m_stammZeile.end() ? nullptr : &m_stamm.zeilen()[it->second].values;
+        const auto it = m_masterRow.find({kennung, locale});
+        return it == m_masterRow.end() ? nullptr : &m_master.zeilen()[it->second].values;
     }
 
     std::string schutzstufe(const ds::RowValues* zeile) const
     {
         if (!zeile)
             return {};
-        std::string stufe = m_stamm.text(*zeile, sSchutzstufe);
-        const std::string gruppen = m_stamm.text(*zeile, sGefgruppen);
-        if (!stufe.empty() && !gruppen.empty())
-            stufe += " (" + gruppen + ")";
+        std::string stufe = m_master.text(*zeile, sSchutzstufe);
+        const std::string groups = m_master.text(*zeile, sGefgruppen);
+        if (!stufe.empty() && !groups.empty())
+            stufe += " (" + groups + ")";
         return stufe;
     }
 
     void landFuellen(TKurzdatenProdukt& produkt, TKurzdatenLand& land) const
     {
         markierungenFuellen(produkt.KennungDaten, land);
-        const ds::RowValues* zeile = stammZeile(produkt.KennungDaten, land.LandSprache);
+        const ds::RowValues* zeile = masterRow(produkt.KennungDaten, land.LandSprache);
         // The last locale read decides the two flags; a locale without master row clears them.
-        produkt.KindergesVerschluss = zeile && m_stamm.wahr(*zeile, sKindersicherung);
-        produkt.TastbGefahrenhinweis = zeile && m_stamm.wahr(*zeile, sTastbar);
+        produkt.KindergesVerschluss = zeile && m_master.wahr(*zeile, sKindersicherung);
+        produkt.TastbGefahrenhinweis = zeile && m_master.wahr(*zeile, sTastbar);
         if (!zeile)
             return;
-        land.Einstufungen = m_stamm.text(*zeile, sEinstufung);
-        land.Signalwort = m_stamm.text(*zeile, sSignalwort);
+        land.Einstufungen = m_master.text(*zeile, sEinstufung);
+        land.Signalwort = m_master.text(*zeile, sSignalwort);
     }
 
 private:
     void markierungenFuellen(const std::string& kennung, TKurzdatenLand& land) const
     {
-        const auto it = m_markierungen.find({kennung, land.LandSprache});
-        if (it == m_markierungen.end())
+        const auto it = m_markings.find({kennung, land.LandSprache});
+        if (it == m_markings.end())
             return;
         for (std::size_t position : it->second) {
             const auto& werte = m_kennz.zeilen()[position].values;
@@ -179,43 +179,43 @@ private:
                 continue;
             if (!m_kennz.wahr(werte, kAbschnitt2) && !m_kennz.wahr(werte, kEuBesKennz))
                 continue;
-            const KlassenZiel* ziel = findKlassenZiel(m_kennz.text(werte, kKlasse));
-            if (!ziel || (ziel->textNoetig && m_kennz.text(werte, kText).empty()))
+            const ClassTarget* target = findKlassenZiel(m_kennz.text(werte, kKlasse));
+            if (!target || (target->textNeeded && m_kennz.text(werte, kText).empty()))
                 continue;
-            anhaengen(land.*(ziel->feld), ziel->trenner, m_kennz.text(werte, kSatz));
+            anhaengen(land.*(target->field), target->trenner, m_kennz.text(werte, kSatz));
         }
     }
 
-    KennzeichnungsTabelle m_stamm;
-    KennzeichnungsTabelle m_kennz;
-    std::map<Schluessel, std::size_t> m_stammZeile;
-    std::map<Schluessel, std::vector<std::size_t>> m_markierungen;
+    MarkingTable m_master;
+    MarkingTable m_kennz;
+    std::map<Schluessel, std::size_t> m_masterRow;
+    std::map<Schluessel, std::vector<std::size_t>> m_markings;
 };
 
 } // namespace
 
-core::Result<TKennzeichnungen> TKennzeichnungen::Einlesen(const fs::path& lieferungspfad,
+core::Result<TKennzeichnungen> TKennzeichnungen::Einlesen(const fs::path& deliveryPath,
                                                           bool SuchlinksBeruecksichtigen)
 {
-    core::Result<KennzeichnungsTabelle> namen =
-        KennzeichnungsTabelle::lesen(lieferungspfad, "Namen.cds", {"Kennung", "IsoLocale", "Name", "Link"});
+    core::Result<MarkingTable> namen =
+        MarkingTable::lesen(deliveryPath, "Namen.cds", {"Kennung", "IsoLocale", "Name", "Link"});
     if (!namen)
         return core::Error{namen.error()};
-    core::Result<KennzeichnungsTabelle> stamm = KennzeichnungsTabelle::lesen(
-        lieferungspfad, "Stamm.cds",
+    core::Result<MarkingTable> master = MarkingTable::lesen(
+        deliveryPath, "Stamm.cds",
         {"Kennung", "IsoLocale", "DeSchutzstufe", "DeGefgruppen", "KindersicherungJaNein",
          "TastbarJaNein", "EinstufungGhsKurz", "GhsSignalwort"});
-    if (!stamm)
-        return core::Error{stamm.error()};
-    core::Result<KennzeichnungsTabelle> kennz =
-        KennzeichnungsTabelle::lesen(lieferungspfad, "Kennzeichnungen.cds",
+    if (!master)
+        return core::Error{master.error()};
+    core::Result<MarkingTable> kennz =
+        MarkingTable::lesen(deliveryPath, "Kennzeichnungen.cds",
                        {"Kennung", "Land", "KennzKlasse", "KennzSatz", "KennzText",
                         "KennzAusRohstoff", "KennzAbschnitt2", "KennzEuBesKennz"});
     if (!kennz)
         return core::Error{kennz.error()};
 
-    IndexLeser leser(std::move(*stamm), std::move(*kennz));
-    if (core::Status s = leser.markierungenOrdnen(); !s)
+    IndexReader reader(std::move(*master), std::move(*kennz));
+    if (core::Status s = reader.markierungenOrdnen(); !s)
         return core::Error{s.error()};
 
     ds::TableView zeilen(namen->table());
@@ -235,16 +235,16 @@ core::Result<TKennzeichnungen> TKennzeichnungen::Einlesen(const fs::path& liefer
         TKurzdatenProdukt& produkt = produktStelle->second;
         if (neuesProdukt) {
             produkt.Kennung = kennung;
-            produkt.KennungDaten = basisKennung(kennung, link);
-            produkt.Schutzstufe = leser.schutzstufe(leser.stammZeile(produkt.KennungDaten, locale));
+            produkt.KennungDaten = baseId(kennung, link);
+            produkt.Schutzstufe = reader.schutzstufe(reader.masterRow(produkt.KennungDaten, locale));
         }
         auto [landStelle, neuesLand] = produkt.LandDict.try_emplace(locale);
         TKurzdatenLand& land = landStelle->second;
         if (neuesLand) {
             land.LandSprache = locale;
-            leser.landFuellen(produkt, land);
+            reader.landFuellen(produkt, land);
         }
-        land.NameHinzufuegen(locale, namen->text(werte, nName));
+        land.AddName(locale, namen->text(werte, nName));
     }
     return index;
 }

@@ -18,9 +18,9 @@ namespace productdata {
 // data area does not update it.
 class TKennzeichnungen {
 public:
-    // Reads the delivery in `lieferungspfad`. Fails naming the file for a missing or unreadable
+    // Reads the delivery in `deliveryPath`. Fails naming the file for a missing or unreadable
     // table and naming the column for a missing one.
-    static core::Result<TKennzeichnungen> Einlesen(const std::filesystem::path& lieferungspfad,
+    static core::Result<TKennzeichnungen> Einlesen(const std::filesystem::path& deliveryPath,
                                                    bool SuchlinksBeruecksichtigen = false);
 
     // The product, or nullptr when the id is not in the index.

@@ -12,26 +12,26 @@ namespace productdata {
 namespace {
 
 constexpr std::uintmax_t kMaxZusatzBytes = 64u << 20;
-constexpr std::size_t kZusatzFelder = 5;
+constexpr std::size_t kExtraFields = 5;
 
 } // namespace
 
 core::Result<TKennzeichnungenZusatz>
-TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& lieferungspfad)
+TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& deliveryPath)
 {
     TKennzeichnungenZusatz index;
-    const std::filesystem::path datei = lieferungspfad / kDatei;
+    const std::filesystem::path file = deliveryPath / kDatei;
     std::error_code fehler;
-    if (!std::filesystem::exists(datei, fehler))
+    if (!std::filesystem::exists(file, fehler))
         return index;
-    core::Result<std::string> inhalt = platform::readWholeFile(datei, kMaxZusatzBytes);
-    if (!inhalt)
-        return core::Error{inhalt.error()};
+    core::Result<std::string> content = platform::readWholeFile(file, kMaxZusatzBytes);
+    if (!content)
+        return core::Error{content.error()};
     const std::string text =
-        platform::isValidUtf8(*inhalt) ? std::move(*inhalt) : platform::windows1252ToUtf8(*inhalt);
+        platform::isValidUtf8(*content) ? std::move(*content) : platform::windows1252ToUtf8(*content);
 
     std::size_t start = 0;
-    for (int zeilennummer = 1; start < text.size(); ++zeilennummer) {
+    for (int rowNumber = 1; start < text.size(); ++rowNumber) {
         std::size_t ende = text.find('\n', start);
         if (ende == std::string::npos)
             ende = text.size();
@@ -42,17 +42,17 @@ TKennzeichnungenZusatz::Einlesen(const std::filesystem::path& lieferungspfad)
         if (zeile.empty())
             continue;
         core::StringArray felder = core::TabZeileZerlegen(zeile);
-        if (felder.size() < kZusatzFelder)
-            felder.resize(kZusatzFelder);
+        if (felder.size() < kExtraFields)
+            felder.resize(kExtraFields);
         TKurzdatenProdukt produkt;
         produkt.Kennung = felder[0];
         produkt.KennungDaten = felder[1];
         TKurzdatenLand land;
-        land.LandSprache = std::string(kAlleLaender);
+        land.LandSprache = std::string(kAllCountries);
         land.HSaetze = felder[4];
-        produkt.LandDict.emplace(std::string(kAlleLaender), std::move(land));
+        produkt.LandDict.emplace(std::string(kAllCountries), std::move(land));
         if (!index.ProduktDict.emplace(produkt.Kennung, std::move(produkt)).second)
-            return core::Error{datei.string() + ": line " + std::to_string(zeilennummer) +
+            return core::Error{file.string() + ": line " + std::to_string(rowNumber) +
                                ": product " + felder[0] + " is listed twice"};
     }
     return index;

@@ -13,12 +13,12 @@ namespace productdata {
 class TKennzeichnungenZusatz : public TKennzeichnungen {
 public:
     static constexpr std::string_view kDatei = "GK.csv";
-    static constexpr std::string_view kAlleLaender = "*";
+    static constexpr std::string_view kAllCountries = "*";
 
-    // Reads "GK.csv" in `lieferungspfad`; without the file the index is empty. An unreadable
+    // Reads "GK.csv" in `deliveryPath`; without the file the index is empty. An unreadable
     // file, or a product id given twice, fails naming the file and the line. Empty lines are
     // passed over; the text may be UTF-8 or Windows-1252.
-    static core::Result<TKennzeichnungenZusatz> Einlesen(const std::filesystem::path& lieferungspfad);
+    static core::Result<TKennzeichnungenZusatz> Einlesen(const std::filesystem::path& deliveryPath);
 };
 
 } // namespace productdata

@@ -21,15 +21,15 @@ public:
     TKundenDatensatz(const TKundenDatensatz&) = default;
     TKundenDatensatz& operator=(const TKundenDatensatz&) = default;
 
-    const TKundenStammdaten& KundenDaten() const { return m_kundenDaten; }
-    TKundenStammdaten& KundenDaten() { return m_kundenDaten; }
+    const TKundenStammdaten& KundenDaten() const { return m_customerData; }
+    TKundenStammdaten& KundenDaten() { return m_customerData; }
 
     TStammdatenKundenModule* StammdatenKundenModule = nullptr; // borrowed
     // Called after a read that succeeded, with the component that was read.
     std::function<void(const TKundenDatensatz&)> OnLoad;
 
 private:
-    TKundenStammdaten m_kundenDaten;
+    TKundenStammdaten m_customerData;
 };
 
 } // namespace productdata

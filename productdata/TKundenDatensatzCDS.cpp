@@ -32,7 +32,7 @@ using Tabelle = TStammdatenKundenModule::Tabelle;
 
 namespace {
 
-constexpr std::string_view kLeseFehler =
+constexpr std::string_view kReadError =
     " ERROR reading product data / FEHLER beim Produktdaten-Einlesen! ";
 constexpr std::string_view kOhneNamen = "!!! KEINEN SUBSTANZNAMEN GEFUNDEN !!!";
 // The platform's date-time 1.0, which marks the placeholder name.
@@ -335,7 +335,7 @@ std::string TKundenDatensatzCDS::LiesKundendaten(TStammdatenKundenModule* AStamm
     TStammdatenKundenModule* module =
         AStammdatenModule != nullptr ? AStammdatenModule : StammdatenKundenModule;
     if (module == nullptr)
-        return std::string(kLeseFehler) + "no product tables to read " + AKennung + " from";
+        return std::string(kReadError) + "no product tables to read " + AKennung + " from";
 
     std::string namesId = AKennung;
     std::string dataId = AKennung;
@@ -349,7 +349,7 @@ std::string TKundenDatensatzCDS::LiesKundendaten(TStammdatenKundenModule* AStamm
     std::string notes;
     Reader reader(*module, KundenDaten(), std::move(namesId), std::move(dataId), ALand);
     if (auto status = reader.read(notes); !status)
-        return notes + std::string(kLeseFehler) + status.error();
+        return notes + std::string(kReadError) + status.error();
     if (!notes.empty())
         return notes;
     if (OnLoad)

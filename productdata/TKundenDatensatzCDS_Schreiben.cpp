@@ -38,15 +38,15 @@ constexpr std::string_view kLinkRecordColumns[] = {"FreiDetVO",   "UnNummer",   
                                                    "EgNummer",    "Aenderungsgrund", "Lieferstatus"};
 
 // A one-character text; the null character is stored as an empty text, which reads back as it.
-std::string einZeichen(char c)
+std::string oneCharacter(char c)
 {
     return c == '\0' ? std::string() : std::string(1, c);
 }
 
 // The inverse of the reader's date conversion; the platform's zero date is stored as NULL.
-dataset::Value datumWert(core::DateTime value)
+dataset::Value dateValue(core::DateTime value)
 {
-    if (value == kDatumNull)
+    if (value == kNullDate)
         return dataset::Value();
     constexpr std::chrono::local_days kDayOne{std::chrono::year{1} / 1 / 1};
     const auto sinceDayOne = std::chrono::duration_cast<std::chrono::milliseconds>(value - kDayOne);
@@ -102,7 +102,7 @@ public:
         for (const auto& column : list) {
             const Member& value = source.*column.member;
             if constexpr (std::is_same_v<Member, core::DateTime>)
-                set(column.column, datumWert(value));
+                set(column.column, dateValue(value));
             else if constexpr (std::is_same_v<Member, std::int32_t>)
                 set(column.column, std::int64_t{value});
             else
@@ -125,7 +125,7 @@ private:
     core::Status m_status = core::Status::success();
 };
 
-using ModulTabelle = TStammdatenKundenModule::Tabelle;
+using ModuleTable = TStammdatenKundenModule::Tabelle;
 
 class Writer {
 public:
@@ -153,14 +153,14 @@ public:
     }
 
 private:
-    RowWriter row(ModulTabelle tabelle, dataset::TableView& view)
+    RowWriter row(ModuleTable table, dataset::TableView& view)
     {
-        return RowWriter(view, TStammdatenKundenModule::Dateiname(tabelle));
+        return RowWriter(view, TStammdatenKundenModule::Dateiname(table));
     }
 
     core::Status writeMaster()
     {
-        RowWriter r = row(ModulTabelle::Stamm, m_module.StammTable());
+        RowWriter r = row(ModuleTable::Stamm, m_module.StammTable());
         r.text("Kennung", m_record.Kennung);
         r.text("IsoLocale", m_record.IsoLocale);
         const auto columns = masterColumns().subspan(kMasterKeyCount);
@@ -179,7 +179,7 @@ private:
                 if constexpr (std::is_same_v<Type, std::string>) {
                     return value;
                 } else if constexpr (std::is_same_v<Type, char>) {
-                    return einZeichen(value);
+                    return oneCharacter(value);
                 } else if constexpr (std::is_same_v<Type, bool>) {
                     if (field.kind == ColumnKind::YesNoText)
                         return std::string(value ? "J" : "N");
@@ -199,7 +199,7 @@ private:
     core::Status writeNames()
     {
         for (const TKundenName& name : m_record.Stoffnamen) {
-            RowWriter r = row(ModulTabelle::Namen, m_module.NamenTable());
+            RowWriter r = row(ModuleTable::Namen, m_module.NamenTable());
             r.text("Kennung", m_record.Kennung);
             r.text("IsoLocale", m_record.IsoLocale);
             r.columns(name, internal::kNameTexts);
@@ -221,15 +221,15 @@ private:
         for (const MarkingList& known : kMarkingLists) {
             auto& list = m_record.*known.list;
             std::ranges::stable_sort(list, [](const auto& a, const auto& b) {
-                return KennzeichnungVergleichen(a, b) < 0;
+                return CompareMarkings(a, b) < 0;
             });
             for (const TKundenKennzeichnung& marking : list) {
-                RowWriter r = row(ModulTabelle::Kennzeichnungen, m_module.KennzeichnungenTable());
+                RowWriter r = row(ModuleTable::Kennzeichnungen, m_module.KennzeichnungenTable());
                 r.text("Kennung", m_record.Kennung);
                 r.text("Land", m_record.IsoLocale);
                 r.integer("LfdNummer", marking.LfdNummer);
                 r.text("KennzKlasse", std::string(known.klasse));
-                r.text("KennzKategorie", einZeichen(marking.Kategorie));
+                r.text("KennzKategorie", oneCharacter(marking.Kategorie));
                 r.columns(marking, internal::kMarkingTexts);
                 r.columns(marking, internal::kMarkingBooleans);
                 if (auto status = r.post(); !status)
@@ -241,8 +241,8 @@ private:
 
     core::Status writeScenarios()
     {
-        for (const auto& [nummer, scenario] : m_record.ExpoSzenarien) {
-            RowWriter r = row(ModulTabelle::Expo, m_module.ExpoTable());
+        for (const auto& [number, scenario] : m_record.ExpoSzenarien) {
+            RowWriter r = row(ModuleTable::Expo, m_module.ExpoTable());
             r.text("Kennung", m_record.Kennung);
             r.text("Land", m_record.IsoLocale);
             r.integer("LfdNummer", scenario.LfdNummer);
@@ -265,14 +265,14 @@ private:
         std::int32_t position = 0;
         for (const TKundenBeitragendesSzenario& element : scenario.Beitragende) {
             ++position;
-            RowWriter r = row(ModulTabelle::Contrib, m_module.ContribTable());
+            RowWriter r = row(ModuleTable::Contrib, m_module.ContribTable());
             r.text("Kennung", m_record.Kennung);
             r.text("Land", m_record.IsoLocale);
             r.integer("LfdNummer", scenario.LfdNummer);
             r.integer("LfdNummerContrib", element.LfdNummer != 0 ? element.LfdNummer : position);
             r.columns(element, internal::kContribTexts);
             if (element.CsTyp != '\0')
-                r.text("CsTyp", einZeichen(element.CsTyp));
+                r.text("CsTyp", oneCharacter(element.CsTyp));
             if (auto status = r.post(); !status)
                 return status;
         }
@@ -319,7 +319,7 @@ std::string TKundenDatensatzCDS::SchreibeLink(
     if (auto status = module->TabellenAktivieren(true); !status)
         return fehler(status.error());
 
-    RowWriter r(module->NamenTable(), TStammdatenKundenModule::Dateiname(ModulTabelle::Namen));
+    RowWriter r(module->NamenTable(), TStammdatenKundenModule::Dateiname(ModuleTable::Namen));
     r.text("Kennung", AKennung);
     r.text("FremdKennung", record.FremdKennung);
     r.text("IsoLocale", record.IsoLocale);
@@ -331,9 +331,9 @@ std::string TKundenDatensatzCDS::SchreibeLink(
     r.text("ErsetztVersion", AErsetztVersion);
     if (!record.Stoffnamen.empty()) {
         const TKundenName& haupt = record.Stoffnamen.front();
-        r.set("Bearbeitet", datumWert(haupt.Bearbeitet));
-        r.set("GueltigBis", datumWert(haupt.GueltigBis));
-        r.set("Erstellt", datumWert(haupt.Erstellt));
+        r.set("Bearbeitet", dateValue(haupt.Bearbeitet));
+        r.set("GueltigBis", dateValue(haupt.GueltigBis));
+        r.set("Erstellt", dateValue(haupt.Erstellt));
     }
     r.text("FreiSDB", AFreiSDB);
     r.text("FreiBA", AFreiBA);

@@ -6,7 +6,7 @@
 
 namespace productdata {
 
-int KennzeichnungVergleichen(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b)
+int CompareMarkings(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b)
 {
     const std::int64_t difference = std::int64_t{a.LfdNummer} - std::int64_t{b.LfdNummer};
     return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
@@ -17,11 +17,11 @@ bool hasWording(const TKundenKennzeichnung& statement)
     return statement.Text.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
-std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& daten)
+std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& data)
 {
     std::vector<std::string> codes;
-    for (const auto* liste : {&daten.GhsHSaetze, &daten.GhsPSaetze}) {
-        for (const TKundenKennzeichnung& statement : *liste) {
+    for (const auto* list : {&data.GhsHSaetze, &data.GhsPSaetze}) {
+        for (const TKundenKennzeichnung& statement : *list) {
             if (statement.Name == "-" || hasWording(statement) ||
                 std::ranges::find(codes, statement.Name) != codes.end())
                 continue;

@@ -25,7 +25,7 @@ struct TKundenKennzeichnung {
 
 // Orders two elements by LfdNummer: negative, zero or positive as the first number is smaller,
 // equal or greater. Computed in 64 bits, so no pair of numbers overflows.
-int KennzeichnungVergleichen(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b);
+int CompareMarkings(const TKundenKennzeichnung& a, const TKundenKennzeichnung& b);
 
 // Whether a statement has wording: a delivery may hold a code ("H999") whose text is empty or
 // blank. Printers show such a statement by its code alone, so that it stands wherever the
@@ -34,6 +34,6 @@ bool hasWording(const TKundenKennzeichnung& statement);
 
 // The codes of the product's hazard and precautionary statements (EUH included) without
 // wording, each once, in the order of the record; group separators ("-") are no statements.
-std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& daten);
+std::vector<std::string> statementsWithoutWording(const TKundenStammdaten& data);
 
 } // namespace productdata

@@ -9,7 +9,7 @@ namespace productdata {
 
 // The zero of the platform's date-time (30 December 1899): what a date column without a value
 // reads as.
-inline constexpr core::DateTime kDatumNull{
+inline constexpr core::DateTime kNullDate{
     std::chrono::local_days{std::chrono::year{1899} / std::chrono::December / 30}};
 
 // One name of a product in one locale: a row of the names table.
@@ -22,12 +22,12 @@ struct TKundenName {
     std::int32_t VersionsnrMinor = 0;
     std::int32_t VersionsnrRevision = 0;
     std::string ErsetztVersion;
-    core::DateTime Erstellt = kDatumNull;
-    core::DateTime Bearbeitet = kDatumNull; // decides the version format
-    core::DateTime GueltigBis = kDatumNull;
-    core::DateTime ErsetztBearbeitet = kDatumNull;
-    core::DateTime Erstversand = kDatumNull;
-    core::DateTime Erstabrechnung = kDatumNull;
+    core::DateTime Erstellt = kNullDate;
+    core::DateTime Bearbeitet = kNullDate; // decides the version format
+    core::DateTime GueltigBis = kNullDate;
+    core::DateTime ErsetztBearbeitet = kNullDate;
+    core::DateTime Erstversand = kNullDate;
+    core::DateTime Erstabrechnung = kNullDate;
     std::string Ufi;
 };
 

@@ -18,7 +18,7 @@ struct TKurzdatenLand {
     std::vector<std::string> Namen;
 
     // Adds "locale=name" at its sorted place unless it is there already (in any case).
-    void NameHinzufuegen(std::string_view locale, std::string_view name);
+    void AddName(std::string_view locale, std::string_view name);
     // The first name under the locale key (compared without regard to case); empty for none.
     std::string Name(std::string_view locale) const;
 };

@@ -68,8 +68,8 @@ std::vector<dataset::Field> felder(std::span<const FeldDef> defs)
 
 // The file, index and fields of a table the module opens. It stands outside the anonymous
 // namespace because the module's table record (TPlaetzeModule::Tabelle) refers to it.
-struct PlaetzeTabellenArt {
-    std::string_view datei;
+struct PlacesTableKind {
+    std::string_view file;
     std::string_view index;
     std::span<const dataset::Field> (*felder)();
     std::span<const std::string_view> schluessel;
@@ -77,27 +77,27 @@ struct PlaetzeTabellenArt {
 
 namespace {
 
-constexpr PlaetzeTabellenArt kArten[] = {
-    {kPlatzDatei, "", &PlatzFelder, kPlatzSchluessel},
-    {kBestandDatei, "Kennung;Platz", &BestandFelder, kBestandSchluessel},
-    {kAnweisungDatei, "Kennung;Land;Platz", &AnweisungFelder, kAnweisungSchluessel},
+constexpr PlacesTableKind kKinds[] = {
+    {kPlaceFile, "", &PlaceFields, kPlaceKey},
+    {kStockFile, "Kennung;Platz", &StockFields, kStockKey},
+    {kAnweisungDatei, "Kennung;Land;Platz", &InstructionFields, kInstructionKey},
 };
 
 } // namespace
 
-std::span<const dataset::Field> PlatzFelder()
+std::span<const dataset::Field> PlaceFields()
 {
     static const std::vector<dataset::Field> result = felder(kPlatz);
     return result;
 }
 
-std::span<const dataset::Field> BestandFelder()
+std::span<const dataset::Field> StockFields()
 {
     static const std::vector<dataset::Field> result = felder(kBestand);
     return result;
 }
 
-std::span<const dataset::Field> AnweisungFelder()
+std::span<const dataset::Field> InstructionFields()
 {
     static const std::vector<dataset::Field> result = felder(kAnweisung);
     return result;
@@ -109,15 +109,15 @@ std::string AnweisungLand(std::string_view ALocale)
 }
 
 struct TPlaetzeModule::Tabelle {
-    const PlaetzeTabellenArt& art;
+    const PlacesTableKind& art;
     std::unique_ptr<dataset::Table> table;
     std::unique_ptr<dataset::TableView> view;
 };
 
 TPlaetzeModule::TPlaetzeModule()
 {
-    for (std::size_t i = 0; i < m_tabellen.size(); ++i)
-        m_tabellen[i] = std::make_unique<Tabelle>(Tabelle{kArten[i], nullptr, nullptr});
+    for (std::size_t i = 0; i < m_tables.size(); ++i)
+        m_tables[i] = std::make_unique<Tabelle>(Tabelle{kKinds[i], nullptr, nullptr});
 }
 
 TPlaetzeModule::~TPlaetzeModule()
@@ -128,21 +128,21 @@ TPlaetzeModule::~TPlaetzeModule()
 
 void TPlaetzeModule::TabellenSetzen(const std::filesystem::path& nach)
 {
-    for (auto& tabelle : m_tabellen) {
+    for (auto& tabelle : m_tables) {
         tabelle->view.reset();
         tabelle->table.reset();
     }
-    m_pfad = nach.empty() ? nach : nach / "";
+    m_path = nach.empty() ? nach : nach / "";
     m_wiederhergestellt = false;
 }
 
-platform::FileGroup TPlaetzeModule::gruppe() const
+platform::FileGroup TPlaetzeModule::group() const
 {
-    std::vector<std::string> dateien;
-    for (const PlaetzeTabellenArt& art : kArten)
-        dateien.emplace_back(art.datei);
-    return platform::FileGroup(m_pfad.empty() ? std::filesystem::path(".") : m_pfad, "Plaetze",
-                               std::move(dateien));
+    std::vector<std::string> files;
+    for (const PlacesTableKind& art : kKinds)
+        files.emplace_back(art.file);
+    return platform::FileGroup(m_path.empty() ? std::filesystem::path(".") : m_path, "Plaetze",
+                               std::move(files));
 }
 
 core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings)
@@ -150,20 +150,20 @@ core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings
     core::TScreenCursor warten(core::CursorShape::Hourglass);
     TabellenSetzen(std::filesystem::path(settings.FindDataset(kAnweisungDatei)));
     std::error_code fehler;
-    if (std::filesystem::is_directory(m_pfad, fehler)) {
-        if (auto status = gruppe().recover(); !status)
+    if (std::filesystem::is_directory(m_path, fehler)) {
+        if (auto status = group().recover(); !status)
             return status;
         m_wiederhergestellt = true;
     }
     // The three tables refer to each other: all of them are checked before any is upgraded, so
     // a swapped pair leaves both files as they are.
-    for (const PlaetzeTabellenArt& art : kArten) {
-        if (auto status = TDatasetUpgrader::CheckKeyFields(m_pfad / art.datei, art.schluessel);
+    for (const PlacesTableKind& art : kKinds) {
+        if (auto status = TDatasetUpgrader::CheckKeyFields(m_path / art.file, art.schluessel);
             !status)
             return status;
     }
-    for (const PlaetzeTabellenArt& art : kArten) {
-        if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_pfad / art.datei, art.felder(), true,
+    for (const PlacesTableKind& art : kKinds) {
+        if (auto ergebnis = TDatasetUpgrader::EnsureFields(m_path / art.file, art.felder(), true,
                                                            art.schluessel);
             !ergebnis)
             return core::Error{ergebnis.error()};
@@ -171,27 +171,27 @@ core::Status TPlaetzeModule::TabellenSetzen(const core::TTaviroIniFile& settings
     return {};
 }
 
-core::Result<dataset::TableView*> TPlaetzeModule::oeffnen(Tabelle& tabelle)
+core::Result<dataset::TableView*> TPlaetzeModule::open(Tabelle& tabelle)
 {
     if (tabelle.view)
         return tabelle.view.get();
     // A write of the three tables that a killed run left is finished or rolled back first.
     if (!m_wiederhergestellt) {
-        if (auto status = gruppe().recover(); !status)
+        if (auto status = group().recover(); !status)
             return core::Error{status.error()};
         m_wiederhergestellt = true;
     }
-    const std::filesystem::path datei = m_pfad / tabelle.art.datei;
-    auto gelesen = dataset::readTable(datei);
+    const std::filesystem::path file = m_path / tabelle.art.file;
+    auto gelesen = dataset::readTable(file);
     if (!gelesen)
         return core::Error{gelesen.error()};
-    if (auto status = TDatasetUpgrader::CheckKeyFields(*gelesen, datei, tabelle.art.schluessel);
+    if (auto status = TDatasetUpgrader::CheckKeyFields(*gelesen, file, tabelle.art.schluessel);
         !status)
         return core::Error{status.error()};
     auto table = std::make_unique<dataset::Table>(std::move(*gelesen));
     auto view = std::make_unique<dataset::TableView>(*table);
     if (auto status = view->setIndexFieldNames(tabelle.art.index); !status)
-        return core::Error{std::string(tabelle.art.datei) + ": " + status.error()};
+        return core::Error{std::string(tabelle.art.file) + ": " + status.error()};
     view->first();
     tabelle.table = std::move(table);
     tabelle.view = std::move(view);
@@ -200,17 +200,17 @@ core::Result<dataset::TableView*> TPlaetzeModule::oeffnen(Tabelle& tabelle)
 
 core::Result<dataset::TableView*> TPlaetzeModule::PlatzTabelle()
 {
-    return oeffnen(*m_tabellen[0]);
+    return open(*m_tables[0]);
 }
 
 core::Result<dataset::TableView*> TPlaetzeModule::BestandTabelle()
 {
-    return oeffnen(*m_tabellen[1]);
+    return open(*m_tables[1]);
 }
 
 core::Result<dataset::TableView*> TPlaetzeModule::AnweisungTabelle()
 {
-    return oeffnen(*m_tabellen[2]);
+    return open(*m_tables[2]);
 }
 
 core::Result<std::vector<std::string>> TPlaetzeModule::PlatzlisteFuellen()
@@ -218,61 +218,61 @@ core::Result<std::vector<std::string>> TPlaetzeModule::PlatzlisteFuellen()
     auto platz = PlatzTabelle();
     if (!platz)
         return core::Error{platz.error()};
-    const auto feld = (*platz)->table().findField("Platz");
-    std::vector<std::string> liste;
+    const auto field = (*platz)->table().findField("Platz");
+    std::vector<std::string> list;
     for ((*platz)->first(); !(*platz)->eof(); (*platz)->next())
-        liste.push_back(dataset::toText((*platz)->value(*feld)));
-    return liste;
+        list.push_back(dataset::toText((*platz)->value(*field)));
+    return list;
 }
 
 core::Result<std::vector<std::string>>
 TPlaetzeModule::AnweisungenFuerKennung(std::string_view kennung, std::string_view land)
 {
-    auto anweisung = AnweisungTabelle();
-    if (!anweisung)
-        return core::Error{anweisung.error()};
-    dataset::TableView& view = **anweisung;
+    auto instruction = AnweisungTabelle();
+    if (!instruction)
+        return core::Error{instruction.error()};
+    dataset::TableView& view = **instruction;
     const std::string vorher = view.filter();
     const std::string filter = "Kennung = " + dataset::quoteFilterValue(kennung) +
                                " and Land = " + dataset::quoteFilterValue(AnweisungLand(land));
     if (auto status = view.setFilter(filter); !status)
         return core::Error{std::string(kAnweisungDatei) + ": " + status.error()};
-    const auto feld = view.table().findField("Platz");
-    std::vector<std::string> plaetze;
+    const auto field = view.table().findField("Platz");
+    std::vector<std::string> places;
     for (view.first(); !view.eof(); view.next())
-        plaetze.push_back(dataset::toText(view.value(*feld)));
+        places.push_back(dataset::toText(view.value(*field)));
     if (auto status = view.setFilter(vorher); !status)
         view.clearFilter();
     view.first();
-    return plaetze;
+    return places;
 }
 
 core::Result<std::string> TPlaetzeModule::BestandSummenBerechnen()
 {
-    auto bestand = BestandTabelle();
-    if (!bestand)
-        return core::Error{bestand.error()};
-    return BestandSummen(**bestand);
+    auto stock = BestandTabelle();
+    if (!stock)
+        return core::Error{stock.error()};
+    return BestandSummen(**stock);
 }
 
 core::Status TPlaetzeModule::Speichern()
 {
     std::vector<platform::FileGroup::Content> neu;
     std::vector<dataset::Table*> geschrieben;
-    for (auto& tabelle : m_tabellen) {
+    for (auto& tabelle : m_tables) {
         // An unchanged table is not written, so reading never touches a delivery's files.
         if (!tabelle->table || !tabelle->table->hasChanges())
             continue;
         tabelle->table->setFormat({dataset::PacketForm::Binary, true});
         auto bytes = dataset::serializeTable(*tabelle->table);
         if (!bytes)
-            return core::Error{(m_pfad / tabelle->art.datei).string() + ": " + bytes.error()};
-        neu.emplace_back(std::string(tabelle->art.datei), std::move(*bytes));
+            return core::Error{(m_path / tabelle->art.file).string() + ": " + bytes.error()};
+        neu.emplace_back(std::string(tabelle->art.file), std::move(*bytes));
         geschrieben.push_back(tabelle->table.get());
     }
     if (neu.empty())
         return {};
-    if (auto status = gruppe().replace(neu, m_fortschritt); !status)
+    if (auto status = group().replace(neu, m_progress); !status)
         return status;
     for (dataset::Table* table : geschrieben)
         table->mergeChangeLog();
@@ -281,7 +281,7 @@ core::Status TPlaetzeModule::Speichern()
 
 void TPlaetzeModule::Verwerfen()
 {
-    for (auto& tabelle : m_tabellen) {
+    for (auto& tabelle : m_tables) {
         if (tabelle->table)
             tabelle->table->cancelUpdates();
     }

@@ -23,21 +23,21 @@ class TableView;
 namespace productdata {
 
 // The files of the user's local tables, in the folder the settings find for "Anweisung.cds".
-inline constexpr std::string_view kPlatzDatei = "Platz.cds";
-inline constexpr std::string_view kBestandDatei = "Bestand.cds";
+inline constexpr std::string_view kPlaceFile = "Platz.cds";
+inline constexpr std::string_view kStockFile = "Bestand.cds";
 inline constexpr std::string_view kAnweisungDatei = "Anweisung.cds";
 
 // The required fields of the three tables, in their order.
-std::span<const platform::dataset::Field> PlatzFelder();
-std::span<const platform::dataset::Field> BestandFelder();
-std::span<const platform::dataset::Field> AnweisungFelder();
+std::span<const platform::dataset::Field> PlaceFields();
+std::span<const platform::dataset::Field> StockFields();
+std::span<const platform::dataset::Field> InstructionFields();
 
 // The key fields of the three tables, the fields that make a row what it is. A file without them
 // holds another table (the places and the stock swapped, a stock table copied over the
 // instructions): upgrading it would drop that table's data, and reading it would find nothing.
-inline constexpr std::string_view kPlatzSchluessel[] = {"Platz"};
-inline constexpr std::string_view kBestandSchluessel[] = {"Kennung", "Platz"};
-inline constexpr std::string_view kAnweisungSchluessel[] = {"Kennung", "Land", "Platz"};
+inline constexpr std::string_view kPlaceKey[] = {"Platz"};
+inline constexpr std::string_view kStockKey[] = {"Kennung", "Platz"};
+inline constexpr std::string_view kInstructionKey[] = {"Kennung", "Land", "Platz"};
 
 // What "Anweisung.cds" stores in and is searched by in its three-character field "Land" for a
 // print locale: the locale's first three characters ("de-DE" -> "de-"), the form the files of
@@ -62,7 +62,7 @@ public:
     // three files exist with exactly their required fields (older files are rebuilt, keeping
     // their rows), while the wait cursor shows.
     core::Status TabellenSetzen(const core::TTaviroIniFile& settings);
-    const std::filesystem::path& Pfad() const { return m_pfad; }
+    const std::filesystem::path& Pfad() const { return m_path; }
 
     // The cursors of the three tables, opened on first use; the stock is ordered by
     // "Kennung;Platz", the instructions by "Kennung;Land;Platz". The error names the file.
@@ -86,25 +86,25 @@ public:
     // Drops the changes not yet written, as after a failed edit.
     void Verwerfen();
     // Hears the steps of writing the tables (platform::FileGroup::replace).
-    void setSpeicherFortschritt(platform::FileGroup::Progress fortschritt)
+    void setSaveProgress(platform::FileGroup::Progress progress)
     {
-        m_fortschritt = std::move(fortschritt);
+        m_progress = std::move(progress);
     }
 
 private:
     struct Tabelle;
-    core::Result<platform::dataset::TableView*> oeffnen(Tabelle& tabelle);
-    platform::FileGroup gruppe() const;
+    core::Result<platform::dataset::TableView*> open(Tabelle& table);
+    platform::FileGroup group() const;
 
-    std::filesystem::path m_pfad;
-    std::array<std::unique_ptr<Tabelle>, 3> m_tabellen;
+    std::filesystem::path m_path;
+    std::array<std::unique_ptr<Tabelle>, 3> m_tables;
     bool m_wiederhergestellt = false; // the folder's unfinished writes are dealt with
-    platform::FileGroup::Progress m_fortschritt;
+    platform::FileGroup::Progress m_progress;
 };
 
 // The stock totals of the rows the view shows: "<mass> <unit> + <volume> <unit> + <cubic> <unit>",
 // each sum in the largest unit that keeps it exact (g, kg, t; ml, l; cm³, m³). Units other than
 // g, kg, t, ml, l, cc, ccm, cm³ and m³ are not counted.
-std::string BestandSummen(const platform::dataset::TableView& bestand);
+std::string BestandSummen(const platform::dataset::TableView& stock);
 
 } // namespace productdata

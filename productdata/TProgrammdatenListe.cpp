@@ -15,16 +15,16 @@ namespace productdata {
 
 namespace {
 
-void sortiertEinfuegen(std::vector<std::string>& liste, const std::string& eintrag)
+void insertSorted(std::vector<std::string>& list, const std::string& entry)
 {
-    const auto at = std::lower_bound(liste.begin(), liste.end(), eintrag);
-    if (at == liste.end() || *at != eintrag)
-        liste.insert(at, eintrag);
+    const auto at = std::lower_bound(list.begin(), list.end(), entry);
+    if (at == list.end() || *at != entry)
+        list.insert(at, entry);
 }
 
-std::string ordnerText(const std::filesystem::path& ordner)
+std::string folderText(const std::filesystem::path& folder)
 {
-    std::string text = ordner.string();
+    std::string text = folder.string();
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;
@@ -32,64 +32,64 @@ std::string ordnerText(const std::filesystem::path& ordner)
 
 // The entries of a folder sorted by name, without those starting with "." or "!"; `fehler`
 // tells why the folder could not be read (whole).
-std::vector<std::filesystem::directory_entry> eintraege(const std::filesystem::path& ordner,
+std::vector<std::filesystem::directory_entry> entries(const std::filesystem::path& folder,
                                                         std::error_code& fehler)
 {
-    std::vector<std::filesystem::directory_entry> liste;
+    std::vector<std::filesystem::directory_entry> list;
     fehler.clear();
-    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
+    for (std::filesystem::directory_iterator it(folder, fehler), ende; !fehler && it != ende;
          it.increment(fehler)) {
         const std::string name = it->path().filename().string();
         if (!name.empty() && name.front() != '.' && name.front() != '!')
-            liste.push_back(*it);
+            list.push_back(*it);
     }
-    std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) {
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
         return a.path().filename() < b.path().filename();
     });
-    return liste;
+    return list;
 }
 
 // A delivery descriptor is a few lines of text; anything larger is not one.
 constexpr std::uintmax_t kMaxDescriptorBytes = 64 * 1024;
 
-std::string inAnfuehrungszeichen(const std::string& eintrag)
+std::string inQuotes(const std::string& entry)
 {
-    if (eintrag.find_first_of(" \"") == std::string::npos)
-        return eintrag;
+    if (entry.find_first_of(" \"") == std::string::npos)
+        return entry;
     std::string text = "\"";
-    for (char c : eintrag)
+    for (char c : entry)
         text += c == '"' ? std::string("\"\"") : std::string(1, c);
     return text + "\"";
 }
 
-constexpr std::string_view kKeineGueltigenDaten = "No valid data found.";
+constexpr std::string_view kNoValidData = "No valid data found.";
 
 // The hints for a data root one level too high and for an empty delivery folder.
 constexpr int kPhraseWurzelIstLieferung = 1261;     // "%s is itself a delivery. HomeDir ..."
 constexpr int kPhraseWurzelIstKunde = 1270;         // "%s is a customer folder. HomeDir ..."
 constexpr int kPhraseLeererLieferungsordner = 1273; // "The delivery folder %s is empty ..."
 
-bool istLieferungsordner(const std::filesystem::path& ordner)
+bool isDeliveryFolder(const std::filesystem::path& folder)
 {
     std::error_code fehler;
-    return std::filesystem::is_regular_file(ordner / kDeliveryDescriptorFile, fehler);
+    return std::filesystem::is_regular_file(folder / kDeliveryDescriptorFile, fehler);
 }
 
 // The texts of the message for a data root without deliveries, by screen language.
-struct KeineDatenTexte {
+struct NoDataTexts {
     const char* keineDaten;
     const char* tiefer;
-    const char* eintragen;
+    const char* enter;
     const char* dateiFehlt;
 };
-constexpr KeineDatenTexte kKeineDatenDeutsch = {
+constexpr NoDataTexts kKeineDatenDeutsch = {
     "Taviro findet keinen Datenbestand im Datenordner",
     "Datenbestände liegen eine Ebene tiefer, in",
     "Tragen Sie den Ordner, der Ihre Kundenordner mit den Datenbeständen enthält, als "
     "HomeDir im Abschnitt [Taviro System] der Einstellungsdatei ein:",
     "Die Datei gibt es noch nicht; legen Sie sie an.",
 };
-constexpr KeineDatenTexte kKeineDatenEnglisch = {
+constexpr NoDataTexts kKeineDatenEnglisch = {
     "Taviro finds no delivery in the data folder",
     "Deliveries lie one level deeper, in",
     "Enter the folder that holds your customer folders with their deliveries as HomeDir in "
@@ -111,110 +111,110 @@ TProgrammdatenListe& TProgrammdatenListe::AssertInstance()
 
 bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichnis)
 {
-    m_daten.clear();
-    m_vorwahl = nullptr;
-    m_vorwahlOk = false;
-    m_aktKunde.clear();
-    m_kundenliste.clear();
-    m_lieferungsliste.clear();
-    m_fehlerliste.clear();
+    m_data.clear();
+    m_preselection = nullptr;
+    m_preselectionOk = false;
+    m_currentCustomer.clear();
+    m_customerList.clear();
+    m_deliveryList.clear();
+    m_errorList.clear();
     m_verzeichnis = AVerzeichnis;
     m_tiefereWurzeln.clear();
-    m_wurzelIstLieferung = false;
-    m_lieferungenUnterWurzel.clear();
-    m_leereLieferungsordner.clear();
+    m_rootIsDelivery = false;
+    m_deliveriesBelowRoot.clear();
+    m_emptyDeliveryFolders.clear();
     m_wurzel.clear();
     m_besucht.clear();
     std::error_code fehler;
     const auto status = std::filesystem::status(AVerzeichnis, fehler);
     if (!std::filesystem::exists(status))
-        m_fehlerliste.push_back(ordnerText(AVerzeichnis) + ": the data root does not exist");
+        m_errorList.push_back(folderText(AVerzeichnis) + ": the data root does not exist");
     else if (!std::filesystem::is_directory(status))
-        m_fehlerliste.push_back(ordnerText(AVerzeichnis) + ": the data root is not a folder");
-    else if (ordnerBetreten(AVerzeichnis))
+        m_errorList.push_back(folderText(AVerzeichnis) + ": the data root is not a folder");
+    else if (enterFolder(AVerzeichnis))
         VerzeichnisDurchsuchen(AVerzeichnis, 0, {}, {});
-    if (m_daten.empty())
-        m_fehlerliste.emplace_back(kKeineGueltigenDaten);
-    if (!m_fehlerliste.empty()) {
+    if (m_data.empty())
+        m_errorList.emplace_back(kNoValidData);
+    if (!m_errorList.empty()) {
         if (core::ILogging* logging = core::Logging().get())
-            logging->ModalerDialog(Fehlermeldung(), core::TMsgDlgType::mtError,
+            logging->ModalerDialog(ErrorMessage(), core::TMsgDlgType::mtError,
                                    core::buttons({core::TMsgDlgBtn::mbOK}), 0);
     }
-    return !m_daten.empty();
+    return !m_data.empty();
 }
 
-std::string TProgrammdatenListe::Fehlermeldung() const
+std::string TProgrammdatenListe::ErrorMessage() const
 {
-    if (m_daten.empty())
-        return keineDatenMeldung();
+    if (m_data.empty())
+        return noDataMessage();
     std::string text =
         "Your Taviro installation has a wrong structure. Please reinstall or contact "
         "Brennick with this info:\r\n";
-    for (std::size_t i = 0; i < m_fehlerliste.size(); ++i)
-        text += (i > 0 ? " " : "") + inAnfuehrungszeichen(m_fehlerliste[i]);
+    for (std::size_t i = 0; i < m_errorList.size(); ++i)
+        text += (i > 0 ? " " : "") + inQuotes(m_errorList[i]);
     return text;
 }
 
 // Why the data root holds no delivery where one was found one level too high, and which
 // folder HomeDir should name instead; each on a line of its own.
-std::string TProgrammdatenListe::ordnerHinweise() const
+std::string TProgrammdatenListe::folderHints() const
 {
     // The data root without a trailing "/", so its parent is the folder above it.
     std::filesystem::path wurzel = m_verzeichnis.lexically_normal();
     if (wurzel.filename().empty())
         wurzel = wurzel.parent_path();
-    const auto inZeichen = [](const std::string& pfad) { return "\"" + pfad + "\""; };
+    const auto inCharacters = [](const std::string& pfad) { return "\"" + pfad + "\""; };
     std::string text;
-    if (m_wurzelIstLieferung)
+    if (m_rootIsDelivery)
         text += "\r\n" +
                 core::screenMessage(kPhraseWurzelIstLieferung,
-                                    {inZeichen(ordnerText(wurzel)),
-                                     inZeichen(ordnerText(wurzel.parent_path().parent_path()))});
-    else if (!m_lieferungenUnterWurzel.empty())
+                                    {inCharacters(folderText(wurzel)),
+                                     inCharacters(folderText(wurzel.parent_path().parent_path()))});
+    else if (!m_deliveriesBelowRoot.empty())
         text += "\r\n" + core::screenMessage(kPhraseWurzelIstKunde,
-                                             {inZeichen(ordnerText(wurzel)),
-                                              inZeichen(ordnerText(wurzel.parent_path()))});
+                                             {inCharacters(folderText(wurzel)),
+                                              inCharacters(folderText(wurzel.parent_path()))});
     // Below a delivery or customer folder, the folders two levels down are no delivery folders.
     if (!text.empty())
         return text;
-    for (const std::string& ordner : m_leereLieferungsordner)
+    for (const std::string& folder : m_emptyDeliveryFolders)
         text +=
             "\r\n" + core::screenMessage(kPhraseLeererLieferungsordner,
-                                         {inZeichen(ordner), std::string(kDeliveryDescriptorFile)});
+                                         {inCharacters(folder), std::string(kDeliveryDescriptorFile)});
     return text;
 }
 
-std::string TProgrammdatenListe::keineDatenMeldung() const
+std::string TProgrammdatenListe::noDataMessage() const
 {
-    const bool ausOption = !m_dataRootOption.empty();
+    const bool fromOption = !m_dataRootOption.empty();
     const bool deutsch =
-        !ausOption && core::LocaleRes() && core::LocaleRes()->GetLocale().starts_with("de");
-    const KeineDatenTexte& t = deutsch ? kKeineDatenDeutsch : kKeineDatenEnglisch;
+        !fromOption && core::LocaleRes() && core::LocaleRes()->GetLocale().starts_with("de");
+    const NoDataTexts& t = deutsch ? kKeineDatenDeutsch : kKeineDatenEnglisch;
     std::filesystem::path einstellungen;
     if (const core::TTaviroIniFile* settings = core::Programmeinstellungen().get())
         einstellungen = settings->GetFileName(0);
-    std::string text = std::string(t.keineDaten) + " \"" + ordnerText(m_verzeichnis) + "\".";
+    std::string text = std::string(t.keineDaten) + " \"" + folderText(m_verzeichnis) + "\".";
     for (std::size_t i = 0; i < m_tiefereWurzeln.size(); ++i)
         text += std::string(i == 0 ? std::string(" ") + t.tiefer + " " : ", ") + "\"" +
                 m_tiefereWurzeln[i] + "\"" + (i + 1 == m_tiefereWurzeln.size() ? "." : "");
     // The hints name HomeDir; a data root from the command line gets the option's advice.
-    if (!ausOption)
-        text += ordnerHinweise();
-    if (ausOption) {
+    if (!fromOption)
+        text += folderHints();
+    if (fromOption) {
         text += "\r\nGive " + m_dataRootOption + " " + std::string(kOptionGeben);
     } else if (!einstellungen.empty()) {
         std::error_code fehler;
-        text += "\r\n" + std::string(t.eintragen) + " \"" + einstellungen.string() + "\".";
+        text += "\r\n" + std::string(t.enter) + " \"" + einstellungen.string() + "\".";
         if (!std::filesystem::exists(einstellungen, fehler))
             text += std::string(" ") + t.dateiFehlt;
     }
     // What the scan met besides: a missing or unreadable folder, a descriptor out of place that
     // the hints above do not explain.
-    const bool erklaert = m_wurzelIstLieferung || !m_lieferungenUnterWurzel.empty();
+    const bool erklaert = m_rootIsDelivery || !m_deliveriesBelowRoot.empty();
     std::string details;
-    for (const std::string& zeile : m_fehlerliste) {
-        if (zeile != kKeineGueltigenDaten && !(erklaert && istLieferungsordner(zeile)))
-            details += (details.empty() ? "" : " ") + inAnfuehrungszeichen(zeile);
+    for (const std::string& zeile : m_errorList) {
+        if (zeile != kNoValidData && !(erklaert && isDeliveryFolder(zeile)))
+            details += (details.empty() ? "" : " ") + inQuotes(zeile);
     }
     if (!details.empty())
         text += "\r\n" + details;
@@ -224,10 +224,10 @@ std::string TProgrammdatenListe::keineDatenMeldung() const
 // Enters a folder once: true when the scan may list it. A folder reached again (through
 // a link to "." or to a folder seen before) or lying outside the data root (a link that
 // leads above it) is not entered, so links can neither loop nor widen the scan.
-bool TProgrammdatenListe::ordnerBetreten(const std::filesystem::path& ordner)
+bool TProgrammdatenListe::enterFolder(const std::filesystem::path& folder)
 {
     std::error_code fehler;
-    const std::filesystem::path echt = std::filesystem::canonical(ordner, fehler);
+    const std::filesystem::path echt = std::filesystem::canonical(folder, fehler);
     if (fehler)
         return false;
     if (m_wurzel.empty())
@@ -242,87 +242,87 @@ bool TProgrammdatenListe::ordnerBetreten(const std::filesystem::path& ordner)
 // Depth 0 is the data root, 1 a customer folder, 2 a delivery folder and 3 a folder
 // below a delivery folder, listed only to report a descriptor put there by mistake.
 // Deeper folders belong to no level of the layout and are not listed.
-void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
-                                                 const std::string& kunde,
-                                                 const std::string& lieferungsOrdner)
+void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& folder, int tiefe,
+                                                 const std::string& customer,
+                                                 const std::string& deliveryFolder)
 {
     constexpr int kTiefsteEbene = 3;
-    std::error_code lesefehler;
-    const auto liste = eintraege(ordner, lesefehler);
+    std::error_code readError;
+    const auto list = entries(folder, readError);
     // A folder that cannot be listed (no permission) hides what it holds: say so.
-    if (lesefehler)
-        m_fehlerliste.push_back(ordnerText(ordner) + ": cannot read the folder: " +
-                                lesefehler.message());
+    if (readError)
+        m_errorList.push_back(folderText(folder) + ": cannot read the folder: " +
+                                readError.message());
     bool deskriptor = false;
-    for (const auto& eintrag : liste) {
-        const std::string name = eintrag.path().filename().string();
+    for (const auto& entry : list) {
+        const std::string name = entry.path().filename().string();
         std::error_code fehler;
         deskriptor = deskriptor || name == kDeliveryDescriptorFile;
-        if (eintrag.is_directory(fehler)) {
-            if (tiefe < kTiefsteEbene && ordnerBetreten(eintrag.path()))
-                VerzeichnisDurchsuchen(eintrag.path(), tiefe + 1, tiefe == 0 ? name : kunde,
-                                       tiefe == 1 ? name : lieferungsOrdner);
+        if (entry.is_directory(fehler)) {
+            if (tiefe < kTiefsteEbene && enterFolder(entry.path()))
+                VerzeichnisDurchsuchen(entry.path(), tiefe + 1, tiefe == 0 ? name : customer,
+                                       tiefe == 1 ? name : deliveryFolder);
             continue;
         }
         if (name != kDeliveryDescriptorFile)
             continue;
         if (tiefe == 2) {
-            Registrieren(ordner, kunde);
-        } else if (tiefe == kTiefsteEbene && !istLieferungsordner(ordner.parent_path())) {
+            Registrieren(folder, customer);
+        } else if (tiefe == kTiefsteEbene && !isDeliveryFolder(folder.parent_path())) {
             // A delivery one level too deep: the data root is probably the folder above it.
-            sortiertEinfuegen(m_tiefereWurzeln, ordnerText(ordner.parent_path().parent_path()));
+            insertSorted(m_tiefereWurzeln, folderText(folder.parent_path().parent_path()));
         } else {
             // One level too high: the data root is a delivery or a customer folder.
             if (tiefe == 0)
-                m_wurzelIstLieferung = true;
+                m_rootIsDelivery = true;
             else if (tiefe == 1)
-                sortiertEinfuegen(m_lieferungenUnterWurzel, ordnerText(ordner));
-            m_fehlerliste.push_back(ordnerText(ordner));
+                insertSorted(m_deliveriesBelowRoot, folderText(folder));
+            m_errorList.push_back(folderText(folder));
         }
     }
-    if (tiefe == 2 && !deskriptor && !lesefehler && !istLieferungsordner(ordner.parent_path()))
-        m_leereLieferungsordner.push_back(ordnerText(ordner));
+    if (tiefe == 2 && !deskriptor && !readError && !isDeliveryFolder(folder.parent_path()))
+        m_emptyDeliveryFolders.push_back(folderText(folder));
 }
 
-void TProgrammdatenListe::Registrieren(const std::filesystem::path& ordner,
-                                       const std::string& kunde)
+void TProgrammdatenListe::Registrieren(const std::filesystem::path& folder,
+                                       const std::string& customer)
 {
-    const std::filesystem::path deskriptor = ordner / kDeliveryDescriptorFile;
-    const core::Result<std::string> inhalt =
+    const std::filesystem::path deskriptor = folder / kDeliveryDescriptorFile;
+    const core::Result<std::string> content =
         platform::readWholeFile(deskriptor, kMaxDescriptorBytes);
-    if (!inhalt) {
-        m_fehlerliste.push_back(inhalt.error());
+    if (!content) {
+        m_errorList.push_back(content.error());
         return;
     }
-    std::istringstream in(*inhalt);
+    std::istringstream in(*content);
     std::string erste, zweite;
     std::getline(in, erste);
     std::getline(in, zweite);
     if (!zweite.empty() && zweite.back() == '\r')
         zweite.pop_back();
-    const std::string lieferung = zweite.empty() ? ordner.filename().string() : zweite;
+    const std::string delivery = zweite.empty() ? folder.filename().string() : zweite;
 
     // A copied delivery folder names the same delivery: the first folder stands. Nothing is
     // wrong with the installation, so this is a warning that tells how to have both.
-    const auto vorhanden = m_daten.find(lieferung);
-    if (vorhanden != m_daten.end()) {
+    const auto vorhanden = m_data.find(delivery);
+    if (vorhanden != m_data.end()) {
         core::logEntry(core::TMessageId::msgWarning,
-                       ordnerText(ordner) + ": left out: delivery \"" + lieferung +
-                           "\" is already installed in " + ordnerText(vorhanden->second->Pfad) +
+                       folderText(folder) + ": left out: delivery \"" + delivery +
+                           "\" is already installed in " + folderText(vorhanden->second->Pfad) +
                            "; to use both, give this one another name in the second line of its " +
                            std::string(kDeliveryDescriptorFile) +
                            ", or remove the folder if it is a copy");
         return;
     }
-    m_daten.emplace(lieferung, std::make_unique<TTaviroDaten>(ordner, lieferung, kunde));
-    sortiertEinfuegen(m_kundenliste, kunde);
-    sortiertEinfuegen(m_lieferungsliste, lieferung);
+    m_data.emplace(delivery, std::make_unique<TTaviroDaten>(folder, delivery, customer));
+    insertSorted(m_customerList, customer);
+    insertSorted(m_deliveryList, delivery);
 }
 
 const TTaviroDaten* TProgrammdatenListe::TaviroDaten(const std::string& ALieferung) const
 {
-    const auto it = m_daten.find(ALieferung);
-    if (it != m_daten.end())
+    const auto it = m_data.find(ALieferung);
+    if (it != m_data.end())
         return it->second.get();
     core::logEntry(core::TMessageId::msgSoftware, "Unbekanntes Produkt \"" + ALieferung + "\"!");
     return nullptr;
@@ -330,21 +330,21 @@ const TTaviroDaten* TProgrammdatenListe::TaviroDaten(const std::string& ALieferu
 
 bool TProgrammdatenListe::KundeVorwaehlen(const std::string& AKunde)
 {
-    if (AKunde == m_aktKunde)
-        return !m_lieferungsliste.empty();
-    m_aktKunde = AKunde;
+    if (AKunde == m_currentCustomer)
+        return !m_deliveryList.empty();
+    m_currentCustomer = AKunde;
     core::programmWerte().AktuellerKunde = AKunde;
-    m_lieferungsliste.clear();
-    for (const auto& [name, bereich] : m_daten) {
+    m_deliveryList.clear();
+    for (const auto& [name, bereich] : m_data) {
         if (AKunde.empty() || bereich->Kunde == AKunde)
-            m_lieferungsliste.push_back(name);
+            m_deliveryList.push_back(name);
     }
-    if (m_lieferungsliste.empty())
+    if (m_deliveryList.empty())
         return false;
     const std::string& aktuelle = core::programmWerte().AktuelleLieferung;
     const bool aktuelleDabei =
-        std::binary_search(m_lieferungsliste.begin(), m_lieferungsliste.end(), aktuelle);
-    LieferungVorwaehlen(*m_daten.at(aktuelleDabei ? aktuelle : m_lieferungsliste.front()));
+        std::binary_search(m_deliveryList.begin(), m_deliveryList.end(), aktuelle);
+    LieferungVorwaehlen(*m_data.at(aktuelleDabei ? aktuelle : m_deliveryList.front()));
     return true;
 }
 
@@ -359,26 +359,26 @@ bool TProgrammdatenListe::DatenbereichVorwaehlen(const std::string& ALieferungNa
 
 void TProgrammdatenListe::LieferungVorwaehlen(const TTaviroDaten& bereich)
 {
-    m_vorwahl = &bereich;
+    m_preselection = &bereich;
     core::programmWerte().AktuelleLieferung = bereich.Lieferung;
     KundeVorwaehlen(bereich.Kunde);
-    m_vorwahlOk = true;
+    m_preselectionOk = true;
 }
 
 bool TProgrammdatenListe::DatenbestandSetzen(IDatenbereichWechsel& wechsel)
 {
-    if (!m_vorwahlOk || m_vorwahl == nullptr)
+    if (!m_preselectionOk || m_preselection == nullptr)
         return false;
-    wechsel.FensterSchliessen();
-    core::ProgrammWerte& werte = core::programmWerte();
-    werte.AktuelleLieferung = m_vorwahl->Lieferung;
-    werte.AktuellerLieferungspfad = ordnerText(m_vorwahl->Pfad);
+    wechsel.CloseWindow();
+    core::ProgrammWerte& values = core::programmWerte();
+    values.AktuelleLieferung = m_preselection->Lieferung;
+    values.AktuellerLieferungspfad = folderText(m_preselection->Pfad);
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
         if (auto status =
-                core::writeText(*settings, core::setting::AreaName, werte.AktuelleLieferung);
+                core::writeText(*settings, core::setting::AreaName, values.AktuelleLieferung);
             !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
-        settings->LieferungDatenpfad = werte.AktuellerLieferungspfad;
+        settings->LieferungDatenpfad = values.AktuellerLieferungspfad;
         settings->LieferungDatenpfadAktualisieren();
     }
     wechsel.NeuerKunde();

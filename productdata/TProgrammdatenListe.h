@@ -30,7 +30,7 @@ class IDatenbereichWechsel {
 public:
     virtual ~IDatenbereichWechsel() = default;
     // Closes the open document and tool windows before the data change.
-    virtual void FensterSchliessen() = 0;
+    virtual void CloseWindow() = 0;
     // Points the product tables and the address record at the new folder.
     virtual void NeuerKunde() = 0;
 };
@@ -53,7 +53,7 @@ public:
     // and the message tells what to give that option instead of which setting to change.
     void setDataRootOption(std::string option) { m_dataRootOption = std::move(option); }
 
-    std::size_t DatenCount() const { return m_daten.size(); }
+    std::size_t DatenCount() const { return m_data.size(); }
     // The area of a delivery name; logs "Unbekanntes Produkt" for unknown names.
     const TTaviroDaten* TaviroDaten(const std::string& ALieferung) const;
     bool KundeVorwaehlen(const std::string& AKunde);
@@ -64,12 +64,12 @@ public:
     // no area is preselected.
     bool DatenbestandSetzen(IDatenbereichWechsel& wechsel);
 
-    const std::vector<std::string>& Kundenliste() const { return m_kundenliste; }
-    const std::vector<std::string>& Lieferungsliste() const { return m_lieferungsliste; }
-    const std::vector<std::string>& Fehlerliste() const { return m_fehlerliste; }
-    const TTaviroDaten* VorwahlProdukt() const { return m_vorwahl; }
-    bool VorwahlOk() const { return m_vorwahlOk; }
-    const std::string& AktKunde() const { return m_aktKunde; }
+    const std::vector<std::string>& Kundenliste() const { return m_customerList; }
+    const std::vector<std::string>& Lieferungsliste() const { return m_deliveryList; }
+    const std::vector<std::string>& Fehlerliste() const { return m_errorList; }
+    const TTaviroDaten* VorwahlProdukt() const { return m_preselection; }
+    bool VorwahlOk() const { return m_preselectionOk; }
+    const std::string& AktKunde() const { return m_currentCustomer; }
 
     // The message shown after a scan that found problems. When it found no delivery at all, the
     // message says so in the screen language and names the data folder, the setting HomeDir and
@@ -77,37 +77,37 @@ public:
     // folder one level down that holds deliveries. A data folder that is itself a delivery or a
     // customer folder gets the folder HomeDir should name instead, and a delivery folder without
     // its descriptor is named as empty.
-    std::string Fehlermeldung() const;
+    std::string ErrorMessage() const;
 
 private:
-    std::string keineDatenMeldung() const;
-    std::string ordnerHinweise() const;
-    bool ordnerBetreten(const std::filesystem::path& ordner);
-    void VerzeichnisDurchsuchen(const std::filesystem::path& ordner, int tiefe,
-                                const std::string& kunde, const std::string& lieferungsOrdner);
-    void Registrieren(const std::filesystem::path& ordner, const std::string& kunde);
+    std::string noDataMessage() const;
+    std::string folderHints() const;
+    bool enterFolder(const std::filesystem::path& folder);
+    void VerzeichnisDurchsuchen(const std::filesystem::path& folder, int tiefe,
+                                const std::string& customer, const std::string& deliveryFolder);
+    void Registrieren(const std::filesystem::path& folder, const std::string& customer);
     void LieferungVorwaehlen(const TTaviroDaten& bereich);
 
-    std::map<std::string, std::unique_ptr<TTaviroDaten>> m_daten;
-    std::vector<std::string> m_kundenliste;
-    std::vector<std::string> m_lieferungsliste;
-    std::vector<std::string> m_fehlerliste;
+    std::map<std::string, std::unique_ptr<TTaviroDaten>> m_data;
+    std::vector<std::string> m_customerList;
+    std::vector<std::string> m_deliveryList;
+    std::vector<std::string> m_errorList;
     std::filesystem::path m_verzeichnis; // the data root as asked for
     std::string m_dataRootOption;
     // Folders one level below the data root that hold customers with deliveries: the data root
     // the settings probably meant.
     std::vector<std::string> m_tiefereWurzeln;
     // The data root holds a descriptor itself: it is a delivery folder.
-    bool m_wurzelIstLieferung = false;
+    bool m_rootIsDelivery = false;
     // Deliveries directly below the data root: it is a customer folder.
-    std::vector<std::string> m_lieferungenUnterWurzel;
+    std::vector<std::string> m_deliveriesBelowRoot;
     // Folders where deliveries belong (customer/delivery) that hold no descriptor.
-    std::vector<std::string> m_leereLieferungsordner;
+    std::vector<std::string> m_emptyDeliveryFolders;
     std::filesystem::path m_wurzel;  // the data root, links resolved
     std::set<std::string> m_besucht; // folders entered by the scan, links resolved
-    std::string m_aktKunde;
-    const TTaviroDaten* m_vorwahl = nullptr;
-    bool m_vorwahlOk = false;
+    std::string m_currentCustomer;
+    const TTaviroDaten* m_preselection = nullptr;
+    bool m_preselectionOk = false;
 };
 
 } // namespace productdata

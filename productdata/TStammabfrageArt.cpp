@@ -3,12 +3,12 @@
 namespace productdata {
 namespace {
 
-struct ListenOrdnung {
+struct ListOrder {
     TStammabfrageArt art;
     std::string_view index;
 };
 
-constexpr ListenOrdnung kListenOrdnungen[] = {
+constexpr ListOrder kListOrders[] = {
     {TStammabfrageArt::aaListeKennung, "Kennung;IsoLocale"},
     {TStammabfrageArt::aaListeBearbeitet, "IsoLocale;Bearbeitet;Kennung"},
     {TStammabfrageArt::aaListeLand, "IsoLocale;Kennung"},
@@ -16,11 +16,11 @@ constexpr ListenOrdnung kListenOrdnungen[] = {
 
 } // namespace
 
-std::string_view listenIndex(TStammabfrageArt art)
+std::string_view listIndex(TStammabfrageArt art)
 {
-    for (const ListenOrdnung& ordnung : kListenOrdnungen) {
-        if (ordnung.art == art)
-            return ordnung.index;
+    for (const ListOrder& ordering : kListOrders) {
+        if (ordering.art == art)
+            return ordering.index;
     }
     return {};
 }

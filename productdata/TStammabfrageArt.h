@@ -20,11 +20,11 @@ enum class TStammabfrageArt : std::uint8_t {
 
 // The index a list kind orders the names table by ("Kennung;IsoLocale"); empty for the search
 // kinds, which order by the module's Sortierung.
-std::string_view listenIndex(TStammabfrageArt art);
+std::string_view listIndex(TStammabfrageArt art);
 
-inline bool istListenart(TStammabfrageArt art)
+inline bool isListKind(TStammabfrageArt art)
 {
-    return !listenIndex(art).empty();
+    return !listIndex(art).empty();
 }
 
 } // namespace productdata

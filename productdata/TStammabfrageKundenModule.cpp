@@ -20,8 +20,8 @@ namespace {
 
 namespace ds = platform::dataset;
 
-constexpr std::string_view kNamenDatei = "Namen.cds";
-constexpr std::string_view kStandardSortierung[] = {"Name",       "Kennung",  "IsoLocale",
+constexpr std::string_view kNamesFile = "Namen.cds";
+constexpr std::string_view kDefaultSorting[] = {"Name",       "Kennung",  "IsoLocale",
                                                     "CasNummer",  "UnNummer", "Erstellt",
                                                     "Bearbeitet", "Stufe",    "Link"};
 constexpr std::string_view kFreigegeben = "J";
@@ -38,7 +38,7 @@ std::string verbinden(const std::vector<std::string>& namen)
 }
 
 // A NULL or non-numeric version part counts as 0, as an empty number field reads.
-int ganzzahl(const ds::Value& wert)
+int integer(const ds::Value& wert)
 {
     const core::Result<std::int64_t> zahl = ds::toInteger(wert);
     if (!zahl || *zahl < std::numeric_limits<int>::min() || *zahl > std::numeric_limits<int>::max())
@@ -51,10 +51,10 @@ std::string ersterBuchstabe(const std::string& text)
 {
     if (text.empty())
         return {};
-    std::size_t laenge = 1;
-    while (laenge < text.size() && (static_cast<unsigned char>(text[laenge]) & 0xC0) == 0x80)
-        ++laenge;
-    return text.substr(0, laenge);
+    std::size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        ++length;
+    return text.substr(0, length);
 }
 
 // The orders of the list kinds on copied entries.
@@ -71,23 +71,23 @@ bool vorLandKennung(const TSubstanzEintrag& a, const TSubstanzEintrag& b)
     return std::tie(a.Land, a.Kennung) < std::tie(b.Land, b.Kennung);
 }
 
-struct ListenSortierung {
+struct ListSorting {
     TStammabfrageArt art;
     bool (*vor)(const TSubstanzEintrag&, const TSubstanzEintrag&);
 };
-constexpr ListenSortierung kListenSortierungen[] = {
+constexpr ListSorting kListSortings[] = {
     {TStammabfrageArt::aaListeKennung, vorKennungLand},
     {TStammabfrageArt::aaListeBearbeitet, vorLandBearbeitetKennung},
     {TStammabfrageArt::aaListeLand, vorLandKennung},
 };
 
 // The fields the kind reads must all be in the file.
-core::Status pruefeFelder(const ds::Table& tabelle, TStammabfrageArt art,
-                          const std::filesystem::path& datei)
+core::Status pruefeFelder(const ds::Table& table, TStammabfrageArt art,
+                          const std::filesystem::path& file)
 {
-    for (const StammabfrageFeld* feld : felderInSpaltenfolge(art, {})) {
-        if (!tabelle.findField(feld->name)) {
-            return core::Error{datei.string() + ": field " + std::string(feld->name) +
+    for (const MasterQueryField* field : fieldsInColumnOrder(art, {})) {
+        if (!table.findField(field->name)) {
+            return core::Error{file.string() + ": field " + std::string(field->name) +
                                " is missing"};
         }
     }
@@ -96,10 +96,10 @@ core::Status pruefeFelder(const ds::Table& tabelle, TStammabfrageArt art,
 
 } // namespace
 
-TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path lieferungspfad)
-    : Sortierung(std::begin(kStandardSortierung), std::end(kStandardSortierung)),
-      m_lieferungspfad(std::move(lieferungspfad)),
-      m_beschriftungen(stammabfrageFelder().size())
+TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path deliveryPath)
+    : Sortierung(std::begin(kDefaultSorting), std::end(kDefaultSorting)),
+      m_deliveryPath(std::move(deliveryPath)),
+      m_captions(masterQueryFields().size())
 {
     if (const core::ILocaleRes* locale = core::LocaleRes().get())
         ActivateLanguage(*locale);
@@ -107,53 +107,53 @@ TStammabfrageKundenModule::TStammabfrageKundenModule(std::filesystem::path liefe
 
 TStammabfrageKundenModule::~TStammabfrageKundenModule() = default;
 
-void TStammabfrageKundenModule::LieferungspfadSetzen(std::filesystem::path lieferungspfad)
+void TStammabfrageKundenModule::SetDeliveryPath(std::filesystem::path deliveryPath)
 {
-    m_lieferungspfad = std::move(lieferungspfad);
+    m_deliveryPath = std::move(deliveryPath);
 }
 
-core::Result<std::filesystem::path> TStammabfrageKundenModule::namenDatei() const
+core::Result<std::filesystem::path> TStammabfrageKundenModule::namesFile() const
 {
-    if (!m_lieferungspfad.empty())
-        return m_lieferungspfad / kNamenDatei;
-    const core::TTaviroIniFile* einstellungen = core::Programmeinstellungen().get();
-    if (!einstellungen || einstellungen->LieferungDatenpfad.empty())
+    if (!m_deliveryPath.empty())
+        return m_deliveryPath / kNamesFile;
+    const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
+    if (!settings || settings->LieferungDatenpfad.empty())
         return core::Error{"product search: no delivery folder is chosen"};
-    return std::filesystem::path(einstellungen->LieferungDatenpfad) / kNamenDatei;
+    return std::filesystem::path(settings->LieferungDatenpfad) / kNamesFile;
 }
 
 core::Status TStammabfrageKundenModule::NeuBerechnen()
 {
     const std::shared_ptr<core::TScreenCursor> warten = core::WarteCursor();
-    m_abfrage.reset();
-    m_tabelle.reset();
+    m_query.reset();
+    m_table.reset();
     m_index.clear();
 
-    const core::Result<std::filesystem::path> namen = namenDatei();
+    const core::Result<std::filesystem::path> namen = namesFile();
     if (!namen)
         return core::Error{namen.error()};
-    const std::filesystem::path& datei = *namen;
-    core::Result<ds::Table> gelesen = ds::readTable(datei);
+    const std::filesystem::path& file = *namen;
+    core::Result<ds::Table> gelesen = ds::readTable(file);
     if (!gelesen)
         return core::Error{gelesen.error()};
-    if (core::Status s = pruefeFelder(*gelesen, Abfrageart, datei); !s)
+    if (core::Status s = pruefeFelder(*gelesen, Abfrageart, file); !s)
         return s;
-    core::Result<std::string> filter = StammabfrageFilter(*this);
+    core::Result<std::string> filter = MasterQueryFilter(*this);
     if (!filter)
         return core::Error{filter.error()};
 
-    auto tabelle = std::make_unique<ds::Table>(std::move(*gelesen));
-    auto abfrage = std::make_unique<ds::TableView>(*tabelle);
-    const std::string_view liste = listenIndex(Abfrageart);
-    const std::string index = liste.empty() ? verbinden(Sortierung) : std::string(liste);
+    auto table = std::make_unique<ds::Table>(std::move(*gelesen));
+    auto abfrage = std::make_unique<ds::TableView>(*table);
+    const std::string_view list = listIndex(Abfrageart);
+    const std::string index = list.empty() ? verbinden(Sortierung) : std::string(list);
     if (core::Status s = abfrage->setIndexFieldNames(index); !s)
-        return core::Error{datei.string() + ": " + s.error()};
+        return core::Error{file.string() + ": " + s.error()};
     if (core::Status s = abfrage->setFilter(*filter); !s)
-        return core::Error{datei.string() + ": " + s.error()};
+        return core::Error{file.string() + ": " + s.error()};
     abfrage->first();
 
-    m_tabelle = std::move(tabelle);
-    m_abfrage = std::move(abfrage);
+    m_table = std::move(table);
+    m_query = std::move(abfrage);
     m_berechneteArt = Abfrageart;
     m_index = index;
     return {};
@@ -161,14 +161,14 @@ core::Status TStammabfrageKundenModule::NeuBerechnen()
 
 bool TStammabfrageKundenModule::RecordsVorhanden() const
 {
-    return m_abfrage && !m_abfrage->isEmpty();
+    return m_query && !m_query->isEmpty();
 }
 
-std::string TStammabfrageKundenModule::text(std::string_view feld) const
+std::string TStammabfrageKundenModule::text(std::string_view field) const
 {
-    if (!m_abfrage || m_abfrage->isEmpty() || m_abfrage->eof())
+    if (!m_query || m_query->isEmpty() || m_query->eof())
         return {};
-    const core::Result<ds::Value> wert = m_abfrage->value(feld);
+    const core::Result<ds::Value> wert = m_query->value(field);
     return wert ? ds::toText(*wert) : std::string();
 }
 
@@ -177,80 +177,80 @@ bool TStammabfrageKundenModule::IstSuchlink() const
     return istSuchlink(Link());
 }
 
-TSubstanzEintrag TStammabfrageKundenModule::eintragAusZeile() const
+TSubstanzEintrag TStammabfrageKundenModule::entryFromRow() const
 {
-    const auto wert = [this](std::string_view feld) {
-        core::Result<ds::Value> v = m_abfrage->value(feld);
+    const auto wert = [this](std::string_view field) {
+        core::Result<ds::Value> v = m_query->value(field);
         return v ? std::move(*v) : ds::Value{};
     };
-    const auto frei = [this](std::string_view feld) { return text(feld) == kFreigegeben; };
-    const bool liste = istListenart(m_berechneteArt);
+    const auto frei = [this](std::string_view field) { return text(field) == kFreigegeben; };
+    const bool list = isListKind(m_berechneteArt);
 
-    TSubstanzEintrag eintrag;
-    eintrag.DatenbereichName = core::programmWerte().AktuelleLieferung;
-    eintrag.Kennung = text("Kennung");
-    eintrag.ReferenzKennung = text("ReferenzKennung");
-    eintrag.Link = text("Link");
-    eintrag.Land = text("IsoLocale");
-    eintrag.Name = text("Name");
-    eintrag.FreiSdb = frei("FreiSDB");
-    eintrag.FreiBa = frei("FreiBA");
-    eintrag.FreiEtikett = frei("FreiEtikett");
-    eintrag.FreiGk = frei("FreiGK");
-    eintrag.FreiDetVO = frei("FreiDetVO");
-    eintrag.Erstellt = internal::zeitpunktAusWert(wert("Erstellt"));
-    eintrag.Bearbeitet = internal::zeitpunktAusWert(wert("Bearbeitet"));
-    eintrag.GueltigBis = internal::zeitpunktAusWert(wert("GueltigBis"));
+    TSubstanzEintrag entry;
+    entry.DatenbereichName = core::programmWerte().AktuelleLieferung;
+    entry.Kennung = text("Kennung");
+    entry.ReferenzKennung = text("ReferenzKennung");
+    entry.Link = text("Link");
+    entry.Land = text("IsoLocale");
+    entry.Name = text("Name");
+    entry.FreiSdb = frei("FreiSDB");
+    entry.FreiBa = frei("FreiBA");
+    entry.FreiEtikett = frei("FreiEtikett");
+    entry.FreiGk = frei("FreiGK");
+    entry.FreiDetVO = frei("FreiDetVO");
+    entry.Erstellt = internal::momentFromValue(wert("Erstellt"));
+    entry.Bearbeitet = internal::momentFromValue(wert("Bearbeitet"));
+    entry.GueltigBis = internal::momentFromValue(wert("GueltigBis"));
     // A row without revision date counts as edited before the version format changed.
-    eintrag.Version = VersionErzeugen(
-        ganzzahl(wert("Versionsnr")), ganzzahl(wert("VersionsnrMinor")),
-        ganzzahl(wert("VersionsnrRevision")), eintrag.Bearbeitet.value_or(core::DateTime{}), true);
-    if (!liste) {
-        eintrag.CasNummer = text("CasNummer");
-        eintrag.UnNummer = text("UnNummer");
+    entry.Version = VersionErzeugen(
+        integer(wert("Versionsnr")), integer(wert("VersionsnrMinor")),
+        integer(wert("VersionsnrRevision")), entry.Bearbeitet.value_or(core::DateTime{}), true);
+    if (!list) {
+        entry.CasNummer = text("CasNummer");
+        entry.UnNummer = text("UnNummer");
     } else {
-        eintrag.Aenderungsgrund = text("Aenderungsgrund");
+        entry.Aenderungsgrund = text("Aenderungsgrund");
     }
-    eintrag.Lieferstatus = ersterBuchstabe(text("Lieferstatus"));
-    return eintrag;
+    entry.Lieferstatus = ersterBuchstabe(text("Lieferstatus"));
+    return entry;
 }
 
 void TStammabfrageKundenModule::ListeFuellen()
 {
-    if (!m_abfrage)
+    if (!m_query)
         return;
-    for (m_abfrage->first(); !m_abfrage->eof(); m_abfrage->next())
-        Ergebnisliste.push_back(eintragAusZeile());
+    for (m_query->first(); !m_query->eof(); m_query->next())
+        Ergebnisliste.push_back(entryFromRow());
 }
 
 void TStammabfrageKundenModule::ListeSortieren()
 {
-    if (!m_abfrage)
+    if (!m_query)
         return;
-    for (const ListenSortierung& sortierung : kListenSortierungen) {
-        if (listenIndex(sortierung.art) == m_index)
-            std::ranges::stable_sort(Ergebnisliste, sortierung.vor);
+    for (const ListSorting& sorting : kListSortings) {
+        if (listIndex(sorting.art) == m_index)
+            std::ranges::stable_sort(Ergebnisliste, sorting.vor);
     }
 }
 
 core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennung,
                                                          std::vector<std::string>& AListe) const
 {
-    const core::Result<std::filesystem::path> namen = namenDatei();
+    const core::Result<std::filesystem::path> namen = namesFile();
     if (!namen)
         return core::Error{namen.error()};
-    const std::filesystem::path& datei = *namen;
-    core::Result<ds::Table> tabelle = ds::readTable(datei);
-    if (!tabelle)
-        return core::Error{tabelle.error()};
-    ds::TableView zeilen(*tabelle);
+    const std::filesystem::path& file = *namen;
+    core::Result<ds::Table> table = ds::readTable(file);
+    if (!table)
+        return core::Error{table.error()};
+    ds::TableView rows(*table);
     const std::string filter = "Kennung = " + ds::quoteFilterValue(AKennung);
-    if (core::Status s = zeilen.setFilter(filter); !s)
-        return core::Error{datei.string() + ": " + s.error()};
-    for (zeilen.first(); !zeilen.eof(); zeilen.next()) {
-        core::Result<ds::Value> locale = zeilen.value("IsoLocale");
+    if (core::Status s = rows.setFilter(filter); !s)
+        return core::Error{file.string() + ": " + s.error()};
+    for (rows.first(); !rows.eof(); rows.next()) {
+        core::Result<ds::Value> locale = rows.value("IsoLocale");
         if (!locale)
-            return core::Error{datei.string() + ": " + locale.error()};
+            return core::Error{file.string() + ": " + locale.error()};
         std::string text = ds::toText(*locale);
         if (std::ranges::find(AListe, text) == AListe.end())
             AListe.push_back(std::move(text));
@@ -260,35 +260,35 @@ core::Status TStammabfrageKundenModule::LocalesAuflisten(std::string_view AKennu
 
 void TStammabfrageKundenModule::ActivateLanguage(const core::ILocaleRes& locale)
 {
-    const std::span<const StammabfrageFeld> felder = stammabfrageFelder();
+    const std::span<const MasterQueryField> felder = masterQueryFields();
     for (std::size_t i = 0; i < felder.size(); ++i) {
         switch (felder[i].beschriftung) {
-        case FeldBeschriftung::Keine:
-            m_beschriftungen[i].clear();
+        case FieldCaption::Keine:
+            m_captions[i].clear();
             break;
-        case FeldBeschriftung::Phrase:
-            m_beschriftungen[i] = std::string(locale.LoadString(felder[i].phrase));
+        case FieldCaption::Phrase:
+            m_captions[i] = std::string(locale.LoadString(felder[i].phrase));
             break;
-        case FeldBeschriftung::Kennung:
-            m_beschriftungen[i] = locale.LoadStringKennung();
+        case FieldCaption::Kennung:
+            m_captions[i] = locale.LoadStringKennung();
             break;
         }
     }
 }
 
-std::string_view TStammabfrageKundenModule::Beschriftung(std::string_view feld) const
+std::string_view TStammabfrageKundenModule::Caption(std::string_view field) const
 {
-    const std::span<const StammabfrageFeld> felder = stammabfrageFelder();
+    const std::span<const MasterQueryField> felder = masterQueryFields();
     for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (felder[i].name == feld)
-            return m_beschriftungen[i];
+        if (felder[i].name == field)
+            return m_captions[i];
     }
     return {};
 }
 
-std::vector<const StammabfrageFeld*> TStammabfrageKundenModule::Spalten() const
+std::vector<const MasterQueryField*> TStammabfrageKundenModule::Spalten() const
 {
-    return felderInSpaltenfolge(Abfrageart, Sortierung);
+    return fieldsInColumnOrder(Abfrageart, Sortierung);
 }
 
 } // namespace productdata

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Result.h"
-#include "productdata/StammabfrageFeld.h"
-#include "productdata/StammabfrageFilter.h"
+#include "productdata/MasterQueryField.h"
+#include "productdata/MasterQueryFilter.h"
 #include "productdata/TStammabfrageArt.h"
 #include "productdata/TSubstanzEintrag.h"
 
@@ -27,12 +27,12 @@ namespace productdata {
 // the cursor, or copied into Ergebnisliste for printing. The query stays open between calls and
 // is read again from the file at every NeuBerechnen, so a changed delivery folder takes effect
 // then.
-class TStammabfrageKundenModule : public StammabfrageEinstellungen {
+class TStammabfrageKundenModule : public MasterQuerySettings {
 public:
-    // Searches the delivery in `lieferungspfad`; empty: the settings object's
+    // Searches the delivery in `deliveryPath`; empty: the settings object's
     // LieferungDatenpfad at each recomputation (an error when none is set). Labels come from
     // core::LocaleRes() when set.
-    explicit TStammabfrageKundenModule(std::filesystem::path lieferungspfad = {});
+    explicit TStammabfrageKundenModule(std::filesystem::path deliveryPath = {});
     ~TStammabfrageKundenModule();
     TStammabfrageKundenModule(const TStammabfrageKundenModule&) = delete;
     TStammabfrageKundenModule& operator=(const TStammabfrageKundenModule&) = delete;
@@ -42,8 +42,8 @@ public:
     // The collected results; ListeFuellen appends, ListeLeeren clears.
     std::vector<TSubstanzEintrag> Ergebnisliste;
 
-    const std::filesystem::path& Lieferungspfad() const { return m_lieferungspfad; }
-    void LieferungspfadSetzen(std::filesystem::path lieferungspfad);
+    const std::filesystem::path& Lieferungspfad() const { return m_deliveryPath; }
+    void SetDeliveryPath(std::filesystem::path deliveryPath);
 
     // Reads the names table again and applies the settings; the cursor stands on the first row.
     // Fails naming the file for a missing or unreadable table or a missing field, and for a
@@ -51,7 +51,7 @@ public:
     core::Status NeuBerechnen();
     bool RecordsVorhanden() const;
     // The open query, nullptr before the first successful NeuBerechnen.
-    platform::dataset::TableView* Abfrage() { return m_abfrage.get(); }
+    platform::dataset::TableView* Abfrage() { return m_query.get(); }
 
     // The current row (empty texts when the query is closed or empty).
     std::string Kennung() const { return text("Kennung"); }
@@ -79,21 +79,21 @@ public:
     // Takes the column labels from the catalogue of the screen language.
     void ActivateLanguage(const core::ILocaleRes& locale);
     // The label of a field, empty for fields without one.
-    std::string_view Beschriftung(std::string_view feld) const;
+    std::string_view Caption(std::string_view field) const;
     // The fields of the current kind in the dialog's column order.
-    std::vector<const StammabfrageFeld*> Spalten() const;
+    std::vector<const MasterQueryField*> Spalten() const;
 
 private:
-    core::Result<std::filesystem::path> namenDatei() const;
-    std::string text(std::string_view feld) const;
-    TSubstanzEintrag eintragAusZeile() const;
+    core::Result<std::filesystem::path> namesFile() const;
+    std::string text(std::string_view field) const;
+    TSubstanzEintrag entryFromRow() const;
 
-    std::filesystem::path m_lieferungspfad;
-    std::unique_ptr<platform::dataset::Table> m_tabelle;
-    std::unique_ptr<platform::dataset::TableView> m_abfrage;
+    std::filesystem::path m_deliveryPath;
+    std::unique_ptr<platform::dataset::Table> m_table;
+    std::unique_ptr<platform::dataset::TableView> m_query;
     TStammabfrageArt m_berechneteArt = TStammabfrageArt::aaName;
     std::string m_index;                       // the query's index field names, "A;B"
-    std::vector<std::string> m_beschriftungen; // parallel to stammabfrageFelder()
+    std::vector<std::string> m_captions; // parallel to masterQueryFields()
 };
 
 } // namespace productdata

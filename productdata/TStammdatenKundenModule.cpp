@@ -133,25 +133,25 @@ core::Status TStammdatenKundenModule::TabelleOeffnen(Tabelle tabelle)
     return TabellenOeffnen(eine);
 }
 
-core::Status TStammdatenKundenModule::TabellenOeffnen(std::span<const Tabelle> tabellen)
+core::Status TStammdatenKundenModule::TabellenOeffnen(std::span<const Tabelle> tables)
 {
-    struct Lesung {
-        std::optional<core::Result<std::unique_ptr<OpenTable>>> ergebnis;
+    struct Read {
+        std::optional<core::Result<std::unique_ptr<OpenTable>>> result;
         std::exception_ptr ausnahme;
     };
-    std::vector<Lesung> lesungen(tabellen.size());
+    std::vector<Read> reads(tables.size());
     {
         // The first table is read on this thread, each further one on a thread of its own;
         // where the system grants no further thread, this thread reads that table too.
         std::vector<std::jthread> threads;
-        for (std::size_t i = tabellen.size(); i-- > 0;) {
-            if (Offen(tabellen[i]))
+        for (std::size_t i = tables.size(); i-- > 0;) {
+            if (Offen(tables[i]))
                 continue;
-            const auto lies = [this, &lesungen, &tabellen, i] {
+            const auto lies = [this, &reads, &tables, i] {
                 try {
-                    lesungen[i].ergebnis = lesen(tabellen[i]);
+                    reads[i].result = lesen(tables[i]);
                 } catch (...) {
-                    lesungen[i].ausnahme = std::current_exception();
+                    reads[i].ausnahme = std::current_exception();
                 }
             };
             if (i == 0) {
@@ -165,16 +165,16 @@ core::Status TStammdatenKundenModule::TabellenOeffnen(std::span<const Tabelle> t
             }
         }
     }
-    for (const Lesung& lesung : lesungen) {
+    for (const Read& lesung : reads) {
         if (lesung.ausnahme)
             std::rethrow_exception(lesung.ausnahme);
     }
-    for (std::size_t i = 0; i < tabellen.size(); ++i) {
-        if (!lesungen[i].ergebnis)
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (!reads[i].result)
             continue;
-        if (!*lesungen[i].ergebnis)
-            return core::Error{lesungen[i].ergebnis->error()};
-        m_tables[static_cast<std::size_t>(tabellen[i])] = std::move(**lesungen[i].ergebnis);
+        if (!*reads[i].result)
+            return core::Error{reads[i].result->error()};
+        m_tables[static_cast<std::size_t>(tables[i])] = std::move(**reads[i].result);
     }
     return core::Status::success();
 }
@@ -189,9 +189,9 @@ core::Status TStammdatenKundenModule::TabellenAktivieren(bool aktiv, bool /*ALog
     if (aktiv && Aktiv())
         return core::Status::success();
     if (aktiv) {
-        constexpr Tabelle kAlle[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
+        constexpr Tabelle kAll[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
                                      Tabelle::Expo, Tabelle::Contrib};
-        if (auto status = TabellenOeffnen(kAlle); !status) {
+        if (auto status = TabellenOeffnen(kAll); !status) {
             for (auto& table : m_tables)
                 table.reset();
             return status;
@@ -243,7 +243,7 @@ std::string TStammdatenKundenModule::BasisDatensatz() const
     const dataset::TableView* names = namenView();
     if (names == nullptr)
         return {};
-    return basisKennung(textOf(*names, "Kennung"), textOf(*names, "Link"));
+    return baseId(textOf(*names, "Kennung"), textOf(*names, "Link"));
 }
 
 std::string TStammdatenKundenModule::Freigaben() const

@@ -61,7 +61,7 @@ public:
     // Opens several tables, each read on a thread of its own. A failure names the first
     // failing file in the order given; the tables given before it are opened, those after it
     // are left as they were.
-    core::Status TabellenOeffnen(std::span<const Tabelle> tabellen);
+    core::Status TabellenOeffnen(std::span<const Tabelle> tables);
     bool Offen(Tabelle tabelle) const;
 
     // The datasets; only while the table is open. Kennzeichnungen, Expo and Contrib are in key

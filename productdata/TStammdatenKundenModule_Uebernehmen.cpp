@@ -10,11 +10,11 @@ namespace dataset = platform::dataset;
 namespace {
 
 // One failed row as the result lists it.
-std::string eintrag(std::string_view datei, std::string_view art, std::string_view meldung,
-                    std::string_view ersterWert, int feld)
+std::string entry(std::string_view file, std::string_view art, std::string_view message,
+                    std::string_view firstValue, int field)
 {
-    return std::string(datei) + " (" + std::string(art) + "\"" + std::string(meldung) +
-           "\" bei " + std::string(ersterWert) + " Feld " + std::to_string(feld) + ") ";
+    return std::string(file) + " (" + std::string(art) + "\"" + std::string(message) +
+           "\" bei " + std::string(firstValue) + " Feld " + std::to_string(field) + ") ";
 }
 
 } // namespace
@@ -24,50 +24,50 @@ std::string TStammdatenKundenModule::StammdatenUebernehmen(TStammdatenKundenModu
     for (TStammdatenKundenModule* module : {&QuellModul, this}) {
         // Rows reduced to their key would be copied or written back as they are, losing data.
         if (!module->m_locales.empty())
-            return eintrag(Dateiname(Tabelle::Stamm), "Exception ",
+            return entry(Dateiname(Tabelle::Stamm), "Exception ",
                            "the tables are read for some locales only", "", -1);
         if (auto status = module->TabellenAktivieren(true); !status)
-            return eintrag(Dateiname(Tabelle::Stamm), "Exception ", status.error(), "", -1);
+            return entry(Dateiname(Tabelle::Stamm), "Exception ", status.error(), "", -1);
     }
     std::string result;
     for (std::size_t t = 0; t < m_tables.size(); ++t) {
-        const std::string_view datei = Dateiname(static_cast<Tabelle>(t));
-        const dataset::Table& quelle = QuellModul.table(static_cast<Tabelle>(t));
-        dataset::TableView& ziel = view(static_cast<Tabelle>(t));
-        const std::size_t felder = ziel.table().fieldCount();
-        for (const dataset::Row& row : quelle.rows()) {
+        const std::string_view file = Dateiname(static_cast<Tabelle>(t));
+        const dataset::Table& source = QuellModul.table(static_cast<Tabelle>(t));
+        dataset::TableView& target = view(static_cast<Tabelle>(t));
+        const std::size_t felder = target.table().fieldCount();
+        for (const dataset::Row& row : source.rows()) {
             if (!row.visible())
                 continue;
-            const std::string ersterWert =
+            const std::string firstValue =
                 row.values.empty() ? std::string() : dataset::toText(row.values[0]);
-            ziel.append();
+            target.append();
             bool ok = true;
             for (std::size_t f = 0; f < row.values.size() && ok; ++f) {
                 core::Status set = f < felder
-                                       ? ziel.setValue(f, row.values[f])
+                                       ? target.setValue(f, row.values[f])
                                        : core::Status(core::Error{"the target has no such field"});
                 if (!set) {
-                    result += eintrag(datei, "EDatabaseError ", set.error(), ersterWert,
+                    result += entry(file, "EDatabaseError ", set.error(), firstValue,
                                       static_cast<int>(f));
                     ok = false;
                 }
             }
             if (!ok) {
-                ziel.cancel();
+                target.cancel();
                 continue;
             }
-            if (dataset::EditStatus posted = ziel.post(); !posted) {
-                ziel.cancel();
+            if (dataset::EditStatus posted = target.post(); !posted) {
+                target.cancel();
                 if (posted.code() != dataset::kErrorKeyViolation)
-                    result += eintrag(datei, std::to_string(posted.code()) + ": ", posted.error(),
-                                      ersterWert, -1);
+                    result += entry(file, std::to_string(posted.code()) + ": ", posted.error(),
+                                      firstValue, -1);
             }
         }
     }
     for (std::size_t t = 0; t < m_tables.size(); ++t) {
         const auto tabelle = static_cast<Tabelle>(t);
         if (auto written = dataset::writeTable(table(tabelle), Dateipfad(tabelle)); !written)
-            result += eintrag(Dateiname(tabelle), "Exception ", written.error(), "", -1);
+            result += entry(Dateiname(tabelle), "Exception ", written.error(), "", -1);
     }
     (void)TabellenAktivieren(false);
     return result;

@@ -51,9 +51,9 @@ std::string unNumberDigits(std::string_view text)
     return digits == "0000" ? std::string() : digits;
 }
 
-std::string roadUnNumber(const TKundenStammdaten& daten)
+std::string roadUnNumber(const TKundenStammdaten& data)
 {
-    return unNumberDigits(daten.LandUnNummer);
+    return unNumberDigits(data.LandUnNummer);
 }
 
 std::string unNumberDisagreement(std::string_view kennung, std::string_view locale,
@@ -69,9 +69,9 @@ std::string unNumberDisagreement(std::string_view kennung, std::string_view loca
            (master.empty() ? std::string("no UN number") : printed(master)) + " of the master row";
 }
 
-std::string unNumberDisagreement(const TKundenStammdaten& daten)
+std::string unNumberDisagreement(const TKundenStammdaten& data)
 {
-    return unNumberDisagreement(daten.Kennung, daten.IsoLocale, daten.UnNummer, daten.LandUnNummer);
+    return unNumberDisagreement(data.Kennung, data.IsoLocale, data.UnNummer, data.LandUnNummer);
 }
 
 } // namespace productdata

@@ -16,7 +16,7 @@ std::string unNumberDigits(std::string_view text);
 // name, class and packing group in that row and is what section 14 of the sheet states. The
 // names table's UnNummer is a short search column of the product search; it never overrides
 // the master row. Empty when the product has no number for that mode.
-std::string roadUnNumber(const TKundenStammdaten& daten);
+std::string roadUnNumber(const TKundenStammdaten& data);
 
 // When the names table gives the product another UN number than the master row gives for road
 // and rail: a line naming the product, its locale, both numbers and the one the documents
@@ -25,6 +25,6 @@ std::string roadUnNumber(const TKundenStammdaten& daten);
 std::string unNumberDisagreement(std::string_view kennung, std::string_view locale,
                                  std::string_view namesNumber, std::string_view masterRoadNumber);
 // The same for a product's record.
-std::string unNumberDisagreement(const TKundenStammdaten& daten);
+std::string unNumberDisagreement(const TKundenStammdaten& data);
 
 } // namespace productdata

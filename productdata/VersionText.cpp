@@ -10,9 +10,9 @@ constexpr core::TimeStampRecord kFormatWechsel{2020, 11, 12, 0, 0, 0, 0};
 core::DateTime formatWechsel()
 {
     static const core::DateTime wechsel = [] {
-        const core::Result<core::DateTime> datum = core::ZeitpunktAlsDatum(kFormatWechsel);
-        assert(datum && "the change date is a valid date");
-        return *datum;
+        const core::Result<core::DateTime> date = core::ZeitpunktAlsDatum(kFormatWechsel);
+        assert(date && "the change date is a valid date");
+        return *date;
     }();
     return wechsel;
 }

@@ -42,8 +42,8 @@ core::Result<std::unique_ptr<platform::ImageSurface>> a4Surface(const layout::TO
     const auto pixel = [](int mm) {
         return static_cast<int>(mm * kPngDpi / platform::kMmPerInch + 0.5);
     };
-    const bool quer = engine.BlattOrientierung() == layout::TPrinterOrientation::poLandscape;
-    const platform::DevSize size = quer ? platform::DevSize{pixel(297), pixel(210)}
+    const bool landscape = engine.BlattOrientierung() == layout::TPrinterOrientation::poLandscape;
+    const platform::DevSize size = landscape ? platform::DevSize{pixel(297), pixel(210)}
                                         : platform::DevSize{pixel(210), pixel(297)};
     return platform::ImageSurface::create({size, kPngDpi, kPngDpi, 0xFFFFFF});
 }
@@ -226,15 +226,15 @@ core::Result<Files> tsv(layout::TOutputInstructions& document, const std::filesy
                         std::string_view stem, core::IniSettings* settings,
                         platform::PictureLibrary* pictures)
 {
-    auto* liste = dynamic_cast<layout::TOutputInstructionsListe*>(&document);
-    if (liste == nullptr)
+    auto* list = dynamic_cast<layout::TOutputInstructionsListe*>(&document);
+    if (list == nullptr)
         return core::Error{std::string(stem) + ": the document has no list export"};
     // The rows come from the entries the list prints, not from drawing them.
     EigeneEngine eigene(document, settings, pictures);
-    if (auto collected = layout::collectListRows(*liste); !collected)
+    if (auto collected = layout::collectListRows(*list); !collected)
         return core::Error{collected.error()};
     const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Tsv);
-    if (auto saved = liste->CsvSpeichern(file); !saved)
+    if (auto saved = list->CsvSpeichern(file); !saved)
         return core::Error{saved.error()};
     return Files{file};
 }

@@ -50,9 +50,9 @@ int printErpOrder(std::string_view orderNo, core::IniSettings& settings, std::os
     const online::TOrdavelAuftragArray lines = ordavel.AuftragsinfosLesen(orderNo);
     if (!lines.empty())
         writeOrderLines(lines, out);
-    if (ordavel.LetzteMeldung().empty())
+    if (ordavel.LastMessage().empty())
         return kExitOk;
-    log << "taviro-print: " << ordavel.LetzteMeldung() << '\n';
+    log << "taviro-print: " << ordavel.LastMessage() << '\n';
     return kExitFailure;
 }
 

@@ -4,7 +4,7 @@
 #include "apps/taviro-print/ErpOrder.h"
 #include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/SheetSetup.h"
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 #include "batch/PrintDelivery.h"
 #include "batch/ProductSelection.h"
 #include "batch/WorkerPictures.h"
@@ -203,17 +203,17 @@ core::Result<OpenDelivery> openDelivery(const PrintOptions& options, core::TTavi
                                                std::move(locales));
     if (!delivery)
         return core::Error{delivery.error()};
-    werte.AktuellerAnschriftKurzname = (*delivery)->anschrift().AnschriftDaten().Kurzname;
-    werte.AktuellerAnschriftName = (*delivery)->anschrift().AnschriftDaten().Anzeigename;
+    werte.AktuellerAnschriftKurzname = (*delivery)->address().AnschriftDaten().Kurzname;
+    werte.AktuellerAnschriftName = (*delivery)->address().AnschriftDaten().Anzeigename;
     return OpenDelivery{*area, std::move(*delivery)};
 }
 
 // The files of a format other than the batch core's PDF files, or of label sheets: the export
 // with the sheet chosen on the command line, under the name the batch run gives.
-class ExportAusgabe : public batch::IBatchAusgabe {
+class ExportOutput : public batch::IBatchOutput {
 public:
     // `keptSheet`: the sheet's format is the one the settings keep, not one asked for.
-    ExportAusgabe(batch::OutputKind format, std::filesystem::path outDir,
+    ExportOutput(batch::OutputKind format, std::filesystem::path outDir,
                   core::IniSettings* settings, platform::PictureLibrary* pictures,
                   SheetChoice sheet, bool keptSheet)
         : m_format(format),
@@ -224,12 +224,12 @@ public:
           m_keptSheet(keptSheet)
     {
     }
-    std::filesystem::path Ordner() const override { return m_outDir; }
-    std::string Endung() const override
+    std::filesystem::path Folder() const override { return m_outDir; }
+    std::string Extension() const override
     {
         return std::string(batch::outputKindInfo(m_format).extension);
     }
-    core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& document,
+    core::Result<batch::OutputResult> Ausgeben(layout::TOutputInstructions& document,
                                                   const std::string& name, int) override
     {
         auto setup = SheetSetup::apply(document, m_sheet, m_settings, m_keptSheet);
@@ -238,7 +238,7 @@ public:
         auto files = exportDocument(document, m_format, m_outDir, name, m_settings, m_pictures);
         if (!files)
             return core::Error{files.error()};
-        return batch::Ausgabeergebnis{layout::PrintOutcome::Printed, std::move(*files)};
+        return batch::OutputResult{layout::PrintOutcome::Printed, std::move(*files)};
     }
     void Abbrechen() override {}
 
@@ -252,12 +252,12 @@ private:
 };
 
 // The summary of the products a run skipped because the document may not be made for them.
-void reportSkipped(const batch::LaufErgebnis& result, const batch::DocumentKind& kind,
+void reportSkipped(const batch::RunResult& result, const batch::DocumentKind& kind,
                    std::ostream& log)
 {
     core::StringArray skipped;
-    for (const batch::ProduktErgebnis& product : result.produkte) {
-        if (product.stand == batch::ProduktErgebnis::Stand::Uebersprungen)
+    for (const batch::ProductResult& product : result.products) {
+        if (product.stand == batch::ProductResult::State::Skipped)
             skipped.push_back(product.produkt.Kennung + " (" + product.produkt.Locale + ")");
     }
     if (skipped.empty())
@@ -270,15 +270,15 @@ void reportSkipped(const batch::LaufErgebnis& result, const batch::DocumentKind&
 
 // A failure fails the run. A product the document may not be made for is skipped and named;
 // the run fails for it only when nothing at all was written for what was asked.
-int exitCode(const batch::LaufErgebnis& result)
+int exitCode(const batch::RunResult& result)
 {
-    if (result.fehlgeschlagen() > 0)
+    if (result.failed() > 0)
         return kExitFailure;
     const bool written =
-        std::any_of(result.produkte.begin(), result.produkte.end(), [](const auto& p) {
-            return p.stand == batch::ProduktErgebnis::Stand::Gedruckt;
+        std::any_of(result.products.begin(), result.products.end(), [](const auto& p) {
+            return p.stand == batch::ProductResult::State::Printed;
         });
-    return written || result.uebersprungen() == 0 ? kExitOk : kExitFailure;
+    return written || result.skipped() == 0 ? kExitOk : kExitFailure;
 }
 
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
@@ -299,22 +299,22 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     const core::StringArray& locales = options.locales;
     // Operating instructions for a place read the place tree, the stock and the instructions
     // from the user's local tables.
-    std::unique_ptr<productdata::TPlaetzeModule> plaetze;
+    std::unique_ptr<productdata::TPlaetzeModule> places;
     if (!options.scope.empty()) {
-        plaetze = std::make_unique<productdata::TPlaetzeModule>();
-        if (auto status = plaetze->TabellenSetzen(settings); !status) {
+        places = std::make_unique<productdata::TPlaetzeModule>();
+        if (auto status = places->TabellenSetzen(settings); !status) {
             log << "taviro-print: --scope: " << status.error() << '\n';
             return kExitFailure;
         }
     }
     auto selection = batch::selectProducts(
         *opened->delivery,
-        {opened->area->Lieferung, options.product, locales.front(), options.scope}, plaetze.get());
+        {opened->area->Lieferung, options.product, locales.front(), options.scope}, places.get());
     if (!selection) {
         log << "taviro-print: " << selection.error() << '\n';
         return kExitFailure;
     }
-    plaetze.reset();
+    places.reset();
     if (!selection->notStocked.empty())
         log << "taviro-print: " << options.product << " is not stocked at \"" << options.scope
             << "\" or below it\n";
@@ -338,40 +338,40 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
     batch::WorkerPictures pictures(resourceFolder(options) / "pictures");
     if (!pictures.error().empty())
         log << "taviro-print: the program's pictures cannot be read: " << pictures.error() << '\n';
-    const auto makeAusgabe = [&](platform::PictureLibrary* library) {
+    const auto makeOutput = [&](platform::PictureLibrary* library) {
         // Plain PDF files are written as the desktop's batch printing writes them.
-        std::unique_ptr<batch::IBatchAusgabe> made;
+        std::unique_ptr<batch::IBatchOutput> made;
         if (format == batch::OutputKind::Pdf && sheet.empty())
-            made = std::make_unique<batch::PdfOrdnerAusgabe>(options.outDir, &settings, library);
+            made = std::make_unique<batch::PdfFolderOutput>(options.outDir, &settings, library);
         else
-            made = std::make_unique<ExportAusgabe>(format, options.outDir, &settings, library,
+            made = std::make_unique<ExportOutput>(format, options.outDir, &settings, library,
                                                    sheet, keptSheet);
         return made;
     };
-    std::unique_ptr<batch::IBatchAusgabe> ausgabe = makeAusgabe(pictures.first());
+    std::unique_ptr<batch::IBatchOutput> output = makeOutput(pictures.first());
     const std::vector<batch::TProduktDruckInfo>& products = selection->products;
-    batch::BatchLauf::Optionen runOptions{&kind};
+    batch::BatchRun::Optionen runOptions{&kind};
     runOptions.weitereLocales.assign(locales.begin() + 1, locales.end());
     runOptions.scope = options.scope;
     runOptions.packageSize = options.packageSize;
     runOptions.jobs = jobCount(options);
-    runOptions.weitereAusgabe = [&] { return makeAusgabe(pictures.another()); };
-    batch::BatchLauf lauf(*opened->delivery, &settings, *ausgabe, std::move(runOptions));
-    batch::LaufBeobachter beobachter;
+    runOptions.furtherOutput = [&] { return makeOutput(pictures.another()); };
+    batch::BatchRun lauf(*opened->delivery, &settings, *output, std::move(runOptions));
+    batch::RunObserver beobachter;
     int failed = 0;
-    beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
-        if (result.stand == batch::ProduktErgebnis::Stand::Fehlgeschlagen ||
-            result.stand == batch::ProduktErgebnis::Stand::Uebersprungen) {
+    beobachter.productDone = [&](const batch::ProductResult& result) {
+        if (result.stand == batch::ProductResult::State::Failed ||
+            result.stand == batch::ProductResult::State::Skipped) {
             ++failed;
-            log << "taviro-print: " << result.meldung << '\n';
+            log << "taviro-print: " << result.message << '\n';
         }
-        for (const std::string& warnung : result.warnungen)
-            log << "taviro-print: warning: " << warnung << '\n';
-        for (const std::filesystem::path& file : result.dateien)
+        for (const std::string& warning : result.warnings)
+            log << "taviro-print: warning: " << warning << '\n';
+        for (const std::filesystem::path& file : result.files)
             out << file.string() << '\n';
     };
     if (products.size() > 1)
-        beobachter.fortschritt = [&](int done, int total) {
+        beobachter.progress = [&](int done, int total) {
             if (done == 0)
                 return;
             log << "taviro-print: " << done << " of " << total << " products ";
@@ -381,7 +381,7 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
                 log << "taken up: " << done - failed << " written, " << failed
                     << " failed or skipped\n";
         };
-    const batch::LaufErgebnis result = lauf.Ausfuehren(products, beobachter);
+    const batch::RunResult result = lauf.Run(products, beobachter);
     if (const core::StringArray& skipped = selection->notHeld; !skipped.empty())
         log << "taviro-print: " << skipped.size() << " product"
             << (skipped.size() == 1 ? " is" : "s are") << " not held in " << locales.front()
@@ -425,7 +425,7 @@ int writeDeliveryDocument(const batch::DocumentKind& kind, const PrintOptions& o
         return kExitFailure;
     }
     batch::DocumentRequest request{
-        &settings, &opened->delivery->lader(), &opened->delivery->anschrift(), {}, options.locales};
+        &settings, &opened->delivery->loader(), &opened->delivery->address(), {}, options.locales};
     request.deliveryFolder = opened->area->Pfad;
     request.module = &opened->delivery->module();
     request.pointsFile = options.pointsFile;

@@ -37,28 +37,28 @@ protected:
     }
     void TearDown() override { core::LocaleRes().reset(); }
 
-    PrintDelivery& oeffnen(const std::filesystem::path& ordner)
+    PrintDelivery& open(const std::filesystem::path& folder)
     {
-        auto geoeffnet = PrintDelivery::open(ordner, "");
-        EXPECT_TRUE(geoeffnet) << geoeffnet.error();
-        m_lieferung = std::move(*geoeffnet);
-        return *m_lieferung;
+        auto opened = PrintDelivery::open(folder, "");
+        EXPECT_TRUE(opened) << opened.error();
+        m_delivery = std::move(*opened);
+        return *m_delivery;
     }
 
     // The products of the open delivery with these display texts, in the order given.
-    std::vector<TProduktDruckInfo> produkte(const std::vector<std::string>& anzeigen)
+    std::vector<TProduktDruckInfo> products(const std::vector<std::string>& anzeigen)
     {
-        auto alle = ProdukteLesen(m_lieferung->module());
+        auto alle = ReadProducts(m_delivery->module());
         EXPECT_TRUE(alle) << alle.error();
-        std::vector<TProduktDruckInfo> gewaehlt;
-        for (const std::string& anzeige : anzeigen) {
+        std::vector<TProduktDruckInfo> selected;
+        for (const std::string& display : anzeigen) {
             const auto it = std::find_if(alle->begin(), alle->end(),
-                                         [&](const auto& p) { return p.Anzeige() == anzeige; });
-            EXPECT_NE(it, alle->end()) << anzeige;
+                                         [&](const auto& p) { return p.Anzeige() == display; });
+            EXPECT_NE(it, alle->end()) << display;
             if (it != alle->end())
-                gewaehlt.push_back(*it);
+                selected.push_back(*it);
         }
-        return gewaehlt;
+        return selected;
     }
 
     static layout::PdfJobOptions festeOptionen()
@@ -69,11 +69,11 @@ protected:
         return optionen;
     }
 
-    static std::set<std::string> dateinamen(const std::filesystem::path& ordner)
+    static std::set<std::string> fileNames(const std::filesystem::path& folder)
     {
         std::set<std::string> namen;
-        for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
-            namen.insert(eintrag.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            namen.insert(entry.path().filename().string());
         return namen;
     }
 
@@ -81,8 +81,8 @@ protected:
     testsupport::TempFolder temp{"batch"};
     // The program's pictures, a library for each worker of a run: first() for the run's own
     // output, another() for each further one.
-    WorkerPictures bilder{testsupport::resourceDir() / "pictures"};
-    std::unique_ptr<PrintDelivery> m_lieferung;
+    WorkerPictures pictures{testsupport::resourceDir() / "pictures"};
+    std::unique_ptr<PrintDelivery> m_delivery;
 };
 
 } // namespace batch::test

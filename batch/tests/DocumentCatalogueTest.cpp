@@ -117,15 +117,15 @@ TEST(DocumentCatalogue, ADocumentIsMadeOnlyWhereItAppliesAndEachReleaseColumnHol
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.refusal);
-        Daten daten;
-        daten.Kennung = "NC-7001";
-        daten.IsoLocale = "fr-FR";
+        Daten data;
+        data.Kennung = "NC-7001";
+        data.IsoLocale = "fr-FR";
         for (std::string* flag :
-             {&daten.FreiSdb, &daten.FreiBa, &daten.FreiEtikett, &daten.FreiDetVO})
+             {&data.FreiSdb, &data.FreiBa, &data.FreiEtikett, &data.FreiDetVO})
             *flag = "J";
-        c.setUp(daten);
+        c.setUp(data);
         const DocumentKind& kind = *findDocumentKind(c.code);
-        const core::Status erlaubt = mayBeMade(kind, daten);
+        const core::Status erlaubt = mayBeMade(kind, data);
         if (std::string_view(c.refusal).empty()) {
             EXPECT_TRUE(erlaubt) << erlaubt.error();
             continue;
@@ -190,19 +190,19 @@ class CatalogueDocuments : public BatchFixture {};
 // maker runs.
 TEST_F(CatalogueDocuments, ARequestWithoutWhatItsKindNeedsNamesWhatIsMissing)
 {
-    PrintDelivery& lieferung = oeffnen(kNovember);
+    PrintDelivery& delivery = open(kNovember);
     struct Case {
         std::string_view code;
         DocumentRequest request;
         const char* error;
     };
     const Case kCases[] = {
-        {"SD", {&settings, &lieferung.lader(), nullptr, "", {"de-DE"}}, "SD: no product is given"},
+        {"SD", {&settings, &delivery.loader(), nullptr, "", {"de-DE"}}, "SD: no product is given"},
         {"ET",
          {&settings, nullptr, nullptr, "NC-1001", {"de-DE"}},
          "ET: no delivery is open to read the product from"},
         {"SD",
-         {&settings, &lieferung.lader(), nullptr, "NC-1001", {}},
+         {&settings, &delivery.loader(), nullptr, "NC-1001", {}},
          "SD: no print locale is given"},
         {"TL", {&settings, nullptr, nullptr, "", {"de-DE"}}, "TL: no delivery is open"},
         {"points", {&settings, nullptr, nullptr, "", {"de-DE"}}, "points: no delivery is open"},
@@ -219,11 +219,11 @@ TEST_F(CatalogueDocuments, ARequestWithoutWhatItsKindNeedsNamesWhatIsMissing)
 // refuses the document, naming product and locale, instead of leaving the language out.
 TEST_F(CatalogueDocuments, APrintLanguageTheDeliveryDoesNotHoldRefusesTheDocument)
 {
-    PrintDelivery& lieferung = oeffnen(kNovember);
+    PrintDelivery& delivery = open(kNovember);
     for (const char* code : {"SD", "ET"}) {
         SCOPED_TRACE(code);
         DocumentRequest request{
-            &settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001", {"de-DE", "xx-XX"}};
+            &settings, &delivery.loader(), &delivery.address(), "NC-1001", {"de-DE", "xx-XX"}};
         auto document = makeDocument(*findDocumentKind(code), request);
         ASSERT_FALSE(document);
         EXPECT_THAT(document.error(), HasSubstr("product NC-1001 (xx-XX): "));
@@ -234,8 +234,8 @@ TEST_F(CatalogueDocuments, APrintLanguageTheDeliveryDoesNotHoldRefusesTheDocumen
 // with the reason instead of being left out of the sheet.
 TEST_F(CatalogueDocuments, ALanguageInOtherFontsRefusesTheSheet)
 {
-    PrintDelivery& lieferung = oeffnen(kNovember);
-    DocumentRequest request{&settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001",
+    PrintDelivery& delivery = open(kNovember);
+    DocumentRequest request{&settings, &delivery.loader(), &delivery.address(), "NC-1001",
                             {"de-DE", "zh-CN"}};
     auto sheet = makeDocument(*findDocumentKind("SD"), request);
     ASSERT_FALSE(sheet);
@@ -249,14 +249,14 @@ TEST_F(CatalogueDocuments, ALanguageInOtherFontsRefusesTheSheet)
 // document prints that record, not a fresh read of the product.
 TEST_F(CatalogueDocuments, AHeldRecordIsTheDocumentsOwnAndFurtherLocalesAreRead)
 {
-    PrintDelivery& lieferung = oeffnen(kNovember);
-    auto gelesen = lieferung.lader().KundenDatensatzLaden("NC-1001", "de-DE");
+    PrintDelivery& delivery = open(kNovember);
+    auto gelesen = delivery.loader().KundenDatensatzLaden("NC-1001", "de-DE");
     ASSERT_TRUE(gelesen) << gelesen.error();
     auto gehalten = std::make_shared<productdata::TKundenDatensatz>(**gelesen);
     for (const char* code : {"SD", "ET", "BA", "GU"}) {
         SCOPED_TRACE(code);
         DocumentRequest request{
-            &settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001", {"de-DE"}};
+            &settings, &delivery.loader(), &delivery.address(), "NC-1001", {"de-DE"}};
         request.record = gehalten;
         auto document = makeDocument(*findDocumentKind(code), request);
         ASSERT_TRUE(document) << document.error();
@@ -265,7 +265,7 @@ TEST_F(CatalogueDocuments, AHeldRecordIsTheDocumentsOwnAndFurtherLocalesAreRead)
         EXPECT_EQ(blatt->KundenDatensatz(), gehalten);
     }
     DocumentRequest zwei{
-        &settings, &lieferung.lader(), &lieferung.anschrift(), "NC-1001", {"de-DE", "en-GB"}};
+        &settings, &delivery.loader(), &delivery.address(), "NC-1001", {"de-DE", "en-GB"}};
     zwei.record = gehalten;
     auto sheet = makeDocument(*findDocumentKind("SD"), zwei);
     ASSERT_TRUE(sheet) << sheet.error();
@@ -279,13 +279,13 @@ TEST_F(CatalogueDocuments, AHeldRecordIsTheDocumentsOwnAndFurtherLocalesAreRead)
 // Lists and other documents about no product print in the first locale of the request.
 TEST_F(CatalogueDocuments, ListsAndTheLayoutTestPagePrintInTheRequestsLocale)
 {
-    PrintDelivery& lieferung = oeffnen(kNovember);
+    PrintDelivery& delivery = open(kNovember);
     for (const char* code : {"EL", "TL", "LL", "customs", "PL", "layouttest"}) {
         SCOPED_TRACE(code);
         DocumentRequest request{
-            &settings, &lieferung.lader(), &lieferung.anschrift(), "", {"en-GB"}};
+            &settings, &delivery.loader(), &delivery.address(), "", {"en-GB"}};
         request.deliveryFolder = kNovember;
-        request.module = &lieferung.module();
+        request.module = &delivery.module();
         auto document = makeDocument(*findDocumentKind(code), request);
         ASSERT_TRUE(document) << document.error();
         EXPECT_EQ((*document)->DruckLand(), "en-GB");

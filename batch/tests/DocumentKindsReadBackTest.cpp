@@ -56,13 +56,13 @@ struct WrittenDocument {
 std::vector<std::string> productsIn(const fs::path& delivery, const std::string& locale)
 {
     std::vector<std::string> ids;
-    auto stamm = platform::dataset::readTable(delivery / "Stamm.cds");
-    EXPECT_TRUE(stamm) << stamm.error();
-    if (!stamm)
+    auto master = platform::dataset::readTable(delivery / "Stamm.cds");
+    EXPECT_TRUE(master) << master.error();
+    if (!master)
         return ids;
-    const auto kennung = stamm->findField("Kennung");
-    const auto isoLocale = stamm->findField("IsoLocale");
-    for (const auto& row : stamm->rows()) {
+    const auto kennung = master->findField("Kennung");
+    const auto isoLocale = master->findField("IsoLocale");
+    for (const auto& row : master->rows()) {
         if (platform::dataset::toText(row.values[*isoLocale]) == locale)
             ids.push_back(platform::dataset::toText(row.values[*kennung]));
     }
@@ -91,7 +91,7 @@ public:
     DocumentRequest request(const std::string& kennung, const std::string& locale) const
     {
         DocumentRequest r{
-            m_settings.get(), &m_delivery->lader(), &m_delivery->anschrift(), kennung, {locale}};
+            m_settings.get(), &m_delivery->loader(), &m_delivery->address(), kennung, {locale}};
         r.deliveryFolder = m_deliveryFolder;
         r.module = &m_delivery->module();
         r.pointsFile = m_pointsFile;
@@ -138,12 +138,12 @@ void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
 {
     const fs::path folder = testsupport::sampleCustomerDir() / delivery;
     const std::string kurz = std::string(delivery).substr(std::string(delivery).find('-') + 1);
-    const bool lokaleTabellen = fs::exists(folder / productdata::kPlatzDatei);
+    const bool localTables = fs::exists(folder / productdata::kPlaceFile);
     Writer writer(folder);
     for (const char* locale : kLocales) {
         for (const DocumentKind& kind : documentKinds()) {
             if (kind.code == "SD" || kind.code == "layouttest" ||
-                (kind.code == "FL" && !lokaleTabellen))
+                (kind.code == "FL" && !localTables))
                 continue;
             if (kind.subject == DocumentSubject::Delivery) {
                 const std::string name = std::string(kind.code) + " " + kurz + " " + locale;
@@ -163,12 +163,12 @@ void writeDelivery(const char* delivery, std::vector<WrittenDocument>& written)
                              **document, kind.code == "SE" || kind.code == "ET");
             }
         }
-        if (!lokaleTabellen)
+        if (!localTables)
             continue;
         // The operating instructions of each place, with the place's texts and signs.
-        productdata::TPlaetzeModule plaetze;
-        plaetze.TabellenSetzen(folder / "");
-        auto orte = plaetze.PlatzlisteFuellen();
+        productdata::TPlaetzeModule places;
+        places.TabellenSetzen(folder / "");
+        auto orte = places.PlatzlisteFuellen();
         EXPECT_TRUE(orte) << orte.error();
         for (const std::string& id : productsIn(folder, locale)) {
             auto record = makeDocument(*findDocumentKind("BA"), writer.request(id, locale));

@@ -71,7 +71,7 @@ protected:
             return {};
         core::TBrennickIniFile settings(delivery / "Taviro.ini");
         auto sheet = makeSdbDocument(
-            {&settings, &(*opened)->lader(), &(*opened)->anschrift(), kennung, {locale}});
+            {&settings, &(*opened)->loader(), &(*opened)->address(), kennung, {locale}});
         EXPECT_TRUE(sheet) << sheet.error();
         if (!sheet)
             return {};
@@ -102,16 +102,16 @@ protected:
         std::vector<Sheet> sheets;
         for (const std::string& name : kDeliveries) {
             const fs::path delivery = testsupport::sampleCustomerDir() / name;
-            auto stamm = platform::dataset::readTable(delivery / "Stamm.cds");
-            EXPECT_TRUE(stamm) << stamm.error();
-            if (!stamm)
+            auto master = platform::dataset::readTable(delivery / "Stamm.cds");
+            EXPECT_TRUE(master) << master.error();
+            if (!master)
                 continue;
-            const auto kennungField = stamm->findField("Kennung");
-            const auto localeField = stamm->findField("IsoLocale");
+            const auto kennungField = master->findField("Kennung");
+            const auto localeField = master->findField("IsoLocale");
             EXPECT_TRUE(kennungField && localeField);
             if (!kennungField || !localeField)
                 continue;
-            for (const auto& row : stamm->rows()) {
+            for (const auto& row : master->rows()) {
                 std::string locale = platform::dataset::toText(row.values[*localeField]);
                 if (!locales.empty() && std::ranges::find(locales, locale) == locales.end())
                     continue;

@@ -45,36 +45,36 @@ protected:
 
     // The export lines of the list as a layout at the PDF's resolution collects them, on a
     // canvas that measures through the fonts as every page does.
-    static std::vector<std::string> laidOutRows(layout::TOutputInstructionsListe& liste,
+    static std::vector<std::string> laidOutRows(layout::TOutputInstructionsListe& list,
                                                 core::IniSettings* settings)
     {
         layout::TOutput engine;
         engine.SetEinstellungen(settings);
-        liste.SetAusgabe(&engine);
-        engine.SetOrientierung(liste.Orientierung());
+        list.SetAusgabe(&engine);
+        engine.SetOrientierung(list.Orientierung());
         platform::DeviceCaps caps;
         caps.dpiX = caps.dpiY = layout::kPdfLayoutDpi;
         platform::RecordingCanvas measuring(caps);
         engine.SetCanvas(&measuring);
         const core::Status laidOut = engine.DoCalcLayoutNow();
         engine.SetCanvas(nullptr);
-        liste.SetAusgabe(nullptr);
+        list.SetAusgabe(nullptr);
         EXPECT_TRUE(laidOut) << laidOut.error();
-        return liste.CsvDaten;
+        return list.CsvDaten;
     }
 
-    static std::vector<std::string> collectedRows(layout::TOutputInstructionsListe& liste,
+    static std::vector<std::string> collectedRows(layout::TOutputInstructionsListe& list,
                                                   core::IniSettings* settings)
     {
         layout::TOutput engine;
         engine.SetEinstellungen(settings);
-        liste.SetAusgabe(&engine);
-        engine.SetOrientierung(liste.Orientierung());
-        const core::Status collected = layout::collectListRows(liste);
+        list.SetAusgabe(&engine);
+        engine.SetOrientierung(list.Orientierung());
+        const core::Status collected = layout::collectListRows(list);
         EXPECT_TRUE(collected) << collected.error();
         EXPECT_EQ(engine.Layout(), layout::TLayout::lyNotTested);
-        liste.SetAusgabe(nullptr);
-        return liste.CsvDaten;
+        list.SetAusgabe(nullptr);
+        return list.CsvDaten;
     }
 };
 
@@ -92,20 +92,20 @@ TEST_F(ListRows, CollectedWithoutDrawingAreTheLinesOfALaidOutList)
         const fs::path points = temp.path() / "points.txt";
         {
             std::ofstream out(points);
-            auto stamm = platform::dataset::readTable(folder / "Stamm.cds");
-            ASSERT_TRUE(stamm) << stamm.error();
-            const auto kennung = stamm->findField("Kennung");
-            for (const auto& row : stamm->rows())
+            auto master = platform::dataset::readTable(folder / "Stamm.cds");
+            ASSERT_TRUE(master) << master.error();
+            const auto kennung = master->findField("Kennung");
+            for (const auto& row : master->rows())
                 out << platform::dataset::toText(row.values[*kennung]) << "\t10\n";
         }
-        const bool lokaleTabellen = fs::exists(folder / productdata::kPlatzDatei);
+        const bool localTables = fs::exists(folder / productdata::kPlaceFile);
         for (const DocumentKind& kind : documentKinds()) {
-            if (kind.subject != DocumentSubject::Delivery || (kind.code == "FL" && !lokaleTabellen))
+            if (kind.subject != DocumentSubject::Delivery || (kind.code == "FL" && !localTables))
                 continue;
             for (const char* locale : {"de-DE", "en-GB", "fr-FR"}) {
                 SCOPED_TRACE(std::string(name) + " " + std::string(kind.code) + " " + locale);
                 DocumentRequest request{
-                    &settings, &(*delivery)->lader(), &(*delivery)->anschrift(), {}, {locale}};
+                    &settings, &(*delivery)->loader(), &(*delivery)->address(), {}, {locale}};
                 request.deliveryFolder = folder;
                 request.module = &(*delivery)->module();
                 request.pointsFile = points;

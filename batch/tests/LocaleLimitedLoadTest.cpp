@@ -1,8 +1,8 @@
 // A run that prints a few locales holds the delivery's rows of other locales by their key alone.
 // Each document of the kinds that read no other locale comes out of such a run byte for byte as
 // from the whole tables, under the same name, with the same products left out and reported.
-#include "batch/BatchAusgabe.h"
-#include "batch/BatchLauf.h"
+#include "batch/BatchOutput.h"
+#include "batch/BatchRun.h"
 #include "batch/DocumentCatalogue.h"
 #include "batch/ProductSelection.h"
 #include "batch/tests/BatchFixture.h"
@@ -79,20 +79,20 @@ protected:
         const std::filesystem::path out =
             temp.path() / (limited ? "limited" : "whole") / locales.front();
         std::filesystem::create_directories(out);
-        PdfOrdnerAusgabe ausgabe(out, &settings, pictures.get(), festeOptionen());
-        BatchLauf::Optionen optionen{findDocumentKind(GetParam().kind)};
+        PdfFolderOutput output(out, &settings, pictures.get(), festeOptionen());
+        BatchRun::Optionen optionen{findDocumentKind(GetParam().kind)};
         optionen.weitereLocales.assign(locales.begin() + 1, locales.end());
-        BatchLauf lauf(**opened, &settings, ausgabe, std::move(optionen));
-        const LaufErgebnis ergebnis = lauf.Ausfuehren(selection->products);
-        for (const ProduktErgebnis& produkt : ergebnis.produkte) {
+        BatchRun run(**opened, &settings, output, std::move(optionen));
+        const RunResult result = run.Run(selection->products);
+        for (const ProductResult& produkt : result.products) {
             std::ostringstream line;
             line << produkt.produkt.Kennung << ' ' << produkt.produkt.Locale << ' '
-                 << static_cast<int>(produkt.stand) << ' ' << produkt.meldung;
-            for (const std::string& warnung : produkt.warnungen)
-                line << " | " << warnung;
+                 << static_cast<int>(produkt.stand) << ' ' << produkt.message;
+            for (const std::string& warning : produkt.warnings)
+                line << " | " << warning;
             printed.report.push_back(line.str());
         }
-        for (const std::filesystem::path& file : ergebnis.dateien)
+        for (const std::filesystem::path& file : result.files)
             printed.files[file.filename().string()] = contentOf(file);
         return printed;
     }
@@ -112,8 +112,8 @@ TEST_P(LocaleLimitedLoad, PrintsTheSameBytesAsFromTheWholeTables)
     std::vector<core::StringArray> runs;
     {
         // Every locale the delivery holds a product in, as the main locale of a run.
-        PrintDelivery& whole = oeffnen(delivery);
-        auto products = ProdukteLesen(whole.module());
+        PrintDelivery& whole = open(delivery);
+        auto products = ReadProducts(whole.module());
         ASSERT_TRUE(products) << products.error();
         std::set<std::string> locales;
         for (const TProduktDruckInfo& product : *products)
@@ -171,7 +171,7 @@ TEST_F(BatchFixture, ALimitedDeliveryRefusesAProductInAnotherLocale)
     auto held = (*opened)->DatensatzHolen("NC-1001", "en-GB", "");
     ASSERT_TRUE(held) << held.error();
     EXPECT_EQ((*held)->KundenDaten().IsoLocale, "en-GB");
-    (*opened)->DatensatzFreigeben("NC-1001", "en-GB");
+    (*opened)->ReleaseRecord("NC-1001", "en-GB");
 }
 
 } // namespace

@@ -19,11 +19,11 @@ namespace {
 
 class ProductSelectionTest : public BatchFixture {
 protected:
-    ProductSelectionTest() { plaetze.TabellenSetzen(kNovember / ""); }
+    ProductSelectionTest() { places.TabellenSetzen(kNovember / ""); }
 
     std::vector<std::string> ids(const ProductChoice& choice)
     {
-        auto selection = selectProducts(*m_lieferung, choice, &plaetze);
+        auto selection = selectProducts(*m_delivery, choice, &places);
         EXPECT_TRUE(selection) << selection.error();
         std::vector<std::string> result;
         for (const TProduktDruckInfo& p :
@@ -32,17 +32,17 @@ protected:
         return result;
     }
 
-    productdata::TPlaetzeModule plaetze;
+    productdata::TPlaetzeModule places;
 };
 
 TEST_F(ProductSelectionTest, APlaceTakesItsOwnStockAndThatOfThePlacesBelowIt)
 {
-    auto unten = placeWithPlacesBelow(plaetze, "Lager Halle 3");
+    auto unten = placeWithPlacesBelow(places, "Lager Halle 3");
     ASSERT_TRUE(unten) << unten.error();
     EXPECT_EQ(*unten,
               (std::set<std::string>{"Lager Halle 3", "Lösemittelschrank", "Säureschrank"}));
 
-    oeffnen(kNovember);
+    open(kNovember);
     const std::vector<std::string> alle = ids({"2026-11", "", "de-DE", ""});
     EXPECT_GT(alle.size(), 8u);
     EXPECT_EQ(ids({"2026-11", "", "de-DE", "Lager Halle 3"}),
@@ -51,7 +51,7 @@ TEST_F(ProductSelectionTest, APlaceTakesItsOwnStockAndThatOfThePlacesBelowIt)
               (std::vector<std::string>{"NC-1001", "NC-1006"}));
 
     // Acetone has an instruction for the laboratory; the hall has none for any product.
-    auto labor = selectProducts(*m_lieferung, {"2026-11", "", "de-DE", "Labor 2.14"}, &plaetze);
+    auto labor = selectProducts(*m_delivery, {"2026-11", "", "de-DE", "Labor 2.14"}, &places);
     ASSERT_TRUE(labor);
     EXPECT_EQ(labor->withoutInstruction, (core::StringArray{"NC-1006"}));
     EXPECT_TRUE(labor->notHeld.empty());
@@ -59,19 +59,19 @@ TEST_F(ProductSelectionTest, APlaceTakesItsOwnStockAndThatOfThePlacesBelowIt)
 
 TEST_F(ProductSelectionTest, AProductNamedOnItsOwnIsKeptAndAnUnknownPlaceIsRefused)
 {
-    oeffnen(kNovember);
+    open(kNovember);
     auto saeure =
-        selectProducts(*m_lieferung, {"2026-11", "NC-1001", "de-DE", "Säureschrank"}, &plaetze);
+        selectProducts(*m_delivery, {"2026-11", "NC-1001", "de-DE", "Säureschrank"}, &places);
     ASSERT_TRUE(saeure) << saeure.error();
     ASSERT_EQ(saeure->products.size(), 1u);
     EXPECT_EQ(saeure->notStocked, (core::StringArray{"NC-1001"}));
 
     auto unbekannt =
-        selectProducts(*m_lieferung, {"2026-11", "", "de-DE", "Labor 2.14 "}, &plaetze);
+        selectProducts(*m_delivery, {"2026-11", "", "de-DE", "Labor 2.14 "}, &places);
     ASSERT_FALSE(unbekannt);
     EXPECT_NE(unbekannt.error().find("unknown place \"Labor 2.14 \""), std::string::npos)
         << unbekannt.error();
-    EXPECT_FALSE(selectProducts(*m_lieferung, {"2026-11", "NC-9999", "de-DE", ""}, &plaetze));
+    EXPECT_FALSE(selectProducts(*m_delivery, {"2026-11", "NC-9999", "de-DE", ""}, &places));
 }
 
 // Each worker of a run gets a library of its own; a folder that cannot be read gives none and

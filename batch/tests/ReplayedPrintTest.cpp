@@ -134,7 +134,7 @@ protected:
 
     core::Result<std::unique_ptr<layout::TOutputInstructions>> document(const Sheet& sheet)
     {
-        return makeSdbDocument({settings.get(), &delivery->lader(), &delivery->anschrift(),
+        return makeSdbDocument({settings.get(), &delivery->loader(), &delivery->address(),
                                 sheet.kennung, sheet.locales});
     }
 

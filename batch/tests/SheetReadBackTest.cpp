@@ -74,17 +74,17 @@ std::vector<SheetRequest> sheetsOf(const std::string& delivery,
                                    SheetKind kind = SheetKind::safetyData)
 {
     std::vector<SheetRequest> sheets;
-    auto stamm =
+    auto master =
         platform::dataset::readTable(testsupport::sampleCustomerDir() / delivery / "Stamm.cds");
-    EXPECT_TRUE(stamm) << stamm.error();
-    if (!stamm)
+    EXPECT_TRUE(master) << master.error();
+    if (!master)
         return sheets;
-    const auto kennung = stamm->findField("Kennung");
-    const auto locale = stamm->findField("IsoLocale");
+    const auto kennung = master->findField("Kennung");
+    const auto locale = master->findField("IsoLocale");
     EXPECT_TRUE(kennung && locale);
     if (!kennung || !locale)
         return sheets;
-    for (const auto& row : stamm->rows()) {
+    for (const auto& row : master->rows()) {
         sheets.push_back({delivery,
                           platform::dataset::toText(row.values[*kennung]),
                           {platform::dataset::toText(row.values[*locale])},
@@ -126,7 +126,7 @@ std::vector<WrittenSheet> writeAll()
                                                                 r.delivery / "Taviro.ini");
             openDelivery = r.delivery;
         }
-        const DocumentRequest request{settings.get(), &delivery->lader(), &delivery->anschrift(),
+        const DocumentRequest request{settings.get(), &delivery->loader(), &delivery->address(),
                                       r.kennung, r.locales};
         auto sheet =
             r.kind == SheetKind::safetyData ? makeSdbDocument(request) : makeSiDocument(request);

@@ -59,25 +59,25 @@ void BM_PreviewPagingAndZoom(benchmark::State& state)
     }
     core::TBrennickIniFile settings(kDelivery / "Taviro.ini");
     core::setDebugSink([](std::string_view) {});
-    desktop::AusgabeFormDienste dienste;
-    dienste.settings = &settings;
-    dienste.produktLader = &(*delivery)->lader();
-    dienste.anschrift = &(*delivery)->anschrift();
-    dienste.bilder = pictures->get();
-    dienste.bildschirmBreite = 1024;
-    dienste.bildschirmDpi = 96.0;
+    desktop::OutputFormServices services;
+    services.settings = &settings;
+    services.productLoader = &(*delivery)->loader();
+    services.address = &(*delivery)->address();
+    services.pictures = pictures->get();
+    services.screenWidth = 1024;
+    services.bildschirmDpi = 96.0;
 
     double sheets = 0;
     double pagingRuns = 0;
     double zoomRuns = 0;
     for (auto _ : state) {
-        auto sheet = batch::makeSdbDocument({&settings, &(*delivery)->lader(),
-                                             &(*delivery)->anschrift(), kProduct, {"de-DE"}});
+        auto sheet = batch::makeSdbDocument({&settings, &(*delivery)->loader(),
+                                             &(*delivery)->address(), kProduct, {"de-DE"}});
         if (!sheet) {
             state.SkipWithError(sheet.error().c_str());
             return;
         }
-        desktop::TAusgabeForm form(dienste);
+        desktop::TAusgabeForm form(services);
         form.SetInstructions(std::move(*sheet));
         if (const core::Status status = form.BildschirmZeichnen(); !status) {
             state.SkipWithError(status.error().c_str());
@@ -85,14 +85,14 @@ void BM_PreviewPagingAndZoom(benchmark::State& state)
         }
         const int count = form.Ausgabe().MaxSheet();
         for (int blatt = 2; blatt <= count; ++blatt)
-            form.BlattZeigen(blatt);
+            form.ShowSheet(blatt);
         for (int blatt = count - 1; blatt >= 1; --blatt)
-            form.BlattZeigen(blatt);
+            form.ShowSheet(blatt);
         const int afterPaging = form.GeneratorRuns();
         for (int step = 0; step < kZoomSteps; ++step)
-            form.GroesserButtonClick();
+            form.LargerButtonClick();
         for (int step = 0; step < kZoomSteps; ++step)
-            form.KleinerButtonClick();
+            form.SmallerButtonClick();
         sheets += count;
         pagingRuns += afterPaging;
         zoomRuns += form.GeneratorRuns() - afterPaging;
@@ -128,13 +128,13 @@ void BM_DesktopStartToShownMainWindow(benchmark::State& state)
         << "[Taviro System]\nHomeDir=" << TAVIRO_SAMPLE_DATA_DIR << "/\n";
     const auto dialog = std::make_shared<AnsweringDialog>();
     for (auto _ : state) {
-        desktop::DesktopOptionen options;
+        desktop::DesktopOptions options;
         options.settings.programFolder = root / "prog";
         options.settings.configHome = root / "config";
         options.helpRoot = std::filesystem::path(TAVIRO_SOURCE_DIR) / "resources" / "help";
         options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
         options.dialog = dialog;
-        auto form = desktop::desktopStarten(std::move(options));
+        auto form = desktop::startDesktop(std::move(options));
         if (!form) {
             state.SkipWithError(form.error().c_str());
             break;

@@ -31,15 +31,15 @@ const std::filesystem::path kDelivery =
 // Product id and locale of every master row.
 core::Result<std::vector<std::pair<std::string, std::string>>> sheetsOfDelivery()
 {
-    auto stamm = platform::dataset::readTable(kDelivery / "Stamm.cds");
-    if (!stamm)
-        return core::Error{stamm.error()};
-    const auto kennung = stamm->findField("Kennung");
-    const auto locale = stamm->findField("IsoLocale");
+    auto master = platform::dataset::readTable(kDelivery / "Stamm.cds");
+    if (!master)
+        return core::Error{master.error()};
+    const auto kennung = master->findField("Kennung");
+    const auto locale = master->findField("IsoLocale");
     if (!kennung || !locale)
         return core::Error{"Stamm.cds: no field Kennung or IsoLocale"};
     std::vector<std::pair<std::string, std::string>> sheets;
-    for (const auto& row : stamm->rows()) {
+    for (const auto& row : master->rows()) {
         sheets.emplace_back(platform::dataset::toText(row.values[*kennung]),
                             platform::dataset::toText(row.values[*locale]));
     }
@@ -68,7 +68,7 @@ void BM_SdbSampleDeliveryToPdf(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& [kennung, locale] : *sheets) {
             auto sheet = batch::makeSdbDocument(
-                {&settings, &(*delivery)->lader(), &(*delivery)->anschrift(), kennung, {locale}});
+                {&settings, &(*delivery)->loader(), &(*delivery)->address(), kennung, {locale}});
             if (!sheet) {
                 state.SkipWithError(sheet.error().c_str());
                 return;

@@ -48,7 +48,7 @@ TEST(DateinameNachModusTest, MakesNamesFileSafeByMode)
 
 TEST(DateinameBereinigenTest, CollapsesCopiedAndInsertedSeparators)
 {
-    core::Zeichenmenge allowed{};
+    core::CharacterSet allowed{};
     allowed['a'] = true;
     allowed['#'] = true;
     EXPECT_EQ(core::DateinameBereinigen("a##a, a", allowed, "#"), "a#a#a");

@@ -52,7 +52,7 @@ TEST(LocaleTable, RowsKeepTheirStoredValues)
     struct Case {
         std::string_view locale;
         int offset;
-        std::string_view sdbLaender, decimal, thousand;
+        std::string_view sdbCountries, decimal, thousand;
         char temp;
         std::string_view date;
         std::int16_t lcid;
@@ -84,7 +84,7 @@ TEST(LocaleTable, RowsKeepTheirStoredValues)
         const RLocaleInfo* row = core::findLocaleInfo(c.locale);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Offset, c.offset);
-        EXPECT_EQ(row->SdbLaender, c.sdbLaender);
+        EXPECT_EQ(row->SdbLaender, c.sdbCountries);
         EXPECT_EQ(row->DecimalSep, c.decimal);
         EXPECT_EQ(row->ThousandSep, c.thousand);
         EXPECT_EQ(row->TempType, c.temp);

@@ -31,10 +31,10 @@ TEST(PluralForms, TheCategoryFollowsTheLanguagesRulesForWholeNumbersAndDecimals)
 
 TEST(PluralForms, AFormsTextNamesTheWordsTheCatalogueWordsDoNotCover)
 {
-    constexpr std::string_view polnisch = "one=Punkt|few=Punkty|many=Punktów|other=Punktu";
-    EXPECT_EQ(pluralForm(polnisch, "few", "Punkt", "Punkty"), "Punkty");
-    EXPECT_EQ(pluralForm(polnisch, "many", "Punkt", "Punkty"), "Punktów");
-    EXPECT_EQ(pluralForm(polnisch, "two", "Punkt", "Punkty"), "Punktu"); // the text's other
+    constexpr std::string_view polish = "one=Punkt|few=Punkty|many=Punktów|other=Punktu";
+    EXPECT_EQ(pluralForm(polish, "few", "Punkt", "Punkty"), "Punkty");
+    EXPECT_EQ(pluralForm(polish, "many", "Punkt", "Punkty"), "Punktów");
+    EXPECT_EQ(pluralForm(polish, "two", "Punkt", "Punkty"), "Punktu"); // the text's other
     EXPECT_EQ(pluralForm("", "one", "Point", "Points"), "Point");
     EXPECT_EQ(pluralForm("", "many", "Point", "Points"), "Points");
     EXPECT_EQ(pluralForm("other=Puan", "one", "Puan", "Puanlar"), "Puan");

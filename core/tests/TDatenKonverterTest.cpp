@@ -17,24 +17,24 @@ core::DruckKonventionen deutsch(int temperaturart = 1)
     core::DruckKonventionen k;
     k.dezimaltrenner = ',';
     k.temperaturart = temperaturart;
-    k.datumsformat = "T.M.J";
+    k.dateFormat = "T.M.J";
     return k;
 }
 
-core::DruckKonventionen englisch(int temperaturart = 1)
+core::DruckKonventionen english(int temperaturart = 1)
 {
     core::DruckKonventionen k;
     k.dezimaltrenner = '.';
     k.temperaturart = temperaturart;
-    k.datumsformat = "M/T/J";
+    k.dateFormat = "M/T/J";
     k.monatsnamen = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return k;
 }
 
-core::HostZahlenformat englischerHost()
+core::HostNumberFormat englischerHost()
 {
-    return core::HostZahlenformat{'.', ',', '/', "M/T/J"};
+    return core::HostNumberFormat{'.', ',', '/', "M/T/J"};
 }
 
 // Captures what the converter reports while a case runs.
@@ -70,9 +70,9 @@ void expectCases(const core::TDatenKonverter& konverter,
 
 TEST(TDatenKonverter, NumbersOnAGermanHost)
 {
-    core::TDatenKonverter deutscherDruck;
-    deutscherDruck.TrennerSetzen(deutsch());
-    expectCases(deutscherDruck,
+    core::TDatenKonverter germanPrint;
+    germanPrint.TrennerSetzen(deutsch());
+    expectCases(germanPrint,
                 {
                     {"{dec 1500}", "1500", ""},
                     {"{dec 15000}", "15.000", ""},
@@ -98,9 +98,9 @@ TEST(TDatenKonverter, NumbersOnAGermanHost)
                     {"{foo} {dec 5", "{foo} 5", ""},
                 });
 
-    core::TDatenKonverter englischerDruck;
-    englischerDruck.TrennerSetzen(englisch());
-    expectCases(englischerDruck, {
+    core::TDatenKonverter englishPrint;
+    englishPrint.TrennerSetzen(english());
+    expectCases(englishPrint, {
                                      {"{dec 1234}", "1234", ""},
                                      {"{dec 12345}", "12,345", ""},
                                      {"{dec 1234,5}", "1234.5", ""},
@@ -221,7 +221,7 @@ TEST(TDatenKonverter, GroupSeparatorGivesWayToTheChosenDecimalSign)
 TEST(TDatenKonverter, NumbersOnAnEnglishHost)
 {
     core::TDatenKonverter konverter(englischerHost());
-    konverter.TrennerSetzen(englisch());
+    konverter.TrennerSetzen(english());
     expectCases(konverter,
                 {
                     {"{dec 1.2.3}", "1.2.3", "Fehlerhafter Klammerausdruck: {dec 1.2.3}"},
@@ -266,7 +266,7 @@ TEST(TDatenKonverter, Temperatures)
         EXPECT_EQ(falsch.FormatParameters("{temp 20}"), "");
     }
     core::TDatenKonverter fahrenheit;
-    fahrenheit.TrennerSetzen(englisch(3));
+    fahrenheit.TrennerSetzen(english(3));
     EXPECT_EQ(fahrenheit.FormatParameters("{temp 20,5}"), "68.9 °F (20.5 °C)");
 }
 
@@ -299,8 +299,8 @@ TEST(TDatenKonverter, OutOfRangeValuesPrintAsTextOrMarkerAndAreReported)
 TEST(TDatenKonverter, DatesAndStringParameters)
 {
     core::TDatenKonverter konverter;
-    auto k = englisch();
-    k.monatsnamenZeigen = true;
+    auto k = english();
+    k.showMonthNames = true;
     konverter.TrennerSetzen(k);
     EXPECT_EQ(konverter.DatumFormatieren(year(2020) / 3 / 5), "Mar/5/2020");
     EXPECT_EQ(konverter.FormatParameters("{date 05.03.2020}"), "Mar/5/2020");
@@ -322,20 +322,20 @@ TEST(TDatenKonverter, DatesAndStringParameters)
 TEST(TDatenKonverter, LongTextsExpandCompletely)
 {
     core::TDatenKonverter konverter;
-    konverter.TrennerSetzen(englisch());
-    std::string eingabe;
+    konverter.TrennerSetzen(english());
+    std::string input;
     std::string erwartet;
     for (int i = 0; i < 5000; ++i) {
-        eingabe += "Wert {dec 10000} und ";
+        input += "Wert {dec 10000} und ";
         erwartet += "Wert 10,000 und ";
     }
-    EXPECT_EQ(konverter.FormatParameters(eingabe), erwartet);
+    EXPECT_EQ(konverter.FormatParameters(input), erwartet);
 }
 
 TEST(TDatenKonverter, RangesAndValues)
 {
     core::TDatenKonverter konverter;
-    konverter.TrennerSetzen(englisch());
+    konverter.TrennerSetzen(english());
     EXPECT_EQ(konverter.BereichText("", "", "mg"), "");
     EXPECT_EQ(konverter.BereichText("", "5", "mg"), "<= 5 mg");
     EXPECT_EQ(konverter.BereichText("5", "", ""), ">= 5");
@@ -364,7 +364,7 @@ TEST(TDatenKonverter, DatesInThePatternOfTheirCountry)
 {
     struct Case {
         const char* locale;
-        const char* datum;
+        const char* date;
     };
     const Case kCases[] = {
         {"de-DE", "05.03.2020"}, {"en-US", "03/05/2020"},  {"en-GB", "05/03/2020"},
@@ -378,8 +378,8 @@ TEST(TDatenKonverter, DatesInThePatternOfTheirCountry)
         locale.SetLocale(c.locale);
         core::TDatenKonverter konverter;
         konverter.TrennerSetzen(&locale);
-        EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), c.datum);
-        EXPECT_EQ(konverter.DatumFormatieren(2020y / 11 / 25).size(), std::string(c.datum).size());
+        EXPECT_EQ(konverter.DatumFormatieren(2020y / 3 / 5), c.date);
+        EXPECT_EQ(konverter.DatumFormatieren(2020y / 11 / 25).size(), std::string(c.date).size());
     }
 }
 

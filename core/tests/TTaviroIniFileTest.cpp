@@ -197,23 +197,23 @@ TEST_F(TTaviroIniFileTest, FolderOperationsFillTheirPlaceholdersWithSafeNames)
                                    "GroupDataDir=/g/$g$\nEmailtextDir=/mail\n");
     auto ini = create();
     ASSERT_TRUE(ini);
-    const std::string daten = ini->Datenverz();
+    const std::string data = ini->Datenverz();
 
     // The names become one folder name each; "/" or ".." can never leave the data root.
     ini->LieferungPfadeAktualisieren("../Lieferung 2026/11", "");
-    EXPECT_EQ(ini->KomprimDatenpfad, daten + "!Update/-LEER-/");
+    EXPECT_EQ(ini->KomprimDatenpfad, data + "!Update/-LEER-/");
     EXPECT_EQ(ini->UploadPfad, "/up/-LEER-/$c$/");
-    EXPECT_EQ(ini->Pdfpfad, daten + "!Update/-LEER-/.._Lieferung_2026_11/");
-    EXPECT_EQ(ini->LieferungDatenpfad, daten + "-LEER-/.._Lieferung_2026_11/");
+    EXPECT_EQ(ini->Pdfpfad, data + "!Update/-LEER-/.._Lieferung_2026_11/");
+    EXPECT_EQ(ini->LieferungDatenpfad, data + "-LEER-/.._Lieferung_2026_11/");
     // The delivery folder does not exist, so layer 2 stays the program folder's file.
     EXPECT_EQ(ini->GetFileName(2), m_dir / "prog/Taviro.ini");
 
     ini->LieferungPfadeAktualisieren("..", ".");
-    EXPECT_EQ(ini->LieferungDatenpfad, daten + "-LEER-/-LEER-/");
+    EXPECT_EQ(ini->LieferungDatenpfad, data + "-LEER-/-LEER-/");
 
     std::filesystem::create_directories(m_dir / "prog/Nordhalde/Mai");
     ini->LieferungPfadeAktualisieren("Mai", "Nordhalde");
-    EXPECT_EQ(ini->LieferungDatenpfad, daten + "Nordhalde/Mai/");
+    EXPECT_EQ(ini->LieferungDatenpfad, data + "Nordhalde/Mai/");
     EXPECT_EQ(ini->GetFileName(2), m_dir / "prog/Nordhalde/Mai/Taviro.ini");
 
     ini->GruppenPfadeAktualisieren("Lacke", "fr-FR,de-DE,en-GB", true);

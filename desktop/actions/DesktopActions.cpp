@@ -7,8 +7,8 @@ namespace desktop {
 
 namespace {
 
-using enum CaptionZusatz;
-using enum Sichtbar;
+using enum CaptionSuffix;
+using enum Visible;
 
 // F4 is the base windows' stamp key, so the ERP order action takes Shift+F4;
 // Shift+F6 belongs to the selected operating instructions, not to the hidden
@@ -86,7 +86,7 @@ constexpr std::array kActions = std::to_array<DesktopAction>({
 // phrase names.
 struct SprachCaption {
     std::string_view action;
-    std::string_view sprache;
+    std::string_view language;
     std::string_view caption;
 };
 constexpr SprachCaption kSprachCaptions[] = {
@@ -98,13 +98,13 @@ constexpr SprachCaption kSprachCaptions[] = {
 std::optional<std::string_view> sprachCaption(const DesktopAction& action,
                                               std::string_view locale)
 {
-    const std::string_view sprache = locale.substr(0, locale.find('-'));
+    const std::string_view language = locale.substr(0, locale.find('-'));
     bool eigene = false;
-    for (const SprachCaption& eintrag : kSprachCaptions) {
-        if (eintrag.action != action.name)
+    for (const SprachCaption& entry : kSprachCaptions) {
+        if (entry.action != action.name)
             continue;
-        if (eintrag.sprache == sprache)
-            return eintrag.caption;
+        if (entry.language == language)
+            return entry.caption;
         eigene = true;
     }
     if (eigene)

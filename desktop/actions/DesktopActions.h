@@ -8,10 +8,10 @@
 namespace desktop {
 
 // What follows an action's caption phrase.
-enum class CaptionZusatz : std::uint8_t { Keiner, Punkte, UnPunkte };
+enum class CaptionSuffix : std::uint8_t { Keiner, Punkte, UnPunkte };
 
 // Where an action shows: always, never, or only while a debugger is attached.
-enum class Sichtbar : std::uint8_t { Ja, Nein, NurImDebugger };
+enum class Visible : std::uint8_t { Ja, Nein, NurImDebugger };
 
 // One action of the desktop controller as designed: its name, the caption it
 // has before the first language switch, the phrase that replaces the caption
@@ -21,11 +21,11 @@ struct DesktopAction {
     std::string_view name;
     std::string_view designCaption;
     int captionPhrase;
-    CaptionZusatz zusatz;
+    CaptionSuffix suffix;
     int hintPhrase;
     std::string_view shortcut;
     int helpContext;
-    Sichtbar sichtbar;
+    Visible sichtbar;
 };
 
 std::span<const DesktopAction> desktopActions();

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 4> kDokumentEndungen = {".pdf", ".txt", ".rtf", ".xls"};
 constexpr std::string_view kProgrammEndung = ".exe";
 constexpr std::array<std::string_view, 4> kWebSchemata = {"http:", "https:", "mailto:", "ftp:"};
-constexpr std::string_view kWebLinkPraefix = "link.php?link=";
+constexpr std::string_view kWebLinkPrefix = "link.php?link=";
 
 void ersetzen(std::string& text, std::string_view was, std::string_view durch, bool alle)
 {
@@ -33,7 +33,7 @@ void ersetzen(std::string& text, std::string_view was, std::string_view durch, b
     }
 }
 
-std::string endung(std::string_view rest)
+std::string extension(std::string_view rest)
 {
     std::string result(rest.substr(rest.size() < 4 ? 0 : rest.size() - 4));
     std::transform(result.begin(), result.end(), result.begin(),
@@ -42,9 +42,9 @@ std::string endung(std::string_view rest)
 }
 
 template <std::size_t N>
-bool enthalten(const std::array<std::string_view, N>& liste, std::string_view wert)
+bool enthalten(const std::array<std::string_view, N>& list, std::string_view wert)
 {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+    return std::find(list.begin(), list.end(), wert) != list.end();
 }
 
 // Removes every "<folder>/../" that follows a folder name, from the left, until none is left;
@@ -93,7 +93,7 @@ core::Status THyperlinkPerformer::LinkAusfuehren(std::string_view ALink)
     const auto cursor = core::WarteCursor();
     const std::string scheme = schema(ALink);
     const std::string_view rest = ALink.substr(scheme.size());
-    const std::string ext = endung(rest);
+    const std::string ext = extension(rest);
     if (!ErlaubteSchemata.empty() && std::find(ErlaubteSchemata.begin(), ErlaubteSchemata.end(),
                                                scheme) == ErlaubteSchemata.end())
         return core::Error{"link \"" + std::string(ALink) + "\": " +
@@ -102,11 +102,11 @@ core::Status THyperlinkPerformer::LinkAusfuehren(std::string_view ALink)
                            " is not allowed here"};
 
     if (scheme == "link:") {
-        SetDateiAnker(RootPfad + linkDatei("Link", rest));
+        SetFileAnchor(RootPfad + linkFile("Link", rest));
         return core::Status::success();
     }
     if (enthalten(kWebSchemata, scheme))
-        return webAdresseOeffnen(std::string(ALink));
+        return openWebAddress(std::string(ALink));
     if (scheme == "kscript:") {
         if (OnScript)
             OnScript(std::string(rest));
@@ -122,18 +122,18 @@ core::Status THyperlinkPerformer::LinkAusfuehren(std::string_view ALink)
         return core::Status::success();
     }
     if (scheme == "run:" || ext == kProgrammEndung)
-        return programmStarten(rest);
-    if (ALink.starts_with(kWebLinkPraefix)) {
-        const std::string datei = linkDatei("WebLink", ALink.substr(kWebLinkPraefix.size()));
-        if (!datei.empty()) {
-            SetDateiAnker(RootPfad + datei);
+        return startProgram(rest);
+    if (ALink.starts_with(kWebLinkPrefix)) {
+        const std::string file = linkFile("WebLink", ALink.substr(kWebLinkPrefix.size()));
+        if (!file.empty()) {
+            SetFileAnchor(RootPfad + file);
             return core::Status::success();
         }
         std::string adresse = std::string(kHerstellerWebadresse) + "/$l$/" + std::string(ALink);
         ersetzen(adresse, "$l$", Sprache, true);
-        return webAdresseOeffnen(adresse);
+        return openWebAddress(adresse);
     }
-    SetDateiAnker(ALink);
+    SetFileAnchor(ALink);
     return core::Status::success();
 }
 
@@ -142,19 +142,19 @@ void THyperlinkPerformer::KonsolidierterDateinameParam(std::string_view dateinam
 {
     std::string name(dateiname);
     param.clear();
-    if (const std::size_t frage = name.find('?'); frage != std::string::npos) {
-        param = name.substr(frage + 1);
-        name.resize(frage);
+    if (const std::size_t question = name.find('?'); question != std::string::npos) {
+        param = name.substr(question + 1);
+        name.resize(question);
     }
     ersetzen(name, "$p$", RootPfad, false);
     if (name.starts_with('/')) {
         prog = name;
         return;
     }
-    std::string ordner = BrowsePfad();
-    if (!ordner.empty() && !ordner.ends_with('/'))
-        ordner += '/';
-    prog = ordner + name;
+    std::string folder = BrowsePfad();
+    if (!folder.empty() && !folder.ends_with('/'))
+        folder += '/';
+    prog = folder + name;
     ordnerAufloesen(prog);
 }
 
@@ -166,18 +166,18 @@ std::string THyperlinkPerformer::KonsolidierterDateiname(std::string_view datein
     return param.empty() ? prog : prog + " " + param;
 }
 
-void THyperlinkPerformer::ShellAusfuehren(const std::string& datei)
+void THyperlinkPerformer::ShellAusfuehren(const std::string& file)
 {
     const auto cursor = core::WarteCursor();
-    const fs::path pfad(datei);
+    const fs::path pfad(file);
     const auto melden = [this](THyperlinkError fehler) {
         if (OnError)
             OnError(fehler);
     };
     std::error_code error;
     if (!fs::exists(pfad, error)) {
-        const fs::path ordner = pfad.parent_path();
-        melden(ordner.empty() || fs::is_directory(ordner, error)
+        const fs::path folder = pfad.parent_path();
+        melden(folder.empty() || fs::is_directory(folder, error)
                    ? THyperlinkError::heDateiNichtGefunden
                    : THyperlinkError::hePfadNichtGefunden);
         return;
@@ -190,7 +190,7 @@ void THyperlinkPerformer::ShellAusfuehren(const std::string& datei)
         melden(THyperlinkError::heDateitypProblem);
 }
 
-core::Status THyperlinkPerformer::programmStarten(std::string_view rest)
+core::Status THyperlinkPerformer::startProgram(std::string_view rest)
 {
     std::string prog;
     std::string param;
@@ -199,14 +199,14 @@ core::Status THyperlinkPerformer::programmStarten(std::string_view rest)
     return m_starter(prog, programmArgumente(param), RootPfad);
 }
 
-core::Status THyperlinkPerformer::webAdresseOeffnen(const std::string& adresse)
+core::Status THyperlinkPerformer::openWebAddress(const std::string& adresse)
 {
     if (auto allowed = adresseErlaubt(adresse); !allowed)
         return allowed;
     return m_shell->openUrl(adresse);
 }
 
-std::string THyperlinkPerformer::linkDatei(std::string_view section, std::string_view key) const
+std::string THyperlinkPerformer::linkFile(std::string_view section, std::string_view key) const
 {
     return LinkInifile != nullptr ? LinkInifile->ReadString(section, key, "") : std::string();
 }
@@ -214,9 +214,9 @@ std::string THyperlinkPerformer::linkDatei(std::string_view section, std::string
 void THyperlinkPerformer::BrowseVor()
 {
     ++m_index;
-    while (static_cast<int>(m_pfade.size()) <= m_index) {
-        m_pfade.emplace_back();
-        m_dateien.emplace_back();
+    while (static_cast<int>(m_paths.size()) <= m_index) {
+        m_paths.emplace_back();
+        m_files.emplace_back();
         m_anker.emplace_back();
     }
 }
@@ -224,7 +224,7 @@ void THyperlinkPerformer::BrowseVor()
 void THyperlinkPerformer::BrowseNeu()
 {
     BrowseVor();
-    m_pfade.at(m_index) = m_index > 0 ? m_pfade.at(m_index - 1) : std::string();
+    m_paths.at(m_index) = m_index > 0 ? m_paths.at(m_index - 1) : std::string();
 }
 
 void THyperlinkPerformer::BrowseZurueck()
@@ -235,10 +235,10 @@ void THyperlinkPerformer::BrowseZurueck()
 
 std::string THyperlinkPerformer::DateiAnker() const
 {
-    return m_dateien.at(m_index) + m_anker.at(m_index);
+    return m_files.at(m_index) + m_anker.at(m_index);
 }
 
-void THyperlinkPerformer::SetDateiAnker(std::string_view value)
+void THyperlinkPerformer::SetFileAnchor(std::string_view value)
 {
     BrowseNeu();
     const std::string wert(value);
@@ -247,18 +247,18 @@ void THyperlinkPerformer::SetDateiAnker(std::string_view value)
     const std::size_t raute = teil.find('#');
     if (raute != std::string::npos && raute > 0) {
         m_anker.at(m_index) = teil.substr(raute);
-        m_dateien.at(m_index) = teil.substr(0, raute);
+        m_files.at(m_index) = teil.substr(0, raute);
     } else if (raute == 0) {
         m_anker.at(m_index) = teil;
-        m_dateien.at(m_index) = m_index > 0 ? m_dateien.at(m_index - 1) : std::string();
+        m_files.at(m_index) = m_index > 0 ? m_files.at(m_index - 1) : std::string();
     } else {
         m_anker.at(m_index).clear();
-        m_dateien.at(m_index) = teil;
+        m_files.at(m_index) = teil;
     }
     const std::string konsolidiert = KonsolidierterDateiname(wert);
-    const std::size_t ordnerEnde = konsolidiert.rfind('/');
-    m_pfade.at(m_index) =
-        ordnerEnde == std::string::npos ? std::string() : konsolidiert.substr(0, ordnerEnde + 1);
+    const std::size_t folderEnd = konsolidiert.rfind('/');
+    m_paths.at(m_index) =
+        folderEnd == std::string::npos ? std::string() : konsolidiert.substr(0, folderEnd + 1);
     if (OnFile)
         OnFile();
 }
@@ -273,25 +273,25 @@ std::string THyperlinkPerformer::FinalerDateiname() const
 std::vector<std::string> programmArgumente(std::string_view parameter)
 {
     std::vector<std::string> argumente;
-    std::string aktuell;
-    bool inAnfuehrung = false;
+    std::string current;
+    bool inQuotes = false;
     bool hatArgument = false;
     for (const char c : parameter) {
         if (c == '"') {
-            inAnfuehrung = !inAnfuehrung;
+            inQuotes = !inQuotes;
             hatArgument = true;
-        } else if (c == ' ' && !inAnfuehrung) {
+        } else if (c == ' ' && !inQuotes) {
             if (hatArgument)
-                argumente.push_back(std::move(aktuell));
-            aktuell.clear();
+                argumente.push_back(std::move(current));
+            current.clear();
             hatArgument = false;
         } else {
-            aktuell += c;
+            current += c;
             hatArgument = true;
         }
     }
     if (hatArgument)
-        argumente.push_back(std::move(aktuell));
+        argumente.push_back(std::move(current));
     return argumente;
 }
 

@@ -64,20 +64,20 @@ public:
     // The program, a blank and the parameters when there are any.
     std::string KonsolidierterDateiname(std::string_view dateiname) const;
     // Opens a document with the desktop environment; a failure goes to OnError.
-    void ShellAusfuehren(const std::string& datei);
+    void ShellAusfuehren(const std::string& file);
 
     // The browse history: folder, file and anchor of each entry.
     void BrowseVor();
     void BrowseNeu();
     void BrowseZurueck();
-    int BrowseCount() const { return static_cast<int>(m_pfade.size()) - 1; }
+    int BrowseCount() const { return static_cast<int>(m_paths.size()) - 1; }
     int BrowseIndex() const { return m_index; }
-    const std::string& BrowsePfad() const { return m_pfade.at(m_index); }
-    void SetBrowsePfad(std::string pfad) { m_pfade.at(m_index) = std::move(pfad); }
+    const std::string& BrowsePfad() const { return m_paths.at(m_index); }
+    void SetBrowsePath(std::string pfad) { m_paths.at(m_index) = std::move(pfad); }
     // The current entry's file followed by its anchor.
     std::string DateiAnker() const;
     // Records a new entry for a file link: folder, file and "#anchor"; fires OnFile.
-    void SetDateiAnker(std::string_view value);
+    void SetFileAnchor(std::string_view value);
     // The consolidated name of DateiAnker with "$l$" replaced by Sprache.
     std::string FinalerDateiname() const;
 
@@ -99,14 +99,14 @@ public:
     static std::string schema(std::string_view link);
 
 private:
-    core::Status programmStarten(std::string_view rest);
-    core::Status webAdresseOeffnen(const std::string& adresse);
-    std::string linkDatei(std::string_view section, std::string_view key) const;
+    core::Status startProgram(std::string_view rest);
+    core::Status openWebAddress(const std::string& adresse);
+    std::string linkFile(std::string_view section, std::string_view key) const;
 
     std::shared_ptr<IShellOpener> m_shell;
     ProgrammStarter m_starter;
-    std::vector<std::string> m_pfade;
-    std::vector<std::string> m_dateien;
+    std::vector<std::string> m_paths;
+    std::vector<std::string> m_files;
     std::vector<std::string> m_anker;
     int m_index = -1;
 };

@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-TextCommand befehlszeileZerlegen(std::string_view zeile)
+TextCommand splitCommandLine(std::string_view zeile)
 {
     const std::size_t colon = zeile.find(':');
     if (colon == std::string_view::npos)

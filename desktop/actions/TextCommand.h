@@ -14,7 +14,7 @@ struct TextCommand {
     std::string protokoll;
     std::string text;
 };
-TextCommand befehlszeileZerlegen(std::string_view zeile);
+TextCommand splitCommandLine(std::string_view zeile);
 
 // The arguments of a command text, split at every "§" (UTF-8, never inside a
 // character): an empty text gives none, a trailing "§" an empty last argument.

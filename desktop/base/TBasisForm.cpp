@@ -34,7 +34,7 @@ void hoehenAnpassen(QWidget& window)
 {
     for (QTableView* grid : window.findChildren<QTableView*>()) {
         grid->verticalHeader()->setDefaultSectionSize(
-            TBasisForm::gridZeilenhoehe(fontPixel(*grid)));
+            TBasisForm::gridRowHeight(fontPixel(*grid)));
     }
     for (QTreeView* tree : window.findChildren<QTreeView*>()) {
         const int h = fontPixel(*tree);
@@ -67,7 +67,7 @@ bool stempelEinfuegen(QWidget* focus, const QString& stempel)
 
 void TBasisForm::FormCreate()
 {
-    m_sollSchliessen = true;
+    m_shouldClose = true;
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
         const double faktor = zoomFaktor(settings->ReadInteger(core::kTaviroOptions, "Zoom", 0));
         if (faktor != 1.0) {
@@ -80,30 +80,30 @@ void TBasisForm::FormCreate()
     hoehenAnpassen(m_window);
 }
 
-SchliessAktion TBasisForm::schliessAktion() const
+CloseAction TBasisForm::closeAction() const
 {
-    if (m_sollSchliessen)
-        return SchliessAktion::Freigeben;
+    if (m_shouldClose)
+        return CloseAction::Freigeben;
     if (qobject_cast<QMdiSubWindow*>(m_window.parentWidget()) != nullptr)
-        return SchliessAktion::Minimieren;
-    return SchliessAktion::Verstecken;
+        return CloseAction::Minimieren;
+    return CloseAction::Hide;
 }
 
 void TBasisForm::FormClose(QCloseEvent& event)
 {
     if (FormList != nullptr) {
-        std::erase_if(*FormList, [this](const auto& eintrag) { return eintrag.second == this; });
+        std::erase_if(*FormList, [this](const auto& entry) { return entry.second == this; });
     }
-    switch (schliessAktion()) {
-    case SchliessAktion::Freigeben:
+    switch (closeAction()) {
+    case CloseAction::Freigeben:
         m_window.setAttribute(Qt::WA_DeleteOnClose);
         event.accept();
         return;
-    case SchliessAktion::Minimieren:
+    case CloseAction::Minimieren:
         m_window.parentWidget()->showMinimized();
         event.ignore();
         return;
-    case SchliessAktion::Verstecken:
+    case CloseAction::Hide:
         event.accept();
         return;
     }
@@ -123,8 +123,8 @@ bool TBasisForm::FormKeyDown(const QKeyEvent& event)
     if (event.key() != Qt::Key_F4 || held != Qt::NoModifier)
         return false;
     const QString initials = core::Security() ? qs(core::Security()->GetInitials()) : QString();
-    const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return stempelEinfuegen(QApplication::focusWidget(), stempelText(initials, datum));
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return stempelEinfuegen(QApplication::focusWidget(), stempelText(initials, date));
 }
 
 int TBasisForm::helpContext() const
@@ -137,9 +137,9 @@ void TBasisForm::setHelpContext(int context)
     m_window.setProperty(kHelpContextProperty, context);
 }
 
-QString TBasisForm::stempelText(const QString& initials, const QString& datum)
+QString TBasisForm::stempelText(const QString& initials, const QString& date)
 {
-    return QStringLiteral(" (\"") + initials + QLatin1Char(' ') + datum + QStringLiteral("\")");
+    return QStringLiteral(" (\"") + initials + QLatin1Char(' ') + date + QStringLiteral("\")");
 }
 
 double TBasisForm::zoomFaktor(int zoom, int designDpi)
@@ -149,7 +149,7 @@ double TBasisForm::zoomFaktor(int zoom, int designDpi)
     return static_cast<double>(zoom) / designDpi;
 }
 
-int TBasisForm::gridZeilenhoehe(int fontPixel)
+int TBasisForm::gridRowHeight(int fontPixel)
 {
     return static_cast<int>(std::nearbyint(1.6 * fontPixel));
 }

@@ -33,7 +33,7 @@ class TStringGrid;
 using FormListe = std::vector<std::pair<std::string, TBasisForm*>>;
 
 // What closing a window does with it.
-enum class SchliessAktion { Freigeben, Minimieren, Verstecken };
+enum class CloseAction { Freigeben, Minimieren, Hide };
 
 // The behaviour every window of the desktop shares, mixed into the Qt window
 // class (QMainWindow, QDialog, ...) that derives from it: the zoom setting, row
@@ -55,8 +55,8 @@ public:
 
     // Closing frees the window when set; otherwise an MDI child is minimised
     // and any other window hidden.
-    bool SollSchliessen() const { return m_sollSchliessen; }
-    SchliessAktion schliessAktion() const;
+    bool SollSchliessen() const { return m_shouldClose; }
+    CloseAction closeAction() const;
     // Carries out the closing rule on a close event of the window.
     void FormClose(QCloseEvent& event);
     // Closes the window the way its close button does: through its MDI frame when it sits in
@@ -122,20 +122,20 @@ public:
     void setHelpContext(int context);
 
     // The stamp: ' ("<initials> <date>")'.
-    static QString stempelText(const QString& initials, const QString& datum);
+    static QString stempelText(const QString& initials, const QString& date);
     // The zoom factor for a setting and the window's designed pixels per inch.
     static double zoomFaktor(int zoom, int designDpi = 96);
     // Default row height of a grid for a font of h pixels: 1.6 h, halves to even.
-    static int gridZeilenhoehe(int fontPixel);
+    static int gridRowHeight(int fontPixel);
 
 protected:
-    void setSollSchliessen(bool value) { m_sollSchliessen = value; }
+    void setShouldClose(bool value) { m_shouldClose = value; }
 
 private:
     TStringGrid* fokusGrid() const;
 
     QWidget& m_window;
-    bool m_sollSchliessen = true;
+    bool m_shouldClose = true;
     QPointer<QMenu> m_gridPopup;
 };
 

@@ -26,9 +26,9 @@ constexpr int kZeilenProBand = 3;
 
 QString gequotet(const QString& text)
 {
-    QString feld = text;
-    feld.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + feld + QLatin1Char('"');
+    QString field = text;
+    field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
 } // namespace
@@ -154,13 +154,13 @@ void TBasisForm::GridZeileEinfuegen(TStringGrid& AStringGrid)
     const QSignalBlocker sperre(&AStringGrid);
     const int r = AStringGrid.currentRow();
     const int col = std::max(AStringGrid.currentColumn(), 0);
-    const int ziel = std::max(r, AStringGrid.FixedRows());
-    AStringGrid.insertRow(ziel);
+    const int target = std::max(r, AStringGrid.FixedRows());
+    AStringGrid.insertRow(target);
     // A heading row can be current here, unlike a data row it stays as it is.
-    const int aktuell = r >= AStringGrid.FixedRows() ? r : ziel;
-    AStringGrid.setCurrentCell(aktuell, col);
+    const int current = r >= AStringGrid.FixedRows() ? r : target;
+    AStringGrid.setCurrentCell(current, col);
     for (int c = 0; c < AStringGrid.columnCount(); ++c)
-        AStringGrid.setItem(aktuell, c, nullptr);
+        AStringGrid.setItem(current, c, nullptr);
 }
 
 void TBasisForm::GridZeileLoeschen(TStringGrid& AStringGrid)
@@ -248,16 +248,16 @@ void TBasisForm::GridDrawCell(TStringGrid& AGrid, QPainter& APainter, int ACol, 
         return;
     }
     const auto info = AGrid.ZellInfo(ACol, ARow);
-    QColor schrift = AGrid.palette().color(QPalette::Text);
+    QColor font = AGrid.palette().color(QPalette::Text);
     if (info && info->Markiert)
-        schrift = kMarkiert;
+        font = kMarkiert;
     else if (info && !info->Quelle.isEmpty())
-        schrift = Qt::blue;
-    const bool aktuell = AGrid.currentRow() == ARow && AGrid.currentColumn() == ACol;
+        font = Qt::blue;
+    const bool current = AGrid.currentRow() == ARow && AGrid.currentColumn() == ACol;
     const QColor hintergrund =
-        aktuell && !AGrid.hasFocus() ? kSilber : GridZeilenfarbe(ARow, AGrid.FixedRows());
+        current && !AGrid.hasFocus() ? kSilber : GridZeilenfarbe(ARow, AGrid.FixedRows());
     APainter.fillRect(ARect, hintergrund);
-    APainter.setPen(schrift);
+    APainter.setPen(font);
     const Qt::Alignment ausrichtung =
         (info && info->Rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     APainter.drawText(innen, static_cast<int>(ausrichtung) | Qt::TextSingleLine, text);

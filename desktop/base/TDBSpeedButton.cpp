@@ -1,6 +1,6 @@
 #include "desktop/base/TDBSpeedButton.h"
 
-#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/RecordModel.h"
 #include "desktop/common/QtText.h"
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "platform/dataset/TableView.h"
@@ -17,31 +17,31 @@ namespace dataset = platform::dataset;
 
 namespace {
 
-QStringList eintraege(const std::string& werte)
+QStringList entries(const std::string& values)
 {
-    return qs(werte).split(QLatin1Char(';'));
+    return qs(values).split(QLatin1Char(';'));
 }
 
 // The picture files by number, from the pictures' index.
 const std::map<int, QString>& bilddateien()
 {
-    static const std::map<int, QString> dateien = [] {
+    static const std::map<int, QString> files = [] {
         std::map<int, QString> result;
-        const QString ordner = QStringLiteral(TAVIRO_RESOURCE_DIR "/pictures/");
-        QFile index(ordner + QStringLiteral("index.tsv"));
+        const QString folder = QStringLiteral(TAVIRO_RESOURCE_DIR "/pictures/");
+        QFile index(folder + QStringLiteral("index.tsv"));
         if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
             return result;
         QTextStream in(&index);
         while (!in.atEnd()) {
             const QStringList felder = in.readLine().split(QLatin1Char('\t'));
             bool zahl = false;
-            const int nummer = felder.value(0).toInt(&zahl);
+            const int number = felder.value(0).toInt(&zahl);
             if (zahl && felder.size() > 1)
-                result[nummer] = ordner + felder[1];
+                result[number] = folder + felder[1];
         }
         return result;
     }();
-    return dateien;
+    return files;
 }
 
 } // namespace
@@ -49,10 +49,10 @@ const std::map<int, QString>& bilddateien()
 QIcon Zeichenbild(int grau)
 {
     QIcon icon;
-    const auto& dateien = bilddateien();
-    const auto g = dateien.find(grau);
-    const auto f = dateien.find(grau + documents::kFarbVersatz);
-    if (g == dateien.end() || f == dateien.end())
+    const auto& files = bilddateien();
+    const auto g = files.find(grau);
+    const auto f = files.find(grau + documents::kFarbVersatz);
+    if (g == files.end() || f == files.end())
         return icon;
     icon.addFile(g->second, {}, QIcon::Normal, QIcon::Off);
     icon.addFile(f->second, {}, QIcon::Normal, QIcon::On);
@@ -68,54 +68,54 @@ TDBSpeedButton::TDBSpeedButton(QWidget* parent) : QToolButton(parent)
     connect(this, &QToolButton::clicked, this, &TDBSpeedButton::geklickt);
 }
 
-void TDBSpeedButton::setDataSource(DatensatzModell* quelle)
+void TDBSpeedButton::setDataSource(RecordModel* source)
 {
-    if (m_quelle != nullptr)
-        disconnect(m_quelle, nullptr, this, nullptr);
-    m_quelle = quelle;
-    if (m_quelle != nullptr) {
-        connect(m_quelle, &DatensatzModell::satzGeaendert, this, &TDBSpeedButton::anzeigen);
-        connect(m_quelle, &QAbstractItemModel::modelReset, this, &TDBSpeedButton::anzeigen);
-        connect(m_quelle, &QObject::destroyed, this, [this] { m_quelle = nullptr; });
+    if (m_source != nullptr)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (m_source != nullptr) {
+        connect(m_source, &RecordModel::recordChanged, this, &TDBSpeedButton::anzeigen);
+        connect(m_source, &QAbstractItemModel::modelReset, this, &TDBSpeedButton::anzeigen);
+        connect(m_source, &QObject::destroyed, this, [this] { m_source = nullptr; });
     }
     anzeigen();
 }
 
 void TDBSpeedButton::anzeigen()
 {
-    const int zeile = m_quelle != nullptr ? m_quelle->aktuelleZeile() : -1;
-    const auto feld = m_quelle != nullptr ? m_quelle->feldIndex(DataField) : std::nullopt;
-    setEnabled(zeile >= 0 && feld.has_value());
+    const int zeile = m_source != nullptr ? m_source->currentRow() : -1;
+    const auto field = m_source != nullptr ? m_source->fieldIndex(DataField) : std::nullopt;
+    setEnabled(zeile >= 0 && field.has_value());
     bool unten = false;
-    if (zeile >= 0 && feld) {
-        const dataset::Value& wert = m_quelle->werte(zeile).at(*feld);
+    if (zeile >= 0 && field) {
+        const dataset::Value& wert = m_source->values(zeile).at(*field);
         if (!dataset::isNull(wert)) {
-            if (m_quelle->view()->table().fields()[*feld].type == dataset::FieldType::Boolean) {
+            if (m_source->view()->table().fields()[*field].type == dataset::FieldType::Boolean) {
                 unten = dataset::toBoolean(wert);
             } else {
                 const QString text = qs(dataset::toText(wert));
-                for (const QString& eintrag : eintraege(ValueChecked))
-                    unten = unten || text.compare(eintrag, Qt::CaseInsensitive) == 0;
+                for (const QString& entry : entries(ValueChecked))
+                    unten = unten || text.compare(entry, Qt::CaseInsensitive) == 0;
             }
         }
     }
     setChecked(unten);
 }
 
-void TDBSpeedButton::geklickt(bool gedrueckt)
+void TDBSpeedButton::geklickt(bool pressed)
 {
-    const int zeile = m_quelle != nullptr ? m_quelle->aktuelleZeile() : -1;
-    const auto feld = m_quelle != nullptr ? m_quelle->feldIndex(DataField) : std::nullopt;
-    if (ReadOnly || zeile < 0 || !feld) {
+    const int zeile = m_source != nullptr ? m_source->currentRow() : -1;
+    const auto field = m_source != nullptr ? m_source->fieldIndex(DataField) : std::nullopt;
+    if (ReadOnly || zeile < 0 || !field) {
         anzeigen();
         return;
     }
     dataset::Value wert;
-    if (m_quelle->view()->table().fields()[*feld].type == dataset::FieldType::Boolean)
-        wert = gedrueckt;
+    if (m_source->view()->table().fields()[*field].type == dataset::FieldType::Boolean)
+        wert = pressed;
     else
-        wert = utf8(eintraege(gedrueckt ? ValueChecked : ValueUnchecked).front());
-    (void)m_quelle->wertSetzen(zeile, *feld, std::move(wert));
+        wert = utf8(entries(pressed ? ValueChecked : ValueUnchecked).front());
+    (void)m_source->setValueText(zeile, *field, std::move(wert));
     anzeigen();
 }
 

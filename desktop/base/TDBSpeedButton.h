@@ -6,7 +6,7 @@
 
 namespace desktop {
 
-class DatensatzModell;
+class RecordModel;
 
 // A toggle button bound to one field of the current record of a data source. It is down when
 // the field is true (Boolean) or its text equals, ignoring case, one of the ";"-separated
@@ -18,8 +18,8 @@ class TDBSpeedButton : public QToolButton {
 public:
     explicit TDBSpeedButton(QWidget* parent = nullptr);
 
-    DatensatzModell* DataSource() const { return m_quelle; }
-    void setDataSource(DatensatzModell* quelle);
+    RecordModel* DataSource() const { return m_source; }
+    void setDataSource(RecordModel* source);
     std::string DataField;
     bool ReadOnly = false;
     std::string ValueChecked = "T";
@@ -29,9 +29,9 @@ public:
     void anzeigen();
 
 private:
-    void geklickt(bool gedrueckt);
+    void geklickt(bool pressed);
 
-    DatensatzModell* m_quelle = nullptr;
+    RecordModel* m_source = nullptr;
 };
 
 // The four-state icon of an operating-instructions sign: the grey picture when up or disabled,

@@ -6,8 +6,8 @@
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
-#include "desktop/base/Beschraenkungsbedingung.h"
-#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/RestrictionCondition.h"
+#include "desktop/base/RecordModel.h"
 #include "desktop/base/TSQLUtil.h"
 #include "desktop/base/ui_TDatenFrame.h"
 #include "platform/dataset/TableView.h"
@@ -38,17 +38,17 @@ namespace {
 
 constexpr int kTimerIntervall = 50;
 constexpr int kTicksBisFiltern = 10;
-const QColor kFehlerFarbe(0x80, 0x00, 0x00);
+const QColor kErrorColour(0x80, 0x00, 0x00);
 
 // The width of a new restriction column from the field's display width in characters.
-int startBreite(const dataset::Field& feld)
+int startBreite(const dataset::Field& field)
 {
-    const std::uint32_t zeichen = feld.maxCharacters() == 0 ? 20 : feld.maxCharacters();
-    if (zeichen >= 40)
+    const std::uint32_t character = field.maxCharacters() == 0 ? 20 : field.maxCharacters();
+    if (character >= 40)
         return 280;
-    if (zeichen < 3)
+    if (character < 3)
         return 21;
-    return static_cast<int>(zeichen) * 7;
+    return static_cast<int>(character) * 7;
 }
 
 bool istSortierbar(dataset::FieldType type)
@@ -86,29 +86,29 @@ void buchungStempeln(dataset::TableView& view)
 TDatenFrame::TDatenFrame(QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TDatenFrame>()),
-      m_modell(new DatensatzModell(this))
+      m_model(new RecordModel(this))
 {
     m_ui->setupUi(this);
-    m_aenderungsTimer = new QTimer(this);
-    m_aenderungsTimer->setInterval(kTimerIntervall);
+    m_changeTimer = new QTimer(this);
+    m_changeTimer->setInterval(kTimerIntervall);
     beschraenkungZeileEinrichten();
     datenGridEinrichten();
     gridPopupEinrichten();
     m_ui->SpaltenLabel->installEventFilter(this);
     beschraenkungenVerbinden();
-    seitenVerbinden();
-    m_modell->VorDemSchreiben = [](dataset::TableView& view) { buchungStempeln(view); };
+    connectPages();
+    m_model->BeforeWriting = [](dataset::TableView& view) { buchungStempeln(view); };
 }
 
 // The restriction row: the error label in dark red and hidden, the row-count choice hidden, and
 // the restriction grid one editable row high below its column titles.
 void TDatenFrame::beschraenkungZeileEinrichten()
 {
-    QLabel* fehlerLabel = m_ui->FilterFehlerLabel;
-    QPalette fehlerPalette = fehlerLabel->palette();
-    fehlerPalette.setColor(QPalette::WindowText, kFehlerFarbe);
-    fehlerLabel->setPalette(fehlerPalette);
-    fehlerLabel->hide();
+    QLabel* errorLabel = m_ui->FilterFehlerLabel;
+    QPalette fehlerPalette = errorLabel->palette();
+    fehlerPalette.setColor(QPalette::WindowText, kErrorColour);
+    errorLabel->setPalette(fehlerPalette);
+    errorLabel->hide();
     DatenAnzahlComboAnzeigen(false);
 
     QTableWidget* grid = m_ui->BeschraenkungGrid;
@@ -121,13 +121,13 @@ void TDatenFrame::beschraenkungZeileEinrichten()
 void TDatenFrame::datenGridEinrichten()
 {
     QTableView* grid = m_ui->DatenGrid;
-    grid->setModel(m_modell);
+    grid->setModel(m_model);
     QPalette gridPalette = grid->palette();
     gridPalette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
     grid->setPalette(gridPalette);
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) { spalteBetreten(index); });
-    connect(m_ui->FeldMemo, &QPlainTextEdit::textChanged, this, [this] { memoSchreiben(); });
+            [this](const QModelIndex& index) { enterColumn(index); });
+    connect(m_ui->FeldMemo, &QPlainTextEdit::textChanged, this, [this] { writeMemo(); });
 }
 
 // The grid's pop-up menu; its commands also answer their keys while the grid has the focus.
@@ -150,9 +150,9 @@ void TDatenFrame::gridPopupEinrichten()
     connect(m_ui->ZwischenablageEinfuegenItem, &QAction::triggered, this,
             [this] { ZwischenablageEinfuegen(); });
     connect(m_ui->KopierenUndEinfuegenItem, &QAction::triggered, this,
-            [this] { KopierenUndEinfuegen(false); });
+            [this] { CopyAndPaste(false); });
     connect(m_ui->KopierenUndEinfuegenFortsetzenItem, &QAction::triggered, this,
-            [this] { KopierenUndEinfuegen(true); });
+            [this] { CopyAndPaste(true); });
     connect(m_ui->DatenGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         m_gridPopup->popup(m_ui->DatenGrid->viewport()->mapToGlobal(p));
     });
@@ -162,29 +162,29 @@ void TDatenFrame::gridPopupEinrichten()
 // column widths the restriction grid hands to the data grid.
 void TDatenFrame::beschraenkungenVerbinden()
 {
-    connect(m_aenderungsTimer, &QTimer::timeout, this, [this] { timerTick(); });
+    connect(m_changeTimer, &QTimer::timeout, this, [this] { timerTick(); });
     connect(m_ui->BeschraenkungLoeschenButton, &QPushButton::clicked, this,
-            [this] { BeschraenkungLoeschen(); });
-    connect(m_ui->CsvExportButton, &QPushButton::clicked, this, [this] { TabelleKopieren(); });
+            [this] { DeleteRestriction(); });
+    connect(m_ui->CsvExportButton, &QPushButton::clicked, this, [this] { CopyTable(); });
     QHeaderView* titel = m_ui->BeschraenkungGrid->horizontalHeader();
     connect(titel, &QHeaderView::sectionClicked, this, [this](int n) { SortierenNach(n); });
-    connect(titel, &QHeaderView::sectionResized, this, [this](int n, int, int breite) {
-        if (m_aufbau || n >= static_cast<int>(m_spalten.size()))
+    connect(titel, &QHeaderView::sectionResized, this, [this](int n, int, int width) {
+        if (m_aufbau || n >= static_cast<int>(m_columns.size()))
             return;
-        const int feld = m_spalten[static_cast<std::size_t>(n)];
-        BeschraenkungHolen(m_modell->view()->table().fields()[static_cast<std::size_t>(feld)].name)
-            .Breite = breite;
-        m_ui->DatenGrid->setColumnWidth(feld, breite);
+        const int field = m_columns[static_cast<std::size_t>(n)];
+        BeschraenkungHolen(m_model->view()->table().fields()[static_cast<std::size_t>(field)].name)
+            .Breite = width;
+        m_ui->DatenGrid->setColumnWidth(field, width);
     });
 }
 
 // Leaving the data page reads the column choice, coming back applies it.
-void TDatenFrame::seitenVerbinden()
+void TDatenFrame::connectPages()
 {
-    connect(m_ui->PageControl, &QTabWidget::currentChanged, this, [this](int seite) {
+    connect(m_ui->PageControl, &QTabWidget::currentChanged, this, [this](int page) {
         if (m_aufbau)
             return;
-        if (m_ui->PageControl->widget(seite) == m_ui->EinstellungenSheet)
+        if (m_ui->PageControl->widget(page) == m_ui->EinstellungenSheet)
             SpaltenauswahlLesen();
         else
             SpaltenauswahlAnwenden();
@@ -209,18 +209,18 @@ QLabel* TDatenFrame::FilterFehlerLabel() const
 }
 
 void TDatenFrame::BeschriftungenSetzen(const QString& beschraenkung, const QString& daten,
-                                       const QString& einstellungen, const QString& spalten)
+                                       const QString& einstellungen, const QString& columns)
 {
     m_ui->BeschraenkungLabel->setText(beschraenkung);
     m_ui->PageControl->setTabText(m_ui->PageControl->indexOf(m_ui->DatenSheet), daten);
     m_ui->PageControl->setTabText(m_ui->PageControl->indexOf(m_ui->EinstellungenSheet),
                                   einstellungen);
-    m_ui->SpaltenLabel->setText(spalten);
+    m_ui->SpaltenLabel->setText(columns);
 }
 
 void TDatenFrame::setDataSet(dataset::TableView* view)
 {
-    m_modell->setzen(view);
+    m_model->setzen(view);
 }
 
 void TDatenFrame::Initialisieren(bool ABeschraenkungAnzeigen, bool AMemoAnzeigen,
@@ -231,7 +231,7 @@ void TDatenFrame::Initialisieren(bool ABeschraenkungAnzeigen, bool AMemoAnzeigen
     m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(m_ui->EinstellungenSheet),
                                      AEinstellungAnzeigen);
     setBeschraenkungAnzeigen(ABeschraenkungAnzeigen);
-    setMemoAnzeigen(AMemoAnzeigen);
+    setShowMemo(AMemoAnzeigen);
     m_ui->FeldKopierenItem->setVisible(m_ui->DatenGrid->selectionBehavior() !=
                                        QAbstractItemView::SelectRows);
     m_aufbau = false;
@@ -241,18 +241,18 @@ void TDatenFrame::Initialisieren(bool ABeschraenkungAnzeigen, bool AMemoAnzeigen
 
 void TDatenFrame::SpaltenInitialisieren()
 {
-    dataset::TableView* view = m_modell->view();
+    dataset::TableView* view = m_model->view();
     if (view == nullptr)
         return;
     const auto& felder = view->table().fields();
-    if (m_beschraenkungen.empty()) {
-        for (const dataset::Field& feld : felder)
-            BeschraenkungHolen(feld.name).Breite = startBreite(feld);
+    if (m_restrictions.empty()) {
+        for (const dataset::Field& field : felder)
+            BeschraenkungHolen(field.name).Breite = startBreite(field);
     }
     m_aufbau = true;
     m_ui->SpaltenListbox->clear();
-    for (const dataset::Field& feld : felder) {
-        auto* item = new QListWidgetItem(qs(feld.name), m_ui->SpaltenListbox);
+    for (const dataset::Field& field : felder) {
+        auto* item = new QListWidgetItem(qs(field.name), m_ui->SpaltenListbox);
         item->setSelected(true);
     }
     m_aufbau = false;
@@ -261,28 +261,28 @@ void TDatenFrame::SpaltenInitialisieren()
 
 void TDatenFrame::Finalisieren()
 {
-    if (!m_beschraenkungsspeicher.empty() && core::Programmeinstellungen().get() != nullptr) {
+    if (!m_restrictionStore.empty() && core::Programmeinstellungen().get() != nullptr) {
         auto& settings = *core::Programmeinstellungen().get();
-        (void)settings.EraseSection(m_beschraenkungsspeicher);
-        for (const auto& [name, b] : m_beschraenkungen) {
+        (void)settings.EraseSection(m_restrictionStore);
+        for (const auto& [name, b] : m_restrictions) {
             if (!b.Beschraenkung.empty())
-                (void)settings.WriteString(m_beschraenkungsspeicher, name, b.Beschraenkung);
+                (void)settings.WriteString(m_restrictionStore, name, b.Beschraenkung);
         }
     }
-    m_beschraenkungen.clear();
+    m_restrictions.clear();
 }
 
-TBeschraenkung& TDatenFrame::BeschraenkungHolen(const std::string& feldname)
+TBeschraenkung& TDatenFrame::BeschraenkungHolen(const std::string& fieldName)
 {
-    auto [it, neu] = m_beschraenkungen.try_emplace(feldname);
+    auto [it, neu] = m_restrictions.try_emplace(fieldName);
     if (neu)
-        it->second.Feldname = feldname;
+        it->second.Feldname = fieldName;
     return it->second;
 }
 
 void TDatenFrame::setBeschraenkungsspeicher(const std::string& section)
 {
-    m_beschraenkungsspeicher = section;
+    m_restrictionStore = section;
     if (section.empty() || core::Programmeinstellungen().get() == nullptr)
         return;
     for (const auto& [name, wert] : core::Programmeinstellungen()->ReadSectionValues(section))
@@ -290,19 +290,19 @@ void TDatenFrame::setBeschraenkungsspeicher(const std::string& section)
     NeuDarstellen(false);
 }
 
-std::vector<int> TDatenFrame::sichtbareSpalten() const
+std::vector<int> TDatenFrame::visibleColumns() const
 {
-    std::vector<int> spalten;
-    const QHeaderView* kopf = m_ui->DatenGrid->horizontalHeader();
-    for (int visuell = 0; visuell < kopf->count(); ++visuell) {
-        const int feld = kopf->logicalIndex(visuell);
-        if (!kopf->isSectionHidden(feld))
-            spalten.push_back(feld);
+    std::vector<int> columns;
+    const QHeaderView* header = m_ui->DatenGrid->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int field = header->logicalIndex(visual);
+        if (!header->isSectionHidden(field))
+            columns.push_back(field);
     }
-    return spalten;
+    return columns;
 }
 
-QLineEdit* TDatenFrame::BeschraenkungZelle(int n) const
+QLineEdit* TDatenFrame::RestrictionCell(int n) const
 {
     if (n < 0 || n >= m_ui->BeschraenkungGrid->columnCount())
         return nullptr;
@@ -311,26 +311,26 @@ QLineEdit* TDatenFrame::BeschraenkungZelle(int n) const
 
 void TDatenFrame::NeuDarstellen(bool AImmerFiltern)
 {
-    dataset::TableView* view = m_modell->view();
-    if (view != nullptr && m_beschraenkungAnzeigen) {
+    dataset::TableView* view = m_model->view();
+    if (view != nullptr && m_showRestriction) {
         m_aufbau = true;
-        m_spalten = sichtbareSpalten();
+        m_columns = visibleColumns();
         const auto& felder = view->table().fields();
-        m_ui->BeschraenkungGrid->setColumnCount(static_cast<int>(m_spalten.size()));
-        for (std::size_t n = 0; n < m_spalten.size(); ++n) {
+        m_ui->BeschraenkungGrid->setColumnCount(static_cast<int>(m_columns.size()));
+        for (std::size_t n = 0; n < m_columns.size(); ++n) {
             const int spalte = static_cast<int>(n);
-            const dataset::Field& feld = felder[static_cast<std::size_t>(m_spalten[n])];
-            TBeschraenkung& b = BeschraenkungHolen(feld.name);
+            const dataset::Field& field = felder[static_cast<std::size_t>(m_columns[n])];
+            TBeschraenkung& b = BeschraenkungHolen(field.name);
             m_ui->BeschraenkungGrid->setHorizontalHeaderItem(
                 spalte,
-                new QTableWidgetItem(m_modell->anzeigename(static_cast<std::size_t>(m_spalten[n])) +
-                                     titelZusatz(feld.type)));
-            auto* zelle = BeschraenkungZelle(spalte);
+                new QTableWidgetItem(m_model->displayName(static_cast<std::size_t>(m_columns[n])) +
+                                     titelZusatz(field.type)));
+            auto* zelle = RestrictionCell(spalte);
             if (zelle == nullptr) {
                 zelle = new QLineEdit;
                 zelle->installEventFilter(this);
                 connect(zelle, &QLineEdit::textEdited, this,
-                        [this, spalte](const QString& text) { zelleGeaendert(spalte, text); });
+                        [this, spalte](const QString& text) { onCellChanged(spalte, text); });
                 connect(zelle, &QLineEdit::returnPressed, this, [this] {
                     zeitzaehler = 0;
                     timerTick();
@@ -340,28 +340,28 @@ void TDatenFrame::NeuDarstellen(bool AImmerFiltern)
             zelle->setText(qs(b.Beschraenkung));
             if (b.Breite > 0) {
                 m_ui->BeschraenkungGrid->setColumnWidth(spalte, b.Breite);
-                m_ui->DatenGrid->setColumnWidth(m_spalten[n], b.Breite);
+                m_ui->DatenGrid->setColumnWidth(m_columns[n], b.Breite);
             }
         }
         m_aufbau = false;
     }
-    if (!m_beschraenkungsspeicher.empty() || AImmerFiltern)
+    if (!m_restrictionStore.empty() || AImmerFiltern)
         NeuFiltern();
 }
 
-void TDatenFrame::zelleGeaendert(int n, const QString& text)
+void TDatenFrame::onCellChanged(int n, const QString& text)
 {
-    if (m_aufbau || n < 0 || n >= static_cast<int>(m_spalten.size()))
+    if (m_aufbau || n < 0 || n >= static_cast<int>(m_columns.size()))
         return;
-    const auto& feld =
-        m_modell->view()->table().fields()[static_cast<std::size_t>(m_spalten[static_cast<std::size_t>(n)])];
-    TBeschraenkung& b = BeschraenkungHolen(feld.name);
+    const auto& field =
+        m_model->view()->table().fields()[static_cast<std::size_t>(m_columns[static_cast<std::size_t>(n)])];
+    TBeschraenkung& b = BeschraenkungHolen(field.name);
     if (b.Beschraenkung == utf8(text))
         return;
     b.Beschraenkung = utf8(text);
     ++geaendert;
     zeitzaehler = kTicksBisFiltern;
-    m_aenderungsTimer->start();
+    m_changeTimer->start();
 }
 
 void TDatenFrame::timerTick()
@@ -371,7 +371,7 @@ void TDatenFrame::timerTick()
         return;
     }
     if (geaendert > 0) {
-        m_aenderungsTimer->stop();
+        m_changeTimer->stop();
         geaendert = 0;
         NeuFiltern();
     }
@@ -379,7 +379,7 @@ void TDatenFrame::timerTick()
 
 core::Status TDatenFrame::CommitRetaining()
 {
-    dataset::TableView* view = m_modell->view();
+    dataset::TableView* view = m_model->view();
     if (view == nullptr || view->state() == dataset::EditState::Browse)
         return {};
     if (dataset::EditStatus status = view->post(); !status)
@@ -391,82 +391,82 @@ void TDatenFrame::BedingungErgaenzen(std::string& /*ABedingung*/, std::string& /
 
 void TDatenFrame::NeuFiltern()
 {
-    dataset::TableView* view = m_modell->view();
+    dataset::TableView* view = m_model->view();
     if (view == nullptr)
         return;
     const auto cursor = core::WarteCursor();
     if (core::Status status = CommitRetaining(); !status)
-        fehlerZeigen(status.error());
+        showError(status.error());
     geaendert = 0;
 
     const auto& felder = view->table().fields();
-    std::string bedingung;
+    std::string condition;
     std::string verbinder;
-    std::string indexListe;
+    std::string indexList;
     std::optional<std::string> fehler;
-    for (std::size_t n = 0; n < m_spalten.size(); ++n) {
-        const dataset::Field& feld = felder[static_cast<std::size_t>(m_spalten[n])];
-        if (istSortierbar(feld.type))
-            indexListe += (indexListe.empty() ? "" : ";") + feld.name;
-        if (!m_beschraenkungAnzeigen)
+    for (std::size_t n = 0; n < m_columns.size(); ++n) {
+        const dataset::Field& field = felder[static_cast<std::size_t>(m_columns[n])];
+        if (istSortierbar(field.type))
+            indexList += (indexList.empty() ? "" : ";") + field.name;
+        if (!m_showRestriction)
             continue;
-        const std::string& text = BeschraenkungHolen(feld.name).Beschraenkung;
+        const std::string& text = BeschraenkungHolen(field.name).Beschraenkung;
         if (text.empty())
             continue;
-        auto teil = Beschraenkungsbedingung(feld, text);
+        auto teil = RestrictionCondition(field, text);
         if (!teil) {
             fehler = teil.error();
             continue;
         }
         if (teil->empty())
             continue;
-        bedingung += verbinder + *teil;
+        condition += verbinder + *teil;
         verbinder = " and ";
     }
-    BedingungErgaenzen(bedingung, verbinder);
-    (void)view->setIndexFieldNames(indexListe);
+    BedingungErgaenzen(condition, verbinder);
+    (void)view->setIndexFieldNames(indexList);
 
     core::DebugAusgabe("TDatenFrame.NeuFiltern: Filterung nicht auf Query.");
     if (!fehler) {
-        if (core::Status status = view->setFilter(bedingung); !status)
+        if (core::Status status = view->setFilter(condition); !status)
             fehler = status.error();
     }
     if (fehler) {
-        bedingung.clear();
+        condition.clear();
         view->cancel();
         view->clearFilter();
-        fehlerZeigen(*fehler);
+        showError(*fehler);
     } else {
         m_ui->FilterFehlerLabel->hide();
         m_ui->BeschraenkungGrid->setPalette(m_ui->DatenGrid->palette());
     }
-    m_bedingung = bedingung;
-    m_modell->neuLaden();
+    m_condition = condition;
+    m_model->reload();
     SpaltenauswahlAnwenden();
     m_ui->DatenGrid->setVisible(!view->isEmpty() || view->filter().empty());
 }
 
-void TDatenFrame::fehlerZeigen(const std::string& meldung)
+void TDatenFrame::showError(const std::string& message)
 {
-    m_ui->FilterFehlerLabel->setText(qs(meldung));
+    m_ui->FilterFehlerLabel->setText(qs(message));
     m_ui->FilterFehlerLabel->show();
     QPalette palette = m_ui->BeschraenkungGrid->palette();
-    palette.setColor(QPalette::Text, kFehlerFarbe);
+    palette.setColor(QPalette::Text, kErrorColour);
     m_ui->BeschraenkungGrid->setPalette(palette);
     for (int n = 0; n < m_ui->BeschraenkungGrid->columnCount(); ++n) {
-        if (QLineEdit* zelle = BeschraenkungZelle(n))
+        if (QLineEdit* zelle = RestrictionCell(n))
             zelle->setPalette(palette);
     }
-    core::DebugAusgabe("TDatenFrame.NeuFiltern: Exception: " + meldung);
-    core::logEntry(core::TMessageId::msgStop, "Fehler beim Filtern: " + meldung);
+    core::DebugAusgabe("TDatenFrame.NeuFiltern: Exception: " + message);
+    core::logEntry(core::TMessageId::msgStop, "Fehler beim Filtern: " + message);
 }
 
-void TDatenFrame::BeschraenkungLoeschen()
+void TDatenFrame::DeleteRestriction()
 {
-    for (auto& [name, b] : m_beschraenkungen)
+    for (auto& [name, b] : m_restrictions)
         b.Beschraenkung.clear();
     for (int n = 0; n < m_ui->BeschraenkungGrid->columnCount(); ++n) {
-        if (QLineEdit* zelle = BeschraenkungZelle(n))
+        if (QLineEdit* zelle = RestrictionCell(n))
             zelle->clear();
     }
     NeuFiltern();
@@ -477,25 +477,25 @@ void TDatenFrame::SpaltenauswahlLesen()
     m_aufbau = true;
     for (int i = 0; i < m_ui->SpaltenListbox->count(); ++i) {
         QListWidgetItem* item = m_ui->SpaltenListbox->item(i);
-        const auto feld = m_modell->feldIndex(utf8(item->text()));
-        item->setSelected(feld && !m_ui->DatenGrid->isColumnHidden(static_cast<int>(*feld)));
+        const auto field = m_model->fieldIndex(utf8(item->text()));
+        item->setSelected(field && !m_ui->DatenGrid->isColumnHidden(static_cast<int>(*field)));
     }
     m_aufbau = false;
 }
 
 void TDatenFrame::SpaltenauswahlAnwenden()
 {
-    QHeaderView* kopf = m_ui->DatenGrid->horizontalHeader();
+    QHeaderView* header = m_ui->DatenGrid->horizontalHeader();
     for (int i = 0; i < m_ui->SpaltenListbox->count(); ++i) {
         const QListWidgetItem* item = m_ui->SpaltenListbox->item(i);
-        const auto feld = m_modell->feldIndex(utf8(item->text()));
-        if (!feld)
+        const auto field = m_model->fieldIndex(utf8(item->text()));
+        if (!field)
             continue;
-        const int logisch = static_cast<int>(*feld);
-        kopf->moveSection(kopf->visualIndex(logisch), i);
-        m_ui->DatenGrid->setColumnHidden(logisch, !item->isSelected());
+        const int logical = static_cast<int>(*field);
+        header->moveSection(header->visualIndex(logical), i);
+        m_ui->DatenGrid->setColumnHidden(logical, !item->isSelected());
     }
-    if (sichtbareSpalten() != m_spalten) {
+    if (visibleColumns() != m_columns) {
         const bool aufbau = m_aufbau;
         m_aufbau = true;
         NeuDarstellen(false);
@@ -505,14 +505,14 @@ void TDatenFrame::SpaltenauswahlAnwenden()
 
 void TDatenFrame::SortierenNach(int n)
 {
-    if (n <= 0 || n >= static_cast<int>(m_spalten.size()) || !core::Logging())
+    if (n <= 0 || n >= static_cast<int>(m_columns.size()) || !core::Logging())
         return;
     const std::string name =
-        m_modell->view()->table().fields()[static_cast<std::size_t>(m_spalten[static_cast<std::size_t>(n)])].name;
-    const int antwort = core::Logging()->ModalerDialog(
+        m_model->view()->table().fields()[static_cast<std::size_t>(m_columns[static_cast<std::size_t>(n)])].name;
+    const int answer = core::Logging()->ModalerDialog(
         "Do you really want to sort for " + name + "?", core::TMsgDlgType::mtConfirmation,
         core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0);
-    if (antwort != core::modal::mrYes)
+    if (answer != core::modal::mrYes)
         return;
     const auto gefunden = m_ui->SpaltenListbox->findItems(qs(name), Qt::MatchExactly);
     if (!gefunden.isEmpty()) {
@@ -531,10 +531,10 @@ void TDatenFrame::DatenAnzahlComboAnzeigen(bool AShow)
     m_ui->DatenAnzahlCombo->setVisible(AShow);
 }
 
-void TDatenFrame::setNurLesen(bool value)
+void TDatenFrame::setFieldsReadOnly(bool value)
 {
-    m_nurLesen = value;
-    m_modell->setNurLesen(value);
+    m_readOnly = value;
+    m_model->setFieldsReadOnly(value);
     m_ui->FeldMemo->setReadOnly(value);
     m_ui->DatenGrid->setEditTriggers(value ? QAbstractItemView::NoEditTriggers
                                            : QAbstractItemView::DoubleClicked |
@@ -542,47 +542,47 @@ void TDatenFrame::setNurLesen(bool value)
                                                  QAbstractItemView::AnyKeyPressed);
 }
 
-void TDatenFrame::setMemoAnzeigen(bool value)
+void TDatenFrame::setShowMemo(bool value)
 {
-    m_memoAnzeigen = value;
+    m_showMemo = value;
     m_ui->MemofeldPanel->setVisible(value);
 }
 
 void TDatenFrame::setBeschraenkungAnzeigen(bool value)
 {
-    m_beschraenkungAnzeigen = value;
+    m_showRestriction = value;
     m_ui->BeschraenkungPanel->setVisible(value);
 }
 
-void TDatenFrame::spalteBetreten(const QModelIndex& index)
+void TDatenFrame::enterColumn(const QModelIndex& index)
 {
-    if (!index.isValid() || m_modell->view() == nullptr)
+    if (!index.isValid() || m_model->view() == nullptr)
         return;
-    m_modell->gehZu(index.row());
-    const auto feld = static_cast<std::size_t>(index.column());
-    const dataset::Field& definition = m_modell->view()->table().fields()[feld];
-    const QString wert = m_modell->data(index, Qt::EditRole).toString();
-    if (m_memoAnzeigen && (definition.type == dataset::FieldType::Memo ||
+    m_model->gehZu(index.row());
+    const auto field = static_cast<std::size_t>(index.column());
+    const dataset::Field& definition = m_model->view()->table().fields()[field];
+    const QString wert = m_model->data(index, Qt::EditRole).toString();
+    if (m_showMemo && (definition.type == dataset::FieldType::Memo ||
                            definition.type == dataset::FieldType::WideMemo)) {
-        m_memoFeld = -1;
-        m_ui->FeldLabel->setText(m_modell->anzeigename(feld));
+        m_memoField = -1;
+        m_ui->FeldLabel->setText(m_model->displayName(field));
         m_ui->FeldMemo->setPlainText(wert);
-        m_memoFeld = index.column();
+        m_memoField = index.column();
     }
     if (OnGridCellChange)
-        OnGridCellChange(utf8(m_modell->anzeigename(feld)), utf8(wert));
+        OnGridCellChange(utf8(m_model->displayName(field)), utf8(wert));
 }
 
-void TDatenFrame::memoSchreiben()
+void TDatenFrame::writeMemo()
 {
-    const int zeile = m_modell->aktuelleZeile();
-    if (m_memoFeld < 0 || zeile < 0 || m_nurLesen)
+    const int zeile = m_model->currentRow();
+    if (m_memoField < 0 || zeile < 0 || m_readOnly)
         return;
-    const int feld = m_memoFeld;
-    m_memoFeld = -1; // the write reloads the model
-    (void)m_modell->wertSetzen(zeile, static_cast<std::size_t>(feld),
+    const int field = m_memoField;
+    m_memoField = -1; // the write reloads the model
+    (void)m_model->setValueText(zeile, static_cast<std::size_t>(field),
                                dataset::Value{utf8(m_ui->FeldMemo->toPlainText())});
-    m_memoFeld = feld;
+    m_memoField = field;
 }
 
 bool TDatenFrame::eventFilter(QObject* watched, QEvent* event)
@@ -594,7 +594,7 @@ bool TDatenFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            m_aenderungsTimer->start();
+            m_changeTimer->start();
     }
     return QWidget::eventFilter(watched, event);
 }

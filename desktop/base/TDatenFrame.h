@@ -27,7 +27,7 @@ class TableView;
 
 namespace desktop {
 
-class DatensatzModell;
+class RecordModel;
 
 // One restriction of the data grid frame, kept per field name.
 struct TBeschraenkung {
@@ -39,7 +39,7 @@ struct TBeschraenkung {
 
 // Shows a client dataset in a grid and narrows it down with a restriction row: one editable
 // cell above each column. The cells become one filter condition by field type (see
-// Beschraenkungsbedingung), joined by " and " in column order and applied about half a second
+// RestrictionCondition), joined by " and " in column order and applied about half a second
 // after the last change, or at once on Enter. A condition the dataset cannot apply is shown in
 // the error label and the data stays unfiltered; a condition that matches nothing hides the
 // grid. The frame also copies the table to the clipboard as tab-separated text, copies fields
@@ -52,7 +52,7 @@ public:
     ~TDatenFrame() override;
 
     // The data source: the dataset the host binds before Initialisieren (borrowed).
-    DatensatzModell& DataSource() const { return *m_modell; }
+    RecordModel& DataSource() const { return *m_model; }
     void setDataSet(platform::dataset::TableView* view);
 
     void Initialisieren(bool ABeschraenkungAnzeigen, bool AMemoAnzeigen, bool AEinstellungAnzeigen);
@@ -67,13 +67,13 @@ public:
     core::Status CommitRetaining();
     void DatenAnzahlComboAnzeigen(bool AShow);
 
-    bool NurLesen() const { return m_nurLesen; }
-    void setNurLesen(bool value);
-    bool MemoAnzeigen() const { return m_memoAnzeigen; }
-    void setMemoAnzeigen(bool value);
-    bool BeschraenkungAnzeigen() const { return m_beschraenkungAnzeigen; }
+    bool NurLesen() const { return m_readOnly; }
+    void setFieldsReadOnly(bool value);
+    bool MemoAnzeigen() const { return m_showMemo; }
+    void setShowMemo(bool value);
+    bool BeschraenkungAnzeigen() const { return m_showRestriction; }
     void setBeschraenkungAnzeigen(bool value);
-    const std::string& Beschraenkungsspeicher() const { return m_beschraenkungsspeicher; }
+    const std::string& Beschraenkungsspeicher() const { return m_restrictionStore; }
     // Sets the section; a non-empty one reads the restrictions kept there and applies them.
     void setBeschraenkungsspeicher(const std::string& section);
 
@@ -81,12 +81,12 @@ public:
     std::function<void(const std::string& AFieldName, const std::string& AValue)> OnGridCellChange;
 
     // The restriction of a field, created on first use.
-    TBeschraenkung& BeschraenkungHolen(const std::string& feldname);
-    const std::map<std::string, TBeschraenkung>& Beschraenkungen() const { return m_beschraenkungen; }
+    TBeschraenkung& BeschraenkungHolen(const std::string& fieldName);
+    const std::map<std::string, TBeschraenkung>& Beschraenkungen() const { return m_restrictions; }
     // The cell editor of restriction column n; nullptr beyond the columns.
-    QLineEdit* BeschraenkungZelle(int n) const;
+    QLineEdit* RestrictionCell(int n) const;
     // The condition applied last (empty when none or after a failure).
-    const std::string& Bedingung() const { return m_bedingung; }
+    const std::string& Bedingung() const { return m_condition; }
 
     // Column choice: marks the visible fields in the list, and applies the list.
     virtual void SpaltenauswahlLesen();
@@ -100,16 +100,16 @@ public:
     // double quotes, inner ones doubled.
     QString TabellenText(bool AMitTexttrenner) const;
     // The copy-table button: asks for the quotes, copies, and says what was copied.
-    void TabelleKopieren();
+    void CopyTable();
     // The pop-up commands.
     void FeldKopieren();
     void DatensatzKopieren();
     void ZwischenablageEinfuegen();
-    void KopierenUndEinfuegen(bool AFortsetzen);
+    void CopyAndPaste(bool AFortsetzen);
     // Writes one clipboard line into the current record from the selected column on.
     void ZeileSchreiben(const QString& zeile);
     // Empties every restriction and filters.
-    void BeschraenkungLoeschen();
+    void DeleteRestriction();
     // The sort question for restriction column n; Yes sorts by that column first.
     void SortierenNach(int n);
 
@@ -120,8 +120,8 @@ public:
     QMenu* GridPopup() const { return m_gridPopup; }
     // Replaces the fixed captions: the restriction row's label, the two page tabs and the
     // column list's label.
-    void BeschriftungenSetzen(const QString& beschraenkung, const QString& daten,
-                              const QString& einstellungen, const QString& spalten);
+    void BeschriftungenSetzen(const QString& beschraenkung, const QString& data,
+                              const QString& settings, const QString& columns);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,30 +131,30 @@ private:
     void datenGridEinrichten();
     void gridPopupEinrichten();
     void beschraenkungenVerbinden();
-    void seitenVerbinden();
+    void connectPages();
     void SpaltenInitialisieren();
-    void zelleGeaendert(int n, const QString& text);
+    void onCellChanged(int n, const QString& text);
     void timerTick();
-    void fehlerZeigen(const std::string& meldung);
-    void spalteBetreten(const QModelIndex& index);
-    void memoSchreiben();
-    std::vector<int> sichtbareSpalten() const;
-    QString zelleText(int zeile, int feld) const;
-    int ausgewaehlteSpalte() const;
+    void showError(const std::string& message);
+    void enterColumn(const QModelIndex& index);
+    void writeMemo();
+    std::vector<int> visibleColumns() const;
+    QString zelleText(int zeile, int field) const;
+    int chosenColumn() const;
 
     std::unique_ptr<Ui::TDatenFrame> m_ui;
-    DatensatzModell* m_modell = nullptr;
-    QTimer* m_aenderungsTimer = nullptr;
+    RecordModel* m_model = nullptr;
+    QTimer* m_changeTimer = nullptr;
     QMenu* m_gridPopup = nullptr;
-    std::map<std::string, TBeschraenkung> m_beschraenkungen;
-    std::vector<int> m_spalten; // the field of each restriction column
-    std::string m_beschraenkungsspeicher;
-    std::string m_bedingung;
-    bool m_memoAnzeigen = true;
-    bool m_beschraenkungAnzeigen = true;
-    bool m_nurLesen = false;
+    std::map<std::string, TBeschraenkung> m_restrictions;
+    std::vector<int> m_columns; // the field of each restriction column
+    std::string m_restrictionStore;
+    std::string m_condition;
+    bool m_showMemo = true;
+    bool m_showRestriction = true;
+    bool m_readOnly = false;
     bool m_aufbau = false;
-    int m_memoFeld = -1;
+    int m_memoField = -1;
     int Startzeile = 0;
     int zeitzaehler = 0;
     int geaendert = 0;

@@ -11,9 +11,9 @@ namespace desktop {
 
 namespace {
 
-constexpr int kQuelleRolle = Qt::UserRole + 1;
+constexpr int kSourceRole = Qt::UserRole + 1;
 constexpr int kMarkiertRolle = Qt::UserRole + 2;
-constexpr int kRechtsRolle = Qt::UserRole + 3;
+constexpr int kRightRole = Qt::UserRole + 3;
 
 // Draws each cell the default way, then hands it to the grid's drawing handler.
 class ZellDelegate : public QStyledItemDelegate {
@@ -83,8 +83,8 @@ std::optional<TZellInfo> TStringGrid::ZellInfo(int col, int row) const
     const QTableWidgetItem* zelle = item(row, col);
     if (zelle == nullptr || !zelle->data(kMarkiertRolle).isValid())
         return std::nullopt;
-    return TZellInfo{zelle->data(kQuelleRolle).toString(), zelle->data(kMarkiertRolle).toBool(),
-                     zelle->data(kRechtsRolle).toBool()};
+    return TZellInfo{zelle->data(kSourceRole).toString(), zelle->data(kMarkiertRolle).toBool(),
+                     zelle->data(kRightRole).toBool()};
 }
 
 void TStringGrid::SetZellInfo(int col, int row, const TZellInfo& info)
@@ -92,9 +92,9 @@ void TStringGrid::SetZellInfo(int col, int row, const TZellInfo& info)
     if (item(row, col) == nullptr)
         setItem(row, col, new QTableWidgetItem);
     QTableWidgetItem* zelle = item(row, col);
-    zelle->setData(kQuelleRolle, info.Quelle);
+    zelle->setData(kSourceRole, info.Quelle);
     zelle->setData(kMarkiertRolle, info.Markiert);
-    zelle->setData(kRechtsRolle, info.Rechtsbuendig);
+    zelle->setData(kRightRole, info.Rechtsbuendig);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event)

@@ -30,7 +30,7 @@ inline constexpr core::SettingDescription LowResources{"LowResources", core::Set
                                                        "0", 226};
 inline constexpr core::SettingDescription StartWindow{"StartWindow", core::SettingType::boolean,
                                                       "1", 290};
-// The document the preview's links lead to, by its code (HyperlinkModus.h).
+// The document the preview's links lead to, by its code (HyperlinkMode.h).
 inline constexpr core::SettingDescription HyperlinkMode{"HyperlinkMode", core::SettingType::text,
                                                         "SD", 0};
 // The portal login's choice: 0 the portal's start page, 1 its login page, 2 the direct login.

@@ -5,22 +5,22 @@
 
 namespace desktop {
 
-QString bildschirmPhrase(int nummer)
+QString screenPhrase(int number)
 {
-    return qs(bildschirmPhraseUtf8(nummer));
+    return qs(screenPhraseUtf8(number));
 }
 
-std::string bildschirmPhraseUtf8(int nummer)
+std::string screenPhraseUtf8(int number)
 {
     const core::ILocaleRes* catalogue = core::LocaleRes().get();
-    return catalogue ? std::string(catalogue->LoadString(nummer)) : std::string();
+    return catalogue ? std::string(catalogue->LoadString(number)) : std::string();
 }
 
-QString bildschirmPhrase(int nummer, const char* ersatz)
+QString screenPhrase(int number, const char* replacement)
 {
     if (core::LocaleRes())
-        return qs(core::LocaleRes()->LoadString(nummer));
-    return QString::fromUtf8(ersatz);
+        return qs(core::LocaleRes()->LoadString(number));
+    return QString::fromUtf8(replacement);
 }
 
 } // namespace desktop

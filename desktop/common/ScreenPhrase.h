@@ -8,12 +8,12 @@
 namespace desktop {
 
 // The phrase, or an empty text while no catalogue is loaded.
-QString bildschirmPhrase(int nummer);
+QString screenPhrase(int number);
 // The same as UTF-8, for the texts the libraries take.
-std::string bildschirmPhraseUtf8(int nummer);
-// The phrase, or `ersatz` while no catalogue is loaded (the sign-in and order windows can
+std::string screenPhraseUtf8(int number);
+// The phrase, or `replacement` while no catalogue is loaded (the sign-in and order windows can
 // open before it).
-QString bildschirmPhrase(int nummer, const char* ersatz);
+QString screenPhrase(int number, const char* replacement);
 
 // Phrase numbers several windows show.
 inline constexpr int kPhrasePlatz = 757;      // "place"

@@ -33,17 +33,17 @@ core::StringArray localesAufteilen(std::string_view text)
     return locales;
 }
 
-void EtikettFelderSetzen(const LabelOrder& order, productdata::TKundenStammdaten& daten)
+void EtikettFelderSetzen(const LabelOrder& order, productdata::TKundenStammdaten& data)
 {
-    daten.EtikZusatztext = order.Zusatztext;
-    daten.EtikLocales = order.Locales;
-    daten.EtikGebindegroesse = order.Gebindegroesse;
-    daten.EtikCharge = order.Charge;
-    daten.EtikMhd = order.Mhd;
-    daten.EtikAuftragsnr = order.Auftragsnr;
-    daten.EtikKundenreferenz = order.Kundenreferenz;
-    daten.EtikOhneUn = order.OhneUn;
-    daten.EtikFelderAuswerten = true;
+    data.EtikZusatztext = order.Zusatztext;
+    data.EtikLocales = order.Locales;
+    data.EtikGebindegroesse = order.Gebindegroesse;
+    data.EtikCharge = order.Charge;
+    data.EtikMhd = order.Mhd;
+    data.EtikAuftragsnr = order.Auftragsnr;
+    data.EtikKundenreferenz = order.Kundenreferenz;
+    data.EtikOhneUn = order.OhneUn;
+    data.EtikFelderAuswerten = true;
 }
 
 } // namespace desktop

@@ -32,6 +32,6 @@ core::StringArray localesAufteilen(std::string_view text);
 
 // Writes the order's label fields into a product record and switches their evaluation on, so
 // the next label made from the record prints them.
-void EtikettFelderSetzen(const LabelOrder& order, productdata::TKundenStammdaten& daten);
+void EtikettFelderSetzen(const LabelOrder& order, productdata::TKundenStammdaten& data);
 
 } // namespace desktop

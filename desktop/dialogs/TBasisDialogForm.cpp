@@ -56,11 +56,11 @@ QString phrase(int number, const char* fallback)
 // The message area's frame and, for a message type with a font colour of its own, the colour of
 // its texts: the frame's style sheet takes the texts in the area out of the window's palette, so
 // the colour goes into the style sheet too.
-QString dialogShapeStil(const char* textFarbe)
+QString dialogShapeStil(const char* textColour)
 {
     QString stil = QStringLiteral("#DialogShape { border: 4px solid palette(highlight); }");
-    if (*textFarbe)
-        stil += QStringLiteral(" #DialogShape QLabel { color: %1; }").arg(QLatin1String(textFarbe));
+    if (*textColour)
+        stil += QStringLiteral(" #DialogShape QLabel { color: %1; }").arg(QLatin1String(textColour));
     return stil;
 }
 
@@ -87,7 +87,7 @@ TBasisDialogForm::TBasisDialogForm(QWidget* parent)
     buttonEinrichten(PositivButton(), true, QStringLiteral("Ja"), core::modal::mrOk);
 
     FormCreate();
-    setSollSchliessen(false);
+    setShouldClose(false);
 }
 
 TBasisDialogForm::~TBasisDialogForm() = default;
@@ -107,7 +107,7 @@ QPushButton* TBasisDialogForm::AbbruchButton() const
     return m_ui->AbbruchButton;
 }
 
-QVBoxLayout* TBasisDialogForm::inhalt() const
+QVBoxLayout* TBasisDialogForm::content() const
 {
     return m_ui->inhaltLayout;
 }

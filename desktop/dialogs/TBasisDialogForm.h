@@ -38,7 +38,7 @@ public:
 
 protected:
     // The left-hand area inside the frame, where derived dialogs put their content.
-    QVBoxLayout* inhalt() const;
+    QVBoxLayout* content() const;
     QFrame* DialogShape() const;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

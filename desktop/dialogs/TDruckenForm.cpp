@@ -1,8 +1,8 @@
 #include "desktop/dialogs/TDruckenForm.h"
 
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 #include "batch/DocumentCatalogue.h"
-#include "batch/OrdnerOeffnen.h"
+#include "batch/OpenFolder.h"
 #include "batch/PrintDelivery.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
@@ -30,7 +30,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kHilfeKontext = 260;
+constexpr int kHelpContext = 260;
 constexpr int kPhraseTitel = 156;
 constexpr int kPhraseDrucke = 53;
 constexpr int kPhraseExemplare = 90;
@@ -41,17 +41,17 @@ constexpr int kPhraseAlle[] = {11, 9, 8};
 constexpr int kPhraseNeu = 198;
 constexpr int kPhraseAbbruch = 153;
 
-std::size_t index(TDruckenForm::Liste liste)
+std::size_t index(TDruckenForm::Liste list)
 {
-    return static_cast<std::size_t>(liste);
+    return static_cast<std::size_t>(list);
 }
 
-std::vector<std::string> markiert(const QListWidget& liste)
+std::vector<std::string> markiert(const QListWidget& list)
 {
     std::vector<std::string> texte;
-    for (int i = 0; i < liste.count(); ++i) {
-        if (liste.item(i)->isSelected())
-            texte.push_back(utf8(liste.item(i)->text()));
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->isSelected())
+            texte.push_back(utf8(list.item(i)->text()));
     }
     return texte;
 }
@@ -68,17 +68,17 @@ bool AblegenErlaubt(TDruckenForm::Liste von, TDruckenForm::Liste nach)
 
 DruckListe::DruckListe(QWidget* parent) : QListWidget(parent) {}
 
-void DruckListe::zuordnen(TDruckenForm& form, TDruckenForm::Liste liste)
+void DruckListe::zuordnen(TDruckenForm& form, TDruckenForm::Liste list)
 {
     m_form = &form;
-    m_liste = liste;
+    m_list = list;
 }
 
 bool DruckListe::nimmtAn(const QDropEvent& event) const
 {
     const auto* quelle = dynamic_cast<const DruckListe*>(event.source());
     return quelle != nullptr && m_form != nullptr && quelle->m_form == m_form &&
-           AblegenErlaubt(quelle->m_liste, m_liste);
+           AblegenErlaubt(quelle->m_list, m_list);
 }
 
 void DruckListe::dragEnterEvent(QDragEnterEvent* event)
@@ -105,81 +105,81 @@ void DruckListe::dropEvent(QDropEvent* event)
         return;
     }
     const auto* quelle = static_cast<const DruckListe*>(event->source());
-    m_form->Verschieben(quelle->m_liste, m_liste);
+    m_form->Move(quelle->m_list, m_list);
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
 }
 
-TDruckenForm::TDruckenForm(DruckenFormDienste dienste, QWidget* parent)
+TDruckenForm::TDruckenForm(PrintFormServices services, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
-      m_dienste(std::move(dienste)),
+      m_services(std::move(services)),
       m_ui(std::make_unique<Ui::TDruckenForm>())
 {
-    if (m_dienste.bilder == nullptr) {
-        m_bilder = openProgramPictures();
-        m_dienste.bilder = m_bilder.get();
+    if (m_services.pictures == nullptr) {
+        m_pictures = openProgramPictures();
+        m_services.pictures = m_pictures.get();
     }
     m_ui->setupUi(this);
-    setProperty("helpContext", kHilfeKontext);
-    listenEinrichten();
-    knoepfeVerbinden();
+    setProperty("helpContext", kHelpContext);
+    setUpLists();
+    connectButtons();
     TBasisForm::FormCreate();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto lieferung = batch::PrintDelivery::open(m_dienste.lieferungspfad, "");
-    std::vector<batch::TProduktDruckInfo> produkte;
-    if (!lieferung) {
-        m_ladefehler = lieferung.error();
+    auto delivery = batch::PrintDelivery::open(m_services.deliveryPath, "");
+    std::vector<batch::TProduktDruckInfo> products;
+    if (!delivery) {
+        m_loadError = delivery.error();
     } else {
-        m_lieferung = std::move(*lieferung);
-        auto gelesen = batch::ProdukteLesen(m_lieferung->module());
+        m_delivery = std::move(*delivery);
+        auto gelesen = batch::ReadProducts(m_delivery->module());
         if (gelesen)
-            produkte = std::move(*gelesen);
+            products = std::move(*gelesen);
         else
-            m_ladefehler = gelesen.error();
+            m_loadError = gelesen.error();
     }
     QApplication::restoreOverrideCursor();
-    if (!m_ladefehler.empty())
-        core::logEntry(core::TMessageId::msgWarning, m_ladefehler);
-    m_auswahl = std::make_unique<batch::DruckAuswahl>(std::move(produkte));
+    if (!m_loadError.empty())
+        core::logEntry(core::TMessageId::msgWarning, m_loadError);
+    m_selection = std::make_unique<batch::PrintSelection>(std::move(products));
     FormActivate();
-    listenFuellen();
+    fillLists();
 }
 
 TDruckenForm::~TDruckenForm() = default;
 
 // The three lists, their labels and select-all buttons, by list.
-void TDruckenForm::listenEinrichten()
+void TDruckenForm::setUpLists()
 {
-    m_listen = {m_ui->verfuegbarListe, m_ui->gewaehltListe, m_ui->bearbeitetListe};
-    m_listenLabel = {m_ui->verfuegbarLabel, m_ui->gewaehltLabel, m_ui->bearbeitetLabel};
-    m_alleButtons = {m_ui->VerfuegbarButton, m_ui->GewaehltButton, m_ui->BearbeitetButton};
+    m_lists = {m_ui->verfuegbarListe, m_ui->gewaehltListe, m_ui->bearbeitetListe};
+    m_listsLabel = {m_ui->verfuegbarLabel, m_ui->gewaehltLabel, m_ui->bearbeitetLabel};
+    m_allButtons = {m_ui->VerfuegbarButton, m_ui->GewaehltButton, m_ui->BearbeitetButton};
     for (Liste l : {Liste::Verfuegbar, Liste::Gewaehlt, Liste::Bearbeitet}) {
-        m_listen[index(l)]->zuordnen(*this, l);
-        connect(m_alleButtons[index(l)], &QPushButton::clicked, this,
+        m_lists[index(l)]->zuordnen(*this, l);
+        connect(m_allButtons[index(l)], &QPushButton::clicked, this,
                 [this, l] { ListBox(l)->selectAll(); });
-        connect(m_listen[index(l)], &QListWidget::itemSelectionChanged, this,
-                [this] { knoepfeAktualisieren(); });
+        connect(m_lists[index(l)], &QListWidget::itemSelectionChanged, this,
+                [this] { updateButtons(); });
     }
 }
 
-void TDruckenForm::knoepfeVerbinden()
+void TDruckenForm::connectButtons()
 {
     connect(m_ui->VerfuegbarWaehlenButton, &QPushButton::clicked, this,
-            [this] { Verschieben(Liste::Verfuegbar, Liste::Gewaehlt); });
+            [this] { Move(Liste::Verfuegbar, Liste::Gewaehlt); });
     connect(m_ui->GewaehltAbwaehlenButton, &QPushButton::clicked, this,
-            [this] { Verschieben(Liste::Gewaehlt, Liste::Verfuegbar); });
+            [this] { Move(Liste::Gewaehlt, Liste::Verfuegbar); });
     connect(m_ui->BearbeitetWaehlenButton, &QPushButton::clicked, this,
-            [this] { Verschieben(Liste::Bearbeitet, Liste::Gewaehlt); });
+            [this] { Move(Liste::Bearbeitet, Liste::Gewaehlt); });
     connect(m_ui->BearbeitetAbwaehlenButton, &QPushButton::clicked, this,
-            [this] { Verschieben(Liste::Bearbeitet, Liste::Verfuegbar); });
+            [this] { Move(Liste::Bearbeitet, Liste::Verfuegbar); });
     connect(m_ui->NeuButton, &QPushButton::clicked, this, [this] { NeuButtonClick(); });
     connect(m_ui->StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(); });
     connect(m_ui->AbbruchButton, &QPushButton::clicked, this, [this] { AbbruchButtonClick(); });
-    connect(m_ui->ExemplareEdit, &QSpinBox::valueChanged, this, [this] { knoepfeAktualisieren(); });
-    connect(m_ui->ArtBox, &QComboBox::activated, this, [this] { listenFuellen(); });
-    connect(m_ui->DruckerCombo, &QComboBox::activated, this, [this] { listenFuellen(); });
+    connect(m_ui->ExemplareEdit, &QSpinBox::valueChanged, this, [this] { updateButtons(); });
+    connect(m_ui->ArtBox, &QComboBox::activated, this, [this] { fillLists(); });
+    connect(m_ui->DruckerCombo, &QComboBox::activated, this, [this] { fillLists(); });
 }
 
 QSpinBox* TDruckenForm::ExemplareEdit() const
@@ -219,14 +219,14 @@ QLabel* TDruckenForm::FortschrittLabel() const
 
 core::IniSettings* TDruckenForm::settings() const
 {
-    if (m_dienste.settings != nullptr)
-        return m_dienste.settings;
+    if (m_services.settings != nullptr)
+        return m_services.settings;
     return core::Programmeinstellungen().get();
 }
 
-QListWidget* TDruckenForm::ListBox(Liste liste) const
+QListWidget* TDruckenForm::ListBox(Liste list) const
 {
-    return m_listen[index(liste)];
+    return m_lists[index(list)];
 }
 
 void TDruckenForm::showEvent(QShowEvent* event)
@@ -237,30 +237,30 @@ void TDruckenForm::showEvent(QShowEvent* event)
 
 void TDruckenForm::FormActivate()
 {
-    setWindowTitle(qs(bildschirmPhraseUtf8(kPhraseTitel)));
-    m_ui->DruckeLabel->setText(qs(bildschirmPhraseUtf8(kPhraseDrucke)));
-    m_ui->ExemplareLabel->setText(qs(bildschirmPhraseUtf8(kPhraseExemplare)));
+    setWindowTitle(qs(screenPhraseUtf8(kPhraseTitel)));
+    m_ui->DruckeLabel->setText(qs(screenPhraseUtf8(kPhraseDrucke)));
+    m_ui->ExemplareLabel->setText(qs(screenPhraseUtf8(kPhraseExemplare)));
 
     const int art = std::max(m_ui->ArtBox->currentIndex(), 0);
     m_ui->ArtBox->clear();
-    for (const batch::DocumentKind* eintrag : batch::batchPrintingKinds())
-        m_ui->ArtBox->addItem(qs(bildschirmPhraseUtf8(eintrag->phrase)));
+    for (const batch::DocumentKind* entry : batch::batchPrintingKinds())
+        m_ui->ArtBox->addItem(qs(screenPhraseUtf8(entry->phrase)));
     m_ui->ArtBox->setCurrentIndex(art);
     m_ui->ArtBox->setMaxVisibleItems(m_ui->ArtBox->count());
 
     // The outputs: each printer of the print service, then the PDF files.
-    const bool pdf = m_ui->DruckerCombo->count() > 0 && pdfGewaehlt();
+    const bool pdf = m_ui->DruckerCombo->count() > 0 && pdfChosen();
     const int vorher = m_ui->DruckerCombo->currentIndex();
     m_ui->DruckerCombo->clear();
-    m_druckerNamen.clear();
-    if (auto drucker = platform::PrinterList::read(m_dienste.druckServer)) {
-        for (const platform::Printer& p : drucker->printers()) {
-            m_druckerNamen.push_back(p.displayName());
+    m_printerNames.clear();
+    if (auto printer = platform::PrinterList::read(m_services.printServer)) {
+        for (const platform::Printer& p : printer->printers()) {
+            m_printerNames.push_back(p.displayName());
             m_ui->DruckerCombo->addItem(
-                qs(bildschirmPhraseUtf8(kPhraseAufDrucker) + " " + p.displayName()));
+                qs(screenPhraseUtf8(kPhraseAufDrucker) + " " + p.displayName()));
         }
     }
-    m_ui->DruckerCombo->addItem(qs(bildschirmPhraseUtf8(kPhraseInPdf)));
+    m_ui->DruckerCombo->addItem(qs(screenPhraseUtf8(kPhraseInPdf)));
     m_ui->DruckerCombo->setMaxVisibleItems(m_ui->DruckerCombo->count());
     if (pdf || vorher >= 0) {
         m_ui->DruckerCombo->setCurrentIndex(
@@ -268,18 +268,18 @@ void TDruckenForm::FormActivate()
                 : std::min(vorher, m_ui->DruckerCombo->count() - 1));
     } else {
         core::IniSettings* ini = settings();
-        const std::string gewuenscht = core::readText(ini, setting::Printer);
-        const auto it = std::find(m_druckerNamen.begin(), m_druckerNamen.end(), gewuenscht);
+        const std::string wanted = core::readText(ini, setting::Printer);
+        const auto it = std::find(m_printerNames.begin(), m_printerNames.end(), wanted);
         m_ui->DruckerCombo->setCurrentIndex(
-            it == m_druckerNamen.end() ? -1 : static_cast<int>(it - m_druckerNamen.begin()));
+            it == m_printerNames.end() ? -1 : static_cast<int>(it - m_printerNames.begin()));
     }
 
     for (std::size_t i = 0; i < 3; ++i) {
-        m_listenLabel[i]->setText(qs(bildschirmPhraseUtf8(kPhraseListen[i]) + ":"));
-        m_alleButtons[i]->setText(qs(bildschirmPhraseUtf8(kPhraseAlle[i])));
+        m_listsLabel[i]->setText(qs(screenPhraseUtf8(kPhraseListen[i]) + ":"));
+        m_allButtons[i]->setText(qs(screenPhraseUtf8(kPhraseAlle[i])));
     }
-    m_ui->NeuButton->setText(qs(bildschirmPhraseUtf8(kPhraseNeu)));
-    m_ui->AbbruchButton->setText(qs(bildschirmPhraseUtf8(kPhraseAbbruch)));
+    m_ui->NeuButton->setText(qs(screenPhraseUtf8(kPhraseNeu)));
+    m_ui->AbbruchButton->setText(qs(screenPhraseUtf8(kPhraseAbbruch)));
 }
 
 void TDruckenForm::ArtWaehlen(core::TAusgabeArt AAusgabeArt)
@@ -288,76 +288,76 @@ void TDruckenForm::ArtWaehlen(core::TAusgabeArt AAusgabeArt)
     if (art < 0)
         return;
     m_ui->ArtBox->setCurrentIndex(art);
-    listenFuellen();
+    fillLists();
 }
 
-bool TDruckenForm::pdfGewaehlt() const
+bool TDruckenForm::pdfChosen() const
 {
     return m_ui->DruckerCombo->currentIndex() == m_ui->DruckerCombo->count() - 1;
 }
 
-void TDruckenForm::listenFuellen()
+void TDruckenForm::fillLists()
 {
-    m_auswahl->ListenFuellen(std::max(m_ui->ArtBox->currentIndex(), 0));
-    listenZeigen();
+    m_selection->FillLists(std::max(m_ui->ArtBox->currentIndex(), 0));
+    showLists();
 }
 
-void TDruckenForm::listenZeigen()
+void TDruckenForm::showLists()
 {
     for (Liste l : {Liste::Verfuegbar, Liste::Gewaehlt, Liste::Bearbeitet}) {
         QListWidget* widget = ListBox(l);
         widget->clear();
-        for (const std::string& text : m_auswahl->Eintraege(l))
+        for (const std::string& text : m_selection->Entries(l))
             widget->addItem(qs(text));
     }
-    knoepfeAktualisieren();
+    updateButtons();
 }
 
-void TDruckenForm::knoepfeAktualisieren()
+void TDruckenForm::updateButtons()
 {
-    const batch::DruckKnoepfe k =
-        batch::KnoepfeBerechnen(*m_auswahl, m_ui->ExemplareEdit->value(), Laeuft());
-    m_ui->NeuButton->setEnabled(k.neu && !Laeuft());
-    m_alleButtons[index(Liste::Verfuegbar)]->setEnabled(k.verfuegbar);
+    const batch::PrintButtons k =
+        batch::ComputeButtons(*m_selection, m_ui->ExemplareEdit->value(), IsRunning());
+    m_ui->NeuButton->setEnabled(k.neu && !IsRunning());
+    m_allButtons[index(Liste::Verfuegbar)]->setEnabled(k.verfuegbar);
     m_ui->VerfuegbarWaehlenButton->setEnabled(k.verfuegbar);
-    m_alleButtons[index(Liste::Gewaehlt)]->setEnabled(k.gewaehlt);
-    m_ui->GewaehltAbwaehlenButton->setEnabled(k.gewaehlt);
-    m_alleButtons[index(Liste::Bearbeitet)]->setEnabled(k.bearbeitet);
+    m_allButtons[index(Liste::Gewaehlt)]->setEnabled(k.selected);
+    m_ui->GewaehltAbwaehlenButton->setEnabled(k.selected);
+    m_allButtons[index(Liste::Bearbeitet)]->setEnabled(k.bearbeitet);
     m_ui->BearbeitetWaehlenButton->setEnabled(k.bearbeitet);
     m_ui->BearbeitetAbwaehlenButton->setEnabled(k.bearbeitet);
-    m_ui->StartButton->setEnabled(k.start && !Laeuft());
+    m_ui->StartButton->setEnabled(k.start && !IsRunning());
     m_ui->AbbruchButton->setEnabled(k.abbruch);
 }
 
-void TDruckenForm::Verschieben(Liste von, Liste nach)
+void TDruckenForm::Move(Liste von, Liste nach)
 {
-    if (Laeuft())
+    if (IsRunning())
         return;
-    m_auswahl->Verschieben(von, nach, markiert(*ListBox(von)));
-    listenZeigen();
+    m_selection->Move(von, nach, markiert(*ListBox(von)));
+    showLists();
 }
 
 void TDruckenForm::NeuButtonClick()
 {
-    if (Laeuft())
+    if (IsRunning())
         return;
     m_ui->ExemplareEdit->setValue(1);
-    m_auswahl->Neu();
-    listenZeigen();
+    m_selection->Neu();
+    showLists();
 }
 
 void TDruckenForm::AbbruchButtonClick()
 {
-    if (m_lauf != nullptr)
-        m_lauf->Abbrechen();
+    if (m_run != nullptr)
+        m_run->Abbrechen();
 }
 
 void TDruckenForm::closeEvent(QCloseEvent* event)
 {
     // The window stays until the run has returned; it closes once the run has stopped.
-    if (Laeuft()) {
-        m_schliessenNachLauf = true;
-        m_lauf->Abbrechen();
+    if (IsRunning()) {
+        m_closeAfterRun = true;
+        m_run->Abbrechen();
         event->ignore();
         return;
     }
@@ -366,92 +366,92 @@ void TDruckenForm::closeEvent(QCloseEvent* event)
 
 void TDruckenForm::StartButtonClick()
 {
-    if (Laeuft() || !m_lieferung)
+    if (IsRunning() || !m_delivery)
         return;
-    m_meldungen.clear();
+    m_messages.clear();
     core::IniSettings* ini = settings();
-    std::unique_ptr<batch::IBatchAusgabe> ausgabe;
-    std::filesystem::path ordner;
-    const bool pdf = pdfGewaehlt();
+    std::unique_ptr<batch::IBatchOutput> output;
+    std::filesystem::path folder;
+    const bool pdf = pdfChosen();
     if (pdf) {
         const std::string start = ini != nullptr ? saveFolder(*ini) : std::string();
-        std::optional<std::filesystem::path> gewaehlt;
-        if (m_dienste.ordnerWaehlen) {
-            gewaehlt = m_dienste.ordnerWaehlen(start);
+        std::optional<std::filesystem::path> selected;
+        if (m_services.chooseFolder) {
+            selected = m_services.chooseFolder(start);
         } else {
             const QString pfad = QFileDialog::getExistingDirectory(this, windowTitle(), qs(start));
             if (!pfad.isEmpty())
-                gewaehlt = std::filesystem::path(utf8(pfad));
+                selected = std::filesystem::path(utf8(pfad));
         }
-        if (!gewaehlt)
+        if (!selected)
             return;
-        ordner = *gewaehlt;
+        folder = *selected;
         std::error_code fehler;
-        std::filesystem::create_directories(ordner, fehler);
+        std::filesystem::create_directories(folder, fehler);
         if (fehler) {
-            m_meldungen.push_back(ordner.string() + ": " + fehler.message());
+            m_messages.push_back(folder.string() + ": " + fehler.message());
             return;
         }
-        ausgabe = std::make_unique<batch::PdfOrdnerAusgabe>(ordner, ini, m_dienste.bilder,
-                                                            m_dienste.pdfOptionen);
+        output = std::make_unique<batch::PdfFolderOutput>(folder, ini, m_services.pictures,
+                                                            m_services.pdfOptionen);
     } else {
         const int i = m_ui->DruckerCombo->currentIndex();
-        ausgabe = std::make_unique<batch::DruckerAusgabe>(
-            i >= 0 ? i : platform::PrinterList::kDefaultPrinter, ini, m_dienste.druckServer,
-            m_dienste.bilder);
+        output = std::make_unique<batch::PrinterOutput>(
+            i >= 0 ? i : platform::PrinterList::kDefaultPrinter, ini, m_services.printServer,
+            m_services.pictures);
     }
 
-    std::vector<batch::TProduktDruckInfo> produkte;
-    for (const std::string& anzeige : m_auswahl->Eintraege(Liste::Gewaehlt)) {
-        if (const batch::TProduktDruckInfo* produkt = m_auswahl->Produkt(anzeige))
-            produkte.push_back(*produkt);
+    std::vector<batch::TProduktDruckInfo> products;
+    for (const std::string& display : m_selection->Entries(Liste::Gewaehlt)) {
+        if (const batch::TProduktDruckInfo* produkt = m_selection->Produkt(display))
+            products.push_back(*produkt);
     }
     const batch::DocumentKind* art = batch::batchPrintingKinds()[static_cast<std::size_t>(
         std::max(m_ui->ArtBox->currentIndex(), 0))];
-    batch::BatchLauf lauf(*m_lieferung, ini, *ausgabe, {art, m_ui->ExemplareEdit->value()});
-    m_lauf = &lauf;
-    knoepfeAktualisieren();
+    batch::BatchRun run(*m_delivery, ini, *output, {art, m_ui->ExemplareEdit->value()});
+    m_run = &run;
+    updateButtons();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    batch::LaufBeobachter beobachter;
-    beobachter.zwischenProdukten = [] { QCoreApplication::processEvents(); };
-    beobachter.fortschritt = [this](int erledigt, int gesamt) {
+    batch::RunObserver beobachter;
+    beobachter.betweenProducts = [] { QCoreApplication::processEvents(); };
+    beobachter.progress = [this](int erledigt, int gesamt) {
         m_ui->FortschrittLabel->setText(QStringLiteral("%1 / %2").arg(erledigt).arg(gesamt));
     };
-    beobachter.produktFertig = [this](const batch::ProduktErgebnis& ergebnis) {
-        if (ergebnis.stand == batch::ProduktErgebnis::Stand::Gedruckt) {
-            m_auswahl->Verschieben(Liste::Gewaehlt, Liste::Bearbeitet,
-                                   {ergebnis.produkt.Anzeige()});
-            listenZeigen();
-        } else if (ergebnis.stand == batch::ProduktErgebnis::Stand::Fehlgeschlagen ||
-                   ergebnis.stand == batch::ProduktErgebnis::Stand::Uebersprungen) {
-            m_meldungen.push_back(ergebnis.meldung);
+    beobachter.productDone = [this](const batch::ProductResult& result) {
+        if (result.stand == batch::ProductResult::State::Printed) {
+            m_selection->Move(Liste::Gewaehlt, Liste::Bearbeitet,
+                                   {result.produkt.Anzeige()});
+            showLists();
+        } else if (result.stand == batch::ProductResult::State::Failed ||
+                   result.stand == batch::ProductResult::State::Skipped) {
+            m_messages.push_back(result.message);
         }
     };
-    const batch::LaufErgebnis ergebnis = lauf.Ausfuehren(produkte, beobachter);
+    const batch::RunResult result = run.Run(products, beobachter);
     QApplication::restoreOverrideCursor();
-    m_lauf = nullptr;
-    knoepfeAktualisieren();
+    m_run = nullptr;
+    updateButtons();
 
-    if (pdf && !ergebnis.abgebrochen) {
-        const auto oeffnen = m_dienste.ordnerOeffnen ? m_dienste.ordnerOeffnen
-                                                     : std::function(batch::OrdnerOeffnen);
+    if (pdf && !result.abgebrochen) {
+        const auto oeffnen = m_services.openFolder ? m_services.openFolder
+                                                     : std::function(batch::OpenFolder);
         // The files are written: a folder that cannot be shown (no file manager) is a note.
-        if (auto status = oeffnen(ordner); !status) {
+        if (auto status = oeffnen(folder); !status) {
             const std::string hinweis =
-                "Saved in " + ordner.string() + "; the folder could not be shown: " + status.error();
+                "Saved in " + folder.string() + "; the folder could not be shown: " + status.error();
             core::logEntry(core::TMessageId::msgHint, hinweis);
             m_ui->FortschrittLabel->setText(m_ui->FortschrittLabel->text() +
                                             QStringLiteral(" \u2013 ") + qs(hinweis));
         }
     }
-    if (!m_meldungen.empty() && core::Logging()) {
+    if (!m_messages.empty() && core::Logging()) {
         std::string text;
-        for (const std::string& zeile : m_meldungen)
+        for (const std::string& zeile : m_messages)
             text += zeile + "\r\n";
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), kHilfeKontext);
+                                       core::buttons({core::TMsgDlgBtn::mbOK}), kHelpContext);
     }
-    if (m_schliessenNachLauf)
+    if (m_closeAfterRun)
         close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/DruckAuswahl.h"
+#include "batch/PrintSelection.h"
 #include "core/Result.h"
 #include "desktop/base/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
@@ -25,7 +25,7 @@ class TDruckenForm;
 }
 
 namespace batch {
-class BatchLauf;
+class BatchRun;
 class PrintDelivery;
 } // namespace batch
 namespace core {
@@ -38,17 +38,17 @@ class PictureLibrary;
 namespace desktop {
 
 // What the batch window works with; the desktop gives its own, tests their fakes.
-struct DruckenFormDienste {
+struct PrintFormServices {
     core::IniSettings* settings = nullptr;  // null: the program's settings
-    std::filesystem::path lieferungspfad;   // the current delivery's folder
-    std::string druckServer;                // the print service; empty: the user's
-    platform::PictureLibrary* bilder = nullptr; // borrowed; null: the program's own
+    std::filesystem::path deliveryPath;   // the current delivery's folder
+    std::string printServer;                // the print service; empty: the user's
+    platform::PictureLibrary* pictures = nullptr; // borrowed; null: the program's own
     layout::PdfJobOptions pdfOptionen;      // of the PDF files written
     // Asks for the folder of the PDF files, starting at the given one; nothing when the user
     // cancelled. Unset: Qt's folder dialog.
-    std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> ordnerWaehlen;
+    std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> chooseFolder;
     // Shows the folder once the files are written. Unset: the desktop's file manager.
-    std::function<core::Status(const std::filesystem::path&)> ordnerOeffnen;
+    std::function<core::Status(const std::filesystem::path&)> openFolder;
 };
 
 class DruckListe;
@@ -61,9 +61,9 @@ class DruckListe;
 class TDruckenForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    using Liste = batch::DruckAuswahl::Liste;
+    using Liste = batch::PrintSelection::Liste;
 
-    explicit TDruckenForm(DruckenFormDienste dienste, QWidget* parent = nullptr);
+    explicit TDruckenForm(PrintFormServices services, QWidget* parent = nullptr);
     ~TDruckenForm() override;
 
     // Captions in the screen language, the kinds and the outputs.
@@ -72,21 +72,21 @@ public:
     void ArtWaehlen(core::TAusgabeArt AAusgabeArt);
 
     // Moves the selected entries of one list to another, as the buttons and dragging do.
-    void Verschieben(Liste von, Liste nach);
+    void Move(Liste von, Liste nach);
     void NeuButtonClick();
     void StartButtonClick();
     void AbbruchButtonClick();
 
-    bool Laeuft() const { return m_lauf != nullptr; }
+    bool IsRunning() const { return m_run != nullptr; }
     // What went wrong in the last run, one line per product; empty when all went well.
-    const std::vector<std::string>& Meldungen() const { return m_meldungen; }
+    const std::vector<std::string>& Meldungen() const { return m_messages; }
     // Why the delivery's products could not be listed; empty when they could.
-    const std::string& Ladefehler() const { return m_ladefehler; }
+    const std::string& Ladefehler() const { return m_loadError; }
 
     QSpinBox* ExemplareEdit() const;
     QComboBox* ArtBox() const;
     QComboBox* DruckerCombo() const;
-    QListWidget* ListBox(Liste liste) const;
+    QListWidget* ListBox(Liste list) const;
     QPushButton* NeuButton() const;
     QPushButton* StartButton() const;
     QPushButton* AbbruchButton() const;
@@ -98,28 +98,28 @@ protected:
 
 private:
     friend class DruckListe;
-    void listenEinrichten();
-    void knoepfeVerbinden();
-    void listenFuellen();
-    void listenZeigen();
-    void knoepfeAktualisieren();
-    bool pdfGewaehlt() const;
+    void setUpLists();
+    void connectButtons();
+    void fillLists();
+    void showLists();
+    void updateButtons();
+    bool pdfChosen() const;
     core::IniSettings* settings() const;
 
-    DruckenFormDienste m_dienste;
-    std::unique_ptr<platform::PictureLibrary> m_bilder; // the program's, unless the services bring theirs
-    std::unique_ptr<batch::PrintDelivery> m_lieferung;
-    std::unique_ptr<batch::DruckAuswahl> m_auswahl;
-    std::string m_ladefehler;
-    std::vector<std::string> m_druckerNamen; // the printers of DruckerCombo, in its order
-    batch::BatchLauf* m_lauf = nullptr;      // the run in progress
-    bool m_schliessenNachLauf = false;
-    std::vector<std::string> m_meldungen;
+    PrintFormServices m_services;
+    std::unique_ptr<platform::PictureLibrary> m_pictures; // the program's, unless the services bring theirs
+    std::unique_ptr<batch::PrintDelivery> m_delivery;
+    std::unique_ptr<batch::PrintSelection> m_selection;
+    std::string m_loadError;
+    std::vector<std::string> m_printerNames; // the printers of DruckerCombo, in its order
+    batch::BatchRun* m_run = nullptr;      // the run in progress
+    bool m_closeAfterRun = false;
+    std::vector<std::string> m_messages;
 
     std::unique_ptr<Ui::TDruckenForm> m_ui;
-    std::array<DruckListe*, 3> m_listen{};
-    std::array<QLabel*, 3> m_listenLabel{};
-    std::array<QPushButton*, 3> m_alleButtons{};
+    std::array<DruckListe*, 3> m_lists{};
+    std::array<QLabel*, 3> m_listsLabel{};
+    std::array<QPushButton*, 3> m_allButtons{};
 };
 
 // A list of the batch window: sorted, several entries selectable, entries dragged onto another
@@ -129,8 +129,8 @@ class DruckListe : public QListWidget {
 public:
     explicit DruckListe(QWidget* parent = nullptr);
     // The window and which of its lists this one is; a list takes drops only once it knows.
-    void zuordnen(TDruckenForm& form, TDruckenForm::Liste liste);
-    TDruckenForm::Liste liste() const { return m_liste; }
+    void zuordnen(TDruckenForm& form, TDruckenForm::Liste list);
+    TDruckenForm::Liste list() const { return m_list; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -141,7 +141,7 @@ private:
     bool nimmtAn(const QDropEvent& event) const;
 
     TDruckenForm* m_form = nullptr;
-    TDruckenForm::Liste m_liste = TDruckenForm::Liste::Verfuegbar;
+    TDruckenForm::Liste m_list = TDruckenForm::Liste::Verfuegbar;
 };
 
 // Whether entries may be dragged from one list onto another: available to selected, selected to

@@ -14,8 +14,8 @@ namespace desktop {
 
 namespace {
 
-constexpr int kMinBreite = 440;
-constexpr int kMinHoehe = 201;
+constexpr int kMinWidth = 440;
+constexpr int kMinHeight = 201;
 
 // The logging's job fields that the copied text carries when they are set.
 struct JobFeld {
@@ -37,18 +37,18 @@ TMitteilungsdialog::TMitteilungsdialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("Mitteilungsdialog"));
     setWindowTitle(QStringLiteral("Mitteilungsdialog"));
-    setMinimumSize(kMinBreite, kMinHoehe);
+    setMinimumSize(kMinWidth, kMinHeight);
 
-    auto* inhaltWidget = new QWidget(DialogShape());
-    m_ui->setupUi(inhaltWidget);
-    inhalt()->addWidget(inhaltWidget);
+    auto* contentWidget = new QWidget(DialogShape());
+    m_ui->setupUi(contentWidget);
+    content()->addWidget(contentWidget);
     connect(m_ui->CopyButton, &QToolButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(kopierText()); });
+            [this] { QApplication::clipboard()->setText(copyText()); });
 
     // During a progress display Cancel ends the operation instead of a modal answer.
     disconnect(AbbruchButton(), &QPushButton::clicked, this, nullptr);
     connect(AbbruchButton(), &QPushButton::clicked, this, &TMitteilungsdialog::abbruchGeklickt);
-    resize(kMinBreite, kMinHoehe);
+    resize(kMinWidth, kMinHeight);
 }
 
 TMitteilungsdialog::~TMitteilungsdialog() = default;
@@ -60,7 +60,7 @@ QProgressBar* TMitteilungsdialog::ProgressBar() const
 
 void TMitteilungsdialog::abbruchGeklickt()
 {
-    if (m_fortschritt) {
+    if (m_progress) {
         m_abgebrochen = true;
         FortschrittBeenden();
         return;
@@ -71,41 +71,41 @@ void TMitteilungsdialog::abbruchGeklickt()
 int TMitteilungsdialog::SetDialog(const std::string& Msg, core::TMsgDlgType AType,
                                   core::TMsgDlgButtons AButtons, int HelpCtx)
 {
-    m_fortschritt = false;
+    m_progress = false;
     m_ui->ProgressBar->hide();
     SetMessageType(AType, AButtons, HelpCtx);
-    setNachricht(qs(Msg));
+    setMessage(qs(Msg));
     hide();
     const int result = exec();
     return result == QDialog::Rejected ? core::modal::mrCancel : result;
 }
 
-void TMitteilungsdialog::setNachricht(const QString& value)
+void TMitteilungsdialog::setMessage(const QString& value)
 {
-    resize(kMinBreite, kMinHoehe);
+    resize(kMinWidth, kMinHeight);
     m_nachricht = value;
     m_ui->NachrichtPaintbox->setText(value);
     // The paint box's share of the minimum window: the frame less the copy
     // button row, the bar and the margins.
-    const int boxBreite = kMinBreite - 100 - 32;
-    const int boxHoehe = kMinHoehe - 63 - 28;
+    const int boxWidth = kMinWidth - 100 - 32;
+    const int boxHoehe = kMinHeight - 63 - 28;
     const QRect needed = QFontMetrics(m_ui->NachrichtPaintbox->font())
-                             .boundingRect(QRect(0, 0, boxBreite, 0), Qt::TextWordWrap, value);
-    int breite = kMinBreite;
-    int hoehe = kMinHoehe;
-    if (needed.width() > boxBreite)
-        breite += needed.width() - boxBreite;
+                             .boundingRect(QRect(0, 0, boxWidth, 0), Qt::TextWordWrap, value);
+    int breite = kMinWidth;
+    int hoehe = kMinHeight;
+    if (needed.width() > boxWidth)
+        breite += needed.width() - boxWidth;
     if (needed.height() > boxHoehe)
         hoehe += needed.height() - boxHoehe;
     resize(breite, hoehe);
 }
 
-void TMitteilungsdialog::FortschrittStarten(const QString& text, int maximum)
+void TMitteilungsdialog::StartProgress(const QString& text, int maximum)
 {
-    m_fortschritt = true;
+    m_progress = true;
     m_abgebrochen = false;
     SetMessageType(core::TMsgDlgType::mtCustom, core::buttons({core::TMsgDlgBtn::mbCancel}), 0);
-    setNachricht(text);
+    setMessage(text);
     m_ui->ProgressBar->setRange(0, maximum);
     m_ui->ProgressBar->setValue(0);
     m_ui->ProgressBar->show();
@@ -120,20 +120,20 @@ void TMitteilungsdialog::FortschrittSetzen(int position)
 
 void TMitteilungsdialog::FortschrittBeenden()
 {
-    m_fortschritt = false;
+    m_progress = false;
     hide();
 }
 
-QString TMitteilungsdialog::kopierText() const
+QString TMitteilungsdialog::copyText() const
 {
     QString text = windowTitle() + QStringLiteral("\r\n") + m_nachricht;
     core::ILogging* logging = core::Logging().get();
     if (logging == nullptr)
         return text;
-    for (const JobFeld& feld : kJobFelder) {
-        const std::string value = (logging->*feld.read)(0);
+    for (const JobFeld& field : kJobFelder) {
+        const std::string value = (logging->*field.read)(0);
         if (!value.empty())
-            text += QStringLiteral("\r\n") + QString::fromLatin1(feld.label) +
+            text += QStringLiteral("\r\n") + QString::fromLatin1(field.label) +
                     QStringLiteral(": ") + qs(value);
     }
     return text;

@@ -15,7 +15,7 @@ namespace desktop {
 
 // The one message dialog of the desktop: the logging shows every message box
 // through it (SetDialog, modal), and long operations show their progress in it
-// (modeless) with a Cancel button that sets Abgebrochen().
+// (modeless) with a Cancel button that sets Cancelled().
 class TMitteilungsdialog : public TBasisDialogForm, public core::IDialogForm {
     Q_OBJECT
 public:
@@ -30,18 +30,18 @@ public:
 
     // The message; setting it sizes the dialog to the text.
     const QString& Nachricht() const { return m_nachricht; }
-    void setNachricht(const QString& value);
+    void setMessage(const QString& value);
 
     // Progress display: shows the text and a bar of `maximum` steps without
-    // waiting; Cancel then ends the display and sets Abgebrochen().
-    void FortschrittStarten(const QString& text, int maximum);
+    // waiting; Cancel then ends the display and sets Cancelled().
+    void StartProgress(const QString& text, int maximum);
     void FortschrittSetzen(int position);
     void FortschrittBeenden();
-    bool Abgebrochen() const { return m_abgebrochen; }
+    bool Cancelled() const { return m_abgebrochen; }
 
     // Caption, message and the logging's job fields, as the copy button puts
     // them on the clipboard.
-    QString kopierText() const;
+    QString copyText() const;
     QProgressBar* ProgressBar() const;
 
 protected:
@@ -52,7 +52,7 @@ private:
 
     std::unique_ptr<Ui::TMitteilungsdialog> m_ui;
     QString m_nachricht;
-    bool m_fortschritt = false;
+    bool m_progress = false;
     bool m_abgebrochen = false;
 };
 

@@ -34,10 +34,10 @@ constexpr const char* kKeinLocale =
 // The phrase in the screen language, or the German text while no catalogue is installed.
 } // namespace
 
-TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget* parent)
+TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelOrderServices services, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
-      m_dienste(std::move(dienste)),
+      m_services(std::move(services)),
       m_ui(std::make_unique<Ui::TOrdavelAuftragForm>())
 {
     m_ui->setupUi(this);
@@ -45,13 +45,13 @@ TOrdavelAuftragForm::TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget*
     m_ui->AuftragAbrufenButton->hide();
 
     connect(m_ui->AuftragsnummerEdit, &QLineEdit::textChanged, this,
-            &TOrdavelAuftragForm::nummerGeaendert);
+            &TOrdavelAuftragForm::numberChanged);
     connect(m_ui->AuftragAbrufenButton, &QPushButton::clicked, this,
-            &TOrdavelAuftragForm::AuftragAbrufen);
+            &TOrdavelAuftragForm::FetchOrder);
     connect(m_ui->LocalesEdit, &QLineEdit::textChanged, this,
             &TOrdavelAuftragForm::localesUebernehmen);
 
-    zeilenEntfernen();
+    removeRows();
     FormCreate();
 }
 
@@ -90,16 +90,16 @@ QList<CollapsiblePanel*> TOrdavelAuftragForm::Panels() const
 
 // A changed number offers the fetch and takes away the lines of the previous order; the fetch
 // trimming the number is no change of the user's.
-void TOrdavelAuftragForm::nummerGeaendert()
+void TOrdavelAuftragForm::numberChanged()
 {
-    if (m_abrufLaeuft)
+    if (m_fetchRunning)
         return;
     m_ui->AuftragAbrufenButton->setVisible(!m_ui->AuftragsnummerEdit->text().trimmed().isEmpty());
-    zeilenEntfernen();
+    removeRows();
 }
 
 // The panels, the order's locales and reference and the hint of the previous fetch go.
-void TOrdavelAuftragForm::zeilenEntfernen()
+void TOrdavelAuftragForm::removeRows()
 {
     m_etikettFrames.clear();
     for (CollapsiblePanel* panel : Panels())
@@ -109,29 +109,29 @@ void TOrdavelAuftragForm::zeilenEntfernen()
     m_ui->KundenreferenzLabel->hide();
     m_ui->HinweisLabel->hide();
     m_ui->HinweisLabel->clear();
-    m_kundenreferenz.clear();
+    m_customerReference.clear();
 }
 
-void TOrdavelAuftragForm::AuftragAbrufen()
+void TOrdavelAuftragForm::FetchOrder()
 {
-    m_abrufLaeuft = true;
-    zeilenEntfernen();
+    m_fetchRunning = true;
+    removeRows();
     m_ui->AuftragAbrufenButton->hide();
     m_ui->AuftragsnummerEdit->setText(m_ui->AuftragsnummerEdit->text().trimmed());
-    m_abrufLaeuft = false;
+    m_fetchRunning = false;
 
-    online::TServiceOrdavelModule& ordavel = m_dienste.ordavel != nullptr
-                                                 ? *m_dienste.ordavel
+    online::TServiceOrdavelModule& ordavel = m_services.ordavel != nullptr
+                                                 ? *m_services.ordavel
                                                  : online::TServiceOrdavelModule::AssertInstance();
-    online::TOrdavelAuftragArray zeilen;
+    online::TOrdavelAuftragArray rows;
     {
         const auto cursor = core::WarteCursor();
-        zeilen = ordavel.AuftragsinfosLesen(utf8(m_ui->AuftragsnummerEdit->text()));
+        rows = ordavel.AuftragsinfosLesen(utf8(m_ui->AuftragsnummerEdit->text()));
     }
-    if (zeilen.empty())
+    if (rows.empty())
         return;
 
-    for (const online::TOrdavelAuftrag& zeile : zeilen) {
+    for (const online::TOrdavelAuftrag& zeile : rows) {
         auto* panel = new CollapsiblePanel(QString::number(zeile.Anzahl) + QStringLiteral("x  ") +
                                            qs(zeile.ProduktMaterialnr));
         m_ui->panelLayout->insertWidget(m_ui->panelLayout->count() - 1, panel);
@@ -143,13 +143,13 @@ void TOrdavelAuftragForm::AuftragAbrufen()
         m_etikettFrames.append(frame);
     }
     // All lines of an order carry the same locales and reference.
-    m_ui->LocalesEdit->setText(qs(zeilen.back().Locales));
-    m_kundenreferenz = zeilen.back().Kundenreferenz;
+    m_ui->LocalesEdit->setText(qs(rows.back().Locales));
+    m_customerReference = rows.back().Kundenreferenz;
     m_ui->LocaleLabel->show();
     m_ui->LocalesEdit->show();
     m_ui->KundenreferenzLabel->show();
-    if (!ordavel.LetzteMeldung().empty()) {
-        m_ui->HinweisLabel->setText(qs(ordavel.LetzteMeldung()));
+    if (!ordavel.LastMessage().empty()) {
+        m_ui->HinweisLabel->setText(qs(ordavel.LastMessage()));
         m_ui->HinweisLabel->show();
     }
     FormActivate();
@@ -157,8 +157,8 @@ void TOrdavelAuftragForm::AuftragAbrufen()
 
 void TOrdavelAuftragForm::FormActivate()
 {
-    m_ui->KundenreferenzLabel->setText(bildschirmPhrase(kPhraseKundenreferenz, "Kundenreferenz") +
-                                       qs(m_kundenreferenz));
+    m_ui->KundenreferenzLabel->setText(screenPhrase(kPhraseKundenreferenz, "Kundenreferenz") +
+                                       qs(m_customerReference));
 }
 
 void TOrdavelAuftragForm::localesUebernehmen()
@@ -172,17 +172,17 @@ void TOrdavelAuftragForm::EtikettZeigen(TOrdavelAuftragFrame& frame)
 {
     const LabelOrder order = frame.Etikettauftrag();
     if (order.Locales.empty()) {
-        meldung(kKeinLocale);
+        message(kKeinLocale);
         return;
     }
-    core::Status status = m_dienste.etikettZeigen
-                              ? m_dienste.etikettZeigen(order)
+    core::Status status = m_services.showLabel
+                              ? m_services.showLabel(order)
                               : core::Status(core::Error{"no label preview is connected"});
     if (!status)
-        meldung(std::string(kKeinMaterial) + "\n" + status.error());
+        message(std::string(kKeinMaterial) + "\n" + status.error());
 }
 
-void TOrdavelAuftragForm::meldung(const std::string& text)
+void TOrdavelAuftragForm::message(const std::string& text)
 {
     if (core::Logging())
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
@@ -199,7 +199,7 @@ void TOrdavelAuftragForm::keyPressEvent(QKeyEvent* event)
     FormKeyDown(*event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!m_ui->AuftragAbrufenButton->isHidden() && m_ui->AuftragAbrufenButton->isEnabled())
-            AuftragAbrufen();
+            FetchOrder();
         return;
     }
     QWidget::keyPressEvent(event);

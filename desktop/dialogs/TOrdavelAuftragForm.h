@@ -29,12 +29,12 @@ class CollapsiblePanel;
 class TOrdavelAuftragFrame;
 
 // What the order window works with; the desktop gives its own, tests their fakes.
-struct OrdavelAuftragDienste {
+struct OrdavelOrderServices {
     // The ERP client (borrowed); none: the program's global client.
     online::TServiceOrdavelModule* ordavel = nullptr;
     // Makes the line's material in its first locale the current product, writes the order's
     // label fields into it and opens the label preview; the error says why no label opened.
-    std::function<core::Status(const LabelOrder&)> etikettZeigen;
+    std::function<core::Status(const LabelOrder&)> showLabel;
 };
 
 // The ERP order window: the user types a sales order number, fetches the order and prints a
@@ -44,11 +44,11 @@ struct OrdavelAuftragDienste {
 class TOrdavelAuftragForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    explicit TOrdavelAuftragForm(OrdavelAuftragDienste dienste, QWidget* parent = nullptr);
+    explicit TOrdavelAuftragForm(OrdavelOrderServices services, QWidget* parent = nullptr);
     ~TOrdavelAuftragForm() override;
 
     // Fetches the order of the number edit and shows one panel per order line.
-    void AuftragAbrufen();
+    void FetchOrder();
     // Says the label of a frame's line is wanted: loads the material and opens its label.
     void EtikettZeigen(TOrdavelAuftragFrame& frame);
     void FormActivate() override;
@@ -69,15 +69,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void nummerGeaendert();
-    void zeilenEntfernen();
+    void numberChanged();
+    void removeRows();
     void localesUebernehmen();
-    void meldung(const std::string& text);
+    void message(const std::string& text);
 
-    OrdavelAuftragDienste m_dienste;
+    OrdavelOrderServices m_services;
     QList<TOrdavelAuftragFrame*> m_etikettFrames;
-    std::string m_kundenreferenz;
-    bool m_abrufLaeuft = false;
+    std::string m_customerReference;
+    bool m_fetchRunning = false;
     std::unique_ptr<Ui::TOrdavelAuftragForm> m_ui;
 };
 

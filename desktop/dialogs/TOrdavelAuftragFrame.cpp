@@ -79,9 +79,9 @@ void TOrdavelAuftragFrame::Init(const online::TOrdavelAuftrag& AAuftrag)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_ui->ZusatztextMemo->setPlainText(text);
     m_locales = AAuftrag.Locales;
-    m_auftragsnr = AAuftrag.Auftragsnr;
-    m_kundenref = AAuftrag.Kundenreferenz;
-    m_ohneUn = AAuftrag.ProduktOhneUN;
+    m_orderNumber = AAuftrag.Auftragsnr;
+    m_customerRef = AAuftrag.Kundenreferenz;
+    m_withoutUn = AAuftrag.ProduktOhneUN;
 }
 
 LabelOrder TOrdavelAuftragFrame::Etikettauftrag() const
@@ -95,9 +95,9 @@ LabelOrder TOrdavelAuftragFrame::Etikettauftrag() const
     order.Gebindegroesse = utf8(m_ui->GroesseEdit->text());
     order.Charge = utf8(m_ui->ChargeEdit->text());
     order.Mhd = utf8(m_ui->MhdEdit->text());
-    order.Auftragsnr = m_auftragsnr;
-    order.Kundenreferenz = m_kundenref;
-    order.OhneUn = m_ohneUn;
+    order.Auftragsnr = m_orderNumber;
+    order.Kundenreferenz = m_customerRef;
+    order.OhneUn = m_withoutUn;
     return order;
 }
 

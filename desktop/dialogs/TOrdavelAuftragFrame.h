@@ -34,9 +34,9 @@ public:
 
     const std::string& Locales() const { return m_locales; }
     void setLocales(std::string locales) { m_locales = std::move(locales); }
-    const std::string& Auftragsnr() const { return m_auftragsnr; }
-    const std::string& Kundenref() const { return m_kundenref; }
-    bool OhneUn() const { return m_ohneUn; }
+    const std::string& Auftragsnr() const { return m_orderNumber; }
+    const std::string& Kundenref() const { return m_customerRef; }
+    bool OhneUn() const { return m_withoutUn; }
 
     // What the label of this line gets: the edits as the user left them and the order's data.
     LabelOrder Etikettauftrag() const;
@@ -56,9 +56,9 @@ public:
 
 private:
     std::string m_locales;
-    std::string m_auftragsnr;
-    std::string m_kundenref;
-    bool m_ohneUn = false;
+    std::string m_orderNumber;
+    std::string m_customerRef;
+    bool m_withoutUn = false;
     std::function<void(TOrdavelAuftragFrame&)> m_onEtikett;
     std::unique_ptr<Ui::TOrdavelAuftragFrame> m_ui;
 };

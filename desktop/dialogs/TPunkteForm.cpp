@@ -6,7 +6,7 @@
 #include "core/TDatenKonverter.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
-#include "desktop/dialogs/PunkteGitter.h"
+#include "desktop/dialogs/PointsGrid.h"
 #include "desktop/dialogs/ui_TPunkteForm.h"
 #include "documents/points/Mengentext.h"
 #include "documents/points/PointsRules.h"
@@ -38,10 +38,10 @@ constexpr int kPhraseHinweis = 51;       // "Double-click to select a substance"
 constexpr int kPhraseSumme = 1215;       // "Total"
 constexpr int kPhraseNichtGespeichert =
     1227; // "The calculation (%s rows) is not saved. Close ...?"
-constexpr int kSpalten = 5;
+constexpr int kColumns = 5;
 
 // Numbers in the screen language's conventions, as the printed list shows them.
-core::TDatenKonverter zahlenformat()
+core::TDatenKonverter numberFormat()
 {
     core::TDatenKonverter konverter;
     konverter.TrennerSetzen(core::LocaleRes().get());
@@ -50,7 +50,7 @@ core::TDatenKonverter zahlenformat()
 
 // A typed quantity as the screen locale writes it, in the unit of the row's product; nothing
 // for a text that is no such quantity.
-std::optional<double> getippteMenge(const std::string& text, const documents::TPunkteRecord& row)
+std::optional<double> typedQuantity(const std::string& text, const documents::TPunkteRecord& row)
 {
     const auto katalog = core::LocaleRes().get();
     const auto angabe = documents::mengeLesen(
@@ -82,7 +82,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* zeile = qobject_cast<QLineEdit*>(editor);
-            zeile != nullptr && index.column() == TPunkteForm::SpalteMenge) {
+            zeile != nullptr && index.column() == TPunkteForm::QuantityColumn) {
             const int row = index.row();
             QObject::connect(zeile, &QLineEdit::textEdited,
                              [this, row](const QString& text) { m_getippt(row, text); });
@@ -96,11 +96,11 @@ private:
 
 } // namespace
 
-TPunkteForm::TPunkteForm(PunkteFormDienste dienste, QWidget* parent)
+TPunkteForm::TPunkteForm(PointsFormServices services, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
-      m_dienste(std::move(dienste)),
-      MyPunkte(std::make_shared<documents::TPunkte>(m_dienste.module, m_dienste.lieferungspfad)),
+      m_services(std::move(services)),
+      MyPunkte(std::make_shared<documents::TPunkte>(m_services.module, m_services.deliveryPath)),
       m_ui(std::make_unique<Ui::TPunkteForm>())
 {
     m_ui->setupUi(this);
@@ -118,15 +118,15 @@ TPunkteForm::~TPunkteForm() = default;
 // every keystroke, and the keys seen by the window first.
 void TPunkteForm::gitterEinrichten()
 {
-    PunkteGitter* grid = m_ui->PunkteGrid;
+    PointsGrid* grid = m_ui->PunkteGrid;
     grid->setRowCount(1);
-    grid->setColumnCount(kSpalten);
+    grid->setColumnCount(kColumns);
     grid->setItemDelegate(new MengenDelegate(
-        [this](int row, const QString& text) { mengeGetippt(row, text); }, grid));
+        [this](int row, const QString& text) { quantityTyped(row, text); }, grid));
     grid->installEventFilter(this);
     connect(m_ui->ListePunkteButton, &QToolButton::clicked, this,
             &TPunkteForm::ListePunkteButtonClick);
-    connect(grid, &QTableWidget::cellChanged, this, &TPunkteForm::zelleGeaendert);
+    connect(grid, &QTableWidget::cellChanged, this, &TPunkteForm::onCellChanged);
     connect(grid, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { PunkteGridDblClick(); });
     connect(grid, &QWidget::customContextMenuRequested, this,
@@ -160,16 +160,16 @@ QToolButton* TPunkteForm::ListePunkteButton() const
 
 void TPunkteForm::FormActivate()
 {
-    setWindowTitle(qs(bildschirmPhraseUtf8(kPhraseTitelPunkte)));
-    m_ui->ListePunkteButton->setText(qs(bildschirmPhraseUtf8(kPhraseDrucken)));
+    setWindowTitle(qs(screenPhraseUtf8(kPhraseTitelPunkte)));
+    m_ui->ListePunkteButton->setText(qs(screenPhraseUtf8(kPhraseDrucken)));
     m_ui->MethodeLabel->setText(
-        qs(bildschirmPhraseUtf8(kPhraseBerechnung) + " " + MyPunkte->Berechnungsart()));
+        qs(screenPhraseUtf8(kPhraseBerechnung) + " " + MyPunkte->Berechnungsart()));
     const auto katalog = core::LocaleRes().get();
     const std::string kennung = katalog ? katalog->LoadStringKennung() : std::string();
     m_ui->PunkteGrid->setHorizontalHeaderLabels(
-        {qs(kennung), qs(bildschirmPhraseUtf8(kPhraseName)), qs(bildschirmPhraseUtf8(kPhraseMenge)),
-         qs(bildschirmPhraseUtf8(kPhraseFaktor)), qs(bildschirmPhraseUtf8(kPhrasePunkte))});
-    m_ui->PunkteGrid->setToolTip(qs(bildschirmPhraseUtf8(kPhraseHinweis)));
+        {qs(kennung), qs(screenPhraseUtf8(kPhraseName)), qs(screenPhraseUtf8(kPhraseMenge)),
+         qs(screenPhraseUtf8(kPhraseFaktor)), qs(screenPhraseUtf8(kPhrasePunkte))});
+    m_ui->PunkteGrid->setToolTip(qs(screenPhraseUtf8(kPhraseHinweis)));
     SummenAnzeigen();
 }
 
@@ -177,14 +177,14 @@ void TPunkteForm::FormActivate()
 // (its frame, "Window > Close", a change of the data area).
 void TPunkteForm::closeEvent(QCloseEvent* event)
 {
-    const std::size_t zeilen = MyPunkte->PunkteListe.size();
-    if (zeilen > 0 && core::Logging()) {
-        const int antwort = core::Logging()->ModalerDialog(
-            core::phraseFill(bildschirmPhraseUtf8(kPhraseNichtGespeichert),
-                             {std::to_string(zeilen)}),
+    const std::size_t rows = MyPunkte->PunkteListe.size();
+    if (rows > 0 && core::Logging()) {
+        const int answer = core::Logging()->ModalerDialog(
+            core::phraseFill(screenPhraseUtf8(kPhraseNichtGespeichert),
+                             {std::to_string(rows)}),
             core::TMsgDlgType::mtConfirmation,
             core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}), 0);
-        if (antwort != core::modal::mrYes) {
+        if (answer != core::modal::mrYes) {
             event->ignore();
             return;
         }
@@ -201,18 +201,18 @@ void TPunkteForm::showEvent(QShowEvent* event)
 void TPunkteForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    spaltenBreiten();
+    columnWidths();
 }
 
-void TPunkteForm::spaltenBreiten()
+void TPunkteForm::columnWidths()
 {
-    m_ui->PunkteGrid->setColumnWidth(SpalteKennung, 70);
-    m_ui->PunkteGrid->setColumnWidth(SpalteName, std::max(50, m_ui->PunkteGrid->width() - 230));
-    for (const int spalte : {SpalteMenge, SpalteFaktor, SpaltePunkte})
+    m_ui->PunkteGrid->setColumnWidth(IdColumn, 70);
+    m_ui->PunkteGrid->setColumnWidth(NameColumn, std::max(50, m_ui->PunkteGrid->width() - 230));
+    for (const int spalte : {QuantityColumn, FactorColumn, PointsColumn})
         m_ui->PunkteGrid->setColumnWidth(spalte, 50);
 }
 
-QColor TPunkteForm::SummeFarbe() const
+QColor TPunkteForm::TotalColour() const
 {
     return m_ui->SummeLabel->palette().color(QPalette::WindowText);
 }
@@ -221,17 +221,17 @@ void TPunkteForm::SummenAnzeigen()
 {
     if (const core::Status status = MyPunkte->SummenAktualisieren(); !status)
         core::logEntry(core::TMessageId::msgWarningGeneral, status.error());
-    const core::TDatenKonverter konverter = zahlenformat();
-    const bool vorher = m_fuellen;
-    m_fuellen = true;
+    const core::TDatenKonverter konverter = numberFormat();
+    const bool vorher = m_fill;
+    m_fill = true;
     for (std::size_t i = 0; i < MyPunkte->PunkteListe.size(); ++i) {
-        if (QTableWidgetItem* zelle = m_ui->PunkteGrid->item(static_cast<int>(i), SpaltePunkte))
+        if (QTableWidgetItem* zelle = m_ui->PunkteGrid->item(static_cast<int>(i), PointsColumn))
             zelle->setText(qs(documents::rowPointsText(MyPunkte->PunkteListe[i], MyPunkte->ADR(),
                                                        konverter, nullptr)));
     }
-    m_fuellen = vorher;
+    m_fill = vorher;
     m_ui->SummeLabel->setText(
-        qs(bildschirmPhraseUtf8(kPhraseSumme) + " = " +
+        qs(screenPhraseUtf8(kPhraseSumme) + " = " +
            documents::pointsWithWord(MyPunkte->Summe(), konverter, core::LocaleRes().get())));
     // Under the total the verdict the printed list states, by the same rule.
     const documents::LoadCheck urteil =
@@ -241,45 +241,45 @@ void TPunkteForm::SummenAnzeigen()
              urteil, MyPunkte->Summe(), MyPunkte->Vorschrift(), konverter, core::LocaleRes().get()))
         saetze += (saetze.empty() ? "" : "\n") + satz;
     m_ui->UrteilLabel->setText(qs(saetze));
-    QPalette farben = m_ui->SummeLabel->palette();
-    farben.setColor(QPalette::WindowText,
+    QPalette colours = m_ui->SummeLabel->palette();
+    colours.setColor(QPalette::WindowText,
                     documents::exempt(urteil.verdict) ? QColor(Qt::darkGreen) : QColor(Qt::red));
-    m_ui->UrteilLabel->setPalette(farben);
-    m_ui->SummeLabel->setPalette(farben);
+    m_ui->UrteilLabel->setPalette(colours);
+    m_ui->SummeLabel->setPalette(colours);
 }
 
 void TPunkteForm::GitterFuellen()
 {
-    m_fuellen = true;
-    const auto& liste = MyPunkte->PunkteListe;
-    m_ui->PunkteGrid->setRowCount(static_cast<int>(liste.size()) + 1);
+    m_fill = true;
+    const auto& list = MyPunkte->PunkteListe;
+    m_ui->PunkteGrid->setRowCount(static_cast<int>(list.size()) + 1);
     const char trenner = listDecimalSeparator();
-    const core::TDatenKonverter konverter = zahlenformat();
+    const core::TDatenKonverter konverter = numberFormat();
     for (int row = 0; row < m_ui->PunkteGrid->rowCount(); ++row) {
-        const bool eingabe = row == static_cast<int>(liste.size());
-        for (int spalte = 0; spalte < kSpalten; ++spalte) {
+        const bool input = row == static_cast<int>(list.size());
+        for (int spalte = 0; spalte < kColumns; ++spalte) {
             auto* zelle = new QTableWidgetItem;
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (spalte <= SpalteName || (spalte == SpalteMenge && !eingabe))
+            if (spalte <= NameColumn || (spalte == QuantityColumn && !input))
                 flags |= Qt::ItemIsEditable;
             zelle->setFlags(flags);
-            if (!eingabe) {
-                const documents::TPunkteRecord& r = liste[static_cast<std::size_t>(row)];
+            if (!input) {
+                const documents::TPunkteRecord& r = list[static_cast<std::size_t>(row)];
                 switch (static_cast<Spalte>(spalte)) {
-                case SpalteKennung:
+                case IdColumn:
                     zelle->setText(qs(r.Kennung));
                     break;
-                case SpalteName:
+                case NameColumn:
                     zelle->setText(qs(r.Stoffname));
                     break;
-                case SpalteMenge:
+                case QuantityColumn:
                     zelle->setText(qs(documents::mengeAlsText(r.Menge, trenner)));
                     break;
-                case SpalteFaktor:
+                case FactorColumn:
                     zelle->setText(qs(documents::factorText(r, MyPunkte->ADR(),
                                                             core::LocaleRes().get())));
                     break;
-                case SpaltePunkte:
+                case PointsColumn:
                     zelle->setText(
                         qs(documents::rowPointsText(r, MyPunkte->ADR(), konverter, nullptr)));
                     break;
@@ -288,16 +288,16 @@ void TPunkteForm::GitterFuellen()
             m_ui->PunkteGrid->setItem(row, spalte, zelle);
         }
     }
-    m_fuellen = false;
+    m_fill = false;
 }
 
-void TPunkteForm::zelleGeaendert(int row, int column)
+void TPunkteForm::onCellChanged(int row, int column)
 {
-    if (m_fuellen)
+    if (m_fill)
         return;
-    if (column == SpalteKennung || column == SpalteName) {
+    if (column == IdColumn || column == NameColumn) {
         ZeileSuchen(column, row);
-    } else if (column == SpalteMenge) {
+    } else if (column == QuantityColumn) {
         const QTableWidgetItem* zelle = m_ui->PunkteGrid->item(row, column);
         MengeUebernehmen(row, zelle ? zelle->text() : QString());
     }
@@ -307,9 +307,9 @@ void TPunkteForm::ZeileSuchen(int ACol, int ARow)
 {
     const QTableWidgetItem* zelle = m_ui->PunkteGrid->item(ARow, ACol);
     const std::string text = zelle ? utf8(zelle->text().trimmed()) : std::string();
-    if (ACol == SpalteKennung)
+    if (ACol == IdColumn)
         ZeileEinfuegen(ARow, MyPunkte->SubstanzZuLink(text));
-    else if (ACol == SpalteName)
+    else if (ACol == NameColumn)
         ZeileEinfuegen(ARow, MyPunkte->SubstanzZuName(text));
 }
 
@@ -317,26 +317,26 @@ void TPunkteForm::ZeileEinfuegen(int ARow, const std::optional<documents::TPunkt
 {
     if (!zeile || ARow < 0)
         return;
-    auto& liste = MyPunkte->PunkteListe;
+    auto& list = MyPunkte->PunkteListe;
     const auto index = static_cast<std::size_t>(ARow);
-    if (index < liste.size() && liste[index].Kennung == zeile->Kennung)
+    if (index < list.size() && list[index].Kennung == zeile->Kennung)
         return;
-    const documents::RowCheck pruefung =
+    const documents::RowCheck check =
         documents::checkRow(*zeile, MyPunkte->ADR(), core::LocaleRes().get());
     std::string meldungen;
-    for (const std::string& meldung : pruefung.messages)
-        meldungen += (meldungen.empty() ? "" : "\n") + meldung;
-    if (pruefung.verdict == documents::RowVerdict::Refuse) {
+    for (const std::string& message : check.messages)
+        meldungen += (meldungen.empty() ? "" : "\n") + message;
+    if (check.verdict == documents::RowVerdict::Refuse) {
         melden(meldungen, false);
         GitterFuellen();
         return;
     }
-    if (pruefung.verdict == documents::RowVerdict::TakeWithWarning)
+    if (check.verdict == documents::RowVerdict::TakeWithWarning)
         melden(meldungen, true);
-    if (index < liste.size())
-        liste[index] = *zeile;
+    if (index < list.size())
+        list[index] = *zeile;
     else
-        liste.push_back(*zeile);
+        list.push_back(*zeile);
     SummenAnzeigen();
     GitterFuellen();
 }
@@ -347,58 +347,58 @@ void TPunkteForm::MengeUebernehmen(int ARow, const QString& text)
         return;
     const auto row = static_cast<std::size_t>(ARow);
     const std::string getippt = utf8(text.trimmed());
-    double menge = 0;
+    double quantity = 0;
     if (!getippt.empty()) {
-        const auto gelesen = getippteMenge(getippt, MyPunkte->PunkteListe[row]);
+        const auto gelesen = typedQuantity(getippt, MyPunkte->PunkteListe[row]);
         if (gelesen)
-            menge = *gelesen;
+            quantity = *gelesen;
     }
-    if (const core::Status status = MyPunkte->MengeSetzen(row, menge); !status)
+    if (const core::Status status = MyPunkte->MengeSetzen(row, quantity); !status)
         melden(status.error(), false);
     // The cell shows what the row holds: 0 for a text that is no number, the old quantity
     // after a refusal.
-    m_fuellen = true;
-    if (QTableWidgetItem* zelle = m_ui->PunkteGrid->item(ARow, SpalteMenge))
+    m_fill = true;
+    if (QTableWidgetItem* zelle = m_ui->PunkteGrid->item(ARow, QuantityColumn))
         zelle->setText(qs(documents::mengeAlsText(MyPunkte->PunkteListe[row].Menge,
                                                    listDecimalSeparator())));
-    m_fuellen = false;
+    m_fill = false;
     SummenAnzeigen();
 }
 
 // While a quantity is typed the total follows every keystroke that forms a valid quantity;
 // the typed text itself is judged when the cell is left.
-void TPunkteForm::mengeGetippt(int row, const QString& text)
+void TPunkteForm::quantityTyped(int row, const QString& text)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= MyPunkte->PunkteListe.size())
         return;
-    const auto menge =
-        getippteMenge(utf8(text.trimmed()), MyPunkte->PunkteListe[static_cast<std::size_t>(row)]);
-    if (menge && MyPunkte->MengeSetzen(static_cast<std::size_t>(row), *menge))
+    const auto quantity =
+        typedQuantity(utf8(text.trimmed()), MyPunkte->PunkteListe[static_cast<std::size_t>(row)]);
+    if (quantity && MyPunkte->MengeSetzen(static_cast<std::size_t>(row), *quantity))
         SummenAnzeigen();
 }
 
 void TPunkteForm::PunkteGridDblClick()
 {
-    if (!m_dienste.produktSuchen)
+    if (!m_services.searchProduct)
         return;
-    const auto gewaehlt = m_dienste.produktSuchen();
-    if (!gewaehlt || gewaehlt->Kennung.empty())
+    const auto selected = m_services.searchProduct();
+    if (!selected || selected->Kennung.empty())
         return;
-    if (const int vorhanden = MyPunkte->Vorhanden(gewaehlt->Kennung); vorhanden >= 0) {
+    if (const int vorhanden = MyPunkte->Vorhanden(selected->Kennung); vorhanden >= 0) {
         m_ui->PunkteGrid->setCurrentCell(vorhanden, m_ui->PunkteGrid->currentColumn());
         return;
     }
     const int row = std::max(0, m_ui->PunkteGrid->currentRow());
-    ZeileEinfuegen(row, MyPunkte->Substanzdaten(gewaehlt->Link, gewaehlt->Kennung, gewaehlt->Land,
-                                                gewaehlt->Stoffname));
+    ZeileEinfuegen(row, MyPunkte->Substanzdaten(selected->Link, selected->Kennung, selected->Land,
+                                                selected->Stoffname));
 }
 
 void TPunkteForm::ZeileLoeschen(int ARow)
 {
-    auto& liste = MyPunkte->PunkteListe;
-    if (ARow < 0 || static_cast<std::size_t>(ARow) >= liste.size())
+    auto& list = MyPunkte->PunkteListe;
+    if (ARow < 0 || static_cast<std::size_t>(ARow) >= list.size())
         return;
-    liste.erase(liste.begin() + ARow);
+    list.erase(list.begin() + ARow);
     SummenAnzeigen();
     GitterFuellen();
 }
@@ -417,7 +417,7 @@ bool TPunkteForm::eventFilter(QObject* watched, QEvent* event)
         ZeileLoeschen(m_ui->PunkteGrid->currentRow());
         return true;
     case Qt::Key_Insert:
-        m_ui->PunkteGrid->setCurrentCell(m_ui->PunkteGrid->rowCount() - 1, SpalteKennung);
+        m_ui->PunkteGrid->setCurrentCell(m_ui->PunkteGrid->rowCount() - 1, IdColumn);
         PunkteGridDblClick();
         return true;
     default:
@@ -427,16 +427,16 @@ bool TPunkteForm::eventFilter(QObject* watched, QEvent* event)
 
 void TPunkteForm::ListePunkteButtonClick()
 {
-    if (!m_dienste.vorschauZeigen)
+    if (!m_services.showPreview)
         return;
-    if (const core::Status status = m_dienste.vorschauZeigen(MyPunkte); !status)
+    if (const core::Status status = m_services.showPreview(MyPunkte); !status)
         melden(status.error(), false);
 }
 
-void TPunkteForm::melden(const std::string& text, bool warnung) const
+void TPunkteForm::melden(const std::string& text, bool warning) const
 {
     if (const auto logging = core::Logging().get())
-        logging->ModalerDialog(text, warnung ? core::TMsgDlgType::mtWarning
+        logging->ModalerDialog(text, warning ? core::TMsgDlgType::mtWarning
                                              : core::TMsgDlgType::mtError,
                                core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "desktop/search/SuchErgebnisModell.h"
+#include "desktop/search/SearchResultModel.h"
 #include "documents/points/TPunkteRecord.h"
 #include "desktop/base/TBasisForm.h"
 
@@ -34,14 +34,14 @@ class TStammdatenKundenModule;
 namespace desktop {
 
 // What the points calculator works with; the desktop gives its own, tests their fakes.
-struct PunkteFormDienste {
+struct PointsFormServices {
     // The product tables records are read from (borrowed) and the delivery searched.
     productdata::TStammdatenKundenModule* module = nullptr;
-    std::filesystem::path lieferungspfad;
+    std::filesystem::path deliveryPath;
     // Shows the product search; the chosen product, nothing when the user cancelled.
-    std::function<std::optional<SuchErgebnisModell::Treffer>()> produktSuchen;
+    std::function<std::optional<SearchResultModel::Treffer>()> searchProduct;
     // Shows the printable list of the calculation (shared with the window) in a preview.
-    std::function<core::Status(std::shared_ptr<const documents::TPunkte>)> vorschauZeigen;
+    std::function<core::Status(std::shared_ptr<const documents::TPunkte>)> showPreview;
 };
 
 // The "1000 points" calculator: a grid of products with quantity, factor and points and an
@@ -52,9 +52,9 @@ struct PunkteFormDienste {
 class TPunkteForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    enum Spalte { SpalteKennung, SpalteName, SpalteMenge, SpalteFaktor, SpaltePunkte };
+    enum Spalte { IdColumn, NameColumn, QuantityColumn, FactorColumn, PointsColumn };
 
-    explicit TPunkteForm(PunkteFormDienste dienste, QWidget* parent = nullptr);
+    explicit TPunkteForm(PointsFormServices services, QWidget* parent = nullptr);
     ~TPunkteForm() override;
 
     // Captions in the screen language, the method line and the total.
@@ -68,7 +68,7 @@ public:
     QLabel* UrteilLabel() const;
     QLabel* MethodeLabel() const;
     QToolButton* ListePunkteButton() const;
-    QColor SummeFarbe() const;
+    QColor TotalColour() const;
 
     // Looks up the text of a cell of column 0 (id) or 1 (name) and puts the product found
     // into that grid row; the input row appends.
@@ -91,18 +91,18 @@ protected:
 
 private:
     void gitterEinrichten();
-    void spaltenBreiten();
+    void columnWidths();
     void SummenAnzeigen();
     void GitterFuellen();
     void ZeileEinfuegen(int ARow, const std::optional<documents::TPunkteRecord>& zeile);
-    void zelleGeaendert(int row, int column);
-    void mengeGetippt(int row, const QString& text);
-    void melden(const std::string& text, bool warnung) const;
+    void onCellChanged(int row, int column);
+    void quantityTyped(int row, const QString& text);
+    void melden(const std::string& text, bool warning) const;
 
-    PunkteFormDienste m_dienste;
+    PointsFormServices m_services;
     std::shared_ptr<documents::TPunkte> MyPunkte;
     std::unique_ptr<Ui::TPunkteForm> m_ui;
-    bool m_fuellen = false;
+    bool m_fill = false;
 };
 
 } // namespace desktop

@@ -27,29 +27,29 @@ constexpr int kHilfeDirekt = 4200;
 
 } // namespace
 
-TWebAnmeldungForm::TWebAnmeldungForm(WebAnmeldungDienste dienste, QWidget* parent)
+TWebAnmeldungForm::TWebAnmeldungForm(WebLoginServices services, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
-      m_dienste(std::move(dienste)),
+      m_services(std::move(services)),
       m_ui(std::make_unique<Ui::TWebAnmeldungForm>())
 {
     m_ui->setupUi(this);
-    m_portal = std::make_unique<online::PortalLogin>(online::portalUrl(*m_dienste.settings),
-                                                      m_dienste.portalOptions);
+    m_portal = std::make_unique<online::PortalLogin>(online::portalUrl(*m_services.settings),
+                                                      m_services.portalOptions);
 
-    const auto tag = [this](QRadioButton* radio, int wert) {
-        connect(radio, &QRadioButton::clicked, this, [this, wert] { m_auswahl = wert; });
+    const auto tag = [this](QRadioButton* radio, int value) {
+        connect(radio, &QRadioButton::clicked, this, [this, value] { m_selection = value; });
     };
     tag(m_ui->TaviroRadio, 0);
     tag(m_ui->DataRadio, 1);
     tag(m_ui->DirektloginRadio, 2);
-    const auto direkt = [this] { auswaehlen(2); };
+    const auto direkt = [this] { choose(2); };
     connect(m_ui->LoginEdit, &QLineEdit::textEdited, this, direkt);
     connect(m_ui->PasswortEdit, &QLineEdit::textEdited, this, direkt);
     connect(m_ui->StartButton, &QPushButton::clicked, this, &TWebAnmeldungForm::Start);
 
     m_ui->LoginEdit->setText(
-        qs(core::readText(m_dienste.settings, online::setting::OnlineLogin)));
+        qs(core::readText(m_services.settings, online::setting::OnlineLogin)));
     FormCreate();
     setModus(TModus::omAlle);
 }
@@ -61,12 +61,12 @@ const std::string& TWebAnmeldungForm::SessionId() const
     return m_portal->SessionId();
 }
 
-void TWebAnmeldungForm::auswaehlen(int auswahl)
+void TWebAnmeldungForm::choose(int selection)
 {
-    m_auswahl = auswahl;
-    m_ui->TaviroRadio->setChecked(auswahl == 0);
-    m_ui->DataRadio->setChecked(auswahl == 1);
-    m_ui->DirektloginRadio->setChecked(auswahl == 2);
+    m_selection = selection;
+    m_ui->TaviroRadio->setChecked(selection == 0);
+    m_ui->DataRadio->setChecked(selection == 1);
+    m_ui->DirektloginRadio->setChecked(selection == 2);
 }
 
 void TWebAnmeldungForm::setModus(TModus modus)
@@ -80,12 +80,12 @@ void TWebAnmeldungForm::setModus(TModus modus)
         m_ui->TaviroRadio->setAutoExclusive(false);
         m_ui->DataRadio->setAutoExclusive(false);
         m_ui->DirektloginRadio->setAutoExclusive(false);
-        auswaehlen(core::readInteger(m_dienste.settings, setting::OnlineMode));
+        choose(core::readInteger(m_services.settings, setting::OnlineMode));
         m_ui->TaviroRadio->setAutoExclusive(true);
         m_ui->DataRadio->setAutoExclusive(true);
         m_ui->DirektloginRadio->setAutoExclusive(true);
     } else {
-        auswaehlen(2);
+        choose(2);
     }
     setHelpContext(alle ? kHilfeAlle : kHilfeDirekt);
     Aktivieren();
@@ -93,13 +93,13 @@ void TWebAnmeldungForm::setModus(TModus modus)
 
 void TWebAnmeldungForm::Aktivieren()
 {
-    setWindowTitle(m_modus == TModus::omDownload ? bildschirmPhrase(52, "Download-Infos laden")
-                                                 : bildschirmPhrase(330, "Web-Anmeldung"));
-    m_ui->TaviroRadio->setText(bildschirmPhrase(296, "Taviro-Hauptseite"));
-    m_ui->DataRadio->setText(bildschirmPhrase(16, "Anmeldeseite für Taviro-Datenblätter"));
+    setWindowTitle(m_modus == TModus::omDownload ? screenPhrase(52, "Download-Infos laden")
+                                                 : screenPhrase(330, "Web-Anmeldung"));
+    m_ui->TaviroRadio->setText(screenPhrase(296, "Taviro-Hauptseite"));
+    m_ui->DataRadio->setText(screenPhrase(16, "Anmeldeseite für Taviro-Datenblätter"));
     m_ui->DirektloginRadio->setText(
-        bildschirmPhrase(50, "Direktlogin für Ihre Taviro-Datenblätter"));
-    m_ui->PasswortLabel->setText(bildschirmPhrase(241, "Paßwort"));
+        screenPhrase(50, "Direktlogin für Ihre Taviro-Datenblätter"));
+    m_ui->PasswortLabel->setText(screenPhrase(241, "Paßwort"));
     if (m_ui->LoginEdit->text().isEmpty())
         m_ui->LoginEdit->setFocus();
     else if (m_ui->PasswortEdit->text().isEmpty())
@@ -115,15 +115,15 @@ void TWebAnmeldungForm::melden(const std::string& text)
 
 void TWebAnmeldungForm::Start()
 {
-    core::IniSettings& settings = *m_dienste.settings;
+    core::IniSettings& settings = *m_services.settings;
     const std::string company = core::readText(&settings, online::setting::OnlineCompany);
     if (m_modus == TModus::omAlle)
-        (void)core::writeText(settings, setting::OnlineMode, std::to_string(m_auswahl));
-    if (m_auswahl == 0)
-        (void)m_dienste.shell->openUrl(m_portal->Startseite());
-    else if (m_auswahl == 1)
-        (void)m_dienste.shell->openUrl(m_portal->Anmeldeseite(company));
-    else if (m_auswahl == 2) {
+        (void)core::writeText(settings, setting::OnlineMode, std::to_string(m_selection));
+    if (m_selection == 0)
+        (void)m_services.shell->openUrl(m_portal->Startseite());
+    else if (m_selection == 1)
+        (void)m_services.shell->openUrl(m_portal->Anmeldeseite(company));
+    else if (m_selection == 2) {
         direktAnmelden(company);
         return;
     }
@@ -132,30 +132,30 @@ void TWebAnmeldungForm::Start()
 
 void TWebAnmeldungForm::direktAnmelden(const std::string& company)
 {
-    (void)core::writeText(*m_dienste.settings, online::setting::OnlineLogin,
+    (void)core::writeText(*m_services.settings, online::setting::OnlineLogin,
                           utf8(m_ui->LoginEdit->text()));
     if (!m_portal->DirektloginErlaubt()) {
-        const std::string frage = "Das Passwort wird nur über eine verschlüsselte Verbindung "
+        const std::string question = "Das Passwort wird nur über eine verschlüsselte Verbindung "
                                   "(https) gesendet. Möchten Sie sich stattdessen über die "
                                   "Anmeldeseite im Browser anmelden?";
         if (core::Logging() &&
-            core::Logging()->ModalerDialog(frage, core::TMsgDlgType::mtConfirmation,
+            core::Logging()->ModalerDialog(question, core::TMsgDlgType::mtConfirmation,
                                            core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}),
                                            0) == core::modal::mrYes) {
-            (void)m_dienste.shell->openUrl(m_portal->Anmeldeseite(company));
+            (void)m_services.shell->openUrl(m_portal->Anmeldeseite(company));
             close();
         }
         return;
     }
-    auto ziel = m_portal->Direktlogin(company, utf8(m_ui->LoginEdit->text()),
+    auto target = m_portal->Direktlogin(company, utf8(m_ui->LoginEdit->text()),
                                       utf8(m_ui->PasswortEdit->text()));
-    if (!ziel) {
-        melden(ziel.error());
+    if (!target) {
+        melden(target.error());
         return;
     }
     if (m_modus == TModus::omDownload) {
         online::TVersandModule versand;
-        core::Status bereit = m_dienste.versandVorbereiten ? m_dienste.versandVorbereiten(versand)
+        core::Status bereit = m_services.versandVorbereiten ? m_services.versandVorbereiten(versand)
                                                           : core::Status(core::Error{"no dispatch log"});
         if (!bereit) {
             melden(bereit.error());
@@ -166,12 +166,12 @@ void TWebAnmeldungForm::direktAnmelden(const std::string& company)
             return;
         }
         close();
-        if (m_dienste.datenversandZeigen)
-            m_dienste.datenversandZeigen();
+        if (m_services.showDataDispatch)
+            m_services.showDataDispatch();
         return;
     }
-    if (auto seite = m_portal->SeiteNachLogin(*ziel))
-        (void)m_dienste.shell->openUrl(*seite);
+    if (auto page = m_portal->PageAfterLogin(*target))
+        (void)m_services.shell->openUrl(*page);
     close();
 }
 

@@ -30,14 +30,14 @@ class IShellOpener;
 enum class TModus { omAlle, omDirekt, omDownload };
 
 // What the portal login window works with; the desktop gives its own, tests their fakes.
-struct WebAnmeldungDienste {
+struct WebLoginServices {
     core::IniSettings* settings = nullptr;  // "Taviro Options": OnlinePortalUrl, OnlineCompany, ...
     IShellOpener* shell = nullptr;          // opens portal pages in the browser
     platform::http::ClientOptions portalOptions;  // further trusted authorities of the portal
     // Points a dispatch log module at its table (download mode).
     std::function<core::Status(online::TVersandModule&)> versandVorbereiten;
     // Opens the dispatch log window after a download; may be empty.
-    std::function<void()> datenversandZeigen;
+    std::function<void()> showDataDispatch;
 };
 
 // The portal login: opens the portal's start or login page in the browser, or logs in directly
@@ -45,12 +45,12 @@ struct WebAnmeldungDienste {
 class TWebAnmeldungForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    explicit TWebAnmeldungForm(WebAnmeldungDienste dienste, QWidget* parent = nullptr);
+    explicit TWebAnmeldungForm(WebLoginServices services, QWidget* parent = nullptr);
     ~TWebAnmeldungForm() override;
 
     TModus Modus() const { return m_modus; }
     void setModus(TModus modus);
-    int Auswahl() const { return m_auswahl; }
+    int Auswahl() const { return m_selection; }
     int HelpContext() const { return helpContext(); }
     const std::string& SessionId() const;
 
@@ -64,14 +64,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void auswaehlen(int auswahl);
+    void choose(int selection);
     void direktAnmelden(const std::string& company);
     void melden(const std::string& text);
 
-    WebAnmeldungDienste m_dienste;
+    WebLoginServices m_services;
     std::unique_ptr<online::PortalLogin> m_portal;
     TModus m_modus = TModus::omAlle;
-    int m_auswahl = 1;
+    int m_selection = 1;
     std::unique_ptr<Ui::TWebAnmeldungForm> m_ui;
 };
 

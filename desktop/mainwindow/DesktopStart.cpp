@@ -29,7 +29,7 @@ core::Error bootFehler(const std::string& reason)
                        ": " + reason};
 }
 
-core::Result<std::unique_ptr<TTaviroForm>> starten(DesktopOptionen options)
+core::Result<std::unique_ptr<TTaviroForm>> starten(DesktopOptions options)
 {
     if (auto status = core::TTaviroIniFile::AssertInstance(options.settings); !status)
         return bootFehler(status.error());
@@ -46,7 +46,7 @@ core::Result<std::unique_ptr<TTaviroForm>> starten(DesktopOptionen options)
 
 } // namespace
 
-core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen options)
+core::Result<std::unique_ptr<TTaviroForm>> startDesktop(DesktopOptions options)
 {
     try {
         return starten(std::move(options));
@@ -62,10 +62,10 @@ int runDesktop(int argc, char** argv, std::function<void(QWidget& window)> shown
     TaviroApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     recordStartStep(100);
     recordStartStep(101);
-    DesktopOptionen options;
+    DesktopOptions options;
     for (int i = 0; i < argc; ++i)
         options.parameter.emplace_back(argv[i]);
-    auto form = desktopStarten(std::move(options));
+    auto form = startDesktop(std::move(options));
     if (!form) {
         QMessageBox::critical(nullptr, QStringLiteral("Taviro Desktop"), qs(form.error()));
         return 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "desktop/mainwindow/DesktopOptionen.h"
+#include "desktop/mainwindow/DesktopOptions.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@ class TTaviroForm;
 // and its InitForm. The main window is the ribbon desktop (TDesktop8Form) when
 // "Desktop8" in "Taviro Options" is on, else the classic desktop. A failure is
 // an error "BootPosition: <step>: <reason>".
-core::Result<std::unique_ptr<TTaviroForm>> desktopStarten(DesktopOptionen options);
+core::Result<std::unique_ptr<TTaviroForm>> startDesktop(DesktopOptions options);
 
 // The program: start-up, the message loop, the exit code. A start-up failure
 // shows the "BootPosition" box and ends the program. `shown`, when set, is

@@ -5,8 +5,8 @@
 #include "core/WaitCursor.h"
 #include "desktop/actions/DesktopActions.h"
 #include "desktop/start/DiagnosticsReport.h"
-#include "desktop/preview/IDokumentVorschau.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/preview/IDocumentPreview.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/environment/IShellOpener.h"
 #include "desktop/common/QtText.h"
 #include "desktop/actions/TextCommand.h"
@@ -24,7 +24,7 @@ core::ServiceSlot<IScript>& Script()
     return slot;
 }
 
-std::string unbekannterSkriptbefehl(std::string_view protokoll)
+std::string unknownScriptCommand(std::string_view protokoll)
 {
     return "<p>Unbekannter Skriptbefehl \"" + platform::escapeMarkup(protokoll) + "\"!</p>";
 }
@@ -38,13 +38,13 @@ TActionController::TActionController(std::shared_ptr<IShellOpener> shell, QObjec
 
 TActionController::~TActionController() = default;
 
-QAction* TActionController::actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss)
+QAction* TActionController::actionAnlegen(const DesktopAction& design, bool waitsForConnection)
 {
     auto* action = new QAction(qs(design.designCaption), this);
     action->setObjectName(qs(design.name));
     if (!design.shortcut.empty())
         action->setShortcut(QKeySequence(qs(design.shortcut)));
-    action->setEnabled(!wartetAufAnschluss);
+    action->setEnabled(!waitsForConnection);
     m_actions.emplace(std::string(design.name), action);
     return action;
 }
@@ -62,28 +62,28 @@ bool TActionController::connectAction(std::string_view name, std::function<void(
         return false;
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     action->setEnabled(true);
-    m_angeschlossen.emplace(name);
+    m_connected.emplace(name);
     return true;
 }
 
-bool TActionController::istAngeschlossen(std::string_view name) const
+bool TActionController::isConnected(std::string_view name) const
 {
-    return m_angeschlossen.find(name) != m_angeschlossen.end();
+    return m_connected.find(name) != m_connected.end();
 }
 
 // Qt disables a hidden action, shortcut included, so the actions themselves stay visible and
 // the menus show a hidden action through a stand-in instead.
-bool TActionController::imMenuSichtbar(std::string_view name) const
+bool TActionController::visibleInMenu(std::string_view name) const
 {
     const DesktopAction* design = findDesktopAction(name);
     if (design == nullptr)
         return true;
     switch (design->sichtbar) {
-    case Sichtbar::Ja:
+    case Visible::Ja:
         return true;
-    case Sichtbar::Nein:
+    case Visible::Nein:
         return false;
-    case Sichtbar::NurImDebugger:
+    case Visible::NurImDebugger:
         return core::DebuggerAktiv();
     }
     return false;
@@ -92,7 +92,7 @@ bool TActionController::imMenuSichtbar(std::string_view name) const
 void TActionController::setMainForm(QMainWindow* form)
 {
     m_mainForm = form;
-    m_hauptfenster = dynamic_cast<IHauptfenster*>(form);
+    m_mainWindow = dynamic_cast<IMainWindow*>(form);
 }
 
 QWidget* TActionController::FormularAnzeigen(const std::function<QWidget*()>& create,
@@ -115,11 +115,11 @@ TActionController::AusgabeformularAnzeigenOhne(const TOptionenFormClass& AOption
                                                const TInstructionsClass& AInstructionsClass,
                                                const std::string& APagePerSheetOption)
 {
-    if (m_dokumentVorschau == nullptr)
+    if (m_documentPreview == nullptr)
         return core::Error{"no document preview is connected"};
     if (!AInstructionsClass)
         return core::Error{"the preview was given no document class"};
-    auto dokument = AInstructionsClass(m_dokumentVorschau->Einstellungen());
+    auto dokument = AInstructionsClass(m_documentPreview->Einstellungen());
     if (!dokument)
         return core::Error{dokument.error()};
     if (!*dokument)
@@ -128,11 +128,11 @@ TActionController::AusgabeformularAnzeigenOhne(const TOptionenFormClass& AOption
     // the product already; any other sheet takes the current one.
     if (auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(dokument->get())) {
         if (!blatt->KundenDatensatz())
-            blatt->SetDatenAnschrift(aktuellerDatensatz(), aktuelleAnschrift());
+            blatt->SetDatenAnschrift(currentRecord(), currentAddress());
     } else if (core::LocaleRes()) {
         (*dokument)->SetDruckLand(core::LocaleRes()->GetLocale());
     }
-    return m_dokumentVorschau->VorschauOhneZeichnen(AOptionenFormClass, std::move(*dokument),
+    return m_documentPreview->PreviewWithoutDrawing(AOptionenFormClass, std::move(*dokument),
                                                     APagePerSheetOption);
 }
 
@@ -145,35 +145,35 @@ TActionController::AusgabeformularAnzeigen(const TOptionenFormClass& AOptionenFo
         AusgabeformularAnzeigenOhne(AOptionenFormClass, AInstructionsClass, APagePerSheetOption);
     if (!form)
         return form;
-    if (auto status = m_dokumentVorschau->VorschauZeichnen(**form); !status)
+    if (auto status = m_documentPreview->DrawPreview(**form); !status)
         return core::Error{status.error()};
     return form;
 }
 
 namespace {
 
-DiagnosticsReport bericht(const std::string& auswahl, const std::vector<std::string>& parameter,
+DiagnosticsReport bericht(const std::string& selection, const std::vector<std::string>& parameter,
                           const std::vector<std::string>& fehler)
 {
     const auto cursor = core::WarteCursor();
     DiagnosticsInput input;
-    input.zeitpunkt =
+    input.moment =
         utf8(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     input.parameter = parameter;
-    input.fehler = &fehler;
-    return diagnosticsReport(auswahl, input);
+    input.error = &fehler;
+    return diagnosticsReport(selection, input);
 }
 
 } // namespace
 
 std::string TActionController::DebugHtml(const std::string& AMessageText)
 {
-    return bericht(AMessageText, m_parameter, m_fehler).html;
+    return bericht(AMessageText, m_parameter, m_error).html;
 }
 
-core::Result<std::string> TActionController::DebugBericht(const std::string& AMessageText)
+core::Result<std::string> TActionController::DebugReport(const std::string& AMessageText)
 {
-    DiagnosticsReport report = bericht(AMessageText, m_parameter, m_fehler);
+    DiagnosticsReport report = bericht(AMessageText, m_parameter, m_error);
     if (!report.abbruchGrund.empty())
         return core::Error{report.abbruchGrund};
     return std::move(report.html);
@@ -187,7 +187,7 @@ core::Result<std::string> TActionController::BefehlAusfuehren(const std::string&
         return DebugHtml(text);
     if (protokoll == "edit:" || protokoll == "load:")
         return std::string();
-    return unbekannterSkriptbefehl(protokoll);
+    return unknownScriptCommand(protokoll);
 }
 
 core::Result<std::string> TActionController::SkriptAusfuehren(const std::vector<std::string>& tsl)
@@ -205,7 +205,7 @@ core::Result<std::string> TActionController::SkriptAusfuehren(const std::vector<
 core::Result<std::string> TActionController::SkriptAusfuehren(const std::string& zeile,
                                                               const std::string& todo)
 {
-    const TextCommand command = befehlszeileZerlegen(zeile);
+    const TextCommand command = splitCommandLine(zeile);
     return BefehlAusfuehren(command.protokoll, command.text, todo);
 }
 

@@ -33,8 +33,8 @@ class TKundenDatensatz;
 
 namespace desktop {
 
-class IDokumentVorschau;
-class IHauptfenster;
+class IDocumentPreview;
+class IMainWindow;
 class IShellOpener;
 class TAusgabeForm;
 struct DesktopAction;
@@ -54,7 +54,7 @@ public:
     void DoIdle() override {}
     std::string DebugHtml(const std::string& AMessageText) override;
     // The report of those sections; an error when a section failed and ended it early.
-    virtual core::Result<std::string> DebugBericht(const std::string& AMessageText);
+    virtual core::Result<std::string> DebugReport(const std::string& AMessageText);
     core::Result<std::string> BefehlAusfuehren(const std::string& protokoll,
                                                const std::string& text,
                                                const std::string& todo) override;
@@ -71,15 +71,15 @@ public:
     // shown disabled. False when no such action exists.
     bool connectAction(std::string_view name, std::function<void()> handler);
     // True when the action has been connected to what it opens.
-    bool istAngeschlossen(std::string_view name) const;
+    bool isConnected(std::string_view name) const;
     // Whether the action shows in menus and tool bars. An action designed hidden stays
     // enabled, so that its shortcut, its text command and the ribbon still run it.
-    bool imMenuSichtbar(std::string_view name) const;
+    bool visibleInMenu(std::string_view name) const;
 
     // The window the controller serves; may be none (tests, headless use).
     void setMainForm(QMainWindow* form);
     QMainWindow* MainForm() const { return m_mainForm; }
-    IHauptfenster* hauptfenster() const { return m_hauptfenster; }
+    IMainWindow* mainWindow() const { return m_mainWindow; }
 
     // Brings `form` to the front when it is open; otherwise creates a window with
     // `create` and keeps it in `form`. Shows the wait cursor while it runs.
@@ -92,8 +92,8 @@ public:
                                               const productdata::TAnschriftDatensatz* AAnschrift,
                                               documents::TDetVoDatenblatt AArt);
     // Where previews open; borrowed, may be none.
-    void setDokumentVorschau(IDokumentVorschau* v) { m_dokumentVorschau = v; }
-    IDokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau; }
+    void setDocumentPreview(IDocumentPreview* v) { m_documentPreview = v; }
+    IDocumentPreview* documentPreview() const { return m_documentPreview; }
     // Opens a document in a new preview without drawing it: makes the document from its class,
     // hands a sheet document without a product the current product record and address, sets
     // any other document's print locale to the screen language, and binds it to a new preview
@@ -110,37 +110,37 @@ public:
                             const std::string& APagePerSheetOption);
 
     // The desktop's error lines, oldest first.
-    const std::vector<std::string>& Fehler() const { return m_fehler; }
+    const std::vector<std::string>& Fehler() const { return m_error; }
 
     // The command line the report lists, program first.
     void setParameter(std::vector<std::string> parameter) { m_parameter = std::move(parameter); }
 
 protected:
     // Creates the action from its design; disabled until connectAction when
-    // `wartetAufAnschluss` is set.
-    QAction* actionAnlegen(const DesktopAction& design, bool wartetAufAnschluss);
+    // `waitsForConnection` is set.
+    QAction* actionAnlegen(const DesktopAction& design, bool waitsForConnection);
     IShellOpener& shell() const { return *m_shell; }
     // The product record and address a new sheet document is handed; none in the base.
-    virtual layout::TOutputInstructionsBlatt::Datensatz aktuellerDatensatz() const { return {}; }
-    virtual const productdata::TAnschriftDatensatz* aktuelleAnschrift() const { return nullptr; }
+    virtual layout::TOutputInstructionsBlatt::Datensatz currentRecord() const { return {}; }
+    virtual const productdata::TAnschriftDatensatz* currentAddress() const { return nullptr; }
 
     const std::shared_ptr<IShellOpener>& shellZeiger() const { return m_shell; }
-    std::vector<std::string>& fehlerListe() { return m_fehler; }
+    std::vector<std::string>& fehlerListe() { return m_error; }
 
 private:
     std::shared_ptr<IShellOpener> m_shell;
     std::map<std::string, QAction*, std::less<>> m_actions;
     QMainWindow* m_mainForm = nullptr;
-    IHauptfenster* m_hauptfenster = nullptr;
-    std::set<std::string, std::less<>> m_angeschlossen;
-    std::vector<std::string> m_fehler;
+    IMainWindow* m_mainWindow = nullptr;
+    std::set<std::string, std::less<>> m_connected;
+    std::vector<std::string> m_error;
     std::vector<std::string> m_parameter;
 
 protected:
-    IDokumentVorschau* m_dokumentVorschau = nullptr;
+    IDocumentPreview* m_documentPreview = nullptr;
 };
 
 // The answer to a command that no part of the desktop handles.
-std::string unbekannterSkriptbefehl(std::string_view protokoll);
+std::string unknownScriptCommand(std::string_view protokoll);
 
 } // namespace desktop

@@ -7,7 +7,7 @@
 #include "core/ProgramSettings.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/actions/DesktopActions.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/environment/IShellOpener.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/QtTranslations.h"
@@ -74,11 +74,11 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
     actionsAnlegen();
     eigeneActionsVerbinden();
     fensterActionsVerbinden();
-    produktActionsVerbinden();
-    tabellenActionsVerbinden();
+    connectProductActions();
+    connectTableActions();
     onlineActionsVerbinden();
     ausgabeActionsVerbinden();
-    if (const auto file = fehlerDatei(); !file.empty())
+    if (const auto file = errorFile(); !file.empty())
         fehlerListe() = zeilenLesen(file);
     SpracheWechseln();
 }
@@ -86,12 +86,12 @@ TActionDesktopController::TActionDesktopController(std::shared_ptr<IShellOpener>
 TActionDesktopController::~TActionDesktopController()
 {
     // The windows the controller opened call back into it: they go with it, frames included.
-    for (QWidget* fenster : {static_cast<QWidget*>(m_hilfeFenster.data()),
-                             static_cast<QWidget*>(m_startseite.data()), m_optionenForm.data()}) {
-        if (fenster == nullptr || (fenster == m_optionenForm.data() && !m_optionenEigen))
+    for (QWidget* window : {static_cast<QWidget*>(m_helpWindow.data()),
+                             static_cast<QWidget*>(m_startPage.data()), m_optionenForm.data()}) {
+        if (window == nullptr || (window == m_optionenForm.data() && !m_optionenEigen))
             continue;
-        auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
-        delete (rahmen != nullptr ? static_cast<QWidget*>(rahmen) : fenster);
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        delete (rahmen != nullptr ? static_cast<QWidget*>(rahmen) : window);
     }
 }
 
@@ -101,11 +101,11 @@ void TActionDesktopController::actionsAnlegen()
         if (findAction(design.name) == nullptr)
             actionAnlegen(design, true);
     }
-    auto* sprachen = new QActionGroup(this);
+    auto* languages = new QActionGroup(this);
     for (const char* name : {"DeutschAction", "EnglischAction"}) {
         QAction* action = findAction(name);
         action->setCheckable(true);
-        sprachen->addAction(action);
+        languages->addAction(action);
     }
 }
 
@@ -117,14 +117,14 @@ void TActionDesktopController::eigeneActionsVerbinden()
             form->close();
         QApplication::quit();
     });
-    connectAction("DebugAction", [this] { fehlerMelden(DebugDateiSchreiben()); });
+    connectAction("DebugAction", [this] { reportError(WriteDebugFile()); });
     connectAction("DeutschAction", [this] { SpracheWaehlen("de-DE"); });
     connectAction("EnglischAction", [this] { SpracheWaehlen("en-GB"); });
     connectAction("PdfVersendenAction", [] {});
     connectAction("EtikettUnAnzeigenAction", [] {});
     connectAction("ListenRibbonAction", [] { core::DebugAusgabe("ÄÄ"); });
     for (const HilfeAction& hilfe : kHilfeActions)
-        connectAction(hilfe.name, [this, context = hilfe.context] { HilfeAnzeigen(context); });
+        connectAction(hilfe.name, [this, context = hilfe.context] { ShowHelp(context); });
     connectAction("HilfeSuchenAction", [this] { HilfeIndexAnzeigen(); });
 
     struct FensterAction {
@@ -143,16 +143,16 @@ void TActionDesktopController::eigeneActionsVerbinden()
                  (*it)->showMinimized();
          }},
     };
-    for (const FensterAction& fenster : kFenster) {
-        connectAction(fenster.name, [this, run = fenster.run] {
-            if (IHauptfenster* main = hauptfenster())
+    for (const FensterAction& window : kFenster) {
+        connectAction(window.name, [this, run = window.run] {
+            if (IMainWindow* main = mainWindow())
                 run(main->mdiArea());
         });
     }
-    connectAction("FensterSchliessenAction", [this] { FensterSchliessen(); });
+    connectAction("FensterSchliessenAction", [this] { CloseWindow(); });
 }
 
-void TActionDesktopController::fehlerMelden(const core::Status& status)
+void TActionDesktopController::reportError(const core::Status& status)
 {
     if (status)
         return;
@@ -161,14 +161,14 @@ void TActionDesktopController::fehlerMelden(const core::Status& status)
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }
 
-void TActionDesktopController::actionAusfuehren(std::string_view name)
+void TActionDesktopController::runAction(std::string_view name)
 {
     QAction* action = findAction(name);
     if (action != nullptr && action->isEnabled())
         action->trigger();
 }
 
-std::filesystem::path TActionDesktopController::fehlerDatei()
+std::filesystem::path TActionDesktopController::errorFile()
 {
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (settings == nullptr || settings->AppDataPfad.empty())
@@ -181,9 +181,9 @@ void TActionDesktopController::FehlerSpeichern(const std::string& AMessage, bool
     fehlerListe().push_back(jetzt() + (AVisible ? ": " : " (hidden): ") + AMessage);
 }
 
-core::Status TActionDesktopController::fehlerDateiSchreiben() const
+core::Status TActionDesktopController::writeErrorFile() const
 {
-    const auto file = fehlerDatei();
+    const auto file = errorFile();
     if (file.empty())
         return core::Error{"error file: no settings folder to write it to"};
     std::string text;
@@ -203,7 +203,7 @@ void TActionDesktopController::SpracheWaehlen(const std::string& spr)
     }
     findAction("DeutschAction")->setChecked(spr == "de-DE");
     findAction("EnglischAction")->setChecked(spr == "en-GB");
-    if (IHauptfenster* main = hauptfenster()) {
+    if (IMainWindow* main = mainWindow()) {
         main->FormActivate();
         for (QMdiSubWindow* child : main->mdiArea().subWindowList()) {
             if (auto* basis = dynamic_cast<TBasisForm*>(child->widget()))
@@ -223,13 +223,13 @@ void TActionDesktopController::SpracheWechseln()
         QAction* action = findAction(design.name);
         if (design.captionPhrase >= 0) {
             QString caption = qs(locale->LoadString(design.captionPhrase));
-            switch (design.zusatz) {
-            case CaptionZusatz::Keiner:
+            switch (design.suffix) {
+            case CaptionSuffix::Keiner:
                 break;
-            case CaptionZusatz::Punkte:
+            case CaptionSuffix::Punkte:
                 caption += QStringLiteral("...");
                 break;
-            case CaptionZusatz::UnPunkte:
+            case CaptionSuffix::UnPunkte:
                 caption += QStringLiteral(" UN...");
                 break;
             }
@@ -242,9 +242,9 @@ void TActionDesktopController::SpracheWechseln()
     }
 }
 
-void TActionDesktopController::FensterSchliessen()
+void TActionDesktopController::CloseWindow()
 {
-    IHauptfenster* main = hauptfenster();
+    IMainWindow* main = mainWindow();
     if (main == nullptr)
         return;
     const auto children = main->mdiArea().subWindowList();
@@ -257,13 +257,13 @@ void TActionDesktopController::FensterSchliessen()
     }
 }
 
-core::Status TActionDesktopController::DebugDateiSchreiben()
+core::Status TActionDesktopController::WriteDebugFile()
 {
     auto folder = core::AppDataVerzeichnis();
     if (!folder)
         return core::Error{folder.error()};
     const auto file = *folder / "TaviroDebug.html";
-    auto report = DebugBericht("all");
+    auto report = DebugReport("all");
     if (!report)
         return core::Error{report.error()};
     if (auto status = platform::writeFileAtomically(file, *report); !status)

@@ -3,8 +3,8 @@
 #include "batch/DocumentRequest.h"
 #include "core/Globals.h"
 #include "core/StringArray.h"
-#include "desktop/mainwindow/AktuellesProdukt.h"
-#include "desktop/start/HilfeFenster.h"
+#include "desktop/mainwindow/CurrentProduct.h"
+#include "desktop/start/HelpWindow.h"
 #include "desktop/mainwindow/TActionController.h"
 #include "desktop/dialogs/LabelOrder.h"
 #include "desktop/start/TStartForm.h"
@@ -21,7 +21,7 @@ class TServiceOrdavelModule;
 
 namespace desktop {
 
-class IDokumentVorschau;
+class IDocumentPreview;
 class TAusgabeForm;
 class TDruckenForm;
 class TGefahrstoffkatasterForm;
@@ -63,8 +63,8 @@ public:
     // Records one error line: date and time, ": " (or " (hidden): ") and the message.
     void FehlerSpeichern(const std::string& AMessage, bool AVisible);
     // Writes the error lines to the error file, replacing it atomically.
-    core::Status fehlerDateiSchreiben() const;
-    static std::filesystem::path fehlerDatei();
+    core::Status writeErrorFile() const;
+    static std::filesystem::path errorFile();
 
     // Selects the screen language, stores it and renames every action.
     void SpracheWaehlen(const std::string& spr);
@@ -73,29 +73,29 @@ public:
 
     // Shows the help page of a context id (0: the contents) in the help window, which says so
     // when the page is missing; the index lists every page.
-    void HilfeAnzeigen(int context);
+    void ShowHelp(int context);
     void HilfeIndexAnzeigen();
     // The help window once it was opened.
-    HilfeFenster* hilfeFenster() const { return m_hilfeFenster.data(); }
+    HelpWindow* helpWindow() const { return m_helpWindow.data(); }
 
     // Shows the start page: the one open, or a new one.
     TStartForm* StartseiteZeigen();
-    TStartForm* startseite() const { return m_startseite.data(); }
+    TStartForm* startseite() const { return m_startPage.data(); }
     // Runs the text command of a link of the start page; an error is shown.
     void HyperlinkSkriptAusfuehren(const std::string& ACommand);
     // Shows the options: those of the active preview, else the general options window.
-    QWidget* OptionenZeigen();
+    QWidget* ShowOptions();
     QWidget* optionenForm() const { return m_optionenForm.data(); }
     // Draws every open preview again, the last opened first.
-    void AlleBildschirmeZeichnen();
+    void DrawAllScreens();
 
     // Closes the MDI children that may close; the others stay.
-    void FensterSchliessen();
+    void CloseWindow();
     // Writes the full diagnostics report to "TaviroDebug.html" and opens it. A report that
     // ends early is an error, and the file written before stays as it was.
-    core::Status DebugDateiSchreiben();
+    core::Status WriteDebugFile();
 
-    void setProduktAnschluss(ProduktAnschluss anschluss) { m_produkt = std::move(anschluss); }
+    void setProduktAnschluss(ProduktAnschluss anschluss) { m_product = std::move(anschluss); }
     // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
     void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
     productdata::IDatenbereichWechsel* datenbereichWechsel() const { return m_wechsel; }
@@ -106,7 +106,7 @@ public:
     core::Status KundenDatensatzLaden(const std::string& AKennung, const std::string& ALocale,
                                       const std::string& ALink);
     // The current product and address with the tables they are read from.
-    AktuellesProdukt& aktuellesProdukt() { return m_aktuellesProdukt; }
+    CurrentProduct& currentProduct() { return m_currentProduct; }
     // Points the product and address tables at the opened delivery's folder and reads its
     // address; an address that cannot be read is logged as a warning.
     void LieferungOeffnen(const std::filesystem::path& folder);
@@ -115,15 +115,15 @@ public:
     int ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeArt);
     // Shows the product search (created on first use and kept) without loading; the modal result.
     int SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt);
-    TSuchenKundenDialog* SuchenKundenDialog() const { return m_suchenKundenDialog.get(); }
+    TSuchenKundenDialog* SuchenKundenDialog() const { return m_searchCustomerDialog.get(); }
     // Opens the "1000 points" calculator in the desktop's MDI area; products come from the
     // open delivery, its list opens in the document preview.
-    TPunkteForm* TausendPunkteZeigen();
+    TPunkteForm* ShowThousandPoints();
     // Opens the batch print window over the open delivery in the desktop's MDI area.
     TDruckenForm* BlaetterDruckenZeigen();
     // Opens the register window of the local tables, or shows the one open.
-    TGefahrstoffkatasterForm* GefahrstoffkatasterZeigen();
-    TGefahrstoffkatasterForm* gefahrstoffkataster() const;
+    TGefahrstoffkatasterForm* ShowSubstanceRegister();
+    TGefahrstoffkatasterForm* substanceRegister() const;
     // Opens a dispatch log window.
     TVersandForm* DatenversandZeigen();
     // Fill the worker protection category matrix and the regulatory status of a record.
@@ -143,7 +143,7 @@ public:
     // Writes the menu entries of the program and its help (see TProgrammsymbole).
     core::Status ProgrammsymboleErzeugen();
     // Opens the ERP order window in the desktop's MDI area, or brings the one open to the front.
-    TOrdavelAuftragForm* OrdavelAuftragZeigen();
+    TOrdavelAuftragForm* ShowOrdavelOrder();
     // The label of an order line: loads the material in the first locale, writes the order's
     // label fields into a copy of its record and shows the label when it is released. The
     // error says why no label opened.
@@ -151,11 +151,11 @@ public:
     // The ERP client of the order window (borrowed); none: the program's global client.
     void setOrdavel(online::TServiceOrdavelModule* ordavel) { m_ordavel = ordavel; }
     // Opens a portal login window in the mode in the desktop's MDI area.
-    TWebAnmeldungForm* WebAnmeldungZeigen(TModus modus);
+    TWebAnmeldungForm* ShowWebLogin(TModus modus);
 
 protected:
-    layout::TOutputInstructionsBlatt::Datensatz aktuellerDatensatz() const override;
-    const productdata::TAnschriftDatensatz* aktuelleAnschrift() const override;
+    layout::TOutputInstructionsBlatt::Datensatz currentRecord() const override;
+    const productdata::TAnschriftDatensatz* currentAddress() const override;
 
 private:
     void actionsAnlegen();
@@ -163,36 +163,36 @@ private:
     // The preview of the main window's current MDI child; none when that is another window.
     TAusgabeForm* aktiveVorschau() const;
     // Shows why a preview could not open and records it in the error lines.
-    void ausgabeFehlerMelden(const core::Status& status);
+    void reportOutputError(const core::Status& status);
     void eigeneActionsVerbinden();
     void fensterActionsVerbinden();
-    void actionAusfuehren(std::string_view name);
-    void fehlerMelden(const core::Status& status);
+    void runAction(std::string_view name);
+    void reportError(const core::Status& status);
     core::Result<bool> showBefehl(const core::StringArray& args);
     bool setBefehl(const std::string& text, const core::StringArray& args);
     core::Status helpBefehl(const std::string& text);
     core::Status onlineBefehl(const std::string& text);
-    void produktActionsVerbinden();
-    void tabellenActionsVerbinden();
+    void connectProductActions();
+    void connectTableActions();
     void onlineActionsVerbinden();
     // Shows a list of the current delivery by its code; an error is shown and saved.
-    void listeAnzeigen(std::string_view code);
+    void showList(std::string_view code);
     // Shows the current product's document of the catalogue code, made from the request
     // with the current record; true when it opened the document.
-    bool gewaehltesDokumentAnzeigen(std::string_view code, batch::DocumentRequest request = {});
-    void produktGeladenMelden();
+    bool showSelectedDocument(std::string_view code, batch::DocumentRequest request = {});
+    void reportProductLoaded();
 
     std::filesystem::path m_helpRoot;
-    QPointer<HilfeFenster> m_hilfeFenster;
-    QPointer<TStartForm> m_startseite;
+    QPointer<HelpWindow> m_helpWindow;
+    QPointer<TStartForm> m_startPage;
     QPointer<QWidget> m_optionenForm;
     bool m_optionenEigen = false;
-    ProduktAnschluss m_produkt;
+    ProduktAnschluss m_product;
     productdata::IDatenbereichWechsel* m_wechsel = nullptr;
-    AktuellesProdukt m_aktuellesProdukt;
-    std::unique_ptr<TSuchenKundenDialog> m_suchenKundenDialog;
-    QPointer<QWidget> m_gefahrstoffkataster;
-    QPointer<TOrdavelAuftragForm> m_ordavelAuftragForm;
+    CurrentProduct m_currentProduct;
+    std::unique_ptr<TSuchenKundenDialog> m_searchCustomerDialog;
+    QPointer<QWidget> m_substanceRegister;
+    QPointer<TOrdavelAuftragForm> m_ordavelOrderForm;
     online::TServiceOrdavelModule* m_ordavel = nullptr;
 };
 

@@ -7,8 +7,8 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "desktop/preview/IDokumentVorschau.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/preview/IDocumentPreview.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "documents/lists/TSubstanzlisteOutput.h"
 
@@ -25,18 +25,18 @@ constexpr int kPhraseAusgabefensterFehler = 60;
 
 void TActionDesktopController::ausgabeActionsVerbinden()
 {
-    connectAction("ZolllisteAction", [this] { listeAnzeigen("customs"); });
-    connectAction("LayoutTestpageAction", [this] { listeAnzeigen("layouttest"); });
+    connectAction("ZolllisteAction", [this] { showList("customs"); });
+    connectAction("LayoutTestpageAction", [this] { showList("layouttest"); });
     connectAction("DruckenAction", [this] {
         // The print job's own message says what went wrong and what to do.
-        if (TAusgabeForm* vorschau = aktiveVorschau())
-            fehlerMelden(vorschau->DruckButtonClick(false));
+        if (TAusgabeForm* preview = aktiveVorschau())
+            reportError(preview->DruckButtonClick(false));
     });
 }
 
 bool TActionDesktopController::GewaehltesEtikettAnzeigenIntern()
 {
-    return gewaehltesDokumentAnzeigen("ET");
+    return showSelectedDocument("ET");
 }
 
 core::Status TActionDesktopController::BetriebsanweisungAufrufen(
@@ -44,59 +44,59 @@ core::Status TActionDesktopController::BetriebsanweisungAufrufen(
 {
     if (auto status = KundenDatensatzLaden(AKennung, ALand, ""); !status)
         return status;
-    const auto& record = m_aktuellesProdukt.KundenDatensatz();
+    const auto& record = m_currentProduct.KundenDatensatz();
     if (!record || record->KundenDaten().FreiBa != "J")
         return core::Status::success();
-    if (m_dokumentVorschau == nullptr)
+    if (m_documentPreview == nullptr)
         return core::Error{"no document preview is connected"};
     batch::DocumentRequest request;
     request.record = record;
     request.scope = AGeltungsbereich;
-    return m_dokumentVorschau->Zeigen("BA", std::move(request));
+    return m_documentPreview->Show("BA", std::move(request));
 }
 
 core::Status TActionDesktopController::SubstanzlisteEingeschraenktAnzeigen()
 {
-    if (!m_suchenKundenDialog)
-        m_suchenKundenDialog = std::make_unique<TSuchenKundenDialog>();
-    if (m_dokumentVorschau == nullptr)
+    if (!m_searchCustomerDialog)
+        m_searchCustomerDialog = std::make_unique<TSuchenKundenDialog>();
+    if (m_documentPreview == nullptr)
         return core::Error{"no document preview is connected"};
-    auto vorschau = m_dokumentVorschau->Oeffnen("PL", {});
-    if (!vorschau)
-        return core::Error{vorschau.error()};
-    auto* liste = dynamic_cast<documents::TSubstanzlisteOutput*>((*vorschau)->Instructions());
-    if (liste != nullptr)
-        liste->SetEingeschraenkt(true, &m_suchenKundenDialog->Stammabfrage());
-    return m_dokumentVorschau->VorschauZeichnen(**vorschau);
+    auto preview = m_documentPreview->Oeffnen("PL", {});
+    if (!preview)
+        return core::Error{preview.error()};
+    auto* list = dynamic_cast<documents::TSubstanzlisteOutput*>((*preview)->Instructions());
+    if (list != nullptr)
+        list->SetEingeschraenkt(true, &m_searchCustomerDialog->Stammabfrage());
+    return m_documentPreview->DrawPreview(**preview);
 }
 
-layout::TOutputInstructionsBlatt::Datensatz TActionDesktopController::aktuellerDatensatz() const
+layout::TOutputInstructionsBlatt::Datensatz TActionDesktopController::currentRecord() const
 {
-    return m_aktuellesProdukt.KundenDatensatz();
+    return m_currentProduct.KundenDatensatz();
 }
 
-const productdata::TAnschriftDatensatz* TActionDesktopController::aktuelleAnschrift() const
+const productdata::TAnschriftDatensatz* TActionDesktopController::currentAddress() const
 {
-    return &m_aktuellesProdukt.AnschriftDatensatz();
+    return &m_currentProduct.AnschriftDatensatz();
 }
 
 TAusgabeForm* TActionDesktopController::aktiveVorschau() const
 {
-    IHauptfenster* main = hauptfenster();
+    IMainWindow* main = mainWindow();
     if (main == nullptr)
         return nullptr;
     const QMdiSubWindow* aktiv = main->mdiArea().currentSubWindow();
     return aktiv != nullptr ? qobject_cast<TAusgabeForm*>(aktiv->widget()) : nullptr;
 }
 
-void TActionDesktopController::ausgabeFehlerMelden(const core::Status& status)
+void TActionDesktopController::reportOutputError(const core::Status& status)
 {
     if (status)
         return;
-    const std::string kopf =
+    const std::string header =
         core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseAusgabefensterFehler))
                           : std::string();
-    const std::string text = kopf.empty() ? status.error() : kopf + " " + status.error();
+    const std::string text = header.empty() ? status.error() : header + " " + status.error();
     if (core::Logging())
         core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);

@@ -49,7 +49,7 @@ constexpr CodeAction kFensterCodes[] = {
 };
 
 template <std::size_t N>
-std::string_view actionFuer(const CodeAction (&table)[N], std::string_view code)
+std::string_view actionFor(const CodeAction (&table)[N], std::string_view code)
 {
     for (const CodeAction& entry : table) {
         if (entry.code == code)
@@ -83,9 +83,9 @@ core::Result<std::string> TActionDesktopController::BefehlAusfuehren(const std::
             return core::Error{status.error()};
         return std::string();
     } else if (protokoll == "edit:" && text == "Mengen" &&
-               istAngeschlossen("MengenUndAnweisungenAction")) {
+               isConnected("MengenUndAnweisungenAction")) {
         // The action has no menu entry of its own, and a hidden action cannot be triggered.
-        GefahrstoffkatasterZeigen();
+        ShowSubstanceRegister();
         return std::string();
     }
     return TActionController::BefehlAusfuehren(protokoll, text, todo);
@@ -96,43 +96,43 @@ core::Result<std::string> TActionDesktopController::BefehlAusfuehren(const std::
 core::Result<bool> TActionDesktopController::showBefehl(const core::StringArray& args)
 {
     if (args.size() == 1 || args.size() == 2) {
-        const std::string_view action = args.size() == 1 ? actionFuer(kFensterCodes, args[0])
-                                                         : actionFuer(kListenCodes, args[0]);
-        if (action.empty() || !istAngeschlossen(action))
+        const std::string_view action = args.size() == 1 ? actionFor(kFensterCodes, args[0])
+                                                         : actionFor(kListenCodes, args[0]);
+        if (action.empty() || !isConnected(action))
             return false;
-        actionAusfuehren(action);
+        runAction(action);
         return true;
     }
-    if (args.size() < 3 || !m_produkt.KundenDatensatzLaden)
+    if (args.size() < 3 || !m_product.KundenDatensatzLaden)
         return false;
-    if (auto status = m_produkt.KundenDatensatzLaden(args[1], args[2], ""); !status)
+    if (auto status = m_product.KundenDatensatzLaden(args[1], args[2], ""); !status)
         return core::Error{status.error()};
     if (args[0] == "SN") {
-        const std::string url = m_produkt.QRURL ? m_produkt.QRURL() : std::string();
+        const std::string url = m_product.QRURL ? m_product.QRURL() : std::string();
         if (auto allowed = adresseErlaubt(url); !allowed)
             return core::Error{"product " + args[1] + ": " + allowed.error()};
         if (auto opened = shell().openUrl(url); !opened)
             return core::Error{opened.error()};
         return true;
     }
-    const std::string_view action = actionFuer(kDokumentCodes, args[0]);
+    const std::string_view action = actionFor(kDokumentCodes, args[0]);
     if (action.empty())
         return true;
     // A product that may not have the document is named with the reason rather than passed
     // over in silence by a disabled action.
-    const auto& record = m_aktuellesProdukt.KundenDatensatz();
+    const auto& record = m_currentProduct.KundenDatensatz();
     if (const batch::DocumentKind* art = batch::findDocumentKind(args[0]); art && record) {
         if (auto erlaubt = batch::mayBeMade(*art, record->KundenDaten()); !erlaubt)
             return core::Error{erlaubt.error()};
     }
-    actionAusfuehren(action);
+    runAction(action);
     return true;
 }
 
 bool TActionDesktopController::setBefehl(const std::string& text, const core::StringArray& args)
 {
     if (args.size() == 1 && args[0] == "ProgramSymbols") {
-        fehlerMelden(ProgrammsymboleErzeugen());
+        reportError(ProgrammsymboleErzeugen());
         return true;
     }
     if (args.size() < 2)
@@ -171,7 +171,7 @@ core::Status TActionDesktopController::onlineBefehl(const std::string& text)
 core::Status TActionDesktopController::helpBefehl(const std::string& text)
 {
     if (text.empty()) {
-        HilfeAnzeigen(0);
+        ShowHelp(0);
         return core::Status::success();
     }
     int context = 0;
@@ -180,7 +180,7 @@ core::Status TActionDesktopController::helpBefehl(const std::string& text)
         return core::Error{"help: the help context \"" + text + "\" is not a decimal number"};
     if (context < 0)
         return core::Error{"help: the help context \"" + text + "\" is negative"};
-    HilfeAnzeigen(context);
+    ShowHelp(context);
     return core::Status::success();
 }
 

@@ -1,5 +1,5 @@
 // The desktop controller's batch printing window and the program's menu entries.
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TDruckenForm.h"
 #include "desktop/start/TProgrammsymbole.h"
@@ -12,15 +12,15 @@ namespace desktop {
 
 TDruckenForm* TActionDesktopController::BlaetterDruckenZeigen()
 {
-    IHauptfenster* main = hauptfenster();
+    IMainWindow* main = mainWindow();
     if (main == nullptr)
         return nullptr;
-    DruckenFormDienste dienste;
-    dienste.lieferungspfad = m_aktuellesProdukt.Stammdaten().Pfad();
-    auto* form = new TDruckenForm(std::move(dienste));
+    PrintFormServices services;
+    services.deliveryPath = m_currentProduct.Stammdaten().Pfad();
+    auto* form = new TDruckenForm(std::move(services));
     form->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* fenster = main->mdiArea().addSubWindow(form);
-    fenster->resize(640, 420);
+    QMdiSubWindow* window = main->mdiArea().addSubWindow(form);
+    window->resize(640, 420);
     form->show();
     return form;
 }

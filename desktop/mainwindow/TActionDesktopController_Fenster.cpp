@@ -5,10 +5,10 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/WaitCursor.h"
-#include "desktop/base/FensterNachVorn.h"
-#include "desktop/start/HilfeFenster.h"
-#include "desktop/mainwindow/IHauptfenster.h"
-#include "desktop/base/MdiFensterGroesse.h"
+#include "desktop/base/BringToFront.h"
+#include "desktop/start/HelpWindow.h"
+#include "desktop/mainwindow/IMainWindow.h"
+#include "desktop/base/MdiWindowSize.h"
 #include "desktop/common/QtText.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "desktop/options/TOptionenForm.h"
@@ -24,56 +24,56 @@ namespace desktop {
 void TActionDesktopController::fensterActionsVerbinden()
 {
     connectAction("StartfensterAction", [this] { StartseiteZeigen(); });
-    connectAction("OptionenAction", [this] { OptionenZeigen(); });
-    connectAction("AlleBildschirmeZeichnenAction", [this] { AlleBildschirmeZeichnen(); });
-    connectAction("MengenUndAnweisungenAction", [this] { GefahrstoffkatasterZeigen(); });
+    connectAction("OptionenAction", [this] { ShowOptions(); });
+    connectAction("AlleBildschirmeZeichnenAction", [this] { DrawAllScreens(); });
+    connectAction("MengenUndAnweisungenAction", [this] { ShowSubstanceRegister(); });
     connectAction("DatenversandAction", [this] { DatenversandZeigen(); });
 }
 
-void TActionDesktopController::HilfeAnzeigen(int context)
+void TActionDesktopController::ShowHelp(int context)
 {
-    if (!m_hilfeFenster)
-        m_hilfeFenster = new HilfeFenster(m_helpRoot, MainForm());
-    m_hilfeFenster->KontextZeigen(context);
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(m_helpRoot, MainForm());
+    m_helpWindow->ShowContext(context);
 }
 
 void TActionDesktopController::HilfeIndexAnzeigen()
 {
-    if (!m_hilfeFenster)
-        m_hilfeFenster = new HilfeFenster(m_helpRoot, MainForm());
-    m_hilfeFenster->IndexZeigen();
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(m_helpRoot, MainForm());
+    m_helpWindow->ShowIndex();
 }
 
 TStartForm* TActionDesktopController::StartseiteZeigen()
 {
     const auto cursor = core::WarteCursor();
-    if (m_startseite) {
-        nachVorn(*m_startseite);
-        m_startseite->FormActivate();
-        return m_startseite;
+    if (m_startPage) {
+        bringToFront(*m_startPage);
+        m_startPage->FormActivate();
+        return m_startPage;
     }
-    StartFormDienste dienste;
-    dienste.shell = shellZeiger();
-    dienste.skript = [this](const std::string& command) { HyperlinkSkriptAusfuehren(command); };
-    dienste.diagnose = [this] { return DebugHtml("all"); };
-    dienste.wechsel = m_wechsel;
-    dienste.anschrift = &m_aktuellesProdukt.AnschriftDatensatz();
-    dienste.debugDatei = findAction("DebugAction");
-    dienste.layoutTestseite = findAction("LayoutTestpageAction");
-    auto* form = new TStartForm(std::move(dienste));
-    m_startseite = form;
-    if (IHauptfenster* main = hauptfenster()) {
+    StartFormServices services;
+    services.shell = shellZeiger();
+    services.skript = [this](const std::string& command) { HyperlinkSkriptAusfuehren(command); };
+    services.diagnose = [this] { return DebugHtml("all"); };
+    services.wechsel = m_wechsel;
+    services.address = &m_currentProduct.AnschriftDatensatz();
+    services.debugFile = findAction("DebugAction");
+    services.layoutTestPage = findAction("LayoutTestpageAction");
+    auto* form = new TStartForm(std::move(services));
+    m_startPage = form;
+    if (IMainWindow* main = mainWindow()) {
         QMdiArea& area = main->mdiArea();
-        QMdiSubWindow* fenster = area.addSubWindow(form);
+        QMdiSubWindow* window = area.addSubWindow(form);
         // The page fills the left half of the area, from its top left corner, or the whole
         // area where the main window gives it no more than that.
-        const int teiler = main->startseiteFuelltBereich() ? 1 : 2;
-        MdiFensterGroesse::anwenden(area, *fenster, [teiler](const QSize& groesse, const QRect&) {
-            return QRect(0, 0, groesse.width() / teiler, groesse.height() - 4);
+        const int teiler = main->startPageFillsArea() ? 1 : 2;
+        MdiWindowSize::anwenden(area, *window, [teiler](const QSize& size, const QRect&) {
+            return QRect(0, 0, size.width() / teiler, size.height() - 4);
         });
         // The page is built anew whenever its window becomes the active one.
-        connect(&area, &QMdiArea::subWindowActivated, form, [form, fenster](QMdiSubWindow* w) {
-            if (w == fenster)
+        connect(&area, &QMdiArea::subWindowActivated, form, [form, window](QMdiSubWindow* w) {
+            if (w == window)
                 form->FormActivate();
         });
     }
@@ -86,16 +86,16 @@ void TActionDesktopController::HyperlinkSkriptAusfuehren(const std::string& ACom
 {
     auto result = SkriptAusfuehren(ACommand, "");
     if (!result)
-        fehlerMelden(core::Error{ACommand + ": " + result.error()});
+        reportError(core::Error{ACommand + ": " + result.error()});
 }
 
-QWidget* TActionDesktopController::OptionenZeigen()
+QWidget* TActionDesktopController::ShowOptions()
 {
     const auto cursor = core::WarteCursor();
-    QWidget* ziel = nullptr;
-    if (IHauptfenster* main = hauptfenster()) {
+    QWidget* target = nullptr;
+    if (IMainWindow* main = mainWindow()) {
         if (QMdiSubWindow* aktiv = main->mdiArea().activeSubWindow())
-            ziel = aktiv->widget();
+            target = aktiv->widget();
     }
     // The general window is the controller's own and a new request replaces it; a preview's
     // options window stays with its preview.
@@ -107,14 +107,14 @@ QWidget* TActionDesktopController::OptionenZeigen()
     }
     m_optionenForm.clear();
     m_optionenEigen = false;
-    if (auto* vorschau = qobject_cast<TAusgabeForm*>(ziel)) {
-        if (vorschau->OptionsfensterAnzeigen())
-            m_optionenForm = vorschau->OptionenFenster();
+    if (auto* preview = qobject_cast<TAusgabeForm*>(target)) {
+        if (preview->OptionsfensterAnzeigen())
+            m_optionenForm = preview->OptionsWindow();
         return m_optionenForm;
     }
     auto* form = new TOptionenForm();
-    form->redrawAllPreviews = [this] { AlleBildschirmeZeichnen(); };
-    if (IHauptfenster* main = hauptfenster())
+    form->redrawAllPreviews = [this] { DrawAllScreens(); };
+    if (IMainWindow* main = mainWindow())
         main->mdiArea().addSubWindow(form)->setWindowTitle(form->windowTitle());
     form->FormActivate();
     form->show();
@@ -123,15 +123,15 @@ QWidget* TActionDesktopController::OptionenZeigen()
     return form;
 }
 
-void TActionDesktopController::AlleBildschirmeZeichnen()
+void TActionDesktopController::DrawAllScreens()
 {
-    IHauptfenster* main = hauptfenster();
+    IMainWindow* main = mainWindow();
     if (main == nullptr)
         return;
     const auto children = main->mdiArea().subWindowList();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (auto* vorschau = qobject_cast<TAusgabeForm*>((*it)->widget()))
-            vorschau->NachOptionenZeichnen();
+        if (auto* preview = qobject_cast<TAusgabeForm*>((*it)->widget()))
+            preview->NachOptionenZeichnen();
     }
 }
 

@@ -2,8 +2,8 @@
 // the dispatch log.
 #include "desktop/mainwindow/TActionDesktopController.h"
 
-#include "desktop/base/FensterNachVorn.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/base/BringToFront.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/register/TGefahrstoffkatasterForm.h"
 #include "desktop/register/TVersandForm.h"
 #include "productdata/TPlaetzeModule.h"
@@ -16,37 +16,37 @@ namespace desktop {
 namespace {
 
 // Puts a new window into the desktop's MDI area (when there is one) and shows it.
-void zeigen(QWidget& form, IHauptfenster* main, QSize groesse)
+void show(QWidget& form, IMainWindow* main, QSize size)
 {
     form.setAttribute(Qt::WA_DeleteOnClose);
     if (main != nullptr) {
-        QMdiSubWindow* fenster = main->mdiArea().addSubWindow(&form);
-        fenster->resize(groesse);
+        QMdiSubWindow* window = main->mdiArea().addSubWindow(&form);
+        window->resize(size);
     }
-    nachVorn(form);
+    bringToFront(form);
 }
 
 } // namespace
 
-TGefahrstoffkatasterForm* TActionDesktopController::gefahrstoffkataster() const
+TGefahrstoffkatasterForm* TActionDesktopController::substanceRegister() const
 {
-    return static_cast<TGefahrstoffkatasterForm*>(m_gefahrstoffkataster.data());
+    return static_cast<TGefahrstoffkatasterForm*>(m_substanceRegister.data());
 }
 
-TGefahrstoffkatasterForm* TActionDesktopController::GefahrstoffkatasterZeigen()
+TGefahrstoffkatasterForm* TActionDesktopController::ShowSubstanceRegister()
 {
-    if (TGefahrstoffkatasterForm* offen = gefahrstoffkataster()) {
-        nachVorn(*offen);
+    if (TGefahrstoffkatasterForm* offen = substanceRegister()) {
+        bringToFront(*offen);
         return offen;
     }
-    KatasterDienste dienste;
-    dienste.lieferungsordner = m_aktuellesProdukt.Stammdaten().Pfad();
-    dienste.betriebsanweisungAufrufen = [this](const std::string& kennung, const std::string& land,
+    RegisterServices services;
+    services.deliveryFolder = m_currentProduct.Stammdaten().Pfad();
+    services.callOperatingInstruction = [this](const std::string& kennung, const std::string& land,
                                                const std::string& /*platz*/) {
         // The table keeps the language's first three characters; the product's locale that
         // begins with them is loaded.
         std::string locale = land;
-        if (auto locales = m_aktuellesProdukt.Stammdaten().LocalesAuflisten(kennung)) {
+        if (auto locales = m_currentProduct.Stammdaten().LocalesAuflisten(kennung)) {
             for (const std::string& l : *locales) {
                 if (l.starts_with(land)) {
                     locale = l;
@@ -55,21 +55,21 @@ TGefahrstoffkatasterForm* TActionDesktopController::GefahrstoffkatasterZeigen()
             }
         }
         if (core::Status status = KundenDatensatzLaden(kennung, locale, ""); !status) {
-            fehlerMelden(status);
+            reportError(status);
             return;
         }
-        gewaehltesDokumentAnzeigen("BA");
+        showSelectedDocument("BA");
     };
-    auto* form = new TGefahrstoffkatasterForm(std::move(dienste));
-    m_gefahrstoffkataster = form;
-    zeigen(*form, hauptfenster(), QSize(947, 560));
+    auto* form = new TGefahrstoffkatasterForm(std::move(services));
+    m_substanceRegister = form;
+    show(*form, mainWindow(), QSize(947, 560));
     return form;
 }
 
 TVersandForm* TActionDesktopController::DatenversandZeigen()
 {
     auto* form = new TVersandForm();
-    zeigen(*form, hauptfenster(), QSize(800, 500));
+    show(*form, mainWindow(), QSize(800, 500));
     return form;
 }
 

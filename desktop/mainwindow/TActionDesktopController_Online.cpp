@@ -3,8 +3,8 @@
 #include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/TTaviroIniFile.h"
-#include "desktop/preview/IDokumentVorschau.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/preview/IDocumentPreview.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/base/RememberedSize.h"
 #include "desktop/dialogs/TOrdavelAuftragForm.h"
 #include "desktop/dialogs/TWebAnmeldungForm.h"
@@ -22,10 +22,10 @@ constexpr std::string_view kFreigegeben = "J";
 // Shows an MDI child that is open again: restored and in front.
 void nachVorne(QMdiArea& area, QWidget& form)
 {
-    if (auto* fenster = qobject_cast<QMdiSubWindow*>(form.parentWidget())) {
-        if (fenster->isMinimized())
-            fenster->showNormal();
-        area.setActiveSubWindow(fenster);
+    if (auto* window = qobject_cast<QMdiSubWindow*>(form.parentWidget())) {
+        if (window->isMinimized())
+            window->showNormal();
+        area.setActiveSubWindow(window);
     }
 }
 
@@ -33,31 +33,31 @@ void nachVorne(QMdiArea& area, QWidget& form)
 
 void TActionDesktopController::onlineActionsVerbinden()
 {
-    connectAction("OrdavelAuftragAction", [this] { OrdavelAuftragZeigen(); });
-    connectAction("WebAnmeldungAction", [this] { WebAnmeldungZeigen(TModus::omAlle); });
-    connectAction("DownloadsAction", [this] { WebAnmeldungZeigen(TModus::omDownload); });
+    connectAction("OrdavelAuftragAction", [this] { ShowOrdavelOrder(); });
+    connectAction("WebAnmeldungAction", [this] { ShowWebLogin(TModus::omAlle); });
+    connectAction("DownloadsAction", [this] { ShowWebLogin(TModus::omDownload); });
 }
 
-TOrdavelAuftragForm* TActionDesktopController::OrdavelAuftragZeigen()
+TOrdavelAuftragForm* TActionDesktopController::ShowOrdavelOrder()
 {
-    IHauptfenster* main = hauptfenster();
+    IMainWindow* main = mainWindow();
     if (main == nullptr)
         return nullptr;
-    if (m_ordavelAuftragForm) {
-        nachVorne(main->mdiArea(), *m_ordavelAuftragForm);
-        return m_ordavelAuftragForm.data();
+    if (m_ordavelOrderForm) {
+        nachVorne(main->mdiArea(), *m_ordavelOrderForm);
+        return m_ordavelOrderForm.data();
     }
-    OrdavelAuftragDienste dienste;
-    dienste.ordavel = m_ordavel;
-    dienste.etikettZeigen = [this](const LabelOrder& order) {
+    OrdavelOrderServices services;
+    services.ordavel = m_ordavel;
+    services.showLabel = [this](const LabelOrder& order) {
         return AuftragsEtikettZeigen(order);
     };
-    auto* form = new TOrdavelAuftragForm(std::move(dienste));
+    auto* form = new TOrdavelAuftragForm(std::move(services));
     form->setAttribute(Qt::WA_DeleteOnClose);
     main->mdiArea().addSubWindow(form);
     RememberedSize::apply(*form);
     form->show();
-    m_ordavelAuftragForm = form;
+    m_ordavelOrderForm = form;
     return form;
 }
 
@@ -69,35 +69,35 @@ core::Status TActionDesktopController::AuftragsEtikettZeigen(const LabelOrder& o
                            " in"};
     if (auto status = KundenDatensatzLaden(order.Materialnr, order.Locales.front(), ""); !status)
         return status;
-    const auto& record = m_aktuellesProdukt.KundenDatensatz();
+    const auto& record = m_currentProduct.KundenDatensatz();
     if (record->KundenDaten().FreiEtikett != kFreigegeben)
         return core::Error{"the label of product " + order.Materialnr + " is not released"};
-    auto mitAuftrag = std::make_shared<productdata::TKundenDatensatz>(*record);
-    EtikettFelderSetzen(order, mitAuftrag->KundenDaten());
-    if (m_dokumentVorschau == nullptr)
+    auto withOrder = std::make_shared<productdata::TKundenDatensatz>(*record);
+    EtikettFelderSetzen(order, withOrder->KundenDaten());
+    if (m_documentPreview == nullptr)
         return core::Error{"no document preview is connected"};
-    return m_dokumentVorschau->DokumentZeigen("ET", std::move(mitAuftrag));
+    return m_documentPreview->ShowDocument("ET", std::move(withOrder));
 }
 
-TWebAnmeldungForm* TActionDesktopController::WebAnmeldungZeigen(TModus modus)
+TWebAnmeldungForm* TActionDesktopController::ShowWebLogin(TModus modus)
 {
-    IHauptfenster* main = hauptfenster();
+    IMainWindow* main = mainWindow();
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (main == nullptr || settings == nullptr)
         return nullptr;
-    WebAnmeldungDienste dienste;
-    dienste.settings = settings;
-    dienste.shell = &shell();
-    dienste.versandVorbereiten = [settings](online::TVersandModule& versand) {
+    WebLoginServices services;
+    services.settings = settings;
+    services.shell = &shell();
+    services.versandVorbereiten = [settings](online::TVersandModule& versand) {
         return versand.TabellenSetzen(*settings);
     };
-    dienste.datenversandZeigen = [this] { actionAusfuehren("DatenversandAction"); };
-    auto* form = new TWebAnmeldungForm(std::move(dienste));
+    services.showDataDispatch = [this] { runAction("DatenversandAction"); };
+    auto* form = new TWebAnmeldungForm(std::move(services));
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setModus(modus);
-    QMdiSubWindow* fenster = main->mdiArea().addSubWindow(form);
+    QMdiSubWindow* window = main->mdiArea().addSubWindow(form);
     // The window frame goes with the window when Start closes it.
-    connect(form, &QObject::destroyed, fenster, &QMdiSubWindow::close);
+    connect(form, &QObject::destroyed, window, &QMdiSubWindow::close);
     form->show();
     return form;
 }

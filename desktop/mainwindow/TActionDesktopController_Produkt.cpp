@@ -5,9 +5,9 @@
 #include "batch/DocumentCatalogue.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "desktop/mainwindow/GewaehltesProdukt.h"
-#include "desktop/preview/IDokumentVorschau.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/mainwindow/SelectedProduct.h"
+#include "desktop/preview/IDocumentPreview.h"
+#include "desktop/mainwindow/IMainWindow.h"
 
 namespace desktop {
 
@@ -22,9 +22,9 @@ using core::TAusgabeArt;
 // whose row gives the release columns. The shoulder label is searched and released as a
 // safety data sheet.
 struct ProduktDokument {
-    std::string_view anzeigenAction;
-    std::string_view gewaehltAction;
-    TAusgabeArt suche;
+    std::string_view showAction;
+    std::string_view chosenAction;
+    TAusgabeArt searchText;
     std::string_view code;
 };
 constexpr ProduktDokument kProduktDokumente[] = {
@@ -44,16 +44,16 @@ int modalesErgebnis(int dialogCode)
 
 } // namespace
 
-void TActionDesktopController::produktActionsVerbinden()
+void TActionDesktopController::connectProductActions()
 {
-    connectAction("TausendPunkteAction", [this] { TausendPunkteZeigen(); });
+    connectAction("TausendPunkteAction", [this] { ShowThousandPoints(); });
     connectAction("BlaetterDruckenAction", [this] { BlaetterDruckenZeigen(); });
     for (const ProduktDokument& dokument : kProduktDokumente) {
-        connectAction(dokument.gewaehltAction,
-                      [this, &dokument] { gewaehltesDokumentAnzeigen(dokument.code); });
-        connectAction(dokument.anzeigenAction, [this, &dokument] {
-            if (ProduktSuchenUndLaden(dokument.suche) == core::modal::mrOk)
-                gewaehltesDokumentAnzeigen(dokument.code);
+        connectAction(dokument.chosenAction,
+                      [this, &dokument] { showSelectedDocument(dokument.code); });
+        connectAction(dokument.showAction, [this, &dokument] {
+            if (ProduktSuchenUndLaden(dokument.searchText) == core::modal::mrOk)
+                showSelectedDocument(dokument.code);
         });
     }
     // The lists of the current delivery.
@@ -62,7 +62,7 @@ void TActionDesktopController::produktActionsVerbinden()
                                        std::pair{"LaborlisteAction", "LL"},
                                        std::pair{"SubstanzlisteAnzeigenAction", "PL"},
                                        std::pair{"GefahrstoffkatasterAction", "FL"}}) {
-        connectAction(action, [this, code] { listeAnzeigen(code); });
+        connectAction(action, [this, code] { showList(code); });
     }
     connectAction("SuchenAusfuehrenAction",
                   [this] { ProduktSuchenUndLaden(core::TAusgabeArt::aaSonstige); });
@@ -71,7 +71,7 @@ void TActionDesktopController::produktActionsVerbinden()
             return KundenDatensatzLaden(AKennung, ALocale, ALink);
         },
         [this] {
-            const auto& record = m_aktuellesProdukt.KundenDatensatz();
+            const auto& record = m_currentProduct.KundenDatensatz();
             return record ? record->KundenDaten().QRURL : std::string();
         },
     });
@@ -81,29 +81,29 @@ core::Status TActionDesktopController::KundenDatensatzLaden(const std::string& A
                                                             const std::string& ALocale,
                                                             const std::string& ALink)
 {
-    if (auto status = m_aktuellesProdukt.KundenDatensatzLaden(AKennung, ALocale, ALink); !status)
+    if (auto status = m_currentProduct.KundenDatensatzLaden(AKennung, ALocale, ALink); !status)
         return core::Error{"product " + AKennung + " (" + ALocale + "): " + status.error()};
-    produktGeladenMelden();
+    reportProductLoaded();
     return core::Status::success();
 }
 
 // The main window follows every load, also one served from the cache, so its buttons always
 // show the current product.
-void TActionDesktopController::produktGeladenMelden()
+void TActionDesktopController::reportProductLoaded()
 {
-    IHauptfenster* main = hauptfenster();
-    const auto& record = m_aktuellesProdukt.KundenDatensatz();
+    IMainWindow* main = mainWindow();
+    const auto& record = m_currentProduct.KundenDatensatz();
     if (main == nullptr || !record)
         return;
-    const Stammdaten& daten = record->KundenDaten();
-    GewaehltesProdukt produkt{
-        daten.Kennung,
-        daten.IsoLocale,
-        daten.Stoffnamen.empty() ? std::string() : daten.Stoffnamen.front().Stoffname,
+    const Stammdaten& data = record->KundenDaten();
+    SelectedProduct produkt{
+        data.Kennung,
+        data.IsoLocale,
+        data.Stoffnamen.empty() ? std::string() : data.Stoffnamen.front().Stoffname,
         {},
     };
     for (const batch::DocumentKind& art : batch::documentKinds()) {
-        if (art.subject == batch::DocumentSubject::Product && batch::mayBeMade(art, daten))
+        if (art.subject == batch::DocumentSubject::Product && batch::mayBeMade(art, data))
             produkt.dokumente.emplace_back(art.code);
     }
     main->KundenDatensatzGeladen(&produkt);
@@ -111,55 +111,55 @@ void TActionDesktopController::produktGeladenMelden()
 
 void TActionDesktopController::LieferungOeffnen(const std::filesystem::path& folder)
 {
-    if (auto status = m_aktuellesProdukt.LieferungSetzen(folder); !status)
+    if (auto status = m_currentProduct.SetDelivery(folder); !status)
         core::logEntry(core::TMessageId::msgWarning, status.error());
     core::programmWerte().AktuellerAnschriftKurzname =
-        m_aktuellesProdukt.AnschriftDatensatz().AnschriftDaten().Kurzname;
+        m_currentProduct.AnschriftDatensatz().AnschriftDaten().Kurzname;
     core::programmWerte().AktuellerAnschriftName =
-        m_aktuellesProdukt.AnschriftDatensatz().AnschriftDaten().Anzeigename;
+        m_currentProduct.AnschriftDatensatz().AnschriftDaten().Anzeigename;
 }
 
 int TActionDesktopController::SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt)
 {
-    if (!m_suchenKundenDialog)
-        m_suchenKundenDialog = std::make_unique<TSuchenKundenDialog>();
-    m_suchenKundenDialog->hide();
-    m_suchenKundenDialog->setAusgabeArt(AAusgabeArt);
-    return modalesErgebnis(m_suchenKundenDialog->exec());
+    if (!m_searchCustomerDialog)
+        m_searchCustomerDialog = std::make_unique<TSuchenKundenDialog>();
+    m_searchCustomerDialog->hide();
+    m_searchCustomerDialog->setOutputKind(AAusgabeArt);
+    return modalesErgebnis(m_searchCustomerDialog->exec());
 }
 
 // OK on an empty result names no product, so nothing is loaded and the search counts as not
 // confirmed; a product that cannot be read is shown as an error and nothing opens.
 int TActionDesktopController::ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeArt)
 {
-    const int ergebnis = SuchenDialogOhneLaden(AAusgabeArt);
-    if (ergebnis != core::modal::mrOk)
-        return ergebnis;
-    const TSuchenKundenDialog& dialog = *m_suchenKundenDialog;
+    const int result = SuchenDialogOhneLaden(AAusgabeArt);
+    if (result != core::modal::mrOk)
+        return result;
+    const TSuchenKundenDialog& dialog = *m_searchCustomerDialog;
     if (dialog.Kennung().empty())
         return core::modal::mrCancel;
     if (auto status = KundenDatensatzLaden(dialog.Kennung(), dialog.Land(), dialog.Link());
         !status) {
-        fehlerMelden(status);
+        reportError(status);
         return core::modal::mrCancel;
     }
-    return ergebnis;
+    return result;
 }
 
-void TActionDesktopController::listeAnzeigen(std::string_view code)
+void TActionDesktopController::showList(std::string_view code)
 {
-    ausgabeFehlerMelden(m_dokumentVorschau != nullptr
-                            ? m_dokumentVorschau->ListeZeigen(code)
+    reportOutputError(m_documentPreview != nullptr
+                            ? m_documentPreview->ShowList(code)
                             : core::Error{"no document preview is connected"});
 }
 
 // Shows the current product's document when the product may have it (batch::mayBeMade): a
 // product that may not opens nothing and the user is told why. An error of the document's
 // maker is shown and saved.
-bool TActionDesktopController::gewaehltesDokumentAnzeigen(std::string_view code,
+bool TActionDesktopController::showSelectedDocument(std::string_view code,
                                                           batch::DocumentRequest request)
 {
-    const auto& record = m_aktuellesProdukt.KundenDatensatz();
+    const auto& record = m_currentProduct.KundenDatensatz();
     const batch::DocumentKind* art = batch::findDocumentKind(code);
     if (!record || art == nullptr)
         return false;
@@ -171,10 +171,10 @@ bool TActionDesktopController::gewaehltesDokumentAnzeigen(std::string_view code,
     }
     if (request.record == nullptr)
         request.record = record;
-    const core::Status status = m_dokumentVorschau != nullptr
-                                    ? m_dokumentVorschau->Zeigen(code, std::move(request))
+    const core::Status status = m_documentPreview != nullptr
+                                    ? m_documentPreview->Show(code, std::move(request))
                                     : core::Error{"no document preview is connected"};
-    ausgabeFehlerMelden(status);
+    reportOutputError(status);
     return status.ok();
 }
 

@@ -1,9 +1,9 @@
 #include "desktop/mainwindow/TActionDesktopController.h"
 
 #include "core/Logging.h"
-#include "desktop/preview/IDokumentVorschau.h"
-#include "desktop/base/FensterNachVorn.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/preview/IDocumentPreview.h"
+#include "desktop/base/BringToFront.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/base/RememberedSize.h"
 #include "desktop/dialogs/TPunkteForm.h"
 
@@ -12,37 +12,37 @@
 
 namespace desktop {
 
-TPunkteForm* TActionDesktopController::TausendPunkteZeigen()
+TPunkteForm* TActionDesktopController::ShowThousandPoints()
 {
-    IHauptfenster* main = hauptfenster();
+    IMainWindow* main = mainWindow();
     if (main == nullptr)
         return nullptr;
-    PunkteFormDienste dienste;
-    dienste.module = &m_aktuellesProdukt.Stammdaten();
-    dienste.lieferungspfad = m_aktuellesProdukt.Stammdaten().Pfad();
-    dienste.produktSuchen = [this]() -> std::optional<SuchErgebnisModell::Treffer> {
+    PointsFormServices services;
+    services.module = &m_currentProduct.Stammdaten();
+    services.deliveryPath = m_currentProduct.Stammdaten().Pfad();
+    services.searchProduct = [this]() -> std::optional<SearchResultModel::Treffer> {
         if (SuchenDialogOhneLaden(core::TAusgabeArt::aaSonstige) != core::modal::mrOk)
             return std::nullopt;
-        const TSuchenKundenDialog& dialog = *m_suchenKundenDialog;
-        SuchErgebnisModell::Treffer treffer;
+        const TSuchenKundenDialog& dialog = *m_searchCustomerDialog;
+        SearchResultModel::Treffer treffer;
         treffer.Kennung = dialog.Kennung();
         treffer.Land = dialog.Land();
         treffer.Stoffname = dialog.Stoffname();
         treffer.Link = dialog.Link();
         return treffer;
     };
-    dienste.vorschauZeigen = [this](std::shared_ptr<const documents::TPunkte> punkte) {
-        if (m_dokumentVorschau == nullptr)
+    services.showPreview = [this](std::shared_ptr<const documents::TPunkte> punkte) {
+        if (m_documentPreview == nullptr)
             return core::Status(core::Error{"no document preview is connected"});
         batch::DocumentRequest request;
         request.points = std::move(punkte);
-        return m_dokumentVorschau->Zeigen("points", std::move(request));
+        return m_documentPreview->Show("points", std::move(request));
     };
-    auto* form = new TPunkteForm(std::move(dienste));
+    auto* form = new TPunkteForm(std::move(services));
     form->setAttribute(Qt::WA_DeleteOnClose);
     main->mdiArea().addSubWindow(form);
     RememberedSize::apply(*form);
-    nachVorn(*form);
+    bringToFront(*form);
     return form;
 }
 

@@ -16,9 +16,9 @@ using core::TAusgabeArt;
 // A table document of the current product: the action that searches first, its
 // selected-product twin, the kind of search and the document's code in the catalogue.
 struct TabellenDokument {
-    std::string_view anzeigenAction;
-    std::string_view gewaehltAction;
-    TAusgabeArt suche;
+    std::string_view showAction;
+    std::string_view chosenAction;
+    TAusgabeArt searchText;
     std::string_view code;
 };
 constexpr TabellenDokument kTabellenDokumente[] = {
@@ -55,14 +55,14 @@ void TActionDesktopController::RegulStatusInitialisieren(
     documents::RegulStatusInitialisieren(AInst, AKundenDatensatz);
 }
 
-void TActionDesktopController::tabellenActionsVerbinden()
+void TActionDesktopController::connectTableActions()
 {
     for (const TabellenDokument& dokument : kTabellenDokumente) {
-        connectAction(dokument.gewaehltAction,
-                      [this, &dokument] { gewaehltesDokumentAnzeigen(dokument.code); });
-        connectAction(dokument.anzeigenAction, [this, &dokument] {
-            if (ProduktSuchenUndLaden(dokument.suche) == core::modal::mrOk)
-                gewaehltesDokumentAnzeigen(dokument.code);
+        connectAction(dokument.chosenAction,
+                      [this, &dokument] { showSelectedDocument(dokument.code); });
+        connectAction(dokument.showAction, [this, &dokument] {
+            if (ProduktSuchenUndLaden(dokument.searchText) == core::modal::mrOk)
+                showSelectedDocument(dokument.code);
         });
     }
 }

@@ -17,11 +17,11 @@ namespace desktop {
 
 namespace {
 
-constexpr int kAktionenHoehe = 150;
+constexpr int kActionsHeight = 150;
 
 } // namespace
 
-TDesktop8Form::TDesktop8Form(DesktopOptionen options) : TTaviroForm(std::move(options))
+TDesktop8Form::TDesktop8Form(DesktopOptions options) : TTaviroForm(std::move(options))
 {
     setObjectName(QStringLiteral("Desktop8Form"));
     setWindowTitle(QStringLiteral("Desktop8Form"));
@@ -49,43 +49,43 @@ void TDesktop8Form::fensterAufbauen()
     m_panelGroup->installEventFilter(this);
     layout->addWidget(m_panelGroup, 1);
 
-    m_aktionenPanel =
+    m_actionsPanel =
         new CategoryPanel(QStringLiteral("AktionenPanel"), QStringLiteral("!Einstellungen"));
-    m_auswahlPanel = new CategoryPanel(QStringLiteral("AuswahlPanel"), QStringLiteral("!Auswahl"));
-    m_anzeigePanel = new CategoryPanel(QStringLiteral("AnzeigePanel"), QStringLiteral("!Anzeige"));
+    m_selectionPanel = new CategoryPanel(QStringLiteral("AuswahlPanel"), QStringLiteral("!Auswahl"));
+    m_displayPanel = new CategoryPanel(QStringLiteral("AnzeigePanel"), QStringLiteral("!Anzeige"));
     auto* group = new QVBoxLayout(m_panelGroup);
     group->setContentsMargins(0, 0, 0, 0);
     group->setSpacing(1);
-    group->addWidget(m_aktionenPanel);
-    group->addWidget(m_auswahlPanel);
-    group->addWidget(m_anzeigePanel, 1);
-    einstellungenAufbauen(m_aktionenPanel->contents());
-    m_aktionenPanel->setFixedHeight(kAktionenHoehe);
-    connect(m_aktionenPanel, &CategoryPanel::collapsedChanged, this, [this](bool collapsed) {
-        m_aktionenPanel->setFixedHeight(collapsed ? m_aktionenPanel->header()->sizeHint().height()
-                                                  : kAktionenHoehe);
+    group->addWidget(m_actionsPanel);
+    group->addWidget(m_selectionPanel);
+    group->addWidget(m_displayPanel, 1);
+    einstellungenAufbauen(m_actionsPanel->contents());
+    m_actionsPanel->setFixedHeight(kActionsHeight);
+    connect(m_actionsPanel, &CategoryPanel::collapsedChanged, this, [this](bool collapsed) {
+        m_actionsPanel->setFixedHeight(collapsed ? m_actionsPanel->header()->sizeHint().height()
+                                                  : kActionsHeight);
     });
-    for (CategoryPanel* panel : {m_aktionenPanel, m_auswahlPanel, m_anzeigePanel}) {
+    for (CategoryPanel* panel : {m_actionsPanel, m_selectionPanel, m_displayPanel}) {
         connect(panel, &CategoryPanel::collapsedChanged, this, &TDesktop8Form::PanelCollapseExpand);
     }
-    auswahlAufbauen(m_auswahlPanel->contents());
-    QWidget* anzeige = anzeigeAufbauen(m_anzeigePanel->contents());
+    auswahlAufbauen(m_selectionPanel->contents());
+    QWidget* anzeige = anzeigeAufbauen(m_displayPanel->contents());
     auto* display = anzeige->findChild<QWidget*>(QStringLiteral("DisplayColumn"));
     static_cast<QVBoxLayout*>(display->layout())->insertWidget(0, area, 1);
     setCentralWidget(central);
 
     // The splitter has not laid the frame out yet: it starts at its designed width.
-    m_aktionFrame->resize(TAktionFrame::kDesignedWidth, m_aktionFrame->height());
-    m_aktionFrame->InitFrame();
-    m_aktionFrame->setShowHorizontalCaption(false);
-    m_aktionFrame->setSplitter(m_aktionSplitter);
+    m_actionFrame->resize(TAktionFrame::kDesignedWidth, m_actionFrame->height());
+    m_actionFrame->InitFrame();
+    m_actionFrame->setShowHorizontalCaption(false);
+    m_actionFrame->setSplitter(m_actionSplitter);
 }
 
 void TDesktop8Form::buildCommandBars()
 {
-    TActionDesktopController* steuerung = controller();
-    const auto findAction = [steuerung](std::string_view name) -> QAction* {
-        for (const auto& [actionName, action] : steuerung->actions()) {
+    TActionDesktopController* control = controller();
+    const auto findAction = [control](std::string_view name) -> QAction* {
+        for (const auto& [actionName, action] : control->actions()) {
             if (sameCommandName(actionName, name))
                 return action;
         }
@@ -108,7 +108,7 @@ void TDesktop8Form::Desktop8RibbonCommandCreate(const RibbonCommand& command)
 
 void TDesktop8Form::Button1Click()
 {
-    m_auswahlPanel->setVisible(!m_auswahlPanel->isVisible());
+    m_selectionPanel->setVisible(!m_selectionPanel->isVisible());
 }
 
 void TDesktop8Form::PanelCollapseExpand()
@@ -141,7 +141,7 @@ void TDesktop8Form::Splitter1Paint()
 
 void TDesktop8Form::SuchePageControlChange()
 {
-    m_automMarkierenButton->setChecked(m_suchePageControl->currentWidget() == m_scanSheet);
+    m_automMarkierenButton->setChecked(m_searchPageControl->currentWidget() == m_scanSheet);
 }
 
 bool TDesktop8Form::eventFilter(QObject* watched, QEvent* event)

@@ -20,16 +20,16 @@ class TAktionFrame;
 class TDesktop8Form : public TTaviroForm {
     Q_OBJECT
 public:
-    explicit TDesktop8Form(DesktopOptionen options);
+    explicit TDesktop8Form(DesktopOptions options);
     ~TDesktop8Form() override;
 
     RibbonBar* Desktop8Ribbon() const { return m_ribbon; }
-    CategoryPanel* AktionenPanel() const { return m_aktionenPanel; }
-    CategoryPanel* AuswahlPanel() const { return m_auswahlPanel; }
-    CategoryPanel* AnzeigePanel() const { return m_anzeigePanel; }
-    TAktionFrame* AktionFrame() const { return m_aktionFrame; }
-    QSplitter* AktionSplitter() const { return m_aktionSplitter; }
-    QTabWidget* SuchePageControl() const { return m_suchePageControl; }
+    CategoryPanel* AktionenPanel() const { return m_actionsPanel; }
+    CategoryPanel* AuswahlPanel() const { return m_selectionPanel; }
+    CategoryPanel* AnzeigePanel() const { return m_displayPanel; }
+    TAktionFrame* AktionFrame() const { return m_actionFrame; }
+    QSplitter* AktionSplitter() const { return m_actionSplitter; }
+    QTabWidget* SuchePageControl() const { return m_searchPageControl; }
     QToolButton* AutomMarkierenButton() const { return m_automMarkierenButton; }
 
     // Shows or hides the product selection.
@@ -45,7 +45,7 @@ public:
     // Writes the caption of each ribbon command as it is created to the debug output.
     void Desktop8RibbonCommandCreate(const RibbonCommand& command);
     // The display panel is narrow: the start page fills it.
-    bool startseiteFuelltBereich() const override { return true; }
+    bool startPageFillsArea() const override { return true; }
 
 protected:
     void buildCommandBars() override;
@@ -56,19 +56,19 @@ private:
     void fensterAufbauen();
     QWidget* einstellungenAufbauen(QWidget* parent);
     QWidget* auswahlAufbauen(QWidget* parent);
-    QWidget* listePanelAufbauen(QWidget* parent);
-    QWidget* sucheAufbauen(QWidget* parent);
+    QWidget* buildListPanel(QWidget* parent);
+    QWidget* buildSearch(QWidget* parent);
     QWidget* anzeigeAufbauen(QWidget* parent);
 
     QWidget* m_panelGroup = nullptr;
     RibbonBar* m_ribbon = nullptr;
-    CategoryPanel* m_aktionenPanel = nullptr;
-    CategoryPanel* m_auswahlPanel = nullptr;
-    CategoryPanel* m_anzeigePanel = nullptr;
-    QWidget* m_auswahlInhalt = nullptr;
-    TAktionFrame* m_aktionFrame = nullptr;
-    QSplitter* m_aktionSplitter = nullptr;
-    QTabWidget* m_suchePageControl = nullptr;
+    CategoryPanel* m_actionsPanel = nullptr;
+    CategoryPanel* m_selectionPanel = nullptr;
+    CategoryPanel* m_displayPanel = nullptr;
+    QWidget* m_selectionContent = nullptr;
+    TAktionFrame* m_actionFrame = nullptr;
+    QSplitter* m_actionSplitter = nullptr;
+    QTabWidget* m_searchPageControl = nullptr;
     QWidget* m_scanSheet = nullptr;
     QToolButton* m_automMarkierenButton = nullptr;
 };

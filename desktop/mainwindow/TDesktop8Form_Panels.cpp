@@ -28,7 +28,7 @@ namespace desktop {
 namespace {
 
 constexpr int kAuswahlHoehe = 200;
-constexpr int kListePanelBreite = 600;
+constexpr int kListPanelWidth = 600;
 constexpr int kNavigationBreite = 150;
 const QString kAutomatischHint = QStringLiteral("automatisch markieren bei 1 Ergebnis");
 
@@ -61,14 +61,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         m_startY = event->globalPosition().toPoint().y();
-        m_startHoehe = m_target.height();
+        m_startHeight = m_target.height();
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
         if (!(event->buttons() & Qt::LeftButton))
             return;
         const int hoehe =
-            std::max(0, m_startHoehe + event->globalPosition().toPoint().y() - m_startY);
+            std::max(0, m_startHeight + event->globalPosition().toPoint().y() - m_startY);
         m_ereignisse.canResize(hoehe);
         m_target.setFixedHeight(hoehe);
     }
@@ -84,7 +84,7 @@ private:
     QWidget& m_target;
     Ereignisse m_ereignisse;
     int m_startY = 0;
-    int m_startHoehe = 0;
+    int m_startHeight = 0;
 };
 
 } // namespace
@@ -110,14 +110,14 @@ QWidget* TDesktop8Form::einstellungenAufbauen(QWidget* parent)
 
 QWidget* TDesktop8Form::auswahlAufbauen(QWidget* parent)
 {
-    m_auswahlInhalt = benannt(new QSplitter(Qt::Horizontal, parent), QStringLiteral("Splitter2"));
-    auto* splitter2 = static_cast<QSplitter*>(m_auswahlInhalt);
-    splitter2->addWidget(sucheAufbauen(splitter2));
-    splitter2->addWidget(listePanelAufbauen(splitter2));
-    splitter2->setSizes({kListePanelBreite, kListePanelBreite});
-    m_auswahlInhalt->setFixedHeight(kAuswahlHoehe);
+    m_selectionContent = benannt(new QSplitter(Qt::Horizontal, parent), QStringLiteral("Splitter2"));
+    auto* splitter2 = static_cast<QSplitter*>(m_selectionContent);
+    splitter2->addWidget(buildSearch(splitter2));
+    splitter2->addWidget(buildListPanel(splitter2));
+    splitter2->setSizes({kListPanelWidth, kListPanelWidth});
+    m_selectionContent->setFixedHeight(kAuswahlHoehe);
     auto* splitter1 =
-        benannt(new HoehenSplitter(*m_auswahlInhalt,
+        benannt(new HoehenSplitter(*m_selectionContent,
                                    {[this](int size) { Splitter1CanResize(size); },
                                     [this] { Splitter1Moved(); }, [this] { Splitter1Paint(); }},
                                    parent),
@@ -125,16 +125,16 @@ QWidget* TDesktop8Form::auswahlAufbauen(QWidget* parent)
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_auswahlInhalt);
+    layout->addWidget(m_selectionContent);
     layout->addWidget(splitter1);
-    return m_auswahlInhalt;
+    return m_selectionContent;
 }
 
 // The product basket with the result tree and its marking buttons.
-QWidget* TDesktop8Form::listePanelAufbauen(QWidget* parent)
+QWidget* TDesktop8Form::buildListPanel(QWidget* parent)
 {
     auto* panel = benannt(new QWidget(parent), QStringLiteral("ListePanel"));
-    panel->resize(kListePanelBreite, panel->height());
+    panel->resize(kListPanelWidth, panel->height());
     auto* korb = new QHBoxLayout;
     korb->addWidget(
         benannt(new QLabel(QStringLiteral("Produktkorb:"), panel), QStringLiteral("Label1")));
@@ -165,9 +165,9 @@ QWidget* TDesktop8Form::listePanelAufbauen(QWidget* parent)
         knoepfe->addWidget(knopf(QString::fromLatin1(name), QString(), panel));
 
     auto* baum = new QHBoxLayout;
-    auto* ergebnis = benannt(new QTreeWidget(panel), QStringLiteral("ErgebnisTree"));
-    ergebnis->setHeaderHidden(true);
-    baum->addWidget(ergebnis, 1);
+    auto* result = benannt(new QTreeWidget(panel), QStringLiteral("ErgebnisTree"));
+    result->setHeaderHidden(true);
+    baum->addWidget(result, 1);
     baum->addLayout(knoepfe);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -177,34 +177,34 @@ QWidget* TDesktop8Form::listePanelAufbauen(QWidget* parent)
 }
 
 // The filter page with three fields and the scan page with one.
-QWidget* TDesktop8Form::sucheAufbauen(QWidget* parent)
+QWidget* TDesktop8Form::buildSearch(QWidget* parent)
 {
     auto* panel2 = benannt(new QWidget(parent), QStringLiteral("Panel2"));
-    m_suchePageControl = benannt(new QTabWidget(panel2), QStringLiteral("SuchePageControl"));
-    auto* suche = benannt(new QWidget(m_suchePageControl), QStringLiteral("SucheSheet"));
-    auto* felder = new QGridLayout(suche);
+    m_searchPageControl = benannt(new QTabWidget(panel2), QStringLiteral("SuchePageControl"));
+    auto* searchText = benannt(new QWidget(m_searchPageControl), QStringLiteral("SucheSheet"));
+    auto* felder = new QGridLayout(searchText);
     for (int i = 2; i <= 4; ++i) {
         const int row = i - 2;
-        felder->addWidget(benannt(new QLineEdit(suche), QStringLiteral("Edit%1").arg(i)), row, 0);
-        felder->addWidget(benannt(new QCheckBox(QStringLiteral("exakt"), suche),
+        felder->addWidget(benannt(new QLineEdit(searchText), QStringLiteral("Edit%1").arg(i)), row, 0);
+        felder->addWidget(benannt(new QCheckBox(QStringLiteral("exakt"), searchText),
                                   QStringLiteral("ExaktCheckBox%1").arg(i)),
                           row, 1);
         felder->addWidget(
-            knopf(QStringLiteral("LoeschenButton%1").arg(i), QStringLiteral("X"), suche), row, 2);
+            knopf(QStringLiteral("LoeschenButton%1").arg(i), QStringLiteral("X"), searchText), row, 2);
     }
-    felder->addWidget(knopf(QStringLiteral("AlleFelderLoeschenButton"), QStringLiteral("X"), suche),
+    felder->addWidget(knopf(QStringLiteral("AlleFelderLoeschenButton"), QStringLiteral("X"), searchText),
                       3, 2);
-    m_scanSheet = benannt(new QWidget(m_suchePageControl), QStringLiteral("ScanSheet"));
+    m_scanSheet = benannt(new QWidget(m_searchPageControl), QStringLiteral("ScanSheet"));
     auto* scan = new QVBoxLayout(m_scanSheet);
     scan->addWidget(benannt(new QLineEdit(m_scanSheet), QStringLiteral("Edit1")));
     scan->addStretch(1);
-    m_suchePageControl->addTab(suche, QStringLiteral("!Filter"));
-    m_suchePageControl->addTab(m_scanSheet, QStringLiteral("!Scan"));
-    connect(m_suchePageControl, &QTabWidget::currentChanged, this,
+    m_searchPageControl->addTab(searchText, QStringLiteral("!Filter"));
+    m_searchPageControl->addTab(m_scanSheet, QStringLiteral("!Scan"));
+    connect(m_searchPageControl, &QTabWidget::currentChanged, this,
             &TDesktop8Form::SuchePageControlChange);
     auto* layout = new QVBoxLayout(panel2);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_suchePageControl);
+    layout->addWidget(m_searchPageControl);
     return panel2;
 }
 
@@ -212,50 +212,50 @@ QWidget* TDesktop8Form::sucheAufbauen(QWidget* parent)
 // MDI area the form puts in first) and the collapsible action frame beside it.
 QWidget* TDesktop8Form::anzeigeAufbauen(QWidget* parent)
 {
-    auto* warnung = benannt(new QFrame(parent), QStringLiteral("WarnungPanel"));
-    warnung->setStyleSheet(QStringLiteral("background-color: maroon;"));
-    auto* warnungLabel = benannt(new QLabel(warnung), QStringLiteral("WarnungLabel"));
-    warnungLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    (new QHBoxLayout(warnung))->addWidget(warnungLabel);
-    warnung->hide();
+    auto* warning = benannt(new QFrame(parent), QStringLiteral("WarnungPanel"));
+    warning->setStyleSheet(QStringLiteral("background-color: maroon;"));
+    auto* warningLabel = benannt(new QLabel(warning), QStringLiteral("WarnungLabel"));
+    warningLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    (new QHBoxLayout(warning))->addWidget(warningLabel);
+    warning->hide();
 
-    auto* seitenSplitter =
+    auto* pageSplitter =
         benannt(new QSplitter(Qt::Horizontal, parent), QStringLiteral("SeitenSplitter"));
     auto* navigation =
-        benannt(new QTabWidget(seitenSplitter), QStringLiteral("NavigationPagecontrol"));
+        benannt(new QTabWidget(pageSplitter), QStringLiteral("NavigationPagecontrol"));
     auto* abschnitte = benannt(new QTreeWidget(navigation), QStringLiteral("AbschnitteTree"));
     abschnitte->setHeaderHidden(true);
     navigation->addTab(abschnitte, QStringLiteral("!Abschnitte"));
     navigation->addTab(benannt(new QListWidget(navigation), QStringLiteral("SeitenListbox")),
                        QStringLiteral("!Seiten"));
-    seitenSplitter->addWidget(navigation);
+    pageSplitter->addWidget(navigation);
 
-    m_aktionSplitter =
-        benannt(new QSplitter(Qt::Horizontal, seitenSplitter), QStringLiteral("AktionSplitter"));
-    m_aktionSplitter->setChildrenCollapsible(false);
-    auto* display = benannt(new QWidget(m_aktionSplitter), QStringLiteral("DisplayColumn"));
+    m_actionSplitter =
+        benannt(new QSplitter(Qt::Horizontal, pageSplitter), QStringLiteral("AktionSplitter"));
+    m_actionSplitter->setChildrenCollapsible(false);
+    auto* display = benannt(new QWidget(m_actionSplitter), QStringLiteral("DisplayColumn"));
     auto* status = benannt(new QLabel(display), QStringLiteral("Panel1"));
     status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* displayLayout = new QVBoxLayout(display);
     displayLayout->setContentsMargins(0, 0, 0, 0);
     displayLayout->setSpacing(0);
     displayLayout->addWidget(status);
-    m_aktionFrame = new TAktionFrame(m_aktionSplitter);
-    m_aktionSplitter->addWidget(display);
-    m_aktionSplitter->addWidget(m_aktionFrame);
-    m_aktionSplitter->setStretchFactor(0, 1);
-    m_aktionSplitter->setStretchFactor(1, 0);
-    m_aktionSplitter->setSizes({TAktionFrame::kDesignedWidth, TAktionFrame::kDesignedWidth});
-    seitenSplitter->addWidget(m_aktionSplitter);
-    seitenSplitter->setStretchFactor(1, 1);
-    seitenSplitter->setSizes({kNavigationBreite, 2 * TAktionFrame::kDesignedWidth});
+    m_actionFrame = new TAktionFrame(m_actionSplitter);
+    m_actionSplitter->addWidget(display);
+    m_actionSplitter->addWidget(m_actionFrame);
+    m_actionSplitter->setStretchFactor(0, 1);
+    m_actionSplitter->setStretchFactor(1, 0);
+    m_actionSplitter->setSizes({TAktionFrame::kDesignedWidth, TAktionFrame::kDesignedWidth});
+    pageSplitter->addWidget(m_actionSplitter);
+    pageSplitter->setStretchFactor(1, 1);
+    pageSplitter->setSizes({kNavigationBreite, 2 * TAktionFrame::kDesignedWidth});
 
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(warnung);
-    layout->addWidget(seitenSplitter, 1);
-    return seitenSplitter;
+    layout->addWidget(warning);
+    layout->addWidget(pageSplitter, 1);
+    return pageSplitter;
 }
 
 } // namespace desktop

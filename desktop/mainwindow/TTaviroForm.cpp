@@ -7,9 +7,9 @@
 #include "core/TNoLogging.h"
 #include "core/TSecurity.h"
 #include "core/WaitCursor.h"
-#include "desktop/preview/DokumentVorschau.h"
-#include "desktop/base/FensterNachVorn.h"
-#include "desktop/start/HilfeTaste.h"
+#include "desktop/preview/DocumentPreview.h"
+#include "desktop/base/BringToFront.h"
+#include "desktop/start/HelpKey.h"
 #include "desktop/ProgramVersion.h"
 #include "desktop/environment/QtCursorDisplay.h"
 #include "desktop/environment/QtShellOpener.h"
@@ -68,7 +68,7 @@ constexpr std::string_view kAnzeigenMenu[] = {"SdbAnzeigenAction",
                                               "GefahrstoffkatasterAction"};
 constexpr std::string_view kOnlineMenu[] = {"WebAnmeldungAction", "DownloadsAction",
                                             "PdfVersendenAction"};
-constexpr std::string_view kFensterMenu[] = {
+constexpr std::string_view kWindowMenu[] = {
     "FensterNebeneinanderAction", "FensterUeberlappendAction", "FensterUntereinanderAction",
     "FensterAnordnenAction",      "FensterMinimierenAction",   "FensterSchliessenAction"};
 constexpr std::string_view kHilfeMenu[] = {"HilfeInhaltAction", "HilfeSuchenAction", "|",
@@ -82,7 +82,7 @@ struct MenuDef {
     std::string_view designCaption;
     int captionPhrase;
     std::string_view fixedCaption;
-    int schritt;
+    int step;
     bool visible;
     std::span<const std::string_view> items;
 };
@@ -91,7 +91,7 @@ constexpr MenuDef kMenus[] = {
     {"BearbeitenMenu", "&Bearbeiten", 163, "", 21, true, kBearbeitenMenu},
     {"AnzeigenMenu", "&Anzeigen", 161, "", 22, true, kAnzeigenMenu},
     {"OnlineMenu", "&Online", -1, "Online", 23, false, kOnlineMenu},
-    {"FensterMenu", "&Window", 174, "", 24, true, kFensterMenu},
+    {"FensterMenu", "&Window", 174, "", 24, true, kWindowMenu},
     {"HilfeMenu", "&Hilfe", -1, "?", 25, true, kHilfeMenu},
 };
 
@@ -115,7 +115,7 @@ constexpr FreigabeAction kFreigaben[] = {
     {"GewaehltesEtikettAnzeigenAction", "ET"},
 };
 
-void schritt(int value)
+void step(int value)
 {
     core::programmWerte().StartSchritt = value;
 }
@@ -137,7 +137,7 @@ std::string bildschirmsprache()
 
 } // namespace
 
-TTaviroForm::TTaviroForm(DesktopOptionen options)
+TTaviroForm::TTaviroForm(DesktopOptions options)
     : TBasisForm(static_cast<QWidget&>(*this)),
       m_options(std::move(options))
 {
@@ -150,25 +150,25 @@ TTaviroForm::TTaviroForm(DesktopOptionen options)
     // Shown from the start: notes that need no answer (the file saved) appear in it.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     resize(1024, 700);
-    schritt(0);
+    step(0);
     FormCreate();
     setHelpContext(270);
-    schritt(1);
+    step(1);
     const QStringList version = QString::fromLatin1(kProgramVersion).split(QLatin1Char('.'));
     int* const parts[] = {&core::programmWerte().VersionMajor, &core::programmWerte().VersionMinor,
                           &core::programmWerte().VersionRelease,
                           &core::programmWerte().VersionBuild};
     for (int i = 0; i < 4; ++i)
         *parts[i] = i < version.size() ? version[i].toInt() : 0;
-    schritt(4);
+    step(4);
     if (!m_options.shell)
         m_options.shell = std::make_shared<QtShellOpener>();
     if (m_options.helpRoot.empty())
         m_options.helpRoot = std::filesystem::path(TAVIRO_RESOURCE_DIR) / "help";
-    schritt(6);
+    step(6);
     settings().SetOnFirstFileWrite(
         [this](const std::string& file) { return ErstesSchreibenBestaetigen(file); });
-    schritt(7);
+    step(7);
     diensteErzeugen();
 }
 
@@ -178,21 +178,21 @@ void TTaviroForm::diensteErzeugen()
     locale->SetLocale(bildschirmsprache());
     core::LocaleRes().set(locale);
     core::setCursorDisplay(std::make_shared<QtCursorDisplay>());
-    schritt(8);
+    step(8);
     auto logging = std::make_shared<core::TNoLogging>();
     logging->SetModalDialogForm(m_options.dialog ? m_options.dialog
                                                  : std::make_shared<TMitteilungsdialog>());
     core::Logging().set(logging);
-    schritt(9);
+    step(9);
     auto security = std::make_shared<core::TSecurity>();
     core::Security().set(security);
-    schritt(10);
+    step(10);
     security->Login("Anonymous");
-    schritt(11);
+    step(11);
     auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
-    schritt(12);
+    step(12);
     bereiche.ListeAufbauen(settings().Datenverz());
-    schritt(13);
+    step(13);
 }
 
 TTaviroForm::~TTaviroForm()
@@ -205,64 +205,64 @@ TTaviroForm::~TTaviroForm()
 
 void TTaviroForm::InitForm()
 {
-    schritt(30);
-    schritt(33);
+    step(30);
+    step(33);
     m_controller = std::make_shared<TActionDesktopController>(m_options.shell, m_options.helpRoot);
     m_controller->setParameter(m_options.parameter);
-    schritt(34);
+    step(34);
     m_controller->setMainForm(this);
     m_controller->setDatenbereichWechsel(this);
     // Every preview reads the program's settings, as batch printing and taviro-print do.
-    AusgabeFormDienste vorschauDienste;
-    vorschauDienste.settings = &settings();
-    vorschauDienste.shell = m_options.shell;
-    vorschauDienste.produktLader = &m_controller->aktuellesProdukt().ProduktLader();
-    vorschauDienste.anschrift = &m_controller->aktuellesProdukt().AnschriftDatensatz();
-    vorschauDienste.statusMeldung = [this](const std::string& meldung) {
+    OutputFormServices previewServices;
+    previewServices.settings = &settings();
+    previewServices.shell = m_options.shell;
+    previewServices.productLoader = &m_controller->currentProduct().ProduktLader();
+    previewServices.address = &m_controller->currentProduct().AnschriftDatensatz();
+    previewServices.statusMessage = [this](const std::string& meldung) {
         statusBar()->showMessage(qs(meldung), kStatusMeldungMs);
     };
-    m_dokumentVorschau = std::make_unique<DokumentVorschau>(*m_mdiArea, vorschauDienste);
-    m_controller->setDokumentVorschau(m_dokumentVorschau.get());
+    m_documentPreview = std::make_unique<DocumentPreview>(*m_mdiArea, previewServices);
+    m_controller->setDocumentPreview(m_documentPreview.get());
     buildCommandBars();
     // F1 in any window of the program shows the help page of that window.
-    QCoreApplication::instance()->installEventFilter(new HilfeTaste(
+    QCoreApplication::instance()->installEventFilter(new HelpKey(
         [this](int context) {
             if (m_controller)
-                m_controller->HilfeAnzeigen(context);
+                m_controller->ShowHelp(context);
         },
         this));
     KundenDatensatzGeladen(nullptr);
-    schritt(35);
+    step(35);
     m_controller->SpracheWaehlen(core::LocaleRes()->GetLocale());
-    schritt(40);
+    step(40);
     Script().set(m_controller);
     (void)Script()->Initialize();
     const std::string area = core::readText(&settings(), core::setting::AreaName);
     (void)Script()->BefehlAusfuehren("set:", "Prod§" + area, "");
     for (std::size_t i = 1; i < m_options.parameter.size(); ++i) {
         // A command may switch the language, which marks the activation steps.
-        schritt(44);
+        step(44);
         auto result = Script()->SkriptAusfuehren(m_options.parameter[i], "");
         if (!result)
             ApplicationEventsException(m_options.parameter[i] + ": " + result.error());
     }
-    schritt(44);
-    schritt(45);
+    step(44);
+    step(45);
     if (core::readBool(&settings(), setting::StartWindow) &&
-        m_controller->istAngeschlossen("StartfensterAction")) {
+        m_controller->isConnected("StartfensterAction")) {
         // A window the command line opened stays in front of the start page.
         const auto offen = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
         m_controller->findAction("StartfensterAction")->trigger();
         if (!offen.isEmpty() && offen.back()->widget() != nullptr)
-            nachVorn(*offen.back()->widget());
+            bringToFront(*offen.back()->widget());
     }
-    schritt(46);
+    step(46);
 }
 
 void TTaviroForm::buildCommandBars()
 {
-    menuAufbauen();
-    toolBarsAufbauen();
+    buildMenu();
+    buildToolBars();
 }
 
 void TTaviroForm::addActionShortcuts()
@@ -272,7 +272,7 @@ void TTaviroForm::addActionShortcuts()
         addAction(action);
 }
 
-void TTaviroForm::menuAufbauen()
+void TTaviroForm::buildMenu()
 {
     for (const MenuDef& def : kMenus) {
         QMenu* menu = menuBar()->addMenu(qs(def.designCaption));
@@ -287,17 +287,17 @@ void TTaviroForm::menuAufbauen()
             if (item.starts_with('>')) {
                 if (detergenzien == nullptr)
                     detergenzien = menu->addMenu(QStringLiteral("&Detergenzien"));
-                detergenzien->addAction(menuEintrag(item.substr(1)));
+                detergenzien->addAction(menuEntry(item.substr(1)));
                 continue;
             }
-            menu->addAction(menuEintrag(item));
+            menu->addAction(menuEntry(item));
         }
-        connect(menu, &QMenu::aboutToShow, this, &TTaviroForm::menuGeoeffnet);
+        connect(menu, &QMenu::aboutToShow, this, &TTaviroForm::menuOpened);
         m_menus.push_back(menu);
     }
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
-            &TTaviroForm::fensterActionsAktualisieren);
-    fensterActionsAktualisieren();
+            &TTaviroForm::updateWindowActions);
+    updateWindowActions();
     addActionShortcuts();
 }
 
@@ -305,43 +305,43 @@ void TTaviroForm::menuAufbauen()
 // differs from the action: the operating instructions under their plural caption (phrase 35),
 // and the actions designed hidden, which show only where the design says (the action itself
 // stays visible, since Qt disables a hidden action together with its shortcut).
-QAction* TTaviroForm::menuEintrag(std::string_view name)
+QAction* TTaviroForm::menuEntry(std::string_view name)
 {
     QAction* action = m_controller->findAction(name);
     const bool ba = name == "BaAnzeigenAction";
-    const bool sichtbar = m_controller->imMenuSichtbar(name);
+    const bool sichtbar = m_controller->visibleInMenu(name);
     if (!ba && sichtbar)
         return action;
-    auto* eintrag = new QAction(this);
-    eintrag->setObjectName(ba ? QStringLiteral("BaAnzeigenMenuItem")
+    auto* entry = new QAction(this);
+    entry->setObjectName(ba ? QStringLiteral("BaAnzeigenMenuItem")
                               : qs(name) + QStringLiteral("MenuItem"));
-    eintrag->setVisible(sichtbar);
-    const auto folgen = [eintrag, action, ba] {
-        eintrag->setEnabled(action->isEnabled());
+    entry->setVisible(sichtbar);
+    const auto folgen = [entry, action, ba] {
+        entry->setEnabled(action->isEnabled());
         if (!ba)
-            eintrag->setText(action->text());
+            entry->setText(action->text());
     };
     folgen();
-    connect(action, &QAction::changed, eintrag, folgen);
-    connect(eintrag, &QAction::triggered, action, &QAction::trigger);
+    connect(action, &QAction::changed, entry, folgen);
+    connect(entry, &QAction::triggered, action, &QAction::trigger);
     if (ba)
-        m_baMenuEintrag = eintrag;
-    return eintrag;
+        m_baMenuEntry = entry;
+    return entry;
 }
 
 // The window actions act on the MDI children, so they are offered only while
 // there are some; checked whenever a menu opens or another child activates.
-void TTaviroForm::fensterActionsAktualisieren()
+void TTaviroForm::updateWindowActions()
 {
     // The controller's windows close with it at exit, which activates other children.
     if (!m_controller)
         return;
     const bool kinder = !m_mdiArea->subWindowList().isEmpty();
-    for (std::string_view name : kFensterMenu)
+    for (std::string_view name : kWindowMenu)
         m_controller->findAction(name)->setEnabled(kinder);
 }
 
-void TTaviroForm::toolBarsAufbauen()
+void TTaviroForm::buildToolBars()
 {
     m_toolBar2 = addToolBar(QStringLiteral("ActionToolBar2"));
     m_toolBar2->setObjectName(QStringLiteral("ActionToolBar2"));
@@ -361,11 +361,11 @@ void TTaviroForm::FormActivate()
 {
     if (!m_controller)
         return;
-    schritt(20);
+    step(20);
     captionCommandBars();
-    schritt(27);
+    step(27);
     m_controller->SpracheWechseln();
-    schritt(28);
+    step(28);
 }
 
 void TTaviroForm::captionCommandBars()
@@ -373,30 +373,30 @@ void TTaviroForm::captionCommandBars()
     core::ILocaleRes* locale = core::LocaleRes().get();
     for (std::size_t i = 0; i < m_menus.size(); ++i) {
         const MenuDef& def = kMenus[i];
-        schritt(def.schritt);
+        step(def.step);
         const QString caption = def.captionPhrase >= 0 && locale != nullptr
                                     ? qs(locale->LoadString(def.captionPhrase))
                                     : qs(def.fixedCaption);
         m_menus[i]->setTitle(caption);
     }
-    if (m_baMenuEintrag != nullptr && locale != nullptr)
-        m_baMenuEintrag->setText(qs(locale->LoadString(35)));
-    schritt(26);
+    if (m_baMenuEntry != nullptr && locale != nullptr)
+        m_baMenuEntry->setText(qs(locale->LoadString(35)));
+    step(26);
     const bool speedbar = core::readBool(&settings(), setting::Speedbar);
     m_toolBar1->setVisible(speedbar);
     m_toolBar2->setVisible(speedbar);
 }
 
-void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
+void TTaviroForm::KundenDatensatzGeladen(const SelectedProduct* produkt)
 {
     for (const FreigabeAction& freigabe : kFreigaben) {
         m_controller->findAction(freigabe.action)
             ->setEnabled(produkt != nullptr && produkt->darf(freigabe.code) &&
-                         m_controller->istAngeschlossen(freigabe.action));
+                         m_controller->isConnected(freigabe.action));
     }
-    QAction* suchen = m_controller->findAction("SuchenAusfuehrenAction");
+    QAction* search = m_controller->findAction("SuchenAusfuehrenAction");
     if (produkt == nullptr) {
-        suchen->setText({});
+        search->setText({});
         return;
     }
     auto font = settings().ReadStringInteger(layout::setting::Font.section,
@@ -407,27 +407,27 @@ void TTaviroForm::KundenDatensatzGeladen(const GewaehltesProdukt* produkt)
         barFont.setFamily(qs(font->text));
         m_toolBar1->setFont(barFont);
     }
-    suchen->setText(
+    search->setText(
         qs(produkt->Kennung + " (" + produkt->IsoLocale + "):   " + produkt->Stoffname + "   "));
 }
 
 void TTaviroForm::NeuerKunde()
 {
-    schritt(50);
+    step(50);
     setWindowTitle(QStringLiteral("Taviro Desktop - ") +
                    qs(core::programmWerte().AktuelleLieferung));
-    schritt(51);
+    step(51);
     KundenDatensatzGeladen(nullptr);
-    schritt(52);
+    step(52);
     if (m_controller)
         m_controller->LieferungOeffnen(settings().LieferungDatenpfad);
-    schritt(55);
+    step(55);
 }
 
-void TTaviroForm::FensterSchliessen()
+void TTaviroForm::CloseWindow()
 {
     if (m_controller)
-        m_controller->FensterSchliessen();
+        m_controller->CloseWindow();
 }
 
 bool TTaviroForm::ErstesSchreibenBestaetigen(const std::string& AFileName)
@@ -464,13 +464,13 @@ int TTaviroForm::FreieHoehe() const
     return m_mdiArea->height();
 }
 
-void TTaviroForm::menuGeoeffnet()
+void TTaviroForm::menuOpened()
 {
-    fensterActionsAktualisieren();
+    updateWindowActions();
     // Printing needs an active document window and a connected print handler.
     const QMdiSubWindow* active = m_mdiArea->activeSubWindow();
     m_controller->findAction("DruckenAction")
-        ->setEnabled(active != nullptr && m_controller->istAngeschlossen("DruckenAction"));
+        ->setEnabled(active != nullptr && m_controller->isConnected("DruckenAction"));
 }
 
 void TTaviroForm::changeEvent(QEvent* event)
@@ -506,13 +506,13 @@ void TTaviroForm::programmEnde()
     if (core::Security())
         core::Security()->Logout();
     if (m_controller) {
-        if (auto status = m_controller->fehlerDateiSchreiben(); !status)
+        if (auto status = m_controller->writeErrorFile(); !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
     }
     Script().reset();
     if (m_controller)
-        m_controller->setDokumentVorschau(nullptr);
-    m_dokumentVorschau.reset();
+        m_controller->setDocumentPreview(nullptr);
+    m_documentPreview.reset();
     m_controller.reset();
     core::Programmeinstellungen().reset();
     core::Logging().reset();

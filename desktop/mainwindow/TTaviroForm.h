@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/mainwindow/DesktopOptionen.h"
-#include "desktop/mainwindow/GewaehltesProdukt.h"
-#include "desktop/mainwindow/IHauptfenster.h"
+#include "desktop/mainwindow/DesktopOptions.h"
+#include "desktop/mainwindow/SelectedProduct.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/base/TBasisForm.h"
 #include "productdata/TProgrammdatenListe.h"
 
@@ -17,7 +17,7 @@ class QToolBar;
 
 namespace desktop {
 
-class DokumentVorschau;
+class DocumentPreview;
 class TActionDesktopController;
 
 // The classic desktop: an MDI frame with the menu and the two tool bars of the
@@ -28,11 +28,11 @@ class TActionDesktopController;
 // services.
 class TTaviroForm : public QMainWindow,
                     public TBasisForm,
-                    public IHauptfenster,
+                    public IMainWindow,
                     public productdata::IDatenbereichWechsel {
     Q_OBJECT
 public:
-    explicit TTaviroForm(DesktopOptionen options);
+    explicit TTaviroForm(DesktopOptions options);
     ~TTaviroForm() override;
 
     // The second start-up step. A failing command of the command line is shown
@@ -42,11 +42,11 @@ public:
     void FormActivate() override;
     QMdiArea& mdiArea() override { return *m_mdiArea; }
 
-    void FensterSchliessen() override;
+    void CloseWindow() override;
     void NeuerKunde() override;
 
     // Follows a loaded product record; nullptr when there is none.
-    void KundenDatensatzGeladen(const GewaehltesProdukt* produkt) override;
+    void KundenDatensatzGeladen(const SelectedProduct* produkt) override;
     // Asks before a settings file is first created.
     bool ErstesSchreibenBestaetigen(const std::string& AFileName);
     // Shows an error that no one caught and records it in the error list.
@@ -56,7 +56,7 @@ public:
     int FreieHoehe() const;
 
     TActionDesktopController* controller() const { return m_controller.get(); }
-    DokumentVorschau* dokumentVorschau() const { return m_dokumentVorschau.get(); }
+    DocumentPreview* documentPreview() const { return m_documentPreview.get(); }
     QMenuBar* ActionMainMenuBar2() const { return menuBar(); }
     QToolBar* ActionToolBar1() const { return m_toolBar1; }
     QToolBar* ActionToolBar2() const { return m_toolBar2; }
@@ -76,21 +76,21 @@ protected:
 
 private:
     void diensteErzeugen();
-    void menuAufbauen();
-    QAction* menuEintrag(std::string_view name);
-    void toolBarsAufbauen();
-    void fensterActionsAktualisieren();
-    void menuGeoeffnet();
+    void buildMenu();
+    QAction* menuEntry(std::string_view name);
+    void buildToolBars();
+    void updateWindowActions();
+    void menuOpened();
     void programmEnde();
 
-    DesktopOptionen m_options;
+    DesktopOptions m_options;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar1 = nullptr;
     QToolBar* m_toolBar2 = nullptr;
     std::vector<QMenu*> m_menus;
-    QAction* m_baMenuEintrag = nullptr;
+    QAction* m_baMenuEntry = nullptr;
     std::shared_ptr<TActionDesktopController> m_controller;
-    std::unique_ptr<DokumentVorschau> m_dokumentVorschau;
+    std::unique_ptr<DocumentPreview> m_documentPreview;
     bool m_beendet = false;
 };
 

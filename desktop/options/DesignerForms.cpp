@@ -14,9 +14,9 @@ namespace desktop {
 namespace {
 
 // The tab widget whose page the widget is, or null.
-QTabWidget* reiterVon(QWidget* seite)
+QTabWidget* reiterVon(QWidget* page)
 {
-    auto* stapel = qobject_cast<QStackedWidget*>(seite->parentWidget());
+    auto* stapel = qobject_cast<QStackedWidget*>(page->parentWidget());
     return stapel != nullptr ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr;
 }
 
@@ -27,11 +27,11 @@ void captionsFromPhrases(QWidget& root)
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         if (widget->isWindow())
             continue;
-        const QVariant nummer = widget->property("phrase");
-        if (!nummer.isValid())
+        const QVariant number = widget->property("phrase");
+        if (!number.isValid())
             continue;
         const QString text =
-            bildschirmPhrase(nummer.toInt()) + widget->property("suffix").toString();
+            screenPhrase(number.toInt()) + widget->property("suffix").toString();
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             const QString link = label->property("link").toString();
             label->setText(
@@ -48,17 +48,17 @@ void captionsFromPhrases(QWidget& root)
 
 void moveFormRows(QWidget& from, QFormLayout& to)
 {
-    auto* quelle = qobject_cast<QFormLayout*>(from.layout());
-    while (quelle != nullptr && quelle->rowCount() > 0) {
-        const QFormLayout::TakeRowResult zeile = quelle->takeRow(0);
+    auto* source = qobject_cast<QFormLayout*>(from.layout());
+    while (source != nullptr && source->rowCount() > 0) {
+        const QFormLayout::TakeRowResult zeile = source->takeRow(0);
         QWidget* label = zeile.labelItem != nullptr ? zeile.labelItem->widget() : nullptr;
-        QWidget* feld = zeile.fieldItem != nullptr ? zeile.fieldItem->widget() : nullptr;
+        QWidget* field = zeile.fieldItem != nullptr ? zeile.fieldItem->widget() : nullptr;
         if (label != nullptr)
-            to.addRow(label, feld);
+            to.addRow(label, field);
         else if (zeile.labelItem != nullptr)
-            to.addRow(QString(), feld);
+            to.addRow(QString(), field);
         else
-            to.addRow(feld);
+            to.addRow(field);
         delete zeile.labelItem;
         delete zeile.fieldItem;
     }

@@ -52,7 +52,7 @@ void SettingBinder::caption(QWidget* control, const core::SettingDescription& se
     if ((qobject_cast<QCheckBox*>(control) != nullptr ||
          qobject_cast<QRadioButton*>(control) != nullptr) &&
         button->group() == nullptr) {
-        button->setText(bildschirmPhrase(setting.captionPhrase));
+        button->setText(screenPhrase(setting.captionPhrase));
         return;
     }
     labelCaption(control, setting);
@@ -64,7 +64,7 @@ void SettingBinder::labelCaption(QWidget* control, const core::SettingDescriptio
 {
     for (QLabel* label : m_form.findChildren<QLabel*>()) {
         if (label->buddy() == control)
-            label->setText(bildschirmPhrase(setting.captionPhrase) +
+            label->setText(screenPhrase(setting.captionPhrase) +
                            label->property("suffix").toString());
     }
 }

@@ -25,12 +25,12 @@ namespace {
 int seitenzahl(const QString& text)
 {
     const std::string t = utf8(text);
-    int wert = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), wert);
-    return ec == std::errc{} && end == t.data() + t.size() ? wert : -1;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    return ec == std::errc{} && end == t.data() + t.size() ? value : -1;
 }
 
-QColor qtFarbe(std::uint32_t bgr)
+QColor qtColour(std::uint32_t bgr)
 {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
@@ -39,25 +39,25 @@ QColor qtFarbe(std::uint32_t bgr)
 } // namespace
 
 TOptionenBaForm::TOptionenBaForm(core::IniSettings* settings,
-                                 std::unique_ptr<productdata::TPlaetzeModule> plaetze,
+                                 std::unique_ptr<productdata::TPlaetzeModule> places,
                                  QWidget* parent)
     : TOptionenForm(settings, parent),
       m_ui(std::make_unique<Ui::TOptionenBaForm>()),
-      m_plaetze(std::move(plaetze))
+      m_places(std::move(places))
 {
-    if (!m_plaetze && core::Programmeinstellungen().get() != nullptr) {
+    if (!m_places && core::Programmeinstellungen().get() != nullptr) {
         auto module = std::make_unique<productdata::TPlaetzeModule>();
         if (auto status = module->TabellenSetzen(*core::Programmeinstellungen().get()); status)
-            m_plaetze = std::move(module);
+            m_places = std::move(module);
         else
             core::logEntry(core::TMessageId::msgWarning, status.error());
     }
 
-    auto* seite = new QWidget(OptionPageControl());
-    m_ui->setupUi(seite);
+    auto* page = new QWidget(OptionPageControl());
+    m_ui->setupUi(page);
     m_ui->MaxSeitenEdit->installEventFilter(this);
-    OptionPageControl()->addTab(seite, QString());
-    OptionPageControl()->setCurrentWidget(seite);
+    OptionPageControl()->addTab(page, QString());
+    OptionPageControl()->setCurrentWidget(page);
     binden();
     verbinden();
 }
@@ -73,10 +73,10 @@ void TOptionenBaForm::binden()
 
 void TOptionenBaForm::verbinden()
 {
-    connect(m_ui->MaxSeitenEdit, &QLineEdit::textChanged, this, [this] { maxSeitenGeaendert(); });
+    connect(m_ui->MaxSeitenEdit, &QLineEdit::textChanged, this, [this] { maxPagesChanged(); });
     connect(m_ui->MaxSeitenCheckbox, &QCheckBox::clicked, this,
-            [this](bool checked) { maxSeitenGeklickt(checked); });
-    connect(m_ui->RahmenColor, &QPushButton::clicked, this, [this] { rahmenFarbeWaehlen(); });
+            [this](bool checked) { maxPagesClicked(checked); });
+    connect(m_ui->RahmenColor, &QPushButton::clicked, this, [this] { chooseFrameColour(); });
     connect(m_ui->GeltungsbereichCombo, &QComboBox::activated, this,
             [this](int index) { geltungsbereichGewaehlt(index); });
     connect(m_ui->GeltungsbereichCheckbox, &QCheckBox::clicked, this,
@@ -87,13 +87,13 @@ void TOptionenBaForm::verbinden()
     });
 }
 
-void TOptionenBaForm::rahmenFarbeWaehlen()
+void TOptionenBaForm::chooseFrameColour()
 {
-    const QColor alt = qtFarbe(
+    const QColor alt = qtColour(
         static_cast<std::uint32_t>(core::readInteger(&settings(), documents::setting::Orange)));
     const QColor neu = QColorDialog::getColor(alt, this);
     if (neu.isValid())
-        RahmenFarbeSetzen(static_cast<std::uint32_t>(neu.red()) |
+        SetFrameColour(static_cast<std::uint32_t>(neu.red()) |
                           (static_cast<std::uint32_t>(neu.green()) << 8) |
                           (static_cast<std::uint32_t>(neu.blue()) << 16));
 }
@@ -116,7 +116,7 @@ void TOptionenBaForm::InstruktionLesen()
     GeltungsbereichInitialisieren();
 }
 
-documents::TBaOutput* TOptionenBaForm::betriebsanweisung() const
+documents::TBaOutput* TOptionenBaForm::operatingInstruction() const
 {
     return dynamic_cast<documents::TBaOutput*>(Instructions());
 }
@@ -126,43 +126,43 @@ void TOptionenBaForm::FormActivate()
     TOptionenForm::FormActivate();
     binder().caption(m_ui->MaxSeitenCheckbox, documents::setting::OnePageOD);
     binder().caption(m_ui->RahmenColor, documents::setting::Orange);
-    const int seiten = core::readInteger(&settings(), documents::setting::OnePageOD);
+    const int pages = core::readInteger(&settings(), documents::setting::OnePageOD);
     {
         const QSignalBlocker blocker(m_ui->MaxSeitenEdit);
-        m_ui->MaxSeitenEdit->setText(seiten == 0 ? QString() : QString::number(seiten));
+        m_ui->MaxSeitenEdit->setText(pages == 0 ? QString() : QString::number(pages));
     }
-    m_ui->MaxSeitenCheckbox->setChecked(seiten != 0);
-    RahmenFarbeSetzen(
+    m_ui->MaxSeitenCheckbox->setChecked(pages != 0);
+    SetFrameColour(
         static_cast<std::uint32_t>(core::readInteger(&settings(), documents::setting::Orange)));
     GeltungsbereichInitialisieren();
 }
 
-void TOptionenBaForm::RahmenFarbeSetzen(std::uint32_t AFarbe)
+void TOptionenBaForm::SetFrameColour(std::uint32_t AFarbe)
 {
     if (static_cast<std::uint32_t>(core::readInteger(&settings(), documents::setting::Orange)) !=
         AFarbe)
         binder().write(documents::setting::Orange, std::to_string(static_cast<int>(AFarbe)));
     m_ui->RahmenColor->setStyleSheet(
-        QStringLiteral("background-color: %1").arg(qtFarbe(AFarbe).name()));
+        QStringLiteral("background-color: %1").arg(qtColour(AFarbe).name()));
 }
 
 void TOptionenBaForm::GeltungsbereichInitialisieren()
 {
     m_ui->GeltungsbereichCombo->clear();
-    documents::TBaOutput* ba = betriebsanweisung();
-    std::vector<std::string> plaetze;
-    if (ba != nullptr && ba->Daten() != nullptr && m_plaetze) {
+    documents::TBaOutput* ba = operatingInstruction();
+    std::vector<std::string> places;
+    if (ba != nullptr && ba->Daten() != nullptr && m_places) {
         auto gefunden =
-            m_plaetze->AnweisungenFuerKennung(ba->Daten()->Kennung, ba->Daten()->IsoLocale);
+            m_places->AnweisungenFuerKennung(ba->Daten()->Kennung, ba->Daten()->IsoLocale);
         if (gefunden)
-            plaetze = std::move(*gefunden);
+            places = std::move(*gefunden);
         else
             core::logEntry(core::TMessageId::msgWarning, gefunden.error());
     }
-    for (const std::string& platz : plaetze)
+    for (const std::string& platz : places)
         m_ui->GeltungsbereichCombo->addItem(qs(platz));
-    m_ui->GeltungsbereichCombo->setEnabled(!plaetze.empty());
-    m_ui->GeltungsbereichCheckbox->setEnabled(!plaetze.empty());
+    m_ui->GeltungsbereichCombo->setEnabled(!places.empty());
+    m_ui->GeltungsbereichCheckbox->setEnabled(!places.empty());
     m_ui->GeltungsbereichCombo->addItem(QString());
     const QString bereich = ba != nullptr ? qs(ba->Geltungsbereich()) : QString();
     m_ui->GeltungsbereichCombo->setCurrentIndex(m_ui->GeltungsbereichCombo->findText(bereich));
@@ -173,13 +173,13 @@ void TOptionenBaForm::geltungsbereichGewaehlt(int index)
 {
     const QString text = m_ui->GeltungsbereichCombo->itemText(index);
     m_ui->GeltungsbereichCheckbox->setChecked(!text.isEmpty());
-    documents::TBaOutput* ba = betriebsanweisung();
+    documents::TBaOutput* ba = operatingInstruction();
     if (ba == nullptr)
         return;
     // The document reads the place's row from the same tables as this list.
-    if (ba->PlaetzeModule() == nullptr && m_plaetze) {
+    if (ba->PlaetzeModule() == nullptr && m_places) {
         auto eigene = std::make_unique<productdata::TPlaetzeModule>();
-        eigene->TabellenSetzen(m_plaetze->Pfad());
+        eigene->TabellenSetzen(m_places->Pfad());
         ba->SetPlaetzeModule(std::move(eigene));
     }
     if (auto status = ba->SetGeltungsbereich(utf8(text)); !status)
@@ -191,7 +191,7 @@ void TOptionenBaForm::geltungsbereichGeklickt(bool checked)
 {
     if (!checked)
         m_ui->GeltungsbereichCombo->setCurrentIndex(-1);
-    documents::TBaOutput* ba = betriebsanweisung();
+    documents::TBaOutput* ba = operatingInstruction();
     if (ba == nullptr)
         return;
     if (auto status = ba->SetGeltungsbereich(utf8(m_ui->GeltungsbereichCombo->currentText()));
@@ -199,20 +199,20 @@ void TOptionenBaForm::geltungsbereichGeklickt(bool checked)
         core::logEntry(core::TMessageId::msgWarning, status.error());
 }
 
-void TOptionenBaForm::maxSeitenGeaendert()
+void TOptionenBaForm::maxPagesChanged()
 {
-    int seiten = seitenzahl(m_ui->MaxSeitenEdit->text());
-    if (seiten < 0) {
+    int pages = seitenzahl(m_ui->MaxSeitenEdit->text());
+    if (pages < 0) {
         const QSignalBlocker blocker(m_ui->MaxSeitenEdit);
         m_ui->MaxSeitenEdit->clear();
-        seiten = 0;
+        pages = 0;
     }
-    binder().write(documents::setting::OnePageOD, std::to_string(seiten));
+    binder().write(documents::setting::OnePageOD, std::to_string(pages));
     LayoutNeuBerechnen();
     m_ui->MaxSeitenCheckbox->setChecked(!m_ui->MaxSeitenEdit->text().isEmpty());
 }
 
-void TOptionenBaForm::maxSeitenGeklickt(bool checked)
+void TOptionenBaForm::maxPagesClicked(bool checked)
 {
     if (checked && m_ui->MaxSeitenEdit->text().isEmpty())
         m_ui->MaxSeitenEdit->setText(QStringLiteral("1"));
@@ -235,9 +235,9 @@ bool TOptionenBaForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_ui->MaxSeitenEdit && event->type() == QEvent::MouseButtonPress) {
         m_ui->MaxSeitenCheckbox->setChecked(true);
-        maxSeitenGeklickt(true);
-        const int seiten = core::readInteger(&settings(), documents::setting::OnePageOD);
-        m_ui->MaxSeitenEdit->setText(QString::number(seiten));
+        maxPagesClicked(true);
+        const int pages = core::readInteger(&settings(), documents::setting::OnePageOD);
+        m_ui->MaxSeitenEdit->setText(QString::number(pages));
         m_ui->MaxSeitenEdit->selectAll();
         return true;
     }

@@ -22,9 +22,9 @@ namespace desktop {
 class TOptionenBaForm : public TOptionenForm {
     Q_OBJECT
 public:
-    // `plaetze`: the user's local tables; null: those of the program's settings, when set.
+    // `places`: the user's local tables; null: those of the program's settings, when set.
     explicit TOptionenBaForm(core::IniSettings* settings = nullptr,
-                             std::unique_ptr<productdata::TPlaetzeModule> plaetze = nullptr,
+                             std::unique_ptr<productdata::TPlaetzeModule> places = nullptr,
                              QWidget* parent = nullptr);
     ~TOptionenBaForm() override;
 
@@ -37,23 +37,23 @@ public:
     // product and locale, and an empty entry; both controls are enabled only when there is one.
     void GeltungsbereichInitialisieren();
     // The frame colour as the settings store it (blue-green-red).
-    void RahmenFarbeSetzen(std::uint32_t AFarbe);
+    void SetFrameColour(std::uint32_t AFarbe);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    documents::TBaOutput* betriebsanweisung() const;
+    documents::TBaOutput* operatingInstruction() const;
     void binden();
     void verbinden();
-    void rahmenFarbeWaehlen();
-    void maxSeitenGeaendert();
-    void maxSeitenGeklickt(bool checked);
+    void chooseFrameColour();
+    void maxPagesChanged();
+    void maxPagesClicked(bool checked);
     void geltungsbereichGewaehlt(int index);
     void geltungsbereichGeklickt(bool checked);
 
     std::unique_ptr<Ui::TOptionenBaForm> m_ui;
-    std::unique_ptr<productdata::TPlaetzeModule> m_plaetze;
+    std::unique_ptr<productdata::TPlaetzeModule> m_places;
 };
 
 } // namespace desktop

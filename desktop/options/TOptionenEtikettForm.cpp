@@ -30,7 +30,7 @@ struct Satzform {
     int phrase;
     const char* wert;
 };
-constexpr Satzform kSatzformen[] = {
+constexpr Satzform kRecordForms[] = {
     {13, "0"}, {185, "1"}, {-1, "*"}, {-1, "\u2022"}, {-1, "-"}, {-1, "\u2013"}, {-1, "\u2014"},
 };
 
@@ -58,11 +58,11 @@ TOptionenEtikettForm::TOptionenEtikettForm(core::IniSettings* settings, QWidget*
 {
     setObjectName(QStringLiteral("OptionenEtikettForm"));
     resize(479, 375);
-    auto* seite = new QWidget(pages());
-    m_ui->setupUi(seite);
-    insertDocumentPage(seite, kHilfeEtikett);
+    auto* page = new QWidget(pages());
+    m_ui->setupUi(page);
+    insertDocumentPage(page, kHilfeEtikett);
     idsFromTags(*m_ui->orientierung);
-    listenFuellen();
+    fillLists();
     binden();
     verbinden();
     FormCreate();
@@ -71,13 +71,13 @@ TOptionenEtikettForm::TOptionenEtikettForm(core::IniSettings* settings, QWidget*
 
 TOptionenEtikettForm::~TOptionenEtikettForm() = default;
 
-void TOptionenEtikettForm::listenFuellen()
+void TOptionenEtikettForm::fillLists()
 {
-    for (const Satzform& form : kSatzformen)
+    for (const Satzform& form : kRecordForms)
         m_ui->EtikettSatznummernCombo->addItem(QString::fromUtf8(form.wert),
                                                QString::fromUtf8(form.wert));
-    for (const documents::GebindevolumenEintrag& eintrag : documents::gebindevolumenListe())
-        m_ui->EtikettGebindevolumenCombo->addItem(qs(eintrag.text));
+    for (const documents::GebindevolumenEintrag& entry : documents::gebindevolumenListe())
+        m_ui->EtikettGebindevolumenCombo->addItem(qs(entry.text));
     m_ui->EtikettGebindevolumenCombo->setCurrentIndex(-1);
 }
 
@@ -101,7 +101,7 @@ void TOptionenEtikettForm::binden()
 void TOptionenEtikettForm::verbinden()
 {
     connect(m_ui->EtikettUeberschriftGroesseEdit, &QSpinBox::valueChanged, this, [this](int wert) {
-        if (m_lesen)
+        if (m_read)
             return;
         binder().write(documents::setting::LabelHeaderSize, settingNumberText(wert / 100.0));
         LayoutNeuBerechnen();
@@ -110,14 +110,14 @@ void TOptionenEtikettForm::verbinden()
         m_ui->SchriftgroesseEdit->setText(QString::number(wert) + QStringLiteral("%"));
     });
     connect(m_ui->EtikettZusatztextMemo, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_lesen || etikett() == nullptr)
+        if (m_read || etikett() == nullptr)
             return;
         QString text = m_ui->EtikettZusatztextMemo->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         etikett()->Zusatztext = utf8(text);
     });
     connect(m_ui->EtikettMuelltonneEdit, &QSpinBox::valueChanged, this, [this](int wert) {
-        if (m_lesen || etikett() == nullptr)
+        if (m_read || etikett() == nullptr)
             return;
         etikett()->MuelltonneFaktor = wert / 100.0;
         LayoutNeuBerechnen();
@@ -169,7 +169,7 @@ void TOptionenEtikettForm::FormActivate()
     TOptionenForm::FormActivate();
     binder().caption(m_ui->EtikettUeberschriftGroesseEdit, documents::setting::LabelHeaderSize);
     for (int i = 0; i < 2; ++i)
-        m_ui->EtikettSatznummernCombo->setItemText(i, phrase(kSatzformen[i].phrase));
+        m_ui->EtikettSatznummernCombo->setItemText(i, phrase(kRecordForms[i].phrase));
     // Runs the track bar's change step once, which writes the value back and lays out anew.
     emit m_ui->SchriftgroesseTrackbar->valueChanged(m_ui->SchriftgroesseTrackbar->value());
 }
@@ -179,7 +179,7 @@ void TOptionenEtikettForm::InstruktionLesen()
     documents::TOutputInstructionsEtikett* label = etikett();
     if (label == nullptr)
         return;
-    m_lesen = true;
+    m_read = true;
     const bool eu = dynamic_cast<documents::TEtikettEuOutput*>(label) != nullptr;
     m_ui->EtikettSdbHinweisCheckbox->setEnabled(label->Land() == "de-AT");
     m_ui->EtikettMuelltonneEdit->setValue(
@@ -195,7 +195,7 @@ void TOptionenEtikettForm::InstruktionLesen()
              m_ui->EtikettMuelltonneEdit, m_ui->EtikettSatznummernLabel,
              m_ui->EtikettSatznummernCombo})
         w->setVisible(eu);
-    m_lesen = false;
+    m_read = false;
 }
 
 } // namespace desktop

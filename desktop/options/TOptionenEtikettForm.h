@@ -33,14 +33,14 @@ protected:
 
 private:
     documents::TOutputInstructionsEtikett* etikett() const;
-    void listenFuellen();
+    void fillLists();
     void binden();
     void verbinden();
     // Selects the volume class the package size names, without handing it to the label.
     void gebindevolumenAusGroesse();
 
     std::unique_ptr<Ui::TOptionenEtikettForm> m_ui;
-    bool m_lesen = false;
+    bool m_read = false;
 };
 
 } // namespace desktop

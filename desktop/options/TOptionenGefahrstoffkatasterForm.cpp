@@ -16,10 +16,10 @@
 namespace desktop {
 
 TOptionenGefahrstoffkatasterForm::TOptionenGefahrstoffkatasterForm(
-    core::IniSettings* settings, std::unique_ptr<productdata::TPlaetzeModule> plaetze,
+    core::IniSettings* settings, std::unique_ptr<productdata::TPlaetzeModule> places,
     QWidget* parent)
     : TOptionenForm(settings, parent),
-      MyPlaetzeModule(std::move(plaetze)),
+      MyPlaetzeModule(std::move(places)),
       m_ui(std::make_unique<Ui::TOptionenGefahrstoffkatasterForm>())
 {
     if (!MyPlaetzeModule && core::Programmeinstellungen().get() != nullptr) {
@@ -30,27 +30,27 @@ TOptionenGefahrstoffkatasterForm::TOptionenGefahrstoffkatasterForm(
             core::logEntry(core::TMessageId::msgWarning, status.error());
     }
 
-    auto* seite = new QWidget(OptionPageControl());
-    m_ui->setupUi(seite);
+    auto* page = new QWidget(OptionPageControl());
+    m_ui->setupUi(page);
     m_ui->PlaetzeFrame->MyPlaetzeModule = MyPlaetzeModule.get();
     if (MyPlaetzeModule) {
         if (auto status = m_ui->PlaetzeFrame->Initialisieren(); !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
     }
-    OptionPageControl()->addTab(seite, QString());
-    OptionPageControl()->setCurrentWidget(seite);
+    OptionPageControl()->addTab(page, QString());
+    OptionPageControl()->setCurrentWidget(page);
 
     connect(m_ui->GKSortierungMaterialnrButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (documents::TGefahrstoffkatasterOutput* k = kataster())
             k->SetSortierungNummer(checked);
         LayoutNeuBerechnen();
     });
-    connect(m_ui->GKPlaetzeCheckbox, &QCheckBox::clicked, this, [this] { plaetzeGeklickt(); });
+    connect(m_ui->GKPlaetzeCheckbox, &QCheckBox::clicked, this, [this] { placesClicked(); });
     // A changed choice in the tree switches the restriction on or off with it.
     QTreeWidget* baum = m_ui->PlaetzeFrame->PlaetzeTree();
     connect(baum, &QTreeWidget::itemSelectionChanged, this, [this, baum] {
         m_ui->GKPlaetzeCheckbox->setChecked(!baum->selectedItems().isEmpty());
-        PlaetzeUebernehmen();
+        TakeOverPlaces();
     });
 }
 
@@ -71,7 +71,7 @@ void TOptionenGefahrstoffkatasterForm::FormActivate()
     TOptionenForm::FormActivate();
     m_ui->GKSortierungMaterialnrButton->setText(
         core::LocaleRes() ? qs(core::LocaleRes()->LoadStringKennungLang()) : QString());
-    plaetzeGeklickt();
+    placesClicked();
 }
 
 void TOptionenGefahrstoffkatasterForm::InstruktionLesen()
@@ -85,25 +85,25 @@ void TOptionenGefahrstoffkatasterForm::InstruktionLesen()
         m_ui->GKSortierungMaterialnrButton->setChecked(k->SortierungNummer());
         m_ui->GKSortierungPlatzButton->setChecked(!k->SortierungNummer());
     }
-    PlaetzeUebernehmen();
+    TakeOverPlaces();
 }
 
-void TOptionenGefahrstoffkatasterForm::plaetzeGeklickt()
+void TOptionenGefahrstoffkatasterForm::placesClicked()
 {
-    PlaetzeUebernehmen();
+    TakeOverPlaces();
 }
 
-void TOptionenGefahrstoffkatasterForm::PlaetzeUebernehmen()
+void TOptionenGefahrstoffkatasterForm::TakeOverPlaces()
 {
     // The selected places themselves; the places below them are not added.
-    std::vector<std::string> gewaehlt;
+    std::vector<std::string> selected;
     if (m_ui->GKPlaetzeCheckbox->isChecked()) {
         for (const QTreeWidgetItem* item : m_ui->PlaetzeFrame->PlaetzeTree()->selectedItems())
-            gewaehlt.push_back(utf8(item->text(0)));
+            selected.push_back(utf8(item->text(0)));
     }
-    const std::string plaetze = documents::KommatextSchreiben(gewaehlt);
+    const std::string places = documents::KommatextSchreiben(selected);
     if (documents::TGefahrstoffkatasterOutput* k = kataster())
-        k->SetPlaetze(plaetze);
+        k->SetPlaetze(places);
     LayoutNeuBerechnen();
 }
 

@@ -22,10 +22,10 @@ class TPlaetzeFrame;
 class TOptionenGefahrstoffkatasterForm : public TOptionenForm {
     Q_OBJECT
 public:
-    // `plaetze`: the user's local tables; null: those of the program's settings, when set.
+    // `places`: the user's local tables; null: those of the program's settings, when set.
     explicit TOptionenGefahrstoffkatasterForm(
         core::IniSettings* settings = nullptr,
-        std::unique_ptr<productdata::TPlaetzeModule> plaetze = nullptr, QWidget* parent = nullptr);
+        std::unique_ptr<productdata::TPlaetzeModule> places = nullptr, QWidget* parent = nullptr);
     ~TOptionenGefahrstoffkatasterForm() override;
 
     void InstruktionLesen() override;
@@ -35,11 +35,11 @@ public:
     // The chosen places to the list: each selected place (not those below it) in double
     // quotes, joined by commas; empty (every place) while the check box is off or nothing is
     // selected.
-    void PlaetzeUebernehmen();
+    void TakeOverPlaces();
 
 private:
     documents::TGefahrstoffkatasterOutput* kataster() const;
-    void plaetzeGeklickt();
+    void placesClicked();
 
     std::unique_ptr<productdata::TPlaetzeModule> MyPlaetzeModule;
     std::unique_ptr<Ui::TOptionenGefahrstoffkatasterForm> m_ui;

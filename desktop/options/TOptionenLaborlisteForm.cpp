@@ -12,10 +12,10 @@ TOptionenLaborlisteForm::TOptionenLaborlisteForm(core::IniSettings* settings, QW
     : TOptionenListeForm(settings, parent),
       m_ui(std::make_unique<Ui::TOptionenLaborlisteForm>())
 {
-    auto* zeilen = new QWidget(this);
-    m_ui->setupUi(zeilen);
-    zeilen->hide();
-    zeilenAnfuegen(*zeilen);
+    auto* rows = new QWidget(this);
+    m_ui->setupUi(rows);
+    rows->hide();
+    appendRows(*rows);
     idsFromTags(*m_ui->varianten);
     // The variant is the open list's; the setting is where the next list starts.
     connect(m_ui->varianten, &QButtonGroup::idClicked, this, [this](int variante) {

@@ -16,21 +16,21 @@ TOptionenListeForm::TOptionenListeForm(core::IniSettings* settings, QWidget* par
     : TOptionenForm(settings, parent),
       m_ui(std::make_unique<Ui::TOptionenListeForm>())
 {
-    m_seite = new QWidget(OptionPageControl());
-    m_ui->setupUi(m_seite);
-    OptionPageControl()->addTab(m_seite, QString());
-    OptionPageControl()->setCurrentWidget(m_seite);
+    m_page = new QWidget(OptionPageControl());
+    m_ui->setupUi(m_page);
+    OptionPageControl()->addTab(m_page, QString());
+    OptionPageControl()->setCurrentWidget(m_page);
     binder().bind(m_ui->SchriftgroesseTrackbar, layout::setting::FontSizeLists, [this] {
         m_ui->SchriftgroesseEdit->setText(QString::number(m_ui->SchriftgroesseTrackbar->value()) +
                                           QLatin1Char('%'));
         LayoutNeuBerechnen();
     });
     connect(m_ui->ListeSpracheEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { spracheGeaendert(text); });
+            [this](const QString& text) { languageChanged(text); });
     connect(m_ui->ListeSpracheCheckbox, &QCheckBox::clicked, this,
-            [this](bool checked) { spracheGeklickt(checked); });
+            [this](bool checked) { languageClicked(checked); });
     connect(m_ui->ListeSeitenwechselCheckbox, &QCheckBox::clicked, this, [this](bool checked) {
-        if (layout::TOutputInstructionsListe* l = liste())
+        if (layout::TOutputInstructionsListe* l = list())
             l->SetSeitenwechsel(checked);
         LayoutNeuBerechnen();
     });
@@ -40,15 +40,15 @@ TOptionenListeForm::~TOptionenListeForm() = default;
 
 QWidget* TOptionenListeForm::ListeSheet() const
 {
-    return m_seite;
+    return m_page;
 }
 
-void TOptionenListeForm::zeilenAnfuegen(QWidget& zeilen)
+void TOptionenListeForm::appendRows(QWidget& rows)
 {
-    moveFormRows(zeilen, *m_ui->listeLayout);
+    moveFormRows(rows, *m_ui->listeLayout);
 }
 
-layout::TOutputInstructionsListe* TOptionenListeForm::liste() const
+layout::TOutputInstructionsListe* TOptionenListeForm::list() const
 {
     return dynamic_cast<layout::TOutputInstructionsListe*>(Instructions());
 }
@@ -63,10 +63,10 @@ void TOptionenListeForm::FormActivate()
 void TOptionenListeForm::InstruktionLesen()
 {
     TOptionenForm::InstruktionLesen();
-    layout::TOutputInstructionsListe* l = liste();
+    layout::TOutputInstructionsListe* l = list();
     if (l == nullptr)
         return;
-    const int index = OptionPageControl()->indexOf(m_seite);
+    const int index = OptionPageControl()->indexOf(m_page);
     OptionPageControl()->setTabText(index, qs(l->Titel()));
     const QSignalBlocker sperre(m_ui->ListeSpracheEdit);
     m_ui->ListeSpracheEdit->setText(qs(l->Sprachen));
@@ -75,20 +75,20 @@ void TOptionenListeForm::InstruktionLesen()
     m_ui->ListeSeitenwechselCheckbox->setChecked(l->Seitenwechsel());
 }
 
-void TOptionenListeForm::spracheGeaendert(const QString& text)
+void TOptionenListeForm::languageChanged(const QString& text)
 {
     m_ui->ListeSpracheCheckbox->setChecked(!text.isEmpty());
     m_ui->ListeSeitenwechselCheckbox->setEnabled(text.isEmpty());
-    if (layout::TOutputInstructionsListe* l = liste())
+    if (layout::TOutputInstructionsListe* l = list())
         l->Sprachen = utf8(text);
     LayoutNeuBerechnen();
 }
 
-void TOptionenListeForm::spracheGeklickt(bool checked)
+void TOptionenListeForm::languageClicked(bool checked)
 {
     if (!checked)
         m_ui->ListeSpracheEdit->clear();
-    if (layout::TOutputInstructionsListe* l = liste())
+    if (layout::TOutputInstructionsListe* l = list())
         l->Sprachen = utf8(m_ui->ListeSpracheEdit->text());
     LayoutNeuBerechnen();
 }

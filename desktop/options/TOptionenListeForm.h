@@ -32,17 +32,17 @@ public:
 protected:
     // Moves the rows of a list's own page, laid out in its Designer file, below the rows
     // every list has.
-    void zeilenAnfuegen(QWidget& zeilen);
+    void appendRows(QWidget& rows);
 
     // The bound document as a list, or null for another document.
-    layout::TOutputInstructionsListe* liste() const;
+    layout::TOutputInstructionsListe* list() const;
 
 private:
-    void spracheGeaendert(const QString& text);
-    void spracheGeklickt(bool checked);
+    void languageChanged(const QString& text);
+    void languageClicked(bool checked);
 
     std::unique_ptr<Ui::TOptionenListeForm> m_ui;
-    QWidget* m_seite = nullptr;
+    QWidget* m_page = nullptr;
 };
 
 } // namespace desktop

@@ -14,9 +14,9 @@ TOptionenSchulteretikettForm::TOptionenSchulteretikettForm(core::IniSettings* se
       m_ui(std::make_unique<Ui::TOptionenSchulteretikettForm>())
 {
     setObjectName(QStringLiteral("OptionenSchulteretikettForm"));
-    auto* seite = new QWidget(pages());
-    m_ui->setupUi(seite);
-    insertDocumentPage(seite, 0);
+    auto* page = new QWidget(pages());
+    m_ui->setupUi(page);
+    insertDocumentPage(page, 0);
     // The classes the dialog offers, in the order of the enumeration.
     using documents::TSchulteretikettGroesse;
     for (const auto klasse :

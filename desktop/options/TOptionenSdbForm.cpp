@@ -28,7 +28,7 @@ constexpr int kHilfeSdb = 270;
 // The colours the colour boxes offer, as the settings store them (blue-green-red).
 struct Farbe {
     const char* name;
-    int wert;
+    int value;
 };
 constexpr Farbe kFarben[] = {
     {"Black", 0x000000},  {"Maroon", 0x000080},  {"Green", 0x008000}, {"Olive", 0x008080},
@@ -45,37 +45,37 @@ QColor qColorOf(int bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-void appendColor(QComboBox* box, const QString& name, int wert)
+void appendColor(QComboBox* box, const QString& name, int value)
 {
     QPixmap muster(16, 16);
-    muster.fill(qColorOf(wert));
-    box->addItem(QIcon(muster), name, wert);
+    muster.fill(qColorOf(value));
+    box->addItem(QIcon(muster), name, value);
 }
 
 void fillColors(QComboBox* box)
 {
-    for (const Farbe& farbe : kFarben)
-        appendColor(box, QString::fromLatin1(farbe.name), farbe.wert);
+    for (const Farbe& colour : kFarben)
+        appendColor(box, QString::fromLatin1(colour.name), colour.value);
 }
 
 // A stored colour the list lacks is added as its number and selected.
-void showUnlistedColor(QComboBox* box, int wert)
+void showUnlistedColor(QComboBox* box, int value)
 {
     if (box->currentIndex() >= 0)
         return;
     const QSignalBlocker blocker(box);
-    appendColor(box, QStringLiteral("$%1").arg(wert, 6, 16, QLatin1Char('0')), wert);
+    appendColor(box, QStringLiteral("$%1").arg(value, 6, 16, QLatin1Char('0')), value);
     box->setCurrentIndex(box->count() - 1);
 }
 
-QDateTime qDatum(core::DateTime datum)
+QDateTime qDatum(core::DateTime date)
 {
-    return QDateTime::fromMSecsSinceEpoch(datum.time_since_epoch().count(), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(date.time_since_epoch().count(), QTimeZone::utc());
 }
 
-core::DateTime kernDatum(const QDateTime& datum)
+core::DateTime kernDatum(const QDateTime& date)
 {
-    return core::DateTime(std::chrono::milliseconds(datum.toMSecsSinceEpoch()));
+    return core::DateTime(std::chrono::milliseconds(date.toMSecsSinceEpoch()));
 }
 
 } // namespace
@@ -93,7 +93,7 @@ TOptionenSdbForm::TOptionenSdbForm(core::IniSettings* settings, QWidget* parent)
     idsFromTags(*m_ui->transportSymbole);
     for (QComboBox* box : {m_ui->TitelColor, m_ui->SectionColor, m_ui->SubsectionColor})
         fillColors(box);
-    seitenEinfuegen();
+    insertPages();
     binden();
     verbinden();
     FormActivate();
@@ -116,7 +116,7 @@ QWidget* TOptionenSdbForm::EsdbSheet() const
     return m_ui->EsdbSheet;
 }
 
-void TOptionenSdbForm::seitenEinfuegen()
+void TOptionenSdbForm::insertPages()
 {
     insertDocumentPage(m_ui->SdbSheet, kHilfeSdb);
     pages()->insertTab(1, m_ui->KopfSheet, QStringLiteral("Kopf"));
@@ -137,18 +137,18 @@ void TOptionenSdbForm::binden()
     binder().bind(m_ui->transportSymbole, sds::setting::TransportSymbolsSDS, neuLayout);
     binder().bind(m_ui->SDBKleinmengenCheckbox, sds::setting::LabelSmallPack, neuLayout);
     binder().bind(m_ui->GeprueftZeigenCheckbox, layout::setting::ShowApproved,
-                  [this] { geprueftGeklickt(); });
+                  [this] { checkedClicked(); });
 }
 
 void TOptionenSdbForm::verbinden()
 {
     for (QLineEdit* edit : {m_ui->TitelzusatzEdit, m_ui->SdbTitelzusatzEdit})
-        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::titelzusatzGeaendert);
+        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::titleSuffixChanged);
     for (QLineEdit* edit : {m_ui->SdbNameEdit, m_ui->SdbNummerEdit, m_ui->SdbVersionEdit})
-        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::kopfGeaendert);
-    connect(m_ui->SdbSynonymCheckbox, &QCheckBox::clicked, this, &TOptionenSdbForm::kopfGeaendert);
+        connect(edit, &QLineEdit::textEdited, this, &TOptionenSdbForm::headerChanged);
+    connect(m_ui->SdbSynonymCheckbox, &QCheckBox::clicked, this, &TOptionenSdbForm::headerChanged);
     connect(m_ui->SdbDatumPicker, &QDateTimeEdit::dateTimeChanged, this,
-            &TOptionenSdbForm::kopfGeaendert);
+            &TOptionenSdbForm::headerChanged);
     connect(m_ui->ESdbListbox, &QListWidget::itemChanged, this, &TOptionenSdbForm::esdbGeaendert);
     for (QCheckBox* box : {m_ui->KategorienSdbCheckbox, m_ui->KategorienEsCheckbox})
         connect(box, &QCheckBox::clicked, this, &TOptionenSdbForm::kategorienGeklickt);
@@ -161,7 +161,7 @@ sds::TSdbOutput* TOptionenSdbForm::sdb() const
 
 // The record is shared with the product cache: as the sheet prints it, parts switched off here
 // stay off for this product until it is read again.
-productdata::TKundenDatensatz* TOptionenSdbForm::datensatz() const
+productdata::TKundenDatensatz* TOptionenSdbForm::boundRecord() const
 {
     sds::TSdbOutput* blatt = sdb();
     if (blatt == nullptr || !blatt->KundenDatensatz())
@@ -169,27 +169,27 @@ productdata::TKundenDatensatz* TOptionenSdbForm::datensatz() const
     return const_cast<productdata::TKundenDatensatz*>(blatt->KundenDatensatz().get());
 }
 
-bool TOptionenSdbForm::seiteSichtbar(const QWidget* seite) const
+bool TOptionenSdbForm::pageVisible(const QWidget* page) const
 {
-    const int index = pages()->indexOf(const_cast<QWidget*>(seite));
+    const int index = pages()->indexOf(const_cast<QWidget*>(page));
     return index >= 0 && pages()->isTabVisible(index);
 }
 
 void TOptionenSdbForm::FormActivate()
 {
-    const bool lesen = m_lesen;
-    m_lesen = true;
+    const bool lesen = m_read;
+    m_read = true;
     TOptionenForm::FormActivate();
     m_ui->SdbNummerLabel->setText(core::LocaleRes() ? qs(core::LocaleRes()->LoadStringKennungLang())
                                                     : QString());
     m_ui->DruckeKategorienLabel->setText(
-        bildschirmPhrase(sds::setting::CategoriesES.captionPhrase));
+        screenPhrase(sds::setting::CategoriesES.captionPhrase));
     showUnlistedColor(m_ui->TitelColor, core::readInteger(&settings(), sds::setting::TitelColor));
     showUnlistedColor(m_ui->SectionColor,
                       core::readInteger(&settings(), sds::setting::SectionColor));
     showUnlistedColor(m_ui->SubsectionColor,
                       core::readInteger(&settings(), sds::setting::SubsectionColor));
-    m_lesen = lesen;
+    m_read = lesen;
 }
 
 void TOptionenSdbForm::InstruktionLesen()
@@ -198,21 +198,21 @@ void TOptionenSdbForm::InstruktionLesen()
     sds::TSdbOutput* blatt = sdb();
     if (blatt == nullptr)
         return;
-    m_lesen = true;
+    m_read = true;
     m_ui->TitelzusatzEdit->setText(qs(blatt->Switches().Titelzusatz));
-    const bool kopf =
+    const bool header =
         core::readText(&settings(), layout::setting::Magic).find('E') != std::string::npos;
-    pages()->setTabVisible(pages()->indexOf(m_ui->KopfSheet), kopf);
-    m_ui->TitelzusatzLabel->setVisible(!kopf);
-    m_ui->TitelzusatzEdit->setVisible(!kopf);
-    kopfLesen(*blatt);
+    pages()->setTabVisible(pages()->indexOf(m_ui->KopfSheet), header);
+    m_ui->TitelzusatzLabel->setVisible(!header);
+    m_ui->TitelzusatzEdit->setVisible(!header);
+    readHeader(*blatt);
     esdbLesen();
     m_ui->SDBTransportAdnCheckbox->setVisible(kAdnFormate.find(blatt->SdbTyp()) !=
                                               std::string_view::npos);
-    m_lesen = false;
+    m_read = false;
 }
 
-void TOptionenSdbForm::kopfLesen(const sds::TSdbOutput& blatt)
+void TOptionenSdbForm::readHeader(const sds::TSdbOutput& blatt)
 {
     m_ui->SdbNameEdit->setText(qs(blatt.KopfName));
     m_ui->SdbTitelzusatzEdit->setText(qs(blatt.Switches().Titelzusatz));
@@ -224,40 +224,40 @@ void TOptionenSdbForm::kopfLesen(const sds::TSdbOutput& blatt)
 
 void TOptionenSdbForm::esdbLesen()
 {
-    const productdata::TKundenDatensatz* record = datensatz();
+    const productdata::TKundenDatensatz* record = boundRecord();
     const bool szenarien = record != nullptr && !record->KundenDaten().ExpoSzenarien.empty();
     pages()->setTabVisible(pages()->indexOf(m_ui->EsdbSheet), szenarien);
     const std::string kategorien = core::readText(&settings(), sds::setting::CategoriesES);
     m_ui->KategorienSdbCheckbox->setChecked(kategorien.find('S') != std::string::npos);
     m_ui->KategorienEsCheckbox->setChecked(true);
     m_ui->KategorienEsCheckbox->setEnabled(false);
-    QListWidget* liste = m_ui->ESdbListbox;
-    liste->clear();
+    QListWidget* list = m_ui->ESdbListbox;
+    list->clear();
     if (record == nullptr)
         return;
-    const auto eintrag = [liste](const std::string& text, bool an) {
-        auto* item = new QListWidgetItem(qs(text), liste);
+    const auto entry = [list](const std::string& text, bool an) {
+        auto* item = new QListWidgetItem(qs(text), list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(an ? Qt::Checked : Qt::Unchecked);
     };
-    const productdata::TKundenStammdaten& daten = record->KundenDaten();
-    eintrag(daten.SdbTitel, daten.Drucken);
-    for (const auto& [key, szenario] : daten.ExpoSzenarien)
-        eintrag(szenario.Nummer + ". " + szenario.Kurztitel, szenario.Drucken);
+    const productdata::TKundenStammdaten& masterData = record->KundenDaten();
+    entry(masterData.SdbTitel, masterData.Drucken);
+    for (const auto& [key, szenario] : masterData.ExpoSzenarien)
+        entry(szenario.Nummer + ". " + szenario.Kurztitel, szenario.Drucken);
 }
 
-void TOptionenSdbForm::titelzusatzGeaendert(const QString& text)
+void TOptionenSdbForm::titleSuffixChanged(const QString& text)
 {
-    if (m_lesen || sdb() == nullptr)
+    if (m_read || sdb() == nullptr)
         return;
     sdb()->Switches().Titelzusatz = utf8(text);
     LayoutNeuBerechnen();
 }
 
-void TOptionenSdbForm::kopfGeaendert()
+void TOptionenSdbForm::headerChanged()
 {
     sds::TSdbOutput* blatt = sdb();
-    if (m_lesen || blatt == nullptr)
+    if (m_read || blatt == nullptr)
         return;
     blatt->KopfName = utf8(m_ui->SdbNameEdit->text());
     blatt->KopfNummer = utf8(m_ui->SdbNummerEdit->text());
@@ -269,34 +269,34 @@ void TOptionenSdbForm::kopfGeaendert()
 
 void TOptionenSdbForm::esdbGeaendert(QListWidgetItem*)
 {
-    productdata::TKundenDatensatz* record = datensatz();
-    if (m_lesen || record == nullptr)
+    productdata::TKundenDatensatz* record = boundRecord();
+    if (m_read || record == nullptr)
         return;
-    productdata::TKundenStammdaten& daten = record->KundenDaten();
-    const QListWidget* liste = m_ui->ESdbListbox;
-    daten.Drucken = liste->item(0)->checkState() == Qt::Checked;
+    productdata::TKundenStammdaten& masterData = record->KundenDaten();
+    const QListWidget* list = m_ui->ESdbListbox;
+    masterData.Drucken = list->item(0)->checkState() == Qt::Checked;
     int zeile = 1;
-    for (auto& [key, szenario] : daten.ExpoSzenarien) {
-        if (zeile >= liste->count())
+    for (auto& [key, szenario] : masterData.ExpoSzenarien) {
+        if (zeile >= list->count())
             break;
-        szenario.Drucken = liste->item(zeile++)->checkState() == Qt::Checked;
+        szenario.Drucken = list->item(zeile++)->checkState() == Qt::Checked;
     }
     LayoutNeuBerechnen();
 }
 
 void TOptionenSdbForm::kategorienGeklickt()
 {
-    std::string wert;
+    std::string value;
     if (m_ui->KategorienSdbCheckbox->isChecked())
-        wert += 'S';
+        value += 'S';
     if (m_ui->KategorienEsCheckbox->isChecked())
-        wert += 'E';
-    binder().write(sds::setting::CategoriesES, wert);
+        value += 'E';
+    binder().write(sds::setting::CategoriesES, value);
     LayoutNeuBerechnen();
 }
 
 // The approved mark is written by its binding; the sheet shows it at its next layout.
-void TOptionenSdbForm::geprueftGeklickt()
+void TOptionenSdbForm::checkedClicked()
 {
     if (sds::TSdbOutput* blatt = sdb())
         blatt->SetBrennickGeprueft(m_ui->GeprueftZeigenCheckbox->isChecked());

@@ -37,25 +37,25 @@ public:
     QWidget* KopfSheet() const;
     QWidget* EsdbSheet() const;
     // Whether a page is one of the window's tabs now.
-    bool seiteSichtbar(const QWidget* seite) const;
+    bool pageVisible(const QWidget* page) const;
 
 private:
     sds::TSdbOutput* sdb() const;
     // The record the bound sheet prints, to switch its parts on and off.
-    productdata::TKundenDatensatz* datensatz() const;
-    void seitenEinfuegen();
+    productdata::TKundenDatensatz* boundRecord() const;
+    void insertPages();
     void binden();
     void verbinden();
-    void kopfLesen(const sds::TSdbOutput& blatt);
+    void readHeader(const sds::TSdbOutput& blatt);
     void esdbLesen();
-    void titelzusatzGeaendert(const QString& text);
+    void titleSuffixChanged(const QString& text);
     void esdbGeaendert(QListWidgetItem* item);
     void kategorienGeklickt();
-    void geprueftGeklickt();
-    void kopfGeaendert();
+    void checkedClicked();
+    void headerChanged();
 
     std::unique_ptr<Ui::TOptionenSdbForm> m_ui;
-    bool m_lesen = false;
+    bool m_read = false;
 };
 
 } // namespace desktop

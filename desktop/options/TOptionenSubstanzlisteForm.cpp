@@ -24,26 +24,26 @@ TOptionenSubstanzlisteForm::TOptionenSubstanzlisteForm(core::IniSettings* settin
     : TOptionenListeForm(settings, parent),
       m_ui(std::make_unique<Ui::TOptionenSubstanzlisteForm>())
 {
-    auto* zeilen = new QWidget(this);
-    m_ui->setupUi(zeilen);
-    zeilen->hide();
-    zeilenAnfuegen(*zeilen);
+    auto* rows = new QWidget(this);
+    m_ui->setupUi(rows);
+    rows->hide();
+    appendRows(*rows);
 
     connect(m_ui->ListeSynonymeCheckbox, &QCheckBox::clicked, this, [this](bool an) {
-        if (auto* l = substanzliste())
+        if (auto* l = substanceList())
             l->MitLinks = an;
     });
     connect(m_ui->ListeVerfuegbarkeitCheckbox, &QCheckBox::clicked, this, [this](bool an) {
-        if (auto* l = substanzliste())
+        if (auto* l = substanceList())
             l->SetVerfuegbarkeitAusgeben(an);
     });
     connect(m_ui->ListeAenderungsgrundCheckbox, &QCheckBox::clicked, this, [this](bool an) {
-        if (auto* l = substanzliste())
+        if (auto* l = substanceList())
             l->SetAenderungsgrundAusgeben(an);
     });
     connect(m_ui->SortierungBearbeitungsdatumRadio, &QRadioButton::toggled, this,
             [this](bool nachDatum) {
-                if (auto* l = substanzliste())
+                if (auto* l = substanceList())
                     l->SetSortierung(nachDatum ? Sortierung::sortLandBearbeitet
                                                : Sortierung::sortLandKennung);
             });
@@ -61,7 +61,7 @@ TOptionenSubstanzlisteForm::TOptionenSubstanzlisteForm(core::IniSettings* settin
 
 TOptionenSubstanzlisteForm::~TOptionenSubstanzlisteForm() = default;
 
-documents::TSubstanzlisteOutput* TOptionenSubstanzlisteForm::substanzliste() const
+documents::TSubstanzlisteOutput* TOptionenSubstanzlisteForm::substanceList() const
 {
     return dynamic_cast<documents::TSubstanzlisteOutput*>(Instructions());
 }
@@ -69,7 +69,7 @@ documents::TSubstanzlisteOutput* TOptionenSubstanzlisteForm::substanzliste() con
 void TOptionenSubstanzlisteForm::FormActivate()
 {
     TOptionenListeForm::FormActivate();
-    m_ui->ListeVerfuegbarkeitCheckbox->setToolTip(bildschirmPhrase(kPhraseVerfuegbarkeitHinweis));
+    m_ui->ListeVerfuegbarkeitCheckbox->setToolTip(screenPhrase(kPhraseVerfuegbarkeitHinweis));
     m_ui->SortierungKennungRadio->setText(
         core::LocaleRes() ? qs(core::LocaleRes()->LoadStringKennungLang()) : QString());
 }
@@ -77,7 +77,7 @@ void TOptionenSubstanzlisteForm::FormActivate()
 void TOptionenSubstanzlisteForm::InstruktionLesen()
 {
     TOptionenListeForm::InstruktionLesen();
-    const documents::TSubstanzlisteOutput* l = substanzliste();
+    const documents::TSubstanzlisteOutput* l = substanceList();
     if (l == nullptr)
         return;
     m_ui->ListeSynonymeCheckbox->setChecked(l->MitLinks);

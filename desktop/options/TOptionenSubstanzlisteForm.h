@@ -26,7 +26,7 @@ public:
     void FormActivate() override;
 
 private:
-    documents::TSubstanzlisteOutput* substanzliste() const;
+    documents::TSubstanzlisteOutput* substanceList() const;
 
     std::unique_ptr<Ui::TOptionenSubstanzlisteForm> m_ui;
 };

@@ -13,7 +13,7 @@ namespace desktop {
 
 namespace {
 
-using TransportSortierung = documents::TTransportlisteOutput::TSortierung;
+using TransportSorting = documents::TTransportlisteOutput::TSortierung;
 
 } // namespace
 
@@ -22,14 +22,14 @@ TOptionenTransportlisteForm::TOptionenTransportlisteForm(core::IniSettings* sett
     : TOptionenListeForm(settings, parent),
       m_ui(std::make_unique<Ui::TOptionenTransportlisteForm>())
 {
-    auto* zeilen = new QWidget(this);
-    m_ui->setupUi(zeilen);
-    zeilen->hide();
-    zeilenAnfuegen(*zeilen);
+    auto* rows = new QWidget(this);
+    m_ui->setupUi(rows);
+    rows->hide();
+    appendRows(*rows);
     connect(m_ui->SortierungUnnummerRadio, &QRadioButton::toggled, this, [this](bool nachUn) {
         if (auto* l = dynamic_cast<documents::TTransportlisteOutput*>(Instructions()))
-            l->SetSortierung(nachUn ? TransportSortierung::sortLandUnnummer
-                                    : TransportSortierung::sortLandKennung);
+            l->SetSortierung(nachUn ? TransportSorting::sortLandUnnummer
+                                    : TransportSorting::sortLandKennung);
     });
     // The order is the open list's; the setting is where the next list starts.
     binder().bindWriteOnly(m_ui->SortierungUnnummerRadio, documents::setting::UnOrderTL,
@@ -53,9 +53,9 @@ void TOptionenTransportlisteForm::InstruktionLesen()
         return;
     const QSignalBlocker sperre(m_ui->SortierungUnnummerRadio);
     m_ui->SortierungUnnummerRadio->setChecked(l->Sortierung() ==
-                                              TransportSortierung::sortLandUnnummer);
+                                              TransportSorting::sortLandUnnummer);
     m_ui->SortierungKennungRadio->setChecked(l->Sortierung() ==
-                                             TransportSortierung::sortLandKennung);
+                                             TransportSorting::sortLandKennung);
 }
 
 } // namespace desktop

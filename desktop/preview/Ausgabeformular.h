@@ -31,7 +31,7 @@ template <class Dokument> TInstructionsClass instructionsKlasse()
     };
 }
 
-template <class Form> TOptionenFormClass optionenKlasse()
+template <class Form> TOptionenFormClass optionsClass()
 {
     return [](core::IniSettings* settings) -> std::unique_ptr<TOptionenForm> {
         return std::make_unique<Form>(settings);

@@ -7,12 +7,12 @@
 
 namespace desktop {
 
-core::Result<const RecordedSheet*> SheetRecordings::sheet(layout::TOutput& ausgabe, int blatt,
+core::Result<const RecordedSheet*> SheetRecordings::sheet(layout::TOutput& output, int blatt,
                                                           double layoutDpi)
 {
     if (const auto kept = m_sheets.find(blatt); kept != m_sheets.end())
         return &kept->second;
-    auto recorded = layout::recordSheet(ausgabe, blatt, layoutDpi);
+    auto recorded = layout::recordSheet(output, blatt, layoutDpi);
     ++m_generatorRuns;
     if (!recorded)
         return core::Error{recorded.error()};

@@ -22,7 +22,7 @@ public:
     // The recording of sheet `blatt` (from 1), made by the engine's print pass on a recording
     // canvas at layoutDpi when it is not kept yet. The engine's own link and outline handlers
     // are left as they were. An error names the sheet; a failed sheet is not kept.
-    core::Result<const RecordedSheet*> sheet(layout::TOutput& ausgabe, int blatt,
+    core::Result<const RecordedSheet*> sheet(layout::TOutput& output, int blatt,
                                              double layoutDpi);
     void clear() { m_sheets.clear(); }
     // Forgets every sheet but `blatt`: the memory-saving mode keeps only the one shown.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "desktop/preview/Seitenbild.h"
+#include "desktop/preview/PageImage.h"
 #include "desktop/preview/SheetRecordings.h"
 #include "desktop/base/TBasisForm.h"
 #include "layout/TDruckvorgangPdf.h"
@@ -54,8 +54,8 @@ class TAnschriftDatensatz;
 
 namespace desktop {
 
-class IDateiWahl;
-class IDruckerWahl;
+class IFileChooser;
+class IPrinterChooser;
 class IShellOpener;
 class THyperlink;
 
@@ -65,22 +65,22 @@ using SdbBlattErzeuger =
         layout::TOutputInstructionsBlatt::Datensatz)>;
 
 // What a preview works with besides its document; every member has a default.
-struct AusgabeFormDienste {
+struct OutputFormServices {
     core::IniSettings* settings = nullptr;         // null: the program's settings
-    std::shared_ptr<IDruckerWahl> druckerWahl;     // null: Qt's print dialog
-    std::shared_ptr<IDateiWahl> dateiWahl;         // null: Qt's file dialog
+    std::shared_ptr<IPrinterChooser> printerChooser;     // null: Qt's print dialog
+    std::shared_ptr<IFileChooser> fileChooser;         // null: Qt's file dialog
     std::shared_ptr<IShellOpener> shell;           // null: the desktop environment's
-    std::string druckServer;                       // the print service; empty: the user's
-    layout::IProduktLader* produktLader = nullptr; // borrowed; null: no languages
-    const productdata::TAnschriftDatensatz* anschrift = nullptr; // borrowed
-    platform::PictureLibrary* bilder = nullptr;                  // borrowed
-    SdbBlattErzeuger sdbBlattErzeugen;   // a sheet in another language; null: none
-    std::optional<int> bildschirmBreite; // unset: the screen's width in pixels
+    std::string printServer;                       // the print service; empty: the user's
+    layout::IProduktLader* productLoader = nullptr; // borrowed; null: no languages
+    const productdata::TAnschriftDatensatz* address = nullptr; // borrowed
+    platform::PictureLibrary* pictures = nullptr;                  // borrowed
+    SdbBlattErzeuger createSdbSheet;   // a sheet in another language; null: none
+    std::optional<int> screenWidth; // unset: the screen's width in pixels
     std::optional<double> bildschirmDpi; // unset: the screen's logical pixels per inch
     layout::PdfJobOptions pdfOptionen;   // of the PDF files saved
     // Shows a note that needs no answer (the main window's status bar: the file saved, what to
     // install to see it); null: none.
-    std::function<void(const std::string&)> statusMeldung;
+    std::function<void(const std::string&)> statusMessage;
 };
 
 // The preview of one output document, an MDI child of the desktop: one sheet at a time at a
@@ -90,14 +90,14 @@ struct AusgabeFormDienste {
 class TAusgabeForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    explicit TAusgabeForm(AusgabeFormDienste dienste, QWidget* parent = nullptr);
+    explicit TAusgabeForm(OutputFormServices services, QWidget* parent = nullptr);
     ~TAusgabeForm() override;
 
     // Takes the document and binds it to the window's engine; the layout becomes due. Binding
     // does not draw.
     void SetInstructions(std::unique_ptr<layout::TOutputInstructions> instructions);
     layout::TOutputInstructions* Instructions() const { return m_instructions.get(); }
-    layout::TOutput& Ausgabe() const { return *m_ausgabe; }
+    layout::TOutput& Ausgabe() const { return *m_output; }
 
     // Lays the document out when due (back to sheet 1) and draws the current sheet.
     core::Status BildschirmZeichnen();
@@ -112,29 +112,29 @@ public:
     // and zooming replay what it drew.
     int GeneratorRuns() const { return m_recordedSheets.generatorRuns(); }
     // The shown sheet, from 1.
-    int Blatt() const { return m_blatt; }
-    void BlattZeigen(int blatt);
+    int Blatt() const { return m_sheet; }
+    void ShowSheet(int blatt);
     int PixelProMm() const { return m_pixelProMm; }
     int ZoomProzent() const { return m_zoomProzent; }
-    void GroesserButtonClick();
-    void KleinerButtonClick();
+    void LargerButtonClick();
+    void SmallerButtonClick();
     // The drawn sheet as shown; empty in the memory-saving mode, which keeps no image.
-    const QImage& Bild() const { return m_bild; }
+    const QImage& Bild() const { return m_sheetImage; }
     // The memory-saving mode ("LowResources", read at creation): the sheet is drawn again at
     // every paint, and the sheet has no links.
-    bool SpeicherSparen() const { return m_speicherSparen; }
+    bool SpeicherSparen() const { return m_saveMemory; }
     // The control that shows the sheet: "Image1" (a kept image) or, in the memory-saving
     // mode, "Image2" (a surface drawn at every paint).
-    QWidget* BildControl() const;
+    QWidget* PictureControl() const;
     // A finished swipe to the left shows the next sheet, one to the right the previous one;
     // true when the gesture is one of these (swipes up and down are not handled).
-    bool GesteAusfuehren(QGestureEvent& AEvent);
-    bool Wischen(QSwipeGesture::SwipeDirection ARichtung);
+    bool RunGesture(QGestureEvent& AEvent);
+    bool Swipe(QSwipeGesture::SwipeDirection ARichtung);
 
     // The links of the shown sheet: action and control, in the order the engine reported them.
     const std::vector<std::pair<std::string, THyperlink*>>& HyperlinkListe() const
     {
-        return m_hyperlinkListe;
+        return m_hyperlinkList;
     }
     core::Status HyperlinkClick(std::size_t index);
     // Runs the link validity rule for the chosen link mode.
@@ -147,17 +147,17 @@ public:
     std::function<QWidget*(TAusgabeForm&)> MyOptionenFormKlasse;
     // Shows the options window, made on first use and kept; false when there is none.
     bool OptionsfensterAnzeigen();
-    QWidget* OptionenFenster() const { return m_optionenFenster.data(); }
+    QWidget* OptionsWindow() const { return m_optionsWindow.data(); }
     // Lays the document out and draws it again after a change of the settings it reads (its
     // options window, the general one); the sheet shown stays. Errors are shown.
     void NachOptionenZeichnen();
     // Why the preview chose a smaller label sheet than the one kept; empty when it did not.
-    const std::string& FormatHinweis() const { return m_formatHinweis; }
+    const std::string& FormatHinweis() const { return m_formatHint; }
     // Fired when the window closes after the document was printed or saved from it.
     std::function<void()> OnPrinted;
     // Fired after a save, before the file is opened; may change the name of the file opened.
     std::function<void(std::filesystem::path&)> OnFileSaved;
-    bool gedruckt() const { return m_gedruckt; }
+    bool gedruckt() const { return m_printed; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -169,13 +169,13 @@ private:
     void werkzeugleisteEinrichten();
     void ansichtEinrichten();
     core::IniSettings* settings() const;
-    void fehlerZeigen(const core::Status& status) const;
+    void showError(const core::Status& status) const;
     void zeichnenOderMelden();
 
     // Drawing and moving through the sheets.
     core::Status layoutBerechnen();
-    void seitenlisteAufbauen();
-    bool tasteAusfuehren(int key, Qt::KeyboardModifiers modifiers);
+    void buildPageList();
+    bool runKey(int key, Qt::KeyboardModifiers modifiers);
     void runter(int d);
     void hoch(int d);
     void zoomSetzen(int pixelProMm);
@@ -183,88 +183,88 @@ private:
     void dokumentNachLeihe();
 
     // Label sheets and links.
-    void seitenProBlattGewaehlt(int index);
+    void pagesPerSheetChosen(int index);
     // Offers only the label sheets the document allows; a kept format with more labels per
     // sheet gives way to the largest allowed one, and FormatHinweis says why.
-    void seitenProBlattBegrenzen();
+    void limitPagesPerSheet();
     void ClearHyperlinks();
     void AddHyperlink(const QRect& rect, const std::string& action, const std::string& hint);
-    core::Status zelleUmschalten(const std::string& rest);
+    core::Status toggleCell(const std::string& rest);
     void SeiteButtonClick();
-    void hyperlinkModusGewaehlt(int index);
+    void hyperlinkModeChosen(int index);
 
     // Print languages.
-    void sprachenEinrichten();
-    void folgeCombosFuellen();
-    void sprachenSichtbarkeit();
-    core::Status druckSprachenSetzen();
-    void locale1Gewaehlt();
-    void folgeLocaleGewaehlt();
-    core::Status sdbNeuErzeugen(const std::string& locale);
-    layout::TOutputInstructionsBlatt* blattMitDaten() const;
+    void setUpLanguages();
+    void fillFollowingCombos();
+    void languageVisibility();
+    core::Status setPrintLanguages();
+    void locale1Chosen();
+    void followingLocaleChosen();
+    core::Status recreateSdb(const std::string& locale);
+    layout::TOutputInstructionsBlatt* sheetWithData() const;
 
     // Draws the shown sheet onto the memory-saving surface.
     void flaecheMalen(QPainter& painter);
     // The shown sheet replayed into a new image, keeping no other sheet's recording.
-    core::Result<QImage> speicherSparendZeichnen() const;
+    core::Result<QImage> drawSavingMemory() const;
     // The sheets of the logical pages vonSeite to bisSeite as the preview drew them, drawing
     // those not drawn yet, for a print job to replay; none in the memory-saving mode.
-    core::Result<layout::RecordedSheets> aufgenommeneBlaetter(int vonSeite, int bisSeite);
+    core::Result<layout::RecordedSheets> recordedSheets(int vonSeite, int bisSeite);
     // Replaces the link controls by those of the sheet shown.
-    void linksZeigen(const std::vector<RecordedLink>& links);
+    void showLinks(const std::vector<RecordedLink>& links);
 
     // Output.
     // The drawn sheet in the colour depth of "BitmapResolution", as "BMP" or "PNG".
-    core::Status bitmapSpeichern(const std::filesystem::path& datei, const char* format) const;
-    core::Status pdfSpeichern(const std::filesystem::path& datei);
+    core::Status saveBitmap(const std::filesystem::path& file, const char* format) const;
+    core::Status savePdf(const std::filesystem::path& file);
 
-    AusgabeFormDienste m_dienste;
-    std::unique_ptr<layout::TOutput> m_ausgabe;
+    OutputFormServices m_services;
+    std::unique_ptr<layout::TOutput> m_output;
     std::unique_ptr<Ui::TAusgabeForm> m_ui;
     std::unique_ptr<layout::TOutputInstructions> m_instructions;
-    std::unique_ptr<platform::ImageSurface> m_messflaeche;
-    QImage m_bild;
+    std::unique_ptr<platform::ImageSurface> m_measureArea;
+    QImage m_sheetImage;
     // Each sheet drawn by the generator once per layout and replayed after; a cache, so the
     // const drawing paths may fill it.
     mutable SheetRecordings m_recordedSheets;
-    bool m_speicherSparen = false;
-    SeitenbildOptionen m_zeichenOptionen;
-    int m_blatt = 1;
+    bool m_saveMemory = false;
+    PageImageOptions m_characterOptions;
+    int m_sheet = 1;
     int m_pixelProMm = 3;
     int m_zoomProzent = 80;
     // Screen pixels per engine pixel of the sheet drawn last: the engine lays the document out
     // at the PDF's resolution, and its link rectangles are scaled to the image by this.
-    float m_bildMassstab = 1.0f;
-    bool m_hyperlinksPruefen = true;
-    bool m_gedruckt = false;
+    float m_imageScale = 1.0f;
+    bool m_checkHyperlinks = true;
+    bool m_printed = false;
     bool m_sprachenAktualisieren = false;
     QPoint m_drag;
-    std::vector<std::pair<std::string, THyperlink*>> m_hyperlinkListe;
-    QPointer<QWidget> m_optionenFenster;
-    std::string m_formatHinweis;
+    std::vector<std::pair<std::string, THyperlink*>> m_hyperlinkList;
+    QPointer<QWidget> m_optionsWindow;
+    std::string m_formatHint;
 
-    QToolButton* m_druckButton = nullptr;
+    QToolButton* m_printNowButton = nullptr;
     QToolButton* m_faxButton = nullptr;
-    QToolButton* m_speichernButton = nullptr;
+    QToolButton* m_saveButton = nullptr;
     QToolButton* m_optionenButton = nullptr;
     QLabel* m_localeLabel = nullptr;
     std::vector<QComboBox*> m_localeCombos;
     QLabel* m_hyperlinkLabel = nullptr;
     QComboBox* m_hyperlinkCombo = nullptr;
-    QLabel* m_seitenProBlattLabel = nullptr;
-    QComboBox* m_seitenProBlattCombo = nullptr;
-    QToolButton* m_seiteButton = nullptr;
-    QToolButton* m_kleinerButton = nullptr;
+    QLabel* m_pagesPerSheetLabel = nullptr;
+    QComboBox* m_pagesPerSheetCombo = nullptr;
+    QToolButton* m_pageButton = nullptr;
+    QToolButton* m_smallerButton = nullptr;
     QLabel* m_zoomLabel = nullptr;
-    QToolButton* m_groesserButton = nullptr;
-    QWidget* m_warnungPanel = nullptr;
-    QLabel* m_warnungLabel = nullptr;
+    QToolButton* m_largerButton = nullptr;
+    QWidget* m_warningPanel = nullptr;
+    QLabel* m_warningLabel = nullptr;
     QTabWidget* m_navigation = nullptr;
-    QListWidget* m_seitenListbox = nullptr;
+    QListWidget* m_pageListbox = nullptr;
     QSplitter* m_splitter = nullptr;
     QScrollArea* m_scrollbox = nullptr;
     QLabel* m_image = nullptr;
-    QWidget* m_flaeche = nullptr;
+    QWidget* m_area = nullptr;
 };
 
 } // namespace desktop

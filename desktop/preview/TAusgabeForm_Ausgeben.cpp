@@ -9,8 +9,8 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
-#include "desktop/environment/IDateiWahl.h"
-#include "desktop/environment/IDruckerWahl.h"
+#include "desktop/environment/IFileChooser.h"
+#include "desktop/environment/IPrinterChooser.h"
 #include "desktop/environment/IShellOpener.h"
 #include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
@@ -52,10 +52,10 @@ constexpr Farbtiefe kFarbtiefen[] = {
     {32, QImage::Format_ARGB32},
 };
 
-core::Status jobErgebnis(const core::Result<layout::PrintOutcome>& ergebnis)
+core::Status jobResult(const core::Result<layout::PrintOutcome>& result)
 {
-    if (!ergebnis)
-        return core::Error{ergebnis.error()};
+    if (!result)
+        return core::Error{result.error()};
     return {};
 }
 
@@ -72,13 +72,13 @@ std::string behaltenNachDemSchreiben(layout::TOutputInstructions& dokument)
 }
 
 // "a, b or c" of the types' extensions.
-std::string endungen(const std::vector<batch::OutputKind>& arten)
+std::string endungen(const std::vector<batch::OutputKind>& kinds)
 {
     std::string text;
-    for (std::size_t i = 0; i < arten.size(); ++i) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (i > 0)
-            text += i + 1 == arten.size() ? " or " : ", ";
-        text += batch::outputKindInfo(arten[i]).extension;
+            text += i + 1 == kinds.size() ? " or " : ", ";
+        text += batch::outputKindInfo(kinds[i]).extension;
     }
     return text;
 }
@@ -90,60 +90,60 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     if (!m_instructions)
         return {};
     // The document counts as printed once the user asked for it, whatever the outcome.
-    m_gedruckt = true;
-    if (m_ausgabe->Layout() == layout::TLayout::lyNotTested) {
+    m_printed = true;
+    if (m_output->Layout() == layout::TLayout::lyNotTested) {
         if (auto status = BildschirmZeichnen(); !status)
             return status;
     }
-    DruckerWahlAnfrage anfrage;
+    PrinterChoiceRequest request;
     if (settings() != nullptr)
-        anfrage.drucker = core::readText(settings(), fax ? setting::Fax : setting::Printer);
-    anfrage.maxPage = std::max(1, m_ausgabe->MaxPage());
-    anfrage.blattVon = m_ausgabe->SheetToPage(m_blatt);
-    anfrage.blattBis = anfrage.blattVon;
-    const std::optional<Druckauswahl> auswahl = m_dienste.druckerWahl->waehlen(anfrage);
-    if (!auswahl)
+        request.printer = core::readText(settings(), fax ? setting::Fax : setting::Printer);
+    request.maxPage = std::max(1, m_output->MaxPage());
+    request.sheetFrom = m_output->SheetToPage(m_sheet);
+    request.blattBis = request.sheetFrom;
+    const std::optional<PrintChoice> selection = m_services.printerChooser->choose(request);
+    if (!selection)
         return {};
 
     const auto cursor = core::WarteCursor();
-    auto drucker = platform::PrinterList::read(m_dienste.druckServer);
-    if (!drucker)
-        return core::Error{bildschirmPhraseUtf8(kPhraseDruckdienstStarten) + "\n(" +
-                           drucker.error() + ")"};
-    const int index = auswahl->drucker.empty() ? platform::PrinterList::kDefaultPrinter
-                                               : drucker->indexOf(auswahl->drucker);
-    layout::TDruckvorgangPrint job(settings(), m_dienste.druckServer);
-    job.Ausgabe().SetPictureLibrary(m_dienste.bilder);
-    m_ausgabe->AssignTo(job.Ausgabe());
-    auto aufgenommen = aufgenommeneBlaetter(auswahl->vonSeite, auswahl->bisSeite);
+    auto printer = platform::PrinterList::read(m_services.printServer);
+    if (!printer)
+        return core::Error{screenPhraseUtf8(kPhraseDruckdienstStarten) + "\n(" +
+                           printer.error() + ")"};
+    const int index = selection->printer.empty() ? platform::PrinterList::kDefaultPrinter
+                                               : printer->indexOf(selection->printer);
+    layout::TDruckvorgangPrint job(settings(), m_services.printServer);
+    job.Ausgabe().SetPictureLibrary(m_services.pictures);
+    m_output->AssignTo(job.Ausgabe());
+    auto aufgenommen = recordedSheets(selection->vonSeite, selection->bisSeite);
     if (!aufgenommen)
         return core::Error{aufgenommen.error()};
     job.SetRecordedSheets(std::move(*aufgenommen));
-    const auto ergebnis = job.InstruktionDrucken(*m_instructions, index, {}, auswahl->exemplare,
-                                                 auswahl->vonSeite, auswahl->bisSeite);
+    const auto result = job.InstruktionDrucken(*m_instructions, index, {}, selection->exemplare,
+                                                 selection->vonSeite, selection->bisSeite);
     dokumentNachLeihe();
-    if (ergebnis && *ergebnis == layout::PrintOutcome::Printed) {
-        if (const std::string nichtBehalten = behaltenNachDemSchreiben(*m_instructions);
-            !nichtBehalten.empty() && m_dienste.statusMeldung)
-            m_dienste.statusMeldung(nichtBehalten);
+    if (result && *result == layout::PrintOutcome::Printed) {
+        if (const std::string notKept = behaltenNachDemSchreiben(*m_instructions);
+            !notKept.empty() && m_services.statusMessage)
+            m_services.statusMessage(notKept);
     }
-    return jobErgebnis(ergebnis);
+    return jobResult(result);
 }
 
-core::Result<layout::RecordedSheets> TAusgabeForm::aufgenommeneBlaetter(int vonSeite,
+core::Result<layout::RecordedSheets> TAusgabeForm::recordedSheets(int vonSeite,
                                                                         int bisSeite)
 {
-    layout::RecordedSheets blaetter{m_ausgabe.get(), {}};
+    layout::RecordedSheets blaetter{m_output.get(), {}};
     // The memory-saving mode keeps one sheet at a time: the print job draws its sheets itself.
-    if (m_speicherSparen || m_ausgabe->Layout() == layout::TLayout::lyNotTested)
+    if (m_saveMemory || m_output->Layout() == layout::TLayout::lyNotTested)
         return blaetter;
-    const layout::SheetRange bereich = layout::Blattbereich(*m_ausgabe, vonSeite, bisSeite);
+    const layout::SheetRange bereich = layout::Blattbereich(*m_output, vonSeite, bisSeite);
     for (int blatt = std::max(bereich.erstesBlatt, 1); blatt <= bereich.letztesBlatt; ++blatt) {
-        auto seite = m_recordedSheets.sheet(*m_ausgabe, blatt, layout::kPdfLayoutDpi);
-        if (!seite)
-            return core::Error{m_instructions->Titel() + ": " + seite.error()};
+        auto page = m_recordedSheets.sheet(*m_output, blatt, layout::kPdfLayoutDpi);
+        if (!page)
+            return core::Error{m_instructions->Titel() + ": " + page.error()};
         blaetter.sheets.resize(static_cast<std::size_t>(blatt));
-        blaetter.sheets.back() = *seite;
+        blaetter.sheets.back() = *page;
     }
     return blaetter;
 }
@@ -152,134 +152,134 @@ core::Status TAusgabeForm::SpeichernButtonClick()
 {
     if (!m_instructions)
         return {};
-    const auto* liste = dynamic_cast<const layout::TOutputInstructionsListe*>(m_instructions.get());
-    std::vector<batch::OutputKind> arten;
-    DateiWahlAnfrage anfrage;
-    anfrage.titel = core::programmPhrase(kPhraseSpeichern);
+    const auto* list = dynamic_cast<const layout::TOutputInstructionsListe*>(m_instructions.get());
+    std::vector<batch::OutputKind> kinds;
+    FileChoiceRequest request;
+    request.titel = core::programmPhrase(kPhraseSpeichern);
     for (batch::OutputKind art : kSpeicherarten) {
-        if (art == batch::OutputKind::Tsv && (liste == nullptr || liste->CsvDaten.empty()))
+        if (art == batch::OutputKind::Tsv && (list == nullptr || list->CsvDaten.empty()))
             continue;
-        arten.push_back(art);
-        anfrage.filter.emplace_back(batch::outputKindInfo(art).filter);
+        kinds.push_back(art);
+        request.filter.emplace_back(batch::outputKindInfo(art).filter);
     }
     core::IniSettings* ini = settings();
     if (ini != nullptr) {
-        anfrage.filterIndex = core::readInteger(ini, setting::BitmapType);
-        anfrage.ordner = saveFolder(*ini);
-        anfrage.dateiname = core::DateinameNachModus(
+        request.filterIndex = core::readInteger(ini, setting::BitmapType);
+        request.folder = saveFolder(*ini);
+        request.dateiname = core::DateinameNachModus(
             core::readText(ini, layout::setting::PDFNameSimplify), m_instructions->Titel());
     }
-    const std::optional<Dateiauswahl> auswahl = m_dienste.dateiWahl->speichernUnter(anfrage);
-    if (!auswahl)
+    const std::optional<FileChoice> selection = m_services.fileChooser->saveAs(request);
+    if (!selection)
         return {};
 
-    std::filesystem::path datei = auswahl->datei;
+    std::filesystem::path file = selection->file;
     const bool filterGueltig =
-        auswahl->filterIndex >= 0 && auswahl->filterIndex < static_cast<int>(arten.size());
+        selection->filterIndex >= 0 && selection->filterIndex < static_cast<int>(kinds.size());
     // A name typed without an extension gets the one of the chosen file type.
-    if (datei.extension().empty() && filterGueltig)
-        datei += batch::outputKindInfo(arten[static_cast<std::size_t>(auswahl->filterIndex)])
+    if (file.extension().empty() && filterGueltig)
+        file += batch::outputKindInfo(kinds[static_cast<std::size_t>(selection->filterIndex)])
                      .extension;
-    const std::optional<batch::OutputKind> art = batch::outputKindOfFile(datei);
-    if (!art || std::find(arten.begin(), arten.end(), *art) == arten.end())
-        return core::Error{datei.string() + ": the preview saves this document only as " +
-                           endungen(arten) + " file"};
+    const std::optional<batch::OutputKind> art = batch::outputKindOfFile(file);
+    if (!art || std::find(kinds.begin(), kinds.end(), *art) == kinds.end())
+        return core::Error{file.string() + ": the preview saves this document only as " +
+                           endungen(kinds) + " file"};
 
     const auto cursor = core::WarteCursor();
     core::Status gespeichert;
     switch (*art) {
     case batch::OutputKind::Bmp:
-        gespeichert = bitmapSpeichern(datei, "BMP");
+        gespeichert = saveBitmap(file, "BMP");
         break;
     case batch::OutputKind::Png:
-        gespeichert = bitmapSpeichern(datei, "PNG");
+        gespeichert = saveBitmap(file, "PNG");
         break;
     case batch::OutputKind::Pdf:
-        gespeichert = pdfSpeichern(datei);
+        gespeichert = savePdf(file);
         break;
     case batch::OutputKind::Tsv:
-        gespeichert = liste->CsvSpeichern(datei);
+        gespeichert = list->CsvSpeichern(file);
         break;
     case batch::OutputKind::Text:
         break;
     }
     if (!gespeichert)
         return gespeichert;
-    const std::string nichtBehalten = behaltenNachDemSchreiben(*m_instructions);
+    const std::string notKept = behaltenNachDemSchreiben(*m_instructions);
 
     if (ini != nullptr) {
         // The file is saved; a folder that cannot be remembered only costs the next dialog.
         for (const core::Status& status :
-             {core::writeText(*ini, setting::BitmapDir, datei.parent_path().string() + "/"),
-              core::writeText(*ini, setting::BitmapType, std::to_string(auswahl->filterIndex))}) {
+             {core::writeText(*ini, setting::BitmapDir, file.parent_path().string() + "/"),
+              core::writeText(*ini, setting::BitmapType, std::to_string(selection->filterIndex))}) {
             if (!status)
                 core::logEntry(core::TMessageId::msgWarning, status.error());
         }
     }
-    m_gedruckt = true;
+    m_printed = true;
     if (OnFileSaved)
-        OnFileSaved(datei);
+        OnFileSaved(file);
     // The status bar names the file saved. A machine without a viewer for it is worth a note
     // that says what to install, not an error: the file is there.
-    std::string meldung =
-        core::phraseFill(bildschirmPhraseUtf8(kPhraseGespeichert), {datei.string()});
-    if (const core::Status gezeigt = m_dienste.shell->openFile(datei); !gezeigt) {
+    std::string message =
+        core::phraseFill(screenPhraseUtf8(kPhraseGespeichert), {file.string()});
+    if (const core::Status gezeigt = m_services.shell->openFile(file); !gezeigt) {
         core::logEntry(core::TMessageId::msgHint,
-                       "saved " + datei.string() + "; it could not be shown: " + gezeigt.error());
-        meldung += " " + bildschirmPhraseUtf8(kPhraseBetrachterFehlt);
+                       "saved " + file.string() + "; it could not be shown: " + gezeigt.error());
+        message += " " + screenPhraseUtf8(kPhraseBetrachterFehlt);
     }
     // The status line shows one note at a time: a choice not kept stands beside the file's name.
-    if (!nichtBehalten.empty())
-        meldung += " " + nichtBehalten;
-    if (m_dienste.statusMeldung)
-        m_dienste.statusMeldung(meldung);
+    if (!notKept.empty())
+        message += " " + notKept;
+    if (m_services.statusMessage)
+        m_services.statusMessage(message);
     return {};
 }
 
-core::Status TAusgabeForm::bitmapSpeichern(const std::filesystem::path& datei,
+core::Status TAusgabeForm::saveBitmap(const std::filesystem::path& file,
                                            const char* format) const
 {
     // The memory-saving mode keeps no image: the sheet is drawn once more for the file.
-    QImage gezeichnet = m_bild;
-    if (m_speicherSparen && m_ausgabe->Layout() != layout::TLayout::lyNotTested) {
-        auto bild = speicherSparendZeichnen();
-        if (!bild)
-            return core::Error{datei.string() + ": " + bild.error()};
-        gezeichnet = std::move(*bild);
+    QImage gezeichnet = m_sheetImage;
+    if (m_saveMemory && m_output->Layout() != layout::TLayout::lyNotTested) {
+        auto image = drawSavingMemory();
+        if (!image)
+            return core::Error{file.string() + ": " + image.error()};
+        gezeichnet = std::move(*image);
     }
     if (gezeichnet.isNull())
-        return core::Error{datei.string() + ": no sheet is drawn"};
+        return core::Error{file.string() + ": no sheet is drawn"};
     const int bits =
         settings() ? settings()->ReadInteger(core::kTaviroOptions, "BitmapResolution", 16) : 16;
-    QImage bild = gezeichnet;
+    QImage image = gezeichnet;
     for (const Farbtiefe& tiefe : kFarbtiefen) {
         if (tiefe.bits == bits)
-            bild = gezeichnet.convertToFormat(tiefe.format);
+            image = gezeichnet.convertToFormat(tiefe.format);
     }
-    QByteArray daten;
-    QBuffer puffer(&daten);
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, format))
-        return core::Error{datei.string() + ": the sheet could not be encoded as " + format};
+    if (!image.save(&puffer, format))
+        return core::Error{file.string() + ": the sheet could not be encoded as " + format};
     return platform::writeFileAtomically(
-        datei, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
+        file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& datei)
+core::Status TAusgabeForm::savePdf(const std::filesystem::path& file)
 {
-    layout::TDruckvorgangPdf job(settings(), m_dienste.pdfOptionen);
-    job.Ausgabe().SetPictureLibrary(m_dienste.bilder);
-    m_ausgabe->AssignTo(job.Ausgabe());
+    layout::TDruckvorgangPdf job(settings(), m_services.pdfOptionen);
+    job.Ausgabe().SetPictureLibrary(m_services.pictures);
+    m_output->AssignTo(job.Ausgabe());
     // The sheets the preview drew are replayed, outline and links included.
-    auto aufgenommen = aufgenommeneBlaetter(1, 0);
+    auto aufgenommen = recordedSheets(1, 0);
     if (!aufgenommen)
-        return core::Error{datei.string() + ": " + aufgenommen.error()};
+        return core::Error{file.string() + ": " + aufgenommen.error()};
     job.SetRecordedSheets(std::move(*aufgenommen));
-    const auto ergebnis = job.InstruktionDrucken(*m_instructions, datei, 1, 1, 0);
+    const auto result = job.InstruktionDrucken(*m_instructions, file, 1, 1, 0);
     dokumentNachLeihe();
-    if (ergebnis && *ergebnis == layout::PrintOutcome::Cancelled)
-        return core::Error{datei.string() + ": the PDF job was cancelled"};
-    return jobErgebnis(ergebnis);
+    if (result && *result == layout::PrintOutcome::Cancelled)
+        return core::Error{file.string() + ": the PDF job was cancelled"};
+    return jobResult(result);
 }
 
 } // namespace desktop

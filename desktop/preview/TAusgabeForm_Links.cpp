@@ -4,7 +4,7 @@
 #include "batch/SheetFormat.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
-#include "desktop/preview/HyperlinkModus.h"
+#include "desktop/preview/HyperlinkMode.h"
 #include "desktop/actions/IScript.h"
 #include "desktop/common/DesktopSettings.h"
 #include "desktop/common/QtText.h"
@@ -27,7 +27,7 @@ namespace desktop {
 
 namespace {
 
-constexpr std::string_view kProduktlink = "§";
+constexpr std::string_view kProductLink = "§";
 constexpr std::string_view kToggle = "toggle:";
 // "toggle:Vis§" and the cell number: "Vis", one more character, the number.
 constexpr std::string_view kToggleVis = "Vis";
@@ -36,41 +36,41 @@ const QColor kLinkFarbe(0x20, 0x20, 0x20);
 
 } // namespace
 
-void TAusgabeForm::seitenProBlattGewaehlt(int index)
+void TAusgabeForm::pagesPerSheetChosen(int index)
 {
-    m_formatHinweis.clear();
-    m_ausgabe->SetDruckformatIndex(index);
-    const QString hinweis = qs(m_ausgabe->DruckformatHint());
+    m_formatHint.clear();
+    m_output->SetDruckformatIndex(index);
+    const QString hinweis = qs(m_output->DruckformatHint());
     for (QWidget* w :
-         {static_cast<QWidget*>(m_seitenProBlattCombo),
-          static_cast<QWidget*>(m_seitenProBlattLabel), static_cast<QWidget*>(m_scrollbox)})
+         {static_cast<QWidget*>(m_pagesPerSheetCombo),
+          static_cast<QWidget*>(m_pagesPerSheetLabel), static_cast<QWidget*>(m_scrollbox)})
         w->setToolTip(hinweis);
     if (!PagePerSheetOption.empty() && settings() != nullptr)
-        fehlerZeigen(settings()->WriteInteger(core::kTaviroOptions, PagePerSheetOption, index));
-    m_ausgabe->CalcLayout();
+        showError(settings()->WriteInteger(core::kTaviroOptions, PagePerSheetOption, index));
+    m_output->CalcLayout();
     zeichnenOderMelden();
 }
 
 // The reason stays until the user chooses a sheet, so every redraw of the preview shows it.
-void TAusgabeForm::seitenProBlattBegrenzen()
+void TAusgabeForm::limitPagesPerSheet()
 {
     if (!m_instructions)
         return;
-    const int hoechstens = m_instructions->MaxSeitenProBlatt;
-    auto* modell = qobject_cast<QStandardItemModel*>(m_seitenProBlattCombo->model());
+    const int atMost = m_instructions->MaxSeitenProBlatt;
+    auto* modell = qobject_cast<QStandardItemModel*>(m_pagesPerSheetCombo->model());
     const int formate = static_cast<int>(layout::PrintFormatTable().size());
     for (int i = 0; i < formate && modell != nullptr; ++i) {
         if (modell->item(i) != nullptr)
-            modell->item(i)->setEnabled(batch::labelsPerSheet(i) <= hoechstens);
+            modell->item(i)->setEnabled(batch::labelsPerSheet(i) <= atMost);
     }
-    const int jetzt = m_ausgabe->DruckformatIndex();
-    const std::optional<int> format = batch::formatWithin(jetzt, hoechstens);
+    const int jetzt = m_output->DruckformatIndex();
+    const std::optional<int> format = batch::formatWithin(jetzt, atMost);
     if (!format || *format == jetzt)
         return;
-    m_ausgabe->SetDruckformatIndex(*format);
-    m_seitenProBlattCombo->setCurrentIndex(*format);
-    m_formatHinweis = "The package volume class of this label allows at most " +
-                      std::to_string(hoechstens) + " labels per sheet, so the sheet of " +
+    m_output->SetDruckformatIndex(*format);
+    m_pagesPerSheetCombo->setCurrentIndex(*format);
+    m_formatHint = "The package volume class of this label allows at most " +
+                      std::to_string(atMost) + " labels per sheet, so the sheet of " +
                       std::to_string(batch::labelsPerSheet(jetzt)) +
                       " labels gives way to one of " +
                       std::to_string(batch::labelsPerSheet(*format)) + ".";
@@ -80,18 +80,18 @@ bool TAusgabeForm::OptionsfensterAnzeigen()
 {
     if (!m_instructions || !MyOptionenFormKlasse)
         return false;
-    if (!m_optionenFenster) {
-        m_optionenFenster = MyOptionenFormKlasse(*this);
-        if (!m_optionenFenster)
+    if (!m_optionsWindow) {
+        m_optionsWindow = MyOptionenFormKlasse(*this);
+        if (!m_optionsWindow)
             return false;
-    } else if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionenFenster.data());
+    } else if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionsWindow.data());
                optionen != nullptr && optionen->Instructions() != m_instructions.get()) {
         // The document was replaced (another language) while the window was away.
         optionen->SetInstructions(m_instructions.get());
         optionen->FormActivate();
     }
-    m_optionenFenster->show();
-    m_optionenFenster->raise();
+    m_optionsWindow->show();
+    m_optionsWindow->raise();
     return true;
 }
 
@@ -99,21 +99,21 @@ bool TAusgabeForm::OptionsfensterAnzeigen()
 // laid out again, and the sheet shown stays where the new layout still has it.
 void TAusgabeForm::NachOptionenZeichnen()
 {
-    const int blatt = m_blatt;
-    m_ausgabe->CalcLayout();
+    const int blatt = m_sheet;
+    m_output->CalcLayout();
     zeichnenOderMelden();
-    if (blatt > 1 && blatt <= m_ausgabe->MaxSheet())
-        BlattZeigen(blatt);
+    if (blatt > 1 && blatt <= m_output->MaxSheet())
+        ShowSheet(blatt);
 }
 
 void TAusgabeForm::ClearHyperlinks()
 {
     // A link may be clearing itself from its own click, so it goes once its event is done.
-    for (auto& [action, link] : m_hyperlinkListe) {
+    for (auto& [action, link] : m_hyperlinkList) {
         link->hide();
         link->deleteLater();
     }
-    m_hyperlinkListe.clear();
+    m_hyperlinkList.clear();
     m_hyperlinkLabel->hide();
     m_hyperlinkCombo->hide();
 }
@@ -122,91 +122,91 @@ void TAusgabeForm::AddHyperlink(const QRect& rect, const std::string& action,
                                 const std::string& hint)
 {
     auto* link = new THyperlink(m_image);
-    link->setObjectName(QStringLiteral("Hyperlink%1").arg(m_hyperlinkListe.size()));
+    link->setObjectName(QStringLiteral("Hyperlink%1").arg(m_hyperlinkList.size()));
     link->setGeometry(rect);
     link->SetHint(qs(hint));
     link->PaintBorder = false;
     link->PaintBackground = false;
     link->PaintColor = kLinkFarbe;
-    const std::size_t index = m_hyperlinkListe.size();
-    link->OnClick = [this, index](THyperlink&) { fehlerZeigen(HyperlinkClick(index)); };
+    const std::size_t index = m_hyperlinkList.size();
+    link->OnClick = [this, index](THyperlink&) { showError(HyperlinkClick(index)); };
     link->show();
-    m_hyperlinkListe.emplace_back(action, link);
-    if (action.starts_with(kProduktlink)) {
+    m_hyperlinkList.emplace_back(action, link);
+    if (action.starts_with(kProductLink)) {
         m_hyperlinkLabel->show();
         m_hyperlinkCombo->show();
     }
-    m_hyperlinksPruefen = true;
+    m_checkHyperlinks = true;
 }
 
 core::Status TAusgabeForm::HyperlinkClick(std::size_t index)
 {
-    if (index >= m_hyperlinkListe.size())
+    if (index >= m_hyperlinkList.size())
         return core::Error{"link " + std::to_string(index) + " is not on the shown sheet"};
-    const std::string action = m_hyperlinkListe[index].first;
+    const std::string action = m_hyperlinkList[index].first;
     const auto doppelpunkt = action.find(':');
     const std::string protokoll =
         doppelpunkt == std::string::npos ? std::string() : action.substr(0, doppelpunkt + 1);
     const std::string rest =
         doppelpunkt == std::string::npos ? action : action.substr(doppelpunkt + 1);
     if (protokoll == kToggle && rest.starts_with(kToggleVis))
-        return zelleUmschalten(rest);
+        return toggleCell(rest);
     if (!Script())
         return core::Error{"link \"" + action + "\": no command interpreter is running"};
-    core::Result<std::string> antwort = std::string();
-    if (action.starts_with(kProduktlink)) {
+    core::Result<std::string> answer = std::string();
+    if (action.starts_with(kProductLink)) {
         const int modus = m_hyperlinkCombo->currentIndex();
         const std::string code(
             hyperlinkModi()[static_cast<std::size_t>(modus < 0 ? 0 : modus)].code);
-        antwort = Script()->BefehlAusfuehren("show:", code + action, "");
+        answer = Script()->BefehlAusfuehren("show:", code + action, "");
     } else {
-        antwort = Script()->BefehlAusfuehren(protokoll, rest, "");
+        answer = Script()->BefehlAusfuehren(protokoll, rest, "");
     }
-    if (!antwort)
-        return core::Error{"link \"" + action + "\": " + antwort.error()};
+    if (!answer)
+        return core::Error{"link \"" + action + "\": " + answer.error()};
     return {};
 }
 
 // Switches a cell of the label sheet; the last printed cell of a sheet stays printed.
-core::Status TAusgabeForm::zelleUmschalten(const std::string& rest)
+core::Status TAusgabeForm::toggleCell(const std::string& rest)
 {
     const std::string_view zahl = std::string_view(rest).substr(
-        std::min(rest.size(), kToggleVis.size() + std::string_view(kProduktlink).size()));
+        std::min(rest.size(), kToggleVis.size() + std::string_view(kProductLink).size()));
     int zelle = 0;
     const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), zelle);
     if (fehler != std::errc() || ende != zahl.data() + zahl.size())
         return core::Error{"link \"toggle:" + rest + "\": the cell \"" + std::string(zahl) +
                            "\" is not a whole number"};
-    const layout::TDruckStatus status = m_ausgabe->GetSeiteDrucken(zelle);
+    const layout::TDruckStatus status = m_output->GetSeiteDrucken(zelle);
     if (status == layout::TDruckStatus::dsNichtDrucken) {
-        m_ausgabe->SetSeiteDrucken(zelle, layout::TDruckStatus::dsDrucken);
+        m_output->SetSeiteDrucken(zelle, layout::TDruckStatus::dsDrucken);
     } else if (status == layout::TDruckStatus::dsDrucken) {
         int gedruckt = 0;
         for (int i = 1; i <= layout::kZellenAnzahl; ++i)
-            gedruckt += m_ausgabe->GetSeiteDrucken(i) == layout::TDruckStatus::dsDrucken ? 1 : 0;
+            gedruckt += m_output->GetSeiteDrucken(i) == layout::TDruckStatus::dsDrucken ? 1 : 0;
         if (gedruckt > 1)
-            m_ausgabe->SetSeiteDrucken(zelle, layout::TDruckStatus::dsNichtDrucken);
+            m_output->SetSeiteDrucken(zelle, layout::TDruckStatus::dsNichtDrucken);
     }
-    m_ausgabe->CalcLayout();
-    m_seiteButton->show();
+    m_output->CalcLayout();
+    m_pageButton->show();
     return BildschirmZeichnen();
 }
 
 void TAusgabeForm::SeiteButtonClick()
 {
     for (int zelle = 0; zelle <= kLetzteZelle; ++zelle)
-        m_ausgabe->SetSeiteDrucken(zelle, layout::TDruckStatus::dsDrucken);
-    m_seiteButton->hide();
-    m_ausgabe->CalcLayout();
+        m_output->SetSeiteDrucken(zelle, layout::TDruckStatus::dsDrucken);
+    m_pageButton->hide();
+    m_output->CalcLayout();
     zeichnenOderMelden();
 }
 
-void TAusgabeForm::hyperlinkModusGewaehlt(int index)
+void TAusgabeForm::hyperlinkModeChosen(int index)
 {
     if (index < 0)
         return;
     if (settings() != nullptr)
-        fehlerZeigen(core::writeText(*settings(), setting::HyperlinkMode,
+        showError(core::writeText(*settings(), setting::HyperlinkMode,
                                      hyperlinkModi()[static_cast<std::size_t>(index)].code));
     HyperlinksPruefen();
 }
@@ -214,9 +214,9 @@ void TAusgabeForm::hyperlinkModusGewaehlt(int index)
 void TAusgabeForm::HyperlinksPruefen()
 {
     const int modus = m_hyperlinkCombo->currentIndex();
-    for (auto& [action, link] : m_hyperlinkListe)
-        link->SetValid(HyperlinkGueltig(action, modus));
-    m_hyperlinksPruefen = false;
+    for (auto& [action, link] : m_hyperlinkList)
+        link->SetValid(HyperlinkValid(action, modus));
+    m_checkHyperlinks = false;
 }
 
 } // namespace desktop

@@ -17,26 +17,26 @@ namespace desktop {
 
 namespace {
 
-const QString kKeineSprache = QStringLiteral("----");
+const QString kNoLanguage = QStringLiteral("----");
 
 bool sichtbarUndGewaehlt(const QComboBox* combo)
 {
     return combo->isVisibleTo(combo->parentWidget()) && combo->currentIndex() >= 0 &&
-           combo->currentText() != kKeineSprache;
+           combo->currentText() != kNoLanguage;
 }
 
 } // namespace
 
-layout::TOutputInstructionsBlatt* TAusgabeForm::blattMitDaten() const
+layout::TOutputInstructionsBlatt* TAusgabeForm::sheetWithData() const
 {
     auto* blatt = dynamic_cast<layout::TOutputInstructionsBlatt*>(m_instructions.get());
     return blatt != nullptr && blatt->Daten() != nullptr ? blatt : nullptr;
 }
 
-void TAusgabeForm::sprachenEinrichten()
+void TAusgabeForm::setUpLanguages()
 {
-    layout::TOutputInstructionsBlatt* blatt = blattMitDaten();
-    if (blatt == nullptr || m_dienste.produktLader == nullptr) {
+    layout::TOutputInstructionsBlatt* blatt = sheetWithData();
+    if (blatt == nullptr || m_services.productLoader == nullptr) {
         m_localeLabel->hide();
         for (QComboBox* combo : m_localeCombos)
             combo->hide();
@@ -47,14 +47,14 @@ void TAusgabeForm::sprachenEinrichten()
     for (const std::string& locale : blatt->Daten()->AlleLocales)
         erste->addItem(qs(locale));
     erste->setCurrentIndex(erste->findText(qs(blatt->Daten()->IsoLocale)));
-    sprachenSichtbarkeit();
-    folgeCombosFuellen();
-    fehlerZeigen(druckSprachenSetzen());
+    languageVisibility();
+    fillFollowingCombos();
+    showError(setPrintLanguages());
 }
 
 // Each follow-up combo offers the entries of the one before it less the one chosen there, and
 // "----"; a choice that is still offered stays.
-void TAusgabeForm::folgeCombosFuellen()
+void TAusgabeForm::fillFollowingCombos()
 {
     for (std::size_t i = 1; i < m_localeCombos.size(); ++i) {
         QComboBox* vorige = m_localeCombos[i - 1];
@@ -66,20 +66,20 @@ void TAusgabeForm::folgeCombosFuellen()
         combo->clear();
         for (int j = 0; j < vorige->count(); ++j) {
             const QString text = vorige->itemText(j);
-            if (j != vorige->currentIndex() && text != kKeineSprache)
+            if (j != vorige->currentIndex() && text != kNoLanguage)
                 combo->addItem(text);
         }
-        combo->addItem(kKeineSprache);
+        combo->addItem(kNoLanguage);
         const int index = combo->findText(bisher);
         combo->setCurrentIndex(index >= 0 ? index : combo->count() - 1);
         combo->setMaxVisibleItems(combo->count());
-        sprachenSichtbarkeit();
+        languageVisibility();
     }
 }
 
-void TAusgabeForm::sprachenSichtbarkeit()
+void TAusgabeForm::languageVisibility()
 {
-    const layout::TOutputInstructionsBlatt* blatt = blattMitDaten();
+    const layout::TOutputInstructionsBlatt* blatt = sheetWithData();
     const unsigned maxLocales = blatt ? blatt->MaxLocaleAnzahl() : 0;
     const bool erste = blatt != nullptr && m_localeCombos[0]->count() >= 2 &&
                        dynamic_cast<const layout::TTabelleOutput*>(blatt) == nullptr;
@@ -88,16 +88,16 @@ void TAusgabeForm::sprachenSichtbarkeit()
     const bool zweite = erste && maxLocales > 1;
     m_localeCombos[1]->setVisible(zweite);
     m_localeCombos[2]->setVisible(zweite && maxLocales > 2 &&
-                                  m_localeCombos[1]->currentText() != kKeineSprache);
+                                  m_localeCombos[1]->currentText() != kNoLanguage);
 }
 
-core::Status TAusgabeForm::druckSprachenSetzen()
+core::Status TAusgabeForm::setPrintLanguages()
 {
-    layout::TOutputInstructionsBlatt* blatt = blattMitDaten();
-    if (blatt == nullptr || m_dienste.produktLader == nullptr || m_localeCombos[0]->count() == 0)
+    layout::TOutputInstructionsBlatt* blatt = sheetWithData();
+    if (blatt == nullptr || m_services.productLoader == nullptr || m_localeCombos[0]->count() == 0)
         return {};
     batch::DocumentRequest request;
-    request.lader = m_dienste.produktLader;
+    request.loader = m_services.productLoader;
     request.kennung = blatt->Kennung();
     request.locales = {utf8(m_localeCombos[0]->currentText())};
     for (std::size_t i = 1; i < m_localeCombos.size(); ++i) {
@@ -121,49 +121,49 @@ core::Status TAusgabeForm::druckSprachenSetzen()
     return {};
 }
 
-void TAusgabeForm::locale1Gewaehlt()
+void TAusgabeForm::locale1Chosen()
 {
     const std::string locale = utf8(m_localeCombos[0]->currentText());
     if (dynamic_cast<const sds::TSdbOutput*>(m_instructions.get()) != nullptr &&
-        m_dienste.sdbBlattErzeugen) {
-        if (auto status = sdbNeuErzeugen(locale); !status) {
-            fehlerZeigen(status);
+        m_services.createSdbSheet) {
+        if (auto status = recreateSdb(locale); !status) {
+            showError(status);
             return;
         }
     }
-    folgeCombosFuellen();
-    sprachenSichtbarkeit();
-    fehlerZeigen(druckSprachenSetzen());
-    m_ausgabe->CalcLayout();
+    fillFollowingCombos();
+    languageVisibility();
+    showError(setPrintLanguages());
+    m_output->CalcLayout();
     zeichnenOderMelden();
 }
 
-void TAusgabeForm::folgeLocaleGewaehlt()
+void TAusgabeForm::followingLocaleChosen()
 {
-    folgeCombosFuellen();
-    sprachenSichtbarkeit();
-    fehlerZeigen(druckSprachenSetzen());
-    m_ausgabe->CalcLayout();
+    fillFollowingCombos();
+    languageVisibility();
+    showError(setPrintLanguages());
+    m_output->CalcLayout();
     zeichnenOderMelden();
 }
 
 // A safety data sheet in another language may need another format: the sheet is made anew
 // for the product's record in that language. On failure the shown sheet stays.
-core::Status TAusgabeForm::sdbNeuErzeugen(const std::string& locale)
+core::Status TAusgabeForm::recreateSdb(const std::string& locale)
 {
-    const std::string kennung = blattMitDaten()->Kennung();
-    auto datensatz = m_dienste.produktLader->KundenDatensatzLaden(kennung, locale);
+    const std::string kennung = sheetWithData()->Kennung();
+    auto datensatz = m_services.productLoader->KundenDatensatzLaden(kennung, locale);
     if (!datensatz)
         return core::Error{"product " + kennung + " in " + locale + ": " + datensatz.error()};
-    auto blatt = m_dienste.sdbBlattErzeugen(*datensatz);
+    auto blatt = m_services.createSdbSheet(*datensatz);
     if (!blatt)
         return core::Error{"product " + kennung + " in " + locale + ": " + blatt.error()};
     // The options window edits the old sheet until it is shown again with the new one.
-    if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionenFenster.data()))
+    if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionsWindow.data()))
         optionen->SetInstructions(nullptr);
     m_instructions.reset();
     m_instructions = std::move(*blatt);
-    m_instructions->SetAusgabe(m_ausgabe.get());
+    m_instructions->SetAusgabe(m_output.get());
     return {};
 }
 

@@ -7,8 +7,8 @@
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
-#include "desktop/base/DBFelder.h"
-#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/DBFields.h"
+#include "desktop/base/RecordModel.h"
 #include "desktop/base/TDBSpeedButton.h"
 #include "desktop/register/TPlaetzeFrame.h"
 #include "desktop/register/TSubstanzenFrame.h"
@@ -46,14 +46,14 @@ constexpr int kPhraseEntsorgung = 406;
 constexpr int kPhraseNeuerPlatz = 230;
 
 // The sign buttons from left to right.
-constexpr std::string_view kZeichenFelder[] = {
+constexpr std::string_view kCharacterFields[] = {
     "VerbotNaehe", "VerbotLebensmittel", "VerbotTrinken", "VerbotZuendquelle",
     "VerbotRauchen", "VerbotLoeschen", "GebotFilter", "GebotBrille",
     "GebotStiefel", "GebotHandschuh", "GebotWaschen",
 };
 
 struct MemoFeld {
-    std::string_view feld;
+    std::string_view field;
     int phrase;
     bool schutz; // on the protection page, else on the disposal page
 };
@@ -64,9 +64,9 @@ constexpr MemoFeld kMemos[] = {
 };
 
 struct Anzeigename {
-    std::string_view feld;
+    std::string_view field;
     int phrase;
-    int zusatz; // a second phrase after a blank; 0: none
+    int suffix; // a second phrase after a blank; 0: none
 };
 constexpr Anzeigename kBestandNamen[] = {
     {"Platz", kPhrasePlatz, 0},         {"Groesse", 102, 0},
@@ -75,68 +75,68 @@ constexpr Anzeigename kBestandNamen[] = {
 };
 constexpr Anzeigename kAnweisungNamen[] = {{"Land", 144, 0}, {"Platz", kPhrasePlatz, 0}};
 
-std::string kennungKurz()
+std::string shortId()
 {
     return core::LocaleRes() ? core::LocaleRes()->LoadStringKennung() : std::string("Kennung");
 }
 
-int zeichenBild(std::string_view feld)
+int zeichenBild(std::string_view field)
 {
-    for (const auto& zeichen : documents::kSicherheitszeichen) {
-        if (zeichen.feld == feld)
-            return zeichen.bild;
+    for (const auto& character : documents::kSicherheitszeichen) {
+        if (character.feld == field)
+            return character.bild;
     }
     return 0;
 }
 
 // Shows the data source in the grid; the grid's current row and the source's record follow
 // each other.
-void gitterBinden(QTableView* grid, DatensatzModell& quelle)
+void gitterBinden(QTableView* grid, RecordModel& source)
 {
-    grid->setModel(&quelle);
+    grid->setModel(&source);
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
-                     [&quelle](const QModelIndex& index) {
+                     [&source](const QModelIndex& index) {
                          if (index.isValid())
-                             quelle.gehZu(index.row());
+                             source.gehZu(index.row());
                      });
     // The grid follows the data source's record, as after an insert.
-    QObject::connect(&quelle, &DatensatzModell::satzGeaendert, grid, [&quelle, grid] {
-        const int zeile = quelle.aktuelleZeile();
+    QObject::connect(&source, &RecordModel::recordChanged, grid, [&source, grid] {
+        const int zeile = source.currentRow();
         if (zeile >= 0 && grid->currentIndex().row() != zeile)
-            grid->setCurrentIndex(quelle.index(zeile, std::max(grid->currentIndex().column(), 0)));
+            grid->setCurrentIndex(source.index(zeile, std::max(grid->currentIndex().column(), 0)));
     });
 }
 
 } // namespace
 
-std::string AuswahlBedingung(const std::vector<std::string>& plaetze,
-                             const std::vector<std::string>& kennungen)
+std::string SelectionCondition(const std::vector<std::string>& places,
+                             const std::vector<std::string>& ids)
 {
-    if (plaetze.empty() && kennungen.empty())
+    if (places.empty() && ids.empty())
         return {};
-    std::string bedingung = "(";
+    std::string condition = "(";
     std::string verbinder;
-    for (const std::string& platz : plaetze) {
-        bedingung += verbinder + "Platz = " + dataset::quoteFilterValue(platz);
+    for (const std::string& platz : places) {
+        condition += verbinder + "Platz = " + dataset::quoteFilterValue(platz);
         verbinder = " or ";
     }
-    if (!plaetze.empty())
+    if (!places.empty())
         verbinder = ") and (";
-    for (const std::string& kennung : kennungen) {
-        bedingung += verbinder + "Kennung = " + dataset::quoteFilterValue(kennung);
+    for (const std::string& kennung : ids) {
+        condition += verbinder + "Kennung = " + dataset::quoteFilterValue(kennung);
         verbinder = " or ";
     }
-    return bedingung + ")";
+    return condition + ")";
 }
 
-TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(KatasterDienste dienste, QWidget* parent)
+TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(RegisterServices services, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
-      m_dienste(std::move(dienste)),
-      MyPlaetzeModule(std::move(m_dienste.plaetze)),
-      m_bestand(new DatensatzModell(this)),
-      m_anweisung(new DatensatzModell(this)),
-      m_platz(new DatensatzModell(this)),
+      m_services(std::move(services)),
+      MyPlaetzeModule(std::move(m_services.places)),
+      m_stock(new RecordModel(this)),
+      m_instruction(new RecordModel(this)),
+      m_platz(new RecordModel(this)),
       m_ui(std::make_unique<Ui::TGefahrstoffkatasterForm>())
 {
     m_ui->setupUi(this);
@@ -145,8 +145,8 @@ TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(KatasterDienste dienste, QWid
     navigatorEinrichten();
     gitterEinrichten();
     felderBinden();
-    zeichenbuttonsEinrichten();
-    quellenVerbinden();
+    setUpCharacterButtons();
+    connectSources();
     FormCreate();
     anlegen();
     FormActivate();
@@ -155,8 +155,8 @@ TGefahrstoffkatasterForm::TGefahrstoffkatasterForm(KatasterDienste dienste, QWid
 TGefahrstoffkatasterForm::~TGefahrstoffkatasterForm()
 {
     // The grids outlive this body; they must no longer reach the tables.
-    for (DatensatzModell* quelle : {m_bestand, m_anweisung, m_platz})
-        quelle->setzen(nullptr);
+    for (RecordModel* source : {m_stock, m_instruction, m_platz})
+        source->setzen(nullptr);
     if (MyPlaetzeModule) {
         if (core::Status status = MyPlaetzeModule->Speichern(); !status)
             melden(status.error());
@@ -199,13 +199,13 @@ QLabel* TGefahrstoffkatasterForm::MengenLabel() const
 // buttons that show and hide the trees.
 void TGefahrstoffkatasterForm::navigatorEinrichten()
 {
-    const std::pair<QToolButton*, QStyle::StandardPixmap> bilder[] = {
+    const std::pair<QToolButton*, QStyle::StandardPixmap> pictures[] = {
         {m_ui->Einfuegen, QStyle::SP_FileDialogNewFolder},
         {m_ui->Loeschen, QStyle::SP_TrashIcon},
         {m_ui->Speichern, QStyle::SP_DialogApplyButton},
         {m_ui->Abbrechen, QStyle::SP_DialogCancelButton}};
-    for (const auto& [knopf, bild] : bilder)
-        knopf->setIcon(style()->standardIcon(bild));
+    for (const auto& [knopf, image] : pictures)
+        knopf->setIcon(style()->standardIcon(image));
     connect(m_ui->Einfuegen, &QToolButton::clicked, this, [this] { Einfuegen(); });
     connect(m_ui->Loeschen, &QToolButton::clicked, this, [this] { Loeschen(); });
     connect(m_ui->Speichern, &QToolButton::clicked, this, [this] {
@@ -214,7 +214,7 @@ void TGefahrstoffkatasterForm::navigatorEinrichten()
             fokus->clearFocus();
     });
     connect(m_ui->Abbrechen, &QToolButton::clicked, this,
-            [this] { emit AktuelleQuelle().satzGeaendert(); });
+            [this] { emit CurrentSource().recordChanged(); });
     connect(m_ui->PlatzButton, &QToolButton::toggled, this, [this] { panelsAnpassen(); });
     connect(m_ui->SubstanzButton, &QToolButton::toggled, this, [this] { panelsAnpassen(); });
 }
@@ -223,18 +223,18 @@ void TGefahrstoffkatasterForm::navigatorEinrichten()
 // instructions.
 void TGefahrstoffkatasterForm::gitterEinrichten()
 {
-    gitterBinden(m_ui->BestandGrid, *m_bestand);
-    gitterBinden(m_ui->AnweisungGrid, *m_anweisung);
+    gitterBinden(m_ui->BestandGrid, *m_stock);
+    gitterBinden(m_ui->AnweisungGrid, *m_instruction);
     connect(m_ui->AnweisungGrid, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) {
-                if (!m_dienste.betriebsanweisungAufrufen || !index.isValid())
+                if (!m_services.callOperatingInstruction || !index.isValid())
                     return;
-                const auto& werte = m_anweisung->werte(index.row());
-                auto text = [&](const char* feld) {
-                    const auto i = m_anweisung->feldIndex(feld);
+                const auto& werte = m_instruction->values(index.row());
+                auto text = [&](const char* field) {
+                    const auto i = m_instruction->fieldIndex(field);
                     return i ? dataset::toText(werte.at(*i)) : std::string();
                 };
-                m_dienste.betriebsanweisungAufrufen(text("Kennung"), text("Land"), text("Platz"));
+                m_services.callOperatingInstruction(text("Kennung"), text("Land"), text("Platz"));
             });
 }
 
@@ -253,49 +253,49 @@ void TGefahrstoffkatasterForm::felderBinden()
         {m_ui->EntsorgungVerpackung, m_ui->EntsorgungVerpackungLabel}};
     static_assert(std::size(memos) == std::size(kMemos));
     for (std::size_t i = 0; i < std::size(memos); ++i) {
-        memos[i].first->binden(*m_anweisung, std::string(kMemos[i].feld));
+        memos[i].first->binden(*m_instruction, std::string(kMemos[i].field));
         m_memoLabels.push_back(memos[i].second);
     }
 }
 
 // Each sign button shows its sign and switches its field between "J" and "N".
-void TGefahrstoffkatasterForm::zeichenbuttonsEinrichten()
+void TGefahrstoffkatasterForm::setUpCharacterButtons()
 {
-    m_zeichenbuttons = {
+    m_characterButtons = {
         m_ui->VerbotNaeheButton,       m_ui->VerbotLebensmittelButton, m_ui->VerbotTrinkenButton,
         m_ui->VerbotZuendquelleButton, m_ui->VerbotRauchenButton,      m_ui->VerbotLoeschenButton,
         m_ui->GebotFilterButton,       m_ui->GebotBrilleButton,        m_ui->GebotStiefelButton,
         m_ui->GebotHandschuhButton,    m_ui->GebotWaschenButton};
-    static_assert(std::size(kZeichenFelder) == std::tuple_size_v<decltype(m_zeichenbuttons)>);
-    for (std::size_t i = 0; i < m_zeichenbuttons.size(); ++i) {
-        TDBSpeedButton* knopf = m_zeichenbuttons[i];
-        knopf->setIcon(Zeichenbild(zeichenBild(kZeichenFelder[i])));
-        knopf->DataField = std::string(kZeichenFelder[i]);
+    static_assert(std::size(kCharacterFields) == std::tuple_size_v<decltype(m_characterButtons)>);
+    for (std::size_t i = 0; i < m_characterButtons.size(); ++i) {
+        TDBSpeedButton* knopf = m_characterButtons[i];
+        knopf->setIcon(Zeichenbild(zeichenBild(kCharacterFields[i])));
+        knopf->DataField = std::string(kCharacterFields[i]);
         knopf->ValueChecked = "J";
         knopf->ValueUnchecked = "N";
-        knopf->setDataSource(m_anweisung);
+        knopf->setDataSource(m_instruction);
     }
 }
 
 // The stock totals follow the stock; every data source reports its errors in the message dialog.
-void TGefahrstoffkatasterForm::quellenVerbinden()
+void TGefahrstoffkatasterForm::connectSources()
 {
-    connect(m_bestand, &DatensatzModell::satzGeaendert, this, [this] { summenBerechnen(); });
-    connect(m_bestand, &QAbstractItemModel::modelReset, this, [this] { summenBerechnen(); });
-    for (DatensatzModell* quelle : {m_bestand, m_anweisung, m_platz})
-        quelle->Meldung = [this](const std::string& text) { melden(text); };
+    connect(m_stock, &RecordModel::recordChanged, this, [this] { summenBerechnen(); });
+    connect(m_stock, &QAbstractItemModel::modelReset, this, [this] { summenBerechnen(); });
+    for (RecordModel* source : {m_stock, m_instruction, m_platz})
+        source->Meldung = [this](const std::string& text) { melden(text); };
 }
 
 void TGefahrstoffkatasterForm::anlegen()
 {
     auto fehler = [this](const std::string& grund) {
         core::logEntry(core::TMessageId::msgError, grund);
-        melden(bildschirmPhraseUtf8(kPhraseFehlendeDateien));
+        melden(screenPhraseUtf8(kPhraseFehlendeDateien));
         QTimer::singleShot(0, this, [this] { closeWindow(); });
     };
-    if (m_dienste.lieferungsordner.empty())
-        m_dienste.lieferungsordner = core::programmWerte().AktuellerLieferungspfad;
-    m_ui->SubstanzenFrame->Lieferungsordner = m_dienste.lieferungsordner;
+    if (m_services.deliveryFolder.empty())
+        m_services.deliveryFolder = core::programmWerte().AktuellerLieferungspfad;
+    m_ui->SubstanzenFrame->Lieferungsordner = m_services.deliveryFolder;
     if (!MyPlaetzeModule) {
         MyPlaetzeModule = std::make_unique<productdata::TPlaetzeModule>();
         if (core::Programmeinstellungen().get() == nullptr)
@@ -304,51 +304,51 @@ void TGefahrstoffkatasterForm::anlegen()
             !status)
             return fehler(status.error());
     }
-    auto bestand = MyPlaetzeModule->BestandTabelle();
-    auto anweisung = MyPlaetzeModule->AnweisungTabelle();
+    auto stock = MyPlaetzeModule->BestandTabelle();
+    auto instruction = MyPlaetzeModule->AnweisungTabelle();
     auto platz = MyPlaetzeModule->PlatzTabelle();
-    for (const auto* tabelle : {&bestand, &anweisung, &platz}) {
+    for (const auto* tabelle : {&stock, &instruction, &platz}) {
         if (!*tabelle)
             return fehler(tabelle->error());
     }
-    m_bestand->NachEinfuegen = [this](dataset::TableView& view) { bestandEingefuegt(view); };
-    m_anweisung->NachEinfuegen = [this](dataset::TableView& view) { anweisungEingefuegt(view); };
-    m_bestand->setzen(*bestand);
-    m_anweisung->setzen(*anweisung);
+    m_stock->AfterInsert = [this](dataset::TableView& view) { bestandEingefuegt(view); };
+    m_instruction->AfterInsert = [this](dataset::TableView& view) { anweisungEingefuegt(view); };
+    m_stock->setzen(*stock);
+    m_instruction->setzen(*instruction);
     m_platz->setzen(*platz);
 
     m_ui->PlaetzeFrame->MyPlaetzeModule = MyPlaetzeModule.get();
-    m_ui->PlaetzeFrame->NeuerKnoten = bildschirmPhraseUtf8(kPhraseNeuerPlatz);
+    m_ui->PlaetzeFrame->NeuerKnoten = screenPhraseUtf8(kPhraseNeuerPlatz);
     if (core::Status status = m_ui->PlaetzeFrame->Initialisieren(); !status)
         return fehler(status.error());
     connect(m_ui->PlaetzeFrame->PlaetzeTree(), &QTreeWidget::itemSelectionChanged, this,
-            [this] { plaetzeGeaendert(); });
+            [this] { placesChanged(); });
     connect(m_ui->SubstanzenFrame, &TSubstanzenFrame::auswahlGeaendert, this,
-            [this] { substanzenGeaendert(); });
+            [this] { substancesChanged(); });
     connect(m_ui->GefahrstoffkatasterPageControl, &QTabWidget::currentChanged, this,
-            [this] { seiteGewechselt(); });
-    seiteGewechselt();
-    plaetzeGeaendert();
+            [this] { pageSwitched(); });
+    pageSwitched();
+    placesChanged();
     m_bereit = true;
 }
 
-DatensatzModell& TGefahrstoffkatasterForm::AktuelleQuelle() const
+RecordModel& TGefahrstoffkatasterForm::CurrentSource() const
 {
-    QWidget* seite = m_ui->GefahrstoffkatasterPageControl->currentWidget();
-    if (seite == m_ui->MengenSheet)
-        return *m_bestand;
-    if (seite == m_ui->AnweisungenSheet)
-        return *m_anweisung;
+    QWidget* page = m_ui->GefahrstoffkatasterPageControl->currentWidget();
+    if (page == m_ui->MengenSheet)
+        return *m_stock;
+    if (page == m_ui->AnweisungenSheet)
+        return *m_instruction;
     return *m_platz;
 }
 
-void TGefahrstoffkatasterForm::seiteGewechselt()
+void TGefahrstoffkatasterForm::pageSwitched()
 {
-    QWidget* seite = m_ui->GefahrstoffkatasterPageControl->currentWidget();
-    if (seite == m_ui->MengenSheet || seite == m_ui->AnweisungenSheet) {
+    QWidget* page = m_ui->GefahrstoffkatasterPageControl->currentWidget();
+    if (page == m_ui->MengenSheet || page == m_ui->AnweisungenSheet) {
         const QSignalBlocker blocker(m_ui->SubstanzenFrame);
         if (core::Status status = m_ui->SubstanzenFrame->InitialisierenFreigabe(
-                seite == m_ui->MengenSheet ? "FreiGK" : "FreiBA");
+                page == m_ui->MengenSheet ? "FreiGK" : "FreiBA");
             !status)
             core::logEntry(core::TMessageId::msgError, status.error());
         m_ui->SubstanzButton->setText(qs(m_ui->SubstanzenFrame->GetSelektionstitel()));
@@ -360,28 +360,28 @@ void TGefahrstoffkatasterForm::seiteGewechselt()
 void TGefahrstoffkatasterForm::panelsAnpassen()
 {
     m_ui->PlaetzeFrame->setVisible(m_ui->PlatzButton->isChecked());
-    const bool platzSeite =
+    const bool placePage =
         m_ui->GefahrstoffkatasterPageControl->currentWidget() == m_ui->PlaetzeSheet;
-    m_ui->SubstanzButton->setVisible(!platzSeite);
-    m_ui->SubstanzenFrame->setVisible(!platzSeite && m_ui->SubstanzButton->isChecked());
+    m_ui->SubstanzButton->setVisible(!placePage);
+    m_ui->SubstanzenFrame->setVisible(!placePage && m_ui->SubstanzButton->isChecked());
 }
 
 void TGefahrstoffkatasterForm::AuswahlFiltern()
 {
-    QWidget* seite = m_ui->GefahrstoffkatasterPageControl->currentWidget();
-    if (seite != m_ui->MengenSheet && seite != m_ui->AnweisungenSheet)
+    QWidget* page = m_ui->GefahrstoffkatasterPageControl->currentWidget();
+    if (page != m_ui->MengenSheet && page != m_ui->AnweisungenSheet)
         return;
-    DatensatzModell& quelle = AktuelleQuelle();
-    if (quelle.view() == nullptr)
+    RecordModel& source = CurrentSource();
+    if (source.view() == nullptr)
         return;
-    const std::string bedingung = AuswahlBedingung(m_ui->PlaetzeFrame->GetSelektierteTrees(),
+    const std::string condition = SelectionCondition(m_ui->PlaetzeFrame->GetSelektierteTrees(),
                                                    m_ui->SubstanzenFrame->GetSelektierteTrees());
-    if (core::Status status = quelle.view()->setFilter(bedingung); !status)
+    if (core::Status status = source.view()->setFilter(condition); !status)
         melden(status.error());
-    quelle.neuLaden();
+    source.reload();
 }
 
-void TGefahrstoffkatasterForm::plaetzeGeaendert()
+void TGefahrstoffkatasterForm::placesChanged()
 {
     AuswahlFiltern();
     m_ui->PlatzButton->setText(qs(m_ui->PlaetzeFrame->GetSelektionstitel()));
@@ -389,13 +389,13 @@ void TGefahrstoffkatasterForm::plaetzeGeaendert()
         return;
     const std::string erste = m_ui->PlaetzeFrame->GetErsteSelektion();
     (void)m_platz->view()->setFilter("Platz = " + dataset::quoteFilterValue(erste));
-    m_platz->neuLaden();
+    m_platz->reload();
     const bool gefunden = m_platz->rowCount() > 0;
     m_ui->Platz->setEnabled(gefunden);
     m_ui->Beschreibung->setEnabled(gefunden);
 }
 
-void TGefahrstoffkatasterForm::substanzenGeaendert()
+void TGefahrstoffkatasterForm::substancesChanged()
 {
     AuswahlFiltern();
     m_ui->SubstanzButton->setText(qs(m_ui->SubstanzenFrame->GetSelektionstitel()));
@@ -403,7 +403,7 @@ void TGefahrstoffkatasterForm::substanzenGeaendert()
 
 void TGefahrstoffkatasterForm::summenBerechnen()
 {
-    if (BerechnungLaeuft || !MyPlaetzeModule || m_bestand->view() == nullptr)
+    if (BerechnungLaeuft || !MyPlaetzeModule || m_stock->view() == nullptr)
         return;
     BerechnungLaeuft = true;
     auto summen = MyPlaetzeModule->BestandSummenBerechnen();
@@ -411,20 +411,20 @@ void TGefahrstoffkatasterForm::summenBerechnen()
     BerechnungLaeuft = false;
 }
 
-std::string TGefahrstoffkatasterForm::einzigerPlatz() const
+std::string TGefahrstoffkatasterForm::onlyPlace() const
 {
-    const auto ausgewaehlt = m_ui->PlaetzeFrame->PlaetzeTree()->selectedItems();
-    if (ausgewaehlt.size() != 1 || ausgewaehlt.front()->parent() == nullptr)
+    const auto chosen = m_ui->PlaetzeFrame->PlaetzeTree()->selectedItems();
+    if (chosen.size() != 1 || chosen.front()->parent() == nullptr)
         return {};
-    return utf8(ausgewaehlt.front()->text(0));
+    return utf8(chosen.front()->text(0));
 }
 
 void TGefahrstoffkatasterForm::bestandEingefuegt(dataset::TableView& view)
 {
     std::string kennung, land;
-    if (m_ui->SubstanzenFrame->EinzigeAuswahl(kennung, land))
+    if (m_ui->SubstanzenFrame->OnlyChoice(kennung, land))
         (void)view.setValue("Kennung", kennung);
-    if (const std::string platz = einzigerPlatz(); !platz.empty())
+    if (const std::string platz = onlyPlace(); !platz.empty())
         (void)view.setValue("Platz", platz);
 }
 
@@ -432,26 +432,26 @@ void TGefahrstoffkatasterForm::anweisungEingefuegt(dataset::TableView& view)
 {
     const auto cursor = core::WarteCursor();
     std::string kennung, land;
-    if (m_ui->SubstanzenFrame->EinzigeAuswahl(kennung, land)) {
+    if (m_ui->SubstanzenFrame->OnlyChoice(kennung, land)) {
         (void)view.setValue("Kennung", kennung);
         (void)view.setValue("Land", productdata::AnweisungLand(land));
-        productdata::TStammdatenKundenModule stamm;
-        stamm.TabellenSetzen(m_dienste.lieferungsordner);
-        auto zeilen = stamm.ZeilenZumSchluessel(productdata::TStammdatenKundenModule::Tabelle::Stamm,
+        productdata::TStammdatenKundenModule master;
+        master.TabellenSetzen(m_services.deliveryFolder);
+        auto zeilen = master.ZeilenZumSchluessel(productdata::TStammdatenKundenModule::Tabelle::Stamm,
                                                 {dataset::Value{kennung}, dataset::Value{land}});
         if (zeilen && !zeilen->empty()) {
             const dataset::Table& tabelle =
-                stamm.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+                master.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
             const auto& werte = tabelle.rows()[zeilen->front()].values;
-            for (std::string_view feld : kZeichenFelder) {
-                if (const auto index = tabelle.findField(feld))
-                    (void)view.setValue(feld, werte[*index]);
+            for (std::string_view field : kCharacterFields) {
+                if (const auto index = tabelle.findField(field))
+                    (void)view.setValue(field, werte[*index]);
             }
         } else if (!zeilen) {
             core::logEntry(core::TMessageId::msgError, zeilen.error());
         }
     }
-    if (const std::string platz = einzigerPlatz(); !platz.empty())
+    if (const std::string platz = onlyPlace(); !platz.empty())
         (void)view.setValue("Platz", platz);
 }
 
@@ -459,43 +459,43 @@ void TGefahrstoffkatasterForm::Einfuegen()
 {
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
-    if (&AktuelleQuelle() == m_platz) {
-        m_ui->PlaetzeFrame->NeuerPlatz();
+    if (&CurrentSource() == m_platz) {
+        m_ui->PlaetzeFrame->NewPlace();
         return;
     }
-    (void)AktuelleQuelle().einfuegen();
+    (void)CurrentSource().insert();
     summenBerechnen();
 }
 
 void TGefahrstoffkatasterForm::Loeschen()
 {
-    if (&AktuelleQuelle() == m_platz) {
-        m_ui->PlaetzeFrame->PlatzLoeschen();
+    if (&CurrentSource() == m_platz) {
+        m_ui->PlaetzeFrame->DeletePlace();
         return;
     }
-    AktuelleQuelle().loeschen();
+    CurrentSource().loeschen();
     summenBerechnen();
 }
 
 void TGefahrstoffkatasterForm::FormActivate()
 {
-    setWindowTitle(qs(bildschirmPhraseUtf8(kPhraseMengenTitel)));
-    m_ui->GefahrstoffkatasterPageControl->setTabText(0, qs(bildschirmPhraseUtf8(kPhrasePlatz)));
-    m_ui->GefahrstoffkatasterPageControl->setTabText(1, qs(bildschirmPhraseUtf8(kPhraseMenge)));
-    m_ui->GefahrstoffkatasterPageControl->setTabText(2, qs(bildschirmPhraseUtf8(kPhraseAnweisung)));
-    m_ui->AnweisungPageControl->setTabText(0, qs(bildschirmPhraseUtf8(kPhraseSchutz)));
-    m_ui->AnweisungPageControl->setTabText(1, qs(bildschirmPhraseUtf8(kPhraseEntsorgung)));
+    setWindowTitle(qs(screenPhraseUtf8(kPhraseMengenTitel)));
+    m_ui->GefahrstoffkatasterPageControl->setTabText(0, qs(screenPhraseUtf8(kPhrasePlatz)));
+    m_ui->GefahrstoffkatasterPageControl->setTabText(1, qs(screenPhraseUtf8(kPhraseMenge)));
+    m_ui->GefahrstoffkatasterPageControl->setTabText(2, qs(screenPhraseUtf8(kPhraseAnweisung)));
+    m_ui->AnweisungPageControl->setTabText(0, qs(screenPhraseUtf8(kPhraseSchutz)));
+    m_ui->AnweisungPageControl->setTabText(1, qs(screenPhraseUtf8(kPhraseEntsorgung)));
     for (std::size_t i = 0; i < m_memoLabels.size(); ++i)
-        m_memoLabels[i]->setText(qs(bildschirmPhraseUtf8(kMemos[i].phrase)));
-    m_bestand->setAnzeigename("Kennung", qs(kennungKurz()));
-    m_anweisung->setAnzeigename("Kennung", qs(kennungKurz()));
+        m_memoLabels[i]->setText(qs(screenPhraseUtf8(kMemos[i].phrase)));
+    m_stock->setDisplayName("Kennung", qs(shortId()));
+    m_instruction->setDisplayName("Kennung", qs(shortId()));
     auto name = [](const Anzeigename& a) {
-        return qs(bildschirmPhraseUtf8(a.phrase) + (a.zusatz != 0 ? " " + bildschirmPhraseUtf8(a.zusatz) : std::string()));
+        return qs(screenPhraseUtf8(a.phrase) + (a.suffix != 0 ? " " + screenPhraseUtf8(a.suffix) : std::string()));
     };
     for (const Anzeigename& a : kBestandNamen)
-        m_bestand->setAnzeigename(std::string(a.feld), name(a));
+        m_stock->setDisplayName(std::string(a.field), name(a));
     for (const Anzeigename& a : kAnweisungNamen)
-        m_anweisung->setAnzeigename(std::string(a.feld), name(a));
+        m_instruction->setDisplayName(std::string(a.field), name(a));
 }
 
 void TGefahrstoffkatasterForm::closeEvent(QCloseEvent* event)

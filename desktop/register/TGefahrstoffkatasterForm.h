@@ -28,7 +28,7 @@ class TPlaetzeModule;
 
 namespace desktop {
 
-class DatensatzModell;
+class RecordModel;
 class TDBSpeedButton;
 class TPlaetzeFrame;
 class TSubstanzenFrame;
@@ -36,20 +36,20 @@ class TSubstanzenFrame;
 // The filter of the register's tables for the selected places and product numbers:
 // "(Platz = 'A' or Platz = 'B') and (Kennung = '4711')", every value quoted; empty when nothing
 // is selected.
-std::string AuswahlBedingung(const std::vector<std::string>& plaetze,
-                             const std::vector<std::string>& kennungen);
+std::string SelectionCondition(const std::vector<std::string>& places,
+                             const std::vector<std::string>& ids);
 
 // What the register window needs from its opener.
-struct KatasterDienste {
+struct RegisterServices {
     // The local tables; none: the window opens them from the user's folder of the delivery.
-    std::unique_ptr<productdata::TPlaetzeModule> plaetze;
+    std::unique_ptr<productdata::TPlaetzeModule> places;
     // The delivery whose names table fills the substance tree and whose master records give a
     // new instruction its signs.
-    std::filesystem::path lieferungsordner;
+    std::filesystem::path deliveryFolder;
     // Opens the operating instructions of a product and language for a place.
     std::function<void(const std::string& kennung, const std::string& land,
                        const std::string& platz)>
-        betriebsanweisungAufrufen;
+        callOperatingInstruction;
 };
 
 // The register window: the storage places, the stock of each product per place and the
@@ -62,7 +62,7 @@ struct KatasterDienste {
 class TGefahrstoffkatasterForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    explicit TGefahrstoffkatasterForm(KatasterDienste dienste, QWidget* parent = nullptr);
+    explicit TGefahrstoffkatasterForm(RegisterServices services, QWidget* parent = nullptr);
     ~TGefahrstoffkatasterForm() override;
 
     // False when the creation failed and the window is closing.
@@ -76,10 +76,10 @@ public:
     void Loeschen();
 
     productdata::TPlaetzeModule& PlaetzeModule() const { return *MyPlaetzeModule; }
-    DatensatzModell& BestandSource() const { return *m_bestand; }
-    DatensatzModell& AnweisungSource() const { return *m_anweisung; }
-    DatensatzModell& PlatzSource() const { return *m_platz; }
-    DatensatzModell& AktuelleQuelle() const;
+    RecordModel& BestandSource() const { return *m_stock; }
+    RecordModel& AnweisungSource() const { return *m_instruction; }
+    RecordModel& PlatzSource() const { return *m_platz; }
+    RecordModel& CurrentSource() const;
 
     // The widgets the tests and the desktop's actions reach.
     QTabWidget* GefahrstoffkatasterPageControl() const;
@@ -88,7 +88,7 @@ public:
     TSubstanzenFrame* SubstanzenFrame() const;
     QLabel* MengenLabel() const;
     // The sign buttons from left to right.
-    const std::array<TDBSpeedButton*, 11>& Zeichenbuttons() const { return m_zeichenbuttons; }
+    const std::array<TDBSpeedButton*, 11>& Zeichenbuttons() const { return m_characterButtons; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,26 +97,26 @@ private:
     void navigatorEinrichten();
     void gitterEinrichten();
     void felderBinden();
-    void zeichenbuttonsEinrichten();
-    void quellenVerbinden();
+    void setUpCharacterButtons();
+    void connectSources();
     void anlegen();
-    void seiteGewechselt();
+    void pageSwitched();
     void panelsAnpassen();
-    void plaetzeGeaendert();
-    void substanzenGeaendert();
+    void placesChanged();
+    void substancesChanged();
     void summenBerechnen();
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);
-    std::string einzigerPlatz() const;
+    std::string onlyPlace() const;
     void melden(const std::string& text) const;
 
-    KatasterDienste m_dienste;
+    RegisterServices m_services;
     std::unique_ptr<productdata::TPlaetzeModule> MyPlaetzeModule;
-    DatensatzModell* m_bestand = nullptr;
-    DatensatzModell* m_anweisung = nullptr;
-    DatensatzModell* m_platz = nullptr;
+    RecordModel* m_stock = nullptr;
+    RecordModel* m_instruction = nullptr;
+    RecordModel* m_platz = nullptr;
     std::unique_ptr<Ui::TGefahrstoffkatasterForm> m_ui;
-    std::array<TDBSpeedButton*, 11> m_zeichenbuttons{};
+    std::array<TDBSpeedButton*, 11> m_characterButtons{};
     std::vector<QLabel*> m_memoLabels;
     bool BerechnungLaeuft = false;
     bool m_bereit = false;

@@ -44,16 +44,16 @@ core::Status TPlaetzeFrame::Initialisieren()
 {
     if (MyPlaetzeModule == nullptr)
         return core::Error{"the place tree has no local tables"};
-    m_baum = std::make_unique<productdata::PlaetzeBaum>(*MyPlaetzeModule);
+    m_baum = std::make_unique<productdata::PlacesTree>(*MyPlaetzeModule);
     m_baum->NeuerKnoten = NeuerKnoten;
     const core::Status status =
         m_baum->Initialisieren(core::programmWerte().AktuellerAnschriftKurzname);
-    baumAufbauen();
+    buildTree();
     return status;
 }
 
 // The widget's items from the model, each carrying its node id; the root is not editable.
-void TPlaetzeFrame::baumAufbauen()
+void TPlaetzeFrame::buildTree()
 {
     m_aufbau = true;
     m_tree->clear();
@@ -61,12 +61,12 @@ void TPlaetzeFrame::baumAufbauen()
     for (std::size_t id : m_baum->Baumfolge()) {
         const auto& knoten = m_baum->knoten(id);
         QTreeWidgetItem* item =
-            id == productdata::PlaetzeBaum::kWurzel
+            id == productdata::PlacesTree::kWurzel
                 ? new QTreeWidgetItem(m_tree)
                 : new QTreeWidgetItem(items.at(knoten.eltern));
         item->setText(0, qs(knoten.text));
         item->setData(0, kKnotenRolle, QVariant::fromValue<qulonglong>(id));
-        if (id != productdata::PlaetzeBaum::kWurzel)
+        if (id != productdata::PlacesTree::kWurzel)
             item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setSelected(knoten.selektiert);
         items[id] = item;
@@ -77,7 +77,7 @@ void TPlaetzeFrame::baumAufbauen()
 
 std::size_t TPlaetzeFrame::knotenVon(const QTreeWidgetItem* item) const
 {
-    return item == nullptr ? productdata::PlaetzeBaum::kWurzel
+    return item == nullptr ? productdata::PlacesTree::kWurzel
                            : static_cast<std::size_t>(item->data(0, kKnotenRolle).toULongLong());
 }
 
@@ -97,9 +97,9 @@ std::vector<std::string> TPlaetzeFrame::GetSelektierteTrees() const
 
 std::string TPlaetzeFrame::GetSelektionstitel() const
 {
-    const std::string mehrzahl =
+    const std::string plural =
         core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhrasePlaetzeSpalte)) : "%d";
-    return m_baum ? m_baum->GetSelektionstitel(mehrzahl) : std::string();
+    return m_baum ? m_baum->GetSelektionstitel(plural) : std::string();
 }
 
 std::string TPlaetzeFrame::GetErsteSelektion() const
@@ -116,26 +116,26 @@ void TPlaetzeFrame::melden(const core::Status& status) const
                                        core::buttons({core::TMsgDlgBtn::mbOK}), 0);
 }
 
-void TPlaetzeFrame::NeuerPlatz()
+void TPlaetzeFrame::NewPlace()
 {
     if (!m_baum)
         return;
     m_baum->NeuerKnoten = NeuerKnoten;
-    auto neu = m_baum->NeuerPlatz(knotenVon(m_tree->currentItem()));
+    auto neu = m_baum->NewPlace(knotenVon(m_tree->currentItem()));
     if (!neu) {
         melden(core::Error{neu.error()});
         return;
     }
-    baumAufbauen();
+    buildTree();
 }
 
-void TPlaetzeFrame::PlatzLoeschen()
+void TPlaetzeFrame::DeletePlace()
 {
     QTreeWidgetItem* item = m_tree->currentItem();
-    if (!m_baum || item == nullptr || knotenVon(item) == productdata::PlaetzeBaum::kWurzel)
+    if (!m_baum || item == nullptr || knotenVon(item) == productdata::PlacesTree::kWurzel)
         return;
-    melden(m_baum->PlatzLoeschen(knotenVon(item)));
-    baumAufbauen();
+    melden(m_baum->DeletePlace(knotenVon(item)));
+    buildTree();
 }
 
 void TPlaetzeFrame::umbenannt(QTreeWidgetItem* item)
@@ -143,11 +143,11 @@ void TPlaetzeFrame::umbenannt(QTreeWidgetItem* item)
     if (m_aufbau || !m_baum)
         return;
     const std::size_t id = knotenVon(item);
-    if (id == productdata::PlaetzeBaum::kWurzel)
+    if (id == productdata::PlacesTree::kWurzel)
         return;
-    melden(m_baum->PlatzUmbenennen(id, utf8(item->text(0))));
+    melden(m_baum->RenamePlace(id, utf8(item->text(0))));
     // The tree shows what the tables hold: the new name, or the old one after a refusal.
-    baumAufbauen();
+    buildTree();
 }
 
 bool TPlaetzeFrame::eventFilter(QObject* watched, QEvent* event)
@@ -156,11 +156,11 @@ bool TPlaetzeFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_tree && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Insert) {
-            NeuerPlatz();
+            NewPlace();
             return true;
         }
         if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-            PlatzLoeschen();
+            DeletePlace();
             return true;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "productdata/PlaetzeBaum.h"
+#include "productdata/PlacesTree.h"
 
 #include <QWidget>
 
@@ -45,21 +45,21 @@ public:
 
     QTreeWidget* PlaetzeTree() const { return m_tree; }
     // Adds a place below the current node, or deletes the current one; a refusal is shown.
-    void NeuerPlatz();
-    void PlatzLoeschen();
+    void NewPlace();
+    void DeletePlace();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void baumAufbauen();
+    void buildTree();
     void selektionUebernehmen();
     void umbenannt(QTreeWidgetItem* item);
     void melden(const core::Status& status) const;
     std::size_t knotenVon(const QTreeWidgetItem* item) const;
 
     QTreeWidget* m_tree = nullptr;
-    std::unique_ptr<productdata::PlaetzeBaum> m_baum;
+    std::unique_ptr<productdata::PlacesTree> m_baum;
     bool m_aufbau = false;
 };
 

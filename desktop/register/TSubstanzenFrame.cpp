@@ -24,7 +24,7 @@ namespace {
 constexpr int kPhraseSubstanzen = 295;
 constexpr char kGkDatei[] = "GK.csv";
 
-std::string ersetzeZahl(std::string muster, std::size_t zahl)
+std::string replaceNumber(std::string muster, std::size_t zahl)
 {
     const auto stelle = muster.find("%d");
     if (stelle == std::string::npos)
@@ -34,32 +34,32 @@ std::string ersetzeZahl(std::string muster, std::size_t zahl)
 
 } // namespace
 
-std::vector<std::string> GkFelder(std::string_view zeile)
+std::vector<std::string> RegisterFields(std::string_view zeile)
 {
     std::vector<std::string> felder;
     std::size_t pos = 0;
     while (pos <= zeile.size()) {
-        std::string feld;
+        std::string field;
         std::size_t ende = zeile.find('\t', pos);
         if (pos < zeile.size() && zeile[pos] == '"') {
             std::size_t i = pos + 1;
             while (i < zeile.size()) {
                 if (zeile[i] == '"') {
                     if (i + 1 < zeile.size() && zeile[i + 1] == '"') {
-                        feld += '"';
+                        field += '"';
                         i += 2;
                         continue;
                     }
                     break;
                 }
-                feld += zeile[i++];
+                field += zeile[i++];
             }
             ende = zeile.find('\t', i);
         } else {
-            feld = std::string(zeile.substr(pos, ende == std::string_view::npos ? std::string_view::npos
+            field = std::string(zeile.substr(pos, ende == std::string_view::npos ? std::string_view::npos
                                                                                  : ende - pos));
         }
-        felder.push_back(std::move(feld));
+        felder.push_back(std::move(field));
         if (ende == std::string_view::npos)
             break;
         pos = ende + 1;
@@ -81,10 +81,10 @@ TSubstanzenFrame::TSubstanzenFrame(QWidget* parent) : QWidget(parent)
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &TSubstanzenFrame::auswahlGeaendert);
 }
 
-void TSubstanzenFrame::eintragen(std::string anzeige, std::string kennung, std::string land,
+void TSubstanzenFrame::enter(std::string display, std::string kennung, std::string land,
                                  std::string name)
 {
-    AnzeigeListe.push_back(std::move(anzeige));
+    AnzeigeListe.push_back(std::move(display));
     KennungListe.push_back(std::move(kennung));
     LandListe.push_back(std::move(land));
     NameListe.push_back(std::move(name));
@@ -105,11 +105,11 @@ core::Status TSubstanzenFrame::InitialisierenFreigabe(const std::string& freigab
                 zeile.pop_back();
             if (zeile.empty())
                 continue;
-            const std::vector<std::string> felder = GkFelder(zeile);
+            const std::vector<std::string> felder = RegisterFields(zeile);
             if (felder.size() < 2)
-                eintragen(zeile + "*", zeile, "?", zeile);
+                enter(zeile + "*", zeile, "?", zeile);
             else
-                eintragen(felder[0] + ": " + felder[1] + "*", felder[0], "?", felder[1]);
+                enter(felder[0] + ": " + felder[1] + "*", felder[0], "?", felder[1]);
         }
     }
     core::Status status;
@@ -127,11 +127,11 @@ core::Status TSubstanzenFrame::InitialisierenFreigabe(const std::string& freigab
             if (kataster) {
                 if (std::find(NameListe.begin(), NameListe.end(), name) != NameListe.end())
                     continue;
-                std::string anzeige = kennung + ": " + name;
-                eintragen(std::move(anzeige), std::move(kennung), std::move(land), std::move(name));
+                std::string display = kennung + ": " + name;
+                enter(std::move(display), std::move(kennung), std::move(land), std::move(name));
             } else {
-                std::string anzeige = kennung + " (" + land + "):  " + name;
-                eintragen(std::move(anzeige), std::move(kennung), std::move(land), std::move(name));
+                std::string display = kennung + " (" + land + "):  " + name;
+                enter(std::move(display), std::move(kennung), std::move(land), std::move(name));
             }
         }
     }
@@ -140,8 +140,8 @@ core::Status TSubstanzenFrame::InitialisierenFreigabe(const std::string& freigab
     m_tree->clear();
     auto* wurzel = new QTreeWidgetItem(m_tree);
     wurzel->setText(0, qs(core::programmWerte().AktuellerAnschriftKurzname));
-    for (const std::string& anzeige : AnzeigeListe)
-        (new QTreeWidgetItem(wurzel))->setText(0, qs(anzeige));
+    for (const std::string& display : AnzeigeListe)
+        (new QTreeWidgetItem(wurzel))->setText(0, qs(display));
     wurzel->setExpanded(true);
     wurzel->setSelected(true);
     m_tree->setCurrentItem(wurzel);
@@ -151,9 +151,9 @@ core::Status TSubstanzenFrame::InitialisierenFreigabe(const std::string& freigab
 
 std::vector<std::string> TSubstanzenFrame::GetSelektierteTrees() const
 {
-    std::vector<std::string> auswahl;
+    std::vector<std::string> selection;
     if (m_tree->topLevelItemCount() == 0)
-        return auswahl;
+        return selection;
     const QTreeWidgetItem* wurzel = m_tree->topLevelItem(0);
     for (int i = 0; i < wurzel->childCount(); ++i) {
         const QTreeWidgetItem* kind = wurzel->child(i);
@@ -161,28 +161,28 @@ std::vector<std::string> TSubstanzenFrame::GetSelektierteTrees() const
             continue;
         std::string kennung, land, name;
         if (AnzeigeZerlegen(utf8(kind->text(0)), kennung, land, name))
-            auswahl.push_back(kennung);
+            selection.push_back(kennung);
     }
-    return auswahl;
+    return selection;
 }
 
 std::string TSubstanzenFrame::GetSelektionstitel() const
 {
-    const std::string mehrzahl = core::LocaleRes()
+    const std::string plural = core::LocaleRes()
                                      ? "%d " + std::string(core::LocaleRes()->LoadString(kPhraseSubstanzen))
                                      : std::string("%d");
     if (m_tree->topLevelItemCount() == 0)
-        return ersetzeZahl(mehrzahl, 0);
+        return replaceNumber(plural, 0);
     const QTreeWidgetItem* wurzel = m_tree->topLevelItem(0);
     if (wurzel->isSelected())
-        return ersetzeZahl(mehrzahl, static_cast<std::size_t>(wurzel->childCount()));
-    const auto ausgewaehlt = m_tree->selectedItems();
-    if (ausgewaehlt.size() == 1) {
+        return replaceNumber(plural, static_cast<std::size_t>(wurzel->childCount()));
+    const auto chosen = m_tree->selectedItems();
+    if (chosen.size() == 1) {
         std::string kennung, land, name;
-        AnzeigeZerlegen(utf8(ausgewaehlt.front()->text(0)), kennung, land, name);
+        AnzeigeZerlegen(utf8(chosen.front()->text(0)), kennung, land, name);
         return kennung + " (" + land + ")";
     }
-    return ersetzeZahl(mehrzahl, static_cast<std::size_t>(ausgewaehlt.size()));
+    return replaceNumber(plural, static_cast<std::size_t>(chosen.size()));
 }
 
 bool TSubstanzenFrame::AnzeigeZerlegen(const std::string& Anzeige, std::string& Kennung,
@@ -202,13 +202,13 @@ bool TSubstanzenFrame::AnzeigeZerlegen(const std::string& Anzeige, std::string& 
     return true;
 }
 
-bool TSubstanzenFrame::EinzigeAuswahl(std::string& Kennung, std::string& Land) const
+bool TSubstanzenFrame::OnlyChoice(std::string& Kennung, std::string& Land) const
 {
-    const auto ausgewaehlt = m_tree->selectedItems();
-    if (ausgewaehlt.size() != 1 || ausgewaehlt.front()->parent() == nullptr)
+    const auto chosen = m_tree->selectedItems();
+    if (chosen.size() != 1 || chosen.front()->parent() == nullptr)
         return false;
     std::string name;
-    return AnzeigeZerlegen(utf8(ausgewaehlt.front()->text(0)), Kennung, Land, name);
+    return AnzeigeZerlegen(utf8(chosen.front()->text(0)), Kennung, Land, name);
 }
 
 } // namespace desktop

@@ -15,7 +15,7 @@ namespace desktop {
 
 // The fields of one line of "GK.csv": split at TAB, a field that begins with a double quote read
 // as a quoted string (a doubled quote inside stands for one).
-std::vector<std::string> GkFelder(std::string_view zeile);
+std::vector<std::string> RegisterFields(std::string_view zeile);
 
 // The tree of the products of the open delivery for the register window: a root with the
 // company address's short name and one node per product released for the register ("FreiGK",
@@ -41,7 +41,7 @@ public:
     bool AnzeigeZerlegen(const std::string& Anzeige, std::string& Kennung, std::string& Land,
                          std::string& Name) const;
     // The entry of the one selected product node; false unless exactly one is selected.
-    bool EinzigeAuswahl(std::string& Kennung, std::string& Land) const;
+    bool OnlyChoice(std::string& Kennung, std::string& Land) const;
 
     QTreeWidget* SubstanzenTree() const { return m_tree; }
 
@@ -54,7 +54,7 @@ signals:
     void auswahlGeaendert();
 
 private:
-    void eintragen(std::string anzeige, std::string kennung, std::string land, std::string name);
+    void enter(std::string display, std::string kennung, std::string land, std::string name);
     QTreeWidget* m_tree = nullptr;
 };
 

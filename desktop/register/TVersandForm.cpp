@@ -5,7 +5,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
-#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/RecordModel.h"
 #include "desktop/base/TDatenFrame.h"
 #include "desktop/register/ui_TVersandForm.h"
 #include "online/TVersandModule.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kHilfeKontextVersand = 2213;
 
 struct Versandspalte {
-    const char* feld;
+    const char* field;
     int phrase; // 0: the product-number label
 };
 constexpr Versandspalte kAnzeigenamen[] = {
@@ -33,7 +33,7 @@ constexpr Versandspalte kAnzeigenamen[] = {
 
 } // namespace
 
-TVersandForm::TVersandForm(const std::filesystem::path& ordner, QWidget* parent)
+TVersandForm::TVersandForm(const std::filesystem::path& folder, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
       m_ui(std::make_unique<Ui::TVersandForm>()),
@@ -44,8 +44,8 @@ TVersandForm::TVersandForm(const std::filesystem::path& ordner, QWidget* parent)
     FormCreate();
 
     core::Status status;
-    if (!ordner.empty()) {
-        MyVersandModule->TabellenSetzen(ordner);
+    if (!folder.empty()) {
+        MyVersandModule->TabellenSetzen(folder);
     } else if (core::Programmeinstellungen().get() != nullptr) {
         status = MyVersandModule->TabellenSetzen(*core::Programmeinstellungen().get());
     } else {
@@ -55,15 +55,15 @@ TVersandForm::TVersandForm(const std::filesystem::path& ordner, QWidget* parent)
         status = MyVersandModule->Oeffnen();
     if (MyVersandModule->Offen()) {
         // The window only reads: the frame works on a copy of the module's table.
-        m_tabelle = *MyVersandModule->VersandTabelle();
-        m_view = std::make_unique<platform::dataset::TableView>(m_tabelle);
+        m_table = *MyVersandModule->VersandTabelle();
+        m_view = std::make_unique<platform::dataset::TableView>(m_table);
     }
     QTableView* grid = m_ui->VersandDatenFrame->DatenGrid();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setContextMenuPolicy(Qt::NoContextMenu);
     for (QAction* item : m_ui->VersandDatenFrame->GridPopup()->actions())
         grid->removeAction(item);
-    m_ui->VersandDatenFrame->setNurLesen(true);
+    m_ui->VersandDatenFrame->setFieldsReadOnly(true);
     m_ui->VersandDatenFrame->setDataSet(m_view.get());
     m_ui->VersandDatenFrame->Initialisieren(true, false, true);
     if (!status) {
@@ -90,20 +90,20 @@ TVersandForm::~TVersandForm()
 
 void TVersandForm::FormActivate()
 {
-    setWindowTitle(qs(bildschirmPhraseUtf8(49)));
-    DatensatzModell& quelle = m_ui->VersandDatenFrame->DataSource();
+    setWindowTitle(qs(screenPhraseUtf8(49)));
+    RecordModel& source = m_ui->VersandDatenFrame->DataSource();
     for (const Versandspalte& a : kAnzeigenamen) {
-        const std::string text = a.phrase != 0 ? bildschirmPhraseUtf8(a.phrase)
+        const std::string text = a.phrase != 0 ? screenPhraseUtf8(a.phrase)
                                  : core::LocaleRes() ? core::LocaleRes()->LoadStringKennung()
                                                      : std::string("Kennung");
-        quelle.setAnzeigename(a.feld, qs(text));
+        source.setDisplayName(a.field, qs(text));
     }
     m_ui->VersandDatenFrame->BeschriftungenSetzen(
-        qs(bildschirmPhraseUtf8(17)), qs(bildschirmPhraseUtf8(48)), qs(bildschirmPhraseUtf8(238)),
-        qs(bildschirmPhraseUtf8(277)));
+        qs(screenPhraseUtf8(17)), qs(screenPhraseUtf8(48)), qs(screenPhraseUtf8(238)),
+        qs(screenPhraseUtf8(277)));
     // The error label keeps a filter error; its fixed lead text is the phrase.
     if (!m_ui->VersandDatenFrame->FilterFehlerLabel()->isVisibleTo(this))
-        m_ui->VersandDatenFrame->FilterFehlerLabel()->setText(qs(bildschirmPhraseUtf8(18)));
+        m_ui->VersandDatenFrame->FilterFehlerLabel()->setText(qs(screenPhraseUtf8(18)));
     m_ui->VersandDatenFrame->NeuDarstellen(false);
 }
 

@@ -29,7 +29,7 @@ class TVersandForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
     // Opens the log of the folder given, or, with none, the one the settings find.
-    explicit TVersandForm(const std::filesystem::path& ordner = {}, QWidget* parent = nullptr);
+    explicit TVersandForm(const std::filesystem::path& folder = {}, QWidget* parent = nullptr);
     ~TVersandForm() override;
 
     void FormActivate() override;
@@ -39,7 +39,7 @@ public:
 private:
     std::unique_ptr<Ui::TVersandForm> m_ui;
     std::unique_ptr<online::TVersandModule> MyVersandModule;
-    platform::dataset::Table m_tabelle;
+    platform::dataset::Table m_table;
     std::unique_ptr<platform::dataset::TableView> m_view;
 };
 

@@ -31,7 +31,7 @@ void CollapsiblePanel::setContent(QWidget* content)
         layout()->addWidget(m_content);
         m_content->setVisible(!collapsed());
     }
-    hoeheAnpassen();
+    fitHeight();
 }
 
 QString CollapsiblePanel::caption() const
@@ -55,11 +55,11 @@ void CollapsiblePanel::setCollapsed(bool collapsed)
     m_header->setArrowType(collapsed ? Qt::RightArrow : Qt::DownArrow);
     if (m_content != nullptr)
         m_content->setVisible(!collapsed);
-    hoeheAnpassen();
+    fitHeight();
 }
 
 // The panel's height is the header's plus the content's while it is open.
-void CollapsiblePanel::hoeheAnpassen()
+void CollapsiblePanel::fitHeight()
 {
     int hoehe = headerHeight();
     if (m_content != nullptr && !collapsed())

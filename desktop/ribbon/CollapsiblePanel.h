@@ -24,7 +24,7 @@ public:
     void setCollapsed(bool collapsed);
 
 private:
-    void hoeheAnpassen();
+    void fitHeight();
 
     QToolButton* m_header = nullptr;
     QWidget* m_content = nullptr;

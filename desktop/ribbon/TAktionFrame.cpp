@@ -28,35 +28,35 @@ TAktionFrame::TAktionFrame(QWidget* parent) : TCaleidoscopeFrame(parent)
 
     auto* grid = new QWidget(InhaltPanel());
     grid->setObjectName(QStringLiteral("GridPanel1"));
-    m_aktionPageControl = new QStackedWidget(InhaltPanel());
-    m_aktionPageControl->setObjectName(QStringLiteral("AktionPageControl"));
-    QWidget* drucken = seite(QStringLiteral("DruckenSheet"), m_aktionPageControl);
-    QWidget* speichern = seite(QStringLiteral("SpeichernSheet"), m_aktionPageControl);
-    QWidget* senden = seite(QStringLiteral("SendenSheet"), m_aktionPageControl);
+    m_actionPageControl = new QStackedWidget(InhaltPanel());
+    m_actionPageControl->setObjectName(QStringLiteral("AktionPageControl"));
+    QWidget* drucken = seite(QStringLiteral("DruckenSheet"), m_actionPageControl);
+    QWidget* speichern = seite(QStringLiteral("SpeichernSheet"), m_actionPageControl);
+    QWidget* senden = seite(QStringLiteral("SendenSheet"), m_actionPageControl);
     for (QWidget* page : {drucken, speichern, senden})
-        m_aktionPageControl->addWidget(page);
+        m_actionPageControl->addWidget(page);
 
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    m_druckenButton =
+    m_printButton =
         toggleButton(QStringLiteral("DruckenButton"), QStringLiteral("!Drucken"), drucken);
-    m_speichernButton =
+    m_saveButton =
         toggleButton(QStringLiteral("SpeichernButton"), QStringLiteral("!Speichern"), speichern);
     m_sendenButton =
         toggleButton(QStringLiteral("SendenButton"), QStringLiteral("!Senden"), senden);
     int column = 0;
-    for (QPushButton* button : {m_druckenButton, m_speichernButton, m_sendenButton}) {
+    for (QPushButton* button : {m_printButton, m_saveButton, m_sendenButton}) {
         button->setParent(grid);
         gridLayout->addWidget(button, 0, column);
         gridLayout->setColumnStretch(column++, 1);
     }
-    m_druckenButton->setChecked(true);
+    m_printButton->setChecked(true);
 
     auto* start = new QPushButton(QStringLiteral("Start"), InhaltPanel());
     start->setObjectName(QStringLiteral("BitBtn1"));
     auto* layout = new QVBoxLayout(InhaltPanel());
     layout->addWidget(grid);
-    layout->addWidget(m_aktionPageControl, 1);
+    layout->addWidget(m_actionPageControl, 1);
     layout->addWidget(start, 0, Qt::AlignLeft);
 }
 
@@ -69,13 +69,13 @@ QPushButton* TAktionFrame::toggleButton(const QString& name, const QString& capt
     connect(button, &QPushButton::toggled, this, [this, button](bool down) {
         if (!down)
             return;
-        for (QPushButton* other : {m_druckenButton, m_speichernButton, m_sendenButton}) {
+        for (QPushButton* other : {m_printButton, m_saveButton, m_sendenButton}) {
             if (other != nullptr && other != button)
                 other->setChecked(false);
         }
     });
     connect(button, &QPushButton::clicked, this,
-            [this, page] { m_aktionPageControl->setCurrentWidget(page); });
+            [this, page] { m_actionPageControl->setCurrentWidget(page); });
     return button;
 }
 

@@ -17,18 +17,18 @@ public:
     // The width the frame is designed with, its first expanded width.
     static constexpr int kDesignedWidth = 630;
 
-    QPushButton* DruckenButton() const { return m_druckenButton; }
-    QPushButton* SpeichernButton() const { return m_speichernButton; }
+    QPushButton* DruckenButton() const { return m_printButton; }
+    QPushButton* SpeichernButton() const { return m_saveButton; }
     QPushButton* SendenButton() const { return m_sendenButton; }
-    QStackedWidget* AktionPageControl() const { return m_aktionPageControl; }
+    QStackedWidget* AktionPageControl() const { return m_actionPageControl; }
 
 private:
     QPushButton* toggleButton(const QString& name, const QString& caption, QWidget* page);
 
-    QPushButton* m_druckenButton = nullptr;
-    QPushButton* m_speichernButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
     QPushButton* m_sendenButton = nullptr;
-    QStackedWidget* m_aktionPageControl = nullptr;
+    QStackedWidget* m_actionPageControl = nullptr;
 };
 
 } // namespace desktop

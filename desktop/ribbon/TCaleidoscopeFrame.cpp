@@ -22,19 +22,19 @@ TCaleidoscopeFrame::TCaleidoscopeFrame(QWidget* parent) : QFrame(parent)
     m_headerPanel->setCaption(QStringLiteral("Header"));
     m_headerPanel->setFixedHeight(kHeaderHeight);
     m_headerPanel->setCursor(Qt::PointingHandCursor);
-    m_inhaltPanel = new QWidget(this);
-    m_inhaltPanel->setObjectName(QStringLiteral("InhaltPanel"));
-    m_inhaltPanel->setAutoFillBackground(true);
-    m_inhaltPanel->setBackgroundRole(QPalette::Mid);
+    m_contentPanel = new QWidget(this);
+    m_contentPanel->setObjectName(QStringLiteral("InhaltPanel"));
+    m_contentPanel->setAutoFillBackground(true);
+    m_contentPanel->setBackgroundRole(QPalette::Mid);
     m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_headerPanel);
-    m_layout->addWidget(m_inhaltPanel, 1);
+    m_layout->addWidget(m_contentPanel, 1);
     connect(m_headerPanel, &TCaptionedPanel::clicked, this, &TCaleidoscopeFrame::HeaderPanelClick);
     setMouseTracking(true);
-    m_inhaltPanel->setMouseTracking(true);
-    m_inhaltPanel->installEventFilter(this);
+    m_contentPanel->setMouseTracking(true);
+    m_contentPanel->installEventFilter(this);
 }
 
 int TCaleidoscopeFrame::minimumFrameWidth() const
@@ -101,7 +101,7 @@ void TCaleidoscopeFrame::setCollapsed(bool collapsed)
         applyWidth(m_expandedWidth);
         horizontalCaption();
     }
-    m_inhaltPanel->setVisible(!collapsed);
+    m_contentPanel->setVisible(!collapsed);
     // A neighbour on the right follows the frame's edge through the layout the two share.
     if (FRightCaleidoscope != nullptr)
         FRightCaleidoscope->updateGeometry();
@@ -176,7 +176,7 @@ void TCaleidoscopeFrame::SplitterMoved()
         m_expandedWidth = frameWidth();
         if (FCollapsed) {
             FCollapsed = false;
-            m_inhaltPanel->setVisible(true);
+            m_contentPanel->setVisible(true);
             horizontalCaption();
         }
     } else {
@@ -210,9 +210,9 @@ void TCaleidoscopeFrame::mouseMoveEvent(QMouseEvent* event)
 
 bool TCaleidoscopeFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_inhaltPanel && event->type() == QEvent::MouseMove) {
+    if (watched == m_contentPanel && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
-        FrameMouseMove(m_inhaltPanel->mapTo(this, move->position().toPoint()).x());
+        FrameMouseMove(m_contentPanel->mapTo(this, move->position().toPoint()).x());
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -54,7 +54,7 @@ public:
     void SplitterMoved();
 
     TCaptionedPanel* HeaderPanel() const { return m_headerPanel; }
-    QWidget* InhaltPanel() const { return m_inhaltPanel; }
+    QWidget* InhaltPanel() const { return m_contentPanel; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -78,7 +78,7 @@ private:
     bool m_alignedLeft = false;
     QBoxLayout* m_layout = nullptr;
     TCaptionedPanel* m_headerPanel = nullptr;
-    QWidget* m_inhaltPanel = nullptr;
+    QWidget* m_contentPanel = nullptr;
 };
 
 } // namespace desktop

@@ -2,7 +2,7 @@
 
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
-#include "desktop/search/SuchDialogGeometrie.h"
+#include "desktop/search/SearchDialogGeometry.h"
 #include "desktop/search/ui_TSuchenDialog.h"
 
 #include <QAbstractItemModel>
@@ -31,7 +31,7 @@ bool istEnter(int key)
 
 } // namespace
 
-int zeileAbBuchstabe(const QAbstractItemModel& model, QChar buchstabe)
+int rowFromLetter(const QAbstractItemModel& model, QChar buchstabe)
 {
     const QChar gesucht = buchstabe.toUpper();
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -48,15 +48,15 @@ TSuchenDialog::TSuchenDialog(QWidget* parent)
       m_ui(std::make_unique<Ui::TSuchenDialog>())
 {
     m_ui->setupUi(this);
-    setSollSchliessen(false);
+    setShouldClose(false);
     m_ui->LandFeld->setMaximumWidth(
         m_ui->LandFeld->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
     m_ui->FehlerLabel->hide();
 
-    m_aenderungsTimer = new QTimer(this);
-    m_aenderungsTimer->setObjectName(QStringLiteral("AenderungsTimer"));
-    m_aenderungsTimer->setSingleShot(true);
-    m_aenderungsTimer->setInterval(kSuchVerzoegerung);
+    m_changeTimer = new QTimer(this);
+    m_changeTimer->setObjectName(QStringLiteral("AenderungsTimer"));
+    m_changeTimer->setSingleShot(true);
+    m_changeTimer->setInterval(kSearchDelay);
     felderVerbinden();
     FormCreate();
     setHelpContext(265);
@@ -65,7 +65,7 @@ TSuchenDialog::TSuchenDialog(QWidget* parent)
 // A change of any field makes the search pending; the buttons and a double-click end it.
 void TSuchenDialog::felderVerbinden()
 {
-    connect(m_aenderungsTimer, &QTimer::timeout, this, &TSuchenDialog::suchenWennGeaendert);
+    connect(m_changeTimer, &QTimer::timeout, this, &TSuchenDialog::searchIfChanged);
     connect(m_ui->SuchFeld, &QLineEdit::textChanged, this, &TSuchenDialog::FeldChange);
     connect(m_ui->StufeFeld, &QSpinBox::valueChanged, this, &TSuchenDialog::FeldChange);
     connect(m_ui->LandFeld, &QLineEdit::textChanged, this, &TSuchenDialog::landFeldChange);
@@ -76,9 +76,9 @@ void TSuchenDialog::felderVerbinden()
     connect(m_ui->NameGrid, &QTableView::doubleClicked, this, &TSuchenDialog::OkButtonClick);
 
     // The dialog sees the keys before its fields do.
-    for (QWidget* feld : std::initializer_list<QWidget*>{
+    for (QWidget* field : std::initializer_list<QWidget*>{
              m_ui->SuchCombobox, m_ui->SuchFeld, m_ui->LandFeld, m_ui->StufeFeld, m_ui->NameGrid})
-        feld->installEventFilter(this);
+        field->installEventFilter(this);
 }
 
 TSuchenDialog::~TSuchenDialog() = default;
@@ -148,9 +148,9 @@ QString TSuchenDialog::landSchreibweise(const QString& text)
 
 void TSuchenDialog::FeldChange()
 {
-    ++m_geaendert;
+    ++m_changed;
     m_ui->OkButton->setEnabled(true);
-    m_aenderungsTimer->start();
+    m_changeTimer->start();
 }
 
 void TSuchenDialog::landFeldChange(const QString& text)
@@ -172,21 +172,21 @@ void TSuchenDialog::SuchComboboxChange(int)
 
 void TSuchenDialog::NeuBerechnen()
 {
-    m_geaendert = 0;
+    m_changed = 0;
 }
 
-void TSuchenDialog::suchenWennGeaendert()
+void TSuchenDialog::searchIfChanged()
 {
-    if (m_geaendert < 1)
+    if (m_changed < 1)
         return;
-    m_aenderungsTimer->stop();
+    m_changeTimer->stop();
     NeuBerechnen();
 }
 
 void TSuchenDialog::OkButtonClick()
 {
-    if (m_geaendert > 0) {
-        suchenWennGeaendert();
+    if (m_changed > 0) {
+        searchIfChanged();
         return;
     }
     accept();
@@ -197,18 +197,18 @@ void TSuchenDialog::AbbruchButtonClick()
     reject();
 }
 
-void TSuchenDialog::zumBuchstaben(QChar buchstabe)
+void TSuchenDialog::toLetter(QChar buchstabe)
 {
-    suchenWennGeaendert();
+    searchIfChanged();
     QAbstractItemModel* model = m_ui->NameGrid->model();
     if (model == nullptr)
         return;
-    const int row = zeileAbBuchstabe(*model, buchstabe);
+    const int row = rowFromLetter(*model, buchstabe);
     if (row >= 0)
         m_ui->NameGrid->setCurrentIndex(model->index(row, 0));
 }
 
-bool TSuchenDialog::dialogTaste(QObject* ziel, QKeyEvent& event)
+bool TSuchenDialog::dialogKey(QObject* target, QKeyEvent& event)
 {
     if (istEnter(event.key())) {
         OkButtonClick();
@@ -218,15 +218,15 @@ bool TSuchenDialog::dialogTaste(QObject* ziel, QKeyEvent& event)
         AbbruchButtonClick();
         return true;
     }
-    if ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && ziel != m_ui->NameGrid) {
+    if ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && target != m_ui->NameGrid) {
         m_ui->NameGrid->setFocus(Qt::OtherFocusReason);
         QKeyEvent weiter(event.type(), event.key(), event.modifiers(), event.text());
         QCoreApplication::sendEvent(m_ui->NameGrid, &weiter);
         return true;
     }
     const QString text = event.text();
-    if (ziel == m_ui->NameGrid && text.size() == 1 && text.at(0).isLetterOrNumber()) {
-        zumBuchstaben(text.at(0));
+    if (target == m_ui->NameGrid && text.size() == 1 && text.at(0).isLetterOrNumber()) {
+        toLetter(text.at(0));
         return true;
     }
     return false;
@@ -234,7 +234,7 @@ bool TSuchenDialog::dialogTaste(QObject* ziel, QKeyEvent& event)
 
 bool TSuchenDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && dialogTaste(watched, *static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress && dialogKey(watched, *static_cast<QKeyEvent*>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -243,7 +243,7 @@ bool TSuchenDialog::eventFilter(QObject* watched, QEvent* event)
 void TSuchenDialog::keyPressEvent(QKeyEvent* event)
 {
     FormKeyDown(*event);
-    if (dialogTaste(this, *event))
+    if (dialogKey(this, *event))
         return;
     QDialog::keyPressEvent(event);
 }
@@ -252,14 +252,14 @@ void TSuchenDialog::geometrieHerstellen()
 {
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     const std::optional<QRect> gespeichert =
-        settings != nullptr ? suchDialogGeometrieLesen(*settings) : std::nullopt;
+        settings != nullptr ? readSearchDialogGeometry(*settings) : std::nullopt;
     const QScreen* bildschirm = screen();
     const QRect arbeitsbereich =
         bildschirm != nullptr ? bildschirm->availableGeometry() : QRect(QPoint(0, 0), size());
-    QRect fenster = gespeichert.value_or(QRect(QPoint(0, 0), kEntwurfsgroesse));
+    QRect window = gespeichert.value_or(QRect(QPoint(0, 0), kEntwurfsgroesse));
     if (!gespeichert)
-        fenster.moveCenter(arbeitsbereich.center());
-    setGeometry(inArbeitsbereich(fenster, arbeitsbereich));
+        window.moveCenter(arbeitsbereich.center());
+    setGeometry(insideWorkArea(window, arbeitsbereich));
 }
 
 void TSuchenDialog::showEvent(QShowEvent* event)
@@ -270,9 +270,9 @@ void TSuchenDialog::showEvent(QShowEvent* event)
 
 void TSuchenDialog::hideEvent(QHideEvent* event)
 {
-    m_aenderungsTimer->stop();
+    m_changeTimer->stop();
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
-        if (auto status = suchDialogGeometrieSchreiben(*settings, geometry()); !status)
+        if (auto status = writeSearchDialogGeometry(*settings, geometry()); !status)
             core::logEntry(core::TMessageId::msgWarning, status.error());
     }
     QDialog::hideEvent(event);

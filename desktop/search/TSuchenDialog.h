@@ -24,7 +24,7 @@ namespace desktop {
 
 // The base of a modal search dialog: a row of search fields over a result grid. A change of a
 // field marks the search pending; it runs once the user has stopped changing the fields for
-// kSuchVerzoegerung, or at once with OK. Enter acts as OK and Esc as Cancel wherever the focus
+// kSearchDelay, or at once with OK. Enter acts as OK and Esc as Cancel wherever the focus
 // is; Up and Down go to the grid; a letter or digit in the grid jumps to the first row from
 // that letter on. Size and position persist in the settings. Closing hides the dialog.
 class TSuchenDialog : public QDialog, public TBasisForm {
@@ -32,7 +32,7 @@ class TSuchenDialog : public QDialog, public TBasisForm {
 public:
     // Eleven ticks of the designed 50 ms change timer: a pause this long after the last change
     // runs the search.
-    static constexpr std::chrono::milliseconds kSuchVerzoegerung{550};
+    static constexpr std::chrono::milliseconds kSearchDelay{550};
 
     explicit TSuchenDialog(QWidget* parent = nullptr);
     ~TSuchenDialog() override;
@@ -44,7 +44,7 @@ public:
     void AbbruchButtonClick();
 
     // Changes since the last search.
-    int geaendert() const { return m_geaendert; }
+    int geaendert() const { return m_changed; }
 
     QPushButton* OkButton() const;
     QPushButton* AbbruchButton() const;
@@ -69,7 +69,7 @@ protected:
     // The search kind changed; the base counts it as a field change.
     virtual void SuchComboboxChange(int index);
     // Runs a pending search now.
-    void suchenWennGeaendert();
+    void searchIfChanged();
 
     QLabel* AuswahlLabel() const;
     QLabel* LandLabel() const;
@@ -82,20 +82,20 @@ protected:
 
 private:
     // True when the key was one of the dialog's own and is used up.
-    bool dialogTaste(QObject* ziel, QKeyEvent& event);
-    void zumBuchstaben(QChar buchstabe);
+    bool dialogKey(QObject* target, QKeyEvent& event);
+    void toLetter(QChar buchstabe);
     void landFeldChange(const QString& text);
     void geometrieHerstellen();
     void felderVerbinden();
 
     std::unique_ptr<Ui::TSuchenDialog> m_ui;
-    QTimer* m_aenderungsTimer = nullptr;
-    int m_geaendert = 0;
+    QTimer* m_changeTimer = nullptr;
+    int m_changed = 0;
 };
 
 // The first row, from the top, whose first column begins with a character equal to or after
 // `buchstabe`, both in upper case; rows with an empty first column are passed over. -1 when
 // there is none.
-int zeileAbBuchstabe(const QAbstractItemModel& model, QChar buchstabe);
+int rowFromLetter(const QAbstractItemModel& model, QChar buchstabe);
 
 } // namespace desktop

@@ -6,7 +6,7 @@
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/QtText.h"
 #include "layout/DocumentSettings.h"
-#include "desktop/search/SuchErgebnisModell.h"
+#include "desktop/search/SearchResultModel.h"
 #include "productdata/TStammabfrageKundenModule.h"
 
 #include <QComboBox>
@@ -32,15 +32,15 @@ using productdata::TStammabfrageArt;
 // text after the label.
 struct SuchArt {
     TStammabfrageArt art;
-    std::string_view feld;
+    std::string_view field;
     int phrase;
-    std::string_view zusatz;
+    std::string_view suffix;
 };
-constexpr int kKennungLabel = -1;
+constexpr int kIdLabel = -1;
 constexpr int kPhraseEnthaelt = 78;
-constexpr SuchArt kSuchArten[] = {
+constexpr SuchArt kSearchKinds[] = {
     {TStammabfrageArt::aaName, "Name", 790, ""},
-    {TStammabfrageArt::aaKennung, "Kennung", kKennungLabel, ""},
+    {TStammabfrageArt::aaKennung, "Kennung", kIdLabel, ""},
     {TStammabfrageArt::aaCasNummer, "CasNummer", 460, ""},
     {TStammabfrageArt::aaUnNummer, "UnNummer", 1272, "  ="},
 };
@@ -52,11 +52,11 @@ constexpr std::string_view kSearchCountry = "SearchCountry";
 
 QString suchArtText(const core::ILocaleRes& locale, const SuchArt& art)
 {
-    const std::string label = art.phrase == kKennungLabel
+    const std::string label = art.phrase == kIdLabel
                                   ? locale.LoadStringKennung()
                                   : std::string(locale.LoadString(art.phrase));
-    if (!art.zusatz.empty())
-        return qs(label) + qs(art.zusatz);
+    if (!art.suffix.empty())
+        return qs(label) + qs(art.suffix);
     return qs(label) + QStringLiteral("  ") + qs(locale.LoadString(kPhraseEnthaelt));
 }
 
@@ -70,36 +70,36 @@ void warnen(const core::Status& status)
 
 TSuchenKundenDialog::TSuchenKundenDialog(QWidget* parent)
     : TSuchenDialog(parent),
-      m_stammabfrage(std::make_unique<productdata::TStammabfrageKundenModule>()),
-      m_ergebnis(new SuchErgebnisModell(this))
+      m_masterQuery(std::make_unique<productdata::TStammabfrageKundenModule>()),
+      m_result(new SearchResultModel(this))
 {
     setObjectName(QStringLiteral("SuchenKundenDialog"));
     LandFeld()->setMaxLength(5);
     NameGrid()->verticalHeader()->hide();
-    NameGrid()->setModel(m_ergebnis);
-    for (const SuchArt& art : kSuchArten)
-        SuchCombobox()->addItem(qs(art.feld));
+    NameGrid()->setModel(m_result);
+    for (const SuchArt& art : kSearchKinds)
+        SuchCombobox()->addItem(qs(art.field));
     // A title click searches again; the order stays the query's own.
     connect(NameGrid()->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this] { suchenJetzt(); });
+            [this] { searchNow(); });
 }
 
 TSuchenKundenDialog::~TSuchenKundenDialog() = default;
 
-void TSuchenKundenDialog::setAusgabeArt(core::TAusgabeArt art)
+void TSuchenKundenDialog::setOutputKind(core::TAusgabeArt art)
 {
-    m_ausgabeArt = art;
-    m_stammabfrage->SuchFreigabeFeld = core::ausgabeArtInfo(art).freigabeFeld;
+    m_outputKind = art;
+    m_masterQuery->SuchFreigabeFeld = core::ausgabeArtInfo(art).freigabeFeld;
 }
 
 void TSuchenKundenDialog::SuchComboboxChange(int index)
 {
-    if (index >= 0 && static_cast<std::size_t>(index) < std::size(kSuchArten)) {
-        const SuchArt& art = kSuchArten[static_cast<std::size_t>(index)];
-        m_stammabfrage->Abfrageart = art.art;
-        std::vector<std::string>& order = m_stammabfrage->Sortierung;
-        std::erase(order, art.feld);
-        order.insert(order.begin(), std::string(art.feld));
+    if (index >= 0 && static_cast<std::size_t>(index) < std::size(kSearchKinds)) {
+        const SuchArt& art = kSearchKinds[static_cast<std::size_t>(index)];
+        m_masterQuery->Abfrageart = art.art;
+        std::vector<std::string>& order = m_masterQuery->Sortierung;
+        std::erase(order, art.field);
+        order.insert(order.begin(), std::string(art.field));
     }
     TSuchenDialog::SuchComboboxChange(index);
 }
@@ -107,39 +107,39 @@ void TSuchenKundenDialog::SuchComboboxChange(int index)
 void TSuchenKundenDialog::NeuBerechnen()
 {
     TSuchenDialog::NeuBerechnen();
-    m_stammabfrage->SuchMaxStufe = StufeFeld()->value();
-    m_stammabfrage->SuchBegriff = utf8(SuchFeld()->text());
-    m_stammabfrage->SuchLocale = utf8(LandFeld()->text());
-    if (auto status = m_stammabfrage->NeuBerechnen(); !status) {
-        m_ergebnis->leeren();
+    m_masterQuery->SuchMaxStufe = StufeFeld()->value();
+    m_masterQuery->SuchBegriff = utf8(SuchFeld()->text());
+    m_masterQuery->SuchLocale = utf8(LandFeld()->text());
+    if (auto status = m_masterQuery->NeuBerechnen(); !status) {
+        m_result->leeren();
         FehlerLabel()->setText(qs(status.error()));
         FehlerLabel()->show();
     } else {
-        m_ergebnis->laden(*m_stammabfrage);
+        m_result->laden(*m_masterQuery);
         FehlerLabel()->hide();
-        spaltenbreitenSetzen();
+        setColumnWidths();
     }
-    const bool treffer = m_ergebnis->rowCount() > 0;
+    const bool treffer = m_result->rowCount() > 0;
     if (treffer)
-        NameGrid()->setCurrentIndex(m_ergebnis->index(0, 0));
+        NameGrid()->setCurrentIndex(m_result->index(0, 0));
     OkButton()->setEnabled(treffer);
     emit abgefragt();
 }
 
-void TSuchenKundenDialog::spaltenbreitenSetzen()
+void TSuchenKundenDialog::setColumnWidths()
 {
-    const int zeichen = NameGrid()->fontMetrics().averageCharWidth();
+    const int character = NameGrid()->fontMetrics().averageCharWidth();
     const int standard = NameGrid()->horizontalHeader()->defaultSectionSize();
-    for (int column = 0; column < m_ergebnis->columnCount(); ++column) {
-        const int breite = m_ergebnis->anzeigeBreite(column);
-        NameGrid()->setColumnWidth(column, breite > 0 ? breite * zeichen : standard);
+    for (int column = 0; column < m_result->columnCount(); ++column) {
+        const int width = m_result->anzeigeBreite(column);
+        NameGrid()->setColumnWidth(column, width > 0 ? width * character : standard);
     }
 }
 
-void TSuchenKundenDialog::suchenJetzt()
+void TSuchenKundenDialog::searchNow()
 {
     FeldChange();
-    suchenWennGeaendert();
+    searchIfChanged();
 }
 
 void TSuchenKundenDialog::beschriftungenSetzen()
@@ -152,9 +152,9 @@ void TSuchenKundenDialog::beschriftungenSetzen()
     StufeLabel()->setText(qs(locale->LoadString(293)) + QStringLiteral(" <="));
     LandLabel()->setText(qs(locale->LoadString(144)) + QStringLiteral(" ="));
     AuswahlLabel()->setText(qs(locale->LoadString(27)));
-    for (std::size_t i = 0; i < std::size(kSuchArten); ++i)
-        SuchCombobox()->setItemText(static_cast<int>(i), suchArtText(*locale, kSuchArten[i]));
-    m_stammabfrage->ActivateLanguage(*locale);
+    for (std::size_t i = 0; i < std::size(kSearchKinds); ++i)
+        SuchCombobox()->setItemText(static_cast<int>(i), suchArtText(*locale, kSearchKinds[i]));
+    m_masterQuery->ActivateLanguage(*locale);
     layout()->activate();
 }
 
@@ -164,12 +164,12 @@ void TSuchenKundenDialog::einstellungenLesen()
     if (settings == nullptr)
         return;
     const QSignalBlocker combo(SuchCombobox());
-    const QSignalBlocker feld(SuchFeld());
+    const QSignalBlocker field(SuchFeld());
     const QSignalBlocker stufe(StufeFeld());
     const QSignalBlocker land(LandFeld());
     const int order = settings->ReadInteger(core::kTaviroOptions, kSearchOrder, 0);
     SuchCombobox()->setCurrentIndex(
-        std::clamp(order, 0, static_cast<int>(std::size(kSuchArten)) - 1));
+        std::clamp(order, 0, static_cast<int>(std::size(kSearchKinds)) - 1));
     SuchFeld()->setText(qs(settings->ReadString(core::kTaviroOptions, kSearchText, "")));
     StufeFeld()->setValue(settings->ReadInteger(core::kTaviroOptions, kSearchRange, 9));
     LandFeld()->setText(
@@ -179,7 +179,7 @@ void TSuchenKundenDialog::einstellungenLesen()
     QFont schrift = NameGrid()->font();
     if (font)
         schrift.setFamily(qs(font->text));
-    m_ergebnis->setNamensSchrift(schrift);
+    m_result->setNamensSchrift(schrift);
 }
 
 void TSuchenKundenDialog::einstellungenSchreiben()
@@ -200,7 +200,7 @@ void TSuchenKundenDialog::showEvent(QShowEvent* event)
     beschriftungenSetzen();
     einstellungenLesen();
     SuchComboboxChange(SuchCombobox()->currentIndex());
-    suchenWennGeaendert();
+    searchIfChanged();
     SuchFeld()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -210,10 +210,10 @@ void TSuchenKundenDialog::hideEvent(QHideEvent* event)
     TSuchenDialog::hideEvent(event);
 }
 
-std::string TSuchenKundenDialog::zeilenWert(std::string SuchErgebnisModell::Treffer::*feld) const
+std::string TSuchenKundenDialog::rowValue(std::string SearchResultModel::Treffer::*field) const
 {
-    const SuchErgebnisModell::Treffer* row = m_ergebnis->treffer(NameGrid()->currentIndex().row());
-    return row != nullptr ? row->*feld : std::string();
+    const SearchResultModel::Treffer* row = m_result->treffer(NameGrid()->currentIndex().row());
+    return row != nullptr ? row->*field : std::string();
 }
 
 } // namespace desktop

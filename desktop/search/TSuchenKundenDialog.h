@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Globals.h"
-#include "desktop/search/SuchErgebnisModell.h"
+#include "desktop/search/SearchResultModel.h"
 #include "desktop/search/TSuchenDialog.h"
 
 #include <memory>
@@ -25,23 +25,23 @@ public:
     ~TSuchenKundenDialog() override;
 
     // The document kind decides which release field ("J") a row must have.
-    void setAusgabeArt(core::TAusgabeArt art);
-    core::TAusgabeArt AusgabeArt() const { return m_ausgabeArt; }
+    void setOutputKind(core::TAusgabeArt art);
+    core::TAusgabeArt AusgabeArt() const { return m_outputKind; }
 
-    productdata::TStammabfrageKundenModule& Stammabfrage() { return *m_stammabfrage; }
-    SuchErgebnisModell& ergebnis() const { return *m_ergebnis; }
+    productdata::TStammabfrageKundenModule& Stammabfrage() { return *m_masterQuery; }
+    SearchResultModel& resultModel() const { return *m_result; }
 
     // The current result row; empty texts when there is none.
-    std::string Kennung() const { return zeilenWert(&SuchErgebnisModell::Treffer::Kennung); }
-    std::string Stoffname() const { return zeilenWert(&SuchErgebnisModell::Treffer::Stoffname); }
-    std::string Land() const { return zeilenWert(&SuchErgebnisModell::Treffer::Land); }
-    std::string Link() const { return zeilenWert(&SuchErgebnisModell::Treffer::Link); }
+    std::string Kennung() const { return rowValue(&SearchResultModel::Treffer::Kennung); }
+    std::string Stoffname() const { return rowValue(&SearchResultModel::Treffer::Stoffname); }
+    std::string Land() const { return rowValue(&SearchResultModel::Treffer::Land); }
+    std::string Link() const { return rowValue(&SearchResultModel::Treffer::Link); }
     std::string FreigabeSDB() const
     {
-        return zeilenWert(&SuchErgebnisModell::Treffer::FreigabeSDB);
+        return rowValue(&SearchResultModel::Treffer::FreigabeSDB);
     }
-    std::string FreigabeBA() const { return zeilenWert(&SuchErgebnisModell::Treffer::FreigabeBA); }
-    std::string FreigabeGK() const { return zeilenWert(&SuchErgebnisModell::Treffer::FreigabeGK); }
+    std::string FreigabeBA() const { return rowValue(&SearchResultModel::Treffer::FreigabeBA); }
+    std::string FreigabeGK() const { return rowValue(&SearchResultModel::Treffer::FreigabeGK); }
 
 protected:
     void NeuBerechnen() override;
@@ -53,13 +53,13 @@ private:
     void beschriftungenSetzen();
     void einstellungenLesen();
     void einstellungenSchreiben();
-    void suchenJetzt();
-    void spaltenbreitenSetzen();
-    std::string zeilenWert(std::string SuchErgebnisModell::Treffer::*feld) const;
+    void searchNow();
+    void setColumnWidths();
+    std::string rowValue(std::string SearchResultModel::Treffer::*field) const;
 
-    std::unique_ptr<productdata::TStammabfrageKundenModule> m_stammabfrage;
-    SuchErgebnisModell* m_ergebnis = nullptr;
-    core::TAusgabeArt m_ausgabeArt = core::TAusgabeArt::aaSonstige;
+    std::unique_ptr<productdata::TStammabfrageKundenModule> m_masterQuery;
+    SearchResultModel* m_result = nullptr;
+    core::TAusgabeArt m_outputKind = core::TAusgabeArt::aaSonstige;
 };
 
 } // namespace desktop

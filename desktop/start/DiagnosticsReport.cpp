@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 using Html = std::string;
 
 // The file's modification time as text; sets `error` when it cannot be read.
-std::string dateiZeit(const fs::path& file, std::error_code& error)
+std::string fileTime(const fs::path& file, std::error_code& error)
 {
     const QFileInfo info(qs(file.string()));
     const QDateTime time = info.lastModified();
@@ -160,7 +160,7 @@ Html sectionPrinters()
     return html;
 }
 
-Html zeilenListe(const std::vector<std::string>& lines)
+Html rowList(const std::vector<std::string>& lines)
 {
     Html html = "<br/>\r\n<ul><font size=\"-1\">";
     for (const std::string& line : lines)
@@ -174,18 +174,18 @@ Html programmDatei()
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     Html html = "Full Path = " + platform::escapeMarkup(exe.string()) + "<br/>\r\n";
     html += "Size = " + platform::escapeMarkup(dateiGroesse(exe)) + "<br/>\r\n";
-    html += "Date = " + platform::escapeMarkup(dateiZeit(exe, error)) + "<br/>\r\n";
-    const core::ProgrammWerte& werte = core::programmWerte();
-    html += "Version = " + zahl(werte.VersionMajor) + "." + zahl(werte.VersionMinor) + "." +
-            zahl(werte.VersionRelease) + "." + zahl(werte.VersionBuild) + "<br/>\r\n";
+    html += "Date = " + platform::escapeMarkup(fileTime(exe, error)) + "<br/>\r\n";
+    const core::ProgrammWerte& values = core::programmWerte();
+    html += "Version = " + zahl(values.VersionMajor) + "." + zahl(values.VersionMinor) + "." +
+            zahl(values.VersionRelease) + "." + zahl(values.VersionBuild) + "<br/>\r\n";
     return html;
 }
 
-Html lieferungsAlter(const std::string& lieferung)
+Html lieferungsAlter(const std::string& delivery)
 {
-    const fs::path descriptor = fs::path(lieferung) / productdata::kDeliveryDescriptorFile;
+    const fs::path descriptor = fs::path(delivery) / productdata::kDeliveryDescriptorFile;
     std::error_code error;
-    const std::string zeit = dateiZeit(descriptor, error);
+    const std::string zeit = fileTime(descriptor, error);
     if (error)
         return "Deliverable Data Age = unknown (" + platform::escapeMarkup(descriptor.string()) + ": " +
                platform::escapeMarkup(error.message()) + ")</p>\r\n";
@@ -199,17 +199,17 @@ Html sectionApplication(const DiagnosticsInput& input)
         html += "Parameter " + zahl(static_cast<long long>(i)) + ": " +
                 platform::escapeMarkup(input.parameter[i]) + "<br/>\r\n";
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
-    const std::string lieferung = settings != nullptr ? settings->LieferungDatenpfad : "";
-    html += "Deliverable Data = " + platform::escapeMarkup(lieferung) + "<br/>\r\n";
-    html += lieferung.empty() ? "</p>\r\n" : lieferungsAlter(lieferung);
+    const std::string delivery = settings != nullptr ? settings->LieferungDatenpfad : "";
+    html += "Deliverable Data = " + platform::escapeMarkup(delivery) + "<br/>\r\n";
+    html += delivery.empty() ? "</p>\r\n" : lieferungsAlter(delivery);
 
     const std::vector<std::string> keine;
-    const std::vector<std::string>& fehler = input.fehler ? *input.fehler : keine;
+    const std::vector<std::string>& fehler = input.error ? *input.error : keine;
     if (fehler.empty())
         html += "<p>No Software Exceptions</p>\r\n";
     else
         html += "<p>" + zahl(static_cast<long long>(fehler.size())) + " Software Exceptions" +
-                zeilenListe(fehler);
+                rowList(fehler);
 
     const auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
     html += "<h4>Data Areas:</h4>\r\n<p>" + zahl(static_cast<long long>(bereiche.DatenCount())) +
@@ -218,10 +218,10 @@ Html sectionApplication(const DiagnosticsInput& input)
         html += "No Program Data Installation Errors</p>\r\n";
     else
         html += zahl(static_cast<long long>(bereiche.Fehlerliste().size())) +
-                " Program Data Installation Errors" + zeilenListe(bereiche.Fehlerliste());
+                " Program Data Installation Errors" + rowList(bereiche.Fehlerliste());
     const std::string root = settings != nullptr ? settings->Datenverz() : "";
     html +=
-        "<h4>File Structure:</h4>\r\n<p><font size=\"-2\">" + ordnerListe(root) + "</font></p>\r\n";
+        "<h4>File Structure:</h4>\r\n<p><font size=\"-2\">" + folderList(root) + "</font></p>\r\n";
     return html;
 }
 
@@ -231,11 +231,11 @@ bool istGeheimeEinstellung(std::string_view key)
 {
     constexpr std::string_view kGeheimeWorte[] = {"credential", "password", "passwort",
                                                    "kennwort", "secret", "token"};
-    std::string klein(key);
-    std::transform(klein.begin(), klein.end(), klein.begin(),
+    std::string small(key);
+    std::transform(small.begin(), small.end(), small.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::ranges::any_of(kGeheimeWorte, [&](std::string_view wort) {
-        return klein.find(wort) != std::string::npos;
+        return small.find(wort) != std::string::npos;
     });
 }
 
@@ -324,25 +324,25 @@ const std::array<Section, 4>& sections()
 
 } // namespace
 
-std::string ordnerListe(const std::string& ordner)
+std::string folderList(const std::string& folder)
 {
     std::string html;
-    if (ordner.empty())
+    if (folder.empty())
         return html;
     std::error_code error;
     std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(ordner, error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         entries.push_back(*it);
     std::sort(entries.begin(), entries.end());
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(error)) {
             if (!name.starts_with('.') && !name.starts_with('!'))
-                html += ordnerListe(entry.path().string());
+                html += folderList(entry.path().string());
             continue;
         }
         std::error_code timeError;
-        const std::string zeit = dateiZeit(entry.path(), timeError);
+        const std::string zeit = fileTime(entry.path(), timeError);
         if (timeError)
             html += platform::escapeMarkup(entry.path().string()) + " ?\?13?\?<br/>\r\n";
         else
@@ -352,15 +352,15 @@ std::string ordnerListe(const std::string& ordner)
     return html;
 }
 
-std::string diagnosticsHtml(std::string_view auswahl, const DiagnosticsInput& input)
+std::string diagnosticsHtml(std::string_view selection, const DiagnosticsInput& input)
 {
-    return diagnosticsReport(auswahl, input).html;
+    return diagnosticsReport(selection, input).html;
 }
 
-DiagnosticsReport diagnosticsReport(std::string_view auswahl, const DiagnosticsInput& input)
+DiagnosticsReport diagnosticsReport(std::string_view selection, const DiagnosticsInput& input)
 {
     std::string html =
-        "<h2>Taviro Debug Output generated " + platform::escapeMarkup(input.zeitpunkt) + "</h2>\r\n";
+        "<h2>Taviro Debug Output generated " + platform::escapeMarkup(input.moment) + "</h2>\r\n";
     html += "<p>In case of problems, please copy this text into an email to <a href=\"mailto:" +
             platform::escapeMarkup(input.supportEmail) + "\">" + platform::escapeMarkup(input.supportEmail) +
             "</a>, or print it and send it as a fax to " + platform::escapeMarkup(input.supportFax) +
@@ -370,7 +370,7 @@ DiagnosticsReport diagnosticsReport(std::string_view auswahl, const DiagnosticsI
     // with the reason and the marker that says the report is incomplete.
     try {
         for (const Section& section : sections()) {
-            if (auswahl == "all" || auswahl == section.name)
+            if (selection == "all" || selection == section.name)
                 html += section.build(input);
         }
     } catch (const std::exception& error) {

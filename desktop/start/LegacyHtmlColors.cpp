@@ -115,9 +115,9 @@ std::string withLegacyColorsResolved(std::string_view html)
     auto last = text.cbegin();
     for (std::sregex_iterator tag(text.cbegin(), text.cend(), kTag), end; tag != end; ++tag) {
         result.append(last, (*tag)[0].first);
-        const std::string inhalt = tag->str();
-        auto rest = inhalt.cbegin();
-        for (std::sregex_iterator it(inhalt.cbegin(), inhalt.cend(), kAttribute); it != end; ++it) {
+        const std::string content = tag->str();
+        auto rest = content.cbegin();
+        for (std::sregex_iterator it(content.cbegin(), content.cend(), kAttribute); it != end; ++it) {
             const std::smatch& match = *it;
             result.append(rest, match[0].first);
             const std::string value = match[4].matched ? match[4].str() : match[5].str();
@@ -126,7 +126,7 @@ std::string withLegacyColorsResolved(std::string_view html)
                 match[1].str() + match[2].str() + "\"" + (color.empty() ? value : color) + "\"";
             rest = match[0].second;
         }
-        result.append(rest, inhalt.cend());
+        result.append(rest, content.cend());
         last = (*tag)[0].second;
     }
     result.append(last, text.cend());

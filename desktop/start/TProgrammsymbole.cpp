@@ -9,8 +9,8 @@ namespace desktop {
 
 namespace {
 
-constexpr std::string_view kGruppe = "Brennick Taviro";
-constexpr std::string_view kGruppenId = "brennick-taviro";
+constexpr std::string_view kGroup = "Brennick Taviro";
+constexpr std::string_view kGroupId = "brennick-taviro";
 constexpr std::string_view kKategorie = "X-Brennick-Taviro";
 
 // The entries of the group: what the menu shows, the file below the program folder (a program
@@ -18,7 +18,7 @@ constexpr std::string_view kKategorie = "X-Brennick-Taviro";
 struct Symbol {
     std::string_view id;
     std::string_view titel;
-    std::string_view datei;
+    std::string_view file;
     bool programm;
 };
 constexpr Symbol kSymbole[] = {
@@ -28,60 +28,60 @@ constexpr Symbol kSymbole[] = {
     {"hilfe-en", "Help on Taviro Desktop", "en/index.html", false},
 };
 
-std::filesystem::path xdgOrdner(const std::filesystem::path& gegeben, const char* variable,
+std::filesystem::path xdgFolder(const std::filesystem::path& gegeben, const char* variable,
                                 const char* standard)
 {
     if (!gegeben.empty())
         return gegeben;
-    if (const char* wert = std::getenv(variable); wert != nullptr && *wert == '/')
-        return wert;
+    if (const char* value = std::getenv(variable); value != nullptr && *value == '/')
+        return value;
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home != nullptr ? home : "/") / standard;
 }
 
-core::Status schreiben(const std::filesystem::path& datei, const std::string& text)
+core::Status write(const std::filesystem::path& file, const std::string& text)
 {
     std::error_code fehler;
-    std::filesystem::create_directories(datei.parent_path(), fehler);
+    std::filesystem::create_directories(file.parent_path(), fehler);
     if (fehler)
-        return core::Error{datei.parent_path().string() + ": " + fehler.message()};
-    if (auto status = platform::writeFileAtomically(datei, text); !status)
-        return core::Error{datei.string() + ": " + status.error()};
+        return core::Error{file.parent_path().string() + ": " + fehler.message()};
+    if (auto status = platform::writeFileAtomically(file, text); !status)
+        return core::Error{file.string() + ": " + status.error()};
     return core::Status::success();
 }
 
 // A value of a desktop entry: line breaks would start a new key.
 std::string einzeilig(std::string_view text)
 {
-    std::string wert;
+    std::string value;
     for (char c : text)
-        wert += (c == '\n' || c == '\r') ? ' ' : c;
-    return wert;
+        value += (c == '\n' || c == '\r') ? ' ' : c;
+    return value;
 }
 
 } // namespace
 
 TProgrammsymbole::TProgrammsymbole(std::filesystem::path dataHome,
                                    std::filesystem::path configHome)
-    : m_dataHome(xdgOrdner(dataHome, "XDG_DATA_HOME", ".local/share")),
-      m_configHome(xdgOrdner(configHome, "XDG_CONFIG_HOME", ".config"))
+    : m_dataHome(xdgFolder(dataHome, "XDG_DATA_HOME", ".local/share")),
+      m_configHome(xdgFolder(configHome, "XDG_CONFIG_HOME", ".config"))
 {
 }
 
 std::filesystem::path TProgrammsymbole::Eintragsdatei(std::string_view id) const
 {
     return m_dataHome / "applications" /
-           (std::string(kGruppenId) + "-" + std::string(id) + ".desktop");
+           (std::string(kGroupId) + "-" + std::string(id) + ".desktop");
 }
 
 std::filesystem::path TProgrammsymbole::Gruppendatei() const
 {
-    return m_dataHome / "desktop-directories" / (std::string(kGruppenId) + ".directory");
+    return m_dataHome / "desktop-directories" / (std::string(kGroupId) + ".directory");
 }
 
 std::filesystem::path TProgrammsymbole::Menuedatei() const
 {
-    return m_configHome / "menus" / "applications-merged" / (std::string(kGruppenId) + ".menu");
+    return m_configHome / "menus" / "applications-merged" / (std::string(kGroupId) + ".menu");
 }
 
 std::string TProgrammsymbole::ExecArgument(std::string_view argument)
@@ -95,48 +95,48 @@ std::string TProgrammsymbole::ExecArgument(std::string_view argument)
         gequotet += c;
     }
     gequotet += '"';
-    std::string wert;
+    std::string value;
     for (char c : gequotet) {
         if (c == '\\')
-            wert += "\\\\";
+            value += "\\\\";
         else if (c == '%')
-            wert += "%%";
+            value += "%%";
         else
-            wert += c;
+            value += c;
     }
-    return einzeilig(wert);
+    return einzeilig(value);
 }
 
 core::Status TProgrammsymbole::Erzeugen(const std::filesystem::path& pfad,
                                         const std::filesystem::path& hilfe)
 {
     const std::filesystem::path hilfeOrdner = hilfe.empty() ? pfad / "help" : hilfe;
-    const std::string gruppe = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGruppe) +
+    const std::string group = "[Desktop Entry]\nType=Directory\nName=" + std::string(kGroup) +
                                "\nIcon=applications-science\n";
-    if (auto status = schreiben(Gruppendatei(), gruppe); !status)
+    if (auto status = write(Gruppendatei(), group); !status)
         return status;
     const std::string menue =
         "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
         "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
-        std::string(kGruppe) + "</Name>\n    <Directory>" + std::string(kGruppenId) +
+        std::string(kGroup) + "</Name>\n    <Directory>" + std::string(kGroupId) +
         ".directory</Directory>\n    <Include>\n      <Category>" + std::string(kKategorie) +
         "</Category>\n    </Include>\n  </Menu>\n</Menu>\n";
-    if (auto status = schreiben(Menuedatei(), menue); !status)
+    if (auto status = write(Menuedatei(), menue); !status)
         return status;
     for (const Symbol& symbol : kSymbole) {
-        const std::filesystem::path datei = (symbol.programm ? pfad : hilfeOrdner) / symbol.datei;
+        const std::filesystem::path file = (symbol.programm ? pfad : hilfeOrdner) / symbol.file;
         std::error_code fehler;
-        if (!std::filesystem::is_regular_file(datei, fehler))
+        if (!std::filesystem::is_regular_file(file, fehler))
             continue;
         const std::string exec = symbol.programm
-                                     ? ExecArgument(datei.string())
-                                     : "xdg-open " + ExecArgument(datei.string());
-        const std::string eintrag = "[Desktop Entry]\nType=Application\nName=" +
+                                     ? ExecArgument(file.string())
+                                     : "xdg-open " + ExecArgument(file.string());
+        const std::string entry = "[Desktop Entry]\nType=Application\nName=" +
                                     std::string(symbol.titel) + "\nExec=" + exec +
                                     "\nTerminal=false\nCategories=" + std::string(kKategorie) +
                                     ";\n";
-        if (auto status = schreiben(Eintragsdatei(symbol.id), eintrag); !status)
+        if (auto status = write(Eintragsdatei(symbol.id), entry); !status)
             return status;
     }
     return core::Status::success();

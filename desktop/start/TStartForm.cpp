@@ -28,9 +28,9 @@ constexpr int kHilfeStartseite = 200;
 // The start page lets through only its own kinds of link.
 const std::vector<std::string> kErlaubteSchemata = {"kscript:", "http:", "https:", "mailto:"};
 
-core::Zeichenmenge meldungsZeichen()
+core::CharacterSet meldungsZeichen()
 {
-    core::Zeichenmenge erlaubt{};
+    core::CharacterSet erlaubt{};
     for (int c = 0; c < 256; ++c) {
         const bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         const bool ziffer = c >= '0' && c <= '9';
@@ -59,29 +59,29 @@ QString hrefFuer(const QTextDocument& document, const QUrl& url)
 
 } // namespace
 
-TStartForm::TStartForm(StartFormDienste dienste, QWidget* parent)
+TStartForm::TStartForm(StartFormServices services, QWidget* parent)
     : QWidget(parent),
       TBasisForm(static_cast<QWidget&>(*this)),
-      m_dienste(std::move(dienste)),
-      m_performer(std::make_unique<THyperlinkPerformer>(m_dienste.shell)),
+      m_services(std::move(services)),
+      m_performer(std::make_unique<THyperlinkPerformer>(m_services.shell)),
       m_ui(std::make_unique<Ui::TStartForm>())
 {
     m_ui->setupUi(this);
     setHelpContext(kHilfeStartseite);
     m_ui->StartHtml->document()->setDefaultFont(QFont(QStringLiteral("Times New Roman")));
     connect(m_ui->StartHtml, &QTextBrowser::anchorClicked, this, &TStartForm::linkGeklickt);
-    connect(m_ui->StartHtml, &QWidget::customContextMenuRequested, this, &TStartForm::popupZeigen);
+    connect(m_ui->StartHtml, &QWidget::customContextMenuRequested, this, &TStartForm::showPopup);
 
     m_performer->ErlaubteSchemata = kErlaubteSchemata;
     m_performer->OnScript = [this](const std::string& command) {
-        if (m_dienste.skript)
-            m_dienste.skript(command);
+        if (m_services.skript)
+            m_services.skript(command);
     };
     // Errors of documents a link opens are not shown on the start page.
     m_performer->OnError = [](THyperlinkError) {};
     popupAnlegen();
     FormCreate();
-    setSollSchliessen(false);
+    setShouldClose(false);
 }
 
 TStartForm::~TStartForm() = default;
@@ -97,97 +97,97 @@ void TStartForm::popupAnlegen()
     m_popup->setObjectName(QStringLiteral("PopupActionBar1"));
     m_popup->addAction(m_ui->StartItem);
     m_popup->addAction(m_ui->DebugItem);
-    connect(m_ui->StartItem, &QAction::triggered, this, [this] { AnsichtWaehlen(true); });
-    connect(m_ui->DebugItem, &QAction::triggered, this, [this] { AnsichtWaehlen(false); });
+    connect(m_ui->StartItem, &QAction::triggered, this, [this] { ChooseView(true); });
+    connect(m_ui->DebugItem, &QAction::triggered, this, [this] { ChooseView(false); });
     m_popup->addSeparator();
-    if (m_dienste.debugDatei != nullptr)
-        m_popup->addAction(m_dienste.debugDatei);
+    if (m_services.debugFile != nullptr)
+        m_popup->addAction(m_services.debugFile);
     m_popup->addAction(m_ui->UpdatemeldungenHtmlItem);
     m_popup->addAction(m_ui->UpdatemeldungenCsvItem);
-    for (auto [item, endung] : {std::pair{m_ui->UpdatemeldungenHtmlItem, ".html"},
+    for (auto [item, extension] : {std::pair{m_ui->UpdatemeldungenHtmlItem, ".html"},
                                 std::pair{m_ui->UpdatemeldungenCsvItem, ".csv"}}) {
-        connect(item, &QAction::triggered, this, [this, endung = std::string(endung)] {
-            const auto datei = updatemeldungen(endung);
+        connect(item, &QAction::triggered, this, [this, extension = std::string(extension)] {
+            const auto file = updateMessages(extension);
             std::error_code error;
-            if (!datei.empty() && std::filesystem::is_regular_file(datei, error))
-                (void)m_dienste.shell->openFile(datei);
+            if (!file.empty() && std::filesystem::is_regular_file(file, error))
+                (void)m_services.shell->openFile(file);
         });
     }
-    if (m_dienste.layoutTestseite != nullptr)
-        m_popup->addAction(m_dienste.layoutTestseite);
+    if (m_services.layoutTestPage != nullptr)
+        m_popup->addAction(m_services.layoutTestPage);
     connect(m_popup, &QMenu::aboutToShow, this, [this] {
         std::error_code error;
         m_ui->UpdatemeldungenHtmlItem->setVisible(
-            std::filesystem::is_regular_file(updatemeldungen(".html"), error));
+            std::filesystem::is_regular_file(updateMessages(".html"), error));
         m_ui->UpdatemeldungenCsvItem->setVisible(
-            std::filesystem::is_regular_file(updatemeldungen(".csv"), error));
+            std::filesystem::is_regular_file(updateMessages(".csv"), error));
     });
 }
 
-void TStartForm::popupZeigen(const QPoint& pos)
+void TStartForm::showPopup(const QPoint& pos)
 {
     m_popup->popup(m_ui->StartHtml->mapToGlobal(pos));
 }
 
-std::filesystem::path TStartForm::updatemeldungen(std::string_view endung)
+std::filesystem::path TStartForm::updateMessages(std::string_view extension)
 {
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (settings == nullptr || settings->Meldungsverz.empty())
         return {};
-    static const core::Zeichenmenge kErlaubt = meldungsZeichen();
+    static const core::CharacterSet kErlaubt = meldungsZeichen();
     const std::string bereich = core::readText(settings, core::setting::AreaName);
     return std::filesystem::path(settings->Meldungsverz) /
-           (core::DateinameBereinigen(bereich, kErlaubt, "_") + std::string(endung));
+           (core::DateinameBereinigen(bereich, kErlaubt, "_") + std::string(extension));
 }
 
 void TStartForm::ersterKundeVorwaehlen()
 {
     auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
     if (!core::programmWerte().AktuellerKunde.empty() || bereiche.Kundenliste().empty() ||
-        m_dienste.wechsel == nullptr)
+        m_services.wechsel == nullptr)
         return;
     if (bereiche.KundeVorwaehlen(bereiche.Kundenliste().front()))
-        bereiche.DatenbestandSetzen(*m_dienste.wechsel);
+        bereiche.DatenbestandSetzen(*m_services.wechsel);
 }
 
-StartseiteDaten TStartForm::seitenDaten() const
+StartPageData TStartForm::pageData() const
 {
-    StartseiteDaten daten;
-    daten.startseite = m_startseite;
-    if (m_dienste.anschrift != nullptr) {
-        const auto& anschrift = m_dienste.anschrift->AnschriftDaten();
-        daten.name1 = anschrift.Name1;
-        daten.name2 = anschrift.Name2;
-        daten.anzeigename = anschrift.Anzeigename;
-        daten.email = anschrift.Email;
-        daten.url = anschrift.Url;
-        daten.isoLand = anschrift.IsoLand;
+    StartPageData startData;
+    startData.startseite = m_startPage;
+    if (m_services.address != nullptr) {
+        const auto& address = m_services.address->AnschriftDaten();
+        startData.name1 = address.Name1;
+        startData.name2 = address.Name2;
+        startData.displayName = address.Anzeigename;
+        startData.email = address.Email;
+        startData.url = address.Url;
+        startData.isoLand = address.IsoLand;
     }
-    const core::ProgrammWerte& werte = core::programmWerte();
-    const std::filesystem::path lieferung = werte.AktuellerLieferungspfad;
+    const core::ProgrammWerte& values = core::programmWerte();
+    const std::filesystem::path delivery = values.AktuellerLieferungspfad;
     std::error_code error;
     for (const char* logo : {"logoc.bmp", "logo.bmp"}) {
-        if (!lieferung.empty() && std::filesystem::is_regular_file(lieferung / logo, error)) {
-            daten.logo = (lieferung / logo).string();
+        if (!delivery.empty() && std::filesystem::is_regular_file(delivery / logo, error)) {
+            startData.logo = (delivery / logo).string();
             break;
         }
     }
-    daten.fensterBreite = width();
+    startData.windowWidth = width();
     auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
-    daten.kunden = bereiche.Kundenliste();
+    startData.customers = bereiche.Kundenliste();
     for (const std::string& name : bereiche.Lieferungsliste()) {
         const productdata::TTaviroDaten* bereich = bereiche.TaviroDaten(name);
-        daten.lieferungen.push_back({name, bereich != nullptr ? bereich->Kunde : std::string()});
+        startData.lieferungen.push_back({name, bereich != nullptr ? bereich->Kunde : std::string()});
     }
-    daten.aktuellerKunde = werte.AktuellerKunde;
-    daten.aktuelleLieferung = werte.AktuelleLieferung;
-    daten.datenCount = bereiche.DatenCount();
-    daten.versionMinor = werte.VersionMinor;
-    daten.versionRelease = werte.VersionRelease;
-    daten.versionBuild = werte.VersionBuild;
-    if (!m_startseite && m_dienste.diagnose)
-        daten.diagnoseHtml = m_dienste.diagnose();
-    return daten;
+    startData.currentCustomer = values.AktuellerKunde;
+    startData.currentDelivery = values.AktuelleLieferung;
+    startData.dataCount = bereiche.DatenCount();
+    startData.versionMinor = values.VersionMinor;
+    startData.versionRelease = values.VersionRelease;
+    startData.versionBuild = values.VersionBuild;
+    if (!m_startPage && m_services.diagnose)
+        startData.diagnoseHtml = m_services.diagnose();
+    return startData;
 }
 
 void TStartForm::FormActivate()
@@ -201,15 +201,15 @@ void TStartForm::FormActivate()
     if (parentWidget() != nullptr)
         parentWidget()->setWindowTitle(titel);
     ersterKundeVorwaehlen();
-    m_inhalt = startseiteHtml(seitenDaten(), *phrasen);
+    m_content = startPageHtml(pageData(), *phrasen);
     // The viewer reads colours only as "#rrggbb" or by name; the page writes them as an
     // HTML 4 browser reads them.
-    m_ui->StartHtml->setHtml(qs(withLegacyColorsResolved(m_inhalt)));
+    m_ui->StartHtml->setHtml(qs(withLegacyColorsResolved(m_content)));
 }
 
-void TStartForm::AnsichtWaehlen(bool startseite)
+void TStartForm::ChooseView(bool startseite)
 {
-    m_startseite = startseite;
+    m_startPage = startseite;
     (startseite ? m_ui->StartItem : m_ui->DebugItem)->setChecked(true);
     FormActivate();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/start/StartseiteHtml.h"
+#include "desktop/start/StartPageHtml.h"
 #include "desktop/base/TBasisForm.h"
 #include "desktop/actions/THyperlinkPerformer.h"
 
@@ -30,16 +30,16 @@ namespace desktop {
 class IShellOpener;
 
 // What the start page works with; the desktop gives its own, tests their fakes.
-struct StartFormDienste {
+struct StartFormServices {
     std::shared_ptr<IShellOpener> shell;
     // Runs the text command of a script link; shows what went wrong.
     std::function<void(const std::string& ACommand)> skript;
     // The diagnostics report of the diagnostics view.
     std::function<std::string()> diagnose;
     productdata::IDatenbereichWechsel* wechsel = nullptr;        // borrowed; may be null
-    const productdata::TAnschriftDatensatz* anschrift = nullptr; // borrowed; may be null
-    QAction* debugDatei = nullptr;      // writes and opens the diagnostics file
-    QAction* layoutTestseite = nullptr; // shows the layout test page
+    const productdata::TAnschriftDatensatz* address = nullptr; // borrowed; may be null
+    QAction* debugFile = nullptr;      // writes and opens the diagnostics file
+    QAction* layoutTestPage = nullptr; // shows the layout test page
 };
 
 // The desktop's start page: an MDI child showing the current data area and its address, the
@@ -49,7 +49,7 @@ struct StartFormDienste {
 class TStartForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
-    explicit TStartForm(StartFormDienste dienste, QWidget* parent = nullptr);
+    explicit TStartForm(StartFormServices services, QWidget* parent = nullptr);
     ~TStartForm() override;
 
     // Builds and shows the page for the current data area and screen language.
@@ -57,35 +57,35 @@ public:
     // Carries out a link of the page, then builds the page again.
     void StartHtmlHotSpotClick(const std::string& link);
     // The start view (true) or the diagnostics view.
-    void AnsichtWaehlen(bool startseite);
-    bool startseite() const { return m_startseite; }
+    void ChooseView(bool startseite);
+    bool startseite() const { return m_startPage; }
 
     // The HTML last built.
-    const std::string& Inhalt() const { return m_inhalt; }
+    const std::string& Inhalt() const { return m_content; }
     // The data the page was last built from.
-    StartseiteDaten seitenDaten() const;
+    StartPageData pageData() const;
     QTextBrowser* StartHtml() const;
     QMenu* PopupActionBar1() const { return m_popup; }
     THyperlinkPerformer& MyHyperlinkPerformer() { return *m_performer; }
 
     // The update-message file of the current data area with that extension (".csv", ".html").
-    static std::filesystem::path updatemeldungen(std::string_view endung);
+    static std::filesystem::path updateMessages(std::string_view extension);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void popupAnlegen();
-    void popupZeigen(const QPoint& pos);
+    void showPopup(const QPoint& pos);
     void ersterKundeVorwaehlen();
     void linkGeklickt(const QUrl& url);
 
-    StartFormDienste m_dienste;
+    StartFormServices m_services;
     std::unique_ptr<THyperlinkPerformer> m_performer;
     std::unique_ptr<Ui::TStartForm> m_ui;
     QMenu* m_popup = nullptr;
-    bool m_startseite = true;
-    std::string m_inhalt;
+    bool m_startPage = true;
+    std::string m_content;
 };
 
 } // namespace desktop

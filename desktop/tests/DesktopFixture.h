@@ -5,7 +5,7 @@
 #include "core/Logging.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
-#include "desktop/mainwindow/DesktopOptionen.h"
+#include "desktop/mainwindow/DesktopOptions.h"
 #include "desktop/environment/IShellOpener.h"
 #include "testsupport/TestPaths.h"
 
@@ -67,7 +67,7 @@ protected:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(programFolder());
         std::filesystem::create_directories(configHome());
-        schreibeProgrammIni(testsupport::sourceDir().string() + "/resources/sample-data/");
+        writeProgramIni(testsupport::sourceDir().string() + "/resources/sample-data/");
         options.settings.programFolder = programFolder();
         options.settings.configHome = configHome();
         options.shell = shell;
@@ -87,7 +87,7 @@ protected:
     }
 
     // The settings object and a German screen catalogue, as start-up makes them.
-    void diensteAnlegen()
+    void createServices()
     {
         ASSERT_TRUE(core::TTaviroIniFile::AssertInstance(options.settings).ok());
         auto locale = std::make_shared<core::TLocaleRes>();
@@ -95,13 +95,13 @@ protected:
         core::LocaleRes().set(locale);
     }
 
-    void schreibeProgrammIni(const std::string& dataRoot, const std::string& extra = {})
+    void writeProgramIni(const std::string& dataRoot, const std::string& extra = {})
     {
         std::ofstream(programFolder() / "Taviro.ini")
             << "[Taviro System]\nHomeDir=" << dataRoot << "\n"
             << extra;
     }
-    void schreibeBenutzerIni(const std::string& text)
+    void writeUserIni(const std::string& text)
     {
         std::filesystem::create_directories(configHome() / "Taviro");
         std::ofstream(configHome() / "Taviro" / "Taviro.ini") << text;
@@ -113,7 +113,7 @@ protected:
 
     std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
     std::shared_ptr<RecordingDialog> dialog = std::make_shared<RecordingDialog>();
-    DesktopOptionen options;
+    DesktopOptions options;
 
 private:
     std::filesystem::path m_root;

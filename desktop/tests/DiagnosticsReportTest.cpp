@@ -15,13 +15,13 @@ class DiagnosticsReportTest : public testing::DesktopFixture {};
 // are the user name and password of every address, whatever the key.
 TEST_F(DiagnosticsReportTest, TheSettingsFilesAreShownWithTheirSecretsMasked)
 {
-    schreibeProgrammIni(testsupport::sourceDir().string() + "/resources/sample-data/",
+    writeProgramIni(testsupport::sourceDir().string() + "/resources/sample-data/",
                         "[Taviro Options]\n"
                         "OrdavelBaseUrl=https://erp.example/api/\n"
                         "OrdavelCredential=dXNlcjpnZWhlaW0xMjM=\n"
                         "; OrdavelCredential=kommentar-bleibt\n"
                         "; alt: OrdavelBaseUrl=http://alt:Kommentar99@erp.example/\n");
-    schreibeBenutzerIni("[Taviro Options]\n"
+    writeUserIni("[Taviro Options]\n"
                         "  proxyPASSWORD = Sommer2024!\n"
                         "ApiToken=tok-991\n"
                         "OrdavelCredential=\n"
@@ -32,7 +32,7 @@ TEST_F(DiagnosticsReportTest, TheSettingsFilesAreShownWithTheirSecretsMasked)
                         "HttpProxy=http:///proxy:Geheim79@proxy.example:3128\n"
                         "ProxyServer=proxy:Geheim80@proxy.example:8080\n"
                         "; old: http:/alt:Geheim81@erp.example/\n");
-    diensteAnlegen();
+    createServices();
 
     const std::string html = diagnosticsHtml("ini", {});
     for (const char* secret :

@@ -2,9 +2,9 @@
 // German, and the options window closes with Escape and its Close button, its tab bar whole.
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/common/QtTranslations.h"
-#include "desktop/environment/QtDateiWahl.h"
+#include "desktop/environment/QtFileChooser.h"
 #include "desktop/options/TOptionenForm.h"
-#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/ProductFixture.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -26,15 +26,15 @@ namespace desktop {
 namespace {
 
 using ::testing::Contains;
-using testing::MusterDesktopFixture;
+using testing::SampleDesktopFixture;
 using ::testing::Not;
 
-class GermanDesktopScreenshotTest : public MusterDesktopFixture {
+class GermanDesktopScreenshotTest : public SampleDesktopFixture {
 protected:
     void SetUp() override
     {
-        MusterDesktopFixture::SetUp();
-        musterDesktopStarten();
+        SampleDesktopFixture::SetUp();
+        startSampleDesktop();
         form->resize(1200, 800);
         form->show();
         form->activateWindow();
@@ -45,7 +45,7 @@ protected:
         form.reset();
         // Later tests of this process meet Qt's own English texts again.
         loadQtTranslations("en-GB");
-        MusterDesktopFixture::TearDown();
+        SampleDesktopFixture::TearDown();
     }
 
     static void grab(QWidget& widget, const char* name)
@@ -75,26 +75,26 @@ TEST_F(GermanDesktopScreenshotTest, TheFileDialogSpeaksGerman)
 {
     QStringList texte;
     QTimer::singleShot(0, [&texte] {
-        auto* datei = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(datei, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(datei));
-        texte = beschriftungen(*datei);
-        grab(*datei, "file-dialog-de.png");
-        datei->reject();
+        auto* file = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+        texte = beschriftungen(*file);
+        grab(*file, "file-dialog-de.png");
+        file->reject();
     });
-    QtDateiWahl wahl(form.get());
-    DateiWahlAnfrage anfrage;
-    anfrage.titel = "Speichern";
-    anfrage.filter = {"PDF/A (*.pdf)"};
-    anfrage.ordner = root();
-    anfrage.dateiname = "Datenblatt.pdf";
-    EXPECT_FALSE(wahl.speichernUnter(anfrage).has_value());
+    QtFileChooser choice(form.get());
+    FileChoiceRequest request;
+    request.titel = "Speichern";
+    request.filter = {"PDF/A (*.pdf)"};
+    request.folder = root();
+    request.dateiname = "Datenblatt.pdf";
+    EXPECT_FALSE(choice.saveAs(request).has_value());
 
     const std::string alle = texte.join(QLatin1Char('|')).toStdString();
     for (const char* deutsch : {"Suchen in:", "Datei&name:", "Abbrechen", "S&peichern"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(deutsch))) << deutsch << " in " << alle;
-    for (const char* englisch : {"Look in:", "Cancel", "&Save", "File &name:"})
-        EXPECT_FALSE(texte.contains(QString::fromUtf8(englisch))) << englisch << " in " << alle;
+    for (const char* english : {"Look in:", "Cancel", "&Save", "File &name:"})
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(english))) << english << " in " << alle;
 }
 
 // The general options window and a preview's: Close and Escape close each, frame and all, and
@@ -103,12 +103,12 @@ TEST_F(GermanDesktopScreenshotTest, EscapeAndCloseCloseTheOptionsWindows)
 {
     ASSERT_TRUE(controller().KundenDatensatzLaden("NC-1001", "de-DE", "").ok());
     for (const bool escape : {true, false}) {
-        for (const bool vorschau : {false, true}) {
+        for (const bool preview : {false, true}) {
             SCOPED_TRACE(std::string(escape ? "Escape" : "Close") +
-                         (vorschau ? " in a preview's options" : " in the general options"));
+                         (preview ? " in a preview's options" : " in the general options"));
             for (QMdiSubWindow* fenster : form->mdiArea().subWindowList())
                 delete fenster;
-            if (vorschau) {
+            if (preview) {
                 ASSERT_TRUE(controller().findAction("GewaehltesSdbAnzeigenAction")->isEnabled());
                 controller().findAction("GewaehltesSdbAnzeigenAction")->trigger();
             }
@@ -120,30 +120,30 @@ TEST_F(GermanDesktopScreenshotTest, EscapeAndCloseCloseTheOptionsWindows)
             QPointer<QWidget> rahmen = fenster;
             ASSERT_TRUE(QTest::qWaitForWindowExposed(optionen->window()));
 
-            auto* seiten = optionen->findChild<QTabWidget*>(QStringLiteral("OptionPageControl"));
-            ASSERT_NE(seiten, nullptr);
-            for (int i = 0; i < seiten->count(); ++i) {
-                if (!seiten->isTabVisible(i))
+            auto* pages = optionen->findChild<QTabWidget*>(QStringLiteral("OptionPageControl"));
+            ASSERT_NE(pages, nullptr);
+            for (int i = 0; i < pages->count(); ++i) {
+                if (!pages->isTabVisible(i))
                     continue;
-                EXPECT_TRUE(seiten->tabBar()->rect().contains(seiten->tabBar()->tabRect(i)))
-                    << "tab " << seiten->tabText(i).toStdString() << " is cut off";
+                EXPECT_TRUE(pages->tabBar()->rect().contains(pages->tabBar()->tabRect(i)))
+                    << "tab " << pages->tabText(i).toStdString() << " is cut off";
             }
             auto* knoepfe = optionen->findChild<QDialogButtonBox*>(QStringLiteral("closeButtons"));
             ASSERT_NE(knoepfe, nullptr);
             QPushButton* schliessen = knoepfe->button(QDialogButtonBox::Close);
             ASSERT_NE(schliessen, nullptr);
             EXPECT_EQ(schliessen->text(), QStringLiteral("Schlie\u00dfen"));
-            if (escape && !vorschau)
+            if (escape && !preview)
                 grab(*form, "options-window-de.png");
-            if (escape && vorschau)
+            if (escape && preview)
                 grab(*optionen, "sdb-options-window-de.png");
 
             if (escape) {
                 optionen->window()->activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(optionen->window()));
-                QWidget* feld = seiten->currentWidget();
-                feld->setFocus();
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : feld,
+                QWidget* field = pages->currentWidget();
+                field->setFocus();
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : field,
                                 Qt::Key_Escape);
             } else {
                 schliessen->click();

@@ -2,7 +2,7 @@
 #include "desktop/common/QtText.h"
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TPunkteForm.h"
-#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/ProductFixture.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -11,10 +11,10 @@
 namespace desktop {
 namespace {
 
-using testing::ModaleDialogeSchliessen;
-using testing::MusterDesktopFixture;
+using testing::CloseModalDialogs;
+using testing::SampleDesktopFixture;
 
-class MenuShortcutsTest : public MusterDesktopFixture {};
+class MenuShortcutsTest : public SampleDesktopFixture {};
 
 // Each key of the desktop's actions, pressed in the main window with a product current, runs its
 // action: a key whose action Qt keeps disabled (as it does a hidden one), that reaches no handler
@@ -22,13 +22,13 @@ class MenuShortcutsTest : public MusterDesktopFixture {};
 // do not show.
 TEST_F(MenuShortcutsTest, EveryActionKeyRunsItsAction)
 {
-    musterDesktopStarten();
+    startSampleDesktop();
     form->resize(1200, 800);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ASSERT_TRUE(controller().KundenDatensatzLaden("NC-1001", "de-DE", "").ok());
-    ModaleDialogeSchliessen dialoge;
+    CloseModalDialogs dialoge;
     int tasten = 0;
     for (const DesktopAction& design : desktopActions()) {
         if (design.shortcut.empty())
@@ -37,13 +37,13 @@ TEST_F(MenuShortcutsTest, EveryActionKeyRunsItsAction)
         ++tasten;
         QAction* action = controller().findAction(design.name);
         ASSERT_NE(action, nullptr);
-        EXPECT_TRUE(controller().istAngeschlossen(design.name));
+        EXPECT_TRUE(controller().isConnected(design.name));
         // A dialog the key before opened and closed may have left no window active.
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QSignalSpy gelaufen(action, &QAction::triggered);
+        QSignalSpy ran(action, &QAction::triggered);
         QTest::keySequence(form.get(), QKeySequence(qs(design.shortcut)));
-        EXPECT_EQ(gelaufen.count(), 1);
+        EXPECT_EQ(ran.count(), 1);
     }
     EXPECT_GE(tasten, 9);
     EXPECT_NE(form->findChild<TPunkteForm*>(), nullptr);

@@ -24,17 +24,17 @@ TEST(RememberedSize, AWindowFitsItsAreaAndOpensAgainAsTheUserLeftIt)
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
 
-    const auto oeffnen = [&] {
-        auto* fenster = new QWidget;
-        fenster->setObjectName(QStringLiteral("PunkteForm"));
-        fenster->resize(880, 673);
-        QMdiSubWindow* rahmen = area.addSubWindow(fenster);
+    const auto open = [&] {
+        auto* window = new QWidget;
+        window->setObjectName(QStringLiteral("PunkteForm"));
+        window->resize(880, 673);
+        QMdiSubWindow* rahmen = area.addSubWindow(window);
         rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        RememberedSize::apply(*fenster, &settings);
-        fenster->show();
+        RememberedSize::apply(*window, &settings);
+        window->show();
         return rahmen;
     };
-    QMdiSubWindow* rahmen = oeffnen();
+    QMdiSubWindow* rahmen = open();
     const QRect platz = area.viewport()->rect();
     EXPECT_TRUE(platz.contains(rahmen->geometry())) << "the frame lies inside the area";
     EXPECT_EQ(settings.ReadString(kWindowSizesSection, "PunkteForm", "none"), "none")
@@ -42,18 +42,18 @@ TEST(RememberedSize, AWindowFitsItsAreaAndOpensAgainAsTheUserLeftIt)
 
     rahmen->resize(600, 400);
     QApplication::processEvents();
-    const QSize gewaehlt = rahmen->widget()->size();
-    ASSERT_LT(gewaehlt.width(), 600);
+    const QSize selected = rahmen->widget()->size();
+    ASSERT_LT(selected.width(), 600);
     rahmen->close();
     EXPECT_EQ(settings.ReadString(kWindowSizesSection, "PunkteForm", ""),
-              std::to_string(gewaehlt.width()) + "," + std::to_string(gewaehlt.height()));
+              std::to_string(selected.width()) + "," + std::to_string(selected.height()));
 
-    rahmen = oeffnen();
-    EXPECT_EQ(rahmen->widget()->size(), gewaehlt);
+    rahmen = open();
+    EXPECT_EQ(rahmen->widget()->size(), selected);
     rahmen->close();
 
     settings.set(kWindowSizesSection, "PunkteForm", "3000,2000");
-    rahmen = oeffnen();
+    rahmen = open();
     EXPECT_TRUE(platz.contains(rahmen->geometry())) << "a stored size larger than the area";
 }
 

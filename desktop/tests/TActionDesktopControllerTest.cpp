@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         DesktopFixture::SetUp();
-        diensteAnlegen();
+        createServices();
         controller = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
     }
     void TearDown() override
@@ -76,9 +76,9 @@ TEST_F(TActionDesktopControllerTest, AnswersEachCommandAsTheLanguageSays)
     }
     // A missing page is named in the help window.
     EXPECT_EQ(run("help:4242"), "");
-    ASSERT_NE(controller->hilfeFenster(), nullptr);
-    EXPECT_TRUE(controller->hilfeFenster()->seite().empty());
-    EXPECT_NE(controller->hilfeFenster()->browser()->toPlainText().indexOf(QStringLiteral("4242")),
+    ASSERT_NE(controller->helpWindow(), nullptr);
+    EXPECT_TRUE(controller->helpWindow()->page().empty());
+    EXPECT_NE(controller->helpWindow()->browser()->toPlainText().indexOf(QStringLiteral("4242")),
               -1);
     // No delivery is open, so the product cannot be read.
     EXPECT_TRUE(run("show:SD§4711§de-DE").starts_with("error: product 4711 (de-DE): "));
@@ -113,13 +113,13 @@ TEST_F(TActionDesktopControllerTest, OnlineOpensWebAndMailAddressesOnly)
 
 TEST_F(TActionDesktopControllerTest, ShowLoadsTheProductThenRunsTheDocumentOfItsCode)
 {
-    std::vector<std::string> geladen;
+    std::vector<std::string> loaded;
     std::string qrUrl = "https://example.org/p/4711";
     controller->setProduktAnschluss(
         {[&](const std::string& kennung, const std::string& locale, const std::string&) {
              if (kennung == "fehlt")
                  return core::Status(core::Error{"product fehlt: not in the delivery"});
-             geladen.push_back(kennung + "|" + locale);
+             loaded.push_back(kennung + "|" + locale);
              return core::Status::success();
          },
          [&] { return qrUrl; }});
@@ -134,7 +134,7 @@ TEST_F(TActionDesktopControllerTest, ShowLoadsTheProductThenRunsTheDocumentOfIts
     EXPECT_EQ(run("show:XX§4711§"), "");
     EXPECT_EQ(sdb, 1);
     EXPECT_EQ(etikett, 1);
-    EXPECT_EQ(geladen,
+    EXPECT_EQ(loaded,
               (std::vector<std::string>{"4711|de-DE", "Äthanol|zh-CN", "4711|de-DE", "4711|"}));
     EXPECT_EQ(run("show:SD§fehlt§de-DE"), "error: product fehlt: not in the delivery");
 
@@ -181,18 +181,18 @@ TEST_F(TActionDesktopControllerTest, ActionsOfLaterWindowsWaitDisabledUntilConne
 {
     TActionController basis(shell);
     const std::string name = "AlleBildschirmeZeichnenAction";
-    QAction* spaeter = basis.findAction(name);
-    ASSERT_NE(spaeter, nullptr);
-    EXPECT_FALSE(spaeter->isEnabled());
-    EXPECT_FALSE(basis.istAngeschlossen(name));
+    QAction* later = basis.findAction(name);
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(later->isEnabled());
+    EXPECT_FALSE(basis.isConnected(name));
     int opened = 0;
     ASSERT_TRUE(basis.connectAction(name, [&] { ++opened; }));
-    EXPECT_TRUE(spaeter->isEnabled());
-    EXPECT_TRUE(basis.istAngeschlossen(name));
-    spaeter->trigger();
+    EXPECT_TRUE(later->isEnabled());
+    EXPECT_TRUE(basis.isConnected(name));
+    later->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(basis.connectAction("GibtEsNichtAction", [] {}));
-    EXPECT_TRUE(controller->istAngeschlossen(name));
+    EXPECT_TRUE(controller->isConnected(name));
     EXPECT_TRUE(controller->findAction(name)->isEnabled());
 }
 
@@ -204,9 +204,9 @@ TEST_F(TActionDesktopControllerTest, DebugReportEscapesEveryValue)
     std::ofstream(dataRoot / "Kunde <b>&amp;" / "!Intern" / "geheim.txt") << "x";
     controller.reset();
     core::Programmeinstellungen().reset();
-    schreibeProgrammIni(dataRoot.string() + "/");
-    schreibeBenutzerIni("[Taviro Options]\nMagic=<script>alert(1)</script>\n");
-    diensteAnlegen();
+    writeProgramIni(dataRoot.string() + "/");
+    writeUserIni("[Taviro Options]\nMagic=<script>alert(1)</script>\n");
+    createServices();
     controller = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
     controller->FehlerSpeichern("<img src=x onerror=alert(1)>", true);
     controller->setParameter({"taviro", "show:<b>"});
@@ -226,23 +226,23 @@ TEST_F(TActionDesktopControllerTest, DebugReportEscapesEveryValue)
 TEST_F(TActionDesktopControllerTest, ErrorLinesSurviveRunsInTheErrorFile)
 {
     controller->FehlerSpeichern("erster Lauf", true);
-    ASSERT_TRUE(controller->fehlerDateiSchreiben().ok());
+    ASSERT_TRUE(controller->writeErrorFile().ok());
     controller = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
     controller->FehlerSpeichern("zweiter Lauf", false);
-    ASSERT_TRUE(controller->fehlerDateiSchreiben().ok());
+    ASSERT_TRUE(controller->writeErrorFile().ok());
 
     auto reloaded = std::make_unique<TActionDesktopController>(shell, options.helpRoot);
     ASSERT_EQ(reloaded->Fehler().size(), 2u);
     EXPECT_TRUE(reloaded->Fehler()[0].ends_with(": erster Lauf"));
     EXPECT_TRUE(reloaded->Fehler()[1].ends_with(" (hidden): zweiter Lauf"));
-    EXPECT_EQ(TActionDesktopController::fehlerDatei().filename(), "Error.txt");
+    EXPECT_EQ(TActionDesktopController::errorFile().filename(), "Error.txt");
 }
 
 // A controller whose report fails in a section, as one whose printer service breaks down.
 class AbbrechenderController : public TActionDesktopController {
 public:
     using TActionDesktopController::TActionDesktopController;
-    core::Result<std::string> DebugBericht(const std::string&) override
+    core::Result<std::string> DebugReport(const std::string&) override
     {
         if (abbrechen)
             return core::Error{"the diagnostics report ended early: printers: no service"};
@@ -254,7 +254,7 @@ public:
 TEST_F(TActionDesktopControllerTest, AFailingDiagnosticsReportKeepsTheFileWrittenBefore)
 {
     AbbrechenderController failing(shell, options.helpRoot);
-    ASSERT_TRUE(failing.DebugDateiSchreiben().ok());
+    ASSERT_TRUE(failing.WriteDebugFile().ok());
     auto folder = core::AppDataVerzeichnis();
     ASSERT_TRUE(folder.ok());
     const auto file = *folder / "TaviroDebug.html";
@@ -262,7 +262,7 @@ TEST_F(TActionDesktopControllerTest, AFailingDiagnosticsReportKeepsTheFileWritte
     EXPECT_EQ(testsupport::TempFolder::read(file), "<h2>neu</h2>");
 
     failing.abbrechen = true;
-    const auto status = failing.DebugDateiSchreiben();
+    const auto status = failing.WriteDebugFile();
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.error().find("printers: no service"), std::string::npos);
     EXPECT_EQ(testsupport::TempFolder::read(file), "<h2>neu</h2>");

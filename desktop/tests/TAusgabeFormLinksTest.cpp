@@ -3,8 +3,8 @@
 #include "core/SettingsSections.h"
 #include "desktop/actions/IScript.h"
 #include "desktop/preview/THyperlink.h"
-#include "desktop/tests/TestDokument.h"
-#include "desktop/tests/VorschauUmgebung.h"
+#include "desktop/tests/TestDocument.h"
+#include "desktop/tests/PreviewEnvironment.h"
 #include "layout/TOutput.h"
 
 #include <QComboBox>
@@ -20,7 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
-using testing::VorschauUmgebung;
+using testing::PreviewEnvironment;
 
 // Keeps the commands the links run.
 class AufzeichnendesSkript : public IScript {
@@ -51,11 +51,11 @@ protected:
     void SetUp() override { Script().set(skript); }
     void TearDown() override { Script().reset(); }
 
-    std::unique_ptr<TAusgabeForm> zeigen(std::vector<std::string> links)
+    std::unique_ptr<TAusgabeForm> show(std::vector<std::string> links)
     {
-        auto form = std::make_unique<TAusgabeForm>(u.dienste);
-        form->SetInstructions(std::make_unique<testing::ZeilenDokument>(
-            &u.settings, testing::ZeilenDokument::links(links)));
+        auto form = std::make_unique<TAusgabeForm>(u.services);
+        form->SetInstructions(std::make_unique<testing::LinesDocument>(
+            &u.settings, testing::LinesDocument::links(links)));
         // As the preview opens a document: drawn first, then activated.
         const core::Status status = form->BildschirmZeichnen();
         EXPECT_TRUE(status) << status.error();
@@ -63,14 +63,14 @@ protected:
         return form;
     }
 
-    VorschauUmgebung u;
+    PreviewEnvironment u;
     std::shared_ptr<AufzeichnendesSkript> skript = std::make_shared<AufzeichnendesSkript>();
 };
 
 TEST_F(TAusgabeFormLinks, ProductLinksFollowTheLinkModeAndRunShow)
 {
     u.settings.set(core::kTaviroOptions, "HyperlinkMode", "OD");
-    auto form = zeigen(
+    auto form = show(
         {"§NC-1001§de-DE§JNNNN", "§NC-1002§de-DE§JJNNN", "online:https://www.example.org/info"});
     const auto& links = form->HyperlinkListe();
     ASSERT_EQ(links.size(), 3u);
@@ -101,7 +101,7 @@ TEST_F(TAusgabeFormLinks, ProductLinksFollowTheLinkModeAndRunShow)
 
 TEST_F(TAusgabeFormLinks, ToggleLinksKeepTheLastPrintedCell)
 {
-    auto form = zeigen({"toggle:Vis§1", "toggle:Vis§x1"});
+    auto form = show({"toggle:Vis§1", "toggle:Vis§x1"});
     ASSERT_EQ(form->HyperlinkListe().size(), 2u);
     ASSERT_TRUE(form->HyperlinkClick(0));
     EXPECT_EQ(form->Ausgabe().GetSeiteDrucken(1), layout::TDruckStatus::dsDrucken);

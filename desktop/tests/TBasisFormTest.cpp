@@ -18,7 +18,7 @@ class Fenster : public QWidget, public TBasisForm {
 public:
     explicit Fenster(bool sollSchliessen) : TBasisForm(static_cast<QWidget&>(*this))
     {
-        setSollSchliessen(sollSchliessen);
+        setShouldClose(sollSchliessen);
     }
 };
 
@@ -33,21 +33,21 @@ TEST(TBasisForm, ZoomAndRowHeightsFollowTheSettings)
         SCOPED_TRACE(c.zoom);
         EXPECT_DOUBLE_EQ(TBasisForm::zoomFaktor(c.zoom), c.faktor);
     }
-    EXPECT_EQ(TBasisForm::gridZeilenhoehe(11), 18); // 17.6
-    EXPECT_EQ(TBasisForm::gridZeilenhoehe(10), 16);
-    EXPECT_EQ(TBasisForm::gridZeilenhoehe(5), 8); // 8.0
+    EXPECT_EQ(TBasisForm::gridRowHeight(11), 18); // 17.6
+    EXPECT_EQ(TBasisForm::gridRowHeight(10), 16);
+    EXPECT_EQ(TBasisForm::gridRowHeight(5), 8); // 8.0
 }
 
 TEST(TBasisForm, ClosingFreesMinimisesOrHides)
 {
     Fenster frei(true);
-    EXPECT_EQ(frei.schliessAktion(), SchliessAktion::Freigeben);
+    EXPECT_EQ(frei.closeAction(), CloseAction::Freigeben);
     Fenster versteckt(false);
-    EXPECT_EQ(versteckt.schliessAktion(), SchliessAktion::Verstecken);
+    EXPECT_EQ(versteckt.closeAction(), CloseAction::Hide);
     QMdiArea area;
     auto* kind = new Fenster(false);
     area.addSubWindow(kind);
-    EXPECT_EQ(kind->schliessAktion(), SchliessAktion::Minimieren);
+    EXPECT_EQ(kind->closeAction(), CloseAction::Minimieren);
 }
 
 TEST(TBasisForm, F4StampsTheInitialsIntoTheFocusedField)
@@ -58,21 +58,21 @@ TEST(TBasisForm, F4StampsTheInitialsIntoTheFocusedField)
 
     auto security = std::make_shared<core::TSecurity>();
     core::Security().set(security);
-    Fenster fenster(true);
-    auto* edit = new QLineEdit(&fenster);
-    fenster.show();
-    QApplication::setActiveWindow(&fenster);
+    Fenster window(true);
+    auto* edit = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
     edit->setFocus();
     edit->setText(QStringLiteral("alt markiert"));
     edit->setSelection(4, 8);
     ASSERT_EQ(QApplication::focusWidget(), edit);
 
     const QKeyEvent mitShift(QEvent::KeyPress, Qt::Key_F4, Qt::ShiftModifier);
-    EXPECT_FALSE(fenster.FormKeyDown(mitShift));
+    EXPECT_FALSE(window.FormKeyDown(mitShift));
     EXPECT_EQ(edit->text().toStdString(), "alt markiert");
 
     const QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-    EXPECT_TRUE(fenster.FormKeyDown(f4));
+    EXPECT_TRUE(window.FormKeyDown(f4));
     EXPECT_TRUE(edit->text().startsWith(QStringLiteral("alt  (\" ")));
     EXPECT_TRUE(edit->text().endsWith(QStringLiteral("\")")));
     core::Security().reset();

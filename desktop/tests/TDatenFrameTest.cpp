@@ -2,8 +2,8 @@
 
 #include "core/Logging.h"
 #include "core/TNoLogging.h"
-#include "desktop/base/Beschraenkungsbedingung.h"
-#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/RestrictionCondition.h"
+#include "desktop/base/RecordModel.h"
 #include "desktop/base/TSQLUtil.h"
 #include "desktop/tests/DesktopFixture.h"
 #include "platform/dataset/TableView.h"
@@ -25,12 +25,12 @@ namespace dataset = platform::dataset;
 using dataset::FieldType;
 using dataset::Value;
 
-TEST(Beschraenkungsbedingung, BuildsOneQuotedConditionPerFieldType)
+TEST(RestrictionCondition, BuildsOneQuotedConditionPerFieldType)
 {
     struct Fall {
         dataset::Field feld;
         const char* text;
-        const char* bedingung;
+        const char* condition;
     };
     const Fall faelle[] = {
         {dataset::makeField("Name", FieldType::WideString, 40), "abc",
@@ -55,17 +55,17 @@ TEST(Beschraenkungsbedingung, BuildsOneQuotedConditionPerFieldType)
         {dataset::makeField("Aktiv", FieldType::Boolean), "T", ""},
     };
     for (const Fall& fall : faelle) {
-        const auto bedingung = Beschraenkungsbedingung(fall.feld, fall.text);
-        ASSERT_TRUE(bedingung.ok()) << fall.text << ": " << bedingung.error();
-        EXPECT_EQ(*bedingung, fall.bedingung) << fall.feld.name << " / " << fall.text;
+        const auto condition = RestrictionCondition(fall.feld, fall.text);
+        ASSERT_TRUE(condition.ok()) << fall.text << ": " << condition.error();
+        EXPECT_EQ(*condition, fall.condition) << fall.feld.name << " / " << fall.text;
     }
-    for (const char* keineZahl : {"2 or 1=1", "abc", "2,5,1"}) {
-        const auto bedingung =
-            Beschraenkungsbedingung(dataset::makeField("Menge", FieldType::Float), keineZahl);
-        ASSERT_FALSE(bedingung.ok()) << keineZahl;
-        EXPECT_NE(bedingung.error().find("Menge"), std::string::npos);
+    for (const char* notANumber : {"2 or 1=1", "abc", "2,5,1"}) {
+        const auto condition =
+            RestrictionCondition(dataset::makeField("Menge", FieldType::Float), notANumber);
+        ASSERT_FALSE(condition.ok()) << notANumber;
+        EXPECT_NE(condition.error().find("Menge"), std::string::npos);
     }
-    EXPECT_FALSE(Beschraenkungsbedingung(dataset::makeField("Anzahl", FieldType::Int32), "2,5").ok());
+    EXPECT_FALSE(RestrictionCondition(dataset::makeField("Anzahl", FieldType::Int32), "2,5").ok());
 }
 
 TEST(TSQLUtil, QuotesEveryValueAsTheFilterEngineReadsIt)
@@ -117,9 +117,9 @@ protected:
     void TearDown() override { core::Logging().reset(); }
 
     // Types the text into restriction cell n and presses Enter.
-    void beschraenken(int n, const QString& text)
+    void restrict(int n, const QString& text)
     {
-        QLineEdit* zelle = frame.BeschraenkungZelle(n);
+        QLineEdit* zelle = frame.RestrictionCell(n);
         ASSERT_NE(zelle, nullptr);
         zelle->selectAll();
         if (text.isEmpty())
@@ -133,7 +133,7 @@ protected:
     {
         std::vector<std::string> result;
         for (int zeile = 0; zeile < frame.DataSource().rowCount(); ++zeile)
-            result.push_back(dataset::toText(frame.DataSource().werte(zeile)[0]));
+            result.push_back(dataset::toText(frame.DataSource().values(zeile)[0]));
         return result;
     }
 
@@ -147,7 +147,7 @@ protected:
 TEST_F(DatenFrame, RestrictionCellsFilterTheRecordsByFieldType)
 {
     struct Fall {
-        int spalte;
+        int column;
         const char* text;
         std::vector<std::string> namen;
     };
@@ -161,8 +161,8 @@ TEST_F(DatenFrame, RestrictionCellsFilterTheRecordsByFieldType)
         {2, "%", {"abc"}},
     };
     for (const Fall& fall : faelle) {
-        frame.BeschraenkungLoeschen();
-        beschraenken(fall.spalte, QString::fromUtf8(fall.text));
+        frame.DeleteRestriction();
+        restrict(fall.column, QString::fromUtf8(fall.text));
         EXPECT_EQ(namen(), fall.namen) << fall.text;
         EXPECT_FALSE(frame.FilterFehlerLabel()->isVisibleTo(&frame)) << fall.text;
     }
@@ -170,27 +170,27 @@ TEST_F(DatenFrame, RestrictionCellsFilterTheRecordsByFieldType)
 
 TEST_F(DatenFrame, TwoCellsAreJoinedInColumnOrder)
 {
-    beschraenken(1, QStringLiteral("2,5"));
-    beschraenken(0, QStringLiteral("x"));
+    restrict(1, QStringLiteral("2,5"));
+    restrict(0, QStringLiteral("x"));
     EXPECT_EQ(frame.Bedingung(), "Upper(Name) like Upper('%x%') and Menge = 2.5");
     EXPECT_EQ(namen(), (std::vector<std::string>{"xABCx"}));
 }
 
 TEST_F(DatenFrame, NoMatchHidesTheGridUntilTheRestrictionIsCleared)
 {
-    beschraenken(0, QStringLiteral("zzz"));
+    restrict(0, QStringLiteral("zzz"));
     EXPECT_EQ(frame.DataSource().rowCount(), 0);
     EXPECT_FALSE(frame.DatenGrid()->isVisibleTo(&frame));
     EXPECT_TRUE(frame.BeschraenkungGrid()->isVisibleTo(&frame));
-    beschraenken(0, QString());
+    restrict(0, QString());
     EXPECT_EQ(frame.DataSource().rowCount(), 5);
     EXPECT_TRUE(frame.DatenGrid()->isVisibleTo(&frame));
 }
 
 TEST_F(DatenFrame, AnUnparsableRestrictionIsShownAndTheDataStaysUnfiltered)
 {
-    beschraenken(0, QStringLiteral("abc"));
-    beschraenken(1, QStringLiteral("zwei"));
+    restrict(0, QStringLiteral("abc"));
+    restrict(1, QStringLiteral("zwei"));
     EXPECT_TRUE(frame.FilterFehlerLabel()->isVisibleTo(&frame));
     EXPECT_NE(frame.FilterFehlerLabel()->text().indexOf(QStringLiteral("zwei")), -1);
     EXPECT_EQ(frame.Bedingung(), "");
@@ -198,18 +198,18 @@ TEST_F(DatenFrame, AnUnparsableRestrictionIsShownAndTheDataStaysUnfiltered)
     EXPECT_TRUE(frame.DatenGrid()->isVisibleTo(&frame));
 
     // A date the engine cannot read fails in the filter itself.
-    frame.BeschraenkungLoeschen();
+    frame.DeleteRestriction();
     EXPECT_FALSE(frame.FilterFehlerLabel()->isVisibleTo(&frame));
-    beschraenken(2, QStringLiteral("gestern"));
+    restrict(2, QStringLiteral("gestern"));
     EXPECT_TRUE(frame.FilterFehlerLabel()->isVisibleTo(&frame));
     EXPECT_EQ(frame.DataSource().rowCount(), 5);
 }
 
 TEST_F(DatenFrame, CopiesTheShownTableAsTabSeparatedText)
 {
-    beschraenken(0, QStringLiteral("O'"));
+    restrict(0, QStringLiteral("O'"));
     dialog->answer = core::modal::mrOk; // with quotes
-    frame.TabelleKopieren();
+    frame.CopyTable();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "\"Name {O'}\"\t\"Menge <=\"\t\"Zeit >=\"\t\"Notiz\"\r\n"
               "\"O'Neil\"\t\"1\"\t\"\"\t\"sagt \"\"ja\"\"und nein\"\r\n");
@@ -218,7 +218,7 @@ TEST_F(DatenFrame, CopiesTheShownTableAsTabSeparatedText)
               "alle Zeilen der Tabelle exportiert:\n\nFeldtrenner: Tabulator\nTexttrenner: \"");
 
     dialog->answer = core::modal::mrNo;
-    frame.TabelleKopieren();
+    frame.CopyTable();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "Name {O'}\tMenge <=\tZeit >=\tNotiz\r\n"
               "O'Neil\t1\t\tsagt \"ja\"und nein\r\n");
@@ -228,7 +228,7 @@ TEST_F(DatenFrame, CopiesARecordAndPastesAClipboardLineIntoTheCopy)
 {
     frame.DatenGrid()->setCurrentIndex(frame.DataSource().index(0, 0));
     QApplication::clipboard()->setText(QStringLiteral("neu, mit Komma\t7.5\r\n"));
-    frame.KopierenUndEinfuegen(false);
+    frame.CopyAndPaste(false);
     ASSERT_EQ(table.visibleRowCount(), 6U);
     const auto& neu = table.rows().back().values;
     EXPECT_EQ(dataset::toText(neu[0]), "neu, mit Komma");
@@ -248,11 +248,11 @@ protected:
     void SetUp() override
     {
         DesktopFixture::SetUp();
-        diensteAnlegen();
+        createServices();
         table = dataset::Table({dataset::makeField("Kunde", FieldType::WideString, 30),
                                 dataset::makeField("Land", FieldType::WideString, 3)});
-        for (const char* kunde : {"Kessler", "Labor_Nord", "Kiel"})
-            ASSERT_TRUE(table.appendRow({kunde, "DE"}).ok());
+        for (const char* customer : {"Kessler", "Labor_Nord", "Kiel"})
+            ASSERT_TRUE(table.appendRow({customer, "DE"}).ok());
         view = std::make_unique<dataset::TableView>(table);
     }
 
@@ -271,13 +271,13 @@ TEST_F(DatenFrameSpeicher, KeepsTheRestrictionsInTheSettingsSection)
         frame.Initialisieren(true, false, false);
         frame.setBeschraenkungsspeicher("Test Beschraenkung");
         EXPECT_EQ(frame.DataSource().rowCount(), 2); // Kessler, Kiel
-        EXPECT_EQ(frame.BeschraenkungZelle(0)->text().toStdString(), "k");
+        EXPECT_EQ(frame.RestrictionCell(0)->text().toStdString(), "k");
         // A field the dataset lacks gets an entry that shows in no column.
         EXPECT_EQ(frame.Beschraenkungen().count("Fehlt"), 1U);
         EXPECT_EQ(frame.BeschraenkungGrid()->columnCount(), 2);
 
-        QTest::keyClicks(frame.BeschraenkungZelle(1), QStringLiteral("DE"));
-        QTest::keyClick(frame.BeschraenkungZelle(1), Qt::Key_Return);
+        QTest::keyClicks(frame.RestrictionCell(1), QStringLiteral("DE"));
+        QTest::keyClick(frame.RestrictionCell(1), Qt::Key_Return);
         frame.Finalisieren();
     }
     const auto werte = settings.ReadSectionValues("Test Beschraenkung");
@@ -293,7 +293,7 @@ TEST_F(DatenFrameSpeicher, SortingByAColumnAsksFirst)
     frame.setDataSet(view.get());
     frame.Initialisieren(true, false, true);
     frame.NeuFiltern();
-    EXPECT_EQ(dataset::toText(frame.DataSource().werte(0)[0]), "Kessler");
+    EXPECT_EQ(dataset::toText(frame.DataSource().values(0)[0]), "Kessler");
 
     frame.SortierenNach(0); // the first column is never asked for
     EXPECT_TRUE(dialog->messages.empty());

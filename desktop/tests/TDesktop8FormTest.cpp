@@ -14,7 +14,7 @@
 #include "desktop/register/TGefahrstoffkatasterForm.h"
 #include "desktop/dialogs/TPunkteForm.h"
 #include "desktop/start/TStartForm.h"
-#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/ProductFixture.h"
 #include "testsupport/TestPaths.h"
 
 #include <QAction>
@@ -38,30 +38,30 @@ namespace desktop {
 namespace {
 
 using testing::imSuchdialog;
-using testing::ModaleDialogeSchliessen;
-using testing::ProduktFixture;
-using testing::suchen;
-using testing::zeileWaehlen;
+using testing::CloseModalDialogs;
+using testing::ProductFixture;
+using testing::search;
+using testing::selectRow;
 
 // The desktop over the built sample deliveries with "Desktop8" switched on.
-class TDesktop8FormTest : public ProduktFixture {
+class TDesktop8FormTest : public ProductFixture {
 protected:
     void SetUp() override
     {
-        ProduktFixture::SetUp();
-        schreibeBenutzerIni("[Taviro Options]\nDesktop8=1\n");
+        ProductFixture::SetUp();
+        writeUserIni("[Taviro Options]\nDesktop8=1\n");
         options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
     }
     void TearDown() override
     {
         form.reset();
         core::setDebugSink({});
-        ProduktFixture::TearDown();
+        ProductFixture::TearDown();
     }
 
     TDesktop8Form* starten()
     {
-        auto started = desktopStarten(options);
+        auto started = startDesktop(options);
         EXPECT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
         if (!started.ok())
             return nullptr;
@@ -77,11 +77,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    std::vector<TAusgabeForm*> vorschauen() const
+    std::vector<TAusgabeForm*> previewForms() const
     {
         std::vector<TAusgabeForm*> result;
-        for (QMdiSubWindow* fenster : form->mdiArea().subWindowList()) {
-            if (auto* f = qobject_cast<TAusgabeForm*>(fenster->widget()))
+        for (QMdiSubWindow* window : form->mdiArea().subWindowList()) {
+            if (auto* f = qobject_cast<TAusgabeForm*>(window->widget()))
                 result.push_back(f);
         }
         return result;
@@ -110,7 +110,7 @@ TEST_F(TDesktop8FormTest, TheSettingChoosesTheRibbonDesktopWithTheClassicService
               ribbon->controller()->startseite());
     form.reset();
 
-    schreibeBenutzerIni("[Taviro Options]\nDesktop8=0\n");
+    writeUserIni("[Taviro Options]\nDesktop8=0\n");
     EXPECT_EQ(starten(), nullptr);
     ASSERT_NE(form, nullptr);
     EXPECT_NE(form->ActionToolBar1(), nullptr);
@@ -120,8 +120,8 @@ TEST_F(TDesktop8FormTest, TheSettingChoosesTheRibbonDesktopWithTheClassicService
 // desktop action of its name triggers it; the others are shown disabled.
 TEST_F(TDesktop8FormTest, ListsEveryRibbonCommandWithItsLabel)
 {
-    std::vector<std::string> erstellt;
-    core::setDebugSink([&erstellt](std::string_view text) { erstellt.emplace_back(text); });
+    std::vector<std::string> created;
+    core::setDebugSink([&created](std::string_view text) { created.emplace_back(text); });
     TDesktop8Form* ribbon = starten();
     ASSERT_NE(ribbon, nullptr);
     core::setDebugSink({});
@@ -177,7 +177,7 @@ TEST_F(TDesktop8FormTest, ListsEveryRibbonCommandWithItsLabel)
         if (bound == nullptr) {
             EXPECT_FALSE(command->isEnabled());
         }
-        EXPECT_EQ(std::count(erstellt.begin(), erstellt.end(), row.label), 1);
+        EXPECT_EQ(std::count(created.begin(), created.end(), row.label), 1);
     }
 
     QStringList tabs;
@@ -189,14 +189,14 @@ TEST_F(TDesktop8FormTest, ListsEveryRibbonCommandWithItsLabel)
         menu << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     EXPECT_EQ(menu.join(QLatin1Char('|')).toStdString(), "!Englisch|!Deutsch|-|!Beenden");
     // The Blätter tab: its groups with their captions and buttons, in order.
-    QStringList blaetter;
+    QStringList sheets;
     for (const QLabel* caption : bar.tabs()->widget(1)->findChildren<QLabel*>()) {
         QStringList buttons;
         for (const QAction* entry : caption->parentWidget()->findChild<QToolBar*>()->actions())
             buttons << entry->objectName();
-        blaetter << caption->text() + QStringLiteral(": ") + buttons.join(QLatin1Char(','));
+        sheets << caption->text() + QStringLiteral(": ") + buttons.join(QLatin1Char(','));
     }
-    EXPECT_EQ(blaetter.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(sheets.join(QLatin1Char('\n')).toStdString(),
               "!Lieferkette: GewaehltesSdbAnzeigenAction,GewaehltesInhaltDatenblattAnzeigenAction,"
               "GewaehlteInhaltKennzeichnungAnzeigenAction\n"
               "!Arbeitsschutz: GewaehlteBaAnzeigenAction,"
@@ -257,12 +257,12 @@ TEST_F(TDesktop8FormTest, AProductsSheetOpensFromTheRibbonInTheDisplayPanel)
     // The search key of the desktop works in the ribbon window, and the sheet it opens lands in
     // the display panel.
     imSuchdialog([](TSuchenKundenDialog& d) {
-        suchen(d, 1, QStringLiteral("NC-1001"));
-        ASSERT_TRUE(zeileWaehlen(d, "NC-1001", "en-GB"));
+        search(d, 1, QStringLiteral("NC-1001"));
+        ASSERT_TRUE(selectRow(d, "NC-1001", "en-GB"));
         QTest::keyClick(d.NameGrid(), Qt::Key_Return);
     });
     QTest::keyClick(ribbon, Qt::Key_F5);
-    ASSERT_EQ(vorschauen().size(), 1u);
+    ASSERT_EQ(previewForms().size(), 1u);
     EXPECT_TRUE(dialog->messages.empty());
 
     // The product is current, so the ribbon's command follows its action and opens the sheet.
@@ -272,10 +272,10 @@ TEST_F(TDesktop8FormTest, AProductsSheetOpensFromTheRibbonInTheDisplayPanel)
     ASSERT_NE(button, nullptr);
     ribbon->Desktop8Ribbon()->tabs()->setCurrentIndex(1);
     QTest::mouseClick(button, Qt::LeftButton);
-    const auto offen = vorschauen();
+    const auto offen = previewForms();
     ASSERT_EQ(offen.size(), 2u);
-    for (TAusgabeForm* vorschau : offen)
-        EXPECT_NE(vorschau->windowTitle().toStdString().find("NC-1001"), std::string::npos);
+    for (TAusgabeForm* preview : offen)
+        EXPECT_NE(preview->windowTitle().toStdString().find("NC-1001"), std::string::npos);
     EXPECT_TRUE(dialog->messages.empty());
 
     const auto artefakte = testsupport::binaryDir() / "artefacts";
@@ -295,22 +295,22 @@ TEST_F(TDesktop8FormTest, EveryRibbonCommandRunsItsAction)
     zeigen();
     TActionDesktopController& controller = *ribbon->controller();
     ASSERT_TRUE(controller.KundenDatensatzLaden("NC-1001", "de-DE", "").ok());
-    ModaleDialogeSchliessen dialoge;
+    CloseModalDialogs dialoge;
     const RibbonBar& bar = *ribbon->Desktop8Ribbon();
     for (const RibbonCommand& command : ribbonCommands()) {
         QAction* action = bar.boundAction(command.name);
         if (action == nullptr || command.name == "ProgrammendeAction")
             continue;
         SCOPED_TRACE(std::string(command.name));
-        EXPECT_TRUE(controller.istAngeschlossen(action->objectName().toStdString()));
+        EXPECT_TRUE(controller.isConnected(action->objectName().toStdString()));
         ASSERT_TRUE(bar.command(command.name)->isEnabled());
-        QSignalSpy gelaufen(action, &QAction::triggered);
+        QSignalSpy ran(action, &QAction::triggered);
         bar.command(command.name)->trigger();
-        EXPECT_EQ(gelaufen.count(), 1);
+        EXPECT_EQ(ran.count(), 1);
     }
     EXPECT_NE(ribbon->findChild<TPunkteForm*>(), nullptr);
-    EXPECT_NE(controller.gefahrstoffkataster(), nullptr);
-    EXPECT_TRUE(dialoge.geschlossen.empty()) << dialoge.geschlossen.front();
+    EXPECT_NE(controller.substanceRegister(), nullptr);
+    EXPECT_TRUE(dialoge.closed.empty()) << dialoge.closed.front();
 
     ASSERT_TRUE(bar.command("ProgrammendeAction")->isEnabled());
     bar.command("ProgrammendeAction")->trigger();
@@ -402,16 +402,16 @@ TEST_F(TDesktop8FormTest, PanelsCollapseAndTheDisplayPanelTakesTheRest)
     TDesktop8Form* ribbon = starten();
     ASSERT_NE(ribbon, nullptr);
     zeigen();
-    CategoryPanel& anzeige = *ribbon->AnzeigePanel();
-    const int vorher = anzeige.height();
+    CategoryPanel& display = *ribbon->AnzeigePanel();
+    const int vorher = display.height();
     ribbon->AuswahlPanel()->setCollapsed(true);
     QApplication::processEvents();
-    EXPECT_GT(anzeige.height(), vorher);
-    const QWidget* group = anzeige.parentWidget();
-    EXPECT_EQ(anzeige.geometry().bottom(), group->rect().bottom());
+    EXPECT_GT(display.height(), vorher);
+    const QWidget* group = display.parentWidget();
+    EXPECT_EQ(display.geometry().bottom(), group->rect().bottom());
     ribbon->AuswahlPanel()->setCollapsed(false);
     QApplication::processEvents();
-    EXPECT_EQ(anzeige.height(), vorher);
+    EXPECT_EQ(display.height(), vorher);
 
     ribbon->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     EXPECT_FALSE(ribbon->AuswahlPanel()->isVisible());

@@ -1,7 +1,7 @@
 #include "desktop/dialogs/TDruckenForm.h"
 
 #include "desktop/common/QtText.h"
-#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/ProductFixture.h"
 #include "platform/dataset/TableFile.h"
 #include "testsupport/FixedClock.h"
 
@@ -24,56 +24,56 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using Liste = TDruckenForm::Liste;
 
-class TDruckenFormTest : public ProduktFixture {
+class TDruckenFormTest : public ProductFixture {
 protected:
     void SetUp() override
     {
-        ProduktFixture::SetUp();
-        diensteAnlegen();
+        ProductFixture::SetUp();
+        createServices();
     }
 
-    std::unique_ptr<TDruckenForm> oeffnen(const std::filesystem::path& lieferung)
+    std::unique_ptr<TDruckenForm> open(const std::filesystem::path& delivery)
     {
-        DruckenFormDienste dienste;
-        dienste.lieferungspfad = lieferung;
+        PrintFormServices services;
+        services.deliveryPath = delivery;
         // No print service: the outputs are the PDF files alone.
-        dienste.druckServer = (root() / "kein-dienst.sock").string();
-        dienste.pdfOptionen.datum = testsupport::kFixedDate;
-        dienste.pdfOptionen.autor = "Test";
-        dienste.ordnerWaehlen = [this](const std::filesystem::path&) { return ordnerAntwort; };
-        dienste.ordnerOeffnen = [this](const std::filesystem::path& ordner) {
-            geoeffnet.push_back(ordner);
-            return oeffnenAntwort;
+        services.printServer = (root() / "kein-dienst.sock").string();
+        services.pdfOptionen.datum = testsupport::kFixedDate;
+        services.pdfOptionen.autor = "Test";
+        services.chooseFolder = [this](const std::filesystem::path&) { return folderAnswer; };
+        services.openFolder = [this](const std::filesystem::path& folder) {
+            opened.push_back(folder);
+            return openAnswer;
         };
-        return std::make_unique<TDruckenForm>(std::move(dienste));
+        return std::make_unique<TDruckenForm>(std::move(services));
     }
 
-    static std::vector<std::string> eintraege(const TDruckenForm& form, Liste liste)
+    static std::vector<std::string> entries(const TDruckenForm& form, Liste list)
     {
         std::vector<std::string> texte;
-        for (int i = 0; i < form.ListBox(liste)->count(); ++i)
-            texte.push_back(utf8(form.ListBox(liste)->item(i)->text()));
+        for (int i = 0; i < form.ListBox(list)->count(); ++i)
+            texte.push_back(utf8(form.ListBox(list)->item(i)->text()));
         return texte;
     }
 
-    static void waehlen(TDruckenForm& form, const std::vector<std::string>& texte)
+    static void choose(TDruckenForm& form, const std::vector<std::string>& texte)
     {
-        QListWidget* liste = form.ListBox(Liste::Verfuegbar);
-        for (int i = 0; i < liste->count(); ++i) {
-            const std::string text = utf8(liste->item(i)->text());
-            liste->item(i)->setSelected(std::find(texte.begin(), texte.end(), text) != texte.end());
+        QListWidget* list = form.ListBox(Liste::Verfuegbar);
+        for (int i = 0; i < list->count(); ++i) {
+            const std::string text = utf8(list->item(i)->text());
+            list->item(i)->setSelected(std::find(texte.begin(), texte.end(), text) != texte.end());
         }
-        form.Verschieben(Liste::Verfuegbar, Liste::Gewaehlt);
+        form.Move(Liste::Verfuegbar, Liste::Gewaehlt);
     }
 
-    std::optional<std::filesystem::path> ordnerAntwort;
-    std::vector<std::filesystem::path> geoeffnet;
-    core::Status oeffnenAntwort = core::Status::success(); // what showing the folder answers
+    std::optional<std::filesystem::path> folderAnswer;
+    std::vector<std::filesystem::path> opened;
+    core::Status openAnswer = core::Status::success(); // what showing the folder answers
 };
 
 TEST_F(TDruckenFormTest, KindsListTheProductsTheirReleaseFlagsAllowAndButtonsFollowTheLists)
 {
-    auto form = oeffnen(sampleLieferung());
+    auto form = open(sampleDelivery());
     ASSERT_EQ(form->Ladefehler(), "");
     EXPECT_EQ(form->ArtBox()->count(), 7);
     EXPECT_EQ(utf8(form->DruckerCombo()->itemText(form->DruckerCombo()->count() - 1)),
@@ -81,15 +81,15 @@ TEST_F(TDruckenFormTest, KindsListTheProductsTheirReleaseFlagsAllowAndButtonsFol
     // NC-1006 in en-US is not released for safety data sheets, but for instructions and labels.
     struct Fall {
         core::TAusgabeArt art;
-        bool gelistet;
+        bool listed;
     };
     for (const Fall& fall : {Fall{core::TAusgabeArt::aaSdb, false},
                              Fall{core::TAusgabeArt::aaSichInfo, true},
                              Fall{core::TAusgabeArt::aaEtikett, true}}) {
         form->ArtWaehlen(fall.art);
-        const auto verfuegbar = eintraege(*form, Liste::Verfuegbar);
+        const auto verfuegbar = entries(*form, Liste::Verfuegbar);
         EXPECT_EQ(std::count(verfuegbar.begin(), verfuegbar.end(), "en-US: NC-1006"),
-                  fall.gelistet ? 1 : 0)
+                  fall.listed ? 1 : 0)
             << static_cast<int>(fall.art);
         // One entry per product and locale, though acetone has three names in German.
         EXPECT_EQ(std::count(verfuegbar.begin(), verfuegbar.end(), "de-DE: NC-1001"), 1);
@@ -103,65 +103,65 @@ TEST_F(TDruckenFormTest, KindsListTheProductsTheirReleaseFlagsAllowAndButtonsFol
     form->ExemplareEdit()->setValue(3);
     EXPECT_TRUE(form->NeuButton()->isEnabled());
 
-    waehlen(*form, {"de-DE: NC-1002", "de-DE: NC-1001"});
-    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-1002"));
+    choose(*form, {"de-DE: NC-1002", "de-DE: NC-1001"});
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-1002"));
     EXPECT_TRUE(form->StartButton()->isEnabled());
     EXPECT_FALSE(AblegenErlaubt(Liste::Gewaehlt, Liste::Bearbeitet));
     EXPECT_TRUE(AblegenErlaubt(Liste::Bearbeitet, Liste::Gewaehlt));
 
     form->NeuButtonClick();
     EXPECT_EQ(form->ExemplareEdit()->value(), 1);
-    EXPECT_TRUE(eintraege(*form, Liste::Gewaehlt).empty());
+    EXPECT_TRUE(entries(*form, Liste::Gewaehlt).empty());
     EXPECT_FALSE(form->NeuButton()->isEnabled());
 }
 
 TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAndOpensTheFolder)
 {
-    auto form = oeffnen(kaputteLieferung("ohne-stammsatz"));
+    auto form = open(brokenDelivery("ohne-stammsatz"));
     form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
-    waehlen(*form, {"de-DE: NC-1001", "de-DE: NC-9001"});
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-9001"});
 
     // Without a folder nothing happens.
     form->StartButtonClick();
-    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
-    EXPECT_TRUE(geoeffnet.empty());
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
+    EXPECT_TRUE(opened.empty());
 
-    const std::filesystem::path ordner = root() / "neuer Ordner" / "PDF";
-    ordnerAntwort = ordner;
+    const std::filesystem::path folder = root() / "neuer Ordner" / "PDF";
+    folderAnswer = folder;
     form->StartButtonClick();
-    EXPECT_THAT(eintraege(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
-    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-9001"));
+    EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-9001"));
     ASSERT_EQ(form->Meldungen().size(), 1u);
     EXPECT_THAT(form->Meldungen()[0], HasSubstr("product NC-9001 (de-DE): "));
-    EXPECT_TRUE(std::filesystem::is_regular_file(ordner /
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder /
                                                  "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
-    EXPECT_THAT(geoeffnet, ElementsAre(ordner));
+    EXPECT_THAT(opened, ElementsAre(folder));
     EXPECT_EQ(utf8(form->FortschrittLabel()->text()), "2 / 2");
-    EXPECT_FALSE(form->Laeuft());
+    EXPECT_FALSE(form->IsRunning());
 
     // A new choice of kind puts the printed product back into the selected list.
     form->ArtWaehlen(core::TAusgabeArt::aaSdb);
-    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
-    EXPECT_TRUE(eintraege(*form, Liste::Bearbeitet).empty());
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
+    EXPECT_TRUE(entries(*form, Liste::Bearbeitet).empty());
 }
 
 // Without a file manager the run's files are still written: the folder that could not be shown
 // is a note beside the progress, not an error.
 TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
 {
-    auto form = oeffnen(sampleLieferung());
+    auto form = open(sampleDelivery());
     form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
-    waehlen(*form, {"de-DE: NC-1001"});
-    const std::filesystem::path ordner = root() / "PDF";
-    ordnerAntwort = ordner;
-    oeffnenAntwort =
-        core::Error{ordner.string() + ": cannot open the folder: xdg-open is not installed"};
+    choose(*form, {"de-DE: NC-1001"});
+    const std::filesystem::path folder = root() / "PDF";
+    folderAnswer = folder;
+    openAnswer =
+        core::Error{folder.string() + ": cannot open the folder: xdg-open is not installed"};
     form->StartButtonClick();
-    EXPECT_TRUE(std::filesystem::is_regular_file(ordner /
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder /
                                                  "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
     EXPECT_TRUE(form->Meldungen().empty());
     EXPECT_THAT(utf8(form->FortschrittLabel()->text()),
-                AllOf(HasSubstr("1 / 1"), HasSubstr("Saved in " + ordner.string()),
+                AllOf(HasSubstr("1 / 1"), HasSubstr("Saved in " + folder.string()),
                       HasSubstr("xdg-open is not installed")));
 }
 
@@ -170,9 +170,9 @@ TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
 TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheReason)
 {
     namespace ds = platform::dataset;
-    const std::filesystem::path lieferung = root() / "lieferung";
-    std::filesystem::copy(sampleLieferung(), lieferung, std::filesystem::copy_options::recursive);
-    auto namen = ds::readTable(lieferung / "Namen.cds");
+    const std::filesystem::path delivery = root() / "lieferung";
+    std::filesystem::copy(sampleDelivery(), delivery, std::filesystem::copy_options::recursive);
+    auto namen = ds::readTable(delivery / "Namen.cds");
     ASSERT_TRUE(namen) << namen.error();
     const std::size_t kennung = *namen->findField("Kennung");
     const std::size_t frei = *namen->findField("FreiDetVO");
@@ -184,24 +184,24 @@ TEST_F(TDruckenFormTest, AProductTheDocumentMayNotBeMadeForStaysSelectedWithTheR
         ASSERT_TRUE(namen->updateRow(row, std::move(werte)));
     }
     namen->mergeChangeLog();
-    ASSERT_TRUE(ds::writeTable(*namen, lieferung / "Namen.cds"));
+    ASSERT_TRUE(ds::writeTable(*namen, delivery / "Namen.cds"));
 
-    auto form = oeffnen(lieferung);
+    auto form = open(delivery);
     ASSERT_EQ(form->Ladefehler(), "");
     form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
     form->ArtWaehlen(core::TAusgabeArt::aaDetVoMed);
-    waehlen(*form, {"de-DE: NC-1001", "de-DE: NC-2001"});
-    const std::filesystem::path ordner = root() / "PDF";
-    ordnerAntwort = ordner;
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-2001"});
+    const std::filesystem::path folder = root() / "PDF";
+    folderAnswer = folder;
     form->StartButtonClick();
-    EXPECT_THAT(eintraege(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-2001"));
-    EXPECT_THAT(eintraege(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001"));
+    EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-2001"));
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001"));
     EXPECT_THAT(form->Meldungen(), ElementsAre(HasSubstr("product NC-1001 (de-DE): MD may not be "
                                                          "made: the product is not a detergent")));
-    std::vector<std::string> dateien;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
-        dateien.push_back(eintrag.path().filename().string());
-    EXPECT_THAT(dateien, ElementsAre("Datenblatt_ueber_Inhaltsstoffe_NC-2001_(de-DE).pdf"));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
+    EXPECT_THAT(files, ElementsAre("Datenblatt_ueber_Inhaltsstoffe_NC-2001_(de-DE).pdf"));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "core/Logging.h"
 #include "core/TLocaleRes.h"
 #include "core/TNoLogging.h"
-#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/RecordModel.h"
 #include "desktop/base/TDBSpeedButton.h"
 #include "desktop/register/TPlaetzeFrame.h"
 #include "desktop/register/TSubstanzenFrame.h"
@@ -36,26 +36,26 @@ namespace {
 namespace dataset = platform::dataset;
 using dataset::Value;
 
-constexpr int kMengen = 1;
+constexpr int kQuantities = 1;
 constexpr int kAnweisungen = 2;
 
-const std::filesystem::path kLieferung = testsupport::sampleDeliveryDir();
+const std::filesystem::path kDelivery = testsupport::sampleDeliveryDir();
 
-TEST(AuswahlBedingung, JoinsPlacesAndProductsWithEveryValueQuoted)
+TEST(SelectionCondition, JoinsPlacesAndProductsWithEveryValueQuoted)
 {
-    EXPECT_EQ(AuswahlBedingung({"A", "B"}, {"4711"}),
+    EXPECT_EQ(SelectionCondition({"A", "B"}, {"4711"}),
               "(Platz = 'A' or Platz = 'B') and (Kennung = '4711')");
-    EXPECT_EQ(AuswahlBedingung({}, {"4711"}), "(Kennung = '4711')");
-    EXPECT_EQ(AuswahlBedingung({"O'Brien"}, {}), "(Platz = 'O''Brien')");
-    EXPECT_EQ(AuswahlBedingung({}, {}), "");
+    EXPECT_EQ(SelectionCondition({}, {"4711"}), "(Kennung = '4711')");
+    EXPECT_EQ(SelectionCondition({"O'Brien"}, {}), "(Platz = 'O''Brien')");
+    EXPECT_EQ(SelectionCondition({}, {}), "");
 }
 
-TEST(GkFelder, SplitsAtTabsAndReadsQuotedFields)
+TEST(RegisterFields, SplitsAtTabsAndReadsQuotedFields)
 {
-    EXPECT_EQ(GkFelder("4711\tTestprodukt"), (std::vector<std::string>{"4711", "Testprodukt"}));
-    EXPECT_EQ(GkFelder("\"47\"\"11\"\t\"Name\tmit Tab\""),
+    EXPECT_EQ(RegisterFields("4711\tTestprodukt"), (std::vector<std::string>{"4711", "Testprodukt"}));
+    EXPECT_EQ(RegisterFields("\"47\"\"11\"\t\"Name\tmit Tab\""),
               (std::vector<std::string>{"47\"11", "Name\tmit Tab"}));
-    EXPECT_EQ(GkFelder("nur eine Zeile"), (std::vector<std::string>{"nur eine Zeile"}));
+    EXPECT_EQ(RegisterFields("nur eine Zeile"), (std::vector<std::string>{"nur eine Zeile"}));
 }
 
 // Local tables with the places A, B and O'Brien and a little stock, and a delivery folder with
@@ -67,8 +67,8 @@ protected:
         m_dir = std::filesystem::temp_directory_path() /
                 ("taviro-kataster-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(tabellen());
-        std::filesystem::create_directories(lieferung());
+        std::filesystem::create_directories(tables());
+        std::filesystem::create_directories(delivery());
         auto locale = std::make_shared<core::TLocaleRes>();
         locale->SetLocale("de-DE");
         core::LocaleRes().set(locale);
@@ -77,18 +77,18 @@ protected:
         core::Logging().set(logging);
         core::programmWerte().AktuellerAnschriftKurzname = "Nordhalde";
 
-        schreiben(productdata::kPlatzDatei, productdata::PlatzFelder(),
+        write(productdata::kPlaceFile, productdata::PlaceFields(),
                   {{"A", Value{}, Value{}}, {"B", Value{}, Value{}}, {"O'Brien", Value{}, Value{}}});
-        schreiben(productdata::kBestandDatei, productdata::BestandFelder(),
+        write(productdata::kStockFile, productdata::StockFields(),
                   {{"4711", "A", 2.0, "kg", std::int64_t{1}, std::int64_t{2}},
                    {"4711", "C", 1.0, "kg", Value{}, Value{}},
                    {"0815", "B", 1.0, "kg", Value{}, Value{}},
                    {"4711", "O'Brien", 500.0, "g", std::int64_t{1}, std::int64_t{1}},
                    {"4711", "O", 7.0, "g", std::int64_t{1}, std::int64_t{1}}});
-        schreiben(productdata::kAnweisungDatei, productdata::AnweisungFelder(), {});
-        for (const char* datei : {"Namen.cds", "Stamm.cds"})
-            std::filesystem::copy_file(kLieferung / datei, lieferung() / datei);
-        std::ofstream(lieferung() / "GK.csv") << "4711\tTestprodukt\r\nohne Tab\r\n";
+        write(productdata::kAnweisungDatei, productdata::InstructionFields(), {});
+        for (const char* file : {"Namen.cds", "Stamm.cds"})
+            std::filesystem::copy_file(kDelivery / file, delivery() / file);
+        std::ofstream(delivery() / "GK.csv") << "4711\tTestprodukt\r\nohne Tab\r\n";
     }
     void TearDown() override
     {
@@ -98,25 +98,25 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
 
-    void schreiben(std::string_view datei, std::span<const dataset::Field> felder,
+    void write(std::string_view file, std::span<const dataset::Field> felder,
                    const std::vector<std::vector<Value>>& zeilen)
     {
         dataset::Table table(std::vector<dataset::Field>(felder.begin(), felder.end()));
         for (const auto& zeile : zeilen)
             ASSERT_TRUE(table.appendRow(zeile).ok());
-        ASSERT_TRUE(dataset::writeTable(table, tabellen() / datei).ok());
+        ASSERT_TRUE(dataset::writeTable(table, tables() / file).ok());
     }
 
-    std::unique_ptr<TGefahrstoffkatasterForm> oeffnen()
+    std::unique_ptr<TGefahrstoffkatasterForm> open()
     {
-        KatasterDienste dienste;
-        dienste.plaetze = std::make_unique<productdata::TPlaetzeModule>();
-        dienste.plaetze->TabellenSetzen(tabellen());
-        dienste.lieferungsordner = lieferung();
-        return std::make_unique<TGefahrstoffkatasterForm>(std::move(dienste));
+        RegisterServices services;
+        services.places = std::make_unique<productdata::TPlaetzeModule>();
+        services.places->TabellenSetzen(tables());
+        services.deliveryFolder = delivery();
+        return std::make_unique<TGefahrstoffkatasterForm>(std::move(services));
     }
 
-    static void waehlen(QTreeWidget* tree, const std::vector<QString>& texte)
+    static void choose(QTreeWidget* tree, const std::vector<QString>& texte)
     {
         tree->clearSelection();
         for (const QString& text : texte) {
@@ -126,16 +126,16 @@ protected:
         }
     }
 
-    static std::vector<std::string> spalte(const DatensatzModell& quelle, const char* feld)
+    static std::vector<std::string> column(const RecordModel& source, const char* field)
     {
         std::vector<std::string> werte;
-        for (int zeile = 0; zeile < quelle.rowCount(); ++zeile)
-            werte.push_back(dataset::toText(quelle.werte(zeile).at(*quelle.feldIndex(feld))));
+        for (int zeile = 0; zeile < source.rowCount(); ++zeile)
+            werte.push_back(dataset::toText(source.values(zeile).at(*source.fieldIndex(field))));
         return werte;
     }
 
-    std::filesystem::path tabellen() const { return m_dir / "lokal"; }
-    std::filesystem::path lieferung() const { return m_dir / "lieferung"; }
+    std::filesystem::path tables() const { return m_dir / "lokal"; }
+    std::filesystem::path delivery() const { return m_dir / "lieferung"; }
 
     std::shared_ptr<testing::RecordingDialog> dialog =
         std::make_shared<testing::RecordingDialog>();
@@ -146,26 +146,26 @@ private:
 
 TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
 {
-    auto form = oeffnen();
+    auto form = open();
     ASSERT_TRUE(form->Bereit());
-    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
+    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
     QTreeWidget* substanzen = form->SubstanzenFrame()->SubstanzenTree();
-    QTreeWidget* plaetze = form->PlaetzeFrame()->PlaetzeTree();
+    QTreeWidget* places = form->PlaetzeFrame()->PlaetzeTree();
 
-    waehlen(substanzen, {QStringLiteral("4711: Testprodukt*")});
-    waehlen(plaetze, {QStringLiteral("A"), QStringLiteral("B")});
+    choose(substanzen, {QStringLiteral("4711: Testprodukt*")});
+    choose(places, {QStringLiteral("A"), QStringLiteral("B")});
     EXPECT_EQ(form->BestandSource().view()->filter(),
               "(Platz = 'A' or Platz = 'B') and (Kennung = '4711')");
-    EXPECT_EQ(spalte(form->BestandSource(), "Platz"), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(column(form->BestandSource(), "Platz"), (std::vector<std::string>{"A"}));
     EXPECT_EQ(form->SubstanzButton()->text().toStdString(), "4711 (?)");
 
-    waehlen(plaetze, {QStringLiteral("O'Brien")});
-    EXPECT_EQ(spalte(form->BestandSource(), "Platz"), (std::vector<std::string>{"O'Brien"}));
+    choose(places, {QStringLiteral("O'Brien")});
+    EXPECT_EQ(column(form->BestandSource(), "Platz"), (std::vector<std::string>{"O'Brien"}));
     EXPECT_EQ(form->MengenLabel()->text().toStdString(),
               "0.5 kg + 0 l + 0 m³"); // not the 7 g at "O"
 
     // Nothing selected in either tree shows every row.
-    plaetze->clearSelection();
+    places->clearSelection();
     substanzen->clearSelection();
     EXPECT_EQ(form->BestandSource().rowCount(), 5);
     EXPECT_TRUE(dialog->messages.empty());
@@ -173,8 +173,8 @@ TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
 
 TEST_F(Gefahrstoffkataster, SubstanceTreeListsGkEntriesAndCountsTheRoot)
 {
-    auto form = oeffnen();
-    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
+    auto form = open();
+    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
     const TSubstanzenFrame& frame = *form->SubstanzenFrame();
     std::string kennung, land, name;
     ASSERT_TRUE(frame.AnzeigeZerlegen("ohne Tab*", kennung, land, name));
@@ -191,24 +191,24 @@ TEST_F(Gefahrstoffkataster, SubstanceTreeListsGkEntriesAndCountsTheRoot)
     form->GefahrstoffkatasterPageControl()->setCurrentIndex(0);
     EXPECT_FALSE(form->SubstanzButton()->isVisible());
     EXPECT_FALSE(form->SubstanzenFrame()->isVisible());
-    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
+    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
     EXPECT_TRUE(form->SubstanzenFrame()->isVisible());
 }
 
 TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
 {
     {
-        auto form = oeffnen();
-        form->GefahrstoffkatasterPageControl()->setCurrentIndex(kMengen);
-        waehlen(form->SubstanzenFrame()->SubstanzenTree(), {QStringLiteral("4711: Testprodukt*")});
-        waehlen(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("B")});
+        auto form = open();
+        form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
+        choose(form->SubstanzenFrame()->SubstanzenTree(), {QStringLiteral("4711: Testprodukt*")});
+        choose(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("B")});
         form->Einfuegen();
-        DatensatzModell& bestand = form->BestandSource();
-        ASSERT_EQ(bestand.rowCount(), 1);
-        ASSERT_TRUE(bestand.wertSetzen(0, *bestand.feldIndex("Groesse"), Value{"2.5"}).ok());
+        RecordModel& stock = form->BestandSource();
+        ASSERT_EQ(stock.rowCount(), 1);
+        ASSERT_TRUE(stock.setValueText(0, *stock.fieldIndex("Groesse"), Value{"2.5"}).ok());
         form->close();
     }
-    auto gelesen = dataset::readTable(tabellen() / productdata::kBestandDatei);
+    auto gelesen = dataset::readTable(tables() / productdata::kStockFile);
     ASSERT_TRUE(gelesen.ok()) << gelesen.error();
     ASSERT_EQ(gelesen->visibleRowCount(), 6U);
     const auto& neu = gelesen->rows().back().values;
@@ -219,59 +219,59 @@ TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
 
 TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)
 {
-    auto form = oeffnen();
+    auto form = open();
     form->GefahrstoffkatasterPageControl()->setCurrentIndex(kAnweisungen);
-    waehlen(form->SubstanzenFrame()->SubstanzenTree(),
+    choose(form->SubstanzenFrame()->SubstanzenTree(),
             {QStringLiteral("NC-1001 (de-DE):  Aceton")});
-    waehlen(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("A")});
+    choose(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("A")});
     form->Einfuegen();
-    DatensatzModell& anweisung = form->AnweisungSource();
-    ASSERT_EQ(anweisung.rowCount(), 1);
-    auto text = [&](const char* feld) {
-        return dataset::toText(anweisung.werte(0).at(*anweisung.feldIndex(feld)));
+    RecordModel& instruction = form->AnweisungSource();
+    ASSERT_EQ(instruction.rowCount(), 1);
+    auto text = [&](const char* field) {
+        return dataset::toText(instruction.values(0).at(*instruction.fieldIndex(field)));
     };
     EXPECT_EQ(text("Kennung"), "NC-1001");
     EXPECT_EQ(text("Land"), "de-");
     EXPECT_EQ(text("Platz"), "A");
 
-    productdata::TStammdatenKundenModule stamm;
-    stamm.TabellenSetzen(kLieferung);
-    auto zeilen = stamm.ZeilenZumSchluessel(productdata::TStammdatenKundenModule::Tabelle::Stamm,
+    productdata::TStammdatenKundenModule master;
+    master.TabellenSetzen(kDelivery);
+    auto zeilen = master.ZeilenZumSchluessel(productdata::TStammdatenKundenModule::Tabelle::Stamm,
                                             {Value{"NC-1001"}, Value{"de-DE"}});
     ASSERT_TRUE(zeilen.ok() && !zeilen->empty());
-    const auto& tabelle = stamm.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+    const auto& tabelle = master.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
     int gesetzt = 0;
     for (TDBSpeedButton* knopf : form->Zeichenbuttons()) {
-        const auto& wert =
+        const auto& value =
             tabelle.rows()[zeilen->front()].values.at(*tabelle.findField(knopf->DataField));
-        EXPECT_EQ(text(knopf->DataField.c_str()), dataset::toText(wert)) << knopf->DataField;
-        EXPECT_EQ(knopf->isChecked(), dataset::toText(wert) == "J") << knopf->DataField;
+        EXPECT_EQ(text(knopf->DataField.c_str()), dataset::toText(value)) << knopf->DataField;
+        EXPECT_EQ(knopf->isChecked(), dataset::toText(value) == "J") << knopf->DataField;
         gesetzt += knopf->isChecked() ? 1 : 0;
         EXPECT_FALSE(knopf->icon().isNull()) << knopf->DataField;
     }
     EXPECT_GT(gesetzt, 0);
 
     // A click toggles the flag in the record.
-    TDBSpeedButton* naehe = form->Zeichenbuttons()[0];
-    const bool vorher = naehe->isChecked();
-    naehe->click();
+    TDBSpeedButton* nearness = form->Zeichenbuttons()[0];
+    const bool vorher = nearness->isChecked();
+    nearness->click();
     EXPECT_EQ(text("VerbotNaehe"), vorher ? "N" : "J");
 }
 
 TEST_F(Gefahrstoffkataster, UnreadableLocalTablesShowPhrase44AndCloseTheWindow)
 {
-    std::ofstream(tabellen() / productdata::kPlatzDatei, std::ios::trunc) << "kein Paket";
-    QWidget fenster;
-    auto form = oeffnen();
+    std::ofstream(tables() / productdata::kPlaceFile, std::ios::trunc) << "kein Paket";
+    QWidget window;
+    auto form = open();
     form->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<TGefahrstoffkatasterForm> zeiger = form.release();
-    zeiger->show();
-    EXPECT_FALSE(zeiger->Bereit());
+    QPointer<TGefahrstoffkatasterForm> pointer = form.release();
+    pointer->show();
+    EXPECT_FALSE(pointer->Bereit());
     ASSERT_EQ(dialog->messages.size(), 1U);
     EXPECT_EQ(dialog->messages[0], std::string(core::LocaleRes()->LoadString(44)));
     QTest::qWait(20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(zeiger.isNull());
+    EXPECT_TRUE(pointer.isNull());
 }
 
 } // namespace

@@ -26,7 +26,7 @@ public:
             std::string line = "run " + program.string();
             for (const std::string& arg : args)
                 line += " [" + arg + "]";
-            zeilen.push_back(line + " in " + folder.string());
+            rows.push_back(line + " in " + folder.string());
             return core::Status::success();
         };
     }
@@ -34,13 +34,13 @@ public:
     void anbinden(THyperlinkPerformer& performer)
     {
         performer.OnScript = [this](const std::string& command) {
-            zeilen.push_back("script " + command);
+            rows.push_back("script " + command);
         };
         performer.OnError = [this](THyperlinkError error) {
-            zeilen.push_back("error " + std::to_string(static_cast<int>(error)));
+            rows.push_back("error " + std::to_string(static_cast<int>(error)));
         };
         performer.OnFile = [this, &performer] {
-            zeilen.push_back("file " + performer.BrowsePfad() + "|" + performer.DateiAnker());
+            rows.push_back("file " + performer.BrowsePfad() + "|" + performer.DateiAnker());
         };
     }
 
@@ -48,19 +48,19 @@ public:
     std::string nehmen()
     {
         for (const std::string& url : m_shell->urls)
-            zeilen.push_back("url " + url);
+            rows.push_back("url " + url);
         for (const auto& file : m_shell->files)
-            zeilen.push_back("open " + file.string());
+            rows.push_back("open " + file.string());
         m_shell->urls.clear();
         m_shell->files.clear();
         std::string joined;
-        for (const std::string& line : zeilen)
+        for (const std::string& line : rows)
             joined += (joined.empty() ? "" : "; ") + line;
-        zeilen.clear();
+        rows.clear();
         return joined;
     }
 
-    std::vector<std::string> zeilen;
+    std::vector<std::string> rows;
 
 private:
     std::shared_ptr<testing::RecordingShell> m_shell;
@@ -73,7 +73,7 @@ protected:
         ordner.write("docs/handbuch.pdf", "%PDF");
         ordner.write("docs/liste.xls", "x");
         performer.RootPfad = ordner.path().string() + "/";
-        performer.SetBrowsePfad(ordner.path().string() + "/docs/");
+        performer.SetBrowsePath(ordner.path().string() + "/docs/");
         protokoll.anbinden(performer);
     }
 
@@ -144,7 +144,7 @@ TEST_F(THyperlinkPerformerTest, LinkFilesMapKeysToFilesBelowTheRoot)
 
 TEST_F(THyperlinkPerformerTest, RelativeNamesResolveAgainstTheBrowseFolder)
 {
-    performer.SetBrowsePfad("/a/b/");
+    performer.SetBrowsePath("/a/b/");
     performer.RootPfad = "/opt/taviro/";
     struct Case {
         const char* name;
@@ -160,14 +160,14 @@ TEST_F(THyperlinkPerformerTest, RelativeNamesResolveAgainstTheBrowseFolder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(performer.KonsolidierterDateiname(c.name), c.resolved);
     }
-    performer.SetBrowsePfad("");
+    performer.SetBrowsePath("");
     EXPECT_EQ(performer.KonsolidierterDateiname("a/../c.pdf"), "c.pdf");
     EXPECT_EQ(performer.KonsolidierterDateiname("../c.pdf"), "../c.pdf");
 }
 
 TEST_F(THyperlinkPerformerTest, FileLinksGrowTheHistoryWithTheirAnchors)
 {
-    performer.SetBrowsePfad("/hilfe/de/");
+    performer.SetBrowsePath("/hilfe/de/");
     performer.Sprache = "en";
     ASSERT_TRUE(performer.LinkAusfuehren("kapitel/hilfe-$l$.htm#kap2").ok());
     EXPECT_EQ(performer.DateiAnker(), "hilfe-$l$.htm#kap2");

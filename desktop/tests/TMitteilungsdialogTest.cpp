@@ -34,7 +34,7 @@ protected:
     void TearDown() override { core::LocaleRes().reset(); }
 
     // Runs the modal dialog and, once it shows, does what the user does.
-    int zeigenUnd(core::TMsgDlgButtons buttons, const std::function<void()>& user)
+    int showAnd(core::TMsgDlgButtons buttons, const std::function<void()>& user)
     {
         QTimer::singleShot(0, &dialog, user);
         return dialog.SetDialog("Soll die Datei gespeichert werden?", TMsgDlgType::mtConfirmation,
@@ -68,7 +68,7 @@ TEST_F(TMitteilungsdialogTest, EachButtonAnswersItsModalResult)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         QPushButton* button = (dialog.*c.button)();
-        const int result = zeigenUnd(c.buttons, [button] { button->click(); });
+        const int result = showAnd(c.buttons, [button] { button->click(); });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(button->text().toStdString(), c.caption);
         EXPECT_FALSE(dialog.isVisible());
@@ -77,7 +77,7 @@ TEST_F(TMitteilungsdialogTest, EachButtonAnswersItsModalResult)
 
 TEST_F(TMitteilungsdialogTest, ButtonsNotAskedForAreDisabledAndClosingAnswersCancel)
 {
-    const int result = zeigenUnd(core::buttons({TMsgDlgBtn::mbHelp}), [this] {
+    const int result = showAnd(core::buttons({TMsgDlgBtn::mbHelp}), [this] {
         EXPECT_FALSE(dialog.PositivButton()->isEnabled());
         EXPECT_FALSE(dialog.NegativButton()->isEnabled());
         EXPECT_FALSE(dialog.AbbruchButton()->isEnabled());
@@ -90,45 +90,45 @@ TEST_F(TMitteilungsdialogTest, ButtonsNotAskedForAreDisabledAndClosingAnswersCan
 
 TEST_F(TMitteilungsdialogTest, ALongMessageMakesTheDialogTaller)
 {
-    dialog.setNachricht(QStringLiteral("kurz"));
-    const QSize klein = dialog.size();
-    dialog.setNachricht(QString(QStringLiteral("Zeile mit etwas Text. ")).repeated(60));
-    EXPECT_GT(dialog.height(), klein.height());
-    dialog.setNachricht(QString(200, QLatin1Char('W')));
-    EXPECT_GT(dialog.width(), klein.width());
+    dialog.setMessage(QStringLiteral("kurz"));
+    const QSize small = dialog.size();
+    dialog.setMessage(QString(QStringLiteral("Zeile mit etwas Text. ")).repeated(60));
+    EXPECT_GT(dialog.height(), small.height());
+    dialog.setMessage(QString(200, QLatin1Char('W')));
+    EXPECT_GT(dialog.width(), small.width());
 }
 
 TEST_F(TMitteilungsdialogTest, CancelEndsAProgressDisplay)
 {
-    dialog.FortschrittStarten(QStringLiteral("Drucke Blatt 1 von 3"), 3);
+    dialog.StartProgress(QStringLiteral("Drucke Blatt 1 von 3"), 3);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.ProgressBar()->isVisible());
     EXPECT_TRUE(dialog.AbbruchButton()->isEnabled());
     dialog.FortschrittSetzen(1);
     EXPECT_EQ(dialog.ProgressBar()->value(), 1);
     dialog.AbbruchButton()->click();
-    EXPECT_TRUE(dialog.Abgebrochen());
+    EXPECT_TRUE(dialog.Cancelled());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.ProgressBar()->value(), 0);
 
-    dialog.FortschrittStarten(QStringLiteral("Drucke"), 2);
-    EXPECT_FALSE(dialog.Abgebrochen());
+    dialog.StartProgress(QStringLiteral("Drucke"), 2);
+    EXPECT_FALSE(dialog.Cancelled());
     const int result =
-        zeigenUnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
+        showAnd(core::buttons({TMsgDlgBtn::mbOK}), [this] { dialog.PositivButton()->click(); });
     EXPECT_EQ(result, core::modal::mrOk);
     EXPECT_FALSE(dialog.ProgressBar()->isVisibleTo(&dialog));
 }
 
 // The relative luminance of a colour and the contrast of two, as accessibility guidelines
 // measure them.
-double luminanz(QRgb farbe)
+double luminanz(QRgb colour)
 {
     const auto kanal = [](int wert) {
         const double c = wert / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) +
-           0.0722 * kanal(qBlue(farbe));
+    return 0.2126 * kanal(qRed(colour)) + 0.7152 * kanal(qGreen(colour)) +
+           0.0722 * kanal(qBlue(colour));
 }
 double kontrast(QRgb a, QRgb b)
 {
@@ -145,35 +145,35 @@ TEST_F(TMitteilungsdialogTest, TheMessageReadsOnTheColourOfItsType)
                                   TMsgDlgType::mtConfirmation};
     for (TMsgDlgType typ : kTypen) {
         SCOPED_TRACE(static_cast<int>(typ));
-        QImage bild;
-        QTimer::singleShot(0, &dialog, [this, &bild] {
+        QImage image;
+        QTimer::singleShot(0, &dialog, [this, &image] {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            bild = dialog.grab().toImage();
+            image = dialog.grab().toImage();
             dialog.PositivButton()->click();
         });
         dialog.SetDialog("Die Datei konnte nicht geschrieben werden: kein Speicherplatz.", typ,
                          core::buttons({TMsgDlgBtn::mbOK}), 0);
-        ASSERT_FALSE(bild.isNull());
+        ASSERT_FALSE(image.isNull());
         const QWidget* box = dialog.findChild<QWidget*>(QStringLiteral("NachrichtPaintbox"));
-        const QRect feld(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+        const QRect field(box->mapTo(&dialog, QPoint(0, 0)), box->size());
         std::map<QRgb, int> anzahl;
-        for (int y = feld.top(); y <= feld.bottom(); ++y) {
-            for (int x = feld.left(); x <= feld.right(); ++x)
-                ++anzahl[bild.pixel(x, y)];
+        for (int y = field.top(); y <= field.bottom(); ++y) {
+            for (int x = field.left(); x <= field.right(); ++x)
+                ++anzahl[image.pixel(x, y)];
         }
         const QRgb grund = std::max_element(anzahl.begin(), anzahl.end(), [](auto& a, auto& b) {
                                return a.second < b.second;
                            })->first;
         double besterKontrast = 1.0;
-        for (const auto& [farbe, n] : anzahl)
-            besterKontrast = std::max(besterKontrast, kontrast(farbe, grund));
+        for (const auto& [colour, n] : anzahl)
+            besterKontrast = std::max(besterKontrast, kontrast(colour, grund));
         EXPECT_GE(besterKontrast, 4.5)
             << "background " << QColor(grund).name().toStdString();
         if (typ == TMsgDlgType::mtError) {
             EXPECT_EQ(QColor(grund).name().toStdString(), "#800000") << "maroon";
             const auto shot = testsupport::binaryDir() / "artefacts";
             std::filesystem::create_directories(shot);
-            bild.save(QString::fromStdString((shot / "error-dialog.png").string()));
+            image.save(QString::fromStdString((shot / "error-dialog.png").string()));
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/SettingsSections.h"
 #include "desktop/common/ProgramPictures.h"
-#include "desktop/tests/VorschauUmgebung.h"
+#include "desktop/tests/PreviewEnvironment.h"
 #include "documents/instructions/TBaOutput.h"
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/TPlaetzeModule.h"
@@ -19,7 +19,7 @@
 namespace desktop {
 namespace {
 
-using testing::VorschauUmgebung;
+using testing::PreviewEnvironment;
 
 // The options of operating instructions bound to a document laid out on a trace engine, over a
 // copy of the sample delivery's local tables.
@@ -42,22 +42,22 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
 
-    void oeffnen(const std::string& kennung)
+    void open(const std::string& kennung)
     {
         ba = std::make_unique<documents::TBaOutput>(&u.settings);
         ba->SetDatenAnschrift(u.laden(kennung, "de-DE"), nullptr);
-        ASSERT_NE(bilder, nullptr);
-        engine.out.SetPictureLibrary(bilder.get());
+        ASSERT_NE(pictures, nullptr);
+        engine.out.SetPictureLibrary(pictures.get());
         ba->SetAusgabe(&engine.out);
         ASSERT_TRUE(engine.out.DoCalcLayoutNow());
-        auto plaetze = std::make_unique<productdata::TPlaetzeModule>();
-        plaetze->TabellenSetzen(m_dir);
-        form = std::make_unique<TOptionenBaForm>(&u.settings, std::move(plaetze));
+        auto places = std::make_unique<productdata::TPlaetzeModule>();
+        places->TabellenSetzen(m_dir);
+        form = std::make_unique<TOptionenBaForm>(&u.settings, std::move(places));
         form->SetInstructions(ba.get());
         form->FormActivate();
     }
 
-    bool layoutFaellig() const { return engine.out.Layout() == layout::TLayout::lyNotTested; }
+    bool layoutDue() const { return engine.out.Layout() == layout::TLayout::lyNotTested; }
     void layoutNeu() { ASSERT_TRUE(engine.out.DoCalcLayoutNow()); }
     std::string option(const char* key) { return u.settings.ReadString(core::kTaviroOptions, key, "-"); }
 
@@ -69,8 +69,8 @@ protected:
         return widget;
     }
 
-    VorschauUmgebung u;
-    std::unique_ptr<platform::PictureLibrary> bilder = openProgramPictures();
+    PreviewEnvironment u;
+    std::unique_ptr<platform::PictureLibrary> pictures = openProgramPictures();
     layout::test::TraceEngine engine;
     std::unique_ptr<documents::TBaOutput> ba;
     std::unique_ptr<TOptionenBaForm> form;
@@ -79,18 +79,18 @@ protected:
 
 TEST_F(OptionenBa, ThePageLimitFollowsTheEditAndItsCheckBox)
 {
-    oeffnen("NC-1001");
+    open("NC-1001");
     auto* edit = kind<QLineEdit>("MaxSeitenEdit");
     auto* box = kind<QCheckBox>("MaxSeitenCheckbox");
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_FALSE(box->isChecked());
-    EXPECT_FALSE(layoutFaellig());
+    EXPECT_FALSE(layoutDue());
 
     QTest::keyClicks(edit, QStringLiteral("a3x"));
     EXPECT_EQ(edit->text().toStdString(), "3") << "only digits are taken";
     EXPECT_EQ(option("OnePageOD"), "3");
     EXPECT_TRUE(box->isChecked());
-    EXPECT_TRUE(layoutFaellig());
+    EXPECT_TRUE(layoutDue());
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->text().toStdString(), "3") << "Backspace is discarded too";
 
@@ -99,7 +99,7 @@ TEST_F(OptionenBa, ThePageLimitFollowsTheEditAndItsCheckBox)
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(option("OnePageOD"), "0");
-    EXPECT_TRUE(layoutFaellig());
+    EXPECT_TRUE(layoutDue());
 
     QTest::mouseClick(edit, Qt::LeftButton);
     EXPECT_EQ(edit->text().toStdString(), "1");
@@ -110,7 +110,7 @@ TEST_F(OptionenBa, ThePageLimitFollowsTheEditAndItsCheckBox)
 
 TEST_F(OptionenBa, TheScopeListHoldsThePlacesWithAnInstruction)
 {
-    oeffnen("NC-1001");
+    open("NC-1001");
     auto* combo = kind<QComboBox>("GeltungsbereichCombo");
     auto* box = kind<QCheckBox>("GeltungsbereichCheckbox");
     ASSERT_EQ(combo->count(), 2);
@@ -125,7 +125,7 @@ TEST_F(OptionenBa, TheScopeListHoldsThePlacesWithAnInstruction)
     emit combo->activated(0);
     EXPECT_EQ(ba->Geltungsbereich(), "Labor 2.14");
     EXPECT_TRUE(box->isChecked());
-    EXPECT_TRUE(layoutFaellig());
+    EXPECT_TRUE(layoutDue());
 
     combo->setCurrentIndex(1);
     emit combo->activated(1);
@@ -135,7 +135,7 @@ TEST_F(OptionenBa, TheScopeListHoldsThePlacesWithAnInstruction)
 
 TEST_F(OptionenBa, WithoutAnInstructionTheScopeListIsDisabled)
 {
-    oeffnen("NC-1003");
+    open("NC-1003");
     auto* combo = kind<QComboBox>("GeltungsbereichCombo");
     ASSERT_EQ(combo->count(), 1);
     EXPECT_TRUE(combo->itemText(0).isEmpty());
@@ -146,7 +146,7 @@ TEST_F(OptionenBa, WithoutAnInstructionTheScopeListIsDisabled)
 TEST_F(OptionenBa, TheLogoPositionIsKeptApartFromTheGeneralOne)
 {
     u.settings.set(core::kTaviroOptions, "LogoOnRight", "3");
-    oeffnen("NC-1001");
+    open("NC-1001");
     EXPECT_TRUE(kind<QToolButton>("LogoMitteButton")->isChecked())
         << "without a position of its own the general one shows";
     kind<QToolButton>("LogoRechtsButton")->click();
@@ -158,7 +158,7 @@ TEST_F(OptionenBa, TheLogoPositionIsKeptApartFromTheGeneralOne)
 
 TEST_F(OptionenBa, CheckBoxesWriteTheirOptions)
 {
-    oeffnen("NC-1001");
+    open("NC-1001");
     struct Case {
         const char* box;
         const char* key;
@@ -175,7 +175,7 @@ TEST_F(OptionenBa, CheckBoxesWriteTheirOptions)
         const bool vorher = box->isChecked();
         box->click();
         EXPECT_EQ(option(c.key), vorher ? "0" : "1");
-        EXPECT_EQ(layoutFaellig(), c.neuLayout);
+        EXPECT_EQ(layoutDue(), c.neuLayout);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/SettingsSections.h"
 #include "desktop/tests/ChildWidget.h"
-#include "desktop/tests/VorschauUmgebung.h"
+#include "desktop/tests/PreviewEnvironment.h"
 #include "layout/DocumentSettings.h"
 #include "sds/TSdbOutput.h"
 #include "testsupport/PdfText.h"
@@ -25,49 +25,49 @@
 namespace desktop {
 namespace {
 
-using testing::VorschauUmgebung;
+using testing::PreviewEnvironment;
 
-std::string option(VorschauUmgebung& u, const char* key)
+std::string option(PreviewEnvironment& u, const char* key)
 {
     return u.settings.ReadString(core::kTaviroOptions, key, "<none>");
 }
 
 TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
 {
-    VorschauUmgebung u;
+    PreviewEnvironment u;
     u.settings.set(core::kTaviroOptions, "NumberName", "-1");
     u.settings.set(core::kTaviroOptions, "Temperature", "4");
     u.settings.set(core::kTaviroOptions, "Printer", "gibt-es-nicht");
     auto* form = new TOptionenForm(&u.settings);
     form->setPrinterSource([] { return PrinterOffer{{"laser", "fax-modem"}, "laser"}; });
     int software = 0;
-    int anzeige = 0;
+    int display = 0;
     int neuGezeichnet = 0;
     form->OnChangeSoftware = [&] { ++software; };
-    form->OnChangeAnzeige = [&] { ++anzeige; };
+    form->OnChangeAnzeige = [&] { ++display; };
     form->redrawAllPreviews = [&] { ++neuGezeichnet; };
     form->FormActivate();
 
-    auto* nummern = kind<QComboBox>(*form, "NummernCombo");
+    auto* numbers = kind<QComboBox>(*form, "NummernCombo");
     auto* temperatur = kind<QComboBox>(*form, "TemperaturCombo");
-    auto* drucker = kind<QComboBox>(*form, "DruckerStandardCombo");
+    auto* printer = kind<QComboBox>(*form, "DruckerStandardCombo");
     auto* fax = kind<QComboBox>(*form, "DruckerFaxCombo");
     auto* faxKein = kind<QRadioButton>(*form, "FaxKeinRadio");
-    EXPECT_EQ(nummern->currentIndex(), 3);
-    EXPECT_EQ(nummern->currentText().toStdString(), "(keine)");
+    EXPECT_EQ(numbers->currentIndex(), 3);
+    EXPECT_EQ(numbers->currentText().toStdString(), "(keine)");
     EXPECT_EQ(temperatur->currentText().toStdString(), "50°F");
-    EXPECT_EQ(drucker->currentIndex(), -1) << "a printer that is not installed selects none";
+    EXPECT_EQ(printer->currentIndex(), -1) << "a printer that is not installed selects none";
     EXPECT_EQ(option(u, "Printer"), "gibt-es-nicht") << "and nothing is written";
     EXPECT_TRUE(faxKein->isChecked());
     EXPECT_EQ(form->windowTitle().toStdString(), "Optionen");
 
     emit temperatur->activated(0);
     EXPECT_EQ(option(u, "Temperature"), "1");
-    emit nummern->activated(3);
+    emit numbers->activated(3);
     EXPECT_EQ(option(u, "NumberName"), "-1");
-    emit nummern->activated(0);
+    emit numbers->activated(0);
     EXPECT_EQ(option(u, "NumberName"), "0");
-    drucker->setCurrentIndex(0);
+    printer->setCurrentIndex(0);
     EXPECT_EQ(option(u, "Printer"), "laser");
     fax->setCurrentIndex(1);
     EXPECT_EQ(option(u, "Fax"), "fax-modem");
@@ -82,7 +82,7 @@ TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
         const char* box;
         const char* key;
         int software;
-        int anzeige;
+        int display;
     };
     constexpr Case kCases[] = {
         {"SymbolleisteCheckbox", "Speedbar", 1, 0},
@@ -97,7 +97,7 @@ TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
         box->click();
         EXPECT_EQ(option(u, c.key), vorher ? "0" : "1");
         EXPECT_EQ(software, c.software);
-        EXPECT_EQ(anzeige, c.anzeige);
+        EXPECT_EQ(display, c.display);
     }
     // Each change of the "Output" page (temperature, number name twice, logo) redrew every
     // preview at once; closing the window draws them once more.
@@ -108,7 +108,7 @@ TEST(TOptionenForm, ShowsTheSettingsAndWritesEachChangeAtOnce)
 
 TEST(TOptionenForm, WithoutAStoredPrinterTheSystemDefaultIsShown)
 {
-    VorschauUmgebung u;
+    PreviewEnvironment u;
     u.settings.set(core::kTaviroOptions, "Fax", "fax-modem");
     TOptionenForm form(&u.settings);
     form.setPrinterSource([] { return PrinterOffer{{"fax-modem", "laser"}, "laser"}; });
@@ -121,14 +121,14 @@ TEST(TOptionenForm, WithoutAStoredPrinterTheSystemDefaultIsShown)
 
 // The safety data sheet of a product in a preview with its options dialog open.
 struct SdbOptionen {
-    SdbOptionen(VorschauUmgebung& u, const std::string& kennung, const std::string& locale)
+    SdbOptionen(PreviewEnvironment& u, const std::string& kennung, const std::string& locale)
     {
-        form = u.sdbZeigen(kennung, locale);
+        form = u.showSdb(kennung, locale);
         if (form == nullptr)
             return;
         blatt = dynamic_cast<sds::TSdbOutput*>(form->Instructions());
         EXPECT_TRUE(form->OptionsfensterAnzeigen());
-        dialog = dynamic_cast<TOptionenSdbForm*>(form->OptionenFenster());
+        dialog = dynamic_cast<TOptionenSdbForm*>(form->OptionsWindow());
     }
     TAusgabeForm* form = nullptr;
     sds::TSdbOutput* blatt = nullptr;
@@ -137,39 +137,39 @@ struct SdbOptionen {
 
 TEST(TOptionenSdbForm, AnExtendedSheetOffersItsPartsAndTheHeaderWithMagicE)
 {
-    VorschauUmgebung u;
+    PreviewEnvironment u;
     u.settings.set(core::kTaviroOptions, layout::setting::Magic.key, "AE");
     u.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", "2");
     SdbOptionen o(u, "NC-3001", "de-DE");
     ASSERT_NE(o.dialog, nullptr);
     TOptionenSdbForm& d = *o.dialog;
     EXPECT_EQ(d.OptionPageControl()->currentWidget(), d.SdbSheet());
-    EXPECT_TRUE(d.seiteSichtbar(d.KopfSheet()));
-    EXPECT_TRUE(d.seiteSichtbar(d.EsdbSheet()));
+    EXPECT_TRUE(d.pageVisible(d.KopfSheet()));
+    EXPECT_TRUE(d.pageVisible(d.EsdbSheet()));
     EXPECT_TRUE(kind<QLineEdit>(d, "TitelzusatzEdit")->isHidden());
     EXPECT_FALSE(kind<QCheckBox>(d, "SDBTransportAdnCheckbox")->isHidden());
     EXPECT_TRUE(kind<QRadioButton>(d, "SdbTransportsymboleAlleRadio")->isChecked());
 
-    auto* liste = kind<QListWidget>(d, "ESdbListbox");
-    ASSERT_EQ(liste->count(), 3);
-    EXPECT_EQ(liste->item(1)->text().toStdString(),
+    auto* list = kind<QListWidget>(d, "ESdbListbox");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text().toStdString(),
               "ES 1. Industrielle Verwendung in Beschichtungen");
-    EXPECT_EQ(liste->item(2)->text().toStdString(),
+    EXPECT_EQ(list->item(2)->text().toStdString(),
               "ES 2. Gewerbliche Verwendung in Beschichtungen");
-    liste->item(0)->setCheckState(Qt::Unchecked);
-    liste->item(2)->setCheckState(Qt::Unchecked);
-    const auto& daten = o.blatt->KundenDatensatz()->KundenDaten();
-    EXPECT_FALSE(daten.Drucken);
-    EXPECT_TRUE(daten.ExpoSzenarien.at(1).Drucken);
-    EXPECT_FALSE(daten.ExpoSzenarien.at(2).Drucken);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(2)->setCheckState(Qt::Unchecked);
+    const auto& data = o.blatt->KundenDatensatz()->KundenDaten();
+    EXPECT_FALSE(data.Drucken);
+    EXPECT_TRUE(data.ExpoSzenarien.at(1).Drucken);
+    EXPECT_FALSE(data.ExpoSzenarien.at(2).Drucken);
 
     auto* name = kind<QLineEdit>(d, "SdbNameEdit");
     name->setText(QStringLiteral("Klarlack N"));
     emit name->textEdited(name->text());
     EXPECT_EQ(o.blatt->KopfName, "Klarlack N");
-    auto* zusatz = kind<QLineEdit>(d, "SdbTitelzusatzEdit");
-    zusatz->setText(QStringLiteral("Muster"));
-    emit zusatz->textEdited(zusatz->text());
+    auto* suffix = kind<QLineEdit>(d, "SdbTitelzusatzEdit");
+    suffix->setText(QStringLiteral("Muster"));
+    emit suffix->textEdited(suffix->text());
     EXPECT_EQ(o.blatt->Switches().Titelzusatz, "Muster");
 
     kind<QCheckBox>(d, "KategorienSdbCheckbox")->click();
@@ -187,45 +187,45 @@ TEST(TOptionenSdbForm, AnExtendedSheetOffersItsPartsAndTheHeaderWithMagicE)
 }
 
 // The words of a PDF's first page with where they start, in points, rounded.
-std::vector<std::string> woerterMitOrt(const std::filesystem::path& datei)
+std::vector<std::string> woerterMitOrt(const std::filesystem::path& file)
 {
-    std::vector<std::string> woerter;
-    const std::unique_ptr<poppler::document> pdf = testsupport::openPdf(datei);
-    EXPECT_NE(pdf, nullptr) << datei;
+    std::vector<std::string> words;
+    const std::unique_ptr<poppler::document> pdf = testsupport::openPdf(file);
+    EXPECT_NE(pdf, nullptr) << file;
     if (!pdf || pdf->pages() < 1)
-        return woerter;
+        return words;
     const std::unique_ptr<poppler::page> seite(pdf->create_page(0));
     for (const poppler::text_box& box : seite->text_list())
-        woerter.push_back(testsupport::utf8(box.text()) + " @" +
+        words.push_back(testsupport::utf8(box.text()) + " @" +
                           std::to_string(std::lround(box.bbox().left())) + "," +
                           std::to_string(std::lround(box.bbox().top())));
-    return woerter;
+    return words;
 }
 
 // A logo position chosen in the options of an open sheet shows at once: the preview is laid out
 // again, and the PDF saved from it is the one a sheet opened with that setting gives.
 TEST(TOptionenSdbForm, ALogoPositionChangedAppearsInThePreviewAndItsPdf)
 {
-    VorschauUmgebung u;
+    PreviewEnvironment u;
     SdbOptionen o(u, "NC-1001", "de-DE");
     ASSERT_NE(o.dialog, nullptr);
     const auto speichern = [&u](TAusgabeForm& form, const char* name) {
-        u.dateien->antwort = Dateiauswahl{u.ordner / name, 1};
+        u.files->answer = FileChoice{u.folder / name, 1};
         const core::Status status = form.SpeichernButtonClick();
         EXPECT_TRUE(status) << status.error();
-        return woerterMitOrt(u.ordner / name);
+        return woerterMitOrt(u.folder / name);
     };
     const auto vorher = speichern(*o.form, "vorher.pdf");
     const QImage bildVorher = o.form->Bild();
-    const int laeufe = o.form->GeneratorRuns();
+    const int runs = o.form->GeneratorRuns();
 
     kind<QToolButton>(*o.dialog, "LogoRechtsButton")->click();
     EXPECT_EQ(option(u, "LogoOnRight"), "1");
-    EXPECT_GT(o.form->GeneratorRuns(), laeufe) << "the preview is drawn anew";
+    EXPECT_GT(o.form->GeneratorRuns(), runs) << "the preview is drawn anew";
     EXPECT_NE(o.form->Bild(), bildVorher) << "the title moves where the logo was";
     const auto nachher = speichern(*o.form, "nachher.pdf");
 
-    TAusgabeForm* neu = u.sdbZeigen("NC-1001", "de-DE");
+    TAusgabeForm* neu = u.showSdb("NC-1001", "de-DE");
     ASSERT_NE(neu, nullptr);
     const auto frisch = speichern(*neu, "frisch.pdf");
     ASSERT_FALSE(vorher.empty());
@@ -236,21 +236,21 @@ TEST(TOptionenSdbForm, ALogoPositionChangedAppearsInThePreviewAndItsPdf)
 
 TEST(TOptionenSdbForm, APlainSheetHasNeitherHeaderNorScenarioPage)
 {
-    VorschauUmgebung u;
+    PreviewEnvironment u;
     u.settings.set(core::kTaviroOptions, "TransportSymbolsSDS", "7");
     SdbOptionen o(u, "NC-3001", "en-US");
     ASSERT_NE(o.dialog, nullptr);
     TOptionenSdbForm& d = *o.dialog;
-    EXPECT_FALSE(d.seiteSichtbar(d.KopfSheet()));
-    EXPECT_FALSE(d.seiteSichtbar(d.EsdbSheet()));
+    EXPECT_FALSE(d.pageVisible(d.KopfSheet()));
+    EXPECT_FALSE(d.pageVisible(d.EsdbSheet()));
     EXPECT_FALSE(kind<QLineEdit>(d, "TitelzusatzEdit")->isHidden());
     EXPECT_TRUE(kind<QCheckBox>(d, "SDBTransportAdnCheckbox")->isHidden()) << "format A";
     for (const char* radio : {"SdbTransportsymboleKeineRadio", "SdbTransportsymboleEinmalRadio",
                               "SdbTransportsymboleAlleRadio"})
         EXPECT_FALSE(kind<QRadioButton>(d, radio)->isChecked()) << radio;
-    auto* zusatz = kind<QLineEdit>(d, "TitelzusatzEdit");
-    zusatz->setText(QStringLiteral("Probe"));
-    emit zusatz->textEdited(zusatz->text());
+    auto* suffix = kind<QLineEdit>(d, "TitelzusatzEdit");
+    suffix->setText(QStringLiteral("Probe"));
+    emit suffix->textEdited(suffix->text());
     EXPECT_EQ(o.blatt->Switches().Titelzusatz, "Probe");
 }
 

@@ -7,7 +7,7 @@
 #include "core/SettingsSections.h"
 #include "desktop/register/TPlaetzeFrame.h"
 #include "desktop/tests/ChildWidget.h"
-#include "desktop/tests/VorschauUmgebung.h"
+#include "desktop/tests/PreviewEnvironment.h"
 #include "documents/lists/TGefahrstoffkatasterOutput.h"
 #include "documents/lists/TLaborlisteOutput.h"
 #include "documents/lists/TSubstanzlisteOutput.h"
@@ -26,36 +26,36 @@
 namespace desktop {
 namespace {
 
-using testing::VorschauUmgebung;
+using testing::PreviewEnvironment;
 
 TEST(OptionenListe, ALanguageDisablesSeparatePagesAndTheFontSizeIsWritten)
 {
-    VorschauUmgebung u;
+    PreviewEnvironment u;
     layout::test::TraceEngine engine;
-    documents::TZolllisteOutput liste(&u.settings, testing::kLieferung);
-    liste.SetAusgabe(&engine.out);
+    documents::TZolllisteOutput list(&u.settings, testing::kDelivery);
+    list.SetAusgabe(&engine.out);
     ASSERT_TRUE(engine.out.DoCalcLayoutNow());
     TOptionenListeForm form(&u.settings);
-    form.SetInstructions(&liste);
+    form.SetInstructions(&list);
     form.FormActivate();
 
     auto* edit = kind<QLineEdit>(form, "ListeSpracheEdit");
-    auto* sprache = kind<QCheckBox>(form, "ListeSpracheCheckbox");
-    auto* seiten = kind<QCheckBox>(form, "ListeSeitenwechselCheckbox");
-    ASSERT_TRUE(edit && sprache && seiten);
-    EXPECT_TRUE(seiten->isEnabled());
+    auto* language = kind<QCheckBox>(form, "ListeSpracheCheckbox");
+    auto* pages = kind<QCheckBox>(form, "ListeSeitenwechselCheckbox");
+    ASSERT_TRUE(edit && language && pages);
+    EXPECT_TRUE(pages->isEnabled());
     edit->setText(QStringLiteral("en-GB"));
-    EXPECT_TRUE(sprache->isChecked());
-    EXPECT_FALSE(seiten->isEnabled());
-    EXPECT_EQ(liste.Sprachen, "en-GB");
-    EXPECT_TRUE(liste.Seitenwechsel());
+    EXPECT_TRUE(language->isChecked());
+    EXPECT_FALSE(pages->isEnabled());
+    EXPECT_EQ(list.Sprachen, "en-GB");
+    EXPECT_TRUE(list.Seitenwechsel());
     EXPECT_EQ(engine.out.Layout(), layout::TLayout::lyNotTested);
-    sprache->click();
+    language->click();
     EXPECT_TRUE(edit->text().isEmpty());
-    EXPECT_TRUE(liste.Sprachen.empty());
-    EXPECT_TRUE(seiten->isEnabled());
-    seiten->click();
-    EXPECT_TRUE(liste.Seitenwechsel());
+    EXPECT_TRUE(list.Sprachen.empty());
+    EXPECT_TRUE(pages->isEnabled());
+    pages->click();
+    EXPECT_TRUE(list.Seitenwechsel());
 
     auto* groesse = kind<QSlider>(form, "SchriftgroesseTrackbar");
     ASSERT_NE(groesse, nullptr);
@@ -67,27 +67,27 @@ TEST(OptionenListe, ALanguageDisablesSeparatePagesAndTheFontSizeIsWritten)
 
 TEST(OptionenSubstanzliste, AvailabilityTurnsTheListToLandscapeAndIsRemembered)
 {
-    VorschauUmgebung u;
-    documents::TSubstanzlisteOutput liste(&u.settings, testing::kLieferung);
+    PreviewEnvironment u;
+    documents::TSubstanzlisteOutput list(&u.settings, testing::kDelivery);
     TOptionenSubstanzlisteForm form(&u.settings);
-    form.SetInstructions(&liste);
+    form.SetInstructions(&list);
     form.InstruktionLesen();
     form.FormActivate();
-    auto* verfuegbarkeit = kind<QCheckBox>(form, "ListeVerfuegbarkeitCheckbox");
-    ASSERT_NE(verfuegbarkeit, nullptr);
-    EXPECT_FALSE(verfuegbarkeit->isChecked());
-    verfuegbarkeit->click();
-    EXPECT_TRUE(liste.VerfuegbarkeitAusgeben());
-    EXPECT_EQ(liste.Orientierung(), layout::TPrinterOrientation::poLandscape);
+    auto* availability = kind<QCheckBox>(form, "ListeVerfuegbarkeitCheckbox");
+    ASSERT_NE(availability, nullptr);
+    EXPECT_FALSE(availability->isChecked());
+    availability->click();
+    EXPECT_TRUE(list.VerfuegbarkeitAusgeben());
+    EXPECT_EQ(list.Orientierung(), layout::TPrinterOrientation::poLandscape);
     EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "AvailabilitySL", ""), "1");
     kind<QRadioButton>(form, "SortierungBearbeitungsdatumRadio")->click();
-    EXPECT_EQ(liste.Sortierung(), documents::TSubstanzlisteOutput::TSortierung::sortLandBearbeitet);
+    EXPECT_EQ(list.Sortierung(), documents::TSubstanzlisteOutput::TSortierung::sortLandBearbeitet);
 }
 
 TEST(OptionenLaborUndTransport, RadiosSetTheVariantAndTheOrder)
 {
-    VorschauUmgebung u;
-    documents::TLaborlisteOutput labor(&u.settings, testing::kLieferung);
+    PreviewEnvironment u;
+    documents::TLaborlisteOutput labor(&u.settings, testing::kDelivery);
     TOptionenLaborlisteForm laborForm(&u.settings);
     laborForm.SetInstructions(&labor);
     laborForm.InstruktionLesen();
@@ -96,7 +96,7 @@ TEST(OptionenLaborUndTransport, RadiosSetTheVariantAndTheOrder)
     EXPECT_EQ(labor.Zusatzfelder, 3);
     EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "InfoCL", ""), "3");
 
-    documents::TTransportlisteOutput transport(&u.settings, testing::kLieferung);
+    documents::TTransportlisteOutput transport(&u.settings, testing::kDelivery);
     TOptionenTransportlisteForm transportForm(&u.settings);
     transportForm.SetInstructions(&transport);
     transportForm.InstruktionLesen();
@@ -108,19 +108,19 @@ TEST(OptionenLaborUndTransport, RadiosSetTheVariantAndTheOrder)
 
 TEST(OptionenGefahrstoffkataster, ChosenPlacesReachTheListQuotedAndTheOrderFollows)
 {
-    VorschauUmgebung u;
-    const auto ordner = std::filesystem::temp_directory_path() /
+    PreviewEnvironment u;
+    const auto folder = std::filesystem::temp_directory_path() /
                         ("taviro-optionen-kataster-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     for (const char* name : {"Platz.cds", "Bestand.cds", "Anweisung.cds"})
-        std::filesystem::copy_file(testing::kLieferung / name, ordner / name);
+        std::filesystem::copy_file(testing::kDelivery / name, folder / name);
     {
-        documents::TGefahrstoffkatasterOutput liste(&u.settings, testing::kLieferung, ordner);
-        auto plaetze = std::make_unique<productdata::TPlaetzeModule>();
-        plaetze->TabellenSetzen(ordner);
-        TOptionenGefahrstoffkatasterForm form(&u.settings, std::move(plaetze));
-        form.SetInstructions(&liste);
+        documents::TGefahrstoffkatasterOutput list(&u.settings, testing::kDelivery, folder);
+        auto places = std::make_unique<productdata::TPlaetzeModule>();
+        places->TabellenSetzen(folder);
+        TOptionenGefahrstoffkatasterForm form(&u.settings, std::move(places));
+        form.SetInstructions(&list);
         form.InstruktionLesen();
         form.FormActivate();
 
@@ -132,20 +132,20 @@ TEST(OptionenGefahrstoffkataster, ChosenPlacesReachTheListQuotedAndTheOrderFollo
             return gefunden.isEmpty() ? nullptr : gefunden.front();
         };
         baum->clearSelection();
-        EXPECT_EQ(liste.Plaetze(), "");
+        EXPECT_EQ(list.Plaetze(), "");
         item("Labor 2.14")->setSelected(true);
         item("Lager Halle 3")->setSelected(true);
         EXPECT_TRUE(kind<QCheckBox>(form, "GKPlaetzeCheckbox")->isChecked());
         // The two places themselves, not the cabinets below the hall.
-        EXPECT_EQ(liste.Plaetze(), "\"Labor 2.14\",\"Lager Halle 3\"");
+        EXPECT_EQ(list.Plaetze(), "\"Labor 2.14\",\"Lager Halle 3\"");
         kind<QCheckBox>(form, "GKPlaetzeCheckbox")->click();
-        EXPECT_EQ(liste.Plaetze(), "");
+        EXPECT_EQ(list.Plaetze(), "");
 
-        EXPECT_TRUE(liste.SortierungNummer());
+        EXPECT_TRUE(list.SortierungNummer());
         kind<QRadioButton>(form, "GKSortierungPlatzButton")->click();
-        EXPECT_FALSE(liste.SortierungNummer());
+        EXPECT_FALSE(list.SortierungNummer());
     }
-    std::filesystem::remove_all(ordner);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

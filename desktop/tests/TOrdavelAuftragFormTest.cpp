@@ -3,12 +3,12 @@
 #include "batch/DocumentCatalogue.h"
 #include "desktop/ribbon/CollapsiblePanel.h"
 #include "desktop/mainwindow/DesktopStart.h"
-#include "desktop/preview/DokumentVorschau.h"
+#include "desktop/preview/DocumentPreview.h"
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/dialogs/TOrdavelAuftragFrame.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/dialogs/TWebAnmeldungForm.h"
-#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/ProductFixture.h"
 #include "documents/labels/TOutputInstructionsEtikett.h"
 #include "online/TServiceOrdavelModule.h"
 #include "online/tests/FakeErp.h"
@@ -28,37 +28,37 @@
 namespace desktop {
 namespace {
 
-using testing::FakeVorschau;
-using testing::ProduktFixture;
+using testing::FakePreview;
+using testing::ProductFixture;
 
 // The desktop over the sample delivery "Nordhalde 2026-11" with the order window reading from
 // the fake ERP service and documents going to a fake preview.
-class TOrdavelAuftragFormTest : public ProduktFixture {
+class TOrdavelAuftragFormTest : public ProductFixture {
 protected:
     void SetUp() override
     {
-        ProduktFixture::SetUp();
+        ProductFixture::SetUp();
         // A label made from an order line keeps that line's package size in the delivery's
         // settings: the window works on a copy of the sample data, so the built one stays as
         // the other tests expect it.
         std::filesystem::copy(testsupport::sampleDataDir(), root() / "daten",
                               std::filesystem::copy_options::recursive);
-        schreibeProgrammIni((root() / "daten").string() + "/");
+        writeProgramIni((root() / "daten").string() + "/");
         ASSERT_TRUE(m_erp.error().empty()) << m_erp.error();
         m_erp.server().answer("/salesOrders?orderNo=5000", {500, {}, "database down"});
         options.parameter = {"taviro", "set:Prod§Nordhalde 2026-11"};
-        auto started = desktopStarten(options);
+        auto started = startDesktop(options);
         ASSERT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
         m_form = std::move(*started);
         m_ordavel = std::make_unique<online::TServiceOrdavelModule>(online::OrdavelSettings{
             m_erp.server().baseUrl(), "dGVzdDpzZWNyZXQ=", m_erp.caFile(), "de-DE,en-GB"});
         controller().setOrdavel(m_ordavel.get());
-        controller().setDokumentVorschau(&vorschau);
+        controller().setDocumentPreview(&preview);
     }
     void TearDown() override
     {
         m_form.reset();
-        ProduktFixture::TearDown();
+        ProductFixture::TearDown();
     }
 
     TActionDesktopController& controller() const { return *m_form->controller(); }
@@ -66,13 +66,13 @@ protected:
 
     // The order window of the desktop with that order fetched, as a user does it: the number
     // typed, then Enter.
-    TOrdavelAuftragForm& abrufen(const char* nummer)
+    TOrdavelAuftragForm& abrufen(const char* number)
     {
         controller().findAction("OrdavelAuftragAction")->trigger();
         TOrdavelAuftragForm* form = m_form->findChild<TOrdavelAuftragForm*>();
         EXPECT_NE(form, nullptr);
         form->AuftragsnummerEdit()->clear();
-        QTest::keyClicks(form->AuftragsnummerEdit(), QString::fromUtf8(nummer));
+        QTest::keyClicks(form->AuftragsnummerEdit(), QString::fromUtf8(number));
         QTest::keyClick(form->AuftragsnummerEdit(), Qt::Key_Return);
         return *form;
     }
@@ -87,7 +87,7 @@ protected:
     online::testing::FakeErpServer m_erp{testsupport::onlineFixturesDir()};
     std::unique_ptr<online::TServiceOrdavelModule> m_ordavel;
     std::unique_ptr<TTaviroForm> m_form;
-    FakeVorschau vorschau;
+    FakePreview preview;
 };
 
 TEST_F(TOrdavelAuftragFormTest, FetchesAnOrderIntoOnePanelPerLine)
@@ -152,29 +152,29 @@ TEST_F(TOrdavelAuftragFormTest, TheLabelButtonOpensTheLabelWithTheOrdersData)
     QTest::mouseClick(frame.EtikettButton(), Qt::LeftButton);
 
     EXPECT_TRUE(dialog->messages.empty()) << dialog->messages.front();
-    ASSERT_EQ(vorschau.gezeigt.size(), 1u);
-    EXPECT_EQ(vorschau.gezeigt[0].first, "ET");
-    const auto& record = vorschau.gezeigt[0].second.record;
-    const productdata::TKundenStammdaten& daten = record->KundenDaten();
-    EXPECT_EQ(daten.Kennung, "NC-1001");
-    EXPECT_EQ(daten.IsoLocale, "de-DE");
-    EXPECT_EQ(daten.EtikZusatztext, "Aceton rein\r\nKA-77");
-    EXPECT_EQ(daten.EtikAuftragsnr, "4711");
-    EXPECT_EQ(daten.EtikKundenreferenz, "PO-2025-118");
-    EXPECT_EQ(daten.EtikCharge, "B1-2");
-    EXPECT_EQ(daten.EtikMhd, "01.03.2025");
-    EXPECT_EQ(daten.EtikGebindegroesse, "10 l");
-    EXPECT_EQ(daten.EtikLocales, (core::StringArray{"de-DE", "en-GB"}));
-    EXPECT_TRUE(daten.EtikOhneUn);
-    EXPECT_TRUE(daten.EtikFelderAuswerten);
+    ASSERT_EQ(preview.gezeigt.size(), 1u);
+    EXPECT_EQ(preview.gezeigt[0].first, "ET");
+    const auto& record = preview.gezeigt[0].second.record;
+    const productdata::TKundenStammdaten& data = record->KundenDaten();
+    EXPECT_EQ(data.Kennung, "NC-1001");
+    EXPECT_EQ(data.IsoLocale, "de-DE");
+    EXPECT_EQ(data.EtikZusatztext, "Aceton rein\r\nKA-77");
+    EXPECT_EQ(data.EtikAuftragsnr, "4711");
+    EXPECT_EQ(data.EtikKundenreferenz, "PO-2025-118");
+    EXPECT_EQ(data.EtikCharge, "B1-2");
+    EXPECT_EQ(data.EtikMhd, "01.03.2025");
+    EXPECT_EQ(data.EtikGebindegroesse, "10 l");
+    EXPECT_EQ(data.EtikLocales, (core::StringArray{"de-DE", "en-GB"}));
+    EXPECT_TRUE(data.EtikOhneUn);
+    EXPECT_TRUE(data.EtikFelderAuswerten);
     EXPECT_FALSE(
-        controller().aktuellesProdukt().KundenDatensatz()->KundenDaten().EtikFelderAuswerten)
+        controller().currentProduct().KundenDatensatz()->KundenDaten().EtikFelderAuswerten)
         << "the cached record stays without the order";
 
     // The label laid out from that record prints the additional text and the order.
     batch::DocumentRequest request{core::Programmeinstellungen().get(),
-                                   &controller().aktuellesProdukt().ProduktLader(), nullptr,
-                                   daten.Kennung, {daten.IsoLocale}};
+                                   &controller().currentProduct().ProduktLader(), nullptr,
+                                   data.Kennung, {data.IsoLocale}};
     request.record = record;
     auto etikett = batch::makeDocument(*batch::findDocumentKind("ET"), request);
     ASSERT_TRUE(etikett) << etikett.error();
@@ -199,7 +199,7 @@ TEST_F(TOrdavelAuftragFormTest, ALabelWithoutAMatchingProductSaysSo)
     ASSERT_EQ(dialog->messages.size(), 2u);
     EXPECT_NE(dialog->messages[1].find("kein Sprachen-Land"), std::string::npos)
         << dialog->messages[1];
-    EXPECT_TRUE(vorschau.gezeigt.empty());
+    EXPECT_TRUE(preview.gezeigt.empty());
 }
 
 // Every fetch that goes wrong says so once; lines read all the same stay offered with the note
@@ -207,8 +207,8 @@ TEST_F(TOrdavelAuftragFormTest, ALabelWithoutAMatchingProductSaysSo)
 TEST_F(TOrdavelAuftragFormTest, AFetchThatGoesWrongGivesOneMessage)
 {
     struct Case {
-        const char* nummer;
-        const char* meldung;
+        const char* number;
+        const char* message;
         qsizetype panels;
     };
     const Case kCases[] = {
@@ -218,11 +218,11 @@ TEST_F(TOrdavelAuftragFormTest, AFetchThatGoesWrongGivesOneMessage)
         {"4712", "articles A-9: HTTP/1.1 500", 3},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.nummer);
+        SCOPED_TRACE(c.number);
         dialog->messages.clear();
-        TOrdavelAuftragForm& form = abrufen(c.nummer);
+        TOrdavelAuftragForm& form = abrufen(c.number);
         ASSERT_EQ(dialog->messages.size(), 1u);
-        EXPECT_NE(dialog->messages[0].find(c.meldung), std::string::npos) << dialog->messages[0];
+        EXPECT_NE(dialog->messages[0].find(c.message), std::string::npos) << dialog->messages[0];
         EXPECT_EQ(form.Panels().size(), c.panels);
         EXPECT_TRUE(form.AuftragAbrufenButton()->isHidden());
         EXPECT_EQ(form.HinweisLabel()->isHidden(), c.panels == 0);
@@ -247,15 +247,15 @@ TEST_F(TOrdavelAuftragFormTest, PortalActionsOpenTheLoginWindowInTheirMode)
         ASSERT_TRUE(action->isEnabled());
         action->trigger();
         ASSERT_FALSE(mdiArea().subWindowList().isEmpty());
-        QMdiSubWindow* fenster = mdiArea().subWindowList().back();
-        auto* login = qobject_cast<TWebAnmeldungForm*>(fenster->widget());
+        QMdiSubWindow* window = mdiArea().subWindowList().back();
+        auto* login = qobject_cast<TWebAnmeldungForm*>(window->widget());
         ASSERT_NE(login, nullptr);
         EXPECT_EQ(login->Modus(), c.modus);
     }
     const qsizetype offen = mdiArea().subWindowList().size();
     TWebAnmeldungForm* login = nullptr;
-    for (QMdiSubWindow* fenster : mdiArea().subWindowList()) {
-        auto* form = qobject_cast<TWebAnmeldungForm*>(fenster->widget());
+    for (QMdiSubWindow* window : mdiArea().subWindowList()) {
+        auto* form = qobject_cast<TWebAnmeldungForm*>(window->widget());
         if (login == nullptr && form != nullptr)
             login = form;
     }

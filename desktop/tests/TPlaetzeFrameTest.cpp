@@ -1,7 +1,7 @@
 #include "desktop/register/TPlaetzeFrame.h"
 
 #include "core/Globals.h"
-#include "desktop/tests/VorschauUmgebung.h"
+#include "desktop/tests/PreviewEnvironment.h"
 #include "platform/dataset/TableFile.h"
 #include "productdata/TPlaetzeModule.h"
 #include "testsupport/TestPaths.h"
@@ -14,7 +14,7 @@
 namespace desktop {
 namespace {
 
-using testing::VorschauUmgebung;
+using testing::PreviewEnvironment;
 
 class PlaetzeFrame : public ::testing::Test {
 protected:
@@ -58,7 +58,7 @@ protected:
         return values;
     }
 
-    VorschauUmgebung u; // a screen catalogue and a recording message dialog
+    PreviewEnvironment u; // a screen catalogue and a recording message dialog
     productdata::TPlaetzeModule module;
     TPlaetzeFrame frame;
     std::filesystem::path m_dir;
@@ -112,8 +112,8 @@ TEST_F(PlaetzeFrame, KeysInsertAndDeletePlacesButNotTheRoot)
     EXPECT_EQ(item(QStringLiteral("Neuer Platz"))->parent()->text(0).toStdString(),
               "Werk Nordhalde")
         << "sub-places move up";
-    const auto bestand = column("Bestand.cds", "Platz");
-    EXPECT_EQ(std::count(bestand.begin(), bestand.end(), "Labor 2.14"), 0);
+    const auto stock = column("Bestand.cds", "Platz");
+    EXPECT_EQ(std::count(stock.begin(), stock.end(), "Labor 2.14"), 0);
 }
 
 } // namespace

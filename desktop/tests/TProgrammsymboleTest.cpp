@@ -21,13 +21,13 @@ protected:
     void SetUp() override
     {
         DesktopFixture::SetUp();
-        diensteAnlegen();
+        createServices();
     }
 };
 
-std::string lesen(const std::filesystem::path& datei)
+std::string lesen(const std::filesystem::path& file)
 {
-    std::ifstream in(datei);
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -47,18 +47,18 @@ TEST_F(TProgrammsymboleTest, SetProgramSymbolsWritesOneMenuEntryPerInstalledFile
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     TActionDesktopController controller(shell, hilfe);
-    for (int lauf = 0; lauf < 2; ++lauf) {
-        auto ergebnis = controller.BefehlAusfuehren("set:", "ProgramSymbols", "");
-        ASSERT_TRUE(ergebnis) << ergebnis.error();
-        EXPECT_EQ(*ergebnis, "");
+    for (int run = 0; run < 2; ++run) {
+        auto result = controller.BefehlAusfuehren("set:", "ProgramSymbols", "");
+        ASSERT_TRUE(result) << result.error();
+        EXPECT_EQ(*result, "");
     }
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CONFIG_HOME");
 
-    std::set<std::string> eintraege;
+    std::set<std::string> entries;
     for (const auto& e : std::filesystem::directory_iterator(data / "applications"))
-        eintraege.insert(e.path().filename().string());
-    EXPECT_EQ(eintraege, (std::set<std::string>{"brennick-taviro-desktop.desktop",
+        entries.insert(e.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"brennick-taviro-desktop.desktop",
                                                 "brennick-taviro-hilfe-en.desktop"}));
     const std::string desktop = lesen(data / "applications" / "brennick-taviro-desktop.desktop");
     EXPECT_THAT(desktop, HasSubstr("\nName=Taviro Desktop\n"));

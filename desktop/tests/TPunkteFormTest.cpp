@@ -6,7 +6,7 @@
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/preview/TAusgabeForm.h"
-#include "desktop/tests/ProduktFixture.h"
+#include "desktop/tests/ProductFixture.h"
 #include "documents/points/TPunkte.h"
 #include "documents/points/TPunkteOutput.h"
 #include "productdata/TStammdatenKundenModule.h"
@@ -27,31 +27,31 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class TPunkteFormTest : public ProduktFixture {
+class TPunkteFormTest : public ProductFixture {
 protected:
     void SetUp() override
     {
-        ProduktFixture::SetUp();
-        diensteAnlegen();
+        ProductFixture::SetUp();
+        createServices();
         auto logging = std::make_shared<core::TNoLogging>();
         logging->SetModalDialogForm(dialog);
         core::Logging().set(logging);
-        module.TabellenSetzen(sampleLieferung());
-        PunkteFormDienste dienste;
-        dienste.module = &module;
-        dienste.lieferungspfad = sampleLieferung();
-        dienste.produktSuchen = [this] { return gewaehlt; };
-        dienste.vorschauZeigen = [this](std::shared_ptr<const documents::TPunkte> punkte) {
+        module.TabellenSetzen(sampleDelivery());
+        PointsFormServices services;
+        services.module = &module;
+        services.deliveryPath = sampleDelivery();
+        services.searchProduct = [this] { return selected; };
+        services.showPreview = [this](std::shared_ptr<const documents::TPunkte> punkte) {
             batch::DocumentRequest request;
             request.points = std::move(punkte);
-            return vorschau.Zeigen("points", std::move(request));
+            return preview.Show("points", std::move(request));
         };
-        form = std::make_unique<TPunkteForm>(std::move(dienste));
+        form = std::make_unique<TPunkteForm>(std::move(services));
     }
     void TearDown() override
     {
         form.reset();
-        ProduktFixture::TearDown();
+        ProductFixture::TearDown();
     }
 
     QTableWidget& grid() { return *form->PunkteGrid(); }
@@ -64,8 +64,8 @@ protected:
     std::string summe() { return utf8(form->SummeLabel()->text()); }
 
     productdata::TStammdatenKundenModule module;
-    std::optional<SuchErgebnisModell::Treffer> gewaehlt;
-    FakeVorschau vorschau;
+    std::optional<SearchResultModel::Treffer> selected;
+    FakePreview preview;
     std::unique_ptr<TPunkteForm> form;
 };
 
@@ -75,18 +75,18 @@ TEST_F(TPunkteFormTest, StartsWithTheInputRowCaptionsAndAZeroTotal)
     EXPECT_EQ(form->ListePunkteButton()->text(), QStringLiteral("Drucken"));
     EXPECT_EQ(utf8(form->MethodeLabel()->text()), "Berechnung nach ADR 2025, 1.1.3.6");
     EXPECT_EQ(grid().rowCount(), 1);
-    EXPECT_EQ(grid().horizontalHeaderItem(TPunkteForm::SpalteMenge)->text(), "Menge");
+    EXPECT_EQ(grid().horizontalHeaderItem(TPunkteForm::QuantityColumn)->text(), "Menge");
     EXPECT_EQ(summe(), "Summe = 0 Punkte");
-    EXPECT_FALSE(grid().item(0, TPunkteForm::SpalteMenge)->flags() & Qt::ItemIsEditable);
-    EXPECT_TRUE(grid().item(0, TPunkteForm::SpalteKennung)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid().item(0, TPunkteForm::QuantityColumn)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid().item(0, TPunkteForm::IdColumn)->flags() & Qt::ItemIsEditable);
 }
 
 // The calculation is kept nowhere: closing a window with rows asks, and "No" keeps it.
 TEST_F(TPunkteFormTest, ClosingWithRowsAsksFirst)
 {
     form->show();
-    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
-    tippen(1, TPunkteForm::SpalteKennung, "NC-1001");
+    tippen(0, TPunkteForm::IdColumn, "NC-1005");
+    tippen(1, TPunkteForm::IdColumn, "NC-1001");
     dialog->answer = core::modal::mrNo;
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
@@ -101,106 +101,106 @@ TEST_F(TPunkteFormTest, ClosingWithRowsAsksFirst)
 
 TEST_F(TPunkteFormTest, TypedIdAddsTheRowWithItsFactorAndQuantitiesUpdateTheTotal)
 {
-    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
+    tippen(0, TPunkteForm::IdColumn, "NC-1005");
     ASSERT_EQ(grid().rowCount(), 2);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "NC-1005");
+    EXPECT_EQ(zelle(0, TPunkteForm::IdColumn), "NC-1005");
     // The product's main name, not the synonym first in the alphabet.
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Propan in Gasflaschen (11 kg)");
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteFaktor), "3");
-    EXPECT_EQ(zelle(1, TPunkteForm::SpalteKennung), "");
+    EXPECT_EQ(zelle(0, TPunkteForm::NameColumn), "Propan in Gasflaschen (11 kg)");
+    EXPECT_EQ(zelle(0, TPunkteForm::FactorColumn), "3");
+    EXPECT_EQ(zelle(1, TPunkteForm::IdColumn), "");
 
     // The exact total decides: 999.9999 points are within the limit, 1000.02 are not.
-    tippen(0, TPunkteForm::SpalteMenge, "333,3333");
+    tippen(0, TPunkteForm::QuantityColumn, "333,3333");
     EXPECT_EQ(summe(), "Summe = 999,9999 Punkte");
-    EXPECT_EQ(zelle(0, TPunkteForm::SpaltePunkte), "999,9999");
-    EXPECT_EQ(form->SummeFarbe(), QColor(Qt::darkGreen));
-    tippen(0, TPunkteForm::SpalteMenge, "333,34");
+    EXPECT_EQ(zelle(0, TPunkteForm::PointsColumn), "999,9999");
+    EXPECT_EQ(form->TotalColour(), QColor(Qt::darkGreen));
+    tippen(0, TPunkteForm::QuantityColumn, "333,34");
     EXPECT_EQ(summe().substr(0, 8), "Summe = ");
     EXPECT_NE(summe().find(",02 Punkte"), std::string::npos) << summe();
-    EXPECT_EQ(form->SummeFarbe(), QColor(Qt::red));
+    EXPECT_EQ(form->TotalColour(), QColor(Qt::red));
     // Under the total the verdict the printed list states.
     EXPECT_THAT(utf8(form->UrteilLabel()->text()), HasSubstr("Über der Grenze von"));
     // A German digit group is a thousand, never a decimal mark.
-    tippen(0, TPunkteForm::SpalteMenge, "1.000");
+    tippen(0, TPunkteForm::QuantityColumn, "1.000");
     EXPECT_EQ(summe(), "Summe = 3000 Punkte");
 
-    tippen(0, TPunkteForm::SpalteMenge, "viel");
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteMenge), "0");
+    tippen(0, TPunkteForm::QuantityColumn, "viel");
+    EXPECT_EQ(zelle(0, TPunkteForm::QuantityColumn), "0");
     EXPECT_EQ(summe(), "Summe = 0 Punkte");
 }
 
 TEST_F(TPunkteFormTest, RefusedQuantitiesKeepTheRowAndSayWhy)
 {
-    tippen(0, TPunkteForm::SpalteKennung, "NC-1002");
-    tippen(0, TPunkteForm::SpalteMenge, "10");
+    tippen(0, TPunkteForm::IdColumn, "NC-1002");
+    tippen(0, TPunkteForm::QuantityColumn, "10");
     for (const QString& text : {QStringLiteral("-5"), QStringLiteral("10000000000")}) {
         dialog->messages.clear();
-        tippen(0, TPunkteForm::SpalteMenge, text);
+        tippen(0, TPunkteForm::QuantityColumn, text);
         ASSERT_EQ(dialog->messages.size(), 1U) << utf8(text);
         EXPECT_THAT(dialog->messages.front(), HasSubstr("NC-1002"));
-        EXPECT_EQ(zelle(0, TPunkteForm::SpalteMenge), "10");
+        EXPECT_EQ(zelle(0, TPunkteForm::QuantityColumn), "10");
         EXPECT_EQ(summe(), "Summe = 30 Punkte");
     }
 }
 
 TEST_F(TPunkteFormTest, NamesLookUpTheFirstProductAndDeleteRemovesTheRow)
 {
-    tippen(0, TPunkteForm::SpalteName, "schwefel");
-    tippen(1, TPunkteForm::SpalteKennung, "NC-3001");
+    tippen(0, TPunkteForm::NameColumn, "schwefel");
+    tippen(1, TPunkteForm::IdColumn, "NC-3001");
     ASSERT_EQ(grid().rowCount(), 3);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Schwefelsäure 96 %");
-    tippen(0, TPunkteForm::SpalteMenge, "100");
-    tippen(1, TPunkteForm::SpalteMenge, "7");
+    EXPECT_EQ(zelle(0, TPunkteForm::NameColumn), "Schwefelsäure 96 %");
+    tippen(0, TPunkteForm::QuantityColumn, "100");
+    tippen(1, TPunkteForm::QuantityColumn, "7");
     EXPECT_EQ(summe(), "Summe = 307 Punkte");
 
-    grid().setCurrentCell(0, TPunkteForm::SpalteFaktor);
+    grid().setCurrentCell(0, TPunkteForm::FactorColumn);
     QTest::keyClick(&grid(), Qt::Key_Delete);
     ASSERT_EQ(grid().rowCount(), 2);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "NC-3001");
+    EXPECT_EQ(zelle(0, TPunkteForm::IdColumn), "NC-3001");
     EXPECT_EQ(summe(), "Summe = 7 Punkte");
     // The input row has no record: Delete there changes nothing.
-    grid().setCurrentCell(1, TPunkteForm::SpalteKennung);
+    grid().setCurrentCell(1, TPunkteForm::IdColumn);
     QTest::keyClick(&grid(), Qt::Key_Delete);
     EXPECT_EQ(grid().rowCount(), 2);
 }
 
 TEST_F(TPunkteFormTest, SearchChoiceAppendsReplacesOrMovesToTheExistingRow)
 {
-    gewaehlt = SuchErgebnisModell::Treffer{"NC-1001", "en-GB", "Acetone", "", "", "", ""};
-    grid().setCurrentCell(0, TPunkteForm::SpalteKennung);
+    selected = SearchResultModel::Treffer{"NC-1001", "en-GB", "Acetone", "", "", "", ""};
+    grid().setCurrentCell(0, TPunkteForm::IdColumn);
     form->PunkteGridDblClick();
     ASSERT_EQ(grid().rowCount(), 2);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteName), "Acetone");
+    EXPECT_EQ(zelle(0, TPunkteForm::NameColumn), "Acetone");
 
-    gewaehlt = SuchErgebnisModell::Treffer{"NC-1004", "de-DE", "Ethanol 96 %", "", "", "", ""};
-    grid().setCurrentCell(1, TPunkteForm::SpalteKennung);
+    selected = SearchResultModel::Treffer{"NC-1004", "de-DE", "Ethanol 96 %", "", "", "", ""};
+    grid().setCurrentCell(1, TPunkteForm::IdColumn);
     QTest::keyClick(&grid(), Qt::Key_Insert);
     ASSERT_EQ(grid().rowCount(), 3);
-    EXPECT_EQ(zelle(1, TPunkteForm::SpalteKennung), "NC-1004");
+    EXPECT_EQ(zelle(1, TPunkteForm::IdColumn), "NC-1004");
 
     // Choosing a product that is a row already moves there and changes nothing.
-    grid().setCurrentCell(0, TPunkteForm::SpalteName);
+    grid().setCurrentCell(0, TPunkteForm::NameColumn);
     form->PunkteGridDblClick();
     EXPECT_EQ(grid().rowCount(), 3);
     EXPECT_EQ(grid().currentRow(), 1);
 
     // Another product chosen on an occupied row replaces it.
-    gewaehlt = SuchErgebnisModell::Treffer{"NC-1006", "de-DE", "Wasserstoffperoxid 35 %", "", "",
+    selected = SearchResultModel::Treffer{"NC-1006", "de-DE", "Wasserstoffperoxid 35 %", "", "",
                                            "", ""};
-    grid().setCurrentCell(0, TPunkteForm::SpalteName);
+    grid().setCurrentCell(0, TPunkteForm::NameColumn);
     form->PunkteGridDblClick();
     EXPECT_EQ(grid().rowCount(), 3);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "NC-1006");
+    EXPECT_EQ(zelle(0, TPunkteForm::IdColumn), "NC-1006");
 }
 
 TEST_F(TPunkteFormTest, PrintOpensThePreviewOfTheSameCalculation)
 {
-    tippen(0, TPunkteForm::SpalteKennung, "NC-1001");
-    tippen(0, TPunkteForm::SpalteMenge, "2,5");
+    tippen(0, TPunkteForm::IdColumn, "NC-1001");
+    tippen(0, TPunkteForm::QuantityColumn, "2,5");
     QTest::mouseClick(form->ListePunkteButton(), Qt::LeftButton);
-    ASSERT_EQ(vorschau.gezeigt.size(), 1U);
-    EXPECT_EQ(vorschau.gezeigt[0].first, "points");
-    const auto punkte = vorschau.gezeigt[0].second.points;
+    ASSERT_EQ(preview.gezeigt.size(), 1U);
+    EXPECT_EQ(preview.gezeigt[0].first, "points");
+    const auto punkte = preview.gezeigt[0].second.points;
     EXPECT_EQ(punkte.get(), &form->Punkte());
     // The preview keeps the calculation when the window goes.
     form.reset();
@@ -214,49 +214,49 @@ class TPunkteFormFaktorTest : public TPunkteFormTest {
 protected:
     void faktorSetzen(const std::string& kategorie, std::int16_t faktor)
     {
-        const auto ordner = root() / "lieferung";
-        std::filesystem::copy(sampleLieferung(), ordner,
+        const auto folder = root() / "lieferung";
+        std::filesystem::copy(sampleDelivery(), folder,
                               std::filesystem::copy_options::recursive);
         EXPECT_GT(testsupport::changeTableRows(
-                      ordner / "Stamm.cds", {{"Kennung", std::string("NC-1005")}},
+                      folder / "Stamm.cds", {{"Kennung", std::string("NC-1005")}},
                       {{"LandKategorieAdr", kategorie}, {"LandPunkteAdr", std::int64_t{faktor}}}),
                   0);
-        module.TabellenSetzen(ordner);
+        module.TabellenSetzen(folder);
     }
 };
 
 TEST_F(TPunkteFormFaktorTest, NoDataIsRefusedCategoryZeroWarnedAndTheCategoryFixesTheFactor)
 {
     faktorSetzen("", -2);
-    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
+    tippen(0, TPunkteForm::IdColumn, "NC-1005");
     ASSERT_EQ(dialog->messages.size(), 1U);
     EXPECT_EQ(dialog->messages.front(), "Zur Substanz NC-1005 liegen keine Angaben vor. Eine "
                                         "Berechnung ist daher nicht möglich.");
     EXPECT_EQ(grid().rowCount(), 1);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteKennung), "");
+    EXPECT_EQ(zelle(0, TPunkteForm::IdColumn), "");
 
     module.TabellenSetzen({});
     std::filesystem::remove_all(root() / "lieferung");
     faktorSetzen("0", 1000);
     dialog->messages.clear();
-    tippen(0, TPunkteForm::SpalteKennung, "NC-1005");
+    tippen(0, TPunkteForm::IdColumn, "NC-1005");
     ASSERT_EQ(dialog->messages.size(), 1U);
     EXPECT_EQ(dialog->messages.front(),
               "Die Substanz NC-1005 kann nicht für den Transport freigestellt werden.");
     EXPECT_EQ(grid().rowCount(), 2);
-    EXPECT_EQ(zelle(0, TPunkteForm::SpalteFaktor), "-");
-    EXPECT_EQ(zelle(0, TPunkteForm::SpaltePunkte), "-");
+    EXPECT_EQ(zelle(0, TPunkteForm::FactorColumn), "-");
+    EXPECT_EQ(zelle(0, TPunkteForm::PointsColumn), "-");
 
     // Category 1 fixes the factor 50, whatever the data's factor field says; the field is named.
     module.TabellenSetzen({});
     std::filesystem::remove_all(root() / "lieferung");
     faktorSetzen("1", 3);
     dialog->messages.clear();
-    tippen(1, TPunkteForm::SpalteKennung, "NC-1005");
+    tippen(1, TPunkteForm::IdColumn, "NC-1005");
     ASSERT_EQ(dialog->messages.size(), 1U);
     EXPECT_EQ(dialog->messages.front(), "NC-1005: Der Faktor 3 in den Daten passt nicht zur "
                                         "Beförderungskategorie 1 und wird nicht verwendet.");
-    EXPECT_EQ(zelle(1, TPunkteForm::SpalteFaktor), "50");
+    EXPECT_EQ(zelle(1, TPunkteForm::FactorColumn), "50");
 }
 
 } // namespace
@@ -267,37 +267,37 @@ namespace {
 
 // The calculator opened from the main window: its lookups leave the current product as it is,
 // and its list opens in the desktop's own preview.
-using TausendPunkteAusDemDesktop = testing::MusterDesktopFixture;
+using TausendPunkteAusDemDesktop = testing::SampleDesktopFixture;
 
 TEST_F(TausendPunkteAusDemDesktop, LookupsKeepTheCurrentProductAndPrintShowsThePreview)
 {
-    musterDesktopStarten();
+    startSampleDesktop();
     form->resize(1200, 900);
     form->show();
     TActionDesktopController& controller = this->controller();
     ASSERT_TRUE(controller.KundenDatensatzLaden("NC-1003", "en-GB", ""));
-    const auto vorher = controller.aktuellesProdukt().KundenDatensatz();
+    const auto vorher = controller.currentProduct().KundenDatensatz();
     ASSERT_TRUE(vorher);
 
     controller.findAction("TausendPunkteAction")->trigger();
     TPunkteForm* punkte = nullptr;
-    for (QMdiSubWindow* fenster : form->mdiArea().subWindowList()) {
-        if (auto* f = qobject_cast<TPunkteForm*>(fenster->widget()))
+    for (QMdiSubWindow* window : form->mdiArea().subWindowList()) {
+        if (auto* f = qobject_cast<TPunkteForm*>(window->widget()))
             punkte = f;
     }
     ASSERT_NE(punkte, nullptr);
-    punkte->PunkteGrid()->item(0, TPunkteForm::SpalteKennung)->setText("NC-1001");
-    punkte->PunkteGrid()->item(0, TPunkteForm::SpalteMenge)->setText("10");
-    EXPECT_EQ(controller.aktuellesProdukt().KundenDatensatz(), vorher);
+    punkte->PunkteGrid()->item(0, TPunkteForm::IdColumn)->setText("NC-1001");
+    punkte->PunkteGrid()->item(0, TPunkteForm::QuantityColumn)->setText("10");
+    EXPECT_EQ(controller.currentProduct().KundenDatensatz(), vorher);
     EXPECT_EQ(vorher->KundenDaten().Kennung, "NC-1003");
 
-    const int vorschauen = form->mdiArea().subWindowList().size();
+    const int previewForms = form->mdiArea().subWindowList().size();
     QTest::mouseClick(punkte->ListePunkteButton(), Qt::LeftButton);
-    ASSERT_EQ(form->mdiArea().subWindowList().size(), vorschauen + 1);
-    auto* vorschau = qobject_cast<TAusgabeForm*>(
+    ASSERT_EQ(form->mdiArea().subWindowList().size(), previewForms + 1);
+    auto* preview = qobject_cast<TAusgabeForm*>(
         form->mdiArea().subWindowList().back()->widget());
-    ASSERT_NE(vorschau, nullptr);
-    EXPECT_EQ(vorschau->Instructions()->Titel(), "1000-Punkte-Transport");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Instructions()->Titel(), "1000-Punkte-Transport");
     EXPECT_TRUE(dialog->messages.empty());
 }
 

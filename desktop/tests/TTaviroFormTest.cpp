@@ -29,12 +29,12 @@ protected:
     void SetUp() override
     {
         DesktopFixture::SetUp();
-        schreibeBenutzerIni("");
+        writeUserIni("");
     }
 
     std::unique_ptr<TTaviroForm> starten()
     {
-        auto form = desktopStarten(options);
+        auto form = startDesktop(options);
         EXPECT_TRUE(form.ok()) << (form.ok() ? "" : form.error());
         return form.ok() ? std::move(*form) : nullptr;
     }
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(TTaviroFormTest, StartsWithTheLastDataAreaAndShowsItInTheCaption)
 {
-    schreibeBenutzerIni("[Taviro Login]\nAreaName=Nordhalde 2026-05\n");
+    writeUserIni("[Taviro Login]\nAreaName=Nordhalde 2026-05\n");
     auto form = starten();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop - Nordhalde 2026-05");
@@ -76,7 +76,7 @@ TEST_F(TTaviroFormTest, StartsWithTheLastDataAreaAndShowsItInTheCaption)
 
 TEST_F(TTaviroFormTest, WithoutAKnownDataAreaTheCaptionStaysPlain)
 {
-    schreibeBenutzerIni(
+    writeUserIni(
         "[Taviro Login]\nAreaName=Gibt es nicht\n[Taviro Options]\nStartWindow=0\n");
     auto form = starten();
     ASSERT_NE(form, nullptr);
@@ -84,7 +84,7 @@ TEST_F(TTaviroFormTest, WithoutAKnownDataAreaTheCaptionStaysPlain)
     form.reset();
 
     // The start page opens the first customer's data area when none is open.
-    schreibeBenutzerIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
+    writeUserIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
     form = starten();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Taviro Desktop - Nordhalde 2026-")))
@@ -147,7 +147,7 @@ TEST_F(TTaviroFormTest, SelectedProductButtonsFollowTheDocumentsTheProductMayHav
         EXPECT_FALSE(controller.findAction(name)->isEnabled()) << name;
     EXPECT_TRUE(controller.findAction("SuchenAusfuehrenAction")->text().isEmpty());
 
-    const GewaehltesProdukt aceton{"4711", "de-DE", "Aceton", {"SD", "ET", "GU"}};
+    const SelectedProduct aceton{"4711", "de-DE", "Aceton", {"SD", "ET", "GU"}};
     form->KundenDatensatzGeladen(&aceton);
     const bool kEnabled[] = {true, false, false, true};
     for (int i = 0; i < 4; ++i)
@@ -155,7 +155,7 @@ TEST_F(TTaviroFormTest, SelectedProductButtonsFollowTheDocumentsTheProductMayHav
     EXPECT_EQ(controller.findAction("SuchenAusfuehrenAction")->text().toStdString(),
               "4711 (de-DE):   Aceton   ");
 
-    const GewaehltesProdukt keines{"4711", "de-DE", "Aceton", {}};
+    const SelectedProduct keines{"4711", "de-DE", "Aceton", {}};
     form->KundenDatensatzGeladen(&keines);
     for (const char* name : kTwins)
         EXPECT_FALSE(controller.findAction(name)->isEnabled()) << name;
@@ -175,7 +175,7 @@ TEST_F(TTaviroFormTest, ScreenLanguageAndSpeedbarSettingsShapeTheWindow)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.stored);
-        schreibeBenutzerIni(std::string("[Taviro Login]\nScreenLanguage=") + c.stored +
+        writeUserIni(std::string("[Taviro Login]\nScreenLanguage=") + c.stored +
                             "\n[Taviro Options]\nSpeedbar=0\n");
         auto form = starten();
         ASSERT_NE(form, nullptr);
@@ -190,9 +190,9 @@ TEST_F(TTaviroFormTest, ScreenLanguageAndSpeedbarSettingsShapeTheWindow)
 }
 
 // A window that stays open when the windows are closed, as the start page does.
-class BleibendesFenster : public QWidget, public TBasisForm {
+class LastingWindow : public QWidget, public TBasisForm {
 public:
-    BleibendesFenster() : TBasisForm(static_cast<QWidget&>(*this)) { setSollSchliessen(false); }
+    LastingWindow() : TBasisForm(static_cast<QWidget&>(*this)) { setShouldClose(false); }
 };
 
 TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
@@ -202,7 +202,7 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
     QMdiArea& area = form->mdiArea();
     QAction* minimieren = form->controller()->findAction("FensterMinimierenAction");
     EXPECT_FALSE(minimieren->isEnabled());
-    area.addSubWindow(new BleibendesFenster)->show();
+    area.addSubWindow(new LastingWindow)->show();
     area.addSubWindow(new QWidget)->show();
     area.addSubWindow(new QWidget)->show();
     QMenu* fensterMenu = form->findChild<QMenu*>(QStringLiteral("FensterMenu"));
@@ -217,14 +217,14 @@ TEST_F(TTaviroFormTest, ClosingTheWindowsKeepsThoseThatMustStay)
     // The start page opened at start-up stays too.
     ASSERT_EQ(area.subWindowList().size(), 2);
     EXPECT_EQ(area.subWindowList()[0]->widget(), form->controller()->startseite());
-    EXPECT_NE(dynamic_cast<BleibendesFenster*>(area.subWindowList()[1]->widget()), nullptr);
+    EXPECT_NE(dynamic_cast<LastingWindow*>(area.subWindowList()[1]->widget()), nullptr);
 }
 
 TEST_F(TTaviroFormTest, AnUnusableSettingsFolderStopsStartUpWithItsStep)
 {
     std::ofstream(root() / "datei") << "x";
     options.settings.configHome = root() / "datei";
-    auto form = desktopStarten(options);
+    auto form = startDesktop(options);
     ASSERT_FALSE(form.ok());
     EXPECT_TRUE(form.error().starts_with("BootPosition: 5002: ")) << form.error();
 }

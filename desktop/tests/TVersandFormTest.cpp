@@ -2,7 +2,7 @@
 
 #include "core/ILocaleRes.h"
 #include "core/TLocaleRes.h"
-#include "desktop/base/DatensatzModell.h"
+#include "desktop/base/RecordModel.h"
 #include "desktop/base/TDatenFrame.h"
 #include "online/TVersandModule.h"
 #include "testsupport/TestPaths.h"
@@ -50,31 +50,31 @@ TEST_F(VersandForm, ShowsTheImportedRowsReadOnlyAndFiltersThem)
         online::TVersandModule module;
         module.TabellenSetzen(m_dir);
         std::ifstream in(testsupport::onlineFixturesDir() / "downloads.csv");
-        std::vector<std::string> zeilen;
+        std::vector<std::string> rows;
         for (std::string zeile; std::getline(in, zeile);)
-            zeilen.push_back(zeile);
-        ASSERT_TRUE(module.DownloadsImportieren(zeilen).ok());
+            rows.push_back(zeile);
+        ASSERT_TRUE(module.DownloadsImportieren(rows).ok());
         ASSERT_TRUE(module.Schliessen().ok());
     }
     const auto vorher = std::filesystem::last_write_time(m_dir / "Versand.cds");
     {
         TVersandForm form(m_dir);
         TDatenFrame& frame = *form.VersandDatenFrame();
-        DatensatzModell& quelle = frame.DataSource();
-        ASSERT_EQ(quelle.rowCount(), 3);
-        EXPECT_EQ(quelle.data(quelle.index(0, 1), Qt::DisplayRole).toString().toStdString(), "P-1001");
-        EXPECT_EQ(quelle.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+        RecordModel& source = frame.DataSource();
+        ASSERT_EQ(source.rowCount(), 3);
+        EXPECT_EQ(source.data(source.index(0, 1), Qt::DisplayRole).toString().toStdString(), "P-1001");
+        EXPECT_EQ(source.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
                   std::string(core::LocaleRes()->LoadString(5)));
         EXPECT_EQ(form.windowTitle().toStdString(), std::string(core::LocaleRes()->LoadString(49)));
-        EXPECT_FALSE(quelle.flags(quelle.index(0, 0)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(source.flags(source.index(0, 0)) & Qt::ItemIsEditable);
         EXPECT_EQ(frame.DatenGrid()->selectionBehavior(), QAbstractItemView::SelectRows);
 
-        QLineEdit* kunde = frame.BeschraenkungZelle(0);
-        ASSERT_NE(kunde, nullptr);
-        QTest::keyClicks(kunde, QStringLiteral("labor"));
-        QTest::keyClick(kunde, Qt::Key_Return);
-        ASSERT_EQ(quelle.rowCount(), 1);
-        EXPECT_EQ(quelle.data(quelle.index(0, 0), Qt::DisplayRole).toString().toStdString(),
+        QLineEdit* customer = frame.RestrictionCell(0);
+        ASSERT_NE(customer, nullptr);
+        QTest::keyClicks(customer, QStringLiteral("labor"));
+        QTest::keyClick(customer, Qt::Key_Return);
+        ASSERT_EQ(source.rowCount(), 1);
+        EXPECT_EQ(source.data(source.index(0, 0), Qt::DisplayRole).toString().toStdString(),
                   "Labor_Nord");
     }
     // Reading the log writes nothing.

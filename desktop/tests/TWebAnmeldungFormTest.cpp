@@ -61,16 +61,16 @@ protected:
 
     std::unique_ptr<TWebAnmeldungForm> form(TModus modus)
     {
-        WebAnmeldungDienste dienste;
-        dienste.settings = m_settings.get();
-        dienste.shell = &m_shell;
-        dienste.portalOptions.extraCaFile = m_certificates.caFile;
-        dienste.versandVorbereiten = [this](online::TVersandModule& versand) {
+        WebLoginServices services;
+        services.settings = m_settings.get();
+        services.shell = &m_shell;
+        services.portalOptions.extraCaFile = m_certificates.caFile;
+        services.versandVorbereiten = [this](online::TVersandModule& versand) {
             versand.TabellenSetzen(m_dir / "data");
             return core::Status::success();
         };
-        dienste.datenversandZeigen = [this] { ++m_logsShown; };
-        auto result = std::make_unique<TWebAnmeldungForm>(std::move(dienste));
+        services.showDataDispatch = [this] { ++m_logsShown; };
+        auto result = std::make_unique<TWebAnmeldungForm>(std::move(services));
         result->setModus(modus);
         return result;
     }

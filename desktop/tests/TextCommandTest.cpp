@@ -6,7 +6,7 @@
 namespace desktop {
 namespace {
 
-TEST(befehlszeileZerlegen, SplitsAtTheFirstColonAndKeepsIt)
+TEST(splitCommandLine, SplitsAtTheFirstColonAndKeepsIt)
 {
     struct Case {
         const char* zeile;
@@ -23,7 +23,7 @@ TEST(befehlszeileZerlegen, SplitsAtTheFirstColonAndKeepsIt)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.zeile);
-        const TextCommand command = befehlszeileZerlegen(c.zeile);
+        const TextCommand command = splitCommandLine(c.zeile);
         EXPECT_EQ(command.protokoll, c.protokoll);
         EXPECT_EQ(command.text, c.text);
     }

@@ -130,13 +130,13 @@ core::Result<nlohmann::json> parseAnswer(std::string_view text, const AnswerLimi
         valid = false;
     }
     if (measure.beyondLimits())
-        return core::Error{meldung(
+        return core::Error{message(
             kAntwortZuGross, {std::to_string(limits.maxValues), std::to_string(limits.maxDepth)})};
     if (!valid)
-        return core::Error{meldung(kKeinJson)};
+        return core::Error{message(kNoJson)};
     nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
     if (answer.is_discarded())
-        return core::Error{meldung(kKeinJson)};
+        return core::Error{message(kNoJson)};
     return answer;
 }
 

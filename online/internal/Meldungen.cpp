@@ -6,9 +6,9 @@
 
 namespace online::internal {
 
-std::string meldung(Phrase phrase, std::initializer_list<std::string_view> werte)
+std::string message(Phrase phrase, std::initializer_list<std::string_view> values)
 {
-    return core::screenMessage(phrase, werte);
+    return core::screenMessage(phrase, values);
 }
 
 std::string shown(std::string_view text)

@@ -9,30 +9,30 @@ namespace online::internal {
 
 // The catalogue phrases of the online services' messages.
 enum Phrase : int {
-    kNichtErreichbar = 1226,
-    kNichtEingerichtet = 1335,
-    kNurVerschluesselt = 1336,
+    kUnreachable = 1226,
+    kNotSetUp = 1335,
+    kEncryptedOnly = 1336,
     kAuftragNichtGefunden = 1337,
-    kKommunikationsfehler = 1338,
-    kOhneDieseAngaben = 1339,
+    kCommunicationError = 1338,
+    kWithoutTheseDetails = 1339,
     kKeinePositionen = 1340,
-    kUngueltigeAntwort = 1341,
-    kPositionKeinObjekt = 1342,
-    kChargeKeinObjekt = 1343,
-    kMengeUngueltig = 1344,
-    kFristAbgelaufen = 1345,
-    kKeinJson = 1346,
-    kPortalNurVerschluesselt = 1347,
-    kAnmeldungFehlgeschlagen = 1349,
-    kOhneArtikelnummer = 1350,
+    kInvalidAnswer = 1341,
+    kPositionNotAnObject = 1342,
+    kBatchNotAnObject = 1343,
+    kQuantityInvalid = 1344,
+    kDeadlineExpired = 1345,
+    kNoJson = 1346,
+    kPortalEncryptedOnly = 1347,
+    kLoginFailed = 1349,
+    kWithoutArticleNumber = 1350,
     kAuftragZuGross = 1351,
     kAntwortZuGross = 1352,
-    kZuVieleAnfragen = 1354,
+    kTooManyRequests = 1354,
 };
 
 // The phrase in the screen language (German without a screen catalogue), its placeholders
 // filled with the values in order.
-std::string meldung(Phrase phrase, std::initializer_list<std::string_view> werte = {});
+std::string message(Phrase phrase, std::initializer_list<std::string_view> values = {});
 
 // A text of a service's answer (an article or batch number, a status line) as a message shows
 // it: control characters written as visible escapes, and cut after kShownCharacters characters

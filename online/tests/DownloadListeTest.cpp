@@ -7,7 +7,7 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-TEST(DownloadListeTest, SplitsLinesLikeTheDelimitedTextOfTheList)
+TEST(DownloadListTest, SplitsLinesLikeTheDelimitedTextOfTheList)
 {
     struct Case {
         const char* line;
@@ -26,12 +26,12 @@ TEST(DownloadListeTest, SplitsLinesLikeTheDelimitedTextOfTheList)
         {"\"open", {"open"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DownloadZeileTeilen(c.line), c.fields) << c.line;
+        EXPECT_EQ(SplitDownloadRow(c.line), c.fields) << c.line;
 }
 
-TEST(DownloadListeTest, ReadsDispatchTimesStrictly)
+TEST(DownloadListTest, ReadsDispatchTimesStrictly)
 {
-    const auto time = VersandzeitLesen("2025-03-01 09:15:07");
+    const auto time = ReadDispatchTime("2025-03-01 09:15:07");
     ASSERT_TRUE(time) << time.error();
     const auto date = platform::dataset::civilFromDate(platform::dataset::datePart(*time));
     EXPECT_EQ(date.year, 2025);
@@ -40,12 +40,12 @@ TEST(DownloadListeTest, ReadsDispatchTimesStrictly)
     EXPECT_EQ(platform::dataset::timePart(*time).milliseconds, (9 * 3600 + 15 * 60 + 7) * 1000);
     for (const char* bad : {"2025-02-30 09:15:07", "2025-03-01T09:15:07", "01.03.2025 09:15:07",
                             "2025-03-01 24:00:00", "2025-03-01", "2025-3-1 9:15:07"})
-        EXPECT_FALSE(VersandzeitLesen(bad)) << bad;
+        EXPECT_FALSE(ReadDispatchTime(bad)) << bad;
 }
 
-TEST(DownloadListeTest, EntriesTakeTheAddresseeBeforeThem)
+TEST(DownloadListTest, EntriesTakeTheAddresseeBeforeThem)
 {
-    const auto entries = DownloadListeLesen({
+    const auto entries = ReadDownloadList({
         "\"\"\tP-0\tDE\t\"2025-01-01 00:00:00\"\tVorab\tv.pdf",
         "Kessler",
         "",
@@ -59,13 +59,13 @@ TEST(DownloadListeTest, EntriesTakeTheAddresseeBeforeThem)
     EXPECT_EQ((*entries)[1].Datei, "b.pdf");
 }
 
-TEST(DownloadListeTest, ABadLineFailsTheWholeListNamingIt)
+TEST(DownloadListTest, ABadLineFailsTheWholeListNamingIt)
 {
-    const auto badTime = DownloadListeLesen({"K", "\"\"\tP-1\tAT\t\"gestern\"\tBlatt\tb.pdf"});
+    const auto badTime = ReadDownloadList({"K", "\"\"\tP-1\tAT\t\"gestern\"\tBlatt\tb.pdf"});
     ASSERT_FALSE(badTime);
     EXPECT_EQ(badTime.error(),
               "download list line 2: dispatch time \"gestern\" is not yyyy-mm-dd hh:nn:ss");
-    const auto shortLine = DownloadListeLesen({"\"\"\tP-1\tAT"});
+    const auto shortLine = ReadDownloadList({"\"\"\tP-1\tAT"});
     ASSERT_FALSE(shortLine);
     EXPECT_EQ(shortLine.error(), "download list line 1: an entry needs six fields, it has 3");
 }

@@ -121,7 +121,7 @@ TEST_F(PortalTest, ThePasswordGoesOnlyToAnHttpsPortal)
 TEST_F(PortalTest, ADownloadListIsBoundedInLines)
 {
     m_server->answer("/data/downloads.php?sid=s3ss10n&format=csv",
-                     {200, {}, std::string(PortalLogin::kMaxDownloadListeZeilen + 1, '\n')});
+                     {200, {}, std::string(PortalLogin::kMaxDownloadListRows + 1, '\n')});
     PortalLogin login = portal();
     ASSERT_TRUE(login.Direktlogin("ACME & Co", "müller", "p&ss=w rd"));
     TVersandModule versand;
@@ -137,11 +137,11 @@ TEST(PortalAddressTest, PagesAfterLoginStayOnThePortalHost)
 {
     PortalLogin login("https://portal.example/");
     EXPECT_EQ(login.Anmeldeseite(""), "https://portal.example/data/?company=");
-    EXPECT_EQ(login.SeiteNachLogin("index.php?sid=a b"),
+    EXPECT_EQ(login.PageAfterLogin("index.php?sid=a b"),
               "https://portal.example/data/index.php?sid=a%20b");
     // A target cannot move the page off the portal: it only ever extends the path.
-    EXPECT_EQ(login.SeiteNachLogin("@evil.example/x"), "https://portal.example/data/@evil.example/x");
-    EXPECT_FALSE(PortalLogin("file:///etc").SeiteNachLogin("x"));
+    EXPECT_EQ(login.PageAfterLogin("@evil.example/x"), "https://portal.example/data/@evil.example/x");
+    EXPECT_FALSE(PortalLogin("file:///etc").PageAfterLogin("x"));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(OrdavelTest, FlattensAnOrderIntoOneLinePerBatchSplit)
 {
     auto ordavel = module(settings());
     const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("4711");
-    EXPECT_EQ(ordavel->LetzteMeldung(), "");
+    EXPECT_EQ(ordavel->LastMessage(), "");
     ASSERT_EQ(lines.size(), 4u);
 
     struct Expected {
@@ -111,10 +111,10 @@ TEST_F(OrdavelTest, CustomerWithoutLanguageKeepsTheSettingAndAFailedArticleIsNam
     EXPECT_FALSE(lines[1].ProduktOhneUN);
     EXPECT_TRUE(lines[2].ProduktOhneUN);
     // One message for the whole fetch, naming the read that failed; three attempts, no pause.
-    EXPECT_NE(ordavel->LetzteMeldung().find("articles A-9: HTTP/1.1 500 Internal Server Error"),
+    EXPECT_NE(ordavel->LastMessage().find("articles A-9: HTTP/1.1 500 Internal Server Error"),
               std::string::npos)
-        << ordavel->LetzteMeldung();
-    EXPECT_NE(ordavel->LetzteMeldung().find("ohne diese Angaben"), std::string::npos);
+        << ordavel->LastMessage();
+    EXPECT_NE(ordavel->LastMessage().find("ohne diese Angaben"), std::string::npos);
     int articleRequests = 0;
     for (const auto& r : m_erp.server().requests())
         articleRequests += r.target == "/articles?articleNo=A-9";
@@ -127,7 +127,7 @@ TEST_F(OrdavelTest, SaysWhenTheOrderIsNotFound)
     auto ordavel = module(settings());
     for (const char* number : {"4700", "9999"}) {
         EXPECT_TRUE(ordavel->AuftragsinfosLesen(number).empty());
-        EXPECT_EQ(ordavel->LetzteMeldung(),
+        EXPECT_EQ(ordavel->LastMessage(),
                   "Der Auftrag " + std::string(number) + " wurde in Ordavel nicht gefunden.");
     }
     EXPECT_EQ(ordavel->LastResponseCode(), 404);
@@ -145,7 +145,7 @@ TEST_F(OrdavelTest, SaysWhenTheOrderIsNotFound)
     core::LocaleRes().set(english);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("4700").empty());
     core::LocaleRes().reset();
-    EXPECT_EQ(ordavel->LetzteMeldung(), "Order 4700 was not found in Ordavel.");
+    EXPECT_EQ(ordavel->LastMessage(), "Order 4700 was not found in Ordavel.");
 }
 
 TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
@@ -161,13 +161,13 @@ TEST_F(OrdavelTest, RetriesARefusedConnectionTwiceAfterAPause)
     EXPECT_EQ(ordavel->LastResponseCode(), 0);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("1").empty());
     // No answer at all: the message says which address to check, then what went wrong.
-    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel ist unter " + s.baseUrl +
+    EXPECT_EQ(ordavel->LastMessage().rfind("Ordavel ist unter " + s.baseUrl +
                                                  " nicht erreichbar. Bitte prüfen Sie die Adresse "
                                                  "(OrdavelBaseUrl in [Taviro Options])",
                                              0),
               0u)
-        << ordavel->LetzteMeldung();
-    EXPECT_NE(ordavel->LetzteMeldung().find("(salesOrders 1: "), std::string::npos);
+        << ordavel->LastMessage();
+    EXPECT_NE(ordavel->LastMessage().find("(salesOrders 1: "), std::string::npos);
 }
 
 // A failure that a setting can mend names the setting: the further authorities for a service
@@ -178,10 +178,10 @@ TEST_F(OrdavelTest, RefusesAServiceWhoseCertificateIsNotTrusted)
     s.caFile.clear();
     auto ordavel = module(s);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("4711").empty());
-    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: salesOrders 4711: ", 0),
+    EXPECT_EQ(ordavel->LastMessage().rfind("Ordavel-Kommunikationsfehler: salesOrders 4711: ", 0),
               0u);
-    EXPECT_TRUE(ordavel->LetzteMeldung().ends_with(" ([Taviro Options] OrdavelCaFile)"))
-        << ordavel->LetzteMeldung();
+    EXPECT_TRUE(ordavel->LastMessage().ends_with(" ([Taviro Options] OrdavelCaFile)"))
+        << ordavel->LastMessage();
     EXPECT_TRUE(m_erp.server().requests().empty());
 }
 
@@ -190,7 +190,7 @@ TEST_F(OrdavelTest, ARefusedCredentialNamesTheSetting)
     m_erp.server().answer("/salesOrders?orderNo=5008", {401, {}, {}});
     auto ordavel = module(settings());
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("5008").empty());
-    EXPECT_EQ(ordavel->LetzteMeldung(), "Ordavel-Kommunikationsfehler: salesOrders 5008: HTTP/1.1 "
+    EXPECT_EQ(ordavel->LastMessage(), "Ordavel-Kommunikationsfehler: salesOrders 5008: HTTP/1.1 "
                                         "401 Unauthorized ([Taviro Options] OrdavelCredential)");
 }
 
@@ -204,10 +204,10 @@ TEST_F(OrdavelTest, NeverSendsTheCredentialOverPlainHttp)
     OrdavelSettings s = settings();
     s.baseUrl = (*plain)->baseUrl();
     auto ordavel = module(s);
-    EXPECT_FALSE(ordavel->ZugangVerschluesselt());
+    EXPECT_FALSE(ordavel->AccessEncrypted());
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("4711").empty());
-    EXPECT_NE(ordavel->LetzteMeldung().find("OrdavelBaseUrl (" + s.baseUrl + ")"), std::string::npos)
-        << ordavel->LetzteMeldung();
+    EXPECT_NE(ordavel->LastMessage().find("OrdavelBaseUrl (" + s.baseUrl + ")"), std::string::npos)
+        << ordavel->LastMessage();
     EXPECT_FALSE(ordavel->AuftragLesen("4711"));
     EXPECT_TRUE((*plain)->requests().empty());
 
@@ -279,7 +279,7 @@ TEST_F(OrdavelTest, BadAnswersAreErrorsNamingTheItem)
         m_erp.server().answer("/salesOrders?orderNo=5000", {200, {}, order(c.items)});
         auto ordavel = module(settings());
         const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5000");
-        EXPECT_EQ(ordavel->LetzteMeldung(), c.message ? c.message : "");
+        EXPECT_EQ(ordavel->LastMessage(), c.message ? c.message : "");
         if (c.message) {
             EXPECT_EQ(m_erp.server().requests().size(), 1u);
         }
@@ -319,7 +319,7 @@ TEST_F(OrdavelTest, AnswersAreBoundedInDepthAndValues)
         m_erp.server().answer("/salesOrders?orderNo=5006", {200, {}, c.answer});
         auto ordavel = module(settings());
         EXPECT_TRUE(ordavel->AuftragsinfosLesen("5006").empty());
-        EXPECT_EQ(ordavel->LetzteMeldung(),
+        EXPECT_EQ(ordavel->LastMessage(),
                   "Ordavel-Kommunikationsfehler: salesOrders 5006: the answer exceeds the limits "
                   "of an Ordavel answer (at most 200000 values, nested at most 64 levels deep)");
     }
@@ -357,7 +357,7 @@ TEST_F(OrdavelTest, AnOrderIsBoundedInLinesAndBytes)
                                             R"(","items":[)" + items(c.items) + "]}]}"});
         auto ordavel = module(settings());
         const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5007");
-        EXPECT_EQ(ordavel->LetzteMeldung(), c.message ? c.message : "");
+        EXPECT_EQ(ordavel->LastMessage(), c.message ? c.message : "");
         EXPECT_EQ(lines.size(), c.message ? 0u : static_cast<std::size_t>(c.items));
     }
 }
@@ -373,7 +373,7 @@ TEST_F(OrdavelTest, AsksForEachArticleAndBatchOncePerOrder)
                           {200, {}, R"({"data":[{"customerId":"K100","items":[)" + items + "]}]}"});
     auto ordavel = module(settings());
     const TOrdavelAuftragArray lines = ordavel->AuftragsinfosLesen("5001");
-    EXPECT_EQ(ordavel->LetzteMeldung(), "");
+    EXPECT_EQ(ordavel->LastMessage(), "");
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(lines[98].Mindesthaltbarkeit, "01.03.2025");
     std::vector<std::string> targets;
@@ -392,7 +392,7 @@ TEST_F(OrdavelTest, AnswersAreBoundedInSize)
     m_erp.server().answer("/salesOrders?orderNo=5002", {200, {}, std::string(5u << 20, ' ')});
     auto ordavel = module(settings());
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("5002").empty());
-    EXPECT_EQ(ordavel->LetzteMeldung(),
+    EXPECT_EQ(ordavel->LastMessage(),
               "Ordavel-Kommunikationsfehler: salesOrders 5002: the answer is larger than the limit of 4 MiB");
     EXPECT_EQ(m_erp.server().requests().size(), 1u);
 }
@@ -406,11 +406,11 @@ TEST_F(OrdavelTest, AnOrderIsBoundedInTime)
                           {200, {}, R"({"data":[{"items":[{"articleNo":"S-1"},{"articleNo":"S-2"}]}]})"});
     m_erp.server().answer("/articles?articleNo=S-1", {200, {}, {}, false, std::chrono::seconds(30)});
     // The deadline leaves the order's first answer time enough on a slow (sanitizer) build.
-    ordavel->setAuftragsFrist(std::chrono::seconds(8));
+    ordavel->setOrderDeadline(std::chrono::seconds(8));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("5003").empty());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
-    EXPECT_EQ(ordavel->LetzteMeldung(), "Der Auftrag 5003 konnte nicht innerhalb von 8 s aus Ordavel "
+    EXPECT_EQ(ordavel->LastMessage(), "Der Auftrag 5003 konnte nicht innerhalb von 8 s aus Ordavel "
                                         "gelesen werden (1 von 2 Positionen gelesen).");
 }
 
@@ -419,8 +419,8 @@ TEST_F(OrdavelTest, AnOrderIsBoundedInTime)
 TEST_F(OrdavelTest, TheDeadlineOfAnOrderIsHalfAMinute)
 {
     auto ordavel = module(settings());
-    EXPECT_LE(ordavel->auftragsFrist(), std::chrono::seconds(30));
-    EXPECT_GT(ordavel->auftragsFrist(), std::chrono::seconds(0));
+    EXPECT_LE(ordavel->orderDeadline(), std::chrono::seconds(30));
+    EXPECT_GT(ordavel->orderDeadline(), std::chrono::seconds(0));
 }
 
 // An order whose items would each need an article and a batch of their own is refused before
@@ -435,7 +435,7 @@ TEST_F(OrdavelTest, AnOrderIsBoundedInRequests)
                           {200, {}, R"({"data":[{"customerId":"K100","items":[)" + items + "]}]}"});
     auto ordavel = module(settings());
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("5004").empty());
-    EXPECT_EQ(ordavel->LetzteMeldung(),
+    EXPECT_EQ(ordavel->LastMessage(),
               "Der Auftrag 5004 wird nicht gelesen: seine 300 Positionen bräuchten 602 Anfragen "
               "an Ordavel, mehr als die erlaubten 200.");
     EXPECT_EQ(m_erp.server().requests().size(), 1u);
@@ -451,9 +451,9 @@ TEST_F(OrdavelTest, AFailedOrderIsReportedOnce)
     auto ordavel = module(settings());
     ordavel->setShowMessages(false);
     EXPECT_TRUE(ordavel->AuftragsinfosLesen("5005").empty());
-    EXPECT_EQ(ordavel->LetzteMeldung().rfind("Ordavel-Kommunikationsfehler: salesOrders 5005: ", 0),
+    EXPECT_EQ(ordavel->LastMessage().rfind("Ordavel-Kommunikationsfehler: salesOrders 5005: ", 0),
               0u)
-        << ordavel->LetzteMeldung();
+        << ordavel->LastMessage();
     EXPECT_EQ(log.str(), "");
     EXPECT_FALSE(ordavel->AuftragLesen("5005"));
     core::Logging().reset();

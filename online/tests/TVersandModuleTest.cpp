@@ -138,7 +138,7 @@ TEST_F(VersandTest, EnsuresTheFieldsOfAnOlderFileKeepingItsRows)
     ASSERT_TRUE(dataset::writeTable(table, m_versand.Datei()));
 
     ASSERT_TRUE(productdata::TDatasetUpgrader::EnsureFields(
-        m_versand.Datei(), TVersandModule::Felder(), true, TVersandModule::kSchluesselfelder));
+        m_versand.Datei(), TVersandModule::Felder(), true, TVersandModule::kKeyFields));
     auto rebuilt = dataset::readTable(m_versand.Datei());
     ASSERT_TRUE(rebuilt) << rebuilt.error();
     std::vector<std::string> names;
@@ -158,7 +158,7 @@ public:
 TEST(VersandLokalisierenTest, LabelsTheFieldsInTheScreenLanguage)
 {
     TVersandModule versand;
-    using Namen = std::array<std::string, TVersandModule::kFeldanzahl>;
+    using Namen = std::array<std::string, TVersandModule::kFieldCount>;
     EXPECT_EQ(versand.Anzeigenamen(), (Namen{"Kunde", "Kennung", "Land", "Versandzeit", "Versandart",
                                              "Name", "Datei", "Dateityp"}));
     struct Case {

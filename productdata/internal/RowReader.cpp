@@ -95,7 +95,7 @@ core::Result<core::DateTime> RowReader::dateTime(std::string_view column) const
     if (!value)
         return core::Error{value.error()};
     if (dataset::isNull(*value))
-        return kDatumNull;
+        return kNullDate;
     core::Result<dataset::DateTime> stamp = dataset::toDateTime(*value);
     if (!stamp)
         return core::Error{where(column) + ": " + stamp.error()};

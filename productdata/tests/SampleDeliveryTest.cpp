@@ -438,7 +438,7 @@ TEST_F(SampleDelivery, CoversTheFormatsLocalesAndLinksTheDocumentsUse)
 // layout of Regulation (EU) 2015/830.
 class NewerSampleDelivery : public SampleDelivery {
 protected:
-    const std::vector<Row>& stamm()
+    const std::vector<Row>& master()
     {
         for (const auto& [folder, files] : s_packets) {
             if (folder.filename() == "Lieferung-2026-11")
@@ -457,7 +457,7 @@ TEST_F(NewerSampleDelivery, HoldsAProductInEveryEuLanguageAndInJapanese)
                                               "it-IT", "lt-LT", "lv-LV", "nl-NL", "pl-PL", "pt-PT",
                                               "ro-RO", "sk-SK", "sl-SI", "sv-SE", "ja-JP"};
     std::set<std::string> locales;
-    for (const Row& row : stamm())
+    for (const Row& row : master())
         locales.insert(valueOf(row, "IsoLocale"));
     for (const std::string_view locale : kSprachen)
         EXPECT_TRUE(locales.contains(std::string(locale))) << locale;
@@ -465,14 +465,14 @@ TEST_F(NewerSampleDelivery, HoldsAProductInEveryEuLanguageAndInJapanese)
 
 TEST_F(NewerSampleDelivery, SheetsForEuCountriesUseThe2020Format)
 {
-    constexpr std::string_view kEuLaender[] = {
+    constexpr std::string_view kEuCountries[] = {
         "EU", "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GR", "HR",
         "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK"};
-    for (const Row& row : stamm()) {
+    for (const Row& row : master()) {
         const std::string sdbTyp = valueOf(row, "SdbTyp");
-        const std::string laender = valueOf(row, "IsoLaender");
-        const std::string hauptland = laender.substr(0, laender.find_first_of(",;"));
-        if (std::ranges::find(kEuLaender, hauptland) == std::end(kEuLaender) ||
+        const std::string countries = valueOf(row, "IsoLaender");
+        const std::string hauptland = countries.substr(0, countries.find_first_of(",;"));
+        if (std::ranges::find(kEuCountries, hauptland) == std::end(kEuCountries) ||
             (sdbTyp != "0" && sdbTyp != "5" && sdbTyp != "2" && sdbTyp != "3"))
             continue;
         EXPECT_TRUE(sdbTyp == "2" || sdbTyp == "3")

@@ -80,15 +80,15 @@ void expectSameMarkings(const std::vector<TKundenKennzeichnung>& a,
 void expectSameScenarios(const TKundenStammdaten& a, const TKundenStammdaten& b)
 {
     ASSERT_EQ(a.ExpoSzenarien.size(), b.ExpoSzenarien.size());
-    for (const auto& [nummer, x] : a.ExpoSzenarien) {
-        ASSERT_TRUE(b.ExpoSzenarien.contains(nummer));
-        const TKundenExposzenario& y = b.ExpoSzenarien.at(nummer);
+    for (const auto& [number, x] : a.ExpoSzenarien) {
+        ASSERT_TRUE(b.ExpoSzenarien.contains(number));
+        const TKundenExposzenario& y = b.ExpoSzenarien.at(number);
         EXPECT_EQ(x.Nummer, y.Nummer);
         EXPECT_EQ(x.Kurztitel, y.Kurztitel);
         EXPECT_EQ(x.SectorOfUse, y.SectorOfUse);
         EXPECT_EQ(std::tie(x.IstIndustriell, x.IstGewerblich, x.IstVerbraucher, x.Erzeugnis),
                   std::tie(y.IstIndustriell, y.IstGewerblich, y.IstVerbraucher, y.Erzeugnis));
-        ASSERT_EQ(x.Beitragende.size(), y.Beitragende.size()) << "scenario " << nummer;
+        ASSERT_EQ(x.Beitragende.size(), y.Beitragende.size()) << "scenario " << number;
         for (std::size_t i = 0; i < x.Beitragende.size(); ++i) {
             EXPECT_EQ(x.Beitragende[i].Kurztitel, y.Beitragende[i].Kurztitel);
             EXPECT_EQ(x.Beitragende[i].ProcessCategory, y.Beitragende[i].ProcessCategory);
@@ -158,9 +158,9 @@ TEST(SchreibeKundendaten, CountryListMarksTheEndOfTheShortList)
             {dataset::Value(std::string("NC-9999")), dataset::Value(std::string("de-DE"))});
         ASSERT_TRUE(rows);
         ASSERT_EQ(rows->size(), 1U);
-        const auto& stamm = product.module.table(TStammdatenKundenModule::Tabelle::Stamm);
+        const auto& master = product.module.table(TStammdatenKundenModule::Tabelle::Stamm);
         EXPECT_EQ(dataset::toText(
-                      stamm.rows()[rows->front()].values[*stamm.findField("IsoLaender")]),
+                      master.rows()[rows->front()].values[*master.findField("IsoLaender")]),
                   c.stored);
     }
 }
@@ -219,9 +219,9 @@ TEST(SchreibeLink, AddsASynonymOrSearchLinkRowThatTheReaderFollows)
     EXPECT_EQ(dataset::toText(namen.rows()[rows->front()].values[*namen.findField("Stufe")]), "6");
 }
 
-class MapDatensatz : public IXmlDatensatz {
+class MapRecord : public IXmlDatensatz {
 public:
-    explicit MapDatensatz(std::map<std::string, std::string, std::less<>> values)
+    explicit MapRecord(std::map<std::string, std::string, std::less<>> values)
         : m_values(std::move(values))
     {
     }
@@ -239,7 +239,7 @@ TEST(UebertragenAusXml, TakesTheSixValuesAndTheLinkVariantTakesNothing)
 {
     TKundenDatensatzCDS record;
     record.KundenDaten().SdbTyp = '2';
-    const MapDatensatz data({{"reachnummer", "01-2119471330-49"},
+    const MapRecord data({{"reachnummer", "01-2119471330-49"},
                              {"SdbTyp", "5x"},
                              {"SdbTitel", "Sicherheitsdatenblatt"},
                              {"SdbUntertitel", "gemäß Verordnung"},
@@ -256,7 +256,7 @@ TEST(UebertragenAusXml, TakesTheSixValuesAndTheLinkVariantTakesNothing)
     EXPECT_EQ(r.Gueltigkeit, "2026-11-01");
     EXPECT_EQ(r.Wgk, "1");
 
-    record.UebertragenAusXml(MapDatensatz({}));
+    record.UebertragenAusXml(MapRecord({}));
     EXPECT_EQ(record.KundenDaten().SdbTyp, '\0');
 }
 

@@ -31,7 +31,7 @@ TEST(Suchlink, OneRuleForDataLinksAndSearchLinks)
         SCOPED_TRACE(std::string(c.link));
         EXPECT_EQ(istSuchlink(c.link), c.searchLink);
         EXPECT_EQ(linkedDataId(c.link), c.dataId);
-        EXPECT_EQ(basisKennung("P-1", c.link), c.baseId);
+        EXPECT_EQ(baseId("P-1", c.link), c.baseId);
     }
 }
 

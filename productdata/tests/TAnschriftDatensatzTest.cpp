@@ -49,27 +49,27 @@ protected:
     void SetUp() override { core::Logging().set(m_logging); }
     void TearDown() override { core::Logging().reset(); }
 
-    std::string lies(const fs::path& ordner, std::string_view kurzname = {})
+    std::string lies(const fs::path& folder, std::string_view kurzname = {})
     {
-        m_modul.TabelleSetzen(ordner);
-        return m_datensatz.LiesAnschrift(m_modul, kurzname);
+        m_modul.TabelleSetzen(folder);
+        return m_record.LiesAnschrift(m_modul, kurzname);
     }
 
     // The file a logo was loaded from, or "-" for an empty logo.
-    static std::string quelle(const platform::Picture* logo)
+    static std::string source(const platform::Picture* logo)
     {
         return logo ? fs::path(logo->name()).filename().string() : "-";
     }
 
     std::shared_ptr<RecordingLogging> m_logging = std::make_shared<RecordingLogging>();
     TAnschriftenKundenModule m_modul;
-    TAnschriftDatensatz m_datensatz;
+    TAnschriftDatensatz m_record;
 };
 
 TEST_F(TAnschriftDatensatzTest, ReadsTheFirstAddressAndLogosOfEachSampleDelivery)
 {
     ASSERT_EQ(lies(testsupport::sampleDeliveryDir()), "");
-    const TAnschriftRecord& a = m_datensatz.AnschriftDaten();
+    const TAnschriftRecord& a = m_record.AnschriftDaten();
     EXPECT_EQ(a.Kurzname, "NORDHALDE");
     EXPECT_EQ(a.Anzeigename, "Nordhalde Chemie GmbH");
     EXPECT_EQ(a.Name1, "Nordhalde Chemie GmbH");
@@ -79,38 +79,38 @@ TEST_F(TAnschriftDatensatzTest, ReadsTheFirstAddressAndLogosOfEachSampleDelivery
     EXPECT_EQ(a.GefahrfallTelefon, "+49 69 90009-111 (24 h)");
     EXPECT_EQ(a.Url, "https://www.nordhalde-chemie.example");
     EXPECT_EQ(a.LandName, "");
-    EXPECT_EQ(quelle(m_datensatz.LogoColor()), "logo.bmp");
-    EXPECT_EQ(m_datensatz.LogoColor(), m_datensatz.LogoMono());
-    EXPECT_EQ(m_datensatz.LogoColor()->width(), 160);
-    EXPECT_EQ(m_datensatz.LogoColor()->height(), 64);
+    EXPECT_EQ(source(m_record.LogoColor()), "logo.bmp");
+    EXPECT_EQ(m_record.LogoColor(), m_record.LogoMono());
+    EXPECT_EQ(m_record.LogoColor()->width(), 160);
+    EXPECT_EQ(m_record.LogoColor()->height(), 64);
 
     // the May delivery's first row has no printed-by name and separate logos
     ASSERT_EQ(lies(testsupport::olderSampleDeliveryDir()), "");
-    EXPECT_EQ(m_datensatz.AnschriftDaten().Anzeigename, "NORDHALDE");
-    EXPECT_EQ(m_datensatz.AnschriftDaten().Telefon, "+49 69 90009-000");
-    EXPECT_EQ(quelle(m_datensatz.LogoColor()), "logoc.bmp");
-    EXPECT_EQ(quelle(m_datensatz.LogoMono()), "logom.bmp");
+    EXPECT_EQ(m_record.AnschriftDaten().Anzeigename, "NORDHALDE");
+    EXPECT_EQ(m_record.AnschriftDaten().Telefon, "+49 69 90009-000");
+    EXPECT_EQ(source(m_record.LogoColor()), "logoc.bmp");
+    EXPECT_EQ(source(m_record.LogoMono()), "logom.bmp");
     EXPECT_TRUE(m_logging->dialogs.empty());
 }
 
 TEST_F(TAnschriftDatensatzTest, ShortNameChoosesTheRowAndAnUnknownOneTheFirst)
 {
     ASSERT_EQ(lies(testsupport::sampleDeliveryDir(), "NH-FRANCE"), "");
-    EXPECT_EQ(m_datensatz.AnschriftDaten().Anzeigename, "Nordhalde Chimie SARL");
-    EXPECT_EQ(m_datensatz.AnschriftDaten().IsoLand, "FR");
-    EXPECT_EQ(m_datensatz.AnschriftDaten().EtikettTelefon, "");
+    EXPECT_EQ(m_record.AnschriftDaten().Anzeigename, "Nordhalde Chimie SARL");
+    EXPECT_EQ(m_record.AnschriftDaten().IsoLand, "FR");
+    EXPECT_EQ(m_record.AnschriftDaten().EtikettTelefon, "");
     ASSERT_EQ(lies(testsupport::sampleDeliveryDir(), "O'UNBEKANNT"), "");
-    EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, "NORDHALDE");
+    EXPECT_EQ(m_record.AnschriftDaten().Kurzname, "NORDHALDE");
 }
 
 TEST_F(TAnschriftDatensatzTest, MissingAddressTableIsAnErrorAndKeepsTheRecord)
 {
     ASSERT_EQ(lies(testsupport::sampleDeliveryDir()), "");
-    const std::string fehler = lies(builtDelivery("Lieferung-fehlt"));
-    EXPECT_NE(fehler.find("Bereich.cds"), std::string::npos) << fehler;
+    const std::string error = lies(builtDelivery("Lieferung-fehlt"));
+    EXPECT_NE(error.find("Bereich.cds"), std::string::npos) << error;
     EXPECT_FALSE(m_modul.IstOffen());
-    EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, "NORDHALDE");
-    EXPECT_NE(m_datensatz.LogoColor(), nullptr);
+    EXPECT_EQ(m_record.AnschriftDaten().Kurzname, "NORDHALDE");
+    EXPECT_NE(m_record.LogoColor(), nullptr);
 }
 
 TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
@@ -120,7 +120,7 @@ TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
     const fs::path defekt = "defekt";
     struct Logo {
         const char* name;
-        fs::path quelle; // "defekt": a truncated bitmap
+        fs::path source; // "defekt": a truncated bitmap
     };
     struct Case {
         std::vector<Logo> logos;
@@ -140,21 +140,21 @@ TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.color) + " " + c.mono);
-        coretest::TempFolder ordner;
-        fs::copy_file(november / "Bereich.cds", ordner / "Bereich.cds");
+        coretest::TempFolder folder;
+        fs::copy_file(november / "Bereich.cds", folder / "Bereich.cds");
         for (const Logo& logo : c.logos) {
-            if (logo.quelle == defekt)
-                std::ofstream(ordner / logo.name, std::ios::binary) << "BM\x36\x78\0\0";
+            if (logo.source == defekt)
+                std::ofstream(folder / logo.name, std::ios::binary) << "BM\x36\x78\0\0";
             else
-                fs::copy_file(logo.quelle, ordner / logo.name);
+                fs::copy_file(logo.source, folder / logo.name);
         }
         m_logging->dialogs.clear();
         m_logging->entries.clear();
 
-        ASSERT_EQ(lies(ordner.path()), "");
-        EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, "NORDHALDE");
-        EXPECT_EQ(quelle(m_datensatz.LogoColor()), c.color);
-        EXPECT_EQ(quelle(m_datensatz.LogoMono()), c.mono);
+        ASSERT_EQ(lies(folder.path()), "");
+        EXPECT_EQ(m_record.AnschriftDaten().Kurzname, "NORDHALDE");
+        EXPECT_EQ(source(m_record.LogoColor()), c.color);
+        EXPECT_EQ(source(m_record.LogoMono()), c.mono);
         if (*c.gemeldet == '\0') {
             EXPECT_TRUE(m_logging->dialogs.empty());
             continue;
@@ -172,7 +172,7 @@ TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
 TEST(TAnschriftDatensatz, GanzeAnschriftWritesTheStreetOrTheBox)
 {
     struct Case {
-        TAnschriftRecord anschrift;
+        TAnschriftRecord address;
         const char* text;
     };
     auto mit = [](auto change) {
@@ -204,9 +204,9 @@ TEST(TAnschriftDatensatz, GanzeAnschriftWritesTheStreetOrTheBox)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
-        TAnschriftDatensatz datensatz;
-        datensatz.AnschriftDaten() = c.anschrift;
-        EXPECT_EQ(datensatz.GanzeAnschrift(), c.text);
+        TAnschriftDatensatz record;
+        record.AnschriftDaten() = c.address;
+        EXPECT_EQ(record.GanzeAnschrift(), c.text);
     }
 }
 
@@ -236,7 +236,7 @@ TEST(TAnschriftenKundenModule, TabelleSetzenGivesOneFileNameAndClosesTheTable)
 namespace productdata {
 namespace {
 
-class KeinXml : public IXmlDatensatz {
+class NoXml : public IXmlDatensatz {
 public:
     std::string WertText(std::string_view) const override { return "unused"; }
 };
@@ -246,12 +246,12 @@ TEST_F(TAnschriftDatensatzTest, SchreibeAnschriftAddsARowOrFillsTheRowBeingEdite
     coretest::TempFolder dir;
     fs::copy_file(testsupport::sampleDeliveryDir() / "Bereich.cds", dir / "Bereich.cds");
     ASSERT_EQ(lies(dir.path()), "");
-    TAnschriftRecord& a = m_datensatz.AnschriftDaten();
+    TAnschriftRecord& a = m_record.AnschriftDaten();
     a.Kurzname = "SUED";
     a.Anzeigename = "Nordhalde Süd";
     a.Ort1 = "München";
     a.LandName = "Deutschland";
-    ASSERT_EQ(m_datensatz.SchreibeAnschrift(m_modul), "");
+    ASSERT_EQ(m_record.SchreibeAnschrift(m_modul), "");
     const std::size_t rows = m_modul.Tabelle()->recordCount();
 
     TAnschriftDatensatz zweiter;
@@ -264,36 +264,36 @@ TEST_F(TAnschriftDatensatzTest, SchreibeAnschriftAddsARowOrFillsTheRowBeingEdite
     // A row being edited receives the fields and is left to the caller to post.
     m_modul.Tabelle()->edit();
     a.Ort1 = "Augsburg";
-    ASSERT_EQ(m_datensatz.SchreibeAnschrift(m_modul), "");
+    ASSERT_EQ(m_record.SchreibeAnschrift(m_modul), "");
     ASSERT_TRUE(m_modul.Tabelle()->post());
     EXPECT_EQ(m_modul.Tabelle()->recordCount(), rows);
     ASSERT_EQ(zweiter.LiesAnschrift(m_modul, "SUED"), "");
     EXPECT_EQ(zweiter.AnschriftDaten().Ort1, "Augsburg");
 
-    TAnschriftenKundenModule ohneTabelle;
-    ohneTabelle.TabelleSetzen(dir / "missing");
-    EXPECT_NE(m_datensatz.SchreibeAnschrift(ohneTabelle).find("Bereich.cds"), std::string::npos);
+    TAnschriftenKundenModule withoutTable;
+    withoutTable.TabelleSetzen(dir / "missing");
+    EXPECT_NE(m_record.SchreibeAnschrift(withoutTable).find("Bereich.cds"), std::string::npos);
 }
 
 TEST_F(TAnschriftDatensatzTest, XmlDataSetGivesNoAddressButTheDeliveryLogos)
 {
     ASSERT_EQ(lies(testsupport::sampleDeliveryDir()), "");
-    const std::string kurzname = m_datensatz.AnschriftDaten().Kurzname;
+    const std::string kurzname = m_record.AnschriftDaten().Kurzname;
 
     coretest::TempFolder dir;
     ASSERT_TRUE(core::TTaviroIniFile::AssertInstance({dir / "prog", dir / "config", {}}));
     core::Programmeinstellungen()->LieferungDatenpfad =
         testsupport::olderSampleDeliveryDir().string();
-    m_datensatz.LiesAnschrift(KeinXml());
+    m_record.LiesAnschrift(NoXml());
     EXPECT_EQ(m_logging->dialogs,
               std::vector<std::string>{"Anschrift kann nicht aus XML-Datensatz gelesen werden!"});
-    EXPECT_EQ(quelle(m_datensatz.LogoColor()), "logoc.bmp");
-    EXPECT_EQ(quelle(m_datensatz.LogoMono()), "logom.bmp");
-    EXPECT_EQ(m_datensatz.AnschriftDaten().Kurzname, kurzname);
+    EXPECT_EQ(source(m_record.LogoColor()), "logoc.bmp");
+    EXPECT_EQ(source(m_record.LogoMono()), "logom.bmp");
+    EXPECT_EQ(m_record.AnschriftDaten().Kurzname, kurzname);
 
     core::Programmeinstellungen().reset();
-    m_datensatz.LiesAnschrift(KeinXml());
-    EXPECT_EQ(m_datensatz.LogoColor(), nullptr);
+    m_record.LiesAnschrift(NoXml());
+    EXPECT_EQ(m_record.LogoColor(), nullptr);
 }
 
 } // namespace

@@ -37,12 +37,12 @@ protected:
 TEST_F(EnsureFields, CreatesAMissingFileAndItsFolderWithExactlyTheRequiredFields)
 {
     const auto file = m_dir / "new" / "Platz.cds";
-    auto created = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true, kPlatzSchluessel);
+    auto created = TDatasetUpgrader::EnsureFields(file, PlaceFields(), true, kPlaceKey);
     ASSERT_TRUE(created) << created.error();
     EXPECT_TRUE(*created);
     EXPECT_EQ(fieldNames("new/Platz.cds"),
               (std::vector<std::string>{"Platz", "Oberplatz", "Beschreibung"}));
-    auto again = TDatasetUpgrader::EnsureFields(file, PlatzFelder(), true, kPlatzSchluessel);
+    auto again = TDatasetUpgrader::EnsureFields(file, PlaceFields(), true, kPlaceKey);
     ASSERT_TRUE(again);
     EXPECT_FALSE(*again) << "a file with its fields is left alone";
 }
@@ -59,16 +59,16 @@ TEST_F(EnsureFields, AddsAMissingFieldKeepingEveryRow)
                  std::int64_t{4}},
                 {std::string("NC-1002"), std::string("Regal 1"), 1.0, std::string("kg"),
                  std::int64_t{2}}});
-    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true,
-                                                  kBestandSchluessel);
+    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", StockFields(), true,
+                                                  kStockKey);
     ASSERT_TRUE(rebuilt) << rebuilt.error();
     EXPECT_TRUE(*rebuilt);
     EXPECT_EQ(fieldNames("Bestand.cds").back(), "AnzMaximal");
     EXPECT_EQ(column("Bestand.cds", "Kennung"), (std::vector<std::string>{"NC-1001", "NC-1002"}));
     EXPECT_EQ(column("Bestand.cds", "AnzDurchschnitt"), (std::vector<std::string>{"4", "2"}));
     EXPECT_EQ(column("Bestand.cds", "AnzMaximal"), (std::vector<std::string>{"", ""}));
-    auto second = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true,
-                                                 kBestandSchluessel);
+    auto second = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", StockFields(), true,
+                                                 kStockKey);
     ASSERT_TRUE(second);
     EXPECT_FALSE(*second) << "the second run finds nothing to do";
 }
@@ -87,12 +87,12 @@ TEST_F(EnsureFields, DropsAnExtraFieldOnlyInCompleteMode)
     };
     withExtra();
     auto kept =
-        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false, kPlatzSchluessel);
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlaceFields(), false, kPlaceKey);
     ASSERT_TRUE(kept);
     EXPECT_FALSE(*kept) << "outside complete mode an extra field is no reason to rebuild";
 
     auto dropped =
-        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlaceFields(), true, kPlaceKey);
     ASSERT_TRUE(dropped) << dropped.error();
     EXPECT_TRUE(*dropped);
     EXPECT_EQ(fieldNames("Platz.cds"),
@@ -109,7 +109,7 @@ TEST_F(EnsureFields, KeepsExtraFieldsFirstWhenAddingOutsideCompleteMode)
                 dataset::makeField("Platz", FieldType::WideString, 100)},
                {{std::string("rot"), std::string("Lager")}});
     auto rebuilt =
-        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), false, kPlatzSchluessel);
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlaceFields(), false, kPlaceKey);
     ASSERT_TRUE(rebuilt) << rebuilt.error();
     EXPECT_TRUE(*rebuilt);
     EXPECT_EQ(fieldNames("Platz.cds"),
@@ -127,8 +127,8 @@ TEST_F(EnsureFields, AFailedRebuildLeavesTheOriginalFileIntact)
                {{std::string("NC-1001"), std::string("Lager"), std::string("viel")}});
     const auto before = platform::readWholeFile(m_dir / "Bestand.cds");
     ASSERT_TRUE(before);
-    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", BestandFelder(), true,
-                                                  kBestandSchluessel);
+    auto rebuilt = TDatasetUpgrader::EnsureFields(m_dir / "Bestand.cds", StockFields(), true,
+                                                  kStockKey);
     ASSERT_FALSE(rebuilt);
     EXPECT_NE(rebuilt.error().find("Bestand.cds: row 1: field Groesse"), std::string::npos)
         << rebuilt.error();
@@ -145,7 +145,7 @@ TEST_F(EnsureFields, ADamagedFileIsAnErrorAndStaysAsItWas)
 {
     ASSERT_TRUE(platform::writeFileAtomically(m_dir / "Platz.cds", "not a data packet"));
     auto result =
-        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlaceFields(), true, kPlaceKey);
     ASSERT_FALSE(result);
     EXPECT_NE(result.error().find("Platz.cds"), std::string::npos) << result.error();
     EXPECT_EQ(*platform::readWholeFile(m_dir / "Platz.cds"), "not a data packet");
@@ -163,11 +163,11 @@ TEST_F(EnsureFields, ARebuildKeepsTheOriginalBesideItWithoutOverwritingEarlierCo
     };
     const std::string first = olderPlaces("Lager");
     auto rebuilt =
-        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlaceFields(), true, kPlaceKey);
     ASSERT_TRUE(rebuilt && *rebuilt) << (rebuilt ? "" : rebuilt.error());
     const std::string second = olderPlaces("Halle");
     rebuilt =
-        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlatzFelder(), true, kPlatzSchluessel);
+        TDatasetUpgrader::EnsureFields(m_dir / "Platz.cds", PlaceFields(), true, kPlaceKey);
     ASSERT_TRUE(rebuilt && *rebuilt) << (rebuilt ? "" : rebuilt.error());
 
     EXPECT_EQ(TDatasetUpgrader::OriginalCopy(m_dir / "Platz.cds", 1), m_dir / "Platz.cds.bak");
@@ -189,12 +189,12 @@ TEST_F(EnsureFields, ATableWithoutItsKeyFieldsIsRefusedAndLeftAsItIs)
         std::string_view missing;
     };
     const Case cases[] = {
-        {"Bestand.cds", PlatzFelder(), BestandFelder(), kBestandSchluessel, "key field Kennung is"},
-        {"Anweisung.cds", BestandFelder(), AnweisungFelder(), kAnweisungSchluessel,
+        {"Bestand.cds", PlaceFields(), StockFields(), kStockKey, "key field Kennung is"},
+        {"Anweisung.cds", StockFields(), InstructionFields(), kInstructionKey,
          "key field Land is"},
-        {"Anweisung.cds", PlatzFelder(), AnweisungFelder(), kAnweisungSchluessel,
+        {"Anweisung.cds", PlaceFields(), InstructionFields(), kInstructionKey,
          "key fields Kennung, Land are"},
-        {"Platz.cds", AnweisungFelder().subspan(3), PlatzFelder(), kPlatzSchluessel,
+        {"Platz.cds", InstructionFields().subspan(3), PlaceFields(), kPlaceKey,
          "key field Platz is"},
     };
     for (const Case& c : cases) {
@@ -217,7 +217,7 @@ TEST_F(EnsureFields, ATableWithoutItsKeyFieldsIsRefusedAndLeftAsItIs)
         EXPECT_FALSE(std::filesystem::exists(TDatasetUpgrader::OriginalCopy(m_dir / c.file, 1)));
         std::filesystem::remove(m_dir / c.file);
     }
-    EXPECT_TRUE(TDatasetUpgrader::CheckKeyFields(m_dir / "Platz.cds", kPlatzSchluessel))
+    EXPECT_TRUE(TDatasetUpgrader::CheckKeyFields(m_dir / "Platz.cds", kPlaceKey))
         << "a missing file is created later, not refused";
 }
 

@@ -26,9 +26,9 @@ const TKurzdatenLand& land(const TKennzeichnungen& index, std::string_view kennu
     static const TKurzdatenLand kLeer;
     if (!produkt)
         return kLeer;
-    const TKurzdatenLand* eintrag = produkt->EintragFinden(locale);
-    EXPECT_NE(eintrag, nullptr) << kennung << " " << locale;
-    return eintrag ? *eintrag : kLeer;
+    const TKurzdatenLand* entry = produkt->EintragFinden(locale);
+    EXPECT_NE(entry, nullptr) << kennung << " " << locale;
+    return entry ? *entry : kLeer;
 }
 
 TEST(TKennzeichnungen, IndexesTheSampleDeliveryByProductAndLocale)
@@ -74,12 +74,12 @@ TEST(TKennzeichnungen, LinkedProductsUseTheOthersDataUnderTheirOwnNames)
 
     // a search link adds nothing unless search links are asked for
     EXPECT_EQ(index->EintragFinden("NC-1004-S"), nullptr);
-    const core::Result<TKennzeichnungen> mitLinks =
+    const core::Result<TKennzeichnungen> withLinks =
         TKennzeichnungen::Einlesen(testsupport::sampleDeliveryDir(), true);
-    ASSERT_TRUE(mitLinks);
-    ASSERT_NE(mitLinks->EintragFinden("NC-1004-S"), nullptr);
-    EXPECT_EQ(mitLinks->EintragFinden("NC-1004-S")->KennungDaten, "NC-1004");
-    EXPECT_EQ(land(*mitLinks, "NC-1004-S", "de-DE").Symbole, "GHS02 GHS07");
+    ASSERT_TRUE(withLinks);
+    ASSERT_NE(withLinks->EintragFinden("NC-1004-S"), nullptr);
+    EXPECT_EQ(withLinks->EintragFinden("NC-1004-S")->KennungDaten, "NC-1004");
+    EXPECT_EQ(land(*withLinks, "NC-1004-S", "de-DE").Symbole, "GHS02 GHS07");
 }
 
 TEST(TKennzeichnungen, AQuoteInTheProductIdFindsItsRows)
@@ -102,7 +102,7 @@ public:
                              ds::makeField("IsoLocale", T::WideString, 10),
                              ds::makeField("Name", T::WideString, 80),
                              ds::makeField("Link", T::WideString, 40)});
-        m_stamm = ds::Table({ds::makeField("Kennung", T::WideString, 40),
+        m_master = ds::Table({ds::makeField("Kennung", T::WideString, 40),
                              ds::makeField("IsoLocale", T::WideString, 10),
                              ds::makeField("DeSchutzstufe", T::WideString, 40),
                              ds::makeField("DeGefgruppen", T::WideString, 40),
@@ -123,11 +123,11 @@ public:
     {
         EXPECT_TRUE(m_namen.appendRow({kennung, locale, name, ds::Value{}}).ok());
     }
-    void stamm(const char* kennung, const char* locale, const char* stufe, const char* gruppen,
+    void master(const char* kennung, const char* locale, const char* stufe, const char* groups,
                bool kindersicherung)
     {
-        EXPECT_TRUE(m_stamm
-                        .appendRow({kennung, locale, stufe, gruppen, kindersicherung, false,
+        EXPECT_TRUE(m_master
+                        .appendRow({kennung, locale, stufe, groups, kindersicherung, false,
                                     "Acute Tox. 4", "Achtung"})
                         .ok());
     }
@@ -142,34 +142,34 @@ public:
 
     core::Result<TKennzeichnungen> einlesen()
     {
-        EXPECT_TRUE(ds::writeTable(m_namen, m_ordner / "Namen.cds"));
-        EXPECT_TRUE(ds::writeTable(m_stamm, m_ordner / "Stamm.cds"));
-        EXPECT_TRUE(ds::writeTable(m_kennz, m_ordner / "Kennzeichnungen.cds"));
-        return TKennzeichnungen::Einlesen(m_ordner.path());
+        EXPECT_TRUE(ds::writeTable(m_namen, m_folder / "Namen.cds"));
+        EXPECT_TRUE(ds::writeTable(m_master, m_folder / "Stamm.cds"));
+        EXPECT_TRUE(ds::writeTable(m_kennz, m_folder / "Kennzeichnungen.cds"));
+        return TKennzeichnungen::Einlesen(m_folder.path());
     }
 
 private:
-    coretest::TempFolder m_ordner;
-    ds::Table m_namen, m_stamm, m_kennz;
+    coretest::TempFolder m_folder;
+    ds::Table m_namen, m_master, m_kennz;
 };
 
 TEST(TKennzeichnungen, ProtectionLevelStatementsAndMissingMasterRows)
 {
-    SmallDelivery lieferung;
-    lieferung.name("A", "de-DE", "Zeta");
-    lieferung.name("A", "de-DE", "alpha");
-    lieferung.name("A", "de-DE", "Alpha");
-    lieferung.name("A", "de-DE", "ameise");
-    lieferung.name("A", "en-GB", "Alpha");
-    lieferung.name("B", "de-DE", "Beta");
-    lieferung.stamm("A", "de-DE", "2", "A", true);
-    lieferung.stamm("B", "de-DE", "2", "", false);
-    lieferung.kennz("A", "de-DE", 2, "H", "H302", "Gesundheitsschädlich beim Verschlucken.");
-    lieferung.kennz("A", "de-DE", 1, "H", "H999", "");
-    lieferung.kennz("A", "de-DE", 3, "P", "P264", "Nach Gebrauch waschen.");
-    lieferung.kennz("A", "de-DE", 4, "R", "R22", "Gesundheitsschädlich");
+    SmallDelivery delivery;
+    delivery.name("A", "de-DE", "Zeta");
+    delivery.name("A", "de-DE", "alpha");
+    delivery.name("A", "de-DE", "Alpha");
+    delivery.name("A", "de-DE", "ameise");
+    delivery.name("A", "en-GB", "Alpha");
+    delivery.name("B", "de-DE", "Beta");
+    delivery.master("A", "de-DE", "2", "A", true);
+    delivery.master("B", "de-DE", "2", "", false);
+    delivery.kennz("A", "de-DE", 2, "H", "H302", "Gesundheitsschädlich beim Verschlucken.");
+    delivery.kennz("A", "de-DE", 1, "H", "H999", "");
+    delivery.kennz("A", "de-DE", 3, "P", "P264", "Nach Gebrauch waschen.");
+    delivery.kennz("A", "de-DE", 4, "R", "R22", "Gesundheitsschädlich");
 
-    const core::Result<TKennzeichnungen> index = lieferung.einlesen();
+    const core::Result<TKennzeichnungen> index = delivery.einlesen();
     ASSERT_TRUE(index) << index.error();
     const TKurzdatenProdukt* a = index->EintragFinden("A");
     ASSERT_NE(a, nullptr);
@@ -193,19 +193,19 @@ TEST(TKennzeichnungen, ProtectionLevelStatementsAndMissingMasterRows)
 
 TEST(TKennzeichnungen, MissingTablesAndColumnsAreNamed)
 {
-    const core::Result<TKennzeichnungen> ohne =
+    const core::Result<TKennzeichnungen> without =
         TKennzeichnungen::Einlesen(builtDelivery("Lieferung-fehlt"));
-    ASSERT_FALSE(ohne);
-    EXPECT_NE(ohne.error().find("Namen.cds"), std::string::npos) << ohne.error();
+    ASSERT_FALSE(without);
+    EXPECT_NE(without.error().find("Namen.cds"), std::string::npos) << without.error();
 
-    coretest::TempFolder ordner;
+    coretest::TempFolder folder;
     ds::Table namen({ds::makeField("Kennung", ds::FieldType::WideString, 40),
                      ds::makeField("IsoLocale", ds::FieldType::WideString, 10),
                      ds::makeField("Name", ds::FieldType::WideString, 80)});
-    ASSERT_TRUE(ds::writeTable(namen, ordner / "Namen.cds"));
-    const core::Result<TKennzeichnungen> ohneLink = TKennzeichnungen::Einlesen(ordner.path());
-    ASSERT_FALSE(ohneLink);
-    EXPECT_EQ(ohneLink.error(), "Namen.cds: column Link is missing");
+    ASSERT_TRUE(ds::writeTable(namen, folder / "Namen.cds"));
+    const core::Result<TKennzeichnungen> withoutLink = TKennzeichnungen::Einlesen(folder.path());
+    ASSERT_FALSE(withoutLink);
+    EXPECT_EQ(withoutLink.error(), "Namen.cds: column Link is missing");
 }
 
 } // namespace

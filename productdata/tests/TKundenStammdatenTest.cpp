@@ -87,7 +87,7 @@ TEST(VersionErzeugen, ShowsMinorAndRevisionOnlyForTheNewFormat)
     const Case kCases[] = {
         {3, 1, 2, at(2021, 1, 5), true, "3.1.2"}, {3, 1, 2, at(2021, 1, 5), false, "3.1"},
         {3, 0, 0, at(2020, 11, 12), true, "3.0"}, {3, 1, 2, at(2020, 11, 11), true, "3"},
-        {3, 1, 0, at(2026, 10, 15), true, "3.1"}, {2, 0, 0, kDatumNull, true, "2"},
+        {3, 1, 0, at(2026, 10, 15), true, "3.1"}, {2, 0, 0, kNullDate, true, "2"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.expected);
@@ -125,7 +125,7 @@ TEST(TKundenStammdaten, LandLangAppendsTheFurtherLeadingCountriesButEu)
 TEST(TKundenStammdaten, GhsOptKennzDrucken)
 {
     struct Case {
-        bool ghsMoeglich;
+        bool ghsPossible;
         bool setting;
         char sdbTyp;
         bool expected;
@@ -135,10 +135,10 @@ TEST(TKundenStammdaten, GhsOptKennzDrucken)
         {false, true, 'G', true}, {false, true, '0', false},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(1, c.sdbTyp) + (c.ghsMoeglich ? " ghs" : "") +
+        SCOPED_TRACE(std::string(1, c.sdbTyp) + (c.ghsPossible ? " ghs" : "") +
                      (c.setting ? " setting" : ""));
         TKundenStammdaten record;
-        record.GhsMoeglich = c.ghsMoeglich;
+        record.GhsMoeglich = c.ghsPossible;
         record.SdbTyp = c.sdbTyp;
         EXPECT_EQ(record.GhsOptKennzDrucken(c.setting), c.expected);
     }
@@ -195,15 +195,15 @@ TEST(TKundenStammdaten, LeerenEmptiesTheListsAndKeepsSingleFields)
     EXPECT_EQ(record.AlleLocales, Strings{"de-DE"});
 }
 
-TEST(KennzeichnungVergleichen, OrdersByLfdNummerWithoutOverflow)
+TEST(CompareMarkings, OrdersByLfdNummerWithoutOverflow)
 {
     TKundenKennzeichnung low;
     low.LfdNummer = INT32_MIN;
     TKundenKennzeichnung high;
     high.LfdNummer = INT32_MAX;
-    EXPECT_LT(KennzeichnungVergleichen(low, high), 0);
-    EXPECT_GT(KennzeichnungVergleichen(high, low), 0);
-    EXPECT_EQ(KennzeichnungVergleichen(high, high), 0);
+    EXPECT_LT(CompareMarkings(low, high), 0);
+    EXPECT_GT(CompareMarkings(high, low), 0);
+    EXPECT_EQ(CompareMarkings(high, high), 0);
 }
 
 } // namespace

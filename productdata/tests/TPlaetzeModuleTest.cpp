@@ -18,16 +18,16 @@ namespace dataset = platform::dataset;
 class PlaetzeModule : public test::LocalTablesFolder {};
 
 struct StockRow {
-    double groesse;
+    double size;
     std::string einheit;
     std::int64_t anzahl;
 };
 
 std::string totals(const std::vector<StockRow>& rows)
 {
-    dataset::Table table(std::vector<dataset::Field>(BestandFelder().begin(), BestandFelder().end()));
+    dataset::Table table(std::vector<dataset::Field>(StockFields().begin(), StockFields().end()));
     for (const StockRow& row : rows) {
-        EXPECT_TRUE(table.appendRow({std::string("NC-1001"), std::string("Lager"), row.groesse,
+        EXPECT_TRUE(table.appendRow({std::string("NC-1001"), std::string("Lager"), row.size,
                                      row.einheit, row.anzahl, dataset::Value{}}));
     }
     dataset::TableView view(table);
@@ -66,16 +66,16 @@ TEST_F(PlaetzeModule, StockTotalsFollowTheFilterWithoutMovingTheCursor)
     copySampleTables();
     TPlaetzeModule module;
     module.TabellenSetzen(m_dir);
-    auto bestand = module.BestandTabelle();
-    ASSERT_TRUE(bestand) << bestand.error();
-    ASSERT_TRUE((*bestand)->setFilter("Platz = " + dataset::quoteFilterValue("Labor 2.14")));
-    (*bestand)->last();
-    const std::size_t position = (*bestand)->recordNumber();
+    auto stock = module.BestandTabelle();
+    ASSERT_TRUE(stock) << stock.error();
+    ASSERT_TRUE((*stock)->setFilter("Platz = " + dataset::quoteFilterValue("Labor 2.14")));
+    (*stock)->last();
+    const std::size_t position = (*stock)->recordNumber();
     auto summe = module.BestandSummenBerechnen();
     ASSERT_TRUE(summe) << summe.error();
     // 500 g x 2 of hydrogen peroxide and 500 ml x 6 of acetone.
     EXPECT_EQ(*summe, "1 kg + 3 l + 0 m³");
-    EXPECT_EQ((*bestand)->recordNumber(), position);
+    EXPECT_EQ((*stock)->recordNumber(), position);
 }
 
 TEST_F(PlaetzeModule, FindsInstructionsOfAStoredFileByTheLocalesFirstThreeCharacters)
@@ -84,15 +84,15 @@ TEST_F(PlaetzeModule, FindsInstructionsOfAStoredFileByTheLocalesFirstThreeCharac
     TPlaetzeModule module;
     module.TabellenSetzen(m_dir);
     // The stored field is three characters wide and holds "de-".
-    auto anweisung = module.AnweisungTabelle();
-    ASSERT_TRUE(anweisung);
-    const auto land = (*anweisung)->table().findField("Land");
+    auto instruction = module.AnweisungTabelle();
+    ASSERT_TRUE(instruction);
+    const auto land = (*instruction)->table().findField("Land");
     ASSERT_TRUE(land);
-    EXPECT_EQ((*anweisung)->table().fields()[*land].maxCharacters(), 3u);
+    EXPECT_EQ((*instruction)->table().fields()[*land].maxCharacters(), 3u);
 
     struct Case {
         std::string kennung, locale;
-        std::vector<std::string> plaetze;
+        std::vector<std::string> places;
     };
     const Case cases[] = {
         {"NC-1001", "de-DE", {"Labor 2.14"}},
@@ -103,9 +103,9 @@ TEST_F(PlaetzeModule, FindsInstructionsOfAStoredFileByTheLocalesFirstThreeCharac
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kennung + " " + c.locale);
-        auto plaetze = module.AnweisungenFuerKennung(c.kennung, c.locale);
-        ASSERT_TRUE(plaetze) << plaetze.error();
-        EXPECT_EQ(*plaetze, c.plaetze);
+        auto places = module.AnweisungenFuerKennung(c.kennung, c.locale);
+        ASSERT_TRUE(places) << places.error();
+        EXPECT_EQ(*places, c.places);
     }
     EXPECT_EQ(AnweisungLand("de-DE"), "de-");
 }
@@ -115,12 +115,12 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
     TPlaetzeModule module;
     module.TabellenSetzen(m_dir / "mirror");
     for (const auto& [file, fields] :
-         {std::pair{kPlatzDatei, PlatzFelder()}, std::pair{kBestandDatei, BestandFelder()},
-          std::pair{kAnweisungDatei, AnweisungFelder()}}) {
+         {std::pair{kPlaceFile, PlaceFields()}, std::pair{kStockFile, StockFields()},
+          std::pair{kAnweisungDatei, InstructionFields()}}) {
         auto made = TDatasetUpgrader::EnsureFields(module.Pfad() / file, fields, true, {});
         ASSERT_TRUE(made && *made);
     }
-    const auto bestandZeit = std::filesystem::last_write_time(module.Pfad() / kBestandDatei);
+    const auto bestandZeit = std::filesystem::last_write_time(module.Pfad() / kStockFile);
     {
         TPlaetzeModule other;
         other.TabellenSetzen(m_dir / "mirror");
@@ -130,16 +130,16 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
         ASSERT_TRUE((*platz)->setValue("Platz", std::string("Lager")));
         ASSERT_TRUE((*platz)->post());
     }
-    auto platzliste = [&] {
+    auto placeList = [&] {
         TPlaetzeModule reader;
         reader.TabellenSetzen(m_dir / "mirror");
         return reader.PlatzlisteFuellen();
     }();
-    ASSERT_TRUE(platzliste) << platzliste.error();
-    EXPECT_EQ(*platzliste, std::vector<std::string>{"Lager"});
-    EXPECT_EQ(std::filesystem::last_write_time(module.Pfad() / kBestandDatei), bestandZeit)
+    ASSERT_TRUE(placeList) << placeList.error();
+    EXPECT_EQ(*placeList, std::vector<std::string>{"Lager"});
+    EXPECT_EQ(std::filesystem::last_write_time(module.Pfad() / kStockFile), bestandZeit)
         << "a table that was never opened is not written";
-    auto saved = dataset::readTable(m_dir / "mirror" / kPlatzDatei);
+    auto saved = dataset::readTable(m_dir / "mirror" / kPlaceFile);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->format().form, dataset::PacketForm::Binary);
 }
@@ -149,11 +149,11 @@ TEST_F(PlaetzeModule, SetsUpMissingTablesWritesOnlyOpenTablesAndKeepsThemBinary)
 TEST_F(PlaetzeModule, SwappedTablesAreRefusedAndBothFilesKeepTheirBytes)
 {
     copySampleTables();
-    std::filesystem::rename(m_dir / kPlatzDatei, m_dir / "swap");
-    std::filesystem::rename(m_dir / kBestandDatei, m_dir / kPlatzDatei);
-    std::filesystem::rename(m_dir / "swap", m_dir / kBestandDatei);
-    const auto platzVorher = platform::readWholeFile(m_dir / kPlatzDatei);
-    const auto bestandVorher = platform::readWholeFile(m_dir / kBestandDatei);
+    std::filesystem::rename(m_dir / kPlaceFile, m_dir / "swap");
+    std::filesystem::rename(m_dir / kStockFile, m_dir / kPlaceFile);
+    std::filesystem::rename(m_dir / "swap", m_dir / kStockFile);
+    const auto platzVorher = platform::readWholeFile(m_dir / kPlaceFile);
+    const auto bestandVorher = platform::readWholeFile(m_dir / kStockFile);
 
     std::filesystem::create_directories(m_dir / "prog");
     std::ofstream(m_dir / "prog" / "Taviro.ini")
@@ -165,15 +165,15 @@ TEST_F(PlaetzeModule, SwappedTablesAreRefusedAndBothFilesKeepTheirBytes)
     TPlaetzeModule module;
     const core::Status status = module.TabellenSetzen(**settings);
     ASSERT_FALSE(status);
-    EXPECT_NE(status.error().find((m_dir / kBestandDatei).string() + ": the key field Kennung"),
+    EXPECT_NE(status.error().find((m_dir / kStockFile).string() + ": the key field Kennung"),
               std::string::npos)
         << status.error();
-    EXPECT_EQ(*platform::readWholeFile(m_dir / kPlatzDatei), *platzVorher);
-    EXPECT_EQ(*platform::readWholeFile(m_dir / kBestandDatei), *bestandVorher);
+    EXPECT_EQ(*platform::readWholeFile(m_dir / kPlaceFile), *platzVorher);
+    EXPECT_EQ(*platform::readWholeFile(m_dir / kStockFile), *bestandVorher);
 
-    auto bestand = module.BestandTabelle();
-    ASSERT_FALSE(bestand);
-    EXPECT_NE(bestand.error().find("key field Kennung"), std::string::npos) << bestand.error();
+    auto stock = module.BestandTabelle();
+    ASSERT_FALSE(stock);
+    EXPECT_NE(stock.error().find("key field Kennung"), std::string::npos) << stock.error();
 }
 
 TEST_F(PlaetzeModule, AMissingTableIsAnErrorNamingTheFile)
@@ -211,7 +211,7 @@ TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
     TPlaetzeModule module;
     ASSERT_TRUE(module.TabellenSetzen(*ini));
     EXPECT_EQ(module.Pfad(), mirror / "");
-    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei}) {
+    for (const std::string_view datei : {kPlaceFile, kStockFile, kAnweisungDatei}) {
         auto table = dataset::readTable(mirror / datei);
         ASSERT_TRUE(table) << datei;
         EXPECT_EQ(table->visibleRowCount(), 0u);
@@ -221,15 +221,15 @@ TEST_F(PlaetzeModule, SettingsChooseAndSetUpTheFolderOfTheLocalTables)
     const auto delivery = m_dir / "data" / "Kunde" / "L1";
     std::filesystem::create_directories(delivery);
     const std::filesystem::path sample = testsupport::sampleDeliveryDir();
-    for (const std::string_view datei : {kPlatzDatei, kBestandDatei, kAnweisungDatei})
+    for (const std::string_view datei : {kPlaceFile, kStockFile, kAnweisungDatei})
         std::filesystem::copy_file(sample / datei, delivery / datei);
     const auto vorher = std::filesystem::last_write_time(delivery / kAnweisungDatei);
     TPlaetzeModule shared;
     ASSERT_TRUE(shared.TabellenSetzen(*ini));
     EXPECT_EQ(shared.Pfad(), delivery / "");
-    auto plaetze = shared.AnweisungenFuerKennung("NC-1002", "de-DE");
-    ASSERT_TRUE(plaetze);
-    EXPECT_EQ(*plaetze, std::vector<std::string>{"Säureschrank"});
+    auto places = shared.AnweisungenFuerKennung("NC-1002", "de-DE");
+    ASSERT_TRUE(places);
+    EXPECT_EQ(*places, std::vector<std::string>{"Säureschrank"});
     EXPECT_EQ(std::filesystem::last_write_time(delivery / kAnweisungDatei), vorher)
         << "tables that have their fields are neither rebuilt nor written";
 }

@@ -45,7 +45,7 @@ protected:
 
     std::filesystem::path m_root;
     std::ostringstream m_log;
-    TProgrammdatenListe m_liste;
+    TProgrammdatenListe m_list;
 };
 
 using Names = std::vector<std::string>;
@@ -58,20 +58,20 @@ TEST_F(DataRootTest, CustomersAndDeliveriesAreListedAndChosen)
     std::filesystem::create_directories(m_root / "!Intern" / "q");
     std::ofstream(m_root / "!Intern" / "q" / productdata::kDeliveryDescriptorFile) << "x\nQ\n";
 
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
-    EXPECT_EQ(m_liste.Kundenliste(), (Names{"A", "B"}));
-    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"X", "Y", "Z"}));
-    EXPECT_TRUE(m_liste.Fehlerliste().empty());
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Kundenliste(), (Names{"A", "B"}));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"X", "Y", "Z"}));
+    EXPECT_TRUE(m_list.Fehlerliste().empty());
     EXPECT_EQ(m_log.str(), "");
 
-    EXPECT_TRUE(m_liste.KundeVorwaehlen("B"));
-    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"Z"}));
-    ASSERT_NE(m_liste.VorwahlProdukt(), nullptr);
-    EXPECT_EQ(m_liste.VorwahlProdukt()->Lieferung, "Z");
+    EXPECT_TRUE(m_list.KundeVorwaehlen("B"));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"Z"}));
+    ASSERT_NE(m_list.VorwahlProdukt(), nullptr);
+    EXPECT_EQ(m_list.VorwahlProdukt()->Lieferung, "Z");
 
     core::programmWerte().AktuelleLieferung = "Y";
-    EXPECT_TRUE(m_liste.KundeVorwaehlen("A"));
-    EXPECT_EQ(m_liste.VorwahlProdukt()->Lieferung, "Y") << "the current delivery stays chosen";
+    EXPECT_TRUE(m_list.KundeVorwaehlen("A"));
+    EXPECT_EQ(m_list.VorwahlProdukt()->Lieferung, "Y") << "the current delivery stays chosen";
     EXPECT_EQ(core::programmWerte().AktuellerKunde, "A");
 }
 
@@ -83,8 +83,8 @@ TEST_F(DataRootTest, FolderNameStandsInWhenTheSecondLineIsMissing)
     std::filesystem::remove(m_root / "A/no-descriptor" / productdata::kDeliveryDescriptorFile);
     std::ofstream(m_root / "A/no-descriptor/Stamm.cds") << "tables only";
 
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
-    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"empty-second", "only-one-line"}));
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"empty-second", "only-one-line"}));
 }
 
 TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
@@ -96,16 +96,16 @@ TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
     std::ofstream(m_root / productdata::kDeliveryDescriptorFile) << "misplaced";
     std::ofstream(m_root / "readme.txt") << "ignored";
 
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
-    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"Same", "Third"}));
-    EXPECT_EQ(m_liste.TaviroDaten("Same")->Kunde, "A") << "the first registration stands";
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"Same", "Third"}));
+    EXPECT_EQ(m_list.TaviroDaten("Same")->Kunde, "A") << "the first registration stands";
 
-    const std::string message = m_liste.Fehlermeldung();
+    const std::string message = m_list.ErrorMessage();
     EXPECT_NE(message.find("contact Brennick with this info:\r\n"), std::string::npos);
     EXPECT_NE(message.find(m_root.string() + "/"), std::string::npos) << "descriptor in the root";
     EXPECT_NE(message.find("third/sub/"), std::string::npos) << "descriptor below a delivery";
     EXPECT_EQ(message.find("Same"), std::string::npos) << "a copied delivery is no broken one";
-    EXPECT_EQ(m_liste.Fehlerliste().size(), 2u);
+    EXPECT_EQ(m_list.Fehlerliste().size(), 2u);
     EXPECT_NE(m_log.str().find("wrong structure"), std::string::npos) << "shown once";
 }
 
@@ -116,9 +116,9 @@ TEST_F(DataRootTest, ACopiedDeliveryIsAWarningThatSaysWhatToChange)
 {
     delivery("A/first", "d\nSame\n");
     delivery("A/first-copy", "d\nSame\n");
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
-    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"Same"}));
-    EXPECT_TRUE(m_liste.Fehlerliste().empty());
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"Same"}));
+    EXPECT_TRUE(m_list.Fehlerliste().empty());
     EXPECT_EQ(m_log.str().find("reinstall"), std::string::npos) << m_log.str();
     EXPECT_NE(m_log.str().find((m_root / "A/first-copy").string() +
                                "/: left out: delivery \"Same\" is already installed in " +
@@ -142,8 +142,8 @@ TEST_F(DataRootTest, MissingRootOrFileAsRootIsNamedInTheMessage)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.root.string());
-        EXPECT_FALSE(m_liste.ListeAufbauen(c.root));
-        EXPECT_EQ(m_liste.Fehlerliste(),
+        EXPECT_FALSE(m_list.ListeAufbauen(c.root));
+        EXPECT_EQ(m_list.Fehlerliste(),
                   (Names{c.root.string() + "/: " + c.why, "No valid data found."}));
     }
 }
@@ -156,9 +156,9 @@ TEST_F(DataRootTest, AFolderThatCannotBeReadIsNamedWithItsCause)
         GTEST_SKIP() << "the superuser reads every folder";
     delivery("A/x", "d\nX\n");
     std::filesystem::permissions(m_root / "A", std::filesystem::perms::none);
-    EXPECT_FALSE(m_liste.ListeAufbauen(m_root));
+    EXPECT_FALSE(m_list.ListeAufbauen(m_root));
     std::filesystem::permissions(m_root / "A", std::filesystem::perms::owner_all);
-    EXPECT_EQ(m_liste.Fehlerliste(),
+    EXPECT_EQ(m_list.Fehlerliste(),
               (Names{(m_root / "A").string() + "/: cannot read the folder: Permission denied",
                      "No valid data found."}));
 }
@@ -179,9 +179,9 @@ TEST_F(DataRootTest, LinksAndDeviceFilesCannotWidenOrStallTheScan)
                                     m_root / "D/y" / productdata::kDeliveryDescriptorFile);
     delivery("E/z/sub/deeper", "d\nDeeper\n");
 
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
-    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"X"}));
-    EXPECT_EQ(m_liste.Fehlerliste(),
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"X"}));
+    EXPECT_EQ(m_list.Fehlerliste(),
               (Names{(m_root / "D/y" / productdata::kDeliveryDescriptorFile).string() +
                      ": refused: not a regular file"}));
 }
@@ -191,10 +191,10 @@ TEST_F(DataRootTest, LinkedDeliveryInsideTheRootCountsOnce)
     delivery("A/x", "d\nX\n");
     std::filesystem::create_directories(m_root / "B");
     std::filesystem::create_directory_symlink(m_root / "A/x", m_root / "B/x");
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
-    EXPECT_EQ(m_liste.Lieferungsliste(), (Names{"X"}));
-    EXPECT_EQ(m_liste.TaviroDaten("X")->Kunde, "A");
-    EXPECT_TRUE(m_liste.Fehlerliste().empty());
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"X"}));
+    EXPECT_EQ(m_list.TaviroDaten("X")->Kunde, "A");
+    EXPECT_TRUE(m_list.Fehlerliste().empty());
 }
 
 // A data root without deliveries (no settings yet, so the program folder stands in, or an empty
@@ -207,7 +207,7 @@ TEST_F(DataRootTest, WithoutDeliveriesTheMessageNamesTheFolderTheSettingAndTheFi
     delivery("sample-data/Nordhalde/Lieferung-2026-11", "d\nNordhalde 2026-11\n");
     const auto config = m_root / "config";
     ASSERT_TRUE(core::TTaviroIniFile::AssertInstance({m_root / "prog", config, {}}).ok());
-    const std::string datei = (config / "Taviro" / "Taviro.ini").string();
+    const std::string file = (config / "Taviro" / "Taviro.ini").string();
     struct Case {
         const char* locale;
         std::vector<std::string> teile;
@@ -216,12 +216,12 @@ TEST_F(DataRootTest, WithoutDeliveriesTheMessageNamesTheFolderTheSettingAndTheFi
         {"de-DE",
          {"Taviro findet keinen Datenbestand im Datenordner \"" + m_root.string() + "/\".",
           "eine Ebene tiefer, in \"" + m_root.string() + "/sample-data/\".",
-          "als HomeDir im Abschnitt [Taviro System] der Einstellungsdatei ein: \"" + datei + "\".",
+          "als HomeDir im Abschnitt [Taviro System] der Einstellungsdatei ein: \"" + file + "\".",
           "Die Datei gibt es noch nicht"}},
         {"en-GB",
          {"Taviro finds no delivery in the data folder \"" + m_root.string() + "/\".",
           "one level deeper, in \"" + m_root.string() + "/sample-data/\".",
-          "as HomeDir in section [Taviro System] of the settings file: \"" + datei + "\".",
+          "as HomeDir in section [Taviro System] of the settings file: \"" + file + "\".",
           "The file does not exist yet"}},
     };
     for (const Case& c : kCases) {
@@ -229,9 +229,9 @@ TEST_F(DataRootTest, WithoutDeliveriesTheMessageNamesTheFolderTheSettingAndTheFi
         auto locale = std::make_shared<core::TLocaleRes>();
         locale->SetLocale(c.locale);
         core::LocaleRes().set(locale);
-        EXPECT_FALSE(m_liste.ListeAufbauen(m_root));
-        EXPECT_EQ(m_liste.Fehlerliste(), (Names{"No valid data found."}));
-        const std::string message = m_liste.Fehlermeldung();
+        EXPECT_FALSE(m_list.ListeAufbauen(m_root));
+        EXPECT_EQ(m_list.Fehlerliste(), (Names{"No valid data found."}));
+        const std::string message = m_list.ErrorMessage();
         for (const std::string& teil : c.teile)
             EXPECT_NE(message.find(teil), std::string::npos) << teil << "\n" << message;
         EXPECT_EQ(message.find("Lieferung-2026"), std::string::npos) << message;
@@ -279,8 +279,8 @@ TEST_F(DataRootTest, AWrongDataFolderGetsTheFolderHomeDirShouldName)
         auto locale = std::make_shared<core::TLocaleRes>();
         locale->SetLocale(c.locale);
         core::LocaleRes().set(locale);
-        EXPECT_FALSE(m_liste.ListeAufbauen(c.homeDir));
-        const std::string message = m_liste.Fehlermeldung();
+        EXPECT_FALSE(m_list.ListeAufbauen(c.homeDir));
+        const std::string message = m_list.ErrorMessage();
         EXPECT_NE(message.find("\r\n" + c.hinweis), std::string::npos) << message;
         EXPECT_EQ(message.find("Bilder"), std::string::npos)
             << "no delivery's subfolder: " << message;
@@ -298,9 +298,9 @@ TEST_F(DataRootTest, ARootFromTheCommandLineNamesTheOptionNotTheSetting)
     auto locale = std::make_shared<core::TLocaleRes>();
     locale->SetLocale("de-DE");
     core::LocaleRes().set(locale);
-    m_liste.setDataRootOption("--data-root");
-    EXPECT_FALSE(m_liste.ListeAufbauen(m_root));
-    const std::string message = m_liste.Fehlermeldung();
+    m_list.setDataRootOption("--data-root");
+    EXPECT_FALSE(m_list.ListeAufbauen(m_root));
+    const std::string message = m_list.ErrorMessage();
     EXPECT_EQ(message, "Taviro finds no delivery in the data folder \"" + m_root.string() +
                            "/\". Deliveries lie one level deeper, in \"" + m_root.string() +
                            "/sample-data/\".\r\nGive --data-root the folder that holds your "
@@ -312,7 +312,7 @@ TEST_F(DataRootTest, ARootFromTheCommandLineNamesTheOptionNotTheSetting)
 class RecordingSwitch : public productdata::IDatenbereichWechsel {
 public:
     std::vector<std::string> calls;
-    void FensterSchliessen() override { calls.push_back("close"); }
+    void CloseWindow() override { calls.push_back("close"); }
     void NeuerKunde() override { calls.push_back("reload"); }
 };
 
@@ -320,18 +320,18 @@ TEST_F(DataRootTest, SwitchingNeedsAPreselectionAndUnknownNamesChangeNothing)
 {
     delivery("A/x", "d\nX\n");
     delivery("B/z", "d\nZ\n");
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
 
     RecordingSwitch wechsel;
-    EXPECT_FALSE(m_liste.DatenbestandSetzen(wechsel));
+    EXPECT_FALSE(m_list.DatenbestandSetzen(wechsel));
     EXPECT_TRUE(wechsel.calls.empty());
 
-    ASSERT_TRUE(m_liste.DatenbereichVorwaehlen("Z"));
-    EXPECT_FALSE(m_liste.DatenbereichVorwaehlen("Nowhere"));
+    ASSERT_TRUE(m_list.DatenbereichVorwaehlen("Z"));
+    EXPECT_FALSE(m_list.DatenbereichVorwaehlen("Nowhere"));
     EXPECT_NE(m_log.str().find("Unbekanntes Produkt \"Nowhere\"!"), std::string::npos);
-    EXPECT_EQ(m_liste.VorwahlProdukt()->Lieferung, "Z");
+    EXPECT_EQ(m_list.VorwahlProdukt()->Lieferung, "Z");
 
-    ASSERT_TRUE(m_liste.DatenbestandSetzen(wechsel));
+    ASSERT_TRUE(m_list.DatenbestandSetzen(wechsel));
     EXPECT_EQ(wechsel.calls, (Names{"close", "reload"}));
     EXPECT_EQ(core::programmWerte().AktuellerLieferungspfad, (m_root / "B/z").string() + "/");
 }
@@ -348,10 +348,10 @@ TEST_F(DataRootTest, SwitchingRemembersTheAreaAndTakesItsSettings)
     core::TTaviroIniFile& settings = *core::Programmeinstellungen().get();
     EXPECT_EQ(settings.ReadString(core::kTaviroOptions, "FontSize", ""), "");
 
-    ASSERT_TRUE(m_liste.ListeAufbauen(m_root));
-    ASSERT_TRUE(m_liste.DatenbereichVorwaehlen("X"));
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    ASSERT_TRUE(m_list.DatenbereichVorwaehlen("X"));
     RecordingSwitch wechsel;
-    ASSERT_TRUE(m_liste.DatenbestandSetzen(wechsel));
+    ASSERT_TRUE(m_list.DatenbestandSetzen(wechsel));
 
     EXPECT_EQ(settings.ReadString(core::kTaviroOptions, "FontSize", ""), "9");
     EXPECT_EQ(settings.ReadString(core::kTaviroLogin, "AreaName", ""), "X");

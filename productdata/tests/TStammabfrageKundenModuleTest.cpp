@@ -34,11 +34,11 @@ std::vector<std::string> zeilen(TStammabfrageKundenModule& modul)
     return result;
 }
 
-std::vector<std::string> suche(const StammabfrageEinstellungen& settings,
-                               const char* lieferung = kNovember)
+std::vector<std::string> searchText(const MasterQuerySettings& settings,
+                               const char* delivery = kNovember)
 {
-    TStammabfrageKundenModule modul(builtDelivery(lieferung));
-    static_cast<StammabfrageEinstellungen&>(modul) = settings;
+    TStammabfrageKundenModule modul(builtDelivery(delivery));
+    static_cast<MasterQuerySettings&>(modul) = settings;
     const core::Status s = modul.NeuBerechnen();
     EXPECT_TRUE(s) << s.error();
     return zeilen(modul);
@@ -47,7 +47,7 @@ std::vector<std::string> suche(const StammabfrageEinstellungen& settings,
 TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         std::vector<std::string> rows;
     };
     const std::vector<Case> kCases = {
@@ -99,14 +99,14 @@ TEST(TStammabfrageKundenModule, SearchKindsFindTheirRowsOrderedByName)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.settings.SuchBegriff);
-        EXPECT_EQ(suche(c.settings), c.rows);
+        EXPECT_EQ(searchText(c.settings), c.rows);
     }
 }
 
 TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         std::size_t count;
     };
     const Case kCases[] = {
@@ -125,14 +125,14 @@ TEST(TStammabfrageKundenModule, RestrictionsNarrowEveryKind)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.settings.SuchBegriff + "/" + c.settings.SuchLocale + "/" +
                      std::to_string(c.settings.SuchMaxStufe));
-        EXPECT_EQ(suche(c.settings).size(), c.count);
+        EXPECT_EQ(searchText(c.settings).size(), c.count);
     }
 }
 
 TEST(TStammabfrageKundenModule, QuotesAndWildcardsInATermMatchThemselves)
 {
     struct Case {
-        StammabfrageEinstellungen settings;
+        MasterQuerySettings settings;
         std::vector<std::string> rows;
     };
     const std::vector<Case> kCases = {
@@ -149,7 +149,7 @@ TEST(TStammabfrageKundenModule, QuotesAndWildcardsInATermMatchThemselves)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.settings.SuchBegriff + c.settings.SuchLocale);
-        EXPECT_EQ(suche(c.settings), c.rows);
+        EXPECT_EQ(searchText(c.settings), c.rows);
     }
 
     TStammabfrageKundenModule modul(builtBrokenDelivery("apostroph-in-kennung"));
@@ -161,10 +161,10 @@ TEST(TStammabfrageKundenModule, QuotesAndWildcardsInATermMatchThemselves)
 }
 
 // Each entry as "Kennung Land".
-std::vector<std::string> schluessel(const std::vector<TSubstanzEintrag>& liste)
+std::vector<std::string> schluessel(const std::vector<TSubstanzEintrag>& list)
 {
     std::vector<std::string> result;
-    for (const TSubstanzEintrag& e : liste)
+    for (const TSubstanzEintrag& e : list)
         result.push_back(e.Kennung + " " + e.Land);
     return result;
 }
@@ -194,14 +194,14 @@ TEST(TStammabfrageKundenModule, ListKindsOrderRowsAndSortingKeepsThatOrder)
         modul.SuchBegriff = "ignored";
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
-        const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-        ASSERT_EQ(gefuellt.size(), 169u);
-        EXPECT_EQ(std::vector<std::string>(gefuellt.begin(),
-                                           gefuellt.begin() + std::ssize(c.first)),
+        const std::vector<std::string> filled = schluessel(modul.Ergebnisliste);
+        ASSERT_EQ(filled.size(), 169u);
+        EXPECT_EQ(std::vector<std::string>(filled.begin(),
+                                           filled.begin() + std::ssize(c.first)),
                   c.first);
-        EXPECT_EQ(gefuellt.back(), c.last);
+        EXPECT_EQ(filled.back(), c.last);
         modul.ListeSortieren();
-        EXPECT_EQ(schluessel(modul.Ergebnisliste), gefuellt);
+        EXPECT_EQ(schluessel(modul.Ergebnisliste), filled);
     }
 }
 
@@ -209,9 +209,9 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
 {
     TStammabfrageKundenModule modul(builtDelivery(kMai));
     modul.Abfrageart = A::aaListeLand;
-    for (const char* lieferung : {kMai, kNovember}) {
-        core::programmWerte().AktuelleLieferung = lieferung;
-        modul.LieferungspfadSetzen(builtDelivery(lieferung));
+    for (const char* delivery : {kMai, kNovember}) {
+        core::programmWerte().AktuelleLieferung = delivery;
+        modul.SetDeliveryPath(builtDelivery(delivery));
         ASSERT_TRUE(modul.NeuBerechnen());
         modul.ListeFuellen();
     }
@@ -221,14 +221,14 @@ TEST(TStammabfrageKundenModule, SortingMergesListsOfSeveralDeliveries)
     EXPECT_EQ(modul.Ergebnisliste.back().DatenbereichName, kNovember);
 
     modul.ListeSortieren();
-    const std::vector<TSubstanzEintrag>& liste = modul.Ergebnisliste;
-    EXPECT_TRUE(std::ranges::is_sorted(liste, [](const auto& a, const auto& b) {
+    const std::vector<TSubstanzEintrag>& list = modul.Ergebnisliste;
+    EXPECT_TRUE(std::ranges::is_sorted(list, [](const auto& a, const auto& b) {
         return std::tie(a.Land, a.Kennung) < std::tie(b.Land, b.Kennung);
     }));
     // equal keys keep their filling order: the May rows of NC-1001 de-DE come first
     const auto deutsch =
-        std::ranges::find_if(liste, [](const TSubstanzEintrag& e) { return e.Land == "de-DE"; });
-    ASSERT_GE(std::distance(deutsch, liste.end()), 4);
+        std::ranges::find_if(list, [](const TSubstanzEintrag& e) { return e.Land == "de-DE"; });
+    ASSERT_GE(std::distance(deutsch, list.end()), 4);
     EXPECT_EQ(deutsch->DatenbereichName, kMai);
     EXPECT_EQ(deutsch->Kennung + deutsch->Land, "NC-1001de-DE");
     EXPECT_EQ(deutsch[3].DatenbereichName, kNovember);
@@ -242,11 +242,11 @@ TEST(TStammabfrageKundenModule, AfterASearchKindSortingKeepsTheFillingOrder)
     ASSERT_TRUE(modul.NeuBerechnen());
     modul.ListeFuellen();
     modul.ListeFuellen();
-    const std::vector<std::string> gefuellt = schluessel(modul.Ergebnisliste);
-    ASSERT_EQ(gefuellt.size(), 14u); // filling twice gives every entry twice
-    EXPECT_EQ(gefuellt[0], gefuellt[7]);
+    const std::vector<std::string> filled = schluessel(modul.Ergebnisliste);
+    ASSERT_EQ(filled.size(), 14u); // filling twice gives every entry twice
+    EXPECT_EQ(filled[0], filled[7]);
     modul.ListeSortieren();
-    EXPECT_EQ(schluessel(modul.Ergebnisliste), gefuellt);
+    EXPECT_EQ(schluessel(modul.Ergebnisliste), filled);
     modul.ListeLeeren();
     EXPECT_TRUE(modul.Ergebnisliste.empty());
 }
@@ -297,7 +297,7 @@ TEST(TStammabfrageKundenModule, EntriesCarryVersionDatesFlagsAndKindFields)
 TEST(TStammabfrageKundenModule, LocalesAuflistenListsEveryLanguageOfTheGivenDelivery)
 {
     struct Case {
-        const char* lieferung;
+        const char* delivery;
         const char* kennung;
         std::vector<std::string> locales;
     };
@@ -312,9 +312,9 @@ TEST(TStammabfrageKundenModule, LocalesAuflistenListsEveryLanguageOfTheGivenDeli
         {kNovember, "NC-9999", {}},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.lieferung) + " " + c.kennung);
+        SCOPED_TRACE(std::string(c.delivery) + " " + c.kennung);
         // a fresh module (level 0 only) with its own query set up: neither changes the answer
-        TStammabfrageKundenModule modul(builtDelivery(c.lieferung));
+        TStammabfrageKundenModule modul(builtDelivery(c.delivery));
         modul.SuchBegriff = "Propan";
         std::vector<std::string> locales;
         ASSERT_TRUE(modul.LocalesAuflisten(c.kennung, locales));
@@ -345,44 +345,44 @@ TEST(TStammabfrageKundenModule, MissingNamesTableFailsNamingTheFile)
     EXPECT_FALSE(modul.LocalesAuflisten("NC-1001", locales));
 
     // without a folder of its own and without settings the module reads nothing
-    modul.LieferungspfadSetzen({});
-    const core::Status ohneOrdner = modul.NeuBerechnen();
-    ASSERT_FALSE(ohneOrdner);
-    EXPECT_EQ(ohneOrdner.error(), "product search: no delivery folder is chosen");
+    modul.SetDeliveryPath({});
+    const core::Status withoutFolder = modul.NeuBerechnen();
+    ASSERT_FALSE(withoutFolder);
+    EXPECT_EQ(withoutFolder.error(), "product search: no delivery folder is chosen");
 
-    modul.LieferungspfadSetzen(builtDelivery(kNovember));
+    modul.SetDeliveryPath(builtDelivery(kNovember));
     modul.SuchFreigabeFeld = "Name";
-    const core::Status feld = modul.NeuBerechnen();
-    ASSERT_FALSE(feld);
-    EXPECT_EQ(feld.error(), "product search: 'Name' is not a release field");
+    const core::Status field = modul.NeuBerechnen();
+    ASSERT_FALSE(field);
+    EXPECT_EQ(field.error(), "product search: 'Name' is not a release field");
 }
 
 TEST(TStammabfrageKundenModule, ColumnsFollowSortierungAndTheScreenLanguage)
 {
     TStammabfrageKundenModule modul(builtDelivery(kNovember));
     std::vector<std::string_view> sichtbar;
-    for (const StammabfrageFeld* feld : modul.Spalten()) {
-        if (feld->sichtbar)
-            sichtbar.push_back(feld->name);
+    for (const MasterQueryField* field : modul.Spalten()) {
+        if (field->sichtbar)
+            sichtbar.push_back(field->name);
     }
     ASSERT_GE(sichtbar.size(), 5u);
     EXPECT_EQ(
         std::vector<std::string_view>(sichtbar.begin(), sichtbar.begin() + 5),
         (std::vector<std::string_view>{"Name", "Kennung", "IsoLocale", "CasNummer", "UnNummer"}));
     modul.Abfrageart = A::aaListeLand;
-    const auto liste = modul.Spalten();
-    EXPECT_EQ(liste.front()->name, "Kennung");
-    EXPECT_EQ(std::ranges::find(liste, "CasNummer", &StammabfrageFeld::name), liste.end());
-    EXPECT_NE(std::ranges::find(liste, "Aenderungsgrund", &StammabfrageFeld::name), liste.end());
+    const auto list = modul.Spalten();
+    EXPECT_EQ(list.front()->name, "Kennung");
+    EXPECT_EQ(std::ranges::find(list, "CasNummer", &MasterQueryField::name), list.end());
+    EXPECT_NE(std::ranges::find(list, "Aenderungsgrund", &MasterQueryField::name), list.end());
 
-    core::TLocaleRes englisch;
-    englisch.SetLocale("en-GB");
-    modul.ActivateLanguage(englisch);
-    EXPECT_EQ(modul.Beschriftung("IsoLocale"), "Language");
-    EXPECT_EQ(modul.Beschriftung("Bearbeitet"), "Revision date");
-    EXPECT_EQ(modul.Beschriftung("UnNummer"), "UN-No.");
-    EXPECT_EQ(modul.Beschriftung("Kennung"), englisch.LoadStringKennung());
-    EXPECT_EQ(modul.Beschriftung("FreiSDB"), "");
+    core::TLocaleRes english;
+    english.SetLocale("en-GB");
+    modul.ActivateLanguage(english);
+    EXPECT_EQ(modul.Caption("IsoLocale"), "Language");
+    EXPECT_EQ(modul.Caption("Bearbeitet"), "Revision date");
+    EXPECT_EQ(modul.Caption("UnNummer"), "UN-No.");
+    EXPECT_EQ(modul.Caption("Kennung"), english.LoadStringKennung());
+    EXPECT_EQ(modul.Caption("FreiSDB"), "");
 }
 
 } // namespace

@@ -189,13 +189,13 @@ TEST(TStammdatenKundenModule, TablesOpenedTogetherFailAtTheFirstDamagedOneInOrde
     std::filesystem::copy(kDelivery, folder.path());
     for (const char* damaged : {"Kennzeichnungen.cds", "Expo.cds"})
         std::ofstream(folder.path() / damaged) << "no packet";
-    const Tabelle kAlle[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
+    const Tabelle kAll[] = {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen,
                              Tabelle::Expo, Tabelle::Contrib};
 
     TStammdatenKundenModule module;
     module.TabellenSetzen(folder.path());
     ASSERT_TRUE(module.TabelleOeffnen(Tabelle::Namen));
-    const core::Status status = module.TabellenOeffnen(kAlle);
+    const core::Status status = module.TabellenOeffnen(kAll);
     ASSERT_FALSE(status);
     EXPECT_NE(status.error().find("Kennzeichnungen.cds"), std::string::npos) << status.error();
     EXPECT_EQ(status.error().find("Expo.cds"), std::string::npos) << status.error();
@@ -209,7 +209,7 @@ TEST(TStammdatenKundenModule, TablesOpenedTogetherFailAtTheFirstDamagedOneInOrde
                                std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(kDelivery / "Expo.cds", folder.path() / "Expo.cds",
                                std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(module.TabellenOeffnen(kAlle));
+    ASSERT_TRUE(module.TabellenOeffnen(kAll));
     EXPECT_TRUE(module.Aktiv());
     EXPECT_FALSE(module.KennzeichnungenTable().isEmpty());
     EXPECT_FALSE(module.ContribTable().isEmpty());
@@ -222,11 +222,11 @@ TEST(TStammdatenKundenModule, SubstanzLoeschenRemovesTheProductFromAllTables)
     ASSERT_TRUE(module.TabellenAktivieren(true));
     const std::size_t namesBefore = module.NamenTable().recordCount();
     ASSERT_TRUE(module.SubstanzLoeschen("NC-3001"));
-    for (auto tabelle : {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen, Tabelle::Expo,
+    for (auto table : {Tabelle::Stamm, Tabelle::Kennzeichnungen, Tabelle::Namen, Tabelle::Expo,
                          Tabelle::Contrib}) {
-        auto rows = module.ZeilenZumSchluessel(tabelle, {dataset::Value(std::string("NC-3001"))});
+        auto rows = module.ZeilenZumSchluessel(table, {dataset::Value(std::string("NC-3001"))});
         ASSERT_TRUE(rows);
-        EXPECT_TRUE(rows->empty()) << TStammdatenKundenModule::Dateiname(tabelle);
+        EXPECT_TRUE(rows->empty()) << TStammdatenKundenModule::Dateiname(table);
     }
     EXPECT_EQ(module.NamenTable().recordCount(), namesBefore - 5);
     auto others =

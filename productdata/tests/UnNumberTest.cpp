@@ -30,28 +30,28 @@ TEST(UnNumber, TheFourDigitsAsTheTablesWriteThem)
 // beside it, with the product and its locale.
 TEST(UnNumber, TheMasterRowHoldsAndADisagreementNamesBothNumbers)
 {
-    TKundenStammdaten daten;
-    daten.Kennung = "NC-1001";
-    daten.IsoLocale = "de-DE";
-    daten.UnNummer = "1090";
-    daten.LandUnNummer = "UN 1090";
-    EXPECT_EQ(roadUnNumber(daten), "1090");
-    EXPECT_EQ(unNumberDisagreement(daten), "");
+    TKundenStammdaten data;
+    data.Kennung = "NC-1001";
+    data.IsoLocale = "de-DE";
+    data.UnNummer = "1090";
+    data.LandUnNummer = "UN 1090";
+    EXPECT_EQ(roadUnNumber(data), "1090");
+    EXPECT_EQ(unNumberDisagreement(data), "");
 
-    daten.UnNummer = "1203";
-    daten.LandUnNummer = "UN 1230";
-    EXPECT_EQ(roadUnNumber(daten), "1230");
-    EXPECT_EQ(unNumberDisagreement(daten),
+    data.UnNummer = "1203";
+    data.LandUnNummer = "UN 1230";
+    EXPECT_EQ(roadUnNumber(data), "1230");
+    EXPECT_EQ(unNumberDisagreement(data),
               "product NC-1001 (de-DE): the names table gives UN 1203, the master row UN 1230 for "
               "road and rail (LandUnNummer); every document prints UN 1230 of the master row");
 
-    daten.LandUnNummer.clear();
-    EXPECT_EQ(roadUnNumber(daten), "");
-    EXPECT_THAT(unNumberDisagreement(daten), HasSubstr("the master row none for road and rail"));
-    EXPECT_THAT(unNumberDisagreement(daten), HasSubstr("every document prints no UN number"));
+    data.LandUnNummer.clear();
+    EXPECT_EQ(roadUnNumber(data), "");
+    EXPECT_THAT(unNumberDisagreement(data), HasSubstr("the master row none for road and rail"));
+    EXPECT_THAT(unNumberDisagreement(data), HasSubstr("every document prints no UN number"));
 
-    daten.UnNummer = "0000";
-    EXPECT_EQ(unNumberDisagreement(daten), "") << "0000 stands for none";
+    data.UnNummer = "0000";
+    EXPECT_EQ(unNumberDisagreement(data), "") << "0000 stands for none";
 }
 
 } // namespace

@@ -31,7 +31,7 @@ using ::testing::IsEmpty;
 // A part of the expected text: a phrase of the print language, the same with ":" after it, or a
 // text of the record.
 struct Phrase {
-    int nummer;
+    int number;
     bool colon = false;
 };
 using Teil = std::variant<Phrase, std::string>;
@@ -51,7 +51,7 @@ std::string phraseText(const std::string& locale, const Phrase& phrase)
 {
     core::TLocaleRes catalogue;
     catalogue.SetLocale(locale);
-    std::string text(catalogue.LoadString(phrase.nummer));
+    std::string text(catalogue.LoadString(phrase.number));
     if (phrase.colon && !text.empty() && !text.ends_with(':'))
         text += ':';
     return collapsed(text);

@@ -137,7 +137,7 @@ TEST_F(BadInput, SwappedLocalTablesAreRefusedAndKeepTheirBytes)
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const std::string platz = bytes("Platz.cds");
-    const std::string bestand = bytes("Bestand.cds");
+    const std::string stock = bytes("Bestand.cds");
     const auto [code, output] =
         runOnCopy("--document BA --format text --locale de-DE --product NC-1001 --scope "
                    "'Labor 2.14'");
@@ -145,7 +145,7 @@ TEST_F(BadInput, SwappedLocalTablesAreRefusedAndKeepTheirBytes)
     EXPECT_THAT(output, HasSubstr((m_delivery / "Bestand.cds").string() +
                                   ": the key field Kennung is missing"));
     EXPECT_EQ(bytes("Platz.cds"), platz);
-    EXPECT_EQ(bytes("Bestand.cds"), bestand);
+    EXPECT_EQ(bytes("Bestand.cds"), stock);
     EXPECT_FALSE(std::filesystem::exists(m_delivery / "Platz.cds.bak"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
 }

@@ -1,7 +1,7 @@
 // A long batch run keeps its memory flat: nothing it holds grows with the sheets written.
 
 #include "apps/taviro-print/DocumentExport.h"
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 #include "batch/PrintDelivery.h"
 #include "batch/DocumentCatalogue.h"
 #include "bench/delivery/ReplicatedDelivery.h"
@@ -34,28 +34,28 @@ long residentBytes()
 }
 
 // Lays each sheet out and writes it as text: the quickest output that still runs the engine.
-class TextAusgabe : public batch::IBatchAusgabe {
+class TextOutput : public batch::IBatchOutput {
 public:
-    TextAusgabe(std::filesystem::path ordner, core::IniSettings* settings,
+    TextOutput(std::filesystem::path ordner, core::IniSettings* settings,
                 platform::PictureLibrary* pictures)
-        : m_ordner(std::move(ordner)), m_settings(settings), m_pictures(pictures)
+        : m_folder(std::move(ordner)), m_settings(settings), m_pictures(pictures)
     {
     }
-    std::filesystem::path Ordner() const override { return m_ordner; }
-    std::string Endung() const override { return ".txt"; }
-    core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions& dokument,
+    std::filesystem::path Folder() const override { return m_folder; }
+    std::string Extension() const override { return ".txt"; }
+    core::Result<batch::OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
                                                   const std::string& name, int) override
     {
         auto files = taviroprint::exportDocument(dokument, batch::OutputKind::Text,
-                                                 m_ordner, name, m_settings, m_pictures);
+                                                 m_folder, name, m_settings, m_pictures);
         if (!files)
             return core::Error{files.error()};
-        return batch::Ausgabeergebnis{platform::PrintOutcome::Printed, std::move(*files)};
+        return batch::OutputResult{platform::PrintOutcome::Printed, std::move(*files)};
     }
     void Abbrechen() override {}
 
 private:
-    std::filesystem::path m_ordner;
+    std::filesystem::path m_folder;
     core::IniSettings* m_settings;
     platform::PictureLibrary* m_pictures;
 };
@@ -82,21 +82,21 @@ TEST(BatchMemory, ResidentMemoryAfterFiveHundredSheetsStaysWhereItWasAfterOneHun
     std::filesystem::create_directories(dir / "out");
     auto pictures = platform::PictureLibrary::open(testsupport::resourceDir() / "pictures");
     ASSERT_TRUE(pictures) << pictures.error();
-    TextAusgabe ausgabe(dir / "out", &settings, pictures->get());
-    batch::BatchLauf run(**delivery, &settings, ausgabe, {batch::findDocumentKind("SD")});
+    TextOutput output(dir / "out", &settings, pictures->get());
+    batch::BatchRun run(**delivery, &settings, output, {batch::findDocumentKind("SD")});
     int printed = 0;
     long after100 = 0;
     long after500 = 0;
-    batch::LaufBeobachter beobachter;
-    beobachter.produktFertig = [&](const batch::ProduktErgebnis& result) {
-        EXPECT_EQ(result.stand, batch::ProduktErgebnis::Stand::Gedruckt) << result.meldung;
+    batch::RunObserver beobachter;
+    beobachter.productDone = [&](const batch::ProductResult& result) {
+        EXPECT_EQ(result.stand, batch::ProductResult::State::Printed) << result.message;
         ++printed;
         if (printed == 100)
             after100 = residentBytes();
         if (printed == 500)
             after500 = residentBytes();
     };
-    EXPECT_EQ(run.Ausfuehren(products, beobachter).fehlgeschlagen(), 0);
+    EXPECT_EQ(run.Run(products, beobachter).failed(), 0);
     core::LocaleRes().reset();
     ASSERT_EQ(printed, 500);
 #if defined(__SANITIZE_ADDRESS__)

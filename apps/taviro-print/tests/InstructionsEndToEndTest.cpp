@@ -65,16 +65,16 @@ TEST_F(InstructionsEndToEnd, ScopeAddsThePlaceInstructionToTheOperatingInstructi
     const auto seiten = pages(output);
     ASSERT_FALSE(seiten.empty());
     std::string text;
-    for (const auto& seite : seiten)
-        text += seite;
+    for (const auto& page : seiten)
+        text += page;
     EXPECT_THAT(text, HasSubstr("Labor 2.14"));
     EXPECT_THAT(text, HasSubstr("Aceton nur unter dem Abzug"));
 
     const auto [generic, genericOutput] = print("--document BA --product NC-1001 --locale de-DE");
     ASSERT_EQ(generic, 0) << genericOutput;
     std::string genericText;
-    for (const auto& seite : pages(genericOutput))
-        genericText += seite;
+    for (const auto& page : pages(genericOutput))
+        genericText += page;
     EXPECT_THAT(genericText, Not(HasSubstr("Aceton nur unter dem Abzug")));
 }
 
@@ -107,8 +107,8 @@ TEST_F(InstructionsEndToEnd, ScopeOverTheDeliveryWritesTheProductsStockedAtThePl
         EXPECT_THAT(*file, HasSubstr("Lager_Halle_3"));
         EXPECT_NE(*file, genericFile);
         std::string text;
-        for (const auto& seite : platform::test::pdfSeitenTexte(*file))
-            text += seite;
+        for (const auto& page : platform::test::pdfSeitenTexte(*file))
+            text += page;
         EXPECT_THAT(text, HasSubstr("Lager Halle 3")) << id;
     }
     for (const char* fort : {"NC-1006", "NC-2001", "NC-3001"})

@@ -51,8 +51,8 @@ TEST_F(LabelPrint, LabelsAndTheShoulderLabelAreWrittenByTheirCodes)
         std::filesystem::remove_all(m_dir / "out");
         const auto [code, ausgabe] = print(c.argumente);
         ASSERT_EQ(code, 0) << ausgabe;
-        const std::filesystem::path datei = ausgabe.substr(0, ausgabe.find('\n'));
-        EXPECT_THAT(platform::test::pdfText(datei), HasSubstr(c.teil));
+        const std::filesystem::path file = ausgabe.substr(0, ausgabe.find('\n'));
+        EXPECT_THAT(platform::test::pdfText(file), HasSubstr(c.teil));
     }
 }
 
@@ -64,8 +64,8 @@ TEST_F(LabelPrint, ShoulderLabelKeepsTheProductLabelBesideIt)
         ASSERT_EQ(code, 0) << ausgabe;
     }
     std::vector<std::string> namen;
-    for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out"))
-        namen.push_back(eintrag.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out"))
+        namen.push_back(entry.path().filename().string());
     std::sort(namen.begin(), namen.end());
     EXPECT_THAT(namen, ElementsAre("Etikett_NC-1005_(de-DE).pdf",
                                    "Schulteretikett_NC-1005_(de-DE).pdf"));
@@ -91,14 +91,14 @@ TEST_F(LabelPrint, LabelsInEveryScriptOfTheSampleEmbedEachCharacter)
         const auto [code, ausgabe] =
             print(std::string("--document ET --package-size '1 l' --locale ") + c.locale);
         ASSERT_EQ(code, 0) << ausgabe;
-        int dateien = 0;
-        for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out")) {
-            ++dateien;
-            EXPECT_THAT(platform::checkPdfA3b(eintrag.path()), IsEmpty()) << eintrag.path();
-            EXPECT_THAT(platform::test::pdfText(eintrag.path()), HasSubstr(c.teil))
-                << eintrag.path();
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out")) {
+            ++files;
+            EXPECT_THAT(platform::checkPdfA3b(entry.path()), IsEmpty()) << entry.path();
+            EXPECT_THAT(platform::test::pdfText(entry.path()), HasSubstr(c.teil))
+                << entry.path();
         }
-        EXPECT_GT(dateien, 0);
+        EXPECT_GT(files, 0);
     }
     const auto [code, ausgabe] = print("--document ET --locale ar");
     EXPECT_NE(code, 0);
@@ -110,76 +110,76 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     // A 2,5 l can of acetone: a class of at most 16 labels per sheet, but 16 labels of
     // 52 x 74 mm cannot hold its label with the x-height of 1.4 mm its capacity asks; two A5
     // labels can.
-    const auto [erlaubt, ausgabe1] = print("--document ET --product NC-1001 --locale de-DE "
+    const auto [erlaubt, output1] = print("--document ET --product NC-1001 --locale de-DE "
                                            "--package-size '2,5 l' --sheet-format 1 --cells 1,2");
-    EXPECT_EQ(erlaubt, 0) << ausgabe1;
-    const auto [klein, ausgabe5] = print("--document ET --product NC-1001 --locale de-DE "
+    EXPECT_EQ(erlaubt, 0) << output1;
+    const auto [small, output5] = print("--document ET --product NC-1001 --locale de-DE "
                                          "--package-size '2,5 l' --sheet-format 12");
-    EXPECT_EQ(klein, 1);
-    EXPECT_THAT(ausgabe5, HasSubstr("label sheet format 12 (A4 4x4"));
-    EXPECT_THAT(ausgabe5, HasSubstr("text of an x-height of at least 1.4 mm"));
-    EXPECT_THAT(ausgabe5, HasSubstr("packages above 0.5 l up to 3 l"));
+    EXPECT_EQ(small, 1);
+    EXPECT_THAT(output5, HasSubstr("label sheet format 12 (A4 4x4"));
+    EXPECT_THAT(output5, HasSubstr("text of an x-height of at least 1.4 mm"));
+    EXPECT_THAT(output5, HasSubstr("packages above 0.5 l up to 3 l"));
 
     // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
-    const auto [zuviel, ausgabe2] =
+    const auto [zuviel, output2] =
         print("--document ET --product NC-1002 --locale de-DE --sheet-format 12");
     EXPECT_EQ(zuviel, 1);
-    EXPECT_THAT(ausgabe2, HasSubstr("holds 16 labels per sheet"));
-    EXPECT_THAT(ausgabe2, HasSubstr("allows at most 8"));
+    EXPECT_THAT(output2, HasSubstr("holds 16 labels per sheet"));
+    EXPECT_THAT(output2, HasSubstr("allows at most 8"));
 
-    const auto [schulter, ausgabe3] =
+    const auto [shoulder, output3] =
         print("--document SE --product NC-1005 --locale de-DE --sheet-format 1");
-    EXPECT_EQ(schulter, 1);
-    EXPECT_THAT(ausgabe3, HasSubstr("one label per sheet"));
+    EXPECT_EQ(shoulder, 1);
+    EXPECT_THAT(output3, HasSubstr("one label per sheet"));
 
-    const auto [zelle, ausgabe4] =
+    const auto [zelle, output4] =
         print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 5");
     EXPECT_EQ(zelle, 1);
-    EXPECT_THAT(ausgabe4, HasSubstr("no cell 5"));
+    EXPECT_THAT(output4, HasSubstr("no cell 5"));
 }
 
 // A label for the general public names its nominal quantity: without a package size the run
 // fails naming the product and the option that gives it.
 TEST_F(LabelPrint, GeneralPublicLabelWithoutQuantityIsRefused)
 {
-    const auto [ohne, ausgabe1] = print("--document ET --product NC-4001 --locale de-DE");
-    EXPECT_NE(ohne, 0);
-    EXPECT_THAT(ausgabe1, HasSubstr("NC-4001"));
-    EXPECT_THAT(ausgabe1, HasSubstr("nominal quantity"));
-    EXPECT_THAT(ausgabe1, HasSubstr("--package-size"));
+    const auto [without, output1] = print("--document ET --product NC-4001 --locale de-DE");
+    EXPECT_NE(without, 0);
+    EXPECT_THAT(output1, HasSubstr("NC-4001"));
+    EXPECT_THAT(output1, HasSubstr("nominal quantity"));
+    EXPECT_THAT(output1, HasSubstr("--package-size"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "Etikett_NC-4001_(de-DE).pdf"));
 
-    const auto [mit, ausgabe2] =
+    const auto [mit, output2] =
         print("--document ET --product NC-4001 --locale de-DE --package-size '500 ml'");
-    ASSERT_EQ(mit, 0) << ausgabe2;
-    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
-    EXPECT_THAT(platform::test::pdfText(datei), HasSubstr("500 ml"));
+    ASSERT_EQ(mit, 0) << output2;
+    const std::filesystem::path file = output2.substr(0, output2.find('\n'));
+    EXPECT_THAT(platform::test::pdfText(file), HasSubstr("500 ml"));
 }
 
 TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
 {
     // Format 1 is 2 labels of 210 x 148 mm, within the 2 labels the largest class allows; the
     // sulphuric acid's 25 kg (13.6 l) and the caustic soda's 25 kg allow 8.
-    const auto [gehalten, ausgabe1] =
+    const auto [gehalten, output1] =
         print("--document ET --product NC-1002 --locale de-DE --sheet-format 1");
-    EXPECT_EQ(gehalten, 0) << ausgabe1;
+    EXPECT_EQ(gehalten, 0) << output1;
 
-    const auto [code, ausgabe2] = print("--document ET --product NC-1003 --locale de-DE "
+    const auto [code, output2] = print("--document ET --product NC-1003 --locale de-DE "
                                         "--package-size '25 kg' --sheet-format 1 --cells 1");
-    ASSERT_EQ(code, 0) << ausgabe2;
-    const std::filesystem::path datei = ausgabe2.substr(0, ausgabe2.find('\n'));
-    const std::string text = platform::test::pdfText(datei);
+    ASSERT_EQ(code, 0) << output2;
+    const std::filesystem::path file = output2.substr(0, output2.find('\n'));
+    const std::string text = platform::test::pdfText(file);
     for (const char* teil : {"25 kg", "P301+P330+P331", "Sofort GIFTINFORMATIONSZENTRUM"})
         EXPECT_THAT(text, HasSubstr(teil));
 
     // Eight labels of 105 x 74 mm, the smallest stock CLP allows up to 50 l, cannot hold the
     // acid's label with the x-height of 1.8 mm its capacity asks.
-    const auto [a7, ausgabe3] =
+    const auto [a7, output3] =
         print("--document ET --product NC-1002 --locale de-DE --sheet-format 6 --cells 1");
     EXPECT_EQ(a7, 1);
-    EXPECT_THAT(ausgabe3, HasSubstr("label sheet format 6"));
-    EXPECT_THAT(ausgabe3, HasSubstr("x-height of at least 1.8 mm"));
-    EXPECT_THAT(ausgabe3, HasSubstr("packages above 3 l up to 50 l"));
+    EXPECT_THAT(output3, HasSubstr("label sheet format 6"));
+    EXPECT_THAT(output3, HasSubstr("x-height of at least 1.8 mm"));
+    EXPECT_THAT(output3, HasSubstr("packages above 3 l up to 50 l"));
 }
 
 // The package size of a run is kept for every product it prints, as the label options keep
@@ -187,46 +187,46 @@ TEST_F(LabelPrint, PackagesInKilogramsPrintOnSmallerStock)
 // and no product's entry is lost or doubled.
 TEST_F(LabelPrint, PackageSizeOfParallelRunsIsKeptOnceForEveryProduct)
 {
-    const auto lauf = [&](const char* out) {
+    const auto run = [&](const char* out) {
         return runProgram("--config-home " + quoted(m_dir / "config") + " --out " +
                           quoted(m_dir / out) + " --data-root " + quoted(m_root) +
                           " --delivery 'Nordhalde 2026-11' --document ET --package-size '25 kg'"
                           " --jobs 4");
     };
-    auto zweiter = std::async(std::launch::async, lauf, "out2");
-    const auto [code1, ausgabe1] = lauf("out1");
-    const auto [code2, ausgabe2] = zweiter.get();
-    EXPECT_EQ(code1, 0) << ausgabe1;
-    EXPECT_EQ(code2, 0) << ausgabe2;
-    std::set<std::string> produkte;
-    for (const auto& eintrag : std::filesystem::directory_iterator(m_dir / "out1")) {
-        const std::string name = eintrag.path().filename().string();
-        produkte.insert(name.substr(name.find('_') + 1, name.find("_(") - name.find('_') - 1));
+    auto zweiter = std::async(std::launch::async, run, "out2");
+    const auto [code1, output1] = run("out1");
+    const auto [code2, output2] = zweiter.get();
+    EXPECT_EQ(code1, 0) << output1;
+    EXPECT_EQ(code2, 0) << output2;
+    std::set<std::string> products;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir / "out1")) {
+        const std::string name = entry.path().filename().string();
+        products.insert(name.substr(name.find('_') + 1, name.find("_(") - name.find('_') - 1));
     }
-    ASSERT_GE(produkte.size(), 10u);
+    ASSERT_GE(products.size(), 10u);
 
     // The entries "=25 kg" of the package-size section of a settings file, counted by product.
-    const auto gehalten = [](const std::filesystem::path& datei) {
-        std::ifstream ini(datei);
+    const auto gehalten = [](const std::filesystem::path& file) {
+        std::ifstream ini(file);
         std::string zeile;
-        bool abschnitt = false;
-        std::map<std::string, int> eintraege;
+        bool section = false;
+        std::map<std::string, int> entries;
         while (std::getline(ini, zeile)) {
             if (!zeile.empty() && zeile.back() == '\r')
                 zeile.pop_back();
             if (zeile.starts_with("["))
-                abschnitt = zeile == "[Taviro Label Package Size]";
-            else if (abschnitt && zeile.ends_with("=25 kg"))
-                ++eintraege[zeile.substr(0, zeile.find('='))];
+                section = zeile == "[Taviro Label Package Size]";
+            else if (section && zeile.ends_with("=25 kg"))
+                ++entries[zeile.substr(0, zeile.find('='))];
         }
-        return eintraege;
+        return entries;
     };
     // A size the delivery's settings keep already is not written again.
-    const auto lieferung = gehalten(m_delivery / "Taviro.ini");
-    auto benutzer = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
-    for (const std::string& produkt : produkte)
-        EXPECT_EQ(benutzer[produkt], lieferung.contains(produkt) ? 0 : 1) << produkt;
-    EXPECT_EQ(benutzer.size(), produkte.size());
+    const auto delivery = gehalten(m_delivery / "Taviro.ini");
+    auto user = gehalten(m_dir / "config" / "Taviro" / "Taviro.ini");
+    for (const std::string& produkt : products)
+        EXPECT_EQ(user[produkt], delivery.contains(produkt) ? 0 : 1) << produkt;
+    EXPECT_EQ(user.size(), products.size());
 
     // The runs printed from their copy: the shared sample data keeps its settings as shipped.
     EXPECT_EQ(testsupport::TempFolder::read(testsupport::sampleDeliveryDir() / "Taviro.ini"),

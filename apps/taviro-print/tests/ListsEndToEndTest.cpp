@@ -48,7 +48,7 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
 {
     struct Fall {
         const char* name;
-        std::size_t spalten; // 0: no export
+        std::size_t columns; // 0: no export
         const char* titel;
     };
     for (const Fall f :
@@ -64,47 +64,47 @@ TEST_F(ListsEndToEnd, EveryListIsWrittenWithItsExport)
         EXPECT_THAT(output, HasSubstr(pdf.string()));
         EXPECT_THAT(platform::checkPdfA3b(pdf), IsEmpty());
         // In English, and the footer names the company that issues the list.
-        const std::string seiten = platform::test::pdfText(pdf);
-        EXPECT_THAT(seiten, HasSubstr(f.titel));
-        EXPECT_THAT(seiten, HasSubstr("printed by Nordhalde Chemie GmbH"));
+        const std::string pages = platform::test::pdfText(pdf);
+        EXPECT_THAT(pages, HasSubstr(f.titel));
+        EXPECT_THAT(pages, HasSubstr("printed by Nordhalde Chemie GmbH"));
         for (const char* deutsch : {"Sprache", "gedruckt", "Seite", "Materialnummer", "NORDHALDE"})
-            EXPECT_THAT(seiten, Not(HasSubstr(deutsch)));
+            EXPECT_THAT(pages, Not(HasSubstr(deutsch)));
 
         const auto [tsvCode, tsvOutput] =
             print(std::string("--document ") + f.name + " --format tsv");
-        if (f.spalten == 0) {
+        if (f.columns == 0) {
             EXPECT_EQ(tsvCode, 1);
             EXPECT_THAT(tsvOutput, HasSubstr("the list has no export lines"));
             continue;
         }
         ASSERT_EQ(tsvCode, 0) << tsvOutput;
         std::ifstream in(m_dir / "out" / (std::string(f.name) + ".csv"), std::ios::binary);
-        std::stringstream inhalt;
-        inhalt << in.rdbuf();
-        std::string text = inhalt.str();
+        std::stringstream content;
+        content << in.rdbuf();
+        std::string text = content.str();
         ASSERT_TRUE(text.starts_with("\xEF\xBB\xBF")) << f.name;
         text.erase(0, 3);
         ASSERT_TRUE(text.ends_with("\r\n"));
-        const std::string kopf = text.substr(0, text.find("\r\n"));
-        EXPECT_TRUE(kopf.starts_with("Language")) << kopf;
-        EXPECT_THAT(kopf, HasSubstr("Material number"));
-        std::size_t zeilen = 0;
+        const std::string header = text.substr(0, text.find("\r\n"));
+        EXPECT_TRUE(header.starts_with("Language")) << header;
+        EXPECT_THAT(header, HasSubstr("Material number"));
+        std::size_t rows = 0;
         for (std::size_t pos = 0; pos < text.size();) {
             const std::size_t ende = text.find("\r\n", pos);
             ASSERT_NE(ende, std::string::npos);
             const std::string zeile = text.substr(pos, ende - pos);
             EXPECT_EQ(static_cast<std::size_t>(std::count(zeile.begin(), zeile.end(), '\t')) + 1,
-                      f.spalten)
+                      f.columns)
                 << zeile;
             EXPECT_EQ(zeile.find('\n'), std::string::npos);
             // Only the language asked for.
-            if (zeilen > 0) {
+            if (rows > 0) {
                 EXPECT_TRUE(zeile.starts_with("en-GB\t")) << zeile;
             }
             pos = ende + 2;
-            ++zeilen;
+            ++rows;
         }
-        EXPECT_GT(zeilen, 8u);
+        EXPECT_GT(rows, 8u);
     }
 }
 

@@ -44,29 +44,29 @@ TEST_F(Pictures, ALabelRunWithoutThePictureLibraryFailsNamingThePictogram)
 // show one pictogram where the product has two, the sheet one in section 2.
 TEST_F(Pictures, APictogramCodeThatNamesNoneIsNamedPerProductAndDocument)
 {
-    const std::filesystem::path datei = m_delivery / "Kennzeichnungen.cds";
-    auto tabelle = platform::dataset::readTable(datei);
-    ASSERT_TRUE(tabelle) << tabelle.error();
-    const std::size_t kennung = tabelle->findField("Kennung").value();
-    const std::size_t land = tabelle->findField("Land").value();
-    const std::size_t klasse = tabelle->findField("KennzKlasse").value();
-    const std::size_t satz = tabelle->findField("KennzSatz").value();
+    const std::filesystem::path file = m_delivery / "Kennzeichnungen.cds";
+    auto table = platform::dataset::readTable(file);
+    ASSERT_TRUE(table) << table.error();
+    const std::size_t kennung = table->findField("Kennung").value();
+    const std::size_t land = table->findField("Land").value();
+    const std::size_t klasse = table->findField("KennzKlasse").value();
+    const std::size_t satz = table->findField("KennzSatz").value();
     int geaendert = 0;
-    for (std::size_t position = 0; position < tabelle->rows().size(); ++position) {
-        std::vector<platform::dataset::Value> werte = tabelle->rows()[position].values.unpacked();
-        const auto text = [&](std::size_t feld) {
-            const auto* t = std::get_if<std::string>(&werte[feld]);
+    for (std::size_t position = 0; position < table->rows().size(); ++position) {
+        std::vector<platform::dataset::Value> werte = table->rows()[position].values.unpacked();
+        const auto text = [&](std::size_t field) {
+            const auto* t = std::get_if<std::string>(&werte[field]);
             return t != nullptr ? *t : std::string();
         };
         if (text(kennung) != "NC-1001" || text(land) != "de-DE" || text(klasse) != "Y" ||
             text(satz) != "GHS07")
             continue;
         werte[satz] = std::string("GHS99");
-        ASSERT_TRUE(tabelle->updateRow(position, werte));
+        ASSERT_TRUE(table->updateRow(position, werte));
         ++geaendert;
     }
     ASSERT_EQ(geaendert, 1);
-    ASSERT_TRUE(platform::dataset::writeTable(*tabelle, datei));
+    ASSERT_TRUE(platform::dataset::writeTable(*table, file));
 
     for (const char* document : {"ET", "sdb"}) {
         SCOPED_TRACE(document);

@@ -131,17 +131,17 @@ TEST_F(PointsDocument, GermanDigitGroupsAreReadAsThousands)
 TEST_F(PointsDocument, TheTransportCategoryFixesTheFactorAndTheRunNamesAFieldThatDisagrees)
 {
     const auto root = m_dir / "data";
-    const auto lieferung = root / "Nordhalde" / "Lieferung-2026-11";
-    std::filesystem::create_directories(lieferung.parent_path());
-    std::filesystem::copy(testsupport::sampleDeliveryDir(), lieferung,
+    const auto delivery = root / "Nordhalde" / "Lieferung-2026-11";
+    std::filesystem::create_directories(delivery.parent_path());
+    std::filesystem::copy(testsupport::sampleDeliveryDir(), delivery,
                           std::filesystem::copy_options::recursive);
     using testsupport::changeTableRows;
     EXPECT_EQ(changeTableRows(
-                  lieferung / "Stamm.cds", {{"Kennung", std::string("NC-1003")}},
+                  delivery / "Stamm.cds", {{"Kennung", std::string("NC-1003")}},
                   {{"LandKategorieAdr", std::string("0")}, {"LandPunkteAdr", std::int64_t{0}}}),
               4);
     EXPECT_EQ(changeTableRows(
-                  lieferung / "Stamm.cds", {{"Kennung", std::string("NC-1004")}},
+                  delivery / "Stamm.cds", {{"Kennung", std::string("NC-1004")}},
                   {{"LandKategorieAdr", std::string("1")}, {"LandPunkteAdr", std::int64_t{3}}}),
               7);
     const auto run = [&](const std::string& mengen) {

@@ -3,7 +3,7 @@
 
 #include "apps/taviro-print/tests/RunProgram.h"
 
-#include "batch/BatchLauf.h"
+#include "batch/BatchRun.h"
 #include "batch/PrintDelivery.h"
 #include "batch/DocumentCatalogue.h"
 #include "core/Logging.h"
@@ -77,22 +77,22 @@ std::filesystem::path deliveryWithBadCode(const std::filesystem::path& dir)
     std::filesystem::create_directories(folder);
     std::filesystem::copy(testsupport::sampleDeliveryDir(), folder,
                           std::filesystem::copy_options::recursive);
-    auto stamm = dataset::readTable(folder / "Stamm.cds");
-    EXPECT_TRUE(stamm) << stamm.error();
-    if (!stamm)
+    auto master = dataset::readTable(folder / "Stamm.cds");
+    EXPECT_TRUE(master) << master.error();
+    if (!master)
         return root;
-    const std::size_t kennung = *stamm->findField("Kennung");
-    const std::size_t locale = *stamm->findField("IsoLocale");
-    const std::size_t sdbTyp = *stamm->findField("SdbTyp");
-    for (std::size_t row = 0; row < stamm->rows().size(); ++row) {
-        std::vector<dataset::Value> values = stamm->rows()[row].values.unpacked();
+    const std::size_t kennung = *master->findField("Kennung");
+    const std::size_t locale = *master->findField("IsoLocale");
+    const std::size_t sdbTyp = *master->findField("SdbTyp");
+    for (std::size_t row = 0; row < master->rows().size(); ++row) {
+        std::vector<dataset::Value> values = master->rows()[row].values.unpacked();
         if (dataset::toText(values[kennung]) != "NC-1002" ||
             dataset::toText(values[locale]) != "de-DE")
             continue;
         values[sdbTyp] = dataset::Value(std::string("X"));
-        EXPECT_TRUE(stamm->updateRow(row, values));
+        EXPECT_TRUE(master->updateRow(row, values));
     }
-    EXPECT_TRUE(dataset::writeTable(*stamm, folder / "Stamm.cds"));
+    EXPECT_TRUE(dataset::writeTable(*master, folder / "Stamm.cds"));
     return root;
 }
 
@@ -219,15 +219,15 @@ TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
         print(testsupport::sampleDataDir(), "--delivery 'Nordhalde 2026-11' --locale en-GB");
     // Products sold only outside Britain have no British record: they are reported, every
     // other sheet is written.
-    std::size_t ohneEnGb = 0;
+    std::size_t withoutEnGb = 0;
     std::istringstream zeilen(output);
     for (std::string zeile; std::getline(zeilen, zeile);) {
         if (zeile.starts_with("taviro-print: product ")) {
             EXPECT_THAT(zeile, HasSubstr("no master row for product")) << output;
-            ++ohneEnGb;
+            ++withoutEnGb;
         }
     }
-    EXPECT_EQ(code, ohneEnGb == 0 ? 0 : 1) << output;
+    EXPECT_EQ(code, withoutEnGb == 0 ? 0 : 1) << output;
     const std::set<std::string> files = written();
     EXPECT_GE(files.size(), 8u);
     EXPECT_EQ(files.count("SDS.pdf"), 1u);
@@ -237,22 +237,22 @@ TEST_F(SdbBatch, SheetsWithTheSameProposedNameDoNotOverwriteEachOther)
 
 // The names the batch core gives, as the desktop's batch window writes its files: recorded
 // without writing anything.
-class NamensAusgabe : public batch::IBatchAusgabe {
+class NamesOutput : public batch::IBatchOutput {
 public:
-    explicit NamensAusgabe(std::filesystem::path ordner) : m_ordner(std::move(ordner)) {}
-    std::filesystem::path Ordner() const override { return m_ordner; }
-    std::string Endung() const override { return ".pdf"; }
-    core::Result<batch::Ausgabeergebnis> Ausgeben(layout::TOutputInstructions&,
+    explicit NamesOutput(std::filesystem::path ordner) : m_folder(std::move(ordner)) {}
+    std::filesystem::path Folder() const override { return m_folder; }
+    std::string Extension() const override { return ".pdf"; }
+    core::Result<batch::OutputResult> Ausgeben(layout::TOutputInstructions&,
                                                   const std::string& name, int) override
     {
-        namen.insert(name + Endung());
-        return batch::Ausgabeergebnis{};
+        namen.insert(name + Extension());
+        return batch::OutputResult{};
     }
     void Abbrechen() override {}
     std::set<std::string> namen;
 
 private:
-    std::filesystem::path m_ordner;
+    std::filesystem::path m_folder;
 };
 
 TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
@@ -272,11 +272,11 @@ TEST_F(SdbBatch, WritesTheFilesTheBatchWindowWrites)
     std::vector<batch::TProduktDruckInfo> products;
     for (const std::string& id : (*delivery)->productIds())
         products.push_back({{}, id, "en-GB", {}, {}});
-    NamensAusgabe names(m_dir / "out");
-    batch::BatchLauf run(**delivery, &settings, names, {batch::findDocumentKind("SD")});
+    NamesOutput names(m_dir / "out");
+    batch::BatchRun run(**delivery, &settings, names, {batch::findDocumentKind("SD")});
     // The products of the national formats have no British record: the batch window reports
     // them failed, a run over the whole delivery skips them and names them.
-    const int reported = run.Ausfuehren(products).fehlgeschlagen();
+    const int reported = run.Run(products).failed();
     core::LocaleRes().reset();
     EXPECT_EQ(code, 0) << output;
     const std::string done = std::to_string(16 - reported);

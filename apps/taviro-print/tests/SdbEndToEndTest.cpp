@@ -37,7 +37,7 @@ struct Sheet {
     const char* locale;
     const char* file;      // the name the sheet's title proposes
     const char* name;      // the product name in the header
-    const char* dokNummer; // the document number in the footer
+    const char* documentNumber; // the document number in the footer
 };
 
 constexpr Sheet kSheets[] = {
@@ -147,7 +147,7 @@ TEST_P(SdbEndToEnd, SheetIsPdfAWithChaptersOutlineAndHeader)
     text = collapsed(text);
     EXPECT_THAT(text, HasSubstr(sheet.name));
     EXPECT_THAT(text, HasSubstr(sheet.kennung));
-    EXPECT_THAT(text, HasSubstr(sheet.dokNummer));
+    EXPECT_THAT(text, HasSubstr(sheet.documentNumber));
 
     const std::vector<std::string> chapters = expectedChapters(sheet.locale);
     ASSERT_EQ(chapters.size(), 16u);

@@ -39,7 +39,7 @@ TEST_F(TableDocumentsEndToEnd, EachTableDocumentIsWrittenByItsNameWithItsTableAn
         const char* document;
         std::vector<std::string> text;
     };
-    const Fall kFaelle[] = {
+    const Fall kCases[] = {
         {"GU", {"Worker protection category Class 3", "Hazard area", "Fire and explosion hazards"}},
         {"regulatory", {"REACH candidate list (SVHC)", "Not a biocidal product", "as supplied"}},
         {"labelling",
@@ -49,7 +49,7 @@ TEST_F(TableDocumentsEndToEnd, EachTableDocumentIsWrittenByItsNameWithItsTableAn
         {"ingredientsheet", {"Ingredient datasheet", "Alcohols, C12-14, ethoxylated"}},
         {"ingredients", {"List of ingredients", "Parts C and D", "C12-14 Pareth-7"}},
     };
-    for (const Fall& fall : kFaelle) {
+    for (const Fall& fall : kCases) {
         SCOPED_TRACE(fall.document);
         const std::filesystem::path out = m_dir / fall.document;
         const auto [code, output] = runProgram(
@@ -59,16 +59,16 @@ TEST_F(TableDocumentsEndToEnd, EachTableDocumentIsWrittenByItsNameWithItsTableAn
             " --document " +
             fall.document);
         ASSERT_EQ(code, 0) << output;
-        std::vector<std::filesystem::path> dateien;
-        for (const auto& eintrag : std::filesystem::recursive_directory_iterator(out)) {
-            if (eintrag.path().extension() == ".pdf")
-                dateien.push_back(eintrag.path());
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
+            if (entry.path().extension() == ".pdf")
+                files.push_back(entry.path());
         }
-        ASSERT_EQ(dateien.size(), 1u) << output;
-        EXPECT_THAT(platform::checkPdfA3b(dateien.front()), IsEmpty());
+        ASSERT_EQ(files.size(), 1u) << output;
+        EXPECT_THAT(platform::checkPdfA3b(files.front()), IsEmpty());
         std::string text;
-        for (const std::string& seite : platform::test::pdfSeitenTexte(dateien.front()))
-            text += seite;
+        for (const std::string& page : platform::test::pdfSeitenTexte(files.front()))
+            text += page;
         EXPECT_THAT(text, HasSubstr("Nordhalde AK-20 alkaline industrial cleaner"));
         for (const std::string& teil : fall.text)
             EXPECT_THAT(text, HasSubstr(teil));

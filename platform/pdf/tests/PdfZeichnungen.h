@@ -14,7 +14,7 @@ namespace platform::test {
 // How many XObjects the page contents of a PDF file draw, over all pages: one per raster image
 // and one per vector picture. The SVG resources are drawn as forms, which pdfimages (it lists
 // raster images only) does not see. -1 when the file cannot be read.
-inline int pdfGezeichneteObjekte(const std::filesystem::path& datei)
+inline int pdfGezeichneteObjekte(const std::filesystem::path& file)
 {
     struct Zaehler : QPDFObjectHandle::ParserCallbacks {
         int anzahl = 0;
@@ -27,10 +27,10 @@ inline int pdfGezeichneteObjekte(const std::filesystem::path& datei)
     };
     try {
         QPDF pdf;
-        pdf.processFile(datei.string().c_str());
+        pdf.processFile(file.string().c_str());
         Zaehler zaehler;
-        for (QPDFPageObjectHelper& seite : QPDFPageDocumentHelper(pdf).getAllPages())
-            seite.parseContents(&zaehler);
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+            page.parseContents(&zaehler);
         return zaehler.anzahl;
     } catch (const std::exception&) {
         return -1;

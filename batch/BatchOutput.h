@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Result.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/TDruckvorgangPrint.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+class IniSettings;
+}
+namespace platform {
+class PictureLibrary;
+}
+
+namespace batch {
+
+// What one document of a run gave: printed (or written) or cancelled, and the files written.
+struct OutputResult {
+    platform::PrintOutcome outcome = platform::PrintOutcome::Printed;
+    std::vector<std::filesystem::path> files;
+};
+
+// Where a run puts its documents: a printer, or one file per product into a folder.
+class IBatchOutput {
+public:
+    virtual ~IBatchOutput() = default;
+    // The folder of the files and the ending of the file name a run makes unique; an empty
+    // ending: the output writes no files and needs no names.
+    virtual std::filesystem::path Folder() const { return {}; }
+    virtual std::string Extension() const { return {}; }
+    // Prints or writes `exemplare` copies of the document under the file name `name` (no
+    // ending; empty for an output without files).
+    virtual core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
+                                                   const std::string& name, int exemplare) = 0;
+    // Asks the document being printed to stop at its next sheet.
+    virtual void Abbrechen() = 0;
+};
+
+// One PDF/A-3b file per product, "<name>.pdf" in the folder; each product gets a PDF job of its
+// own. An existing file of the same name is replaced.
+class PdfFolderOutput : public IBatchOutput {
+public:
+    PdfFolderOutput(std::filesystem::path folder, core::IniSettings* settings,
+                     platform::PictureLibrary* pictures = nullptr,
+                     layout::PdfJobOptions optionen = {});
+    std::filesystem::path Folder() const override { return m_folder; }
+    std::string Extension() const override { return ".pdf"; }
+    core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
+                                           const std::string& name, int exemplare) override;
+    void Abbrechen() override;
+
+private:
+    std::filesystem::path m_folder;
+    core::IniSettings* m_settings;
+    platform::PictureLibrary* m_pictures;
+    layout::PdfJobOptions m_optionen;
+    layout::TDruckvorgangPdf* m_job = nullptr; // the job of the document being written
+};
+
+// A printer of the print service: each product is one print job with all its copies.
+class PrinterOutput : public IBatchOutput {
+public:
+    // printerIndex: the index in the printer list of `server` (empty: the user's print
+    // service); platform::PrinterList::kDefaultPrinter for the default printer.
+    PrinterOutput(int printerIndex, core::IniSettings* settings, std::string server = {},
+                   platform::PictureLibrary* pictures = nullptr);
+    core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
+                                           const std::string& name, int exemplare) override;
+    void Abbrechen() override;
+    // The print service's ids of the jobs sent, in order.
+    const std::vector<int>& JobIds() const { return m_jobIds; }
+
+private:
+    int m_printerIndex;
+    core::IniSettings* m_settings;
+    std::string m_server;
+    platform::PictureLibrary* m_pictures;
+    layout::TDruckvorgangPrint* m_job = nullptr;
+    std::vector<int> m_jobIds;
+};
+
+} // namespace batch

@@ -1,0 +1,397 @@
+#include "batch/BatchRun.h"
+
+#include "batch/PrintDelivery.h"
+#include "core/CaseInsensitive.h"
+#include "core/FileNames.h"
+#include "core/IniReadScope.h"
+#include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/SettingsSections.h"
+#include "layout/DocumentSettings.h"
+#include "layout/TOutputInstructionsBlatt.h"
+#include "productdata/ProductRecordCache.h"
+#include "productdata/TKundenKennzeichnung.h"
+#include "productdata/UnNumber.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace batch {
+
+namespace {
+
+std::string productText(const TProduktDruckInfo& produkt)
+{
+    return "product " + produkt.Kennung + " (" + produkt.Locale + ")";
+}
+
+std::string option(core::IniSettings* settings, const char* key, const char* standard)
+{
+    return settings != nullptr ? settings->ReadString(core::kTaviroOptions, key, standard)
+                               : std::string(standard);
+}
+
+// Gives the run's use of a record back to the cache on every way out.
+class RecordUse {
+public:
+    RecordUse(PrintDelivery& delivery, std::string kennung, std::string locale)
+        : m_delivery(delivery), m_id(std::move(kennung)), m_locale(std::move(locale))
+    {
+    }
+    ~RecordUse() { m_delivery.ReleaseRecord(m_id, m_locale); }
+    RecordUse(const RecordUse&) = delete;
+    RecordUse& operator=(const RecordUse&) = delete;
+
+private:
+    PrintDelivery& m_delivery;
+    std::string m_id;
+    std::string m_locale;
+};
+
+} // namespace
+
+// Hands out the turns of naming the files in product order, so that workers finishing out of
+// order give the names a run with one job gives. Each product's turn is taken once: to name
+// its file, or passed on unused when it names none.
+class BatchRun::Namensfolge {
+public:
+    template <class Schritt>
+    auto imZug(std::size_t index, Schritt step)
+    {
+        std::unique_lock lock(m_mutex);
+        m_zugWechsel.wait(lock, [&] { return m_next == index; });
+        auto result = step();
+        ++m_next;
+        m_zugWechsel.notify_all();
+        return result;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_zugWechsel;
+    std::size_t m_next = 0;
+};
+
+namespace {
+
+// A product's turn in the naming order, passed on unused on a way out that named no file.
+class Zug {
+public:
+    template <class Folge>
+    Zug(Folge& folge, std::size_t index)
+        : m_weitergeben([&folge, index] { folge.imZug(index, [] { return 0; }); })
+    {
+    }
+    ~Zug()
+    {
+        if (m_weitergeben)
+            m_weitergeben();
+    }
+    Zug(const Zug&) = delete;
+    Zug& operator=(const Zug&) = delete;
+    void genommen() { m_weitergeben = nullptr; }
+
+private:
+    std::function<void()> m_weitergeben;
+};
+
+} // namespace
+
+namespace {
+
+int count(const std::vector<ProductResult>& products, ProductResult::State stand)
+{
+    return static_cast<int>(std::count_if(products.begin(), products.end(),
+                                          [stand](const auto& p) { return p.stand == stand; }));
+}
+
+} // namespace
+
+int RunResult::failed() const
+{
+    return count(products, ProductResult::State::Failed);
+}
+
+int RunResult::skipped() const
+{
+    return count(products, ProductResult::State::Skipped);
+}
+
+BatchRun::BatchRun(PrintDelivery& delivery, core::IniSettings* settings,
+                     IBatchOutput& output, Optionen optionen)
+    : m_delivery(delivery),
+      m_settings(settings),
+      m_output(output),
+      m_optionen(std::move(optionen))
+{
+}
+
+void BatchRun::Abbrechen()
+{
+    m_abbruch = true;
+    // The workers of a parallel run finish their documents; stopping one from this thread
+    // would race with the worker drawing it.
+    if (!mehrereJobs())
+        m_output.Abbrechen();
+}
+
+bool BatchRun::mehrereJobs() const
+{
+    return m_optionen.jobs > 1 && m_optionen.furtherOutput;
+}
+
+std::string BatchRun::Dateiname(layout::TOutputInstructions& dokument, const std::string& kennung,
+                                 const std::string& isoLocale, core::IniSettings* settings)
+{
+    std::string name;
+    if (const std::string muster = option(settings, "PDFNamePattern", ""); !muster.empty()) {
+        const auto* blatt = dynamic_cast<const layout::TOutputInstructionsBlatt*>(&dokument);
+        name = blatt != nullptr ? blatt->NamensparameterEinsetzen(muster) : muster;
+    } else if (!dokument.Titel().empty()) {
+        name = dokument.Titel();
+    } else {
+        name = kennung + "_" + isoLocale;
+    }
+    return core::DateinameNachModus(core::readText(settings, layout::setting::PDFNameSimplify), name);
+}
+
+std::string BatchRun::eindeutigerName(layout::TOutputInstructions& dokument,
+                                       const productdata::TKundenDatensatz& record)
+{
+    const std::string extension = m_output.Extension();
+    if (extension.empty())
+        return {};
+    const productdata::TKundenStammdaten& data = record.KundenDaten();
+    std::string name = Dateiname(dokument, data.Kennung, data.IsoLocale, m_settings);
+    // A name the mode empties entirely still needs a file of its own.
+    if (name.empty())
+        name = core::DateinameNachModus("1", data.Kennung + "_" + data.IsoLocale);
+    const std::string folder = (m_output.Folder() / "").string();
+    name = core::EindeutigerName(folder, name, extension, m_namen);
+    m_namen.insert(core::foldCase(folder + name + extension));
+    return name;
+}
+
+ProductResult BatchRun::drucken(const TProduktDruckInfo& produkt, IBatchOutput& output,
+                                   Namensfolge& folge, std::size_t index)
+{
+    Zug zug(folge, index);
+    // The document is made from one reading of the settings files.
+    const core::IniReadScope einstellungen;
+    ProductResult result{produkt, ProductResult::State::Failed, {}, {}, {}};
+    if (m_optionen.kind == nullptr) {
+        result.message = productText(produkt) + ": this kind of document cannot be printed";
+        return result;
+    }
+    // Read with the product's link first, so that a synonym shows the data it points at; the
+    // document then finds the record in the cache.
+    auto record = m_delivery.DatensatzHolen(produkt.Kennung, produkt.Locale, produkt.Link);
+    if (!record) {
+        result.message = productText(produkt) + ": " + record.error();
+        return result;
+    }
+    const RecordUse use(m_delivery, produkt.Kennung, produkt.Locale);
+    if (std::string grund = refusal(produkt, **record); !grund.empty()) {
+        result.stand = ProductResult::State::Skipped;
+        result.message = std::move(grund);
+        return result;
+    }
+
+    DocumentRequest request{m_settings, &m_delivery.loader(), &m_delivery.address(),
+                            produkt.Kennung, {produkt.Locale}};
+    request.locales.insert(request.locales.end(), m_optionen.weitereLocales.begin(),
+                           m_optionen.weitereLocales.end());
+    request.scope = m_optionen.scope;
+    request.packageSize = m_optionen.packageSize;
+    auto dokument = makeDocument(*m_optionen.kind, request);
+    if (!dokument) {
+        result.message = dokument.error();
+        return result;
+    }
+    zug.genommen();
+    const std::string name =
+        folge.imZug(index, [&] { return eindeutigerName(**dokument, **record); });
+    auto ausgegeben = output.Ausgeben(**dokument, name, m_optionen.exemplare);
+    if (!ausgegeben) {
+        result.message = productText(produkt) + ": " + ausgegeben.error();
+        return result;
+    }
+    if (ausgegeben->outcome == platform::PrintOutcome::Cancelled) {
+        m_abbruch = true;
+        result.stand = ProductResult::State::Cancelled;
+        return result;
+    }
+    result.stand = ProductResult::State::Printed;
+    result.files = std::move(ausgegeben->files);
+    result.warnings = warnings(produkt, **record);
+    // Only a document that is out keeps its choices (a label's package size) for the next one.
+    // A choice the settings cannot keep is an error of the run; the document stays written.
+    if (const core::Status behalten = (*dokument)->keepAfterWriting(); !behalten)
+        core::logEntry(core::TMessageId::msgError, behalten.error());
+    return result;
+}
+
+std::string BatchRun::refusal(const TProduktDruckInfo& produkt,
+                                    const productdata::TKundenDatensatz& record)
+{
+    if (auto erlaubt = mayBeMade(*m_optionen.kind, record.KundenDaten()); !erlaubt)
+        return erlaubt.error();
+    for (const std::string& locale : m_optionen.weitereLocales) {
+        // A further locale that cannot be read is left to the maker, which names it.
+        auto weiterer = m_delivery.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
+        if (!weiterer)
+            continue;
+        const RecordUse use(m_delivery, produkt.Kennung, locale);
+        if (auto erlaubt = mayBeMade(*m_optionen.kind, (*weiterer)->KundenDaten()); !erlaubt)
+            return erlaubt.error();
+    }
+    return {};
+}
+
+std::vector<std::string> BatchRun::warnings(const TProduktDruckInfo& produkt,
+                                              const productdata::TKundenDatensatz& record)
+{
+    std::vector<std::string> result;
+    const auto verify = [&](const productdata::TKundenStammdaten& data,
+                             const std::string& locale) {
+        for (const std::string& code : productdata::statementsWithoutWording(data))
+            result.push_back("product " + produkt.Kennung + " (" + locale + "), document " +
+                               std::string(m_optionen.kind->code) + ": statement " + code +
+                               " has no text in the delivery; the document shows its code alone");
+        if (std::string un = productdata::unNumberDisagreement(data); !un.empty())
+            result.push_back(std::move(un));
+    };
+    verify(record.KundenDaten(), produkt.Locale);
+    // The further print languages were read for the document; a record that cannot be read
+    // now has nothing to add.
+    for (const std::string& locale : m_optionen.weitereLocales) {
+        auto weiterer = m_delivery.DatensatzHolen(produkt.Kennung, locale, produkt.Link);
+        if (!weiterer)
+            continue;
+        const RecordUse use(m_delivery, produkt.Kennung, locale);
+        verify((*weiterer)->KundenDaten(), locale);
+    }
+    return result;
+}
+
+bool BatchRun::melden(RunResult& run, ProductResult result,
+                       const RunObserver& beobachter, int gesamt)
+{
+    run.files.insert(run.files.end(), result.files.begin(), result.files.end());
+    run.products.push_back(std::move(result));
+    if (beobachter.productDone)
+        beobachter.productDone(run.products.back());
+    if (run.products.back().stand == ProductResult::State::Cancelled)
+        return false;
+    if (beobachter.progress)
+        beobachter.progress(static_cast<int>(run.products.size()), gesamt);
+    return true;
+}
+
+RunResult BatchRun::Run(const std::vector<TProduktDruckInfo>& products,
+                                   const RunObserver& beobachter)
+{
+    if (beobachter.progress)
+        beobachter.progress(0, static_cast<int>(products.size()));
+    RunResult run = mehrereJobs() && products.size() > 1 ? parallel(products, beobachter)
+                                                             : nacheinander(products, beobachter);
+    run.abgebrochen = m_abbruch;
+    return run;
+}
+
+RunResult BatchRun::nacheinander(const std::vector<TProduktDruckInfo>& products,
+                                     const RunObserver& beobachter)
+{
+    RunResult run;
+    Namensfolge folge;
+    for (std::size_t index = 0; index < products.size(); ++index) {
+        if (beobachter.betweenProducts)
+            beobachter.betweenProducts();
+        if (m_abbruch)
+            break;
+        if (!melden(run, drucken(products[index], m_output, folge, index), beobachter,
+                    static_cast<int>(products.size())))
+            break;
+    }
+    return run;
+}
+
+RunResult BatchRun::parallel(const std::vector<TProduktDruckInfo>& products,
+                                 const RunObserver& beobachter)
+{
+    std::vector<std::unique_ptr<IBatchOutput>> weitere;
+    const std::size_t jobs = std::min(static_cast<std::size_t>(m_optionen.jobs), products.size());
+    for (std::size_t job = 1; job < jobs; ++job) {
+        if (auto output = m_optionen.furtherOutput())
+            weitere.push_back(std::move(output));
+    }
+    std::mutex mutex;
+    std::condition_variable doneMessage;
+    std::vector<std::optional<ProductResult>> fertig(products.size());
+    std::size_t vergeben = 0; // products taken up by a worker
+    bool closed = false; // no worker takes up a further product
+    Namensfolge folge;
+    const auto arbeiten = [&](IBatchOutput& output) {
+        for (;;) {
+            std::size_t index = 0;
+            {
+                const std::lock_guard lock(mutex);
+                if (closed || m_abbruch || vergeben == products.size())
+                    return;
+                index = vergeben++;
+            }
+            ProductResult result = drucken(products[index], output, folge, index);
+            {
+                const std::lock_guard lock(mutex);
+                fertig[index] = std::move(result);
+            }
+            doneMessage.notify_all();
+        }
+    };
+    RunResult run;
+    {
+        std::vector<std::jthread> worker;
+        worker.emplace_back(arbeiten, std::ref(m_output));
+        for (auto& output : weitere)
+            worker.emplace_back(arbeiten, std::ref(*output));
+        // Reports the products in their order as they are done; a cancel closes the run to
+        // products not yet taken up.
+        for (std::size_t index = 0; index < products.size(); ++index) {
+            std::unique_lock lock(mutex);
+            for (;;) {
+                closed = closed || m_abbruch;
+                if (fertig[index] || (closed && index >= vergeben))
+                    break;
+                if (!beobachter.betweenProducts) {
+                    doneMessage.wait(lock);
+                    continue;
+                }
+                doneMessage.wait_for(lock, std::chrono::milliseconds(50));
+                lock.unlock();
+                beobachter.betweenProducts();
+                lock.lock();
+            }
+            if (!fertig[index])
+                break;
+            ProductResult result = std::move(*fertig[index]);
+            lock.unlock();
+            if (!melden(run, std::move(result), beobachter,
+                        static_cast<int>(products.size()))) {
+                const std::lock_guard closing(mutex);
+                closed = true;
+                break;
+            }
+        }
+        if (m_abbruch) {
+            const std::lock_guard closing(mutex);
+            closed = true;
+        }
+    }
+    return run;
+}
+
+} // namespace batch

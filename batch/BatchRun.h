@@ -1,0 +1,133 @@
+#pragma once
+
+#include "batch/BatchOutput.h"
+#include "batch/DocumentCatalogue.h"
+#include "batch/TProduktDruckInfo.h"
+#include "productdata/TKundenDatensatz.h"
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace batch {
+
+class PrintDelivery;
+
+// What became of one product of a run. A product is skipped when the document may not be made
+// for it (mayBeMade): it is not released for the document, or the document does not apply.
+struct ProductResult {
+    enum class State { Printed, Failed, Cancelled, Skipped };
+    TProduktDruckInfo produkt;
+    State stand = State::Printed;
+    std::string message; // why it failed or was skipped, naming the product
+    std::vector<std::filesystem::path> files;
+    // What the document shows other than the delivery meant, though it was made: each a line
+    // naming the product, the document and what is wrong (a statement without wording).
+    std::vector<std::string> warnings;
+};
+
+// What a run did: the products it took up in order (those after a cancel are not listed), the
+// files written, and whether it was cancelled.
+struct RunResult {
+    std::vector<ProductResult> products;
+    std::vector<std::filesystem::path> files;
+    bool abgebrochen = false;
+    int failed() const;
+    int skipped() const;
+};
+
+// How a run reports while it works. Every member may be empty.
+struct RunObserver {
+    // Before each product: lets the window handle pending events, so Cancel can be clicked.
+    std::function<void()> betweenProducts;
+    // At the start (0 done) and after each product: products done of the total.
+    std::function<void(int erledigt, int gesamt)> progress;
+    // After each product, with what became of it.
+    std::function<void(const ProductResult&)> productDone;
+};
+
+// One kind of document for many products, printed or written one product after the other. A
+// product whose record cannot be read or whose document cannot be made or printed is reported
+// with the reason and the run goes on with the next; so is a product the document may not be
+// made for in one of its print locales (mayBeMade), which is skipped. Cancel is noticed before each
+// product and while a document prints: that product is not counted as printed and the run ends.
+//
+// With more than one job, worker threads make and write the documents side by side, each
+// through an output of its own; the products are still reported in their order, on the
+// calling thread, and get the same file names as in a run with one job. Cancel then lets the
+// documents being made finish and takes up no further product.
+class BatchRun {
+public:
+    using OutputFactory = std::function<std::unique_ptr<IBatchOutput>()>;
+    struct Optionen {
+        const DocumentKind* kind = nullptr; // the kind of document; null: none can be made
+        int exemplare = 1;                  // copies of each document
+        core::StringArray weitereLocales = {}; // further print languages of each document
+        std::string scope = {};             // place of operating instructions; empty: generic
+        std::string packageSize = {};       // the labels' package size; empty: each one's own
+        // Worker threads; with fewer than two, or without furtherOutput, the calling thread
+        // makes every document. furtherOutput makes the output of each further worker: it
+        // writes into the same folder with the same ending as the run's own output.
+        int jobs = 1;
+        OutputFactory furtherOutput = {};
+    };
+
+    // The delivery, settings and output are borrowed for the run's life.
+    BatchRun(PrintDelivery& delivery, core::IniSettings* settings, IBatchOutput& output,
+              Optionen optionen);
+
+    RunResult Run(const std::vector<TProduktDruckInfo>& products,
+                            const RunObserver& beobachter = {});
+    // Sets the run's cancel flag and stops the document being printed; safe to call from the
+    // observer's callbacks.
+    void Abbrechen();
+    bool Cancelled() const { return m_abbruch.load(); }
+    // Whether the run makes its documents on worker threads.
+    bool mehrereJobs() const;
+
+    // The file name of a document before it is made unique: the setting PDFNamePattern with
+    // the document's placeholders filled in; else the document's title; else the product id,
+    // "_" and the record's locale; made file-safe by the mode PDFNameSimplify.
+    static std::string Dateiname(layout::TOutputInstructions& dokument,
+                                 const std::string& kennung, const std::string& isoLocale,
+                                 core::IniSettings* settings);
+
+private:
+    class Namensfolge;
+
+    ProductResult drucken(const TProduktDruckInfo& produkt, IBatchOutput& output,
+                            Namensfolge& folge, std::size_t index);
+    // Why the document may not be made for the product in one of its print locales (the main
+    // record given, the further ones read here); empty when it may.
+    std::string refusal(const TProduktDruckInfo& produkt,
+                             const productdata::TKundenDatensatz& record);
+    // The warnings of a product's document: the statements its records in the print
+    // locales hold without wording, and a UN number the names table gives otherwise than the
+    // master row.
+    std::vector<std::string> warnings(const TProduktDruckInfo& produkt,
+                                       const productdata::TKundenDatensatz& record);
+    std::string eindeutigerName(layout::TOutputInstructions& dokument,
+                                const productdata::TKundenDatensatz& record);
+    RunResult nacheinander(const std::vector<TProduktDruckInfo>& products,
+                              const RunObserver& beobachter);
+    RunResult parallel(const std::vector<TProduktDruckInfo>& products,
+                          const RunObserver& beobachter);
+    // Adds a product's result to the run and reports it; false when the run ends with it.
+    bool melden(RunResult& run, ProductResult result, const RunObserver& beobachter,
+                int gesamt);
+
+    PrintDelivery& m_delivery;
+    core::IniSettings* m_settings;
+    IBatchOutput& m_output;
+    Optionen m_optionen;
+    std::atomic<bool> m_abbruch = false;
+    // The files named in this run, with folder and ending, folded with foldCase.
+    std::unordered_set<std::string> m_namen;
+};
+
+} // namespace batch

@@ -1,0 +1,324 @@
+// The batch run over the sample deliveries: file names, failures, Cancel and printing.
+
+#include "batch/BatchRun.h"
+#include "batch/DocumentCatalogue.h"
+#include "batch/tests/BatchFixture.h"
+#include "core/SettingsSections.h"
+#include "platform/print/PrinterList.h"
+#include "platform/print/tests/PrintTestSupport.h"
+#include "testsupport/PdfText.h"
+
+#include <gmock/gmock.h>
+
+namespace batch::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using State = ProductResult::State;
+
+using BatchPdfRun = BatchFixture;
+
+TEST_F(BatchPdfRun, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
+{
+    struct Fall {
+        std::string muster;
+        std::set<std::string> files;
+    };
+    const Fall kRunCases[] = {
+        {"",
+         {"Sicherheitsdatenblatt_NC-1001_(de-DE).pdf", "Safety_Data_Sheet_NC-1002_(en-GB).pdf",
+          "Sicherheitsdatenblatt_NC-1001-K_(de-DE).pdf"}},
+        {"$m$_$jjjj$", {"NC-1001_2026.pdf", "NC-1002_2026.pdf", "NC-1001-K_2026.pdf"}},
+        // The same name for every product: the second and third get ".1" and ".2".
+        {"SDB: Nordhalde", {"SDB_Nordhalde.pdf", "SDB_Nordhalde.1.pdf", "SDB_Nordhalde.2.pdf"}},
+    };
+    PrintDelivery& delivery = open(kNovember);
+    const auto selection = products({"de-DE: NC-1001", "en-GB: NC-1002", "de-DE: NC-1001-K"});
+    for (const Fall& fall : kRunCases) {
+        SCOPED_TRACE(fall.muster);
+        settings.set(core::kTaviroOptions, "PDFNamePattern", fall.muster);
+        const std::filesystem::path folder = temp / ("lauf" + std::to_string(&fall - kRunCases));
+        std::filesystem::create_directories(folder);
+        PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+        BatchRun run(delivery, &settings, output, {findDocumentKind("SD")});
+        const RunResult result = run.Run(selection);
+        EXPECT_EQ(result.failed(), 0);
+        EXPECT_FALSE(result.abgebrochen);
+        EXPECT_EQ(fileNames(folder), fall.files);
+        EXPECT_EQ(result.files.size(), 3u);
+    }
+    // The synonym is printed from the record its link points at, under its own name.
+    const std::string synonym =
+        testsupport::pdfText(temp / "lauf0" / "Sicherheitsdatenblatt_NC-1001-K_(de-DE).pdf");
+    EXPECT_THAT(synonym, HasSubstr("Aceton technisch"));
+    EXPECT_THAT(synonym, HasSubstr("67-64-1"));
+}
+
+// A document without a title of its own.
+class Untitled : public layout::TOutputInstructions {
+public:
+    Untitled() : layout::TOutputInstructions(nullptr) {}
+    void DoFooter(layout::TGenericOutput&) override {}
+};
+
+TEST_F(BatchPdfRun, AnUntitledDocumentIsNamedByIdAndLocale)
+{
+    Untitled dokument;
+    EXPECT_EQ(BatchRun::Dateiname(dokument, "NC-1001", "de-DE", &settings), "NC-1001_de-DE");
+    settings.set(core::kTaviroOptions, "PDFNamePattern", "Blatt/für: $m$?");
+    EXPECT_EQ(BatchRun::Dateiname(dokument, "NC-1001", "de-DE", &settings), "Blatt_fuer_m_");
+}
+
+TEST_F(BatchPdfRun, AProductThatCannotBeReadIsReportedAndTheOthersAreWritten)
+{
+    PrintDelivery& delivery = open(kOhneStammsatz);
+    PdfFolderOutput output(temp.path(), &settings, pictures.first(), festeOptionen());
+    BatchRun run(delivery, &settings, output, {findDocumentKind("SD")});
+    std::vector<std::pair<int, int>> progress;
+    const RunResult result =
+        run.Run(products({"de-DE: NC-9001", "de-DE: NC-1001"}),
+                        {{}, [&](int erledigt, int gesamt) {
+                             progress.emplace_back(erledigt, gesamt);
+                         }, {}});
+    ASSERT_EQ(result.products.size(), 2u);
+    EXPECT_EQ(result.products[0].stand, State::Failed);
+    EXPECT_THAT(result.products[0].message, HasSubstr("product NC-9001 (de-DE): "));
+    EXPECT_TRUE(result.products[0].files.empty());
+    EXPECT_EQ(result.products[1].stand, State::Printed);
+    EXPECT_EQ(fileNames(temp.path()),
+              std::set<std::string>{"Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"});
+    EXPECT_THAT(progress, ElementsAre(std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}));
+}
+
+// The exposure scenario tables are read by the first product that has scenarios: a damaged
+// one stops only such products, and the delivery opens without reading it.
+TEST_F(BatchPdfRun, ADamagedScenarioTableStopsOnlyProductsWithScenarios)
+{
+    const std::filesystem::path kopie = temp / "Lieferung";
+    std::filesystem::copy(kNovember, kopie, std::filesystem::copy_options::recursive);
+    temp.write("Lieferung/Contrib.cds", "damaged");
+    PrintDelivery& delivery = open(kopie);
+    const std::filesystem::path folder = temp / "aus";
+    std::filesystem::create_directories(folder);
+    PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+    BatchRun run(delivery, &settings, output, {findDocumentKind("SD")});
+    // The cleaner has no exposure scenarios; the ethyl acetate has.
+    const RunResult result = run.Run(products({"de-DE: NC-2001", "de-DE: NC-3002"}));
+    ASSERT_EQ(result.products.size(), 2u);
+    EXPECT_EQ(result.products[0].stand, State::Printed);
+    EXPECT_EQ(result.products[1].stand, State::Failed);
+    EXPECT_THAT(result.products[1].message,
+                HasSubstr("Contrib.cds: neither a binary nor an XML data packet"));
+    EXPECT_EQ(fileNames(folder),
+              std::set<std::string>{"Sicherheitsdatenblatt_NC-2001_(de-DE).pdf"});
+}
+
+TEST_F(BatchPdfRun, AKindThatCannotBeMadeIsReportedPerProduct)
+{
+    PrintDelivery& delivery = open(kNovember);
+    PdfFolderOutput output(temp.path(), &settings);
+    BatchRun run(delivery, &settings, output, {nullptr});
+    const RunResult result = run.Run(products({"de-DE: NC-1001"}));
+    ASSERT_EQ(result.products.size(), 1u);
+    EXPECT_EQ(result.products[0].stand, State::Failed);
+    EXPECT_THAT(result.products[0].message, HasSubstr("cannot be printed"));
+}
+
+// The worker protection category and the two detergent sheets: released only where the names
+// table releases them, and each written with its heading, its table and (for the detergent
+// sheets) the manufacturer's address.
+TEST_F(BatchPdfRun, TheTableKindsAreReleasedByTheirColumnsAndWriteTheirDocuments)
+{
+    struct Fall {
+        core::TAusgabeArt art;
+        bool freiOhneDetVO; // released for a product whose FreiDetVO is "N"
+        std::vector<std::string> text;
+    };
+    const Fall kRunCases[] = {
+        {core::TAusgabeArt::aaEinst, true,
+         {"Arbeitsschutzkategorie Klasse 3", "Akute Gesundheitsgefahren", "Augenspülflasche"}},
+        {core::TAusgabeArt::aaDetVoMed, false,
+         {"Datenblatt über Inhaltsstoffe", "Anhang VII Abschnitt C", "Natriumhydroxid",
+          "1310-73-2", "Hersteller", "Am Salzhafen 14", "E-Mail: sdb@nordhalde-chemie.example"}},
+        {core::TAusgabeArt::aaDetVoVerz, false,
+         {"Verzeichnis der Inhaltsstoffe", "Tetrasodium EDTA", "Hersteller", "Am Salzhafen 14"}},
+    };
+    PrintDelivery& delivery = open(kNovember);
+    const auto selection = products({"de-DE: NC-2001", "de-DE: NC-1001"});
+    ASSERT_EQ(selection.size(), 2u);
+    for (const Fall& fall : kRunCases) {
+        const int index = batchPrintingIndex(fall.art);
+        SCOPED_TRACE(index);
+        ASSERT_GE(index, 0);
+        const auto i = static_cast<std::size_t>(index);
+        EXPECT_EQ(selection[0].Freigabe[i], 'J');
+        EXPECT_EQ(selection[1].Freigabe[i], fall.freiOhneDetVO ? 'J' : 'N');
+
+        const std::filesystem::path folder = temp / ("art" + std::to_string(index));
+        std::filesystem::create_directories(folder);
+        PdfFolderOutput output(folder, &settings, pictures.first(), festeOptionen());
+        BatchRun run(delivery, &settings, output, {batchPrintingKinds()[i]});
+        const RunResult result = run.Run({selection[0]});
+        ASSERT_EQ(result.failed(), 0) << result.products[0].message;
+        ASSERT_EQ(result.files.size(), 1u);
+        // The file names the product and its locale, so a run over a delivery keeps them apart.
+        EXPECT_THAT(result.files.front().filename().string(), HasSubstr("_NC-2001_(de-DE)"));
+        const std::string text = testsupport::pdfText(result.files.front());
+        EXPECT_THAT(text, HasSubstr("Nordhalde AK-20 Industriereiniger alkalisch"));
+        EXPECT_THAT(text, HasSubstr("NC-2001"));
+        for (const std::string& teil : fall.text)
+            EXPECT_THAT(text, HasSubstr(teil));
+    }
+}
+
+// An output that records what it is given and answers each document with the next outcome.
+class RecordingOutput : public IBatchOutput {
+public:
+    std::vector<platform::PrintOutcome> antworten;
+    std::vector<std::string> namen;
+    int cancellations = 0;
+    std::filesystem::path Folder() const override { return "/ziel"; }
+    std::string Extension() const override { return ".pdf"; }
+    core::Result<OutputResult> Ausgeben(layout::TOutputInstructions&, const std::string& name,
+                                           int) override
+    {
+        namen.push_back(name);
+        const auto outcome = antworten.empty() ? platform::PrintOutcome::Printed
+                                               : antworten[namen.size() - 1];
+        return OutputResult{outcome, {Folder() / (name + ".pdf")}};
+    }
+    void Abbrechen() override { ++cancellations; }
+};
+
+// A product the document may not be made for, in its main or a further print locale, is
+// skipped with the reason; the others are made, and a skip is no failure.
+TEST_F(BatchPdfRun, AProductTheDocumentMayNotBeMadeForIsSkippedWithTheReason)
+{
+    struct Fall {
+        const char* code;
+        std::vector<std::string> products;
+        core::StringArray weitereLocales;
+        std::vector<State> states;
+        const char* grund; // of the skipped product
+    };
+    const Fall kRunCases[] = {
+        {"SD",
+         {"de-DE: NC-1006", "de-DE: NC-1001"},
+         {"en-US"},
+         {State::Skipped, State::Printed},
+         "product NC-1006 (en-US): SD may not be made: not released for it (FreiSDB is \"N\""},
+        {"MD",
+         {"de-DE: NC-1001", "de-DE: NC-2001"},
+         {},
+         {State::Skipped, State::Printed},
+         "product NC-1001 (de-DE): MD may not be made: the product is not a detergent"},
+        {"SE",
+         {"de-DE: NC-1005", "de-DE: NC-1002"},
+         {},
+         {State::Printed, State::Skipped},
+         "product NC-1002 (de-DE): SE may not be made: the product is not a gas"},
+    };
+    PrintDelivery& delivery = open(kNovember);
+    for (const Fall& fall : kRunCases) {
+        SCOPED_TRACE(fall.code);
+        RecordingOutput output;
+        BatchRun::Optionen optionen{findDocumentKind(fall.code)};
+        optionen.weitereLocales = fall.weitereLocales;
+        BatchRun run(delivery, &settings, output, std::move(optionen));
+        const RunResult result = run.Run(products(fall.products));
+        ASSERT_EQ(result.products.size(), fall.states.size());
+        for (std::size_t i = 0; i < fall.states.size(); ++i) {
+            EXPECT_EQ(result.products[i].stand, fall.states[i]) << result.products[i].message;
+            if (fall.states[i] == State::Skipped) {
+                EXPECT_THAT(result.products[i].message, HasSubstr(fall.grund));
+            }
+        }
+        EXPECT_EQ(result.skipped(), 1);
+        EXPECT_EQ(result.failed(), 0);
+        EXPECT_EQ(output.namen.size(), 1u) << "only the product that may have it is written";
+    }
+}
+
+TEST_F(BatchPdfRun, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrinted)
+{
+    PrintDelivery& delivery = open(kNovember);
+    const auto selection = products({"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
+
+    // Cancel clicked while the first product prints: the second is not started.
+    RecordingOutput afterFirst;
+    BatchRun erster(delivery, &settings, afterFirst, {findDocumentKind("SD")});
+    const RunResult e1 = erster.Run(
+        selection, {{}, {}, [&](const ProductResult&) { erster.Abbrechen(); }});
+    EXPECT_TRUE(e1.abgebrochen);
+    ASSERT_EQ(e1.products.size(), 1u);
+    EXPECT_EQ(e1.products[0].stand, State::Printed);
+    EXPECT_EQ(afterFirst.namen.size(), 1u);
+    EXPECT_EQ(afterFirst.cancellations, 1);
+
+    // The print job reports the second product cancelled: it is not printed and the run ends.
+    RecordingOutput jobAbgebrochen;
+    jobAbgebrochen.antworten = {platform::PrintOutcome::Printed,
+                                platform::PrintOutcome::Cancelled,
+                                platform::PrintOutcome::Printed};
+    BatchRun zweiter(delivery, &settings, jobAbgebrochen, {findDocumentKind("SD")});
+    const RunResult e2 = zweiter.Run(selection);
+    EXPECT_TRUE(e2.abgebrochen);
+    ASSERT_EQ(e2.products.size(), 2u);
+    EXPECT_EQ(e2.products[1].stand, State::Cancelled);
+    EXPECT_TRUE(e2.products[1].files.empty());
+    EXPECT_EQ(e2.files.size(), 1u);
+
+    // Cancel noticed before the first product: nothing is started.
+    RecordingOutput vorher;
+    BatchRun dritter(delivery, &settings, vorher, {findDocumentKind("SD")});
+    const RunResult e3 = dritter.Run(selection, {[&] { dritter.Abbrechen(); }, {}, {}});
+    EXPECT_TRUE(e3.abgebrochen);
+    EXPECT_TRUE(e3.products.empty());
+    EXPECT_TRUE(vorher.namen.empty());
+}
+
+using BatchPrinter = printtest::PrintServiceTest;
+
+TEST_F(BatchPrinter, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
+{
+    auto screen = std::make_shared<core::TLocaleRes>();
+    screen->SetLocale("de-DE");
+    core::LocaleRes().set(screen);
+    layout::test::MapSettings settings;
+    auto delivery = PrintDelivery::open(kNovember, "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    auto alle = ReadProducts((*delivery)->module());
+    ASSERT_TRUE(alle) << alle.error();
+    std::vector<TProduktDruckInfo> selection;
+    for (const auto& p : *alle) {
+        if (p.Locale == "en-GB" && (p.Kennung == "NC-1002" || p.Kennung == "NC-1003" ||
+                                    p.Kennung == "NC-1004"))
+            selection.push_back(p);
+    }
+    ASSERT_EQ(selection.size(), 3u);
+
+    const int vorher = cupsd().jobCount("test");
+    WorkerPictures pictures(testsupport::resourceDir() / "pictures");
+    PrinterOutput printer(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server(),
+                           pictures.first());
+    BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 2});
+    const RunResult result = run.Run(selection);
+    core::LocaleRes().reset();
+    EXPECT_EQ(result.failed(), 0);
+    EXPECT_TRUE(result.files.empty());
+    ASSERT_EQ(printer.JobIds().size(), 3u);
+    for (int job : printer.JobIds())
+        EXPECT_EQ(cupsd().finishedJob(job).at("job-state"), "completed");
+    EXPECT_EQ(cupsd().jobCount("test"), vorher + 3);
+    // The last job holds its sheet twice, the second copy after the first.
+    const printtest::PdfSummary pdf = printtest::readPdf(cupsd().deviceFile("test"));
+    ASSERT_FALSE(pdf.pageTexts.empty());
+    ASSERT_EQ(pdf.pageTexts.size() % 2, 0u);
+    const std::size_t pages = pdf.pageTexts.size() / 2;
+    EXPECT_THAT(pdf.pageTexts[0], HasSubstr("NC-1004"));
+    EXPECT_EQ(pdf.pageTexts[0], pdf.pageTexts[pages]);
+}
+
+} // namespace
+} // namespace batch::test

@@ -1,0 +1,224 @@
+#include "desktop/base/RecordModel.h"
+
+#include "desktop/common/QtText.h"
+#include "platform/dataset/TableView.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace dataset = platform::dataset;
+
+namespace {
+
+// Rows alternate in blocks of three: white, cream, white, ...
+const QColor kCreme(0xFF, 0xFB, 0xF0);
+
+} // namespace
+
+QString wertText(const dataset::Value& value)
+{
+    return qs(dataset::toText(value));
+}
+
+RecordModel::RecordModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void RecordModel::setzen(dataset::TableView* view)
+{
+    m_view = view;
+    reload();
+}
+
+void RecordModel::reload()
+{
+    beginResetModel();
+    m_positionen.clear();
+    m_current = -1;
+    if (m_view != nullptr && m_view->state() == dataset::EditState::Browse) {
+        std::optional<std::size_t> vorher;
+        if (!m_view->isEmpty() && !m_view->eof())
+            vorher = m_view->rowPosition();
+        for (m_view->first(); !m_view->eof(); m_view->next())
+            m_positionen.push_back(m_view->rowPosition());
+        m_view->first();
+        if (!m_positionen.empty())
+            m_current = 0;
+        if (vorher) {
+            const int zeile = rowFromPosition(*vorher);
+            if (zeile >= 0)
+                gehZu(zeile);
+        }
+    }
+    endResetModel();
+    emit recordChanged();
+}
+
+int RecordModel::rowFromPosition(std::size_t position) const
+{
+    const auto it = std::find(m_positionen.begin(), m_positionen.end(), position);
+    return it == m_positionen.end() ? -1 : static_cast<int>(it - m_positionen.begin());
+}
+
+void RecordModel::setDisplayName(const std::string& field, const QString& text)
+{
+    m_displayNames[field] = text;
+    if (m_view != nullptr && columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QString RecordModel::displayName(std::size_t field) const
+{
+    if (m_view == nullptr || field >= m_view->table().fieldCount())
+        return {};
+    const std::string& name = m_view->table().fields()[field].name;
+    const auto it = m_displayNames.find(name);
+    return it != m_displayNames.end() ? it->second : qs(name);
+}
+
+bool RecordModel::gehZu(int zeile)
+{
+    if (m_view == nullptr || zeile < 0 || zeile >= rowCount())
+        return false;
+    if (m_view->state() != dataset::EditState::Browse)
+        m_view->cancel();
+    m_view->first();
+    for (int i = 0; i < zeile; ++i)
+        m_view->next();
+    const bool gewechselt = m_current != zeile;
+    m_current = zeile;
+    if (gewechselt)
+        emit recordChanged();
+    return true;
+}
+
+const dataset::RowValues& RecordModel::values(int zeile) const
+{
+    return m_view->table().rows().at(m_positionen.at(static_cast<std::size_t>(zeile))).values;
+}
+
+std::optional<std::size_t> RecordModel::fieldIndex(const std::string& field) const
+{
+    return m_view != nullptr ? m_view->table().findField(field) : std::nullopt;
+}
+
+void RecordModel::melden(const dataset::EditStatus& status)
+{
+    if (!status && Meldung)
+        Meldung(status.error());
+}
+
+dataset::EditStatus RecordModel::setValueText(int zeile, std::size_t field, dataset::Value wert)
+{
+    if (!gehZu(zeile))
+        return {dataset::kErrorInvalidValue, "no such row"};
+    m_view->edit();
+    if (platform::Status gesetzt = m_view->setValue(field, std::move(wert)); !gesetzt) {
+        m_view->cancel();
+        dataset::EditStatus status{dataset::kErrorInvalidValue, gesetzt.error()};
+        melden(status);
+        return status;
+    }
+    if (BeforeWriting)
+        BeforeWriting(*m_view);
+    dataset::EditStatus status = m_view->post();
+    if (!status)
+        m_view->cancel();
+    melden(status);
+    reload();
+    return status;
+}
+
+std::optional<int>
+RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
+{
+    if (m_view == nullptr)
+        return std::nullopt;
+    if (m_view->state() != dataset::EditState::Browse)
+        m_view->cancel();
+    m_view->append();
+    if (AfterInsert)
+        AfterInsert(*m_view);
+    if (fill)
+        fill(*m_view);
+    if (BeforeWriting)
+        BeforeWriting(*m_view);
+    dataset::EditStatus status = m_view->post();
+    if (!status) {
+        m_view->cancel();
+        melden(status);
+        return std::nullopt;
+    }
+    const std::size_t position = m_view->rowPosition();
+    reload();
+    const int zeile = rowFromPosition(position);
+    if (zeile >= 0)
+        gehZu(zeile);
+    return zeile >= 0 ? std::optional<int>(zeile) : std::nullopt;
+}
+
+void RecordModel::loeschen()
+{
+    if (m_view == nullptr || m_current < 0 || !gehZu(m_current))
+        return;
+    m_view->remove();
+    reload();
+}
+
+int RecordModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_positionen.size());
+}
+
+int RecordModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || m_view == nullptr)
+        return 0;
+    return static_cast<int>(m_view->table().fieldCount());
+}
+
+QVariant RecordModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        QString text = wertText(values(index.row()).at(static_cast<std::size_t>(index.column())));
+        if (role == Qt::DisplayRole)
+            text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    }
+    if (role == Qt::BackgroundRole)
+        return (index.row() / 3) % 2 == 1 ? QVariant(kCreme) : QVariant(QColor(Qt::white));
+    return {};
+}
+
+QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return displayName(static_cast<std::size_t>(section));
+    return section + 1;
+}
+
+Qt::ItemFlags RecordModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!m_readOnly && index.isValid())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool RecordModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || m_readOnly || !index.isValid())
+        return false;
+    const std::string text = utf8(value.toString());
+    dataset::Value wert;
+    if (!text.empty())
+        wert = text;
+    return setValueText(index.row(), static_cast<std::size_t>(index.column()), std::move(wert)).ok();
+}
+
+} // namespace desktop

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/dataset/EditStatus.h"
+#include "platform/dataset/RowValues.h"
+#include "platform/dataset/Value.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::dataset {
+class TableView;
+}
+
+namespace desktop {
+
+// A client dataset as the grids of the desktop show it: one row per record the cursor shows (in
+// its index order, through its filter), one column per field, titled with the field's display
+// label. Writing a cell edits and posts that record at once, so nothing waits unsaved in a
+// grid; a refused value is reported through Meldung and leaves the record as it was. The model
+// is the data source of its grids: it moves the dataset's cursor to the row a grid selects.
+class RecordModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RecordModel(QObject* parent = nullptr);
+
+    // The dataset (borrowed; may be none). Reloads.
+    void setzen(platform::dataset::TableView* view);
+    platform::dataset::TableView* view() const { return m_view; }
+    // Reads the rows again after the dataset's filter, order or content changed.
+    void reload();
+
+    // Display labels by field name; a field without one shows its name.
+    void setDisplayName(const std::string& field, const QString& text);
+    QString displayName(std::size_t field) const;
+
+    bool nurLesen() const { return m_readOnly; }
+    void setFieldsReadOnly(bool value) { m_readOnly = value; }
+
+    // The row the dataset's cursor is on; -1 for none.
+    int currentRow() const { return m_current; }
+    // Moves the dataset's cursor to the row; false when there is no such row.
+    bool gehZu(int zeile);
+    // The record of a row as stored.
+    const platform::dataset::RowValues& values(int zeile) const;
+    std::optional<std::size_t> fieldIndex(const std::string& field) const;
+
+    // Writes one field of a row and posts it; the row is reloaded.
+    platform::dataset::EditStatus setValueText(int zeile, std::size_t field,
+                                             platform::dataset::Value wert);
+    // Appends a record, lets AfterInsert and then `fill` fill it, posts it and makes it
+    // current; its row. A refused record is reported and not added.
+    std::optional<int> insert(const std::function<void(platform::dataset::TableView&)>& fill = {});
+    // Deletes the current record.
+    void loeschen();
+    // Runs on a new record before it is posted; the view is in its insert state.
+    std::function<void(platform::dataset::TableView&)> AfterInsert;
+    // Runs on every record about to be posted, after its values are set.
+    std::function<void(platform::dataset::TableView&)> BeforeWriting;
+    // Told of every refused write.
+    std::function<void(const std::string&)> Meldung;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    // The cursor moved to another record, or the current record's values changed.
+    void recordChanged();
+
+private:
+    void melden(const platform::dataset::EditStatus& status);
+    int rowFromPosition(std::size_t position) const;
+
+    platform::dataset::TableView* m_view = nullptr;
+    std::vector<std::size_t> m_positionen;
+    std::map<std::string, QString> m_displayNames;
+    bool m_readOnly = false;
+    int m_current = -1;
+};
+
+// The text of a value as the grids show and copy it.
+QString wertText(const platform::dataset::Value& value);
+
+} // namespace desktop

@@ -1,0 +1,183 @@
+#include "desktop/preview/DocumentPreview.h"
+#include "desktop/options/TOptionenEtikettForm.h"
+#include "desktop/options/TOptionenSchulteretikettForm.h"
+
+#include "core/SettingsSections.h"
+#include "desktop/tests/ChildWidget.h"
+#include "desktop/tests/PreviewEnvironment.h"
+#include "documents/labels/TEtikettEuOutput.h"
+#include "documents/labels/TEtikettGhsOutput.h"
+#include "documents/labels/TOutputSchulteretikett.h"
+#include "layout/TOutput.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::PreviewEnvironment;
+
+// A label shown in a preview with its options window open.
+struct LabelWindow {
+    LabelWindow(PreviewEnvironment& u, const std::string& kennung, const std::string& locale)
+    {
+        if (!u.preview)
+            u.preview = std::make_unique<DocumentPreview>(u.mdi, u.services);
+        const core::Status status =
+            u.preview->ShowDocument("ET", u.laden(kennung, locale));
+        EXPECT_TRUE(status) << status.error();
+        form = u.preview->lastPreview();
+        if (form == nullptr)
+            return;
+        etikett = dynamic_cast<documents::TOutputInstructionsEtikett*>(form->Instructions());
+        EXPECT_TRUE(form->OptionsfensterAnzeigen());
+        dialog = dynamic_cast<TOptionenEtikettForm*>(form->OptionsWindow());
+    }
+    TAusgabeForm* form = nullptr;
+    documents::TOutputInstructionsEtikett* etikett = nullptr;
+    TOptionenEtikettForm* dialog = nullptr;
+};
+
+TEST(TOptionenEtikettForm, ChoosingAVolumeClassGoesToTheLabelAndLimitsTheSheetsAtOnce)
+{
+    PreviewEnvironment u;
+    LabelWindow f(u, "NC-1002", "de-DE");
+    ASSERT_NE(f.dialog, nullptr);
+    ASSERT_NE(f.etikett, nullptr);
+    EXPECT_TRUE(kind<QToolButton>(*f.form, "OptionenButton")->isVisibleTo(f.form));
+    auto* volumen = kind<QComboBox>(*f.dialog, "EtikettGebindevolumenCombo");
+    EXPECT_EQ(volumen->currentIndex(), -1);
+
+    emit volumen->activated(3); // "<= 50 L"
+    EXPECT_DOUBLE_EQ(f.etikett->GebindevolumenMax(), 50.0);
+    EXPECT_EQ(f.etikett->MaxSeitenProBlatt, 8);
+    // The preview laid the label out again and offers no sheet of more than 8 labels.
+    EXPECT_NE(f.form->Ausgabe().Layout(), layout::TLayout::lyNotTested);
+    auto* modell =
+        qobject_cast<QStandardItemModel*>(kind<QComboBox>(*f.form, "SeitenProBlattCombo")->model());
+    ASSERT_NE(modell, nullptr);
+    EXPECT_TRUE(modell->item(6)->isEnabled());   // 8 labels
+    EXPECT_FALSE(modell->item(7)->isEnabled());  // 9 labels
+    EXPECT_FALSE(modell->item(12)->isEnabled()); // 16 labels
+
+    emit volumen->activated(6); // "n. a."
+    EXPECT_DOUBLE_EQ(f.etikett->GebindevolumenMax(), 0.0);
+    EXPECT_EQ(f.etikett->MaxSeitenProBlatt, 999);
+}
+
+TEST(TOptionenEtikettForm, SettingsAreWrittenAtOnce)
+{
+    PreviewEnvironment u;
+    u.settings.set(core::kTaviroOptions, "LabelNumbers", "\u2022");
+    LabelWindow f(u, "NC-1001", "de-DE");
+    ASSERT_NE(f.dialog, nullptr);
+    auto* satz = kind<QComboBox>(*f.dialog, "EtikettSatznummernCombo");
+    EXPECT_EQ(satz->currentIndex(), 3);
+    emit satz->activated(1);
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "LabelNumbers", ""), "1");
+
+    kind<QRadioButton>(*f.dialog, "EtikettHochformatRadio")->click();
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "LabelPortrait", ""), "1");
+    kind<QCheckBox>(*f.dialog, "EtikettTransportCheckbox")->click();
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "PrintTransportLabel", ""), "0");
+    kind<QSpinBox>(*f.dialog, "EtikettUeberschriftGroesseEdit")->setValue(150);
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "LabelHeaderSize", ""), "1.5");
+    kind<QSpinBox>(*f.dialog, "EtikettMuelltonneEdit")->setValue(50);
+    EXPECT_DOUBLE_EQ(f.etikett->MuelltonneFaktor, 0.5);
+}
+
+TEST(TOptionenEtikettForm, PackageSizeIsKeptAndNamesTheVolumeClassWithoutChoosingIt)
+{
+    struct Case {
+        const char* size;
+        int index;
+    };
+    // A mass is classed through the product's density (NC-1003: 3 kg are less than 2.9 L); a
+    // number without a unit names no class.
+    const Case kCases[] = {{"5 L", 3},    {"250 ml", 1}, {"120 mL", 0},
+                           {"1000 L", 5}, {"3 kg", 1},   {"500", -1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.size);
+        PreviewEnvironment u;
+        LabelWindow f(u, "NC-1003", "de-DE");
+        ASSERT_NE(f.dialog, nullptr);
+        const double vorher = f.etikett->GebindevolumenMax();
+        auto* edit = kind<QLineEdit>(*f.dialog, "EtikettGebindegroesseEdit");
+        auto* volumen = kind<QComboBox>(*f.dialog, "EtikettGebindevolumenCombo");
+        volumen->setCurrentIndex(-1);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(c.size));
+        emit edit->editingFinished();
+        EXPECT_EQ(volumen->currentIndex(), c.index);
+        EXPECT_EQ(f.etikett->Gebindegroesse(), c.size);
+        EXPECT_EQ(u.settings.ReadString(core::kTaviroLabelPackageSize, "NC-1003", ""), c.size);
+        EXPECT_DOUBLE_EQ(f.etikett->GebindevolumenMax(), vorher);
+    }
+}
+
+TEST(TOptionenEtikettForm, GhsLabelHidesTheEuOnlyOptionsAndTheNoticeIsForAustriaOnly)
+{
+    PreviewEnvironment u;
+    LabelWindow ghs(u, "NC-1001", "en-US");
+    ASSERT_NE(ghs.dialog, nullptr);
+    EXPECT_NE(dynamic_cast<documents::TEtikettGhsOutput*>(ghs.etikett), nullptr);
+    for (const char* name :
+         {"EtikettSatznummernCombo", "EtikettMuelltonneEdit", "EtikettSdbHinweisCheckbox"})
+        EXPECT_FALSE(kind<QWidget>(*ghs.dialog, name)->isVisibleTo(ghs.dialog)) << name;
+
+    LabelWindow eu(u, "NC-1001", "de-DE");
+    ASSERT_NE(eu.dialog, nullptr);
+    for (const char* name :
+         {"EtikettSatznummernCombo", "EtikettMuelltonneEdit", "EtikettSdbHinweisCheckbox"})
+        EXPECT_TRUE(kind<QWidget>(*eu.dialog, name)->isVisibleTo(eu.dialog)) << name;
+    EXPECT_FALSE(kind<QCheckBox>(*eu.dialog, "EtikettSdbHinweisCheckbox")->isEnabled());
+}
+
+TEST(TAusgabeFormEtikett, AKeptSheetWithMoreLabelsThanTheClassAllowsGivesWayAndSaysWhy)
+{
+    PreviewEnvironment u;
+    u.settings.set(core::kTaviroOptions, "LabelPerPage", "12");
+    u.settings.set(core::kTaviroLabelPackageSize, "NC-1002", "1000 L");
+    LabelWindow f(u, "NC-1002", "de-DE");
+    ASSERT_NE(f.form, nullptr);
+    // A package of more than 500 L allows two labels per sheet at most.
+    EXPECT_EQ(f.etikett->MaxSeitenProBlatt, 2);
+    EXPECT_EQ(f.form->Ausgabe().SeitenProBlatt(), 2);
+    EXPECT_THAT(f.form->FormatHinweis(), HasSubstr("at most 2 labels per sheet"));
+}
+
+TEST(TOptionenSchulteretikettForm, DiameterClassGoesIntoTheLabel)
+{
+    PreviewEnvironment u;
+    DocumentPreview preview(u.mdi, u.services);
+    ASSERT_TRUE(preview.ShowDocument("SE", u.laden("NC-1005", "de-DE")));
+    TAusgabeForm* form = preview.lastPreview();
+    ASSERT_NE(form, nullptr);
+    auto* etikett = dynamic_cast<documents::TOutputSchulteretikett*>(form->Instructions());
+    ASSERT_NE(etikett, nullptr);
+    EXPECT_FALSE(kind<QComboBox>(*form, "SeitenProBlattCombo")->isVisibleTo(form));
+    ASSERT_TRUE(form->OptionsfensterAnzeigen());
+    auto* dialog = dynamic_cast<TOptionenSchulteretikettForm*>(form->OptionsWindow());
+    ASSERT_NE(dialog, nullptr);
+    auto* combo = kind<QComboBox>(*dialog, "DurchmesserCombo");
+    EXPECT_EQ(combo->currentIndex(), 2);
+    emit combo->activated(0);
+    EXPECT_EQ(etikett->SchulteretikettGroesse,
+              documents::TSchulteretikettGroesse::schMinDurchmesser0);
+    EXPECT_EQ(form->Ausgabe().BorderLeftMm(), 118u);
+    EXPECT_TRUE(u.settings.values.find("Taviro Options|Durchmesser") == u.settings.values.end());
+}
+
+} // namespace
+} // namespace desktop
