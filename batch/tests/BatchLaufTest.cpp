@@ -59,7 +59,7 @@ TEST_F(BatchPdfLauf, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
 class OhneTitel : public layout::TOutputInstructions {
 public:
     OhneTitel() : layout::TOutputInstructions(nullptr) {}
-    void DoFooter(layout::TGenericOutput&) override {}
+    void DoFooter(layout::IOutput&) override {}
 };
 
 TEST_F(BatchPdfLauf, AnUntitledDocumentIsNamedByIdAndLocale)

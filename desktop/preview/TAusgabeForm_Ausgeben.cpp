@@ -114,7 +114,7 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
                                                : drucker->indexOf(auswahl->drucker);
     layout::TDruckvorgangPrint job(settings(), m_dienste.druckServer);
     job.Ausgabe().SetPictureLibrary(m_dienste.bilder);
-    m_ausgabe->AssignTo(job.Ausgabe());
+    m_ausgabe->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
     auto aufgenommen = aufgenommeneBlaetter(auswahl->vonSeite, auswahl->bisSeite);
     if (!aufgenommen)
         return core::Error{aufgenommen.error()};
@@ -269,7 +269,7 @@ core::Status TAusgabeForm::pdfSpeichern(const std::filesystem::path& datei)
 {
     layout::TDruckvorgangPdf job(settings(), m_dienste.pdfOptionen);
     job.Ausgabe().SetPictureLibrary(m_dienste.bilder);
-    m_ausgabe->AssignTo(job.Ausgabe());
+    m_ausgabe->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
     // The sheets the preview drew are replayed, outline and links included.
     auto aufgenommen = aufgenommeneBlaetter(1, 0);
     if (!aufgenommen)
