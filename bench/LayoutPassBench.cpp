@@ -24,17 +24,17 @@ std::string absatzText(int i)
 // Body: a chapter every 40 paragraphs, a section every 8, otherwise titled field text.
 void binden(layout::TOutput& out, const std::vector<std::string>& texte, int absaetze)
 {
-    out.SetOnChapter([](layout::TGenericOutput& s) {
+    out.SetOnChapter([](layout::IOutput& s) {
         auto& o = static_cast<layout::TOutput&>(s);
         o.TextLeft(o.Tabs().tabLinks, o.Chapter(), o.FontKapitel());
         o.VerticalSpace(o.KapitelHeight());
     });
-    out.SetOnSection([](layout::TGenericOutput& s) {
+    out.SetOnSection([](layout::IOutput& s) {
         auto& o = static_cast<layout::TOutput&>(s);
         o.TextLeft(o.Tabs().tabLinks, o.Section(), o.FontAbschnitt());
         o.VerticalSpace(o.AbschnittHeight());
     });
-    out.SetOnBody([&out, &texte, absaetze](layout::TGenericOutput&, core::TParagraph& p) {
+    out.SetOnBody([&out, &texte, absaetze](layout::IOutput&, core::TParagraph& p) {
         if (p % 40 == 0)
             out.SetChapter("Kapitel " + std::to_string(p / 40 + 1));
         else if (p % 8 == 0)

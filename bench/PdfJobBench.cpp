@@ -26,18 +26,18 @@ constexpr int kLinesPerPage = 50;
 class HundredPages : public layout::TOutputInstructions {
 public:
     HundredPages() : TOutputInstructions(nullptr) { m_titel = "Benchmark"; }
-    void SetAusgabe(layout::TOutput* a) override
+    void SetAusgabe(layout::IOutput* a) override
     {
         if (a != nullptr)
-            a->SetOnBody([this](layout::TGenericOutput&, core::TParagraph& p) { line(p); });
+            a->SetOnBody([this](layout::IOutput&, core::TParagraph& p) { line(p); });
         TOutputInstructions::SetAusgabe(a);
     }
-    void DoFooter(layout::TGenericOutput&) override {}
+    void DoFooter(layout::IOutput&) override {}
 
 private:
     void line(core::TParagraph& p)
     {
-        layout::TOutput& a = *Ausgabe();
+        layout::IOutput& a = *Ausgabe();
         if (p % kLinesPerPage == 0)
             a.SetContentEntry("Kapitel " + std::to_string(p / kLinesPerPage + 1), 1);
         a.TextLeft(a.Tabs().tabLinks,

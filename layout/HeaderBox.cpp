@@ -1,13 +1,13 @@
 #include "layout/HeaderBox.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include <algorithm>
 
 namespace layout {
 
-int headerBoxLeft(TOutput& out, int tab, int rechts, const HeaderBoxLines& zeilen, int font)
+int headerBoxLeft(IOutput& out, int tab, int rechts, const HeaderBoxLines& zeilen, int font)
 {
     const int abstand = rundeGerade(2 * out.RealPixelsPerMmX());
     int links = tab;
@@ -17,7 +17,7 @@ int headerBoxLeft(TOutput& out, int tab, int rechts, const HeaderBoxLines& zeile
     return links;
 }
 
-int printHeaderTitle(TOutput& out, int links, int boxLinks, const std::string& titel, int font)
+int printHeaderTitle(IOutput& out, int links, int boxLinks, const std::string& titel, int font)
 {
     const int rechts = boxLinks - rundeGerade(2 * out.RealPixelsPerMmX());
     const int oben = out.Vertical();
@@ -31,7 +31,7 @@ int printHeaderTitle(TOutput& out, int links, int boxLinks, const std::string& t
     return unten;
 }
 
-void printHeaderBox(TOutput& out, int links, int rechts, const HeaderBoxLines& zeilen, int font)
+void printHeaderBox(IOutput& out, int links, int rechts, const HeaderBoxLines& zeilen, int font)
 {
     for (const auto& [label, wert] : zeilen) {
         out.TextLeft(links, label, font);

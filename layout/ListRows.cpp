@@ -68,10 +68,10 @@ private:
 
 core::Status collectListRows(TOutputInstructionsListe& liste)
 {
-    TOutput* attached = liste.Ausgabe();
+    OutputEngine* attached = engineOf(liste.Ausgabe());
     if (attached == nullptr)
         return core::Error{liste.Titel() + ": the list is attached to no layout engine"};
-    TOutput& engine = *attached;
+    OutputEngine& engine = *attached;
     platform::DeviceCaps caps;
     caps.dpiX = caps.dpiY = kRowDpi;
     CountingCanvas canvas(caps);

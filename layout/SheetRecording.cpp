@@ -25,12 +25,12 @@ public:
           m_add(std::move(engine.OnAddHyperlink)),
           m_content(std::move(engine.OnSetContentEntry))
     {
-        engine.OnClearHyperlinks = [&sheet](TGenericOutput&) { sheet.links.clear(); };
-        engine.OnAddHyperlink = [&sheet](TGenericOutput&, const platform::DevRect& r,
+        engine.OnClearHyperlinks = [&sheet](IOutput&) { sheet.links.clear(); };
+        engine.OnAddHyperlink = [&sheet](IOutput&, const platform::DevRect& r,
                                          const std::string& action, const std::string& hint) {
             sheet.links.push_back({r, action, hint});
         };
-        engine.OnSetContentEntry = [&sheet](TGenericOutput& sender) {
+        engine.OnSetContentEntry = [&sheet](IOutput& sender) {
             sheet.outline.push_back(
                 {sender.ContentText(), sender.ContentLevel(), sender.Vertical()});
         };

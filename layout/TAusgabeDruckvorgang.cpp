@@ -20,6 +20,21 @@ TAusgabeDruckvorgang::TAusgabeDruckvorgang(core::IniSettings* settings)
 
 TAusgabeDruckvorgang::~TAusgabeDruckvorgang() = default;
 
+OutputEngine& TAusgabeDruckvorgang::Ausgabe()
+{
+    return *m_ausgabe;
+}
+
+bool TAusgabeDruckvorgang::Abbruch() const
+{
+    return m_ausgabe->abgebrochen;
+}
+
+void TAusgabeDruckvorgang::SetAbbruch(bool value)
+{
+    m_ausgabe->abgebrochen = value;
+}
+
 void TAusgabeDruckvorgang::fortschritt(const std::string& title, int aktSeite, int maxSeite,
                                        int aktEx, int maxEx)
 {
@@ -78,8 +93,8 @@ core::Result<PrintOutcome> TAusgabeDruckvorgang::textDrucken(TOutputInstructions
 GeneratorLeihe::GeneratorLeihe(TOutputInstructions& inst, TOutput& ausgabe)
     : m_inst(inst), m_vorher(inst.Ausgabe())
 {
-    if (m_vorher != nullptr)
-        m_vorher->AssignTo(ausgabe);
+    if (const auto* vorher = dynamic_cast<const TGenericOutput*>(m_vorher))
+        vorher->AssignTo(ausgabe);
     m_inst.SetAusgabe(&ausgabe);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Result.h"
+#include "layout/OutputEngine.h"
 #include "layout/SheetRange.h"
 #include "layout/SheetRecording.h"
-#include "layout/TOutput.h"
 #include "platform/print/PrintTypes.h"
 
 #include <filesystem>
@@ -17,6 +17,7 @@ class IniSettings;
 
 namespace layout {
 
+class TOutput;
 class TOutputInstructions;
 class TOutputText;
 
@@ -40,11 +41,12 @@ public:
     TAusgabeDruckvorgang(const TAusgabeDruckvorgang&) = delete;
     TAusgabeDruckvorgang& operator=(const TAusgabeDruckvorgang&) = delete;
 
-    TOutput& Ausgabe() { return *m_ausgabe; }
+    // The job's engine as its owner sees it.
+    OutputEngine& Ausgabe();
     // The engine's cancel flag: the print pass stops at the next paragraph and the job at
     // the next sheet. Safe to set from the progress event.
-    bool Abbruch() const { return m_ausgabe->abgebrochen; }
-    virtual void SetAbbruch(bool value) { m_ausgabe->abgebrochen = value; }
+    bool Abbruch() const;
+    virtual void SetAbbruch(bool value);
 
     // Replaces the job's engine by the text export engine: the next print writes the
     // document's texts to "<AKennung>_<locale>.txt" in the folder ATextOutSubDirectoryName
@@ -88,11 +90,11 @@ public:
     ~GeneratorLeihe();
     GeneratorLeihe(const GeneratorLeihe&) = delete;
     GeneratorLeihe& operator=(const GeneratorLeihe&) = delete;
-    TOutput* vorher() const { return m_vorher; }
+    IOutput* vorher() const { return m_vorher; }
 
 private:
     TOutputInstructions& m_inst;
-    TOutput* m_vorher;
+    IOutput* m_vorher;
 };
 
 } // namespace layout

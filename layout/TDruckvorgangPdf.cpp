@@ -1,4 +1,5 @@
 #include "layout/TDruckvorgangPdf.h"
+#include "layout/TOutput.h"
 
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
@@ -220,12 +221,12 @@ TDruckvorgangPdf::InstruktionDrucken(TOutputInstructions& inst,
             [this] { return m_ausgabe->abgebrochen; }, fortschrittMelden);
     } else {
         // Content entries and hyperlinks arrive during the print pass of the open page.
-        ausgabe.OnSetContentEntry = [&dokument](TGenericOutput& sender) {
+        ausgabe.OnSetContentEntry = [&dokument](IOutput& sender) {
             gliederungEintragen(dokument, sender.ContentText(), sender.ContentLevel(),
                                 sender.Vertical());
         };
-        ausgabe.OnAddHyperlink = [&](TGenericOutput&, const platform::DevRect& r,
-                                     const std::string& ziel, const std::string&) {
+        ausgabe.OnAddHyperlink = [&](IOutput&, const platform::DevRect& r, const std::string& ziel,
+                                     const std::string&) {
             verknuepfen(dokument, r, ziel, linkFehler);
         };
         struct Abmelden {

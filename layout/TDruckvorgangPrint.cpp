@@ -1,4 +1,5 @@
 #include "layout/TDruckvorgangPrint.h"
+#include "layout/TOutput.h"
 
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
@@ -119,8 +120,8 @@ core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
         return core::Error{status.error()};
     // The generator is lent to the job's engine only where the job draws the sheets itself:
     // the engine it comes back to lays the document out anew.
-    if (inst.Ausgabe() != nullptr)
-        inst.Ausgabe()->AssignTo(*m_ausgabe);
+    if (const auto* vorher = dynamic_cast<const TGenericOutput*>(inst.Ausgabe()))
+        vorher->AssignTo(*m_ausgabe);
     m_ausgabe->SetOrientierung(inst.Orientierung());
 
     platform::PrintDocumentOptions optionen;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "layout/OutputEngine.h"
+#include "layout/OutputTypes.h"
 #include "layout/PrintRecord.h"
 #include "layout/TDruckStatus.h"
 #include "layout/TParagraphEntry.h"
@@ -11,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,20 +21,6 @@ class Canvas;
 }
 
 namespace layout {
-
-class TGenericOutput;
-
-enum class TPrinterOrientation : std::uint8_t { poPortrait, poLandscape };
-
-// lyNotTested: the layout is due; lyTesting: a layout pass runs (or the print pass measures a
-// footer) and nothing is drawn; lyTested: the layout is valid and drawing operations draw.
-enum class TLayout : std::uint8_t { lyNotTested, lyTesting, lyTested };
-
-using TNotifyEvent = std::function<void(TGenericOutput& sender)>;
-// On entry Paragraph is the paragraph to print; on return the next one, or -1 at the end.
-using TParagraphEvent = std::function<void(TGenericOutput& sender, core::TParagraph& Paragraph)>;
-using THyperlinkEvent = std::function<void(TGenericOutput& sender, const platform::DevRect& ARect,
-                                           const std::string& AAction, const std::string& AHint)>;
 
 // Counts what is drawn while it lives as `role` (see PrintRecord), and puts the role before
 // it back when it ends.
@@ -50,30 +39,14 @@ private:
     TextRole m_before;
 };
 
-// Points in whole millimetres or pixels.
-struct Point {
-    int X = 0;
-    int Y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
-// Left, top, right and bottom; in millimetres or pixels by the field's name.
-struct Margins {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    friend bool operator==(const Margins&, const Margins&) = default;
-};
-
 // The geometry half of the layout engine and its vertical cursor with the pending headings.
 // A physical A4 sheet carries one logical page or, on label stock, a grid of cells; the
 // geometry of the page last given to SeitenmassBerechnen is what every getter describes.
 // Pixels are canvas pixels: on a printer the origin is the printable area's top-left corner.
-class TGenericOutput {
+class TGenericOutput : public OutputEngine {
 public:
     TGenericOutput();
-    virtual ~TGenericOutput();
+    ~TGenericOutput() override;
     TGenericOutput(const TGenericOutput&) = delete;
     TGenericOutput& operator=(const TGenericOutput&) = delete;
 
@@ -81,45 +54,51 @@ public:
     // Borrows the canvas, which must outlive its use by the engine; nullptr detaches it. A
     // printer canvas gives resolution, sheet and printable offsets; any other canvas gets the
     // sheet from the resolution the owner set before (or, when none was set, the canvas's).
-    virtual void SetCanvas(platform::Canvas* canvas);
-    platform::Canvas* Canvas() const { return m_canvas; }
+    void SetCanvas(platform::Canvas* canvas) override;
+    platform::Canvas* Canvas() const override { return m_canvas; }
     bool IstDrucker() const { return m_caps.isPrinter; }
     // The caps of the canvas drawn on (empty without one).
-    const platform::DeviceCaps& Caps() const { return m_caps; }
+    const platform::DeviceCaps& Caps() const override { return m_caps; }
 
-    float PixelsPerMmX() const { return m_pixelsPerMmX; }
-    float PixelsPerMmY() const { return m_pixelsPerMmY; }
-    void SetPixelsPerMmX(float value);
+    float PixelsPerMmX() const override { return m_pixelsPerMmX; }
+    float PixelsPerMmY() const override { return m_pixelsPerMmY; }
+    void SetPixelsPerMmX(float value) override;
     // Also moves the vertical cursor to 0.
-    void SetPixelsPerMmY(float value);
+    void SetPixelsPerMmY(float value) override;
     // The millimetre of spacing inside one logical page: the resolution over the pages per sheet.
-    float RealPixelsPerMmX() const { return m_pixelsPerMmX / static_cast<float>(m_seitenProBlatt); }
-    float RealPixelsPerMmY() const { return m_pixelsPerMmY / static_cast<float>(m_seitenProBlatt); }
+    float RealPixelsPerMmX() const override
+    {
+        return m_pixelsPerMmX / static_cast<float>(m_seitenProBlatt);
+    }
+    float RealPixelsPerMmY() const override
+    {
+        return m_pixelsPerMmY / static_cast<float>(m_seitenProBlatt);
+    }
 
     // --- sheet format and cells ----------------------------------------------------------
-    int DruckformatIndex() const { return m_druckformatIndex; }
+    int DruckformatIndex() const override { return m_druckformatIndex; }
     // 0 to 15; the current index and values outside the table are ignored. Renews the grid
     // (skipped cells become printable again) and makes the layout due.
-    void SetDruckformatIndex(int index);
+    void SetDruckformatIndex(int index) override;
     const std::string& DruckformatHint() const { return m_druckformatHint; }
     // Fills items with the list text of every format and selects the default one.
     int InitPagesPerSheet(std::vector<std::string>& items);
-    int SeitenProBlatt() const { return m_seitenProBlatt; }
+    int SeitenProBlatt() const override { return m_seitenProBlatt; }
     int DruckseitenProBlatt() const { return m_druckseitenProBlatt; }
-    int AnzSpalten() const { return m_anzSpalten; }
-    int AnzZeilen() const { return m_anzZeilen; }
+    int AnzSpalten() const override { return m_anzSpalten; }
+    int AnzZeilen() const override { return m_anzZeilen; }
 
-    TPrinterOrientation Orientierung() const { return m_orientierung; }
-    void SetOrientierung(TPrinterOrientation value);
+    TPrinterOrientation Orientierung() const override { return m_orientierung; }
+    void SetOrientierung(TPrinterOrientation value) override;
     TPrinterOrientation BlattOrientierung() const { return m_blattOrientierung; }
     // Rebuilds the cells of the sheet for the current format and orientations.
-    void DruckseitenErneuern();
+    void DruckseitenErneuern() override;
 
     // Cell numbers 1 to 121; anything else reads dsNichtVorh and is ignored when written.
     // Only dsDrucken and dsNichtDrucken switch into each other. Callers keep at least one
     // printed cell: the page mapping divides by their number.
-    TDruckStatus GetSeiteDrucken(int i) const;
-    void SetSeiteDrucken(int i, TDruckStatus state);
+    TDruckStatus GetSeiteDrucken(int i) const override;
+    void SetSeiteDrucken(int i, TDruckStatus state) override;
 
     // Copies orientation, format and cell states into another engine.
     virtual void AssignTo(TGenericOutput& other) const;
@@ -127,17 +106,17 @@ public:
     // --- page geometry -------------------------------------------------------------------
     // Borders of a whole sheet in mm, in this argument order; recomputes the last page.
     void SetPageBorderMm(std::uint32_t ATop, std::uint32_t ALeft, std::uint32_t ABottom,
-                         std::uint32_t ARight);
-    std::uint32_t BorderTopMm() const { return m_borderTopMm; }
-    std::uint32_t BorderLeftMm() const { return m_borderLeftMm; }
-    std::uint32_t BorderBottomMm() const { return m_borderBottomMm; }
-    std::uint32_t BorderRightMm() const { return m_borderRightMm; }
+                         std::uint32_t ARight) override;
+    std::uint32_t BorderTopMm() const override { return m_borderTopMm; }
+    std::uint32_t BorderLeftMm() const override { return m_borderLeftMm; }
+    std::uint32_t BorderBottomMm() const override { return m_borderBottomMm; }
+    std::uint32_t BorderRightMm() const override { return m_borderRightMm; }
 
     // Computes the geometry of page n (-1: the last computed page again).
     void SeitenmassBerechnen(int n);
     int SeitenmassNummer() const { return m_seitenmassNummer; }
 
-    const TabPositionen& Tabs() const { return m_tabs; }
+    const TabPositionen& Tabs() const override { return m_tabs; }
     // Whether a document laid out on this engine's device lands where it does on `other`'s:
     // the same sheet and margins in pixels, resolution, print format, orientation and pages
     // per sheet, as the last canvas set on each gave them.
@@ -145,14 +124,14 @@ public:
     Point PhysSizePx() const { return m_physSizePx; }
     Margins PhysGutterPx() const { return m_physGutterPx; }
     Point PhysPrintAreaPx() const { return m_physPrintAreaPx; }
-    Point SheetSizeMm() const { return m_sheetSizeMm; }
+    Point SheetSizeMm() const override { return m_sheetSizeMm; }
     Point SheetSizePx() const { return m_sheetSizePx; }
     Margins SheetGutterMm() const { return m_sheetGutterMm; }
-    Point SheetPrintAreaMm() const { return m_sheetPrintAreaMm; }
+    Point SheetPrintAreaMm() const override { return m_sheetPrintAreaMm; }
     Point SheetPrintAreaPx() const { return m_sheetPrintAreaPx; }
     Point PagePrintAreaPx() const { return m_pagePrintAreaPx; }
     Point PageSizePx() const { return m_pageSizePx; }
-    platform::DevRect PagePositionPx() const { return m_pagePositionPx; }
+    platform::DevRect PagePositionPx() const override { return m_pagePositionPx; }
     Margins PageBorderMm() const { return m_pageBorderMm; }
     std::uint32_t RealTopMm() const { return m_realTopMm; }
     std::uint32_t RealBottomMm() const { return m_realBottomMm; }
@@ -166,92 +145,126 @@ public:
     int RealBottom() const;
 
     // --- pages and sheets ----------------------------------------------------------------
-    int ActivePage() const { return m_activePage; }
-    int MaxPage() const { return m_maxPage; }
+    int ActivePage() const override { return m_activePage; }
+    int MaxPage() const override { return m_maxPage; }
     int PageToSheet(int page) const;
     int SheetToPage(int sheet) const;
     int ActiveSheet() const { return PageToSheet(m_activePage); }
-    int MaxSheet() const { return PageToSheet(m_maxPage); }
+    int MaxSheet() const override { return PageToSheet(m_maxPage); }
     // The cell number (1 to 121) of the current page.
-    int ActiveIndex() const;
+    int ActiveIndex() const override;
 
     // --- vertical cursor -----------------------------------------------------------------
-    int Vertical() const { return m_vertical; }
-    void SetVertical(int value) { m_vertical = value; }
+    int Vertical() const override { return m_vertical; }
+    void SetVertical(int value) override { m_vertical = value; }
     // Whole mm from the physical sheet's top edge.
     int VerticalMm() const;
     void SetVerticalMm(int mm);
-    virtual void VerticalSpace(int v);
-    void VerticalSpaceMm(double mm);
+    void VerticalSpace(int v) override;
+    void VerticalSpaceMm(double mm) override;
     // The cursor becomes the cell's top plus that fraction of the cell's height.
-    void VerticalProz(double AProz);
+    void VerticalProz(double AProz) override;
     // Pending space before the next printed line: the larger of the pending and the given value.
-    int Space() const { return m_space; }
-    void SetSpace(int value);
-    int HeaderBottom() const { return m_headerBottom; }
-    int FooterTop() const { return m_footerTop; }
-    bool Seitenanfang() const { return m_seitenanfang; }
+    int Space() const override { return m_space; }
+    void SetSpace(int value) override;
+    int HeaderBottom() const override { return m_headerBottom; }
+    int FooterTop() const override { return m_footerTop; }
+    bool Seitenanfang() const override { return m_seitenanfang; }
     // Cursor to the text area's top, no pending space, then the header handler.
     void InitPage(int APageNo);
 
     // --- pending headings ----------------------------------------------------------------
     // The pending chapter, "##" replaced by its running number when chapter numbers are on.
-    std::string Chapter() const;
-    void SetChapter(const std::string& value);
-    const std::string& Section() const { return m_section; }
-    void SetSection(const std::string& value);
-    const std::string& SubSection() const { return m_subSection; }
-    void SetSubSection(const std::string& value);
-    const std::string& Title() const { return m_title; }
-    void SetTitle(const std::string& value) { m_title = value; }
-    bool ShowChapterNums() const { return m_showChapterNums; }
-    void SetShowChapterNums(bool value);
+    std::string Chapter() const override;
+    void SetChapter(const std::string& value) override;
+    const std::string& Section() const override { return m_section; }
+    void SetSection(const std::string& value) override;
+    const std::string& SubSection() const override { return m_subSection; }
+    void SetSubSection(const std::string& value) override;
+    const std::string& Title() const override { return m_title; }
+    void SetTitle(const std::string& value) override { m_title = value; }
+    bool ShowChapterNums() const override { return m_showChapterNums; }
+    void SetShowChapterNums(bool value) override;
     bool ForceSection = false;
     // While above 0 pending headings are not printed.
     int UeberschriftSperre = 0;
     bool TrennungNachVorschlag = false;
     bool LayoutError = false;
     // Prints the pending space and headings; answers how far the cursor moved.
-    virtual int Ueberschrift();
+    int Ueberschrift() override;
     // An outline entry; announced to OnSetContentEntry in the print pass only.
-    void SetContentEntry(const std::string& AText, std::uint8_t ALevel);
-    const std::string& ContentText() const { return m_contentText; }
-    std::uint8_t ContentLevel() const { return m_contentLevel; }
+    void SetContentEntry(const std::string& AText, std::uint8_t ALevel) override;
+    const std::string& ContentText() const override { return m_contentText; }
+    std::uint8_t ContentLevel() const override { return m_contentLevel; }
 
     // --- paragraphs ----------------------------------------------------------------------
-    TLayout Layout() const { return m_layout; }
+    TLayout Layout() const override { return m_layout; }
     // Marks the layout due, except while the first page of a layout pass starts.
-    void CalcLayout();
-    core::TParagraph Paragraph() const { return m_paragraph; }
+    void CalcLayout() override;
+    core::TParagraph Paragraph() const override { return m_paragraph; }
     void SetParagraph(core::TParagraph value) { m_paragraph = value; }
     // The first paragraph of the active page.
-    core::TParagraph PageStart() const;
+    core::TParagraph PageStart() const override;
     // The page ends after the running paragraph.
-    void RequestNewPage() { m_neueSeite = true; }
+    void RequestNewPage() override { m_neueSeite = true; }
     bool NeueSeite() const { return m_neueSeite; }
     std::string linkAction;
     std::string linkHint;
     // A print job sets it to cancel; the body loop stops at the next paragraph.
     bool abgebrochen = false;
-    const std::vector<TParagraphEntry>& ParagraphListe() const { return m_paragraphListe; }
+    const std::vector<TParagraphEntry>& ParagraphListe() const override { return m_paragraphListe; }
+
+    // --- the printers' face over the fields above ----------------------------------------
+    float GetRealPixelsPerMmX(float) override { return RealPixelsPerMmX(); }
+    float GetRealPixelsPerMmY(float) override { return RealPixelsPerMmY(); }
+    std::string GetTitle() override { return Title(); }
+    int GetVerticalPos() override { return Vertical(); }
+    void SetVerticalPos(int APos) override { SetVertical(APos); }
+    int GetPageFooterPos() override { return FooterTop(); }
+    bool GetForceSection() const override { return ForceSection; }
+    void SetForceSection(bool value) override { ForceSection = value; }
+    int GetUeberschriftSperre() const override { return UeberschriftSperre; }
+    void SetUeberschriftSperre(int value) override { UeberschriftSperre = value; }
+    bool GetTrennungNachVorschlag() const override { return TrennungNachVorschlag; }
+    void SetTrennungNachVorschlag(bool value) override { TrennungNachVorschlag = value; }
+    const std::string& GetLinkAction() const override { return linkAction; }
+    void SetLinkAction(std::string action) override { linkAction = std::move(action); }
+    const std::string& GetLinkHint() const override { return linkHint; }
+    void SetLinkHint(std::string hint) override { linkHint = std::move(hint); }
+    void SetOnSetContentEntry(TNotifyEvent handler) override
+    {
+        OnSetContentEntry = std::move(handler);
+    }
+    void SetOnEmptySection(TEmptySectionEvent handler) override
+    {
+        OnEmptySection = std::move(handler);
+    }
+    void SetOnClearHyperlinks(TNotifyEvent handler) override
+    {
+        OnClearHyperlinks = std::move(handler);
+    }
+    void SetOnAddHyperlink(THyperlinkEvent handler) override
+    {
+        OnAddHyperlink = std::move(handler);
+    }
 
     // --- events (assigning one makes the layout due) ------------------------------------
-    void SetOnInit(TNotifyEvent handler);
-    void SetOnHeader(TNotifyEvent handler);
-    void SetOnChapter(TNotifyEvent handler);
-    void SetOnSection(TNotifyEvent handler);
-    void SetOnBody(TParagraphEvent handler);
-    void SetOnFooter(TNotifyEvent handler);
+    void SetOnInit(TNotifyEvent handler) override;
+    void SetOnHeader(TNotifyEvent handler) override;
+    void SetOnChapter(TNotifyEvent handler) override;
+    void SetOnSection(TNotifyEvent handler) override;
+    void SetOnBody(TParagraphEvent handler) override;
+    void SetOnFooter(TNotifyEvent handler) override;
     TNotifyEvent OnSetContentEntry;
     // Called when a section heading that no text followed is printed because the next heading
     // replaces it (ForceSection), with the heading's text; the document prints what stands in
     // for the text it has not got.
-    std::function<void(TGenericOutput& sender, const std::string& heading)> OnEmptySection;
+    TEmptySectionEvent OnEmptySection;
     TNotifyEvent OnClearHyperlinks;
     THyperlinkEvent OnAddHyperlink;
 
     // Whether drawing operations draw now: a valid layout and a canvas.
-    bool Zeichnen() const { return m_layout == TLayout::lyTested && m_canvas != nullptr; }
+    bool Zeichnen() const override { return m_layout == TLayout::lyTested && m_canvas != nullptr; }
 
 protected:
     // Fonts follow the pages per sheet; a printer canvas recomputes them for every page.
@@ -348,8 +361,5 @@ protected:
     TParagraphEvent m_onBody;
     TNotifyEvent m_onFooter;
 };
-
-// A document has at most this many pages.
-inline constexpr int kMaxSeiten = 4000;
 
 } // namespace layout

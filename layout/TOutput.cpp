@@ -102,4 +102,9 @@ void TOutput::SetFitOnNPages(int value)
     m_fitOnNPages = value;
 }
 
+std::unique_ptr<OutputEngine> makeOutputEngine()
+{
+    return std::make_unique<TOutput>();
+}
+
 } // namespace layout

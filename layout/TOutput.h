@@ -36,98 +36,75 @@ namespace layout {
 
 class BrokenLines;
 
-// A pen or brush a caller adds to the engine's lists.
-struct TPenInfo {
-    platform::PenStyle Style = platform::PenStyle::Solid;
-    platform::Colorref Color = 0;
-    int Width = 0;
-};
-
-struct TBrushInfo {
-    platform::BrushStyle Style = platform::BrushStyle::Solid;
-    platform::Colorref Color = 0xFFFFFF;
-};
-
 // The layout engine. A document generator attaches handlers to the events; the layout pass
 // (DoCalcLayoutNow) runs the whole document without drawing and records where every page
 // starts; the print pass (SetActiveSheet) draws one sheet, restarting the generator at each
 // page's first paragraph. Both passes measure through the same canvas, so they break lines
 // and pages identically. The output device is any canvas (image surface, PDF page, printer
 // stream) with its DeviceCaps; the engine borrows it.
-class TOutput : public TGenericOutput, public IOutput {
+class TOutput : public TGenericOutput {
 public:
-    // The standard pens and brushes; the numbers index pen() and brush().
-    enum StandardStift : int { NoPen, BlattPen, OrangePen, RotPen, TranspPen, kStandardStifte };
-    enum StandardPinsel : int {
-        OrangeBrush,
-        RotBrush,
-        SchwarzBrush,
-        NoBrush,
-        TranspBrush,
-        kStandardPinsel
-    };
-
     TOutput();
     ~TOutput() override;
 
     void SetCanvas(platform::Canvas* canvas) override;
     // The settings read at every font reset and print-locale change ("Taviro Options");
     // borrowed; nullptr reads every default. Starts as the program's settings object.
-    void SetEinstellungen(core::IniSettings* settings) { m_settings = settings; }
+    void SetEinstellungen(core::IniSettings* settings) override { m_settings = settings; }
     // The program's pictures by resource number; borrowed. A document that asks for one of them
     // that cannot be drawn (no library, a file missing or broken) is refused, naming it.
-    void SetPictureLibrary(platform::PictureLibrary* library) { m_pictures = library; }
+    void SetPictureLibrary(platform::PictureLibrary* library) override { m_pictures = library; }
     // While set, the print passes append every page, text and word-wrapped block they draw
     // and every paragraph that begins elsewhere than the layout put it; borrowed.
-    void SetPrintRecord(PrintRecord* record) { m_record = record; }
+    void SetPrintRecord(PrintRecord* record) override { m_record = record; }
     // On (the default), a text the engine broke into lines once is not measured and broken
     // again on the same font and width: the print pass takes the lines the layout pass
     // found. Off, every text is measured and broken afresh (the same lines, only slower).
-    void SetLineBreakReuse(bool on) { m_lineBreakReuse = on; }
+    void SetLineBreakReuse(bool on) override { m_lineBreakReuse = on; }
     // On (the default), the lines of a text measured as a whole are drawn from the shaping
     // that measured it, where the canvas can draw them so exactly as it draws each line shaped
     // on its own. Off, every line is shaped as it is drawn (the same output, only slower).
-    void SetLineGlyphReuse(bool on) { m_lineGlyphReuse = on; }
+    void SetLineGlyphReuse(bool on) override { m_lineGlyphReuse = on; }
     void AssignTo(TGenericOutput& other) const override;
 
     // --- passes --------------------------------------------------------------------------
     // Runs the layout pass now (fitting to FitOnNPages pages when set). Fails, naming the
     // paragraph, when a body handler returns its own paragraph number again.
-    core::Status DoCalcLayoutNow();
+    core::Status DoCalcLayoutNow() override;
     // The print pass of one sheet (1-based; 0 draws nothing); runs the layout first when due.
-    core::Status SetActiveSheet(int sheet);
-    int FitOnNPages() const { return m_fitOnNPages; }
-    void SetFitOnNPages(int value);
+    core::Status SetActiveSheet(int sheet) override;
+    int FitOnNPages() const override { return m_fitOnNPages; }
+    void SetFitOnNPages(int value) override;
     // A text the last layout pass leaves for the viewer; the engine does not use it.
     std::string Hint;
 
     // --- fonts ---------------------------------------------------------------------------
-    TFonts& Fonts() { return m_fonts; }
+    TFonts& Fonts() override { return m_fonts; }
     // How many fonts at the start of Fonts() the engine keeps as its standard fonts.
-    int StandardFontAnzahl() const { return m_standardFonts; }
+    int StandardFontAnzahl() const override { return m_standardFonts; }
     int AddFont(const TFontInfo& x) { return m_fonts.AddFont(x); }
-    int FontKapitel() const { return m_fontKapitel; }
-    int FontAbschnitt() const { return m_fontAbschnitt; }
-    int FontInhalt() const { return m_fontInhalt; }
-    int FontInhaltFett() const { return m_fontInhaltFett; }
-    int FontFeld() const { return m_fontFeld; }
-    int FontFeldFett() const { return m_fontFeldFett; }
-    int KapitelHeight() const { return m_kapitelHeight; }
-    int AbschnittHeight() const { return m_abschnittHeight; }
-    int InhaltHeight() const { return m_inhaltHeight; }
-    int FeldHeight() const { return m_feldHeight; }
+    int FontKapitel() const override { return m_fontKapitel; }
+    int FontAbschnitt() const override { return m_fontAbschnitt; }
+    int FontInhalt() const override { return m_fontInhalt; }
+    int FontInhaltFett() const override { return m_fontInhaltFett; }
+    int FontFeld() const override { return m_fontFeld; }
+    int FontFeldFett() const override { return m_fontFeldFett; }
+    int KapitelHeight() const override { return m_kapitelHeight; }
+    int AbschnittHeight() const override { return m_abschnittHeight; }
+    int InhaltHeight() const override { return m_inhaltHeight; }
+    int FeldHeight() const override { return m_feldHeight; }
     double InhaltPoints() const { return m_inhaltPoints; }
     int SchriftStartfaktor() const { return m_schriftStartfaktor; }
-    void SetSchriftStartfaktor(int percent);
+    void SetSchriftStartfaktor(int percent) override;
     int ZoomProzent() const { return m_zoomProzent; }
     void SetZoomProzent(int percent);
-    int GrafikgroesseMm() const { return m_grafikgroesseMm; }
-    void SetGrafikgroesseMm(int mm);
-    int GrafikgroessePixelX() const { return m_grafikgroessePixelX; }
-    int GrafikGroessePixelY() const { return m_grafikGroessePixelY; }
+    int GrafikgroesseMm() const override { return m_grafikgroesseMm; }
+    void SetGrafikgroesseMm(int mm) override;
+    int GrafikgroessePixelX() const override { return m_grafikgroessePixelX; }
+    int GrafikGroessePixelY() const override { return m_grafikGroessePixelY; }
     // Sets the pictogram's width and height in pixels directly (labels size it from the
     // sheet); the next font computation sets it from the millimetre size again.
-    void SetGrafikgroessePixel(int x, int y);
+    void SetGrafikgroessePixel(int x, int y) override;
     // Font sizes back to the settings' defaults; fires OnFontReset.
     void SchriftenZuruecksetzen();
     // One shrink step of all standard fonts; false (and no change) when the content font
@@ -140,32 +117,32 @@ public:
     // Fonts that would print smaller keep the size that reaches it; a layout fitted to
     // FitOnNPages that still does not fit with the content font at that size fails, naming
     // the label sheet format, the rule and the minimum.
-    void SetMinimumXHeight(double mm, std::string rule = {})
+    void SetMinimumXHeight(double mm, std::string rule = {}) override
     {
         m_minimumXHeightMm = mm;
         m_minimumXHeightRule = std::move(rule);
     }
-    double MinimumXHeightMm() const { return m_minimumXHeightMm; }
+    double MinimumXHeightMm() const override { return m_minimumXHeightMm; }
     // The smallest whole point size a standard font may print at: the one whose x-height
     // reaches MinimumXHeightMm() in the font table's standard face, upright and bold alike; 0
     // without a minimum.
     int MindestSchriftPunkte() const;
     // The x-height in millimetres of font i as it prints (0 for no font).
-    double XHeightMm(int i) const;
+    double XHeightMm(int i) const override;
     // Every measured line is at least this multiple of its font's size high, so lines of text
     // stand that far apart (0: as high as the face's own line).
-    void SetMindestZeilenabstand(double faktor) { m_mindestZeilenabstand = faktor; }
+    void SetMindestZeilenabstand(double faktor) override { m_mindestZeilenabstand = faktor; }
     double MindestZeilenabstand() const { return m_mindestZeilenabstand; }
     // A generator that must not be printed as it stands says why while it is laid out (from
     // any of its handlers); the layout then fails with that reason. Each layout starts without.
-    void Verweigern(std::string grund)
+    void Verweigern(std::string grund) override
     {
         if (m_verweigerung.empty())
             m_verweigerung = std::move(grund);
     }
     // A document that is not laid out on a label sheet format names its own format in that
     // refusal, with the advice that ends it (both empty: the label sheet format).
-    void SetRefusedFormat(std::string format, std::string advice)
+    void SetRefusedFormat(std::string format, std::string advice) override
     {
         m_refusedFormat = std::move(format);
         m_refusalAdvice = std::move(advice);
@@ -174,36 +151,36 @@ public:
     // still above their minimum: then BilderFaktor() falls by a step and the layout is tried
     // again before any font shrinks. BilderFaktor() is 1 at the start of each layout.
     std::function<bool()> OnBilderVerkleinern;
-    double BilderFaktor() const { return m_bilderFaktor; }
+    double BilderFaktor() const override { return m_bilderFaktor; }
     // Asked when the pictograms are at their minimum and a fitted layout still does not fit:
     // whether the generator can set its text beside its pictures. Then TextBesidePictures()
     // turns true and the layout is tried again before a font shrinks; after each font step the
     // pictures stand above the text again first. False at the start of each layout.
     std::function<bool()> OnTextBesidePictures;
-    bool TextBesidePictures() const { return m_textBesidePictures; }
+    bool TextBesidePictures() const override { return m_textBesidePictures; }
     // Asked when a fitted layout still does not fit with its fonts at their smallest: whether
     // the generator can make its page larger by one more step. Then Vergroesserung() rises by
     // one and the layout is tried again with the fonts as they are, the text above the pictures
     // first. 0 at the start of each layout.
     std::function<bool()> OnSeiteVergroessern;
-    int Vergroesserung() const { return m_vergroesserung; }
+    int Vergroesserung() const override { return m_vergroesserung; }
     // A picture at the left of the text area that the text flows beside: every line of
     // MultilineLeft and TextLeft that starts left of the area's right edge and overlaps it
     // vertically moves right by the area's right edge less the text area's left edge (tabLinks);
     // lines below it keep the whole width. The body that draws the picture sets the area and
     // clears it; every page starts without one.
-    void SetTextFloat(const platform::DevRect& area) { m_textFloat = area; }
-    void ClearTextFloat() { m_textFloat.reset(); }
+    void SetTextFloat(const platform::DevRect& area) override { m_textFloat = area; }
+    void ClearTextFloat() override { m_textFloat.reset(); }
     // Builds or resizes the six standard fonts for the current sizes and the pages per sheet.
-    void SchriftenBerechnen();
+    void SchriftenBerechnen() override;
     // Print locale: face and character set from the settings, separators for the converter.
-    void SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALocaleRes);
+    void SetDruckLand(const std::string& ALand, const core::ILocaleRes* ALocaleRes) override;
     const std::string& DruckLand() const { return m_druckLand; }
     // Drops the pens and brushes callers added and the fonts after the standard ones.
     void ClearLists();
     // The converter's string parameters 0 to n - 1; the others are cleared.
-    void SetStringParams(const std::vector<std::string>& params);
-    core::TDatenKonverter& MyDatenKonverter() { return m_konverter; }
+    void SetStringParams(const std::vector<std::string>& params) override;
+    core::TDatenKonverter& MyDatenKonverter() override { return m_konverter; }
     TNotifyEvent OnFontReset;
 
     // --- text ----------------------------------------------------------------------------
@@ -212,109 +189,114 @@ public:
     int MaxWortbreite(std::string_view s, int i) override;
     int MaxZifferwortbreite(std::string_view s, int i) override;
     void TextLeft(int links, std::string_view ls, int i) override;
-    void TextCenter(int mitte, std::string_view ms, int i);
-    void TextRight(int rechts, std::string_view rs, int i);
+    void TextCenter(int mitte, std::string_view ms, int i) override;
+    void TextRight(int rechts, std::string_view rs, int i) override;
     // As TextRight; when it draws it reports the text's right edge (x0 = x1 = rechts) and its
     // top and bottom, else leaves the four values as they were.
-    void TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1, int& y1);
+    void TextRightDim(int rechts, std::string_view rs, int i, int& x0, int& y0, int& x1,
+                      int& y1) override;
     // Draws text in the current font at (x, y), the top of the line; centred text, the lines
     // of multi-line output and TextRightDim go through here, TextLeft and TextRight do not.
     // A derived engine that writes text elsewhere replaces it.
     virtual void TextAusgeben(int x, int y, std::string_view text, platform::TextAlign align);
-    void TextFgColor(platform::Colorref color);
-    void TextBgColor(std::optional<platform::Colorref> color);
+    void TextFgColor(platform::Colorref color) override;
+    void TextBgColor(std::optional<platform::Colorref> color) override;
     // Places the pending title at links and clears it; on a line of its own when it does not
     // end half a millimetre before mitte.
-    void TitleLeft(int links, int tf, int mitte, int cf);
+    void TitleLeft(int links, int tf, int mitte, int cf) override;
     // The text laid out by the buffer form of MultilineLeft; any length.
     const std::string& Input() const { return m_input; }
-    void SetInput(std::string text) { m_input = std::move(text); }
+    void SetInput(std::string text) override { m_input = std::move(text); }
     // Lays out Input word-wrapped between mitte and rechts (centred when asked) with the
     // pending title at links; false when nothing was printed.
-    bool MultilineLeft(int links, int tf, int mitte, int cf, int rechts, bool ACenter);
+    bool MultilineLeft(int links, int tf, int mitte, int cf, int rechts, bool ACenter) override;
     bool MultilineLeft(int links, int tf, int mitte, int cf, int rechts, std::string_view AInput,
                        int ASpace) override;
     // As MultilineLeft without a title or space after it, each line after the first starting at
     // folgend: a numbered heading that wraps keeps its number hanging at links.
-    bool MultilineHanging(int links, int folgend, int font, int rechts, std::string_view text);
+    bool MultilineHanging(int links, int folgend, int font, int rechts,
+                          std::string_view text) override;
     // Moves the cursor by the height the text would take, drawing nothing.
-    bool MultilineHoehe(std::string_view s, int ALeft, int AFont, int ARight);
-    // True for a text the table printer takes instead of the line breaker.
-    static bool IstXmlTabellenText(std::string_view text);
+    bool MultilineHoehe(std::string_view s, int ALeft, int AFont, int ARight) override;
     // Measures an XML table text between ALinks and ARechts and prints rows abZeile to
     // bisZeile with pen p and brush b; answers the table printer's result (the row to
     // go on with), or 0 without doing anything for a text that is no table text.
     int XmlTabelle(int ALinks, int ATitleFont, int AMitte, int AHeaderFont, int AContentFont,
                    int AContentFont2, int ARechts, std::string_view ATable, int p, int b,
-                   int abZeile, int bisZeile);
+                   int abZeile, int bisZeile) override;
 
-    // --- IOutput -------------------------------------------------------------------------
-    float GetRealPixelsPerMmX(float) override { return RealPixelsPerMmX(); }
-    float GetRealPixelsPerMmY(float) override { return RealPixelsPerMmY(); }
-    std::string GetTitle() override { return Title(); }
-    void SetTitle(const std::string& t) override { TGenericOutput::SetTitle(t); }
-    int GetVerticalPos() override { return Vertical(); }
-    void SetVerticalPos(int APos) override { SetVertical(APos); }
-    int GetPageFooterPos() override { return FooterTop(); }
-    void RequestNewPage() override { TGenericOutput::RequestNewPage(); }
-    void VerticalSpace(int v) override { TGenericOutput::VerticalSpace(v); }
-    int Ueberschrift() override { return TGenericOutput::Ueberschrift(); }
     void SetTableCells(bool cells) override { m_tabellenZelle = cells; }
+    const std::string& GetHint() const override { return Hint; }
+    void SetHint(std::string hint) override { Hint = std::move(hint); }
+    void SetOnFontReset(TNotifyEvent handler) override { OnFontReset = std::move(handler); }
+    void SetOnBilderVerkleinern(std::function<bool()> handler) override
+    {
+        OnBilderVerkleinern = std::move(handler);
+    }
+    void SetOnTextBesidePictures(std::function<bool()> handler) override
+    {
+        OnTextBesidePictures = std::move(handler);
+    }
+    void SetOnSeiteVergroessern(std::function<bool()> handler) override
+    {
+        OnSeiteVergroessern = std::move(handler);
+    }
 
     // --- drawing -------------------------------------------------------------------------
     // Pens and brushes by number; the standard ones may be recoloured by documents.
-    platform::Pen& pen(int p);
-    platform::Brush& brush(int b);
-    int AddPen(const TPenInfo& x);
-    int AddBrush(const TBrushInfo& x);
+    platform::Pen& pen(int p) override;
+    platform::Brush& brush(int b) override;
+    int AddPen(const TPenInfo& x) override;
+    int AddBrush(const TBrushInfo& x) override;
     // Print pending headings, shift the rectangle down by their height, then draw (print pass
     // only). With korr the rectangle is relative to the physical sheet.
-    void Linie(platform::DevRect& re, int p, bool korr = false);
-    void Rechteck(platform::DevRect& re, int p, int b, bool korr = false);
-    void Ellipse(platform::DevRect& re, int p, int b, bool korr = false);
+    void Linie(platform::DevRect& re, int p, bool korr = false) override;
+    void Rechteck(platform::DevRect& re, int p, int b, bool korr = false) override;
+    void Ellipse(platform::DevRect& re, int p, int b, bool korr = false) override;
     // Draw in the print pass only, without headings or shifting.
     void DrawRectangle(int X1, int Y1, int X2, int Y2, int p, int b) override;
     void DrawLine(int X1, int Y1, int X2, int Y2, int p) override;
     // Stretches the picture over re, then frames re unless the pen is clear.
     void Grafik(const platform::DevRect& re, const platform::Picture& gr, platform::RasterOp mode,
-                int p, int b);
+                int p, int b) override;
     // A picture resource; white parts leave the background as it is. A picture that cannot be
     // drawn refuses the layout (see SetPictureLibrary) and is skipped.
-    void GrafikGif(platform::DevRect& re, int id, int p, int b);
+    void GrafikGif(platform::DevRect& re, int id, int p, int b) override;
     // Fits a picture into re keeping its proportions: centred, or at the right with
     // position 1. re ends as the drawn rectangle.
     void GrafikProportional(platform::DevRect& re, const platform::Picture& picture, int p, int b,
-                            int position);
-    void GrafikGifProportional(platform::DevRect& re, int id, int p, int b, int position);
+                            int position) override;
+    void GrafikGifProportional(platform::DevRect& re, int id, int p, int b, int position) override;
     // A picture carried as Base64 text (the QR code of a product record); nothing for an
     // empty or undecodable text.
     void GrafikQRProportional(platform::DevRect& re, std::string_view base64, int p, int b,
-                              int position);
+                              int position) override;
     // Logs a picture that cannot be drawn, once per document.
     void BildfehlerMelden(core::TMessageId id, const std::string& text);
     // The program's picture `id`; nullptr, and the layout refused naming it, when it cannot be
     // drawn. Borrowed from the library.
     const platform::Picture* bibliotheksBild(int id);
     // The picture number of a transport label code; -1 for a code without one.
-    int RessourceFuerGefahrzettel(char AGefahrzettel, int AColorOffset);
+    int RessourceFuerGefahrzettel(char AGefahrzettel, int AColorOffset) override;
     // The NFPA 704 diamond in re, whose top and bottom count from the cursor; the cursor ends
     // below it. False and nothing drawn when rot, blau or gelb is empty.
     bool GefahrenDiamant(platform::DevRect re, std::string_view rot, std::string_view blau,
-                         std::string_view gelb, std::string_view weiss);
+                         std::string_view gelb, std::string_view weiss) override;
     bool GefahrenDiamantDirekt(const platform::DevRect& re, std::string_view rot,
                                std::string_view blau, std::string_view gelb,
                                std::string_view weiss);
     // The HMIS block at re's left and top; re gets its size. False and nothing drawn when
     // blau, rot or orange is empty.
     bool Hmis(platform::DevRect& re, std::string_view stern, std::string_view blau,
-              std::string_view rot, std::string_view orange, std::string_view weiss, int AFont);
+              std::string_view rot, std::string_view orange, std::string_view weiss,
+              int AFont) override;
     bool HmisDirekt(platform::DevRect& re, std::string_view stern, std::string_view blau,
                     std::string_view rot, std::string_view orange, std::string_view weiss,
                     int AFont);
     // Sets re's right and bottom from its left and top to the size of the HMIS block; q gets
     // the size of one value box.
     void HmisMasse(platform::DevRect& re, Point& q, int AFont);
-    void HmisMasse(platform::DevRect& re, int AFont);
+    void HmisMasse(platform::DevRect& re, int AFont) override;
 
 protected:
     void SchriftenNachSeitenmass() override;

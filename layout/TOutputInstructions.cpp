@@ -1,7 +1,7 @@
 #include "layout/TOutputInstructions.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include "core/AusgabeLocales.h"
 #include "core/Globals.h"
@@ -48,21 +48,21 @@ TOutputInstructions::~TOutputInstructions()
     core::DruckLocaleFreigeben(m_druckLocale);
 }
 
-void TOutputInstructions::SetAusgabe(TOutput* AAusgabe)
+void TOutputInstructions::SetAusgabe(IOutput* AAusgabe)
 {
     m_ausgabe = AAusgabe;
     if (m_ausgabe == nullptr)
         return;
     // A document that prints something under empty headings sets its own hook after this.
-    m_ausgabe->OnEmptySection = nullptr;
+    m_ausgabe->SetOnEmptySection(nullptr);
     m_ausgabe->SetFitOnNPages(0);
     // Limits a label set on an engine do not carry over to the next document.
     m_ausgabe->SetMinimumXHeight(0.0);
     m_ausgabe->SetMindestZeilenabstand(0.0);
     m_ausgabe->SetRefusedFormat({}, {});
-    m_ausgabe->OnBilderVerkleinern = nullptr;
-    m_ausgabe->OnTextBesidePictures = nullptr;
-    m_ausgabe->OnSeiteVergroessern = nullptr;
+    m_ausgabe->SetOnBilderVerkleinern(nullptr);
+    m_ausgabe->SetOnTextBesidePictures(nullptr);
+    m_ausgabe->SetOnSeiteVergroessern(nullptr);
     // The one way the print locale reaches an engine: a document gets its locale before it is
     // attached, and the engine needs it too, or it would print dates and numbers with another
     // language's conventions. Jobs and previews attach the document and never set it apart.
@@ -115,7 +115,7 @@ std::string TOutputInstructions::LeseFussOption(const std::string& AMessage,
 
 // Numbers need no process-wide format here: every engine formats with its own
 // converter, so one document's set-up never changes how another reads numbers.
-void TOutputInstructions::DoInit(TGenericOutput&)
+void TOutputInstructions::DoInit(IOutput&)
 {
     if (m_ausgabe == nullptr)
         return;

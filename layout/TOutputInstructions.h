@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/IOutput.h"
 #include "layout/TFontInfo.h"
-#include "layout/TGenericOutput.h"
 
 #include "core/DateHelpers.h"
 #include "core/Result.h"
@@ -16,8 +16,6 @@ class IniSettings;
 } // namespace core
 
 namespace layout {
-
-class TOutput;
 
 // The base of every document generator: what every document has (the engine it
 // is attached to, the print language and its catalogue, the title, the
@@ -37,14 +35,14 @@ public:
     virtual void TitelAktualisieren() {}
     // Attaches to an engine (not owned): no fitting to a page count, the document's
     // print locale, layout due. Heirs bind their event handlers here and call this.
-    virtual void SetAusgabe(TOutput* AAusgabe);
+    virtual void SetAusgabe(IOutput* AAusgabe);
     // A footer option of "Taviro Options": the default when the key is absent,
     // empty for "ISO", else the value; date placeholders filled with today.
     virtual std::string LeseFussOption(const std::string& AMessage, std::string_view AKey);
     // The engine's initialisation; heirs call this first.
-    virtual void DoInit(TGenericOutput& Sender);
+    virtual void DoInit(IOutput& Sender);
     // The engine's footer event.
-    virtual void DoFooter(TGenericOutput& Sender) = 0;
+    virtual void DoFooter(IOutput& Sender) = 0;
     // Whether the document prints the engine's zoom, as the layout test page does: a sheet
     // recorded at another zoom is then not the sheet a job draws.
     virtual bool DruecktZoom() const { return false; }
@@ -53,7 +51,7 @@ public:
     // product (a label's package size). Nothing in the base; fails naming what was not kept.
     virtual core::Status keepAfterWriting() { return {}; }
 
-    TOutput* Ausgabe() const { return m_ausgabe; }
+    IOutput* Ausgabe() const { return m_ausgabe; }
     // Marks the attached engine's layout as due.
     void CalcLayout();
 
@@ -109,7 +107,7 @@ protected:
 
 private:
     core::IniSettings* m_settings;
-    TOutput* m_ausgabe = nullptr;
+    IOutput* m_ausgabe = nullptr;
     std::string m_druckLand;
     std::string m_gedrucktVon;
     TPrinterOrientation m_orientierung = TPrinterOrientation::poPortrait;

@@ -1,7 +1,7 @@
 #include "layout/TOutputInstructionsBlatt.h"
 
+#include "layout/IOutput.h"
 #include "layout/IProduktLader.h"
-#include "layout/TOutput.h"
 
 #include "core/AusgabeLocales.h"
 #include "core/FileNames.h"
@@ -189,10 +189,10 @@ std::string TOutputInstructionsBlatt::LeseFussOption(const std::string& AMessage
     return NamensparameterEinsetzen(TOutputInstructions::LeseFussOption(AMessage, AKey));
 }
 
-void TOutputInstructionsBlatt::DoInit(TGenericOutput& Sender)
+void TOutputInstructionsBlatt::DoInit(IOutput& Sender)
 {
     TOutputInstructions::DoInit(Sender);
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     TFonts& fonts = out->Fonts();
@@ -209,7 +209,7 @@ void TOutputInstructionsBlatt::DoInit(TGenericOutput& Sender)
 
 void TOutputInstructionsBlatt::SchriftenInitialisieren()
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     const auto schrift = [&](const char* ident, int gewicht) {
@@ -225,12 +225,12 @@ void TOutputInstructionsBlatt::SchriftenInitialisieren()
     DefFeldFont = schrift("F:def", 400);
 }
 
-void TOutputInstructionsBlatt::DoFooter(TGenericOutput&)
+void TOutputInstructionsBlatt::DoFooter(IOutput&)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
-    TrennlinieZeichnen(TOutput::BlattPen);
+    TrennlinieZeichnen(IOutput::BlattPen);
     std::string prefix;
     if (const productdata::TKundenStammdaten* daten = Daten()) {
         m_isoLaender.clear();

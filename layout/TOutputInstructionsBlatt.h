@@ -40,8 +40,8 @@ public:
                                    const productdata::TAnschriftDatensatz* AKundenAnschrift);
     void TitelAktualisieren() override;
     std::string LeseFussOption(const std::string& AMessage, std::string_view AKey) override;
-    void DoInit(TGenericOutput& Sender) override;
-    void DoFooter(TGenericOutput& Sender) override;
+    void DoInit(IOutput& Sender) override;
+    void DoFooter(IOutput& Sender) override;
     // One pictogram field; layout 1 when AMitText, else 0. Heirs may paint it their own way.
     virtual bool FeldInhaltDrucken(platform::DevRect& re, int AZeilenStartX, int AProzent,
                                    bool AMitText, int ABildId, const std::string& ALabel,

@@ -2,8 +2,8 @@
 #include "layout/TOutputInstructionsBlatt.h"
 
 #include "layout/Gefahrzettel.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include "core/IniSettings.h"
 #include "core/Logging.h"
@@ -50,7 +50,7 @@ bool TOutputInstructionsBlatt::FeldInhaltZeichnen(platform::DevRect& re, int AZe
                                                   int AProzent, int ALayout, int ABildId,
                                                   std::string ALabel, std::string AInhalt)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr || ABildId < 0)
         return false;
     const int P = out->GrafikgroessePixelX();
@@ -96,7 +96,7 @@ bool TOutputInstructionsBlatt::FeldInhaltZeichnen(platform::DevRect& re, int AZe
     const int links = re.left;
     re.left += h;
     re.right += h;
-    out->GrafikGif(re, ABildId, ALayout <= 1 ? TOutput::NoPen : TOutput::TranspPen, bru);
+    out->GrafikGif(re, ABildId, ALayout <= 1 ? IOutput::NoPen : IOutput::TranspPen, bru);
     out->SetVertical(re.top);
     if (!ALabel.empty())
         out->TextLeft(re.right, ALabel, out->FontInhaltFett());
@@ -120,7 +120,7 @@ bool TOutputInstructionsBlatt::FeldInhaltZeichnen(platform::DevRect& re, int AZe
 int TOutputInstructionsBlatt::GhsSymboleDrucken(const std::string& ALabel, int x, int AProzent,
                                                 std::string_view AFeld)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return 0;
     const int mm = rundeGerade(out->RealPixelsPerMmY());
@@ -134,8 +134,8 @@ int TOutputInstructionsBlatt::GhsSymboleDrucken(const std::string& ALabel, int x
     const int top = out->Vertical();
     platform::DevRect re{x, top, x + prozentVon(P, AProzent),
                          top + prozentVon(out->GrafikGroessePixelY(), AProzent)};
-    bru = TOutput::TranspBrush;
-    pen = TOutput::NoPen;
+    bru = IOutput::TranspBrush;
+    pen = IOutput::NoPen;
     const bool mitText = settings() != nullptr &&
                          settings()->ReadString(core::kTaviroOptions, "GhsSymbolText", "0") == "1";
     bool gezeichnet = false;
@@ -167,7 +167,7 @@ const GhsPiktogramm* TOutputInstructionsBlatt::piktogrammDesProdukts(std::string
 
 void TOutputInstructionsBlatt::LogoZeichnen(platform::DevRect re, int APosition)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     const productdata::TAnschriftDatensatz* anschrift = KundenAnschrift();
     if (anschrift == nullptr || anschrift->AnschriftDaten().Kurzname.empty()) {
         core::logEntry(core::TMessageId::msgStop,
@@ -179,21 +179,21 @@ void TOutputInstructionsBlatt::LogoZeichnen(platform::DevRect re, int APosition)
     core::logEntry(core::TMessageId::msgDebug,
                    "Logoausgabe Seite " + std::to_string(out->ActivePage()));
     if (anschrift->LogoColor() != nullptr)
-        out->GrafikProportional(re, *anschrift->LogoColor(), TOutput::TranspPen,
-                                TOutput::TranspBrush, APosition);
+        out->GrafikProportional(re, *anschrift->LogoColor(), IOutput::TranspPen,
+                                IOutput::TranspBrush, APosition);
 }
 
 void TOutputInstructionsBlatt::GeprueftStempelZeichnen(bool ADeutsch)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr || !BrennickGeprueft())
         return;
     const int breite = static_cast<int>(std::lround(1.3 * out->GrafikgroessePixelX()));
     const int hoehe = static_cast<int>(std::lround(1.3 * out->GrafikGroessePixelY()));
     const int rechts = out->Tabs().tabRechts;
     platform::DevRect re{rechts - breite, out->Vertical(), rechts, out->Vertical() + hoehe};
-    out->GrafikGifProportional(re, ADeutsch ? kStempelDeutsch : kStempelAndere, TOutput::TranspPen,
-                               TOutput::TranspBrush, 1);
+    out->GrafikGifProportional(re, ADeutsch ? kStempelDeutsch : kStempelAndere, IOutput::TranspPen,
+                               IOutput::TranspBrush, 1);
 }
 
 } // namespace layout

@@ -2,8 +2,8 @@
 // class, country names and the country-postcode-town line of an address.
 #include "layout/TOutputInstructionsBlatt.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include "core/IniSettings.h"
 #include "core/Logging.h"
@@ -132,7 +132,7 @@ bool isBlank(const std::string& text)
 }
 
 // One statement with its code as title at ALinks and its text from AMitte to ARechts.
-bool satzMitNummerDrucken(TOutput* out, int ALinks, const std::string& ACode, int ATitelFont,
+bool satzMitNummerDrucken(IOutput* out, int ALinks, const std::string& ACode, int ATitelFont,
                           int AMitte, const std::string& AText, int AInhaltFont, int ARechts)
 {
     // A combined code too wide for its column breaks after a '+' beside its text instead of
@@ -185,7 +185,7 @@ int TOutputInstructionsBlatt::KennzeichnungsTextspalte(
     const std::string& AFormat, int AEinzug, std::string_view AFeld,
     const std::vector<TKundenKennzeichnung>& AListe)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return 0;
     const TabPositionen& tabs = out->Tabs();
@@ -208,7 +208,7 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
     bool AGruppenUeberschriften, int ATeiler, bool AMitCodes, std::string_view AFeld,
     const std::vector<TKundenKennzeichnung>& AListe, int ATextspalte)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return false;
     out->SetTitle({});
@@ -279,7 +279,7 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
     const std::vector<TKundenKennzeichnung>& AListe, int AInhaltFont, int ARechts,
     std::string_view AFeld)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return false;
     out->SetInput({});
@@ -336,7 +336,7 @@ void TOutputInstructionsBlatt::DatenblattAlleSaetzeDrucken(
     const std::string& ACaption, const std::string& AFormat,
     const std::vector<TKundenKennzeichnung>& AListe)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     out->SetTitle(ACaption);
@@ -358,7 +358,7 @@ void TOutputInstructionsBlatt::DatenblattAlleSaetzeDrucken(
 
 bool TOutputInstructionsBlatt::WgkZeileDrucken()
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     if (out == nullptr || daten == nullptr)
         return false;

@@ -3,12 +3,12 @@
 #include "layout/TOutputInstructionsListe.h"
 
 #include "core/ControlCharacters.h"
+#include "core/DateHelpers.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/SettingsSections.h"
 #include "core/StringHelpers.h"
-#include "core/DateHelpers.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "platform/file/AtomicFile.h"
 
 #include <algorithm>
@@ -77,12 +77,12 @@ TOutputInstructionsListe::TOutputInstructionsListe(core::IniSettings* settings)
 
 TOutputInstructionsListe::~TOutputInstructionsListe() = default;
 
-void TOutputInstructionsListe::SetAusgabe(TOutput* AAusgabe)
+void TOutputInstructionsListe::SetAusgabe(IOutput* AAusgabe)
 {
     if (AAusgabe != nullptr) {
-        AAusgabe->SetOnInit([this](TGenericOutput& s) { DoInit(s); });
-        AAusgabe->SetOnSection([this](TGenericOutput& s) { DoSection(s); });
-        AAusgabe->SetOnFooter([this](TGenericOutput& s) { DoFooter(s); });
+        AAusgabe->SetOnInit([this](IOutput& s) { DoInit(s); });
+        AAusgabe->SetOnSection([this](IOutput& s) { DoSection(s); });
+        AAusgabe->SetOnFooter([this](IOutput& s) { DoFooter(s); });
     }
     TOutputInstructions::SetAusgabe(AAusgabe);
 }
@@ -141,7 +141,7 @@ void TOutputInstructionsListe::SetSeitenwechsel(bool value)
 
 void TOutputInstructionsListe::CsvZeileHinzufuegen(const std::string& text)
 {
-    TOutput* ausgabe = Ausgabe();
+    IOutput* ausgabe = Ausgabe();
     if (ausgabe == nullptr || ausgabe->Layout() != TLayout::lyTesting || text.empty())
         return;
     // The engine runs an entry that overflowed its page once more at the top of the next
@@ -167,7 +167,7 @@ core::Status TOutputInstructionsListe::CsvSpeichern(const std::filesystem::path&
 
 std::string TOutputInstructionsListe::heute()
 {
-    if (TOutput* ausgabe = Ausgabe())
+    if (IOutput* ausgabe = Ausgabe())
         return ausgabe->MyDatenKonverter().DatumFormatieren(today());
     // Without an engine there is no print locale: the day, month and year as dd.mm.yyyy.
     std::string datum = "$tt$.$mm$.$jjjj$";
@@ -187,10 +187,10 @@ std::string TOutputInstructionsListe::LeseFussOption(const std::string& AMessage
     return text;
 }
 
-void TOutputInstructionsListe::DoInit(TGenericOutput& Sender)
+void TOutputInstructionsListe::DoInit(IOutput& Sender)
 {
     TOutputInstructions::DoInit(Sender);
-    TOutput* ausgabe = Ausgabe();
+    IOutput* ausgabe = Ausgabe();
     if (ausgabe == nullptr)
         return;
     ausgabe->SetSchriftStartfaktor(listenSchriftProzent(settings()));
@@ -211,15 +211,15 @@ void TOutputInstructionsListe::DoInit(TGenericOutput& Sender)
     }
 }
 
-void TOutputInstructionsListe::DoSection(TGenericOutput&)
+void TOutputInstructionsListe::DoSection(IOutput&)
 {
-    TOutput* a = Ausgabe();
+    IOutput* a = Ausgabe();
     if (a == nullptr)
         return;
     const int mm = static_cast<int>(a->RealPixelsPerMmY() + 0.5f);
     {
         // The heading's own text must not print the pending section once more.
-        SperreGuard sperre(a->UeberschriftSperre);
+        SperreGuard sperre(*a);
         a->VerticalSpace(a->FeldHeight());
         a->TextLeft(a->Tabs().tabLinks, ListenPhrase(kPhraseSprache) + " " + a->Section(),
                     a->FontAbschnitt());
@@ -227,18 +227,18 @@ void TOutputInstructionsListe::DoSection(TGenericOutput&)
         a->VerticalSpace(mm + a->AbschnittHeight());
         platform::DevRect linie{a->Tabs().tabLinks, a->Vertical(), a->Tabs().tabRechts,
                                 a->Vertical()};
-        a->Linie(linie, TOutput::NoPen);
+        a->Linie(linie, IOutput::NoPen);
         a->VerticalSpace(mm);
     }
     a->SetSection({});
 }
 
-void TOutputInstructionsListe::DoFooter(TGenericOutput&)
+void TOutputInstructionsListe::DoFooter(IOutput&)
 {
-    TOutput* a = Ausgabe();
+    IOutput* a = Ausgabe();
     if (a == nullptr)
         return;
-    TrennlinieZeichnen(TOutput::BlattPen);
+    TrennlinieZeichnen(IOutput::BlattPen);
     const TabPositionen& tabs = a->Tabs();
     const int font = a->FontFeld();
     const std::string gedruckt = ListenPhrase(kPhraseGedrucktVon) + " " + GedrucktVon();

@@ -26,7 +26,7 @@ public:
 
     // Binds the init, section and footer handlers; heirs bind header and body, then call
     // this.
-    void SetAusgabe(TOutput* AAusgabe) override;
+    void SetAusgabe(IOutput* AAusgabe) override;
 
     // True when a new page starts at each section: asked for, or one section per language.
     bool Seitenwechsel() const { return FSeitenwechsel || !Sprachen.empty(); }
@@ -44,9 +44,9 @@ public:
     // The base's option, then "$d$", "$sn$", "$l$", "$il$", "$ic$", "$v$", "$n$", "$s$"
     // and "$m$" removed and "$b$" replaced by today's date, each at its first occurrence.
     std::string LeseFussOption(const std::string& AMessage, std::string_view AKey) override;
-    void DoInit(TGenericOutput& Sender) override;
-    virtual void DoSection(TGenericOutput& Sender);
-    void DoFooter(TGenericOutput& Sender) override;
+    void DoInit(IOutput& Sender) override;
+    virtual void DoSection(IOutput& Sender);
+    void DoFooter(IOutput& Sender) override;
     // Called by heirs with each entry's locale before the entry is printed.
     virtual void EintragLandSetzen(const std::string&) {}
 

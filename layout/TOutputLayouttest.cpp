@@ -33,33 +33,34 @@ TOutputLayouttest::TOutputLayouttest(core::IniSettings* settings)
     OptionenVorhanden = false;
 }
 
-void TOutputLayouttest::SetAusgabe(TOutput* AAusgabe)
+void TOutputLayouttest::SetAusgabe(IOutput* AAusgabe)
 {
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     if (AAusgabe == nullptr)
         return;
     AAusgabe->SetFitOnNPages(1);
-    AAusgabe->SetOnInit([this](TGenericOutput& sender) { DoInit(sender); });
+    AAusgabe->SetOnInit([this](IOutput& sender) { DoInit(sender); });
     AAusgabe->SetOnHeader(nullptr);
     AAusgabe->SetOnChapter(nullptr);
     AAusgabe->SetOnSection(nullptr);
     AAusgabe->SetOnFooter(nullptr);
-    AAusgabe->SetOnBody(
-        [this](TGenericOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
+    AAusgabe->SetOnBody([this](IOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
 }
 
-void TOutputLayouttest::DoInit(TGenericOutput& sender)
+void TOutputLayouttest::DoInit(IOutput& sender)
 {
     sender.SetTitle({});
 }
 
-void TOutputLayouttest::DoBody(TGenericOutput&, core::TParagraph& Par)
+void TOutputLayouttest::DoBody(IOutput&, core::TParagraph& Par)
 {
-    if (Ausgabe() == nullptr) {
+    // The test page prints the engine's own geometry, which only the engine class tells.
+    auto* engine = dynamic_cast<TOutput*>(Ausgabe());
+    if (engine == nullptr) {
         Par = core::kKeinParagraph;
         return;
     }
-    TOutput& out = *Ausgabe();
+    TOutput& out = *engine;
     const platform::Pen noPen = out.pen(TOutput::NoPen);
     const platform::Brush rotBrush = out.brush(TOutput::RotBrush);
     if (out.ActiveIndex() == 1)

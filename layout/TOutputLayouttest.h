@@ -8,6 +8,8 @@
 
 namespace layout {
 
+class TOutput;
+
 // The layout test page: prints the engine's geometry values and marks the sheet's physical
 // corners, diagonals, gutters and printable area, so that a user can check how pages sit on
 // a printer or on label stock. One page; on label stock one cell per page.
@@ -17,16 +19,16 @@ public:
 
     // Binds the document to the engine (init and body handlers only) and asks for one page.
     // The engine must outlive the binding.
-    void SetAusgabe(TOutput* AAusgabe) override;
+    void SetAusgabe(IOutput* AAusgabe) override;
     // Clears the pending title; the page keeps the engine's orientation, so it shows the
     // sheet as the printer or label stock has it.
-    void DoInit(TGenericOutput& sender) override;
+    void DoInit(IOutput& sender) override;
     // The page prints the zoom it is drawn at.
     bool DruecktZoom() const override { return true; }
     // Pixels per inch of the screen the preview shows on; printed as a value only.
     int ScreenPPI = 96;
 
-    void DoBody(TGenericOutput& sender, core::TParagraph& Par);
+    void DoBody(IOutput& sender, core::TParagraph& Par);
 
 private:
     void blattMarken(TOutput& out);

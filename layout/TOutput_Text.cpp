@@ -305,7 +305,7 @@ void TOutput::TitleLeft(int links, int tf, int mitte, int cf)
                 platform::TextAlign::Left);
 }
 
-bool TOutput::IstXmlTabellenText(std::string_view text)
+bool IOutput::IstXmlTabellenText(std::string_view text)
 {
     return text.size() >= kXmlTabelleMinLaenge && text.starts_with("<?");
 }

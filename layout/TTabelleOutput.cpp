@@ -1,7 +1,7 @@
 #include "layout/TTabelleOutput.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include "core/Logging.h"
 
@@ -32,25 +32,24 @@ void TTabelleOutput::TitelAktualisieren()
     TOutputInstructionsBlatt::TitelAktualisieren();
 }
 
-void TTabelleOutput::SetAusgabe(TOutput* AAusgabe)
+void TTabelleOutput::SetAusgabe(IOutput* AAusgabe)
 {
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnInit([this](TGenericOutput& sender) { DoInit(sender); });
-    AAusgabe->SetOnHeader([this](TGenericOutput& sender) { DoHeader(sender); });
+    AAusgabe->SetOnInit([this](IOutput& sender) { DoInit(sender); });
+    AAusgabe->SetOnHeader([this](IOutput& sender) { DoHeader(sender); });
     AAusgabe->SetOnChapter(nullptr);
     AAusgabe->SetOnSection(nullptr);
-    AAusgabe->SetOnBody(
-        [this](TGenericOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
-    AAusgabe->SetOnFooter([this](TGenericOutput& sender) { DoFooter(sender); });
+    AAusgabe->SetOnBody([this](IOutput& sender, core::TParagraph& par) { DoBody(sender, par); });
+    AAusgabe->SetOnFooter([this](IOutput& sender) { DoFooter(sender); });
     if (AAusgabe->Orientierung() != Orientierung())
         AAusgabe->SetOrientierung(Orientierung());
 }
 
-void TTabelleOutput::DoHeader(TGenericOutput&)
+void TTabelleOutput::DoHeader(IOutput&)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     const TabPositionen& tabs = out->Tabs();
@@ -88,13 +87,13 @@ void TTabelleOutput::DoHeader(TGenericOutput&)
 
     out->VerticalSpace(mm);
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
-    out->Linie(linie, TOutput::BlattPen);
+    out->Linie(linie, IOutput::BlattPen);
     out->VerticalSpace(2 * mm);
 }
 
-void TTabelleOutput::DoBody(TGenericOutput&, core::TParagraph& Paragraph)
+void TTabelleOutput::DoBody(IOutput&, core::TParagraph& Paragraph)
 {
-    TOutput* out = Ausgabe();
+    IOutput* out = Ausgabe();
     if (out == nullptr) {
         Paragraph = core::kKeinParagraph;
         return;
@@ -116,7 +115,7 @@ void TTabelleOutput::DoBody(TGenericOutput&, core::TParagraph& Paragraph)
 // The layout pass prints each page's rows as far as the page allows and records where the next
 // page starts; the print pass prints exactly those rows again. Only the layout pass writes the
 // index, so drawing a page twice gives it the same rows both times.
-void TTabelleOutput::tabelleDrucken(TOutput& out, core::TParagraph& Paragraph)
+void TTabelleOutput::tabelleDrucken(IOutput& out, core::TParagraph& Paragraph)
 {
     const int p = Paragraph;
     const bool layoutLauf = out.Layout() == TLayout::lyTesting;
@@ -136,7 +135,7 @@ void TTabelleOutput::tabelleDrucken(TOutput& out, core::TParagraph& Paragraph)
     const auto gespeichert = m_tabellenindex.find(p);
     const int bis = gespeichert != m_tabellenindex.end() ? gespeichert->second : -1;
     const int naechste =
-        m_tabelle.Drucken(out, tabs.tabLinks, TOutput::NoPen, TOutput::TranspBrush, p, bis);
+        m_tabelle.Drucken(out, tabs.tabLinks, IOutput::NoPen, IOutput::TranspBrush, p, bis);
     if (layoutLauf)
         m_tabellenindex[p] = naechste;
     if (naechste > p) {

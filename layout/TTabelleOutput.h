@@ -19,12 +19,12 @@ public:
     explicit TTabelleOutput(core::IniSettings* settings);
 
     // Binds the engine's events to this document and sets its orientation (landscape).
-    void SetAusgabe(TOutput* AAusgabe) override;
+    void SetAusgabe(IOutput* AAusgabe) override;
     // The title names the heading and the product with its locale ("Ingredient datasheet
     // NC-2001 (en-GB)"), so the files of a run over many products are told apart by name.
     void TitelAktualisieren() override;
-    void DoHeader(TGenericOutput& Sender);
-    void DoBody(TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void DoHeader(IOutput& Sender);
+    void DoBody(IOutput& Sender, core::TParagraph& Paragraph);
 
     const std::string& Ueberschrift() const { return m_ueberschrift; }
     // The heading; it also begins the document's title.
@@ -51,7 +51,7 @@ public:
     const std::map<int, int>& Tabellenindex() const { return m_tabellenindex; }
 
 private:
-    void tabelleDrucken(TOutput& out, core::TParagraph& Paragraph);
+    void tabelleDrucken(IOutput& out, core::TParagraph& Paragraph);
 
     std::string m_ueberschrift;
     std::map<int, int> m_tabellenindex;

@@ -1,6 +1,6 @@
 #include "sds/DeviceMillimetre.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "platform/emf/EmfPicture.h"
 #include "platform/file/AtomicFile.h"
 
@@ -25,7 +25,7 @@ std::filesystem::path backgroundFile()
 
 } // namespace
 
-void PageBackground::draw(layout::TOutput& out)
+void PageBackground::draw(layout::IOutput& out)
 {
     if (!out.Zeichnen())
         return;
@@ -56,8 +56,8 @@ void PageBackground::draw(layout::TOutput& out)
         m_picture = std::move(*picture);
     }
     if (m_picture)
-        out.Grafik(page, *m_picture, platform::RasterOp::Copy, layout::TOutput::TranspPen,
-                   layout::TOutput::TranspBrush);
+        out.Grafik(page, *m_picture, platform::RasterOp::Copy, layout::IOutput::TranspPen,
+                   layout::IOutput::TranspBrush);
 }
 
 } // namespace sds

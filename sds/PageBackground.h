@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace layout {
-class TOutput;
+class IOutput;
 }
 
 namespace sds {
@@ -17,7 +17,7 @@ namespace sds {
 // the file draws nothing, a broken file is logged once and draws nothing.
 class PageBackground {
 public:
-    void draw(layout::TOutput& out);
+    void draw(layout::IOutput& out);
 
 private:
     std::filesystem::path m_file;

@@ -3,8 +3,8 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/SettingsSections.h"
+#include "layout/IOutput.h"
 #include "layout/SperreGuard.h"
-#include "layout/TOutput.h"
 #include "sds/SdbDrucker.h"
 #include "sds/SdbKapitel.h"
 
@@ -27,26 +27,24 @@ TSdbOutput::TSdbOutput(core::IniSettings* settings, SdbClass sheetClass)
 
 TSdbOutput::~TSdbOutput() = default;
 
-void TSdbOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TSdbOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     // The engine it leaves must not call back into this sheet.
     if (Ausgabe() != nullptr && Ausgabe() != AAusgabe)
-        Ausgabe()->OnEmptySection = nullptr;
+        Ausgabe()->SetOnEmptySection(nullptr);
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     // The orders are built again for the new engine: its fonts and headings flag.
     m_reihenfolgenBasis.reset();
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DatenblattHeader(s); });
-    AAusgabe->SetOnChapter([this](layout::TGenericOutput& s) { DatenblattChapter(s); });
-    AAusgabe->SetOnSection([this](layout::TGenericOutput& s) { DatenblattSection(s); });
-    AAusgabe->SetOnBody(
-        [this](layout::TGenericOutput& s, core::TParagraph& p) { DatenblattBody(s, p); });
-    AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DatenblattFooter(s); });
-    AAusgabe->OnEmptySection = [this](layout::TGenericOutput&, const std::string&) {
-        textloserAbschnitt();
-    };
+    AAusgabe->SetOnInit([this](layout::IOutput& s) { DoInit(s); });
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DatenblattHeader(s); });
+    AAusgabe->SetOnChapter([this](layout::IOutput& s) { DatenblattChapter(s); });
+    AAusgabe->SetOnSection([this](layout::IOutput& s) { DatenblattSection(s); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& p) { DatenblattBody(s, p); });
+    AAusgabe->SetOnFooter([this](layout::IOutput& s) { DatenblattFooter(s); });
+    AAusgabe->SetOnEmptySection(
+        [this](layout::IOutput&, const std::string&) { textloserAbschnitt(); });
     AAusgabe->SetOrientierung(Orientierung());
     AAusgabe->SetShowChapterNums(true);
 }
@@ -83,10 +81,10 @@ void TSdbOutput::SetDatenAnschrift(Datensatz AKundenDatensatz,
     TOutputInstructionsBlatt::SetDatenAnschrift(std::move(AKundenDatensatz), AKundenAnschrift);
 }
 
-void TSdbOutput::DoInit(layout::TGenericOutput& Sender)
+void TSdbOutput::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsBlatt::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     m_optionen = readSdbSettings(settings());
@@ -140,7 +138,7 @@ core::Status TSdbOutput::ParagraphFolgeLaden()
     // Set either way: an engine that laid out a sheet of another format before must not
     // force empty headings onto this one.
     if (Ausgabe() != nullptr)
-        Ausgabe()->ForceSection = false;
+        Ausgabe()->SetForceSection(false);
     return {};
 }
 
@@ -160,7 +158,7 @@ core::Status TSdbOutput::eigeneOrdnungLaden()
     m_ordnung = *tabelle;
     m_sdbPars.assign(m_ordnung->pars.begin(), m_ordnung->pars.end());
     if (Ausgabe() != nullptr)
-        Ausgabe()->ForceSection = sdbClassInfo(m_sheetClass).forceSection;
+        Ausgabe()->SetForceSection(sdbClassInfo(m_sheetClass).forceSection);
     return {};
 }
 
@@ -182,7 +180,7 @@ std::string TSdbOutput::KapitelText(int AAbschnitt) const
     return phrase(kapitelPhrase(AAbschnitt, stil));
 }
 
-void TSdbOutput::LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void TSdbOutput::LandParagraphDrucken(layout::IOutput&, core::TParagraph& Paragraph)
 {
     Paragraph = core::kKeinParagraph;
 }
@@ -199,7 +197,7 @@ void TSdbOutput::kapitelOeffnen(core::TParagraph Paragraph)
     Ausgabe()->Ueberschrift();
 }
 
-void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbOutput::DatenblattBody(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (Daten() == nullptr || Paragraph < 0 || m_sprachen.empty()) {
         Paragraph = core::kKeinParagraph;
@@ -242,7 +240,7 @@ void TSdbOutput::DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph
     sprachEnde(Sender, Paragraph, sprache);
 }
 
-void TSdbOutput::vorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+void TSdbOutput::vorspannDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph,
                                  std::size_t ASprache, core::TParagraph AVorspannPar)
 {
     VorspannDrucken(Sender, AVorspannPar);
@@ -252,7 +250,7 @@ void TSdbOutput::vorspannDrucken(layout::TGenericOutput& Sender, core::TParagrap
     Paragraph = aktiv.anfang + AVorspannPar + 1;
 }
 
-void TSdbOutput::anhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+void TSdbOutput::anhangDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph,
                                std::size_t ASprache, core::TParagraph AAnhangPar)
 {
     core::TParagraph naechster = AAnhangPar;
@@ -270,7 +268,7 @@ core::TParagraph TSdbOutput::VorspannUmfang(const productdata::TKundenStammdaten
     return 0;
 }
 
-void TSdbOutput::VorspannDrucken(layout::TGenericOutput&, core::TParagraph) {}
+void TSdbOutput::VorspannDrucken(layout::IOutput&, core::TParagraph) {}
 
 core::TParagraph TSdbOutput::AnhangUmfang(const productdata::TKundenStammdaten&) const
 {
@@ -282,7 +280,7 @@ bool TSdbOutput::HauptteilDrucken() const
     return KundenDaten().Drucken;
 }
 
-void TSdbOutput::AnhangDrucken(layout::TGenericOutput&, core::TParagraph& AAnhangPar)
+void TSdbOutput::AnhangDrucken(layout::IOutput&, core::TParagraph& AAnhangPar)
 {
     AAnhangPar = core::kKeinParagraph;
 }
@@ -292,7 +290,7 @@ int TSdbOutput::ExpoSzenarioSeite(int) const
     return 0;
 }
 
-void TSdbOutput::sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
+void TSdbOutput::sprachEnde(layout::IOutput& Sender, core::TParagraph& Paragraph,
                             std::size_t ASprache)
 {
     if (ASprache + 1 < m_sprachen.size()) {
@@ -317,7 +315,7 @@ void TSdbOutput::textloserAbschnitt()
     AbstandFeld();
 }
 
-void TSdbOutput::paragraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbOutput::paragraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     const TSdbPar kind = m_sdbPars[static_cast<std::size_t>(Paragraph)];
     m_currentParagraph = Paragraph;
@@ -345,9 +343,9 @@ void TSdbOutput::paragraphDrucken(layout::TGenericOutput& Sender, core::TParagra
     ++Paragraph;
 }
 
-void TSdbOutput::DatenblattFooter(layout::TGenericOutput& Sender)
+void TSdbOutput::DatenblattFooter(layout::IOutput& Sender)
 {
-    layout::SperreGuard sperre(Sender.UeberschriftSperre);
+    layout::SperreGuard sperre(Sender);
     // The two customer layouts have no footer.
     if (m_optionen.seitenlayout() == SdbSeitenlayout::standard) {
         // Each language's pages carry that language's footer: document number and wording.

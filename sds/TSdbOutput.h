@@ -30,7 +30,7 @@ public:
     explicit TSdbOutput(core::IniSettings* settings, SdbClass sheetClass = SdbClass::TSdbOutput);
     ~TSdbOutput() override;
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
     void TitelAktualisieren() override;
     // The record given here is the sheet's main record: the first print language, whose
     // format code the sheet keeps for every further language.
@@ -41,11 +41,11 @@ public:
     // parameters, customer page layout, the switches the printers test, the paragraph order
     // of every print language with its national block, the degree units and, in the layout
     // pass, the header data and the measured XML tables.
-    void DoInit(layout::TGenericOutput& Sender) override;
+    void DoInit(layout::IOutput& Sender) override;
 
     // The format's own printer of paragraph kinds: prints the kind at Paragraph and answers the
     // next number, or sets Paragraph to -1 when the format has nothing of its own for it.
-    virtual void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    virtual void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph);
     // Copies the format's order table into SdbPars (the national block is built afterwards).
     // The base takes SdbParsGhs whatever the code; the format classes take the table of the
     // sheet's code when it is one of theirs and their own table otherwise.
@@ -55,7 +55,7 @@ public:
     virtual void ParagraphTitel(TSdbPar AKind, std::string& ATitel) const;
     // The engine's body callback: one paragraph per call, -1 at the end of the sheet. A kind
     // that no printer knows prints nothing, is logged at verbose level and the sheet goes on.
-    virtual void DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    virtual void DatenblattBody(layout::IOutput& Sender, core::TParagraph& Paragraph);
     // The chapter band text of section 1 to 16 in this format.
     virtual std::string KapitelText(int AAbschnitt) const;
     // The page on which the annex of the active print language begins the exposure scenario
@@ -77,14 +77,14 @@ public:
     // elements and the opening of section 15 (kinds 101-194) and of sections 15 and 16 with
     // the annexes (kinds 195-315). Each prints the kind at Paragraph and answers the next
     // number, or sets Paragraph to -1 for a kind outside its range or one it does not print.
-    void DatenblattTeil1(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
-    void DatenblattTeil2(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
-    void DatenblattTeil3(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void DatenblattTeil1(layout::IOutput& Sender, core::TParagraph& Paragraph);
+    void DatenblattTeil2(layout::IOutput& Sender, core::TParagraph& Paragraph);
+    void DatenblattTeil3(layout::IOutput& Sender, core::TParagraph& Paragraph);
 
-    void DatenblattHeader(layout::TGenericOutput& Sender);
-    void DatenblattChapter(layout::TGenericOutput& Sender);
-    void DatenblattSection(layout::TGenericOutput& Sender);
-    void DatenblattFooter(layout::TGenericOutput& Sender);
+    void DatenblattHeader(layout::IOutput& Sender);
+    void DatenblattChapter(layout::IOutput& Sender);
+    void DatenblattSection(layout::IOutput& Sender);
+    void DatenblattFooter(layout::IOutput& Sender);
 
     SdbClass SheetClass() const { return m_sheetClass; }
     // The paragraph order of the current print language; empty until loaded or when loading
@@ -166,7 +166,7 @@ protected:
     // for none. VorspannDrucken: prints front paragraph AVorspannPar (from 0). The main body
     // starts on a page of its own after the last one.
     virtual core::TParagraph VorspannUmfang(const productdata::TKundenStammdaten& AKundenDaten) const;
-    virtual void VorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph AVorspannPar);
+    virtual void VorspannDrucken(layout::IOutput& Sender, core::TParagraph AVorspannPar);
     // What follows the main body of each print language (the EU family's annex of exposure
     // scenarios; the base has none). AnhangUmfang: how many paragraph numbers the annex of the
     // record takes, 0 for no annex. HauptteilDrucken: whether the active language prints its
@@ -174,7 +174,7 @@ protected:
     // annex paragraph AAnhangPar (from 0) and answers the next one, or -1 after the last.
     virtual core::TParagraph AnhangUmfang(const productdata::TKundenStammdaten& AKundenDaten) const;
     virtual bool HauptteilDrucken() const;
-    virtual void AnhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& AAnhangPar);
+    virtual void AnhangDrucken(layout::IOutput& Sender, core::TParagraph& AAnhangPar);
 
     // The loader of the format classes: the table of the sheet's code when the class lays it
     // out, otherwise the class's own table, whose code then becomes the sheet's (logged). The
@@ -216,28 +216,27 @@ private:
 
     // Prints the kind at Paragraph of the current language's order through the format's own
     // printer or a common one; Paragraph becomes the next number of that order.
-    void paragraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void paragraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph);
     // The end of language ASprache: on to the first page of the next one, or the sheet's end.
-    void sprachEnde(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
-                    std::size_t ASprache);
+    void sprachEnde(layout::IOutput& Sender, core::TParagraph& Paragraph, std::size_t ASprache);
     // Prints front paragraph AVorspannPar of language ASprache; Paragraph becomes the
     // document-wide number of the next one, after the last one that of the main body's first.
-    void vorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
-                         std::size_t ASprache, core::TParagraph AVorspannPar);
+    void vorspannDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph, std::size_t ASprache,
+                         core::TParagraph AVorspannPar);
     // Prints annex paragraph AAnhangPar of language ASprache; Paragraph becomes the
     // document-wide number of the next one, or goes on past the language's end.
-    void anhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph,
-                       std::size_t ASprache, core::TParagraph AAnhangPar);
+    void anhangDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph, std::size_t ASprache,
+                       core::TParagraph AAnhangPar);
     // Runs the common printer of the kind at Paragraph when the kind lies in AErster-ALetzter.
     void teilDrucken(core::TParagraph& Paragraph, TSdbPar AErster, TSdbPar ALetzter);
 
     // The set-up steps of the first page of a pass.
     void druckLocaleSichern();
     void transportParamsSetzen();
-    void seitenlayoutSetzen(layout::TOutput& AOut);
+    void seitenlayoutSetzen(layout::IOutput& AOut);
     void schalterSetzen();
-    void gradEinheitenSetzen(layout::TOutput& AOut);
-    void xmlTabellenMessen(layout::TOutput& AOut);
+    void gradEinheitenSetzen(layout::IOutput& AOut);
+    void xmlTabellenMessen(layout::IOutput& AOut);
     // Loads the order of the main record and builds every print language's order from it, in
     // the sheet's first pass; later passes keep them (see m_reihenfolgenBasis).
     void reihenfolgenLaden();

@@ -2,8 +2,8 @@
 
 #include "core/Logging.h"
 #include "core/StringArray.h"
+#include "layout/IOutput.h"
 #include "layout/TFonts.h"
-#include "layout/TOutput.h"
 #include "productdata/TKundenKennzeichnung.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ int schriftgroesse(int APunkte, double AFaktor)
 
 // A copy of the chapter font under its own name, so a new layout pass finds and renews the
 // entry instead of adding one more.
-int kapitelSchriftKopie(layout::TOutput& AOut, const char* AIdent, double AFaktor, int AGewicht)
+int kapitelSchriftKopie(layout::IOutput& AOut, const char* AIdent, double AFaktor, int AGewicht)
 {
     layout::TFontInfo info = AOut.Fonts().GetFont(AOut.FontKapitel());
     info.Ident = AIdent;
@@ -105,7 +105,7 @@ void TSdbOutput::transportParamsSetzen()
     m_switches.TransportParams[4] = phrase(945) + " ";
 }
 
-void TSdbOutput::seitenlayoutSetzen(layout::TOutput& AOut)
+void TSdbOutput::seitenlayoutSetzen(layout::IOutput& AOut)
 {
     m_switches.FontHeader = AOut.FontKapitel();
     m_switches.FontTitel = AOut.FontKapitel();
@@ -152,13 +152,13 @@ void TSdbOutput::schalterSetzen()
     }
 }
 
-void TSdbOutput::gradEinheitenSetzen(layout::TOutput& AOut)
+void TSdbOutput::gradEinheitenSetzen(layout::IOutput& AOut)
 {
     AOut.MyDatenKonverter().SetGradCelsius(phrase(665));
     AOut.MyDatenKonverter().SetGradFahrenheit(phrase(666));
 }
 
-void TSdbOutput::xmlTabellenMessen(layout::TOutput& AOut)
+void TSdbOutput::xmlTabellenMessen(layout::IOutput& AOut)
 {
     const productdata::TKundenStammdaten& daten = KundenDaten();
     SdbSprachZustand& zustand = Tabellen();

@@ -1,6 +1,6 @@
 #include "sds/TSdbOutput.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <algorithm>
 #include <chrono>
@@ -68,7 +68,7 @@ void TSdbOutput::Label(const std::string& AText)
 
 void TSdbOutput::FeldZeile(std::string_view AText, const FeldStil& AStil)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.MultilineLeft(tabs.tabLinks, AStil.labelFont >= 0 ? AStil.labelFont : out.FontFeld(),
                       AStil.inhaltAb >= 0 ? AStil.inhaltAb : tabs.tab50,

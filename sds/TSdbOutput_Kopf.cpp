@@ -5,8 +5,8 @@
 #include "core/StringArray.h"
 #include "layout/Colours.h"
 #include "layout/DocumentSettings.h"
+#include "layout/IOutput.h"
 #include "layout/SperreGuard.h"
-#include "layout/TOutput.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +32,7 @@ year_month_day alsDatum(core::DateTime zeit)
 // The engine's cursor moved to a line for one drawing and back afterwards.
 class ZeileGuard {
 public:
-    ZeileGuard(layout::TOutput& out, int y) : m_out(out), m_alt(out.Vertical())
+    ZeileGuard(layout::IOutput& out, int y) : m_out(out), m_alt(out.Vertical())
     {
         m_out.SetVertical(y);
     }
@@ -41,7 +41,7 @@ public:
     ZeileGuard& operator=(const ZeileGuard&) = delete;
 
 private:
-    layout::TOutput& m_out;
+    layout::IOutput& m_out;
     int m_alt;
 };
 
@@ -70,7 +70,7 @@ void TSdbOutput::TitelAktualisieren()
 
 TSdbOutput::KopfFelder TSdbOutput::kopfFelder(bool ATuerkisch)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const auto datum = [&](core::DateTime zeit) {
         return out.MyDatenKonverter().DatumFormatieren(alsDatum(zeit));
     };
@@ -109,7 +109,7 @@ void TSdbOutput::kopfFeldDrucken(const KopfFeld& AFeld, int x, int ARechts, int 
 {
     if (AFeld.label.empty())
         return;
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     ZeileGuard guard(out, y);
     out.TextLeft(x, AFeld.label, out.FontFeld());
     out.TextRight(ARechts, AFeld.wert, out.FontFeld());
@@ -124,7 +124,7 @@ int TSdbOutput::kopfFeldBreite(const KopfFeld& AFeld)
 
 int TSdbOutput::titelBlockDrucken(int ALinks, int ARechts)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     if (out.ActivePage() == 1)
         out.SetContentEntry(daten.SdbTitel, 1);
@@ -147,16 +147,16 @@ int TSdbOutput::titelBlockDrucken(int ALinks, int ARechts)
 
 void TSdbOutput::nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool ATuerkeiZuerst)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     out.TextFgColor(m_switches.TitelVgFarbe);
-    const bool trennung = out.TrennungNachVorschlag;
-    out.TrennungNachVorschlag = true;
+    const bool trennung = out.GetTrennungNachVorschlag();
+    out.SetTrennungNachVorschlag(true);
     const std::string name = ATuerkisch ? phrase(724) + ": " + KopfName : KopfName;
     out.MultilineLeft(ALinks, m_switches.FontTitel, ALinks, m_switches.FontTitel, ARechts, name, 0);
     out.MultilineLeft(ALinks, m_switches.FontTitel, ALinks, m_switches.FontTitel, ARechts,
                       m_switches.Titelzusatz, 0);
-    out.TrennungNachVorschlag = trennung;
+    out.SetTrennungNachVorschlag(trennung);
 
     std::string nummer;
     if (ATuerkeiZuerst)
@@ -176,7 +176,7 @@ void TSdbOutput::nameBlockDrucken(int ALinks, int ARechts, bool ATuerkisch, bool
 
 void TSdbOutput::logoObenDrucken()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const platform::DevRect logo{
         tabs.tabLinks + mm(core::readInteger(settings(), setting::LogoOffsetL)), out.Vertical(),
@@ -188,23 +188,23 @@ void TSdbOutput::logoObenDrucken()
 
 void TSdbOutput::dunklesBandDrucken()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
-    platform::Brush& band = out.brush(layout::TOutput::OrangeBrush);
+    platform::Brush& band = out.brush(layout::IOutput::OrangeBrush);
     band.color = kDunklesBand;
     out.DrawRectangle(tabs.tabLinks, out.Vertical() - mm(5), tabs.tabRechts, out.Vertical(),
-                      layout::TOutput::NoPen, layout::TOutput::OrangeBrush);
+                      layout::IOutput::NoPen, layout::IOutput::OrangeBrush);
     out.VerticalSpace(mm(3));
     band.color = 0xFFFFFF;
 }
 
-void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
+void TSdbOutput::DatenblattHeader(layout::IOutput&)
 {
-    layout::TOutput* outPtr = Ausgabe();
+    layout::IOutput* outPtr = Ausgabe();
     if (outPtr == nullptr || Daten() == nullptr)
         return;
-    layout::TOutput& out = *outPtr;
-    layout::SperreGuard sperre(out.UeberschriftSperre);
+    layout::IOutput& out = *outPtr;
+    layout::SperreGuard sperre(out);
     m_pageBackground.draw(out);
     const productdata::TKundenStammdaten& daten = *Daten();
     const bool tuerkisch = core::contains(daten.IsoLaender, "TR");
@@ -275,7 +275,7 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
     }
 
     if (logoLayout == 1) {
-        TrennlinieZeichnen(layout::TOutput::NoPen);
+        TrennlinieZeichnen(layout::IOutput::NoPen);
         const int mitteLinks = (tabs.tabLinks + tabs.tabRechts - breiteMitte) / 2;
         const int rechtsLinks = tabs.tabRechts - breiteRechts;
         const int zeile1 = out.Vertical();
@@ -306,14 +306,14 @@ void TSdbOutput::DatenblattHeader(layout::TGenericOutput&)
     if (core::readText(settings(), setting::LayoutSDS) == "Pladunir") {
         out.VerticalSpace(2 * out.KapitelHeight());
     } else {
-        TrennlinieZeichnen(layout::TOutput::BlattPen);
+        TrennlinieZeichnen(layout::IOutput::BlattPen);
         out.VerticalSpace(out.FeldHeight());
     }
 }
 
-void TSdbOutput::DatenblattChapter(layout::TGenericOutput&)
+void TSdbOutput::DatenblattChapter(layout::IOutput&)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     if (!out.Seitenanfang())
         out.VerticalSpace(out.KapitelHeight());
     const std::string text = out.Chapter();
@@ -327,14 +327,14 @@ void TSdbOutput::DatenblattChapter(layout::TGenericOutput&)
     const int unten = out.Vertical();
     out.SetVertical(oben);
 
-    platform::Brush& band = out.brush(layout::TOutput::OrangeBrush);
+    platform::Brush& band = out.brush(layout::IOutput::OrangeBrush);
     band.color = m_switches.KapitelHgFarbe;
-    platform::Pen& rahmen = out.pen(layout::TOutput::NoPen);
+    platform::Pen& rahmen = out.pen(layout::IOutput::NoPen);
     const platform::Colorref rahmenFarbe = rahmen.color;
     if (rahmenFarbe != m_switches.KapitelRahmenFarbe)
         rahmen.color = m_switches.KapitelHgFarbe;
     out.DrawRectangle(tabs.tabLinks, oben - mm(1), tabs.tabRechts, unten + mm(1),
-                      layout::TOutput::NoPen, layout::TOutput::OrangeBrush);
+                      layout::IOutput::NoPen, layout::IOutput::OrangeBrush);
     rahmen.color = rahmenFarbe;
 
     out.TextFgColor(m_switches.KapitelVgFarbe);
@@ -345,9 +345,9 @@ void TSdbOutput::DatenblattChapter(layout::TGenericOutput&)
     out.VerticalSpace(mm(2));
 }
 
-void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
+void TSdbOutput::DatenblattSection(layout::IOutput&)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     std::string text = out.Section();
     const std::string unterabschnitt = out.SubSection();
@@ -360,7 +360,7 @@ void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
         out.SetContentEntry(text, 3);
         if (mitLinie) {
             out.DrawLine(tabs.tabLinks, out.Vertical(), tabs.tabRechts, out.Vertical(),
-                         layout::TOutput::NoPen);
+                         layout::IOutput::NoPen);
             out.VerticalSpace(mm(2));
             if (!m_switches.SectionIntro.empty()) {
                 out.TextLeft(tabs.tabLinks, m_switches.SectionIntro, out.FontFeld());
@@ -375,7 +375,8 @@ void TSdbOutput::DatenblattSection(layout::TGenericOutput&)
                        out.FontAbschnitt());
         if (out.MultilineHanging(tabs.tabLinks, folgend, out.FontAbschnitt(), tabs.tabRechts,
                                  text)) {
-            out.VerticalSpace((out.ForceSection ? out.AbschnittHeight() : out.FeldHeight()) / 2);
+            out.VerticalSpace((out.GetForceSection() ? out.AbschnittHeight() : out.FeldHeight()) /
+                              2);
         }
         out.TextFgColor(layout::kBlack);
     }

@@ -1,11 +1,11 @@
 #include "sds/TSdbOutput.h"
 
 #include "core/Logging.h"
-#include "layout/TOutput.h"
-#include "sds/ParagraphOrder.h"
-#include "sds/SdbKapitel.h"
+#include "layout/IOutput.h"
 #include "sds/CountryKindOrder.h"
+#include "sds/ParagraphOrder.h"
 #include "sds/PiecedTables.h"
+#include "sds/SdbKapitel.h"
 
 #include <algorithm>
 #include <string>
@@ -117,7 +117,7 @@ void TSdbOutput::reihenfolgenLaden()
 
 bool TSdbOutput::gleicheSchriften(const Datensatz& AWeiterer)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return true;
     const Datensatz haupt = KundenDatensatz();
@@ -153,7 +153,7 @@ void TSdbOutput::spracheAktivieren(std::size_t AIndex)
     m_kapitelAnfaenge = kapitelAnfaenge(m_sdbPars);
     transportParamsSetzen();
     schalterSetzen();
-    if (layout::TOutput* out = Ausgabe()) {
+    if (layout::IOutput* out = Ausgabe()) {
         // Each language numbers its chapters from 1.
         out->SetShowChapterNums(out->ShowChapterNums());
         gradEinheitenSetzen(*out);

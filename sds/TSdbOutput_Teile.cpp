@@ -24,18 +24,18 @@ void TSdbOutput::teilDrucken(core::TParagraph& Paragraph, TSdbPar AErster, TSdbP
     ++Paragraph;
 }
 
-void TSdbOutput::DatenblattTeil1(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void TSdbOutput::DatenblattTeil1(layout::IOutput&, core::TParagraph& Paragraph)
 {
     core::DebugAusgabe("Paragraph " + std::to_string(Paragraph));
     teilDrucken(Paragraph, TSdbPar::spAngabenProdukt, TSdbPar::spExpositionUmwelt);
 }
 
-void TSdbOutput::DatenblattTeil2(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void TSdbOutput::DatenblattTeil2(layout::IOutput&, core::TParagraph& Paragraph)
 {
     teilDrucken(Paragraph, TSdbPar::spDatenAussehen, TSdbPar::spKennzGefbestimmend);
 }
 
-void TSdbOutput::DatenblattTeil3(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void TSdbOutput::DatenblattTeil3(layout::IOutput&, core::TParagraph& Paragraph)
 {
     teilDrucken(Paragraph, TSdbPar::spVorschrEuKennzKleinmenge, TSdbPar::spAnhang10);
 }

@@ -1,6 +1,6 @@
 #include "sds/TSdbOutput.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ void TSdbOutput::WertZeileDrucken(const std::string& AName, const std::string& A
 {
     if (AName.empty())
         return;
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string label = out.Title();
     if (!label.empty()) {

@@ -1,6 +1,7 @@
 #include "testsupport/SheetPdfText.h"
 
 #include "layout/TDruckvorgangPdf.h"
+#include "layout/TOutput.h"
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/picture/PictureLibrary.h"
 #include "testsupport/FixedClock.h"
@@ -42,7 +43,7 @@ bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* set
     EXPECT_TRUE(result) << result.error();
     if (!result || *result != layout::PrintOutcome::Printed)
         return false;
-    const layout::TOutput& engine = job.Ausgabe();
+    const auto& engine = dynamic_cast<const layout::TOutput&>(job.Ausgabe());
     if (textAreaRightPt != nullptr)
         *textAreaRightPt = engine.RealRightMm() * kPointsPerMm;
     if (footerTopPt != nullptr)

@@ -59,7 +59,7 @@ TEST_F(BatchPdfRun, WritesOneFilePerProductNamedByPatternOrTitleAndMadeUnique)
 class Untitled : public layout::TOutputInstructions {
 public:
     Untitled() : layout::TOutputInstructions(nullptr) {}
-    void DoFooter(layout::TGenericOutput&) override {}
+    void DoFooter(layout::IOutput&) override {}
 };
 
 TEST_F(BatchPdfRun, AnUntitledDocumentIsNamedByIdAndLocale)

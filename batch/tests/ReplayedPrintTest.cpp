@@ -233,7 +233,7 @@ TEST_F(SampleSheetBytes, SavedAsPdfFromThePreviewsRecordingsWithTheirOutline)
         {
             layout::TDruckvorgangPdf job(settings.get(), options);
             job.Ausgabe().SetPictureLibrary(pictures.get());
-            preview.engine.AssignTo(job.Ausgabe());
+            preview.engine.AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
             job.SetRecordedSheets(preview.sheets());
             const auto result =
                 job.InstruktionDrucken(**shown, folder.path() / "replayed.pdf", 1, 1, 0);

@@ -9,14 +9,15 @@
 #include "batch/PrintDelivery.h"
 #include "batch/SdbDocument.h"
 #include "core/Debug.h"
-#include "core/TBrennickIniFile.h"
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/TBrennickIniFile.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/mainwindow/DesktopStart.h"
-#include "desktop/preview/TAusgabeForm.h"
 #include "desktop/mainwindow/TTaviroForm.h"
+#include "desktop/preview/TAusgabeForm.h"
+#include "layout/TOutput.h"
 #include "platform/picture/PictureLibrary.h"
 
 #include <QApplication>

@@ -114,7 +114,7 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
                                                : printer->indexOf(selection->printer);
     layout::TDruckvorgangPrint job(settings(), m_services.printServer);
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
-    m_output->AssignTo(job.Ausgabe());
+    m_output->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
     auto aufgenommen = recordedSheets(selection->vonSeite, selection->bisSeite);
     if (!aufgenommen)
         return core::Error{aufgenommen.error()};
@@ -269,7 +269,7 @@ core::Status TAusgabeForm::savePdf(const std::filesystem::path& file)
 {
     layout::TDruckvorgangPdf job(settings(), m_services.pdfOptionen);
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
-    m_output->AssignTo(job.Ausgabe());
+    m_output->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
     // The sheets the preview drew are replayed, outline and links included.
     auto aufgenommen = recordedSheets(1, 0);
     if (!aufgenommen)

@@ -41,24 +41,24 @@ public:
         return rows;
     }
 
-    void SetAusgabe(layout::TOutput* a) override
+    void SetAusgabe(layout::IOutput* a) override
     {
         TOutputInstructions::SetAusgabe(a);
         if (a == nullptr)
             return;
-        a->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
-        a->SetOnBody([this](layout::TGenericOutput&, core::TParagraph& p) {
+        a->SetOnInit([this](layout::IOutput& s) { DoInit(s); });
+        a->SetOnBody([this](layout::IOutput&, core::TParagraph& p) {
             ++rowsCreated;
-            layout::TOutput& out = *Ausgabe();
+            layout::IOutput& out = *Ausgabe();
             const Zeile& zeile = m_rows.at(static_cast<std::size_t>(p));
-            out.linkAction = zeile.link;
-            out.linkHint = zeile.link.empty() ? std::string() : "Hinweis " + std::to_string(p);
+            out.SetLinkAction(zeile.link);
+            out.SetLinkHint(zeile.link.empty() ? std::string() : "Hinweis " + std::to_string(p));
             out.MultilineLeft(out.Tabs().tabLinks, out.FontInhalt(), out.Tabs().tabLinks,
                               out.FontInhalt(), out.Tabs().tabRechts, zeile.text, 0);
             p = p + 1 < static_cast<int>(m_rows.size()) ? p + 1 : core::kKeinParagraph;
         });
     }
-    void DoFooter(layout::TGenericOutput&) override {}
+    void DoFooter(layout::IOutput&) override {}
 
     // Lines the generator produced so far, in layout and print passes alike.
     int rowsCreated = 0;

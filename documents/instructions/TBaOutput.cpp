@@ -9,8 +9,8 @@
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "layout/Colours.h"
 #include "layout/DocumentSettings.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "platform/dataset/Filter.h"
 #include "platform/dataset/TableView.h"
 #include "productdata/TAnschriftDatensatz.h"
@@ -134,27 +134,26 @@ void TBaOutput::TitelAktualisieren()
     TOutputInstructionsBlatt::TitelAktualisieren();
 }
 
-void TBaOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TBaOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { BetriebsanweisungHeader(s); });
+    AAusgabe->SetOnInit([this](layout::IOutput& s) { DoInit(s); });
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { BetriebsanweisungHeader(s); });
     AAusgabe->SetOnChapter(nullptr);
     AAusgabe->SetOnSection(nullptr);
-    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) {
-        BetriebsanweisungBody(s, p);
-    });
-    AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { BetriebsanweisungFooter(s); });
+    AAusgabe->SetOnBody(
+        [this](layout::IOutput& s, core::TParagraph& p) { BetriebsanweisungBody(s, p); });
+    AAusgabe->SetOnFooter([this](layout::IOutput& s) { BetriebsanweisungFooter(s); });
     AAusgabe->SetOrientierung(Orientierung());
     AAusgabe->SetFitOnNPages(core::readInteger(settings(), setting::OnePageOD));
 }
 
-void TBaOutput::DoInit(layout::TGenericOutput& Sender)
+void TBaOutput::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsBlatt::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     out->SetFitOnNPages(core::readInteger(settings(), setting::OnePageOD));
@@ -166,13 +165,13 @@ void TBaOutput::DoInit(layout::TGenericOutput& Sender)
 
 void TBaOutput::AbschnittsbalkenDrucken(const std::string& AText, const std::string& ARechts)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     out.SetSpace(out.KapitelHeight());
     out.VerticalSpace(mmY(1));
     platform::DevRect balken{tabLinksBA - 2 * Ueberhang, out.Vertical() - mmY(1),
                              tabRechtsBA + 2 * Ueberhang,
                              out.Vertical() + out.AbschnittHeight() + mmY(1)};
-    out.Rechteck(balken, layout::TOutput::OrangePen, layout::TOutput::OrangeBrush);
+    out.Rechteck(balken, layout::IOutput::OrangePen, layout::IOutput::OrangeBrush);
     out.TextFgColor(KapitelTextColor);
     out.TextBgColor(std::nullopt);
     out.TextLeft(tabLinksBA - Ueberhang + mmX(1), AText, out.FontAbschnitt());
@@ -181,12 +180,12 @@ void TBaOutput::AbschnittsbalkenDrucken(const std::string& AText, const std::str
     out.VerticalSpace(mmY(2) + out.AbschnittHeight());
 }
 
-void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
+void TBaOutput::BetriebsanweisungHeader(layout::IOutput&)
 {
-    layout::TOutput* outPtr = Ausgabe();
+    layout::IOutput* outPtr = Ausgabe();
     if (outPtr == nullptr || Daten() == nullptr)
         return;
-    layout::TOutput& out = *outPtr;
+    layout::IOutput& out = *outPtr;
     const productdata::TKundenStammdaten& daten = *Daten();
     const layout::TabPositionen& tabs = out.Tabs();
     const double a = out.AbschnittHeight() / out.PixelsPerMmY() + 2;
@@ -201,13 +200,13 @@ void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
 
     const auto rahmen =
         static_cast<platform::Colorref>(core::readInteger(settings(), setting::Orange));
-    out.pen(layout::TOutput::OrangePen).color = rahmen;
-    out.brush(layout::TOutput::OrangeBrush).color = rahmen;
+    out.pen(layout::IOutput::OrangePen).color = rahmen;
+    out.brush(layout::IOutput::OrangeBrush).color = rahmen;
     KapitelTextColor = KapitelTextFarbe(rahmen);
 
     platform::DevRect oben{tabLinksBA - 2 * Ueberhang, out.Vertical(), tabRechtsBA + 2 * Ueberhang,
                            out.Vertical() + out.AbschnittHeight() + mmY(2)};
-    out.Rechteck(oben, layout::TOutput::OrangePen, layout::TOutput::OrangeBrush);
+    out.Rechteck(oben, layout::IOutput::OrangePen, layout::IOutput::OrangeBrush);
     BalkenStartVertical = oben.top;
     out.SetVertical(oben.bottom + mmY(1));
 
@@ -255,12 +254,12 @@ void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
     out.VerticalSpace(2 * out.FeldHeight());
 
     out.SetTitle({});
-    const bool trennung = out.TrennungNachVorschlag;
-    out.TrennungNachVorschlag = true;
+    const bool trennung = out.GetTrennungNachVorschlag();
+    out.SetTrennungNachVorschlag(true);
     const std::string name = daten.Stoffnamen.empty() ? std::string() : daten.Stoffnamen.front().Stoffname;
     out.MultilineLeft(titelX, out.FontKapitel(), titelX, out.FontKapitel(),
                       p == 1 ? tab140BA : tabRechtsBA, name, 0);
-    out.TrennungNachVorschlag = trennung;
+    out.SetTrennungNachVorschlag(trennung);
     if (core::readInteger(settings(), core::setting::NumberName) != -1 &&
         DruckLocale() != nullptr) {
         out.TextLeft(titelX, DruckLocale()->LoadStringKennungLang() + " " + daten.Kennung,
@@ -269,7 +268,7 @@ void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
     }
     if (logoLinks || p == 1)
         LogoZeichnen({logoLinksX, top, logoRechtsX, out.Vertical()}, p);
-    TrennlinieZeichnen(layout::TOutput::NoPen);
+    TrennlinieZeichnen(layout::IOutput::NoPen);
     if (p == 1)
         top = out.Vertical();
 
@@ -293,23 +292,23 @@ void TBaOutput::BetriebsanweisungHeader(layout::TGenericOutput&)
     out.SetVertical(std::max(out.Vertical(), nachher) + mmY(1));
 }
 
-void TBaOutput::BetriebsanweisungFooter(layout::TGenericOutput&)
+void TBaOutput::BetriebsanweisungFooter(layout::IOutput&)
 {
-    layout::TOutput* outPtr = Ausgabe();
+    layout::IOutput* outPtr = Ausgabe();
     if (outPtr == nullptr)
         return;
-    layout::TOutput& out = *outPtr;
+    layout::IOutput& out = *outPtr;
     out.Ueberschrift();
     out.VerticalSpace(mmY(1));
     const int unten = out.Vertical() + mmY(2) + out.AbschnittHeight();
     out.DrawRectangle(tabLinksBA - 2 * Ueberhang, out.Vertical(), tabRechtsBA + 2 * Ueberhang,
-                      unten, layout::TOutput::OrangePen, layout::TOutput::OrangeBrush);
+                      unten, layout::IOutput::OrangePen, layout::IOutput::OrangeBrush);
     out.DrawRectangle(tabLinksBA - Ueberhang - BalkenBreite, BalkenStartVertical,
-                      tabLinksBA - Ueberhang, unten, layout::TOutput::OrangePen,
-                      layout::TOutput::OrangeBrush);
+                      tabLinksBA - Ueberhang, unten, layout::IOutput::OrangePen,
+                      layout::IOutput::OrangeBrush);
     out.DrawRectangle(tabRechtsBA + Ueberhang, BalkenStartVertical,
-                      tabRechtsBA + Ueberhang + BalkenBreite, unten, layout::TOutput::OrangePen,
-                      layout::TOutput::OrangeBrush);
+                      tabRechtsBA + Ueberhang + BalkenBreite, unten, layout::IOutput::OrangePen,
+                      layout::IOutput::OrangeBrush);
     out.SetVertical(unten + mmY(1));
 
     const layout::TabPositionen& tabs = out.Tabs();

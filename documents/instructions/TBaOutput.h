@@ -26,9 +26,9 @@ public:
     ~TBaOutput() override;
 
     void TitelAktualisieren() override;
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
-    void DoFooter(layout::TGenericOutput& Sender) override { BetriebsanweisungFooter(Sender); }
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
+    void DoFooter(layout::IOutput& Sender) override { BetriebsanweisungFooter(Sender); }
 
     const std::string& Geltungsbereich() const { return m_geltungsbereich; }
     // Sets the scope; an empty one switches to the generic form without touching the table.
@@ -48,9 +48,9 @@ public:
     // The scope text of the generic form ("SimpleScopeOD").
     std::string GeltungsbereichEinfach;
 
-    void BetriebsanweisungHeader(layout::TGenericOutput& Sender);
-    void BetriebsanweisungBody(layout::TGenericOutput& Sender, core::TParagraph& Para);
-    void BetriebsanweisungFooter(layout::TGenericOutput& Sender);
+    void BetriebsanweisungHeader(layout::IOutput& Sender);
+    void BetriebsanweisungBody(layout::IOutput& Sender, core::TParagraph& Para);
+    void BetriebsanweisungFooter(layout::IOutput& Sender);
     // A section bar across the frame with a heading and a right-aligned text.
     void AbschnittsbalkenDrucken(const std::string& AText, const std::string& ARechts);
 

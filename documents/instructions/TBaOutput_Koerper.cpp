@@ -5,16 +5,16 @@
 #include "core/StringArray.h"
 #include "documents/instructions/InstructionSettings.h"
 #include "documents/instructions/Sicherheitszeichen.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
-#include "productdata/TKundenKennzeichnung.h"
 #include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TKundenKennzeichnung.h"
 
 #include <algorithm>
 
 namespace documents {
 
-void TBaOutput::BetriebsanweisungBody(layout::TGenericOutput&, core::TParagraph& Para)
+void TBaOutput::BetriebsanweisungBody(layout::IOutput&, core::TParagraph& Para)
 {
     if (Ausgabe() == nullptr || Daten() == nullptr) {
         Para = core::kKeinParagraph;
@@ -57,7 +57,7 @@ void TBaOutput::BetriebsanweisungBody(layout::TGenericOutput&, core::TParagraph&
 bool TBaOutput::titelText(const std::string& ATitel, const std::string& AText, int ALinks,
                           int AMitte, int ARechts, int ANachMm)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     if (!ATitel.empty())
         out.SetTitle(ATitel);
     return out.MultilineLeft(ALinks, out.FontFeld(), AMitte, out.FontInhalt(), ARechts, AText,
@@ -66,7 +66,7 @@ bool TBaOutput::titelText(const std::string& ATitel, const std::string& AText, i
 
 void TBaOutput::koerperProdukt(core::TParagraph& Para)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     if (Para == 0) {
         coloroffset = kFarbVersatz;
@@ -76,7 +76,7 @@ void TBaOutput::koerperProdukt(core::TParagraph& Para)
                               daten.GiltFuerProdukte, mmY(1));
         }
         if (core::readBool(settings(), setting::PropertiesOD)) {
-            TrennlinieZeichnen(layout::TOutput::NoPen);
+            TrennlinieZeichnen(layout::IOutput::NoPen);
             std::string text = daten.Form;
             if (!daten.Farbe.empty())
                 text += (text.empty() ? "" : "; ") + daten.Farbe;
@@ -118,7 +118,7 @@ void TBaOutput::koerperProdukt(core::TParagraph& Para)
 // Paragraphs 210 to 240; also run by the trial of the sign columns, which measures only.
 void TBaOutput::koerperVorsorge(core::TParagraph& Para)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     switch (Para) {
     case 210:
@@ -172,7 +172,7 @@ void TBaOutput::koerperVorsorge(core::TParagraph& Para)
 bool TBaOutput::textblock(const std::string& ATitel, const std::string& AText, int AMitte,
                           double AMm, bool AEinzugHalten)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     if (!ATitel.empty())
         out.SetTitle(ATitel);
     const int links = tabLinksBA + l_einzug;
@@ -207,8 +207,8 @@ void TBaOutput::einzuegeBeenden()
 // a line of its own when it does not fit left of the text, then the text's lines.
 bool TBaOutput::textblockMessen(int ALinks, int AMitte, int ARechts, const std::string& AText)
 {
-    layout::TOutput& out = *Ausgabe();
-    if (AText.empty() || layout::TOutput::IstXmlTabellenText(AText))
+    layout::IOutput& out = *Ausgabe();
+    if (AText.empty() || layout::IOutput::IstXmlTabellenText(AText))
         return false;
     out.Ueberschrift();
     const std::string titel = out.Title();
@@ -224,7 +224,7 @@ bool TBaOutput::textblockMessen(int ALinks, int AMitte, int ARechts, const std::
 
 void TBaOutput::zeichenspalten()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     if (out.Layout() == layout::TLayout::lyTesting) {
         bitmapslinks = bitmapsrechts = 0;
         for (std::size_t i = 0; i < kZeichen; ++i) {
@@ -280,7 +280,7 @@ void TBaOutput::zeichenspalten()
 
 void TBaOutput::zeichenDrucken()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const int gx = out.GrafikgroessePixelX();
     const int gy = out.GrafikGroessePixelY();
     int n = bitmapslinks;
@@ -292,8 +292,8 @@ void TBaOutput::zeichenDrucken()
                                      : platform::DevRect{tabRechtsBA - gx, oben, tabRechtsBA,
                                                          oben + gy};
         if (!Testmodus)
-            out.GrafikGif(re, kSicherheitszeichen[i].bild + coloroffset,
-                          layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+            out.GrafikGif(re, kSicherheitszeichen[i].bild + coloroffset, layout::IOutput::TranspPen,
+                          layout::IOutput::TranspBrush);
         --n;
         oben = n == 0 ? out.Vertical() : re.bottom + mmY(1);
     }
@@ -329,13 +329,13 @@ std::string TBaOutput::ErsteHilfeTelefonText() const
 
 void TBaOutput::koerperErsteHilfe()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     AbschnittsbalkenDrucken(phrase(530), ErsteHilfeTelefonText());
     const int gx = out.GrafikgroessePixelX();
     const int gy = out.GrafikGroessePixelY();
     platform::DevRect bild{tabRechtsBA - gx, out.Vertical(), tabRechtsBA, out.Vertical() + gy};
-    out.GrafikGif(bild, 20507, layout::TOutput::NoPen, layout::TOutput::TranspBrush);
+    out.GrafikGif(bild, 20507, layout::IOutput::NoPen, layout::IOutput::TranspBrush);
     int rechts = bild.left - mmX(1);
     const int bildEnde = bild.bottom + mmY(1);
     const std::pair<int, const std::string*> texte[] = {
@@ -355,7 +355,7 @@ void TBaOutput::koerperErsteHilfe()
 
 void TBaOutput::koerperEntsorgung()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     AbschnittsbalkenDrucken(phrase(406), {});
     const bool schluessel = core::readBool(settings(), setting::WasteKeyNumOD);

@@ -5,8 +5,8 @@
 #include "core/ProgramSettings.h"
 #include "core/StringArray.h"
 #include "documents/instructions/Sicherheitszeichen.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
@@ -41,26 +41,26 @@ void TSichInfoOutput::TitelAktualisieren()
     TOutputInstructionsBlatt::TitelAktualisieren();
 }
 
-void TSichInfoOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TSichInfoOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
-    AAusgabe->SetOnChapter([this](layout::TGenericOutput& s) { DoChapter(s); });
-    AAusgabe->SetOnSection([this](layout::TGenericOutput& s) { DoSection(s); });
-    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
-    AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DoFooter(s); });
+    AAusgabe->SetOnInit([this](layout::IOutput& s) { DoInit(s); });
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnChapter([this](layout::IOutput& s) { DoChapter(s); });
+    AAusgabe->SetOnSection([this](layout::IOutput& s) { DoSection(s); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->SetOnFooter([this](layout::IOutput& s) { DoFooter(s); });
     AAusgabe->SetOrientierung(Orientierung());
     // Fitted on two pages from the start, so the first layout pass does not change the count.
     AAusgabe->SetFitOnNPages(2);
 }
 
-void TSichInfoOutput::DoInit(layout::TGenericOutput& Sender)
+void TSichInfoOutput::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsBlatt::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr || out->Layout() != layout::TLayout::lyTesting || out->ActivePage() != 1)
         return;
     KopfdatenLaden();
@@ -68,12 +68,12 @@ void TSichInfoOutput::DoInit(layout::TGenericOutput& Sender)
     coloroffset = kFarbVersatz;
 }
 
-void TSichInfoOutput::DoHeader(layout::TGenericOutput&)
+void TSichInfoOutput::DoHeader(layout::IOutput&)
 {
-    layout::TOutput* outPtr = Ausgabe();
+    layout::IOutput* outPtr = Ausgabe();
     if (outPtr == nullptr || Daten() == nullptr)
         return;
-    layout::TOutput& out = *outPtr;
+    layout::IOutput& out = *outPtr;
     const productdata::TKundenStammdaten& daten = *Daten();
     const layout::TabPositionen& tabs = out.Tabs();
     core::TDatenKonverter& konverter = out.MyDatenKonverter();
@@ -117,23 +117,23 @@ void TSichInfoOutput::DoHeader(layout::TGenericOutput&)
     }
     // A short title block must not let the body start inside the five lines.
     out.SetVertical(std::max(out.Vertical(), unten));
-    TrennlinieZeichnen(layout::TOutput::BlattPen);
+    TrennlinieZeichnen(layout::IOutput::BlattPen);
     out.VerticalSpace(out.FeldHeight());
 }
 
-void TSichInfoOutput::DoChapter(layout::TGenericOutput&)
+void TSichInfoOutput::DoChapter(layout::IOutput&)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.MultilineLeft(tabs.tabLinks, out.FontKapitel(), tabs.tabLinks, out.FontKapitel(),
                       tabs.tabRechts, out.Chapter(), 0);
-    TrennlinieZeichnen(layout::TOutput::NoPen);
+    TrennlinieZeichnen(layout::IOutput::NoPen);
     out.VerticalSpace(out.FeldHeight());
 }
 
-void TSichInfoOutput::DoSection(layout::TGenericOutput&)
+void TSichInfoOutput::DoSection(layout::IOutput&)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.VerticalSpace(mmY(2));
     const int mm = layout::rundeGerade(out.PixelsPerMmY());
@@ -147,7 +147,7 @@ void TSichInfoOutput::DoSection(layout::TGenericOutput&)
 
 bool TSichInfoOutput::zeile(const std::string& ATitel, const std::string& AText)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     if (!ATitel.empty())
         out.SetTitle(ATitel);
@@ -157,7 +157,7 @@ bool TSichInfoOutput::zeile(const std::string& ATitel, const std::string& AText)
 
 bool TSichInfoOutput::volleZeile(const std::string& AText)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     return out.MultilineLeft(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhalt(),
                              tabs.tabRechts, AText, 0);
@@ -165,7 +165,7 @@ bool TSichInfoOutput::volleZeile(const std::string& AText)
 
 void TSichInfoOutput::ueberschriften(const std::string& AKapitel, const std::string& AAbschnitt)
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     if (!AKapitel.empty())
         out.SetChapter(AKapitel);
     out.SetSection(AAbschnitt);
@@ -177,12 +177,12 @@ void TSichInfoOutput::ueberschriften(const std::string& AKapitel, const std::str
 void TSichInfoOutput::leerenAbschnittFuellen()
 {
     constexpr int kKeineDatenVerfuegbar = 708;
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     if (out.ActivePage() == m_abschnittSeite && out.Vertical() == m_abschnittEnde)
         volleZeile(phrase(kKeineDatenVerfuegbar));
 }
 
-void TSichInfoOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Para)
+void TSichInfoOutput::DoBody(layout::IOutput&, core::TParagraph& Para)
 {
     if (Ausgabe() == nullptr || Daten() == nullptr) {
         Para = core::kKeinParagraph;
@@ -215,7 +215,7 @@ void TSichInfoOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Para)
 
 void TSichInfoOutput::notfall()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const layout::TabPositionen& tabs = out.Tabs();
     out.SetChapter("A. " + phrase(682));
@@ -265,7 +265,7 @@ TSichInfoOutput::gefahrenhinweise(const std::vector<productdata::TKundenKennzeic
 // emergency telephone.
 void TSichInfoOutput::notrufnummer()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string& auskunft = Daten()->Notfallauskunft;
     const productdata::TAnschriftDatensatz* anschrift = KundenAnschrift();
@@ -309,7 +309,7 @@ void TSichInfoOutput::SymbolZeichnen(bool AGezeigt, int ABild)
 {
     if (!AGezeigt)
         return;
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const int gx = out.GrafikgroessePixelX();
     const int gy = out.GrafikGroessePixelY();
@@ -321,14 +321,14 @@ void TSichInfoOutput::SymbolZeichnen(bool AGezeigt, int ABild)
     }
     re.bottom = re.top + gy;
     platform::DevRect bild = re;
-    out.GrafikGif(bild, ABild + coloroffset, layout::TOutput::TranspPen,
-                  layout::TOutput::TranspBrush);
+    out.GrafikGif(bild, ABild + coloroffset, layout::IOutput::TranspPen,
+                  layout::IOutput::TranspBrush);
     re.left = re.right + layout::rundeGerade(out.PixelsPerMmX());
 }
 
 void TSichInfoOutput::schutzmassnahmen()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     ueberschriften("B. " + phrase(681), "B.1 " + phrase(686));
     re = {out.Tabs().tabLinks, out.Vertical(), out.Tabs().tabLinks, out.Vertical()};
@@ -361,19 +361,19 @@ void TSichInfoOutput::schutzmassnahmen()
 
 void TSichInfoOutput::grenzwerte()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     ueberschriften({}, "B.2 " + phrase(393));
     out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                    out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, Daten()->GrenzwerteAlle,
-                   layout::TOutput::NoPen, layout::TOutput::TranspBrush, 1, -1);
+                   layout::IOutput::NoPen, layout::IOutput::TranspBrush, 1, -1);
     leerenAbschnittFuellen();
     out.SetSpace(out.FeldHeight());
 }
 
 void TSichInfoOutput::lagerung()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     ueberschriften({}, "B.3 " + phrase(1079));
     if (core::contains(daten.IsoLaenderKurz, "DE")) {
@@ -425,7 +425,7 @@ void TSichInfoOutput::freisetzung()
 // engine and the texts with the address still print.
 void TSichInfoOutput::qrCode()
 {
-    layout::TOutput& out = *Ausgabe();
+    layout::IOutput& out = *Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     if (daten.QRCode.empty())
         return;
@@ -435,15 +435,15 @@ void TSichInfoOutput::qrCode()
     re = {rechts - layout::rundeGerade(1.3 * gx), out.Vertical(), rechts,
           out.Vertical() + layout::rundeGerade(1.3 * gy)};
     platform::DevRect bild = re;
-    out.GrafikQRProportional(bild, daten.QRCode, layout::TOutput::TranspPen,
-                             layout::TOutput::TranspBrush, 1);
+    out.GrafikQRProportional(bild, daten.QRCode, layout::IOutput::TranspPen,
+                             layout::IOutput::TranspBrush, 1);
     out.SetVertical(re.top + (re.bottom - re.top) / 2 - out.FeldHeight());
     out.TextRight(re.left, phrase(374) + "  ", out.FontFeld());
     out.VerticalSpace(out.FeldHeight());
     out.TextRight(re.left, daten.QRURL + "  ", out.FontFeld());
     out.SetVertical(re.bottom);
-    out.linkAction = "online:" + daten.QRURL;
-    out.linkHint = daten.QRURL;
+    out.SetLinkAction("online:" + daten.QRURL);
+    out.SetLinkHint(daten.QRURL);
 }
 
 } // namespace documents

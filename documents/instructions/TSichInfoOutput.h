@@ -16,13 +16,13 @@ public:
     explicit TSichInfoOutput(core::IniSettings* settings);
 
     void TitelAktualisieren() override;
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
 
-    void DoHeader(layout::TGenericOutput& Sender);
-    void DoChapter(layout::TGenericOutput& Sender);
-    void DoSection(layout::TGenericOutput& Sender);
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Para);
+    void DoHeader(layout::IOutput& Sender);
+    void DoChapter(layout::IOutput& Sender);
+    void DoSection(layout::IOutput& Sender);
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Para);
     // One sign of the sign row when shown: the row wraps at the right margin.
     void SymbolZeichnen(bool AGezeigt, int ABild);
 

@@ -9,8 +9,8 @@
 #include "documents/labels/Gebindevolumen.h"
 #include "documents/labels/LabelSettings.h"
 #include "layout/Colours.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,14 +34,14 @@ TEtikettEuOutput::TEtikettEuOutput(core::IniSettings* settings)
     SetGebindevolumenMax(GebindevolumenMax());
 }
 
-void TEtikettEuOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TEtikettEuOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsEtikett::SetAusgabe(AAusgabe);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
-    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
-    AAusgabe->OnBilderVerkleinern = [this] { return piktogrammUeberMindestmass(); };
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->SetOnBilderVerkleinern([this] { return piktogrammUeberMindestmass(); });
 }
 
 void TEtikettEuOutput::SetGebindevolumenMax(double value)
@@ -59,10 +59,10 @@ bool TEtikettEuOutput::FeldInhaltDrucken(platform::DevRect& re, int AZeilenStart
     return FeldInhaltZeichnen(re, AZeilenStartX, 100, AMitText ? 2 : 0, ABildId, ALabel, AInhalt);
 }
 
-void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
+void TEtikettEuOutput::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsEtikett::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     FOnCheckRightBorder = [this] { return RechterRandMuelltonne(); };
@@ -81,7 +81,7 @@ void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
         piktogrammGroesseSetzen();
     }
     BgColor = layout::kWhite;
-    out->Hint.clear();
+    out->SetHint({});
     core::programmWerte().StartSchritt = 311;
     const int anderthalbMm = mmY(1.5);
     if (out->FeldHeight() < anderthalbMm) {
@@ -89,9 +89,9 @@ void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
         m_fontKlein = out->FontInhalt();
         if (out->InhaltHeight() < anderthalbMm) {
             BgColor = kZuKleinFarbe;
-            out->Hint = core::LocaleRes()
-                            ? std::string(core::LocaleRes()->LoadString(kPhraseZuKlein))
-                            : std::string();
+            out->SetHint(core::LocaleRes()
+                             ? std::string(core::LocaleRes()->LoadString(kPhraseZuKlein))
+                             : std::string());
         }
     } else {
         KleinHeight = out->FeldHeight();
@@ -109,7 +109,7 @@ void TEtikettEuOutput::DoInit(layout::TGenericOutput& Sender)
 // page in points.
 void TEtikettEuOutput::unSchriftEinrichten()
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     layout::TFonts& fonts = out->Fonts();
     const layout::TFontInfo klein = fonts.GetFont(m_fontKlein);
     if (!fonts.IstFont(m_fontUn))
@@ -135,7 +135,7 @@ int TEtikettEuOutput::symbolKlasseMm() const
 // minimum edge; a larger pictogram of the engine stays as long as the label fits.
 void TEtikettEuOutput::piktogrammGroesseSetzen()
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const double kante = std::max(piktogrammMindestkanteMm(symbolKlasseMm()),
                                   out->GrafikgroesseMm() * out->BilderFaktor());
     out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
@@ -144,15 +144,15 @@ void TEtikettEuOutput::piktogrammGroesseSetzen()
 
 bool TEtikettEuOutput::piktogrammUeberMindestmass() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     return out != nullptr && !UsaModus &&
            out->GrafikgroesseMm() * out->BilderFaktor() >
                piktogrammMindestkanteMm(symbolKlasseMm());
 }
 
-void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
+void TEtikettEuOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     Par = core::kKeinParagraph;
     if (out == nullptr || daten == nullptr)
@@ -177,7 +177,7 @@ void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
         if (out->Zeichnen()) {
             platform::DevRect re{muellX, muellY, tabs.tabRechts, out->FooterTop()};
             const int vorher = out->Vertical();
-            out->GrafikGif(re, 20021, layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+            out->GrafikGif(re, 20021, layout::IOutput::TranspPen, layout::IOutput::TranspBrush);
             out->SetVertical(vorher);
         }
     }
@@ -199,14 +199,14 @@ void TEtikettEuOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
     }
     if (show)
         PiktogrammeBeenden();
-    out->linkAction = "toggle:Vis\u00A7" + std::to_string(out->ActiveIndex());
-    out->linkHint = out->linkAction;
+    out->SetLinkAction("toggle:Vis\u00A7" + std::to_string(out->ActiveIndex()));
+    out->SetLinkHint(out->GetLinkAction());
 }
 
 void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten,
                                           bool show, const core::ILocaleRes* sprache)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const layout::TabPositionen& tabs = out->Tabs();
     const int anfang = out->Vertical();
     const double v = GebindevolumenMax();
@@ -249,7 +249,7 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
 
 int TEtikettEuOutput::RechterRandMuelltonne() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     if (out == nullptr || muellY >= out->Vertical() + out->InhaltHeight())
         return 0;
     return out->Tabs().tabRechts - muellX;

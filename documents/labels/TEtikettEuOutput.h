@@ -12,15 +12,15 @@ class TEtikettEuOutput : public TOutputInstructionsEtikett {
 public:
     explicit TEtikettEuOutput(core::IniSettings* settings);
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
     // Also the largest labels per sheet and the minimum pictogram of the volume class.
     void SetGebindevolumenMax(double value) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
+    void DoInit(layout::IOutput& Sender) override;
     bool FeldInhaltDrucken(platform::DevRect& re, int AZeilenStartX, int AProzent, bool AMitText,
                            int ABildId, const std::string& ALabel,
                            const std::string& AInhalt) override;
-    void DoHeader(layout::TGenericOutput& Sender);
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Par);
+    void DoHeader(layout::IOutput& Sender);
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Par);
     // Signal word, statements and label texts of one language's record from x; `sprache`
     // words the record's language (null: the print language).
     void SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten, bool show,

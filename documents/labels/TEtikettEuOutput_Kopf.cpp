@@ -10,7 +10,7 @@
 #include "documents/labels/LabelSettings.h"
 #include "documents/labels/UfiZeile.h"
 #include "layout/DocumentSettings.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/UnNumber.h"
 
 #include <algorithm>
@@ -62,9 +62,9 @@ std::string TEtikettEuOutput::inAllenSprachen(int phraseNr) const
     return text;
 }
 
-void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
+void TEtikettEuOutput::DoHeader(layout::IOutput&)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     if (out == nullptr || daten == nullptr)
         return;
@@ -150,14 +150,14 @@ void TEtikettEuOutput::DoHeader(layout::TGenericOutput&)
 
     out->VerticalSpace(mmY(1));
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
-    out->Linie(linie, layout::TOutput::NoPen);
+    out->Linie(linie, layout::IOutput::NoPen);
     out->VerticalSpace(mmY(1));
-    out->VerticalSpace(out->pen(layout::TOutput::BlattPen).width);
+    out->VerticalSpace(out->pen(layout::IOutput::BlattPen).width);
 }
 
 void TEtikettEuOutput::identifikationDrucken(int rechts)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const layout::TabPositionen& tabs = out->Tabs();
     std::string t;

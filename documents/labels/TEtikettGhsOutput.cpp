@@ -7,8 +7,8 @@
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/LabelSettings.h"
 #include "layout/Colours.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "productdata/UnNumber.h"
 
 #include <algorithm>
@@ -36,21 +36,20 @@ TEtikettGhsOutput::TEtikettGhsOutput(core::IniSettings* settings)
 {
 }
 
-void TEtikettGhsOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TEtikettGhsOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsEtikett::SetAusgabe(AAusgabe);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
-    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
-    AAusgabe->OnBilderVerkleinern = [this] {
-        return gezeigteKanteMm() > kleinsteKanteMm() + 1e-9;
-    };
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->SetOnBilderVerkleinern(
+        [this] { return gezeigteKanteMm() > kleinsteKanteMm() + 1e-9; });
 }
 
 double TEtikettGhsOutput::blattKanteMm() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     const layout::Point blatt = out->SheetSizeMm();
     return piktogrammKanteMm(blatt.X, blatt.Y, out->SeitenProBlatt());
 }
@@ -72,10 +71,10 @@ double TEtikettGhsOutput::piktogrammKanteMm(int blattBreiteMm, int blattHoeheMm,
                      (std::max(seitenProBlatt, 1) * 20.0));
 }
 
-void TEtikettGhsOutput::DoInit(layout::TGenericOutput& Sender)
+void TEtikettGhsOutput::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsEtikett::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     layout::TFonts& fonts = out->Fonts();
@@ -95,9 +94,9 @@ void TEtikettGhsOutput::DoInit(layout::TGenericOutput& Sender)
     mengeFehltPruefen();
 }
 
-void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
+void TEtikettGhsOutput::DoHeader(layout::IOutput&)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     if (out == nullptr || daten == nullptr)
         return;
@@ -126,9 +125,9 @@ void TEtikettGhsOutput::DoHeader(layout::TGenericOutput&)
                            tabs.tabRechts, phrase(kPhraseSdbHinweis), 0);
     out->VerticalSpace(mmY(1));
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
-    out->Linie(linie, layout::TOutput::NoPen);
+    out->Linie(linie, layout::IOutput::NoPen);
     out->VerticalSpace(mmY(1));
-    out->VerticalSpace(out->pen(layout::TOutput::BlattPen).width);
+    out->VerticalSpace(out->pen(layout::IOutput::BlattPen).width);
 }
 
 void TEtikettGhsOutput::saetzeDrucken(
@@ -137,7 +136,7 @@ void TEtikettGhsOutput::saetzeDrucken(
         std::pair<const std::vector<productdata::TKundenKennzeichnung>*, std::string_view>>
         listen)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const layout::TabPositionen& tabs = out->Tabs();
     int anzahl = 0;
     for (const auto& [liste, feld] : listen)
@@ -152,9 +151,9 @@ void TEtikettGhsOutput::saetzeDrucken(
     out->VerticalSpace(out->FeldHeight());
 }
 
-void TEtikettGhsOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
+void TEtikettGhsOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     Par = core::kKeinParagraph;
     if (out == nullptr || daten == nullptr)

@@ -17,10 +17,10 @@ class TEtikettGhsOutput : public TOutputInstructionsEtikett {
 public:
     explicit TEtikettGhsOutput(core::IniSettings* settings);
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
-    void DoHeader(layout::TGenericOutput& Sender);
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Par);
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
+    void DoHeader(layout::IOutput& Sender);
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Par);
 
     int FontKapitelFettRot() const { return m_fontKapitelFettRot; }
     // The pictogram edge in mm for a sheet of that size carrying that many labels.

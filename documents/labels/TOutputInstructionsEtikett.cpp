@@ -10,9 +10,9 @@
 #include "documents/labels/LabelSettings.h"
 #include "layout/DocumentSettings.h"
 #include "layout/Gefahrzettel.h"
+#include "layout/IOutput.h"
 #include "layout/IProduktLader.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ constexpr int kBlattRandMm[] = {15, 20, 20, 20};
 // columns at the sides, a 105 mm wide label of a 2 x 4 sheet kept 10 mm at each side, a fifth
 // of its width, where a 52 mm wide one of a 4 x 4 sheet kept 5 mm. Set at every page, so
 // that the borders a document set before on the same engine do not carry over.
-void labelRaenderSetzen(layout::TOutput& out)
+void labelRaenderSetzen(layout::IOutput& out)
 {
     const double teile = std::max({out.AnzSpalten(), out.AnzZeilen(), 1});
     const auto rand = [&](int mm, int anzahl) {
@@ -102,7 +102,7 @@ void TOutputInstructionsEtikett::TitelAktualisieren()
     TOutputInstructionsBlatt::TitelAktualisieren();
 }
 
-void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
+void TOutputInstructionsEtikett::SetAusgabe(layout::IOutput* AAusgabe)
 {
     startSchritt(201);
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
@@ -110,12 +110,12 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::TOutput* AAusgabe)
         return;
     AAusgabe->SetFitOnNPages(1);
     textMindestmassSetzen();
-    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
+    AAusgabe->SetOnInit([this](layout::IOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
-    AAusgabe->SetOnFooter([this](layout::TGenericOutput& s) { DoFooter(s); });
-    AAusgabe->OnFontReset = [this](layout::TGenericOutput& s) { DoFontReset(s); };
-    AAusgabe->OnTextBesidePictures = [this] { return textNebenPiktogrammenMoeglich(); };
+    AAusgabe->SetOnFooter([this](layout::IOutput& s) { DoFooter(s); });
+    AAusgabe->SetOnFontReset([this](layout::IOutput& s) { DoFontReset(s); });
+    AAusgabe->SetOnTextBesidePictures([this] { return textNebenPiktogrammenMoeglich(); });
     AAusgabe->SetOrientierung(Orientierung());
 }
 
@@ -128,7 +128,7 @@ double TOutputInstructionsEtikett::gebindeLiter() const
     if (GebindevolumenMax() > 0.0)
         return GebindevolumenMax();
     // The label as it comes off its sheet: one cell of the printable area.
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return 0.0;
     const layout::Point flaeche = out->SheetPrintAreaMm();
@@ -143,7 +143,7 @@ bool TOutputInstructionsEtikett::groesseUnbekannt() const
 
 bool TOutputInstructionsEtikett::textMindestmassSetzen()
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return false;
     const Mindesttexthoehe hoehe = mindestTexthoehe(gebindeLiter());
@@ -155,7 +155,7 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
     return anders;
 }
 
-void TOutputInstructionsEtikett::DoFontReset(layout::TGenericOutput&)
+void TOutputInstructionsEtikett::DoFontReset(layout::IOutput&)
 {
     FontReset = true;
 }
@@ -218,13 +218,13 @@ void TOutputInstructionsEtikett::auftragUebernehmen()
         LocaleWechseln(locales, *m_lader);
 }
 
-void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
+void TOutputInstructionsEtikett::DoInit(layout::IOutput& Sender)
 {
     startSchritt(202);
     TOutputInstructionsBlatt::DoInit(Sender);
     SchriftenInitialisieren();
     startSchritt(203);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     // A label given no size of its own shows the one kept for its product, read afresh at every
@@ -252,7 +252,7 @@ void TOutputInstructionsEtikett::DoInit(layout::TGenericOutput& Sender)
 
 void TOutputInstructionsEtikett::mengeFehltPruefen()
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     if (out == nullptr || daten == nullptr || !Gebindegroesse().empty())
         return;
@@ -278,12 +278,12 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     out->SetTitle({});
-    const bool trennung = out->TrennungNachVorschlag;
-    out->TrennungNachVorschlag = true;
+    const bool trennung = out->GetTrennungNachVorschlag();
+    out->SetTrennungNachVorschlag(true);
     layout::TFonts& fonts = out->Fonts();
     if (FontReset) {
         FontReset = false;
@@ -297,7 +297,7 @@ void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
             fonts.GetFont(FontGross).Size = punkte;
     }
     out->MultilineLeft(ALinks, FontGross, ALinks, FontGross, ARechts, false);
-    out->TrennungNachVorschlag = trennung;
+    out->SetTrennungNachVorschlag(trennung);
 }
 
 int TOutputInstructionsEtikett::HPSaetzeDruckenCount(
@@ -325,7 +325,7 @@ std::vector<productdata::TKundenKennzeichnung> TOutputInstructionsEtikett::ergae
 
 void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     gefbitmap = {};
     if (out == nullptr || daten == nullptr)
@@ -355,8 +355,8 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
     gefbitmap = piktogrammeAnordnen(bilder, out->GrafikgroessePixelX(), out->GrafikGroessePixelY(),
                                     out->TextBesidePictures() ? breite / 2 : breite);
     if (gefbitmap.zuWenigBreite) {
-        if (out->Hint.empty())
-            out->Hint = std::string(kZuWenigBreite);
+        if (out->GetHint().empty())
+            out->SetHint(std::string(kZuWenigBreite));
         core::DebugAusgabe(kZuWenigBreite);
     }
     startSchritt(341);
@@ -364,7 +364,7 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
 
 double TOutputInstructionsEtikett::piktogrammMindestkanteMm(int klasseMm) const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     const layout::Point blatt = out->SheetSizeMm();
     const double flaeche =
         static_cast<double>(blatt.X - static_cast<int>(out->BorderLeftMm()) -
@@ -379,7 +379,7 @@ double TOutputInstructionsEtikett::piktogrammMindestkanteMm(int klasseMm) const
 
 bool TOutputInstructionsEtikett::textNebenPiktogrammenMoeglich() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     if (out == nullptr || gefbitmap.plaetze.empty())
         return false;
     const layout::TabPositionen& tabs = out->Tabs();
@@ -388,7 +388,7 @@ bool TOutputInstructionsEtikett::textNebenPiktogrammenMoeglich() const
 
 void TOutputInstructionsEtikett::PiktogrammeSetzen(int x, int abstand)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const int oben = out->Vertical();
     if (!out->TextBesidePictures()) {
         GefahrenbildZeichnen(x, oben);
@@ -404,7 +404,7 @@ void TOutputInstructionsEtikett::PiktogrammeSetzen(int x, int abstand)
 
 void TOutputInstructionsEtikett::PiktogrammeBeenden()
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (!out->TextBesidePictures())
         return;
     out->ClearTextFloat();
@@ -414,13 +414,13 @@ void TOutputInstructionsEtikett::PiktogrammeBeenden()
 
 void TOutputInstructionsEtikett::GefahrenbildZeichnen(int x, int y)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     for (const PiktogrammPlatz& platz : gefbitmap.plaetze) {
         platform::DevRect re{x + platz.rect.left, y + platz.rect.top, x + platz.rect.right,
                              y + platz.rect.bottom};
-        out->GrafikGif(re, platz.bildId, layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+        out->GrafikGif(re, platz.bildId, layout::IOutput::TranspPen, layout::IOutput::TranspBrush);
     }
 }
 

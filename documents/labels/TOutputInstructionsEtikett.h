@@ -12,7 +12,7 @@ class TDatenKonverter;
 }
 namespace layout {
 class IProduktLader;
-class TOutput;
+class IOutput;
 } // namespace layout
 
 namespace documents {
@@ -34,10 +34,10 @@ public:
     void TitelAktualisieren() override;
     // Fits the label on one page and binds initialisation, footer and font reset; heirs add
     // header and body.
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
-    void DoFooter(layout::TGenericOutput& Sender) override;
-    virtual void DoFontReset(layout::TGenericOutput& Sender);
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
+    void DoFooter(layout::IOutput& Sender) override;
+    virtual void DoFontReset(layout::IOutput& Sender);
 
     const std::string& Gebindegroesse() const { return m_gebindegroesse; }
     // The package size as the label prints it: in the print locale's number format and unit
@@ -126,8 +126,8 @@ private:
     // answers whether the smallest x-height changed.
     bool textMindestmassSetzen();
     void auftragUebernehmen();
-    void fussAnschrift(layout::TOutput& out);
-    void fussJapanImporteur(layout::TOutput& out, const std::string& strasse, std::string ort,
+    void fussAnschrift(layout::IOutput& out);
+    void fussJapanImporteur(layout::IOutput& out, const std::string& strasse, std::string ort,
                             std::string telefon, const std::string& fax);
 
     std::string m_gebindegroesse;

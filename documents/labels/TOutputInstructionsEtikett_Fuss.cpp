@@ -6,9 +6,9 @@
 #include "core/ILocaleRes.h"
 #include "core/TDatenKonverter.h"
 #include "documents/DocumentPhrases.h"
-#include "documents/labels/LabelSettings.h"
 #include "documents/labels/Gebindevolumen.h"
-#include "layout/TOutput.h"
+#include "documents/labels/LabelSettings.h"
+#include "layout/IOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
@@ -94,10 +94,10 @@ std::string TOutputInstructionsEtikett::mengeImDruckformat(
     return text;
 }
 
-void TOutputInstructionsEtikett::DoFooter(layout::TGenericOutput&)
+void TOutputInstructionsEtikett::DoFooter(layout::IOutput&)
 {
     core::programmWerte().StartSchritt = 204;
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
@@ -115,13 +115,13 @@ void TOutputInstructionsEtikett::DoFooter(layout::TGenericOutput&)
     }
     out->VerticalSpace(mmY(1));
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
-    out->Linie(linie, layout::TOutput::NoPen);
+    out->Linie(linie, layout::IOutput::NoPen);
     out->VerticalSpace(mmY(1));
     if (KundenAnschrift() != nullptr)
         fussAnschrift(*out);
 }
 
-void TOutputInstructionsEtikett::fussAnschrift(layout::TOutput& out)
+void TOutputInstructionsEtikett::fussAnschrift(layout::IOutput& out)
 {
     const productdata::TAnschriftRecord& a = KundenAnschrift()->AnschriftDaten();
     const layout::TabPositionen& tabs = out.Tabs();
@@ -210,7 +210,7 @@ void TOutputInstructionsEtikett::fussAnschrift(layout::TOutput& out)
 
 // Japanese labels name the importer (the Japanese seller, whose name and address are phrases
 // and whose numbers are settings) beside the maker.
-void TOutputInstructionsEtikett::fussJapanImporteur(layout::TOutput& out,
+void TOutputInstructionsEtikett::fussJapanImporteur(layout::IOutput& out,
                                                     const std::string& strasse, std::string ort,
                                                     std::string telefon, const std::string& fax)
 {

@@ -12,8 +12,8 @@
 #include "core/SettingsSections.h"
 #include "layout/DocumentSettings.h"
 #include "layout/Gefahrzettel.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ void TOutputSchulteretikett::TitelAktualisieren()
     m_titel = etikett + " " + Kennung() + " (" + Land() + ")";
 }
 
-void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
+void TOutputSchulteretikett::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     if (AAusgabe == nullptr)
@@ -116,25 +116,24 @@ void TOutputSchulteretikett::SetAusgabe(layout::TOutput* AAusgabe)
     // The transport labels keep the size of their class; before a font shrinks, the band
     // tries its compact arrangement. A band that cannot hold its content at the x-height of
     // the cylinder's class grows, as far as the sheet has room below it.
-    AAusgabe->OnTextBesidePictures = [] { return true; };
-    AAusgabe->OnSeiteVergroessern = [this] {
-        return bandHoeheMm(Ausgabe()->Vergroesserung() + 1) <= hoechsteBandHoeheMm();
-    };
-    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { DoInit(s); });
+    AAusgabe->SetOnTextBesidePictures([] { return true; });
+    AAusgabe->SetOnSeiteVergroessern(
+        [this] { return bandHoeheMm(Ausgabe()->Vergroesserung() + 1) <= hoechsteBandHoeheMm(); });
+    AAusgabe->SetOnInit([this](layout::IOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
     AAusgabe->SetOnHeader({});
-    AAusgabe->SetOnBody([this](layout::TGenericOutput& s, core::TParagraph& p) { DoBody(s, p); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& p) { DoBody(s, p); });
     AAusgabe->SetOnFooter({});
     AAusgabe->SetOrientierung(Orientierung());
 }
 
 // The transport labels are measured with the class's pictogram size in both passes, so the
 // band is as wide in the layout as on paper.
-void TOutputSchulteretikett::DoInit(layout::TGenericOutput& Sender)
+void TOutputSchulteretikett::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsBlatt::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     if (out == nullptr)
         return;
@@ -169,7 +168,7 @@ int TOutputSchulteretikett::bandHoeheMm(int schritte) const
 
 int TOutputSchulteretikett::hoechsteBandHoeheMm() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     const int blatt = out != nullptr ? out->SheetSizeMm().Y : 0;
     return std::max(blatt - kBandObenMm - kBandUntenMindestMm,
                     schulterMasse(SchulteretikettGroesse).hoeheMm);
@@ -196,7 +195,7 @@ double TOutputSchulteretikett::zylinderLiter() const
 
 bool TOutputSchulteretikett::textMindestmassSetzen()
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return false;
     const bool unbekannt = !gebindeLiterAus(gebindegroesse(), std::nullopt);
@@ -222,7 +221,7 @@ bool TOutputSchulteretikett::textMindestmassSetzen()
 void TOutputSchulteretikett::TransportSymboleZeichnen(std::string_view symbole,
                                                       std::string_view vergleichsSymbole)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (symbole.empty() || out == nullptr)
         return;
     const double f = symbole == vergleichsSymbole ? kUeberlappung : 0.0;
@@ -246,20 +245,20 @@ void TOutputSchulteretikett::TransportSymboleZeichnen(std::string_view symbole,
     }
 }
 
-void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& Par)
+void TOutputSchulteretikett::DoBody(layout::IOutput&, core::TParagraph& Par)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
     Par = core::kKeinParagraph;
     if (out == nullptr || daten == nullptr)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
-    platform::Pen& orange = out->pen(layout::TOutput::OrangePen);
+    platform::Pen& orange = out->pen(layout::IOutput::OrangePen);
     const platform::PenStyle stil = orange.style;
     orange.style = platform::PenStyle::Dot;
     platform::DevRect rahmen{tabs.tabLinks, tabs.tabOben, tabs.tabRechts, out->FooterTop()};
     out->DrawRectangle(rahmen.left, rahmen.top, rahmen.right, rahmen.bottom,
-                       layout::TOutput::OrangePen, layout::TOutput::TranspBrush);
+                       layout::IOutput::OrangePen, layout::IOutput::TranspBrush);
     orange.style = stil;
     core::DebugAusgabe("Schulteretikett FooterTop: " + std::to_string(out->FooterTop()));
 
@@ -272,7 +271,7 @@ void TOutputSchulteretikett::DoBody(layout::TGenericOutput&, core::TParagraph& P
     for (const PiktogrammPlatz& platz : SymboleBitmap.plaetze) {
         platform::DevRect re{bildLinks + platz.rect.left, bildOben + platz.rect.top,
                              bildLinks + platz.rect.right, bildOben + platz.rect.bottom};
-        out->GrafikGif(re, platz.bildId, layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+        out->GrafikGif(re, platz.bildId, layout::IOutput::TranspPen, layout::IOutput::TranspBrush);
     }
     out->SetVertical(bildOben + SymboleBitmap.hoehe);
     int widest = 2 * (middle - bildLinks);
@@ -325,7 +324,7 @@ void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts,
                                                 const std::vector<std::string>& nummern,
                                                 int namensFont)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const auto zeile = [&](const std::string& text, int font) {
         out->MultilineLeft(links, out->FontFeld(), links, font, rechts, text, 0);
@@ -369,7 +368,7 @@ void TOutputSchulteretikett::linkeSpalteDrucken(int links, int rechts,
 void TOutputSchulteretikett::rechteSpalteDrucken(int rechts, int leftEnd, int centreBottom,
                                                  int leftBottom, int gap, bool kompakt)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten& daten = *Daten();
     const layout::TabPositionen& tabs = out->Tabs();
     int x = rechts;

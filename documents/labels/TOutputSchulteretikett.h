@@ -40,9 +40,9 @@ public:
     ~TOutputSchulteretikett() override;
 
     void TitelAktualisieren() override;
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Par);
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Par);
     // Arranges one transport label per code character in a row; the labels overlap by a fifth
     // of a cell when the codes equal the road-transport codes.
     void TransportSymboleZeichnen(std::string_view symbole, std::string_view vergleichsSymbole);

@@ -7,8 +7,8 @@
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
 #include "layout/HeaderBox.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "platform/dataset/Filter.h"
 
 namespace documents {
@@ -61,28 +61,27 @@ int NameList::beschriftungTab(const layout::TabPositionen& tabs) const
 
 int NameList::mm() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
 }
 
-void NameList::SetAusgabe(layout::TOutput* AAusgabe)
+void NameList::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
     m_titel = phrase(m_titelPhrase);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DoHeader(s); });
     AAusgabe->SetOnChapter(nullptr);
-    AAusgabe->SetOnBody(
-        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& par) { DoBody(s, par); });
     if (AAusgabe->Orientierung() != Orientierung())
         AAusgabe->SetOrientierung(Orientierung());
 }
 
-void NameList::DoInit(layout::TGenericOutput& Sender)
+void NameList::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsListe::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     m_fehler.clear();
@@ -189,8 +188,8 @@ std::string NameList::stammFeldVon(std::string_view kennung, std::string_view fe
     return fieldText(stamm, stamm.rows()[zeilen->front()].values, feld);
 }
 
-int NameList::umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text,
-                           int font)
+int NameList::umbrochen(layout::IOutput& out, int links, int rechts, std::string_view text,
+                        int font)
 {
     if (rechts < out.Tabs().tabRechts)
         rechts -= layout::rundeGerade(2 * out.RealPixelsPerMmX());
@@ -199,9 +198,9 @@ int NameList::umbrochen(layout::TOutput& out, int links, int rechts, std::string
     return out.Vertical();
 }
 
-void NameList::DoHeader(layout::TGenericOutput&)
+void NameList::DoHeader(layout::IOutput&)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
@@ -228,7 +227,7 @@ void NameList::DoHeader(layout::TGenericOutput&)
     out->SetVertical(std::max(out->Vertical(), titelEnde));
     out->VerticalSpace(mm());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
-    out->Linie(linie, layout::TOutput::BlattPen);
+    out->Linie(linie, layout::IOutput::BlattPen);
     out->VerticalSpace(2 * mm());
 
     if (out->ActivePage() == 1 && CsvDaten.empty()) {
@@ -248,15 +247,15 @@ void NameList::DoHeader(layout::TGenericOutput&)
     }
 }
 
-void NameList::DoSection(layout::TGenericOutput& Sender)
+void NameList::DoSection(layout::IOutput& Sender)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     altesLand = namensFeld("IsoLocale");
     if (out->Section() != "*")
         TOutputInstructionsListe::DoSection(Sender);
-    ++out->UeberschriftSperre;
+    out->SetUeberschriftSperre(out->GetUeberschriftSperre() + 1);
     const layout::TabPositionen& tabs = out->Tabs();
     if (kennungSpalte()) {
         out->TextLeft(tabs.tabLinks, kennungTitel(), out->FontFeldFett());
@@ -266,7 +265,7 @@ void NameList::DoSection(layout::TGenericOutput& Sender)
     }
     out->TextLeft(NameTab, phrase(kPhraseName), out->FontFeldFett());
     spaltenkoepfe(*out);
-    --out->UeberschriftSperre;
+    out->SetUeberschriftSperre(out->GetUeberschriftSperre() - 1);
     out->SetSection({});
 }
 
@@ -282,9 +281,9 @@ std::string NameList::exportZeile(const std::vector<std::string>& felder) const
     return zeile;
 }
 
-void NameList::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void NameList::DoBody(layout::IOutput&, core::TParagraph& Paragraph)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr || Paragraph < 0 || !m_fehler.empty() || !MyStammdatenKundenModule.Aktiv() ||
         MyStammdatenKundenModule.NamenTable().eof() ||
         MyStammdatenKundenModule.NamenTable().isEmpty()) {
@@ -303,8 +302,8 @@ void NameList::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
     for (const std::vector<std::string>& felder : eintragDrucken(*out, y0))
         CsvZeileHinzufuegen(exportZeile(felder));
     const std::string ziel = linkKennung();
-    out->linkAction = listenLink(ziel, IsoLocale, MyStammdatenKundenModule.Freigaben());
-    out->linkHint = out->linkAction.empty() ? std::string() : ziel + " (" + IsoLocale + ")";
+    out->SetLinkAction(listenLink(ziel, IsoLocale, MyStammdatenKundenModule.Freigaben()));
+    out->SetLinkHint(out->GetLinkAction().empty() ? std::string() : ziel + " (" + IsoLocale + ")");
 
     platform::dataset::TableView& namen = MyStammdatenKundenModule.NamenTable();
 

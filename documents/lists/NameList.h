@@ -27,11 +27,11 @@ public:
     NameList(core::IniSettings* settings, const std::filesystem::path& lieferung,
                 int titelPhrase);
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
-    void DoSection(layout::TGenericOutput& Sender) override;
-    void DoHeader(layout::TGenericOutput& Sender);
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
+    void DoSection(layout::IOutput& Sender) override;
+    void DoHeader(layout::IOutput& Sender);
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Paragraph);
 
     productdata::TStammdatenKundenModule MyStammdatenKundenModule;
     // Why the last layout could not read the tables; empty when it could.
@@ -52,11 +52,11 @@ protected:
     virtual bool seiteMitDoppelpunkt() const { return true; }
     // The column headings after the name's, and the captions of the export columns after
     // language, identifier and name.
-    virtual void spaltenkoepfe(layout::TOutput& out) = 0;
+    virtual void spaltenkoepfe(layout::IOutput& out) = 0;
     virtual std::vector<std::string> exportTitel() const = 0;
     // Prints the entry's columns from y0 (the identifier is printed) and answers the export
     // fields after language, identifier and name; several lists of fields give several lines.
-    virtual std::vector<std::vector<std::string>> eintragDrucken(layout::TOutput& out, int y0) = 0;
+    virtual std::vector<std::vector<std::string>> eintragDrucken(layout::IOutput& out, int y0) = 0;
     // The id the entry's link opens.
     virtual std::string linkKennung() const { return Basis; }
     // The names row being printed, and its master record.
@@ -68,7 +68,7 @@ protected:
     // `text` word-wrapped from links to rechts at the current position, when not empty;
     // answers the position below it. A column that ends where the next one starts wraps
     // 2 mm before it, so that no line runs into the next column's text.
-    int umbrochen(layout::TOutput& out, int links, int rechts, std::string_view text, int font);
+    int umbrochen(layout::IOutput& out, int links, int rechts, std::string_view text, int font);
     int mm() const;
 
     std::string Kennung;

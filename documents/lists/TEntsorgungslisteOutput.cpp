@@ -1,7 +1,7 @@
 #include "documents/lists/TEntsorgungslisteOutput.h"
 
 #include "documents/lists/ListPhrases.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ TEntsorgungslisteOutput::TEntsorgungslisteOutput(core::IniSettings* settings,
 {
 }
 
-void TEntsorgungslisteOutput::spaltenkoepfe(layout::TOutput& out)
+void TEntsorgungslisteOutput::spaltenkoepfe(layout::IOutput& out)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string schluessel = phrase(kPhraseSchluessel) + " - ";
@@ -41,7 +41,7 @@ std::vector<std::string> TEntsorgungslisteOutput::exportTitel() const
             phrase(kPhraseVerpackung),              empfehlung + phrase(kPhraseVerpackung)};
 }
 
-int TEntsorgungslisteOutput::block(layout::TOutput& out, int y0, int links, int rechts,
+int TEntsorgungslisteOutput::block(layout::IOutput& out, int y0, int links, int rechts,
                                    const std::string& schluessel, const std::string& bezeichnung,
                                    const std::string& empfehlung)
 {
@@ -53,8 +53,8 @@ int TEntsorgungslisteOutput::block(layout::TOutput& out, int y0, int links, int 
     return umbrochen(out, links, rechts, empfehlung, LocalFeldFont);
 }
 
-std::vector<std::vector<std::string>> TEntsorgungslisteOutput::eintragDrucken(layout::TOutput& out,
-                                                                             int y0)
+std::vector<std::vector<std::string>> TEntsorgungslisteOutput::eintragDrucken(layout::IOutput& out,
+                                                                              int y0)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     out.VerticalSpace(out.InhaltHeight());

@@ -15,12 +15,12 @@ public:
     std::uint16_t blockzaehler = 0;
 
 protected:
-    void spaltenkoepfe(layout::TOutput& out) override;
+    void spaltenkoepfe(layout::IOutput& out) override;
     std::vector<std::string> exportTitel() const override;
-    std::vector<std::vector<std::string>> eintragDrucken(layout::TOutput& out, int y0) override;
+    std::vector<std::vector<std::string>> eintragDrucken(layout::IOutput& out, int y0) override;
 
 private:
-    int block(layout::TOutput& out, int y0, int links, int rechts, const std::string& schluessel,
+    int block(layout::IOutput& out, int y0, int links, int rechts, const std::string& schluessel,
               const std::string& bezeichnung, const std::string& empfehlung);
 };
 

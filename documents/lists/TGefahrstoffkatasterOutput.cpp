@@ -9,8 +9,8 @@
 #include "documents/lists/ListPhrases.h"
 #include "documents/lists/MengeFormatieren.h"
 #include "layout/HeaderBox.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include <algorithm>
 
@@ -60,13 +60,13 @@ std::string TGefahrstoffkatasterOutput::listenLocale() const
 
 int TGefahrstoffkatasterOutput::mm() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
 }
 
 int TGefahrstoffkatasterOutput::mmX() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     return out ? layout::rundeGerade(out->RealPixelsPerMmX()) : 0;
 }
 
@@ -103,17 +103,16 @@ void TGefahrstoffkatasterOutput::SetSortierungNummer(bool value)
     CalcLayout();
 }
 
-void TGefahrstoffkatasterOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TGefahrstoffkatasterOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
     m_titel = ListenPhrase(kPhraseTitelGefahrstoffkataster);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DoHeader(s); });
     AAusgabe->SetOnChapter(nullptr);
     AAusgabe->SetOnSection(nullptr);
-    AAusgabe->SetOnBody(
-        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& par) { DoBody(s, par); });
     if (AAusgabe->Orientierung() != Orientierung())
         AAusgabe->SetOrientierung(Orientierung());
 }
@@ -167,10 +166,10 @@ void TGefahrstoffkatasterOutput::BestandBewegen(int anzahl)
         m_stammZeile = zeilen->front();
 }
 
-void TGefahrstoffkatasterOutput::DoInit(layout::TGenericOutput& Sender)
+void TGefahrstoffkatasterOutput::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsListe::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     m_fehler.clear();
@@ -196,9 +195,9 @@ void TGefahrstoffkatasterOutput::DoInit(layout::TGenericOutput& Sender)
     BestandBewegen(static_cast<int>(std::max<core::TParagraph>(out->Paragraph(), 1) - 1));
 }
 
-void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
+void TGefahrstoffkatasterOutput::DoHeader(layout::IOutput&)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
@@ -233,7 +232,7 @@ void TGefahrstoffkatasterOutput::DoHeader(layout::TGenericOutput&)
     out->SetVertical(std::max(out->Vertical(), listenEnde));
     out->VerticalSpace(mm());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
-    out->Linie(linie, layout::TOutput::BlattPen);
+    out->Linie(linie, layout::IOutput::BlattPen);
     out->VerticalSpace(2 * mm());
 
     const int fett = out->FontFeldFett();
@@ -279,9 +278,9 @@ std::string TGefahrstoffkatasterOutput::exportZeile(const std::vector<std::strin
     return zeile;
 }
 
-void TGefahrstoffkatasterOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void TGefahrstoffkatasterOutput::DoBody(layout::IOutput&, core::TParagraph& Paragraph)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr || m_bestand == nullptr || Paragraph < 0 || m_bestand->eof() ||
         m_bestand->isEmpty()) {
         Paragraph = core::kKeinParagraph;

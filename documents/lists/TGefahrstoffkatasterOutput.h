@@ -25,10 +25,10 @@ public:
     TGefahrstoffkatasterOutput(core::IniSettings* settings, const std::filesystem::path& lieferung,
                                const std::filesystem::path& lokal);
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
-    void DoHeader(layout::TGenericOutput& Sender);
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
+    void DoHeader(layout::IOutput& Sender);
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Paragraph);
 
     // The chosen places as comma text; empty for every place. Compared without regard to case.
     std::string Plaetze() const;

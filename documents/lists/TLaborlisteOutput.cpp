@@ -6,7 +6,7 @@
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
 #include "documents/lists/ListSettings.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ const productdata::TKennzeichnungen* TLaborlisteOutput::kennzeichnungen()
     return MyKennzeichnungen ? &*MyKennzeichnungen : nullptr;
 }
 
-void TLaborlisteOutput::spaltenkoepfe(layout::TOutput& out)
+void TLaborlisteOutput::spaltenkoepfe(layout::IOutput& out)
 {
     blockzaehler = 0;
     const layout::TabPositionen& tabs = out.Tabs();
@@ -154,7 +154,7 @@ std::vector<std::string> TLaborlisteOutput::exportTitel() const
     return titel;
 }
 
-std::vector<std::vector<std::string>> TLaborlisteOutput::eintragDrucken(layout::TOutput& out,
+std::vector<std::vector<std::string>> TLaborlisteOutput::eintragDrucken(layout::IOutput& out,
                                                                         int y0)
 {
     const layout::TabPositionen& tabs = out.Tabs();

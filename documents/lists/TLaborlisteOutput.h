@@ -21,9 +21,9 @@ public:
     std::uint16_t blockzaehler = 0;
 
 protected:
-    void spaltenkoepfe(layout::TOutput& out) override;
+    void spaltenkoepfe(layout::IOutput& out) override;
     std::vector<std::string> exportTitel() const override;
-    std::vector<std::vector<std::string>> eintragDrucken(layout::TOutput& out, int y0) override;
+    std::vector<std::vector<std::string>> eintragDrucken(layout::IOutput& out, int y0) override;
     std::string linkKennung() const override { return Kennung; }
 
 private:

@@ -13,8 +13,8 @@
 #include "documents/lists/ListSettings.h"
 #include "documents/lists/NameList.h"
 #include "layout/HeaderBox.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "productdata/TProgrammdatenListe.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ std::optional<std::chrono::year_month_day> tagVon(const std::optional<core::Date
 }
 
 // The date as the list prints it, in the print locale's format.
-std::string datum(layout::TOutput& out, const std::optional<core::DateTime>& wert)
+std::string datum(layout::IOutput& out, const std::optional<core::DateTime>& wert)
 {
     const auto tag = tagVon(wert);
     return tag ? out.MyDatenKonverter().DatumFormatieren(*tag) : std::string();
@@ -166,7 +166,7 @@ void TSubstanzlisteOutput::SetEingeschraenkt(bool value,
 
 int TSubstanzlisteOutput::mm() const
 {
-    const layout::TOutput* out = Ausgabe();
+    const layout::IOutput* out = Ausgabe();
     return out ? layout::rundeGerade(out->RealPixelsPerMmY()) : 0;
 }
 
@@ -175,16 +175,15 @@ bool TSubstanzlisteOutput::alleDatenbereiche() const
     return core::readBool(settings(), setting::AllDataAreas);
 }
 
-void TSubstanzlisteOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TSubstanzlisteOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
     m_titel = phrase(FEingeschraenkt ? kPhraseAuszug : kPhraseTitelSubstanzliste);
     if (AAusgabe == nullptr)
         return;
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DoHeader(s); });
     AAusgabe->SetOnChapter(nullptr);
-    AAusgabe->SetOnBody(
-        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& par) { DoBody(s, par); });
     if (AAusgabe->Orientierung() != Orientierung())
         AAusgabe->SetOrientierung(Orientierung());
 }
@@ -250,10 +249,10 @@ void TSubstanzlisteOutput::EintragSuchen()
         ++EintragIndex;
 }
 
-void TSubstanzlisteOutput::DoInit(layout::TGenericOutput& Sender)
+void TSubstanzlisteOutput::DoInit(layout::IOutput& Sender)
 {
     TOutputInstructionsListe::DoInit(Sender);
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     if (m_pinselEngine != out) {
@@ -265,9 +264,9 @@ void TSubstanzlisteOutput::DoInit(layout::TGenericOutput& Sender)
         sammeln();
 }
 
-void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
+void TSubstanzlisteOutput::DoHeader(layout::IOutput&)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
@@ -301,7 +300,7 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
     out->SetVertical(std::max(out->Vertical(), titelEnde));
     out->VerticalSpace(mm());
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
-    out->Linie(linie, layout::TOutput::BlattPen);
+    out->Linie(linie, layout::IOutput::BlattPen);
     out->VerticalSpace(2 * mm());
 
     if (out->ActivePage() == 1 && CsvDaten.empty()) {
@@ -327,9 +326,9 @@ void TSubstanzlisteOutput::DoHeader(layout::TGenericOutput&)
     }
 }
 
-void TSubstanzlisteOutput::DoSection(layout::TGenericOutput& Sender)
+void TSubstanzlisteOutput::DoSection(layout::IOutput& Sender)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     EintragIndex = static_cast<std::size_t>(std::max<core::TParagraph>(out->Paragraph(), 0));
@@ -339,7 +338,7 @@ void TSubstanzlisteOutput::DoSection(layout::TGenericOutput& Sender)
     if (out->Section() != "*" && !FEingeschraenkt)
         TOutputInstructionsListe::DoSection(Sender);
     blockzaehler = 0;
-    ++out->UeberschriftSperre;
+    out->SetUeberschriftSperre(out->GetUeberschriftSperre() + 1);
     const layout::TabPositionen& tabs = out->Tabs();
     const int fett = out->FontFeldFett();
     if (identifierColumnShown()) {
@@ -365,7 +364,7 @@ void TSubstanzlisteOutput::DoSection(layout::TGenericOutput& Sender)
         out->TextLeft(NameTab, phrase(kPhraseGrund), fett);
         out->VerticalSpace(out->FeldHeight());
     }
-    --out->UeberschriftSperre;
+    out->SetUeberschriftSperre(out->GetUeberschriftSperre() - 1);
     out->SetSection({});
 }
 
@@ -389,9 +388,9 @@ std::string TSubstanzlisteOutput::exportZeile(const productdata::TSubstanzEintra
     return zeile;
 }
 
-void TSubstanzlisteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void TSubstanzlisteOutput::DoBody(layout::IOutput&, core::TParagraph& Paragraph)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr || Paragraph < 0) {
         Paragraph = core::kKeinParagraph;
         return;
@@ -403,7 +402,7 @@ void TSubstanzlisteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par
         const layout::TabPositionen& tabs = out->Tabs();
         if (e->Lieferstatus == "I" || e->Lieferstatus == "F") {
             out->DrawRectangle(tabs.tabLinks, out->Vertical(), tabs.tabRechts,
-                               out->Vertical() + out->InhaltHeight(), layout::TOutput::TranspPen,
+                               out->Vertical() + out->InhaltHeight(), layout::IOutput::TranspPen,
                                e->Lieferstatus == "I" ? m_pinselI : m_pinselF);
         }
         int y0 = out->Vertical();
@@ -462,8 +461,9 @@ void TSubstanzlisteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Par
             kennzeichen += "N";
             for (const bool flag : {e->FreiEtikett, e->FreiGk})
                 kennzeichen += core::JaNeinZeichen(flag);
-            out->linkAction = listenLink(ziel, e->Land, kennzeichen);
-            out->linkHint = out->linkAction.empty() ? std::string() : ziel + " (" + e->Land + ")";
+            out->SetLinkAction(listenLink(ziel, e->Land, kennzeichen));
+            out->SetLinkHint(out->GetLinkAction().empty() ? std::string()
+                                                          : ziel + " (" + e->Land + ")");
         }
         CsvZeileHinzufuegen(exportZeile(*e));
     }

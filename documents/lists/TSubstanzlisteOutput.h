@@ -24,11 +24,11 @@ public:
     // `lieferung`: the current delivery, read by the document's own query.
     TSubstanzlisteOutput(core::IniSettings* settings, const std::filesystem::path& lieferung);
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoInit(layout::TGenericOutput& Sender) override;
-    void DoSection(layout::TGenericOutput& Sender) override;
-    void DoHeader(layout::TGenericOutput& Sender);
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoInit(layout::IOutput& Sender) override;
+    void DoSection(layout::IOutput& Sender) override;
+    void DoHeader(layout::IOutput& Sender);
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Paragraph);
 
     TSortierung Sortierung() const { return FSortierung; }
     void SetSortierung(TSortierung value);
@@ -69,7 +69,7 @@ private:
     int NameRechtsTab = 0;
     std::string m_fehler;
     // Background brushes of the status letters "I" and "F", added once to each engine.
-    const layout::TOutput* m_pinselEngine = nullptr;
+    const layout::IOutput* m_pinselEngine = nullptr;
     int m_pinselI = 0;
     int m_pinselF = 0;
 };

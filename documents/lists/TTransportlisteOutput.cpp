@@ -8,7 +8,7 @@
 #include "documents/lists/ListSettings.h"
 #include "documents/points/TransportCategory.h"
 #include "layout/Gefahrzettel.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/UnNumber.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ std::string TTransportlisteOutput::namensIndex() const
                                                        : "IsoLocale;UnNummer;Kennung;Stufe;Name";
 }
 
-void TTransportlisteOutput::spaltenkoepfe(layout::TOutput& out)
+void TTransportlisteOutput::spaltenkoepfe(layout::IOutput& out)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     const int fett = out.FontFeldFett();
@@ -196,7 +196,7 @@ const std::string& TTransportlisteOutput::yesOfTheData()
     return gefunden->second;
 }
 
-int TTransportlisteOutput::modusSpalte(layout::TOutput& out, int y0, const Modus& modus, bool pg,
+int TTransportlisteOutput::modusSpalte(layout::IOutput& out, int y0, const Modus& modus, bool pg,
                                        bool sonstige, std::vector<std::string>& felder)
 {
     const int links = out.Tabs().*modus.links;
@@ -226,8 +226,8 @@ int TTransportlisteOutput::modusSpalte(layout::TOutput& out, int y0, const Modus
     return out.Vertical();
 }
 
-std::vector<std::vector<std::string>> TTransportlisteOutput::eintragDrucken(layout::TOutput& out,
-                                                                           int y0)
+std::vector<std::vector<std::string>> TTransportlisteOutput::eintragDrucken(layout::IOutput& out,
+                                                                            int y0)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     const bool pg = core::readBool(settings(), setting::PgTL);

@@ -29,15 +29,15 @@ public:
 protected:
     std::string namensIndex() const override;
     bool seiteMitDoppelpunkt() const override { return false; }
-    void spaltenkoepfe(layout::TOutput& out) override;
+    void spaltenkoepfe(layout::IOutput& out) override;
     std::vector<std::string> exportTitel() const override;
-    std::vector<std::vector<std::string>> eintragDrucken(layout::TOutput& out, int y0) override;
+    std::vector<std::vector<std::string>> eintragDrucken(layout::IOutput& out, int y0) override;
 
 private:
     // One mode's column from y0: its class code and below it the extra lines the settings
     // show. Answers its bottom; `felder` gets the class code and each extra's value as
     // printed (empty when not shown), one export column each.
-    int modusSpalte(layout::TOutput& out, int y0, const Modus& modus, bool pg, bool sonstige,
+    int modusSpalte(layout::IOutput& out, int y0, const Modus& modus, bool pg, bool sonstige,
                     std::vector<std::string>& felder);
     // The mode's danger labels, main and subsidiary ("5.1+8"), as the data write them or read
     // from its label codes.

@@ -2,7 +2,7 @@
 
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ int TZolllisteOutput::beschriftungTab(const layout::TabPositionen& tabs) const
     return tabs.tab160;
 }
 
-void TZolllisteOutput::spaltenkoepfe(layout::TOutput& out)
+void TZolllisteOutput::spaltenkoepfe(layout::IOutput& out)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     out.TextLeft(tabs.tab100, phrase(kPhraseTarif), out.FontFeldFett());
@@ -40,8 +40,7 @@ std::vector<std::string> TZolllisteOutput::exportTitel() const
     return {phrase(kPhraseTarif), "VOC (EU)", "VOC (CH)"};
 }
 
-std::vector<std::vector<std::string>> TZolllisteOutput::eintragDrucken(layout::TOutput& out,
-                                                                       int y0)
+std::vector<std::vector<std::string>> TZolllisteOutput::eintragDrucken(layout::IOutput& out, int y0)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     int unten = umbrochen(out, NameTab, tabs.tab100, Name, LocalInhaltFont);

@@ -17,9 +17,9 @@ public:
 protected:
     int beschriftungTab(const layout::TabPositionen& tabs) const override;
     bool seiteMitDoppelpunkt() const override { return false; }
-    void spaltenkoepfe(layout::TOutput& out) override;
+    void spaltenkoepfe(layout::IOutput& out) override;
     std::vector<std::string> exportTitel() const override;
-    std::vector<std::vector<std::string>> eintragDrucken(layout::TOutput& out, int y0) override;
+    std::vector<std::vector<std::string>> eintragDrucken(layout::IOutput& out, int y0) override;
 };
 
 } // namespace documents

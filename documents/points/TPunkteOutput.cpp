@@ -11,8 +11,8 @@
 #include "documents/points/PointsText.h"
 #include "documents/points/TPunkte.h"
 #include "layout/HeaderBox.h"
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 
 #include <algorithm>
 
@@ -75,7 +75,7 @@ std::string TPunkteOutput::nameMark(const TPunkteRecord& zeile) const
     return std::string(static_cast<std::size_t>(found - languages.begin()) + 1, '*');
 }
 
-void TPunkteOutput::SetAusgabe(layout::TOutput* AAusgabe)
+void TPunkteOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     TOutputInstructionsListe::SetAusgabe(AAusgabe);
     m_titel = phrase(kPhraseTitelPunkte);
@@ -83,19 +83,18 @@ void TPunkteOutput::SetAusgabe(layout::TOutput* AAusgabe)
         return;
     // The generator base's set-up only: the list base's would scale the fonts for lists
     // and collect export lines, which this document has none of.
-    AAusgabe->SetOnInit([this](layout::TGenericOutput& s) { TOutputInstructions::DoInit(s); });
-    AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) { DoHeader(s); });
+    AAusgabe->SetOnInit([this](layout::IOutput& s) { TOutputInstructions::DoInit(s); });
+    AAusgabe->SetOnHeader([this](layout::IOutput& s) { DoHeader(s); });
     AAusgabe->SetOnChapter(nullptr);
     AAusgabe->SetOnSection(nullptr);
-    AAusgabe->SetOnBody(
-        [this](layout::TGenericOutput& s, core::TParagraph& par) { DoBody(s, par); });
+    AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& par) { DoBody(s, par); });
     if (AAusgabe->Orientierung() != Orientierung())
         AAusgabe->SetOrientierung(Orientierung());
 }
 
-void TPunkteOutput::DoHeader(layout::TGenericOutput&)
+void TPunkteOutput::DoHeader(layout::IOutput&)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
     m_titel = phrase(kPhraseTitelPunkte);
@@ -120,7 +119,7 @@ void TPunkteOutput::DoHeader(layout::TGenericOutput&)
         tabs.tabRechts, kasten, out->FontFeld());
     out->VerticalSpace(mm);
 
-    TrennlinieZeichnen(layout::TOutput::BlattPen);
+    TrennlinieZeichnen(layout::IOutput::BlattPen);
     out->VerticalSpace(out->InhaltHeight());
 
     const int fett = out->FontFeldFett();
@@ -142,9 +141,9 @@ void TPunkteOutput::DoHeader(layout::TGenericOutput&)
     blockzaehler = 0;
 }
 
-void TPunkteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
+void TPunkteOutput::DoBody(layout::IOutput&, core::TParagraph& Paragraph)
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     if (out == nullptr || Paragraph < 0) {
         Paragraph = core::kKeinParagraph;
         return;
@@ -162,11 +161,11 @@ void TPunkteOutput::DoBody(layout::TGenericOutput&, core::TParagraph& Paragraph)
 
 std::string TPunkteOutput::mengeText(double menge) const
 {
-    layout::TOutput* out = Ausgabe();
+    layout::IOutput* out = Ausgabe();
     return out != nullptr ? quantityText(menge, out->MyDatenKonverter()) : mengeAlsText(menge, '.');
 }
 
-void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
+void TPunkteOutput::zeileDrucken(layout::IOutput& out, std::size_t index)
 {
     const TPunkteRecord& zeile = Punkte->PunkteListe[index];
     const layout::TabPositionen& tabs = out.Tabs();
@@ -216,13 +215,13 @@ void TPunkteOutput::zeileDrucken(layout::TOutput& out, std::size_t index)
     }
 }
 
-void TPunkteOutput::summeDrucken(layout::TOutput& out)
+void TPunkteOutput::summeDrucken(layout::IOutput& out)
 {
     const layout::TabPositionen& tabs = out.Tabs();
     const int mm = layout::rundeGerade(out.RealPixelsPerMmY());
     const core::TDatenKonverter& konverter = out.MyDatenKonverter();
     out.VerticalSpace(mm);
-    TrennlinieZeichnen(layout::TOutput::NoPen);
+    TrennlinieZeichnen(layout::IOutput::NoPen);
     out.VerticalSpace(mm);
     const MicroPoints summe = Punkte ? Punkte->Summe() : 0;
     out.TextRight(tabs.tabRechts,

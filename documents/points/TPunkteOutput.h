@@ -26,9 +26,9 @@ public:
     // it is laid out.
     std::shared_ptr<const TPunkte> Punkte;
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override;
-    void DoHeader(layout::TGenericOutput& Sender);
-    void DoBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph);
+    void SetAusgabe(layout::IOutput* AAusgabe) override;
+    void DoHeader(layout::IOutput& Sender);
+    void DoBody(layout::IOutput& Sender, core::TParagraph& Paragraph);
 
     std::uint16_t blockzaehler = 0;
 
@@ -46,8 +46,8 @@ private:
     std::string nameMark(const TPunkteRecord& zeile) const;
     std::string phrase(int nummer) const;
     std::string mengeText(double menge) const;
-    void zeileDrucken(layout::TOutput& out, std::size_t index);
-    void summeDrucken(layout::TOutput& out);
+    void zeileDrucken(layout::IOutput& out, std::size_t index);
+    void summeDrucken(layout::IOutput& out);
 };
 
 } // namespace documents

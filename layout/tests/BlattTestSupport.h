@@ -27,12 +27,12 @@ public:
     using TOutputInstructionsBlatt::phrase;
     using TOutputInstructionsBlatt::TOutputInstructionsBlatt;
 
-    void SetAusgabe(TOutput* AAusgabe) override
+    void SetAusgabe(IOutput* AAusgabe) override
     {
         TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
-        AAusgabe->SetOnInit([this](TGenericOutput& s) { DoInit(s); });
-        AAusgabe->SetOnFooter([this](TGenericOutput& s) { DoFooter(s); });
-        AAusgabe->SetOnBody([this](TGenericOutput&, core::TParagraph& p) {
+        AAusgabe->SetOnInit([this](IOutput& s) { DoInit(s); });
+        AAusgabe->SetOnFooter([this](IOutput& s) { DoFooter(s); });
+        AAusgabe->SetOnBody([this](IOutput&, core::TParagraph& p) {
             if (body)
                 body(*Ausgabe());
             p = core::kKeinParagraph;
@@ -44,7 +44,7 @@ public:
         TOutputInstructionsBlatt::TitelAktualisieren();
     }
 
-    std::function<void(TOutput&)> body;
+    std::function<void(IOutput&)> body;
     std::string muster;
 };
 
@@ -69,7 +69,7 @@ struct BlattUmgebung {
     }
 
     // Runs the body on one page and answers the drawing calls.
-    std::vector<std::string> drucke(TestBlatt& blatt, std::function<void(TOutput&)> body)
+    std::vector<std::string> drucke(TestBlatt& blatt, std::function<void(IOutput&)> body)
     {
         blatt.body = std::move(body);
         blatt.SetAusgabe(&e.out);

@@ -1,5 +1,6 @@
 #include "core/SettingsSections.h"
 #include "layout/Gefahrzettel.h"
+#include "layout/TOutput.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/PictureLibrary.h"
@@ -13,12 +14,12 @@ namespace layout {
 namespace {
 
 using test::enthaelt;
-using test::TraceEngine;
+using TraceEngine = test::BasicTraceEngine<TOutput>;
 
 // Runs one body call in the print pass and answers its drawing calls.
 std::vector<std::string> drawCalls(TraceEngine& e, const std::function<void(TOutput&)>& aufruf)
 {
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         aufruf(e.out);
         p = -1;
     });
@@ -73,7 +74,7 @@ TEST(GhsPiktogramm, NamesByCodeOrSymbolWordAndNamesItsPictures)
 TEST(Linie, PrintsPendingHeadingsAndMovesBelowThem)
 {
     TraceEngine e;
-    e.out.SetOnSection([](TGenericOutput& s) {
+    e.out.SetOnSection([](IOutput& s) {
         auto& o = static_cast<TOutput&>(s);
         o.TextLeft(200, o.Section(), o.FontAbschnitt());
         o.VerticalSpace(40);
@@ -92,7 +93,7 @@ TEST(DrawRectangle, DrawsOnlyInThePrintPass)
 {
     TraceEngine e;
     int gezeichnet = 0;
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         e.out.DrawRectangle(10, 20, 30, 40, TOutput::NoPen, TOutput::NoBrush);
         p = -1;
     });
@@ -180,7 +181,7 @@ TEST(GrafikGif, APictureThatCannotBeDrawnRefusesTheLayoutNamingIt)
         SCOPED_TRACE(c.name);
         TraceEngine e;
         e.out.SetPictureLibrary(c.bilder);
-        e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
             platform::DevRect re{200, 300, 350, 450};
             e.out.GrafikGifProportional(re, c.bild, TOutput::TranspPen, TOutput::TranspBrush, 0);
             p = -1;

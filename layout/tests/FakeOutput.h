@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/IOutput.h"
+#include "layout/TOutput.h"
 
 #include <algorithm>
 #include <string>
@@ -10,11 +10,11 @@
 
 namespace layout::test {
 
-// An IOutput with fixed metrics that writes what it is asked to draw as lines
-// of text. Every character is kCharWidth pixels wide in every font, every line
-// kLineHeight high; text wraps at blanks to the width it is given. The page
-// runs from y 0 to the footer position the test chooses.
-class FakeOutput : public IOutput {
+// An engine whose operations for the table printer have fixed metrics and write what they are
+// asked to draw as lines of text. Every character is kCharWidth pixels wide in every font, every
+// line kLineHeight high; text wraps at blanks to the width it is given. The page runs from y 0
+// to the footer position the test chooses.
+class FakeOutput : public TOutput {
 public:
     static constexpr int kCharWidth = 10;
     static constexpr int kLineHeight = 20;

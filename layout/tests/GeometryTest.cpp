@@ -1,4 +1,5 @@
 #include "layout/RDruckformat.h"
+#include "layout/TOutput.h"
 #include "layout/tests/LayoutTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 namespace layout {
 namespace {
 
-using test::TraceEngine;
+using TraceEngine = test::BasicTraceEngine<TOutput>;
 
 TEST(SeitenmassBerechnen, NamedTabsLieAtTheirMillimetreOnA4Portrait)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IniSettings.h"
-#include "layout/TOutput.h"
+#include "layout/OutputEngine.h"
 #include "platform/canvas/TraceCanvas.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace layout::test {
@@ -55,17 +56,32 @@ inline platform::DeviceCaps zehnPixelProMm()
     return caps;
 }
 
-// An engine drawing into a trace canvas, with fixed settings.
-struct TraceEngine {
-    explicit TraceEngine(const platform::DeviceCaps& caps = zehnPixelProMm()) : canvas(caps)
+// An engine drawing into a trace canvas, with fixed settings. Tests of documents hold the engine
+// through its owner's face (TraceEngine); the layout's own tests name the engine class.
+template <class Engine> struct BasicTraceEngine {
+    explicit BasicTraceEngine(const platform::DeviceCaps& caps = zehnPixelProMm()) : canvas(caps)
     {
         out.SetEinstellungen(&settings);
         out.SetCanvas(&canvas);
     }
+    BasicTraceEngine(const BasicTraceEngine&) = delete;
+    BasicTraceEngine& operator=(const BasicTraceEngine&) = delete;
     MapSettings settings;
     platform::TraceCanvas canvas;
-    TOutput out;
+    std::unique_ptr<Engine> engine = newEngine();
+    Engine& out = *engine;
+
+private:
+    static std::unique_ptr<Engine> newEngine()
+    {
+        if constexpr (std::is_abstract_v<Engine>)
+            return makeOutputEngine();
+        else
+            return std::make_unique<Engine>();
+    }
 };
+
+using TraceEngine = BasicTraceEngine<OutputEngine>;
 
 // The drawing calls of a trace, without the font selections.
 inline std::vector<std::string> zeichenZeilen(const platform::TraceCanvas& canvas)

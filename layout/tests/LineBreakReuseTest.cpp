@@ -2,6 +2,7 @@
 // hanging indent and line spacing are all the same: a document that prints one text under each
 // of them draws the same whether the engine reuses lines or breaks every text afresh.
 
+#include "layout/TOutput.h"
 #include "layout/internal/BrokenLines.h"
 #include "layout/tests/LayoutTestSupport.h"
 
@@ -14,7 +15,7 @@
 namespace layout {
 namespace {
 
-using test::TraceEngine;
+using TraceEngine = test::BasicTraceEngine<TOutput>;
 
 const std::string kText =
     "Bei Berührung mit der Haut sofort mit viel Wasser und Seife abwaschen (mindestens 15 "
@@ -27,7 +28,7 @@ std::vector<std::string> drawn(bool reuse)
     TraceEngine e;
     TOutput& o = e.out;
     o.SetLineBreakReuse(reuse);
-    o.SetOnBody([&o](TGenericOutput&, core::TParagraph& p) {
+    o.SetOnBody([&o](IOutput&, core::TParagraph& p) {
         const TabPositionen& t = o.Tabs();
         const auto feldZeile = [&](int font, int rechts) {
             o.MultilineLeft(t.tabLinks, o.FontFeld(), t.tab50, font, rechts, kText, 10);

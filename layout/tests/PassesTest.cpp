@@ -1,3 +1,4 @@
+#include "layout/TOutput.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/canvas/FontMetrics.h"
 
@@ -12,7 +13,7 @@
 namespace layout {
 namespace {
 
-using test::TraceEngine;
+using TraceEngine = test::BasicTraceEngine<TOutput>;
 
 enum class Aktion { Text, Section, SubSection, TextDannKapitel, TextDannSection, NeueSeite, Unveraendert };
 
@@ -29,28 +30,28 @@ public:
         : m_out(out),
           m_absaetze(std::move(absaetze))
     {
-        out.SetOnHeader([](TGenericOutput& s) {
+        out.SetOnHeader([](IOutput& s) {
             auto& o = static_cast<TOutput&>(s);
             o.TextLeft(o.Tabs().tabLinks, "Kopf", o.FontFeld());
             o.VerticalSpace(50);
         });
-        out.SetOnFooter([](TGenericOutput& s) {
+        out.SetOnFooter([](IOutput& s) {
             auto& o = static_cast<TOutput&>(s);
             o.TextLeft(o.Tabs().tabLinks, "Fuss", o.FontFeld());
             o.VerticalSpace(100);
         });
-        out.SetOnChapter([](TGenericOutput& s) {
+        out.SetOnChapter([](IOutput& s) {
             auto& o = static_cast<TOutput&>(s);
             o.TextLeft(o.Tabs().tabLinks, "Kapitel " + o.Chapter(), o.FontKapitel());
             o.VerticalSpace(60);
         });
-        out.SetOnSection([](TGenericOutput& s) {
+        out.SetOnSection([](IOutput& s) {
             auto& o = static_cast<TOutput&>(s);
             o.TextLeft(o.Tabs().tabLinks, "Abschnitt " + o.Section() + o.SubSection(),
                        o.FontAbschnitt());
             o.VerticalSpace(40);
         });
-        out.SetOnBody([this](TGenericOutput&, core::TParagraph& p) { body(p); });
+        out.SetOnBody([this](IOutput&, core::TParagraph& p) { body(p); });
     }
 
     // "page:paragraph@cursor" of each paragraph the print pass drew.
@@ -178,14 +179,14 @@ public:
     {
         for (int i = 0; i < saetze; ++i)
             m_text += "Satz" + std::to_string(i) + " steht hier. ";
-        out.SetOnSection([](TGenericOutput& s) {
+        out.SetOnSection([](IOutput& s) {
             auto& o = static_cast<TOutput&>(s);
             o.SetContentEntry(o.Section(), 3);
             o.TextLeft(o.Tabs().tabLinks, "Abschnitt " + o.Section(), o.FontAbschnitt());
             o.VerticalSpace(o.AbschnittHeight());
         });
-        out.OnSetContentEntry = [this](TGenericOutput&) { ++eintraege; };
-        out.SetOnBody([this](TGenericOutput&, core::TParagraph& p) { body(p); });
+        out.OnSetContentEntry = [this](IOutput&) { ++eintraege; };
+        out.SetOnBody([this](IOutput&, core::TParagraph& p) { body(p); });
     }
 
     int eintraege = 0;
@@ -346,11 +347,11 @@ TEST(PrintPass, APageAloneStartsWithTheHeadingsPendingAtItsStart)
 TEST(LayoutPass, DocumentEndingAtOnceHasOnePageWithHeaderAndFooter)
 {
     TraceEngine e;
-    e.out.SetOnHeader([](TGenericOutput& s) {
+    e.out.SetOnHeader([](IOutput& s) {
         auto& o = static_cast<TOutput&>(s);
         o.TextLeft(o.Tabs().tabLinks, "Kopf", o.FontFeld());
     });
-    e.out.SetOnBody([](TGenericOutput&, core::TParagraph& p) { p = -1; });
+    e.out.SetOnBody([](IOutput&, core::TParagraph& p) { p = -1; });
     ASSERT_TRUE(e.out.SetActiveSheet(1));
     EXPECT_EQ(e.out.MaxPage(), 1);
     EXPECT_EQ(anzahl(e.canvas, "Kopf"), 1);
@@ -396,7 +397,7 @@ TEST(FitOnNPages, ShrinksTheFontsUntilTheDocumentFits)
     for (int i = 0; i < 40; ++i)
         text += "Gefahrstoff " + std::to_string(i) + " ";
     int absaetze = 12;
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         e.out.SetTitle("Absatz");
         e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tab50,
                             e.out.FontInhalt(), e.out.Tabs().tabRechts, text, 0);
@@ -433,7 +434,7 @@ TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
     for (int i = 0; i < 40; ++i)
         text += "Gefahrstoff " + std::to_string(i) + " ";
     int absaetze = 6;
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tabLinks,
                             e.out.FontFeld(), e.out.Tabs().tabRechts, text, 0);
         p = p + 1 < absaetze ? p + 1 : -1;
@@ -478,7 +479,7 @@ TEST(LayoutPass, GeneratorRefusingItsLayoutFailsWithItsReason)
 {
     TraceEngine e;
     bool verweigern = true;
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         e.out.TextLeft(e.out.Tabs().tabLinks, "Inhalt", e.out.FontInhalt());
         if (verweigern)
             e.out.Verweigern("product X: no nominal quantity");
@@ -497,7 +498,7 @@ TEST(FitOnNPages, GeneratorAskingForANewLayoutOnEveryFontResetStillFinishes)
     TraceEngine e;
     Generator g(e.out, std::vector<Absatz>(8, Absatz{500}));
     int resets = 0;
-    e.out.OnFontReset = [&](TGenericOutput& s) {
+    e.out.OnFontReset = [&](IOutput& s) {
         ++resets;
         s.CalcLayout();
     };

@@ -1,3 +1,4 @@
+#include "layout/TOutput.h"
 #include "layout/TOutputLayouttest.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/pdf/PdfDocument.h"

@@ -1,3 +1,4 @@
+#include "layout/TOutput.h"
 #include "layout/tests/BlattTestSupport.h"
 #include "layout/tests/XmlTabelleTestSupport.h"
 
@@ -130,7 +131,7 @@ TEST(TOutputInstructionsBlatt, GhsPictogramsOfTheProductAreDrawnByResourceNumber
     blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
     int breite = 0;
     int P = 0;
-    const auto zeilen = u.drucke(blatt, [&](TOutput& o) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput& o) {
         P = o.GrafikgroessePixelX();
         breite = blatt.GhsSymboleDrucken("", o.Tabs().tabLinks, 100, "KennzAbschnitt2");
     });
@@ -145,7 +146,7 @@ TEST(TOutputInstructionsBlatt, GhsPictogramsOfTheProductAreDrawnByResourceNumber
     leer.SetDatenAnschrift(keine.laden("NC-1001", "de-DE"), nullptr);
     int nichts = 0;
     EXPECT_EQ(anzahl(keine.drucke(leer,
-                                  [&](TOutput& o) {
+                                  [&](IOutput& o) {
                                       nichts = leer.GhsSymboleDrucken("", o.Tabs().tabLinks, 100,
                                                                       "KennzAbschnitt16");
                                   }),
@@ -162,7 +163,7 @@ TEST(TOutputInstructionsBlatt, GhsCodeTextsAndRowWrap)
     blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
     int P = 0;
     int top = 0;
-    const auto zeilen = u.drucke(blatt, [&](TOutput& o) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput& o) {
         P = o.GrafikgroessePixelX();
         top = o.Vertical();
         // Room for one pictogram only: the second goes to the start of the next row.
@@ -194,7 +195,7 @@ TEST(TOutputInstructionsBlatt, PictogramFieldsPlaceLabelAndContentByLayout)
     platform::DevRect nach1;
     int P = 0;
     int inhalt = 0;
-    const auto zeilen = u.drucke(blatt, [&](TOutput& o) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput& o) {
         P = o.GrafikgroessePixelX();
         inhalt = o.InhaltHeight();
         platform::DevRect keins{200, 500, 200 + P, 500 + P};
@@ -260,7 +261,7 @@ TEST(TOutputInstructionsBlatt, MarkingsPrintGroupCaptionsOnceWithSpaceBetweenGro
     };
     liste.back().AusRohstoff = true;
     bool gedruckt = false;
-    const auto zeilen = u.drucke(blatt, [&](TOutput&) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput&) {
         gedruckt = blatt.KennzeichnungenDrucken("Sicherheit", "%s:", 0, true, 100, true,
                                                 "KennzAbschnitt2", liste);
     });
@@ -276,7 +277,7 @@ TEST(TOutputInstructionsBlatt, MarkingsPrintGroupCaptionsOnceWithSpaceBetweenGro
     // A divisor of 0 puts each number in a group of its own instead of dividing by zero.
     BlattUmgebung null;
     TestBlatt zweites(&null.e.settings);
-    null.drucke(zweites, [&](TOutput&) {
+    null.drucke(zweites, [&](IOutput&) {
         EXPECT_TRUE(
             zweites.KennzeichnungenDrucken("S", "", 0, false, 0, false, "KennzAbschnitt2", liste));
     });
@@ -303,7 +304,7 @@ TEST(TOutputInstructionsBlatt, CombinedCodesKeepTheirStatementOnTheirLine)
         satz(210, "P210", "Keep away from heat."),
         satz(301, "P301+P330+P331", "IF SWALLOWED: rinse mouth."),
     };
-    const auto zeilen = u.drucke(blatt, [&](TOutput&) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput&) {
         blatt.KennzeichnungenDrucken("Precautionary", "%s", 0, false, 100000, true,
                                      "KennzAbschnitt2", liste);
     });
@@ -328,7 +329,7 @@ TEST(TOutputInstructionsBlatt, PrecautionaryStatementsGroupByTheirCode)
         satz(4, "P403+P235", "Store cool."),
         satz(5, "P501", "Dispose of contents."),
     };
-    const auto zeilen = u.drucke(blatt, [&](TOutput&) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput&) {
         blatt.KennzeichnungenDrucken("Precautionary statements", "%s", 0, true, 1000, true,
                                      "KennzAbschnitt2", liste);
     });
@@ -365,7 +366,7 @@ TEST(TOutputInstructionsBlatt, CombinedCodesBreakAfterAPlusInANarrowColumn)
         satz(9998, "P501", "Dispose of."),
     };
     int zeile = 0;
-    const auto zeilen = u.drucke(blatt, [&](TOutput& o) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput& o) {
         zeile = o.Hoehe("Xy", o.FontInhalt());
         const int links = o.Tabs().tabLinks;
         const int mitte =
@@ -407,7 +408,7 @@ TEST(TOutputInstructionsBlatt, StatementsFollowLabelNumbersAndTheProductFormat)
         u.e.settings.set(core::kTaviroOptions, "LabelNumbers", fall.labelNumbers);
         TestBlatt blatt(&u.e.settings);
         blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
-        const auto zeilen = u.drucke(blatt, [&](TOutput& o) {
+        const auto zeilen = u.drucke(blatt, [&](IOutput& o) {
             const TabPositionen& t = o.Tabs();
             EXPECT_TRUE(blatt.SaetzeMitNummernDrucken(t.tabLinks, "", o.FontFeld(), t.tab50, liste,
                                                       o.FontInhalt(), t.tabRechts,
@@ -472,7 +473,7 @@ TEST(TOutputInstructionsBlatt, WaterHazardClassLineAndJapaneseClass)
     TestBlatt blatt(&u.e.settings);
     blatt.SetDatenAnschrift(datensatz, nullptr);
     EXPECT_EQ(blatt.JpPdsclText(), blatt.phrase(821));
-    const auto zeilen = u.drucke(blatt, [&](TOutput&) { EXPECT_TRUE(blatt.WgkZeileDrucken()); });
+    const auto zeilen = u.drucke(blatt, [&](IOutput&) { EXPECT_TRUE(blatt.WgkZeileDrucken()); });
     EXPECT_TRUE(enthaelt(zeilen, "\"" + blatt.phrase(991) + "\""));
     EXPECT_TRUE(enthaelt(zeilen, "1 = slightly hazardous (" + blatt.phrase(979) + " 1234) AwSV"));
 }
@@ -488,7 +489,7 @@ TEST(TOutputInstructionsBlatt, LogoNeedsAnAddress)
     TestBlatt blatt(&u.e.settings);
     blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), &anschrift);
     EXPECT_EQ(blatt.GedrucktVon(), anschrift.AnschriftDaten().Anzeigename);
-    const auto zeilen = u.drucke(blatt, [&](TOutput&) {
+    const auto zeilen = u.drucke(blatt, [&](IOutput&) {
         blatt.LogoZeichnen({1500, 200, 1900, 400}, 1);
     });
     EXPECT_EQ(anzahl(zeilen, "picture \""), 1);
@@ -496,7 +497,7 @@ TEST(TOutputInstructionsBlatt, LogoNeedsAnAddress)
     test::LogCapture log;
     BlattUmgebung ohne;
     TestBlatt ohneAnschrift(&ohne.e.settings);
-    const auto leer = ohne.drucke(ohneAnschrift, [&](TOutput&) {
+    const auto leer = ohne.drucke(ohneAnschrift, [&](IOutput&) {
         ohneAnschrift.LogoZeichnen({1500, 200, 1900, 400}, 1);
     });
     EXPECT_EQ(anzahl(leer, "picture \""), 0);
@@ -514,7 +515,7 @@ TEST(TOutputInstructionsBlatt, ApprovalStampOnlyWhenSwitchedOn)
         u.e.settings.set(core::kTaviroOptions, "ShowApproved", an ? "1" : "0");
         TestBlatt blatt(&u.e.settings);
         EXPECT_EQ(blatt.BrennickGeprueft(), an);
-        const auto zeilen = u.drucke(blatt, [&](TOutput&) { blatt.GeprueftStempelZeichnen(true); });
+        const auto zeilen = u.drucke(blatt, [&](IOutput&) { blatt.GeprueftStempelZeichnen(true); });
         EXPECT_EQ(anzahl(zeilen, "picture \""), an ? 1 : 0);
         if (an) {
             // Right-aligned at the right margin.
@@ -533,7 +534,7 @@ TEST(TOutputInstructionsBlatt, SheetInTwoPrintLanguages)
     blatt.LocaleWechseln({"fr-FR", "en-GB", "xx-XX"}, u.lader);
     EXPECT_EQ(blatt.DruckLand(), "fr-FR");
     EXPECT_EQ(blatt.Land(), "fr-FR");
-    EXPECT_EQ(u.e.out.DruckLand(), "fr-FR");
+    EXPECT_EQ(static_cast<TOutput&>(u.e.out).DruckLand(), "fr-FR");
     // The locale the delivery lacks is reported and left out, never printed from.
     ASSERT_EQ(blatt.KundenDatensaetze().size(), 1u);
     EXPECT_EQ(blatt.KundenDatensaetze()[0]->KundenDaten().IsoLocale, "en-GB");

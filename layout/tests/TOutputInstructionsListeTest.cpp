@@ -1,4 +1,5 @@
 #include "layout/TOutputInstructionsListe.h"
+#include "layout/TOutput.h"
 
 #include "core/ILocaleRes.h"
 #include "core/SettingsSections.h"
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(m_datei); }
 
-    test::TraceEngine m_engine;
+    test::BasicTraceEngine<TOutput> m_engine;
     std::filesystem::path m_datei;
 };
 

@@ -16,7 +16,7 @@ using layout::test::TraceEngine;
 class Dokument : public layout::TOutputInstructions {
 public:
     using TOutputInstructions::TOutputInstructions;
-    void DoFooter(layout::TGenericOutput&) override {}
+    void DoFooter(layout::IOutput&) override {}
 };
 
 TEST(TOutputInstructions, FooterOptionsFollowTheSettings)

@@ -1,4 +1,5 @@
 #include "layout/TOutputLayouttest.h"
+#include "layout/TOutput.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/canvas/ImageSurface.h"
 
@@ -15,7 +16,7 @@ namespace layout {
 namespace {
 
 using test::enthaelt;
-using test::TraceEngine;
+using TraceEngine = test::BasicTraceEngine<TOutput>;
 
 std::string zeilenText(const std::vector<std::string>& zeilen)
 {

@@ -23,18 +23,18 @@ namespace {
 class Textdokument : public TOutputInstructions {
 public:
     using TOutputInstructions::TOutputInstructions;
-    void SetAusgabe(TOutput* a) override
+    void SetAusgabe(IOutput* a) override
     {
         if (a != nullptr)
-            a->SetOnBody([this](TGenericOutput&, core::TParagraph& p) { absatz(p); });
+            a->SetOnBody([this](IOutput&, core::TParagraph& p) { absatz(p); });
         TOutputInstructions::SetAusgabe(a);
     }
-    void DoFooter(TGenericOutput&) override {}
+    void DoFooter(IOutput&) override {}
 
 private:
     void absatz(core::TParagraph& p)
     {
-        TOutput& a = *Ausgabe();
+        IOutput& a = *Ausgabe();
         const TabPositionen& t = a.Tabs();
         const int mitte = (t.tabLinks + t.tabRechts) / 2;
         const int f = a.FontInhalt();

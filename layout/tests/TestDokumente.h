@@ -18,23 +18,23 @@ public:
     {
         m_titel = "Kapiteltest";
     }
-    void SetAusgabe(TOutput* a) override
+    void SetAusgabe(IOutput* a) override
     {
         if (a != nullptr) {
-            a->SetOnInit([this](TGenericOutput& s) { DoInit(s); });
-            a->SetOnBody([this](TGenericOutput&, core::TParagraph& p) { absatz(p); });
-            a->SetOnFooter([this](TGenericOutput& s) { DoFooter(s); });
+            a->SetOnInit([this](IOutput& s) { DoInit(s); });
+            a->SetOnBody([this](IOutput&, core::TParagraph& p) { absatz(p); });
+            a->SetOnFooter([this](IOutput& s) { DoFooter(s); });
         }
         TOutputInstructions::SetAusgabe(a);
     }
-    void DoFooter(TGenericOutput&) override {}
+    void DoFooter(IOutput&) override {}
 
     static constexpr int kAbsaetzeProSeite = 3;
 
 private:
     void absatz(core::TParagraph& p)
     {
-        TOutput& a = *Ausgabe();
+        IOutput& a = *Ausgabe();
         const int seite = p / kAbsaetzeProSeite + 1;
         const int nr = p % kAbsaetzeProSeite;
         if (nr == 0)
@@ -42,7 +42,7 @@ private:
         else
             a.SetContentEntry("Abschnitt " + std::to_string(seite) + "." + std::to_string(nr), 2);
         if (p == 1)
-            a.linkAction = "https://example.org/absatz";
+            a.SetLinkAction("https://example.org/absatz");
         a.TextLeft(a.Tabs().tabLinks,
                    "Seite " + std::to_string(seite) + " Absatz " + std::to_string(nr),
                    a.FontInhalt());
@@ -64,11 +64,11 @@ public:
         : TOutputInstructions(settings), m_seiten(seiten)
     {
     }
-    void SetAusgabe(TOutput* a) override
+    void SetAusgabe(IOutput* a) override
     {
         if (a != nullptr) {
-            a->SetOnBody([this](TGenericOutput&, core::TParagraph& p) {
-                TOutput& o = *Ausgabe();
+            a->SetOnBody([this](IOutput&, core::TParagraph& p) {
+                IOutput& o = *Ausgabe();
                 o.TextLeft(o.Tabs().tabLinks, "Etikett " + std::to_string(p + 1), o.FontInhalt());
                 o.VerticalSpace(o.InhaltHeight());
                 ++p;
@@ -80,7 +80,7 @@ public:
         }
         TOutputInstructions::SetAusgabe(a);
     }
-    void DoFooter(TGenericOutput&) override {}
+    void DoFooter(IOutput&) override {}
 
 private:
     int m_seiten;
@@ -96,14 +96,14 @@ public:
           m_zeilen(zeilenProEintrag), m_umbrueche(std::move(umbrueche))
     {
     }
-    void SetAusgabe(TOutput* a) override
+    void SetAusgabe(IOutput* a) override
     {
         if (a != nullptr) {
-            a->SetOnHeader([this](TGenericOutput& s) {
+            a->SetOnHeader([this](IOutput& s) {
                 if (s.ActivePage() == 1)
                     CsvZeileHinzufuegen("Nummer" + CsvTrenner + "Name");
             });
-            a->SetOnBody([this](TGenericOutput&, core::TParagraph& p) { eintrag(p); });
+            a->SetOnBody([this](IOutput&, core::TParagraph& p) { eintrag(p); });
         }
         TOutputInstructionsListe::SetAusgabe(a);
     }
@@ -113,7 +113,7 @@ public:
 private:
     void eintrag(core::TParagraph& p)
     {
-        TOutput& a = *Ausgabe();
+        IOutput& a = *Ausgabe();
         const auto i = static_cast<std::size_t>(p);
         if (p == 0 && !Sektion.empty())
             a.SetSection(Sektion);

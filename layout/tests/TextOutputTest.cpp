@@ -1,4 +1,5 @@
 #include "core/SettingsSections.h"
+#include "layout/TOutput.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "layout/tests/XmlTabelleTestSupport.h"
 
@@ -11,7 +12,7 @@
 namespace layout {
 namespace {
 
-using test::TraceEngine;
+using TraceEngine = test::BasicTraceEngine<TOutput>;
 
 TEST(SchriftenBerechnen, SizesFollowTheSettingsAndThePagesPerSheet)
 {
@@ -109,7 +110,7 @@ TEST(TextOutput, EachEngineFormatsNumbersWithItsOwnConverter)
     englisch.dezimaltrenner = '.';
     punkt.out.MyDatenKonverter().TrennerSetzen(englisch);
     for (TraceEngine* e : {&komma, &punkt}) {
-        e->out.SetOnBody([e](TGenericOutput&, core::TParagraph& p) {
+        e->out.SetOnBody([e](IOutput&, core::TParagraph& p) {
             e->out.TextLeft(100, "{dec 1234,5}", e->out.FontInhalt());
             p = -1;
         });
@@ -130,7 +131,7 @@ Ausgabe drucke(const std::function<bool(TOutput&)>& aufruf)
 {
     TraceEngine e;
     Ausgabe a{};
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         const int start = e.out.Vertical();
         a.ergebnis = aufruf(e.out);
         a.hoehe = e.out.Vertical() - start;
@@ -343,7 +344,7 @@ TEST(MultilineLeft, CompositionTableKeepsItsIdentifiersOnOneLine)
         const std::string tabelle =
             test::tabelle(R"(border="1" cols="7" space="1")", kopf + f.zeilen);
         TraceEngine e;
-        e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+        e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
             e.out.MultilineLeft(e.out.Tabs().tabLinks, e.out.FontFeld(), e.out.Tabs().tabLinks,
                                 e.out.FontInhalt(), e.out.Tabs().tabRechts, tabelle, 0);
             p = -1;
@@ -370,7 +371,7 @@ TEST(MultilineLeft, LongTextsAcrossPagesLandWhereTheLayoutPassPutThem)
     std::map<core::TParagraph, int> layoutY;
     std::map<core::TParagraph, int> druckY;
     std::map<core::TParagraph, int> druckSeite;
-    e.out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         (e.out.Layout() == TLayout::lyTested ? druckY : layoutY)[p] = e.out.Vertical();
         druckSeite[p] = e.out.ActivePage();
         if (p % 4 == 0)
@@ -417,7 +418,7 @@ TEST(TextAusgeben, DerivedEnginesSeeCentredAndMultiLineTextButNotTextLeft)
     SammelndeAusgabe out;
     out.SetEinstellungen(&settings);
     out.SetCanvas(&canvas);
-    out.SetOnBody([&](TGenericOutput&, core::TParagraph& p) {
+    out.SetOnBody([&](IOutput&, core::TParagraph& p) {
         out.TextLeft(200, "links", out.FontInhalt());
         out.TextCenter(1000, "mitte", out.FontInhalt());
         out.MultilineLeft(200, out.FontFeld(), 500, out.FontInhalt(), 1900, "eins\nzwei", 0);

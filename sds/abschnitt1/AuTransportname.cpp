@@ -1,6 +1,6 @@
 #include "sds/abschnitt1/AuTransportname.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <chrono>

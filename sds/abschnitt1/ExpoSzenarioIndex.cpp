@@ -1,6 +1,6 @@
 #include "sds/abschnitt1/ExpoSzenarioIndex.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ const IndexGruppe* findIndexGruppe(TSdbPar AKind)
 
 int seitenverweisDrucken(TSdbOutput& ASdb, int ASeite)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string seite = ASdb.Phrase(723) + " " + std::to_string(ASeite);
     out.TextRight(tabs.tabRechts, seite, out.FontInhalt());
@@ -46,7 +46,7 @@ int seitenverweisDrucken(TSdbOutput& ASdb, int ASeite)
 void ExpoSzenarioZeileDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario,
                               int ASeite, std::string_view ACaption, bool& ACaptionGedruckt)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     // Pending headings first: the label and the caption belong below them.
     out.Ueberschrift();

@@ -1,9 +1,9 @@
 #include "sds/abschnitt1/Hersteller.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
-#include "sds/TSdbOutput.h"
 #include "sds/SdbTyp.h"
+#include "sds/TSdbOutput.h"
 #include "sds/abschnitt1/FormatUeberschrift.h"
 #include "sds/abschnitt1/LocalSupplier.h"
 

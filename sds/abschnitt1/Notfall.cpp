@@ -1,8 +1,8 @@
 #include "sds/abschnitt1/Notfall.h"
 
-#include "layout/TOutput.h"
-#include "sds/TSdbOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbTyp.h"
+#include "sds/TSdbOutput.h"
 #include "sds/abschnitt1/FormatUeberschrift.h"
 
 namespace sds {
@@ -18,7 +18,7 @@ constexpr FormatUeberschrift kNotfallUeberschrift[] = {
 
 void notfallDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     // Format 'u' has no heading here: the wording stands in the label.
     if (ASdb.FormatIn("u"))
         ASdb.Label(ASdb.Phrase(807));

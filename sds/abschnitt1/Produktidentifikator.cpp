@@ -1,9 +1,9 @@
 #include "sds/abschnitt1/Produktidentifikator.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
+#include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
 #include "sds/TradeNameCapitals.h"
-#include "sds/SdbTyp.h"
 #include "sds/abschnitt1/Abschnitt1Kapitel.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace sds {
 void produktidentifikatorDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     const Abschnitt1Kapitel kopf = abschnitt1Kapitel(ASdb);
     out.SetChapter(kopf.kapitel);

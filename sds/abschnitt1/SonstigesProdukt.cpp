@@ -1,6 +1,6 @@
 #include "sds/abschnitt1/SonstigesProdukt.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <cassert>
@@ -21,7 +21,7 @@ int stueck(TSdbPar AKind)
 
 void sonstigesProduktDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const int k = stueck(AKind);
     layout::TXmlTabelle& tabelle = ASdb.Tabellen().ArtikelBezeichnungTabelle;
     // Without a table the later kinds print nothing and keep the spacing they find.
@@ -30,10 +30,11 @@ void sonstigesProduktDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     if (k == 1)
         ASdb.Label(ASdb.FormatIn("S") ? ASdb.Phrase(483) + ":" : std::string());
     if (tabelle.IstTabelle()) {
-        ASdb.Tabellen().TabSonstProdukt.stueckDrucken(k, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
-            return tabelle.Drucken(out, out.Tabs().tabLinks, layout::TOutput::TranspPen,
-                                   layout::TOutput::TranspBrush, ab, bis);
-        });
+        ASdb.Tabellen().TabSonstProdukt.stueckDrucken(
+            k, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
+                return tabelle.Drucken(out, out.Tabs().tabLinks, layout::IOutput::TranspPen,
+                                       layout::IOutput::TranspBrush, ab, bis);
+            });
     } else {
         ASdb.FeldZeile(ASdb.KundenDaten().SonstigesProdukt);
     }

@@ -1,8 +1,8 @@
 #include "sds/abschnitt1/Verwendung.h"
 
-#include "layout/TOutput.h"
-#include "sds/TSdbOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbTyp.h"
+#include "sds/TSdbOutput.h"
 #include "sds/abschnitt1/FormatUeberschrift.h"
 
 namespace sds {

@@ -1,6 +1,6 @@
 #include "sds/abschnitt10/Abschnitt10.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TKundenStammdaten.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
@@ -67,7 +67,7 @@ void abschnitt(TSdbOutput& ASdb, const std::string& AText)
 
 void reaktivitaetDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const bool kapitel = kapitelBeiKind(ASdb.SdbPars(), AKind);
     // Chapter 10 has no wording of its own for Argentina as main country: such a sheet is
     // worded by its format code alone.
@@ -89,7 +89,7 @@ namespace {
 
 void euReaktivitaet(TSdbOutput& ASdb, int AKapitel)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetChapter(ASdb.Phrase(AKapitel));
     out.SetSection("10.1 " + ASdb.Phrase(852));
     ASdb.FeldZeile(ASdb.KundenDaten().Reaktivitaet);

@@ -1,6 +1,6 @@
 #include "sds/abschnitt11/HazardClasses.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "platform/text/Utf8.h"
 #include "productdata/TKundenStammdaten.h"
 #include "sds/SdbPhrases.h"

@@ -1,6 +1,6 @@
 #include "sds/abschnitt11/Abschnitt11.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
@@ -47,7 +47,7 @@ const Kapitel11Stil& stilFuer(const TSdbOutput& ASdb)
 void toxKinetikDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const Kapitel11Stil& stil = stilFuer(ASdb);
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (kapitelBeiKind(ASdb.SdbPars(), AKind))
         out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
                                          : ASdb.Phrase(stil.kapitel));

@@ -1,11 +1,11 @@
 #include "sds/abschnitt11/Abschnitt11.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "productdata/TKundenStammdaten.h"
 #include "sds/PiecedTables.h"
-#include "sds/abschnitt11/HazardClasses.h"
 #include "sds/TSdbOutput.h"
+#include "sds/abschnitt11/HazardClasses.h"
 
 #include <cassert>
 #include <string>
@@ -39,15 +39,15 @@ constexpr std::string_view kEu2020 = "23U";
 
 int tabelleDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bisZeile)
 {
-    if (!layout::TOutput::IstXmlTabellenText(AText)) {
+    if (!layout::IOutput::IstXmlTabellenText(AText)) {
         ASdb.FeldZeile(AText);
         return 0;
     }
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     return out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhaltFett(),
                           out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
-                          layout::TOutput::TranspPen, layout::TOutput::TranspBrush, abZeile,
+                          layout::IOutput::TranspPen, layout::IOutput::TranspBrush, abZeile,
                           bisZeile);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/StringHelpers.h"
 #include "core/XmlTabellenText.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
 
@@ -17,18 +17,18 @@ constexpr int kZeilenAlsText = 25;
 // Rows abZeile to bisZeile of the table in the content column, without rules.
 int stueckDrucken(TSdbOutput& ASdb, std::string_view ATabelle, int abZeile, int bisZeile)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const int inhalt = out.FontInhalt();
     return out.XmlTabelle(tabs.tab50, inhalt, tabs.tab50, inhalt, inhalt, inhalt, tabs.tabRechts,
-                          ATabelle, layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile,
+                          ATabelle, layout::IOutput::NoPen, layout::IOutput::TranspBrush, abZeile,
                           bisZeile);
 }
 
 // The label on its own beside the table's first row, a quarter line above it.
 void labelUeberTabelle(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.Ueberschrift();
     out.TitleLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt());
@@ -39,7 +39,7 @@ void labelUeberTabelle(TSdbOutput& ASdb)
 
 std::string aquatischeToxizitaet(std::string_view AText)
 {
-    if (layout::TOutput::IstXmlTabellenText(AText) || !core::MehrZeilenAls(AText, kZeilenAlsText))
+    if (layout::IOutput::IstXmlTabellenText(AText) || !core::MehrZeilenAls(AText, kZeilenAlsText))
         return std::string(AText);
     return core::TextAlsXmlTabelle(AText, false, true);
 }
@@ -48,7 +48,7 @@ void aquatoxDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     // Converted for this sheet only: the cached record keeps the text as it was read.
     const std::string text = aquatischeToxizitaet(ASdb.KundenDaten().AquatischeToxizitaet);
-    const bool tabelle = layout::TOutput::IstXmlTabellenText(text);
+    const bool tabelle = layout::IOutput::IstXmlTabellenText(text);
     if (tablePieceNumber(ASdb, AKind) == 1) {
         abschnitt12Oeffnen(ASdb);
         ASdb.Label(ASdb.Phrase(903));

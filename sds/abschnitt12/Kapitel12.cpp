@@ -1,6 +1,6 @@
 #include "sds/abschnitt12/Abschnitt12.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
@@ -53,7 +53,7 @@ int abschnittNachLand(const TSdbOutput& ASdb)
 void abschnitt12Oeffnen(TSdbOutput& ASdb)
 {
     const Kapitel12Stil& stil = stilFuer(ASdb);
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (kapitelBeiKind(ASdb.SdbPars(), TSdbPar::spAquatox))
         out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
                                          : ASdb.Phrase(stil.kapitel));

@@ -1,6 +1,6 @@
 #include "sds/abschnitt12/Abschnitt12.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TKundenStammdaten.h"
 #include "sds/Laendertore.h"
 #include "sds/SdbKapitel.h"
@@ -120,20 +120,20 @@ void sauerstoffDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     ASdb.Label(ASdb.Phrase(912));
     const std::string& text = ASdb.KundenDaten().BsbCsb;
-    if (!layout::TOutput::IstXmlTabellenText(text)) {
+    if (!layout::IOutput::IstXmlTabellenText(text)) {
         ASdb.FeldZeile(text);
         return;
     }
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhaltFett(),
                    out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, text,
-                   layout::TOutput::TranspPen, layout::TOutput::TranspBrush, -1, -1);
+                   layout::IOutput::TranspPen, layout::IOutput::TranspBrush, -1, -1);
 }
 
 void aoxDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn("05grtu"))
         out.SetSection("12.6 " + ASdb.Phrase(862));
     else if (ASdb.FormatIn("23U"))

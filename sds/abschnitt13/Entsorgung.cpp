@@ -1,6 +1,6 @@
 #include "sds/abschnitt13/Abschnitt13.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
@@ -20,7 +20,7 @@ constexpr TSdbOutput::LandKapitel kNachLand{
 
 void abfallSnPDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const bool kapitel = kapitelBeiKind(ASdb.SdbPars(), AKind);
     if (ASdb.HauptlandIst("ID")) {
         if (kapitel)

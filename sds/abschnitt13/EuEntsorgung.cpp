@@ -1,6 +1,6 @@
 #include "sds/abschnitt13/Abschnitt13.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <string>
@@ -16,7 +16,7 @@ void abfallschluesselDrucken(TSdbOutput& ASdb, const std::string& ASchluessel,
         ASdb.FeldZeile(ASchluessel);
         return;
     }
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.Ueberschrift();
     out.TitleLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt());
@@ -29,7 +29,7 @@ namespace {
 
 void euAbfallSnP(TSdbOutput& ASdb, int AKapitel)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetChapter(ASdb.Phrase(AKapitel));
     out.SetSection("13.1 " + ASdb.Phrase(1281));
     out.SetSubSection(ASdb.Phrase(919));

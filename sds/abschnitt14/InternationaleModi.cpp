@@ -1,6 +1,6 @@
 #include "sds/abschnitt14/InternationaleModi.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/ModusZeilen.h"
 #include "sds/abschnitt14/TransportRegeln.h"
@@ -297,7 +297,7 @@ void adnDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     if (!ASdb.Switches().AdnDrucken)
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const Daten& d = ASdb.KundenDaten();
     out.SetSubSection(ASdb.Phrase(944));
     if (transport::printTable(ASdb, d.TransportMassnahmenAdn,
@@ -321,7 +321,7 @@ void adnDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void imdgDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const Daten& d = ASdb.KundenDaten();
     if (transport::auGate(ASdb)) {
         out.SetSubSection(ASdb.Phrase(923));

@@ -1,6 +1,6 @@
 #include "sds/abschnitt14/ModusZeilen.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportModiGruppieren.h"
 
@@ -45,7 +45,7 @@ int labelColumn(TSdbOutput& ASdb, const std::string& ASymbole, bool ADraw, int& 
 
 void belowColumn(TSdbOutput& ASdb, int AUnten)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (out.Vertical() < AUnten)
         out.SetVertical(AUnten);
 }

@@ -1,6 +1,6 @@
 #include "sds/abschnitt14/NationaleModi.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/ModusZeilen.h"
@@ -264,7 +264,7 @@ void adgDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     if (!transport::listed(ASdb, "AU"))
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const Daten& d = ASdb.KundenDaten();
     const bool gateOffen = transport::auGate(ASdb);
     if (gateOffen) {
@@ -389,7 +389,7 @@ void mexikoDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     if (!transport::listed(ASdb, "MX"))
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const Daten& d = ASdb.KundenDaten();
     subSection(ASdb, {.a = 956, .nach = " (NOM-002-SCT)"});
     if (!d.TransportMassnahmenAdr.empty()) {

@@ -1,7 +1,7 @@
 #include "sds/abschnitt14/TransportModiGruppieren.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportRegeln.h"
@@ -59,7 +59,7 @@ void TransportModiGruppieren(TSdbOutput& ASdb, std::string_view ALand, std::stri
 void ZweiSpaltenDrucken(TSdbOutput& ASdb, const std::string& ALabel, std::string_view AErster,
                         std::string_view AZweiter)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     ASdb.Label(ALabel);
     if (AErster.empty() && AZweiter.empty())
@@ -76,7 +76,7 @@ void ZweiSpaltenDrucken(TSdbOutput& ASdb, const std::string& ALabel, std::string
 
 GefahrzettelBox gefahrzettelBox(const TSdbOutput& ASdb)
 {
-    const layout::TOutput& out = *ASdb.Ausgabe();
+    const layout::IOutput& out = *ASdb.Ausgabe();
     const int skala = ASdb.Optionen().SymbolScaleSDS;
     const double sx = layout::rundeGerade(out.GrafikgroessePixelX() * skala / 100.0);
     const double sy = layout::rundeGerade(out.GrafikGroessePixelY() * skala / 100.0);
@@ -89,7 +89,7 @@ int SymbolReiheZeichnen(TSdbOutput& ASdb, std::string_view ASymbole, int& x, boo
 {
     if (ASymbole.empty())
         return 0;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.Ueberschrift();
     out.SetSection({});
     const auto [breite, hoehe] = gefahrzettelBox(ASdb);
@@ -104,7 +104,7 @@ int SymbolReiheZeichnen(TSdbOutput& ASdb, std::string_view ASymbole, int& x, boo
         if (bild < 0)
             continue;
         platform::DevRect re{links, oben, links + breite, oben + hoehe};
-        out.GrafikGif(re, bild, layout::TOutput::TranspPen, layout::TOutput::TranspBrush);
+        out.GrafikGif(re, bild, layout::IOutput::TranspPen, layout::IOutput::TranspBrush);
         gezeichnet = true;
         if (AHorizontal)
             links += breite + mm;

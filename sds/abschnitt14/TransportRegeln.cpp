@@ -1,6 +1,6 @@
 #include "sds/abschnitt14/TransportRegeln.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "layout/TXmlTabelle.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
@@ -95,7 +95,7 @@ void setConverterParams(TSdbOutput& ASdb)
 
 void fieldLine(TSdbOutput& ASdb, std::string_view AText, int AVon, int ARechts)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.MultilineLeft(out.Tabs().tabLinks, out.FontFeld(), AVon, out.FontInhalt(), ARechts, AText,
                       0);
 }
@@ -104,13 +104,13 @@ bool printTable(TSdbOutput& ASdb, std::string_view AText, layout::TXmlTabelle& A
 {
     if (AText.empty())
         return false;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     if (!ATabelle.IstTabelle()) {
         fieldLine(ASdb, AText, tabs.tabLinks, tabs.tabRechts);
         return true;
     }
-    ATabelle.Drucken(out, tabs.tabLinks, layout::TOutput::NoPen, layout::TOutput::TranspBrush, -1,
+    ATabelle.Drucken(out, tabs.tabLinks, layout::IOutput::NoPen, layout::IOutput::TranspBrush, -1,
                      -1);
     return true;
 }

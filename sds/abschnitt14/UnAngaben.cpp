@@ -1,6 +1,6 @@
 #include "sds/abschnitt14/UnAngaben.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/DeviceMillimetre.h"
 #include "sds/SdbKapitel.h"
 #include "sds/SdbPhrases.h"
@@ -121,7 +121,7 @@ const KlassenStil& klassenStil(const TSdbOutput& ASdb)
 // the class lines start on.
 int classStart(TSdbOutput& ASdb, const Wortlaut& AHeading)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     section(ASdb, AHeading);
     out.Ueberschrift();
     const int anfang = out.Vertical();
@@ -133,7 +133,7 @@ int classStart(TSdbOutput& ASdb, const Wortlaut& AHeading)
 // edge of the text area, and the text after it starts below both the lines and the column.
 void labelColumnBeside(TSdbOutput& ASdb, const std::string& ASymbole, int AAnfang)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const int ende = out.Vertical();
     out.SetVertical(AAnfang);
     int x = out.Tabs().tabRechts;

@@ -1,7 +1,7 @@
 #include "sds/abschnitt14/WeitereAngaben.h"
 
 #include "core/CaseInsensitive.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportModiGruppieren.h"
 #include "sds/abschnitt14/TransportRegeln.h"
@@ -154,7 +154,7 @@ void massnahmenDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void sonstigesDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const Daten& d = ASdb.KundenDaten();
     if (transport::auGate(ASdb)) {

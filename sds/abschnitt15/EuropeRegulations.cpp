@@ -1,6 +1,6 @@
 #include "sds/abschnitt15/EuropeRegulations.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt15/FixedLegalTexts.h"

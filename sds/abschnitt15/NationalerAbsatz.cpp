@@ -1,6 +1,6 @@
 #include "sds/abschnitt15/NationalerAbsatz.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 
@@ -50,7 +50,7 @@ bool printPlainCountry(TSdbOutput& ASdb, std::span<const PlainCountry> ACountrie
 
 void printFixedTextBlock(TSdbOutput& ASdb, std::string_view AText)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.SetInput(std::string(AText));
     out.MultilineLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt(), tabs.tabRechts,

@@ -1,7 +1,7 @@
 #include "sds/abschnitt15/OverseasRegulations.h"
 
 #include "core/CaseInsensitive.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt15/FixedLegalTexts.h"
 #include "sds/abschnitt15/NationalerAbsatz.h"
@@ -66,7 +66,7 @@ void printArgentina(TSdbOutput& ASdb, TSdbPar)
 void printAustralia(TSdbOutput& ASdb, TSdbPar)
 {
     const K& daten = ASdb.KundenDaten();
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetSubSection(vorschriftenUeberschrift(ASdb, kAustralien));
     ASdb.Label(std::string(kPoisonsStandardLabel));
     ASdb.FeldZeile(daten.AusPoisonS);
@@ -108,7 +108,7 @@ void printNewZealand(TSdbOutput& ASdb, TSdbPar AKind)
 
 void printChile(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetSubSection(std::string(kChileInternationalHeading));
     printFixedTextBlock(ASdb, fixedLegalText(FixedLegalText::ChileInternational));
     ASdb.RunterMm(2);
@@ -155,7 +155,7 @@ void printChina(TSdbOutput& ASdb, TSdbPar)
 // on a sheet for Japan, in the content font elsewhere.
 void printJapanPdscl(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.SetSubSection(vorschriftenUeberschrift(ASdb, kJapan));
     const std::string klasse = ASdb.JpPdsclText();

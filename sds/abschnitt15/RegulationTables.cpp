@@ -1,6 +1,6 @@
 #include "sds/abschnitt15/RegulationTables.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "layout/TXmlTabelle.h"
 #include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
@@ -57,10 +57,10 @@ bool isRegulationTable(RegulationTable ATable, const K& ADaten)
 void printRegulationTablePiece(TSdbOutput& ASdb, RegulationTable ATable, TSdbPar AKind)
 {
     layout::TXmlTabelle& tabelle = ASdb.Tabellen().*textOf(ATable).measured;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     printTablePiece(ASdb, AKind, [&](int ab, int bis) {
-        return tabelle.Drucken(out, out.Tabs().tabLinks, layout::TOutput::TranspPen,
-                               layout::TOutput::TranspBrush, ab, bis);
+        return tabelle.Drucken(out, out.Tabs().tabLinks, layout::IOutput::TranspPen,
+                               layout::IOutput::TranspBrush, ab, bis);
     });
 }
 

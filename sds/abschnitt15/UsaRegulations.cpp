@@ -1,7 +1,7 @@
 #include "sds/abschnitt15/UsaRegulations.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt15/FixedLegalTexts.h"
@@ -58,12 +58,12 @@ bool articleRule(const TSdbOutput& ASdb)
     return ASdb.Magic('U') && ASdb.KundenDaten().ProduktArt == 'e';
 }
 
-int mmX(const layout::TOutput& AOut, double AMm)
+int mmX(const layout::IOutput& AOut, double AMm)
 {
     return layout::rundeGerade(AMm * AOut.RealPixelsPerMmX());
 }
 
-int mmY(const layout::TOutput& AOut, double AMm)
+int mmY(const layout::IOutput& AOut, double AMm)
 {
     return layout::rundeGerade(AMm * AOut.RealPixelsPerMmY());
 }
@@ -102,7 +102,7 @@ void printUsRegulations(TSdbOutput& ASdb, TSdbPar AKind)
 // A text of the rating block: a field line from the left margin to ARechts.
 void ratingLine(TSdbOutput& ASdb, std::string_view AText, int ARechts, int AAbstand)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.MultilineLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt(), ARechts, AText,
                       AAbstand);
@@ -114,7 +114,7 @@ void printRatingBlock(TSdbOutput& ASdb)
 {
     using namespace std::chrono;
     const K& d = ASdb.KundenDaten();
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const int mm1 = mmY(out, 1);
 

@@ -1,6 +1,6 @@
 #include "sds/abschnitt15/VorschriftenRahmen.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
@@ -40,7 +40,7 @@ void kennzUsaDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void vorschrStartDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     // The position in the sheet's order: the engine's number counts the front matter and the
     // further languages' paragraphs too.
     ASdb.Switches().StartNationales = ASdb.CurrentParagraph();
@@ -55,7 +55,7 @@ void vorschrStartDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void vorschrSonstDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     // The Russian 2025 format gives the conventions a section of their own.
     if (ASdb.FormatIn("u"))
@@ -72,7 +72,7 @@ void csaDrucken(TSdbOutput& ASdb, TSdbPar)
 {
     if (!ASdb.FormatIn(kEuLawFormats))
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (const auto kopf = abschnittskopf(ASdb, kStoffsicherheitsbeurteilungKopf))
         out.SetSection(*kopf);
     ASdb.FeldZeile(ASdb.KundenDaten().Stoffsichbericht, {.abstand = out.FeldHeight()});

@@ -1,7 +1,7 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
 #include "core/XmlTabellenText.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ int stueckVon(TSdbPar AKind)
 
 void akronymeDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string text = akronymText(ASdb);
     const int stueck = stueckVon(AKind);
@@ -56,8 +56,8 @@ void akronymeDrucken(TSdbOutput& ASdb, TSdbPar AKind)
         return;
     ASdb.Tabellen().Tab16.stueckDrucken(stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
         return out.XmlTabelle(tabs.tab50, out.FontFeld(), tabs.tab50, out.FontFeld(),
-                              out.FontFeld(), -1, tabs.tabRechts, text, layout::TOutput::NoPen,
-                              layout::TOutput::TranspBrush, ab, bis);
+                              out.FontFeld(), -1, tabs.tabRechts, text, layout::IOutput::NoPen,
+                              layout::IOutput::TranspBrush, ab, bis);
     });
     if (stueck == ASdb.Tabellen().Tab16.stuecke())
         ASdb.AbstandMm(1);

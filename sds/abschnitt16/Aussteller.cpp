@@ -1,7 +1,7 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
+#include "layout/IOutput.h"
 #include "layout/TDruckvorgangPdf.h"
-#include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <string>
@@ -39,7 +39,7 @@ std::string herstellerBlock(TSdbOutput& ASdb)
 
 void ausstellerDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const std::string& auskunft = ASdb.KundenDaten().Auskunft;
     if (ASdb.FormatIn("t") && !auskunft.empty()) {
         // The Turkish SDS regulation names the certified preparer of the sheet with the number

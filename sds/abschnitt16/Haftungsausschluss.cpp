@@ -1,7 +1,7 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
 #include "core/ILocaleRes.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds::abschnitt16 {
@@ -12,7 +12,7 @@ namespace sds::abschnitt16 {
 // stays: the two then fit together or not at all.
 void disclaimerDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const bool oben = out.Seitenanfang();
     out.SetSection({});
     breiteZeile(ASdb, ASdb.KundenDaten().Abschnitt16Hinweis, 0);

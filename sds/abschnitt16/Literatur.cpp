@@ -1,6 +1,6 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <string>
@@ -19,7 +19,7 @@ void literaturZeile(TSdbOutput& ASdb)
 
 void literaturDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn("K")) {
         out.SetSection(ASdb.Phrase(732) + ASdb.Phrase(999));
         literaturZeile(ASdb);

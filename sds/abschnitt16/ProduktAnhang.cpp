@@ -1,6 +1,6 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds::abschnitt16 {
@@ -9,7 +9,7 @@ void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     if (!ASdb.Tabellen().GiltFuerProdukteTabelle.IstTabelle())
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const int stueck = static_cast<int>(AKind) - static_cast<int>(TSdbPar::spAnhang) + 1;
     if (stueck == 1) {
         out.RequestNewPage();
@@ -21,7 +21,7 @@ void anhangDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     ASdb.Tabellen().TabGiltFuerProdukte.stueckDrucken(
         stueck, ASdb.LayoutDurchlauf(), [&](int ab, int bis) {
             return ASdb.Tabellen().GiltFuerProdukteTabelle.Drucken(
-                out, out.Tabs().tabLinks, layout::TOutput::TranspPen, layout::TOutput::TranspBrush,
+                out, out.Tabs().tabLinks, layout::IOutput::TranspPen, layout::IOutput::TranspBrush,
                 ab, bis);
         });
 }

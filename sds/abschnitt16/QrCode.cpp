@@ -2,7 +2,7 @@
 
 #include "core/AdressSchema.h"
 #include "core/Logging.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <cmath>
@@ -21,15 +21,15 @@ void qrCodeDrucken(TSdbOutput& ASdb, TSdbPar)
     const auto& k = ASdb.KundenDaten();
     if (k.QRURL.empty())
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const int y0 = out.Vertical();
     const int hoehe = qrBlockHoehe(ASdb);
     const int breite = static_cast<int>(std::lround(1.3 * out.GrafikgroessePixelX()));
     const int rechts = out.Tabs().tabRechts;
     platform::DevRect re{rechts - breite, y0, rechts, y0 + hoehe};
     const int links = re.left;
-    out.GrafikQRProportional(re, k.QRCode, layout::TOutput::TranspPen,
-                             layout::TOutput::TranspBrush, 1);
+    out.GrafikQRProportional(re, k.QRCode, layout::IOutput::TranspPen, layout::IOutput::TranspBrush,
+                             1);
     out.SetVertical(y0 + hoehe / 2 - out.FeldHeight());
     out.TextRight(links, ASdb.Phrase(374) + "  ", out.FontFeld());
     out.VerticalSpace(out.FeldHeight());
@@ -42,8 +42,8 @@ void qrCodeDrucken(TSdbOutput& ASdb, TSdbPar)
                        "QR code link of product " + k.Kennung + " left out: " + adresse.error());
         return;
     }
-    out.linkAction = "online:" + k.QRURL;
-    out.linkHint = k.QRURL;
+    out.SetLinkAction("online:" + k.QRURL);
+    out.SetLinkHint(k.QRURL);
 }
 
 } // namespace sds::abschnitt16

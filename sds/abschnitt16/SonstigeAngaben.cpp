@@ -1,6 +1,6 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <cstddef>
@@ -37,7 +37,7 @@ std::string kapitel16(TSdbOutput& ASdb)
 
 void sonstigeAngabenDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const auto& k = ASdb.KundenDaten();
     out.SetChapter(kapitel16(ASdb));
     if (ASdb.FormatIn("05grtu"))

@@ -1,6 +1,6 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <chrono>
@@ -28,7 +28,7 @@ void aenderungsgrund(TSdbOutput& ASdb, int AAbstand)
 
 void korea(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetSection(ASdb.Phrase(733) + ASdb.Phrase(718));
     erstellt(ASdb, {});
     out.SetSection(ASdb.Phrase(734) + ASdb.Phrase(1000));
@@ -43,7 +43,7 @@ void korea(TSdbOutput& ASdb)
 
 void indonesien(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetSection(ASdb.Phrase(718));
     erstellt(ASdb, {});
     out.SetSection(ASdb.Phrase(720));

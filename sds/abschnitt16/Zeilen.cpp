@@ -1,6 +1,6 @@
 #include "sds/abschnitt16/Abschnitt16.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <chrono>
@@ -14,7 +14,7 @@ int mm(TSdbOutput& ASdb, double AMm)
 
 void breiteZeile(TSdbOutput& ASdb, std::string_view AText, int AAbstand)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     ASdb.FeldZeile(AText, {.inhaltFont = out.FontFeld(), .inhaltAb = out.Tabs().tabLinks,
                            .abstand = AAbstand});
 }

@@ -1,10 +1,10 @@
 #include "sds/abschnitt2/Einstufung.h"
 
 #include "layout/Colours.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
+#include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Abschnitt2Kapitel.h"
-#include "sds/SdbTyp.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt2/TabelleOderText.h"
 
@@ -75,7 +75,7 @@ int unterabschnittPhrase(const TSdbOutput& ASdb)
 // classification print above it. The Chinese sheet shows them once, among its label elements.
 void clpSymboleUndSignalwortDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     if (ASdb.Optionen().AllTitles == 1)
         out.TextLeft(tabs.tabLinks, ASdb.Phrase(569), out.FontFeld());
@@ -86,7 +86,7 @@ void clpSymboleUndSignalwortDrucken(TSdbOutput& ASdb)
 
 void ghsEinstufungDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     const int unterabschnitt = unterabschnittPhrase(ASdb);
     if (unterabschnitt != 0) {
@@ -103,7 +103,7 @@ void ghsEinstufungDrucken(TSdbOutput& ASdb)
     const layout::TabPositionen& tabs = out.Tabs();
     tabelleOderTextDrucken(ASdb, daten.EinstufungGhs,
                            ASdb.FormatIn("e") ? tabs.tab50 : tabs.tabLinks,
-                           layout::TOutput::TranspPen);
+                           layout::IOutput::TranspPen);
 }
 
 // The endocrine-disrupting properties of the product: its own statement in section 2, else
@@ -123,7 +123,7 @@ std::string endokrineEigenschaften(const productdata::TKundenStammdaten& daten)
 // each under its own label.
 void pbtDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     if (!ASdb.BearbeitetAb(2022y / December / 1d) || ASdb.FormatIn("t")) {
         ASdb.Label(ASdb.Phrase(528) + ":");
@@ -138,7 +138,7 @@ void pbtDrucken(TSdbOutput& ASdb)
         const TSdbOutput::FeldStil ganzeBreite{.inhaltAb = out.Tabs().tabLinks};
         ASdb.FeldZeile(endokrineEigenschaften(daten), ganzeBreite);
         tabelleOderTextDrucken(ASdb, daten.EndokrineEigRohstoffe, out.Tabs().tabLinks,
-                               layout::TOutput::NoPen);
+                               layout::IOutput::NoPen);
     } else {
         ASdb.FeldZeile(oderKeineDaten(endokrineEigenschaften(daten)));
     }
@@ -177,7 +177,7 @@ int nichtEingestuftPhrase(const TSdbOutput& ASdb)
 
 void einstufungGhsDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetChapter(abschnitt2Kapitel(ASdb));
     const std::string einstufung = ASdb.Phrase(507);
     out.SetSection(ASdb.FormatIn("K") ? ASdb.Phrase(732) + einstufung : einstufung);
@@ -205,7 +205,7 @@ void einstufungDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void einstufungGhsSymboleDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     if (ASdb.FormatIn(kEuLayoutFormats)) {
         out.SetChapter(ASdb.Phrase(1025));

@@ -1,6 +1,6 @@
 #include "sds/abschnitt2/KennzGefbestimmend.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds {

@@ -1,13 +1,13 @@
 #include "sds/abschnitt2/Kennzeichnungselemente.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
+#include "sds/SdbKapitel.h"
 #include "sds/SdbPhrases.h"
-#include "sds/TSdbOutput.h"
 #include "sds/SdbTyp.h"
+#include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/abschnitt2/Kennzeichnungsschalter.h"
 #include "sds/labelling/LabellingParagraphs.h"
-#include "sds/SdbKapitel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -92,7 +92,7 @@ bool nichtEinstufungspflichtig(char AProduktArt)
 // A bold caption over the full width on a line of its own.
 void fettzeileDrucken(TSdbOutput& ASdb, int APhrase)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.TextLeft(out.Tabs().tabLinks, ASdb.Phrase(APhrase), out.FontInhaltFett());
     out.VerticalSpace(out.InhaltHeight());
 }
@@ -112,7 +112,7 @@ void kennzeichnungsTitelDrucken(TSdbOutput& ASdb)
 
 void symboleDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const int skala = ASdb.Optionen().SymbolScaleSDS;
     if (const int beschriftung = symbolBeschriftung(ASdb); beschriftung != 0) {

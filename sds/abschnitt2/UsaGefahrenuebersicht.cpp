@@ -1,6 +1,6 @@
 #include "sds/abschnitt2/UsaGefahrenuebersicht.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Einstufung.h"
@@ -46,7 +46,7 @@ const std::string& klassifizierung(const productdata::TKundenStammdaten& daten)
 // A text at tab50 in the label font on a line of its own (the "see section" references).
 void verweisDrucken(TSdbOutput& ASdb, int APhrase)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.TextLeft(out.Tabs().tab50, ASdb.Phrase(APhrase), out.FontFeld());
     out.VerticalSpace(out.FeldHeight());
 }
@@ -90,7 +90,7 @@ void hazardsPhys2Drucken(TSdbOutput& ASdb, TSdbPar)
     if (!ASdb.Switches().UsGhsDrucken)
         return;
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (!artikelOhneKennzeichnung(ASdb) && !daten.GhsSymbole.empty())
         ASdb.GhsSymboleDrucken(ASdb.Phrase(569), out.Tabs().tab50, ASdb.Optionen().SymbolScaleSDS,
                                kKennzAbschnitt2);

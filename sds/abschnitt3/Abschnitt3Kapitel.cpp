@@ -1,6 +1,6 @@
 #include "sds/abschnitt3/Abschnitt3Kapitel.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 #include <iterator>
@@ -35,7 +35,7 @@ std::string kapitelText(TSdbOutput& ASdb, const Abschnitt3Stil& AStil)
 // field line and a millimetre that the numbered formats leave before "3.2 Mixtures".
 void stoffeNichtAnwendbarDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.Ueberschrift();
     out.TextLeft(out.Tabs().tabLinks, "3.1 " + ASdb.Phrase(1208) + ": " + ASdb.Phrase(797),
                  out.FontFeld());
@@ -58,7 +58,7 @@ const Abschnitt3Stil& abschnitt3Stil(char ASdbTyp)
 void abschnitt3Oeffnen(TSdbOutput& ASdb)
 {
     const Abschnitt3Stil& stil = abschnitt3Stil(ASdb.SdbTyp());
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetChapter(kapitelText(ASdb, stil));
     const bool gemisch = ASdb.KundenDaten().IstZubereitung;
     const int phrase = gemisch ? stil.gemisch : stil.stoff;

@@ -1,6 +1,6 @@
 #include "sds/abschnitt3/Zusammensetzung.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/PiecedTables.h"
 #include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
@@ -41,15 +41,15 @@ std::string bestandteileLabel(TSdbOutput& ASdb)
 // whole as a field line, so that it is not lost, and leaves nothing to the later pieces.
 int stueckDrucken(TSdbOutput& ASdb, std::string_view AText, int abZeile, int bisZeile)
 {
-    if (!layout::TOutput::IstXmlTabellenText(AText)) {
+    if (!layout::IOutput::IstXmlTabellenText(AText)) {
         ASdb.FeldZeile(AText);
         return 0;
     }
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     return out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                           out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
-                          layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile, bisZeile);
+                          layout::IOutput::NoPen, layout::IOutput::TranspBrush, abZeile, bisZeile);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void komponentenDrucken(TSdbOutput& ASdb, TSdbPar AKind)
     });
     if (!stueck.last() || text.empty() || !ASdb.FormatIn(kEuLawFormats))
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     ASdb.FeldZeile(
         ASdb.Phrase(1285),
         {.labelFont = -1, .inhaltFont = out.FontFeld(), .inhaltAb = out.Tabs().tabLinks});

@@ -1,6 +1,6 @@
 #include "sds/abschnitt4/ErsteHilfe.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
@@ -57,7 +57,7 @@ Abschnitt4Kopf abschnitt4Kopf(TSdbOutput& ASdb)
 
 void ehAllgemeinDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const Abschnitt4Kopf kopf = abschnitt4Kopf(ASdb);
     kapitelSetzen(ASdb, AKind, ASdb.Phrase(kopf.kapitel));
     if (kopf.abschnitt != 0)

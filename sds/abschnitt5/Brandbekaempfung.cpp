@@ -1,7 +1,7 @@
 #include "sds/abschnitt5/Brandbekaempfung.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/SdbTyp.h"
 #include "sds/TSdbOutput.h"
@@ -100,7 +100,7 @@ void flamminfoDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 
 void loeschGDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const LoeschKopf kopf = loeschKopf(ASdb);
     if (kopf.kapitel != 0)
         kapitelSetzen(ASdb, AKind, ASdb.Phrase(kopf.kapitel));
@@ -131,7 +131,7 @@ void gefaehrdungDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void ausruestungDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (const std::string section = ausruestungSection(ASdb); !section.empty())
         out.SetSection(section);
     if (ausruestungOhneLabel(ASdb))
@@ -144,7 +144,7 @@ void ausruestungDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void sonstBrandDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     if (ASdb.HauptlandIst("ID")) {
         out.SetSection(ASdb.Phrase(1201) + " / " + ASdb.Phrase(1067));

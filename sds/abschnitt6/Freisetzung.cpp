@@ -1,6 +1,6 @@
 #include "sds/abschnitt6/Freisetzung.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
 
@@ -21,7 +21,7 @@ constexpr KapitelNachTor kKapitel6{
 
 void personenmassDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn(kEuNummeriert)) {
         kapitelSetzen(ASdb, AKind, ASdb.Phrase(ASdb.FormatIn("U") ? 1253 : 1029));
         out.SetSection("6.1 " + ASdb.Phrase(823));
@@ -40,7 +40,7 @@ void personenmassDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 
 void reinigungDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn(kEuNummeriert)) {
         out.SetSection("6.3 " + ASdb.Phrase(858));
         ASdb.Label({});

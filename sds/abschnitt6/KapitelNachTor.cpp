@@ -1,6 +1,6 @@
 #include "sds/abschnitt6/KapitelNachTor.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"

@@ -1,6 +1,6 @@
 #include "sds/abschnitt7/Handhabung.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
 
@@ -28,7 +28,7 @@ std::string behaelterSection(TSdbOutput& ASdb)
 
 void umgangDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn(kEuNummeriert)) {
         kapitelSetzen(ASdb, AKind, ASdb.Phrase(ASdb.FormatIn("U") ? 1254 : 1030));
         out.SetSection("7.1 " + ASdb.Phrase(1188));
@@ -83,7 +83,7 @@ void zusammenlagerungDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void sonstLagerDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn(kHandhabungEuFormate))
         out.SetSection("7.3 " + ASdb.Phrase(519));
     else if (ASdb.FormatIn("AM"))

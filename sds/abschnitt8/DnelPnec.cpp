@@ -2,7 +2,7 @@
 
 #include "core/StringHelpers.h"
 #include "core/XmlTabellenText.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/PiecedTables.h"
 #include "sds/SdbKapitel.h"
@@ -48,34 +48,34 @@ bool hauptDrucken(TSdbOutput& ASdb, std::string_view AText)
 {
     if (AText.empty())
         return false;
-    layout::TOutput& out = *ASdb.Ausgabe();
-    if (!layout::TOutput::IstXmlTabellenText(AText)) {
+    layout::IOutput& out = *ASdb.Ausgabe();
+    if (!layout::IOutput::IstXmlTabellenText(AText)) {
         ASdb.FeldZeile(AText);
         return true;
     }
     const layout::TabPositionen& tabs = out.Tabs();
     out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhaltFett(),
                    out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
-                   layout::TOutput::NoPen, layout::TOutput::TranspBrush, -1, -1);
+                   layout::IOutput::NoPen, layout::IOutput::TranspBrush, -1, -1);
     return true;
 }
 
 // The piece AKind prints of the further information's table in the content column.
 void weiteresStueck(TSdbOutput& ASdb, TSdbPar AKind, std::string_view ATabelle)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
         const layout::TabPositionen& tabs = out.Tabs();
         return out.XmlTabelle(tabs.tab50, out.FontInhalt(), tabs.tab50, out.FontInhalt(),
                               out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, ATabelle,
-                              layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile,
+                              layout::IOutput::NoPen, layout::IOutput::TranspBrush, abZeile,
                               bisZeile);
     });
 }
 
 void erstesStueckDrucken(TSdbOutput& ASdb, const Block& ABlock)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     const std::string weitere = weitereAngaben(daten.*ABlock.weitere);
     ASdb.Label(std::string(ABlock.label));
@@ -84,7 +84,7 @@ void erstesStueckDrucken(TSdbOutput& ASdb, const Block& ABlock)
         // An empty block keeps its label and says that no values are given, as every other
         // item the sheet must hold does.
         ASdb.FeldZeile(ASdb.Phrase(kPhraseKeineDatenVerfuegbar));
-    } else if (layout::TOutput::IstXmlTabellenText(weitere)) {
+    } else if (layout::IOutput::IstXmlTabellenText(weitere)) {
         if (!haupt) {
             // The label stands on its own line above the table in the content column.
             out.Ueberschrift();
@@ -103,7 +103,7 @@ void erstesStueckDrucken(TSdbOutput& ASdb, const Block& ABlock)
 
 std::string weitereAngaben(std::string_view AText)
 {
-    if (layout::TOutput::IstXmlTabellenText(AText) ||
+    if (layout::IOutput::IstXmlTabellenText(AText) ||
         !core::MehrZeilenAls(AText, kMaxZeilenumbrueche))
         return std::string(AText);
     return core::TextAlsXmlTabelle(AText, false, true);
@@ -125,7 +125,7 @@ void dnelPnecDrucken(TSdbOutput& ASdb, TSdbPar AKind)
         return;
     }
     const std::string weitere = weitereAngaben(ASdb.KundenDaten().*block->weitere);
-    if (!layout::TOutput::IstXmlTabellenText(weitere))
+    if (!layout::IOutput::IstXmlTabellenText(weitere))
         return;
     weiteresStueck(ASdb, AKind, weitere);
     ASdb.AbstandMm(2);

@@ -1,6 +1,6 @@
 #include "sds/abschnitt8/Expositionsbegrenzung.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/DeviceMillimetre.h"
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
@@ -31,7 +31,7 @@ void feld(TSdbOutput& ASdb, const std::string& ALabel, std::string_view AText)
 
 void schutzAtemKopf(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn(kAmerikanisch))
         return;
     if (ASdb.FormatIn("t")) {
@@ -71,7 +71,7 @@ std::string expositionSection(TSdbOutput& ASdb)
 
 void expositionDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetSection(expositionSection(ASdb));
     if (ASdb.FormatIn("t"))
         out.SetSubSection(ASdb.Phrase(1108));

@@ -1,6 +1,6 @@
 #include "sds/abschnitt8/Grenzwerte.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/DeviceMillimetre.h"
 #include "sds/Laendertore.h"
 #include "sds/PiecedTables.h"
@@ -37,7 +37,7 @@ int grenzwerteNachTorKapitel(TSdbOutput& ASdb)
 // A full-width line in the field font, with the given space after it.
 void breiteZeile(TSdbOutput& ASdb, std::string_view AText, int AAbstand)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     ASdb.FeldZeile(AText, {.labelFont = out.FontFeld(),
                            .inhaltFont = out.FontFeld(),
                            .inhaltAb = out.Tabs().tabLinks,
@@ -78,17 +78,17 @@ std::string_view polnischeGrundlage(TSdbOutput& ASdb)
 
 TablePiece grenzwertStueck(TSdbOutput& ASdb, TSdbPar AKind, std::string_view AText)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     return printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
         // Limit values delivered as plain text rather than as a table are not lost.
-        if (!layout::TOutput::IstXmlTabellenText(AText)) {
+        if (!layout::IOutput::IstXmlTabellenText(AText)) {
             ASdb.FeldZeile(AText);
             return 0;
         }
         const layout::TabPositionen& tabs = out.Tabs();
         return out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                               out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, AText,
-                              layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile,
+                              layout::IOutput::NoPen, layout::IOutput::TranspBrush, abZeile,
                               bisZeile);
     });
 }
@@ -104,7 +104,7 @@ void grenztabDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     if (tablePieceNumber(ASdb, AKind) == 1) {
-        layout::TOutput& out = *ASdb.Ausgabe();
+        layout::IOutput& out = *ASdb.Ausgabe();
         const Abschnitt8Kopf kopf = abschnitt8Kopf(ASdb);
         if (kopf.kapitel != 0)
             kapitelSetzen(ASdb, AKind, ASdb.Phrase(kopf.kapitel));

@@ -1,6 +1,6 @@
 #include "sds/abschnitt9/Abschnitt9.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TKundenStammdaten.h"
 #include "sds/TSdbOutput.h"
 
@@ -85,7 +85,7 @@ void oxidationDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void sonstDatenDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.FormatIn(kEuMitUkraine))
         out.SetSection("9.2 " + ASdb.Phrase(1150));
     else if (!ASdb.HauptlandIst("JP") && !ASdb.FormatIn("AM"))

@@ -1,6 +1,6 @@
 #include "sds/abschnitt9/Abschnitt9.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds::abschnitt9 {

@@ -1,6 +1,6 @@
 #include "sds/abschnitt9/Abschnitt9.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 
@@ -44,7 +44,7 @@ const Kapitel9Stil& stilFuer(const TSdbOutput& ASdb)
 void abschnitt9Oeffnen(TSdbOutput& ASdb)
 {
     const Kapitel9Stil& stil = stilFuer(ASdb);
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (kapitelBeiKind(ASdb.SdbPars(), TSdbPar::spDatenAussehen))
         out.SetChapter(stil.kapitel == 0 ? ASdb.KapitelNachHauptland(kNachLand)
                                          : ASdb.Phrase(stil.kapitel));

@@ -1,9 +1,9 @@
 #include "sds/anhang/AnhangDrucker.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TKundenExposzenario.h"
-#include "sds/abschnitt1/ExpoSzenarioIndex.h"
 #include "sds/TSdbOutput.h"
+#include "sds/abschnitt1/ExpoSzenarioIndex.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ void listenLabelSetzen(TSdbOutput& ASdb)
 void beitragZeileDrucken(TSdbOutput& ASdb, std::size_t ANummer,
                          const productdata::TKundenBeitragendesSzenario& AEintrag, int ASeite)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.Ueberschrift();
     out.TitleLeft(tabs.tabLinks, out.FontFeld(), tabs.tab50, out.FontInhalt());
@@ -34,7 +34,7 @@ void beitragZeileDrucken(TSdbOutput& ASdb, std::size_t ANummer,
 std::vector<std::size_t> listeMessen(TSdbOutput& ASdb,
                                      std::span<const productdata::TKundenBeitragendesSzenario> AListe)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const int anfang = out.Vertical();
     std::vector<std::size_t> grenzen{0};
     for (std::size_t i = 0; i < AListe.size(); ++i) {

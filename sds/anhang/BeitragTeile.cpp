@@ -1,6 +1,6 @@
 #include "sds/anhang/AnhangDrucker.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TKundenExposzenario.h"
 #include "sds/TSdbOutput.h"
 #include "sds/anhang/AnhangPlan.h"
@@ -105,7 +105,7 @@ int typPhrase(char ATyp)
 void ueberschriftSetzen(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario,
                         std::size_t AIndex)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetSection("~" + beitragTitel(ASdb, ASzenario.Beitragende[AIndex]));
     // After the section: setting it prints a heading still pending, which takes the intro.
     ASdb.Switches().SectionIntro = ASdb.Phrase(549) + " " + ASzenario.Nummer + " - " +
@@ -127,7 +127,7 @@ void beitragDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& AS
 {
     if (AIndex >= ASzenario.Beitragende.size() || AStueck < 0 || AStueck >= kBeitragStuecke)
         return;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const Beitrag& eintrag = ASzenario.Beitragende[AIndex];
     const Stueck& stueck = kStuecke[AStueck];
     if (AStueck == 0)

@@ -1,7 +1,7 @@
 #include "sds/anhang/ExpoAnhang.h"
 
 #include "core/Logging.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/anhang/AnhangDrucker.h"
 #include "sds/anhang/AnhangPlan.h"
@@ -74,7 +74,7 @@ void ExpoAnhang::Drucken(TSdbOutput& ASdb, core::TParagraph& APar)
         APar = core::kKeinParagraph;
         return;
     }
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const bool layout = ASdb.LayoutDurchlauf();
     const std::size_t sprache = ASdb.AktiveSprache();
     const productdata::TKundenExposzenario& szenario = k.ExpoSzenarien.at(schritt->key);

@@ -1,6 +1,6 @@
 #include "sds/anhang/AnhangDrucker.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TKundenExposzenario.h"
 #include "sds/TSdbOutput.h"
 
@@ -20,7 +20,7 @@ void label(TSdbOutput& ASdb, int APhrase)
 
 void kopfDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario, bool AErster)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (AErster)
         out.SetContentEntry(ASdb.Phrase(549), 1);
     out.SetChapter(ASdb.Phrase(549) + " " + ASzenario.Nummer + ":  " + ASzenario.Kurztitel);
@@ -56,7 +56,7 @@ void anwendungDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& 
 
 void hinweiseDrucken(TSdbOutput& ASdb, const productdata::TKundenExposzenario& ASzenario)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.SetSection("~" + ASdb.Phrase(761));
     ASdb.Label({});

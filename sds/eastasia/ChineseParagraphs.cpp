@@ -1,6 +1,6 @@
 #include "sds/eastasia/ChineseParagraphs.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt2/Abschnitt2Kapitel.h"
@@ -20,7 +20,7 @@ constexpr int kUeberwachungsNormen = 1334;
 // the overview never stands empty.
 void emergencyOverview(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     out.SetChapter(abschnitt2Kapitel(ASdb));
     out.SetSection(ASdb.Phrase(kNotfallUebersicht));

@@ -1,6 +1,6 @@
 #include "sds/eastasia/KoreanFieldParagraphs.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/eastasia/KoreanHeadings.h"
 

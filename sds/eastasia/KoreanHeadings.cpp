@@ -1,6 +1,6 @@
 #include "sds/eastasia/KoreanHeadings.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
 

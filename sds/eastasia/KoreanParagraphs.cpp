@@ -1,6 +1,6 @@
 #include "sds/eastasia/KoreanParagraphs.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/Laendertore.h"
 #include "sds/TSdbOutput.h"
 #include "sds/TradeNameCapitals.h"
@@ -39,7 +39,7 @@ void handelsnameDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 
 void notrufDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     ASdb.Label(ASdb.Phrase(807) + ": ");
     ASdb.FeldZeile(ASdb.KundenDaten().Notfallauskunft,
                    {.labelFont = out.FontFeldFett(), .inhaltFont = out.FontInhaltFett()});
@@ -71,7 +71,7 @@ void arztDrucken(TSdbOutput& ASdb, TSdbPar)
 
 void technikDrucken(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     koreanSection(ASdb, kBuchstabeA + 1, 1108);
     const std::string& technik = ASdb.KundenDaten().TechnikExpositionsbegr;
     ASdb.FeldZeile(technik);

@@ -1,6 +1,6 @@
 #include "sds/eastasia/TaiwaneseParagraphs.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/KapitelNachTor.h"
@@ -27,13 +27,13 @@ std::vector<std::string> synonyme(const TSdbOutput& ASdb)
 
 void untenZeile(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.VerticalSpace(out.FeldHeight());
 }
 
 void chemCharDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const auto& daten = ASdb.KundenDaten();
     kapitelSetzen(ASdb, AKind, ASdb.Phrase(1054));
     out.SetSection(ASdb.Phrase(daten.IstZubereitung ? 579 : 1208));

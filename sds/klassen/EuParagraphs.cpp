@@ -1,6 +1,6 @@
 #include "sds/klassen/EuParagraphs.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt6/Freisetzung.h"
 

@@ -9,7 +9,7 @@ const SdbDruckerEintrag TSdbArOutput::kEigeneDrucker[] = {
     {TSdbPar::spReaktivitaet, national::argentinaReaktivitaetDrucken},
 };
 
-void TSdbArOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbArOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;

@@ -10,7 +10,7 @@ const SdbDruckerEintrag TSdbBrOutput::kEigeneDrucker[] = {
     {TSdbPar::spTransUNBulk, national::brazilBulkDrucken},
 };
 
-void TSdbBrOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbBrOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::brazil, Paragraph) ||
         eigenerDrucker(*this, kEigeneDrucker, Paragraph))

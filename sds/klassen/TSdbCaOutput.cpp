@@ -4,7 +4,7 @@
 
 namespace sds {
 
-void TSdbCaOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbCaOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::canada, Paragraph))
         return;

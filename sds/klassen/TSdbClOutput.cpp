@@ -11,7 +11,7 @@ const SdbDruckerEintrag TSdbClOutput::kEigeneDrucker[] = {
     {TSdbPar::spVorschrChileNfpa, national::chileSicherheitssignalDrucken},
 };
 
-void TSdbClOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbClOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;

@@ -4,7 +4,7 @@
 
 namespace sds {
 
-void TSdbCnOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbCnOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, eastasia::chineseDrucker(), Paragraph))
         return;

@@ -14,8 +14,7 @@ const SdbDruckerEintrag TSdbEu2010Output::kEigeneDrucker[] = {
     {TSdbPar::spReaktivitaet, abschnitt10::euReaktivitaetDrucken},
 };
 
-void TSdbEu2010Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
-                                            core::TParagraph& Paragraph)
+void TSdbEu2010Output::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;

@@ -14,8 +14,7 @@ const SdbDruckerEintrag TSdbEu2020Output::kEigeneDrucker[] = {
     {TSdbPar::spDatenSchuettd, abschnitt9::eu2020SchuettdDrucken},
 };
 
-void TSdbEu2020Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
-                                            core::TParagraph& Paragraph)
+void TSdbEu2020Output::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;

@@ -14,7 +14,7 @@ public:
     }
 
     // Hands each kind up the format chain to TSdbEu2015Output.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
 
 protected:
     TSdbEu2020Output(core::IniSettings* settings, SdbClass sheetClass)

@@ -14,8 +14,7 @@ const SdbDruckerEintrag TSdbEu2020v2Output::kEigeneDrucker[] = {
     {TSdbPar::spDatenViskositaet, abschnitt9::eu2020v2ViskositaetDrucken},
 };
 
-void TSdbEu2020v2Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
-                                              core::TParagraph& Paragraph)
+void TSdbEu2020v2Output::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;

@@ -14,7 +14,7 @@ public:
     }
 
     // Hands each kind up the format chain to TSdbEu2020Output.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
 
 private:
     // The paragraph kinds this format prints itself.

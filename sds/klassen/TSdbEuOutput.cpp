@@ -8,7 +8,7 @@
 
 #include "sds/klassen/EuFormatWechsel.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 namespace sds {
 
@@ -22,7 +22,7 @@ const SdbDruckerEintrag TSdbEuOutput::kEigeneDrucker[] = {
     {TSdbPar::spAbfallVerpackung, abschnitt13::euAbfallVerpackungDrucken},
 };
 
-void TSdbEuOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbEuOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;
@@ -44,7 +44,7 @@ void TSdbEuOutput::ParagraphTitel(TSdbPar AKind, std::string& ATitel) const
         ATitel = "4.3 " + Phrase(370);
 }
 
-void TSdbEuOutput::DoInit(layout::TGenericOutput& Sender)
+void TSdbEuOutput::DoInit(layout::IOutput& Sender)
 {
     TSdbOutput::DoInit(Sender);
     if (Daten() == nullptr)
@@ -71,7 +71,7 @@ bool TSdbEuOutput::HauptteilDrucken() const
     return KundenDaten().Drucken && intOption("SDBMainBody", 1) == 1;
 }
 
-void TSdbEuOutput::AnhangDrucken(layout::TGenericOutput&, core::TParagraph& AAnhangPar)
+void TSdbEuOutput::AnhangDrucken(layout::IOutput&, core::TParagraph& AAnhangPar)
 {
     m_anhang.Drucken(*this, AAnhangPar);
 }

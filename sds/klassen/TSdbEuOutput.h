@@ -12,7 +12,7 @@ namespace sds {
 class TSdbEuOutput : public TSdbOutput {
 public:
     // The kinds this format words its own way; every other kind goes to the parent format.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
     // Switches an EU 2015 sheet to EU 2020 (Magic "2", Great Britain not its first country)
     // and an EU 2020 sheet to its second version (Test "3"), for this sheet only, then
     // loads the order of the EU code.
@@ -21,7 +21,7 @@ public:
     void ParagraphTitel(TSdbPar AKind, std::string& ATitel) const override;
     // Orders the record's exposure scenarios by key; a layout pass forgets the annex pages the
     // last one found.
-    void DoInit(layout::TGenericOutput& Sender) override;
+    void DoInit(layout::IOutput& Sender) override;
     int ExpoSzenarioSeite(int AKey) const override;
     // The annex pages of the active print language (ExpoAnhang.h).
     const anhang::ExpoAnhang& Anhang() const { return m_anhang; }
@@ -36,7 +36,7 @@ protected:
     // prints only for a record with Drucken set while the setting SDBMainBody is 1.
     core::TParagraph AnhangUmfang(const productdata::TKundenStammdaten& AKundenDaten) const override;
     bool HauptteilDrucken() const override;
-    void AnhangDrucken(layout::TGenericOutput& Sender, core::TParagraph& AAnhangPar) override;
+    void AnhangDrucken(layout::IOutput& Sender, core::TParagraph& AAnhangPar) override;
 
 private:
     anhang::ExpoAnhang m_anhang;

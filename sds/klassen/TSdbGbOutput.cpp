@@ -2,7 +2,7 @@
 
 namespace sds {
 
-void TSdbGbOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbGbOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     TSdbEu2010Output::LandParagraphDrucken(Sender, Paragraph);
 }

@@ -6,7 +6,7 @@
 
 namespace sds {
 
-void TSdbKoOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbKoOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::korea, Paragraph))
         return;

@@ -14,7 +14,7 @@ public:
 
     // Prints the kinds the Korean sheet letters its own way ("a) " or 가. before each section
     // heading); every other kind goes to TSdbOutput.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads this format's order, for a record of another code too.
     core::Status ParagraphFolgeLaden() override;
 };

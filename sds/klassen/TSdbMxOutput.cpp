@@ -16,7 +16,7 @@ const SdbDruckerEintrag TSdbMxOutput::kEigeneDrucker[] = {
     {TSdbPar::spAbfallSnP, national::mexicoDrucken},
 };
 
-void TSdbMxOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbMxOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;

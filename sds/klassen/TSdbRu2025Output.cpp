@@ -5,8 +5,7 @@
 
 namespace sds {
 
-void TSdbRu2025Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
-                                            core::TParagraph& Paragraph)
+void TSdbRu2025Output::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::russia2025, Paragraph))
         return;

@@ -14,7 +14,7 @@ public:
 
     // The kinds of the newer structure with unnumbered GOST section headings; every other kind
     // goes to TSdbRuOutput.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
 };
 
 } // namespace sds

@@ -8,7 +8,7 @@
 
 namespace sds {
 
-void TSdbRuOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbRuOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::russia, Paragraph))
         return;
@@ -41,7 +41,7 @@ core::TParagraph TSdbRuOutput::VorspannUmfang(const productdata::TKundenStammdat
     return 1;
 }
 
-void TSdbRuOutput::VorspannDrucken(layout::TGenericOutput&, core::TParagraph)
+void TSdbRuOutput::VorspannDrucken(layout::IOutput&, core::TParagraph)
 {
     russland::titlePageDrucken(*this);
 }

@@ -14,7 +14,7 @@ public:
 
     // The kinds worded with the numbered Russian headings; every other kind goes up the format
     // chain to TSdbOutput.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads the order of 'r' and 'u'; another code gets this format's own order.
     core::Status ParagraphFolgeLaden() override;
     // The unnumbered heading of spEHArzt.
@@ -26,7 +26,7 @@ public:
 protected:
     // Both Russian formats open with the title page of GOST 30333.
     core::TParagraph VorspannUmfang(const productdata::TKundenStammdaten& AKundenDaten) const override;
-    void VorspannDrucken(layout::TGenericOutput& Sender, core::TParagraph AVorspannPar) override;
+    void VorspannDrucken(layout::IOutput& Sender, core::TParagraph AVorspannPar) override;
 
     TSdbRuOutput(core::IniSettings* settings, SdbClass sheetClass)
         : TSdbOutput(settings, sheetClass)

@@ -5,7 +5,7 @@
 
 namespace sds {
 
-void TSdbSgOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbSgOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::singapore, Paragraph))
         return;

@@ -13,7 +13,7 @@ public:
     }
 
     // The kinds under Singapore's own chapter headings; every other kind goes to TSdbOutput.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads this format's order, for a record of another code too.
     core::Status ParagraphFolgeLaden() override;
     // Singapore's own chapter headings ("1. Identification"); the chapter of section 2 is

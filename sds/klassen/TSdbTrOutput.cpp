@@ -2,7 +2,7 @@
 
 namespace sds {
 
-void TSdbTrOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbTrOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     TSdbEu2010Output::LandParagraphDrucken(Sender, Paragraph);
 }

@@ -5,7 +5,7 @@
 
 namespace sds {
 
-void TSdbTwOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbTwOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, eastasia::taiwaneseDrucker(), Paragraph))
         return;

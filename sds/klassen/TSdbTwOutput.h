@@ -14,7 +14,7 @@ public:
 
     // Prints the Taiwanese composition, first-aid, fire-fighting and hygiene paragraphs; every
     // other kind goes to TSdbOutput.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads this format's order, for a record of another code too.
     core::Status ParagraphFolgeLaden() override;
 };

@@ -12,7 +12,7 @@ const SdbDruckerEintrag TSdbUaOutput::kEigeneDrucker[] = {
     {TSdbPar::spAbfallSnP, abschnitt13::uaAbfallSnPDrucken},
 };
 
-void TSdbUaOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbUaOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (eigenerDrucker(*this, kEigeneDrucker, Paragraph))
         return;

@@ -4,8 +4,7 @@
 
 namespace sds {
 
-void TSdbUs2024Output::LandParagraphDrucken(layout::TGenericOutput& Sender,
-                                            core::TParagraph& Paragraph)
+void TSdbUs2024Output::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     if (national::printTransportIdentity(*this, national::TransportMember::usa2024, Paragraph))
         return;

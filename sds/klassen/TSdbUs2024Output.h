@@ -13,7 +13,7 @@ public:
     }
 
     // Hands each kind up the format chain to TSdbUsOutput.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
 };
 
 } // namespace sds

@@ -2,7 +2,7 @@
 
 namespace sds {
 
-void TSdbUsOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbUsOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }

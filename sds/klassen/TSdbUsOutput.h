@@ -13,7 +13,7 @@ public:
     }
 
     // Hands each kind up the format chain to TSdbOutput.
-    void LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override;
+    void LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph) override;
     // Loads the order of 'A' and 'a'; another code gets this format's own order.
     core::Status ParagraphFolgeLaden() override;
     // "Information to physician" as the heading of spEHArzt.

@@ -2,7 +2,7 @@
 
 namespace sds {
 
-void TSdbVnOutput::LandParagraphDrucken(layout::TGenericOutput& Sender, core::TParagraph& Paragraph)
+void TSdbVnOutput::LandParagraphDrucken(layout::IOutput& Sender, core::TParagraph& Paragraph)
 {
     TSdbOutput::LandParagraphDrucken(Sender, Paragraph);
 }

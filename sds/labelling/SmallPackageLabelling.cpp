@@ -1,6 +1,6 @@
 #include "sds/labelling/LabellingParagraphs.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/labelling/internal/BoldCaption.h"
 
@@ -39,7 +39,7 @@ std::optional<SmallPackageAudience> smallPackageAudience(const TSdbOutput& ASdb)
 
 void printPictograms(TSdbOutput& ASdb, std::string_view AMark)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     if (ASdb.Optionen().AllTitles == 1)
         out.TextLeft(tabs.tabLinks, ASdb.Phrase(569), out.FontFeld());

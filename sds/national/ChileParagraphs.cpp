@@ -1,7 +1,7 @@
 #include "sds/national/AmericasParagraphs.h"
 
+#include "layout/IOutput.h"
 #include "layout/Rundung.h"
-#include "layout/TOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportModiGruppieren.h"
 #include "sds/national/ParagraphSteps.h"
@@ -25,7 +25,7 @@ constexpr ParagraphSpec kGiftinformation{
 // after them starts below the row. Without a label that has a picture: "not applicable".
 void labelRow(TSdbOutput& ASdb, const std::string& ASymbole)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const int oben = out.Vertical();
     int x = out.Tabs().tab50;
     const int links = x;
@@ -41,7 +41,7 @@ void labelRow(TSdbOutput& ASdb, const std::string& ASymbole)
 void diamond(TSdbOutput& ASdb)
 {
     const K& d = ASdb.KundenDaten();
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const int kante =
         layout::rundeGerade(20.0 / std::sqrt(static_cast<double>(out.SeitenProBlatt())));
     const int links = out.Tabs().tab50;

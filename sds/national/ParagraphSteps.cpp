@@ -1,6 +1,6 @@
 #include "sds/national/ParagraphSteps.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds::national {
@@ -8,7 +8,7 @@ namespace {
 
 TSdbOutput::FeldStil style(const TSdbOutput& ASdb, Column AColumn, Weight AWeight)
 {
-    const layout::TOutput& out = *ASdb.Ausgabe();
+    const layout::IOutput& out = *ASdb.Ausgabe();
     TSdbOutput::FeldStil stil;
     stil.inhaltAb = AColumn == Column::tab70 ? out.Tabs().tab70 : out.Tabs().tab50;
     if (AWeight == Weight::bold) {
@@ -79,7 +79,7 @@ void gap(TSdbOutput& ASdb, Gap AGap)
 
 void downLine(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.VerticalSpace(out.FeldHeight());
 }
 

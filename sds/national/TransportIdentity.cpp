@@ -1,6 +1,6 @@
 #include "sds/national/TransportIdentity.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt14/TransportModiGruppieren.h"

@@ -1,6 +1,6 @@
 #include "sds/russland/Absatz.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/SdbKapitel.h"
 #include "sds/TSdbOutput.h"
 #include "sds/russland/GemeinsameSchritte.h"
@@ -71,7 +71,7 @@ bool absatzDrucken(TSdbOutput& ASdb, std::span<const Absatz> AAbsaetze,
     const Absatz* absatz = absatzFuer(AAbsaetze, kind);
     if (absatz == nullptr)
         return false;
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (absatz->kapitel != 0)
         kapitelOeffnen(ASdb, kind, absatz->kapitel);
     if (absatz->abschnitt != 0)

@@ -1,13 +1,13 @@
 #include "sds/russland/GemeinsameSchritte.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/PiecedTables.h"
 #include "sds/TSdbOutput.h"
 #include "sds/TradeNameCapitals.h"
 #include "sds/abschnitt12/Abschnitt12.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
-#include "sds/abschnitt9/Abschnitt9.h"
 #include "sds/abschnitt8/Grenzwerte.h"
+#include "sds/abschnitt9/Abschnitt9.h"
 
 #include <cmath>
 #include <cstddef>
@@ -77,7 +77,7 @@ void produktidentifikatorZeilen(TSdbOutput& ASdb)
 
 void reachNummerZeile(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     ASdb.Label(mitDoppelpunkt(ASdb, 851));
     TSdbOutput::FeldStil stil;
     if (ASdb.Optionen().ReachLarge) {
@@ -89,7 +89,7 @@ void reachNummerZeile(TSdbOutput& ASdb)
 
 void einstufungZeilen(TSdbOutput& ASdb, int AUnterabschnitt)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
     ASdb.Switches().hatEK = false;
@@ -104,9 +104,9 @@ void einstufungZeilen(TSdbOutput& ASdb, int AUnterabschnitt)
         if (!daten.EinstufungGhs.empty()) {
             out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                            out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, daten.EinstufungGhs,
-                           layout::TOutput::TranspPen, layout::TOutput::TranspBrush, -1, -1);
+                           layout::IOutput::TranspPen, layout::IOutput::TranspBrush, -1, -1);
             // Deliveries also carry the classification as lines of text: never lose them.
-            if (!layout::TOutput::IstXmlTabellenText(daten.EinstufungGhs))
+            if (!layout::IOutput::IstXmlTabellenText(daten.EinstufungGhs))
                 ASdb.FeldZeile(daten.EinstufungGhs, {.inhaltAb = tabs.tabLinks});
         } else {
             ASdb.FeldZeile(ASdb.Phrase(daten.IstZubereitung ? 799 : 801));
@@ -128,11 +128,11 @@ void grenzwertStueckDrucken(TSdbOutput& ASdb, TSdbPar AKind)
 
 void aquatoxZeilen(TSdbOutput& ASdb, TSdbPar AKind, int AFont)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string text =
         abschnitt12::aquatischeToxizitaet(ASdb.KundenDaten().AquatischeToxizitaet);
-    const bool tabelle = layout::TOutput::IstXmlTabellenText(text);
+    const bool tabelle = layout::IOutput::IstXmlTabellenText(text);
     if (tablePieceNumber(ASdb, AKind) == 1) {
         ASdb.Label(mitDoppelpunkt(ASdb, 903));
         if (!tabelle) {
@@ -148,7 +148,7 @@ void aquatoxZeilen(TSdbOutput& ASdb, TSdbPar AKind, int AFont)
     }
     const TablePiece stueck = printTablePiece(ASdb, AKind, [&](int abZeile, int bisZeile) {
         return out.XmlTabelle(tabs.tab50, AFont, tabs.tab50, AFont, AFont, AFont, tabs.tabRechts,
-                              text, layout::TOutput::NoPen, layout::TOutput::TranspBrush, abZeile,
+                              text, layout::IOutput::NoPen, layout::IOutput::TranspBrush, abZeile,
                               bisZeile);
     });
     if (stueck.last())
@@ -157,7 +157,7 @@ void aquatoxZeilen(TSdbOutput& ASdb, TSdbPar AKind, int AFont)
 
 void sonstigesZeilen(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const std::string& sonstiges = ASdb.KundenDaten().Sonstiges;
     if (zeichenAnzahl(sonstiges) <= kLangerText) {
         ASdb.FeldZeile(sonstiges, {.abstand = einMm(ASdb)});

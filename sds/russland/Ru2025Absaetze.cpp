@@ -1,8 +1,8 @@
 #include "sds/russland/RussischeFormate.h"
 
-#include "layout/TOutput.h"
-#include "sds/TSdbOutput.h"
+#include "layout/IOutput.h"
 #include "sds/PiecedTables.h"
+#include "sds/TSdbOutput.h"
 #include "sds/abschnitt11/Abschnitt11.h"
 #include "sds/abschnitt16/Abschnitt16.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
@@ -24,7 +24,7 @@ constexpr std::string_view kGostKennzeichnung = "025Ugrtu";
 // A mixture states that the product as a whole does not apply before its components.
 void chemChar2025(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const K& daten = ASdb.KundenDaten();
     if (daten.IstZubereitung) {
         ASdb.FeldZeile(ASdb.Phrase(797));
@@ -53,7 +53,7 @@ void arzt(TSdbOutput& ASdb, TSdbPar)
 // therefore does not stand again among the indicators that follow under their own heading.
 void flamminfo(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.SetSection(ASdb.Phrase(647));
     ASdb.FeldZeile(ASdb.KundenDaten().Entzuendlichkeit, {.abstand = einMm(ASdb)});
     out.SetSection(ASdb.Phrase(648));
@@ -61,7 +61,7 @@ void flamminfo(TSdbOutput& ASdb, TSdbPar)
 
 void grenztab1_2025(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.KundenDaten().ExpoVerweisAllgemein == "J")
         ASdb.FeldZeile(ASdb.Phrase(1287), {.labelFont = out.FontFeld(),
                                            .inhaltFont = out.FontFeld(),
@@ -74,7 +74,7 @@ void grenztab1_2025(TSdbOutput& ASdb, TSdbPar AKind)
 
 void schutzAtem(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const K& daten = ASdb.KundenDaten();
     ASdb.FeldZeile(daten.ExpoVerweisArbeiter,
                    {.inhaltAb = out.Tabs().tabLinks, .abstand = einMm(ASdb)});
@@ -113,7 +113,7 @@ void cmr(TSdbOutput& ASdb, TSdbPar)
 // The warning labels of the product: signal word, pictograms of section 2.
 void gost31340(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const K& daten = ASdb.KundenDaten();
     if (ASdb.FormatIn(kGostKennzeichnung))

@@ -1,6 +1,6 @@
 #include "sds/russland/RussischeFormate.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt13/Abschnitt13.h"
 #include "sds/abschnitt6/Freisetzung.h"
@@ -23,7 +23,7 @@ constexpr int kGhsEinstufung = 510;
 // A mixture states that section 3.1 does not apply before its section 3.2.
 void chemChar(TSdbOutput& ASdb, TSdbPar)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const K& daten = ASdb.KundenDaten();
     if (daten.IstZubereitung) {
         out.Ueberschrift();
@@ -50,7 +50,7 @@ void verweis813(TSdbOutput& ASdb, TSdbPar)
 
 void grenztab1(TSdbOutput& ASdb, TSdbPar AKind)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     if (ASdb.KundenDaten().ExpoVerweisAllgemein == "J")
         ASdb.FeldZeile(ASdb.Phrase(1287), {.labelFont = out.FontFeld(),
                                            .inhaltFont = out.FontFeld(),

@@ -1,6 +1,6 @@
 #include "sds/russland/TitlePage.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
@@ -34,7 +34,7 @@ constexpr std::string_view kUnterschriftLinie = "_______________________________
 // chapter: its headings stay out of the sheet's outline.
 void blockTitelDrucken(TSdbOutput& ASdb, int APhrase)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     ASdb.Label({});
     out.TextLeft(out.Tabs().tabLinks, ASdb.Phrase(APhrase), out.FontInhaltFett());
     out.VerticalSpace(out.InhaltHeight() + einMm(ASdb));
@@ -42,7 +42,7 @@ void blockTitelDrucken(TSdbOutput& ASdb, int APhrase)
 
 void titelDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     out.TextCenter((tabs.tabLinks + tabs.tabRechts) / 2, ASdb.Phrase(kTitel), out.FontKapitel());
     out.VerticalSpace(out.KapitelHeight());
@@ -51,16 +51,16 @@ void titelDrucken(TSdbOutput& ASdb)
 
 void identifikationDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const K& daten = ASdb.KundenDaten();
     blockTitelDrucken(ASdb, kIdentifikation);
     produktidentifikatorZeilen(ASdb);
     ASdb.Label({});
-    if (layout::TOutput::IstXmlTabellenText(daten.SonstigesProdukt)) {
+    if (layout::IOutput::IstXmlTabellenText(daten.SonstigesProdukt)) {
         const layout::TabPositionen& tabs = out.Tabs();
         out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                        out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, daten.SonstigesProdukt,
-                       layout::TOutput::TranspPen, layout::TOutput::TranspBrush, -1, -1);
+                       layout::IOutput::TranspPen, layout::IOutput::TranspBrush, -1, -1);
     } else if (!daten.SonstigesProdukt.empty()) {
         // The lines name their own codes ("OKPD 2 code: ..."): they run from the margin.
         ASdb.RunterMm(1);
@@ -73,7 +73,7 @@ void identifikationDrucken(TSdbOutput& ASdb)
 
 void gefahrenDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const K& daten = ASdb.KundenDaten();
     blockTitelDrucken(ASdb, kGefahrenmerkmale);
@@ -93,16 +93,16 @@ void gefahrenDrucken(TSdbOutput& ASdb)
 
 void komponentenDrucken(TSdbOutput& ASdb)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     const layout::TabPositionen& tabs = out.Tabs();
     const std::string& grenzwerte = ASdb.KundenDaten().GrenzwerteAlle;
     blockTitelDrucken(ASdb, kKomponenten);
-    if (!layout::TOutput::IstXmlTabellenText(grenzwerte)) {
+    if (!layout::IOutput::IstXmlTabellenText(grenzwerte)) {
         ASdb.FeldZeile(grenzwerte.empty() ? ASdb.Phrase(kKeineDaten) : grenzwerte);
     } else {
         out.XmlTabelle(tabs.tabLinks, out.FontFeld(), tabs.tabLinks, out.FontInhaltFett(),
                        out.FontInhalt(), out.FontInhalt(), tabs.tabRechts, grenzwerte,
-                       layout::TOutput::NoPen, layout::TOutput::TranspBrush, -1, -1);
+                       layout::IOutput::NoPen, layout::IOutput::TranspBrush, -1, -1);
     }
     ASdb.RunterMm(3);
 }

@@ -1,7 +1,7 @@
 #include "sds/singapur/SingapurFormat.h"
 
 #include "core/Logging.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt16/Abschnitt16.h"
 #include "sds/abschnitt9/Abschnitt9.h"
@@ -83,7 +83,7 @@ void sonstiges(TSdbOutput& ASdb, TSdbPar)
     russland::sonstigesZeilen(ASdb);
     ASdb.Label(mitDoppelpunkt(ASdb, 997));
     abschnitt16::etikettTexteDrucken(ASdb, 0);
-    if (layout::TOutput::IstXmlTabellenText(daten.GiltFuerProdukte))
+    if (layout::IOutput::IstXmlTabellenText(daten.GiltFuerProdukte))
         return;
     ASdb.Label(ASdb.Phrase(1164));
     ASdb.FeldZeile(daten.GiltFuerProdukte);

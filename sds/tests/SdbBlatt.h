@@ -27,12 +27,15 @@ protected:
     {
         core::Logging().set(
             std::make_shared<core::StreamLogging>(m_log, core::TMeldungsart::maVerbose));
-        u.e.out.OnSetContentEntry = [this](layout::TGenericOutput& s) {
-            if (s.ContentLevel() == 2)
-                kapitel.push_back(s.ContentText());
-            if (s.ContentLevel() == 1)
-                titel.push_back(s.ContentText());
-        };
+        u.e.out.SetOnSetContentEntry([this](layout::IOutput& s) { noteOutlineEntry(s); });
+    }
+    // Keeps the chapter and title entries of the outline.
+    void noteOutlineEntry(layout::IOutput& s)
+    {
+        if (s.ContentLevel() == 2)
+            kapitel.push_back(s.ContentText());
+        if (s.ContentLevel() == 1)
+            titel.push_back(s.ContentText());
     }
     void TearDown() override { core::Logging().reset(); }
 

@@ -3,7 +3,7 @@
 #include "sds/tests/SdbBlatt.h"
 
 #include "core/SettingsSections.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -82,7 +82,7 @@ TEST_F(SdbBlatt, FormatPrinterTakesItsKindsBeforeTheFallback)
     // A format that prints every kind itself: nothing reaches the fallback.
     struct EigenesFormat : TSdbOutput {
         using TSdbOutput::TSdbOutput;
-        void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+        void LandParagraphDrucken(layout::IOutput&, core::TParagraph& p) override
         {
             gedruckt.push_back(SdbPars().at(static_cast<std::size_t>(p)));
             ++p;
@@ -320,9 +320,9 @@ TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
     // A format that prints three headed paragraphs of its own and ends the sheet.
     struct Abschnitte : TSdbOutput {
         using TSdbOutput::TSdbOutput;
-        void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+        void LandParagraphDrucken(layout::IOutput&, core::TParagraph& p) override
         {
-            layout::TOutput& out = *Ausgabe();
+            layout::IOutput& out = *Ausgabe();
             const char* const titel[] = {"~Exposure scenario 1", "Storage", "Plain heading"};
             if (p > 2) {
                 p = core::kKeinParagraph;
@@ -334,7 +334,7 @@ TEST_F(SdbBlatt, RuleMarkedSectionPrintsTheIntroOnceAndStorageIsNoted)
             out.TextLeft(out.Tabs().tabLinks, "Body " + std::to_string(p), out.FontInhalt());
             ++p;
         }
-        void DatenblattBody(layout::TGenericOutput& s, core::TParagraph& p) override
+        void DatenblattBody(layout::IOutput& s, core::TParagraph& p) override
         {
             LandParagraphDrucken(s, p);
         }

@@ -2,7 +2,7 @@
 
 #include "sds/abschnitt3/tests/Abschnitt3Blatt.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class WertBlatt : public TSdbOutput {
 public:
     using TSdbOutput::TSdbOutput;
     core::Status ParagraphFolgeLaden() override { return {}; }
-    void DatenblattBody(layout::TGenericOutput&, core::TParagraph& Paragraph) override
+    void DatenblattBody(layout::IOutput&, core::TParagraph& Paragraph) override
     {
         if (Paragraph == 0 && body)
             body(*this);

@@ -140,11 +140,11 @@ protected:
     std::filesystem::path schreiben(layout::TOutputInstructions& dokument, const std::string& name,
                                     int format = 0)
     {
-        layout::TOutput vorlage;
-        vorlage.SetEinstellungen(&u.settings);
-        dokument.SetAusgabe(&vorlage);
-        vorlage.SetOrientierung(dokument.Orientierung());
-        vorlage.SetDruckformatIndex(format);
+        const auto vorlage = layout::makeOutputEngine();
+        vorlage->SetEinstellungen(&u.settings);
+        dokument.SetAusgabe(vorlage.get());
+        vorlage->SetOrientierung(dokument.Orientierung());
+        vorlage->SetDruckformatIndex(format);
         layout::PdfJobOptions optionen;
         optionen.datum = std::chrono::sys_seconds{std::chrono::seconds{1797147112}};
         optionen.autor = "test";

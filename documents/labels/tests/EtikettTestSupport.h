@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/OutputEngine.h"
 #include "layout/ProduktLaderAusCache.h"
-#include "layout/TOutput.h"
 #include "layout/tests/LayoutTestSupport.h"
 #include "platform/canvas/TraceCanvas.h"
 #include "platform/dataset/Value.h"
@@ -106,7 +106,8 @@ struct EtikettUmgebung {
 
     EtikettSettings settings;
     platform::TraceCanvas canvas{layout::test::zehnPixelProMm()};
-    layout::TOutput out;
+    std::unique_ptr<layout::OutputEngine> engine = layout::makeOutputEngine();
+    layout::OutputEngine& out = *engine;
     productdata::TStammdatenKundenModule module;
     productdata::KundenDatensatzCache cache;
     layout::ProduktLaderAusCache lader{cache, module};

@@ -790,7 +790,7 @@ TEST(TEtikettEuOutput, TooSmallALabelFormatIsRefusedNamingIt)
     normal.SetDatenAnschrift(gross.laden("NC-1002", "de-DE"), nullptr);
     gross.drucke(normal);
     EXPECT_EQ(normal.BgColor, 0xFFFFFFu);
-    EXPECT_EQ(gross.out.Hint, "");
+    EXPECT_EQ(gross.out.GetHint(), "");
 }
 
 TEST(TEtikettGhsOutput, ProductsSoldToJapanGetTheRedClassLine)

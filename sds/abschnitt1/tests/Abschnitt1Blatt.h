@@ -6,7 +6,7 @@
 #include "sds/tests/SdbBlatt.h"
 
 #include "core/SettingsSections.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
 
@@ -32,22 +32,22 @@ class Abschnitt1Sheet : public TSdbOutput {
 public:
     using TSdbOutput::TSdbOutput;
 
-    void SetAusgabe(layout::TOutput* AAusgabe) override
+    void SetAusgabe(layout::IOutput* AAusgabe) override
     {
         TSdbOutput::SetAusgabe(AAusgabe);
-        AAusgabe->SetOnHeader([this](layout::TGenericOutput& s) {
+        AAusgabe->SetOnHeader([this](layout::IOutput& s) {
             DatenblattHeader(s);
             KopfUnten = s.Vertical();
         });
     }
 
-    void DoInit(layout::TGenericOutput& Sender) override
+    void DoInit(layout::IOutput& Sender) override
     {
         TSdbOutput::DoInit(Sender);
         const std::string& text = KundenDaten().SonstigesProdukt;
         if (Sender.ActivePage() > 1 || !layout::TXmlTabelle::IstXmlTabelle(text))
             return;
-        layout::TOutput& out = *Ausgabe();
+        layout::IOutput& out = *Ausgabe();
         const layout::TabPositionen& tabs = out.Tabs();
         Tabellen().ArtikelBezeichnungTabelle.SetXML(text);
         Tabellen().ArtikelBezeichnungTabelle.Berechnen(out, tabs.tabLinks, out.FontFeld(),
@@ -55,7 +55,7 @@ public:
                                                        out.FontInhalt(), tabs.tabRechts);
     }
 
-    void DatenblattBody(layout::TGenericOutput& Sender, core::TParagraph& Paragraph) override
+    void DatenblattBody(layout::IOutput& Sender, core::TParagraph& Paragraph) override
     {
         const TSdbPars& pars = SdbPars();
         while (Paragraph >= 0 && static_cast<std::size_t>(Paragraph) < pars.size() &&
@@ -146,12 +146,11 @@ protected:
     void SetUp() override
     {
         SdbBlatt::SetUp();
-        auto kapitelUndTitel = u.e.out.OnSetContentEntry;
-        u.e.out.OnSetContentEntry = [this, kapitelUndTitel](layout::TGenericOutput& s) {
-            kapitelUndTitel(s);
+        u.e.out.SetOnSetContentEntry([this](layout::IOutput& s) {
+            noteOutlineEntry(s);
             if (s.ContentLevel() == 3)
                 abschnitte.push_back(s.ContentText());
-        };
+        });
     }
 
     // A copy of a sample record that a test may change; the cached record stays as it is.

@@ -2,7 +2,7 @@
 
 #include "sds/abschnitt3/tests/Abschnitt3Blatt.h"
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ TEST_F(Abschnitt12, LongPlainAquaticToxicityBecomesATableForTheSheetOnly)
         });
         test::KindBlatt blatt(&u.e.settings, kAquatox);
         const auto texte = test::nurTexte(drucke(blatt, daten));
-        EXPECT_EQ(layout::TOutput::IstXmlTabellenText(abschnitt12::aquatischeToxizitaet(
-                      daten->KundenDaten().AquatischeToxizitaet)),
+        EXPECT_EQ(layout::IOutput::IstXmlTabellenText(
+                      abschnitt12::aquatischeToxizitaet(daten->KundenDaten().AquatischeToxizitaet)),
                   tabelle);
         EXPECT_EQ(daten->KundenDaten().AquatischeToxizitaet, abschnitt12Zeilen(zeilen));
         EXPECT_TRUE(inFolge(texte, {"Aquatic toxicity:", testZeile(1), testZeile(zeilen)}));

@@ -19,7 +19,7 @@ public:
     {
     }
     core::Status ParagraphFolgeLaden() override { return {}; }
-    void DatenblattBody(layout::TGenericOutput&, core::TParagraph& Paragraph) override
+    void DatenblattBody(layout::IOutput&, core::TParagraph& Paragraph) override
     {
         if (Paragraph == 0)
             m_body(*this);

@@ -25,7 +25,7 @@ constexpr const char* kFolgezeile = "line of the next paragraph";
 class FolgezeilenBlatt : public TSdbOutput {
 public:
     using TSdbOutput::TSdbOutput;
-    void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+    void LandParagraphDrucken(layout::IOutput&, core::TParagraph& p) override
     {
         const TSdbPar kind = SdbPars().at(static_cast<std::size_t>(p));
         if (kind != TSdbPar::spVorschrEuKennzKleinmenge && kind != TSdbPar::spZoll) {

@@ -55,7 +55,7 @@ protected:
         const auto klasse = TSdbFactory::InstructionClass(ASdbTyp);
         EXPECT_TRUE(klasse) << klasse.error();
         const SdbClass sheetClass = klasse ? klasse->sheetClass : SdbClass::TSdbOutput;
-        u.e.out.ForceSection = sdbClassInfo(sheetClass).forceSection;
+        u.e.out.SetForceSection(sdbClassInfo(sheetClass).forceSection);
         return klasse ? (*klasse)(&u.e.settings) : std::make_unique<TSdbOutput>(&u.e.settings);
     }
 

@@ -24,7 +24,7 @@ constexpr int kOesterreich = 815; // "Austria"
 class OesterreichBlatt : public TSdbOutput {
 public:
     using TSdbOutput::TSdbOutput;
-    void LandParagraphDrucken(layout::TGenericOutput&, core::TParagraph& p) override
+    void LandParagraphDrucken(layout::IOutput&, core::TParagraph& p) override
     {
         if (SdbPars().at(static_cast<std::size_t>(p)) != TSdbPar::spVorschrAt) {
             p = core::kKeinParagraph;

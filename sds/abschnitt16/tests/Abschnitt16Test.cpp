@@ -3,7 +3,7 @@
 #include "core/ILocaleRes.h"
 #include "core/SettingsSections.h"
 #include "core/XmlTabellenText.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/tests/SdbBlatt.h"
 
 #include <gmock/gmock.h>
@@ -310,10 +310,9 @@ TEST_F(Abschnitt16, QrLinkOnlyForWebAddresses)
         auto d = kopie();
         d->KundenDaten().QRURL = f.url;
         std::vector<std::string> links;
-        u.e.out.OnAddHyperlink = [&](layout::TGenericOutput&, const platform::DevRect&,
-                                     const std::string& aktion, const std::string&) {
-            links.push_back(aktion);
-        };
+        u.e.out.SetOnAddHyperlink([&](layout::IOutput&, const platform::DevRect&,
+                                      const std::string& aktion,
+                                      const std::string&) { links.push_back(aktion); });
         auto blatt = blattFuer(d);
         const auto zeilen = drucke(*blatt, d);
         EXPECT_TRUE(enthaelt(zeilen, "Most recent product information is available at:"));
@@ -339,12 +338,12 @@ TEST_F(Abschnitt16, NoQrBlockWithoutAddress)
 // pass as the sheet's set-up does.
 struct BlattMitProdukttabelle : TSdbOutput {
     using TSdbOutput::TSdbOutput;
-    void DoInit(layout::TGenericOutput& Sender) override
+    void DoInit(layout::IOutput& Sender) override
     {
         TSdbOutput::DoInit(Sender);
         if (Sender.ActivePage() != 1 || !LayoutDurchlauf())
             return;
-        layout::TOutput& out = *Ausgabe();
+        layout::IOutput& out = *Ausgabe();
         Tabellen().GiltFuerProdukteTabelle.SetXML(KundenDaten().GiltFuerProdukte);
         Tabellen().GiltFuerProdukteTabelle.Berechnen(out, out.Tabs().tabLinks, out.FontFeld(),
                                                      out.Tabs().tabLinks, out.FontInhaltFett(),

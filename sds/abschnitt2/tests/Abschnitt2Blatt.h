@@ -5,7 +5,7 @@
 #include "sds/tests/SdbBlatt.h"
 
 #include "core/SettingsSections.h"
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,12 @@ protected:
     void SetUp() override
     {
         SdbBlatt::SetUp();
-        u.e.out.OnSetContentEntry = [this](layout::TGenericOutput& s) {
+        u.e.out.SetOnSetContentEntry([this](layout::IOutput& s) {
             if (s.ContentLevel() == 2)
                 kapitel.push_back(s.ContentText());
             if (s.ContentLevel() == 3)
                 abschnitte.push_back(s.ContentText());
-        };
+        });
     }
 
     // A copy of a sample record that a case may change; the cached one stays as it is.
@@ -74,7 +74,7 @@ protected:
         m_arten.assign(arten.begin(), arten.end());
         blatt.SetDatenAnschrift(std::move(daten), nullptr);
         blatt.SetAusgabe(&u.e.out);
-        u.e.out.SetOnBody([this, &blatt](layout::TGenericOutput& s, core::TParagraph& p) {
+        u.e.out.SetOnBody([this, &blatt](layout::IOutput& s, core::TParagraph& p) {
             if (p < 0 || static_cast<std::size_t>(p) >= m_arten.size()) {
                 s.Ueberschrift();
                 p = core::kKeinParagraph;

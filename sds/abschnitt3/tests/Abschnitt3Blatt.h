@@ -31,7 +31,7 @@ public:
     {
     }
     core::Status ParagraphFolgeLaden() override { return {}; }
-    void DatenblattBody(layout::TGenericOutput&, core::TParagraph& Paragraph) override
+    void DatenblattBody(layout::IOutput&, core::TParagraph& Paragraph) override
     {
         if (Paragraph < 0 || static_cast<std::size_t>(Paragraph) >= m_kinds.size()) {
             Paragraph = core::kKeinParagraph;

@@ -91,7 +91,7 @@ TEST_F(Abschnitte4bis8, FurtherInformationBecomesATableOnlyPastTwentyFiveLineFee
     for (const Fall& f : {Fall{26, false}, Fall{27, true}}) {
         SCOPED_TRACE(f.zeilen);
         const std::string text = zeilen(f.zeilen);
-        EXPECT_EQ(layout::TOutput::IstXmlTabellenText(weitereAngaben(text)), f.tabelle);
+        EXPECT_EQ(layout::IOutput::IstXmlTabellenText(weitereAngaben(text)), f.tabelle);
         const auto texte = druckeKinds(kDnelPnec, datensatz("NC-1001", "en-GB",
                                                           [&](productdata::TKundenStammdaten& d) {
                                                               d.DNELSonst = text;

@@ -195,7 +195,7 @@ public:
           m_drucker(std::move(drucker))
     {
     }
-    void DatenblattBody(layout::TGenericOutput&, core::TParagraph& Paragraph) override
+    void DatenblattBody(layout::IOutput&, core::TParagraph& Paragraph) override
     {
         if (Paragraph < 0 || static_cast<std::size_t>(Paragraph) >= m_drucker.size()) {
             Paragraph = core::kKeinParagraph;

@@ -103,10 +103,10 @@ TEST_F(SdbBlatt, OnlyGhsAndAmericanSheetsLeaveEmptySectionHeadingsOut)
                          Case{'2', true}, Case{'V', true}}) {
         SCOPED_TRACE(c.sdbTyp);
         // A sheet laid out before on the same engine must not decide it.
-        u.e.out.ForceSection = !c.forceSection;
+        u.e.out.SetForceSection(!c.forceSection);
         auto blatt = blattDerKlasse(c.sdbTyp, &u.e.settings);
         drucke(*blatt, kopieMitFormat(u, c.sdbTyp));
-        EXPECT_EQ(u.e.out.ForceSection, c.forceSection);
+        EXPECT_EQ(u.e.out.GetForceSection(), c.forceSection);
     }
 }
 

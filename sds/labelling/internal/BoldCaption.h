@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/TOutput.h"
+#include "layout/IOutput.h"
 #include "sds/TSdbOutput.h"
 
 namespace sds::labelling {
@@ -9,7 +9,7 @@ namespace sds::labelling {
 // the phrase, then the cursor one content line lower.
 inline void printBoldCaption(TSdbOutput& ASdb, int APhrase)
 {
-    layout::TOutput& out = *ASdb.Ausgabe();
+    layout::IOutput& out = *ASdb.Ausgabe();
     out.TextLeft(out.Tabs().tabLinks, ASdb.Phrase(APhrase), out.FontInhaltFett());
     out.VerticalSpace(out.InhaltHeight());
 }

@@ -30,12 +30,12 @@ protected:
     {
         test::Abschnitt3::SetUp();
         // Chapters and sections as the outline registers them: whole, however they wrap.
-        u.e.out.OnSetContentEntry = [this](layout::TGenericOutput& s) {
+        u.e.out.SetOnSetContentEntry([this](layout::IOutput& s) {
             if (s.ContentLevel() == 2)
                 kapitel.push_back(s.ContentText());
             if (s.ContentLevel() == 3)
                 abschnitte.push_back(s.ContentText());
-        };
+        });
     }
 
     std::vector<std::string> druckeFormat(char typ, const Aenderung& aendern = {})
