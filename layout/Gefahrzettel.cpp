@@ -7,7 +7,7 @@ namespace layout {
 namespace {
 
 // GHS01 to GHS09 in this order: a transport label code "1" to "9" names them by their number.
-constexpr GhsPiktogramm kGhsPiktogramme[] = {
+constexpr GhsPictogram kGhsPiktogramme[] = {
     {"Bomb", "GHS01", 20603},   {"Flame", "GHS02", 20604}, {"Ox", "GHS03", 20606},
     {"Gas", "GHS04", 20601},    {"Corr", "GHS05", 20600},  {"Skull", "GHS06", 20608},
     {"Exclam", "GHS07", 20602}, {"Health", "GHS08", 20607}, {"Environ", "GHS09", 20605},
@@ -45,19 +45,19 @@ constexpr Zettel kZettel[] = {
 
 } // namespace
 
-const GhsPiktogramm* ghsPiktogramm(std::string_view name)
+const GhsPictogram* ghsPictogram(std::string_view name)
 {
-    for (const GhsPiktogramm& p : kGhsPiktogramme) {
+    for (const GhsPictogram& p : kGhsPiktogramme) {
         if (p.wort == name || p.code == name)
             return &p;
     }
     return nullptr;
 }
 
-std::string bildBezeichnung(int bild)
+std::string pictureName(int bild)
 {
-    for (const GhsPiktogramm& p : kGhsPiktogramme) {
-        if (p.bild == bild || p.bild - kRoterRahmen == bild)
+    for (const GhsPictogram& p : kGhsPiktogramme) {
+        if (p.bild == bild || p.bild - kRedFrame == bild)
             return std::string(p.code) + " pictogram (picture " + std::to_string(bild) + ")";
     }
     return "picture " + std::to_string(bild);
@@ -66,7 +66,7 @@ std::string bildBezeichnung(int bild)
 int gefahrzettelBild(char code, int farbOffset, bool weiss)
 {
     if (code >= '1' && code <= '9')
-        return kGhsPiktogramme[code - '1'].bild - kRoterRahmen + farbOffset;
+        return kGhsPiktogramme[code - '1'].bild - kRedFrame + farbOffset;
     for (const Zettel& z : kZettel) {
         if (z.code == code)
             return weiss && z.weissesBild >= 0 ? z.weissesBild : z.bild;

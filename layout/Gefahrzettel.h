@@ -10,22 +10,22 @@ inline constexpr char kEnvironmentMark = 's';
 
 // The picture numbers of the red-framed GHS pictograms are those of the black-framed ones
 // moved by this colour offset.
-inline constexpr int kRoterRahmen = 500;
+inline constexpr int kRedFrame = 500;
 
 // A GHS pictogram as a delivery names it, by its symbol word ("Flame") or by its code
 // ("GHS02"), with the picture number of its red-framed picture.
-struct GhsPiktogramm {
+struct GhsPictogram {
     std::string_view wort;
     std::string_view code;
     int bild;
 };
 
 // The pictogram a delivery's name stands for; nullptr for a name that names none.
-const GhsPiktogramm* ghsPiktogramm(std::string_view name);
+const GhsPictogram* ghsPictogram(std::string_view name);
 
 // How a picture number is named where it cannot be drawn: "GHS02 pictogram (picture 20604)"
 // for a GHS pictogram with either frame, else "picture 20021".
-std::string bildBezeichnung(int bild);
+std::string pictureName(int bild);
 
 // The picture number of a transport label code ("1" to "9": the GHS pictograms, plus the
 // colour offset; "a" to "t": the danger labels), with the white-symbol variant where one

@@ -251,7 +251,7 @@ public:
     virtual void SetRefusedFormat(std::string format, std::string advice) = 0;
     virtual double BilderFaktor() const = 0;
     virtual bool TextBesidePictures() const = 0;
-    virtual int Vergroesserung() const = 0;
+    virtual int Enlargement() const = 0;
     // A picture at the left of the text area that the text flows beside (see TOutput).
     virtual void SetTextFloat(const platform::DevRect& area) = 0;
     virtual void ClearTextFloat() = 0;

@@ -330,11 +330,11 @@ protected:
     int m_footerTop = 0;
     bool m_neueSeite = false;
     // While a paragraph that runs over the foot of a page is drawn, what it places with its top
-    // above m_fensterOben or from m_fensterUnten on stands on another page (see TOutput).
-    static constexpr int kOhneGrenze = std::numeric_limits<int>::max();
-    int m_fensterOben = -kOhneGrenze;
-    int m_fensterUnten = kOhneGrenze;
-    bool imFenster(int oben) const { return oben >= m_fensterOben && oben < m_fensterUnten; }
+    // above m_windowTop or from m_windowBottom on stands on another page (see TOutput).
+    static constexpr int kNoLimit = std::numeric_limits<int>::max();
+    int m_windowTop = -kNoLimit;
+    int m_windowBottom = kNoLimit;
+    bool inWindow(int oben) const { return oben >= m_windowTop && oben < m_windowBottom; }
 
     std::string m_chapter;
     std::string m_section;

@@ -115,7 +115,7 @@ void TGenericOutput::SetContentEntry(const std::string& AText, std::uint8_t ALev
     }
     m_contentLevel = ALevel;
     // A heading of a paragraph that runs over pages is announced on the page that shows it.
-    if (m_layout == TLayout::lyTested && imFenster(m_vertical))
+    if (m_layout == TLayout::lyTested && inWindow(m_vertical))
         callNotify(OnSetContentEntry);
 }
 

@@ -126,7 +126,7 @@ public:
     // The smallest whole point size a standard font may print at: the one whose x-height
     // reaches MinimumXHeightMm() in the font table's standard face, upright and bold alike; 0
     // without a minimum.
-    int MindestSchriftPunkte() const;
+    int MinimumFontPoints() const;
     // The x-height in millimetres of font i as it prints (0 for no font).
     double XHeightMm(int i) const override;
     // Every measured line is at least this multiple of its font's size high, so lines of text
@@ -159,11 +159,11 @@ public:
     std::function<bool()> OnTextBesidePictures;
     bool TextBesidePictures() const override { return m_textBesidePictures; }
     // Asked when a fitted layout still does not fit with its fonts at their smallest: whether
-    // the generator can make its page larger by one more step. Then Vergroesserung() rises by
+    // the generator can make its page larger by one more step. Then Enlargement() rises by
     // one and the layout is tried again with the fonts as they are, the text above the pictures
     // first. 0 at the start of each layout.
-    std::function<bool()> OnSeiteVergroessern;
-    int Vergroesserung() const override { return m_vergroesserung; }
+    std::function<bool()> OnEnlargePage;
+    int Enlargement() const override { return m_enlargement; }
     // A picture at the left of the text area that the text flows beside: every line of
     // MultilineLeft and TextLeft that starts left of the area's right edge and overlaps it
     // vertically moves right by the area's right edge less the text area's left edge (tabLinks);
@@ -239,7 +239,7 @@ public:
     }
     void SetOnSeiteVergroessern(std::function<bool()> handler) override
     {
-        OnSeiteVergroessern = std::move(handler);
+        OnEnlargePage = std::move(handler);
     }
 
     // --- drawing -------------------------------------------------------------------------
@@ -339,27 +339,27 @@ private:
     // first line or picture the page before could not hold stands at the top of the body.
     // What each page shows of it is what has its top on that page (the window of
     // TGenericOutput); rules and areas are cut to that part of the page.
-    struct Fortsetzung {
+    struct Continuation {
         core::TParagraph para = core::kKeinParagraph;
-        int versatz = 0; // from where the paragraph starts to the top of what the page shows
+        int offset = 0; // from where the paragraph starts to the top of what the page shows
         // What was pending when the paragraph started, so that it runs as it ran then.
         int space = 0;
-        bool seitenanfang = false;
+        bool pageStart = false;
         PendingHeadings headings;
     };
     // The pages that go on with a paragraph, by page; filled by the layout pass.
-    std::unordered_map<int, Fortsetzung> m_fortsetzungen;
+    std::unordered_map<int, Continuation> m_continuations;
     // The layout pass's search for where a paragraph running over the foot is cut: at the top
     // of the first line or picture that does not fit above the foot. At the top of a page the
     // first thing is shown even when it does not fit, so every page shows something.
-    struct Schnittsuche {
-        bool aktiv = false;
-        bool erzwingen = false;
-        bool gezeigt = false;
-        bool koerperGezeigt = false; // something other than a heading was shown
-        int schnitt = kOhneGrenze;
+    struct CutSearch {
+        bool active = false;
+        bool force = false;
+        bool shown = false;
+        bool bodyShown = false; // something other than a heading was shown
+        int cut = kNoLimit;
     };
-    Schnittsuche m_schnittsuche;
+    CutSearch m_cutSearch;
     // Whether a line or picture from oben to unten stands on this page; in the layout pass it
     // also finds the cut.
     bool zeigen(int oben, int unten);
@@ -367,9 +367,9 @@ private:
     bool textZeigen(std::string_view text, int i);
     // Starts a page that goes on with a paragraph: the cursor above the body by the distance
     // shown before and the paragraph's pending state; answers whether the page goes on with one.
-    bool fortsetzungAnsetzen(int page);
+    bool startContinuation(int page);
     // Whether the paragraph just laid out, which ran over the foot, goes on on the next page.
-    bool teilen(const TParagraphEntry& entry, const Schnittsuche& suche) const;
+    bool shouldSplit(const TParagraphEntry& entry, const CutSearch& search) const;
     // Draws a rule, frame or area from oben to unten, cut to the part of the page a paragraph
     // running over pages shows there.
     void ausschnittZeichnen(int oben, int unten, const std::function<void()>& zeichnen);
@@ -457,7 +457,7 @@ private:
     std::string m_refusalAdvice;
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;
-    int m_vergroesserung = 0;
+    int m_enlargement = 0;
     // A pass that only tells whether the content fits on FitOnNPages pages stops at the first
     // page beyond them: a label that does not fit is tried again at a smaller size many times,
     // and what its further pages hold decides nothing. m_passCut says the last pass stopped so.

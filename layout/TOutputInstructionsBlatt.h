@@ -19,7 +19,7 @@ class TAnschriftDatensatz;
 namespace layout {
 
 class IProduktLader;
-struct GhsPiktogramm;
+struct GhsPictogram;
 
 // The base of every document about one product (safety data sheet, labels, operating
 // instructions, table document, layout test page): the product record and company address it
@@ -98,7 +98,7 @@ public:
     // The GHS pictogram the product's record names; a name that names none refuses the layout,
     // naming it with the product and the document: the document would show fewer pictograms
     // than the product has.
-    const GhsPiktogramm* piktogrammDesProdukts(std::string_view name);
+    const GhsPictogram* productPictogram(std::string_view name);
     // The statements of AListe passing AFeld, each with its code as title (AFormat) and its
     // text in a column right of the widest code, or at least at ATextspalte, so that lists
     // printed one after the other can share one column.

@@ -141,7 +141,7 @@ int TOutputInstructionsBlatt::GhsSymboleDrucken(const std::string& ALabel, int x
     bool gezeichnet = false;
     if (const productdata::TKundenStammdaten* daten = Daten()) {
         for (const productdata::TKundenKennzeichnung& eintrag : daten->GhsSymbole) {
-            const GhsPiktogramm* bild = piktogrammDesProdukts(eintrag.Name);
+            const GhsPictogram* bild = productPictogram(eintrag.Name);
             if (bild == nullptr || !EinschraenkungOk(eintrag, AFeld))
                 continue;
             FeldInhaltZeichnen(re, x, AProzent, mitText ? 2 : 3, bild->bild,
@@ -154,9 +154,9 @@ int TOutputInstructionsBlatt::GhsSymboleDrucken(const std::string& ALabel, int x
     return re.left - x - P / 10;
 }
 
-const GhsPiktogramm* TOutputInstructionsBlatt::piktogrammDesProdukts(std::string_view name)
+const GhsPictogram* TOutputInstructionsBlatt::productPictogram(std::string_view name)
 {
-    const GhsPiktogramm* piktogramm = ghsPiktogramm(name);
+    const GhsPictogram* piktogramm = ghsPictogram(name);
     if (piktogramm == nullptr && Ausgabe() != nullptr) {
         Ausgabe()->Verweigern(Titel() + ": product " + Kennung() + " (" + Land() +
                               "): pictogram code \"" + std::string(name) +

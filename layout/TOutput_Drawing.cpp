@@ -27,17 +27,17 @@ void TOutput::ausschnittZeichnen(int oben, int unten, const std::function<void()
 {
     if (oben > unten)
         std::swap(oben, unten);
-    const bool ganz = oben >= m_fensterOben && unten <= m_fensterUnten;
+    const bool ganz = oben >= m_windowTop && unten <= m_windowBottom;
     if (ganz) {
         zeichnen();
         return;
     }
     // A rule stands on the page that holds it; a frame or area shows the part that lies there.
-    if (oben == unten ? !imFenster(oben) : unten <= m_fensterOben || oben >= m_fensterUnten)
+    if (oben == unten ? !inWindow(oben) : unten <= m_windowTop || oben >= m_windowBottom)
         return;
     const platform::CanvasStateGuard guard(*m_canvas);
-    m_canvas->clipRect({RealLeft(), std::max(oben, m_fensterOben), RealRight(),
-                        std::min(unten, m_fensterUnten)});
+    m_canvas->clipRect({RealLeft(), std::max(oben, m_windowTop), RealRight(),
+                        std::min(unten, m_windowBottom)});
     zeichnen();
 }
 
@@ -112,7 +112,7 @@ const platform::Picture* TOutput::bibliotheksBild(int id)
                   core::Error{"the program's pictures are not available"});
     if (picture)
         return *picture;
-    const std::string grund = bildBezeichnung(id) + " cannot be drawn: " + picture.error();
+    const std::string grund = pictureName(id) + " cannot be drawn: " + picture.error();
     Verweigern(grund);
     // The layout pass refuses the document; a picture only the print pass asks for is reported.
     if (Zeichnen())

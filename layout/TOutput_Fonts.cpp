@@ -119,7 +119,7 @@ bool TOutput::SchriftenVerkleinern()
     const double gedruckt =
         m_schriftStartfaktor / (100.0 * std::sqrt(static_cast<double>(m_seitenProBlatt))) *
         m_inhaltPoints;
-    const int mindestPunkte = MindestSchriftPunkte();
+    const int mindestPunkte = MinimumFontPoints();
     if (m_inhaltPoints < kMinInhaltPunkte || (mindestPunkte > 0 && gedruckt < mindestPunkte)) {
         // The last size stands: put the sizes back so that they describe the fonts in use.
         m_kapitelPoints = alt[0];
@@ -145,7 +145,7 @@ bool TOutput::SchriftenVerkleinern()
 
 int TOutput::standardFont(int nummer, double punkte, int gewicht)
 {
-    const int size = std::max(rundeGerade(punkte), MindestSchriftPunkte());
+    const int size = std::max(rundeGerade(punkte), MinimumFontPoints());
     if (m_fonts.ResizeFont(nummer, size))
         return nummer;
     TFontInfo info;
@@ -161,7 +161,7 @@ int TOutput::standardFont(int nummer, double punkte, int gewicht)
     return m_fonts.AddFont(info);
 }
 
-int TOutput::MindestSchriftPunkte() const
+int TOutput::MinimumFontPoints() const
 {
     if (m_minimumXHeightMm <= 0.0)
         return 0;

@@ -44,7 +44,7 @@ core::Status TOutput::DoCalcLayoutNow()
         m_paragraph = 0;
         m_bilderFaktor = 1.0;
         m_textBesidePictures = false;
-        m_vergroesserung = 0;
+        m_enlargement = 0;
         m_verweigerung.clear();
         SchriftenZuruecksetzen();
         if (auto status = layoutDurchlauf(); !status) {
@@ -66,9 +66,9 @@ core::Status TOutput::DoCalcLayoutNow()
                 m_textBesidePictures = true;
             else if (SchriftenVerkleinern())
                 m_textBesidePictures = false;
-            else if (OnSeiteVergroessern && OnSeiteVergroessern()) {
+            else if (OnEnlargePage && OnEnlargePage()) {
                 // The larger page tries the text above the pictures again first.
-                ++m_vergroesserung;
+                ++m_enlargement;
                 m_textBesidePictures = false;
             } else {
                 break;
@@ -81,7 +81,7 @@ core::Status TOutput::DoCalcLayoutNow()
                 return status;
             }
         }
-        if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && MindestSchriftPunkte() > 0 &&
+        if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && MinimumFontPoints() > 0 &&
             passtNicht()) {
             m_layout = TLayout::lyNotTested;
             return core::Error{zuKleinesFormat()};
@@ -125,7 +125,7 @@ std::string TOutput::zuKleinesFormat() const
 {
     char mindestmass[64];
     std::snprintf(mindestmass, sizeof mindestmass, "an x-height of at least %.1f mm (%d pt)",
-                  m_minimumXHeightMm, MindestSchriftPunkte());
+                  m_minimumXHeightMm, MinimumFontPoints());
     const std::string passt =
         ": the label's content does not fit on one label with text of " +
         std::string(mindestmass) +
@@ -169,7 +169,7 @@ core::Status TOutput::layoutDurchlauf()
     m_paragraphListe.clear();
     m_layoutPos.clear();
     m_pageHeadings.clear();
-    m_fortsetzungen.clear();
+    m_continuations.clear();
     abgebrochen = false;
     m_activePage = 1;
     m_pageStart.assign(m_pageStart.size(), core::kKeinParagraph);
@@ -192,7 +192,7 @@ core::Status TOutput::layoutDurchlauf()
         }
         m_headerBottom = m_vertical;
         m_seitenanfang = true;
-        fortsetzungAnsetzen(m_activePage);
+        startContinuation(m_activePage);
         if (const PendingHeadings offen = pendingHeadings(); !offen.empty())
             m_pageHeadings[m_activePage] = offen;
         if (auto status = koerperDurchlauf(restart); !status)
@@ -207,45 +207,45 @@ core::Status TOutput::layoutDurchlauf()
     return {};
 }
 
-bool TOutput::fortsetzungAnsetzen(int page)
+bool TOutput::startContinuation(int page)
 {
-    const auto fortsetzung = m_fortsetzungen.find(page);
-    if (fortsetzung == m_fortsetzungen.end())
+    const auto continuation = m_continuations.find(page);
+    if (continuation == m_continuations.end())
         return false;
-    const Fortsetzung& f = fortsetzung->second;
-    m_vertical -= f.versatz;
+    const Continuation& f = continuation->second;
+    m_vertical -= f.offset;
     m_space = f.space;
-    m_seitenanfang = f.seitenanfang;
+    m_seitenanfang = f.pageStart;
     setPendingHeadings(f.headings);
     return true;
 }
 
 bool TOutput::zeigen(int oben, int unten)
 {
-    if (!imFenster(oben))
+    if (!inWindow(oben))
         return false;
-    Schnittsuche& suche = m_schnittsuche;
-    if (!suche.aktiv)
+    CutSearch& search = m_cutSearch;
+    if (!search.active)
         return true;
-    if (oben >= suche.schnitt)
+    if (oben >= search.cut)
         return false;
-    if (unten > m_footerTop && (suche.gezeigt || !suche.erzwingen)) {
-        suche.schnitt = oben;
+    if (unten > m_footerTop && (search.shown || !search.force)) {
+        search.cut = oben;
         return false;
     }
-    suche.gezeigt = true;
+    search.shown = true;
     if (m_textRole != TextRole::chapter && m_textRole != TextRole::section)
-        suche.koerperGezeigt = true;
+        search.bodyShown = true;
     return true;
 }
 
-bool TOutput::teilen(const TParagraphEntry& entry, const Schnittsuche& suche) const
+bool TOutput::shouldSplit(const TParagraphEntry& entry, const CutSearch& search) const
 {
     // A paragraph that a page can hold moves to the next page whole; one taller than a page's
     // room goes on from the first thing that did not fit, when more than its headings fit. One
     // that asked for the next page itself (a table printed in pieces) breaks where it chose.
-    return m_vertical > m_footerTop && !m_neueSeite && suche.schnitt != kOhneGrenze &&
-           suche.koerperGezeigt && entry.height > m_footerTop - m_headerBottom;
+    return m_vertical > m_footerTop && !m_neueSeite && search.cut != kNoLimit &&
+           search.bodyShown && entry.height > m_footerTop - m_headerBottom;
 }
 
 core::Status TOutput::koerperDurchlauf(int& restart)
@@ -259,12 +259,12 @@ core::Status TOutput::koerperDurchlauf(int& restart)
     // paragraph found, not with what a paragraph that overflowed here printed or set.
     std::vector<std::pair<core::TParagraph, PendingHeadings>> vorAbsatz;
     // The page's first paragraph goes on from the page before: it has its entry there.
-    bool fortgesetzt = m_fortsetzungen.contains(m_activePage);
+    bool fortgesetzt = m_continuations.contains(m_activePage);
     while (m_vertical <= m_footerTop && !m_neueSeite) {
         const core::TParagraph p = m_paragraph;
         const bool weiter = std::exchange(fortgesetzt, false);
         vorAbsatz.emplace_back(p, pendingHeadings());
-        const Fortsetzung anfang{p, 0, m_space, m_seitenanfang, pendingHeadings()};
+        const Continuation anfang{p, 0, m_space, m_seitenanfang, pendingHeadings()};
         linkAction.clear();
         linkHint.clear();
         TParagraphEntry entry;
@@ -272,12 +272,12 @@ core::Status TOutput::koerperDurchlauf(int& restart)
         entry.vert = m_vertical;
         if (!weiter)
             m_layoutPos[p] = {m_activePage, p, m_vertical};
-        m_schnittsuche = {.aktiv = true, .erzwingen = weiter || m_seitenanfang};
+        m_cutSearch = {.active = true, .force = weiter || m_seitenanfang};
         if (weiter)
-            m_fensterOben = m_headerBottom;
+            m_windowTop = m_headerBottom;
         m_onBody(*this, m_paragraph);
-        const Schnittsuche suche = std::exchange(m_schnittsuche, {});
-        m_fensterOben = -kOhneGrenze;
+        const CutSearch search = std::exchange(m_cutSearch, {});
+        m_windowTop = -kNoLimit;
         if (m_paragraph == p) {
             // Without this the pass would ask for the same paragraph for ever.
             return core::Error{"layout: the body handler left paragraph " + std::to_string(p) +
@@ -293,7 +293,7 @@ core::Status TOutput::koerperDurchlauf(int& restart)
             entry.linkHint = formatiert("Paragraph %d: Vertical %d, Height %d, Space %d", p,
                                         entry.vert, entry.height, entry.space);
         }
-        if (teilen(entry, suche)) {
+        if (shouldSplit(entry, search)) {
             if (!weiter)
                 m_paragraphListe.push_back(entry);
             restart = p;
@@ -302,9 +302,9 @@ core::Status TOutput::koerperDurchlauf(int& restart)
                 return {};
             m_pageStart[static_cast<std::size_t>(m_activePage)] = p;
             m_paragraph = p;
-            Fortsetzung& f = m_fortsetzungen[m_activePage];
+            Continuation& f = m_continuations[m_activePage];
             f = anfang;
-            f.versatz = suche.schnitt - entry.vert;
+            f.offset = search.cut - entry.vert;
             return {};
         }
         if (m_paragraph < 0)
@@ -453,11 +453,11 @@ void TOutput::druckeSeite(int zellenIndex, int page)
     m_neueSeite = false;
     m_seitenanfang = true;
     const int koerperOben = m_vertical;
-    bool fortgesetzt = fortsetzungAnsetzen(page);
+    bool fortgesetzt = startContinuation(page);
     // The page's last paragraph goes on on the next page: the page shows it down to the cut.
-    const auto naechste = m_fortsetzungen.find(page + 1);
+    const auto naechste = m_continuations.find(page + 1);
     const core::TParagraph ende = m_pageStart[seitenIndex + 1];
-    const bool endetGeteilt = naechste != m_fortsetzungen.end();
+    const bool endetGeteilt = naechste != m_continuations.end();
     if (m_onBody) {
         while (m_paragraph != core::kKeinParagraph && !abgebrochen && !m_neueSeite) {
             const core::TParagraph p = m_paragraph;
@@ -477,14 +477,14 @@ void TOutput::druckeSeite(int zellenIndex, int page)
                 layoutPositionPruefen(p);
             const int start = m_vertical;
             if (weiter)
-                m_fensterOben = koerperOben;
+                m_windowTop = koerperOben;
             if (geteilt)
-                m_fensterUnten = start + naechste->second.versatz;
+                m_windowBottom = start + naechste->second.offset;
             m_onBody(*this, m_paragraph);
-            const int oben = std::max(start, m_fensterOben);
-            const int unten = std::min(m_vertical, m_fensterUnten);
-            m_fensterOben = -kOhneGrenze;
-            m_fensterUnten = kOhneGrenze;
+            const int oben = std::max(start, m_windowTop);
+            const int unten = std::min(m_vertical, m_windowBottom);
+            m_windowTop = -kNoLimit;
+            m_windowBottom = kNoLimit;
             if (m_paragraph == p) {
                 core::logEntry(core::TMessageId::msgSoftware,
                                "Layout Paragraph " + std::to_string(p) + " unchanged!");

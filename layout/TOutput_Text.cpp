@@ -208,8 +208,8 @@ int TOutput::floatEinzug(int x, int y, int hoehe) const
 
 bool TOutput::textZeigen(std::string_view text, int i)
 {
-    if (!m_schnittsuche.aktiv)
-        return imFenster(m_vertical);
+    if (!m_cutSearch.active)
+        return inWindow(m_vertical);
     // No line is twice as high as its font's size: a text that far above the foot fits.
     const TFontInfo& font = m_fonts.GetFont(i);
     const auto zeilen = 1 + std::count(text.begin(), text.end(), '\n');
@@ -297,7 +297,7 @@ void TOutput::TitleLeft(int links, int tf, int mitte, int cf)
         return;
     }
     // On the text's first line the title stands on the page that shows that line.
-    if (!Zeichnen() || !imFenster(m_vertical))
+    if (!Zeichnen() || !inWindow(m_vertical))
         return;
     // Centred vertically on the text's first line.
     const int g = (Hoehe("Xy", cf) - Hoehe("Xy", tf)) / 2;

@@ -123,7 +123,7 @@ Mindesttexthoehe mindestTexthoehe(double v)
     return kGrosseTexthoehe;
 }
 
-double klassenLiterOhneGroesse(double breiteMm, double hoeheMm)
+double classLitresWithoutSize(double breiteMm, double hoeheMm)
 {
     const double kurz = std::min(breiteMm, hoeheMm);
     const double lang = std::max(breiteMm, hoeheMm);
@@ -208,7 +208,7 @@ double klassenLiter(const Packungsmenge& menge, std::optional<double> dichte)
     return menge.wert;
 }
 
-std::optional<double> gebindeLiterAus(std::string_view groesse, std::optional<double> dichte)
+std::optional<double> containerLitresFrom(std::string_view groesse, std::optional<double> dichte)
 {
     for (const char trenner : {',', '.'}) {
         if (const auto menge = packungsmengeLesen(groesse, trenner))

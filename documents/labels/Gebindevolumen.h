@@ -41,7 +41,7 @@ Mindesttexthoehe mindestTexthoehe(double v);
 // alike: the largest class whose minimum label size (CLP Annex I 1.2.1: 52 x 74 mm above
 // 0.5 l, 74 x 105 mm above 3 l) a label of that size reaches, at most the class up to 50 l.
 // The package a label of that size goes on may be that large; a larger one needs its size.
-double klassenLiterOhneGroesse(double breiteMm, double hoeheMm);
+double classLitresWithoutSize(double breiteMm, double hoeheMm);
 
 // Lines of a label's text stand at least this multiple of their font's size apart.
 inline constexpr double kMindestZeilenabstand = 1.2;
@@ -74,10 +74,10 @@ std::string packageSizeRefusal(std::string_view groesse);
 
 // The litres a package-size text names, its number in either decimal notation (a mass through
 // the density, as klassenLiter); nullopt for a text that names no amount.
-std::optional<double> gebindeLiterAus(std::string_view groesse, std::optional<double> dichte);
+std::optional<double> containerLitresFrom(std::string_view groesse, std::optional<double> dichte);
 
 // Where a label's package size is given, as messages name it.
-inline constexpr std::string_view kPackungsgroesseGeben =
+inline constexpr std::string_view kGivePackageSize =
     "--package-size of taviro-print, the package size of the label options";
 
 // The density in kilograms per litre that the record's data texts give (Dichte, else

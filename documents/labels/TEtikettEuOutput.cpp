@@ -124,10 +124,10 @@ void TEtikettEuOutput::unSchriftEinrichten()
         fonts.GetFont(m_fontUn).Size = klein.Size;
 }
 
-int TEtikettEuOutput::symbolKlasseMm() const
+int TEtikettEuOutput::symbolClassMm() const
 {
     // Without a package size the pictograms take the class the text is held to.
-    return groesseUnbekannt() ? gebindevolumenKlasse(gebindeLiter()).ghsSymbolgroesseMm
+    return sizeUnknown() ? gebindevolumenKlasse(gebindeLiter()).ghsSymbolgroesseMm
                               : m_ghsSymbolgroesseMm;
 }
 
@@ -136,7 +136,7 @@ int TEtikettEuOutput::symbolKlasseMm() const
 void TEtikettEuOutput::piktogrammGroesseSetzen()
 {
     layout::IOutput* out = Ausgabe();
-    const double kante = std::max(piktogrammMindestkanteMm(symbolKlasseMm()),
+    const double kante = std::max(piktogrammMindestkanteMm(symbolClassMm()),
                                   out->GrafikgroesseMm() * out->BilderFaktor());
     out->SetGrafikgroessePixel(layout::rundeGerade(kante * out->PixelsPerMmX()),
                                layout::rundeGerade(kante * out->PixelsPerMmY()));
@@ -147,7 +147,7 @@ bool TEtikettEuOutput::piktogrammUeberMindestmass() const
     const layout::IOutput* out = Ausgabe();
     return out != nullptr && !UsaModus &&
            out->GrafikgroesseMm() * out->BilderFaktor() >
-               piktogrammMindestkanteMm(symbolKlasseMm());
+               piktogrammMindestkanteMm(symbolClassMm());
 }
 
 void TEtikettEuOutput::DoBody(layout::IOutput&, core::TParagraph& Par)

@@ -44,7 +44,7 @@ private:
     void piktogrammGroesseSetzen();
     bool piktogrammUeberMindestmass() const;
     // The minimum frame edge in mm of the pictograms' class (0: none).
-    int symbolKlasseMm() const;
+    int symbolClassMm() const;
     // The identifier line from the left text edge to rechts.
     void identifikationDrucken(int rechts);
     std::string inAllenSprachen(int phraseNr) const;

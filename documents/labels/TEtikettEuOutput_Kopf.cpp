@@ -102,15 +102,15 @@ void TEtikettEuOutput::DoHeader(layout::IOutput&)
     // label too narrow to share the line it follows on its own.
     const int breite = tabs.tabRechts - tabs.tabLinks;
     const int daneben = header_s2.empty() ? 0 : header_h2 + mmX(kUnAbstandMm);
-    const bool teilen = breite - daneben >= breite / 2;
+    const bool besideEachOther = breite - daneben >= breite / 2;
     const int oben = out->Vertical();
-    identifikationDrucken(teilen ? tabs.tabRechts - daneben : tabs.tabRechts);
+    identifikationDrucken(besideEachOther ? tabs.tabRechts - daneben : tabs.tabRechts);
     if (!header_s2.empty()) {
         const int unten = out->Vertical();
-        if (teilen)
+        if (besideEachOther)
             out->SetVertical(oben);
         out->TextRight(tabs.tabRechts, header_s2, m_fontUn);
-        out->SetVertical(teilen ? std::max(unten, oben + h2) : unten + h2);
+        out->SetVertical(besideEachOther ? std::max(unten, oben + h2) : unten + h2);
     }
 
     UfiFrage ufi;

@@ -121,7 +121,7 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::IOutput* AAusgabe)
 
 double TOutputInstructionsEtikett::gebindeLiter() const
 {
-    if (const auto liter = gebindeLiterAus(m_gebindegroesse, Daten() != nullptr
+    if (const auto liter = containerLitresFrom(m_gebindegroesse, Daten() != nullptr
                                                                  ? dichteKgProLiter(*Daten())
                                                                  : std::nullopt))
         return *liter;
@@ -132,13 +132,13 @@ double TOutputInstructionsEtikett::gebindeLiter() const
     if (out == nullptr)
         return 0.0;
     const layout::Point flaeche = out->SheetPrintAreaMm();
-    return klassenLiterOhneGroesse(static_cast<double>(flaeche.X) / std::max(out->AnzSpalten(), 1),
+    return classLitresWithoutSize(static_cast<double>(flaeche.X) / std::max(out->AnzSpalten(), 1),
                                    static_cast<double>(flaeche.Y) / std::max(out->AnzZeilen(), 1));
 }
 
-bool TOutputInstructionsEtikett::groesseUnbekannt() const
+bool TOutputInstructionsEtikett::sizeUnknown() const
 {
-    return GebindevolumenMax() <= 0.0 && !gebindeLiterAus(m_gebindegroesse, std::nullopt);
+    return GebindevolumenMax() <= 0.0 && !containerLitresFrom(m_gebindegroesse, std::nullopt);
 }
 
 bool TOutputInstructionsEtikett::textMindestmassSetzen()
@@ -150,7 +150,7 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
     const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
     out->SetMinimumXHeight(hoehe.xHeightMm,
                            std::string(hoehe.klasse) +
-                              (groesseUnbekannt() ? " (the package size is not given)" : ""));
+                              (sizeUnknown() ? " (the package size is not given)" : ""));
     out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;
 }
@@ -260,10 +260,10 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
         // The callers name the product before the reason.
         out->Verweigern("the label is for the general public and must name the nominal quantity "
                         "(CLP Art. 17(1)(b)); give the package size (" +
-                        std::string(kPackungsgroesseGeben) + ")");
+                        std::string(kGivePackageSize) + ")");
         return;
     }
-    if (!groesseUnbekannt() || std::exchange(m_groesseFehltGemeldet, true))
+    if (!sizeUnknown() || std::exchange(m_groesseFehltGemeldet, true))
         return;
     const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
     char hoehe[16];
@@ -273,7 +273,7 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
                        "): no package size is given: the label is laid out for " +
                        std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
                        hoehe + " mm, pictograms of that class); give the package size (" +
-                       std::string(kPackungsgroesseGeben) + ")");
+                       std::string(kGivePackageSize) + ")");
 }
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)
@@ -345,7 +345,7 @@ void TOutputInstructionsEtikett::GefahrenKennzeichenRaute()
                    : &productdata::TKundenKennzeichnung::EuEtikettKleinVerbr;
     std::vector<int> bilder;
     for (const productdata::TKundenKennzeichnung& symbol : daten->GhsSymbole) {
-        const layout::GhsPiktogramm* bild = piktogrammDesProdukts(symbol.Name);
+        const layout::GhsPictogram* bild = productPictogram(symbol.Name);
         if (symbol.*flag && bild != nullptr)
             bilder.push_back(bild->bild);
     }

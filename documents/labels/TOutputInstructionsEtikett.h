@@ -95,7 +95,7 @@ public:
     // else (no class: the package size is unknown) the class the label's size is made for.
     double gebindeLiter() const;
     // No package size and no volume class: the label's size chooses its class.
-    bool groesseUnbekannt() const;
+    bool sizeUnknown() const;
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).

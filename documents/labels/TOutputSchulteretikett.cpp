@@ -118,7 +118,7 @@ void TOutputSchulteretikett::SetAusgabe(layout::IOutput* AAusgabe)
     // the cylinder's class grows, as far as the sheet has room below it.
     AAusgabe->SetOnTextBesidePictures([] { return true; });
     AAusgabe->SetOnSeiteVergroessern(
-        [this] { return bandHoeheMm(Ausgabe()->Vergroesserung() + 1) <= hoechsteBandHoeheMm(); });
+        [this] { return bandHoeheMm(Ausgabe()->Enlargement() + 1) <= hoechsteBandHoeheMm(); });
     AAusgabe->SetOnInit([this](layout::IOutput& s) { DoInit(s); });
     AAusgabe->SetOnChapter({});
     AAusgabe->SetOnSection({});
@@ -151,7 +151,7 @@ void TOutputSchulteretikett::DoInit(layout::IOutput& Sender)
         breite = layout::rundeGerade(bildMm) + 2 * masse.piktogrammMm;
     const layout::Point blatt = out->SheetSizeMm();
     const int links = std::max((blatt.X - breite) / 2, 0);
-    const int hoehe = std::min(bandHoeheMm(out->Vergroesserung()), hoechsteBandHoeheMm());
+    const int hoehe = std::min(bandHoeheMm(out->Enlargement()), hoechsteBandHoeheMm());
     const int unten = std::max(blatt.Y - kBandObenMm - hoehe, 0);
     // A band whose content does not fit with legible text is refused naming the class.
     out->SetRefusedFormat("shoulder label for " + std::string(masse.name) + " (band " +
@@ -184,7 +184,7 @@ std::string TOutputSchulteretikett::gebindegroesse() const
 
 double TOutputSchulteretikett::zylinderLiter() const
 {
-    if (const auto liter = gebindeLiterAus(gebindegroesse(), Daten() != nullptr
+    if (const auto liter = containerLitresFrom(gebindegroesse(), Daten() != nullptr
                                                                  ? dichteKgProLiter(*Daten())
                                                                  : std::nullopt))
         return *liter;
@@ -198,7 +198,7 @@ bool TOutputSchulteretikett::textMindestmassSetzen()
     layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return false;
-    const bool unbekannt = !gebindeLiterAus(gebindegroesse(), std::nullopt);
+    const bool unbekannt = !containerLitresFrom(gebindegroesse(), std::nullopt);
     const Mindesttexthoehe hoehe = mindestTexthoehe(zylinderLiter());
     if (unbekannt && Daten() != nullptr && !std::exchange(m_groesseFehltGemeldet, true)) {
         char mm[16];
@@ -209,7 +209,7 @@ bool TOutputSchulteretikett::textMindestmassSetzen()
                            "shoulder label is laid out for " + std::string(hoehe.klasse) +
                            ", as its diameter class allows (text x-height " + mm +
                            " mm); give the package size (" +
-                           std::string(kPackungsgroesseGeben) + ")");
+                           std::string(kGivePackageSize) + ")");
     }
     const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
     out->SetMinimumXHeight(hoehe.xHeightMm,
@@ -236,7 +236,7 @@ void TOutputSchulteretikett::TransportSymboleZeichnen(std::string_view symbole,
     SymboleBitmap.hoehe = h;
     int left = SymboleBitmap.breite - w;
     for (auto it = symbole.rbegin(); it != symbole.rend(); ++it) {
-        const int bild = out->RessourceFuerGefahrzettel(*it, layout::kRoterRahmen);
+        const int bild = out->RessourceFuerGefahrzettel(*it, layout::kRedFrame);
         if (bild < 0)
             continue;
         SymboleBitmap.plaetze.insert(SymboleBitmap.plaetze.begin(),

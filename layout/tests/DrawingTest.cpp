@@ -52,7 +52,7 @@ TEST(RessourceFuerGefahrzettel, MapsEveryLabelCodeToItsPicture)
     }
 }
 
-TEST(GhsPiktogramm, NamesByCodeOrSymbolWordAndNamesItsPictures)
+TEST(GhsPictogram, NamesByCodeOrSymbolWordAndNamesItsPictures)
 {
     struct Case {
         std::string_view name;
@@ -63,12 +63,12 @@ TEST(GhsPiktogramm, NamesByCodeOrSymbolWordAndNamesItsPictures)
                                {"flame", -1},    {"", -1}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const GhsPiktogramm* p = ghsPiktogramm(c.name);
+        const GhsPictogram* p = ghsPictogram(c.name);
         EXPECT_EQ(p != nullptr ? p->bild : -1, c.bild);
     }
-    EXPECT_EQ(bildBezeichnung(20604), "GHS02 pictogram (picture 20604)");
-    EXPECT_EQ(bildBezeichnung(20104), "GHS02 pictogram (picture 20104)");
-    EXPECT_EQ(bildBezeichnung(20021), "picture 20021");
+    EXPECT_EQ(pictureName(20604), "GHS02 pictogram (picture 20604)");
+    EXPECT_EQ(pictureName(20104), "GHS02 pictogram (picture 20104)");
+    EXPECT_EQ(pictureName(20021), "picture 20021");
 }
 
 TEST(Linie, PrintsPendingHeadingsAndMovesBelowThem)

@@ -449,7 +449,7 @@ TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
     const double normal = platform::xHeightPerEm(arial);
     arial.weight = 700;
     const double anteil = std::min(normal, platform::xHeightPerEm(arial));
-    const int punkte = e.out.MindestSchriftPunkte();
+    const int punkte = e.out.MinimumFontPoints();
     constexpr double kMmProPunkt = 25.4 / 72.0;
     EXPECT_GE(punkte * kMmProPunkt * anteil, 1.8);
     EXPECT_LT((punkte - 1) * kMmProPunkt * anteil, 1.8);

@@ -58,13 +58,13 @@ TEST(Gebindevolumen, WithoutAPackageSizeTheLabelsSizeChoosesTheClass)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.breite) + " x " + std::to_string(c.hoehe));
-        EXPECT_DOUBLE_EQ(klassenLiterOhneGroesse(c.breite, c.hoehe), c.liter);
+        EXPECT_DOUBLE_EQ(classLitresWithoutSize(c.breite, c.hoehe), c.liter);
     }
-    EXPECT_EQ(gebindeLiterAus("25 kg", 1.84).value_or(0) * 1.84, 25.0);
-    EXPECT_DOUBLE_EQ(gebindeLiterAus("2.5 l", std::nullopt).value_or(0), 2.5);
-    EXPECT_DOUBLE_EQ(gebindeLiterAus("2,5 l", std::nullopt).value_or(0), 2.5);
-    EXPECT_FALSE(gebindeLiterAus("Kanister", std::nullopt));
-    EXPECT_FALSE(gebindeLiterAus("", std::nullopt));
+    EXPECT_EQ(containerLitresFrom("25 kg", 1.84).value_or(0) * 1.84, 25.0);
+    EXPECT_DOUBLE_EQ(containerLitresFrom("2.5 l", std::nullopt).value_or(0), 2.5);
+    EXPECT_DOUBLE_EQ(containerLitresFrom("2,5 l", std::nullopt).value_or(0), 2.5);
+    EXPECT_FALSE(containerLitresFrom("Kanister", std::nullopt));
+    EXPECT_FALSE(containerLitresFrom("", std::nullopt));
 }
 
 TEST(Gebindevolumen, PackageSizeTextSelectsTheVolumeClass)
