@@ -272,8 +272,8 @@ TEST_F(BadInput, StockSizesThatAreNoQuantityAreNamedAndLeftOutOfTheRegister)
 }
 
 // The places table a link to a table shared with other data areas, which holds a column of its
-// own: the scoped run upgrades the shared table through the link, and the copy the warning names
-// holds the original bytes, the column's values with them.
+// own: the scoped run upgrades the shared table through the link, and the copy the warning names,
+// beside the shared table, holds the original bytes, the column's values with them.
 TEST_F(BadInput, ALinkedLocalTableKeepsItsOriginalInTheCopyTheWarningNames)
 {
     auto places = platform::dataset::readTable(m_delivery / "Platz.cds");
@@ -298,7 +298,7 @@ TEST_F(BadInput, ALinkedLocalTableKeepsItsOriginalInTheCopyTheWarningNames)
         runOnCopy("--document BA --format text --locale de-DE --product NC-1001 --scope "
                   "'Labor 2.14'");
     EXPECT_EQ(code, 0) << output;
-    const std::filesystem::path copy = m_delivery / "Platz.cds.bak";
+    const std::filesystem::path copy = m_dir / "shared" / "Platz.cds.bak";
     EXPECT_THAT(output, HasSubstr("the field Notiz does not belong to this table and is left "
                                   "out; the original is kept as " +
                                   copy.string()));
