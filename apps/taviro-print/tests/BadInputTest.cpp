@@ -276,19 +276,7 @@ TEST_F(BadInput, StockSizesThatAreNoQuantityAreNamedAndLeftOutOfTheRegister)
 // beside the shared table, holds the original bytes, the column's values with them.
 TEST_F(BadInput, ALinkedLocalTableKeepsItsOriginalInTheCopyTheWarningNames)
 {
-    auto places = platform::dataset::readTable(m_delivery / "Platz.cds");
-    ASSERT_TRUE(places) << places.error();
-    std::vector<platform::dataset::Field> fields = places->fields();
-    fields.push_back(
-        platform::dataset::makeField("Notiz", platform::dataset::FieldType::WideString, 100));
-    platform::dataset::Table shared(fields);
-    for (const auto& row : places->rows()) {
-        std::vector<platform::dataset::Value> values = row.values.unpacked();
-        values.emplace_back(std::string("Abzug 2 defekt"));
-        ASSERT_TRUE(shared.appendRow(values));
-    }
-    std::filesystem::create_directories(m_dir / "shared");
-    ASSERT_TRUE(platform::dataset::writeTable(shared, m_dir / "shared" / "Platz.cds"));
+    ASSERT_NO_FATAL_FAILURE(writePlacesWithANote(m_dir / "shared" / "Platz.cds"));
     std::filesystem::remove(m_delivery / "Platz.cds");
     std::filesystem::create_symlink(m_dir / "shared" / "Platz.cds", m_delivery / "Platz.cds");
     std::ifstream in(m_dir / "shared" / "Platz.cds", std::ios::binary);

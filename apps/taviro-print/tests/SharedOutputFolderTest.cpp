@@ -193,62 +193,6 @@ TEST_F(SharedOutputFolder, LockFilesAnotherUserHoldsDoNotStopTheRun)
     EXPECT_THAT(output, ::testing::Not(HasSubstr("waiting")));
 }
 
-// An account without a home it may write (a service's: its HOME a folder of root's) and without
-// XDG_RUNTIME_DIR writes the pages of a delivery's labels, their locks in a folder of its own in
-// its temporary folder. Where another user took that folder's name first, the account has no
-// folder of its own: it writes the pages without the lock and says so once for the run. Needs
-// root, to be that account.
-TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "another account needs root to be";
-    // The account reads the shared sample data, which it reaches as it reaches the program, and
-    // its other folders through its working folder, the test's own.
-    for (const char* folder : {"", "home"}) {
-        std::filesystem::create_directories(m_dir / folder);
-        ASSERT_EQ(::chmod((m_dir / folder).c_str(), 0755), 0);
-    }
-    std::filesystem::create_directories(m_dir / "tmp");
-    ASSERT_EQ(::chmod((m_dir / "tmp").c_str(), 01777), 0);
-    std::filesystem::create_directories(m_dir / "account");
-    ASSERT_EQ(::chown((m_dir / "account").c_str(), kOtherUser, kOtherUser), 0);
-    const std::filesystem::path own = m_dir / "tmp" / ("taviro-" + std::to_string(kOtherUser));
-    const std::string warning = "pictures of pages are written without the lock";
-    struct Case {
-        const char* what;
-        bool taken; // the name of the account's folder by another user
-    };
-    for (const Case& c : {Case{"a folder of its own", false}, Case{"its name taken", true}}) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(own);
-        std::filesystem::remove_all(out());
-        std::filesystem::create_directories(out());
-        ASSERT_EQ(::chmod(out().c_str(), 01777), 0);
-        if (c.taken)
-            std::filesystem::create_directory(own);
-        const auto [code, said] =
-            runAsUser(kOtherUser, m_dir.path(),
-                      {"--config-home", "/proc/self/cwd/account", "--out", "/proc/self/cwd/out",
-                       "--data-root", testsupport::sampleDataDir().string(), "--delivery",
-                       "Nordhalde 2026-11", "--document", "ET", "--format", "png", "--locale",
-                       "de-DE", "--package-size", "1 l", "--jobs", "2"},
-                      {"HOME=/proc/self/cwd/home", "TMPDIR=/proc/self/cwd/tmp"});
-        if (code == 77)
-            GTEST_SKIP() << "user id " << kOtherUser << " may not run the program";
-        EXPECT_EQ(code, 0) << said;
-        EXPECT_TRUE(std::filesystem::exists(out() / "Etikett_NC-1001_(de-DE)-1.png")) << said;
-        EXPECT_EQ(said.find(warning) != std::string::npos, c.taken) << said;
-        EXPECT_EQ(said.find(warning), said.rfind(warning)) << said;
-        if (c.taken)
-            continue;
-        struct stat st {};
-        ASSERT_EQ(::lstat(own.c_str(), &st), 0) << said;
-        EXPECT_EQ(st.st_uid, kOtherUser);
-        EXPECT_EQ(st.st_mode & 07777, 0700u);
-        EXPECT_TRUE(std::filesystem::is_empty(own)) << "no lock file is left";
-    }
-}
-
 // A run over the whole delivery, written as pages on two workers, is ended by SIGTERM while it
 // holds temporary pages: it removes them and its lock files and ends by the signal.
 TEST_F(SharedOutputFolder, ARunEndedBySigtermLeavesNoHiddenFile)
@@ -413,20 +357,8 @@ TEST_F(SharedOutputFolder, LinksOfADeliveryFoldersOwnerLeadNoWriteIntoTheUsersFi
     if (::geteuid() != 0)
         GTEST_SKIP() << "links of another user need root to make";
     // The user's own places table, with a column of its own that an upgrade would drop.
-    auto places = platform::dataset::readTable(m_delivery / "Platz.cds");
-    ASSERT_TRUE(places) << places.error();
-    std::vector<platform::dataset::Field> fields = places->fields();
-    fields.push_back(
-        platform::dataset::makeField("Notiz", platform::dataset::FieldType::WideString, 100));
-    platform::dataset::Table own(fields);
-    for (const auto& row : places->rows()) {
-        std::vector<platform::dataset::Value> values = row.values.unpacked();
-        values.emplace_back(std::string("Abzug 2 defekt"));
-        ASSERT_TRUE(own.appendRow(values));
-    }
     const std::filesystem::path privateFolder = m_dir / "private";
-    std::filesystem::create_directories(privateFolder);
-    ASSERT_TRUE(platform::dataset::writeTable(own, privateFolder / "Platz.cds"));
+    ASSERT_NO_FATAL_FAILURE(writePlacesWithANote(privateFolder / "Platz.cds"));
     m_dir.write("private/Taviro.ini",
                 "[Taviro Label Package Size]\nNC-1003=1 kg\n[Login]\nPassword=secret\n");
     ASSERT_EQ(::chown(m_delivery.c_str(), kOtherUser, kOtherUser), 0);
@@ -457,6 +389,63 @@ TEST_F(SharedOutputFolder, LinksOfADeliveryFoldersOwnerLeadNoWriteIntoTheUsersFi
             for (const auto& entry : std::filesystem::directory_iterator(folder))
                 EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".bak"))) << said;
         }
+    }
+}
+
+// An account without a home it may write (a service's: its HOME a folder of root's) and without
+// XDG_RUNTIME_DIR writes the pages of a delivery's safety information sheets (a run that writes no
+// settings), their locks in a folder of its own in its temporary folder. Where another user took
+// that folder's name first, the account has no folder of its own: it writes the pages without
+// the lock and says so once for the run. Needs root, to be that account.
+TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs root to be";
+    // The account reads the shared sample data, which it reaches as it reaches the program, and
+    // its other folders through its working folder, the test's own.
+    for (const char* folder : {"", "home"}) {
+        std::filesystem::create_directories(m_dir / folder);
+        ASSERT_EQ(::chmod((m_dir / folder).c_str(), 0755), 0);
+    }
+    std::filesystem::create_directories(m_dir / "tmp");
+    ASSERT_EQ(::chmod((m_dir / "tmp").c_str(), 01777), 0);
+    std::filesystem::create_directories(m_dir / "account");
+    ASSERT_EQ(::chown((m_dir / "account").c_str(), kOtherUser, kOtherUser), 0);
+    const std::filesystem::path own = m_dir / "tmp" / ("taviro-" + std::to_string(kOtherUser));
+    const std::string warning = "pictures of pages are written without the lock";
+    struct Case {
+        const char* what;
+        bool taken; // the name of the account's folder by another user
+    };
+    for (const Case& c : {Case{"a folder of its own", false}, Case{"its name taken", true}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(own);
+        std::filesystem::remove_all(out());
+        std::filesystem::create_directories(out());
+        ASSERT_EQ(::chmod(out().c_str(), 01777), 0);
+        if (c.taken)
+            std::filesystem::create_directory(own);
+        const auto [code, said] =
+            runAsUser(kOtherUser, m_dir.path(),
+                      {"--config-home", "/proc/self/cwd/account", "--out", "/proc/self/cwd/out",
+                       "--data-root", testsupport::sampleDataDir().string(), "--delivery",
+                       "Nordhalde 2026-11", "--document", "SI", "--format", "png", "--locale",
+                       "de-DE", "--jobs", "2"},
+                      {"HOME=/proc/self/cwd/home", "TMPDIR=/proc/self/cwd/tmp"});
+        if (code == 77)
+            GTEST_SKIP() << "user id " << kOtherUser << " may not run the program";
+        EXPECT_EQ(code, 0) << said;
+        EXPECT_TRUE(std::filesystem::exists(out() / "Sicherheitsinformation_NC-1001_(de-DE)-1.png"))
+            << said;
+        EXPECT_EQ(said.find(warning) != std::string::npos, c.taken) << said;
+        EXPECT_EQ(said.find(warning), said.rfind(warning)) << said;
+        if (c.taken)
+            continue;
+        struct stat st {};
+        ASSERT_EQ(::lstat(own.c_str(), &st), 0) << said;
+        EXPECT_EQ(st.st_uid, kOtherUser);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_TRUE(std::filesystem::is_empty(own)) << "no lock file is left";
     }
 }
 
