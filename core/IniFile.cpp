@@ -206,11 +206,17 @@ void IniFile::load()
     m_lineEnd = "\n";
     m_stamp = stampOnDisk();
     if (m_stamp.exists) {
-        auto content = platform::readWholeFile(m_path, platform::kMaxSettingsFileBytes);
-        if (!content)
-            m_readError = content.error();
-        else
-            decode(*content);
+        // A link another user put at the name (in a delivery folder of theirs) could show the
+        // program a file of the user's as theirs: it is not read, and so never written.
+        if (Status trusted = platform::noLinkOfAnotherUserAt(m_path); !trusted) {
+            m_readError = trusted.error();
+        } else {
+            auto content = platform::readWholeFile(m_path, platform::kMaxSettingsFileBytes);
+            if (!content)
+                m_readError = content.error();
+            else
+                decode(*content);
+        }
     }
     buildIndex();
 }

@@ -47,28 +47,53 @@ Result<std::filesystem::path> privateFolderBelow(const std::filesystem::path& ba
     return folder;
 }
 
-} // namespace
-
-Result<std::filesystem::path> userLockFolder()
+// The cache folder's "taviro/locks", made with the cache folder where missing.
+Result<std::filesystem::path> inTheCacheFolder()
 {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
-        if (!notPrivate(runtime))
-            return privateFolderBelow(runtime, "taviro");
-    }
     std::filesystem::path cache;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
         cache = xdg;
     else if (const std::filesystem::path home = homeFolder(); !home.empty())
         cache = home / ".cache";
     else
-        return Error{"no folder for the lock files: neither XDG_RUNTIME_DIR nor XDG_CACHE_HOME "
-                     "names one, and there is no HOME"};
+        return Error{"neither XDG_CACHE_HOME nor HOME names a cache folder"};
     std::error_code error;
     std::filesystem::create_directories(cache, error);
     if (error)
         return Error{cache.string() +
                      ": cannot make the folder of the lock files: " + error.message()};
     return privateFolderBelow(cache, "taviro/locks");
+}
+
+// "taviro-<user id>" in $TMPDIR (an absolute path) or /tmp, for an account without a home it
+// may write (a service's, a container's).
+Result<std::filesystem::path> inTheTemporaryFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::filesystem::path base = tmp && *tmp == '/' ? tmp : "/tmp";
+    return privateFolderBelow(base, "taviro-" + std::to_string(::geteuid()));
+}
+
+} // namespace
+
+Result<std::filesystem::path> userLockFolder()
+{
+    std::string reasons;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
+        if (auto why = notPrivate(runtime))
+            reasons = std::string(runtime) + ": not taken for the lock files: " + *why;
+        else if (auto folder = privateFolderBelow(runtime, "taviro"))
+            return folder;
+        else
+            reasons = folder.error();
+    }
+    for (const auto& candidate : {inTheCacheFolder, inTheTemporaryFolder}) {
+        auto folder = candidate();
+        if (folder)
+            return folder;
+        reasons += (reasons.empty() ? "" : "; ") + folder.error();
+    }
+    return Error{"no folder of the user's own for the lock files: " + reasons};
 }
 
 } // namespace core

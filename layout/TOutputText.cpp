@@ -52,6 +52,8 @@ platform::Canvas& TOutputText::Messflaeche()
 
 std::filesystem::path TOutputText::Zieldatei() const
 {
+    if (!m_zieldatei.empty())
+        return m_zieldatei;
     const std::string name =
         core::DateinameNachModus("0", FKennung + "_" + FIsoCountryLanguage + ".txt");
     return m_debugVerzeichnis / FSubDirectory / name;

@@ -31,8 +31,12 @@ public:
 
     // The measuring canvas; attach it with SetCanvas before running the passes.
     platform::Canvas& Messflaeche();
-    // Folder and file-safe name "<Kennung>_<locale>.txt" the lines are written to.
+    // The file the lines are written to: the one SetZieldatei named, else the file-safe name
+    // "<Kennung>_<locale>.txt" in the export folder.
     std::filesystem::path Zieldatei() const;
+    // Names the file itself, for a caller that gives each output its name (a batch run's
+    // "<stem>.txt"): the lines are written straight to it, under no other name first.
+    void SetZieldatei(std::filesystem::path file) { m_zieldatei = std::move(file); }
     // Writes DocumentLines as UTF-8 with a byte-order mark, each entry followed by CR LF,
     // creating missing folders; replaces an existing file only when the write succeeds.
     core::Status Speichern() const;
@@ -52,6 +56,7 @@ protected:
 
 private:
     std::filesystem::path m_debugVerzeichnis;
+    std::filesystem::path m_zieldatei;
     std::unique_ptr<platform::ImageSurface> m_messflaeche;
 };
 

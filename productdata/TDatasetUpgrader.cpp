@@ -96,10 +96,11 @@ core::Status TDatasetUpgrader::CheckKeyFields(const dataset::Table& ATable,
 
 namespace {
 
-// Keeps the bytes the upgrade read under the first free name of OriginalCopy, as a file of its
-// own beside the table's name. Where that name is a link (a table shared by several data
-// areas), the rebuild writes through it into the file behind: a second name of the link, or of
-// that file, would show the rebuilt table too, so only a copy of the bytes keeps the original.
+// Keeps the bytes the upgrade read under the first free name of OriginalCopy beside `file`, the
+// file the rebuild rewrites (where the table's name is a link of the user's, the file behind it),
+// as a file of its own that its owner alone may read: the table may hold what only the user is
+// to see. Where the name is a link, a second name of the link, or of the file behind, would show
+// the rebuilt table too, so only a copy of the bytes keeps the original.
 core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path& file,
                                                      std::string_view bytes)
 {
@@ -107,6 +108,7 @@ core::Result<std::filesystem::path> originalBehalten(const std::filesystem::path
     std::filesystem::perms rechte = std::filesystem::status(file, fehler).permissions();
     if (fehler)
         rechte = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    rechte &= std::filesystem::perms::owner_all;
     for (int nummer = 1; nummer < 1000; ++nummer) {
         const std::filesystem::path copy = TDatasetUpgrader::OriginalCopy(file, nummer);
         auto written = platform::writeNewFileAtomically(copy, bytes, rechte);
@@ -202,7 +204,12 @@ core::Result<bool> TDatasetUpgrader::EnsureFields(const std::filesystem::path& A
     auto bytes = dataset::serializeTable(neu);
     if (!bytes)
         return core::Error{AFilename.string() + ": " + bytes.error()};
-    auto copy = originalBehalten(AFilename, gelesen->bytes());
+    // The file the rebuild writes: a link that may not be followed is refused before anything
+    // is written, the copy of the original among it.
+    auto ziel = platform::fileWrittenFor(AFilename, platform::LinkAtName::FollowOwn);
+    if (!ziel)
+        return core::Error{ziel.error() + "; the table is left as it is"};
+    auto copy = originalBehalten(*ziel, gelesen->bytes());
     if (!copy)
         return core::Error{copy.error()};
     if (auto status = platform::writeFileAtomically(AFilename, *bytes,

@@ -13,6 +13,8 @@
 #include "platform/file/FileLock.h"
 #include "platform/file/RemovedOnSignal.h"
 
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -85,11 +87,13 @@ struct EigeneEngine {
 // user's run cannot replace this user's pages in a shared folder with the sticky bit.) The
 // temporary pages carry the user's id: those a killed run of this user left behind are removed
 // by the next holder, and another user's, which a shared folder keeps from being removed or
-// replaced, are never in the way.
+// replaced, are never in the way. A run that can have no folder of the user's own for the lock
+// (an account without a home it may write, whose folder in the temporary folder another user
+// took the name of first) writes the pages without it, and says so once.
 class PngPages : public layout::PageSurface {
 public:
     PngPages(const layout::TOutput& engine, const std::filesystem::path& outDir,
-             std::string_view stem, platform::FileLock lock)
+             std::string_view stem, std::optional<platform::FileLock> lock)
         : m_engine(engine),
           m_outDir(outDir),
           m_stem(stem),
@@ -104,16 +108,35 @@ public:
             std::filesystem::remove(page.temporary, ignored);
         }
     }
-    // The lock of the pages of `stem` in `outDir`, in the user's own folder of lock files.
-    static core::Result<std::filesystem::path> lockFile(const std::filesystem::path& outDir,
-                                                        std::string_view stem)
+    // The lock of the pages of `stem` in `outDir`, held in the user's own folder of lock files;
+    // none, told once a run, where the user has no such folder.
+    static core::Result<std::optional<platform::FileLock>> lock(const std::filesystem::path& outDir,
+                                                                std::string_view stem)
     {
         auto folder = core::userLockFolder();
-        if (!folder)
-            return core::Error{folder.error()};
-        return platform::FileLock::fileFor(
-            *folder, outDir,
-            std::string(stem) + std::string(batch::outputKindInfo(batch::OutputKind::Png).extension));
+        if (!folder) {
+            static std::once_flag told;
+            std::call_once(told, [&folder] {
+                core::logEntry(core::TMessageId::msgWarning,
+                               folder.error() + "; pictures of pages are written without the "
+                                                "lock that keeps two runs from writing the same "
+                                                "pages at once");
+            });
+            return std::optional<platform::FileLock>();
+        }
+        const std::string name =
+            std::string(stem) +
+            std::string(batch::outputKindInfo(batch::OutputKind::Png).extension);
+        auto file = platform::FileLock::fileFor(*folder, outDir, name);
+        if (!file)
+            return core::Error{std::string(stem) + ": " + file.error()};
+        auto held = platform::FileLock::acquire(*file, [stem](std::string_view waiting) {
+            core::logEntry(core::TMessageId::msgWarning,
+                           std::string(waiting) + " (the pages of " + std::string(stem) + ")");
+        });
+        if (!held)
+            return core::Error{held.error()};
+        return std::optional<platform::FileLock>(std::move(*held));
     }
     core::Result<platform::Canvas*> firstPage() override { return open(); }
     core::Result<platform::Canvas*> nextPage() override { return open(); }
@@ -223,7 +246,7 @@ private:
     std::string m_stem;
     std::unique_ptr<platform::ImageSurface> m_surface;
     std::vector<Page> m_pending;
-    platform::FileLock m_lock;
+    std::optional<platform::FileLock> m_lock;
 };
 
 // Lays the document out on an engine of its own and writes one picture per sheet.
@@ -231,13 +254,7 @@ core::Result<Files> png(layout::TOutputInstructions& document, const std::filesy
                         std::string_view stem, core::IniSettings* settings,
                         platform::PictureLibrary* pictures)
 {
-    const auto lockFile = PngPages::lockFile(outDir, stem);
-    if (!lockFile)
-        return core::Error{std::string(stem) + ": " + lockFile.error()};
-    auto lock = platform::FileLock::acquire(*lockFile, [stem](std::string_view waiting) {
-            core::logEntry(core::TMessageId::msgWarning,
-                           std::string(waiting) + " (the pages of " + std::string(stem) + ")");
-        });
+    auto lock = PngPages::lock(outDir, stem);
     if (!lock)
         return core::Error{lock.error()};
     EigeneEngine eigene(document, settings, pictures);
@@ -280,22 +297,14 @@ core::Result<Files> exportDocument(layout::TOutputInstructions& document,
         return fromJob(job.InstruktionDrucken(document, file, 1, 1, 0), file);
     }
     case batch::OutputKind::Text: {
+        const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Text);
         layout::TDruckvorgangPdf job(settings);
         job.SetTextAusgabe({}, document.DruckLand(), std::string(stem), outDir);
+        // The stem carries the locale already: the text takes the stem's name, as the other
+        // formats do, and is written to it directly.
+        static_cast<layout::TOutputText&>(job.Ausgabe()).SetZieldatei(file);
         job.Ausgabe().SetPictureLibrary(pictures);
-        auto result = job.InstruktionDrucken(document, {}, 1, 1, 0);
-        if (!result || *result == layout::PrintOutcome::Cancelled)
-            return fromJob(std::move(result), fileOf(outDir, stem, batch::OutputKind::Text));
-        // The engine names its text after the document and the locale; the stem carries the
-        // locale already, so the file takes the stem's name as the other formats do.
-        const std::filesystem::path written =
-            static_cast<layout::TOutputText&>(job.Ausgabe()).Zieldatei();
-        platform::RemovedOnSignal removal(written);
-        removal.made();
-        const std::filesystem::path file = fileOf(outDir, stem, batch::OutputKind::Text);
-        if (auto moved = platform::moveOnto(written, file); !moved)
-            return core::Error{written.string() + ": cannot rename to " + moved.error()};
-        return fromJob(std::move(result), file);
+        return fromJob(job.InstruktionDrucken(document, {}, 1, 1, 0), file);
     }
     case batch::OutputKind::Png:
         return png(document, outDir, stem, settings, pictures);

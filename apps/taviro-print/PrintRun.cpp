@@ -16,6 +16,7 @@
 #include "core/StringHelpers.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
+#include "platform/file/AtomicFile.h"
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/Suchlink.h"
 #include "productdata/TPlaetzeModule.h"
@@ -124,6 +125,12 @@ public:
 
 bool createOutFolder(const std::filesystem::path& folder, std::ostream& log)
 {
+    // Another user's link on the way (one planted in a shared folder) would lead the outputs
+    // into a folder of that user's choosing, and over the files there.
+    if (auto trusted = platform::noLinkOfAnotherUserOnTheWayTo(folder); !trusted) {
+        log << "taviro-print: " << trusted.error() << "; choose another --out\n";
+        return false;
+    }
     std::error_code error;
     // A link to a folder that is gone would otherwise be reported as "File exists".
     if (std::filesystem::is_symlink(folder, error) && !std::filesystem::exists(folder, error)) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -91,8 +92,9 @@ TEST(AppDataVerzeichnisTest, WithoutAUsableHomeTheMessageNamesWhatToSet)
 namespace {
 
 // The lock files go to "taviro" in $XDG_RUNTIME_DIR when no other user may write it, else to
-// "taviro/locks" in the cache folder; a folder there that is a link or that others may write is
-// refused naming it, as no other user may make or hold a lock against the run.
+// "taviro/locks" in the cache folder, else to "taviro-<user id>" in the temporary folder; a folder
+// there that is a link, another user's or that others may write is refused naming it, as no other
+// user may make or hold a lock against the run.
 TEST(UserLockFolderTest, TakesAFolderNoOtherUserCanWrite)
 {
     TempFolder dir;
@@ -123,14 +125,61 @@ TEST(UserLockFolderTest, TakesAFolderNoOtherUserCanWrite)
                   std::filesystem::perms::none);
     }
 
+    // Where the cache folder does not serve (its "taviro" is a link here; an account whose home
+    // it may not write cannot make it), "taviro-<user id>" in $TMPDIR does, unless that is a
+    // link, another user's or open to others: then no folder serves and the error says why.
     ScopedEnv runtime("XDG_RUNTIME_DIR", "");
+    ScopedEnv tmp("TMPDIR", (dir / "tmp").string());
+    std::filesystem::create_directories(dir / "tmp");
+    ASSERT_EQ(::chmod((dir / "tmp").c_str(), 01777), 0);
     std::filesystem::remove_all(dir / "cache/taviro");
     std::filesystem::create_directory_symlink(dir / "shared", dir / "cache/taviro");
-    auto linked = core::userLockFolder();
-    ASSERT_FALSE(linked);
-    EXPECT_EQ(linked.error(), (dir / "cache/taviro").string() +
-                                  ": refused as the folder of the lock files: not a folder");
+    const std::filesystem::path own = dir / "tmp" / ("taviro-" + std::to_string(::geteuid()));
+    struct Taken {
+        const char* what;
+        std::function<void()> plant;
+        std::string why; // empty where the folder serves
+    };
+    const Taken taken[] = {
+        {"free", [] {}, ""},
+        {"a link", [&] { std::filesystem::create_directory_symlink(dir / "shared", own); },
+         "not a folder"},
+        {"open to others",
+         [&] {
+             std::filesystem::create_directory(own);
+             ::chmod(own.c_str(), 0777);
+         },
+         "other users may write it"},
+        {"another user's",
+         [&] {
+             std::filesystem::create_directory(own);
+             ::chown(own.c_str(), 65534, 65534);
+         },
+         "a folder of user id 65534"},
+    };
+    for (const Taken& t : taken) {
+        SCOPED_TRACE(t.what);
+        if (std::string(t.what) == "another user's" && ::geteuid() != 0)
+            continue; // a folder of another user needs root to make
+        std::filesystem::remove_all(own);
+        t.plant();
+        auto folder = core::userLockFolder();
+        if (t.why.empty()) {
+            ASSERT_TRUE(folder) << folder.error();
+            EXPECT_EQ(*folder, own);
+            EXPECT_EQ(std::filesystem::status(own).permissions(),
+                      std::filesystem::perms::owner_all);
+            continue;
+        }
+        ASSERT_FALSE(folder);
+        EXPECT_EQ(
+            folder.error(),
+            "no folder of the user's own for the lock files: " + (dir / "cache/taviro").string() +
+                ": refused as the folder of the lock files: not a folder; " + own.string() +
+                ": refused as the folder of the lock files: " + t.why);
+    }
     EXPECT_FALSE(std::filesystem::exists(dir / "shared/locks"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "shared"));
 }
 
 } // namespace

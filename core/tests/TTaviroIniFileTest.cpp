@@ -1,11 +1,17 @@
 #include "core/TTaviroIniFile.h"
 
 #include "core/Globals.h"
+#include "core/Logging.h"
 #include "core/SettingDescription.h"
+#include "core/StreamLogging.h"
 
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -187,6 +193,50 @@ TEST_F(TTaviroIniFileTest, ACreatedFileIsPrivateAndAnExistingOneKeepsItsModeAndL
     EXPECT_TRUE(fs::is_symlink(user));
     EXPECT_EQ(mode(target), shared);
     EXPECT_EQ(TempFolder::read(target), "[Taviro Options]\nPDFNameSimplify=m\n");
+}
+
+// The folder of a delivery belongs to another user, who put a link at its settings file to a
+// file of the user's own. The settings read nothing through it (its values do not show), so a
+// change of the user's, which clears the key in the layers above the user's file, leaves that
+// file byte for byte; the log names the link and its owner. The user's own link is read. Needs
+// root, to give the link another user.
+TEST_F(TTaviroIniFileTest, ASettingsFileBehindAnotherUsersLinkIsNeitherReadNorWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need root to make";
+    namespace fs = std::filesystem;
+    const std::string secret = "[Taviro Label Package Size]\nNC-1003=1 kg\n[Login]\nPassword=x\n";
+    const fs::path own = m_dir.write("private/Taviro.ini", secret);
+    const fs::path delivery = m_dir / "data/Kunde/L1";
+    fs::create_directories(delivery);
+    ASSERT_EQ(::chown(delivery.c_str(), 65534, 65534), 0);
+    fs::create_symlink(own, delivery / "Taviro.ini");
+    struct Case {
+        uid_t linkOwner;
+        std::string read; // the value the settings show
+    };
+    for (const Case& c : {Case{65534, ""}, Case{::geteuid(), "1 kg"}}) {
+        SCOPED_TRACE(c.linkOwner);
+        ASSERT_EQ(::lchown((delivery / "Taviro.ini").c_str(), c.linkOwner, c.linkOwner), 0);
+        std::ostringstream log;
+        core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maInfo));
+        auto ini = create();
+        ASSERT_TRUE(ini);
+        ini->LieferungDatenpfad = delivery.string() + "/";
+        ini->LieferungDatenpfadAktualisieren();
+        EXPECT_EQ(ini->ReadString("Taviro Label Package Size", "NC-1003", ""), c.read);
+        if (c.read.empty()) {
+            ASSERT_TRUE(ini->WriteString("Taviro Label Package Size", "NC-1003", "25 kg"));
+            EXPECT_EQ(ini->ReadString("Taviro Label Package Size", "NC-1003", ""), "25 kg");
+            EXPECT_NE(log.str().find((delivery / "Taviro.ini").string() +
+                                     ": refused: a symbolic link of another user (user id "
+                                     "65534), which is not followed"),
+                      std::string::npos)
+                << log.str();
+        }
+        core::Logging().reset();
+        EXPECT_EQ(TempFolder::read(own), secret);
+    }
 }
 
 TEST_F(TTaviroIniFileTest, FindDatasetPrefersTheUsersMirror)

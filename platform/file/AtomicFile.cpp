@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -47,16 +48,17 @@ std::filesystem::path folderOf(const std::filesystem::path& file)
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-// A regular file that is replaced keeps its owner (where this process may give it) and its
-// mode; a new one, or one that takes the place of a link, has the mode it was opened with, the
-// umask applied by the kernel.
-void keepOwnerAndMode(const std::filesystem::path& written, int fd)
+// A regular file of this user's that is replaced keeps its mode and group (where the user may
+// give it); a new one, one that takes the place of a link or of another user's file has the mode
+// it was opened with, the umask applied by the kernel, and this user's owner: an output is
+// never handed to another user.
+void keepModeOfOwnFile(const std::filesystem::path& written, int fd)
 {
     struct stat st {};
-    if (::lstat(written.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::lstat(written.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
         return;
-    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
-        (void)::fchown(fd, st.st_uid, st.st_gid);
+    if (st.st_gid != ::getegid())
+        (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
     ::fchmod(fd, st.st_mode & 07777);
 }
 
@@ -70,14 +72,20 @@ std::string replacedName(const std::filesystem::path& target, const std::filesys
     return viaLink(target, written);
 }
 
-// Whether a write may follow the link `link` (with the link's own lstat): it belongs to this
-// user or to the owner of the folder it stands in.
-bool mayFollow(const std::filesystem::path& link, const struct stat& linkStat)
+std::string ofAnotherUser(const char* what, const struct stat& st)
 {
-    if (linkStat.st_uid == ::geteuid())
-        return true;
-    struct stat folder {};
-    return ::stat(folderOf(link).c_str(), &folder) == 0 && folder.st_uid == linkStat.st_uid;
+    return std::string(what) + " of another user (user id " + std::to_string(st.st_uid) + ")";
+}
+
+// The next name a link leads to.
+Result<std::filesystem::path> linkTarget(const std::filesystem::path& target,
+                                         const std::filesystem::path& link)
+{
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(link, error);
+    if (error)
+        return Error{viaLink(target, link) + ": cannot read the link: " + error.message()};
+    return next.is_absolute() ? next : link.parent_path() / next;
 }
 
 // A hidden name beside `written` that is likely free: ".<name>.tmp-<number>".
@@ -129,23 +137,118 @@ Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target
                 return at;
             return Error{viaLink(target, at) + ": cannot write: " + systemError(errno)};
         }
-        if (S_ISREG(st.st_mode))
+        if (S_ISREG(st.st_mode)) {
+            // Behind the user's own links lies a file of the user's, or none: no link leads a
+            // write into a file the user did not choose, nor one that could be changed back.
+            if (at != target && st.st_uid != ::geteuid())
+                return Error{viaLink(target, at) + ": refused: " + ofAnotherUser("a file", st) +
+                             " behind a link, which is not written through it"};
             return at;
+        }
         if (!S_ISLNK(st.st_mode))
             return Error{viaLink(target, at) + ": refused: not a regular file"};
         if (links == LinkAtName::Replace)
             return at;
-        if (!mayFollow(at, st))
-            return Error{viaLink(target, at) +
-                         ": refused: a symbolic link of another user (user id " +
-                         std::to_string(st.st_uid) + "), which is not followed"};
-        std::error_code error;
-        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
-        if (error)
-            return Error{viaLink(target, at) + ": cannot read the link: " + error.message()};
-        at = next.is_absolute() ? next : at.parent_path() / next;
+        if (st.st_uid != ::geteuid())
+            return Error{viaLink(target, at) + ": refused: " +
+                         ofAnotherUser("a symbolic link", st) + ", which is not followed"};
+        Result<std::filesystem::path> next = linkTarget(target, at);
+        if (!next)
+            return Error{next.error()};
+        at = std::move(*next);
     }
     return Error{target.string() + ": refused: its links lead round in a circle"};
+}
+
+std::optional<std::filesystem::perms> modeKeptFrom(const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return std::nullopt;
+    return static_cast<std::filesystem::perms>(st.st_mode & 07777);
+}
+
+namespace {
+
+// Whether a link of this owner may lead a read or the way to a folder: this user's and root's.
+bool trustedLinkOwner(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+} // namespace
+
+Status noLinkOfAnotherUserAt(const std::filesystem::path& file)
+{
+    std::filesystem::path at = file;
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return Status::success();
+        if (!trustedLinkOwner(st.st_uid))
+            return Error{viaLink(file, at) + ": refused: " + ofAnotherUser("a symbolic link", st) +
+                         ", which is not followed"};
+        Result<std::filesystem::path> next = linkTarget(file, at);
+        if (!next)
+            return Error{next.error()};
+        at = std::move(*next);
+    }
+    return Error{file.string() + ": refused: its links lead round in a circle"};
+}
+
+Status noLinkOfAnotherUserOnTheWayTo(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        return Error{path.string() + ": " + error.message()};
+    // The parts still to walk, the next one last; a link's parts take its place, as the kernel
+    // reads them.
+    std::vector<std::filesystem::path> rest;
+    const auto take = [&rest](const std::filesystem::path& parts) {
+        const std::filesystem::path relative = parts.relative_path();
+        const std::vector<std::filesystem::path> list(relative.begin(), relative.end());
+        rest.insert(rest.end(), list.rbegin(), list.rend());
+    };
+    take(absolute);
+    // The path itself, to tell its own link from one on the way.
+    std::filesystem::path whole = absolute.lexically_normal();
+    if (!whole.has_filename() && whole != whole.root_path())
+        whole = whole.parent_path();
+    std::filesystem::path reached = absolute.root_path();
+    for (int followed = 0; !rest.empty();) {
+        const std::filesystem::path part = rest.back();
+        rest.pop_back();
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const std::filesystem::path next = reached / part;
+        struct stat st {};
+        if (::lstat(next.c_str(), &st) != 0)
+            return Status::success(); // made below by the run, or named by the attempt to
+        if (!S_ISLNK(st.st_mode)) {
+            reached = next;
+            continue;
+        }
+        const std::string what = next == whole ? std::string("a symbolic link")
+                                               : next.string() + " on the way to it is a link";
+        if (!trustedLinkOwner(st.st_uid))
+            return Error{path.string() + ": refused: " + ofAnotherUser(what.c_str(), st) +
+                         ", which is not followed"};
+        if (++followed > kMaxLinksFollowed)
+            return Error{path.string() + ": refused: its links lead round in a circle"};
+        const std::filesystem::path target = std::filesystem::read_symlink(next, error);
+        if (error)
+            return Error{path.string() + ": cannot read the link " + next.string() + ": " +
+                         error.message()};
+        if (target.is_absolute())
+            reached = target.root_path();
+        take(target);
+    }
+    return Status::success();
 }
 
 AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path written,
@@ -169,7 +272,7 @@ Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::pa
     const mode_t mode = creationMode(access);
     const int anonymous = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (anonymous >= 0) {
-        keepOwnerAndMode(*written, anonymous);
+        keepModeOfOwnFile(*written, anonymous);
         return std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, {}, anonymous));
     }
     std::string temporary;
@@ -178,7 +281,7 @@ Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::pa
     if (fd < 0)
         return Error{viaLink(target, *written) +
                      ": cannot create a temporary file: " + systemError(errno)};
-    keepOwnerAndMode(*written, fd);
+    keepModeOfOwnFile(*written, fd);
     auto file = std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, temporary, fd));
     file->m_removal.emplace(std::move(*removal));
     return file;

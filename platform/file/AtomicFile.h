@@ -12,7 +12,8 @@
 
 namespace platform {
 
-// Who may read a file that a write creates. A file that exists keeps its own mode and owner.
+// Who may read a file that a write creates. A file of this user's that is replaced keeps its mode;
+// one of another user's is replaced by a file of this user's with the mode a new one gets.
 enum class NewFileAccess {
     Shared,  // what an ordinary open() gives (0666 less the umask)
     Private, // the owner alone (0600 less the umask), for files that can hold a credential
@@ -26,19 +27,35 @@ enum class LinkAtName {
     // naming it; the file the link leads to is never touched.
     Replace,
     // A file a user links on purpose (the settings file, a local table): written to the file
-    // the link leads to, so the link stays a link and that file keeps its mode; but only
-    // through links that belong to this user or to the owner of the folder they stand in, the
-    // rule the kernel applies to links in sticky folders. Another user's link is refused.
+    // the link leads to, so the link stays a link and that file keeps its mode; but only where
+    // every link on the way and the file it leads to belong to this user. A link of another
+    // user (the owner of the folder it stands in too) and a file of another user behind a link
+    // are refused, naming them and their owner.
     FollowOwn,
 };
 
 // The file a write to `target` changes: the target itself, or, with FollowOwn and where it is
 // a symbolic link, the file the link leads to (through further links). A missing file is the
 // file to create. Refused, naming the target and where its link leads: anything that is no
-// regular file (a FIFO, a device, a folder), with FollowOwn a link of another user, and links
-// that lead round in a circle.
+// regular file (a FIFO, a device, a folder), with FollowOwn a link of another user or a file of
+// another user behind a link, and links that lead round in a circle.
 Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target,
                                              LinkAtName links = LinkAtName::Replace);
+
+// The mode a new file that replaces `file` takes over: the file's own where it is a regular file
+// of this user's; nothing where it is missing, no regular file or another user's, as an output
+// never keeps what another user chose for it.
+std::optional<std::filesystem::perms> modeKeptFrom(const std::filesystem::path& file);
+
+// Refuses a symbolic link at the name of `file` (through further links) that belongs to another
+// user than this one and root, naming the link and its owner: a settings file is never read
+// through another user's link. Root's links (an installation's) are followed.
+Status noLinkOfAnotherUserAt(const std::filesystem::path& file);
+
+// The same for every folder on the way to `path`: the folder a run writes its outputs into is
+// never reached through another user's link, wherever it stands. A part that does not exist yet
+// ends the check.
+Status noLinkOfAnotherUserOnTheWayTo(const std::filesystem::path& path);
 
 // A file written without a name (or, where the file system cannot, under a
 // temporary name) in the folder of the file it replaces and renamed into place by

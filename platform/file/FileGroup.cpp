@@ -141,11 +141,11 @@ Status FileGroup::replace(const std::vector<Content>& contents, const Progress& 
             (void)recover();
             return written;
         }
-        // The new file takes the permissions of the one it replaces.
-        std::error_code error;
-        const auto status = std::filesystem::status(m_folder / file, error);
-        if (!error && std::filesystem::exists(status))
-            std::filesystem::permissions(temporary(file), status.permissions(), error);
+        // The new file takes the permissions of the one it replaces, where that is the user's.
+        if (const auto mode = modeKeptFrom(m_folder / file)) {
+            std::error_code error;
+            std::filesystem::permissions(temporary(file), *mode, error);
+        }
         list += file + "\n";
         reached("written " + file);
     }

@@ -179,7 +179,8 @@ TEST_F(EnsureFields, ARebuildKeepsTheOriginalBesideItWithoutOverwritingEarlierCo
 
 // A table several data areas share through a link: the rebuild writes through the link into the
 // shared file, and the bytes it read, the dropped column's values among them, stay in a copy of
-// their own under the name the warning gives, a file and no second name of the link.
+// their own beside that file, the one rewritten, under the name the warning gives: a file and no
+// second name of the link, which its owner alone may read, though the table is open to its group.
 TEST_F(EnsureFields, ALinkedTableKeepsItsOriginalBytesInACopyOfTheirOwn)
 {
     std::filesystem::create_directories(m_dir / "shared");
@@ -192,7 +193,8 @@ TEST_F(EnsureFields, ALinkedTableKeepsItsOriginalBytesInACopyOfTheirOwn)
                  std::string("Abzug 2 defekt")}});
     std::filesystem::permissions(m_dir / "shared" / "Platz.cds",
                                  std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_write);
+                                     std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_read);
     const auto original = platform::readWholeFile(m_dir / "shared" / "Platz.cds");
     ASSERT_TRUE(original);
     std::filesystem::create_symlink(std::filesystem::path("shared") / "Platz.cds",
@@ -206,13 +208,15 @@ TEST_F(EnsureFields, ALinkedTableKeepsItsOriginalBytesInACopyOfTheirOwn)
     EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "Platz.cds"));
     EXPECT_EQ(fieldNames("shared/Platz.cds"),
               (std::vector<std::string>{"Platz", "Oberplatz", "Beschreibung"}));
-    const auto copy = std::filesystem::symlink_status(m_dir / "Platz.cds.bak");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_dir / "Platz.cds.bak")));
+    const auto copy = std::filesystem::symlink_status(m_dir / "shared" / "Platz.cds.bak");
     EXPECT_EQ(copy.type(), std::filesystem::file_type::regular);
     EXPECT_EQ(copy.permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
-        << "the copy is no more open than the table";
-    EXPECT_EQ(*platform::readWholeFile(m_dir / "Platz.cds.bak"), *original);
-    EXPECT_EQ(column("Platz.cds.bak", "Notiz"), (std::vector<std::string>{"Abzug 2 defekt"}));
+        << "the copy is its owner's alone";
+    EXPECT_EQ(*platform::readWholeFile(m_dir / "shared" / "Platz.cds.bak"), *original);
+    EXPECT_EQ(column("shared/Platz.cds.bak", "Notiz"),
+              (std::vector<std::string>{"Abzug 2 defekt"}));
 }
 
 // A file that lacks the key fields of its table holds another table: it is neither upgraded nor

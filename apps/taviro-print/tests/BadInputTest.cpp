@@ -272,23 +272,11 @@ TEST_F(BadInput, StockSizesThatAreNoQuantityAreNamedAndLeftOutOfTheRegister)
 }
 
 // The places table a link to a table shared with other data areas, which holds a column of its
-// own: the scoped run upgrades the shared table through the link, and the copy the warning names
-// holds the original bytes, the column's values with them.
+// own: the scoped run upgrades the shared table through the link, and the copy the warning names,
+// beside the shared table, holds the original bytes, the column's values with them.
 TEST_F(BadInput, ALinkedLocalTableKeepsItsOriginalInTheCopyTheWarningNames)
 {
-    auto places = platform::dataset::readTable(m_delivery / "Platz.cds");
-    ASSERT_TRUE(places) << places.error();
-    std::vector<platform::dataset::Field> fields = places->fields();
-    fields.push_back(
-        platform::dataset::makeField("Notiz", platform::dataset::FieldType::WideString, 100));
-    platform::dataset::Table shared(fields);
-    for (const auto& row : places->rows()) {
-        std::vector<platform::dataset::Value> values = row.values.unpacked();
-        values.emplace_back(std::string("Abzug 2 defekt"));
-        ASSERT_TRUE(shared.appendRow(values));
-    }
-    std::filesystem::create_directories(m_dir / "shared");
-    ASSERT_TRUE(platform::dataset::writeTable(shared, m_dir / "shared" / "Platz.cds"));
+    ASSERT_NO_FATAL_FAILURE(writePlacesWithANote(m_dir / "shared" / "Platz.cds"));
     std::filesystem::remove(m_delivery / "Platz.cds");
     std::filesystem::create_symlink(m_dir / "shared" / "Platz.cds", m_delivery / "Platz.cds");
     std::ifstream in(m_dir / "shared" / "Platz.cds", std::ios::binary);
@@ -298,7 +286,7 @@ TEST_F(BadInput, ALinkedLocalTableKeepsItsOriginalInTheCopyTheWarningNames)
         runOnCopy("--document BA --format text --locale de-DE --product NC-1001 --scope "
                   "'Labor 2.14'");
     EXPECT_EQ(code, 0) << output;
-    const std::filesystem::path copy = m_delivery / "Platz.cds.bak";
+    const std::filesystem::path copy = m_dir / "shared" / "Platz.cds.bak";
     EXPECT_THAT(output, HasSubstr("the field Notiz does not belong to this table and is left "
                                   "out; the original is kept as " +
                                   copy.string()));

@@ -42,6 +42,25 @@ protected:
         return runOnCopy("--delivery 'Nordhalde 2026-11' " + arguments);
     }
 
+    // Writes at `file` (its folder made) the delivery's places table with a column of its own,
+    // Notiz, which an upgrade of the local tables drops: "Abzug 2 defekt" in every row.
+    void writePlacesWithANote(const std::filesystem::path& file) const
+    {
+        auto places = platform::dataset::readTable(m_delivery / "Platz.cds");
+        ASSERT_TRUE(places) << places.error();
+        std::vector<platform::dataset::Field> fields = places->fields();
+        fields.push_back(
+            platform::dataset::makeField("Notiz", platform::dataset::FieldType::WideString, 100));
+        platform::dataset::Table noted(fields);
+        for (const auto& row : places->rows()) {
+            std::vector<platform::dataset::Value> values = row.values.unpacked();
+            values.emplace_back(std::string("Abzug 2 defekt"));
+            ASSERT_TRUE(noted.appendRow(values));
+        }
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(platform::dataset::writeTable(noted, file));
+    }
+
     // Sets the text field `field` to `text` in every row of the table whose fields hold the
     // values of `where`; answers how many rows changed.
     int setText(const std::string& table,

@@ -1,6 +1,8 @@
-// Runs that write into a folder other users share (mode 1777): what another user put there
-// (links at the names of the documents, lock files it holds) never redirects a write nor stops
-// the run, and a run ended by a signal leaves nothing of its own behind.
+// Runs that write into a folder other users share (mode 1777) or read a delivery another user
+// owns: what another user put there (links at the names of the documents or at the output folder,
+// files made first at those names, links at a delivery's files, lock files it holds) never
+// redirects a write, hands an output over nor stops the run; a run ended by a signal leaves
+// nothing of its own behind, and an account without a home it may write writes its pages.
 
 #include "apps/taviro-print/tests/DeliveryCopyTest.h"
 
@@ -10,11 +12,13 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,9 +27,55 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The user id of the other user.
 constexpr uid_t kOtherUser = 65534;
+
+// The exit code and output of the program run as user `uid` with `arguments`, in `folder`, with
+// the test's environment less its home, temporary and XDG folders, and with `environment`. The
+// test's folders above may be closed to other users (a private TMPDIR): the run names the files
+// of `folder` through its working folder, "/proc/self/cwd/...". 77 where that user may not run
+// the program.
+std::pair<int, std::string> runAsUser(uid_t uid, const std::filesystem::path& folder,
+                                      const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& environment)
+{
+    const std::filesystem::path log = folder / ("run-as-" + std::to_string(uid) + ".log");
+    const std::string program = testsupport::printProgram().string();
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("HOME=") && !text.starts_with("TMPDIR=") && !text.starts_with("XDG_"))
+            variables.emplace_back(text);
+    }
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& variable : variables)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        if (::chdir(folder.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 ||
+            ::setuid(uid) != 0)
+            ::_exit(126);
+        if (::access(program.c_str(), X_OK) != 0)
+            ::_exit(77);
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return {-1, "the run could not be started"};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testsupport::TempFolder::read(log)};
+}
 
 class SharedOutputFolder : public taviroprint::test::DeliveryCopyTest {
 protected:
@@ -37,6 +87,26 @@ protected:
     }
 
     std::filesystem::path out() const { return m_dir / "out"; }
+
+    // The program's exit code and output for a run into `outDir` (the other options as runOnCopy
+    // gives them).
+    std::pair<int, std::string> runInto(const std::filesystem::path& outDir,
+                                        const std::string& arguments) const
+    {
+        return taviroprint::test::runProgram(
+            "--config-home " + taviroprint::test::quoted(m_dir / "config") + " --out " +
+            taviroprint::test::quoted(outDir) + " --data-root " +
+            taviroprint::test::quoted(m_root) + " " + arguments);
+    }
+
+    // Puts a file of `owner` with `mode` at `path`.
+    static void plantFile(const std::filesystem::path& path, std::string_view content, uid_t owner,
+                          mode_t mode)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    }
 
     // The hidden entries of the output folder.
     std::vector<std::string> hiddenFiles() const
@@ -51,7 +121,7 @@ protected:
 };
 
 // Another user's links stand at the names of a label, a list's export, a sheet's first page and
-// a text export (and the name the text is first written under), each to a file of the user's.
+// a text export, each to a file of the user's.
 // Every file they point at keeps its bytes; each name holds the document (root may replace the
 // link; an ordinary user's run fails naming it, which the file layer's own test shows).
 TEST_F(SharedOutputFolder, AnotherUsersLinkAtADocumentsNameNeverRedirectsTheWrite)
@@ -68,8 +138,7 @@ TEST_F(SharedOutputFolder, AnotherUsersLinkAtADocumentsNameNeverRedirectsTheWrit
         {"--document SD --product NC-1001 --format png --locale de-DE",
          {"Sicherheitsdatenblatt_NC-1001_(de-DE)-1.png"}},
         {"--document SD --product NC-1001 --format text --locale de-DE",
-         {"Sicherheitsdatenblatt_NC-1001_(de-DE).txt",
-          "Sicherheitsdatenblatt_NC-1001_(de-DE)_de-DE.txt"}},
+         {"Sicherheitsdatenblatt_NC-1001_(de-DE).txt"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments);
@@ -180,6 +249,204 @@ TEST_F(SharedOutputFolder, ARunEndedBySigtermLeavesNoHiddenFile)
     const std::filesystem::path locks = runtime / "taviro";
     ASSERT_TRUE(std::filesystem::is_directory(locks));
     EXPECT_TRUE(std::filesystem::is_empty(locks)) << "no lock file is left";
+}
+
+// Another user made the names of the outputs first in the shared folder, open to all (0666): each
+// output, a label, a list's export, a sheet's pages and a text export, is the run's own with the
+// mode a new file gets, so that user is handed nothing and can change nothing afterwards. The text
+// is written straight to its name: a file of the user's at the name the text was once written
+// under first keeps its bytes. Needs root, to be the other user.
+TEST_F(SharedOutputFolder, AnOutputInPlaceOfAnotherUsersFileIsTheRunsOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of another user need root to make";
+    struct Case {
+        const char* arguments;
+        const char* name;
+        const char* usersOwn; // a file of the user's that stays as it is, or nothing
+    };
+    const Case kCases[] = {
+        {"--document ET --product NC-1005 --locale de-DE", "Etikett_NC-1005_(de-DE).pdf", nullptr},
+        {"--document EL --format tsv --locale en-GB", "EL.csv", nullptr},
+        {"--document SD --product NC-1001 --format png --locale de-DE",
+         "Sicherheitsdatenblatt_NC-1001_(de-DE)-1.png", nullptr},
+        {"--document SD --product NC-1001 --format text --locale de-DE",
+         "Sicherheitsdatenblatt_NC-1001_(de-DE).txt",
+         "Sicherheitsdatenblatt_NC-1001_(de-DE)_de-DE.txt"},
+    };
+    const mode_t previous = ::umask(022);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.arguments);
+        const std::filesystem::path output = out() / c.name;
+        plantFile(output, "made first by another user", kOtherUser, 0666);
+        if (c.usersOwn)
+            plantFile(out() / c.usersOwn, "the user's own", ::geteuid(), 0600);
+        const auto [code, said] = runOnCopy(c.arguments);
+        EXPECT_EQ(code, 0) << said;
+        struct stat st {};
+        ASSERT_EQ(::stat(output.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+        EXPECT_NE(testsupport::TempFolder::read(output), "made first by another user");
+        if (c.usersOwn) {
+            EXPECT_EQ(testsupport::TempFolder::read(out() / c.usersOwn), "the user's own");
+        }
+        std::filesystem::remove_all(out());
+        std::filesystem::create_directories(out());
+        ASSERT_EQ(::chmod(out().c_str(), 01777), 0);
+    }
+    ::umask(previous);
+}
+
+// Another user put a link in the shared folder to a folder of the user's, which holds a document
+// of the name the run writes. The link as --out, or a folder below it, is refused naming the link
+// and its owner, and the user's document keeps its bytes; the user's own link there is followed.
+// Needs root, to give the link another user.
+TEST_F(SharedOutputFolder, AnotherUsersLinkAtTheOutputFolderIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need root to make";
+    const std::filesystem::path docs = m_dir / "docs";
+    const std::string name = "Etikett_NC-1005_(de-DE).pdf";
+    struct Case {
+        const char* link;
+        uid_t owner;
+        const char* below;   // the folder of --out below the link
+        std::string refusal; // empty where the run writes through the link
+    };
+    const std::string theirs = "of another user (user id " + std::to_string(kOtherUser) +
+                               "), which is not followed; choose another --out";
+    const Case kCases[] = {
+        {"docs", kOtherUser, "", ": refused: a symbolic link " + theirs},
+        {"docs-below", kOtherUser, "sub",
+         ": refused: " + (out() / "docs-below").string() + " on the way to it is a link " + theirs},
+        {"mine", ::geteuid(), "", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.link);
+        const auto below = [&c](const std::filesystem::path& folder) {
+            return *c.below ? folder / c.below : folder;
+        };
+        std::filesystem::create_directories(below(docs));
+        std::ofstream(below(docs) / name) << "the user's own document";
+        const std::filesystem::path link = out() / c.link;
+        std::filesystem::create_directory_symlink(docs, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.owner, c.owner), 0);
+        const std::filesystem::path outDir = below(link);
+        const auto [code, said] = runInto(outDir, "--document ET --product NC-1005 --locale de-DE");
+        const std::string document = testsupport::TempFolder::read(below(docs) / name);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(code, 0) << said;
+            EXPECT_TRUE(document.starts_with("%PDF")) << said;
+        } else {
+            EXPECT_EQ(code, 1) << said;
+            EXPECT_EQ(said, "taviro-print: " + outDir.string() + c.refusal + "\n");
+            EXPECT_EQ(document, "the user's own document");
+        }
+        std::filesystem::remove_all(docs);
+    }
+}
+
+// The folder of a delivery belongs to another user, whose links stand at its places table and its
+// settings file, each to a file of the user's own: a scoped run, which upgrades the places table,
+// and a run that keeps a package size, which clears the key in the delivery's settings, write
+// neither (nor a copy of the table anywhere) and name the link and its owner. Needs root, to give
+// the folder and the links another user.
+TEST_F(SharedOutputFolder, LinksOfADeliveryFoldersOwnerLeadNoWriteIntoTheUsersFiles)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need root to make";
+    // The user's own places table, with a column of its own that an upgrade would drop.
+    const std::filesystem::path privateFolder = m_dir / "private";
+    ASSERT_NO_FATAL_FAILURE(writePlacesWithANote(privateFolder / "Platz.cds"));
+    m_dir.write("private/Taviro.ini",
+                "[Taviro Label Package Size]\nNC-1003=1 kg\n[Login]\nPassword=secret\n");
+    ASSERT_EQ(::chown(m_delivery.c_str(), kOtherUser, kOtherUser), 0);
+    struct Case {
+        const char* file;
+        const char* arguments;
+    };
+    const Case kCases[] = {
+        {"Platz.cds", "--document BA --format text --locale de-DE --product NC-1001 --scope "
+                      "'Labor 2.14'"},
+        {"Taviro.ini", "--document ET --locale de-DE --product NC-1003 --package-size '25 kg'"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path mine = privateFolder / c.file;
+        ASSERT_EQ(::chmod(mine.c_str(), 0600), 0);
+        const std::string before = testsupport::TempFolder::read(mine);
+        const std::filesystem::path link = m_delivery / c.file;
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(mine, link);
+        ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+        const auto [code, said] = print(c.arguments);
+        EXPECT_NE(code, 0) << said;
+        EXPECT_THAT(said, HasSubstr(link.string() + ": refused: a symbolic link of another user "
+                                                    "(user id 65534), which is not followed"));
+        EXPECT_EQ(testsupport::TempFolder::read(mine), before);
+        for (const auto& folder : {m_delivery, privateFolder}) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".bak"))) << said;
+        }
+    }
+}
+
+// An account without a home it may write (a service's: its HOME a folder of root's) and without
+// XDG_RUNTIME_DIR writes the pages of a delivery's safety information sheets (a run that writes no
+// settings), their locks in a folder of its own in its temporary folder. Where another user took
+// that folder's name first, the account has no folder of its own: it writes the pages without
+// the lock and says so once for the run. Needs root, to be that account.
+TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs root to be";
+    // The account reads the shared sample data, which it reaches as it reaches the program, and
+    // its other folders through its working folder, the test's own.
+    for (const char* folder : {"", "home"}) {
+        std::filesystem::create_directories(m_dir / folder);
+        ASSERT_EQ(::chmod((m_dir / folder).c_str(), 0755), 0);
+    }
+    std::filesystem::create_directories(m_dir / "tmp");
+    ASSERT_EQ(::chmod((m_dir / "tmp").c_str(), 01777), 0);
+    std::filesystem::create_directories(m_dir / "account");
+    ASSERT_EQ(::chown((m_dir / "account").c_str(), kOtherUser, kOtherUser), 0);
+    const std::filesystem::path own = m_dir / "tmp" / ("taviro-" + std::to_string(kOtherUser));
+    const std::string warning = "pictures of pages are written without the lock";
+    struct Case {
+        const char* what;
+        bool taken; // the name of the account's folder by another user
+    };
+    for (const Case& c : {Case{"a folder of its own", false}, Case{"its name taken", true}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(own);
+        std::filesystem::remove_all(out());
+        std::filesystem::create_directories(out());
+        ASSERT_EQ(::chmod(out().c_str(), 01777), 0);
+        if (c.taken)
+            std::filesystem::create_directory(own);
+        const auto [code, said] =
+            runAsUser(kOtherUser, m_dir.path(),
+                      {"--config-home", "/proc/self/cwd/account", "--out", "/proc/self/cwd/out",
+                       "--data-root", testsupport::sampleDataDir().string(), "--delivery",
+                       "Nordhalde 2026-11", "--document", "SI", "--format", "png", "--locale",
+                       "de-DE", "--jobs", "2"},
+                      {"HOME=/proc/self/cwd/home", "TMPDIR=/proc/self/cwd/tmp"});
+        if (code == 77)
+            GTEST_SKIP() << "user id " << kOtherUser << " may not run the program";
+        EXPECT_EQ(code, 0) << said;
+        EXPECT_TRUE(std::filesystem::exists(out() / "Sicherheitsinformation_NC-1001_(de-DE)-1.png"))
+            << said;
+        EXPECT_EQ(said.find(warning) != std::string::npos, c.taken) << said;
+        EXPECT_EQ(said.find(warning), said.rfind(warning)) << said;
+        if (c.taken)
+            continue;
+        struct stat st {};
+        ASSERT_EQ(::lstat(own.c_str(), &st), 0) << said;
+        EXPECT_EQ(st.st_uid, kOtherUser);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_TRUE(std::filesystem::is_empty(own)) << "no lock file is left";
+    }
 }
 
 } // namespace

@@ -188,11 +188,43 @@ TEST_F(AtomicFileTest, AnOutputFileReplacesALinkAtItsNameAndLeavesWhatItLedTo)
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
+// What `work` says, run in a child process as user `uid` in `folder`. The test's folders above
+// may be closed to other users (a private TMPDIR): the child works by names relative to `folder`.
+std::string saidAsUser(uid_t uid, const std::filesystem::path& folder,
+                       const std::function<std::string()>& work)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::chdir(folder.c_str()) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        const std::string said = work();
+        (void)!::write(channel[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return "the child failed";
+    return said;
+}
+
+constexpr uid_t kOther = 65534;
+constexpr uid_t kUser = 65533;
+
 // In a shared folder with the sticky bit (1777) another user (user id 65534) planted links. An
 // output file's write replaces such a link only where the kernel lets the writer (root here),
-// and fails naming the link for an ordinary user; a file linked on purpose is never written
-// through another user's link, unless that user owns the folder. What the links lead to stays.
-// Needs root, to give the links and the writer other users.
+// and fails naming the link for an ordinary user. Needs root, to give the links and the writer
+// other users.
 TEST_F(AtomicFileTest, AnotherUsersLinkInASharedFolderNeverRedirectsAWrite)
 {
     if (::geteuid() != 0)
@@ -206,46 +238,14 @@ TEST_F(AtomicFileTest, AnotherUsersLinkInASharedFolderNeverRedirectsAWrite)
         std::filesystem::create_symlink(victim, link);
         ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0);
     };
-    constexpr uid_t kOther = 65534;
-    constexpr uid_t kUser = 65533;
-
-    // A file linked on purpose: another user's link is refused and named.
-    plant(shared / "settings.ini", kOther);
-    const platform::Status followed = platform::writeFileAtomically(
-        shared / "settings.ini", "x", platform::NewFileAccess::Private,
-        platform::LinkAtName::FollowOwn);
-    ASSERT_FALSE(followed);
-    EXPECT_EQ(followed.error(), (shared / "settings.ini").string() +
-                                    ": refused: a symbolic link of another user (user id 65534), "
-                                    "which is not followed");
 
     // An ordinary user's output file in the shared folder: the kernel keeps the link, the write
     // fails naming it, and no temporary file is left.
     plant(shared / "label.pdf", kOther);
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(channel[0]);
-        // The test's folders above the shared one may be closed to other users (a private
-        // TMPDIR): the other user works in the shared folder itself, by relative names.
-        if (::chdir(shared.c_str()) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0)
-            ::_exit(2);
+    const std::string said = saidAsUser(kUser, shared, [] {
         const platform::Status written = platform::writeFileAtomically("label.pdf", "pdf");
-        const std::string said = written ? std::string("written") : written.error();
-        (void)!::write(channel[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return written ? std::string("written") : written.error();
+    });
     EXPECT_EQ(said, "label.pdf (a symbolic link, which is not followed): cannot replace the file: "
                     "Operation not permitted");
     EXPECT_TRUE(std::filesystem::is_symlink(shared / "label.pdf"));
@@ -259,19 +259,116 @@ TEST_F(AtomicFileTest, AnotherUsersLinkInASharedFolderNeverRedirectsAWrite)
     EXPECT_EQ(*platform::readWholeFile(victim), "[Ordavel]\nPassword=secret\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared),
                             std::filesystem::directory_iterator()),
-              3)
+              2)
         << "no temporary file is left";
+}
 
-    // A link of the folder's owner is followed, as the kernel follows it.
-    const auto owned = m_dir / "owned";
-    std::filesystem::create_directory(owned);
-    ASSERT_EQ(::chown(owned.c_str(), kOther, kOther), 0);
-    plant(owned / "settings.ini", kOther);
-    ASSERT_TRUE(platform::writeFileAtomically(owned / "settings.ini", "[Login]\n",
-                                              platform::NewFileAccess::Private,
-                                              platform::LinkAtName::FollowOwn));
-    EXPECT_EQ(*platform::readWholeFile(victim), "[Login]\n");
-    EXPECT_TRUE(std::filesystem::is_symlink(owned / "settings.ini"));
+// A file linked on purpose (settings, a local table) is written through a link only where the
+// link and the file it leads to are the user's (root's here): another user's link, in a shared
+// folder or in a folder of that user's own (a delivery's), and the user's own link to another
+// user's file are refused, naming them and their owner, and what the link leads to keeps its
+// bytes. Needs root, to give links and files other users.
+TEST_F(AtomicFileTest, AWriteFollowsOnlyALinkToAFileBothOfTheUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need root to make";
+    const auto shared = m_dir / "shared";
+    const auto delivery = m_dir / "delivery";
+    for (const auto& folder : {shared, delivery})
+        std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(delivery.c_str(), kOther, kOther), 0);
+    struct Case {
+        std::filesystem::path link;
+        uid_t linkOwner;
+        uid_t fileOwner;
+        std::string refusal; // after the link's name; empty where the write goes through
+    };
+    const Case kCases[] = {
+        {shared / "settings.ini", kOther, 0,
+         ": refused: a symbolic link of another user (user id 65534), which is not followed"},
+        {delivery / "Platz.cds", kOther, 0,
+         ": refused: a symbolic link of another user (user id 65534), which is not followed"},
+        {m_dir / "Bestand.cds", 0, kOther,
+         " (a link to " + (m_dir / "Bestand.cds.file").string() +
+             "): refused: a file of another user (user id 65534) behind a link, which is not "
+             "written through it"},
+        {m_dir / "Taviro.ini", 0, 0, ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.link.string());
+        const auto file = m_dir / (c.link.filename().string() + ".file");
+        ASSERT_TRUE(platform::writeFileAtomically(file, "[Ordavel]\nPassword=secret\n"));
+        ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileOwner), 0);
+        std::filesystem::create_symlink(file, c.link);
+        ASSERT_EQ(::lchown(c.link.c_str(), c.linkOwner, c.linkOwner), 0);
+        const platform::Status written = platform::writeFileAtomically(
+            c.link, "[Login]\n", platform::NewFileAccess::Private, platform::LinkAtName::FollowOwn);
+        if (c.refusal.empty()) {
+            ASSERT_TRUE(written) << written.error();
+            EXPECT_EQ(*platform::readWholeFile(file), "[Login]\n");
+        } else {
+            ASSERT_FALSE(written);
+            EXPECT_EQ(written.error(), c.link.string() + c.refusal);
+            EXPECT_EQ(*platform::readWholeFile(file), "[Ordavel]\nPassword=secret\n");
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(delivery),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing else is written";
+}
+
+// A file that stands at an output's name is replaced by a file of the writer's, with the mode a
+// new file of the writer's gets: one another user made first (mode 0666, in a shared folder or
+// in a folder of that user's that others may write) is never handed back to that user nor left
+// open to all. Only the writer's own file keeps its mode. Needs root, to be the other users.
+TEST_F(AtomicFileTest, AReplacedFileIsTheWritersWithTheModeOfANewFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of another user need root to make";
+    const auto shared = m_dir / "shared";
+    const auto theirs = m_dir / "theirs";
+    for (const auto& folder : {shared, theirs})
+        std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+    struct Case {
+        const char* what;
+        std::filesystem::path folder;
+        uid_t writer;
+        uid_t owner; // of the file that stands at the name
+        mode_t mode;
+        mode_t kept; // the written file's mode
+    };
+    const Case kCases[] = {
+        {"root over another user's file in a shared folder", shared, 0, kOther, 0666, 0644},
+        {"a user in another user's folder", theirs, kUser, kOther, 0666, 0644},
+        {"a user over a file of the user's own", theirs, kUser, kUser, 0640, 0640},
+    };
+    const mode_t previous = ::umask(022);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path name = "sheet.pdf";
+        const auto path = c.folder / name;
+        std::filesystem::remove(path);
+        ASSERT_TRUE(platform::writeFileAtomically(path, "made first"));
+        ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const auto write = [&name] {
+            const platform::Status written = platform::writeFileAtomically(name, "document");
+            return written ? std::string("written") : written.error();
+        };
+        EXPECT_EQ(saidAsUser(c.writer, c.folder, write), "written");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.writer);
+        EXPECT_EQ(st.st_mode & 07777, c.kept);
+        EXPECT_EQ(*platform::readWholeFile(path), "document");
+    }
+    ::umask(previous);
 }
 
 // A FIFO, a device or a folder in the place of the file is refused and stays as it was; so is
