@@ -132,6 +132,45 @@ TEST_F(PointsDocument, AHugeLineIsNamedByItsStart)
     }
 }
 
+// A quantity whose only mark is the print locale's decimal mark with three digits after it
+// reads as a thousand times more where that mark groups digits: it is refused, naming the line
+// and both ways to write it. Digits grouped the locale's own way are counted.
+TEST_F(PointsDocument, AQuantityThatMayMeanAThousandTimesMoreIsRefused)
+{
+    struct Case {
+        std::string locale;
+        std::string quantities;
+        std::string message; // empty: counted
+        std::string total;
+    };
+    const Case kCases[] = {
+        {"de-DE", "NC-1001\t2\nNC-1001\t1,000\n",
+         "line 2: \"1,000\" is ambiguous: de-DE reads \",\" as its decimal mark, other locales as "
+         "a mark between digit groups; write \"1000\" or \"1,0\"",
+         ""},
+        {"de-DE", "NC-1001\t1,000 l\n", "write \"1000 l\" or \"1,0 l\"", ""},
+        {"en-GB", "NC-1001\t1.000\n",
+         "line 1: \"1.000\" is ambiguous: en-GB reads \".\" as its decimal mark", ""},
+        {"fr-FR", "NC-1001\t12,500\n", "write \"12500\" or \"12,5\"", ""},
+        {"de-DE", "NC-1001\t1.250,5\n", "", "Summe = 3751,5 Punkte"},
+        {"en-GB", "NC-1001\t1,000.5\n", "", "Total = 3001.5 Points"},
+        {"de-DE", "NC-1001\t1,0\n", "", "Summe = 3 Punkte"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale + " " + c.quantities);
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, output] = points(c.quantities, "--locale " + c.locale);
+        if (!c.message.empty()) {
+            EXPECT_EQ(code, 1);
+            EXPECT_THAT(output, HasSubstr(c.message));
+            EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "points.pdf"));
+            continue;
+        }
+        ASSERT_EQ(code, 0) << output;
+        EXPECT_THAT(platform::test::pdfText(m_dir / "out" / "points.pdf"), HasSubstr(c.total));
+    }
+}
+
 // A load of one quantity more than a points list can hold on the pages a document may have is
 // refused once its lines are counted, before any is read into the calculation; blank lines, which
 // the list leaves out, do not count. (bench/points times a load of 8,000,000 lines.)
