@@ -53,10 +53,16 @@ bool blank(char c)
 }
 
 // Hands each line of the file to `zeile` (with its number, without its line feed), read in blocks
-// so that only the line at hand is held; stops when `zeile` answers false.
+// so that only the line at hand is held; stops when `zeile` answers false. A line longer than
+// kLongestPointsLine is refused as soon as it is read that far.
 core::Status eachLine(const std::filesystem::path& file,
                       const std::function<bool(int, std::string_view)>& zeile)
 {
+    const auto zuLang = [&](int number) {
+        return core::Error{ort(file, number) + ": longer than " +
+                           std::to_string(kLongestPointsLine) +
+                           " bytes, more than a product id, a tab and a quantity need"};
+    };
     auto opened = platform::RegularFile::open(file, platform::kMaxOtherFileBytes);
     if (!opened)
         return core::Error{opened.error()};
@@ -80,12 +86,16 @@ core::Status eachLine(const std::filesystem::path& file,
         std::string_view rest(block.data(), static_cast<std::size_t>(n));
         for (std::size_t end = rest.find('\n'); end != std::string_view::npos;
              end = rest.find('\n')) {
+            if (line.size() + end > kLongestPointsLine)
+                return zuLang(number + 1);
             line.append(rest.substr(0, end));
             if (!zeile(++number, line))
                 return {};
             line.clear();
             rest.remove_prefix(end + 1);
         }
+        if (line.size() + rest.size() > kLongestPointsLine)
+            return zuLang(number + 1);
         line.append(rest);
     }
     if (!line.empty())

@@ -121,4 +121,9 @@ bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int grou
     return ziffern >= static_cast<std::size_t>(ab);
 }
 
+bool readsAsDigitGroup(std::string_view whole, std::string_view fraction)
+{
+    return !whole.empty() && whole.size() <= 3 && whole.front() != '0' && fraction.size() == 3;
+}
+
 } // namespace core

@@ -32,4 +32,11 @@ std::string tausendertrennerNeben(std::string_view wanted, char dezimaltrenner);
 // so four-digit numbers stand ungrouped.
 bool gruppieren(std::string_view tausendertrenner, std::size_t ziffern, int groupFromDigits);
 
+// Whether a number written as the digits `whole`, one mark and the digits `fraction` reads as a
+// thousand times itself somewhere: one to three digits without a leading zero and exactly three
+// after the mark are a digit group where the locale groups by that mark and decimals where it
+// marks them ("1.000" is a thousand in German and one in English). "0,500", "1234,567" and
+// "1,50" read one way only. Every reader of typed amounts refuses such a number.
+bool readsAsDigitGroup(std::string_view whole, std::string_view fraction);
+
 } // namespace core

@@ -14,29 +14,6 @@ namespace dataset = platform::dataset;
 
 namespace {
 
-enum class Summe : std::uint8_t { Masse, Volumen, Kubik };
-
-// Units are compared by their exact text; the factor brings each to g, ml or cm³.
-struct Einheit {
-    std::string_view text;
-    Summe summe;
-    double faktor;
-};
-constexpr Einheit kEinheiten[] = {
-    {"g", Summe::Masse, 1},         {"kg", Summe::Masse, 1000},   {"t", Summe::Masse, 1000000},
-    {"ml", Summe::Volumen, 1},      {"l", Summe::Volumen, 1000},  {"cc", Summe::Kubik, 1},
-    {"ccm", Summe::Kubik, 1},       {"cm³", Summe::Kubik, 1},     {"m³", Summe::Kubik, 1000000},
-};
-
-const Einheit* einheitFuer(std::string_view text)
-{
-    for (const Einheit& einheit : kEinheiten) {
-        if (einheit.text == text)
-            return &einheit;
-    }
-    return nullptr;
-}
-
 bool ganzUndTeilbar(double value, double teiler)
 {
     return value == std::floor(value) && std::fmod(value, teiler) == 0;
@@ -59,14 +36,14 @@ std::string BestandSummen(const dataset::TableView& stock)
     for (const dataset::Row& zeile : table.rows()) {
         if (!zeile.visible() || (filter && !filter->matches(zeile.values)) || !unitField)
             continue;
-        const Einheit* einheit = einheitFuer(dataset::toText(zeile.values[*unitField]));
+        const StockUnit* einheit = findStockUnit(dataset::toText(zeile.values[*unitField]));
         // A row the register leaves out (no container size, none above zero, a count below
         // zero) counts to no total.
         const StockAmounts amounts = stockAmountsOf(table, zeile.values);
         if (einheit == nullptr || !stockRowRefusal(amounts).empty())
             continue;
-        summen[static_cast<int>(einheit->summe)] +=
-            *amounts.size * amounts.average.value_or(0) * einheit->faktor;
+        summen[static_cast<int>(einheit->sum)] +=
+            *amounts.size * amounts.average.value_or(0) * einheit->factor;
     }
 
     double masse = summen[0];

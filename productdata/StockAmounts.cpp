@@ -2,6 +2,7 @@
 
 #include "platform/dataset/Table.h"
 #include "platform/dataset/Value.h"
+#include "productdata/TPlaetzeModule.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,19 @@
 namespace productdata {
 
 namespace {
+
+constexpr StockUnit kStockUnits[] = {
+    {"g", StockSum::Mass, 1},    {"kg", StockSum::Mass, 1000},  {"t", StockSum::Mass, 1000000},
+    {"ml", StockSum::Volume, 1}, {"l", StockSum::Volume, 1000}, {"cc", StockSum::Cubic, 1},
+    {"ccm", StockSum::Cubic, 1}, {"cm³", StockSum::Cubic, 1},   {"m³", StockSum::Cubic, 1000000},
+};
+
+std::string textIn(const platform::dataset::Table& table, const platform::dataset::RowValues& row,
+                   std::string_view field)
+{
+    const auto index = table.findField(field);
+    return index ? platform::dataset::toText(row.at(*index)) : std::string();
+}
 
 std::optional<double> numberIn(const platform::dataset::Table& stock,
                                const platform::dataset::RowValues& row, std::string_view field)
@@ -56,6 +70,54 @@ std::string stockRowRefusal(const StockAmounts& amounts)
         return "the maximum number of containers " + storedNumber(*amounts.maximum) +
                " is below zero";
     return {};
+}
+
+const StockUnit* findStockUnit(std::string_view text)
+{
+    for (const StockUnit& unit : kStockUnits) {
+        if (unit.text == text)
+            return &unit;
+    }
+    return nullptr;
+}
+
+std::set<std::string> placeNames(const platform::dataset::Table& places)
+{
+    std::set<std::string> names;
+    const auto index = places.findField("Platz");
+    if (!index)
+        return names;
+    for (const platform::dataset::Row& row : places.rows()) {
+        if (row.visible())
+            names.insert(platform::dataset::toText(row.values.at(*index)));
+    }
+    return names;
+}
+
+std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,
+                                        const platform::dataset::RowValues& row,
+                                        const std::set<std::string>* places)
+{
+    std::vector<std::string> doubts;
+    const std::string place = textIn(stock, row, "Platz");
+    if (place.empty())
+        doubts.push_back("no place is given");
+    else if (places != nullptr && !places->contains(place))
+        doubts.push_back(std::string(kPlaceFile) + " holds no such place");
+    const std::string unit = textIn(stock, row, "GroesseEinheit");
+    if (unit.empty()) {
+        doubts.push_back("no unit is given");
+    } else if (findStockUnit(unit) == nullptr) {
+        std::string known;
+        for (const StockUnit& u : kStockUnits)
+            known += (known.empty() ? "" : ", ") + std::string(u.text);
+        doubts.push_back("the unit \"" + unit + "\" is none the register sums (" + known + ")");
+    }
+    const StockAmounts amounts = stockAmountsOf(stock, row);
+    if (amounts.average && amounts.maximum && *amounts.average > *amounts.maximum)
+        doubts.push_back("the average number of containers " + storedNumber(*amounts.average) +
+                         " is above the maximum " + storedNumber(*amounts.maximum));
+    return doubts;
 }
 
 } // namespace productdata

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform::dataset {
 class RowValues;
@@ -44,5 +48,30 @@ std::string stockRowRefusal(const StockAmounts& amounts);
 
 // A stock number as stored, in up to 15 significant digits ("%g").
 std::string storedNumber(double value);
+
+// The units of a container size the register sums, compared by their exact text: each adds to
+// the mass (in g), the volume (in ml) or the cubic sum (in cm³), by its factor.
+enum class StockSum : std::uint8_t { Mass, Volume, Cubic };
+struct StockUnit {
+    std::string_view text;
+    StockSum sum;
+    double factor;
+};
+// The unit of that text; nullptr for one the register does not sum ("Stk", "KG", an empty one).
+const StockUnit* findStockUnit(std::string_view text);
+
+// The name of every place of the places table ("Platz"), whatever a view of it shows.
+std::set<std::string> placeNames(const platform::dataset::Table& places);
+
+// What is implausible about a row of the stock table that gives amounts (stockRowRefusal finds
+// nothing): a place that is empty or none of `places` (a typo such as "Regal Z"; not judged
+// without `places`, when the places table cannot be read), a unit that is empty or none the
+// register sums (findStockUnit), an average number of containers above the maximum. One reason
+// each, naming the value the row does not show beside it; none for a plausible row. Such a row
+// is still listed and counted as it stands: it is the user's stock, and only the user can say
+// what was meant.
+std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,
+                                        const platform::dataset::RowValues& row,
+                                        const std::set<std::string>* places);
 
 } // namespace productdata

@@ -15,6 +15,8 @@ namespace {
 
 // Rows alternate in blocks of three: white, cream, white, ...
 const QColor kCreme(0xFF, 0xFB, 0xF0);
+// A row with a note: something in it is wrong.
+const QColor kNoted(0xFF, 0xD8, 0xD0);
 
 } // namespace
 
@@ -188,9 +190,20 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const
             text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
         return text;
     }
+    if (role == Qt::ToolTipRole || role == Qt::BackgroundRole) {
+        if (const std::string note = rowNote(index.row()); !note.empty())
+            return role == Qt::ToolTipRole ? QVariant(qs(note)) : QVariant(kNoted);
+    }
     if (role == Qt::BackgroundRole)
         return (index.row() / 3) % 2 == 1 ? QVariant(kCreme) : QVariant(QColor(Qt::white));
     return {};
+}
+
+std::string RecordModel::rowNote(int zeile) const
+{
+    if (!RowNote || zeile < 0 || zeile >= rowCount())
+        return {};
+    return RowNote(values(zeile));
 }
 
 QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int role) const

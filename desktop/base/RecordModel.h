@@ -63,6 +63,11 @@ public:
     std::function<void(platform::dataset::TableView&)> BeforeWriting;
     // Told of every refused write.
     std::function<void(const std::string&)> Meldung;
+    // What is wrong with a row as stored; empty when nothing is. A row with a note is marked and
+    // shows the note as the tooltip of its cells.
+    std::function<std::string(const platform::dataset::RowValues&)> RowNote;
+    // The note of a row; empty without one or without RowNote.
+    std::string rowNote(int zeile) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -65,11 +65,20 @@ core::TDatenKonverter numberFormat()
 std::optional<double> typedQuantity(const std::string& text, const documents::TPunkteRecord& row)
 {
     const auto katalog = core::LocaleRes().get();
-    const auto angabe = documents::mengeLesen(
-        text, documents::zahlschreibweiseVon(katalog ? katalog->GetLocale() : "de-DE"));
+    const auto angabe = documents::mengeLesen(text, documents::zahlschreibweiseVon(screenLocale()));
     if (!angabe || !documents::einheitPruefen(angabe->einheit, row.Einheit, katalog))
         return std::nullopt;
     return angabe->menge;
+}
+
+// How to write a quantity the cell refused, quoted: the two ways that read as one amount in every
+// locale when it was ambiguous ("1000" / "1,0" for "1,000"), else an example of a quantity.
+std::string howToWrite(const std::string& getippt)
+{
+    if (const auto eindeutig = documents::unambiguousQuantities(
+            getippt, documents::zahlschreibweiseVon(screenLocale())))
+        return "\"" + (*eindeutig)[0] + "\" / \"" + (*eindeutig)[1] + "\"";
+    return "\"" + documents::quantityText(2.5, numberFormat()) + "\"";
 }
 
 char listDecimalSeparator()
@@ -449,9 +458,8 @@ void TPunkteForm::MengeUebernehmen(int ARow, const QString& text)
         if (gelesen)
             quantity = *gelesen;
         else
-            hinweisen(core::phraseFill(
-                screenPhraseUtf8(kPhraseMengeUnlesbar),
-                {"\"" + getippt + "\"", "\"" + documents::quantityText(2.5, numberFormat()) + "\""}));
+            hinweisen(core::phraseFill(screenPhraseUtf8(kPhraseMengeUnlesbar),
+                                       {"\"" + getippt + "\"", howToWrite(getippt)}));
     }
     if (const core::Status status = MyPunkte->MengeSetzen(row, quantity); !status)
         melden(status.error(), false);

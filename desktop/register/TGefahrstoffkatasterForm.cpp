@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
+#include "core/StringHelpers.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
@@ -17,6 +18,7 @@
 #include "documents/instructions/Sicherheitszeichen.h"
 #include "platform/dataset/Filter.h"
 #include "platform/dataset/TableView.h"
+#include "productdata/StockAmounts.h"
 #include "productdata/TPlaetzeModule.h"
 #include "productdata/TStammdatenKundenModule.h"
 
@@ -30,6 +32,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace desktop {
@@ -196,6 +200,11 @@ QLabel* TGefahrstoffkatasterForm::MengenLabel() const
     return m_ui->MengenLabel;
 }
 
+QLabel* TGefahrstoffkatasterForm::BestandHinweisLabel() const
+{
+    return m_ui->BestandHinweisLabel;
+}
+
 // The navigator (insert, delete, post, cancel) on the current page's data source, and the two
 // buttons that show and hide the trees.
 void TGefahrstoffkatasterForm::navigatorEinrichten()
@@ -278,11 +287,17 @@ void TGefahrstoffkatasterForm::setUpCharacterButtons()
     }
 }
 
-// The stock totals follow the stock; every data source reports its errors in the message dialog.
+// The stock totals and the note on the current stock row follow the stock; every data source
+// reports its errors in the message dialog.
 void TGefahrstoffkatasterForm::connectSources()
 {
-    connect(m_stock, &RecordModel::recordChanged, this, [this] { summenBerechnen(); });
-    connect(m_stock, &QAbstractItemModel::modelReset, this, [this] { summenBerechnen(); });
+    m_stock->RowNote = [this](const dataset::RowValues& werte) { return stockRowNote(werte); };
+    const auto stockChanged = [this] {
+        summenBerechnen();
+        m_ui->BestandHinweisLabel->setText(qs(m_stock->rowNote(m_stock->currentRow())));
+    };
+    connect(m_stock, &RecordModel::recordChanged, this, stockChanged);
+    connect(m_stock, &QAbstractItemModel::modelReset, this, stockChanged);
     for (RecordModel* source : {m_stock, m_instruction, m_platz})
         source->Meldung = [this](const std::string& text) { melden(text); };
 }
@@ -410,6 +425,22 @@ void TGefahrstoffkatasterForm::summenBerechnen()
     auto summen = MyPlaetzeModule->BestandSummenBerechnen();
     m_ui->MengenLabel->setText(summen ? qs(*summen) : qs(summen.error()));
     BerechnungLaeuft = false;
+}
+
+std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& werte) const
+{
+    if (m_stock->view() == nullptr)
+        return {};
+    const dataset::Table& stock = m_stock->view()->table();
+    if (std::string refusal =
+            productdata::stockRowRefusal(productdata::stockAmountsOf(stock, werte));
+        !refusal.empty())
+        return refusal;
+    std::optional<std::set<std::string>> places;
+    if (m_platz->view() != nullptr)
+        places = productdata::placeNames(m_platz->view()->table());
+    return core::StringArrayVerbinden(
+        productdata::stockRowDoubts(stock, werte, places ? &*places : nullptr), "; ", false);
 }
 
 std::string TGefahrstoffkatasterForm::onlyPlace() const

@@ -20,8 +20,9 @@ class TGefahrstoffkatasterForm;
 }
 
 namespace platform::dataset {
+class RowValues;
 class TableView;
-}
+} // namespace platform::dataset
 namespace productdata {
 class TPlaetzeModule;
 }
@@ -54,7 +55,9 @@ struct RegisterServices {
 
 // The register window: the storage places, the stock of each product per place and the
 // workplace additions to the operating instructions, with the place tree on the left and the
-// substance tree on the right, whose selections filter the table of the current page. New rows
+// substance tree on the right, whose selections filter the table of the current page. A stock
+// row that the register leaves out or lists though it cannot be right is marked, names what is
+// wrong in its tooltip and, while it is the current row, under the grid. New rows
 // take the one selected product and place; a new instruction also takes the product's signs
 // from its master record. Every change is posted at once and the tables are written when the
 // window closes. Local tables that cannot be opened are reported (phrase 44) and the window
@@ -87,6 +90,8 @@ public:
     TPlaetzeFrame* PlaetzeFrame() const;
     TSubstanzenFrame* SubstanzenFrame() const;
     QLabel* MengenLabel() const;
+    // What is wrong with the current stock row; empty when nothing is.
+    QLabel* BestandHinweisLabel() const;
     // The sign buttons from left to right.
     const std::array<TDBSpeedButton*, 11>& Zeichenbuttons() const { return m_characterButtons; }
 
@@ -105,6 +110,9 @@ private:
     void placesChanged();
     void substancesChanged();
     void summenBerechnen();
+    // What is wrong with a stock row: why the register leaves it out, else what it lists but
+    // cannot be right (productdata::stockRowRefusal, stockRowDoubts); empty for a sound row.
+    std::string stockRowNote(const platform::dataset::RowValues& werte) const;
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);
     std::string onlyPlace() const;

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <unistd.h>
@@ -168,6 +169,48 @@ TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
     places->clearSelection();
     substanzen->clearSelection();
     EXPECT_EQ(form->BestandSource().rowCount(), 5);
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+// Stock rows that cannot be right are marked and name what is wrong, in their tooltip and, while
+// current, under the grid: rows at the places C and O, which the places table lacks, and a row
+// whose unit and counts are edited into ones the register cannot sum or believe.
+TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
+{
+    auto form = open();
+    ASSERT_TRUE(form->Bereit());
+    form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
+    form->PlaetzeFrame()->PlaetzeTree()->clearSelection();
+    form->SubstanzenFrame()->SubstanzenTree()->clearSelection();
+    RecordModel& stock = form->BestandSource();
+    ASSERT_EQ(stock.rowCount(), 5);
+    const std::vector<std::string> places = column(stock, "Platz");
+    const auto row = [&](std::string_view place) {
+        return static_cast<int>(std::ranges::find(places, place) - places.begin());
+    };
+    const std::string kNoPlace = "Platz.cds holds no such place";
+    for (const char* place : {"A", "B", "O'Brien"})
+        EXPECT_EQ(stock.rowNote(row(place)), "") << place;
+    for (const char* place : {"C", "O"}) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(stock.rowNote(row(place)), kNoPlace);
+        EXPECT_EQ(stock.data(stock.index(row(place), 0), Qt::ToolTipRole).toString().toStdString(),
+                  kNoPlace);
+        EXPECT_NE(stock.data(stock.index(row(place), 0), Qt::BackgroundRole),
+                  stock.data(stock.index(row("A"), 0), Qt::BackgroundRole));
+    }
+    ASSERT_TRUE(stock.gehZu(row("C")));
+    EXPECT_EQ(form->BestandHinweisLabel()->text().toStdString(), kNoPlace);
+    ASSERT_TRUE(stock.gehZu(row("A")));
+    EXPECT_EQ(form->BestandHinweisLabel()->text().toStdString(), "");
+
+    ASSERT_TRUE(stock.setValueText(row("A"), *stock.fieldIndex("GroesseEinheit"), Value{"Stk"}));
+    ASSERT_TRUE(stock.setValueText(row("A"), *stock.fieldIndex("AnzDurchschnitt"), Value{"5"}));
+    const std::string wrong = "the unit \"Stk\" is none the register sums (g, kg, t, ml, l, cc, "
+                              "ccm, cm\u00B3, m\u00B3); the average number of containers 5 is "
+                              "above the maximum 2";
+    EXPECT_EQ(stock.rowNote(row("A")), wrong);
+    EXPECT_EQ(form->BestandHinweisLabel()->text().toStdString(), wrong);
     EXPECT_TRUE(dialog->messages.empty());
 }
 

@@ -162,6 +162,24 @@ TEST_F(TPunkteFormTest, AnUnreadableQuantityAndAnUnknownIdAreNamedInTheWindow)
     EXPECT_TRUE(dialog->messages.empty());
 }
 
+// "1,000" would be a thousand where the comma groups digits: the window refuses it by the rule
+// taviro-print reads quantities with, counts 0 and names both ways to write it. What a cell
+// shows reads back as the same quantity.
+TEST_F(TPunkteFormTest, AQuantityThatMayMeanAThousandTimesMoreCountsZeroAndSaysHowToWriteIt)
+{
+    tippen(0, TPunkteForm::IdColumn, "NC-1005");
+    tippen(0, TPunkteForm::QuantityColumn, "1,000 kg");
+    EXPECT_EQ(zelle(0, TPunkteForm::QuantityColumn), "0");
+    EXPECT_EQ(summe(), "Summe = 0 Punkte");
+    EXPECT_THAT(utf8(form->HinweisLabel()->text()),
+                AllOf(HasSubstr("\"1,000 kg\""), HasSubstr("wie \"1000 kg\" / \"1,0 kg\"")));
+    tippen(0, TPunkteForm::QuantityColumn, "1,1250");
+    EXPECT_EQ(zelle(0, TPunkteForm::QuantityColumn), "1,1250");
+    EXPECT_EQ(utf8(form->HinweisLabel()->text()), "");
+    tippen(0, TPunkteForm::QuantityColumn, zelle(0, TPunkteForm::QuantityColumn));
+    EXPECT_EQ(summe(), "Summe = 3,375 Punkte");
+}
+
 TEST_F(TPunkteFormTest, RefusedQuantitiesKeepTheRowAndSayWhy)
 {
     tippen(0, TPunkteForm::IdColumn, "NC-1002");

@@ -1,6 +1,7 @@
 #include "documents/labels/PackageSize.h"
 
 #include "core/CaseInsensitive.h"
+#include "core/NumberStyle.h"
 #include "documents/points/QuantityUnit.h"
 
 #include <algorithm>
@@ -40,13 +41,6 @@ const GroessenEinheit* kleinereEinheit(const GroessenEinheit& einheit)
             return &e;
     }
     return nullptr;
-}
-
-// One to three digits, then a mark and three more, is a group where the locale groups digits by
-// that mark, and decimals where it marks them: 1.000 is a thousand or one.
-bool wieZiffernGruppe(std::string_view ganz, std::string_view bruch)
-{
-    return !ganz.empty() && ganz.size() <= 3 && ganz.front() != '0' && bruch.size() == 3;
 }
 
 // The decimal reading of a number that reads as a digit group, written so that it does not.
@@ -91,7 +85,7 @@ core::Result<std::optional<Packungsmenge>> readPackageSize(std::string_view text
         if (ganz.empty() || bruch.empty())
             return core::Error{gezeigt + " needs digits on both sides of its decimal mark (\"0,5 " +
                                std::string(einheit->name) + "\")"};
-        if (wieZiffernGruppe(ganz, bruch))
+        if (core::readsAsDigitGroup(ganz, bruch))
             return core::Error{gezeigt + " is ambiguous: \"" + std::string(zahl) +
                                "\" groups digits in one locale and marks decimals in another; "
                                "write \"" + std::string(ganz) + std::string(bruch) + " " +
@@ -123,7 +117,7 @@ std::string unambiguousPackageSize(std::string_view number, std::string_view uni
         return asItStands;
     const std::string_view ganz = number.substr(0, marke);
     const std::string_view bruch = number.substr(marke + 1);
-    if (!wieZiffernGruppe(ganz, bruch))
+    if (!core::readsAsDigitGroup(ganz, bruch))
         return asItStands;
     // The unit keeps the letters it was given; a smaller one takes the reader's.
     const std::string dezimal = alsDezimalzahl(ganz, number[marke], bruch, *einheit);

@@ -4,6 +4,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
+#include "core/StringHelpers.h"
 #include "documents/lists/Kommatext.h"
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
@@ -48,6 +49,11 @@ TGefahrstoffkatasterOutput::TGefahrstoffkatasterOutput(core::IniSettings* settin
         MyStammKennzeichnungen = std::move(*index);
     else
         core::logEntry(core::TMessageId::msgError, index.error());
+    if (auto plaetze = MyPlaetzeModule.PlatzTabelle())
+        m_plaetze = productdata::placeNames((*plaetze)->table());
+    else
+        core::logEntry(core::TMessageId::msgError,
+                       plaetze.error() + "; the places of the stock are not checked");
 }
 
 void TGefahrstoffkatasterOutput::fehler(const std::string& text)
@@ -156,6 +162,19 @@ void TGefahrstoffkatasterOutput::nichtGehaltenNennen(const std::string& kennung,
                        platz +
                        ": the delivery holds no such product; its stock is listed "
                        "without name, classification and WGK, marked as without data");
+}
+
+void TGefahrstoffkatasterOutput::zweifelNennen(const std::string& kennung, const std::string& platz)
+{
+    const std::vector<std::string> zweifel = productdata::stockRowDoubts(
+        m_bestand->table(), m_bestand->current(), m_plaetze ? &*m_plaetze : nullptr);
+    // Named once per row, whichever pass of the layout meets it first.
+    if (zweifel.empty() || !m_bezweifelt.insert(m_bestand->rowPosition()).second)
+        return;
+    core::logEntry(core::TMessageId::msgError,
+                   std::string(productdata::kStockFile) + ": product " + kennung + ", place " +
+                       platz + ": " + core::StringArrayVerbinden(zweifel, "; ", false) +
+                       "; the row is listed as it stands");
 }
 
 std::string TGefahrstoffkatasterOutput::wgkText(const std::string& daten)
@@ -435,6 +454,7 @@ void TGefahrstoffkatasterOutput::DoBody(layout::IOutput&, core::TParagraph& Para
         if ((Platzliste.empty() || platzGewaehlt(platz)) && !ausgelassen()) {
             if (fremd)
                 nichtGehaltenNennen(kennung, platz);
+            zweifelNennen(kennung, platz);
             const productdata::StockAmounts menge =
                 productdata::stockAmountsOf(m_bestand->table(), m_bestand->current());
             const double groesse = *menge.size;

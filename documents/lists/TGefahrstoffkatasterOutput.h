@@ -22,7 +22,9 @@ namespace documents {
 // takes that product's master record; a product without names in the list's language takes the
 // names and record of the first locale it has both in. A product the delivery does not hold keeps
 // its stock lines, says "No data available" where its name stands and each of its places is named
-// as an error. It can be restricted to chosen places and ordered by product or by place. Its
+// as an error; so is a row listed as it stands though implausible (productdata::stockRowDoubts: a
+// place the places table lacks, no unit or one that is not summed, more containers on average
+// than at most). It can be restricted to chosen places and ordered by product or by place. Its
 // tab-separated export holds one line per place of a product, with the columns the list prints.
 class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
 public:
@@ -68,6 +70,9 @@ private:
     bool nichtInDerLieferung(std::string_view kennung) const;
     // Names, once per stock row, a place that stocks a product the delivery does not hold.
     void nichtGehaltenNennen(const std::string& kennung, const std::string& platz);
+    // Names, once per stock row, what is implausible about the listed current row
+    // (productdata::stockRowDoubts).
+    void zweifelNennen(const std::string& kennung, const std::string& platz);
     int mm() const;
     int mmX() const;
     std::string exportZeile(const std::vector<std::string>& felder) const;
@@ -84,6 +89,9 @@ private:
     std::optional<std::size_t> m_stammZeile;
     std::set<std::size_t> m_benannt; // stock rows left out and named, by position in the table
     std::set<std::size_t> m_nichtGehalten; // rows of products not in the delivery, named
+    std::set<std::size_t> m_bezweifelt;    // implausible rows, named
+    // The places of the places table; none when it cannot be read (named once).
+    std::optional<std::set<std::string>> m_plaetze;
     std::string m_fehler;
 };
 

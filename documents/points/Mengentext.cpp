@@ -56,9 +56,37 @@ std::string beispiel(const Zahlschreibweise& s)
     return "1" + gruppe + "000" + s.dezimaltrenner + "5";
 }
 
-} // namespace
+bool nurZiffern(std::string_view text)
+{
+    return std::ranges::all_of(text,
+                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
 
-std::string mengeAlsText(double menge, char dezimaltrenner)
+// A typed quantity, blanks trimmed, split after its last digit: the number and the unit.
+struct ZahlUndEinheit {
+    std::string_view zahl;
+    std::string_view einheit;
+};
+ZahlUndEinheit zerlegen(std::string_view text)
+{
+    std::size_t ende = text.size();
+    while (ende > 0 && !std::isdigit(static_cast<unsigned char>(text[ende - 1])))
+        --ende;
+    return {text.substr(0, ende), trimBlanks(text.substr(ende))};
+}
+
+// The decimals of a number written so that they never read as a digit group: without trailing
+// zeros, but at least one, and never exactly three ("1,0", "1,5", "1,1250").
+std::string eindeutigeDezimalen(std::string_view bruch)
+{
+    const std::string_view gekuerzt = bruch.substr(0, bruch.find_last_not_of('0') + 1);
+    if (gekuerzt.empty())
+        return "0";
+    return gekuerzt.size() == 3 ? std::string(gekuerzt) + "0" : std::string(gekuerzt);
+}
+
+// The shortest form of a quantity, as mengeAlsText describes it, before it is made unambiguous.
+std::string kuerzesteForm(double menge, char dezimaltrenner)
 {
     if (!std::isfinite(menge))
         return std::to_string(menge);
@@ -94,9 +122,24 @@ std::string mengeAlsText(double menge, char dezimaltrenner)
     return text;
 }
 
+} // namespace
+
+std::string mengeAlsText(double menge, char dezimaltrenner)
+{
+    std::string text = kuerzesteForm(menge, dezimaltrenner);
+    // "1,125" reads as 1125 where the mark groups digits, and the reader refuses it: the cell
+    // writes "1,1250".
+    const std::string_view ziffern = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    const std::size_t marke = ziffern.find(dezimaltrenner);
+    if (marke != std::string_view::npos &&
+        core::readsAsDigitGroup(ziffern.substr(0, marke), ziffern.substr(marke + 1)))
+        text += '0';
+    return text;
+}
+
 std::string quantityText(double menge, const core::TDatenKonverter& konverter)
 {
-    return konverter.groupedNumber(mengeAlsText(menge, konverter.host().dezimaltrenner));
+    return konverter.groupedNumber(kuerzesteForm(menge, konverter.host().dezimaltrenner));
 }
 
 Zahlschreibweise zahlschreibweiseVon(std::string_view isoLocale)
@@ -108,6 +151,30 @@ Zahlschreibweise zahlschreibweiseVon(std::string_view isoLocale)
             core::tausendertrennerNeben(stil.tausendertrenner, stil.dezimaltrenner)};
 }
 
+std::optional<std::array<std::string, 2>> unambiguousQuantities(std::string_view text,
+                                                                const Zahlschreibweise& s)
+{
+    const auto [zahl, einheit] = zerlegen(trimBlanks(text));
+    std::string_view ziffern = zahl;
+    std::string vorzeichen;
+    if (!ziffern.empty() && (ziffern.front() == '-' || ziffern.front() == '+')) {
+        vorzeichen = ziffern.front();
+        ziffern.remove_prefix(1);
+    }
+    const std::size_t marke = ziffern.find(s.dezimaltrenner);
+    if (marke == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view ganz = ziffern.substr(0, marke);
+    const std::string_view bruch = ziffern.substr(marke + 1);
+    if (!nurZiffern(ganz) || !nurZiffern(bruch) || !core::readsAsDigitGroup(ganz, bruch))
+        return std::nullopt;
+    const std::string nachher =
+        einheit.empty() ? std::string() : " " + platform::cutForMessage(einheit);
+    return std::array<std::string, 2>{vorzeichen + std::string(ganz) + std::string(bruch) + nachher,
+                                      vorzeichen + std::string(ganz) + s.dezimaltrenner +
+                                          eindeutigeDezimalen(bruch) + nachher};
+}
+
 core::Result<Mengenangabe> mengeLesen(std::string_view text, const Zahlschreibweise& s)
 {
     text = trimBlanks(text);
@@ -117,13 +184,16 @@ core::Result<Mengenangabe> mengeLesen(std::string_view text, const Zahlschreibwe
                            " writes it (for example " + beispiel(s) + ")"};
     };
     // The number runs to its last digit; what follows is the unit.
-    std::size_t ende = text.size();
-    while (ende > 0 && !std::isdigit(static_cast<unsigned char>(text[ende - 1])))
-        --ende;
-    if (ende == 0)
+    const auto [zahl, getippteEinheit] = zerlegen(text);
+    if (zahl.empty())
         return core::Error{gezeigt() + ": the quantity is no number"};
-    const std::string_view zahl = text.substr(0, ende);
-    std::string einheit(trimBlanks(text.substr(ende)));
+    if (const auto eindeutig = unambiguousQuantities(text, s))
+        return core::Error{gezeigt() + " is ambiguous: " + s.locale + " reads \"" +
+                           s.dezimaltrenner +
+                           "\" as its decimal mark, other locales as a mark "
+                           "between digit groups; write \"" +
+                           (*eindeutig)[0] + "\" or \"" + (*eindeutig)[1] + "\""};
+    std::string einheit(getippteEinheit);
 
     std::string gelesen;            // in the host form: digits, '-' and '.'
     std::size_t gruppenziffern = 0; // digits since the last group mark
@@ -153,8 +223,11 @@ core::Result<Mengenangabe> mengeLesen(std::string_view text, const Zahlschreibwe
         }
         if (const std::size_t laenge = gruppenzeichen(zahl, i, s.tausendertrenner);
             laenge > 0 && !nachkomma) {
-            // A group mark follows one to three digits, or three after the last mark.
-            if (gruppenziffern == 0 || gruppenziffern > 3 || (gruppiert && gruppenziffern != 3))
+            // A group mark follows one to three digits, or three after the last mark. No
+            // locale groups after a leading zero: "0,500" is a half where the comma marks
+            // decimals, never 500.
+            if (gruppenziffern == 0 || gruppenziffern > 3 || (gruppiert && gruppenziffern != 3) ||
+                (!gruppiert && zahl[ersteZiffer] == '0'))
                 return nichtSo();
             gruppiert = true;
             gruppenziffern = 0;

@@ -1,5 +1,6 @@
 #include "LocalTablesFixture.h"
 
+#include "productdata/StockAmounts.h"
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TPlaetzeModule.h"
 
@@ -9,6 +10,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <set>
 
 namespace productdata {
 namespace {
@@ -63,6 +66,53 @@ TEST(BestandSummen, SumsByUnitAndShowsTheLargestExactUnit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(totals(c.rows), c.expected);
+    }
+}
+
+// A stock row the register lists as it stands though something in it cannot be right: each
+// fault is one reason, a plausible row has none.
+TEST(StockRowDoubts, NameAnUnknownPlaceAUnitThatIsNotSummedAndMoreOnAverageThanAtMost)
+{
+    const std::set<std::string> places{"Labor 2.14", "Regal A"};
+    const std::string kNoPlace = "Platz.cds holds no such place";
+    const std::string kUnits = " is none the register sums (g, kg, t, ml, l, cc, ccm, cm³, m³)";
+    const std::string kAverage = "the average number of containers 9 is above the maximum 3";
+    struct Case {
+        std::string_view name;
+        const char* place; // nullptr: none is given
+        const char* unit;  // nullptr: none is given
+        std::optional<std::int64_t> average;
+        std::optional<std::int64_t> maximum;
+        std::vector<std::string> doubts;
+    };
+    const Case cases[] = {
+        {"plausible", "Regal A", "kg", 2, 4, {}},
+        {"as many on average as at most", "Regal A", "cm³", 4, 4, {}},
+        {"no counts", "Regal A", "l", std::nullopt, std::nullopt, {}},
+        {"a typo of a place", "Regal Z", "l", 1, 2, {kNoPlace}},
+        {"places compare exactly", "labor 2.14", "l", 1, 2, {kNoPlace}},
+        {"no place", nullptr, "l", 1, 2, {"no place is given"}},
+        {"no unit", "Regal A", nullptr, 10, 20, {"no unit is given"}},
+        {"pieces", "Regal A", "Stk", 1, 2, {"the unit \"Stk\"" + kUnits}},
+        {"all at once", "Regal Z", "KG", 9, 3, {kNoPlace, "the unit \"KG\"" + kUnits, kAverage}},
+    };
+    const auto value = [](const auto& given) {
+        return given ? dataset::Value(*given) : dataset::Value{};
+    };
+    const auto text = [](const char* given) {
+        return given != nullptr ? dataset::Value(std::string(given)) : dataset::Value{};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataset::Table table(
+            std::vector<dataset::Field>(StockFields().begin(), StockFields().end()));
+        ASSERT_TRUE(table.appendRow({std::string("NC-1001"), text(c.place), 2.0, text(c.unit),
+                                     value(c.average), value(c.maximum)}));
+        EXPECT_EQ(stockRowDoubts(table, table.rows().front().values, &places), c.doubts);
+        // Without the places table the place is not judged.
+        if (c.doubts == std::vector<std::string>{kNoPlace}) {
+            EXPECT_TRUE(stockRowDoubts(table, table.rows().front().values, nullptr).empty());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dataset/TableFile.h"
 #include "platform/file/FileLock.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/TableRows.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,13 @@ protected:
     std::pair<int, std::string> printSheet(const std::string& product)
     {
         return runOnCopy("--document sdb --format pdf --locale de-DE --product " + product);
+    }
+    // A run that writes the register list in `locale` and `format` ("pdf" or "tsv").
+    std::pair<int, std::string> printRegister(std::string_view locale,
+                                              std::string_view format) const
+    {
+        return print("--document FL --locale " + std::string(locale) + " --format " +
+                     std::string(format));
     }
     // The text of the register list a run wrote in `format` ("pdf" or "tsv").
     std::string registerText(std::string_view format) const
@@ -195,8 +203,7 @@ TEST_F(BadInput, StockOfAProductTheDeliveryLacksIsMarkedNamedAndFailsTheRun)
          {Case{"de-DE", "Keine Daten verf\u00FCgbar"}, Case{"it-IT", "Nessun dato disponibile"}}) {
         for (const char* format : {"pdf", "tsv"}) {
             SCOPED_TRACE(std::string(c.locale) + " " + format);
-            const auto [code, output] =
-                print(std::string("--document FL --locale ") + c.locale + " --format " + format);
+            const auto [code, output] = printRegister(c.locale, format);
             EXPECT_EQ(code, 1) << output;
             EXPECT_THAT(output, HasSubstr("Bestand.cds: product NC-9999, place Labor 2.14: the "
                                           "delivery holds no such product"));
@@ -209,6 +216,51 @@ TEST_F(BadInput, StockOfAProductTheDeliveryLacksIsMarkedNamedAndFailsTheRun)
                                                "S\u00E4ureschrank\t4 \u00D7 1 kg\t6 \u00D7 1 kg\t"
                                                "GHS02 GHS07\tH225, H319, H336, EUH066\t1\r\n"));
             }
+        }
+    }
+}
+
+// Stock rows that cannot be right as they stand (a place the places table lacks, which the
+// operating instructions of a place refuse, no unit, one the register does not sum, more
+// containers on average than at most) stay in the register, a legal record, page and export
+// alike; each is named with what is wrong and the run fails.
+TEST_F(BadInput, ImplausibleStockRowsAreListedNamedAndFailTheRun)
+{
+    namespace dataset = platform::dataset;
+    const std::filesystem::path stock = m_delivery / "Bestand.cds";
+    ASSERT_EQ(testsupport::changeTableRows(stock, {{"Kennung", std::string("NC-1004")}},
+                                           {{"Platz", std::string("Regal Z")}}),
+              1);
+    ASSERT_EQ(testsupport::changeTableRows(stock, {{"Kennung", std::string("NC-1002")}},
+                                           {{"GroesseEinheit", dataset::Value{}}}),
+              1);
+    ASSERT_EQ(testsupport::changeTableRows(stock, {{"Kennung", std::string("NC-3001")}},
+                                           {{"GroesseEinheit", std::string("Stk")}}),
+              1);
+    ASSERT_EQ(testsupport::changeTableRows(
+                  stock, {{"Kennung", std::string("NC-1003")}},
+                  {{"AnzDurchschnitt", std::int64_t{9}}, {"AnzMaximal", std::int64_t{3}}}),
+              1);
+    for (const char* format : {"pdf", "tsv"}) {
+        SCOPED_TRACE(format);
+        const auto [code, output] = printRegister("de-DE", format);
+        EXPECT_EQ(code, 1) << output;
+        for (const char* named :
+             {"Bestand.cds: product NC-1004, place Regal Z: Platz.cds holds no such place; the "
+              "row is listed as it stands",
+              "Bestand.cds: product NC-1002, place S\u00E4ureschrank: no unit is given",
+              "Bestand.cds: product NC-3001, place Abf\u00FCllung: the unit \"Stk\" is none the "
+              "register sums",
+              "Bestand.cds: product NC-1003, place S\u00E4ureschrank: the average number of "
+              "containers 9 is above the maximum 3"})
+            EXPECT_THAT(output, HasSubstr(named));
+        for (const char* plausible : {"NC-1001", "NC-1006", "NC-2001"})
+            EXPECT_THAT(output, Not(HasSubstr(std::string("product ") + plausible)));
+        const std::string written = registerText(format);
+        for (const char* listed : {"Regal Z", "10 \u00D7 5 Stk", "9 \u00D7 1 kg", "3 \u00D7 1 kg"})
+            EXPECT_THAT(written, HasSubstr(listed));
+        if (std::string(format) == "tsv") {
+            EXPECT_THAT(written, HasSubstr("\tS\u00E4ureschrank\t3 \u00D7 1\t6 \u00D7 1\t"));
         }
     }
 }
@@ -245,8 +297,7 @@ TEST_F(BadInput, StockSizesThatAreNoQuantityAreNamedAndLeftOutOfTheRegister)
 
     for (const char* format : {"pdf", "tsv"}) {
         SCOPED_TRACE(format);
-        const auto [code, output] =
-            print(std::string("--document FL --locale de-DE --format ") + format);
+        const auto [code, output] = printRegister("de-DE", format);
         EXPECT_EQ(code, 1) << output;
         for (const char* named :
              {"row 1: field Groesse: the number inf is not finite",

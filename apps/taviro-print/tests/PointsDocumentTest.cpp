@@ -1,5 +1,6 @@
 // The points calculation written with the real program from a file of quantities.
 
+#include "batch/PointsDocument.h"
 #include "apps/taviro-print/tests/RunProgram.h"
 #include "documents/points/TPunkteOutput.h"
 #include "platform/pdf/check/PdfACheck.h"
@@ -108,11 +109,11 @@ TEST_F(PointsDocument, BadQuantitiesAndProductsAreRefusedNamingWhy)
     }
 }
 
-// A line of megabytes is named by its start: the message stays a line long, wherever in the
-// line the fault lies.
+// A long line is named by its start: the message stays a line long, wherever in the line the
+// fault lies.
 TEST_F(PointsDocument, AHugeLineIsNamedByItsStart)
 {
-    const std::string huge(10u << 20, 'x');
+    const std::string huge(batch::kLongestPointsLine - 20, 'x');
     struct Case {
         std::string quantities;
         std::string message;
@@ -129,6 +130,77 @@ TEST_F(PointsDocument, AHugeLineIsNamedByItsStart)
         EXPECT_THAT(output, HasSubstr(c.message));
         EXPECT_THAT(output, HasSubstr("xxx…"));
         EXPECT_LT(output.size(), 1000u);
+    }
+}
+
+// A line longer than any id and quantity need is refused as soon as it is read that far, naming
+// it, so that a file without line ends is never held whole.
+TEST_F(PointsDocument, ALineLongerThanAQuantityNeedsIsRefusedWhileItIsRead)
+{
+    const std::string lang(batch::kLongestPointsLine + 1, '1');
+    const std::string endlos(40u << 20, '1');
+    const std::string kMessage = ": longer than " + std::to_string(batch::kLongestPointsLine) +
+                                 " bytes, more than a product id, a tab and a quantity need";
+    struct Case {
+        std::string quantities;
+        std::string line;
+    };
+    const Case kCases[] = {
+        {"NC-1001\t" + endlos, "line 1"},
+        {"NC-1001\t1\n\nNC-1002\t" + lang + "\n", "line 3"},
+        {std::string(batch::kLongestPointsLine + 1, ' ') + "\nNC-1001\t1\n", "line 1"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.line);
+        const auto [code, output] = points(c.quantities);
+        EXPECT_EQ(code, 1);
+        EXPECT_THAT(output, HasSubstr((m_dir / "points.txt").string() + ": " + c.line + kMessage));
+        EXPECT_LT(output.size(), 1000u);
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "points.pdf"));
+    }
+    // A line of exactly the longest length is read.
+    const std::string id = "NC-1001\t";
+    const auto [code, output] = points(
+        id + std::string(batch::kLongestPointsLine - id.size() - 1, ' ') + "1\n", "--locale en-GB");
+    EXPECT_EQ(code, 0) << output;
+}
+
+// A quantity whose only mark is the print locale's decimal mark with three digits after it
+// reads as a thousand times more where that mark groups digits: it is refused, naming the line
+// and both ways to write it. Digits grouped the locale's own way are counted.
+TEST_F(PointsDocument, AQuantityThatMayMeanAThousandTimesMoreIsRefused)
+{
+    struct Case {
+        std::string locale;
+        std::string quantities;
+        std::string message; // empty: counted
+        std::string total;
+    };
+    const Case kCases[] = {
+        {"de-DE", "NC-1001\t2\nNC-1001\t1,000\n",
+         "line 2: \"1,000\" is ambiguous: de-DE reads \",\" as its decimal mark, other locales as "
+         "a mark between digit groups; write \"1000\" or \"1,0\"",
+         ""},
+        {"de-DE", "NC-1001\t1,000 l\n", "write \"1000 l\" or \"1,0 l\"", ""},
+        {"en-GB", "NC-1001\t1.000\n",
+         "line 1: \"1.000\" is ambiguous: en-GB reads \".\" as its decimal mark", ""},
+        {"fr-FR", "NC-1001\t12,500\n", "write \"12500\" or \"12,5\"", ""},
+        {"de-DE", "NC-1001\t1.250,5\n", "", "Summe = 3751,5 Punkte"},
+        {"en-GB", "NC-1001\t1,000.5\n", "", "Total = 3001.5 Points"},
+        {"de-DE", "NC-1001\t1,0\n", "", "Summe = 3 Punkte"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale + " " + c.quantities);
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, output] = points(c.quantities, "--locale " + c.locale);
+        if (!c.message.empty()) {
+            EXPECT_EQ(code, 1);
+            EXPECT_THAT(output, HasSubstr(c.message));
+            EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "points.pdf"));
+            continue;
+        }
+        ASSERT_EQ(code, 0) << output;
+        EXPECT_THAT(platform::test::pdfText(m_dir / "out" / "points.pdf"), HasSubstr(c.total));
     }
 }
 

@@ -27,6 +27,30 @@ protected:
             std::filesystem::copy_file(layout::test::kLieferung / name, ziel / name);
         return ziel;
     }
+
+    // The list's text, laid out twice to the same pages, and what the two layouts logged.
+    std::pair<std::string, std::string> zweimalGedruckt(TGefahrstoffkatasterOutput& liste,
+                                                        BlattUmgebung& u)
+    {
+        std::ostringstream log;
+        core::Logging().set(std::make_shared<core::StreamLogging>(log));
+        const std::string text = alles(pdfSeiten(liste, u, "register"));
+        const std::string wieder = alles(pdfSeiten(liste, u, "register-again"));
+        core::Logging().reset();
+        EXPECT_EQ(text, wieder);
+        return {text, log.str()};
+    }
+
+    // Posts a new row of a local table with these values of its fields.
+    static void
+    anfuegen(platform::dataset::TableView& view,
+             std::initializer_list<std::pair<const char*, platform::dataset::Value>> werte)
+    {
+        view.append();
+        for (const auto& [feld, wert] : werte)
+            ASSERT_TRUE(view.setValue(feld, wert)) << feld;
+        ASSERT_TRUE(view.post());
+    }
 };
 
 TEST_F(Gefahrstoffkataster, GroupsPerProductAndUnitWithReadableTotals)
@@ -168,21 +192,14 @@ TEST_F(Gefahrstoffkataster, RowsWithoutAQuantityAreNamedOnceAndLeftOutOfRowsAndT
     const Row kRows[] = {{"Lager A", 0.0, 2}, {"Lager B", 2.0, 5}, {"Lager C", 1.0, -4},
                          {"Lager D", platform::dataset::Value{}, 1}};
     for (const Row& r : kRows) {
-        view.append();
-        for (const auto& [feld, wert] :
-             std::initializer_list<std::pair<const char*, platform::dataset::Value>>{
-                 {"Kennung", "NC-1002"}, {"Platz", r.platz}, {"Groesse", r.groesse},
-                 {"GroesseEinheit", "l"}, {"AnzDurchschnitt", r.durchschnitt},
-                 {"AnzMaximal", std::int64_t{6}}})
-            ASSERT_TRUE(view.setValue(feld, wert)) << feld;
-        ASSERT_TRUE(view.post());
+        anfuegen(view, {{"Kennung", "NC-1002"},
+                        {"Platz", r.platz},
+                        {"Groesse", r.groesse},
+                        {"GroesseEinheit", "l"},
+                        {"AnzDurchschnitt", r.durchschnitt},
+                        {"AnzMaximal", std::int64_t{6}}});
     }
-    std::ostringstream log;
-    core::Logging().set(std::make_shared<core::StreamLogging>(log));
-    const std::string text = alles(pdfSeiten(liste, u, "register"));
-    const std::string wieder = alles(pdfSeiten(liste, u, "register-again"));
-    core::Logging().reset();
-    EXPECT_EQ(text, wieder);
+    const auto [text, log] = zweimalGedruckt(liste, u);
     // 3 x 1 l and 5 x 2 l: 13 l on average.
     EXPECT_GE(vorkommen(text, "13 l") + vorkommen(text, "13l"), 1) << text;
     EXPECT_EQ(vorkommen(text, "Lager B"), 1);
@@ -196,7 +213,7 @@ TEST_F(Gefahrstoffkataster, RowsWithoutAQuantityAreNamedOnceAndLeftOutOfRowsAndT
           "Bestand.cds: product NC-1002, place Lager C: the average number of containers -4 is "
           "below zero",
           "Bestand.cds: product NC-1002, place Lager D: no container size is given"})
-        EXPECT_EQ(vorkommen(log.str(), grund), 1) << log.str();
+        EXPECT_EQ(vorkommen(log, grund), 1) << log;
 }
 
 // A stock row of a product the delivery does not hold keeps its stock, says it has no data
@@ -215,18 +232,17 @@ TEST_F(Gefahrstoffkataster, ForeignProductsAreMarkedAndNamedAndLinkedArticlesTak
         ASSERT_TRUE(bestand) << bestand.error();
         platform::dataset::TableView& view = **bestand;
         for (const char* kennung : {"NC-9999", "NC-1001-K"}) {
-            view.append();
-            for (const auto& [feld, wert] :
-                 std::initializer_list<std::pair<const char*, platform::dataset::Value>>{
-                     {"Kennung", kennung},
-                     {"Platz", "Lager 9"},
-                     {"Groesse", 25.0},
-                     {"GroesseEinheit", "l"},
-                     {"AnzDurchschnitt", std::int64_t{2}},
-                     {"AnzMaximal", std::int64_t{4}}})
-                ASSERT_TRUE(view.setValue(feld, wert)) << feld;
-            ASSERT_TRUE(view.post());
+            anfuegen(view, {{"Kennung", kennung},
+                            {"Platz", "Lager 9"},
+                            {"Groesse", 25.0},
+                            {"GroesseEinheit", "l"},
+                            {"AnzDurchschnitt", std::int64_t{2}},
+                            {"AnzMaximal", std::int64_t{4}}});
         }
+        // A place of the site, so that only the product is named.
+        auto plaetze = liste.MyPlaetzeModule.PlatzTabelle();
+        ASSERT_TRUE(plaetze) << plaetze.error();
+        anfuegen(**plaetze, {{"Platz", "Lager 9"}});
     }
     for (const char* locale : {"de-DE", "it-IT", "pl-PL"}) {
         SCOPED_TRACE(locale);
@@ -274,6 +290,84 @@ TEST_F(Gefahrstoffkataster, ForeignProductsAreMarkedAndNamedAndLinkedArticlesTak
             EXPECT_GE(vorkommen(text, teil), 1) << teil << " in\n" << text;
         EXPECT_EQ(vorkommen(text, "Lager 9"), 2) << text;
     }
+}
+
+// Stock rows that cannot be right as they stand (a place the places table lacks, no unit, one
+// the register does not sum, more containers on average than at most) are the user's stock: the
+// page and the export list each as it stands, and each is named once as an error with what is
+// wrong, however often the list is laid out. A plausible row beside them is not named. Without a
+// places table the places are not judged, which is named once; the other faults still are.
+TEST_F(Gefahrstoffkataster, ImplausibleRowsAreListedAsTheyStandAndNamedOnce)
+{
+    const std::filesystem::path tabellen = lokal();
+    {
+        // The module writes the rows when it goes.
+        productdata::TPlaetzeModule module;
+        module.TabellenSetzen(tabellen);
+        auto bestand = module.BestandTabelle();
+        ASSERT_TRUE(bestand) << bestand.error();
+        struct Row {
+            const char* kennung;
+            const char* platz;
+            platform::dataset::Value einheit;
+            std::int64_t durchschnitt;
+            std::int64_t maximal;
+        };
+        const Row kRows[] = {{"NC-1004", "Regal Z", "l", 2, 4},
+                             {"NC-1002", "Labor 2.14", platform::dataset::Value{}, 10, 20},
+                             {"NC-3001", "Abf\u00FCllung", "Stk", 2, 3},
+                             {"NC-1003", "Labor 2.14", "kg", 9, 3},
+                             {"NC-1006", "S\u00E4ureschrank", "g", 1, 1}};
+        for (const Row& r : kRows) {
+            anfuegen(**bestand, {{"Kennung", r.kennung},
+                                 {"Platz", r.platz},
+                                 {"Groesse", 2.0},
+                                 {"GroesseEinheit", r.einheit},
+                                 {"AnzDurchschnitt", r.durchschnitt},
+                                 {"AnzMaximal", r.maximal}});
+        }
+    }
+    const std::string kNamed[] = {
+        "Bestand.cds: product NC-1004, place Regal Z: Platz.cds holds no such place; the row is "
+        "listed as it stands",
+        "Bestand.cds: product NC-1002, place Labor 2.14: no unit is given; the row is listed as it "
+        "stands",
+        "Bestand.cds: product NC-3001, place Abf\u00FCllung: the unit \"Stk\" is none the "
+        "register sums (g, kg, t, ml, l, cc, ccm, cm\u00B3, m\u00B3); the row is listed as it "
+        "stands",
+        "Bestand.cds: product NC-1003, place Labor 2.14: the average number of containers 9 is "
+        "above the maximum 3; the row is listed as it stands",
+    };
+    {
+        BlattUmgebung u;
+        TGefahrstoffkatasterOutput liste(&u.e.settings, layout::test::kLieferung, tabellen);
+        const auto [text, log] = zweimalGedruckt(liste, u);
+        for (const std::string& grund : kNamed)
+            EXPECT_EQ(vorkommen(log, grund), 1) << log;
+        EXPECT_EQ(vorkommen(log, "NC-1006"), 0) << log;
+        for (const char* zeile : {"Regal Z", "10 \u00D7 2", "2 \u00D7 2 Stk", "9 \u00D7 2 kg"})
+            EXPECT_GE(vorkommen(text, zeile), 1) << zeile << " in\n" << text;
+        exportPruefen(liste);
+        for (const char* zeile : {"\tNC-1004\tEthanol 96 %\tRegal Z\t2 \u00D7 2 l\t4 \u00D7 2 l\t",
+                                  "\tLabor 2.14\t10 \u00D7 2\t20 \u00D7 2\t",
+                                  "\tLabor 2.14\t9 \u00D7 2 kg\t3 \u00D7 2 kg\t"})
+            EXPECT_EQ(std::ranges::count_if(
+                          liste.CsvDaten,
+                          [&](const std::string& z) { return z.find(zeile) != std::string::npos; }),
+                      1)
+                << zeile << " in\n"
+                << alles(liste.CsvDaten);
+    }
+    std::filesystem::remove(tabellen / "Platz.cds");
+    BlattUmgebung u;
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log));
+    TGefahrstoffkatasterOutput liste(&u.e.settings, layout::test::kLieferung, tabellen);
+    (void)pdfSeiten(liste, u, "register-without-places");
+    core::Logging().reset();
+    EXPECT_EQ(vorkommen(log.str(), "the places of the stock are not checked"), 1) << log.str();
+    EXPECT_EQ(vorkommen(log.str(), "holds no such place"), 0) << log.str();
+    EXPECT_EQ(vorkommen(log.str(), kNamed[1]), 1) << log.str();
 }
 
 TEST_F(Gefahrstoffkataster, AnEmptyStockTablePrintsHeaderAndFooterOnly)

@@ -8,13 +8,18 @@
 #include "documents/points/PointsText.h"
 #include "documents/points/tests/Ungrouped.h"
 #include "layout/tests/BlattTestSupport.h"
+#include "platform/dataset/Table.h"
+#include "platform/dataset/Value.h"
+#include "productdata/TStammdatenKundenModule.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -456,6 +461,28 @@ TEST(Mengentext, QuantitiesAreReadAsTheLocaleWritesThemAndNeverScaledByAThousand
         {"fr-FR", "1\u202F000,5", 1000.5},
         {"fr-FR", "2,5", 2.5},
         {"fr-FR", "1.000", std::nullopt},
+        // The locale's decimal mark alone with three digits after one to three is a digit group
+        // elsewhere: refused, with or without a unit. Grouped the locale's way, or with other
+        // numbers of digits, it reads one way only.
+        {"de-DE", "1,000", std::nullopt},
+        {"de-DE", "1,000 l", std::nullopt},
+        {"de-DE", "125,500kg", std::nullopt},
+        {"de-DE", "1.250,5", 1250.5},
+        {"de-DE", "1.000,500", 1000.5},
+        {"de-DE", "1,0000", 1},
+        {"de-DE", "0,500", 0.5},
+        {"de-DE", "1234,567", 1234.567},
+        {"en-GB", "1.000", std::nullopt},
+        {"en-GB", "12.500 l", std::nullopt},
+        {"en-GB", "1.25", 1.25},
+        {"fr-FR", "1,000", std::nullopt},
+        {"fr-FR", "1\u202F000,500", 1000.5},
+        {"de-CH", "1,000", std::nullopt},
+        {"de-CH", "1'000", 1000},
+        {"de-CH", "1'000,5", 1000.5},
+        // No locale groups after a leading zero: "0,500" is a half where the comma marks decimals.
+        {"en-GB", "0,500", std::nullopt},
+        {"de-DE", "0.500", std::nullopt},
         {"de-DE", "viel", std::nullopt},
         {"de-DE", "", std::nullopt},
         {"de-DE", ",5", std::nullopt},
@@ -497,6 +524,11 @@ TEST(Mengentext, QuantitiesAreReadAsTheLocaleWritesThemAndNeverScaledByAThousand
         {1234567890123456789.0, "1234567890123460000"},
         {1.0 / 3, "0,333333333333333"},
         {-2.5, "-2,5"},
+        // A form that would read as a digit group gets a fourth decimal.
+        {1.125, "1,1250"},
+        {333.333, "333,3330"},
+        {-12.5, "-12,5"},
+        {1000.125, "1000,125"},
     };
     for (const Geschrieben& g : kGeschrieben) {
         SCOPED_TRACE(g.menge);
@@ -509,6 +541,60 @@ TEST(Mengentext, QuantitiesAreReadAsTheLocaleWritesThemAndNeverScaledByAThousand
     const auto deutsch = mengeLesen("1.5", zahlschreibweiseVon("de-DE"));
     ASSERT_FALSE(deutsch);
     EXPECT_NE(deutsch.error().find("1.000,5"), std::string::npos) << deutsch.error();
+}
+
+// In every print locale of the sample a quantity whose only mark is the locale's decimal mark
+// with three digits after it is refused, naming the two ways to write it; digits grouped the
+// locale's way are read, and what a cell writes reads back.
+TEST(Mengentext, AnAmbiguousQuantityIsRefusedInEveryLocaleOfTheSampleNamingHowToWriteIt)
+{
+    productdata::TStammdatenKundenModule module;
+    module.TabellenSetzen(kLieferung);
+    ASSERT_TRUE(module.TabellenAktivieren(true));
+    const platform::dataset::Table& stamm =
+        module.table(productdata::TStammdatenKundenModule::Tabelle::Stamm);
+    const auto feld = stamm.findField("IsoLocale");
+    ASSERT_TRUE(feld);
+    std::set<std::string> locales;
+    for (const auto& row : stamm.rows())
+        locales.insert(platform::dataset::toText(row.values[*feld]));
+    ASSERT_GE(locales.size(), 30u);
+    for (const std::string& locale : locales) {
+        SCOPED_TRACE(locale);
+        const Zahlschreibweise s = zahlschreibweiseVon(locale);
+        const std::string d(1, s.dezimaltrenner);
+        const auto mehrdeutig = mengeLesen("12" + d + "000 kg", s);
+        ASSERT_FALSE(mehrdeutig);
+        EXPECT_NE(mehrdeutig.error().find("ambiguous"), std::string::npos) << mehrdeutig.error();
+        EXPECT_NE(mehrdeutig.error().find("write \"12000 kg\" or \"12" + d + "0 kg\""),
+                  std::string::npos)
+            << mehrdeutig.error();
+        const auto gruppiert = mengeLesen("12" + s.tausendertrenner + "000" + d + "5", s);
+        ASSERT_TRUE(gruppiert) << gruppiert.error();
+        EXPECT_EQ(gruppiert->menge, 12000.5);
+        const auto zurueck = mengeLesen(mengeAlsText(1.125, s.dezimaltrenner), s);
+        ASSERT_TRUE(zurueck) << zurueck.error();
+        EXPECT_EQ(zurueck->menge, 1.125);
+    }
+    // Both ways: its digits without the mark, and decimals no locale groups.
+    struct Case {
+        std::string_view text;
+        std::array<std::string_view, 2> formen;
+    };
+    constexpr Case kCases[] = {
+        {"1,000", {"1000", "1,0"}},
+        {"1,500 l", {"1500 l", "1,5 l"}},
+        {"-1,250", {"-1250", "-1,25"}},
+        {"1,125", {"1125", "1,1250"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        const auto formen = unambiguousQuantities(c.text, zahlschreibweiseVon("de-DE"));
+        ASSERT_TRUE(formen);
+        EXPECT_EQ((*formen)[0], c.formen[0]);
+        EXPECT_EQ((*formen)[1], c.formen[1]);
+    }
+    EXPECT_FALSE(unambiguousQuantities("1.000", zahlschreibweiseVon("de-DE")));
 }
 
 TEST(Mengentext, AUnitAfterTheQuantityMustBeTheOneTheProductIsCountedIn)
