@@ -287,13 +287,27 @@ TEST_F(TTaviroIniFileTest, AssertInstanceCreatesTheSettingsOnce)
     core::Programmeinstellungen().reset();
 }
 
-TEST_F(TTaviroIniFileTest, UnusableSettingsFolderFailsAtItsStep)
+// Without a folder for the user's settings (an account that may write none) the settings of
+// the program folder are still read; the run is warned once, and a write is refused naming the
+// file, never kept anywhere else.
+TEST_F(TTaviroIniFileTest, UnusableSettingsFolderReadsTheSettingsAndRefusesWrites)
 {
     m_dir.write("config", "a file where the folder should be");
+    m_dir.write("prog/Taviro.ini", "[Taviro Options]\nDesktop8=1\n");
+    std::ostringstream log;
+    core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maWarning));
     auto settings = core::TTaviroIniFile::create({m_dir / "prog", m_dir / "config", {}});
-    ASSERT_FALSE(settings);
-    EXPECT_NE(settings.error().find("config/Taviro/"), std::string::npos);
-    EXPECT_EQ(core::programmWerte().StartSchritt, 5002);
+    core::Logging().reset();
+    ASSERT_TRUE(settings) << settings.error();
+    EXPECT_NE(log.str().find("config/Taviro/: cannot create the user's settings folder"),
+              std::string::npos)
+        << log.str();
+    EXPECT_EQ((*settings)->ReadString("Taviro Options", "Desktop8", ""), "1");
+    const core::Status written = (*settings)->WriteString("Taviro Options", "Desktop8", "0");
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.error().find("config/Taviro/Taviro.ini"), std::string::npos)
+        << written.error();
+    EXPECT_EQ(TempFolder::read(m_dir / "prog" / "Taviro.ini"), "[Taviro Options]\nDesktop8=1\n");
 }
 
 } // namespace

@@ -393,10 +393,11 @@ TEST_F(SharedOutputFolder, LinksOfADeliveryFoldersOwnerLeadNoWriteIntoTheUsersFi
 }
 
 // An account without a home it may write (a service's: its HOME a folder of root's) and without
-// XDG_RUNTIME_DIR writes the pages of a delivery's safety information sheets (a run that writes no
-// settings), their locks in a folder of its own in its temporary folder. Where another user took
-// that folder's name first, the account has no folder of its own: it writes the pages without
-// the lock and says so once for the run. Needs root, to be that account.
+// XDG_RUNTIME_DIR, given a settings folder or none it may write, writes the pages of a delivery's
+// safety information sheets (a run that writes no settings), their locks in a folder of its own in
+// its temporary folder. Where another user took that folder's name first, the account has no folder
+// of its own: it writes the pages without the lock and says so once for the run. Needs root, to be
+// that account.
 TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
 {
     if (::geteuid() != 0)
@@ -415,9 +416,12 @@ TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
     const std::string warning = "pictures of pages are written without the lock";
     struct Case {
         const char* what;
-        bool taken; // the name of the account's folder by another user
+        bool taken;      // the name of the account's folder by another user
+        bool configHome; // a folder for the user's settings given on the command line
     };
-    for (const Case& c : {Case{"a folder of its own", false}, Case{"its name taken", true}}) {
+    for (const Case& c :
+         {Case{"a folder of its own", false, true}, Case{"its name taken", true, true},
+          Case{"no folder for its settings either", false, false}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(own);
         std::filesystem::remove_all(out());
@@ -425,12 +429,17 @@ TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
         ASSERT_EQ(::chmod(out().c_str(), 01777), 0);
         if (c.taken)
             std::filesystem::create_directory(own);
+        std::vector<std::string> arguments{"--out",       "/proc/self/cwd/out",
+                                           "--data-root", testsupport::sampleDataDir().string(),
+                                           "--delivery",  "Nordhalde 2026-11",
+                                           "--document",  "SI",
+                                           "--format",    "png",
+                                           "--locale",    "de-DE",
+                                           "--jobs",      "2"};
+        if (c.configHome)
+            arguments.insert(arguments.begin(), {"--config-home", "/proc/self/cwd/account"});
         const auto [code, said] =
-            runAsUser(kOtherUser, m_dir.path(),
-                      {"--config-home", "/proc/self/cwd/account", "--out", "/proc/self/cwd/out",
-                       "--data-root", testsupport::sampleDataDir().string(), "--delivery",
-                       "Nordhalde 2026-11", "--document", "SI", "--format", "png", "--locale",
-                       "de-DE", "--jobs", "2"},
+            runAsUser(kOtherUser, m_dir.path(), arguments,
                       {"HOME=/proc/self/cwd/home", "TMPDIR=/proc/self/cwd/tmp"});
         if (code == 77)
             GTEST_SKIP() << "user id " << kOtherUser << " may not run the program";
@@ -439,6 +448,7 @@ TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
             << said;
         EXPECT_EQ(said.find(warning) != std::string::npos, c.taken) << said;
         EXPECT_EQ(said.find(warning), said.rfind(warning)) << said;
+        EXPECT_EQ(said.find("no usable home folder") != std::string::npos, !c.configHome) << said;
         if (c.taken)
             continue;
         struct stat st {};
