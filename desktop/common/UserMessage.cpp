@@ -1,20 +1,17 @@
 #include "desktop/common/UserMessage.h"
 
-#include "core/Logging.h"
-
 namespace desktop {
 
-void tellUser(const std::string& text)
+void tellUser(const std::string& text, core::TMsgDlgType type, int helpContext)
 {
     if (core::ILogging* logging = core::Logging().get())
-        logging->ModalerDialog(text, core::TMsgDlgType::mtWarning,
-                               core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+        logging->ModalerDialog(text, type, core::buttons({core::TMsgDlgBtn::mbOK}), helpContext);
 }
 
-void tellUser(const core::Status& status)
+void tellUser(const core::Status& status, core::TMsgDlgType type, int helpContext)
 {
     if (!status)
-        tellUser(status.error());
+        tellUser(status.error(), type, helpContext);
 }
 
 } // namespace desktop

@@ -7,12 +7,13 @@
 #include "core/ProgramSettings.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/actions/DesktopActions.h"
-#include "desktop/mainwindow/IMainWindow.h"
-#include "desktop/environment/IShellOpener.h"
-#include "desktop/common/QtText.h"
-#include "desktop/common/QtTranslations.h"
 #include "desktop/base/SubWindow.h"
 #include "desktop/base/TBasisForm.h"
+#include "desktop/common/QtText.h"
+#include "desktop/common/QtTranslations.h"
+#include "desktop/common/UserMessage.h"
+#include "desktop/environment/IShellOpener.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "platform/file/AtomicFile.h"
 
 #include <QAction>
@@ -155,11 +156,7 @@ void TActionDesktopController::eigeneActionsVerbinden()
 
 void TActionDesktopController::reportError(const core::Status& status)
 {
-    if (status)
-        return;
-    if (core::Logging())
-        core::Logging()->ModalerDialog(status.error(), core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    tellUser(status, core::TMsgDlgType::mtError);
 }
 
 void TActionDesktopController::runAction(std::string_view name)

@@ -95,6 +95,14 @@ public:
     // ends early is an error, and the file written before stays as it was.
     core::Status WriteDebugFile();
 
+    // A first start (no delivery open yet) opens the newest delivery, or for a command that
+    // names product `kennung` the newest that holds it (productdata::newestDelivery); the start
+    // page and every command reach a delivery by this one rule. True when a delivery is open
+    // afterwards, or none is to be opened here (nothing switches data areas); false when there
+    // is none to open, the user told where none holds the product; an error when the chosen
+    // delivery cannot be opened.
+    core::Result<bool> openFirstStartDelivery(std::string_view kennung = {});
+
     void setProduktAnschluss(ProduktAnschluss anschluss) { m_product = std::move(anschluss); }
     // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
     void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
@@ -178,8 +186,12 @@ private:
     void connectProductActions();
     void connectTableActions();
     void onlineActionsVerbinden();
-    // Shows a list of the current delivery by its code; an error is shown and saved.
+    // Shows a list of the current delivery by its code; an error is shown and saved. Before a
+    // delivery is open the user is told to choose one.
     void showList(std::string_view code);
+    // Whether a delivery is open; when none is, the user is told to choose one on the start page.
+    bool deliveryChosen();
+    void tellNoDeliveryChosen();
     // Shows the current product's document of the catalogue code, made from the request
     // with the current record; true when it opened the document.
     bool showSelectedDocument(std::string_view code, batch::DocumentRequest request = {});

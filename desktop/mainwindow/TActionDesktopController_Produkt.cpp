@@ -123,16 +123,27 @@ void TActionDesktopController::LieferungOeffnen(const std::filesystem::path& fol
         m_currentProduct.AnschriftDatensatz().AnschriftDaten().Anzeigename;
 }
 
+// Before a data area is open there is nothing to search or list: the user is told where to open
+// one.
+void TActionDesktopController::tellNoDeliveryChosen()
+{
+    tellUser(screenPhraseUtf8(kPhraseKeinDatenbestand), core::TMsgDlgType::mtInformation);
+}
+
+bool TActionDesktopController::deliveryChosen()
+{
+    if (!core::programmWerte().AktuellerLieferungspfad.empty())
+        return true;
+    tellNoDeliveryChosen();
+    return false;
+}
+
 int TActionDesktopController::SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt)
 {
     if (!m_searchCustomerDialog)
         m_searchCustomerDialog = std::make_unique<TSuchenKundenDialog>();
-    // Before a data area is open there is nothing to search: the user is told where to open one.
     if (!m_searchCustomerDialog->Stammabfrage().HasDelivery()) {
-        if (core::Logging())
-            core::Logging()->ModalerDialog(screenPhraseUtf8(kPhraseKeinDatenbestand),
-                                           core::TMsgDlgType::mtInformation,
-                                           core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+        tellNoDeliveryChosen();
         return core::modal::mrCancel;
     }
     m_searchCustomerDialog->hide();
@@ -160,6 +171,9 @@ int TActionDesktopController::ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeAr
 
 void TActionDesktopController::showList(std::string_view code)
 {
+    const batch::DocumentKind* art = batch::findDocumentKind(code);
+    if (art != nullptr && art->subject == batch::DocumentSubject::Delivery && !deliveryChosen())
+        return;
     reportOutputError(m_documentPreview != nullptr
                             ? m_documentPreview->ShowList(code)
                             : core::Error{"no document preview is connected"});
@@ -176,9 +190,7 @@ bool TActionDesktopController::showSelectedDocument(std::string_view code,
     if (!record || art == nullptr)
         return false;
     if (const auto refusal = batch::findRefusal(*art, record->KundenDaten())) {
-        if (core::Logging())
-            core::Logging()->ModalerDialog(refusalText(*refusal), core::TMsgDlgType::mtInformation,
-                                           core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+        tellUser(refusalText(*refusal), core::TMsgDlgType::mtInformation);
         return false;
     }
     if (request.record == nullptr)

@@ -87,7 +87,7 @@ TEST_F(TTaviroFormTest, WithoutAKnownDataAreaTheCaptionStaysPlain)
     EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop");
     form.reset();
 
-    // The start page opens the first customer's data area when none is open.
+    // The start page opens the newest data area when none is open.
     writeUserIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
     form = starten();
     ASSERT_NE(form, nullptr);
