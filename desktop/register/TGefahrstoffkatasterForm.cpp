@@ -166,9 +166,7 @@ TGefahrstoffkatasterForm::~TGefahrstoffkatasterForm()
 
 void TGefahrstoffkatasterForm::melden(const std::string& text) const
 {
-    if (core::Logging())
-        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    tellUser(text, core::TMsgDlgType::mtError);
 }
 
 QTabWidget* TGefahrstoffkatasterForm::GefahrstoffkatasterPageControl() const
