@@ -198,8 +198,7 @@ void TActionDesktopController::SpracheWaehlen(const std::string& spr)
     // The language the settings hold already is no change: start-up writes nothing.
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
         settings != nullptr && core::readText(settings, core::setting::ScreenLanguage) != spr) {
-        if (auto status = core::writeText(*settings, core::setting::ScreenLanguage, spr); !status)
-            core::logEntry(core::TMessageId::msgWarning, status.error());
+        tellSettingNotSaved(core::writeText(*settings, core::setting::ScreenLanguage, spr));
     }
     findAction("DeutschAction")->setChecked(spr == "de-DE");
     findAction("EnglischAction")->setChecked(spr == "en-GB");

@@ -18,6 +18,9 @@
 namespace online {
 class TServiceOrdavelModule;
 }
+namespace platform {
+class PictureLibrary;
+}
 
 namespace desktop {
 
@@ -116,7 +119,8 @@ public:
     // The current product and address with the tables they are read from.
     CurrentProduct& currentProduct() { return m_currentProduct; }
     // Points the product and address tables at the opened delivery's folder and reads its
-    // address; an address that cannot be read is logged as a warning.
+    // address. Table files the folder lacks are told to the user in the screen language, else an
+    // address that cannot be read.
     void LieferungOeffnen(const std::filesystem::path& folder);
     // Shows the product search for a document kind and, when the user chose a product, makes
     // it current. The modal result: OK only when a product was chosen and loaded.
@@ -158,6 +162,8 @@ public:
     core::Status AuftragsEtikettZeigen(const LabelOrder& order);
     // The ERP client of the order window (borrowed); none: the program's global client.
     void setOrdavel(online::TServiceOrdavelModule* ordavel) { m_ordavel = ordavel; }
+    // The program's pictures the batch window draws with (borrowed); none: it reads them itself.
+    void setPictures(platform::PictureLibrary* pictures) { m_pictures = pictures; }
     // Opens a portal login window in the mode in the desktop's MDI area.
     TWebAnmeldungForm* ShowWebLogin(TModus modus);
 
@@ -209,6 +215,7 @@ private:
     QPointer<QWidget> m_substanceRegister;
     QPointer<TOrdavelAuftragForm> m_ordavelOrderForm;
     online::TServiceOrdavelModule* m_ordavel = nullptr;
+    platform::PictureLibrary* m_pictures = nullptr;
 };
 
 } // namespace desktop

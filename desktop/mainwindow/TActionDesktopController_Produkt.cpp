@@ -5,12 +5,13 @@
 #include "batch/DocumentCatalogue.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "desktop/common/ScreenPhrase.h"
+#include "core/PhraseFill.h"
 #include "desktop/common/RefusalText.h"
+#include "desktop/common/ScreenPhrase.h"
+#include "desktop/common/UserMessage.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/mainwindow/SelectedProduct.h"
 #include "desktop/preview/IDocumentPreview.h"
-#include "desktop/mainwindow/IMainWindow.h"
-#include "desktop/common/UserMessage.h"
 
 namespace desktop {
 
@@ -21,6 +22,7 @@ using Stammdaten = productdata::TKundenStammdaten;
 using core::TAusgabeArt;
 
 constexpr int kPhraseKeinDatenbestand = 1104; // "No delivery is chosen. Please choose ..."
+constexpr int kPhraseTabellenFehlen = 386;    // "The delivery %s lacks %s, so Taviro can ..."
 
 // A document of the current product that the preview shows: the action that searches first,
 // its selected-product twin, the kind of search and the document's code in the catalogue,
@@ -116,7 +118,18 @@ void TActionDesktopController::reportProductLoaded()
 
 void TActionDesktopController::LieferungOeffnen(const std::filesystem::path& folder)
 {
-    tellUser(m_currentProduct.SetDelivery(folder));
+    const core::Status address = m_currentProduct.SetDelivery(folder);
+    // A delivery that lacks a table has no products to find or print: said when it opens, not
+    // first by the search. Its address is then no more than a consequence.
+    if (const std::string missing = m_currentProduct.missingTables(); !missing.empty()) {
+        const std::string& name = core::programmWerte().AktuelleLieferung;
+        tellUser(
+            core::screenMessage(kPhraseTabellenFehlen,
+                                {"\"" + (name.empty() ? folder.string() : name) + "\"", missing}),
+            core::TMsgDlgType::mtError);
+    } else {
+        tellUser(address);
+    }
     core::programmWerte().AktuellerAnschriftKurzname =
         m_currentProduct.AnschriftDatensatz().AnschriftDaten().Kurzname;
     core::programmWerte().AktuellerAnschriftName =

@@ -287,9 +287,9 @@ void TGefahrstoffkatasterForm::connectSources()
 
 void TGefahrstoffkatasterForm::anlegen()
 {
+    // The general sentence says what to do; the reason names the file and what is wrong with it.
     auto fehler = [this](const std::string& grund) {
-        core::logEntry(core::TMessageId::msgError, grund);
-        melden(screenPhraseUtf8(kPhraseFehlendeDateien));
+        melden(screenPhraseUtf8(kPhraseFehlendeDateien) + "\n(" + grund + ")");
         QTimer::singleShot(0, this, [this] { closeWindow(); });
     };
     if (m_services.deliveryFolder.empty())
