@@ -1,5 +1,7 @@
 #include "batch/BatchOutput.h"
 
+#include "platform/print/PrinterList.h"
+
 #include <functional>
 
 namespace batch {
@@ -63,6 +65,16 @@ PrinterOutput::PrinterOutput(int printerIndex, core::IniSettings* settings, std:
       m_server(std::move(server)),
       m_pictures(pictures)
 {
+}
+
+std::optional<OutputUnavailable> PrinterOutput::unavailable() const
+{
+    const auto list = platform::PrinterList::read(m_server);
+    if (!list)
+        return OutputUnavailable{OutputUnavailable::Reason::NoPrintService, list.error()};
+    if (const auto printer = list->select(m_printerIndex); !printer)
+        return OutputUnavailable{OutputUnavailable::Reason::NoPrinter, printer.error()};
+    return std::nullopt;
 }
 
 core::Result<OutputResult> PrinterOutput::Ausgeben(layout::TOutputInstructions& dokument,

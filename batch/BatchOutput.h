@@ -4,8 +4,10 @@
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TDruckvorgangPrint.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +27,22 @@ struct OutputResult {
     std::vector<std::filesystem::path> files;
 };
 
+// Why an output takes no document at all, so that every further document of a run would fail
+// alike: the print service cannot be reached, or it offers no printer of the choice (the printer
+// chosen is gone, or no default printer is set).
+struct OutputUnavailable {
+    enum class Reason : std::uint8_t { NoPrintService, NoPrinter };
+    Reason reason = Reason::NoPrintService;
+    std::string detail; // the print service's own account, naming it
+};
+
 // Where a run puts its documents: a printer, or one file per product into a folder.
 class IBatchOutput {
 public:
     virtual ~IBatchOutput() = default;
+    // Nothing while the output can take documents; why it can take none. Asked before a run and
+    // after a document the output failed.
+    virtual std::optional<OutputUnavailable> unavailable() const { return std::nullopt; }
     // The folder of the files and the ending of the file name a run makes unique; an empty
     // ending: the output writes no files and needs no names.
     virtual std::filesystem::path Folder() const { return {}; }
@@ -69,6 +83,8 @@ public:
     // service); platform::PrinterList::kDefaultPrinter for the default printer.
     PrinterOutput(int printerIndex, core::IniSettings* settings, std::string server = {},
                    platform::PictureLibrary* pictures = nullptr);
+    // The print service cannot be reached, or has not the printer (or no default printer).
+    std::optional<OutputUnavailable> unavailable() const override;
     core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
                                            const std::string& name, int exemplare) override;
     void Abbrechen() override;

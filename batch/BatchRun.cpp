@@ -190,7 +190,7 @@ ProductResult BatchRun::drucken(const TProduktDruckInfo& produkt, IBatchOutput& 
     // An error reported while the document is made and written (a picture that cannot be
     // drawn) leaves it incomplete: the product counts as failed, as the run's end says.
     const core::ReportedErrors fehler;
-    ProductResult result{produkt, ProductResult::State::Failed, {}, {}, {}, {}};
+    ProductResult result{produkt, ProductResult::State::Failed, {}, {}, {}, {}, {}};
     if (m_optionen.kind == nullptr) {
         result.message = productText(produkt) + ": this kind of document cannot be printed";
         return result;
@@ -232,6 +232,7 @@ ProductResult BatchRun::drucken(const TProduktDruckInfo& produkt, IBatchOutput& 
     auto ausgegeben = output.Ausgeben(**dokument, name, m_optionen.exemplare);
     if (!ausgegeben) {
         result.message = productText(produkt) + ": " + ausgegeben.error();
+        result.unavailable = output.unavailable();
         return result;
     }
     if (ausgegeben->outcome == platform::PrintOutcome::Cancelled) {
@@ -308,6 +309,10 @@ bool BatchRun::melden(RunResult& run, ProductResult result,
         beobachter.productDone(run.products.back());
     if (run.products.back().stand == ProductResult::State::Cancelled)
         return false;
+    if (run.products.back().unavailable) {
+        run.unavailable = run.products.back().unavailable;
+        return false;
+    }
     if (beobachter.progress)
         beobachter.progress(static_cast<int>(run.products.size()), gesamt);
     return true;
@@ -318,6 +323,11 @@ RunResult BatchRun::Run(const std::vector<TProduktDruckInfo>& products,
 {
     if (beobachter.progress)
         beobachter.progress(0, static_cast<int>(products.size()));
+    if (auto why = m_output.unavailable()) {
+        RunResult none;
+        none.unavailable = std::move(why);
+        return none;
+    }
     RunResult run = mehrereJobs() && products.size() > 1 ? parallel(products, beobachter)
                                                              : nacheinander(products, beobachter);
     run.abgebrochen = m_abbruch;

@@ -36,14 +36,19 @@ struct ProductResult {
     // What the document shows other than the delivery meant, though it was made: each a line
     // naming the product, the document and what is wrong (a statement without wording).
     std::vector<std::string> warnings;
+    // Set on a failed product when the output takes no document at all any more (the print
+    // service stopped): no later product would get through, so the run ends with it.
+    std::optional<OutputUnavailable> unavailable;
 };
 
 // What a run did: the products it took up in order (those after a cancel are not listed), the
-// files written, and whether it was cancelled.
+// files written, and whether it was cancelled or stopped because its output takes no document
+// at all (before the first product, or at the first it failed).
 struct RunResult {
     std::vector<ProductResult> products;
     std::vector<std::filesystem::path> files;
     bool abgebrochen = false;
+    std::optional<OutputUnavailable> unavailable;
     int printed() const;
     int failed() const;
     int skipped() const;
@@ -61,9 +66,12 @@ struct RunObserver {
 
 // One kind of document for many products, printed or written one product after the other. A
 // product whose record cannot be read or whose document cannot be made or printed is reported
-// with the reason and the run goes on with the next; so is a product the document may not be
-// made for in one of its print locales (findRefusal), which is skipped. Cancel is noticed before each
-// product and while a document prints: that product is not counted as printed and the run ends.
+// with the reason and the run goes on with the next, unless the output takes no document at all
+// (no print service, no printer), which ends the run before its first product or at the
+// product that met it; so is a product the document may not be
+// made for in one of its print locales (findRefusal), which is skipped. Cancel is noticed before
+// each product and while a document prints: that product is not counted as printed and the run
+// ends.
 //
 // With more than one job, worker threads make and write the documents side by side, each
 // through an output of its own; the products are still reported in their order, on the

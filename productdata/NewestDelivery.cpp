@@ -48,13 +48,12 @@ bool holds(const TTaviroDaten& bereich, std::string_view kennung)
 
 } // namespace
 
-const TTaviroDaten* newestDeliveryHolding(const TProgrammdatenListe& list,
-                                          std::string_view kennung)
+const TTaviroDaten* newestDelivery(const TProgrammdatenListe& list, std::string_view kennung)
 {
     const TTaviroDaten* newest = nullptr;
     std::tuple<std::string, std::filesystem::file_time_type> newestAge;
     for (const TTaviroDaten* bereich : list.Datenbereiche()) {
-        if (!holds(*bereich, kennung))
+        if (!kennung.empty() && !holds(*bereich, kennung))
             continue;
         auto bereichAge = age(bereich->Pfad);
         if (newest == nullptr || bereichAge > newestAge) {

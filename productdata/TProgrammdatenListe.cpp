@@ -9,8 +9,10 @@
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace productdata {
@@ -68,6 +70,21 @@ constexpr int kPhraseWurzelIstLieferung = 1261;     // "%s is itself a delivery.
 constexpr int kPhraseWurzelIstKunde = 1270;         // "%s is a customer folder. HomeDir ..."
 constexpr int kPhraseLeererLieferungsordner = 1273; // "The delivery folder %s is empty ..."
 constexpr std::string_view kProductTableExtension = ".cds";
+// "The delivery description %s is damaged, so Taviro shows the delivery as %s. ..."
+constexpr int kPhraseDeskriptorBeschaedigt = 389;
+
+// The descriptor's second line names the delivery. A line that is no text, or a "key=value" line
+// standing in its place (the name line lost, "Kunde=Nordhalde Chemie GmbH" moved up), is damage:
+// the delivery is still listed under that line, and the user is told.
+bool nameLineDamaged(std::string_view line)
+{
+    if (!platform::isValidUtf8(line) || line.find('\0') != std::string_view::npos)
+        return true;
+    const std::size_t key = line.find('=');
+    return key != std::string_view::npos && key > 0 &&
+           std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(key),
+                       [](unsigned char c) { return std::isalpha(c) != 0; });
+}
 
 bool isDeliveryFolder(const std::filesystem::path& folder)
 {
@@ -148,6 +165,7 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
     m_customerList.clear();
     m_deliveryList.clear();
     m_errorList.clear();
+    m_warnings.clear();
     m_verzeichnis = AVerzeichnis;
     m_tiefereWurzeln.clear();
     m_rootIsDelivery = false;
@@ -167,10 +185,16 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
         VerzeichnisDurchsuchen(AVerzeichnis, 0, {}, {});
     if (m_data.empty())
         m_errorList.emplace_back(kNoValidData);
-    if (!m_errorList.empty()) {
-        if (core::ILogging* logging = core::Logging().get())
-            logging->ModalerDialog(ErrorMessage(), core::TMsgDlgType::mtError,
-                                   core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    core::ILogging* logging = core::Logging().get();
+    if (!m_errorList.empty() && logging != nullptr)
+        logging->ModalerDialog(ErrorMessage(), core::TMsgDlgType::mtError,
+                               core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    if (!m_warnings.empty() && logging != nullptr) {
+        std::string text;
+        for (const std::string& warning : m_warnings)
+            text += (text.empty() ? "" : "\r\n") + warning;
+        logging->ModalerDialog(text, core::TMsgDlgType::mtWarning,
+                               core::buttons({core::TMsgDlgBtn::mbOK}), 0);
     }
     return !m_data.empty();
 }
@@ -353,6 +377,9 @@ void TProgrammdatenListe::Registrieren(const std::filesystem::path& folder,
     if (!zweite.empty() && zweite.back() == '\r')
         zweite.pop_back();
     const std::string delivery = zweite.empty() ? folder.filename().string() : zweite;
+    if (nameLineDamaged(zweite))
+        m_warnings.push_back(message(kPhraseDeskriptorBeschaedigt,
+                                     {"\"" + deskriptor.string() + "\"", "\"" + delivery + "\""}));
 
     // A copied delivery folder names the same delivery: the first folder stands. Nothing is
     // wrong with the installation, so this is a warning that tells how to have both.

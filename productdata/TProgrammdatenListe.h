@@ -47,8 +47,11 @@ public:
 
     // Scans the data root once; true when at least one data area was found.
     // Problems (descriptors in wrong places or unreadable, no data at all) are collected in
-    // Fehlerliste and shown once. A delivery name used twice (a copied delivery folder) leaves
-    // the later folder out with a warning that names both folders and what to change.
+    // Fehlerliste and shown once. A descriptor whose name line is damaged (no text, or a
+    // "key=value" line in its place) still registers its delivery under that line, and is
+    // named in a warning shown once after the scan (Warnungen). A delivery name used twice (a
+    // copied delivery folder) leaves the later folder out with a warning that names both folders
+    // and what to change.
     bool ListeAufbauen(const std::filesystem::path& AVerzeichnis);
     // The command-line option the data root was given with (empty: the setting HomeDir). A
     // data root without deliveries is then reported in English, as the command line reports,
@@ -74,6 +77,8 @@ public:
     const std::vector<std::string>& Kundenliste() const { return m_customerList; }
     const std::vector<std::string>& Lieferungsliste() const { return m_deliveryList; }
     const std::vector<std::string>& Fehlerliste() const { return m_errorList; }
+    // The damaged descriptors of the last scan, each a sentence in the screen language.
+    const std::vector<std::string>& Warnungen() const { return m_warnings; }
     const TTaviroDaten* VorwahlProdukt() const { return m_preselection; }
     bool VorwahlOk() const { return m_preselectionOk; }
     const std::string& AktKunde() const { return m_currentCustomer; }
@@ -101,6 +106,7 @@ private:
     std::vector<std::string> m_customerList;
     std::vector<std::string> m_deliveryList;
     std::vector<std::string> m_errorList;
+    std::vector<std::string> m_warnings;
     std::filesystem::path m_verzeichnis; // the data root as asked for
     std::string m_dataRootOption;
     bool m_reportsInEnglish = false;

@@ -191,6 +191,70 @@ public:
     void Abbrechen() override { ++cancellations; }
 };
 
+// An output that writes documents until its print service goes away: from the document
+// `goneFrom` on (counted from 0) every document fails and the output takes none any more;
+// the document `failsAlone` fails on its own.
+class VanishingPrinter : public IBatchOutput {
+public:
+    std::size_t goneFrom = 99;
+    std::size_t failsAlone = 99;
+    std::vector<std::string> namen;
+    std::optional<OutputUnavailable> unavailable() const override
+    {
+        if (namen.size() < goneFrom)
+            return std::nullopt;
+        return OutputUnavailable{OutputUnavailable::Reason::NoPrintService, "not reachable"};
+    }
+    core::Result<OutputResult> Ausgeben(layout::TOutputInstructions&, const std::string& name,
+                                        int) override
+    {
+        namen.push_back(name);
+        if (namen.size() > goneFrom || namen.size() == failsAlone + 1)
+            return core::Error{"the print service refused the job"};
+        return OutputResult{};
+    }
+    void Abbrechen() override {}
+};
+
+// A print service that cannot be reached fails every document alike: the run does not start,
+// or ends at the first document that met it, and says why once; a document that fails on its
+// own is one failure among the printed ones.
+TEST_F(BatchPdfRun, AnOutputThatTakesNoDocumentEndsTheRun)
+{
+    struct Fall {
+        const char* name;
+        std::size_t goneFrom;
+        std::size_t failsAlone;
+        std::vector<State> states;
+        bool unavailable;
+    };
+    const Fall kRunCases[] = {
+        {"gone before the run", 0, 99, {}, true},
+        {"gone at the second document", 1, 99, {State::Printed, State::Failed}, true},
+        {"the second document fails alone",
+         99,
+         1,
+         {State::Printed, State::Failed, State::Printed},
+         false},
+    };
+    PrintDelivery& delivery = open(kNovember);
+    const auto selection = products({"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
+    for (const Fall& fall : kRunCases) {
+        SCOPED_TRACE(fall.name);
+        VanishingPrinter output;
+        output.goneFrom = fall.goneFrom;
+        output.failsAlone = fall.failsAlone;
+        BatchRun run(delivery, &settings, output, {findDocumentKind("SD")});
+        const RunResult result = run.Run(selection);
+        ASSERT_EQ(result.products.size(), fall.states.size());
+        for (std::size_t i = 0; i < fall.states.size(); ++i)
+            EXPECT_EQ(result.products[i].stand, fall.states[i]) << result.products[i].message;
+        EXPECT_EQ(result.unavailable.has_value(), fall.unavailable);
+        EXPECT_EQ(output.namen.size(), fall.states.size());
+        EXPECT_FALSE(result.abgebrochen);
+    }
+}
+
 // A product the document may not be made for, in its main or a further print locale, is
 // skipped with the reason; the others are made, and a skip is no failure.
 TEST_F(BatchPdfRun, AProductTheDocumentMayNotBeMadeForIsSkippedWithTheReason)
@@ -279,6 +343,33 @@ TEST_F(BatchPdfRun, CancelStopsBeforeTheNextProductAndACancelledPrintIsNotPrinte
 }
 
 using BatchPrinter = printtest::PrintServiceTest;
+
+TEST_F(BatchPrinter, AnOutputWithoutItsServiceOrPrinterSaysWhich)
+{
+    layout::test::MapSettings settings;
+    using Reason = OutputUnavailable::Reason;
+    struct Fall {
+        const char* name;
+        int printer;
+        std::string server;
+        std::optional<Reason> reason;
+    };
+    const Fall kFaelle[] = {
+        {"the default printer", platform::PrinterList::kDefaultPrinter, cupsd().server(), {}},
+        {"a printer the service lacks", 99, cupsd().server(), Reason::NoPrinter},
+        {"no print service", platform::PrinterList::kDefaultPrinter,
+         (printtest::privateRoot() / "kein-dienst.sock").string(), Reason::NoPrintService},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        const auto why = PrinterOutput(fall.printer, &settings, fall.server).unavailable();
+        ASSERT_EQ(why.has_value(), fall.reason.has_value());
+        if (why) {
+            EXPECT_EQ(why->reason, *fall.reason);
+            EXPECT_FALSE(why->detail.empty());
+        }
+    }
+}
 
 TEST_F(BatchPrinter, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
 {

@@ -1,9 +1,9 @@
 #include "desktop/base/RememberedSize.h"
 
 #include "core/IniSettings.h"
-#include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/QtText.h"
+#include "desktop/common/UserMessage.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -48,8 +48,7 @@ void writeChanged(core::IniSettings& settings, const std::string& name, const st
 {
     if (settings.ReadString(kWindowSizesSection, name, "") == value)
         return;
-    if (const auto status = settings.WriteString(kWindowSizesSection, name, value); !status)
-        core::logEntry(core::TMessageId::msgWarning, status.error());
+    tellSettingNotSaved(settings.WriteString(kWindowSizesSection, name, value));
 }
 
 void writePair(core::IniSettings& settings, const std::string& name, int first, int second)

@@ -5,9 +5,20 @@
 
 namespace desktop {
 
+std::filesystem::path programPicturesFolder()
+{
+    return std::filesystem::path(TAVIRO_RESOURCE_DIR) / "pictures";
+}
+
+core::Result<std::unique_ptr<platform::PictureLibrary>>
+readProgramPictures(const std::filesystem::path& folder)
+{
+    return platform::PictureLibrary::open(folder);
+}
+
 std::unique_ptr<platform::PictureLibrary> openProgramPictures()
 {
-    auto pictures = platform::PictureLibrary::open(TAVIRO_RESOURCE_DIR "/pictures");
+    auto pictures = readProgramPictures();
     if (pictures)
         return std::move(*pictures);
     core::logEntry(core::TMessageId::msgError,

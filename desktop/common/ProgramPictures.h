@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Result.h"
+
+#include <filesystem>
 #include <memory>
 
 namespace platform {
@@ -8,9 +11,18 @@ class PictureLibrary;
 
 namespace desktop {
 
-// The program's own pictures (pictograms, transport labels, stamps) for a window that writes
-// documents; null, with the reason logged as an error, when the folder cannot be read. A window
-// without them has every document that draws a pictogram or sign refused, naming it.
+// The folder of the program's own pictures (pictograms, transport labels, stamps) as installed.
+std::filesystem::path programPicturesFolder();
+
+// The program's own pictures in `folder`, or why they cannot be read. The main window reads them
+// once at start, tells the user when it cannot, and lends them to the windows that write
+// documents.
+core::Result<std::unique_ptr<platform::PictureLibrary>>
+readProgramPictures(const std::filesystem::path& folder = programPicturesFolder());
+
+// The installed pictures for a window given none; null, with the reason logged as an error,
+// when the folder cannot be read. A window without them has every document that draws a
+// pictogram or sign refused, naming it.
 std::unique_ptr<platform::PictureLibrary> openProgramPictures();
 
 } // namespace desktop

@@ -9,12 +9,14 @@
 #include "core/PhraseFill.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/PrintServiceText.h"
 #include "desktop/common/ProgramPictures.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/RefusalText.h"
 #include "desktop/common/ScreenPhrase.h"
-#include "desktop/dialogs/ui_TDruckenForm.h"
 #include "desktop/common/UserMessage.h"
+#include "desktop/dialogs/ui_TDruckenForm.h"
+#include "desktop/environment/QtFolderChooser.h"
 #include "platform/picture/PictureLibrary.h"
 #include "platform/print/PrinterList.h"
 
@@ -22,7 +24,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -46,6 +47,7 @@ constexpr int kPhraseAbbruch = 153;
 // "Not released for this document, so not listed (%s): %s"
 constexpr int kPhraseNichtFreigegeben = 992;
 constexpr int kPhraseFortschritt = 1044; // "%s of %s products: %s printed, %s failed, %s skipped"
+constexpr int kPhraseAbgebrochen = 378;  // "Cancelled: %s of %s products printed or ..., %s not."
 
 std::size_t index(TDruckenForm::Liste list)
 {
@@ -412,14 +414,9 @@ void TDruckenForm::StartButtonClick()
     const bool pdf = pdfChosen();
     if (pdf) {
         const std::string start = ini != nullptr ? saveFolder(*ini) : std::string();
-        std::optional<std::filesystem::path> selected;
-        if (m_services.chooseFolder) {
-            selected = m_services.chooseFolder(start);
-        } else {
-            const QString pfad = QFileDialog::getExistingDirectory(this, windowTitle(), qs(start));
-            if (!pfad.isEmpty())
-                selected = std::filesystem::path(utf8(pfad));
-        }
+        const std::optional<std::filesystem::path> selected =
+            m_services.chooseFolder ? m_services.chooseFolder(start)
+                                    : chooseFolder(this, windowTitle(), start);
         if (!selected)
             return;
         folder = *selected;
@@ -427,6 +424,7 @@ void TDruckenForm::StartButtonClick()
         std::filesystem::create_directories(folder, fehler);
         if (fehler) {
             m_messages.push_back(folder.string() + ": " + fehler.message());
+            tellUser(m_messages.back(), core::TMsgDlgType::mtError, kHelpContext);
             return;
         }
         output = std::make_unique<batch::PdfFolderOutput>(folder, ini, m_services.pictures,
@@ -468,6 +466,9 @@ void TDruckenForm::StartButtonClick()
             return;
         case State::Failed:
         case State::Skipped:
+            // An output that takes no document at all is said once, at the end.
+            if (result.unavailable)
+                return;
             ++(result.stand == State::Failed ? failed : skipped);
             m_messages.push_back(result.refusal ? refusalText(*result.refusal) : result.message);
             return;
@@ -479,6 +480,12 @@ void TDruckenForm::StartButtonClick()
     QApplication::restoreOverrideCursor();
     m_run = nullptr;
     updateButtons();
+    if (result.abgebrochen) {
+        m_ui->FortschrittLabel->setText(qs(core::screenMessage(
+            kPhraseAbgebrochen,
+            {std::to_string(printed), std::to_string(products.size()),
+             std::to_string(products.size() - static_cast<std::size_t>(printed))})));
+    }
 
     if (pdf && !result.abgebrochen) {
         const auto oeffnen = m_services.openFolder ? m_services.openFolder
@@ -492,13 +499,13 @@ void TDruckenForm::StartButtonClick()
                                             QStringLiteral(" \u2013 ") + qs(hinweis));
         }
     }
-    if (!m_messages.empty() && core::Logging()) {
-        std::string text;
-        for (const std::string& zeile : m_messages)
-            text += zeile + "\r\n";
-        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), kHelpContext);
-    }
+    // Why the output took nothing comes first, then the products that failed on their own.
+    std::string text =
+        result.unavailable ? outputUnavailableText(*result.unavailable) + "\r\n" : "";
+    for (const std::string& zeile : m_messages)
+        text += zeile + "\r\n";
+    if (!text.empty())
+        tellUser(text, core::TMsgDlgType::mtError, kHelpContext);
     if (m_closeAfterRun)
         close();
 }

@@ -6,6 +6,7 @@
 #include "core/TDatenKonverter.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
+#include "desktop/common/UserMessage.h"
 #include "desktop/dialogs/PointsGrid.h"
 #include "desktop/dialogs/ui_TPunkteForm.h"
 #include "documents/points/Mengentext.h"
@@ -543,10 +544,7 @@ void TPunkteForm::ListePunkteButtonClick()
 
 void TPunkteForm::melden(const std::string& text, bool warning) const
 {
-    if (const auto logging = core::Logging().get())
-        logging->ModalerDialog(text, warning ? core::TMsgDlgType::mtWarning
-                                             : core::TMsgDlgType::mtError,
-                               core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    tellUser(text, warning ? core::TMsgDlgType::mtWarning : core::TMsgDlgType::mtError);
 }
 
 } // namespace desktop

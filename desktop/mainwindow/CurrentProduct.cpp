@@ -1,5 +1,7 @@
 #include "desktop/mainwindow/CurrentProduct.h"
 
+#include "productdata/DeliveryTables.h"
+
 #include <cassert>
 
 namespace desktop {
@@ -13,6 +15,17 @@ core::Status CurrentProduct::SetDelivery(const std::filesystem::path& folder)
         return core::Status::success();
     m_address = productdata::TAnschriftDatensatz();
     return core::Error{error};
+}
+
+std::string CurrentProduct::missingTables() const
+{
+    std::string missing;
+    for (const productdata::DeliveryTable& table : productdata::deliveryTables()) {
+        std::error_code error;
+        if (!std::filesystem::exists(m_masterData.Pfad() / table.fileName, error))
+            missing += (missing.empty() ? "" : ", ") + std::string(table.fileName);
+    }
+    return missing;
 }
 
 core::Status CurrentProduct::KundenDatensatzLaden(const std::string& AKennung,

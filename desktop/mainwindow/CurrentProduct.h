@@ -24,6 +24,9 @@ public:
     // first row of its "Bereich.cds"). When the address cannot be read the address is emptied,
     // so no document shows the previous delivery's company, and the reason is returned.
     core::Status SetDelivery(const std::filesystem::path& folder);
+    // The table files of the delivery (the product tables and the address table) its folder
+    // lacks, separated by ", "; empty when it has them all.
+    std::string missingTables() const;
 
     // Makes product AKennung in ALocale current: from the cache, counting a use, or read from
     // the delivery (ALink as on the chosen name row). Loading the current product again reads

@@ -18,6 +18,7 @@ struct DesktopOptions {
     std::shared_ptr<IShellOpener> shell;       // empty: the desktop environment's
     std::shared_ptr<core::IDialogForm> dialog; // empty: a TMitteilungsdialog
     std::filesystem::path helpRoot;            // empty: the installed help pages
+    std::filesystem::path picturesFolder;      // empty: the installed pictures
     std::vector<std::string> parameter;        // the command line, program first
 };
 

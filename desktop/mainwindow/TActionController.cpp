@@ -2,14 +2,15 @@
 
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
+#include "core/Logging.h"
 #include "core/WaitCursor.h"
 #include "desktop/actions/DesktopActions.h"
-#include "desktop/start/DiagnosticsReport.h"
-#include "desktop/preview/IDocumentPreview.h"
-#include "desktop/mainwindow/IMainWindow.h"
-#include "desktop/environment/IShellOpener.h"
-#include "desktop/common/QtText.h"
 #include "desktop/actions/TextCommand.h"
+#include "desktop/common/QtText.h"
+#include "desktop/environment/IShellOpener.h"
+#include "desktop/mainwindow/IMainWindow.h"
+#include "desktop/preview/IDocumentPreview.h"
+#include "desktop/start/DiagnosticsReport.h"
 #include "platform/text/MarkupEscape.h"
 
 #include <QAction>
@@ -161,6 +162,8 @@ DiagnosticsReport bericht(const std::string& selection, const std::vector<std::s
         utf8(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     input.parameter = parameter;
     input.error = &fehler;
+    if (core::ILogging* logging = core::Logging().get())
+        input.logHtml = logging->GetHtmlMessages(0, 0);
     return diagnosticsReport(selection, input);
 }
 

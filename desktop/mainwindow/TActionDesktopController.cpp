@@ -7,12 +7,13 @@
 #include "core/ProgramSettings.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/actions/DesktopActions.h"
-#include "desktop/mainwindow/IMainWindow.h"
-#include "desktop/environment/IShellOpener.h"
-#include "desktop/common/QtText.h"
-#include "desktop/common/QtTranslations.h"
 #include "desktop/base/SubWindow.h"
 #include "desktop/base/TBasisForm.h"
+#include "desktop/common/QtText.h"
+#include "desktop/common/QtTranslations.h"
+#include "desktop/common/UserMessage.h"
+#include "desktop/environment/IShellOpener.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "platform/file/AtomicFile.h"
 
 #include <QAction>
@@ -155,11 +156,7 @@ void TActionDesktopController::eigeneActionsVerbinden()
 
 void TActionDesktopController::reportError(const core::Status& status)
 {
-    if (status)
-        return;
-    if (core::Logging())
-        core::Logging()->ModalerDialog(status.error(), core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    tellUser(status, core::TMsgDlgType::mtError);
 }
 
 void TActionDesktopController::runAction(std::string_view name)
@@ -201,8 +198,7 @@ void TActionDesktopController::SpracheWaehlen(const std::string& spr)
     // The language the settings hold already is no change: start-up writes nothing.
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
         settings != nullptr && core::readText(settings, core::setting::ScreenLanguage) != spr) {
-        if (auto status = core::writeText(*settings, core::setting::ScreenLanguage, spr); !status)
-            core::logEntry(core::TMessageId::msgWarning, status.error());
+        tellSettingNotSaved(core::writeText(*settings, core::setting::ScreenLanguage, spr));
     }
     findAction("DeutschAction")->setChecked(spr == "de-DE");
     findAction("EnglischAction")->setChecked(spr == "en-GB");

@@ -18,6 +18,9 @@
 namespace online {
 class TServiceOrdavelModule;
 }
+namespace platform {
+class PictureLibrary;
+}
 
 namespace desktop {
 
@@ -95,6 +98,14 @@ public:
     // ends early is an error, and the file written before stays as it was.
     core::Status WriteDebugFile();
 
+    // A first start (no delivery open yet) opens the newest delivery, or for a command that
+    // names product `kennung` the newest that holds it (productdata::newestDelivery); the start
+    // page and every command reach a delivery by this one rule. True when a delivery is open
+    // afterwards, or none is to be opened here (nothing switches data areas); false when there
+    // is none to open, the user told where none holds the product; an error when the chosen
+    // delivery cannot be opened.
+    core::Result<bool> openFirstStartDelivery(std::string_view kennung = {});
+
     void setProduktAnschluss(ProduktAnschluss anschluss) { m_product = std::move(anschluss); }
     // Switches data areas for "set:Cust" and "set:Prod"; the main window by default.
     void setDatenbereichWechsel(productdata::IDatenbereichWechsel* wechsel) { m_wechsel = wechsel; }
@@ -108,7 +119,8 @@ public:
     // The current product and address with the tables they are read from.
     CurrentProduct& currentProduct() { return m_currentProduct; }
     // Points the product and address tables at the opened delivery's folder and reads its
-    // address; an address that cannot be read is logged as a warning.
+    // address. Table files the folder lacks are told to the user in the screen language, else an
+    // address that cannot be read.
     void LieferungOeffnen(const std::filesystem::path& folder);
     // Shows the product search for a document kind and, when the user chose a product, makes
     // it current. The modal result: OK only when a product was chosen and loaded.
@@ -150,6 +162,8 @@ public:
     core::Status AuftragsEtikettZeigen(const LabelOrder& order);
     // The ERP client of the order window (borrowed); none: the program's global client.
     void setOrdavel(online::TServiceOrdavelModule* ordavel) { m_ordavel = ordavel; }
+    // The program's pictures the batch window draws with (borrowed); none: it reads them itself.
+    void setPictures(platform::PictureLibrary* pictures) { m_pictures = pictures; }
     // Opens a portal login window in the mode in the desktop's MDI area.
     TWebAnmeldungForm* ShowWebLogin(TModus modus);
 
@@ -178,8 +192,12 @@ private:
     void connectProductActions();
     void connectTableActions();
     void onlineActionsVerbinden();
-    // Shows a list of the current delivery by its code; an error is shown and saved.
+    // Shows a list of the current delivery by its code; an error is shown and saved. Before a
+    // delivery is open the user is told to choose one.
     void showList(std::string_view code);
+    // Whether a delivery is open; when none is, the user is told to choose one on the start page.
+    bool deliveryChosen();
+    void tellNoDeliveryChosen();
     // Shows the current product's document of the catalogue code, made from the request
     // with the current record; true when it opened the document.
     bool showSelectedDocument(std::string_view code, batch::DocumentRequest request = {});
@@ -197,6 +215,7 @@ private:
     QPointer<QWidget> m_substanceRegister;
     QPointer<TOrdavelAuftragForm> m_ordavelOrderForm;
     online::TServiceOrdavelModule* m_ordavel = nullptr;
+    platform::PictureLibrary* m_pictures = nullptr;
 };
 
 } // namespace desktop

@@ -10,6 +10,7 @@
 #include "desktop/actions/TextCommand.h"
 #include "desktop/common/RefusalText.h"
 #include "desktop/common/ScreenPhrase.h"
+#include "desktop/common/UserMessage.h"
 #include "desktop/environment/IShellOpener.h"
 #include "productdata/NewestDelivery.h"
 #include "productdata/TProgrammdatenListe.h"
@@ -74,6 +75,17 @@ core::Result<std::string> TActionDesktopController::BefehlAusfuehren(const std::
                                                                      const std::string& todo)
 {
     const core::StringArray args = befehlsArgumente(text);
+    // On a first start every command but a choice of delivery, language or program group runs
+    // on the newest delivery, one that names a product on the newest that holds it; where none
+    // holds it the user was told so and nothing opens.
+    if (protokoll != "set:") {
+        const bool productCommand = protokoll == "show:" && args.size() >= 3;
+        auto opened = openFirstStartDelivery(productCommand ? args[1] : std::string_view());
+        if (!opened)
+            return core::Error{opened.error()};
+        if (!*opened && productCommand)
+            return std::string();
+    }
     if (protokoll == "show:") {
         auto handled = showBefehl(args);
         if (!handled)
@@ -114,24 +126,6 @@ core::Result<bool> TActionDesktopController::showBefehl(const core::StringArray&
     }
     if (args.size() < 3 || !m_product.KundenDatensatzLaden)
         return false;
-    // Given before any delivery is open (a first start), the command opens the delivery that
-    // holds the product; where none does, the user is told so, once, and nothing opens. Without
-    // a main window that switches data areas the product is read as it is.
-    if (core::programmWerte().AktuelleLieferung.empty() && m_wechsel != nullptr) {
-        auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
-        const productdata::TTaviroDaten* bereich =
-            productdata::newestDeliveryHolding(bereiche, args[1]);
-        if (bereich == nullptr) {
-            if (core::Logging())
-                core::Logging()->ModalerDialog(
-                    core::phraseFill(screenPhraseUtf8(kPhraseKeinBestandMitProdukt), {args[1]}),
-                    core::TMsgDlgType::mtInformation, core::buttons({core::TMsgDlgBtn::mbOK}),
-                    0);
-            return true;
-        }
-        if (!lieferungOeffnen(bereich->Lieferung))
-            return core::Error{"the delivery \"" + bereich->Lieferung + "\" cannot be opened"};
-    }
     if (auto status = m_product.KundenDatensatzLaden(args[1], args[2], ""); !status)
         return core::Error{status.error()};
     if (args[0] == "SN") {
@@ -181,6 +175,25 @@ bool TActionDesktopController::setBefehl(const std::string& text, const core::St
     if (key == "Prod")
         return !value.empty() && lieferungOeffnen(value);
     return false;
+}
+
+core::Result<bool> TActionDesktopController::openFirstStartDelivery(std::string_view kennung)
+{
+    // Without a main window that switches data areas the tables are read as they are.
+    if (!core::programmWerte().AktuellerLieferungspfad.empty() || m_wechsel == nullptr)
+        return true;
+    const productdata::TTaviroDaten* bereich =
+        productdata::newestDelivery(productdata::TProgrammdatenListe::AssertInstance(), kennung);
+    if (bereich == nullptr) {
+        // No delivery at all was told at start, with the folder the settings name.
+        if (!kennung.empty())
+            tellUser(core::phraseFill(screenPhraseUtf8(kPhraseKeinBestandMitProdukt), {kennung}),
+                     core::TMsgDlgType::mtInformation);
+        return false;
+    }
+    if (!lieferungOeffnen(bereich->Lieferung))
+        return core::Error{"the delivery \"" + bereich->Lieferung + "\" cannot be opened"};
+    return true;
 }
 
 bool TActionDesktopController::lieferungOeffnen(const std::string& ALieferung)

@@ -24,6 +24,7 @@ TDruckenForm* TActionDesktopController::BlaetterDruckenZeigen()
         return nullptr;
     PrintFormServices services;
     services.deliveryPath = m_currentProduct.Stammdaten().Pfad();
+    services.pictures = m_pictures;
     auto* form = new TDruckenForm(std::move(services));
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->resize(kDesignedSize);

@@ -56,7 +56,10 @@ TStartForm* TActionDesktopController::StartseiteZeigen()
     services.shell = shellZeiger();
     services.skript = [this](const std::string& command) { HyperlinkSkriptAusfuehren(command); };
     services.diagnose = [this] { return DebugHtml("all"); };
-    services.wechsel = m_wechsel;
+    services.openFirstDelivery = [this] {
+        if (auto opened = openFirstStartDelivery(); !opened)
+            reportError(core::Error{opened.error()});
+    };
     services.address = &m_currentProduct.AnschriftDatensatz();
     services.debugFile = findAction("DebugAction");
     services.layoutTestPage = findAction("LayoutTestpageAction");

@@ -5,12 +5,13 @@
 #include "batch/DocumentCatalogue.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "desktop/common/ScreenPhrase.h"
+#include "core/PhraseFill.h"
 #include "desktop/common/RefusalText.h"
+#include "desktop/common/ScreenPhrase.h"
+#include "desktop/common/UserMessage.h"
+#include "desktop/mainwindow/IMainWindow.h"
 #include "desktop/mainwindow/SelectedProduct.h"
 #include "desktop/preview/IDocumentPreview.h"
-#include "desktop/mainwindow/IMainWindow.h"
-#include "desktop/common/UserMessage.h"
 
 namespace desktop {
 
@@ -21,6 +22,7 @@ using Stammdaten = productdata::TKundenStammdaten;
 using core::TAusgabeArt;
 
 constexpr int kPhraseKeinDatenbestand = 1104; // "No delivery is chosen. Please choose ..."
+constexpr int kPhraseTabellenFehlen = 386;    // "The delivery %s lacks %s, so Taviro can ..."
 
 // A document of the current product that the preview shows: the action that searches first,
 // its selected-product twin, the kind of search and the document's code in the catalogue,
@@ -116,23 +118,45 @@ void TActionDesktopController::reportProductLoaded()
 
 void TActionDesktopController::LieferungOeffnen(const std::filesystem::path& folder)
 {
-    tellUser(m_currentProduct.SetDelivery(folder));
+    const core::Status address = m_currentProduct.SetDelivery(folder);
+    // A delivery that lacks a table has no products to find or print: said when it opens, not
+    // first by the search. Its address is then no more than a consequence.
+    if (const std::string missing = m_currentProduct.missingTables(); !missing.empty()) {
+        const std::string& name = core::programmWerte().AktuelleLieferung;
+        tellUser(
+            core::screenMessage(kPhraseTabellenFehlen,
+                                {"\"" + (name.empty() ? folder.string() : name) + "\"", missing}),
+            core::TMsgDlgType::mtError);
+    } else {
+        tellUser(address);
+    }
     core::programmWerte().AktuellerAnschriftKurzname =
         m_currentProduct.AnschriftDatensatz().AnschriftDaten().Kurzname;
     core::programmWerte().AktuellerAnschriftName =
         m_currentProduct.AnschriftDatensatz().AnschriftDaten().Anzeigename;
 }
 
+// Before a data area is open there is nothing to search or list: the user is told where to open
+// one.
+void TActionDesktopController::tellNoDeliveryChosen()
+{
+    tellUser(screenPhraseUtf8(kPhraseKeinDatenbestand), core::TMsgDlgType::mtInformation);
+}
+
+bool TActionDesktopController::deliveryChosen()
+{
+    if (!core::programmWerte().AktuellerLieferungspfad.empty())
+        return true;
+    tellNoDeliveryChosen();
+    return false;
+}
+
 int TActionDesktopController::SuchenDialogOhneLaden(core::TAusgabeArt AAusgabeArt)
 {
     if (!m_searchCustomerDialog)
         m_searchCustomerDialog = std::make_unique<TSuchenKundenDialog>();
-    // Before a data area is open there is nothing to search: the user is told where to open one.
     if (!m_searchCustomerDialog->Stammabfrage().HasDelivery()) {
-        if (core::Logging())
-            core::Logging()->ModalerDialog(screenPhraseUtf8(kPhraseKeinDatenbestand),
-                                           core::TMsgDlgType::mtInformation,
-                                           core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+        tellNoDeliveryChosen();
         return core::modal::mrCancel;
     }
     m_searchCustomerDialog->hide();
@@ -160,6 +184,9 @@ int TActionDesktopController::ProduktSuchenUndLaden(core::TAusgabeArt AAusgabeAr
 
 void TActionDesktopController::showList(std::string_view code)
 {
+    const batch::DocumentKind* art = batch::findDocumentKind(code);
+    if (art != nullptr && art->subject == batch::DocumentSubject::Delivery && !deliveryChosen())
+        return;
     reportOutputError(m_documentPreview != nullptr
                             ? m_documentPreview->ShowList(code)
                             : core::Error{"no document preview is connected"});
@@ -176,9 +203,7 @@ bool TActionDesktopController::showSelectedDocument(std::string_view code,
     if (!record || art == nullptr)
         return false;
     if (const auto refusal = batch::findRefusal(*art, record->KundenDaten())) {
-        if (core::Logging())
-            core::Logging()->ModalerDialog(refusalText(*refusal), core::TMsgDlgType::mtInformation,
-                                           core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+        tellUser(refusalText(*refusal), core::TMsgDlgType::mtInformation);
         return false;
     }
     if (request.record == nullptr)

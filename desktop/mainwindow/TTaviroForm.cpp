@@ -6,26 +6,28 @@
 #include "core/ProgramSettings.h"
 #include "core/SettingsSections.h"
 #include "core/TLocaleRes.h"
-#include "core/TNoLogging.h"
 #include "core/TSecurity.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
-#include "desktop/preview/DocumentPreview.h"
+#include "desktop/ProgramVersion.h"
 #include "desktop/base/BringToFront.h"
 #include "desktop/base/RememberedSize.h"
 #include "desktop/base/SubWindow.h"
-#include "desktop/start/HelpKey.h"
-#include "desktop/ProgramVersion.h"
-#include "desktop/environment/QtCursorDisplay.h"
-#include "desktop/environment/QtShellOpener.h"
+#include "desktop/common/DesktopLogging.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/ProgramPictures.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
-#include "desktop/mainwindow/TActionDesktopController.h"
-#include "desktop/dialogs/TMitteilungsdialog.h"
 #include "desktop/common/UserMessage.h"
+#include "desktop/dialogs/TMitteilungsdialog.h"
+#include "desktop/environment/QtCursorDisplay.h"
+#include "desktop/environment/QtShellOpener.h"
+#include "desktop/mainwindow/TActionDesktopController.h"
+#include "desktop/preview/DocumentPreview.h"
+#include "desktop/start/HelpKey.h"
 #include "layout/DocumentSettings.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/picture/PictureLibrary.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -133,6 +135,7 @@ constexpr RefusalPhrase kRefusalPhrases[] = {
     {core::WriteRefusal::ContentKept, 1119},    // "The file cannot be read or ...; kept."
 };
 constexpr int kPhraseAenderungenGeltenBisEnde = 1109; // "Taviro cannot write ... %s %s ..."
+constexpr int kPhraseBilderUnlesbar = 381; // "Taviro cannot read its pictures in %s, so ..."
 
 // Said once, at the first change the settings file refuses: which file, why, and that the
 // changes hold until the program ends. A declined first write was the user's own answer.
@@ -232,7 +235,7 @@ void TTaviroForm::diensteErzeugen()
     core::LocaleRes().set(locale);
     core::setCursorDisplay(std::make_shared<QtCursorDisplay>());
     step(8);
-    auto logging = std::make_shared<core::TNoLogging>();
+    auto logging = std::make_shared<DesktopLogging>();
     logging->SetModalDialogForm(m_options.dialog ? m_options.dialog
                                                  : std::make_shared<TMitteilungsdialog>());
     core::Logging().set(logging);
@@ -246,6 +249,22 @@ void TTaviroForm::diensteErzeugen()
     step(12);
     bereiche.ListeAufbauen(settings().Datenverz());
     step(13);
+    readPictures();
+}
+
+// Told at start, not first when a document with a pictogram is refused.
+void TTaviroForm::readPictures()
+{
+    const std::filesystem::path folder =
+        m_options.picturesFolder.empty() ? programPicturesFolder() : m_options.picturesFolder;
+    auto pictures = readProgramPictures(folder);
+    if (pictures) {
+        m_pictures = std::move(*pictures);
+        return;
+    }
+    tellUser(core::screenMessage(kPhraseBilderUnlesbar, {"\"" + folder.string() + "\""}) + "\n(" +
+                 pictures.error() + ")",
+             core::TMsgDlgType::mtError);
 }
 
 TTaviroForm::~TTaviroForm()
@@ -268,6 +287,7 @@ void TTaviroForm::InitForm()
     // Every preview reads the program's settings, as batch printing and taviro-print do.
     OutputFormServices previewServices;
     previewServices.settings = &settings();
+    previewServices.pictures = m_pictures.get();
     previewServices.shell = m_options.shell;
     previewServices.productLoader = &m_controller->currentProduct().ProduktLader();
     previewServices.address = &m_controller->currentProduct().AnschriftDatensatz();
@@ -276,6 +296,7 @@ void TTaviroForm::InitForm()
     };
     m_documentPreview = std::make_unique<DocumentPreview>(*m_mdiArea, previewServices);
     m_controller->setDocumentPreview(m_documentPreview.get());
+    m_controller->setPictures(m_pictures.get());
     buildCommandBars();
     // F1 in any window of the program shows the help page of that window.
     QCoreApplication::instance()->installEventFilter(new HelpKey(

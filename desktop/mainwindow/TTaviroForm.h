@@ -15,6 +15,10 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 
+namespace platform {
+class PictureLibrary;
+}
+
 namespace desktop {
 
 class DocumentPreview;
@@ -85,6 +89,7 @@ private:
     void updateWindowActions();
     void menuOpened();
     void programmEnde();
+    void readPictures();
 
     DesktopOptions m_options;
     QMdiArea* m_mdiArea = nullptr;
@@ -92,6 +97,9 @@ private:
     QToolBar* m_toolBar2 = nullptr;
     std::vector<QMenu*> m_menus;
     QAction* m_baMenuEntry = nullptr;
+    // The program's pictures, read once at start and lent to the windows that write documents;
+    // null when they cannot be read.
+    std::unique_ptr<platform::PictureLibrary> m_pictures;
     std::shared_ptr<TActionDesktopController> m_controller;
     std::unique_ptr<DocumentPreview> m_documentPreview;
     bool m_beendet = false;

@@ -1,9 +1,9 @@
 #include "desktop/options/TOptionenEtikettForm.h"
 
-#include "core/Logging.h"
 #include "core/PhraseFill.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
+#include "desktop/common/UserMessage.h"
 #include "desktop/options/DesignerForms.h"
 #include "desktop/options/SettingBinder.h"
 #include "documents/labels/Gebindevolumen.h"
@@ -156,9 +156,7 @@ void TOptionenEtikettForm::packageSizeFinished()
 
 void TOptionenEtikettForm::melden(const std::string& text) const
 {
-    if (core::ILogging* logging = core::Logging().get())
-        logging->ModalerDialog(text, core::TMsgDlgType::mtWarning,
-                               core::buttons({core::TMsgDlgBtn::mbOK}), kHilfeEtikett);
+    tellUser(text, core::TMsgDlgType::mtWarning, kHilfeEtikett);
 }
 
 void TOptionenEtikettForm::closeEvent(QCloseEvent* event)

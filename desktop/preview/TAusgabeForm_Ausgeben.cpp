@@ -1,6 +1,7 @@
 // Printing and saving from the preview.
 #include "desktop/preview/TAusgabeForm.h"
 
+#include "batch/BatchOutput.h"
 #include "batch/OutputKind.h"
 #include "core/FileNames.h"
 #include "core/ILocaleRes.h"
@@ -9,12 +10,13 @@
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
+#include "desktop/common/DesktopSettings.h"
+#include "desktop/common/PrintServiceText.h"
+#include "desktop/common/QtText.h"
+#include "desktop/common/ScreenPhrase.h"
 #include "desktop/environment/IFileChooser.h"
 #include "desktop/environment/IPrinterChooser.h"
 #include "desktop/environment/IShellOpener.h"
-#include "desktop/common/DesktopSettings.h"
-#include "desktop/common/QtText.h"
-#include "desktop/common/ScreenPhrase.h"
 #include "layout/DocumentSettings.h"
 #include "layout/TDruckvorgangPdf.h"
 #include "layout/TDruckvorgangPrint.h"
@@ -32,7 +34,6 @@ namespace desktop {
 namespace {
 
 constexpr int kPhraseSpeichern = 282;
-constexpr int kPhraseDruckdienstStarten = 1202; // "The print service CUPS cannot be reached ..."
 constexpr int kPhraseGespeichert = 1205;        // "Saved: %s"
 constexpr int kPhraseBetrachterFehlt = 1213;    // "No program on this computer shows this file ..."
 
@@ -123,12 +124,15 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
         return {};
 
     const auto cursor = core::WarteCursor();
+    using Unavailable = batch::OutputUnavailable;
     auto printer = platform::PrinterList::read(m_services.printServer);
     if (!printer)
-        return core::Error{screenPhraseUtf8(kPhraseDruckdienstStarten) + "\n(" +
-                           printer.error() + ")"};
+        return core::Error{
+            outputUnavailableText({Unavailable::Reason::NoPrintService, printer.error()})};
     const int index = selection->printer.empty() ? platform::PrinterList::kDefaultPrinter
                                                : printer->indexOf(selection->printer);
+    if (auto chosen = printer->select(index); !chosen)
+        return core::Error{outputUnavailableText({Unavailable::Reason::NoPrinter, chosen.error()})};
     layout::TDruckvorgangPrint job(settings(), m_services.printServer);
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
     m_output->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));

@@ -170,9 +170,7 @@ TGefahrstoffkatasterForm::~TGefahrstoffkatasterForm()
 
 void TGefahrstoffkatasterForm::melden(const std::string& text) const
 {
-    if (core::Logging())
-        core::Logging()->ModalerDialog(text, core::TMsgDlgType::mtError,
-                                       core::buttons({core::TMsgDlgBtn::mbOK}), 0);
+    tellUser(text, core::TMsgDlgType::mtError);
 }
 
 QTabWidget* TGefahrstoffkatasterForm::GefahrstoffkatasterPageControl() const
@@ -304,9 +302,9 @@ void TGefahrstoffkatasterForm::connectSources()
 
 void TGefahrstoffkatasterForm::anlegen()
 {
+    // The general sentence says what to do; the reason names the file and what is wrong with it.
     auto fehler = [this](const std::string& grund) {
-        core::logEntry(core::TMessageId::msgError, grund);
-        melden(screenPhraseUtf8(kPhraseFehlendeDateien));
+        melden(screenPhraseUtf8(kPhraseFehlendeDateien) + "\n(" + grund + ")");
         QTimer::singleShot(0, this, [this] { closeWindow(); });
     };
     if (m_services.deliveryFolder.empty())

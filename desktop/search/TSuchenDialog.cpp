@@ -1,7 +1,7 @@
 #include "desktop/search/TSuchenDialog.h"
 
-#include "core/Logging.h"
 #include "core/TTaviroIniFile.h"
+#include "desktop/common/UserMessage.h"
 #include "desktop/search/SearchDialogGeometry.h"
 #include "desktop/search/ui_TSuchenDialog.h"
 
@@ -272,8 +272,7 @@ void TSuchenDialog::hideEvent(QHideEvent* event)
 {
     m_changeTimer->stop();
     if (core::TTaviroIniFile* settings = core::Programmeinstellungen().get()) {
-        if (auto status = writeSearchDialogGeometry(*settings, geometry()); !status)
-            core::logEntry(core::TMessageId::msgWarning, status.error());
+        tellSettingNotSaved(writeSearchDialogGeometry(*settings, geometry()));
     }
     QDialog::hideEvent(event);
 }

@@ -1,12 +1,12 @@
 #include "desktop/search/TSuchenKundenDialog.h"
 
 #include "core/ILocaleRes.h"
-#include "core/Logging.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/QtText.h"
-#include "layout/DocumentSettings.h"
+#include "desktop/common/UserMessage.h"
 #include "desktop/search/SearchResultModel.h"
+#include "layout/DocumentSettings.h"
 #include "productdata/TStammabfrageKundenModule.h"
 
 #include <QComboBox>
@@ -58,12 +58,6 @@ QString suchArtText(const core::ILocaleRes& locale, const SuchArt& art)
     if (!art.suffix.empty())
         return qs(label) + qs(art.suffix);
     return qs(label) + QStringLiteral("  ") + qs(locale.LoadString(kPhraseEnthaelt));
-}
-
-void warnen(const core::Status& status)
-{
-    if (!status)
-        core::logEntry(core::TMessageId::msgWarning, status.error());
 }
 
 } // namespace
@@ -187,11 +181,14 @@ void TSuchenKundenDialog::einstellungenSchreiben()
     core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     if (settings == nullptr)
         return;
-    warnen(
+    tellSettingNotSaved(
         settings->WriteInteger(core::kTaviroOptions, kSearchOrder, SuchCombobox()->currentIndex()));
-    warnen(settings->WriteString(core::kTaviroOptions, kSearchText, utf8(SuchFeld()->text())));
-    warnen(settings->WriteInteger(core::kTaviroOptions, kSearchRange, StufeFeld()->value()));
-    warnen(settings->WriteString(core::kTaviroOptions, kSearchCountry, utf8(LandFeld()->text())));
+    tellSettingNotSaved(
+        settings->WriteString(core::kTaviroOptions, kSearchText, utf8(SuchFeld()->text())));
+    tellSettingNotSaved(
+        settings->WriteInteger(core::kTaviroOptions, kSearchRange, StufeFeld()->value()));
+    tellSettingNotSaved(
+        settings->WriteString(core::kTaviroOptions, kSearchCountry, utf8(LandFeld()->text())));
 }
 
 void TSuchenKundenDialog::showEvent(QShowEvent* event)

@@ -210,6 +210,10 @@ Html sectionApplication(const DiagnosticsInput& input)
     else
         html += "<p>" + zahl(static_cast<long long>(fehler.size())) + " Software Exceptions" +
                 rowList(fehler);
+    if (input.logHtml.empty())
+        html += "<p>No Log Entries</p>\r\n";
+    else
+        html += "<h4>Log:</h4>\r\n<p><font size=\"-1\">" + input.logHtml + "</font></p>\r\n";
 
     const auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
     html += "<h4>Data Areas:</h4>\r\n<p>" + zahl(static_cast<long long>(bereiche.DatenCount())) +

@@ -12,6 +12,7 @@ struct DiagnosticsInput {
     std::string moment;                            // date and time of the report
     std::vector<std::string> parameter;               // the command line, program first
     const std::vector<std::string>* error = nullptr; // the desktop's error lines
+    std::string logHtml; // what the run logged, as HTML lines (ILogging::GetHtmlMessages)
     std::string supportEmail = "support@taviro.example";
     std::string supportFax = "+49 40 0000000";
 };

@@ -140,16 +140,6 @@ std::filesystem::path TStartForm::updateMessages(std::string_view extension)
            (core::DateinameBereinigen(bereich, kErlaubt, "_") + std::string(extension));
 }
 
-void TStartForm::ersterKundeVorwaehlen()
-{
-    auto& bereiche = productdata::TProgrammdatenListe::AssertInstance();
-    if (!core::programmWerte().AktuellerKunde.empty() || bereiche.Kundenliste().empty() ||
-        m_services.wechsel == nullptr)
-        return;
-    if (bereiche.KundeVorwaehlen(bereiche.Kundenliste().front()))
-        bereiche.DatenbestandSetzen(*m_services.wechsel);
-}
-
 StartPageData TStartForm::pageData() const
 {
     StartPageData startData;
@@ -200,7 +190,8 @@ void TStartForm::FormActivate()
     setWindowTitle(titel);
     if (parentWidget() != nullptr)
         parentWidget()->setWindowTitle(titel);
-    ersterKundeVorwaehlen();
+    if (m_services.openFirstDelivery)
+        m_services.openFirstDelivery();
     m_content = startPageHtml(pageData(), *phrasen);
     // The viewer reads colours only as "#rrggbb" or by name; the page writes them as an
     // HTML 4 browser reads them.

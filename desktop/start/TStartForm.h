@@ -21,9 +21,8 @@ class TStartForm;
 }
 
 namespace productdata {
-class IDatenbereichWechsel;
 class TAnschriftDatensatz;
-} // namespace productdata
+}
 
 namespace desktop {
 
@@ -36,7 +35,8 @@ struct StartFormServices {
     std::function<void(const std::string& ACommand)> skript;
     // The diagnostics report of the diagnostics view.
     std::function<std::string()> diagnose;
-    productdata::IDatenbereichWechsel* wechsel = nullptr;        // borrowed; may be null
+    // Opens the delivery a first start opens when none is open yet; unset: none opens.
+    std::function<void()> openFirstDelivery;
     const productdata::TAnschriftDatensatz* address = nullptr; // borrowed; may be null
     QAction* debugFile = nullptr;      // writes and opens the diagnostics file
     QAction* layoutTestPage = nullptr; // shows the layout test page
@@ -77,7 +77,6 @@ protected:
 private:
     void popupAnlegen();
     void showPopup(const QPoint& pos);
-    void ersterKundeVorwaehlen();
     void linkGeklickt(const QUrl& url);
 
     StartFormServices m_services;

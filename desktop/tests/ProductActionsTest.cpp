@@ -2,8 +2,14 @@
 
 #include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/mainwindow/TTaviroForm.h"
+#include "desktop/preview/DocumentPreview.h"
 #include "desktop/preview/TAusgabeForm.h"
 #include "desktop/tests/ProductFixture.h"
+#include "documents/lists/TEntsorgungslisteOutput.h"
+#include "documents/lists/TGefahrstoffkatasterOutput.h"
+#include "documents/lists/TLaborlisteOutput.h"
+#include "documents/lists/TSubstanzlisteOutput.h"
+#include "documents/lists/TTransportlisteOutput.h"
 #include "testsupport/TestPaths.h"
 
 #include <QAction>
@@ -243,10 +249,10 @@ TEST_F(ProductActionsTest, ShowSnOpensTheProductsWebAddress)
     EXPECT_TRUE(preview.gezeigt.empty());
 }
 
-
-// A first start: the settings hold only the data folder, no delivery is open. A command that
-// names a product opens the newest delivery that holds it and shows the sheet, with no message;
-// a product no delivery holds is said once, in the screen language, and nothing opens.
+// A first start: the settings hold only the data folder, no delivery is open. It opens the newest
+// delivery; a command that names a product opens the newest delivery that holds it and shows the
+// sheet, with no message; a product no delivery holds is said once, in the screen language, and
+// nothing opens.
 class FirstStartTest : public ProductFixture {
 protected:
     void TearDown() override
@@ -254,13 +260,18 @@ protected:
         form.reset();
         ProductFixture::TearDown();
     }
-    void starten(const std::string& command)
+    // Starts with the settings holding only the data folder (and the screen language, other
+    // than German); an empty command starts without one.
+    void starten(const std::string& command, const std::string& language = "de-DE")
     {
         form.reset();
         core::programmWerte() = {};
-        writeUserIni("");
+        writeUserIni(language == "de-DE" ? ""
+                                         : "[Taviro Login]\nScreenLanguage=" + language + "\n");
         dialog->messages.clear();
-        options.parameter = {"taviro", command};
+        options.parameter = {"taviro"};
+        if (!command.empty())
+            options.parameter.push_back(command);
         auto started = startDesktop(options);
         ASSERT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
         form = std::move(*started);
@@ -292,6 +303,44 @@ TEST_F(FirstStartTest, AProductCommandOpensTheDeliveryHoldingItAndShowsTheSheet)
     ASSERT_EQ(dialog->messages.size(), 1u);
     EXPECT_EQ(dialog->messages.front(), "Kein Datenbestand enthält das Produkt NC-9999.");
     EXPECT_TRUE(previews().empty());
+}
+
+template <class Document> bool previewOf(const TTaviroForm& form)
+{
+    const TAusgabeForm* last = form.documentPreview()->lastPreview();
+    return last != nullptr && dynamic_cast<Document*>(last->Instructions()) != nullptr;
+}
+
+TEST_F(FirstStartTest, EveryCommandRunsOnTheNewestDelivery)
+{
+    struct Case {
+        const char* command; // empty: a start without a command
+        bool (*shows)(const TTaviroForm& form);
+    };
+    const Case kCases[] = {
+        {"", [](const TTaviroForm& f) { return f.controller()->startseite() != nullptr; }},
+        {"show:EL§", &previewOf<documents::TEntsorgungslisteOutput>},
+        {"show:DL§", &previewOf<documents::TEntsorgungslisteOutput>},
+        {"show:TL§", &previewOf<documents::TTransportlisteOutput>},
+        {"show:LL§", &previewOf<documents::TLaborlisteOutput>},
+        {"show:PL§", &previewOf<documents::TSubstanzlisteOutput>},
+        {"show:FL§", &previewOf<documents::TGefahrstoffkatasterOutput>},
+        {"show:Option",
+         [](const TTaviroForm& f) { return f.controller()->optionenForm() != nullptr; }},
+        {"edit:Mengen",
+         [](const TTaviroForm& f) { return f.controller()->substanceRegister() != nullptr; }},
+        {"help:", [](const TTaviroForm& f) { return f.controller()->helpWindow() != nullptr; }},
+    };
+    for (const char* language : {"de-DE", "en-GB"}) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(language) + " " + c.command);
+            starten(c.command, language);
+            EXPECT_EQ(core::programmWerte().AktuelleLieferung, "Nordhalde 2026-11");
+            EXPECT_TRUE(c.shows(*form));
+            EXPECT_TRUE(dialog->messages.empty())
+                << (dialog->messages.empty() ? "" : dialog->messages.front());
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "desktop/mainwindow/TTaviroForm.h"
 #include "desktop/options/TOptionenForm.h"
 #include "desktop/tests/DesktopFixture.h"
+#include "platform/file/FileSizeLimit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 
 #include <fstream>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace desktop {
@@ -110,6 +112,36 @@ TEST_F(ScreenLanguageTest, AReadOnlySettingsFileIsSaidOnceAndTheChangesHoldForTh
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
               "[Taviro Options]\nStartWindow=0\n");
     ::chmod(file.c_str(), 0644);
+}
+
+// A settings file the disk cannot take (here a file-size limit, as a full disk): the screen
+// language chosen is told not to be kept, once, in that language, with what to do; a second
+// failure says nothing more and is logged for the diagnostics report.
+TEST_F(ScreenLanguageTest, ASettingTheDiskCannotTakeIsToldOnce)
+{
+    writeUserIni("[Taviro Options]\nStartWindow=0\n");
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(dialog->messages.empty());
+    platform::letWritesFailAtFileSizeLimit();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    form->controller()->SpracheWaehlen("en-GB");
+    form->controller()->SpracheWaehlen("de-DE");
+    form->controller()->SpracheWaehlen("en-GB");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_EQ(dialog->messages.size(), 1U);
+    EXPECT_THAT(dialog->messages[0],
+                ::testing::StartsWith("Taviro cannot save its settings: the screen language and "
+                                      "window settings chosen now are not kept for the next "
+                                      "start. Please free space on the disk or make the settings "
+                                      "file writable.\n("));
+    EXPECT_THAT(dialog->messages[0], HasSubstr("ulimit -f"));
+    const std::string report = form->controller()->DebugHtml("application");
+    EXPECT_THAT(report, HasSubstr("warning: cannot write to"));
 }
 
 } // namespace

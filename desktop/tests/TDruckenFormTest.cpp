@@ -1,12 +1,14 @@
 #include "desktop/dialogs/TDruckenForm.h"
 
+#include "core/TNoLogging.h"
 #include "desktop/common/QtText.h"
 #include "desktop/tests/Artefacts.h"
 #include "desktop/tests/ProductFixture.h"
 #include "platform/dataset/TableFile.h"
-#include "testsupport/PdfText.h"
 #include "testsupport/FixedClock.h"
+#include "testsupport/PdfText.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +34,10 @@ protected:
     {
         ProductFixture::SetUp();
         createServices();
+        // What the window tells the user reaches the recording dialog.
+        auto logging = std::make_shared<core::TNoLogging>();
+        logging->SetModalDialogForm(dialog);
+        core::Logging().set(logging);
     }
 
     std::unique_ptr<TDruckenForm> open(const std::filesystem::path& delivery)
@@ -156,6 +162,49 @@ TEST_F(TDruckenFormTest, PdfRunWritesTheGoodProductsKeepsTheBrokenOneSelectedAnd
     form->ArtWaehlen(core::TAusgabeArt::aaSdb);
     EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001", "de-DE: NC-9001"));
     EXPECT_TRUE(entries(*form, Liste::Bearbeitet).empty());
+}
+
+// Cancel clicked while a run writes: the products before it are written whole, the window says
+// the run was cancelled and counts what was written and what was not, and no folder is shown.
+TEST_F(TDruckenFormTest, ACancelledRunSaysSoWithWhatWasWrittenAndWhatWasNot)
+{
+    auto form = open(sampleDelivery());
+    form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
+    folderAnswer = root() / "PDF";
+    // The user clicks Cancel as the first product reaches the printed list.
+    QObject::connect(form->ListBox(Liste::Bearbeitet)->model(), &QAbstractItemModel::rowsInserted,
+                     form.get(), [&form] { form->AbbruchButtonClick(); });
+    form->StartButtonClick();
+    EXPECT_EQ(utf8(form->FortschrittLabel()->text()),
+              "Abgebrochen: 1 von 3 Produkten gedruckt oder gespeichert, 2 nicht.");
+    EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001"));
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1002", "de-DE: NC-1003"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(*folderAnswer /
+                                                 "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(dialog->messages.empty());
+}
+
+// Without a print service no document can be printed: the run stops before its first product
+// with one message in the screen language saying what to do, not a line per product.
+TEST_F(TDruckenFormTest, WithoutAPrintServiceTheRunStopsAfterOneMessage)
+{
+    auto form = open(sampleDelivery());
+    // No printer is chosen: the run prints on the default printer of the print service.
+    ASSERT_EQ(form->DruckerCombo()->currentIndex(), -1);
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"});
+    form->StartButtonClick();
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_THAT(dialog->messages[0],
+                AllOf(::testing::StartsWith("Der Druckdienst CUPS ist nicht erreichbar. Bitte "
+                                            "starten Sie ihn"),
+                      HasSubstr("kein-dienst.sock")));
+    EXPECT_TRUE(form->Meldungen().empty());
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt),
+                ElementsAre("de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"));
+    EXPECT_TRUE(entries(*form, Liste::Bearbeitet).empty());
+    EXPECT_FALSE(form->IsRunning());
 }
 
 // Without a file manager the run's files are still written: the folder that could not be shown

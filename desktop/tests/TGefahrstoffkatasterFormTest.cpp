@@ -301,7 +301,8 @@ TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)
     EXPECT_EQ(text("VerbotNaehe"), vorher ? "N" : "J");
 }
 
-TEST_F(Gefahrstoffkataster, UnreadableLocalTablesShowPhrase44AndCloseTheWindow)
+// The general sentence says what to do; the reason in brackets names the file and what is wrong.
+TEST_F(Gefahrstoffkataster, UnreadableLocalTablesShowPhrase44WithTheReasonAndCloseTheWindow)
 {
     std::ofstream(tables() / productdata::kPlaceFile, std::ios::trunc) << "kein Paket";
     QWidget window;
@@ -311,7 +312,9 @@ TEST_F(Gefahrstoffkataster, UnreadableLocalTablesShowPhrase44AndCloseTheWindow)
     pointer->show();
     EXPECT_FALSE(pointer->Bereit());
     ASSERT_EQ(dialog->messages.size(), 1U);
-    EXPECT_EQ(dialog->messages[0], std::string(core::LocaleRes()->LoadString(44)));
+    EXPECT_EQ(dialog->messages[0], std::string(core::LocaleRes()->LoadString(44)) + "\n(" +
+                                       (tables() / productdata::kPlaceFile).string() +
+                                       ": neither a binary nor an XML data packet)");
     QTest::qWait(20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pointer.isNull());

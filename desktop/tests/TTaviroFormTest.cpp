@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
+#include "core/Logging.h"
 #include "desktop/mainwindow/DesktopStart.h"
 #include "desktop/mainwindow/TActionDesktopController.h"
 #include "desktop/tests/DesktopFixture.h"
@@ -87,7 +88,7 @@ TEST_F(TTaviroFormTest, WithoutAKnownDataAreaTheCaptionStaysPlain)
     EXPECT_EQ(form->windowTitle().toStdString(), "Taviro Desktop");
     form.reset();
 
-    // The start page opens the first customer's data area when none is open.
+    // The start page opens the newest data area when none is open.
     writeUserIni("[Taviro Login]\nAreaName=Gibt es nicht\n");
     form = starten();
     ASSERT_NE(form, nullptr);
@@ -272,6 +273,53 @@ TEST_F(TTaviroFormTest, TheFirstWriteQuestionNamesTheFile)
     dialog->answer = core::modal::mrYes;
     EXPECT_TRUE(form->ErstesSchreibenBestaetigen("/x/Taviro.ini"));
     EXPECT_NE(dialog->messages.back().find("'/x/Taviro.ini'"), std::string::npos);
+}
+
+// What would otherwise reach the user only when a document is refused or a search fails is told
+// when the program starts or the delivery opens, in the screen language, with what to do: the
+// program's pictures that cannot be read, a delivery that lacks its names table, a delivery
+// description whose name line is damaged.
+TEST_F(TTaviroFormTest, UnreadablePicturesAndDamagedDeliveriesAreToldAtStart)
+{
+    const auto bilder = root() / "bilder";
+    options.picturesFolder = bilder;
+    const auto lieferung = root() / "daten" / "Kunde" / "L1";
+    std::filesystem::create_directories(lieferung);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(testsupport::sampleDeliveryDir())) {
+        if (entry.path().filename() != "Namen.cds")
+            std::filesystem::copy(entry.path(), lieferung / entry.path().filename());
+    }
+    // The name line is lost: the customer line stands in its place.
+    std::ofstream(lieferung / "Lieferung.inf", std::ios::trunc)
+        << "Taviro-Lieferung\nKunde=Nordhalde Chemie GmbH\nStand=2026-12-01\n";
+    writeProgramIni((root() / "daten").string() + "/");
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(dialog->messages.size(), 3u);
+    EXPECT_THAT(dialog->messages[0],
+                ::testing::StartsWith("Die Lieferungsbeschreibung \"" +
+                                      (lieferung / "Lieferung.inf").string() +
+                                      "\" ist beschädigt; Taviro zeigt den Datenbestand daher "
+                                      "als \"Kunde=Nordhalde Chemie GmbH\"."));
+    EXPECT_THAT(dialog->messages[1],
+                ::testing::StartsWith("Taviro kann seine Bilder in \"" + bilder.string() +
+                                      "\" nicht lesen; Dokumente mit Gefahrenpiktogrammen"));
+    EXPECT_THAT(dialog->messages[2],
+                ::testing::StartsWith("Dem Datenbestand \"Kunde=Nordhalde Chemie GmbH\" fehlt "
+                                      "Namen.cds; Taviro kann seine Produkte daher weder finden "
+                                      "noch drucken."));
+}
+
+// What the desktop only logs feeds the diagnostics report.
+TEST_F(TTaviroFormTest, WhatTheRunLoggedIsInTheDiagnosticsReport)
+{
+    auto form = starten();
+    ASSERT_NE(form, nullptr);
+    core::logEntry(core::TMessageId::msgWarning, "Platz <3> & Bestand");
+    const std::string report = form->controller()->DebugHtml("application");
+    EXPECT_THAT(report, ::testing::HasSubstr("<h4>Log:</h4>"));
+    EXPECT_THAT(report, ::testing::HasSubstr("warning: Platz &lt;3&gt; &amp; Bestand<br/>"));
 }
 
 } // namespace

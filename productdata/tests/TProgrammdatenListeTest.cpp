@@ -87,6 +87,46 @@ TEST_F(DataRootTest, FolderNameStandsInWhenTheSecondLineIsMissing)
     EXPECT_EQ(m_list.Lieferungsliste(), (Names{"empty-second", "only-one-line"}));
 }
 
+// A descriptor whose name line is damaged still lists its delivery under that line, and the
+// user is told once which file it is and what the delivery is shown as; a name that merely holds
+// an equals sign or blanks is no damage.
+TEST_F(DataRootTest, ADamagedNameLineIsNamedInAWarning)
+{
+    struct Case {
+        const char* folder;
+        std::string descriptor;
+        bool damaged;
+    };
+    const Case kCases[] = {
+        {"A/kunde-line", "Taviro-Lieferung\nKunde=Nordhalde Chemie GmbH\nStand=2026-11-02\n", true},
+        {"A/not-text", std::string("Taviro-Lieferung\nNordhalde \xff\xfe 2026\n"), true},
+        {"A/nul", std::string("Taviro-Lieferung\nNord") + '\0' + "halde\n", true},
+        {"A/plain", "Taviro-Lieferung\nNordhalde 2026-11\n", false},
+        {"A/equals-in-name", "Taviro-Lieferung\nPreis = Menge\n", false},
+    };
+    for (const Case& c : kCases)
+        delivery(c.folder, c.descriptor);
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.DatenCount(), std::size(kCases));
+    std::vector<std::string> damaged;
+    for (const Case& c : kCases) {
+        if (c.damaged)
+            damaged.push_back((m_root / c.folder / productdata::kDeliveryDescriptorFile).string());
+    }
+    ASSERT_EQ(m_list.Warnungen().size(), damaged.size());
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(damaged[i]);
+        EXPECT_NE(m_list.Warnungen()[i].find("\"" + damaged[i] + "\""), std::string::npos)
+            << m_list.Warnungen()[i];
+    }
+    EXPECT_NE(m_list.Warnungen()[0].find("als \"Kunde=Nordhalde Chemie GmbH\""), std::string::npos)
+        << m_list.Warnungen()[0];
+    // Shown once after the scan, all in one message.
+    EXPECT_NE(m_log.str().find(m_list.Warnungen()[0] + "\r\n" + m_list.Warnungen()[1]),
+              std::string::npos)
+        << m_log.str();
+}
+
 TEST_F(DataRootTest, ProblemsAreCollectedAndTheScanGoesOn)
 {
     delivery("A/first", "d\nSame\n");
