@@ -47,8 +47,7 @@ std::unique_ptr<platform::PictureLibrary> openPictures(const PrintOptions& optio
 {
     auto pictures = platform::PictureLibrary::open(resourceFolder(options) / "pictures");
     if (!pictures) {
-        log << "taviro-print: the program's pictures cannot be read: " << pictures.error()
-            << '\n';
+        log << "taviro-print: the program's pictures cannot be read: " << pictures.error() << '\n';
         return nullptr;
     }
     return std::move(*pictures);
@@ -222,8 +221,8 @@ class ExportOutput : public batch::IBatchOutput {
 public:
     // `keptSheet`: the sheet's format is the one the settings keep, not one asked for.
     ExportOutput(batch::OutputKind format, std::filesystem::path outDir,
-                  core::IniSettings* settings, platform::PictureLibrary* pictures,
-                  SheetChoice sheet, bool keptSheet)
+                 core::IniSettings* settings, platform::PictureLibrary* pictures, SheetChoice sheet,
+                 bool keptSheet)
         : m_format(format),
           m_outDir(std::move(outDir)),
           m_settings(settings),
@@ -238,7 +237,7 @@ public:
         return std::string(batch::outputKindInfo(m_format).extension);
     }
     core::Result<batch::OutputResult> Ausgeben(layout::TOutputInstructions& document,
-                                                  const std::string& name, int) override
+                                               const std::string& name, int) override
     {
         auto setup = SheetSetup::apply(document, m_sheet, m_settings, m_keptSheet);
         if (!setup)
@@ -293,9 +292,8 @@ int exitCode(const batch::RunResult& result)
     if (result.failed() > 0)
         return kExitFailure;
     const bool written =
-        std::any_of(result.products.begin(), result.products.end(), [](const auto& p) {
-            return p.stand == batch::ProductResult::State::Printed;
-        });
+        std::any_of(result.products.begin(), result.products.end(),
+                    [](const auto& p) { return p.stand == batch::ProductResult::State::Printed; });
     return written || result.skipped() == 0 ? kExitOk : kExitFailure;
 }
 
@@ -304,9 +302,9 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
 {
     // A large delivery holds many locales of each product; a run that prints a few of them
     // holds only their rows in full.
-    auto opened = openDelivery(options, settings,
-                               batch::readsPrintLocalesOnly(kind) ? options.locales
-                                                                  : core::StringArray{});
+    auto opened =
+        openDelivery(options, settings,
+                     batch::readsPrintLocalesOnly(kind) ? options.locales : core::StringArray{});
     if (!opened) {
         log << "taviro-print: " << opened.error() << '\n';
         return kExitFailure;
@@ -362,8 +360,8 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         if (format == batch::OutputKind::Pdf && sheet.empty())
             made = std::make_unique<batch::PdfFolderOutput>(options.outDir, &settings, library);
         else
-            made = std::make_unique<ExportOutput>(format, options.outDir, &settings, library,
-                                                   sheet, keptSheet);
+            made = std::make_unique<ExportOutput>(format, options.outDir, &settings, library, sheet,
+                                                  keptSheet);
         return made;
     };
     std::unique_ptr<batch::IBatchOutput> output = makeOutput(pictures.first());
