@@ -90,11 +90,11 @@ Result<std::unique_ptr<TTaviroIniFile>> TTaviroIniFile::create(const TaviroIniFi
     appDataPath += "Taviro/";
 
     setStep(5002);
-    // An account with no folder it may write (a service's, a container's) still reads the
-    // settings of the program and the delivery and makes its documents: its own layer stays
-    // missing, so it reads as empty and refuses every write, naming the file.
     std::error_code error;
     std::filesystem::create_directories(appDataPath, error);
+    if (error && !options.readOnlyWithoutUserFolder)
+        return Error{appDataPath + ": cannot create the user's settings folder: " +
+                     error.message() + (withoutHomeFolder.empty() ? "" : "; " + withoutHomeFolder)};
     if (error)
         logEntry(TMessageId::msgWarning,
                  appDataPath + ": cannot create the user's settings folder: " + error.message() +

@@ -19,6 +19,10 @@ struct TaviroIniFileOptions {
     // How the front end lets the user name the folder of configHome, for messages
     // ("--config-home DIR"); empty when it does not.
     std::string configHomeOption = {};
+    // A run that only reads settings (a headless batch of a service account) goes on without the
+    // user's settings folder when it cannot be made: that layer reads as empty and refuses every
+    // write. Otherwise creation fails at that step.
+    bool readOnlyWithoutUserFolder = false;
 };
 
 // The key of section "Taviro System" that names the data folder, below which the deliveries lie.

@@ -510,6 +510,7 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     settingsOptions.programFolder = resourceFolder(options);
     settingsOptions.configHome = options.configHome;
     settingsOptions.configHomeOption = "--config-home DIR";
+    settingsOptions.readOnlyWithoutUserFolder = true;
     if (auto status = core::TTaviroIniFile::AssertInstance(settingsOptions); !status) {
         log << "taviro-print: " << status.error() << '\n';
         return kExitFailure;

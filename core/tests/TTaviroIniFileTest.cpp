@@ -287,16 +287,27 @@ TEST_F(TTaviroIniFileTest, AssertInstanceCreatesTheSettingsOnce)
     core::Programmeinstellungen().reset();
 }
 
-// Without a folder for the user's settings (an account that may write none) the settings of
-// the program folder are still read; the run is warned once, and a write is refused naming the
-// file, never kept anywhere else.
+TEST_F(TTaviroIniFileTest, UnusableSettingsFolderFailsAtItsStep)
+{
+    m_dir.write("config", "a file where the folder should be");
+    auto settings = core::TTaviroIniFile::create({m_dir / "prog", m_dir / "config", {}});
+    ASSERT_FALSE(settings);
+    EXPECT_NE(settings.error().find("config/Taviro/"), std::string::npos);
+    EXPECT_EQ(core::programmWerte().StartSchritt, 5002);
+}
+
+// A run that only reads settings goes on without a folder for the user's settings (an account
+// that may write none): the settings of the program folder are read, the run is warned once,
+// and a write is refused naming the file, never kept anywhere else.
 TEST_F(TTaviroIniFileTest, UnusableSettingsFolderReadsTheSettingsAndRefusesWrites)
 {
     m_dir.write("config", "a file where the folder should be");
     m_dir.write("prog/Taviro.ini", "[Taviro Options]\nDesktop8=1\n");
     std::ostringstream log;
     core::Logging().set(std::make_shared<core::StreamLogging>(log, core::TMeldungsart::maWarning));
-    auto settings = core::TTaviroIniFile::create({m_dir / "prog", m_dir / "config", {}});
+    core::TaviroIniFileOptions options{m_dir / "prog", m_dir / "config", {}};
+    options.readOnlyWithoutUserFolder = true;
+    auto settings = core::TTaviroIniFile::create(options);
     core::Logging().reset();
     ASSERT_TRUE(settings) << settings.error();
     EXPECT_NE(log.str().find("config/Taviro/: cannot create the user's settings folder"),
