@@ -1,6 +1,7 @@
 #include "apps/taviro-print/PrintOptions.h"
 #include "apps/taviro-print/PrintRun.h"
 #include "apps/taviro-print/TerminalStream.h"
+#include "core/PhraseFill.h"
 #include "platform/file/FileSizeLimit.h"
 #include "platform/file/RemovedOnSignal.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     platform::letWritesFailAtFileSizeLimit();
     // A run ended by SIGTERM or SIGINT leaves no temporary page or lock file behind.
     platform::removeFilesOnTermination();
+    // The libraries' messages for the user come in English, as the program's own.
+    core::reportInEnglish();
     auto options = taviroprint::parseOptions(argc, argv);
     if (!options) {
         log << "taviro-print: " << options.error() << "\n\n" << taviroprint::usageText();

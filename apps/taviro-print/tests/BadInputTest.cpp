@@ -2,12 +2,15 @@
 
 #include "platform/dataset/TableFile.h"
 #include "platform/file/FileLock.h"
+#include "platform/pdf/check/PdfImages.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/BmpFiles.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,22 +51,56 @@ protected:
 };
 
 // A sheet written without its logo is written, but the run says so and fails: a logo that is
-// no picture, and one that is no regular file (a FIFO, which is not waited on).
+// no picture, one that is mirrored (a negative width), and one that is no regular file (a FIFO,
+// which is not waited on). Each is named in English with what is wrong with it. A logo stored
+// top-down is drawn as any other.
 TEST_F(BadInput, UnreadableLogoIsNamedAndTheRunFails)
 {
     const std::filesystem::path logo = m_delivery / "logo.bmp";
-    std::ofstream(logo, std::ios::trunc) << "not a picture";
-    const auto [code, output] = printSheet("NC-1001");
-    EXPECT_EQ(code, 1) << output;
-    EXPECT_THAT(output, HasSubstr("logo.bmp"));
-    EXPECT_FALSE(std::filesystem::is_empty(m_dir / "out")) << output;
+    const std::string bottomUp = testsupport::TempFolder::read(logo);
+    std::string mirrored = bottomUp;
+    mirrored.replace(18, 4, std::string("\x60\xFF\xFF\xFF", 4)); // 160 pixels wide, negated
+    const std::string leftOut = "The logo " + logo.string() + " is left out of the documents: ";
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string said; // "": the logo is drawn
+    };
+    const Case kCases[] = {
+        {"no picture", "not a picture", leftOut + "not a readable picture"},
+        {"mirrored", mirrored, leftOut + "not a readable picture: BMP width -160 is invalid"},
+        {"top-down", testsupport::topDownBmp(bottomUp), ""},
+    };
+    const std::filesystem::path sheet = m_dir / "out" / "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(logo, std::ios::trunc | std::ios::binary) << c.bytes;
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, output] = printSheet("NC-1001");
+        EXPECT_TRUE(std::filesystem::exists(sheet)) << output;
+        if (!c.said.empty()) {
+            EXPECT_EQ(code, 1) << output;
+            EXPECT_THAT(output, HasSubstr(c.said));
+            continue;
+        }
+        EXPECT_EQ(code, 0) << output;
+        // The sheet holds the logo of 160x64 pixels, beside the product's QR code.
+        const auto images = platform::pdfImages(sheet);
+        ASSERT_TRUE(images) << images.error();
+        EXPECT_EQ(std::ranges::count_if(*images,
+                                        [](const platform::PdfImage& image) {
+                                            return image.width == 160 && image.height == 64;
+                                        }),
+                  1);
+    }
 
     std::filesystem::remove(logo);
     std::filesystem::remove_all(m_dir / "out");
     ASSERT_EQ(::mkfifo(logo.c_str(), 0600), 0);
     const auto [fifoCode, fifoOutput] = printSheet("NC-1001");
     EXPECT_EQ(fifoCode, 1) << fifoOutput;
-    EXPECT_THAT(fifoOutput, HasSubstr(logo.string() + ": refused: not a regular file"));
+    EXPECT_THAT(fifoOutput,
+                HasSubstr(leftOut.substr(0, leftOut.size() - 2) + ": refused: not a regular file"));
     EXPECT_FALSE(std::filesystem::is_empty(m_dir / "out")) << fifoOutput;
 }
 
