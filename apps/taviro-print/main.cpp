@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     taviroprint::TerminalStream out(std::cout);
     taviroprint::TerminalStream log(std::cerr);
     platform::letWritesFailAtFileSizeLimit();
-    // A run ended by SIGTERM or SIGINT leaves no temporary page or lock file behind.
+    // A run ended by a signal (asked to end, its terminal closed, its output read by nobody)
+    // leaves no temporary page or lock file behind.
     platform::removeFilesOnTermination();
     // The libraries' messages for the user come in English, as the program's own.
     core::reportInEnglish();
