@@ -7,6 +7,24 @@
 
 #include <iostream>
 
+namespace {
+
+int runWith(int argc, char** argv, std::ostream& out, std::ostream& log)
+{
+    auto options = taviroprint::parseOptions(argc, argv);
+    if (!options) {
+        log << "taviro-print: " << options.error() << "\n\n" << taviroprint::usageText();
+        return taviroprint::kExitUsage;
+    }
+    if (options->showHelp) {
+        out << taviroprint::usageText();
+        return taviroprint::kExitOk;
+    }
+    return taviroprint::run(*options, out, log);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Everything the program prints passes through these: outside text may carry control
@@ -19,14 +37,11 @@ int main(int argc, char** argv)
     platform::removeFilesOnTermination();
     // The libraries' messages for the user come in English, as the program's own.
     core::reportInEnglish();
-    auto options = taviroprint::parseOptions(argc, argv);
-    if (!options) {
-        log << "taviro-print: " << options.error() << "\n\n" << taviroprint::usageText();
-        return taviroprint::kExitUsage;
+    const int code = runWith(argc, argv, out, log);
+    // A listing that never reached its file (a full disk) is no success.
+    if (core::Status written = out.finish(); !written) {
+        log << "taviro-print: cannot write to standard output: " << written.error() << '\n';
+        return taviroprint::kExitFailure;
     }
-    if (options->showHelp) {
-        out << taviroprint::usageText();
-        return taviroprint::kExitOk;
-    }
-    return taviroprint::run(*options, out, log);
+    return code;
 }

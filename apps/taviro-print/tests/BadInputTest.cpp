@@ -401,6 +401,28 @@ TEST_F(BadInput, MessagesNameWhatToChange)
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "program" / "Taviro")) << output;
 }
 
+// Standard output that cannot be written (a full disk; /dev/full is one) fails the run, naming
+// why, whatever was written there: the help, the list of deliveries, the files a run wrote. The
+// documents themselves are written all the same.
+TEST_F(BadInput, StandardOutputThatCannotBeWrittenFailsTheRun)
+{
+    const std::filesystem::path full = "/dev/full";
+    if (!std::filesystem::is_character_file(full))
+        GTEST_SKIP() << "no /dev/full";
+    const std::string common = "--config-home " + quoted(m_dir / "config") + " --out " +
+                               quoted(m_dir / "out") + " --data-root " + quoted(m_root) + " ";
+    for (const char* arguments :
+         {"--help", "--list", "--document sdb --format text --locale en-GB --jobs 2"}) {
+        SCOPED_TRACE(arguments);
+        const auto [code, errors] = runProgram(common + arguments, {}, full);
+        EXPECT_EQ(code, 1) << errors;
+        EXPECT_THAT(errors,
+                    HasSubstr("taviro-print: cannot write to standard output: No space left on "
+                              "device"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "out" / "Safety_Data_Sheet_NC-1001_(en-GB).txt"));
+}
+
 // A file-size limit (ulimit -f) ends no run by a signal: each document that would pass it fails
 // with a message naming its file once and the limit, and the count says how many failed.
 TEST_F(BadInput, AFileSizeLimitIsNamedAndTheFailuresCounted)
