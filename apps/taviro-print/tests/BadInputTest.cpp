@@ -53,7 +53,9 @@ protected:
 // A sheet written without its logo is written, but the run says so and fails: a logo that is
 // no picture, one that is mirrored (a negative width), and one that is no regular file (a FIFO,
 // which is not waited on). Each is named in English with what is wrong with it. A logo stored
-// top-down is drawn as any other.
+// top-down is drawn as any other, and one of a few hundred bytes that decodes to 5000x5000
+// pixels is embedded once, with the pixels its print needs: 5000 halved three times (every page
+// embedding the whole picture made the sheet take 38 seconds).
 TEST_F(BadInput, UnreadableLogoIsNamedAndTheRunFails)
 {
     const std::filesystem::path logo = m_delivery / "logo.bmp";
@@ -65,11 +67,14 @@ TEST_F(BadInput, UnreadableLogoIsNamedAndTheRunFails)
         std::string_view name;
         std::string bytes;
         std::string said; // "": the logo is drawn
+        int width = 0;    // of the logo's image in the sheet
+        int height = 0;
     };
     const Case kCases[] = {
         {"no picture", "not a picture", leftOut + "not a readable picture"},
         {"mirrored", mirrored, leftOut + "not a readable picture: BMP width -160 is invalid"},
-        {"top-down", testsupport::topDownBmp(bottomUp), ""},
+        {"top-down", testsupport::topDownBmp(bottomUp), "", 160, 64},
+        {"large", testsupport::sparseRunLengthBmp(5000, 5000, 20), "", 625, 625},
     };
     const std::filesystem::path sheet = m_dir / "out" / "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf";
     for (const Case& c : kCases) {
@@ -84,12 +89,16 @@ TEST_F(BadInput, UnreadableLogoIsNamedAndTheRunFails)
             continue;
         }
         EXPECT_EQ(code, 0) << output;
-        // The sheet holds the logo of 160x64 pixels, beside the product's QR code.
+        // The sheet holds one image of the logo, beside the product's QR code.
         const auto images = platform::pdfImages(sheet);
         ASSERT_TRUE(images) << images.error();
+        const auto pictures = std::ranges::count_if(
+            *images, [](const platform::PdfImage& image) { return !image.mask; });
+        EXPECT_EQ(pictures, 2);
         EXPECT_EQ(std::ranges::count_if(*images,
-                                        [](const platform::PdfImage& image) {
-                                            return image.width == 160 && image.height == 64;
+                                        [&c](const platform::PdfImage& image) {
+                                            return !image.mask && image.width == c.width &&
+                                                   image.height == c.height;
                                         }),
                   1);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/PictureRecorder.h"
 #include "platform/canvas/tests/TestColours.h"
+#include "platform/pdf/check/PdfImages.h"
 #include "platform/pdf/tests/CairoStringSink.h"
 #include "platform/picture/Base64.h"
 
@@ -10,6 +11,7 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
 #include "testsupport/BmpFiles.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <cairo-pdf.h>
@@ -202,6 +204,44 @@ TEST(Picture, SvgsAndRecordingsStayVectorInAPdf)
     EXPECT_EQ(pdfWith(*svg).find("/Subtype /Image"), std::string::npos);
     EXPECT_EQ(pdfWith(*recording).find("/Subtype /Image"), std::string::npos);
     EXPECT_NE(pdfWith(*bitmap).find("/Subtype /Image"), std::string::npos);
+}
+
+// A picture far larger than its print (a logo of a few hundred bytes that decodes to 4000x4000
+// pixels, drawn 100 points wide) goes into a PDF reduced to the pixels its rectangle needs, and
+// once: three pages that draw it, by plain copy and by the AND mode, and a second picture made
+// from the same bytes, share one image and its mask. Every page embedding its own copy made a
+// sheet take 38 seconds.
+TEST(Picture, ALargePictureIsEmbeddedOnceWithThePixelsItsPrintNeeds)
+{
+    const std::string bytes = testsupport::sparseRunLengthBmp(4000, 4000, 8);
+    auto first = Picture::fromBytes(bytes, "logo.bmp");
+    auto second = Picture::fromBytes(bytes, "logoc.bmp");
+    ASSERT_TRUE(first.ok()) << first.error();
+    ASSERT_TRUE(second.ok()) << second.error();
+    testsupport::TempFolder dir("large-picture");
+    const std::filesystem::path file = dir / "pages.pdf";
+    {
+        platform::CairoSurface surface(cairo_pdf_surface_create(file.c_str(), 200, 200));
+        platform::CairoContext cr(cairo_create(surface.get()));
+        auto canvas = platform::createCairoCanvas(cr.get(), platform::DeviceCaps{});
+        canvas->drawPicture(*first, {10, 10, 110, 110}, RasterOp::Copy);
+        cairo_show_page(cr.get());
+        canvas->drawPicture(*second, {10, 10, 110, 110}, RasterOp::Copy);
+        cairo_show_page(cr.get());
+        canvas->drawPicture(*first, {10, 10, 110, 110}, RasterOp::And);
+        canvas.reset();
+        cr.reset();
+        platform::finishSurface(surface.get());
+    }
+    const auto images = platform::pdfImages(file);
+    ASSERT_TRUE(images.ok()) << images.error();
+    ASSERT_EQ(images->size(), 2u) << "the picture and its mask";
+    for (const platform::PdfImage& image : *images) {
+        EXPECT_GE(image.width, 100);
+        EXPECT_LT(image.width, 200);
+        EXPECT_EQ(image.height, image.width);
+    }
+    EXPECT_NE(images->front().mask, images->back().mask);
 }
 
 TEST(Picture, BadDataGivesAnErrorNamingTheSource)
