@@ -3,6 +3,9 @@
 #include "core/ILocaleRes.h"
 #include "core/TLocaleRes.h"
 
+#include <atomic>
+#include <memory>
+
 namespace core {
 
 std::string phraseFill(std::string_view phrase, std::initializer_list<std::string_view> values)
@@ -30,11 +33,34 @@ std::string phraseFill(std::string_view phrase, std::initializer_list<std::strin
     return text;
 }
 
+namespace {
+
+std::atomic<bool> inEnglish = false;
+
+const ILocaleRes& englishCatalogue()
+{
+    static const auto english = [] {
+        auto catalogue = std::make_unique<TLocaleRes>();
+        catalogue->SetLocale("en-GB");
+        return catalogue;
+    }();
+    return *english;
+}
+
+} // namespace
+
 std::string screenMessage(int number, std::initializer_list<std::string_view> values)
 {
+    if (inEnglish)
+        return phraseFill(englishCatalogue().LoadString(number), values);
     static const TLocaleRes kGerman; // column 0 until a locale is set
     const ILocaleRes* screen = LocaleRes().get();
     return phraseFill((screen != nullptr ? screen : &kGerman)->LoadString(number), values);
+}
+
+void reportInEnglish()
+{
+    inEnglish = true;
 }
 
 } // namespace core

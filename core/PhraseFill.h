@@ -12,8 +12,14 @@ namespace core {
 // ever acts as a printf format.
 std::string phraseFill(std::string_view phrase, std::initializer_list<std::string_view> values);
 
-// Phrase `number` of the screen language (column 0, German, while no screen catalogue is set),
-// its placeholders filled as phraseFill does: a message of a library for the user.
+// Phrase `number` in the language the program reports in, its placeholders filled as
+// phraseFill does: a message of a library for the user. That is the screen language (column 0,
+// German, while no screen catalogue is set), or English once reportInEnglish() was called.
 std::string screenMessage(int number, std::initializer_list<std::string_view> values = {});
+
+// The command line reports in English whatever the screen language, which still chooses the
+// screen texts its documents print: from this call on, screenMessage words messages in English.
+// Called once at the start, before other threads run.
+void reportInEnglish();
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "productdata/TAnschriftDatensatz.h"
 
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/dataset/EditStatus.h"
 #include "platform/dataset/TableView.h"
@@ -76,14 +77,20 @@ core::Result<TAnschriftRecord> anschriftAusZeile(ds::TableView& tabelle,
     return address;
 }
 
-// Tells the user that a logo file is unusable, as a modal error box, and logs the reason.
-void logoFehlerMelden(std::string_view file, const std::string& grund)
+// "The logo %s is left out of the documents: %s"
+constexpr int kPhraseLogoLeftOut = 1312;
+
+// Tells the user that a logo file is unusable, naming it and why, as a modal error box in the
+// language the program reports in, and logs the reason. The reader's reason starts with the
+// file's name, which the message names already.
+void logoFehlerMelden(const std::filesystem::path& file, const std::string& grund)
 {
-    core::logEntry(core::TMessageId::msgLogo, std::string(file) + ": " + grund);
+    core::logEntry(core::TMessageId::msgLogo, grund);
+    const std::string named = file.string() + ": ";
+    const std::string_view warum =
+        grund.starts_with(named) ? std::string_view(grund).substr(named.size()) : grund;
     if (core::ILogging* logging = core::Logging().get()) {
-        logging->ModalerDialog("Datei " + std::string(file) +
-                                   " entspricht nicht den Anforderungen des Betriebsystems.\n\n"
-                                   "Bitte kontaktieren Sie Brennick.",
+        logging->ModalerDialog(core::screenMessage(kPhraseLogoLeftOut, {file.string(), warum}),
                                core::TMsgDlgType::mtError, core::buttons({core::TMsgDlgBtn::mbOK}),
                                0);
     }
@@ -105,7 +112,7 @@ std::shared_ptr<const platform::Picture> loadLogo(const std::filesystem::path& f
     core::Result<platform::Picture> image =
         platform::Picture::fromFile(pfad, platform::PictureKinds::Raster);
     if (!image) {
-        logoFehlerMelden(file, image.error());
+        logoFehlerMelden(pfad, image.error());
         return nullptr;
     }
     return std::make_shared<const platform::Picture>(std::move(*image));
@@ -165,7 +172,7 @@ void TAnschriftDatensatz::LiesAnschrift(const IXmlDatensatz& /*ADatensatz*/)
     }
     const core::TTaviroIniFile* settings = core::Programmeinstellungen().get();
     LoadLogos(settings != nullptr ? std::filesystem::path(settings->LieferungDatenpfad)
-                                   : std::filesystem::path());
+                                  : std::filesystem::path());
 }
 
 std::string TAnschriftDatensatz::SchreibeAnschrift(TAnschriftenKundenModule& AModul)

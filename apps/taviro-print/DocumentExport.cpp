@@ -80,7 +80,7 @@ struct EigeneEngine {
 // One A4 image per sheet, "<stem>-<sheet>.png". Each is written under a hidden temporary name
 // once drawn and all are renamed into place when the document is complete, so that a run that
 // fails part-way (a full disk, a kill) leaves no first pages that look like a whole document;
-// one ended by SIGTERM or SIGINT removes its temporary pages before it ends. The set of pages
+// one ended by a signal removes its temporary pages before it ends. The set of pages
 // is one edition: while a run writes it, it holds the set's lock, in a folder of the user's own
 // that no other user can make or hold a lock in, so that two runs of the user writing the same
 // document into one folder take turns, and the folder never holds pages of both. (Another

@@ -276,8 +276,9 @@ std::string usageText()
            "     and fails the run only when nothing at all was written; a run over a\n"
            "     delivery ends with the products asked, written, skipped and failed\n"
            "  1  a document, the data, a setting or a picture could not be read, or an error\n"
-           "     was reported while writing (a document without its logo, for one): each is\n"
-           "     named on standard error; the documents that could be written are written\n"
+           "     was reported while writing (a document without its logo, for one), or\n"
+           "     standard output could not be written (a full disk): each is named on\n"
+           "     standard error; the documents that could be written are written\n"
            "  2  wrong usage: an unknown or empty option, or options that do not combine\n";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <mutex>
 #include <ostream>
 #include <streambuf>
@@ -19,6 +21,10 @@ public:
     TerminalStreamBuffer(const TerminalStreamBuffer&) = delete;
     TerminalStreamBuffer& operator=(const TerminalStreamBuffer&) = delete;
 
+    // Flushes the target and answers whether everything written so far reached it; otherwise
+    // why the first write that did not failed ("No space left on device").
+    core::Status finish();
+
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* text, std::streamsize count) override;
@@ -27,9 +33,13 @@ protected:
 private:
     void writeLine();
 
+    // Notes why the target failed, once: the error of the system call behind it.
+    void noteFailure(int error);
+
     std::mutex m_mutex;
     std::ostream& m_target;
     std::string m_line;
+    int m_failure = 0; // the error number of the first failed write; 0 while none failed
 };
 
 // An output stream writing through a TerminalStreamBuffer into the target.
@@ -39,6 +49,9 @@ public:
     {
         rdbuf(&m_buffer);
     }
+
+    // See TerminalStreamBuffer::finish().
+    core::Status finish() { return m_buffer.finish(); }
 
 private:
     TerminalStreamBuffer m_buffer;

@@ -78,8 +78,7 @@ Picture PictureRecorder::sharedCopy(const Picture& picture)
     impl->name = from.name;
     impl->width = from.width;
     impl->height = from.height;
-    if (from.raster)
-        impl->raster.reset(cairo_surface_reference(from.raster.get()));
+    impl->raster = from.raster;
     if (from.svg)
         impl->svg.reset(static_cast<RsvgHandle*>(g_object_ref(from.svg.get())));
     if (from.recording)

@@ -38,12 +38,22 @@ Registry& registry()
 // The write end of the pipe the handler wakes the removing thread through.
 int wakeDescriptor = -1;
 
+// The signals that end a run: asked to (SIGTERM, SIGINT, SIGQUIT), its terminal closed
+// (SIGHUP), or its output read by nobody any more (SIGPIPE, a run piped into "head -1").
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE};
+
 void onTerminationSignal(int signal)
 {
     const int saved = errno;
     const char number = static_cast<char>(signal);
     (void)!::write(wakeDescriptor, &number, 1);
     errno = saved;
+    // SIGPIPE comes to the thread whose write failed, which would go on with the run (and
+    // report the failed write) while the files are removed: it waits here for the end instead.
+    if (signal == SIGPIPE) {
+        for (;;)
+            ::pause();
+    }
 }
 
 // A thread that waits for nothing any more: the program ends meanwhile.
@@ -146,8 +156,14 @@ void removeFilesOnTermination()
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT})
+    // A signal the program was started to ignore stays ignored: "nohup" ignores SIGHUP, a
+    // shell SIGINT and SIGQUIT for a job in the background.
+    for (const int signal : kEndingSignals) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace platform

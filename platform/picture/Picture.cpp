@@ -35,8 +35,26 @@ bool looksLikeSvg(std::string_view bytes)
     return first != std::string_view::npos && bytes[first] == '<';
 }
 
-// Copies a pixbuf into a cairo image: premultiplied ARGB in native byte order. A surface that
-// could not be made (no memory) comes back in its error state.
+// Converts a row of pixbuf pixels (RGB or RGBA bytes) into cairo's premultiplied ARGB in native
+// byte order. `in` and `out` may be the same memory: each pixel is read before it is written.
+void convertRow(const guchar* in, std::uint32_t* out, int width, int channels, bool alpha)
+{
+    for (int x = 0; x < width; ++x, in += channels) {
+        const unsigned a = alpha ? in[3] : 255;
+        const auto premultiply = [a](unsigned v) { return (v * a + 127) / 255; };
+        const unsigned r = a == 255 ? in[0] : premultiply(in[0]);
+        const unsigned g = a == 255 ? in[1] : premultiply(in[1]);
+        const unsigned b = a == 255 ? in[2] : premultiply(in[2]);
+        out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+const cairo_user_data_key_t kPixbufKey{};
+
+// The pixels of a cairo image, made from the pixbuf's: converted in place when their rows lie
+// as cairo's would (RGBA without padding), so that a picture's pixels are held once (a logo of
+// 5000x5000 pixels takes 100 MB), the surface then keeping the pixbuf; copied otherwise. A
+// surface that could not be made (no memory) comes back in its error state.
 CairoSurface surfaceFromPixbuf(GdkPixbuf* pixbuf)
 {
     const int width = gdk_pixbuf_get_width(pixbuf);
@@ -44,22 +62,32 @@ CairoSurface surfaceFromPixbuf(GdkPixbuf* pixbuf)
     const int channels = gdk_pixbuf_get_n_channels(pixbuf);
     const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
     const int sourceStride = gdk_pixbuf_get_rowstride(pixbuf);
-    const guchar* source = gdk_pixbuf_read_pixels(pixbuf);
+    const int cairoStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
 
+    if (alpha && channels == 4 && sourceStride == cairoStride) {
+        guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+        for (int y = 0; y < height; ++y) {
+            guchar* row = pixels + static_cast<std::ptrdiff_t>(y) * sourceStride;
+            convertRow(row, reinterpret_cast<std::uint32_t*>(row), width, channels, alpha);
+        }
+        CairoSurface surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width,
+                                                                 height, cairoStride));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+            return surface;
+        cairo_surface_set_user_data(surface.get(), &kPixbufKey, g_object_ref(pixbuf),
+                                    g_object_unref);
+        return surface;
+    }
+    const guchar* source = gdk_pixbuf_read_pixels(pixbuf);
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return surface;
     unsigned char* target = cairo_image_surface_get_data(surface.get());
     const int targetStride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < height; ++y) {
-        const guchar* in = source + y * sourceStride;
-        auto* out = reinterpret_cast<std::uint32_t*>(target + y * targetStride);
-        for (int x = 0; x < width; ++x, in += channels) {
-            const unsigned a = alpha ? in[3] : 255;
-            const auto premultiply = [a](unsigned v) { return (v * a + 127) / 255; };
-            out[x] = (a << 24) | (premultiply(in[0]) << 16) | (premultiply(in[1]) << 8) |
-                     premultiply(in[2]);
-        }
+        convertRow(source + static_cast<std::ptrdiff_t>(y) * sourceStride,
+                   reinterpret_cast<std::uint32_t*>(target + y * targetStride), width, channels,
+                   alpha);
     }
     cairo_surface_mark_dirty(surface.get());
     return surface;
@@ -84,8 +112,8 @@ void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
-Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
-                                                        std::string_view name)
+Result<std::shared_ptr<const internal::DecodedRaster>> decodeRaster(std::string_view bytes,
+                                                                    std::string_view name)
 {
     if (Status header = internal::checkRasterHeader(bytes, name); !header)
         return Error{header.error()};
@@ -103,15 +131,32 @@ Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes,
     GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
     if (!written || !closed || !pixbuf)
         return internal::notReadable(name, errorText(error.get()));
-
-    auto impl = std::make_unique<Picture::Impl>();
-    impl->width = gdk_pixbuf_get_width(pixbuf);
-    impl->height = gdk_pixbuf_get_height(pixbuf);
-    if (!withinLimits(impl->width, impl->height))
-        return Error{tooLarge(name, impl->width, impl->height)};
-    impl->raster = surfaceFromPixbuf(pixbuf);
-    if (const cairo_status_t status = cairo_surface_status(impl->raster.get()))
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    if (!withinLimits(width, height))
+        return Error{tooLarge(name, width, height)};
+    CairoSurface pixels = surfaceFromPixbuf(pixbuf);
+    if (const cairo_status_t status = cairo_surface_status(pixels.get()))
         return Error{std::string(name) + ": " + cairo_status_to_string(status)};
+    return std::make_shared<const internal::DecodedRaster>(std::move(pixels));
+}
+
+// The bytes are decoded once in a run: the same bytes again (a QR code in the layout and the
+// print pass, a background's bitmap in every document) share the pixels decoded first.
+Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes, std::string_view name)
+{
+    std::shared_ptr<const internal::DecodedRaster> raster = internal::findDecoded(bytes);
+    if (!raster) {
+        auto decoded = decodeRaster(bytes, name);
+        if (!decoded)
+            return Error{decoded.error()};
+        raster = std::move(*decoded);
+        internal::keepDecoded(bytes, raster);
+    }
+    auto impl = std::make_unique<Picture::Impl>();
+    impl->width = raster->width();
+    impl->height = raster->height();
+    impl->raster = std::move(raster);
     return impl;
 }
 

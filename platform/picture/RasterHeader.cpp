@@ -21,6 +21,11 @@ std::uint32_t le32(std::string_view bytes, std::size_t at)
     return le16(bytes, at) | le16(bytes, at + 2) << 16;
 }
 
+std::int64_t le32Signed(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::int32_t>(le32(bytes, at));
+}
+
 // The header sizes of the BMP versions (core, OS/2 2 short and long, info, v2, v3, v4, v5).
 constexpr std::uint32_t kBmpHeaderSizes[] = {12, 16, 40, 52, 56, 64, 108, 124};
 
@@ -43,19 +48,22 @@ Status checkBmp(std::string_view bytes, std::string_view name)
     if (std::ranges::find(kBmpHeaderSizes, headerSize) == std::end(kBmpHeaderSizes) ||
         kFileHeader + headerSize > bytes.size())
         return notReadable(name, "BMP header size " + std::to_string(headerSize) + " is invalid");
+    // The core header holds unsigned 16-bit sizes, the others signed 32-bit ones: a negative
+    // height stores the rows top-down, a negative width is no picture.
     const bool core = headerSize == 12;
-    const std::int64_t width = core ? le16(bytes, 18) : static_cast<std::int32_t>(le32(bytes, 18));
-    const std::int64_t height =
-        core ? le16(bytes, 20) : static_cast<std::int32_t>(le32(bytes, 22));
-    if (!withinLimits(std::abs(width), std::abs(height)))
-        return Error{tooLarge(name, width, height)};
+    const std::int64_t width = core ? std::int64_t{le16(bytes, 18)} : le32Signed(bytes, 18);
+    const std::int64_t height = core ? std::int64_t{le16(bytes, 20)} : le32Signed(bytes, 22);
+    if (width < 0)
+        return notReadable(name, "BMP width " + std::to_string(width) + " is invalid");
+    if (!withinLimits(width, std::abs(height)))
+        return Error{tooLarge(name, width, std::abs(height))};
     // The pixels the header announces must all be there: the decoder would leave the missing
     // rows as they happen to be.
     const std::uint32_t bitsPerPixel = le16(bytes, core ? 24 : 28);
     const std::uint32_t compression = core ? 0 : le32(bytes, 30);
     std::int64_t pixelBytes = 0;
     if (std::ranges::find(kBmpUncompressed, compression) != std::end(kBmpUncompressed)) {
-        const std::int64_t rowBytes = (bitsPerPixel * std::abs(width) + 31) / 32 * 4;
+        const std::int64_t rowBytes = (bitsPerPixel * width + 31) / 32 * 4;
         pixelBytes = rowBytes * std::abs(height);
     } else {
         pixelBytes = headerSize >= 40 ? le32(bytes, 34) : 0;

@@ -9,6 +9,8 @@
 #include "platform/picture/Picture.h"
 #include "productdata/IXmlDatensatz.h"
 #include "productdata/TAnschriftenKundenModule.h"
+#include "testsupport/BmpFiles.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -113,41 +115,57 @@ TEST_F(TAnschriftDatensatzTest, MissingAddressTableIsAnErrorAndKeepsTheRecord)
     EXPECT_NE(m_record.LogoColor(), nullptr);
 }
 
+// A logo stored top-down is read as any other; one that is broken or no picture is left out,
+// and the error box names its file and what is wrong with it.
 TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
 {
     const fs::path november = testsupport::sampleDeliveryDir();
     const fs::path mai = testsupport::olderSampleDeliveryDir();
-    const fs::path defekt = "defekt";
+    const std::string logo = testsupport::TempFolder::read(november / "logo.bmp");
+    std::string mirrored = logo;
+    mirrored.replace(18, 4, std::string("\x60\xFF\xFF\xFF", 4)); // 160 pixels wide, negated
     struct Logo {
         const char* name;
-        fs::path source; // "defekt": a truncated bitmap
+        std::string bytes;
     };
     struct Case {
         std::vector<Logo> logos;
         const char* color;
         const char* mono;
         const char* gemeldet; // the file named in the error box, or ""
+        const char* grund;    // what the error box says is wrong with it
     };
     const std::vector<Case> kCases = {
-        {{{"logo.bmp", november / "logo.bmp"}, {"logoc.bmp", mai / "logoc.bmp"}},
+        {{{"logo.bmp", logo}, {"logoc.bmp", testsupport::TempFolder::read(mai / "logoc.bmp")}},
          "logo.bmp",
          "logo.bmp",
+         "",
          ""},
-        {{{"logom.bmp", mai / "logom.bmp"}}, "-", "logom.bmp", ""},
-        {{}, "-", "-", ""},
-        {{{"logo.bmp", defekt}, {"logoc.bmp", mai / "logoc.bmp"}}, "-", "-", "logo.bmp"},
-        {{{"logoc.bmp", defekt}, {"logom.bmp", mai / "logom.bmp"}}, "-", "logom.bmp", "logoc.bmp"},
+        {{{"logom.bmp", testsupport::TempFolder::read(mai / "logom.bmp")}},
+         "-",
+         "logom.bmp",
+         "",
+         ""},
+        {{}, "-", "-", "", ""},
+        {{{"logo.bmp", testsupport::topDownBmp(logo)}}, "logo.bmp", "logo.bmp", "", ""},
+        {{{"logo.bmp", std::string("BM\x36\x78\0\0", 6)},
+          {"logoc.bmp", testsupport::TempFolder::read(mai / "logoc.bmp")}},
+         "-",
+         "-",
+         "logo.bmp",
+         "not a readable picture: BMP header cut short"},
+        {{{"logoc.bmp", mirrored}, {"logom.bmp", testsupport::TempFolder::read(mai / "logom.bmp")}},
+         "-",
+         "logom.bmp",
+         "logoc.bmp",
+         "not a readable picture: BMP width -160 is invalid"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.color) + " " + c.mono);
         coretest::TempFolder folder;
         fs::copy_file(november / "Bereich.cds", folder / "Bereich.cds");
-        for (const Logo& logo : c.logos) {
-            if (logo.source == defekt)
-                std::ofstream(folder / logo.name, std::ios::binary) << "BM\x36\x78\0\0";
-            else
-                fs::copy_file(logo.source, folder / logo.name);
-        }
+        for (const Logo& file : c.logos)
+            std::ofstream(folder / file.name, std::ios::binary) << file.bytes;
         m_logging->dialogs.clear();
         m_logging->entries.clear();
 
@@ -159,13 +177,13 @@ TEST_F(TAnschriftDatensatzTest, LogoFilesChooseTheLogosAndBrokenOnesAreReported)
             EXPECT_TRUE(m_logging->dialogs.empty());
             continue;
         }
+        // No screen catalogue is set: the box speaks German, as the screen language's default.
+        const std::string datei = (folder / c.gemeldet).string();
         ASSERT_EQ(m_logging->dialogs.size(), 1u);
         EXPECT_EQ(m_logging->dialogs[0],
-                  "Datei " + std::string(c.gemeldet) +
-                      " entspricht nicht den Anforderungen des Betriebsystems.\n\n"
-                      "Bitte kontaktieren Sie Brennick.");
+                  "Das Logo " + datei + " wird in den Dokumenten weggelassen: " + c.grund);
         ASSERT_EQ(m_logging->entries.size(), 1u);
-        EXPECT_EQ(m_logging->entries[0].rfind(c.gemeldet, 0), 0u) << m_logging->entries[0];
+        EXPECT_EQ(m_logging->entries[0], datei + ": " + c.grund);
     }
 }
 

@@ -2,13 +2,16 @@
 
 #include "platform/dataset/TableFile.h"
 #include "platform/file/FileLock.h"
+#include "platform/pdf/check/PdfImages.h"
 #include "platform/pdf/tests/PdfLesen.h"
+#include "testsupport/BmpFiles.h"
 #include "testsupport/TableRows.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,22 +59,65 @@ protected:
 };
 
 // A sheet written without its logo is written, but the run says so and fails: a logo that is
-// no picture, and one that is no regular file (a FIFO, which is not waited on).
+// no picture, one that is mirrored (a negative width), and one that is no regular file (a FIFO,
+// which is not waited on). Each is named in English with what is wrong with it. A logo stored
+// top-down is drawn as any other, and one of a few hundred bytes that decodes to 5000x5000
+// pixels is embedded once, with the pixels its print needs: 5000 halved three times (every page
+// embedding the whole picture made the sheet take 38 seconds).
 TEST_F(BadInput, UnreadableLogoIsNamedAndTheRunFails)
 {
     const std::filesystem::path logo = m_delivery / "logo.bmp";
-    std::ofstream(logo, std::ios::trunc) << "not a picture";
-    const auto [code, output] = printSheet("NC-1001");
-    EXPECT_EQ(code, 1) << output;
-    EXPECT_THAT(output, HasSubstr("logo.bmp"));
-    EXPECT_FALSE(std::filesystem::is_empty(m_dir / "out")) << output;
+    const std::string bottomUp = testsupport::TempFolder::read(logo);
+    std::string mirrored = bottomUp;
+    mirrored.replace(18, 4, std::string("\x60\xFF\xFF\xFF", 4)); // 160 pixels wide, negated
+    const std::string leftOut = "The logo " + logo.string() + " is left out of the documents: ";
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string said; // "": the logo is drawn
+        int width = 0;    // of the logo's image in the sheet
+        int height = 0;
+    };
+    const Case kCases[] = {
+        {"no picture", "not a picture", leftOut + "not a readable picture"},
+        {"mirrored", mirrored, leftOut + "not a readable picture: BMP width -160 is invalid"},
+        {"top-down", testsupport::topDownBmp(bottomUp), "", 160, 64},
+        {"large", testsupport::sparseRunLengthBmp(5000, 5000, 20), "", 625, 625},
+    };
+    const std::filesystem::path sheet = m_dir / "out" / "Sicherheitsdatenblatt_NC-1001_(de-DE).pdf";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(logo, std::ios::trunc | std::ios::binary) << c.bytes;
+        std::filesystem::remove_all(m_dir / "out");
+        const auto [code, output] = printSheet("NC-1001");
+        EXPECT_TRUE(std::filesystem::exists(sheet)) << output;
+        if (!c.said.empty()) {
+            EXPECT_EQ(code, 1) << output;
+            EXPECT_THAT(output, HasSubstr(c.said));
+            continue;
+        }
+        EXPECT_EQ(code, 0) << output;
+        // The sheet holds one image of the logo, beside the product's QR code.
+        const auto images = platform::pdfImages(sheet);
+        ASSERT_TRUE(images) << images.error();
+        const auto pictures = std::ranges::count_if(
+            *images, [](const platform::PdfImage& image) { return !image.mask; });
+        EXPECT_EQ(pictures, 2);
+        EXPECT_EQ(std::ranges::count_if(*images,
+                                        [&c](const platform::PdfImage& image) {
+                                            return !image.mask && image.width == c.width &&
+                                                   image.height == c.height;
+                                        }),
+                  1);
+    }
 
     std::filesystem::remove(logo);
     std::filesystem::remove_all(m_dir / "out");
     ASSERT_EQ(::mkfifo(logo.c_str(), 0600), 0);
     const auto [fifoCode, fifoOutput] = printSheet("NC-1001");
     EXPECT_EQ(fifoCode, 1) << fifoOutput;
-    EXPECT_THAT(fifoOutput, HasSubstr(logo.string() + ": refused: not a regular file"));
+    EXPECT_THAT(fifoOutput,
+                HasSubstr(leftOut.substr(0, leftOut.size() - 2) + ": refused: not a regular file"));
     EXPECT_FALSE(std::filesystem::is_empty(m_dir / "out")) << fifoOutput;
 }
 
@@ -401,6 +447,28 @@ TEST_F(BadInput, MessagesNameWhatToChange)
     for (const char* named : {"HOME", "XDG_CONFIG_HOME", "--config-home DIR"})
         EXPECT_THAT(output, HasSubstr(named));
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "program" / "Taviro")) << output;
+}
+
+// Standard output that cannot be written (a full disk; /dev/full is one) fails the run, naming
+// why, whatever was written there: the help, the list of deliveries, the files a run wrote. The
+// documents themselves are written all the same.
+TEST_F(BadInput, StandardOutputThatCannotBeWrittenFailsTheRun)
+{
+    const std::filesystem::path full = "/dev/full";
+    if (!std::filesystem::is_character_file(full))
+        GTEST_SKIP() << "no /dev/full";
+    const std::string common = "--config-home " + quoted(m_dir / "config") + " --out " +
+                               quoted(m_dir / "out") + " --data-root " + quoted(m_root) + " ";
+    for (const char* arguments :
+         {"--help", "--list", "--document sdb --format text --locale en-GB --jobs 2"}) {
+        SCOPED_TRACE(arguments);
+        const auto [code, errors] = runProgram(common + arguments, {}, full);
+        EXPECT_EQ(code, 1) << errors;
+        EXPECT_THAT(errors,
+                    HasSubstr("taviro-print: cannot write to standard output: No space left on "
+                              "device"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "out" / "Safety_Data_Sheet_NC-1001_(en-GB).txt"));
 }
 
 // A file-size limit (ulimit -f) ends no run by a signal: each document that would pass it fails

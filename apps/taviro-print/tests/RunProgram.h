@@ -27,17 +27,22 @@ inline const std::filesystem::path& runtimeFolder()
 // Runs the real program with `arguments` (already quoted for the shell) and answers its exit
 // code and what it wrote to standard output and standard error. `environment` holds assignments
 // for the program's environment ("FONTCONFIG_FILE='...' "), quoted for the shell, or nothing.
+// Given `standardOutput`, the program writes its standard output there, and the answer holds
+// what it wrote to standard error.
 inline std::pair<int, std::string> runProgram(const std::string& arguments,
-                                              const std::string& environment = {})
+                                              const std::string& environment = {},
+                                              const std::filesystem::path& standardOutput = {})
 {
     // A file per run: a test may run the program twice at the same time.
     static std::atomic<int> runs = 0;
     const std::string outFile =
         std::filesystem::temp_directory_path() /
         ("taviro-print-out-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-    const std::string command = "XDG_RUNTIME_DIR='" + runtimeFolder().string() + "' " +
-                                environment + testsupport::printProgram().string() + " " +
-                                arguments + " >" + outFile + " 2>&1";
+    const std::string command =
+        "XDG_RUNTIME_DIR='" + runtimeFolder().string() + "' " + environment +
+        testsupport::printProgram().string() + " " + arguments +
+        (standardOutput.empty() ? " >" + outFile + " 2>&1"
+                                : " 2>" + outFile + " >'" + standardOutput.string() + "'");
     const int status = std::system(command.c_str());
     std::ifstream in(outFile);
     std::stringstream text;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,62 +195,80 @@ TEST_F(SharedOutputFolder, LockFilesAnotherUserHoldsDoNotStopTheRun)
     EXPECT_THAT(output, ::testing::Not(HasSubstr("waiting")));
 }
 
-// A run over the whole delivery, written as pages on two workers, is ended by SIGTERM while it
-// holds temporary pages: it removes them and its lock files and ends by the signal.
-TEST_F(SharedOutputFolder, ARunEndedBySigtermLeavesNoHiddenFile)
+// A run over the whole delivery, written as pages on two workers, is ended by a signal while it
+// holds temporary pages: asked to end, its terminal closed (SIGHUP), or its list of files read
+// by nobody (SIGPIPE: the list goes to a pipe whose reader is gone, as "| head -1" leaves it).
+// It removes its pages and its lock files and ends by the signal.
+TEST_F(SharedOutputFolder, ARunEndedByASignalLeavesNoHiddenFile)
 {
-    const std::filesystem::path log = m_dir / "run.log";
     const std::filesystem::path runtime = taviroprint::test::runtimeFolder();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ::dup2(fd, 1);
-        ::dup2(fd, 2);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        const std::string program = testsupport::printProgram().string();
-        const std::string config = (m_dir / "config").string();
-        const std::string outDir = out().string();
-        const std::string root = m_root.string();
-        const char* const arguments[] = {program.c_str(),
-                                         "--config-home",
-                                         config.c_str(),
-                                         "--out",
-                                         outDir.c_str(),
-                                         "--data-root",
-                                         root.c_str(),
-                                         "--delivery",
-                                         "Nordhalde 2026-11",
-                                         "--document",
-                                         "SD",
-                                         "--format",
-                                         "png",
-                                         "--locale",
-                                         "de-DE",
-                                         "--jobs",
-                                         "2",
-                                         nullptr};
-        ::execv(program.c_str(), const_cast<char* const*>(arguments));
-        ::_exit(127);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::filesystem::path log = m_dir / "run.log";
+        int list[2];
+        ASSERT_EQ(::pipe(list), 0);
+        if (signal == SIGPIPE)
+            ::close(list[0]);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            ::dup2(signal == SIGPIPE ? list[1] : fd, 1);
+            ::dup2(fd, 2);
+            ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            // SIGQUIT dumps no core into the test's folder, nor to a handler of the system's.
+            const rlimit noCore{1, 1};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            const std::string program = testsupport::printProgram().string();
+            const std::string config = (m_dir / "config").string();
+            const std::string outDir = out().string();
+            const std::string root = m_root.string();
+            const char* const arguments[] = {program.c_str(),
+                                             "--config-home",
+                                             config.c_str(),
+                                             "--out",
+                                             outDir.c_str(),
+                                             "--data-root",
+                                             root.c_str(),
+                                             "--delivery",
+                                             "Nordhalde 2026-11",
+                                             "--document",
+                                             "SD",
+                                             "--format",
+                                             "png",
+                                             "--locale",
+                                             "de-DE",
+                                             "--jobs",
+                                             "2",
+                                             nullptr};
+            ::execv(program.c_str(), const_cast<char* const*>(arguments));
+            ::_exit(127);
+        }
+        ::close(list[1]);
+        if (signal != SIGPIPE) {
+            bool sawTemporaryPage = false;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!sawTemporaryPage && std::chrono::steady_clock::now() < deadline) {
+                for (const std::string& name : hiddenFiles())
+                    sawTemporaryPage = sawTemporaryPage || name.ends_with(".part");
+                if (!sawTemporaryPage)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            EXPECT_TRUE(sawTemporaryPage) << testsupport::TempFolder::read(log);
+            EXPECT_EQ(::kill(child, signal), 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (signal != SIGPIPE)
+            ::close(list[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+            << status << "\n"
+            << testsupport::TempFolder::read(log);
+        EXPECT_THAT(hiddenFiles(), ::testing::IsEmpty());
+        const std::filesystem::path locks = runtime / "taviro";
+        ASSERT_TRUE(std::filesystem::is_directory(locks));
+        EXPECT_TRUE(std::filesystem::is_empty(locks)) << "no lock file is left";
     }
-    bool sawTemporaryPage = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!sawTemporaryPage && std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& name : hiddenFiles())
-            sawTemporaryPage = sawTemporaryPage || name.ends_with(".part");
-        if (!sawTemporaryPage)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_EQ(::kill(child, SIGTERM), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(sawTemporaryPage) << testsupport::TempFolder::read(log);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
-        << testsupport::TempFolder::read(log);
-    EXPECT_THAT(hiddenFiles(), ::testing::IsEmpty());
-    const std::filesystem::path locks = runtime / "taviro";
-    ASSERT_TRUE(std::filesystem::is_directory(locks));
-    EXPECT_TRUE(std::filesystem::is_empty(locks)) << "no lock file is left";
 }
 
 // Another user made the names of the outputs first in the shared folder, open to all (0666): each

@@ -2,9 +2,11 @@
 
 #include "platform/internal/CairoHandles.h"
 #include "platform/picture/Picture.h"
+#include "platform/picture/internal/DecodedRaster.h"
 
 #include <librsvg/rsvg.h>
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -14,7 +16,8 @@ struct Picture::Impl {
     std::string name;
     int width = 0;
     int height = 0;
-    CairoSurface raster;
+    // Shared by every picture of the same bytes and every copy of one.
+    std::shared_ptr<const internal::DecodedRaster> raster;
     GObjectHandle<RsvgHandle> svg;
     // Drawing calls recorded by a PictureRecorder, replayed when painted.
     CairoSurface recording;

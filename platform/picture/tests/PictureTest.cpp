@@ -1,24 +1,27 @@
 #include "platform/picture/Picture.h"
 
+#include "platform/canvas/PictureRecorder.h"
 #include "platform/canvas/tests/TestColours.h"
+#include "platform/pdf/check/PdfImages.h"
 #include "platform/pdf/tests/CairoStringSink.h"
 #include "platform/picture/Base64.h"
-#include "platform/canvas/PictureRecorder.h"
 
 #include "platform/canvas/ImageSurface.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
-#include "platform/internal/CairoHandles.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/internal/CairoHandles.h"
+#include "testsupport/BmpFiles.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <cairo-pdf.h>
 #include <cstdio>
-#include <jpeglib.h>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <zlib.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <vector>
 
@@ -54,23 +57,33 @@ std::unique_ptr<platform::ImageSurface> greenPage(int width, int height)
     return std::move(*image);
 }
 
-// logo.bmp: 4 x 2, top row black, black, white, white; bottom row red, red, blue, blue.
+// logo.bmp: 4 x 2, top row black, black, white, white; bottom row red, red, blue, blue. Stored
+// bottom-up or top-down, the picture is the same.
 TEST(Picture, StretchesABitmapOverTheRectangle)
 {
-    auto picture = Picture::fromFile(dataFile("logo.bmp"));
-    ASSERT_TRUE(picture.ok()) << picture.error();
-    EXPECT_EQ(picture->width(), 4);
-    EXPECT_EQ(picture->height(), 2);
-    EXPECT_FALSE(picture->isVector());
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+    };
+    const Case kCases[] = {{"logo.bmp", readData("logo.bmp")},
+                           {"top-down.bmp", testsupport::topDownBmp(readData("logo.bmp"))}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto picture = Picture::fromBytes(c.bytes, c.name);
+        ASSERT_TRUE(picture.ok()) << picture.error();
+        EXPECT_EQ(picture->width(), 4);
+        EXPECT_EQ(picture->height(), 2);
+        EXPECT_FALSE(picture->isVector());
 
-    auto page = greenPage(60, 40);
-    page->canvas().drawPicture(*picture, {10, 10, 50, 30}, RasterOp::Copy);
-    EXPECT_EQ(page->pixel(12, 12), kBlack);
-    EXPECT_EQ(page->pixel(47, 12), kWhite);
-    EXPECT_EQ(page->pixel(12, 27), kRed);
-    EXPECT_EQ(page->pixel(47, 27), kBlue);
-    EXPECT_EQ(page->pixel(5, 5), kGreen);
-    EXPECT_EQ(page->pixel(55, 35), kGreen);
+        auto page = greenPage(60, 40);
+        page->canvas().drawPicture(*picture, {10, 10, 50, 30}, RasterOp::Copy);
+        EXPECT_EQ(page->pixel(12, 12), kBlack);
+        EXPECT_EQ(page->pixel(47, 12), kWhite);
+        EXPECT_EQ(page->pixel(12, 27), kRed);
+        EXPECT_EQ(page->pixel(47, 27), kBlue);
+        EXPECT_EQ(page->pixel(5, 5), kGreen);
+        EXPECT_EQ(page->pixel(55, 35), kGreen);
+    }
 }
 
 TEST(Picture, AndModeLeavesThePageUnderWhiteParts)
@@ -191,6 +204,44 @@ TEST(Picture, SvgsAndRecordingsStayVectorInAPdf)
     EXPECT_EQ(pdfWith(*svg).find("/Subtype /Image"), std::string::npos);
     EXPECT_EQ(pdfWith(*recording).find("/Subtype /Image"), std::string::npos);
     EXPECT_NE(pdfWith(*bitmap).find("/Subtype /Image"), std::string::npos);
+}
+
+// A picture far larger than its print (a logo of a few hundred bytes that decodes to 4000x4000
+// pixels, drawn 100 points wide) goes into a PDF reduced to the pixels its rectangle needs, and
+// once: three pages that draw it, by plain copy and by the AND mode, and a second picture made
+// from the same bytes, share one image and its mask. Every page embedding its own copy made a
+// sheet take 38 seconds.
+TEST(Picture, ALargePictureIsEmbeddedOnceWithThePixelsItsPrintNeeds)
+{
+    const std::string bytes = testsupport::sparseRunLengthBmp(4000, 4000, 8);
+    auto first = Picture::fromBytes(bytes, "logo.bmp");
+    auto second = Picture::fromBytes(bytes, "logoc.bmp");
+    ASSERT_TRUE(first.ok()) << first.error();
+    ASSERT_TRUE(second.ok()) << second.error();
+    testsupport::TempFolder dir("large-picture");
+    const std::filesystem::path file = dir / "pages.pdf";
+    {
+        platform::CairoSurface surface(cairo_pdf_surface_create(file.c_str(), 200, 200));
+        platform::CairoContext cr(cairo_create(surface.get()));
+        auto canvas = platform::createCairoCanvas(cr.get(), platform::DeviceCaps{});
+        canvas->drawPicture(*first, {10, 10, 110, 110}, RasterOp::Copy);
+        cairo_show_page(cr.get());
+        canvas->drawPicture(*second, {10, 10, 110, 110}, RasterOp::Copy);
+        cairo_show_page(cr.get());
+        canvas->drawPicture(*first, {10, 10, 110, 110}, RasterOp::And);
+        canvas.reset();
+        cr.reset();
+        platform::finishSurface(surface.get());
+    }
+    const auto images = platform::pdfImages(file);
+    ASSERT_TRUE(images.ok()) << images.error();
+    ASSERT_EQ(images->size(), 2u) << "the picture and its mask";
+    for (const platform::PdfImage& image : *images) {
+        EXPECT_GE(image.width, 100);
+        EXPECT_LT(image.width, 200);
+        EXPECT_EQ(image.height, image.width);
+    }
+    EXPECT_NE(images->front().mask, images->back().mask);
 }
 
 TEST(Picture, BadDataGivesAnErrorNamingTheSource)
@@ -408,7 +459,8 @@ TEST(Picture, HugeClaimedSizeIsRefusedFromTheHeader)
         {"qr.png", claimingPng(20000, 20000), "qr.png: picture of 20000x20000 pixels is too large"},
         {"wide.png", claimingPng(100000, 1), "wide.png: picture of 100000x1 pixels is too large"},
         {"qr.gif", claimingGif(40000, 40000), "qr.gif: picture of 40000x40000 pixels is too large"},
-        {"qr.jpg", claimingJpeg(30000, 30000), "qr.jpg: picture of 30000x30000 pixels is too large"},
+        {"qr.jpg", claimingJpeg(30000, 30000),
+         "qr.jpg: picture of 30000x30000 pixels is too large"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -440,6 +492,10 @@ TEST(Picture, HeadersTheDecodersTrustAreCheckedFirst)
     hugeHeader.replace(14, 4, std::string("\xF0\xFF\xFF\x7F", 4));
     std::string wideBmp = readData("logo.bmp");
     wideBmp.replace(18, 4, std::string("\xA0\x86\x01\0", 4)); // 100,000 pixels wide
+    std::string mirroredBmp = readData("logo.bmp");
+    mirroredBmp.replace(18, 4, std::string("\xFC\xFF\xFF\xFF", 4)); // -4 pixels wide
+    std::string tallTopDown = testsupport::topDownBmp(readData("logo.bmp"));
+    tallTopDown.replace(22, 4, std::string("\x60\x79\xFE\xFF", 4)); // 100,000 rows top-down
     struct Case {
         std::string_view name;
         std::string bytes;
@@ -449,6 +505,9 @@ TEST(Picture, HeadersTheDecodersTrustAreCheckedFirst)
         {"background.bmp", hugeHeader,
          "background.bmp: not a readable picture: BMP header size 2147483632 is invalid"},
         {"wide.bmp", wideBmp, "wide.bmp: picture of 100000x2 pixels is too large"},
+        {"mirrored.bmp", mirroredBmp,
+         "mirrored.bmp: not a readable picture: BMP width -4 is invalid"},
+        {"tall.bmp", tallTopDown, "tall.bmp: picture of 4x100000 pixels is too large"},
         {"empty-frame.gif", claimingGif(4, 4, 0, 0),
          "empty-frame.gif: not a readable picture: GIF frame of 0x0 pixels"},
         {"empty-screen.gif", claimingGif(0, 0, 1, 1),
@@ -519,8 +578,10 @@ TEST(Picture, TruncatedDataIsRefusedInEveryFormatAndNeverCrashes)
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
                             R"(<rect width="8" height="8" fill="#f00"/></svg>)";
     const std::pair<std::string_view, std::string> kSources[] = {
-        {"logo.bmp", readData("logo.bmp")},       {"qrcode.gif", *gif},
-        {"pattern.png", readData("pattern.png")}, {"pattern.jpg", readData("pattern.jpg")},
+        {"logo.bmp", readData("logo.bmp")},
+        {"qrcode.gif", *gif},
+        {"pattern.png", readData("pattern.png")},
+        {"pattern.jpg", readData("pattern.jpg")},
         {"stamp.svg", svg}};
     for (const auto& [name, bytes] : kSources) {
         SCOPED_TRACE(name);
