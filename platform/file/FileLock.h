@@ -13,7 +13,7 @@ namespace platform {
 // An exclusive lock on a name, between processes and between threads alike, for work on files
 // that no two runs may do at once (the set of pages one document is written as). acquire()
 // waits until no other holder is left. The lock file is made by the first holder and removed by
-// the last, or, should SIGTERM or SIGINT end the holder, before it ends (RemovedOnSignal); one
+// the last, or, should a signal end the holder, before it ends (RemovedOnSignal); one
 // that a killed process left behind is simply taken over. The lock file belongs in a folder of
 // the user's alone (fileFor): in a folder other users may write, another user could make it
 // first and hold it against every run.
