@@ -15,6 +15,7 @@
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt11/HazardClasses.h"
+#include "sds/tests/BareHeadings.h"
 #include "sds/tests/NationalItems.h"
 #include "sds/tests/SampleSheets.h"
 
@@ -213,6 +214,9 @@ struct WrittenSheet {
     std::vector<std::string> titel;
     // The words that end past the right edge of the text area.
     std::vector<std::string> pastRightEdge;
+    // The text of the pages between header and foot, and the file's outline.
+    std::string body;
+    std::vector<testsupport::OutlineEntry> outline;
 };
 
 class SampleSheetReadBack : public ::testing::TestWithParam<const char*> {
@@ -247,11 +251,15 @@ protected:
                         s_folder->path() / lieferung / (b.kennung + "_" + b.locale + ".pdf");
                     fs::create_directories(pdf.parent_path());
                     double rechterRand = 0;
+                    double fuss = 0;
+                    double kopf = 0;
                     if (testsupport::writeSheetPdf(*blatt, &u.e.settings, pdf, u.pictures.get(),
-                                                   &rechterRand)) {
+                                                   &rechterRand, &fuss, &kopf)) {
                         sheet.text = testsupport::pdfText(pdf);
                         sheet.titel = testsupport::pdfKapitelTitel(pdf);
                         sheet.pastRightEdge = testsupport::pdfWordsPast(pdf, rechterRand);
+                        sheet.body = testsupport::pdfTextBetween(pdf, kopf, fuss);
+                        sheet.outline = testsupport::pdfOutline(pdf);
                     }
                 }
             }
@@ -1550,6 +1558,22 @@ TEST_P(SampleSheetReadBack, ChineseAndJapaneseLinesBreakByJisX4051)
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);
     }
+}
+
+// A sheet's reader finds something under every chapter band and section heading: the data of
+// the record, or the catalogue's "no data available" in the sheet's language, where the record
+// has nothing for a section the sheet must hold.
+TEST_P(SampleSheetReadBack, NoHeadingStandsWithNothingUnderIt)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ASSERT_FALSE(b.body.empty());
+        geprueft += b.outline.empty() ? 0 : 1;
+        for (const std::string& kopf : test::headingsWithNothingUnder(b.body, b.outline))
+            ADD_FAILURE() << "nothing under \"" << kopf << "\"";
+    }
+    EXPECT_GT(geprueft, 0);
 }
 
 std::string lieferungName(const ::testing::TestParamInfo<const char*>& lieferung)
