@@ -1560,6 +1560,37 @@ TEST_P(SampleSheetReadBack, ChineseAndJapaneseLinesBreakByJisX4051)
     }
 }
 
+// Section 12 of every sheet whose format asks for it gives the record's bioaccumulative
+// potential under its heading in the sheet's language: the US hazard communication standard
+// (Appendix D, 12(c)) as much as the EU regulation. Vietnam's format has no such item.
+TEST_P(SampleSheetReadBack, SectionTwelveGivesTheBioaccumulativePotential)
+{
+    constexpr int kBioakkumulation = 450; // "Bioaccumulative potential"
+    std::set<std::string> gepruefteSprachen;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        if (k.Bioakkumulation.empty() || k.SdbTyp == 'V')
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale + " " + k.SdbTyp);
+        const std::string zwoelf = kapitelText(b, 11, 12);
+        ASSERT_FALSE(zwoelf.empty());
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        EXPECT_NE(zwoelf.find(collapsed(std::string(sprache.LoadString(kBioakkumulation)))),
+                  std::string::npos)
+            << zwoelf.substr(0, 600);
+        // The record's text up to its first number parameter ("log Pow {dec 3,2}").
+        const std::string text =
+            collapsed(k.Bioakkumulation.substr(0, k.Bioakkumulation.find('{')));
+        EXPECT_NE(zwoelf.find(text.substr(0, 30)), std::string::npos) << text;
+        gepruefteSprachen.insert(b.locale);
+    }
+    if (std::string_view(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_TRUE(gepruefteSprachen.contains("en-US"));
+    }
+}
+
 // A sheet's reader finds something under every chapter band and section heading: the data of
 // the record, or the catalogue's "no data available" in the sheet's language, where the record
 // has nothing for a section the sheet must hold.
