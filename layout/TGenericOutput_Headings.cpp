@@ -157,7 +157,9 @@ void TGenericOutput::SetContentEntry(const std::string& AText, std::uint8_t ALev
                        "Leerer Eintrag im PDF-Inhaltsverzeichnis auf Ebene " +
                            std::to_string(ALevel) + "!");
     } else {
-        m_contentText = AText;
+        // The outline reads as the page: a number or temperature of the text is written as the
+        // engine writes it there ("up to {dec 8} hours" as "up to 8 hours").
+        m_contentText = MyDatenKonverter().FormatParameters(AText);
     }
     m_contentLevel = ALevel;
     // A heading of a paragraph that runs over pages is announced on the page that shows it.

@@ -1591,6 +1591,22 @@ TEST_P(SampleSheetReadBack, SectionTwelveGivesTheBioaccumulativePotential)
     }
 }
 
+// The outline names each heading as the page prints it: no number or temperature stands there
+// as the record's bracket expression ("{dec 8}").
+TEST_P(SampleSheetReadBack, OutlineEntriesReadAsTheirHeadings)
+{
+    static const std::regex klammer(R"(\{[a-z]+[0-9]? [^}]*\})");
+    int eintraege = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        for (const testsupport::OutlineEntry& eintrag : b.outline) {
+            ++eintraege;
+            EXPECT_FALSE(std::regex_search(eintrag.title, klammer)) << eintrag.title;
+        }
+    }
+    EXPECT_GT(eintraege, 0);
+}
+
 // A sheet's reader finds something under every chapter band and section heading: the data of
 // the record, or the catalogue's "no data available" in the sheet's language, where the record
 // has nothing for a section the sheet must hold.
