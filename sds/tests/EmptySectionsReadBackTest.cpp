@@ -4,21 +4,21 @@
 // chapters 6 and 10 say "no data available" in the sheet's language, and the transport in bulk,
 // where the format prints its heading, is followed by the catalogue's stand-in.
 
+#include "core/TLocaleRes.h"
 #include "sds/SdbKapitel.h"
-#include "sds/TSdbFactory.h"
-#include "sds/TSdbOutput.h"
 #include "sds/tests/BareHeadings.h"
-#include "sds/tests/SampleSheets.h"
+#include "sds/tests/SampleSheetPdf.h"
 
 #include "layout/tests/BlattTestSupport.h"
 #include "testsupport/PdfText.h"
-#include "testsupport/SheetPdfText.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,42 +92,37 @@ TEST(EmptySectionsReadBack, EveryFormatStandsInUnderTheHeadingsOfEmptySections)
     testsupport::TempFolder folder("taviro-empty-sections");
     std::set<char> formate;
     std::set<char> mitBulk;
-    for (const test::SampleSheet& s : test::sampleSheets(u.module)) {
-        const auto gelesen = u.laden(s.kennung, s.locale);
-        ASSERT_TRUE(gelesen);
-        if (!formate.insert(gelesen->KundenDaten().SdbTyp).second)
-            continue;
-        const char sdbTyp = gelesen->KundenDaten().SdbTyp;
-        SCOPED_TRACE(s.kennung + " " + s.locale + " format " + sdbTyp);
-        auto datensatz = std::make_shared<productdata::TKundenDatensatz>(*gelesen);
+    for (const auto& datensatz : test::oneRecordPerFormat(u)) {
+        K& k = datensatz->KundenDaten();
+        const char sdbTyp = k.SdbTyp;
+        formate.insert(sdbTyp);
+        SCOPED_TRACE(k.Kennung + " " + k.IsoLocale + " format " + sdbTyp);
         for (const auto feld : kLeereFelder)
-            datensatz->KundenDaten().*feld = {};
-        const auto klasse = TSdbFactory::InstructionClass(sdbTyp);
-        ASSERT_TRUE(klasse) << klasse.error();
-        auto blatt = (*klasse)(&u.e.settings);
-        blatt->SetDatenAnschrift(datensatz, nullptr);
-        const std::filesystem::path pdf = folder.path() / (s.kennung + "_" + s.locale + ".pdf");
+            k.*feld = {};
         double fuss = 0;
         double kopf = 0;
-        ASSERT_TRUE(testsupport::writeSheetPdf(*blatt, &u.e.settings, pdf, u.pictures.get(),
-                                               nullptr, &fuss, &kopf));
-        const std::string body = testsupport::pdfTextBetween(pdf, kopf, fuss);
-        const std::vector<testsupport::OutlineEntry> outline = testsupport::pdfOutline(pdf);
+        const auto pdf = test::writeRecordPdf(u, datensatz, folder.path(), &fuss, &kopf);
+        ASSERT_TRUE(pdf);
+        const std::string body = testsupport::pdfTextBetween(*pdf, kopf, fuss);
+        const std::vector<testsupport::OutlineEntry> outline = testsupport::pdfOutline(*pdf);
         for (const std::string& leer : test::headingsWithNothingUnder(body, outline))
             ADD_FAILURE() << "nothing under \"" << leer << "\"";
 
+        core::TLocaleRes sprache;
+        sprache.SetLocale(k.IsoLocale);
+        const auto phrase = [&](int nummer) {
+            return test::withoutBlanks(std::string(sprache.LoadString(nummer)));
+        };
         const test::BodyLines zeilen(body);
-        const std::string keineDaten =
-            test::withoutBlanks(blatt->Phrase(kPhraseKeineDatenVerfuegbar));
+        const std::string keineDaten = phrase(kPhraseKeineDatenVerfuegbar);
         for (const std::size_t kapitel : {5u, 9u}) {
             const std::string text = kapitelZeilen(zeilen, outline, kapitel);
             ASSERT_FALSE(text.empty()) << "no chapter " << kapitel + 1;
             EXPECT_NE(text.find(keineDaten), std::string::npos) << text.substr(0, 300);
         }
-        const std::string nichtAnwendbar =
-            test::withoutBlanks(blatt->Phrase(kPhraseNichtAnwendbar));
-        for (const int phrase : kBulkUeberschriften) {
-            const auto danach = zeileDanach(zeilen, test::withoutBlanks(blatt->Phrase(phrase)));
+        const std::string nichtAnwendbar = phrase(kPhraseNichtAnwendbar);
+        for (const int ueberschrift : kBulkUeberschriften) {
+            const auto danach = zeileDanach(zeilen, phrase(ueberschrift));
             if (!danach)
                 continue;
             mitBulk.insert(sdbTyp);
