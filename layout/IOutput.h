@@ -203,10 +203,12 @@ public:
     virtual void SetOnBody(TParagraphEvent handler) = 0;
     virtual void SetOnFooter(TNotifyEvent handler) = 0;
     virtual void SetOnSetContentEntry(TNotifyEvent handler) = 0;
-    // Called when a section heading that no text followed is printed because the next heading
-    // replaces it (ForceSection), with the heading's text; the document prints what stands in
-    // for the text it has not got.
-    virtual void SetOnEmptySection(TEmptySectionEvent handler) = 0;
+    // Called when a heading is printed with nothing under it, so the document prints what
+    // stands in for the text it has not got, under the heading and before what follows: a
+    // chapter still pending when the next chapter is set; a section still pending when the
+    // next heading replaces it (ForceSection); a section whose own field line had no text,
+    // when a sub-heading set after that is printed with no text between them.
+    virtual void SetOnEmptyHeading(TNotifyEvent handler) = 0;
     virtual void SetOnClearHyperlinks(TNotifyEvent handler) = 0;
     virtual void SetOnAddHyperlink(THyperlinkEvent handler) = 0;
     // Fired when the font sizes go back to the settings' defaults.

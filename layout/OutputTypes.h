@@ -23,8 +23,6 @@ using TNotifyEvent = std::function<void(IOutput& sender)>;
 using TParagraphEvent = std::function<void(IOutput& sender, core::TParagraph& Paragraph)>;
 using THyperlinkEvent = std::function<void(IOutput& sender, const platform::DevRect& ARect,
                                            const std::string& AAction, const std::string& AHint)>;
-// Called with the text of a section heading that no text followed (see SetOnEmptySection).
-using TEmptySectionEvent = std::function<void(IOutput& sender, const std::string& heading)>;
 
 // Points in whole millimetres or pixels.
 struct Point {

@@ -235,10 +235,7 @@ public:
     {
         OnSetContentEntry = std::move(handler);
     }
-    void SetOnEmptySection(TEmptySectionEvent handler) override
-    {
-        OnEmptySection = std::move(handler);
-    }
+    void SetOnEmptyHeading(TNotifyEvent handler) override { OnEmptyHeading = std::move(handler); }
     void SetOnClearHyperlinks(TNotifyEvent handler) override
     {
         OnClearHyperlinks = std::move(handler);
@@ -256,10 +253,8 @@ public:
     void SetOnBody(TParagraphEvent handler) override;
     void SetOnFooter(TNotifyEvent handler) override;
     TNotifyEvent OnSetContentEntry;
-    // Called when a section heading that no text followed is printed because the next heading
-    // replaces it (ForceSection), with the heading's text; the document prints what stands in
-    // for the text it has not got.
-    TEmptySectionEvent OnEmptySection;
+    // See SetOnEmptyHeading.
+    TNotifyEvent OnEmptyHeading;
     TNotifyEvent OnClearHyperlinks;
     THyperlinkEvent OnAddHyperlink;
 
@@ -277,6 +272,13 @@ protected:
     void callNotify(const TNotifyEvent& handler);
     // Calls the handler with what it draws counted as `role` (page head, foot or heading).
     void callNotify(const TNotifyEvent& handler, TextRole role);
+    // Tells the document that the heading just printed has nothing under it.
+    void reportEmptyHeading();
+    // A field line had no text: under a pending section without a sub-heading, the section's
+    // own field came up empty.
+    void noteEmptyField();
+    // Text is printed under the headings (not by a heading, header or foot).
+    void noteText();
 
     platform::Canvas* m_canvas = nullptr;
     platform::DeviceCaps m_caps;
@@ -340,6 +342,21 @@ protected:
     std::string m_section;
     std::string m_subSection;
     std::string m_title;
+    // What the last section has had of its own: text, or nothing known against it (none); a
+    // field line of its own that had no text while it was pending (emptyField); printed after
+    // that with no text under it yet, beside a picture column say (printedWithoutText); and
+    // then a sub-heading set, which heads what follows rather than the section's own text
+    // (subSectionAfterEmptyField): the section then stands with nothing under it.
+    enum class SectionFill : std::uint8_t {
+        none,
+        emptyField,
+        printedWithoutText,
+        subSectionAfterEmptyField
+    };
+    SectionFill m_sectionFill = SectionFill::none;
+    // The paragraph that set the pending section: only a field line of that paragraph is the
+    // section's own (a heading-only paragraph leaves its section to those that follow).
+    core::TParagraph m_sectionParagraph = core::kKeinParagraph;
     bool m_showChapterNums = false;
     std::vector<std::string> m_chapterNummern;
     int m_chapterVertical = 0;

@@ -329,9 +329,12 @@ private:
         std::string section;
         std::string subSection;
         std::string title;
+        SectionFill sectionFill = SectionFill::none;
+        core::TParagraph sectionParagraph = core::kKeinParagraph;
         bool empty() const
         {
-            return chapter.empty() && section.empty() && subSection.empty() && title.empty();
+            return chapter.empty() && section.empty() && subSection.empty() && title.empty() &&
+                   sectionFill == SectionFill::none;
         }
     };
     PendingHeadings pendingHeadings() const;

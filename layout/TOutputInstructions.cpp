@@ -54,7 +54,7 @@ void TOutputInstructions::SetAusgabe(IOutput* AAusgabe)
     if (m_ausgabe == nullptr)
         return;
     // A document that prints something under empty headings sets its own hook after this.
-    m_ausgabe->SetOnEmptySection(nullptr);
+    m_ausgabe->SetOnEmptyHeading(nullptr);
     m_ausgabe->SetFitOnNPages(0);
     // Limits a label set on an engine do not carry over to the next document.
     m_ausgabe->SetMinimumXHeight(0.0);

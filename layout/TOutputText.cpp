@@ -112,6 +112,7 @@ bool TOutputText::multilineAusgabe(int links, int tf, int mitte, int cf, int rec
         return true;
     m_input = MyDatenKonverter().FormatParameters(m_input);
     Ueberschrift();
+    noteText();
     TitleLeft(links, tf, mitte, cf);
     VerticalSpace(1);
     if (Layout() == TLayout::lyTested)

@@ -115,7 +115,7 @@ core::Status TOutput::DoCalcLayoutNow()
 
 TOutput::PendingHeadings TOutput::pendingHeadings() const
 {
-    return {m_chapter, m_section, m_subSection, m_title};
+    return {m_chapter, m_section, m_subSection, m_title, m_sectionFill, m_sectionParagraph};
 }
 
 void TOutput::setPendingHeadings(const PendingHeadings& headings)
@@ -124,6 +124,8 @@ void TOutput::setPendingHeadings(const PendingHeadings& headings)
     m_section = headings.section;
     m_subSection = headings.subSection;
     m_title = headings.title;
+    m_sectionFill = headings.sectionFill;
+    m_sectionParagraph = headings.sectionParagraph;
 }
 
 bool TOutput::passtNicht() const

@@ -225,6 +225,8 @@ bool TOutput::textZeigen(std::string_view text, int i)
 void TOutput::TextLeft(int links, std::string_view ls, int i)
 {
     Ueberschrift();
+    if (!ls.empty())
+        noteText();
     if (ls.empty() || !m_fonts.IstFont(i) || !textZeigen(ls, i) || !Zeichnen())
         return;
     const std::string text = m_konverter.FormatParameters(ls);
@@ -235,6 +237,8 @@ void TOutput::TextLeft(int links, std::string_view ls, int i)
 void TOutput::TextCenter(int mitte, std::string_view ms, int i)
 {
     Ueberschrift();
+    if (!ms.empty())
+        noteText();
     if (ms.empty() || !m_fonts.IstFont(i) || !textZeigen(ms, i) || !Zeichnen())
         return;
     const std::string text = m_konverter.FormatParameters(ms);
@@ -247,6 +251,8 @@ void TOutput::TextCenter(int mitte, std::string_view ms, int i)
 void TOutput::TextRight(int rechts, std::string_view rs, int i)
 {
     Ueberschrift();
+    if (!rs.empty())
+        noteText();
     if (rs.empty() || !m_fonts.IstFont(i) || !textZeigen(rs, i) || !Zeichnen())
         return;
     zeichneText(rechts, m_vertical, m_konverter.FormatParameters(rs), i,
@@ -257,6 +263,8 @@ void TOutput::TextRightDim(int rechts, std::string_view rs, int i, int& x0, int&
                            int& y1)
 {
     Ueberschrift();
+    if (!rs.empty())
+        noteText();
     if (rs.empty() || !m_fonts.IstFont(i) || !textZeigen(rs, i) || !Zeichnen())
         return;
     const std::string text = m_konverter.FormatParameters(rs);
@@ -366,6 +374,7 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
     }
     m_input = m_konverter.FormatParameters(m_input);
     Ueberschrift();
+    noteText();
     const int avail = rechts - mitte;
     if (avail < 0 || !m_canvas || !m_fonts.IstFont(cf)) {
         TitleLeft(links, tf, mitte, cf);
@@ -466,6 +475,8 @@ bool TOutput::multilineAusgabe(int links, int tf, int mitte, int cf, int rechts,
 
 bool TOutput::MultilineLeft(int links, int tf, int mitte, int cf, int rechts, bool ACenter)
 {
+    if (m_input.empty())
+        noteEmptyField();
     return multilineAusgabe(links, tf, mitte, cf, rechts, ACenter, true);
 }
 
@@ -473,6 +484,8 @@ bool TOutput::MultilineLeft(int links, int tf, int mitte, int cf, int rechts,
                             std::string_view AInput, int ASpace)
 {
     m_input = std::string(AInput);
+    if (m_input.empty())
+        noteEmptyField();
     if (!multilineAusgabe(links, tf, mitte, cf, rechts, false, true))
         return false;
     VerticalSpace(ASpace);

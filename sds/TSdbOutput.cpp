@@ -31,7 +31,7 @@ void TSdbOutput::SetAusgabe(layout::IOutput* AAusgabe)
 {
     // The engine it leaves must not call back into this sheet.
     if (Ausgabe() != nullptr && Ausgabe() != AAusgabe)
-        Ausgabe()->SetOnEmptySection(nullptr);
+        Ausgabe()->SetOnEmptyHeading(nullptr);
     TOutputInstructionsBlatt::SetAusgabe(AAusgabe);
     // The orders are built again for the new engine: its fonts and headings flag.
     m_reihenfolgenBasis.reset();
@@ -43,8 +43,7 @@ void TSdbOutput::SetAusgabe(layout::IOutput* AAusgabe)
     AAusgabe->SetOnSection([this](layout::IOutput& s) { DatenblattSection(s); });
     AAusgabe->SetOnBody([this](layout::IOutput& s, core::TParagraph& p) { DatenblattBody(s, p); });
     AAusgabe->SetOnFooter([this](layout::IOutput& s) { DatenblattFooter(s); });
-    AAusgabe->SetOnEmptySection(
-        [this](layout::IOutput&, const std::string&) { textloserAbschnitt(); });
+    AAusgabe->SetOnEmptyHeading([this](layout::IOutput&) { textloserAbschnitt(); });
     AAusgabe->SetOrientierung(Orientierung());
     AAusgabe->SetShowChapterNums(true);
 }

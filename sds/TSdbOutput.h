@@ -190,9 +190,10 @@ protected:
 private:
     // Opens the chapter that starts at Paragraph, if one does.
     void kapitelOeffnen(core::TParagraph Paragraph);
-    // Under a sub-section heading the record had no text for: the catalogue's "not applicable"
-    // in section 14, where a product that is no dangerous good leaves modes and rules without
-    // an entry, else its "No data available".
+    // Under a chapter band or section heading the record had no text for: the catalogue's "not
+    // applicable" in section 14, where a product that is no dangerous good or not carried in
+    // bulk leaves modes and rules without an entry, else its "No data available"; both in the
+    // print language of the page.
     void textloserAbschnitt();
     // A field pair of the header: label and value; an empty label is no pair.
     struct KopfFeld {

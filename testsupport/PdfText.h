@@ -129,20 +129,58 @@ pdfWordsBelow(const std::filesystem::path& datei, double bottomPt,
         "below the line", nur);
 }
 
+// An entry of a PDF file's outline: its depth (1 for the entries at the top) and its title,
+// blanks collapsed.
+struct OutlineEntry {
+    int level = 0;
+    std::string title;
+};
+
+// Every entry of a PDF file's outline, each before the entries below it, in the file's order.
+// Empty when the file cannot be read or has no outline.
+inline std::vector<OutlineEntry> pdfOutline(const std::filesystem::path& datei)
+{
+    std::vector<OutlineEntry> entries;
+    const std::unique_ptr<poppler::document> dokument = openPdf(datei);
+    if (!dokument)
+        return entries;
+    std::unique_ptr<poppler::toc> toc(dokument->create_toc());
+    if (!toc)
+        return entries;
+    const std::function<void(const poppler::toc_item&, int)> walk =
+        [&](const poppler::toc_item& item, int level) {
+            for (const poppler::toc_item* child : item.children()) {
+                entries.push_back({level, collapsed(utf8(child->title()))});
+                walk(*child, level + 1);
+            }
+        };
+    walk(*toc->root(), 1);
+    return entries;
+}
+
+// The text of each page's band from `topPt` to `bottomPt` points below the page's top edge (the
+// body between a document's header and its foot), the pages one after the other, each ending
+// with a line break; empty when the file cannot be read.
+inline std::string pdfTextBetween(const std::filesystem::path& datei, double topPt, double bottomPt)
+{
+    const std::unique_ptr<poppler::document> pdf = openPdf(datei);
+    std::string text;
+    for (int i = 0; pdf && i < pdf->pages(); ++i) {
+        std::unique_ptr<poppler::page> seite(pdf->create_page(i));
+        const poppler::rectf band(0, topPt, seite->page_rect().width(), bottomPt - topPt);
+        text += utf8(seite->text(band)) + '\n';
+    }
+    return text;
+}
+
 // The titles of the second outline level (below one entry per sheet), blanks collapsed: the
 // chapter headings of a safety data sheet. Empty when the file cannot be read or has no outline.
 inline std::vector<std::string> pdfKapitelTitel(const std::filesystem::path& datei)
 {
-    const std::unique_ptr<poppler::document> dokument = openPdf(datei);
     std::vector<std::string> titel;
-    if (!dokument)
-        return titel;
-    std::unique_ptr<poppler::toc> toc(dokument->create_toc());
-    if (!toc)
-        return titel;
-    for (const poppler::toc_item* blatt : toc->root()->children()) {
-        for (const poppler::toc_item* eintrag : blatt->children())
-            titel.push_back(collapsed(utf8(eintrag->title())));
+    for (OutlineEntry& entry : pdfOutline(datei)) {
+        if (entry.level == 2)
+            titel.push_back(std::move(entry.title));
     }
     return titel;
 }

@@ -22,7 +22,7 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 
 bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* settings,
                    const std::filesystem::path& target, platform::PictureLibrary* pictures,
-                   double* textAreaRightPt, double* footerTopPt)
+                   double* textAreaRightPt, double* footerTopPt, double* headerBottomPt)
 {
     layout::PdfJobOptions options;
     options.datum = kFixedDate;
@@ -46,9 +46,13 @@ bool writeSheetPdf(layout::TOutputInstructions& document, core::IniSettings* set
     const auto& engine = dynamic_cast<const layout::TOutput&>(job.Ausgabe());
     if (textAreaRightPt != nullptr)
         *textAreaRightPt = engine.RealRightMm() * kPointsPerMm;
+    const auto vonOben = [&](int px) {
+        return (px + engine.PhysGutterPx().Top) / engine.PixelsPerMmY() * kPointsPerMm;
+    };
     if (footerTopPt != nullptr)
-        *footerTopPt =
-            (engine.FooterTop() + engine.PhysGutterPx().Top) / engine.PixelsPerMmY() * kPointsPerMm;
+        *footerTopPt = vonOben(engine.FooterTop());
+    if (headerBottomPt != nullptr)
+        *headerBottomPt = vonOben(engine.HeaderBottom());
     const std::vector<std::string> issues = platform::checkPdfA3b(target);
     EXPECT_TRUE(issues.empty()) << issues.front();
     return issues.empty();

@@ -3,9 +3,8 @@
 // prints is in the file's text, and none of its words lies below the line the page's foot
 // begins at. A long item goes on on the next page as any long text of the sheet does.
 
-#include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
-#include "sds/tests/SampleSheets.h"
+#include "sds/tests/SampleSheetPdf.h"
 
 #include "layout/tests/BlattTestSupport.h"
 #include "testsupport/PdfText.h"
@@ -84,25 +83,17 @@ TEST(LongItemsReadBack, EverySentenceOfALongItemIsInTheSheetAndNoneBelowTheFoot)
     testsupport::TempFolder folder("taviro-long-items");
     std::set<char> formate;
     std::set<int> gepruefteAbschnitte;
-    for (const test::SampleSheet& s : test::sampleSheets(u.module)) {
-        const auto gelesen = u.laden(s.kennung, s.locale);
-        ASSERT_TRUE(gelesen);
-        // One sheet of each format: the formats differ in what they print and where.
-        if (!formate.insert(gelesen->KundenDaten().SdbTyp).second)
-            continue;
-        SCOPED_TRACE(s.kennung + " " + s.locale + " format " + gelesen->KundenDaten().SdbTyp);
-        auto datensatz = std::make_shared<productdata::TKundenDatensatz>(*gelesen);
+    // One sheet of each format: the formats differ in what they print and where.
+    for (const auto& datensatz : test::oneRecordPerFormat(u)) {
+        K& k = datensatz->KundenDaten();
+        formate.insert(k.SdbTyp);
+        SCOPED_TRACE(k.Kennung + " " + k.IsoLocale + " format " + k.SdbTyp);
         for (const LongItem& item : kLongItems)
-            datensatz->KundenDaten().*item.field = langerText(item);
-        const auto klasse = TSdbFactory::InstructionClass(datensatz->KundenDaten().SdbTyp);
-        ASSERT_TRUE(klasse) << klasse.error();
-        auto blatt = (*klasse)(&u.e.settings);
-        blatt->SetDatenAnschrift(datensatz, nullptr);
-        const std::filesystem::path pdf = folder.path() / (s.kennung + "_" + s.locale + ".pdf");
+            k.*item.field = langerText(item);
         double fuss = 0;
-        ASSERT_TRUE(testsupport::writeSheetPdf(*blatt, &u.e.settings, pdf, u.pictures.get(),
-                                               nullptr, &fuss));
-        const std::string text = testsupport::pdfText(pdf);
+        const auto pdf = test::writeRecordPdf(u, datensatz, folder.path(), &fuss);
+        ASSERT_TRUE(pdf);
+        const std::string text = testsupport::pdfText(*pdf);
         for (const LongItem& item : kLongItems) {
             // A format that does not print the item has none of its sentences.
             if (text.find(marke(item.section, 1)) == std::string::npos)
@@ -112,7 +103,7 @@ TEST(LongItemsReadBack, EverySentenceOfALongItemIsInTheSheetAndNoneBelowTheFoot)
                 EXPECT_NE(text.find(marke(item.section, n)), std::string::npos)
                     << marke(item.section, n) << " is lost";
         }
-        const std::vector<std::string> darunter = testsupport::pdfWordsBelow(pdf, fuss, istMarke);
+        const std::vector<std::string> darunter = testsupport::pdfWordsBelow(*pdf, fuss, istMarke);
         EXPECT_TRUE(darunter.empty()) << darunter.size() << " words, first " << darunter.front();
     }
     EXPECT_GT(formate.size(), 10u);

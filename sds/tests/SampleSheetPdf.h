@@ -6,6 +6,7 @@
 #include "layout/tests/BlattTestSupport.h"
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
+#include "sds/tests/SampleSheets.h"
 #include "testsupport/SheetPdfText.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TextOrder.h"
@@ -16,6 +17,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,15 +28,11 @@ namespace sds::test {
 // What a test sets up beyond the sample delivery before the sheet is made, a setting for one.
 using SheetSetup = std::function<void(layout::test::BlattUmgebung&)>;
 
-// The sheet of the sample product's record in `locale`, made by the factory for the record's
-// format code with the settings of `u`; nullptr when the record does not load or the format has
-// no class, which fails the test.
-inline std::unique_ptr<TSdbOutput>
-sampleSheet(layout::test::BlattUmgebung& u, const std::string& kennung, const std::string& locale)
+// The sheet of a record, made by the factory for the record's format code with the settings of
+// `u`; nullptr when the format has no class, which fails the test.
+inline std::unique_ptr<TSdbOutput> sheetOf(layout::test::BlattUmgebung& u,
+                                           const layout::TOutputInstructionsBlatt::Datensatz& daten)
 {
-    const auto daten = u.laden(kennung, locale);
-    if (!daten)
-        return nullptr;
     const auto klasse = TSdbFactory::InstructionClass(daten->KundenDaten().SdbTyp);
     EXPECT_TRUE(klasse) << klasse.error();
     if (!klasse)
@@ -41,6 +40,48 @@ sampleSheet(layout::test::BlattUmgebung& u, const std::string& kennung, const st
     auto blatt = (*klasse)(&u.e.settings);
     blatt->SetDatenAnschrift(daten, nullptr);
     return blatt;
+}
+
+// The sheet of the sample product's record in `locale`, as sheetOf makes it; nullptr when the
+// record does not load or the format has no class, which fails the test.
+inline std::unique_ptr<TSdbOutput>
+sampleSheet(layout::test::BlattUmgebung& u, const std::string& kennung, const std::string& locale)
+{
+    const auto daten = u.laden(kennung, locale);
+    return daten ? sheetOf(u, daten) : nullptr;
+}
+
+// A copy of the first record of each format code in the master table of the delivery of `u`,
+// for a test to change; the records that do not load fail the test.
+inline std::vector<std::shared_ptr<productdata::TKundenDatensatz>>
+oneRecordPerFormat(layout::test::BlattUmgebung& u)
+{
+    std::vector<std::shared_ptr<productdata::TKundenDatensatz>> records;
+    std::set<char> formate;
+    for (const SampleSheet& s : sampleSheets(u.module)) {
+        const auto gelesen = u.laden(s.kennung, s.locale);
+        if (gelesen && formate.insert(gelesen->KundenDaten().SdbTyp).second)
+            records.push_back(std::make_shared<productdata::TKundenDatensatz>(*gelesen));
+    }
+    return records;
+}
+
+// Writes the sheet of a record, as sheetOf makes it, as PDF/A with the pictures of `u` to
+// "<Kennung>_<locale>.pdf" in `folder`; answers the file, or nothing (and the test failed) when
+// it could not be written. The foot's top and the header's bottom as writeSheetPdf answers them.
+inline std::optional<std::filesystem::path>
+writeRecordPdf(layout::test::BlattUmgebung& u,
+               const layout::TOutputInstructionsBlatt::Datensatz& daten,
+               const std::filesystem::path& folder, double* footerTopPt = nullptr,
+               double* headerBottomPt = nullptr)
+{
+    const auto blatt = sheetOf(u, daten);
+    const productdata::TKundenStammdaten& k = daten->KundenDaten();
+    const std::filesystem::path pdf = folder / (k.Kennung + "_" + k.IsoLocale + ".pdf");
+    if (!blatt || !testsupport::writeSheetPdf(*blatt, &u.e.settings, pdf, u.pictures.get(), nullptr,
+                                              footerTopPt, headerBottomPt))
+        return std::nullopt;
+    return pdf;
 }
 
 // Writes the sample product's sheet to `target` as PDF/A with the program's pictures, after

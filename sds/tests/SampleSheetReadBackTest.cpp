@@ -15,6 +15,7 @@
 #include "sds/TSdbFactory.h"
 #include "sds/TSdbOutput.h"
 #include "sds/abschnitt11/HazardClasses.h"
+#include "sds/tests/BareHeadings.h"
 #include "sds/tests/NationalItems.h"
 #include "sds/tests/SampleSheets.h"
 
@@ -213,6 +214,9 @@ struct WrittenSheet {
     std::vector<std::string> titel;
     // The words that end past the right edge of the text area.
     std::vector<std::string> pastRightEdge;
+    // The text of the pages between header and foot, and the file's outline.
+    std::string body;
+    std::vector<testsupport::OutlineEntry> outline;
 };
 
 class SampleSheetReadBack : public ::testing::TestWithParam<const char*> {
@@ -247,11 +251,15 @@ protected:
                         s_folder->path() / lieferung / (b.kennung + "_" + b.locale + ".pdf");
                     fs::create_directories(pdf.parent_path());
                     double rechterRand = 0;
+                    double fuss = 0;
+                    double kopf = 0;
                     if (testsupport::writeSheetPdf(*blatt, &u.e.settings, pdf, u.pictures.get(),
-                                                   &rechterRand)) {
+                                                   &rechterRand, &fuss, &kopf)) {
                         sheet.text = testsupport::pdfText(pdf);
                         sheet.titel = testsupport::pdfKapitelTitel(pdf);
                         sheet.pastRightEdge = testsupport::pdfWordsPast(pdf, rechterRand);
+                        sheet.body = testsupport::pdfTextBetween(pdf, kopf, fuss);
+                        sheet.outline = testsupport::pdfOutline(pdf);
                     }
                 }
             }
@@ -1550,6 +1558,69 @@ TEST_P(SampleSheetReadBack, ChineseAndJapaneseLinesBreakByJisX4051)
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);
     }
+}
+
+// Section 12 of every sheet whose format asks for it gives the record's bioaccumulative
+// potential under its heading in the sheet's language: the US hazard communication standard
+// (Appendix D, 12(c)) as much as the EU regulation. Vietnam's format has no such item.
+TEST_P(SampleSheetReadBack, SectionTwelveGivesTheBioaccumulativePotential)
+{
+    constexpr int kBioakkumulation = 450; // "Bioaccumulative potential"
+    std::set<std::string> gepruefteSprachen;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        if (k.Bioakkumulation.empty() || k.SdbTyp == 'V')
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale + " " + k.SdbTyp);
+        const std::string zwoelf = kapitelText(b, 11, 12);
+        ASSERT_FALSE(zwoelf.empty());
+        core::TLocaleRes sprache;
+        sprache.SetLocale(b.locale);
+        EXPECT_NE(zwoelf.find(collapsed(std::string(sprache.LoadString(kBioakkumulation)))),
+                  std::string::npos)
+            << zwoelf.substr(0, 600);
+        // The record's text up to its first number parameter ("log Pow {dec 3,2}").
+        const std::string text =
+            collapsed(k.Bioakkumulation.substr(0, k.Bioakkumulation.find('{')));
+        EXPECT_NE(zwoelf.find(text.substr(0, 30)), std::string::npos) << text;
+        gepruefteSprachen.insert(b.locale);
+    }
+    if (std::string_view(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_TRUE(gepruefteSprachen.contains("en-US"));
+    }
+}
+
+// The outline names each heading as the page prints it: no number or temperature stands there
+// as the record's bracket expression ("{dec 8}").
+TEST_P(SampleSheetReadBack, OutlineEntriesReadAsTheirHeadings)
+{
+    static const std::regex klammer(R"(\{[a-z]+[0-9]? [^}]*\})");
+    int eintraege = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        for (const testsupport::OutlineEntry& eintrag : b.outline) {
+            ++eintraege;
+            EXPECT_FALSE(std::regex_search(eintrag.title, klammer)) << eintrag.title;
+        }
+    }
+    EXPECT_GT(eintraege, 0);
+}
+
+// A sheet's reader finds something under every chapter band and section heading: the data of
+// the record, or the catalogue's "no data available" in the sheet's language, where the record
+// has nothing for a section the sheet must hold.
+TEST_P(SampleSheetReadBack, NoHeadingStandsWithNothingUnderIt)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        ASSERT_FALSE(b.body.empty());
+        geprueft += b.outline.empty() ? 0 : 1;
+        for (const std::string& kopf : test::headingsWithNothingUnder(b.body, b.outline))
+            ADD_FAILURE() << "nothing under \"" << kopf << "\"";
+    }
+    EXPECT_GT(geprueft, 0);
 }
 
 std::string lieferungName(const ::testing::TestParamInfo<const char*>& lieferung)

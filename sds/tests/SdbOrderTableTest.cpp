@@ -41,7 +41,7 @@ TEST(SdbOrderTable, EveryTableHasTheSharedShape)
         {'3', "SdbParsEu2020v2", 240, 169, 29, 17}, {'g', "SdbParsGb", 236, 165, 29, 17},
         {'t', "SdbParsTr", 235, 164, 29, 17},       {'U', "SdbParsUa", 239, 168, 29, 17},
         {'r', "SdbParsRu", 236, 165, 29, 17},       {'u', "SdbParsRu2025", 221, 150, 29, 17},
-        {'A', "SdbParsUs", 205, 145, 15, 22},       {'a', "SdbParsUs2024", 224, 157, 29, 16},
+        {'A', "SdbParsUs", 206, 146, 15, 22},       {'a', "SdbParsUs2024", 224, 157, 29, 16},
         {'C', "SdbParsCa", 223, 156, 29, 16},       {'B', "SdbParsBr", 224, 157, 29, 16},
         {'M', "SdbParsMx", 204, 145, 15, 22},       {'e', "SdbParsAr", 225, 156, 30, 16},
         {'l', "SdbParsCl", 209, 141, 30, 16},       {'K', "SdbParsKo", 218, 151, 29, 16},
