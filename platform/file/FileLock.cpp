@@ -20,25 +20,36 @@ namespace {
 // A lock file is the user's alone, whatever the umask of the run that made it.
 constexpr mode_t kLockFileMode = 0600;
 
+// A lock file opened for locking: the descriptor (or -errno), and the guard of the file where
+// this run made it.
+struct OpenedLockFile {
+    int fd;
+    std::optional<RemovedOnSignal> removal;
+};
+
 // Opens the lock file for reading, made when it is missing; a lock needs no more. FIFOs and
-// devices are never waited on, links never followed. Answers the descriptor or errno.
-int openForLocking(const std::filesystem::path& lockFile)
+// devices are never waited on, links never followed. A file this run makes is guarded from
+// before it exists, so that a signal never finds it made and not yet guarded.
+OpenedLockFile openForLocking(const std::filesystem::path& lockFile)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = ::open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0 || errno != ENOENT)
-            return fd >= 0 ? fd : -errno;
+            return {fd >= 0 ? fd : -errno, std::nullopt};
+        RemovedOnSignal removal(lockFile);
         const int made = ::open(
             lockFile.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
+        const int error = errno;
         if (made >= 0) {
+            removal.made();
             ::fchmod(made, kLockFileMode);
-            return made;
+            return {made, std::move(removal)};
         }
         // Another run made it first: open that one.
-        if (errno != EEXIST)
-            return -errno;
+        if (error != EEXIST)
+            return {-error, std::nullopt};
     }
-    return -EAGAIN;
+    return {-EAGAIN, std::nullopt};
 }
 
 // The descriptor as a lock file: a regular file; anything else is closed and named.
@@ -93,7 +104,8 @@ Result<FileLock> FileLock::acquire(const std::filesystem::path& lockFile,
 {
     bool told = false;
     for (;;) {
-        const int fd = openForLocking(lockFile);
+        OpenedLockFile opened = openForLocking(lockFile);
+        const int fd = opened.fd;
         if (fd < 0)
             return Error{lockFile.string() + ": cannot open the lock file: " + systemError(-fd)};
         if (auto wrong = notALockFile(fd)) {
@@ -116,8 +128,19 @@ Result<FileLock> FileLock::acquire(const std::filesystem::path& lockFile,
         // The holder before removes the file as it lets go: a lock taken on that file is a lock
         // on nothing, and the next try opens the file that now stands there.
         if (sameFile(fd, lockFile))
-            return FileLock(lockFile, fd);
+            return FileLock(lockFile, fd, std::move(opened.removal));
         ::close(fd);
+    }
+}
+
+FileLock::FileLock(std::filesystem::path path, int fd, std::optional<RemovedOnSignal> removal)
+    : m_path(std::move(path)),
+      m_fd(fd),
+      m_removal(std::move(removal))
+{
+    if (!m_removal) {
+        m_removal.emplace(m_path);
+        m_removal->made();
     }
 }
 

@@ -39,11 +39,8 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
 private:
-    FileLock(std::filesystem::path path, int fd)
-        : m_path(std::move(path)), m_fd(fd), m_removal(std::in_place, m_path)
-    {
-        m_removal->made();
-    }
+    // `removal`: the guard of the lock file where this run made it, else one is taken now.
+    FileLock(std::filesystem::path path, int fd, std::optional<RemovedOnSignal> removal);
 
     std::filesystem::path m_path;
     int m_fd = -1;
