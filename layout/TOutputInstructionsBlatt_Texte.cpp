@@ -298,7 +298,9 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
         for (const TKundenKennzeichnung& e : AListe) {
             if (!gilt(e))
                 continue;
-            out->TextLeft(out->Tabs().tabLinks, modus, out->FontInhalt());
+            // The mark stands at the list's own left edge, so a list in a column or beside
+            // another one keeps its marks beside its texts.
+            out->TextLeft(ALinks, modus, out->FontInhalt());
             ergebnis = out->MultilineLeft(textLinks, ATitelFont, textLinks, AInhaltFont, rechts,
                                           productdata::hasWording(e) ? e.Text : e.Name, 0);
         }
