@@ -233,6 +233,8 @@ bool TOutputSchulteretikett::textMindestmassSetzen()
     out->SetMinimumXHeight(hoehe.xHeightMm,
                            std::string(hoehe.klasse) +
                                (unbekannt ? " (the cylinder's size is not given)" : ""));
+    // Its lines stand as far apart as those of every other label.
+    out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;
 }
 
