@@ -334,6 +334,9 @@ TEST_F(EtikettPdf, CombinedCodesStayWholeOnEveryLabel)
     for (const char* label : {"NC-1001 1 50.01 l", "NC-1001 2 0.5001 l", "NC-1001 2 1.5 l",
                               "NC-1003 2 0.5001 l", "NC-1004 2 1.5 l"})
         EXPECT_TRUE(geschrieben.contains(label)) << label;
+    // A band too narrow for the propane cylinder's whole label is refused; every band that
+    // holds it keeps its codes whole, the two widest classes among them.
+    int schulter = 0;
     for (const TSchulteretikettGroesse groesse :
          {TSchulteretikettGroesse::schMinDurchmesser0, TSchulteretikettGroesse::schMinDurchmesser75,
           TSchulteretikettGroesse::schMinDurchmesser180,
@@ -343,11 +346,14 @@ TEST_F(EtikettPdf, CombinedCodesStayWholeOnEveryLabel)
         e.SchulteretikettGroesse = groesse;
         e.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), &m_anschrift);
         const auto pdf = schreibenWennMoeglich(e, "schulter-codes", 0);
-        ASSERT_TRUE(pdf);
+        if (!pdf)
+            continue;
+        ++schulter;
         const std::string text = platform::test::pdfText(*pdf);
         EXPECT_THAT(text, HasSubstr("P410+P403"));
         codesGanz(text, *e.Daten());
     }
+    EXPECT_GE(schulter, 2);
 }
 
 TEST_F(EtikettPdf, ThreeLanguagesCarryTheirHeadingsAndStatements)

@@ -544,8 +544,9 @@ TEST(TOutputSchulteretikett, EveryDiameterClassKeepsTheXHeightOfTheCylindersClas
                 EXPECT_GE(u.out.XHeightMm(i), k.xHeightMm) << "font " << i;
         }
     }
-    // The propane cylinder of the sample holds its label in every offered class.
-    EXPECT_EQ(gedruckt["NC-1005"], 3);
+    // The propane cylinder of the sample, 11 kg, holds its whole label in the class of 180 mm;
+    // the narrower bands leave its name, supplier and statements no room beside its numbers.
+    EXPECT_EQ(gedruckt["NC-1005"], 1);
 }
 
 // The shoulder label's text takes the x-height of the cylinder's capacity, as the label of the
@@ -610,10 +611,13 @@ TEST(TOutputSchulteretikett, TextFollowsTheCylindersCapacityOrItsDiameterClassWi
 
 // The shoulder label keeps its lines 120 % of their size apart, as every label does, in every
 // diameter class and at every capacity: each line of a text follows the one above it by at
-// least that much, and so does each line printed below another in the same column. A band
-// that cannot hold its content so is refused naming its class; the propane cylinder's whole
-// label fits the class of 180 mm, its name, supplier and transport labels alone every band.
-TEST(TOutputSchulteretikett, LinesStandAtLeast120PercentOfTheirSizeApartAtEverySize)
+// least that much, and so does each line printed below another in the same column. Every text
+// stands inside the band, the product's name among them. A band that cannot hold its content
+// so is refused naming its class: the propane cylinder's whole label needs the class of
+// 180 mm (the narrower bands once printed it with its numbers wider than the band, the name,
+// supplier and statement texts left out and the codes outside the frame); its name, supplier
+// and transport labels alone fit every band.
+TEST(TOutputSchulteretikett, LinesStandAtLeast120PercentOfTheirSizeApartInsideTheBand)
 {
     const TSchulteretikettGroesse kKlassen[] = {TSchulteretikettGroesse::schMinDurchmesser0,
                                                 TSchulteretikettGroesse::schMinDurchmesser75,
@@ -654,12 +658,17 @@ TEST(TOutputSchulteretikett, LinesStandAtLeast120PercentOfTheirSizeApartAtEveryS
                     const double em = fonts.GetFont(font).Size * fonts.PixelsPerInch() / 72.0;
                     return static_cast<int>(std::floor(kMindestZeilenabstand * em));
                 };
+                const layout::TabPositionen& band = u.out.Tabs();
                 int folgend = 0;
+                bool name = false;
                 const layout::RecordedText* vorige = nullptr;
                 for (const layout::RecordedText& t : record.texts) {
                     if (t.picture || t.role == layout::TextRole::graphic)
                         continue;
                     EXPECT_GE(t.box.height(), abstand(t.font)) << t.text;
+                    EXPECT_GE(t.box.left, band.tabLinks) << t.text;
+                    EXPECT_LE(t.box.right, band.tabRechts) << t.text;
+                    name = name || t.text.starts_with("Propan");
                     // The next line of the same column in the same font, below the one before.
                     if (vorige != nullptr && vorige->box.left == t.box.left &&
                         vorige->font == t.font && t.box.top > vorige->box.top) {
@@ -670,6 +679,7 @@ TEST(TOutputSchulteretikett, LinesStandAtLeast120PercentOfTheirSizeApartAtEveryS
                     vorige = &t;
                 }
                 EXPECT_GT(folgend, 0);
+                EXPECT_TRUE(name);
             }
         }
     }
