@@ -218,6 +218,8 @@ public:
     virtual void SetOnBilderVerkleinern(std::function<bool()> handler) = 0;
     // Asked when the pictograms are at their minimum: whether the text can stand beside them.
     virtual void SetOnTextBesidePictures(std::function<bool()> handler) = 0;
+    // Asked when the fonts are at their smallest: whether the text can stand in columns.
+    virtual void SetOnTextInColumns(std::function<bool()> handler) = 0;
     // Asked when the fonts are at their smallest: whether the page can grow by one more step.
     virtual void SetOnSeiteVergroessern(std::function<bool()> handler) = 0;
 
@@ -260,6 +262,10 @@ public:
     virtual void SetRefusedFormat(std::string format, std::string advice) = 0;
     virtual double BilderFaktor() const = 0;
     virtual bool TextBesidePictures() const = 0;
+    virtual bool TextInColumns() const = 0;
+    // What of a fitted document runs past its page and by how many pixels (layout pass only);
+    // a refusal to fit names it (see TOutput).
+    virtual void ReportOverflow(int pixels, std::string what) = 0;
     virtual int Enlargement() const = 0;
     // A picture at the left of the text area that the text flows beside (see TOutput).
     virtual void SetTextFloat(const platform::DevRect& area) = 0;

@@ -159,6 +159,16 @@ public:
     std::function<bool()> OnTextBesidePictures;
     bool TextBesidePictures() const override { return m_textBesidePictures; }
     // Asked when a fitted layout still does not fit with its fonts at their smallest: whether
+    // the generator can set its text in columns. Then TextInColumns() turns true and the layout
+    // is tried again with the pictures above the text (never beside it). False at the start of
+    // each layout and again after the page grows.
+    std::function<bool()> OnTextInColumns;
+    bool TextInColumns() const override { return m_textInColumns; }
+    // What of a fitted document runs past its page and by how many pixels, said by its
+    // generator in the layout pass. The refusal of a document that cannot be fitted names the
+    // report that came closest among the arrangements tried at the size it ended with.
+    void ReportOverflow(int pixels, std::string what) override;
+    // Asked when a fitted layout still does not fit with its fonts at their smallest: whether
     // the generator can make its page larger by one more step. Then Enlargement() rises by
     // one and the layout is tried again with the fonts as they are, the text above the pictures
     // first. 0 at the start of each layout.
@@ -236,6 +246,10 @@ public:
     void SetOnTextBesidePictures(std::function<bool()> handler) override
     {
         OnTextBesidePictures = std::move(handler);
+    }
+    void SetOnTextInColumns(std::function<bool()> handler) override
+    {
+        OnTextInColumns = std::move(handler);
     }
     void SetOnSeiteVergroessern(std::function<bool()> handler) override
     {
@@ -479,7 +493,13 @@ private:
     std::string m_refusalAdvice;
     double m_bilderFaktor = 1.0;
     bool m_textBesidePictures = false;
+    bool m_textInColumns = false;
     int m_enlargement = 0;
+    struct Overflow {
+        int pixels = 0;
+        std::string what;
+    };
+    std::optional<Overflow> m_overflow;
     // A pass that only tells whether the content fits on FitOnNPages pages stops at the first
     // page beyond them: a label that does not fit is tried again at a smaller size many times,
     // and what its further pages hold decides nothing. m_passCut says the last pass stopped so.

@@ -62,6 +62,7 @@ void TOutputInstructions::SetAusgabe(IOutput* AAusgabe)
     m_ausgabe->SetRefusedFormat({}, {});
     m_ausgabe->SetOnBilderVerkleinern(nullptr);
     m_ausgabe->SetOnTextBesidePictures(nullptr);
+    m_ausgabe->SetOnTextInColumns(nullptr);
     m_ausgabe->SetOnSeiteVergroessern(nullptr);
     // The one way the print locale reaches an engine: a document gets its locale before it is
     // attached, and the engine needs it too, or it would print dates and numbers with another

@@ -111,6 +111,9 @@ public:
     // a gap that keeps code and text apart, at least at tab70 and at most at half the width.
     int KennzeichnungsTextspalte(const std::string& AFormat, int AEinzug, std::string_view AFeld,
                                  const std::vector<productdata::TKundenKennzeichnung>& AListe);
+    // Whether the setting "LabelNumbers" joins the statements of a list into one running text
+    // ("0" or empty) instead of one text per statement.
+    bool statementsAsRunningText() const;
     bool SaetzeMitNummernDrucken(int ALinks, const std::string& APrefix, int ATitelFont, int AMitte,
                                  const std::vector<productdata::TKundenKennzeichnung>& AListe,
                                  int AInhaltFont, int ARechts, std::string_view AFeld);
@@ -127,8 +130,9 @@ public:
     void LogoZeichnen(platform::DevRect re, int APosition);
     void GeprueftStempelZeichnen(bool ADeutsch);
 
-    // Narrows the right edge of the statement printers by its result when set.
-    std::function<int()> FOnCheckRightBorder;
+    // Narrows the right edge of the statement printers by its result when set: how much of a
+    // text ending at the given right edge something at the page's right takes.
+    std::function<int(int rechts)> FOnCheckRightBorder;
 
     TFontInfo InhaltFettInfo;
     int DefFeldFont = -1;

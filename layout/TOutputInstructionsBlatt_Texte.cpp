@@ -249,6 +249,12 @@ bool TOutputInstructionsBlatt::KennzeichnungenDrucken(
     return gedruckt;
 }
 
+bool TOutputInstructionsBlatt::statementsAsRunningText() const
+{
+    const std::string modus = core::readText(settings(), setting::LabelNumbers);
+    return modus.empty() || modus == "0";
+}
+
 bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
     int ALinks, const std::string& APrefix, int ATitelFont, int AMitte,
     const std::vector<TKundenKennzeichnung>& AListe, int AInhaltFont, int ARechts,
@@ -268,7 +274,7 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
         return e.Name.find("USH") == std::string::npos ||
                (sdbTyp != '\0' && kUshTypen.find(sdbTyp) != std::string_view::npos);
     };
-    const int rechts = ARechts - (FOnCheckRightBorder ? FOnCheckRightBorder() : 0);
+    const int rechts = ARechts - (FOnCheckRightBorder ? FOnCheckRightBorder(ARechts) : 0);
     const std::string modus = core::readText(settings(), setting::LabelNumbers);
     bool ergebnis = false;
     if (modus == "1") {
@@ -284,7 +290,7 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
             ergebnis = satzMitNummerDrucken(out, ALinks, APrefix + e.Name, ATitelFont, AMitte,
                                             e.Text, AInhaltFont, rechts);
         }
-    } else if (modus.empty() || modus == "0") {
+    } else if (statementsAsRunningText()) {
         std::string text;
         for (const TKundenKennzeichnung& e : AListe) {
             if (gilt(e))
@@ -298,7 +304,9 @@ bool TOutputInstructionsBlatt::SaetzeMitNummernDrucken(
         for (const TKundenKennzeichnung& e : AListe) {
             if (!gilt(e))
                 continue;
-            out->TextLeft(out->Tabs().tabLinks, modus, out->FontInhalt());
+            // The mark stands at the list's own left edge, so a list in a column or beside
+            // another one keeps its marks beside its texts.
+            out->TextLeft(ALinks, modus, out->FontInhalt());
             ergebnis = out->MultilineLeft(textLinks, ATitelFont, textLinks, AInhaltFont, rechts,
                                           productdata::hasWording(e) ? e.Text : e.Name, 0);
         }

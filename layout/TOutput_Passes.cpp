@@ -44,7 +44,9 @@ core::Status TOutput::DoCalcLayoutNow()
         m_paragraph = 0;
         m_bilderFaktor = 1.0;
         m_textBesidePictures = false;
+        m_textInColumns = false;
         m_enlargement = 0;
+        m_overflow.reset();
         m_verweigerung.clear();
         SchriftenZuruecksetzen();
         if (auto status = schriftenPruefen(); !status) {
@@ -63,17 +65,26 @@ core::Status TOutput::DoCalcLayoutNow()
             m_paragraph = 0;
             // Pictures shrink to their minimum first, then the text tries to stand beside
             // them, and only then a font shrinks, with the text above the pictures again. With
-            // the fonts at their smallest the page grows, where the generator can grow it.
+            // the fonts at their smallest the text tries columns below the pictures, then the
+            // page grows, where the generator can grow it. What ran over is kept from the
+            // trials at the size the layout ends with.
             if (OnBilderVerkleinern && OnBilderVerkleinern())
                 m_bilderFaktor -= kBilderSchritt;
-            else if (!m_textBesidePictures && OnTextBesidePictures && OnTextBesidePictures())
+            else if (!m_textBesidePictures && !m_textInColumns && OnTextBesidePictures &&
+                     OnTextBesidePictures())
                 m_textBesidePictures = true;
-            else if (SchriftenVerkleinern())
+            else if (SchriftenVerkleinern()) {
                 m_textBesidePictures = false;
-            else if (OnEnlargePage && OnEnlargePage()) {
+                m_overflow.reset();
+            } else if (!m_textInColumns && OnTextInColumns && OnTextInColumns()) {
+                m_textInColumns = true;
+                m_textBesidePictures = false;
+            } else if (OnEnlargePage && OnEnlargePage()) {
                 // The larger page tries the text above the pictures again first.
                 ++m_enlargement;
                 m_textBesidePictures = false;
+                m_textInColumns = false;
+                m_overflow.reset();
             } else {
                 break;
             }
@@ -142,13 +153,21 @@ std::string TOutput::zuKleinesFormat() const
         ": the label's content does not fit on one label with text of " +
         std::string(mindestmass) +
         (m_minimumXHeightRule.empty() ? std::string() : ", as " + m_minimumXHeightRule + " ask") +
-        "; ";
+        (m_overflow ? ": " + m_overflow->what : std::string()) + "; ";
     if (!m_refusedFormat.empty())
         return m_refusedFormat + passt + m_refusalAdvice;
     const RDruckformat& format = PrintFormatTable()[static_cast<std::size_t>(DruckformatIndex())];
     return "label sheet format " + std::to_string(DruckformatIndex()) + " (" +
            std::string(format.name) + ", " + druckformatText(format) + ")" + passt +
            "choose a format with fewer, larger labels";
+}
+
+void TOutput::ReportOverflow(int pixels, std::string what)
+{
+    if (m_layout != TLayout::lyTesting || pixels <= 0)
+        return;
+    if (!m_overflow || pixels < m_overflow->pixels)
+        m_overflow = Overflow{pixels, std::move(what)};
 }
 
 void TOutput::seiteBeginnen()

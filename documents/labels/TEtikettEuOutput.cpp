@@ -65,7 +65,7 @@ void TEtikettEuOutput::DoInit(layout::IOutput& Sender)
     layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return;
-    FOnCheckRightBorder = [this] { return RechterRandMuelltonne(); };
+    FOnCheckRightBorder = [this](int rechts) { return RechterRandMuelltonne(rechts); };
     if (!KundenDatensaetze().empty()) {
         BlattLocales.assign(KundenDatensaetze().size() + 1, std::string());
         BlattLocales[0] = Land();
@@ -158,6 +158,7 @@ void TEtikettEuOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
     if (out == nullptr || daten == nullptr)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
+    const int bodyTop = out->Vertical();
     const bool show = daten->ProduktArt != 'k';
     if (show) {
         const bool links = core::readInteger(settings(), setting::LabelHazardSymbolsPos) == 0;
@@ -194,17 +195,20 @@ void TEtikettEuOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
             out->VerticalSpace(out->InhaltHeight());
             kopf(i + 1);
             SprachblockDrucken(tabs.tabLinks, KundenDatensaetze()[i]->KundenDaten(), show,
-                               i < DruckLocales().size() ? DruckLocales()[i].get() : nullptr);
+                               i < DruckLocales().size() ? DruckLocales()[i].get() : nullptr,
+                               i + 1);
         }
     }
     if (show)
         PiktogrammeBeenden();
+    reportOverflow(bodyTop);
     out->SetLinkAction("toggle:Vis\u00A7" + std::to_string(out->ActiveIndex()));
     out->SetLinkHint(out->GetLinkAction());
 }
 
 void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten,
-                                          bool show, const core::ILocaleRes* sprache)
+                                          bool show, const core::ILocaleRes* sprache,
+                                          std::size_t block)
 {
     layout::IOutput* out = Ausgabe();
     const layout::TabPositionen& tabs = out->Tabs();
@@ -218,17 +222,21 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
         feld = gewerblich ? "KennzEuEtikKleinGew" : "KennzEuEtikKleinVerbr";
     }
     if (show) {
-        out->MultilineLeft(tabs.tabLinks, out->FontInhaltFett(), tabs.tabLinks,
-                           out->FontInhaltFett(), tabs.tabRechts, signalwort, 0);
-        SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsHSaetze,
-                                out->FontInhalt(), tabs.tabRechts, feld);
-        if (feld == "KennzAbschnitt2")
-            SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50,
-                                    ergaenzendeSaetze(daten.GhsHSaetze), out->FontInhalt(),
-                                    tabs.tabRechts, "KennzEuBesKennz");
-        out->VerticalSpace(out->InhaltHeight() / 2);
-        SaetzeMitNummernDrucken(tabs.tabLinks, "", m_fontKlein, tabs.tab50, daten.GhsPSaetze,
-                                out->FontInhalt(), tabs.tabRechts, feld);
+        // The signal word heads the hazard statements; half a line apart the precautionary
+        // ones follow.
+        const std::vector<productdata::TKundenKennzeichnung> ergaenzend =
+            feld == "KennzAbschnitt2" ? ergaenzendeSaetze(daten.GhsHSaetze)
+                                      : std::vector<productdata::TKundenKennzeichnung>{};
+        std::vector<StatementPiece> teile;
+        teile.push_back({0, true, [&](const TextColumn& spalte) {
+                             out->MultilineLeft(spalte.left, out->FontInhaltFett(), spalte.left,
+                                                out->FontInhaltFett(), spalte.right, signalwort, 0);
+                         }});
+        addStatementPieces(teile, daten.GhsHSaetze, feld, m_fontKlein);
+        addStatementPieces(teile, ergaenzend, "KennzEuBesKennz", m_fontKlein);
+        teile.push_back({out->InhaltHeight() / 2, true, {}});
+        addStatementPieces(teile, daten.GhsPSaetze, feld, m_fontKlein);
+        printStatements(teile, block);
     }
     const std::string enthaelt = gefahrbestimmendeBestandteile(
         daten.EtikettGefahrbestimmend,
@@ -241,18 +249,18 @@ void TEtikettEuOutput::SprachblockDrucken(int x, const productdata::TKundenStamm
         out->VerticalSpace(out->InhaltHeight() / 2);
     for (const std::string* text : texte) {
         out->MultilineLeft(x, m_fontKlein, x, out->FontInhalt(),
-                           tabs.tabRechts - RechterRandMuelltonne(), *text, 0);
+                           tabs.tabRechts - RechterRandMuelltonne(tabs.tabRechts), *text, 0);
     }
     if (out->Vertical() < anfang)
         out->SetVertical(anfang);
 }
 
-int TEtikettEuOutput::RechterRandMuelltonne() const
+int TEtikettEuOutput::RechterRandMuelltonne(int rechts) const
 {
     const layout::IOutput* out = Ausgabe();
     if (out == nullptr || muellY >= out->Vertical() + out->InhaltHeight())
         return 0;
-    return out->Tabs().tabRechts - muellX;
+    return std::max(rechts - muellX, 0);
 }
 
 } // namespace documents

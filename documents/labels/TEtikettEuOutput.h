@@ -22,12 +22,13 @@ public:
     void DoHeader(layout::IOutput& Sender);
     void DoBody(layout::IOutput& Sender, core::TParagraph& Par);
     // Signal word, statements and label texts of one language's record from x; `sprache`
-    // words the record's language (null: the print language).
+    // words the record's language (null: the print language); `block` counts the languages
+    // of the label from 0.
     void SprachblockDrucken(int x, const productdata::TKundenStammdaten& daten, bool show,
-                            const core::ILocaleRes* sprache = nullptr);
-    // The width the waste bin takes from the right of the next line, 0 when the line ends
-    // above the bin.
-    int RechterRandMuelltonne() const;
+                            const core::ILocaleRes* sprache = nullptr, std::size_t block = 0);
+    // The width the waste bin takes from the right of the next line ending at `rechts`, 0 when
+    // the line ends above the bin or left of it.
+    int RechterRandMuelltonne(int rechts) const;
 
     int GhsSymbolgroesseMm() const { return m_ghsSymbolgroesseMm; }
     int FontKlein() const { return m_fontKlein; }

@@ -130,25 +130,25 @@ void TEtikettGhsOutput::DoHeader(layout::IOutput&)
     out->VerticalSpace(out->pen(layout::IOutput::BlattPen).width);
 }
 
-void TEtikettGhsOutput::saetzeDrucken(
-    int ueberschrift,
+bool TEtikettGhsOutput::saetzeHinzufuegen(
+    std::vector<StatementPiece>& teile, int ueberschrift, int abstand,
     std::initializer_list<
         std::pair<const std::vector<productdata::TKundenKennzeichnung>*, std::string_view>>
         listen)
 {
     layout::IOutput* out = Ausgabe();
-    const layout::TabPositionen& tabs = out->Tabs();
     int anzahl = 0;
     for (const auto& [liste, feld] : listen)
         anzahl += HPSaetzeDruckenCount(*liste, feld);
     if (anzahl == 0)
-        return;
-    out->TextLeft(tabs.tabLinks, phrase(ueberschrift), out->FontInhaltFett());
-    out->VerticalSpace(out->InhaltHeight());
+        return false;
+    teile.push_back({abstand, true, [this, out, ueberschrift](const TextColumn& spalte) {
+                         out->TextLeft(spalte.left, phrase(ueberschrift), out->FontInhaltFett());
+                         out->VerticalSpace(out->InhaltHeight());
+                     }});
     for (const auto& [liste, feld] : listen)
-        SaetzeMitNummernDrucken(tabs.tabLinks, "", out->FontFeld(), tabs.tab50, *liste,
-                                out->FontInhalt(), tabs.tabRechts, feld);
-    out->VerticalSpace(out->FeldHeight());
+        addStatementPieces(teile, *liste, feld, out->FontFeld());
+    return true;
 }
 
 void TEtikettGhsOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
@@ -159,6 +159,7 @@ void TEtikettGhsOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
     if (out == nullptr || daten == nullptr)
         return;
     const layout::TabPositionen& tabs = out->Tabs();
+    const int bodyTop = out->Vertical();
     const bool japan = verkauftNachJapan(*daten);
     int a = 0;
     if (japan) {
@@ -182,9 +183,16 @@ void TEtikettGhsOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
     out->VerticalSpace(out->KapitelHeight() + out->FeldHeight());
     out->Ueberschrift();
     const auto ergaenzend = ergaenzendeSaetze(daten->GhsHSaetze);
-    saetzeDrucken(kPhraseGefahrenhinweise,
-                  {{&daten->GhsHSaetze, "KennzAbschnitt2"}, {&ergaenzend, "KennzEuBesKennz"}});
-    saetzeDrucken(kPhraseSicherheitshinweise, {{&daten->GhsPSaetze, "KennzAbschnitt2"}});
+    std::vector<StatementPiece> teile;
+    const bool gefahren = saetzeHinzufuegen(
+        teile, kPhraseGefahrenhinweise, 0,
+        {{&daten->GhsHSaetze, "KennzAbschnitt2"}, {&ergaenzend, "KennzEuBesKennz"}});
+    const bool sicherheit =
+        saetzeHinzufuegen(teile, kPhraseSicherheitshinweise, gefahren ? out->FeldHeight() : 0,
+                          {{&daten->GhsPSaetze, "KennzAbschnitt2"}});
+    printStatements(teile, 0);
+    if (gefahren || sicherheit)
+        out->VerticalSpace(out->FeldHeight());
     const std::string enthaelt =
         gefahrbestimmendeBestandteile(daten->EtikettGefahrbestimmend, phrase(kPhraseEnthaelt));
     for (const std::string* text :
@@ -192,6 +200,7 @@ void TEtikettGhsOutput::DoBody(layout::IOutput&, core::TParagraph& Par)
         out->MultilineLeft(tabs.tabLinks, out->FontFeld(), tabs.tabLinks, out->FontInhalt(),
                            tabs.tabRechts, *text, 0);
     PiktogrammeBeenden();
+    reportOverflow(bodyTop);
 }
 
 } // namespace documents

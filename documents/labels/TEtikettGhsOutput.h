@@ -36,10 +36,11 @@ private:
     // The edge in mm this layout draws the pictograms at: the sheet's, shrunk while the label
     // does not fit, down to the smallest.
     double gezeigteKanteMm() const;
-    // The statements of the lists that pass their restriction field, under the heading phrase;
-    // nothing at all when none passes.
-    void saetzeDrucken(
-        int ueberschrift,
+    // Adds to the pieces the statements of the lists that pass their restriction field, under
+    // the heading phrase (kept with the first of them) `abstand` below what stands before;
+    // nothing at all when none passes. Answers whether it added them.
+    bool saetzeHinzufuegen(
+        std::vector<StatementPiece>& teile, int ueberschrift, int abstand,
         std::initializer_list<
             std::pair<const std::vector<productdata::TKundenKennzeichnung>*, std::string_view>>
             listen);

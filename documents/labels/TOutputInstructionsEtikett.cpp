@@ -117,6 +117,7 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::IOutput* AAusgabe)
     AAusgabe->SetOnFooter([this](layout::IOutput& s) { DoFooter(s); });
     AAusgabe->SetOnFontReset([this](layout::IOutput& s) { DoFontReset(s); });
     AAusgabe->SetOnTextBesidePictures([this] { return textNebenPiktogrammenMoeglich(); });
+    AAusgabe->SetOnTextInColumns([this] { return columnsPossible(); });
     AAusgabe->SetOrientierung(Orientierung());
 }
 

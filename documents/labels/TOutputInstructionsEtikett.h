@@ -3,8 +3,10 @@
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "layout/TOutputInstructionsBlatt.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -24,6 +26,14 @@ namespace documents {
 // product's GHS pictograms. Millimetres are millimetres of the printed sheet.
 // The least space between a text and the UN number beside it on one line.
 inline constexpr double kUnAbstandMm = 2.0;
+
+// Where a label's statements stand, in pixels: their codes from `left`, their texts from
+// `text`, both up to `right`.
+struct TextColumn {
+    int left = 0;
+    int text = 0;
+    int right = 0;
+};
 
 class TOutputInstructionsEtikett : public layout::TOutputInstructionsBlatt {
 public:
@@ -86,6 +96,40 @@ public:
     bool textNebenPiktogrammenMoeglich() const;
     const PiktogrammAnordnung& Gefahrenbild() const { return gefbitmap; }
 
+    // Whether the statements can stand in two columns: the label has at least two, and each
+    // half of its text width holds the widest statement code whole with as much room again for
+    // the text beside it. The engine asks when the fonts are at their smallest and the label
+    // still does not fit.
+    bool columnsPossible() const;
+    // The label's text width as one column of statements.
+    TextColumn wholeWidth() const;
+    // The two halves of the text width with a gap between them; each keeps the share of its
+    // width for the codes that the whole width keeps.
+    std::pair<TextColumn, TextColumn> columns() const;
+    // One piece of a block of statements: a statement, a list printed as one running text, a
+    // heading or a space. `gapBefore` pixels stand before it unless it begins a column; a
+    // piece that keeps with the next one never ends a column. `print` may be empty.
+    struct StatementPiece {
+        int gapBefore = 0;
+        bool keepWithNext = false;
+        std::function<void(const TextColumn&)> print;
+    };
+    // Adds the statements of the list to the pieces: one piece each, or the whole list as one
+    // piece when the statements print as one running text. The list must outlive the pieces.
+    void addStatementPieces(std::vector<StatementPiece>& pieces,
+                            const std::vector<productdata::TKundenKennzeichnung>& statements,
+                            std::string_view field, int codeFont);
+    // Prints the pieces across the whole width, or, when the engine sets the text in columns,
+    // in two columns side by side from the current height, in order, the first column taking
+    // as many pieces as leave the taller column lowest; the label goes on below the taller.
+    // The layout pass chooses where the first column ends and the print pass keeps it; `block`
+    // numbers the blocks of one label.
+    void printStatements(const std::vector<StatementPiece>& pieces, std::size_t block);
+    // At the end of the body begun at bodyTop: when it ran past the label's foot, tells the
+    // engine what does not fit and by how much, the pictograms when they alone are higher
+    // than the room between heading and foot, else the text.
+    void reportOverflow(int bodyTop);
+
     // A label for the general public (a product not for professional users) must name the
     // nominal quantity (CLP Art. 17(1)(b)): without a package size its layout is refused,
     // naming the product and where the size is given. Any other label without a package size
@@ -128,6 +172,8 @@ private:
     bool textMindestmassSetzen();
     void auftragUebernehmen();
     void fussAnschrift(layout::IOutput& out);
+    std::size_t firstColumnPieces(const std::vector<StatementPiece>& pieces,
+                                  const TextColumn& column);
     void fussJapanImporteur(layout::IOutput& out, const std::string& strasse, std::string ort,
                             std::string telefon, const std::string& fax);
 
@@ -139,6 +185,8 @@ private:
     bool m_groesseFehltGemeldet = false;
     bool m_gespeichertVerweigert = false; // the refusal of the kept size is said
     int m_piktogrammeUnten = 0;
+    // How many pieces of each block of statements the first column takes, by block.
+    std::vector<std::size_t> m_columnSplits;
 };
 
 } // namespace documents

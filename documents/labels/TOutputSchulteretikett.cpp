@@ -233,6 +233,8 @@ bool TOutputSchulteretikett::textMindestmassSetzen()
     out->SetMinimumXHeight(hoehe.xHeightMm,
                            std::string(hoehe.klasse) +
                                (unbekannt ? " (the cylinder's size is not given)" : ""));
+    // Its lines stand as far apart as those of every other label.
+    out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;
 }
 
@@ -326,6 +328,16 @@ void TOutputSchulteretikett::DoBody(layout::IOutput&, core::TParagraph& Par)
     const int half = layout::rundeGerade(widest / 2.0 + gap);
     const int leftEnd = middle - half;
     const int rightX = middle + half;
+    // A centre block wider than the band leaves the name, the supplier and the statements
+    // nowhere to stand, or draws them outside the frame: the band does not hold its content, as
+    // when it runs past its foot, and the compact band, smaller fonts or a higher band follow.
+    // A side column holds at least a letter, and a statement code whole where there are some.
+    const bool saetze = !daten->GhsHSaetze.empty() || !daten->GhsPSaetze.empty();
+    const int spalteMindestens = out->Breite(saetze ? kCodeSpalte : "M", out->FontFeld());
+    if (leftEnd - tabs.tabLinks < spalteMindestens || tabs.tabRechts - rightX < spalteMindestens) {
+        out->SetVertical(out->FooterTop() + 1);
+        return;
+    }
     const int centreBottom = out->Vertical();
     out->SetVertical(top0);
     // The compact band names the product in the section heading's size.

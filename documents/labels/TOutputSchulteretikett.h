@@ -73,7 +73,8 @@ private:
     int hoechsteBandHoeheMm() const;
     // The package size the label is classed by: its own, else the one kept for the product.
     std::string gebindegroesse() const;
-    // Hands the engine the smallest x-height of the cylinder's class; answers whether it changed.
+    // Hands the engine the smallest x-height of the cylinder's class and the line spacing of
+    // the labels; answers whether the x-height changed.
     bool textMindestmassSetzen();
 
     std::string m_gebindegroesse;

@@ -496,6 +496,78 @@ TEST(FitOnNPages, KeepsTheMinimumXHeightAndLineSpacingOrRefusesNamingThem)
         << zuViel.error();
 }
 
+// With its fonts at their smallest a fitted document that still does not fit tries its text in
+// columns, never together with the text beside its pictures. One that does not fit even so is
+// refused naming the closest of the overflows its arrangements reported at that size.
+TEST(FitOnNPages, TriesColumnsOnlyAtTheSmallestFontsAndNamesTheClosestOverflow)
+{
+    TraceEngine e;
+    struct Versuch {
+        double punkte;
+        bool daneben;
+        bool spalten;
+    };
+    std::vector<Versuch> versuche;
+    // The body's height in pages of its room, whatever the fonts: in columns half of it, beside
+    // the pictures a little more.
+    double seiten = 0;
+    e.out.SetOnBody([&](IOutput&, core::TParagraph& p) {
+        if (e.out.Layout() == TLayout::lyTesting)
+            versuche.push_back(
+                {e.out.InhaltPoints(), e.out.TextBesidePictures(), e.out.TextInColumns()});
+        const int raum = e.out.FooterTop() - e.out.Vertical();
+        const double anteil = e.out.TextInColumns()        ? seiten / 2
+                              : e.out.TextBesidePictures() ? seiten + 0.1
+                                                           : seiten;
+        e.out.TextLeft(e.out.Tabs().tabLinks, "Inhalt", e.out.FontInhalt());
+        e.out.VerticalSpace(static_cast<int>(anteil * raum));
+        const std::string art = e.out.TextInColumns()        ? "in columns"
+                                : e.out.TextBesidePictures() ? "beside its pictures"
+                                                             : "above its pictures";
+        e.out.ReportOverflow(e.out.Vertical() - e.out.FooterTop(), "the text " + art);
+        p = -1;
+    });
+    e.out.SetOnTextBesidePictures([] { return true; });
+    e.out.SetOnTextInColumns([] { return true; });
+    e.out.SetFitOnNPages(1);
+    e.out.SetMinimumXHeight(1.8, "packages above 3 l up to 50 l");
+
+    struct Fall {
+        double seiten;
+        bool passt;
+    };
+    for (const Fall fall : {Fall{1.5, true}, Fall{2.5, false}}) {
+        SCOPED_TRACE(fall.seiten);
+        seiten = fall.seiten;
+        versuche.clear();
+        e.out.CalcLayout();
+        const core::Status layout = e.out.DoCalcLayoutNow();
+        ASSERT_FALSE(versuche.empty());
+        double kleinste = versuche.front().punkte;
+        for (const Versuch& v : versuche)
+            kleinste = std::min(kleinste, v.punkte);
+        int inSpalten = 0;
+        for (const Versuch& v : versuche) {
+            EXPECT_FALSE(v.spalten && v.daneben) << v.punkte;
+            if (v.spalten) {
+                ++inSpalten;
+                EXPECT_EQ(v.punkte, kleinste);
+            }
+        }
+        EXPECT_GT(inSpalten, 0);
+        if (fall.passt) {
+            EXPECT_TRUE(layout) << layout.error();
+            EXPECT_TRUE(e.out.TextInColumns());
+        } else {
+            ASSERT_FALSE(layout);
+            EXPECT_NE(
+                layout.error().find("packages above 3 l up to 50 l ask: the text in columns;"),
+                std::string::npos)
+                << layout.error();
+        }
+    }
+}
+
 // A generator that must not be printed as it stands refuses its layout with its reason; the
 // next layout starts without it.
 TEST(LayoutPass, GeneratorRefusingItsLayoutFailsWithItsReason)

@@ -457,6 +457,25 @@ TEST(TOutputInstructionsBlatt, StatementsFollowLabelNumbersAndTheProductFormat)
     }
 }
 
+// A list printed from its own left edge, as a column of a label is, keeps its marks beside
+// its texts there, not at the page's left edge under the text beside it.
+TEST(TOutputInstructionsBlatt, LabelNumbersMarkStandsAtTheListsOwnLeftEdge)
+{
+    BlattUmgebung u;
+    u.e.settings.set(core::kTaviroOptions, "LabelNumbers", "*");
+    TestBlatt blatt(&u.e.settings);
+    blatt.SetDatenAnschrift(u.laden("NC-1001", "de-DE"), nullptr);
+    const std::vector<TKundenKennzeichnung> liste = {satz(1, "H225", "Flüssigkeit.")};
+    int links = 0;
+    const auto zeilen = u.drucke(blatt, [&](IOutput& o) {
+        links = o.Tabs().tab50;
+        blatt.SaetzeMitNummernDrucken(links, "", o.FontFeld(), o.Tabs().tab70, liste,
+                                      o.FontInhalt(), o.Tabs().tabRechts, "KennzAbschnitt2");
+    });
+    EXPECT_EQ(textX(zeilen, "\"*\""), links);
+    EXPECT_GT(textX(zeilen, "\"Flüssigkeit."), links);
+}
+
 TEST(TOutputInstructionsBlatt, CountryNamesAndAddressLines)
 {
     BlattUmgebung u;

@@ -61,6 +61,10 @@ bool ueberlappen(const platform::DevRect& a, const platform::DevRect& b, int tol
 
 struct Befund {
     bool verweigert = false;
+    std::string grund;            // the refusal
+    bool spalten = false;         // the statements stand in two columns
+    int piktogramme = 0;          // pictograms drawn
+    double kleinsterRahmenMm = 0; // the smallest red frame's edge
 };
 
 class EtikettLesbarkeit : public ::testing::Test {
@@ -70,11 +74,17 @@ protected:
     Befund pruefen(const std::string& kennung, const std::string& locale, int format,
                    const Gebinde& gebinde)
     {
-        const std::string fall = kennung + " " + locale + " format " + std::to_string(format) +
-                                 " " + gebinde.groesse;
+        return pruefen(u.laden(kennung, locale), format, gebinde);
+    }
+
+    Befund pruefen(std::shared_ptr<const productdata::TKundenDatensatz> daten, int format,
+                   const Gebinde& gebinde)
+    {
+        const std::string fall = daten->KundenDaten().Kennung + " " +
+                                 daten->KundenDaten().IsoLocale + " format " +
+                                 std::to_string(format) + " " + gebinde.groesse;
         SCOPED_TRACE(fall);
         Befund befund;
-        auto daten = u.laden(kennung, locale);
         const auto klasse = TEtikettFactory::InstructionClass(daten->KundenDaten());
         EXPECT_TRUE(klasse) << klasse.error();
         if (!klasse)
@@ -98,6 +108,7 @@ protected:
         const core::Status layout = u.out.DoCalcLayoutNow();
         if (!layout) {
             befund.verweigert = true;
+            befund.grund = layout.error();
             char mindest[32];
             std::snprintf(mindest, sizeof mindest, "%.1f mm", gebinde.xHeightMm);
             EXPECT_THAT(layout.error(), HasSubstr("label sheet format " + std::to_string(format)));
@@ -107,6 +118,7 @@ protected:
             etikett->SetAusgabe(nullptr);
             return befund;
         }
+        befund.spalten = u.out.TextInColumns();
         const std::size_t vorher = u.canvas.lines().size();
         const core::Status blatt = u.out.SetActiveSheet(1);
         EXPECT_TRUE(blatt) << blatt.error();
@@ -118,9 +130,12 @@ protected:
             if (const auto kasten = piktogrammKasten(u.canvas.lines()[i]))
                 piktogramme.push_back(*kasten);
         }
+        befund.piktogramme = static_cast<int>(piktogramme.size());
         for (const platform::DevRect& p : piktogramme) {
             // The red frame's edge: the diamond spans kRahmenAnteil of the picture's square.
             const double rahmen = p.width() / pixelProMm * kRahmenAnteil / std::sqrt(2.0);
+            if (befund.kleinsterRahmenMm == 0 || rahmen < befund.kleinsterRahmenMm)
+                befund.kleinsterRahmenMm = rahmen;
             if (eu) {
                 EXPECT_GE(rahmen, gebinde.rahmenMm) << "pictogram at " << p.left << "," << p.top;
             }
@@ -189,6 +204,98 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelOnEverySheetFormatIsLegibleOrRefused)
         }
     }
     EXPECT_GT(gedruckt, 0);
+}
+
+// Products of our own whose statements fill a large label, on the EU label and the GHS label:
+// every sheet format holds them legibly, their statements in columns where that is what fits,
+// or refuses them.
+TEST_F(EtikettLesbarkeit, LongLabellingOnEverySheetFormatIsLegibleOrRefused)
+{
+    const int formate = static_cast<int>(layout::PrintFormatTable().size());
+    const std::pair<test::EigenesProdukt, const char*> kEigene[] = {
+        {test::EigenesProdukt::Toluol, "de-DE"},
+        {test::EigenesProdukt::Toluol, "en-US"},
+        {test::EigenesProdukt::Ammoniak, "de-DE"},
+    };
+    for (const auto& [produkt, locale] : kEigene) {
+        const auto daten = test::eigenesProdukt(u, produkt, locale);
+        for (int format = 0; format < formate; ++format) {
+            for (const Gebinde& gebinde : kGebinde)
+                pruefen(daten, format, gebinde);
+        }
+    }
+}
+
+// A 1000 l IBC of toluene or of ammonia solution on the A4 label: three pictograms of the
+// class above 500 l and text of 2.0 mm x-height fit, the statements below the row of
+// pictograms in one column where they fit so, else in two columns.
+TEST_F(EtikettLesbarkeit, IbcLabelsWithThreePictogramsFitA4WithTheirStatementsInColumns)
+{
+    const Gebinde ibc{"1000 l", 2.0, 46, "packages above 50 l"};
+    struct Case {
+        test::EigenesProdukt produkt;
+        const char* locale;
+        bool spalten;
+    };
+    constexpr Case kCases[] = {
+        {test::EigenesProdukt::Toluol, "de-DE", true},
+        {test::EigenesProdukt::Toluol, "en-GB", true},
+        {test::EigenesProdukt::Ammoniak, "de-DE", true},
+        {test::EigenesProdukt::Ammoniak, "en-GB", false},
+    };
+    for (const Case& c : kCases) {
+        const Befund befund = pruefen(test::eigenesProdukt(u, c.produkt, c.locale), 0, ibc);
+        SCOPED_TRACE(c.locale);
+        EXPECT_FALSE(befund.verweigert) << befund.grund;
+        EXPECT_EQ(befund.spalten, c.spalten);
+        EXPECT_EQ(befund.piktogramme, 3);
+        EXPECT_GE(befund.kleinsterRahmenMm, 46.0);
+    }
+}
+
+// The number before " mm" that follows the words in the text; -1 without them.
+int mmNach(const std::string& text, const std::string& worte)
+{
+    const std::size_t stelle = text.find(worte);
+    if (stelle == std::string::npos)
+        return -1;
+    return std::atoi(text.c_str() + stelle + worte.size());
+}
+
+// A label that cannot be fitted says what does not fit and by how much: the pictograms of its
+// class when they alone stand higher than the room between its heading and its foot, else the
+// text, and by as much more as it holds more lines.
+TEST_F(EtikettLesbarkeit, ARefusalNamesWhatDoesNotFitAndByHowMuch)
+{
+    // The A5 label of a 1000 l IBC: two pictograms in the first row, one below.
+    const Gebinde ibc{"1000 l", 2.0, 46, "packages above 50 l"};
+    const Befund a5 =
+        pruefen(test::eigenesProdukt(u, test::EigenesProdukt::Toluol, "de-DE"), 1, ibc);
+    ASSERT_TRUE(a5.verweigert);
+    const int hoch = mmNach(a5.grund, "its 3 pictograms of 46 mm stand at least ");
+    const int mehr = mmNach(a5.grund, " mm high, ");
+    EXPECT_GE(hoch, static_cast<int>(std::floor(1.5 * 46 * std::sqrt(2.0)))) << a5.grund;
+    EXPECT_GT(mehr, 0) << a5.grund;
+    EXPECT_LT(mehr, hoch) << a5.grund;
+    EXPECT_THAT(a5.grund,
+                HasSubstr(" mm more than the label has between its heading and its foot"));
+
+    // The A4 label with lines of label text below its statements: 12 more lines run 12 lines
+    // further past its foot.
+    std::map<int, int> ueber;
+    double zeileMm = 0;
+    for (const int zeilen : {12, 24}) {
+        auto daten = test::eigenesProdukt(u, test::EigenesProdukt::Toluol, "de-DE");
+        for (int i = 0; i < zeilen; ++i)
+            daten->KundenDaten().EtikettText += "Hinweis " + std::to_string(i) + "\r\n";
+        const Befund a4 = pruefen(daten, 0, ibc);
+        ASSERT_TRUE(a4.verweigert);
+        ueber[zeilen] = mmNach(a4.grund, "with its 3 pictograms of 46 mm its text runs ");
+        EXPECT_GT(ueber[zeilen], 0) << a4.grund;
+        EXPECT_THAT(a4.grund, HasSubstr(" mm past the label's foot; choose a format"));
+        zeileMm = u.out.InhaltHeight() / u.out.PixelsPerMmY();
+    }
+    EXPECT_NEAR(ueber[24] - ueber[12], 12 * zeileMm, 1.0);
 }
 
 } // namespace

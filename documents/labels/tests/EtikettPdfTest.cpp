@@ -303,7 +303,8 @@ void codesGanz(const std::string& text, const productdata::TKundenStammdaten& da
 
 // A combined code ("P305+P351+P338") stays whole on one line on the label of every sample
 // product, on the sheets and package sizes where a narrow code column once broke it after a
-// '+', and on the shoulder label in every class: its text moves beside it or below it.
+// '+', in the columns of a large label, and on the shoulder label in every class that holds
+// it: its text moves beside it or below it.
 TEST_F(EtikettPdf, CombinedCodesStayWholeOnEveryLabel)
 {
     struct Case {
@@ -334,6 +335,23 @@ TEST_F(EtikettPdf, CombinedCodesStayWholeOnEveryLabel)
     for (const char* label : {"NC-1001 1 50.01 l", "NC-1001 2 0.5001 l", "NC-1001 2 1.5 l",
                               "NC-1003 2 0.5001 l", "NC-1004 2 1.5 l"})
         EXPECT_TRUE(geschrieben.contains(label)) << label;
+    // The statements of a 1000 l IBC, in two columns below its pictograms, keep theirs whole.
+    for (const auto produkt : {test::EigenesProdukt::Toluol, test::EigenesProdukt::Ammoniak}) {
+        for (const char* locale : {"de-DE", "en-GB"}) {
+            auto daten = test::eigenesProdukt(u, produkt, locale);
+            SCOPED_TRACE(daten->KundenDaten().Kennung + " " + locale);
+            TEtikettEuOutput e(&u.settings);
+            e.SetDatenAnschrift(daten, &m_anschrift);
+            ASSERT_TRUE(e.SetGebindegroesse("1000 l"));
+            ASSERT_TRUE(gebindevolumenAusEinstellungen(e, u.settings));
+            const auto pdf = schreibenWennMoeglich(e, "ibc-" + daten->KundenDaten().Kennung, 0);
+            ASSERT_TRUE(pdf);
+            codesGanz(platform::test::pdfText(*pdf), daten->KundenDaten());
+        }
+    }
+    // A band too narrow for the propane cylinder's whole label is refused; every band that
+    // holds it keeps its codes whole, the two widest classes among them.
+    int schulter = 0;
     for (const TSchulteretikettGroesse groesse :
          {TSchulteretikettGroesse::schMinDurchmesser0, TSchulteretikettGroesse::schMinDurchmesser75,
           TSchulteretikettGroesse::schMinDurchmesser180,
@@ -343,11 +361,14 @@ TEST_F(EtikettPdf, CombinedCodesStayWholeOnEveryLabel)
         e.SchulteretikettGroesse = groesse;
         e.SetDatenAnschrift(u.laden("NC-1005", "de-DE"), &m_anschrift);
         const auto pdf = schreibenWennMoeglich(e, "schulter-codes", 0);
-        ASSERT_TRUE(pdf);
+        if (!pdf)
+            continue;
+        ++schulter;
         const std::string text = platform::test::pdfText(*pdf);
         EXPECT_THAT(text, HasSubstr("P410+P403"));
         codesGanz(text, *e.Daten());
     }
+    EXPECT_GE(schulter, 2);
 }
 
 TEST_F(EtikettPdf, ThreeLanguagesCarryTheirHeadingsAndStatements)

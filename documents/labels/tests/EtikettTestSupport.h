@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +147,161 @@ sampleProdukte(productdata::TStammdatenKundenModule& module)
 
 using layout::test::anzahl;
 using layout::test::enthaelt;
+
+// Products of our own that fill a label of a large package: toluene (flame, exclamation mark,
+// health hazard; six hazard and nine precautionary statements, harmonised classification and a
+// supplier's choice of statements) and aqueous ammonia solution 25 % (corrosion, exclamation
+// mark, environment).
+enum class EigenesProdukt { Toluol, Ammoniak };
+
+struct Kennzeichen {
+    char klasse; // 'Y' pictogram, 'H' hazard, 'P' precautionary statement
+    const char* code;
+    const char* de;
+    const char* en;
+};
+
+inline constexpr Kennzeichen kToluol[] = {
+    {'Y', "GHS02", "Flamme", "Flame"},
+    {'Y', "GHS07", "Ausrufezeichen", "Exclamation mark"},
+    {'Y', "GHS08", "Gesundheitsgefahr", "Health hazard"},
+    {'H', "H225", "Flüssigkeit und Dampf leicht entzündbar.",
+     "Highly flammable liquid and vapour."},
+    {'H', "H304", "Kann bei Verschlucken und Eindringen in die Atemwege tödlich sein.",
+     "May be fatal if swallowed and enters airways."},
+    {'H', "H315", "Verursacht Hautreizungen.", "Causes skin irritation."},
+    {'H', "H336", "Kann Schläfrigkeit und Benommenheit verursachen.",
+     "May cause drowsiness or dizziness."},
+    {'H', "H361d", "Kann vermutlich das Kind im Mutterleib schädigen.",
+     "Suspected of damaging the unborn child."},
+    {'H', "H373",
+     "Kann die Organe (Zentralnervensystem) schädigen bei längerer oder wiederholter Exposition "
+     "durch Einatmen.",
+     "May cause damage to organs (central nervous system) through prolonged or repeated "
+     "exposure if inhaled."},
+    {'P', "P201", "Vor Gebrauch besondere Anweisungen einholen.",
+     "Obtain special instructions before use."},
+    {'P', "P210",
+     "Von Hitze, heißen Oberflächen, Funken, offenen Flammen sowie anderen Zündquellenarten "
+     "fernhalten. Nicht rauchen.",
+     "Keep away from heat, hot surfaces, sparks, open flames and other ignition sources. No "
+     "smoking."},
+    {'P', "P240", "Behälter und zu befüllende Anlage erden.",
+     "Ground and bond container and receiving equipment."},
+    {'P', "P280", "Schutzhandschuhe/Schutzkleidung/Augenschutz/Gesichtsschutz tragen.",
+     "Wear protective gloves/protective clothing/eye protection/face protection."},
+    {'P', "P301+P310", "BEI VERSCHLUCKEN: Sofort GIFTINFORMATIONSZENTRUM/Arzt anrufen.",
+     "IF SWALLOWED: Immediately call a POISON CENTER/doctor."},
+    {'P', "P331", "KEIN Erbrechen herbeiführen.", "Do NOT induce vomiting."},
+    {'P', "P302+P352", "BEI BERÜHRUNG MIT DER HAUT: Mit viel Wasser waschen.",
+     "IF ON SKIN: Wash with plenty of water."},
+    {'P', "P308+P313",
+     "BEI Exposition oder falls betroffen: Ärztlichen Rat einholen/ärztliche Hilfe "
+     "hinzuziehen.",
+     "IF exposed or concerned: Get medical advice/attention."},
+    {'P', "P403+P235", "An einem gut belüfteten Ort aufbewahren. Kühl halten.",
+     "Store in a well-ventilated place. Keep cool."},
+};
+
+inline constexpr Kennzeichen kAmmoniak[] = {
+    {'Y', "GHS05", "Ätzwirkung", "Corrosion"},
+    {'Y', "GHS07", "Ausrufezeichen", "Exclamation mark"},
+    {'Y', "GHS09", "Umwelt", "Environment"},
+    {'H', "H314", "Verursacht schwere Verätzungen der Haut und schwere Augenschäden.",
+     "Causes severe skin burns and eye damage."},
+    {'H', "H335", "Kann die Atemwege reizen.", "May cause respiratory irritation."},
+    {'H', "H400", "Sehr giftig für Wasserorganismen.", "Very toxic to aquatic life."},
+    {'P', "P261", "Einatmen von Nebel/Dampf/Aerosol vermeiden.",
+     "Avoid breathing mist/vapours/spray."},
+    {'P', "P273", "Freisetzung in die Umwelt vermeiden.", "Avoid release to the environment."},
+    {'P', "P280", "Schutzhandschuhe/Schutzkleidung/Augenschutz/Gesichtsschutz tragen.",
+     "Wear protective gloves/protective clothing/eye protection/face protection."},
+    {'P', "P301+P330+P331", "BEI VERSCHLUCKEN: Mund ausspülen. KEIN Erbrechen herbeiführen.",
+     "IF SWALLOWED: Rinse mouth. Do NOT induce vomiting."},
+    {'P', "P303+P361+P353",
+     "BEI BERÜHRUNG MIT DER HAUT (oder dem Haar): Alle kontaminierten Kleidungsstücke sofort "
+     "ausziehen. Haut mit Wasser abwaschen oder duschen.",
+     "IF ON SKIN (or hair): Take off immediately all contaminated clothing. Rinse skin with "
+     "water or shower."},
+    {'P', "P304+P340",
+     "BEI EINATMEN: Die Person an die frische Luft bringen und für ungehinderte Atmung sorgen.",
+     "IF INHALED: Remove person to fresh air and keep comfortable for breathing."},
+    {'P', "P305+P351+P338",
+     "BEI KONTAKT MIT DEN AUGEN: Einige Minuten lang behutsam mit Wasser spülen. Eventuell "
+     "vorhandene Kontaktlinsen nach Möglichkeit entfernen. Weiter spülen.",
+     "IF IN EYES: Rinse cautiously with water for several minutes. Remove contact lenses, if "
+     "present and easy to do. Continue rinsing."},
+    {'P', "P310", "Sofort GIFTINFORMATIONSZENTRUM/Arzt anrufen.",
+     "Immediately call a POISON CENTER/doctor."},
+    {'P', "P391", "Verschüttete Mengen aufnehmen.", "Collect spillage."},
+};
+
+struct EigeneStoffdaten {
+    const char* kennung;
+    const char* nameDe;
+    const char* nameEn;
+    const char* cas;
+    const char* eg;
+    const char* index;
+    const char* un;
+    const char* bezeichnung;
+    std::span<const Kennzeichen> kennzeichen;
+};
+
+inline const EigeneStoffdaten& eigeneStoffdaten(EigenesProdukt produkt)
+{
+    static const EigeneStoffdaten kToluolDaten{"NC-7001",  "Toluol",    "Toluene",
+                                               "108-88-3", "203-625-9", "601-021-00-3",
+                                               "UN 1294",  "TOLUENE",   kToluol};
+    static const EigeneStoffdaten kAmmoniakDaten{
+        "NC-7002",   "Ammoniaklösung 25 %", "Ammonia solution 25 %",
+        "1336-21-6", "215-647-6",           "007-001-01-2",
+        "UN 2672",   "AMMONIA SOLUTION",    kAmmoniak};
+    return produkt == EigenesProdukt::Toluol ? kToluolDaten : kAmmoniakDaten;
+}
+
+// The product in de-DE or en-GB (EU label) or en-US (GHS label): a copy of the sample's
+// acetone in that locale with the product's own identity, signal word and labelling.
+inline std::shared_ptr<productdata::TKundenDatensatz>
+eigenesProdukt(EtikettUmgebung& u, EigenesProdukt produkt, const std::string& locale)
+{
+    const EigeneStoffdaten& stoff = eigeneStoffdaten(produkt);
+    auto datensatz = u.kopie("NC-1001", locale);
+    productdata::TKundenStammdaten& d = datensatz->KundenDaten();
+    const bool deutsch = locale == "de-DE";
+    d.Kennung = stoff.kennung;
+    d.Stoffnamen.resize(1);
+    d.Stoffnamen.front().Stoffname = deutsch ? stoff.nameDe : stoff.nameEn;
+    d.CasNummer = stoff.cas;
+    d.EgNummer = stoff.eg;
+    d.Indexnummer = stoff.index;
+    d.LandUnNummer = stoff.un;
+    d.LandBezeichnung = stoff.bezeichnung;
+    d.GhsSignalwort = deutsch ? "Gefahr" : "Danger";
+    d.GhsSignalwortKleinmGew = d.GhsSignalwort;
+    d.GhsSignalwortKleinmVerbr = d.GhsSignalwort;
+    d.EtikettGefahrbestimmend.clear();
+    d.GhsSymbole.clear();
+    d.GhsHSaetze.clear();
+    d.GhsPSaetze.clear();
+    std::int32_t nummer = 0;
+    for (const Kennzeichen& k : stoff.kennzeichen) {
+        productdata::TKundenKennzeichnung eintrag;
+        eintrag.LfdNummer = ++nummer;
+        eintrag.Name = k.code;
+        eintrag.Text = deutsch ? k.de : k.en;
+        eintrag.Kategorie = k.klasse;
+        eintrag.SdbAbschnitt2 = true;
+        eintrag.SdbAbschnitt16 = k.klasse == 'H';
+        eintrag.EuEtikettKleinGew = true;
+        eintrag.EuEtikettKleinVerbr = true;
+        auto& liste = k.klasse == 'Y'   ? d.GhsSymbole
+                      : k.klasse == 'H' ? d.GhsHSaetze
+                                        : d.GhsPSaetze;
+        liste.push_back(eintrag);
+    }
+    return datensatz;
+}
 
 // Leaves a shoulder label only product, supplier and transport labels, which the band of the
 // smallest class holds with legible text.

@@ -13,6 +13,7 @@
 #include "documents/instructions/tests/InstructionsTestSupport.h"
 #include "documents/labels/tests/EtikettTestSupport.h"
 #include "layout/DocumentSettings.h"
+#include "layout/PrintRecord.h"
 #include "layout/RDruckformat.h"
 
 #include <gmock/gmock.h>
@@ -543,8 +544,9 @@ TEST(TOutputSchulteretikett, EveryDiameterClassKeepsTheXHeightOfTheCylindersClas
                 EXPECT_GE(u.out.XHeightMm(i), k.xHeightMm) << "font " << i;
         }
     }
-    // The propane cylinder of the sample holds its label in every offered class.
-    EXPECT_EQ(gedruckt["NC-1005"], 3);
+    // The propane cylinder of the sample, 11 kg, holds its whole label in the class of 180 mm;
+    // the narrower bands leave its name, supplier and statements no room beside its numbers.
+    EXPECT_EQ(gedruckt["NC-1005"], 1);
 }
 
 // The shoulder label's text takes the x-height of the cylinder's capacity, as the label of the
@@ -605,6 +607,89 @@ TEST(TOutputSchulteretikett, TextFollowsTheCylindersCapacityOrItsDiameterClassWi
               1)
         << log.str();
     EXPECT_EQ(vorkommen(log.str(), "no water capacity or filling mass of the cylinder"), 0);
+}
+
+// The shoulder label keeps its lines 120 % of their size apart, as every label does, in every
+// diameter class and at every capacity: each line of a text follows the one above it by at
+// least that much, and so does each line printed below another in the same column. Every text
+// stands inside the band, the product's name among them. A band that cannot hold its content
+// so is refused naming its class: the propane cylinder's whole label needs the class of
+// 180 mm (the narrower bands once printed it with its numbers wider than the band, the name,
+// supplier and statement texts left out and the codes outside the frame); its name, supplier
+// and transport labels alone fit every band.
+TEST(TOutputSchulteretikett, LinesStandAtLeast120PercentOfTheirSizeApartInsideTheBand)
+{
+    const TSchulteretikettGroesse kKlassen[] = {TSchulteretikettGroesse::schMinDurchmesser0,
+                                                TSchulteretikettGroesse::schMinDurchmesser75,
+                                                TSchulteretikettGroesse::schMinDurchmesser180,
+                                                TSchulteretikettGroesse::schMinDurchmesser180plus};
+    std::map<std::string, int> gedruckt;
+    for (const char* groesse : {"2 l", "10 l", "50 l"}) {
+        for (const TSchulteretikettGroesse klasse : kKlassen) {
+            for (const bool kurz : {false, true}) {
+                const std::string fall = std::string(groesse) + " " + schulterMasse(klasse).name +
+                                         (kurz ? " short" : " whole");
+                SCOPED_TRACE(fall);
+                EtikettUmgebung u;
+                TOutputSchulteretikett etikett(&u.settings);
+                etikett.SchulteretikettGroesse = klasse;
+                ASSERT_TRUE(etikett.SetGebindegroesse(groesse));
+                auto daten = u.kopie("NC-1005", "de-DE");
+                if (kurz)
+                    test::schulterInhaltKuerzen(daten->KundenDaten());
+                etikett.SetDatenAnschrift(daten, &u.anschrift);
+                etikett.SetAusgabe(&u.out);
+                u.out.SetOrientierung(etikett.Orientierung());
+                const core::Status layout = u.out.DoCalcLayoutNow();
+                if (!layout) {
+                    EXPECT_THAT(layout.error(), ::testing::HasSubstr(schulterMasse(klasse).name));
+                    etikett.SetAusgabe(nullptr);
+                    continue;
+                }
+                layout::PrintRecord record;
+                u.out.SetPrintRecord(&record);
+                ASSERT_TRUE(u.out.SetActiveSheet(1));
+                u.out.SetPrintRecord(nullptr);
+                etikett.SetAusgabe(nullptr);
+                ++gedruckt[fall];
+
+                const layout::TFonts& fonts = u.out.Fonts();
+                const auto abstand = [&](int font) {
+                    const double em = fonts.GetFont(font).Size * fonts.PixelsPerInch() / 72.0;
+                    return static_cast<int>(std::floor(kMindestZeilenabstand * em));
+                };
+                const layout::TabPositionen& band = u.out.Tabs();
+                int folgend = 0;
+                bool name = false;
+                const layout::RecordedText* vorige = nullptr;
+                for (const layout::RecordedText& t : record.texts) {
+                    if (t.picture || t.role == layout::TextRole::graphic)
+                        continue;
+                    EXPECT_GE(t.box.height(), abstand(t.font)) << t.text;
+                    EXPECT_GE(t.box.left, band.tabLinks) << t.text;
+                    EXPECT_LE(t.box.right, band.tabRechts) << t.text;
+                    name = name || t.text.starts_with("Propan");
+                    // The next line of the same column in the same font, below the one before.
+                    if (vorige != nullptr && vorige->box.left == t.box.left &&
+                        vorige->font == t.font && t.box.top > vorige->box.top) {
+                        ++folgend;
+                        EXPECT_GE(t.box.top - vorige->box.top, abstand(t.font))
+                            << "\"" << vorige->text << "\" to \"" << t.text << "\"";
+                    }
+                    vorige = &t;
+                }
+                EXPECT_GT(folgend, 0);
+                EXPECT_TRUE(name);
+            }
+        }
+    }
+    for (const char* groesse : {"2 l", "10 l", "50 l"}) {
+        EXPECT_EQ(gedruckt[std::string(groesse) + " 180mm <= D whole"], 1) << groesse;
+        for (const TSchulteretikettGroesse klasse : kKlassen)
+            EXPECT_EQ(gedruckt[std::string(groesse) + " " + schulterMasse(klasse).name + " short"],
+                      1)
+                << groesse << " " << schulterMasse(klasse).name;
+    }
 }
 
 // A band that cannot hold its content at the x-height of its class even grown to the sheet's
