@@ -49,18 +49,28 @@ const ILocaleRes& englishCatalogue()
 
 } // namespace
 
+std::string englishMessage(int number, std::initializer_list<std::string_view> values)
+{
+    return phraseFill(englishCatalogue().LoadString(number), values);
+}
+
 std::string screenMessage(int number, std::initializer_list<std::string_view> values)
 {
     if (inEnglish)
-        return phraseFill(englishCatalogue().LoadString(number), values);
+        return englishMessage(number, values);
     static const TLocaleRes kGerman; // column 0 until a locale is set
     const ILocaleRes* screen = LocaleRes().get();
     return phraseFill((screen != nullptr ? screen : &kGerman)->LoadString(number), values);
 }
 
-void reportInEnglish()
+void reportInEnglish(bool english)
 {
-    inEnglish = true;
+    inEnglish = english;
+}
+
+bool reportsInEnglish()
+{
+    return inEnglish;
 }
 
 } // namespace core

@@ -14,12 +14,16 @@ std::string phraseFill(std::string_view phrase, std::initializer_list<std::strin
 
 // Phrase `number` in the language the program reports in, its placeholders filled as
 // phraseFill does: a message of a library for the user. That is the screen language (column 0,
-// German, while no screen catalogue is set), or English once reportInEnglish() was called.
+// German, while no screen catalogue is set), or English while reportsInEnglish().
 std::string screenMessage(int number, std::initializer_list<std::string_view> values = {});
 
+// Phrase `number` in English, the language the command line reports in, filled as phraseFill does.
+std::string englishMessage(int number, std::initializer_list<std::string_view> values = {});
+
 // The command line reports in English whatever the screen language, which still chooses the
-// screen texts its documents print: from this call on, screenMessage words messages in English.
-// Called once at the start, before other threads run.
-void reportInEnglish();
+// screen texts its documents print: while set, screenMessage words messages in English. Set at
+// the start, before other threads run.
+void reportInEnglish(bool english = true);
+bool reportsInEnglish();
 
 } // namespace core

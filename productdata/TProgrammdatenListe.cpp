@@ -6,7 +6,6 @@
 #include "core/Logging.h"
 #include "core/PhraseFill.h"
 #include "core/ProgramSettings.h"
-#include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/text/Utf8.h"
@@ -37,7 +36,7 @@ std::string folderText(const std::filesystem::path& folder)
 // The entries of a folder sorted by name, without those starting with "." or "!"; `fehler`
 // tells why the folder could not be read (whole).
 std::vector<std::filesystem::directory_entry> entries(const std::filesystem::path& folder,
-                                                        std::error_code& fehler)
+                                                      std::error_code& fehler)
 {
     std::vector<std::filesystem::directory_entry> list;
     fehler.clear();
@@ -107,9 +106,9 @@ bool holdsProductTables(const std::filesystem::path& folder)
 }
 
 // Why the data root gives no data area, in the screen language.
-constexpr int kPhraseWurzelFehlt = 1133;       // "The data folder %s does not exist."
-constexpr int kPhraseWurzelKeinOrdner = 1127;  // "The data folder %s is not a folder."
-constexpr int kPhraseOrdnerUnlesbar = 1165;    // "The folder %s cannot be read: %s"
+constexpr int kPhraseWurzelFehlt = 1133;      // "The data folder %s does not exist."
+constexpr int kPhraseWurzelKeinOrdner = 1127; // "The data folder %s is not a folder."
+constexpr int kPhraseOrdnerUnlesbar = 1165;   // "The folder %s cannot be read: %s"
 
 // The texts of the message for a data root without deliveries, by screen language.
 struct NoDataTexts {
@@ -132,17 +131,6 @@ constexpr NoDataTexts kKeineDatenEnglisch = {
     "section [Taviro System] of the settings file:",
     "The file does not exist yet; create it.",
 };
-
-// A phrase in English, the language the command line reports in.
-std::string englishMessage(int number, std::initializer_list<std::string_view> values)
-{
-    static const auto english = [] {
-        auto catalogue = std::make_unique<core::TLocaleRes>();
-        catalogue->SetLocale("en-GB");
-        return catalogue;
-    }();
-    return core::phraseFill(english->LoadString(number), values);
-}
 
 // A data root given on the command line: what to give the option instead.
 constexpr std::string_view kOptionGeben =
@@ -202,8 +190,8 @@ bool TProgrammdatenListe::ListeAufbauen(const std::filesystem::path& AVerzeichni
 std::string TProgrammdatenListe::message(int phrase,
                                          std::initializer_list<std::string_view> values) const
 {
-    return m_dataRootOption.empty() && !m_reportsInEnglish ? core::screenMessage(phrase, values)
-                                                           : englishMessage(phrase, values);
+    return m_dataRootOption.empty() ? core::screenMessage(phrase, values)
+                                    : core::englishMessage(phrase, values);
 }
 
 std::string TProgrammdatenListe::ErrorMessage() const
@@ -229,14 +217,13 @@ std::string TProgrammdatenListe::folderHints() const
     const auto inCharacters = [](const std::string& pfad) { return "\"" + pfad + "\""; };
     std::string text;
     if (m_rootIsDelivery)
-        text += "\r\n" +
-                message(kPhraseWurzelIstLieferung,
-                                    {inCharacters(folderText(wurzel)),
-                                     inCharacters(folderText(wurzel.parent_path().parent_path()))});
+        text += "\r\n" + message(kPhraseWurzelIstLieferung,
+                                 {inCharacters(folderText(wurzel)),
+                                  inCharacters(folderText(wurzel.parent_path().parent_path()))});
     else if (!m_deliveriesBelowRoot.empty())
-        text += "\r\n" + message(kPhraseWurzelIstKunde,
-                                             {inCharacters(folderText(wurzel)),
-                                              inCharacters(folderText(wurzel.parent_path()))});
+        text += "\r\n" +
+                message(kPhraseWurzelIstKunde, {inCharacters(folderText(wurzel)),
+                                                inCharacters(folderText(wurzel.parent_path()))});
     // Below a delivery or customer folder, the folders two levels down are no delivery folders.
     if (!text.empty())
         return text;
@@ -246,16 +233,15 @@ std::string TProgrammdatenListe::folderHints() const
     if (empty.empty() && m_tiefereWurzeln.empty())
         empty = m_bareDeliveryFolders;
     for (const std::string& folder : empty)
-        text +=
-            "\r\n" + message(kPhraseLeererLieferungsordner,
-                                         {inCharacters(folder), std::string(kDeliveryDescriptorFile)});
+        text += "\r\n" + message(kPhraseLeererLieferungsordner,
+                                 {inCharacters(folder), std::string(kDeliveryDescriptorFile)});
     return text;
 }
 
 std::string TProgrammdatenListe::noDataMessage() const
 {
     const bool fromOption = !m_dataRootOption.empty();
-    const bool deutsch = !fromOption && !m_reportsInEnglish && core::LocaleRes() &&
+    const bool deutsch = !fromOption && !core::reportsInEnglish() && core::LocaleRes() &&
                          core::LocaleRes()->GetLocale().starts_with("de");
     const NoDataTexts& t = deutsch ? kKeineDatenDeutsch : kKeineDatenEnglisch;
     std::filesystem::path einstellungen;
@@ -285,7 +271,9 @@ std::string TProgrammdatenListe::noDataMessage() const
         if (zeile == kNoValidData || (erklaert && isDeliveryFolder(zeile)))
             continue;
         const bool folder = zeile.ends_with('/');
-        details += (details.empty() ? "" : folder ? " " : "\r\n") +
+        details += (details.empty() ? ""
+                    : folder        ? " "
+                                    : "\r\n") +
                    (folder ? inQuotes(zeile) : zeile);
     }
     if (!details.empty())
@@ -323,8 +311,8 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& fo
     const auto list = entries(folder, readError);
     // A folder that cannot be listed (no permission) hides what it holds: say so.
     if (readError)
-        m_errorList.push_back(message(kPhraseOrdnerUnlesbar, {"\"" + folderText(folder) + "\"",
-                                                              readError.message()}));
+        m_errorList.push_back(message(kPhraseOrdnerUnlesbar,
+                                      {"\"" + folderText(folder) + "\"", readError.message()}));
     bool deskriptor = false;
     for (const auto& entry : list) {
         const std::string name = entry.path().filename().string();

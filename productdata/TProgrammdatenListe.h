@@ -57,9 +57,6 @@ public:
     // data root without deliveries is then reported in English, as the command line reports,
     // and the message tells what to give that option instead of which setting to change.
     void setDataRootOption(std::string option) { m_dataRootOption = std::move(option); }
-    // Reports in English whatever the data root came from: the command line does. A data root
-    // from the setting HomeDir is still advised as the setting.
-    void setReportsInEnglish(bool english) { m_reportsInEnglish = english; }
 
     std::size_t DatenCount() const { return m_data.size(); }
     // Every data area found, in the order of their delivery names.
@@ -92,7 +89,8 @@ public:
     std::string ErrorMessage() const;
 
 private:
-    // A phrase in the screen language, or in English for a data root from the command line.
+    // A phrase in the language the program reports in, or in English for a data root from the
+    // command line.
     std::string message(int phrase, std::initializer_list<std::string_view> values) const;
     std::string noDataMessage() const;
     std::string folderHints() const;
@@ -109,7 +107,6 @@ private:
     std::vector<std::string> m_warnings;
     std::filesystem::path m_verzeichnis; // the data root as asked for
     std::string m_dataRootOption;
-    bool m_reportsInEnglish = false;
     // Folders one level below the data root that hold customers with deliveries: the data root
     // the settings probably meant.
     std::vector<std::string> m_tiefereWurzeln;

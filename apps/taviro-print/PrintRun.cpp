@@ -161,7 +161,6 @@ core::Result<const productdata::TTaviroDaten*> chooseDelivery(const PrintOptions
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
     areas.setDataRootOption(dataRootOption(options));
-    areas.setReportsInEnglish(true);
     if (!areas.ListeAufbauen(dataRoot))
         return core::Error{dataRoot.string() + ": no delivery found"};
     const std::vector<std::string>& names = areas.Lieferungsliste();
@@ -538,7 +537,6 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
         options.dataRoot.empty() ? std::filesystem::path(settings.Datenverz()) : options.dataRoot;
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
     areas.setDataRootOption(dataRootOption(options));
-    areas.setReportsInEnglish(true);
     const bool found = areas.ListeAufbauen(dataRoot);
     if (options.list)
         listDataAreas(areas, out, log);

@@ -1,6 +1,7 @@
 #include "productdata/TProgrammdatenListe.h"
 
 #include "core/Globals.h"
+#include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
 #include "core/StreamLogging.h"
 #include "core/TLocaleRes.h"
@@ -189,7 +190,7 @@ TEST_F(DataRootTest, MissingRootOrFileAsRootIsNamedInTheMessage)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         m_list.setDataRootOption(c.option);
-        m_list.setReportsInEnglish(false);
+        core::reportInEnglish(false);
         EXPECT_FALSE(m_list.ListeAufbauen(c.root));
         EXPECT_EQ(m_list.Fehlerliste(), (Names{c.why, "No valid data found."}));
         EXPECT_NE(m_list.ErrorMessage().find("\r\n" + c.why), std::string::npos)
@@ -197,11 +198,12 @@ TEST_F(DataRootTest, MissingRootOrFileAsRootIsNamedInTheMessage)
     }
     // The command line reports in English when the data root comes from the setting too.
     m_list.setDataRootOption("");
-    m_list.setReportsInEnglish(true);
+    core::reportInEnglish(true);
     EXPECT_FALSE(m_list.ListeAufbauen(m_root / "missing"));
     EXPECT_EQ(m_list.Fehlerliste(),
               (Names{"The data folder " + missing + " does not exist.", "No valid data found."}));
     EXPECT_EQ(m_list.ErrorMessage().find("Datenordner"), std::string::npos) << m_list.ErrorMessage();
+    core::reportInEnglish(false);
 }
 
 // A folder the user may not read hides its deliveries: the message names it and why, beside
