@@ -48,18 +48,27 @@ std::filesystem::path folderOf(const std::filesystem::path& file)
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+// The status of `file` where it is a regular file of this user's (never what a link leads to).
+std::optional<struct stat> ownRegularFile(const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return std::nullopt;
+    return st;
+}
+
 // A regular file of this user's that is replaced keeps its mode and group (where the user may
 // give it); a new one, one that takes the place of a link or of another user's file has the mode
 // it was opened with, the umask applied by the kernel, and this user's owner: an output is
 // never handed to another user.
 void keepModeOfOwnFile(const std::filesystem::path& written, int fd)
 {
-    struct stat st {};
-    if (::lstat(written.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    const std::optional<struct stat> own = ownRegularFile(written);
+    if (!own)
         return;
-    if (st.st_gid != ::getegid())
-        (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
-    ::fchmod(fd, st.st_mode & 07777);
+    if (own->st_gid != ::getegid())
+        (void)::fchown(fd, static_cast<uid_t>(-1), own->st_gid);
+    ::fchmod(fd, own->st_mode & 07777);
 }
 
 // The name a rename failed to replace, said to be a link where one stands there: in a shared
@@ -162,10 +171,10 @@ Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target
 
 std::optional<std::filesystem::perms> modeKeptFrom(const std::filesystem::path& file)
 {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    const std::optional<struct stat> own = ownRegularFile(file);
+    if (!own)
         return std::nullopt;
-    return static_cast<std::filesystem::perms>(st.st_mode & 07777);
+    return static_cast<std::filesystem::perms>(own->st_mode & 07777);
 }
 
 namespace {
