@@ -68,15 +68,16 @@ std::string field(std::string_view text)
 // One indented line per product and locale of the delivery's names table, in file order: id,
 // locale and first name. Rows with a search link name another product for searching and are
 // left out, as the batch window leaves them out. The large master table is not read: listing
-// a delivery stays quick whatever its size.
-void listProducts(const std::filesystem::path& folder, std::ostream& out, std::ostream& log)
+// a delivery stays quick whatever its size. False, with the table named on `log`, when the
+// names table could not be read.
+bool listProducts(const std::filesystem::path& folder, std::ostream& out, std::ostream& log)
 {
     using Tabelle = productdata::TStammdatenKundenModule::Tabelle;
     productdata::TStammdatenKundenModule module;
     module.TabellenSetzen(folder);
     if (auto status = module.TabelleOeffnen(Tabelle::Namen); !status) {
         log << "taviro-print: " << folder.string() << ": " << status.error() << '\n';
-        return;
+        return false;
     }
     const platform::dataset::Table& names = module.table(Tabelle::Namen);
     std::set<std::pair<std::string, std::string>> listed;
@@ -89,20 +90,24 @@ void listProducts(const std::filesystem::path& folder, std::ostream& out, std::o
         out << '\t' << field(kennung) << '\t' << field(locale) << '\t'
             << field(textOf(names, row, "Name")) << '\n';
     }
+    return true;
 }
 
 // The areas and their products, one tab-separated row each. A tab or a line break inside a
 // name or an id is escaped like every other control character, so that data cannot add a
-// column or a row of its own to the listing.
-void listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& out,
+// column or a row of its own to the listing. Every delivery is listed with what could be read
+// of it; false when the table of any one could not be read.
+bool listDataAreas(const productdata::TProgrammdatenListe& areas, std::ostream& out,
                    std::ostream& log)
 {
+    bool allRead = true;
     for (const std::string& name : areas.Lieferungsliste()) {
         const productdata::TTaviroDaten* area = areas.TaviroDaten(name);
         out << field(area->Kunde) << '\t' << field(area->Lieferung) << '\t'
             << field(area->Pfad.string()) << '\n';
-        listProducts(area->Pfad, out, log);
+        allRead = listProducts(area->Pfad, out, log) && allRead;
     }
+    return allRead;
 }
 
 // Sends the engine's debug lines to the log with --verbose or TAVIRO_DEBUG_OUTPUT and drops
@@ -538,9 +543,8 @@ int run(const PrintOptions& options, std::ostream& out, std::ostream& log)
     auto& areas = productdata::TProgrammdatenListe::AssertInstance();
     areas.setDataRootOption(dataRootOption(options));
     const bool found = areas.ListeAufbauen(dataRoot);
-    if (options.list)
-        listDataAreas(areas, out, log);
-    return withReportedErrors(found ? kExitOk : kExitFailure, *logging);
+    const bool listed = !options.list || listDataAreas(areas, out, log);
+    return withReportedErrors(found && listed ? kExitOk : kExitFailure, *logging);
 }
 
 } // namespace taviroprint

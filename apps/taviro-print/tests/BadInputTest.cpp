@@ -449,6 +449,39 @@ TEST_F(BadInput, MessagesNameWhatToChange)
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "program" / "Taviro")) << output;
 }
 
+// A listing of a delivery whose names table cannot be read fails the run, names the table, and
+// still lists what could be read: that delivery's own line and the other delivery's products.
+TEST_F(BadInput, AListingWithANamesTableThatCannotBeReadFails)
+{
+    std::filesystem::copy(testsupport::olderSampleDeliveryDir(),
+                          testsupport::olderSampleDeliveryDir(m_root),
+                          std::filesystem::copy_options::recursive);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case kCases[] = {
+        {"empty", ""},
+        {"random bytes", std::string("\x9e\x01\xff\x00\x7fGarbage\x03\x10", 16)},
+        {"an XML entity", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"b\">]>"
+                          "<DATAPACKET Version=\"2.0\">&a;</DATAPACKET>"},
+    };
+    const std::filesystem::path names = m_delivery / "Namen.cds";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream out(names, std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        const auto [code, listing] = runOnCopy("--list");
+        EXPECT_EQ(code, 1) << listing;
+        EXPECT_THAT(listing, HasSubstr(names.string() + ": "));
+        EXPECT_THAT(listing, HasSubstr("Nordhalde\tNordhalde 2026-11\t"));
+        EXPECT_THAT(listing, HasSubstr("\tNC-2001\ten-GB\tNordhalde AK-20 alkaline industrial "
+                                       "cleaner\n"));
+    }
+}
+
 // Standard output that cannot be written (a full disk; /dev/full is one) fails the run, naming
 // why, whatever was written there: the help, the list of deliveries, the files a run wrote. The
 // documents themselves are written all the same.
