@@ -133,6 +133,46 @@ TEST_F(PortalTest, ADownloadListIsBoundedInLines)
     EXPECT_EQ(m_server->requests().back().target, "/data/index.php?sid=s3ss10n&magic=lo");
 }
 
+// The download list is taken from the portal's origin only: a redirect there is followed; one to
+// another server is refused naming it, nothing is imported and that server gets no connection.
+TEST_F(PortalTest, TheDownloadListIsTakenFromThePortalOriginOnly)
+{
+    auto other = LoopbackServer::start(&m_certificates);
+    ASSERT_TRUE(other) << other.error();
+    const std::filesystem::path list = testsupport::onlineFixturesDir() / "downloads.csv";
+    ASSERT_TRUE(m_server->answerFromFile("/data/list.csv", list, "text/csv"));
+    ASSERT_TRUE((*other)->answerFromFile("/data/list.csv", list, "text/csv"));
+    struct Case {
+        std::string location;
+        std::string refusedOrigin; // empty: followed
+    };
+    const Case cases[] = {
+        {"list.csv", ""},
+        {(*other)->baseUrl() + "data/list.csv",
+         "https://127.0.0.1:" + std::to_string((*other)->port())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        m_server->answer("/data/downloads.php?sid=s3ss10n&format=csv",
+                         {302, {{"Location", c.location}}, {}});
+        PortalLogin login = portal();
+        ASSERT_TRUE(login.Direktlogin("ACME & Co", "müller", "p&ss=w rd"));
+        TVersandModule versand;
+        versand.TabellenSetzen(m_dir / ("data" + std::to_string(&c - cases)));
+        const auto added = DownloadsLaden(login, versand);
+        if (c.refusedOrigin.empty()) {
+            ASSERT_TRUE(added) << added.error();
+            EXPECT_EQ(*added, 3u);
+            continue;
+        }
+        ASSERT_FALSE(added);
+        EXPECT_EQ(added.error(), "the portal " + login.PortalUrl() +
+                                     ": redirect to another server refused: " + c.refusedOrigin);
+        EXPECT_FALSE(std::filesystem::exists(versand.Datei()));
+    }
+    EXPECT_EQ((*other)->connections(), 0u);
+}
+
 TEST(PortalAddressTest, PagesAfterLoginStayOnThePortalHost)
 {
     PortalLogin login("https://portal.example/");

@@ -352,10 +352,21 @@ Response HttpClient::get(const Request& request)
                     response.status,       {},
                     maskedAddress(target), url};
         // What went encrypted (cookies, the address's query) is not sent again in the clear.
-        if (originOf(url)->scheme == "https" && targetOrigin->scheme != "https")
+        const Origin origin = *originOf(url);
+        if (origin.scheme == "https" && targetOrigin->scheme != "https")
             return {FailureKind::Refused, "redirect from https to plain http refused",
                     response.status,      {},
                     response.location,    url};
+        // An answer counts only from the origin asked: another server's answer would pass for
+        // the service's own, so nothing is sent there.
+        if (!mayRedirect(origin, *targetOrigin))
+            return {FailureKind::Refused,
+                    "redirect to another server refused: " +
+                        cutForMessage(shownOrigin(*targetOrigin)),
+                    response.status,
+                    {},
+                    response.location,
+                    url};
         if (hop + 1 >= kMaxRedirects)
             return {FailureKind::Refused, "too many redirects", response.status, {}, {}, url};
         url = target;

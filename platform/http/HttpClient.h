@@ -48,7 +48,9 @@ struct Request {
     // Sent only while the request goes to the scheme, host and port of `url`; a redirect to
     // another origin drops them (credentials).
     std::vector<Header> originHeaders;
-    // At most kMaxRedirects, http(s) targets only, and never from https down to plain http.
+    // At most kMaxRedirects, http(s) targets only, each on the origin of the address it comes
+    // from (mayRedirect: from plain http to https on the same host at most), never from https
+    // down to plain http.
     bool followRedirects = true;
     // The request, its redirects included, ends by then at the latest (a time-out).
     std::optional<std::chrono::steady_clock::time_point> deadline;
@@ -61,8 +63,8 @@ enum class FailureKind {
     Other,      // a TLS handshake that failed, a protocol error, ...
     Refused,    // refused by the client's own rules, before or instead of a request: an address
                 // that is not absolute http(s) or holds a user name or password, a redirect to
-                // such an address, from https to plain http, or one too many; asking again
-                // gets the same answer
+                // such an address, to another server, from https to plain http, or one too
+                // many; asking again gets the same answer
     TooLarge,   // the answer is larger than ClientOptions::maxBodyBytes
     Untrusted,  // the peer's certificate is not trusted, or the file of further authorities
                 // (ClientOptions::extraCaFile) cannot serve
@@ -70,7 +72,8 @@ enum class FailureKind {
 
 struct Response {
     FailureKind failure = FailureKind::None;
-    std::string message;      // why it failed; never holds the URL
+    std::string message;      // why it failed; never holds the URL (a redirect to another
+                              // server names that server's origin only)
     long status = 0;          // status code of the last answer; 0 without an answer
     std::string body;         // the decoded body of the last answer
     std::string location;     // the Location of a redirect answer that was not followed

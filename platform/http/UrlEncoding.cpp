@@ -30,6 +30,20 @@ void appendEscaped(std::string& out, unsigned char c)
     out += kHexDigits[c & 0x0F];
 }
 
+// Each scheme's port when an address names none.
+struct DefaultPort {
+    std::string_view scheme;
+    unsigned port;
+};
+constexpr DefaultPort kDefaultPorts[] = {{"http", 80}, {"https", 443}};
+
+bool onDefaultPort(const Origin& origin)
+{
+    return std::ranges::any_of(kDefaultPorts, [&origin](const DefaultPort& d) {
+        return d.scheme == origin.scheme && d.port == origin.port;
+    });
+}
+
 std::string lower(std::string text)
 {
     std::ranges::transform(text, text.begin(),
@@ -109,6 +123,22 @@ std::optional<Origin> originOf(std::string_view url)
         return std::nullopt;
     origin.port = static_cast<unsigned>(std::stoul(*port));
     return origin;
+}
+
+std::string shownOrigin(const Origin& origin)
+{
+    std::string text = origin.scheme + "://" + origin.host;
+    if (!onDefaultPort(origin))
+        text += ":" + std::to_string(origin.port);
+    return text;
+}
+
+bool mayRedirect(const Origin& from, const Origin& to)
+{
+    if (from == to)
+        return true;
+    return from.scheme == "http" && to.scheme == "https" && from.host == to.host &&
+           onDefaultPort(from) && onDefaultPort(to);
 }
 
 } // namespace platform::http

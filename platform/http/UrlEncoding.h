@@ -28,6 +28,15 @@ struct Origin {
 };
 std::optional<Origin> originOf(std::string_view url);
 
+// The origin as an address writes it: "https://host", with ":port" when it is not the scheme's
+// default port ("http://host:8080").
+std::string shownOrigin(const Origin& origin);
+
+// Whether a redirect from one origin may be followed to another: only to the same origin, or
+// from plain http to https on the same host, each on its scheme's default port. Another server's
+// answer would otherwise pass for the answer of the service asked.
+bool mayRedirect(const Origin& from, const Origin& to);
+
 // The base address of a service that requests are made below ("https://host:8443/api"): an
 // absolute http or https address with a host and without a query or fragment, answered with its
 // path ending in exactly one "/" ("https://host:8443/api/"), so that a resource

@@ -138,5 +138,44 @@ TEST_F(ErpOrder, AnAddressWithAPasswordSendsNothingOverHttpAndShowsNoPassword)
     }
 }
 
+// The service's answers are believed from its own origin only: a redirect there is followed; one
+// to another server ends the run with exit code 1 and one line naming that server, the order is
+// asked for once and the other server gets no connection.
+TEST_F(ErpOrder, ARedirectIsFollowedOnlyOnTheServiceOrigin)
+{
+    auto service = platform::http::testing::LoopbackServer::start(nullptr);
+    auto internal = platform::http::testing::LoopbackServer::start(nullptr);
+    ASSERT_TRUE(service);
+    ASSERT_TRUE(internal);
+    const std::filesystem::path fixtures = testsupport::onlineFixturesDir();
+    for (platform::http::testing::LoopbackServer* server : {service->get(), internal->get()}) {
+        ASSERT_TRUE(online::testing::serveFakeErp(*server, fixtures));
+        ASSERT_TRUE(server->answerFromFile("/internal/orders/4711", fixtures / "order-4711.json"));
+    }
+    const std::string internalOrigin = "http://127.0.0.1:" + std::to_string((*internal)->port());
+    (*service)->answer("/salesOrders?orderNo=4716",
+                       {302, {{"Location", "/internal/orders/4711"}}, {}});
+    (*service)->answer("/salesOrders?orderNo=4717",
+                       {302, {{"Location", internalOrigin + "/internal/orders/4711"}}, {}});
+    std::ofstream(m_dir / "config/Taviro/Taviro.ini")
+        << "[Taviro Options]\nOrdavelBaseUrl=" << (*service)->baseUrl() << "\n";
+
+    const auto [followed, lines] = order("4716");
+    EXPECT_EQ(followed, 0) << lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 5) << lines;
+    EXPECT_NE(lines.find("\tKessler Farben GmbH\t"), std::string::npos) << lines;
+
+    const auto [code, output] = order("4717");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_EQ(output, "taviro-print: Ordavel communication error while reading order 4717: "
+                      "salesOrders 4717: redirect to another server refused: " +
+                          internalOrigin + "\n");
+    const auto requests = (*service)->requests();
+    EXPECT_EQ(std::ranges::count_if(
+                  requests, [](const auto& r) { return r.target == "/salesOrders?orderNo=4717"; }),
+              1);
+    EXPECT_EQ((*internal)->connections(), 0u);
+}
+
 } // namespace
 } // namespace taviroprint::test

@@ -131,6 +131,7 @@ struct LoopbackServer::Impl {
     unsigned port = 0;
     SSL_CTX* context = nullptr;
     std::atomic<bool> stopping{false};
+    std::atomic<std::size_t> connections{0};
     std::thread thread;
     mutable std::mutex mutex;
     std::map<std::string, CannedAnswer> answers;
@@ -154,8 +155,10 @@ struct LoopbackServer::Impl {
             if (::poll(&watched, 1, 20) <= 0)
                 continue;
             const int fd = ::accept(listener, nullptr, nullptr);
-            if (fd >= 0)
-                handle(fd);
+            if (fd < 0)
+                continue;
+            ++connections;
+            handle(fd);
         }
     }
 
@@ -276,6 +279,12 @@ void LoopbackServer::clearRequests()
 {
     std::lock_guard lock(m_impl->mutex);
     m_impl->requests.clear();
+    m_impl->connections = 0;
+}
+
+std::size_t LoopbackServer::connections() const
+{
+    return m_impl->connections;
 }
 
 unsigned unusedLoopbackPort()

@@ -4,6 +4,7 @@
 #include "platform/http/HttpClient.h"
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,7 +72,10 @@ public:
     Status answerFromFile(const std::string& target, const std::filesystem::path& file,
                                 std::string contentType = "application/json");
     std::vector<RecordedRequest> requests() const;
+    // Forgets the requests and connections recorded so far.
     void clearRequests();
+    // How many connections it accepted, a request sent on them or not.
+    std::size_t connections() const;
 
 private:
     struct Impl;

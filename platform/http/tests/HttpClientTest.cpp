@@ -133,37 +133,67 @@ TEST_F(HttpsFixture, ACaFileThatCannotServeIsNamed)
     EXPECT_TRUE(m_server->requests().empty());
 }
 
-TEST_F(HttpsFixture, OriginHeadersStayOnTheFirstOrigin)
+// A redirect is followed only on the origin asked (scheme, host and port), with the origin's
+// headers: another server's answer would pass for the service's own. A redirect elsewhere is
+// refused naming the target's origin, and that server gets no connection.
+TEST_F(HttpsFixture, FollowsARedirectOnlyOnItsOrigin)
 {
-    auto other = LoopbackServer::start(nullptr);
-    ASSERT_TRUE(other);
-    // "localhost" is another host name for the same server: the credential must not follow.
-    const std::string sameServerOtherHost =
-        "https://localhost:" + std::to_string(m_server->port()) + "/final";
-    m_server->answer("/inside", {302, {{"Location", "/moved"}}, {}});
-    m_server->answer("/moved", {200, {}, "moved"});
-    m_server->answer("/outside", {302, {{"Location", sameServerOtherHost}}, {}});
+    auto otherPort = LoopbackServer::start(&s_certificates);
+    ASSERT_TRUE(otherPort);
+    auto plain = LoopbackServer::start(nullptr);
+    ASSERT_TRUE(plain);
+    const std::string port = std::to_string(m_server->port());
+    const std::string otherPortOrigin = "https://127.0.0.1:" + std::to_string((*otherPort)->port());
+    m_server->answer("/relative", {302, {{"Location", "/final"}}, {}});
+    m_server->answer("/absolute", {301, {{"Location", m_server->baseUrl() + "final"}}, {}});
+    // "localhost" is another host name for the same server.
+    m_server->answer("/other-host",
+                     {302, {{"Location", "https://localhost:" + port + "/final"}}, {}});
+    m_server->answer("/other-port", {307, {{"Location", otherPortOrigin + "/final"}}, {}});
     m_server->answer("/final", {200, {}, "final"});
+    (*otherPort)->answer("/final", {200, {}, "other"});
+    // From plain http to https on the same host, but not on the default ports.
+    (*plain)->answer("/upgrade", {302, {{"Location", m_server->baseUrl() + "final"}}, {}});
 
     HttpClient client(trusting());
     const std::vector<Header> credential = {{"Authorization", "Basic dXNlcjpwdw=="}};
+    LoopbackServer* const servers[] = {m_server.get(), otherPort->get(), plain->get()};
     struct Case {
-        const char* path;
-        const char* body;
+        std::string url;
+        std::string refusedOrigin; // empty: followed
     };
-    for (const Case& c : {Case{"inside", "moved"}, Case{"outside", "final"}}) {
-        m_server->clearRequests();
-        (*other)->clearRequests();
-        const Response response = client.get({m_server->baseUrl() + c.path, credential, true});
-        ASSERT_TRUE(response.ok()) << c.path << ": " << response.message;
-        EXPECT_EQ(response.body, c.body);
-        auto requests = m_server->requests();
-        for (const auto& r : (*other)->requests())
-            requests.push_back(r);
-        ASSERT_EQ(requests.size(), 2u) << c.path;
-        EXPECT_EQ(requests[0].header("Authorization"), "Basic dXNlcjpwdw==");
-        EXPECT_EQ(requests[1].hasHeader("Authorization"), std::string_view(c.path) == "inside")
-            << c.path;
+    const Case cases[] = {
+        {m_server->baseUrl() + "relative", ""},
+        {m_server->baseUrl() + "absolute", ""},
+        {m_server->baseUrl() + "other-host", "https://localhost:" + port},
+        {m_server->baseUrl() + "other-port", otherPortOrigin},
+        {(*plain)->baseUrl() + "upgrade", "https://127.0.0.1:" + port},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        for (LoopbackServer* server : servers)
+            server->clearRequests();
+        const Response response = client.get({c.url, credential, true});
+        std::vector<testing::RecordedRequest> requests;
+        std::size_t connections = 0;
+        for (LoopbackServer* server : servers) {
+            for (const auto& r : server->requests())
+                requests.push_back(r);
+            connections += server->connections();
+        }
+        if (c.refusedOrigin.empty()) {
+            ASSERT_TRUE(response.ok()) << response.message;
+            EXPECT_EQ(response.body, "final");
+            ASSERT_EQ(requests.size(), 2u);
+            EXPECT_EQ(requests[1].target, "/final");
+            EXPECT_EQ(requests[1].header("Authorization"), "Basic dXNlcjpwdw==");
+            continue;
+        }
+        EXPECT_EQ(response.failure, FailureKind::Refused);
+        EXPECT_EQ(response.message, "redirect to another server refused: " + c.refusedOrigin);
+        EXPECT_TRUE(response.body.empty());
+        EXPECT_EQ(requests.size(), 1u);
+        EXPECT_EQ(connections, 1u);
     }
 }
 
@@ -320,6 +350,35 @@ TEST(UrlEncodingTest, OriginsCompareSchemeHostAndPort)
     EXPECT_NE(originOf("https://h/"), originOf("http://h/"));
     EXPECT_FALSE(originOf("file:///etc/passwd"));
     EXPECT_FALSE(originOf("relative/path"));
+    EXPECT_EQ(shownOrigin(*originOf("HTTPS://ERP.example:443/api")), "https://erp.example");
+    EXPECT_EQ(shownOrigin(*originOf("http://[::1]:8080/")), "http://[::1]:8080");
+}
+
+// A redirect stays on its origin; the one move between origins is from plain http to https on
+// the same host, each on its default port.
+TEST(UrlEncodingTest, ARedirectStaysOnItsOriginOrMovesToHttps)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"https://erp.example/api/a", "https://ERP.example:443/b", true},
+        {"http://erp.example/a", "https://erp.example/a", true},
+        {"http://erp.example:80/a", "https://erp.example:443/a", true},
+        {"http://erp.example:8080/a", "https://erp.example:8080/a", false},
+        {"http://erp.example:8080/a", "https://erp.example/a", false},
+        {"http://erp.example/a", "https://erp.example:8443/a", false},
+        {"http://erp.example/a", "https://portal.example/a", false},
+        {"https://erp.example/a", "http://erp.example/a", false},
+        {"https://erp.example/a", "https://erp.example:8443/a", false},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8081/a", false},
+        {"http://127.0.0.1/a", "http://localhost/a", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mayRedirect(*originOf(c.from), *originOf(c.to)), c.follows)
+            << c.from << " -> " << c.to;
 }
 
 // Whether an address holds a user or password is libcurl's own reading of it, with every
