@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/StringHelpers.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
@@ -429,16 +428,11 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
 {
     if (m_stock->view() == nullptr)
         return {};
-    const dataset::Table& stock = m_stock->view()->table();
-    if (std::string refusal =
-            productdata::stockRowRefusal(productdata::stockAmountsOf(stock, werte));
-        !refusal.empty())
-        return refusal;
     std::optional<std::set<std::string>> places;
     if (m_platz->view() != nullptr)
         places = productdata::placeNames(m_platz->view()->table());
-    return core::StringArrayVerbinden(
-        productdata::stockRowDoubts(stock, werte, places ? &*places : nullptr), "; ", false);
+    return productdata::readStockRow(m_stock->view()->table(), werte, places ? &*places : nullptr)
+        .note();
 }
 
 std::string TGefahrstoffkatasterForm::onlyPlace() const

@@ -110,8 +110,9 @@ private:
     void placesChanged();
     void substancesChanged();
     void summenBerechnen();
-    // What is wrong with a stock row: why the register leaves it out, else what it lists but
-    // cannot be right (productdata::stockRowRefusal, stockRowDoubts); empty for a sound row.
+    // What is wrong with a stock row, as the register list reads it (productdata::readStockRow):
+    // why the register leaves it out, else what it lists but cannot be right; empty for a sound
+    // row.
     std::string stockRowNote(const platform::dataset::RowValues& werte) const;
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);

@@ -172,9 +172,10 @@ TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
     EXPECT_TRUE(dialog->messages.empty());
 }
 
-// Stock rows that cannot be right are marked and name what is wrong, in their tooltip and, while
-// current, under the grid: rows at the places C and O, which the places table lacks, and a row
-// whose unit and counts are edited into ones the register cannot sum or believe.
+// Stock rows that cannot be right are marked and name what is wrong in the screen language, in
+// their tooltip and, while current, under the grid: rows at the places C and O, which the places
+// table lacks, and a row whose unit and counts are edited into ones the register cannot sum or
+// believe.
 TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
 {
     auto form = open();
@@ -188,7 +189,7 @@ TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
     const auto row = [&](std::string_view place) {
         return static_cast<int>(std::ranges::find(places, place) - places.begin());
     };
-    const std::string kNoPlace = "Platz.cds holds no such place";
+    const std::string kNoPlace = "Platz.cds enth\u00E4lt keinen solchen Platz";
     for (const char* place : {"A", "B", "O'Brien"})
         EXPECT_EQ(stock.rowNote(row(place)), "") << place;
     for (const char* place : {"C", "O"}) {
@@ -206,9 +207,10 @@ TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
 
     ASSERT_TRUE(stock.setValueText(row("A"), *stock.fieldIndex("GroesseEinheit"), Value{"Stk"}));
     ASSERT_TRUE(stock.setValueText(row("A"), *stock.fieldIndex("AnzDurchschnitt"), Value{"5"}));
-    const std::string wrong = "the unit \"Stk\" is none the register sums (g, kg, t, ml, l, cc, "
-                              "ccm, cm\u00B3, m\u00B3); the average number of containers 5 is "
-                              "above the maximum 2";
+    const std::string wrong =
+        "die Einheit \u201EStk\u201C ist keine, die das Gefahrstoffkataster summiert (g, kg, t, "
+        "ml, l, cc, ccm, cm\u00B3, m\u00B3); die durchschnittliche Anzahl der Gebinde 5 liegt "
+        "\u00FCber dem Maximum 2";
     EXPECT_EQ(stock.rowNote(row("A")), wrong);
     EXPECT_EQ(form->BestandHinweisLabel()->text().toStdString(), wrong);
     EXPECT_TRUE(dialog->messages.empty());
