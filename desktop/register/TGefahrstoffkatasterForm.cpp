@@ -387,8 +387,13 @@ void TGefahrstoffkatasterForm::AuswahlFiltern()
     RecordModel& source = CurrentSource();
     if (source.view() == nullptr)
         return;
-    const std::string condition = SelectionCondition(m_ui->PlaetzeFrame->GetSelektierteTrees(),
-                                                   m_ui->SubstanzenFrame->GetSelektierteTrees());
+    // A selected root stands for everything the register lists, also stock at a place the
+    // places table lacks or of a product the substance tree does not show: it narrows nothing.
+    const std::string condition = SelectionCondition(
+        m_ui->PlaetzeFrame->rootSelected() ? std::vector<std::string>{}
+                                           : m_ui->PlaetzeFrame->GetSelektierteTrees(),
+        m_ui->SubstanzenFrame->rootSelected() ? std::vector<std::string>{}
+                                              : m_ui->SubstanzenFrame->GetSelektierteTrees());
     if (core::Status status = source.view()->setFilter(condition); !status)
         melden(status.error());
     source.reload();

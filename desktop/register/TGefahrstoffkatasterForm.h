@@ -55,7 +55,8 @@ struct RegisterServices {
 
 // The register window: the storage places, the stock of each product per place and the
 // workplace additions to the operating instructions, with the place tree on the left and the
-// substance tree on the right, whose selections filter the table of the current page. A stock
+// substance tree on the right, whose selections filter the table of the current page (a
+// selected root filters nothing, so the window opens on every row the register lists). A stock
 // row that the register leaves out or lists though it cannot be right is marked, names what is
 // wrong in its tooltip and, while it is the current row, under the grid. New rows
 // take the one selected product and place; a new instruction also takes the product's signs
