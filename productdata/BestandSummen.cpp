@@ -24,7 +24,6 @@ bool ganzUndTeilbar(double value, double teiler)
 std::string BestandSummen(const dataset::TableView& stock)
 {
     const dataset::Table& table = stock.table();
-    const auto unitField = table.findField("GroesseEinheit");
     // A cursor of its own over the same rows and filter, so the user's position stays.
     std::optional<dataset::Filter> filter;
     if (!stock.filter().empty()) {
@@ -34,16 +33,15 @@ std::string BestandSummen(const dataset::TableView& stock)
     }
     double summen[3] = {0, 0, 0};
     for (const dataset::Row& zeile : table.rows()) {
-        if (!zeile.visible() || (filter && !filter->matches(zeile.values)) || !unitField)
+        if (!zeile.visible() || (filter && !filter->matches(zeile.values)))
             continue;
-        const StockUnit* einheit = findStockUnit(dataset::toText(zeile.values[*unitField]));
-        // A row the register leaves out (no container size, none above zero, a count below
-        // zero) counts to no total.
-        const StockAmounts amounts = stockAmountsOf(table, zeile.values);
-        if (einheit == nullptr || !stockRowRefusal(amounts).empty())
+        // Only what the register list counts: a row it leaves out (no product, no container
+        // size above zero, a count below zero) or lists in a unit it does not sum adds nothing.
+        const StockRowReading reading = readStockRow(table, zeile.values, nullptr);
+        if (!reading.counted())
             continue;
-        summen[static_cast<int>(einheit->sum)] +=
-            *amounts.size * amounts.average.value_or(0) * einheit->factor;
+        summen[static_cast<int>(reading.unit->sum)] +=
+            *reading.amounts.size * reading.amounts.average.value_or(0) * reading.unit->factor;
     }
 
     double masse = summen[0];

@@ -1,5 +1,7 @@
 #include "productdata/StockAmounts.h"
 
+#include "core/PhraseFill.h"
+#include "core/StringHelpers.h"
 #include "platform/dataset/Table.h"
 #include "platform/dataset/Value.h"
 #include "productdata/TPlaetzeModule.h"
@@ -10,6 +12,20 @@
 namespace productdata {
 
 namespace {
+
+// What can be wrong with a stock row, in the catalogue's words.
+constexpr int kPhraseNoProduct = 802;       // "no product is given"
+constexpr int kPhraseNoSize = 804;          // "no container size is given"
+constexpr int kPhraseSizeNotAbove0 = 812;   // "the container size %s is no quantity above zero"
+constexpr int kPhraseSizeTooSmall = 813;    // "the container size %s is smaller than any ..."
+constexpr int kPhraseSizeTooLarge = 828;    // "the container size %s is larger than any ..."
+constexpr int kPhraseAverageBelow0 = 834;   // "the average number of containers %s is below zero"
+constexpr int kPhraseMaximumBelow0 = 835;   // "the maximum number of containers %s is below zero"
+constexpr int kPhraseNoPlace = 837;         // "no place is given"
+constexpr int kPhraseUnknownPlace = 841;    // "%s holds no such place"
+constexpr int kPhraseNoUnit = 855;          // "no unit is given"
+constexpr int kPhraseUnitNotSummed = 864;   // "the unit \"%s\" is none the register sums (%s)"
+constexpr int kPhraseAverageAboveMax = 877; // "the average number of containers %s is above ..."
 
 constexpr StockUnit kStockUnits[] = {
     {"g", StockSum::Mass, 1},    {"kg", StockSum::Mass, 1000},  {"t", StockSum::Mass, 1000000},
@@ -53,22 +69,18 @@ StockAmounts stockAmountsOf(const platform::dataset::Table& stock,
 std::string stockRowRefusal(const StockAmounts& amounts)
 {
     if (!amounts.size)
-        return "no container size is given";
+        return core::screenMessage(kPhraseNoSize);
     const double size = *amounts.size;
     if (!std::isfinite(size) || size <= 0)
-        return "the container size " + storedNumber(size) + " is no quantity above zero";
+        return core::screenMessage(kPhraseSizeNotAbove0, {storedNumber(size)});
     if (size < kSmallestStockSize)
-        return "the container size " + storedNumber(size) +
-               " is smaller than any container (at least 0.0001 of its unit)";
+        return core::screenMessage(kPhraseSizeTooSmall, {storedNumber(size)});
     if (size > kLargestStockSize)
-        return "the container size " + storedNumber(size) +
-               " is larger than any container (at most 10^12 of its unit)";
+        return core::screenMessage(kPhraseSizeTooLarge, {storedNumber(size)});
     if (amounts.average && *amounts.average < 0)
-        return "the average number of containers " + storedNumber(*amounts.average) +
-               " is below zero";
+        return core::screenMessage(kPhraseAverageBelow0, {storedNumber(*amounts.average)});
     if (amounts.maximum && *amounts.maximum < 0)
-        return "the maximum number of containers " + storedNumber(*amounts.maximum) +
-               " is below zero";
+        return core::screenMessage(kPhraseMaximumBelow0, {storedNumber(*amounts.maximum)});
     return {};
 }
 
@@ -101,23 +113,45 @@ std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,
     std::vector<std::string> doubts;
     const std::string place = textIn(stock, row, "Platz");
     if (place.empty())
-        doubts.push_back("no place is given");
+        doubts.push_back(core::screenMessage(kPhraseNoPlace));
     else if (places != nullptr && !places->contains(place))
-        doubts.push_back(std::string(kPlaceFile) + " holds no such place");
+        doubts.push_back(core::screenMessage(kPhraseUnknownPlace, {kPlaceFile}));
     const std::string unit = textIn(stock, row, "GroesseEinheit");
     if (unit.empty()) {
-        doubts.push_back("no unit is given");
+        doubts.push_back(core::screenMessage(kPhraseNoUnit));
     } else if (findStockUnit(unit) == nullptr) {
         std::string known;
         for (const StockUnit& u : kStockUnits)
             known += (known.empty() ? "" : ", ") + std::string(u.text);
-        doubts.push_back("the unit \"" + unit + "\" is none the register sums (" + known + ")");
+        doubts.push_back(core::screenMessage(kPhraseUnitNotSummed, {unit, known}));
     }
     const StockAmounts amounts = stockAmountsOf(stock, row);
     if (amounts.average && amounts.maximum && *amounts.average > *amounts.maximum)
-        doubts.push_back("the average number of containers " + storedNumber(*amounts.average) +
-                         " is above the maximum " + storedNumber(*amounts.maximum));
+        doubts.push_back(
+            core::screenMessage(kPhraseAverageAboveMax,
+                                {storedNumber(*amounts.average), storedNumber(*amounts.maximum)}));
     return doubts;
+}
+
+std::string StockRowReading::note() const
+{
+    return listed() ? core::StringArrayVerbinden(doubts, "; ", false) : refusal;
+}
+
+StockRowReading readStockRow(const platform::dataset::Table& stock,
+                             const platform::dataset::RowValues& row,
+                             const std::set<std::string>* places)
+{
+    StockRowReading reading;
+    reading.amounts = stockAmountsOf(stock, row);
+    reading.unit = findStockUnit(textIn(stock, row, "GroesseEinheit"));
+    // The register list passes over a row without a product silently; where stock is edited,
+    // the note says why the row counts for nothing.
+    reading.refusal = textIn(stock, row, "Kennung").empty() ? core::screenMessage(kPhraseNoProduct)
+                                                            : stockRowRefusal(reading.amounts);
+    if (reading.listed())
+        reading.doubts = stockRowDoubts(stock, row, places);
+    return reading;
 }
 
 } // namespace productdata

@@ -42,8 +42,9 @@ StockAmounts stockAmountsOf(const platform::dataset::Table& stock,
 
 // Why a stock row gives no amounts the register can print and add up: no container size, a size
 // that is not a finite quantity above zero, is smaller than any container (kSmallestStockSize)
-// or larger than any container (kLargestStockSize), or a number of containers below zero. Empty when it gives them; an empty number of containers
-// counts as none.
+// or larger than any container (kLargestStockSize), or a number of containers below zero. Empty
+// when it gives them; an empty number of containers counts as none. Worded in the language the
+// program reports in (core::screenMessage), as are the doubts below.
 std::string stockRowRefusal(const StockAmounts& amounts);
 
 // A stock number as stored, in up to 15 significant digits ("%g").
@@ -73,5 +74,30 @@ std::set<std::string> placeNames(const platform::dataset::Table& places);
 std::vector<std::string> stockRowDoubts(const platform::dataset::Table& stock,
                                         const platform::dataset::RowValues& row,
                                         const std::set<std::string>* places);
+
+// How the register reads one row of the stock table. The register list, the register window and
+// the window's totals read every stock row through readStockRow, so that they list, mark and count
+// the same rows and say what is wrong with one in the same words.
+struct StockRowReading {
+    StockAmounts amounts;
+    // The unit the totals sum the row in; nullptr for one they do not sum.
+    const StockUnit* unit = nullptr;
+    // Why the register leaves the row out of its rows and totals: it names no product, or it
+    // gives no amounts (stockRowRefusal). Empty when the register lists the row.
+    std::string refusal;
+    // What cannot be right about a row the register lists as it stands (stockRowDoubts).
+    std::vector<std::string> doubts;
+
+    bool listed() const { return refusal.empty(); }
+    // Whether the row adds to the totals: the register lists it, in a unit the totals sum.
+    bool counted() const { return listed() && unit != nullptr; }
+    // The refusal, else the doubts joined by "; "; empty for a sound row.
+    std::string note() const;
+};
+
+// The register's reading of a row of the stock table. `places` as for stockRowDoubts.
+StockRowReading readStockRow(const platform::dataset::Table& stock,
+                             const platform::dataset::RowValues& row,
+                             const std::set<std::string>* places);
 
 } // namespace productdata

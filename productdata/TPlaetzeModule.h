@@ -104,8 +104,8 @@ private:
 
 // The stock totals of the rows the view shows: "<mass> <unit> + <volume> <unit> + <cubic> <unit>",
 // each sum in the largest unit that keeps it exact (g, kg, t; ml, l; cm³, m³). Units other than
-// g, kg, t, ml, l, cc, ccm, cm³ and m³ are not counted, nor are rows the register leaves out
-// (stockRowRefusal).
+// g, kg, t, ml, l, cc, ccm, cm³ and m³ are not counted, nor are rows the register list leaves
+// out (readStockRow): over the same rows it counts what the register list counts.
 std::string BestandSummen(const platform::dataset::TableView& stock);
 
 } // namespace productdata

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "core/StringHelpers.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/QtText.h"
@@ -388,8 +387,13 @@ void TGefahrstoffkatasterForm::AuswahlFiltern()
     RecordModel& source = CurrentSource();
     if (source.view() == nullptr)
         return;
-    const std::string condition = SelectionCondition(m_ui->PlaetzeFrame->GetSelektierteTrees(),
-                                                   m_ui->SubstanzenFrame->GetSelektierteTrees());
+    // A selected root stands for everything the register lists, also stock at a place the
+    // places table lacks or of a product the substance tree does not show: it narrows nothing.
+    const std::string condition = SelectionCondition(
+        m_ui->PlaetzeFrame->rootSelected() ? std::vector<std::string>{}
+                                           : m_ui->PlaetzeFrame->GetSelektierteTrees(),
+        m_ui->SubstanzenFrame->rootSelected() ? std::vector<std::string>{}
+                                              : m_ui->SubstanzenFrame->GetSelektierteTrees());
     if (core::Status status = source.view()->setFilter(condition); !status)
         melden(status.error());
     source.reload();
@@ -429,16 +433,11 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
 {
     if (m_stock->view() == nullptr)
         return {};
-    const dataset::Table& stock = m_stock->view()->table();
-    if (std::string refusal =
-            productdata::stockRowRefusal(productdata::stockAmountsOf(stock, werte));
-        !refusal.empty())
-        return refusal;
     std::optional<std::set<std::string>> places;
     if (m_platz->view() != nullptr)
         places = productdata::placeNames(m_platz->view()->table());
-    return core::StringArrayVerbinden(
-        productdata::stockRowDoubts(stock, werte, places ? &*places : nullptr), "; ", false);
+    return productdata::readStockRow(m_stock->view()->table(), werte, places ? &*places : nullptr)
+        .note();
 }
 
 std::string TGefahrstoffkatasterForm::onlyPlace() const

@@ -55,7 +55,8 @@ struct RegisterServices {
 
 // The register window: the storage places, the stock of each product per place and the
 // workplace additions to the operating instructions, with the place tree on the left and the
-// substance tree on the right, whose selections filter the table of the current page. A stock
+// substance tree on the right, whose selections filter the table of the current page (a
+// selected root filters nothing, so the window opens on every row the register lists). A stock
 // row that the register leaves out or lists though it cannot be right is marked, names what is
 // wrong in its tooltip and, while it is the current row, under the grid. New rows
 // take the one selected product and place; a new instruction also takes the product's signs
@@ -110,8 +111,9 @@ private:
     void placesChanged();
     void substancesChanged();
     void summenBerechnen();
-    // What is wrong with a stock row: why the register leaves it out, else what it lists but
-    // cannot be right (productdata::stockRowRefusal, stockRowDoubts); empty for a sound row.
+    // What is wrong with a stock row, as the register list reads it (productdata::readStockRow):
+    // why the register leaves it out, else what it lists but cannot be right; empty for a sound
+    // row.
     std::string stockRowNote(const platform::dataset::RowValues& werte) const;
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);

@@ -107,6 +107,11 @@ std::string TPlaetzeFrame::GetErsteSelektion() const
     return m_baum ? m_baum->GetErsteSelektion() : std::string();
 }
 
+bool TPlaetzeFrame::rootSelected() const
+{
+    return m_baum && m_baum->knoten(productdata::PlacesTree::kWurzel).selektiert;
+}
+
 void TPlaetzeFrame::melden(const core::Status& status) const
 {
     if (status)

@@ -42,6 +42,8 @@ public:
     // The one selected name, else phrase 334 ("%d places") of the screen language.
     std::string GetSelektionstitel() const;
     std::string GetErsteSelektion() const;
+    // Whether the root is selected: the selection stands for the whole site.
+    bool rootSelected() const;
 
     QTreeWidget* PlaetzeTree() const { return m_tree; }
     // Adds a place below the current node, or deletes the current one; a refusal is shown.

@@ -166,6 +166,11 @@ std::vector<std::string> TSubstanzenFrame::GetSelektierteTrees() const
     return selection;
 }
 
+bool TSubstanzenFrame::rootSelected() const
+{
+    return m_tree->topLevelItemCount() > 0 && m_tree->topLevelItem(0)->isSelected();
+}
+
 std::string TSubstanzenFrame::GetSelektionstitel() const
 {
     const std::string plural = core::LocaleRes()

@@ -35,6 +35,8 @@ public:
     core::Status InitialisierenFreigabe(const std::string& freigabe);
     // The product numbers of the selection.
     std::vector<std::string> GetSelektierteTrees() const;
+    // Whether the root is selected: the selection stands for every product.
+    bool rootSelected() const;
     // "n Substances" for the root or several nodes, "number (locale)" for one node.
     std::string GetSelektionstitel() const;
     // The product number, locale and name of a node text; false when the text is unknown.

@@ -9,7 +9,12 @@
 #include "desktop/base/TDBSpeedButton.h"
 #include "desktop/register/TPlaetzeFrame.h"
 #include "desktop/register/TSubstanzenFrame.h"
+#include "desktop/tests/Artefacts.h"
 #include "desktop/tests/DesktopFixture.h"
+#include "documents/lists/TGefahrstoffkatasterOutput.h"
+#include "layout/ListRows.h"
+#include "layout/TOutput.h"
+#include "layout/tests/LayoutTestSupport.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/TableView.h"
 #include "productdata/TPlaetzeModule.h"
@@ -28,6 +33,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
+#include <utility>
 
 #include <unistd.h>
 
@@ -108,12 +115,13 @@ protected:
         ASSERT_TRUE(dataset::writeTable(table, tables() / file).ok());
     }
 
-    std::unique_ptr<TGefahrstoffkatasterForm> open()
+    // The window over the local tables, with the fixture's delivery or another one.
+    std::unique_ptr<TGefahrstoffkatasterForm> open(std::filesystem::path deliveryFolder = {})
     {
         RegisterServices services;
         services.places = std::make_unique<productdata::TPlaetzeModule>();
         services.places->TabellenSetzen(tables());
-        services.deliveryFolder = delivery();
+        services.deliveryFolder = deliveryFolder.empty() ? delivery() : deliveryFolder;
         return std::make_unique<TGefahrstoffkatasterForm>(std::move(services));
     }
 
@@ -125,6 +133,17 @@ protected:
             ASSERT_EQ(gefunden.size(), 1) << text.toStdString();
             gefunden.front()->setSelected(true);
         }
+    }
+
+    // The tab-separated fields of an export line.
+    static std::vector<std::string> fields(const std::string& line)
+    {
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            parts.push_back(line.substr(start, tab - start));
+        parts.push_back(line.substr(start));
+        return parts;
     }
 
     static std::vector<std::string> column(const RecordModel& source, const char* field)
@@ -172,9 +191,10 @@ TEST_F(Gefahrstoffkataster, TreeSelectionsFilterTheStockThroughQuotedValues)
     EXPECT_TRUE(dialog->messages.empty());
 }
 
-// Stock rows that cannot be right are marked and name what is wrong, in their tooltip and, while
-// current, under the grid: rows at the places C and O, which the places table lacks, and a row
-// whose unit and counts are edited into ones the register cannot sum or believe.
+// Stock rows that cannot be right are marked and name what is wrong in the screen language, in
+// their tooltip and, while current, under the grid: rows at the places C and O, which the places
+// table lacks, and a row whose unit and counts are edited into ones the register cannot sum or
+// believe.
 TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
 {
     auto form = open();
@@ -188,7 +208,7 @@ TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
     const auto row = [&](std::string_view place) {
         return static_cast<int>(std::ranges::find(places, place) - places.begin());
     };
-    const std::string kNoPlace = "Platz.cds holds no such place";
+    const std::string kNoPlace = "Platz.cds enth\u00E4lt keinen solchen Platz";
     for (const char* place : {"A", "B", "O'Brien"})
         EXPECT_EQ(stock.rowNote(row(place)), "") << place;
     for (const char* place : {"C", "O"}) {
@@ -206,12 +226,119 @@ TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
 
     ASSERT_TRUE(stock.setValueText(row("A"), *stock.fieldIndex("GroesseEinheit"), Value{"Stk"}));
     ASSERT_TRUE(stock.setValueText(row("A"), *stock.fieldIndex("AnzDurchschnitt"), Value{"5"}));
-    const std::string wrong = "the unit \"Stk\" is none the register sums (g, kg, t, ml, l, cc, "
-                              "ccm, cm\u00B3, m\u00B3); the average number of containers 5 is "
-                              "above the maximum 2";
+    const std::string wrong =
+        "die Einheit \u201EStk\u201C ist keine, die das Gefahrstoffkataster summiert (g, kg, t, "
+        "ml, l, cc, ccm, cm\u00B3, m\u00B3); die durchschnittliche Anzahl der Gebinde 5 liegt "
+        "\u00FCber dem Maximum 2";
     EXPECT_EQ(stock.rowNote(row("A")), wrong);
     EXPECT_EQ(form->BestandHinweisLabel()->text().toStdString(), wrong);
     EXPECT_TRUE(dialog->messages.empty());
+}
+
+// The window opens on the rows the register list lists, in German and in English: a row at
+// "Keller 9", a place the places table lacks, is shown and counted and carries the note the list
+// names it with; the stock of NC-9999, which the delivery and so the substance tree lack, is
+// shown and counted too; a row without a product, which the list passes over, is marked and not
+// counted. Its totals are the list's: 3 x 1 l + 2 x 1 l + 6 x 500 ml and 4 x 1 kg + 1 x 2 kg.
+// Choosing a place narrows the rows and the totals; choosing the root again shows every row.
+TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTotals)
+{
+    write(productdata::kPlaceFile, productdata::PlaceFields(),
+          {{"S\u00E4ureschrank", Value{}, Value{}}, {"Labor 2.14", Value{}, Value{}}});
+    const auto row = [](const char* kennung, const char* platz, double size, const char* unit,
+                        std::int64_t average) {
+        return std::vector<Value>{kennung, platz, size, unit, average, average * 2};
+    };
+    write(productdata::kStockFile, productdata::StockFields(),
+          {row("NC-1002", "S\u00E4ureschrank", 1, "l", 3), row("NC-1002", "Keller 9", 1, "l", 2),
+           row("NC-1003", "S\u00E4ureschrank", 1, "kg", 4),
+           row("NC-1001", "Labor 2.14", 500, "ml", 6),
+           row("NC-9999", "S\u00E4ureschrank", 2, "kg", 1), row("", "Labor 2.14", 5, "l", 1)});
+    using Rows = std::set<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* screen;
+        std::string noPlace;
+        std::string noProduct;
+    };
+    const Case cases[] = {
+        {"de-DE", "Platz.cds enth\u00E4lt keinen solchen Platz", "kein Produkt angegeben"},
+        {"en-GB", "Platz.cds holds no such place", "no product is given"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto screen = std::make_shared<core::TLocaleRes>();
+        screen->SetLocale(c.screen);
+        core::LocaleRes().set(screen);
+
+        // The list over the same tables, and what it names while its rows are collected.
+        layout::test::MapSettings settings;
+        documents::TGefahrstoffkatasterOutput list(&settings, kDelivery, tables());
+        list.SetDruckLand(c.screen);
+        layout::TOutput engine;
+        engine.SetEinstellungen(&settings);
+        list.SetAusgabe(&engine);
+        std::vector<std::string> named;
+        {
+            const core::ReportedErrors errors;
+            ASSERT_TRUE(layout::collectListRows(list));
+            named = errors.errors();
+        }
+        list.SetAusgabe(nullptr);
+        ASSERT_GT(list.CsvDaten.size(), 1U);
+        const std::vector<std::string> header = fields(list.CsvDaten.front());
+        const auto columnOf = [&](std::string_view title) {
+            return static_cast<std::size_t>(std::ranges::find(header, title) - header.begin());
+        };
+        const std::size_t kennungColumn = columnOf(core::LocaleRes()->LoadStringKennungLang());
+        const std::size_t placeColumn = columnOf(core::LocaleRes()->LoadString(757));
+        ASSERT_LT(std::max(kennungColumn, placeColumn), header.size());
+        Rows listed;
+        for (std::size_t i = 1; i < list.CsvDaten.size(); ++i) {
+            const std::vector<std::string> line = fields(list.CsvDaten[i]);
+            listed.emplace(line.at(kennungColumn), line.at(placeColumn));
+        }
+
+        auto form = open(kDelivery);
+        ASSERT_TRUE(form->Bereit());
+        form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
+        RecordModel& stock = form->BestandSource();
+        const std::vector<std::string> kennungen = column(stock, "Kennung");
+        const std::vector<std::string> plaetze = column(stock, "Platz");
+        Rows shown;
+        int keller = -1;
+        for (int i = 0; i < stock.rowCount(); ++i) {
+            const std::string& kennung = kennungen.at(i);
+            const std::string& platz = plaetze.at(i);
+            if (kennung.empty()) {
+                EXPECT_EQ(stock.rowNote(i), c.noProduct);
+                continue;
+            }
+            shown.emplace(kennung, platz);
+            if (platz == "Keller 9")
+                keller = i;
+        }
+        EXPECT_EQ(shown, listed);
+        EXPECT_EQ(stock.rowCount(), static_cast<int>(listed.size()) + 1);
+        ASSERT_GE(keller, 0);
+        EXPECT_EQ(stock.rowNote(keller), c.noPlace);
+        EXPECT_EQ(std::ranges::count(named, "Bestand.cds: product NC-1002, place Keller 9: " +
+                                                c.noPlace + "; the row is listed as it stands"),
+                  1)
+            << ::testing::PrintToString(named);
+        EXPECT_EQ(form->MengenLabel()->text().toStdString(), "6 kg + 8 l + 0 m\u00B3");
+
+        choose(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("S\u00E4ureschrank")});
+        EXPECT_EQ(column(stock, "Kennung"),
+                  (std::vector<std::string>{"NC-1002", "NC-1003", "NC-9999"}));
+        EXPECT_EQ(form->MengenLabel()->text().toStdString(), "6 kg + 3 l + 0 m\u00B3");
+        // The root again: every row.
+        choose(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("Nordhalde")});
+        EXPECT_EQ(stock.rowCount(), static_cast<int>(listed.size()) + 1);
+        form->resize(1000, 420);
+        ASSERT_TRUE(stock.gehZu(keller));
+        saveArtefact(*form, (std::string("register-window-") + c.screen + ".png").c_str());
+        EXPECT_TRUE(dialog->messages.empty());
+    }
 }
 
 TEST_F(Gefahrstoffkataster, SubstanceTreeListsGkEntriesAndCountsTheRoot)

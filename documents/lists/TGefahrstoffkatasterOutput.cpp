@@ -4,7 +4,6 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
-#include "core/StringHelpers.h"
 #include "documents/lists/Kommatext.h"
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
@@ -134,20 +133,25 @@ std::string TGefahrstoffkatasterOutput::bestandFeld(std::string_view feld) const
     return fieldText(m_bestand->table(), m_bestand->current(), feld);
 }
 
+productdata::StockRowReading TGefahrstoffkatasterOutput::bestandLesen() const
+{
+    return productdata::readStockRow(m_bestand->table(), m_bestand->current(),
+                                     m_plaetze ? &*m_plaetze : nullptr);
+}
+
 bool TGefahrstoffkatasterOutput::ausgelassen()
 {
     if (m_bestand == nullptr || m_bestand->eof() || m_bestand->isEmpty())
         return false;
-    const std::string grund = productdata::stockRowRefusal(
-        productdata::stockAmountsOf(m_bestand->table(), m_bestand->current()));
-    if (grund.empty())
+    const productdata::StockRowReading zeile = bestandLesen();
+    if (zeile.listed())
         return false;
     // Named once per row, whichever pass of the layout meets it first.
     if (m_benannt.insert(m_bestand->rowPosition()).second)
         core::logEntry(core::TMessageId::msgError,
                        std::string(productdata::kStockFile) + ": product " +
                            bestandFeld("Kennung") + ", place " + bestandFeld("Platz") + ": " +
-                           grund + "; the row is left out of the register and its totals");
+                           zeile.refusal + "; the row is left out of the register and its totals");
     return true;
 }
 
@@ -164,17 +168,15 @@ void TGefahrstoffkatasterOutput::nichtGehaltenNennen(const std::string& kennung,
                        "without name, classification and WGK, marked as without data");
 }
 
-void TGefahrstoffkatasterOutput::zweifelNennen(const std::string& kennung, const std::string& platz)
+void TGefahrstoffkatasterOutput::zweifelNennen(const std::string& kennung, const std::string& platz,
+                                               const productdata::StockRowReading& zeile)
 {
-    const std::vector<std::string> zweifel = productdata::stockRowDoubts(
-        m_bestand->table(), m_bestand->current(), m_plaetze ? &*m_plaetze : nullptr);
     // Named once per row, whichever pass of the layout meets it first.
-    if (zweifel.empty() || !m_bezweifelt.insert(m_bestand->rowPosition()).second)
+    if (zeile.doubts.empty() || !m_bezweifelt.insert(m_bestand->rowPosition()).second)
         return;
     core::logEntry(core::TMessageId::msgError,
                    std::string(productdata::kStockFile) + ": product " + kennung + ", place " +
-                       platz + ": " + core::StringArrayVerbinden(zweifel, "; ", false) +
-                       "; the row is listed as it stands");
+                       platz + ": " + zeile.note() + "; the row is listed as it stands");
 }
 
 std::string TGefahrstoffkatasterOutput::wgkText(const std::string& daten)
@@ -454,9 +456,9 @@ void TGefahrstoffkatasterOutput::DoBody(layout::IOutput&, core::TParagraph& Para
         if ((Platzliste.empty() || platzGewaehlt(platz)) && !ausgelassen()) {
             if (fremd)
                 nichtGehaltenNennen(kennung, platz);
-            zweifelNennen(kennung, platz);
-            const productdata::StockAmounts menge =
-                productdata::stockAmountsOf(m_bestand->table(), m_bestand->current());
+            const productdata::StockRowReading zeile = bestandLesen();
+            zweifelNennen(kennung, platz, zeile);
+            const productdata::StockAmounts& menge = zeile.amounts;
             const double groesse = *menge.size;
             const double durchschnitt = menge.average.value_or(0);
             const double maximal = menge.maximum.value_or(0);

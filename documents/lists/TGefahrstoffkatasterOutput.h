@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/TOutputInstructionsListe.h"
+#include "productdata/StockAmounts.h"
 #include "productdata/TKennzeichnungen.h"
 #include "productdata/TPlaetzeModule.h"
 #include "productdata/TStammdatenKundenModule.h"
@@ -17,14 +18,15 @@ namespace documents {
 // the places with their average and maximum stock ("4 × 2,5 l"), both totals in a readable
 // unit (a stock row without a container size above zero, or with a count below zero, is left
 // out of rows and totals and named with its product and place as an error), the product's GHS
-// pictogram codes and hazard statement codes (H and EUH) from the short marking index in the list's
-// language, and its water hazard class. An article showing another product's data ("=NC-1001")
-// takes that product's master record; a product without names in the list's language takes the
-// names and record of the first locale it has both in. A product the delivery does not hold keeps
-// its stock lines, says "No data available" where its name stands and each of its places is named
-// as an error; so is a row listed as it stands though implausible (productdata::stockRowDoubts: a
+// pictogram codes and hazard statement codes (H and EUH) from the short marking index in the
+// list's language, and its water hazard class. An article showing another product's data
+// ("=NC-1001") takes that product's master record; a product without names in the list's
+// language takes the names and record of the first locale it has both in. A product the delivery
+// does not hold keeps its stock lines, says "No data available" where its name stands and each
+// of its places is named as an error; so is a row listed as it stands though implausible (a
 // place the places table lacks, no unit or one that is not summed, more containers on average
-// than at most). It can be restricted to chosen places and ordered by product or by place. Its
+// than at most). Stock rows are read through productdata::readStockRow, as the register window
+// reads them. It can be restricted to chosen places and ordered by product or by place. Its
 // tab-separated export holds one line per place of a product, with the columns the list prints.
 class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
 public:
@@ -57,8 +59,10 @@ public:
 private:
     bool platzGewaehlt(std::string_view platz) const;
     std::string bestandFeld(std::string_view feld) const;
-    // Whether the current stock row gives no amount the register can print and add up
-    // (productdata::stockRowRefusal); such a row is named once, with its product and place.
+    // The register's reading of the current stock row (productdata::readStockRow).
+    productdata::StockRowReading bestandLesen() const;
+    // Whether the register leaves the current stock row out of its rows and totals; such a row
+    // is named once, with its product and place and why.
     bool ausgelassen();
     std::string stammFeld(std::string_view feld) const;
     // The water hazard class with its catalogue number, "1 (182)", of the selected master
@@ -70,9 +74,9 @@ private:
     bool nichtInDerLieferung(std::string_view kennung) const;
     // Names, once per stock row, a place that stocks a product the delivery does not hold.
     void nichtGehaltenNennen(const std::string& kennung, const std::string& platz);
-    // Names, once per stock row, what is implausible about the listed current row
-    // (productdata::stockRowDoubts).
-    void zweifelNennen(const std::string& kennung, const std::string& platz);
+    // Names, once per stock row, what is implausible about the listed current row, its reading.
+    void zweifelNennen(const std::string& kennung, const std::string& platz,
+                       const productdata::StockRowReading& zeile);
     int mm() const;
     int mmX() const;
     std::string exportZeile(const std::vector<std::string>& felder) const;

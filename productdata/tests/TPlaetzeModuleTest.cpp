@@ -4,6 +4,9 @@
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TPlaetzeModule.h"
 
+#include "core/Globals.h"
+#include "core/PhraseFill.h"
+#include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
 #include "platform/file/AtomicFile.h"
 #include "testsupport/TestPaths.h"
@@ -69,10 +72,25 @@ TEST(BestandSummen, SumsByUnitAndShowsTheLargestExactUnit)
     }
 }
 
+// The program words its messages in English while this lives, as the command line does.
+struct ReportingInEnglish {
+    ReportingInEnglish() { core::reportInEnglish(true); }
+    ~ReportingInEnglish() { core::reportInEnglish(false); }
+};
+
+// A table of the stock fields with one row of these values.
+dataset::Table stockRow(std::vector<dataset::Value> values)
+{
+    dataset::Table table(std::vector<dataset::Field>(StockFields().begin(), StockFields().end()));
+    EXPECT_TRUE(table.appendRow(std::move(values)));
+    return table;
+}
+
 // A stock row the register lists as it stands though something in it cannot be right: each
 // fault is one reason, a plausible row has none.
 TEST(StockRowDoubts, NameAnUnknownPlaceAUnitThatIsNotSummedAndMoreOnAverageThanAtMost)
 {
+    const ReportingInEnglish english;
     const std::set<std::string> places{"Labor 2.14", "Regal A"};
     const std::string kNoPlace = "Platz.cds holds no such place";
     const std::string kUnits = " is none the register sums (g, kg, t, ml, l, cc, ccm, cm³, m³)";
@@ -114,6 +132,98 @@ TEST(StockRowDoubts, NameAnUnknownPlaceAUnitThatIsNotSummedAndMoreOnAverageThanA
             EXPECT_TRUE(stockRowDoubts(table, table.rows().front().values, nullptr).empty());
         }
     }
+}
+
+// The one reading of a stock row that the register list, its window and the window's totals
+// share: a row without a product or without amounts is left out and says why (that reason
+// alone), a listed row names its doubts, and only a listed row in a summed unit counts.
+TEST(ReadStockRow, ListsCountsAndNamesWhatIsWrongWithARow)
+{
+    const ReportingInEnglish english;
+    const std::set<std::string> places{"Regal A"};
+    const dataset::Value none;
+    struct Case {
+        std::string_view name;
+        std::vector<dataset::Value> row; // Kennung, Platz, Groesse, GroesseEinheit, counts
+        bool listed;
+        bool counted;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"sound",
+         {"NC-1002", "Regal A", 1.0, "l", std::int64_t{2}, std::int64_t{2}},
+         true,
+         true,
+         ""},
+        {"a place the places table lacks",
+         {"NC-1002", "Keller 9", 1.0, "l", std::int64_t{2}, std::int64_t{2}},
+         true,
+         true,
+         "Platz.cds holds no such place"},
+        {"pieces are listed, not counted",
+         {"NC-1002", "Regal A", 1.0, "Stk", std::int64_t{2}, std::int64_t{2}},
+         true,
+         false,
+         "the unit \"Stk\" is none the register sums (g, kg, t, ml, l, cc, ccm, cm³, m³)"},
+        {"no product",
+         {"", "Regal A", 1.0, "l", std::int64_t{2}, std::int64_t{2}},
+         false,
+         false,
+         "no product is given"},
+        {"no size",
+         {"NC-1002", "Regal A", none, "l", std::int64_t{2}, std::int64_t{2}},
+         false,
+         false,
+         "no container size is given"},
+        {"left out whatever else is wrong",
+         {"NC-1002", "Keller 9", 0.0, "Stk", std::int64_t{9}, std::int64_t{2}},
+         false,
+         false,
+         "the container size 0 is no quantity above zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const dataset::Table table = stockRow(c.row);
+        const StockRowReading reading = readStockRow(table, table.rows().front().values, &places);
+        EXPECT_EQ(reading.listed(), c.listed);
+        EXPECT_EQ(reading.counted(), c.counted);
+        EXPECT_EQ(reading.note(), c.note);
+    }
+}
+
+// The notes are worded in the screen language, and in English where the program reports in
+// English whatever the screen language (the command line).
+TEST(ReadStockRow, NotesSpeakTheLanguageTheProgramReportsIn)
+{
+    const std::set<std::string> places{"Regal A"};
+    const dataset::Table table =
+        stockRow({"NC-1002", "Keller 9", 1.0, "l", std::int64_t{3}, std::int64_t{2}});
+    struct Case {
+        const char* screen;
+        bool english;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"de-DE", false,
+         "Platz.cds enthält keinen solchen Platz; die durchschnittliche Anzahl der Gebinde 3 liegt "
+         "über dem Maximum 2"},
+        {"en-GB", false,
+         "Platz.cds holds no such place; the average number of containers 3 is above the maximum "
+         "2"},
+        {"de-DE", true,
+         "Platz.cds holds no such place; the average number of containers 3 is above the maximum "
+         "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.english ? " reporting in English" : ""));
+        auto screen = std::make_shared<core::TLocaleRes>();
+        screen->SetLocale(c.screen);
+        core::LocaleRes().set(screen);
+        core::reportInEnglish(c.english);
+        EXPECT_EQ(readStockRow(table, table.rows().front().values, &places).note(), c.note);
+    }
+    core::reportInEnglish(false);
+    core::LocaleRes().reset();
 }
 
 TEST_F(PlaetzeModule, StockTotalsFollowTheFilterWithoutMovingTheCursor)
