@@ -62,11 +62,12 @@ each_product() {
         done
 }
 # The labels: every product's EU label, GHS labels of products sold to the USA, and the shoulder
-# label of the propane cylinder.
+# label of the propane cylinder. A US label carries every precautionary statement its hazard
+# classes are assigned, which at the text height of its package needs the whole A4 sheet.
 each_product ET de-DE --format pdf
 for product in NC-1001 NC-1005 NC-3001; do
     "${print[@]}" --data-root build/sample-data --out out --document ET --delivery "Nordhalde 2026-11" \
-        --product "$product" --locale en-US --format pdf
+        --product "$product" --locale en-US --format pdf --sheet-format 0
 done
 "${print[@]}" --data-root build/sample-data --out out --document SE --delivery "Nordhalde 2026-11" \
     --product NC-1005 --locale de-DE --format pdf

@@ -186,7 +186,9 @@ TEST(TOptionenEtikettForm, ARefusedPackageSizeSaysWhyAndWhichSizeStays)
 TEST(TOptionenEtikettForm, GhsLabelHidesTheEuOnlyOptionsAndTheNoticeIsForAustriaOnly)
 {
     PreviewEnvironment u;
-    LabelWindow ghs(u, "NC-1001", "en-US");
+    // The GHS base format's label: it fits the default sheet without a package size, where the
+    // US label with its whole set of precautionary statements needs a larger one.
+    LabelWindow ghs(u, "NC-1001", "en-UN");
     ASSERT_NE(ghs.dialog, nullptr);
     EXPECT_NE(dynamic_cast<documents::TEtikettGhsOutput*>(ghs.etikett), nullptr);
     for (const char* name :

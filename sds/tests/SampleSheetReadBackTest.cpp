@@ -23,6 +23,7 @@
 #include "core/SettingsSections.h"
 
 #include "layout/tests/BlattTestSupport.h"
+#include "testsupport/AssignedPrecautions.h"
 #include "testsupport/PdfText.h"
 #include "testsupport/SheetPdfText.h"
 #include "testsupport/TempFolder.h"
@@ -486,6 +487,29 @@ TEST_P(SampleSheetReadBack, ItemsThatOneRecordOfAProductFillsAreFilledOnEachOfIt
                     << label << " says \"" << keineDaten << "\" although the product's data hold it";
             }
         }
+    }
+    if (std::string(GetParam()) == "Lieferung-2026-11") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
+// The US and Canadian rules ask for every precautionary statement assigned to each hazard class
+// and category, not the EU's short selection: section 2 of each such sheet gives every one,
+// worded, and with its code where the format prints codes (the USA format prints none).
+TEST_P(SampleSheetReadBack, UsAndCanadianSheetsGiveEveryAssignedPrecautionaryStatement)
+{
+    int geprueft = 0;
+    for (const WrittenSheet& b : sheets()) {
+        ASSERT_TRUE(b.datensatz);
+        const auto& k = b.datensatz->KundenDaten();
+        if (testsupport::kEveryPrecautionFormats.find(k.SdbTyp) == std::string_view::npos)
+            continue;
+        SCOPED_TRACE(b.kennung + " " + b.locale);
+        const std::string zwei = kapitelText(collapsed(b.text), b.titel, 1);
+        ASSERT_FALSE(zwei.empty());
+        ++geprueft;
+        for (const std::string& fehler : testsupport::missingPrecautions(k, zwei, k.SdbTyp != 'A'))
+            ADD_FAILURE() << fehler;
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {
         EXPECT_GT(geprueft, 0);

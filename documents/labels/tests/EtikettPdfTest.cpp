@@ -14,6 +14,7 @@
 #include "platform/pdf/check/PdfACheck.h"
 #include "platform/pdf/tests/PdfLesen.h"
 #include "productdata/TAnschriftenKundenModule.h"
+#include "testsupport/AssignedPrecautions.h"
 #include "testsupport/PdfText.h"
 
 #include <poppler/cpp/poppler-document.h>
@@ -245,6 +246,29 @@ TEST_F(EtikettPdf, EachSampleProductsLabelReadsBackWithItsLabelling)
         EXPECT_THAT(text, HasSubstr(m_anschrift.AnschriftDaten().Name1));
         EXPECT_THAT(text, HasSubstr(m_anschrift.AnschriftDaten().Ort1));
     }
+}
+
+// The US and Canadian rules ask for every precautionary statement assigned to each hazard class
+// and category: the label of each US and Canadian sample row gives every one, with its code and
+// its wording, on an A4 label for a 1 l can.
+TEST_F(EtikettPdf, UsAndCanadianLabelsGiveEveryAssignedPrecautionaryStatement)
+{
+    int geprueft = 0;
+    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+        for (const std::string& locale : locales) {
+            const char format = u.laden(kennung, locale)->KundenDaten().SdbTyp;
+            if (testsupport::kEveryPrecautionFormats.find(format) == std::string_view::npos)
+                continue;
+            SCOPED_TRACE(kennung + " " + locale);
+            ++geprueft;
+            auto e = etikett(kennung, locale);
+            const std::string text = platform::test::pdfText(schreiben(*e, kennung + locale));
+            for (const std::string& fehler :
+                 testsupport::missingPrecautions(*e->Daten(), text, true))
+                ADD_FAILURE() << fehler;
+        }
+    }
+    EXPECT_GT(geprueft, 0);
 }
 
 // Every sample product's label in every locale of a script beyond Latin-1 that the delivery
@@ -586,7 +610,8 @@ TEST_F(EtikettPdf, GhsPictogramEdgeFollowsTheLabelsPerSheet)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.format);
         TEtikettGhsOutput e(&u.settings);
-        e.SetDatenAnschrift(u.laden("NC-1002", "en-US"), nullptr);
+        // One pictogram, and few enough statements for a quarter of A4.
+        e.SetDatenAnschrift(u.laden("NC-5303", "en-SG"), nullptr);
         e.SetGebindevolumenMax(2.9);
         const auto pdf = schreiben(e, "ghs" + std::to_string(c.format), c.format);
         const auto rot = farbFlaeche(pdf, &pictogrammRot, c.zelle);

@@ -406,6 +406,9 @@ TEST(TEtikettGhsOutput, PrintsOnlyItsOwnLanguageWithHeadedStatements)
     EtikettUmgebung u;
     TEtikettGhsOutput etikett(&u.settings);
     etikett.SetDatenAnschrift(u.laden("NC-1001", "en-US"), &u.anschrift);
+    // The 2.5 l can of the sample: its whole set of US precautionary statements fits the label
+    // at the x-height of that class.
+    etikett.SetGebindevolumenMax(2.9);
     const auto zeilen = u.drucke(etikett);
     EXPECT_TRUE(enthaelt(zeilen, "\"Danger\""));
     EXPECT_TRUE(enthaelt(zeilen, "1090"));
@@ -906,12 +909,14 @@ TEST(TEtikettGhsOutput, ProductsSoldToJapanGetTheRedClassLine)
     daten->KundenDaten().JpPdscl = 'D';
     TEtikettGhsOutput etikett(&u.settings);
     etikett.SetDatenAnschrift(daten, nullptr);
+    etikett.SetGebindevolumenMax(2.9); // the 2.5 l can of the sample
     const auto zeilen = u.drucke(etikett);
     EXPECT_TRUE(enthaelt(zeilen, "For non-drug deleterious substance"));
     EXPECT_TRUE(enthaelt(zeilen, "textcolor"));
 
     TEtikettGhsOutput ohne(&u.settings);
     ohne.SetDatenAnschrift(u.laden("NC-1001", "en-US"), nullptr);
+    ohne.SetGebindevolumenMax(2.9);
     EXPECT_FALSE(enthaelt(u.drucke(ohne), "For non-drug deleterious substance"));
 }
 

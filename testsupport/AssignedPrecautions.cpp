@@ -1,0 +1,244 @@
+#include "testsupport/AssignedPrecautions.h"
+
+#include "core/StringHelpers.h"
+#include "productdata/TKundenKennzeichnung.h"
+#include "productdata/TKundenStammdaten.h"
+#include "testsupport/TestPaths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <utility>
+
+namespace testsupport {
+
+namespace {
+
+using productdata::TKundenKennzeichnung;
+
+// A class and category, the hazard statement it carries and the precautionary statements the
+// table assigns to it.
+struct HazardRow {
+    std::string classCategory;
+    std::string hazard;
+    std::vector<std::string> statements;
+};
+
+struct AssignedTable {
+    std::vector<HazardRow> rows;
+    std::set<std::pair<std::string, std::string>> leftOut; // product id, statement
+    std::vector<std::string> faults;
+};
+
+std::string trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+AssignedTable readAssignedTable()
+{
+    AssignedTable table;
+    const std::string name = "assigned-precautions.txt";
+    std::ifstream file(sourceDir() / "testsupport/data" / name);
+    if (!file) {
+        table.faults.push_back(name + " cannot be read");
+        return table;
+    }
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++number;
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::vector<std::string> columns = core::StringZerlegen(line, "\t");
+        if (columns.size() != 3) {
+            table.faults.push_back(name + ": line " + std::to_string(number) +
+                                   ": three columns separated by tabs expected");
+            continue;
+        }
+        if (columns[0] == "leave") {
+            table.leftOut.insert({columns[1], columns[2]});
+            continue;
+        }
+        HazardRow row{columns[0], columns[1], {}};
+        std::istringstream words(columns[2]);
+        for (std::string word; words >> word;) {
+            if (word.ends_with('?'))
+                word.pop_back(); // assigned under a condition the comment names
+            row.statements.push_back(word);
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+const AssignedTable& assignedTable()
+{
+    static const AssignedTable table = readAssignedTable();
+    return table;
+}
+
+// The statements of a list the sheet's section 2 and the label print.
+std::vector<const TKundenKennzeichnung*>
+ownStatements(const std::vector<TKundenKennzeichnung>& list)
+{
+    std::vector<const TKundenKennzeichnung*> own;
+    for (const TKundenKennzeichnung& statement : list) {
+        if (statement.SdbAbschnitt2 && !statement.AusRohstoff)
+            own.push_back(&statement);
+    }
+    return own;
+}
+
+// A text as compared across the reader's lines: without blanks and line breaks.
+std::string withoutBlanks(std::string_view text)
+{
+    std::string result;
+    for (const char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            result += c;
+    }
+    return result;
+}
+
+bool codeCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+';
+}
+
+// Whether the code stands in the text whole, not as part of a combined code or a longer one.
+bool hasCode(const std::string& text, const std::string& code)
+{
+    for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + 1)) {
+        const std::size_t end = at + code.size();
+        if ((at == 0 || !codeCharacter(text[at - 1])) &&
+            (end == text.size() || !codeCharacter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// The table's rows for the record's classification: each class and category of the short
+// classification with one of the record's hazard statements. A class or hazard statement
+// without a row is a fault.
+std::vector<const HazardRow*> rowsOf(const productdata::TKundenStammdaten& record,
+                                     const std::string& product, std::vector<std::string>& faults)
+{
+    const std::vector<const TKundenKennzeichnung*> hazards = ownStatements(record.GhsHSaetze);
+    const auto carries = [&](const std::string& code) {
+        return std::ranges::any_of(hazards, [&](const auto* h) { return h->Name == code; });
+    };
+    std::vector<const HazardRow*> rows;
+    std::set<std::string> covered;
+    for (const std::string& part : core::StringZerlegen(record.EinstufungGhsKurz, ";")) {
+        const std::string classCategory = trimmed(part);
+        bool found = false;
+        for (const HazardRow& row : assignedTable().rows) {
+            if (row.classCategory != classCategory || !carries(row.hazard))
+                continue;
+            rows.push_back(&row);
+            covered.insert(row.hazard);
+            found = true;
+        }
+        if (!found)
+            faults.push_back(product + ": the table has no row for \"" + classCategory +
+                             "\" with one of the record's hazard statements");
+    }
+    for (const TKundenKennzeichnung* hazard : hazards) {
+        if (!covered.contains(hazard->Name))
+            faults.push_back(product + ": " + hazard->Name + " belongs to no class of \"" +
+                             record.EinstufungGhsKurz + "\" that the table has");
+    }
+    return rows;
+}
+
+// The record's statement that gives an assigned one: the statement of that code, or for a
+// storage statement an assigned combination holding it; null when there is none.
+const TKundenKennzeichnung* givingStatement(const std::string& code,
+                                            const std::vector<const TKundenKennzeichnung*>& own,
+                                            const std::vector<std::string>& assigned)
+{
+    for (const TKundenKennzeichnung* statement : own) {
+        if (statement->Name == code)
+            return statement;
+    }
+    if (!code.starts_with("P4") || code.find('+') != std::string::npos)
+        return nullptr;
+    for (const TKundenKennzeichnung* statement : own) {
+        const std::vector<std::string> parts = core::StringZerlegen(statement->Name, "+");
+        if (std::ranges::find(assigned, statement->Name) != assigned.end() &&
+            std::ranges::find(parts, code) != parts.end())
+            return statement;
+    }
+    return nullptr;
+}
+
+// The record's statements whose wording the text holds. Longer wordings are found first and
+// each occurrence counts once, so a statement whose wording is part of another's ("Keep
+// container tightly closed." of "Store in a well-ventilated place. Keep container tightly
+// closed.") is found only where it stands itself.
+std::set<const TKundenKennzeichnung*> wordedIn(const std::string& text,
+                                               std::vector<const TKundenKennzeichnung*> own)
+{
+    std::ranges::stable_sort(
+        own, [](const auto* a, const auto* b) { return a->Text.size() > b->Text.size(); });
+    std::string rest = withoutBlanks(text);
+    std::set<const TKundenKennzeichnung*> worded;
+    for (const TKundenKennzeichnung* statement : own) {
+        if (!productdata::hasWording(*statement))
+            continue;
+        const std::string wording = withoutBlanks(statement->Text);
+        const std::size_t at = rest.find(wording);
+        if (at == std::string::npos)
+            continue;
+        rest.replace(at, wording.size(), "\n");
+        worded.insert(statement);
+    }
+    return worded;
+}
+
+} // namespace
+
+std::vector<std::string> missingPrecautions(const productdata::TKundenStammdaten& record,
+                                            const std::string& text, bool codesPrinted)
+{
+    const std::string product = record.Kennung + " " + record.IsoLocale;
+    std::vector<std::string> faults = assignedTable().faults;
+    std::vector<std::string> assigned;
+    for (const HazardRow* row : rowsOf(record, product, faults)) {
+        for (const std::string& code : row->statements) {
+            if (std::ranges::find(assigned, code) == assigned.end())
+                assigned.push_back(code);
+        }
+    }
+    for (const auto& [kennung, code] : assignedTable().leftOut) {
+        if (kennung != record.Kennung)
+            continue;
+        const auto at = std::ranges::find(assigned, code);
+        if (at == assigned.end())
+            faults.push_back(product + ": the table leaves out " + code +
+                             ", which it does not assign");
+        else
+            assigned.erase(at);
+    }
+    const std::vector<const TKundenKennzeichnung*> own = ownStatements(record.GhsPSaetze);
+    const std::set<const TKundenKennzeichnung*> worded = wordedIn(text, own);
+    for (const std::string& code : assigned) {
+        const TKundenKennzeichnung* giving = givingStatement(code, own, assigned);
+        if (giving == nullptr) {
+            faults.push_back(product + ": " + code + " is not among its statements for section 2");
+            continue;
+        }
+        if (!worded.contains(giving))
+            faults.push_back(product + ": the wording of " + giving->Name + " is not printed");
+        if (codesPrinted && !hasCode(text, giving->Name))
+            faults.push_back(product + ": the code " + giving->Name + " is not printed");
+    }
+    return faults;
+}
+
+} // namespace testsupport
