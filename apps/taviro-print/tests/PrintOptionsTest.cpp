@@ -82,6 +82,9 @@ TEST(TaviroPrint, ListsTheDataAreasOfADataRoot)
         std::filesystem::temp_directory_path() / ("taviro-print-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "root" / "Kunde" / "L1");
     std::ofstream(dir / "root" / "Kunde" / "L1" / "Lieferung.inf") << "Taviro\nLieferung 1\n";
+    // The listing reads each delivery's names table; one it cannot read fails the run.
+    std::filesystem::copy_file(testsupport::sampleDeliveryDir() / "Namen.cds",
+                               dir / "root" / "Kunde" / "L1" / "Namen.cds");
 
     const std::string common = "--config-home " + (dir / "config").string() + " --out " +
                                (dir / "out").string() + " --data-root ";
