@@ -152,16 +152,20 @@ bool BatchRun::mehrereJobs() const
 std::string BatchRun::Dateiname(layout::TOutputInstructions& dokument, const std::string& kennung,
                                  const std::string& isoLocale, core::IniSettings* settings)
 {
+    const std::string modus = core::readText(settings, layout::setting::PDFNameSimplify);
     std::string name;
     if (const std::string muster = option(settings, "PDFNamePattern", ""); !muster.empty()) {
+        // The title carries the code of an id the delivery's file names would not tell apart;
+        // a pattern filled in carries it as well.
         const auto* blatt = dynamic_cast<const layout::TOutputInstructionsBlatt*>(&dokument);
-        name = blatt != nullptr ? blatt->NamensparameterEinsetzen(muster) : muster;
+        name = blatt != nullptr ? blatt->withIdCode(blatt->NamensparameterEinsetzen(muster), modus)
+                                : muster;
     } else if (!dokument.Titel().empty()) {
         name = dokument.Titel();
     } else {
         name = kennung + "_" + isoLocale;
     }
-    return core::DateinameNachModus(core::readText(settings, layout::setting::PDFNameSimplify), name);
+    return core::DateinameNachModus(modus, name);
 }
 
 std::string BatchRun::eindeutigerName(layout::TOutputInstructions& dokument,

@@ -108,7 +108,8 @@ public:
 
     // The file name of a document before it is made unique: the setting PDFNamePattern with
     // the document's placeholders filled in; else the document's title; else the product id,
-    // "_" and the record's locale; made file-safe by the mode PDFNameSimplify.
+    // "_" and the record's locale; made file-safe by the mode PDFNameSimplify. The pattern and
+    // the title carry the code of a product id the delivery's file names would not tell apart.
     static std::string Dateiname(layout::TOutputInstructions& dokument,
                                  const std::string& kennung, const std::string& isoLocale,
                                  core::IniSettings* settings);

@@ -167,6 +167,11 @@ std::string DateinameNachModus(std::string_view mode, std::string_view text)
     return DateinameBereinigen(text, *m.allowed, m.separator);
 }
 
+std::string_view separatorOfMode(std::string_view mode)
+{
+    return modeFor(mode).separator;
+}
+
 std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
                             const StringArray& taken)
 {

@@ -25,6 +25,9 @@ std::string DateinameBereinigen(std::string_view text, const CharacterSet& allow
 // (the setting PDFNameSimplify: "0", "m", "2", "3", "4", anything else).
 std::string DateinameNachModus(std::string_view mode, std::string_view text);
 
+// The separator of a file-name mode: "-" for "2", "3" and "4", else "_".
+std::string_view separatorOfMode(std::string_view mode);
+
 // The name, or name + "." + 1, 2, ... whichever first gives a prefix + name +
 // suffix that the list does not hold (compared without case). The result has
 // neither prefix nor suffix.

@@ -4,6 +4,7 @@
 #include "layout/IProduktLader.h"
 
 #include "core/AusgabeLocales.h"
+#include "core/FileNameParts.h"
 #include "core/FileNames.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
@@ -11,6 +12,7 @@
 #include "core/SettingsSections.h"
 #include "layout/DocumentSettings.h"
 #include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TStammdatenKundenModule.h"
 
 #include <chrono>
 #include <cstdio>
@@ -173,11 +175,24 @@ std::string TOutputInstructionsBlatt::NamensparameterEinsetzen(std::string AMust
     return AMuster;
 }
 
+std::string TOutputInstructionsBlatt::withIdCode(std::string name, std::string_view mode) const
+{
+    const productdata::TStammdatenKundenModule* module =
+        m_kundenDatensatz ? m_kundenDatensatz->StammdatenKundenModule : nullptr;
+    const core::FileNameParts* ids = module ? module->productIdsInFileNames() : nullptr;
+    if (ids == nullptr)
+        return name;
+    if (const auto code = ids->codeOf(mode, Kennung()))
+        name += " " + *code;
+    return name;
+}
+
 void TOutputInstructionsBlatt::TitelAktualisieren()
 {
     if (Daten() != nullptr) {
         const std::string modus = core::readText(settings(), setting::PDFNameSimplify);
-        m_titel = core::DateinameNachModus(modus, NamensparameterEinsetzen(m_titel));
+        m_titel =
+            core::DateinameNachModus(modus, withIdCode(NamensparameterEinsetzen(m_titel), modus));
     }
     if (hatAnschrift(m_kundenAnschrift))
         SetGedrucktVon(m_kundenAnschrift->AnschriftDaten().Anzeigename);

@@ -49,6 +49,11 @@ public:
 
     // A name pattern with the document's placeholders filled in, each at its first occurrence.
     std::string NamensparameterEinsetzen(std::string AMuster) const;
+    // `name` (the title, a name pattern filled in) before it is made a file name in `mode`:
+    // followed by a blank and the code of the product's id where the delivery's ids would not be
+    // told apart in file names (TStammdatenKundenModule::productIdsInFileNames), so that no two
+    // products share a file name; else as it is.
+    std::string withIdCode(std::string name, std::string_view mode) const;
     // Finds or adds the sheet's default fonts from the setting "Font".
     void SchriftenInitialisieren();
     // Loads the product in each locale through the loader: the first becomes this sheet's

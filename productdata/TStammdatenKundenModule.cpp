@@ -1,5 +1,6 @@
 #include "productdata/TStammdatenKundenModule.h"
 
+#include "core/FileNameParts.h"
 #include "productdata/Suchlink.h"
 #include "productdata/TableReadWarnings.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <ranges>
 #include <system_error>
@@ -73,6 +75,9 @@ struct TStammdatenKundenModule::OpenTable {
     dataset::Table table;
     dataset::TableView view;
     dataset::TableView keyView;
+    // The names table's product ids as parts of file names, once asked for.
+    std::once_flag idsWorkedOut;
+    std::unique_ptr<core::FileNameParts> ids;
 };
 
 TStammdatenKundenModule::TStammdatenKundenModule() = default;
@@ -322,6 +327,29 @@ core::Result<core::StringArray> TStammdatenKundenModule::LocalesAuflisten(std::s
     std::ranges::sort(locales);
     locales.erase(std::unique(locales.begin(), locales.end()), locales.end());
     return locales;
+}
+
+const core::FileNameParts* TStammdatenKundenModule::productIdsInFileNames() const
+{
+    OpenTable* names = m_tables[static_cast<std::size_t>(Tabelle::Namen)].get();
+    if (names == nullptr)
+        return nullptr;
+    std::call_once(names->idsWorkedOut, [names] {
+        const dataset::Table& table = names->table;
+        const std::optional<std::size_t> id = table.findField("Kennung");
+        const std::optional<std::size_t> link = table.findField("Link");
+        std::vector<std::string> ids;
+        for (std::size_t row = 0; id && row < table.rows().size(); ++row) {
+            const auto& values = table.rows()[row].values;
+            std::string kennung = dataset::toText(values[*id]);
+            // The rows of one product's locales mostly follow each other.
+            const bool again = !ids.empty() && ids.back() == kennung;
+            if (!again && (!link || !istSuchlink(dataset::toText(values[*link]))))
+                ids.push_back(std::move(kennung));
+        }
+        names->ids = std::make_unique<core::FileNameParts>(ids);
+    });
+    return names->ids.get();
 }
 
 core::Status TStammdatenKundenModule::SubstanzLoeschen(std::string_view AKennung)

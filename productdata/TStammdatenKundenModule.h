@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+class FileNameParts;
+}
+
 namespace productdata {
 
 // The five product tables of one delivery folder. Each table is read whole when it is first
@@ -89,6 +93,12 @@ public:
     // Every locale product AKennung has in this module's delivery, sorted, each once. Opens the
     // names table when it is closed.
     core::Result<core::StringArray> LocalesAuflisten(std::string_view AKennung);
+
+    // The product ids of the names table, search links left out, as they go into file names: an
+    // id whose file names would not be told apart from another's carries its code
+    // (core::FileNameParts). Null while the names table is closed. Worked out on first use from
+    // the table as it is then; several threads may ask at once while the table stays open.
+    const core::FileNameParts* productIdsInFileNames() const;
 
     // Deletes every row of product AKennung from the five tables in memory.
     core::Status SubstanzLoeschen(std::string_view AKennung);

@@ -5,6 +5,7 @@
 #include "apps/taviro-print/PortalDownload.h"
 #include "apps/taviro-print/SheetSetup.h"
 #include "batch/BatchRun.h"
+#include "batch/OutputFolder.h"
 #include "batch/PrintDelivery.h"
 #include "batch/ProductSelection.h"
 #include "batch/WorkerPictures.h"
@@ -16,7 +17,6 @@
 #include "core/StringHelpers.h"
 #include "core/TLocaleRes.h"
 #include "core/TTaviroIniFile.h"
-#include "platform/file/AtomicFile.h"
 #include "platform/picture/PictureLibrary.h"
 #include "productdata/Suchlink.h"
 #include "productdata/TPlaetzeModule.h"
@@ -127,27 +127,29 @@ public:
     DebugRouting& operator=(const DebugRouting&) = delete;
 };
 
+// What the user may do about a refused --out, after the refusal.
+struct FolderAdvice {
+    batch::OutputFolderRefusal::Reason reason;
+    std::string_view advice;
+};
+constexpr FolderAdvice kFolderAdvice[] = {
+    {batch::OutputFolderRefusal::Reason::LinkNotFollowed, "; choose another --out"},
+    {batch::OutputFolderRefusal::Reason::LinkToNothing,
+     ": create that folder or choose another --out"},
+    {batch::OutputFolderRefusal::Reason::CannotCreate, ""},
+};
+
 bool createOutFolder(const std::filesystem::path& folder, std::ostream& log)
 {
-    // Another user's link on the way (one planted in a shared folder) would lead the outputs
-    // into a folder of that user's choosing, and over the files there.
-    if (auto trusted = platform::noLinkOfAnotherUserOnTheWayTo(folder); !trusted) {
-        log << "taviro-print: " << trusted.error() << "; choose another --out\n";
-        return false;
-    }
-    std::error_code error;
-    // A link to a folder that is gone would otherwise be reported as "File exists".
-    if (std::filesystem::is_symlink(folder, error) && !std::filesystem::exists(folder, error)) {
-        log << "taviro-print: " << folder.string() << ": a symbolic link to "
-            << std::filesystem::read_symlink(folder, error).string()
-            << ", which does not exist: create that folder or choose another --out\n";
-        return false;
-    }
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        log << "taviro-print: " << folder.string()
-            << ": cannot create the folder: " << error.message() << '\n';
-    return !error;
+    const std::optional<batch::OutputFolderRefusal> refused = batch::prepareOutputFolder(folder);
+    if (!refused)
+        return true;
+    const auto advice =
+        std::find_if(std::begin(kFolderAdvice), std::end(kFolderAdvice),
+                     [&](const FolderAdvice& a) { return a.reason == refused->reason; });
+    log << "taviro-print: " << refused->detail
+        << (advice != std::end(kFolderAdvice) ? advice->advice : std::string_view()) << '\n';
+    return false;
 }
 
 // The option the data root came from, for the advice when it holds no delivery; empty when it

@@ -3,12 +3,14 @@
 #include "batch/BatchRun.h"
 #include "batch/DocumentCatalogue.h"
 #include "batch/OpenFolder.h"
+#include "batch/OutputFolder.h"
 #include "batch/PrintDelivery.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/PhraseFill.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/OutputFolderText.h"
 #include "desktop/common/PrintServiceText.h"
 #include "desktop/common/ProgramPictures.h"
 #include "desktop/common/QtText.h"
@@ -420,10 +422,8 @@ void TDruckenForm::StartButtonClick()
         if (!selected)
             return;
         folder = *selected;
-        std::error_code fehler;
-        std::filesystem::create_directories(folder, fehler);
-        if (fehler) {
-            m_messages.push_back(folder.string() + ": " + fehler.message());
+        if (const auto refused = batch::prepareOutputFolder(folder)) {
+            m_messages.push_back(outputFolderRefusalText(*refused));
             tellUser(m_messages.back(), core::TMsgDlgType::mtError, kHelpContext);
             return;
         }

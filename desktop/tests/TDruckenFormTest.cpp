@@ -1,5 +1,6 @@
 #include "desktop/dialogs/TDruckenForm.h"
 
+#include "core/PhraseFill.h"
 #include "core/TNoLogging.h"
 #include "desktop/common/QtText.h"
 #include "desktop/tests/Artefacts.h"
@@ -17,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace desktop::testing {
 namespace {
@@ -226,6 +229,53 @@ TEST_F(TDruckenFormTest, AFolderNoProgramCanShowIsANoteNotAnError)
                 AllOf(HasSubstr("1 von 1 Produkten: 1 gedruckt"),
                       HasSubstr("Saved in " + folder.string()),
                       HasSubstr("xdg-open is not installed")));
+}
+
+// A folder the run may not write into is refused before the first product, with one message in
+// the screen language and the details: another user's link in a shared folder (which would lead
+// the files over that user's choice of the user's own), or a link to a folder that is gone. No
+// file is written, no folder made, the products stay selected. Another user's link needs root.
+TEST_F(TDruckenFormTest, AFolderReachedThroughALinkNotFollowedIsRefusedInTheScreenLanguage)
+{
+    const std::filesystem::path shared = root() / "gemeinsam";
+    const std::filesystem::path docs = root() / "eigene Dokumente";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    std::filesystem::create_directories(docs);
+    struct Case {
+        const char* link;
+        std::filesystem::path target;
+        uid_t owner;
+        const char* below; // the folder chosen below the link
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"pdf", docs, 65534, "PDF", "In den Ordner %s werden keine Dokumente geschrieben: Eine "},
+        {"verwaist", root() / "gibt es nicht", ::geteuid(), "",
+         "Der Ordner %s kann nicht angelegt werden. Bitte wählen Sie einen anderen Ordner.\n("},
+    };
+    auto form = open(sampleDelivery());
+    form->DruckerCombo()->setCurrentIndex(form->DruckerCombo()->count() - 1);
+    choose(*form, {"de-DE: NC-1001"});
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.link);
+        if (c.owner != ::geteuid() && ::geteuid() != 0)
+            continue;
+        const std::filesystem::path link = shared / c.link;
+        std::filesystem::create_directory_symlink(c.target, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.owner, c.owner), 0);
+        folderAnswer = *c.below ? link / c.below : link;
+        dialog->messages.clear();
+        form->StartButtonClick();
+        ASSERT_EQ(dialog->messages.size(), 1u);
+        EXPECT_THAT(dialog->messages[0],
+                    ::testing::StartsWith(core::phraseFill(c.message, {folderAnswer->string()})));
+        EXPECT_THAT(dialog->messages[0], HasSubstr(link.string()));
+        EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1001"));
+        EXPECT_TRUE(opened.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(docs));
+    EXPECT_FALSE(std::filesystem::exists(root() / "gibt es nicht"));
 }
 
 // A product the document may not be made for stays selected, and the window names it with the

@@ -1,5 +1,6 @@
 #include "documents/instructions/TBaOutput.h"
 
+#include "core/FileNameParts.h"
 #include "core/ILocaleRes.h"
 #include "core/IniSettings.h"
 #include "core/ProgramSettings.h"
@@ -74,6 +75,10 @@ core::Status TBaOutput::SetGeltungsbereich(const std::string& value)
     auto anweisung = MyPlaetzeModule->AnweisungTabelle();
     if (!anweisung)
         return core::Error{anweisung.error()};
+    auto places = MyPlaetzeModule->PlatzlisteFuellen();
+    if (!places)
+        return core::Error{places.error()};
+    m_places = std::make_unique<core::FileNameParts>(*places);
     namespace dataset = platform::dataset;
     const productdata::TKundenStammdaten* daten = Daten();
     const std::string kennung = daten ? daten->Kennung : std::string();
@@ -127,9 +132,11 @@ void TBaOutput::TitelAktualisieren()
         muster = titel + " $m$ ($l$)";
     }
     // The instructions of a place carry it in their title and so in their file name: they
-    // never take the name of the product's generic instructions.
-    if (!Blanko())
-        muster += " - " + m_geltungsbereich;
+    // never take the name of the product's generic instructions, nor of another place's.
+    if (!Blanko()) {
+        const std::string modus = core::readText(settings(), layout::setting::PDFNameSimplify);
+        muster += " - " + (m_places ? m_places->part(modus, m_geltungsbereich) : m_geltungsbereich);
+    }
     m_titel = muster;
     TOutputInstructionsBlatt::TitelAktualisieren();
 }

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+namespace core {
+class FileNameParts;
+}
 namespace productdata {
 class TPlaetzeModule;
 }
@@ -35,7 +38,9 @@ public:
     // Otherwise binds the user's local tables on first use (those of the program's settings,
     // unless SetPlaetzeModule gave others) and filters the instruction table on the product,
     // its locale and the scope. The error says why the tables cannot be read; the scope is
-    // kept and prints as a missing row (no signs, no place texts).
+    // kept and prints as a missing row (no signs, no place texts). The title carries the scope,
+    // with its code where the file names of the places table's places would not tell it apart
+    // (core::FileNameParts).
     core::Status SetGeltungsbereich(const std::string& value);
     bool Blanko() const { return m_geltungsbereich.empty(); }
     // Whether the user's instruction table holds a row of the product, its locale and the
@@ -89,6 +94,8 @@ private:
                    int ARechts, int ANachMm);
 
     std::string m_geltungsbereich;
+    // The places of the places table as parts of file names, read when the scope is set.
+    std::unique_ptr<core::FileNameParts> m_places;
     int coloroffset = 0;
     std::array<bool, kZeichen> m_gezeigt{};
     int bitmapslinks = 0;

@@ -101,7 +101,9 @@ void TOutputSchulteretikett::TitelAktualisieren()
     TOutputInstructionsBlatt::TitelAktualisieren();
     const std::string etikett =
         core::LocaleRes() ? std::string(core::LocaleRes()->LoadString(kPhraseSchulteretikett)) : "";
-    m_titel = etikett + " " + Kennung() + " (" + Land() + ")";
+    // The title is left as it reads; whoever makes a file name of it makes it file-safe.
+    m_titel = withIdCode(etikett + " " + Kennung() + " (" + Land() + ")",
+                         core::readText(settings(), layout::setting::PDFNameSimplify));
 }
 
 void TOutputSchulteretikett::SetAusgabe(layout::IOutput* AAusgabe)

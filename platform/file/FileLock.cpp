@@ -1,6 +1,7 @@
 #include "platform/file/FileLock.h"
 
 #include "platform/file/RegularFile.h"
+#include "platform/text/Digest.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -71,21 +72,6 @@ bool sameFile(int fd, const std::filesystem::path& name)
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-// A 64-bit FNV-1a digest, in hexadecimal.
-std::string digest(std::string_view text)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4)
-        hex[static_cast<std::size_t>(i)] = kHex[hash & 0xF];
-    return hex;
-}
-
 } // namespace
 
 Result<std::filesystem::path> FileLock::fileFor(const std::filesystem::path& lockFolder,
@@ -96,7 +82,7 @@ Result<std::filesystem::path> FileLock::fileFor(const std::filesystem::path& loc
     if (::stat(folder.c_str(), &st) != 0)
         return Error{folder.string() + ": cannot find the folder: " + systemError(errno)};
     return lockFolder / (std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + "-" +
-                         digest(name) + ".lock");
+                         digestHex(name) + ".lock");
 }
 
 Result<FileLock> FileLock::acquire(const std::filesystem::path& lockFile,

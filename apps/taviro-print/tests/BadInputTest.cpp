@@ -208,6 +208,53 @@ TEST_F(BadInput, AScopeNamingNoPlaceIsAnError)
     EXPECT_EQ(run("Labor 2.14").first, 0);
 }
 
+// Places and products whose names the file-name cleaning makes one (places in a script without a
+// Latin reading, ids that differ in a slash and a colon) each get a file of their own, whose name
+// carries a code of the original text: no run replaces another's document. A name that was its
+// own before stays as it was.
+TEST_F(BadInput, PlacesAndIdsThatMeetInFileNamesGetFilesOfTheirOwn)
+{
+    // The laboratory and the solvent cabinet, both of which stock acetone.
+    for (const char* table : {"Platz.cds", "Bestand.cds", "Anweisung.cds"}) {
+        setText(table, {{"Platz", "Labor 2.14"}}, "Platz", "仓库");
+        setText(table, {{"Platz", "Lösemittelschrank"}}, "Platz", "车间");
+    }
+    for (const char* table :
+         {"Stamm.cds", "Namen.cds", "Kennzeichnungen.cds", "Expo.cds", "Contrib.cds"}) {
+        setText(table, {{"Kennung", "NC-1002"}}, "Kennung", "NC/1001");
+        setText(table, {{"Kennung", "NC-1003"}}, "Kennung", "NC:1001");
+    }
+    struct Case {
+        const char* arguments;
+        const char* file;
+        const char* text; // what the document shows of its place or product
+    };
+    const Case kCases[] = {
+        {"--document BA --product NC-1001 --scope 仓库",
+         "Betriebsanweisung_NC-1001_(de-DE)_-_f0b491d3.txt", "Aceton nur unter dem Abzug"},
+        {"--document BA --product NC-1001 --scope 车间",
+         "Betriebsanweisung_NC-1001_(de-DE)_-_d881d088.txt", "车间"},
+        {"--document BA --product NC-1001 --scope 'Lager Halle 3'",
+         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Halle_3.txt", "Lager Halle 3"},
+        {"--document SD --product NC/1001", "Sicherheitsdatenblatt_NC_1001_(de-DE)_0546812d.txt",
+         "NC/1001"},
+        {"--document SD --product NC:1001", "Sicherheitsdatenblatt_NC_1001_(de-DE)_b919c1a2.txt",
+         "NC:1001"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.arguments);
+        const auto [code, output] =
+            runOnCopy(std::string("--format text --locale de-DE ") + c.arguments);
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_THAT(output, HasSubstr((m_dir / "out" / c.file).string() + "\n")) << output;
+    }
+    // Every document is still there, each with its own place or product.
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_THAT(testsupport::TempFolder::read(m_dir / "out" / c.file), HasSubstr(c.text));
+    }
+}
+
 // The places and the stock swapped: the run refuses the tables by name before it upgrades any
 // of them, so both files keep their bytes, and it fails.
 TEST_F(BadInput, SwappedLocalTablesAreRefusedAndKeepTheirBytes)
