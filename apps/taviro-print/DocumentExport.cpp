@@ -14,8 +14,8 @@
 #include "platform/file/RemovedOnSignal.h"
 
 #include <mutex>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -81,19 +81,19 @@ struct EigeneEngine {
 // once drawn and all are renamed into place when the document is complete, so that a run that
 // fails part-way (a full disk, a kill) leaves no first pages that look like a whole document;
 // one ended by a signal removes its temporary pages before it ends. The set of pages
-// is one edition: while a run writes it, it holds the set's lock, in a folder of the user's own
-// that no other user can make or hold a lock in, so that two runs of the user writing the same
-// document into one folder take turns, and the folder never holds pages of both. (Another
+// is one edition: while a run writes it, it holds the set's lock, in the folders of the user's
+// own that no other user can make or hold a lock in, so that two runs of the user writing the
+// same document into one folder take turns, and the folder never holds pages of both. (Another
 // user's run cannot replace this user's pages in a shared folder with the sticky bit.) The
 // temporary pages carry the user's id: those a killed run of this user left behind are removed
 // by the next holder, and another user's, which a shared folder keeps from being removed or
 // replaced, are never in the way. A run that can have no folder of the user's own for the lock
-// (an account without a home it may write, whose folder in the temporary folder another user
-// took the name of first) writes the pages without it, and says so once.
+// (neither a home nor a temporary folder it may write) writes the pages without it, and says
+// once why.
 class PngPages : public layout::PageSurface {
 public:
     PngPages(const layout::TOutput& engine, const std::filesystem::path& outDir,
-             std::string_view stem, std::optional<platform::FileLock> lock)
+             std::string_view stem, std::vector<platform::FileLock> lock)
         : m_engine(engine),
           m_outDir(outDir),
           m_stem(stem),
@@ -108,35 +108,30 @@ public:
             std::filesystem::remove(page.temporary, ignored);
         }
     }
-    // The lock of the pages of `stem` in `outDir`, held in the user's own folder of lock files;
-    // none, told once a run, where the user has no such folder.
-    static core::Result<std::optional<platform::FileLock>> lock(const std::filesystem::path& outDir,
-                                                                std::string_view stem)
+    // The lock of the pages of `stem` in `outDir`, held in the user's own folders of lock files;
+    // none, told once a run with the reason, where the user has no such folder.
+    static core::Result<std::vector<platform::FileLock>> lock(const std::filesystem::path& outDir,
+                                                              std::string_view stem)
     {
-        auto folder = core::userLockFolder();
-        if (!folder) {
+        auto folders = core::userLockFolders();
+        if (!folders) {
             static std::once_flag told;
-            std::call_once(told, [&folder] {
+            std::call_once(told, [&folders] {
                 core::logEntry(core::TMessageId::msgWarning,
-                               folder.error() + "; pictures of pages are written without the "
-                                                "lock that keeps two runs from writing the same "
-                                                "pages at once");
+                               folders.error() + "; pictures of pages are written without the "
+                                                 "lock that keeps two runs from writing the same "
+                                                 "pages at once");
             });
-            return std::optional<platform::FileLock>();
+            return std::vector<platform::FileLock>();
         }
         const std::string name =
             std::string(stem) +
             std::string(batch::outputKindInfo(batch::OutputKind::Png).extension);
-        auto file = platform::FileLock::fileFor(*folder, outDir, name);
-        if (!file)
-            return core::Error{std::string(stem) + ": " + file.error()};
-        auto held = platform::FileLock::acquire(*file, [stem](std::string_view waiting) {
-            core::logEntry(core::TMessageId::msgWarning,
-                           std::string(waiting) + " (the pages of " + std::string(stem) + ")");
-        });
-        if (!held)
-            return core::Error{held.error()};
-        return std::optional<platform::FileLock>(std::move(*held));
+        return core::acquireUserLock(
+            std::move(*folders), outDir, name, [stem](std::string_view waiting) {
+                core::logEntry(core::TMessageId::msgWarning,
+                               std::string(waiting) + " (the pages of " + std::string(stem) + ")");
+            });
     }
     core::Result<platform::Canvas*> firstPage() override { return open(); }
     core::Result<platform::Canvas*> nextPage() override { return open(); }
@@ -246,7 +241,7 @@ private:
     std::string m_stem;
     std::unique_ptr<platform::ImageSurface> m_surface;
     std::vector<Page> m_pending;
-    std::optional<platform::FileLock> m_lock;
+    std::vector<platform::FileLock> m_lock; // empty where the user has no folder for it
 };
 
 // Lays the document out on an engine of its own and writes one picture per sheet.

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -57,19 +58,71 @@ std::optional<struct stat> ownRegularFile(const std::filesystem::path& file)
     return st;
 }
 
-// A regular file of this user's that is replaced keeps its mode and group (where the user may
-// give it); a new one, one that takes the place of a link or of another user's file has the mode
-// it was opened with, the umask applied by the kernel, and this user's owner: an output is
-// never handed to another user.
-void keepModeOfOwnFile(const std::filesystem::path& written, int fd)
+// The access list a file carries beyond its mode (the POSIX ACL), as the kernel stores it.
+constexpr char kAccessList[] = "system.posix_acl_access";
+
+// The access list of `file` (never what a link leads to): empty where it has none or its file
+// system keeps none; nothing where it cannot be read.
+std::optional<std::string> accessListOf(const std::filesystem::path& file)
 {
-    const std::optional<struct stat> own = ownRegularFile(written);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ssize_t size = ::lgetxattr(file.c_str(), kAccessList, nullptr, 0);
+        if (size < 0)
+            return errno == ENODATA || errno == ENOTSUP ? std::optional<std::string>("")
+                                                        : std::nullopt;
+        std::string list(static_cast<std::size_t>(size), '\0');
+        const ssize_t read = ::lgetxattr(file.c_str(), kAccessList, list.data(), list.size());
+        if (read >= 0) {
+            list.resize(static_cast<std::size_t>(read));
+            return list;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+        // The list grew between the two calls: ask again.
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Status keepAccessOfOwnFile(const std::filesystem::path& file, int fd)
+{
+    const std::optional<struct stat> own = ownRegularFile(file);
     if (!own)
-        return;
+        return Status::success();
     if (own->st_gid != ::getegid())
         (void)::fchown(fd, static_cast<uid_t>(-1), own->st_gid);
+    // The mode first: the access list given after it sets the group's bits to its mask.
     ::fchmod(fd, own->st_mode & 07777);
+    const std::optional<std::string> list = accessListOf(file);
+    const auto cannotKeep = [&file](int error) {
+        return Error{file.string() + ": cannot keep the file's access list: " + systemError(error)};
+    };
+    if (!list)
+        return cannotKeep(errno);
+    // One the new file took from its folder's default goes: the file keeps what it had.
+    if (list->empty()) {
+        if (::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP)
+            return cannotKeep(errno);
+        return Status::success();
+    }
+    if (::fsetxattr(fd, kAccessList, list->data(), list->size(), 0) != 0)
+        return cannotKeep(errno);
+    return Status::success();
 }
+
+Status keepAccessOfOwnFile(const std::filesystem::path& file,
+                           const std::filesystem::path& replacement)
+{
+    const int fd = ::open(replacement.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Error{replacement.string() + ": cannot open: " + systemError(errno)};
+    const Status kept = keepAccessOfOwnFile(file, fd);
+    ::close(fd);
+    return kept;
+}
+
+namespace {
 
 // The name a rename failed to replace, said to be a link where one stands there: in a shared
 // folder with the sticky bit another user's link cannot be replaced, and is never followed.
@@ -167,14 +220,6 @@ Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target
         at = std::move(*next);
     }
     return Error{target.string() + ": refused: its links lead round in a circle"};
-}
-
-std::optional<std::filesystem::perms> modeKeptFrom(const std::filesystem::path& file)
-{
-    const std::optional<struct stat> own = ownRegularFile(file);
-    if (!own)
-        return std::nullopt;
-    return static_cast<std::filesystem::perms>(own->st_mode & 07777);
 }
 
 namespace {
@@ -281,8 +326,10 @@ Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::pa
     const mode_t mode = creationMode(access);
     const int anonymous = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (anonymous >= 0) {
-        keepModeOfOwnFile(*written, anonymous);
-        return std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, {}, anonymous));
+        auto file = std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, {}, anonymous));
+        if (Status kept = keepAccessOfOwnFile(*written, anonymous); !kept)
+            return Error{kept.error()};
+        return file;
     }
     std::string temporary;
     std::optional<RemovedOnSignal> removal;
@@ -290,9 +337,10 @@ Result<std::unique_ptr<AtomicFile>> AtomicFile::create(const std::filesystem::pa
     if (fd < 0)
         return Error{viaLink(target, *written) +
                      ": cannot create a temporary file: " + systemError(errno)};
-    keepModeOfOwnFile(*written, fd);
     auto file = std::unique_ptr<AtomicFile>(new AtomicFile(target, *written, temporary, fd));
     file->m_removal.emplace(std::move(*removal));
+    if (Status kept = keepAccessOfOwnFile(*written, fd); !kept)
+        return Error{kept.error()};
     return file;
 }
 
@@ -469,6 +517,8 @@ Status moveOnto(const std::filesystem::path& from, const std::filesystem::path& 
     Result<std::filesystem::path> written = fileWrittenFor(target, LinkAtName::Replace);
     if (!written)
         return Error{written.error()};
+    if (Status kept = keepAccessOfOwnFile(*written, from); !kept)
+        return kept;
     if (::rename(from.c_str(), written->c_str()) != 0)
         return Error{replacedName(target, *written) + ": cannot write: " + systemError(errno)};
     return Status::success();

@@ -12,8 +12,9 @@
 
 namespace platform {
 
-// Who may read a file that a write creates. A file of this user's that is replaced keeps its mode;
-// one of another user's is replaced by a file of this user's with the mode a new one gets.
+// Who may read a file that a write creates. A file of this user's that is replaced keeps its mode
+// and access list (keepAccessOfOwnFile); one of another user's is replaced by a file of this
+// user's with the mode a new one gets.
 enum class NewFileAccess {
     Shared,  // what an ordinary open() gives (0666 less the umask)
     Private, // the owner alone (0600 less the umask), for files that can hold a credential
@@ -42,10 +43,16 @@ enum class LinkAtName {
 Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target,
                                              LinkAtName links = LinkAtName::Replace);
 
-// The mode a new file that replaces `file` takes over: the file's own where it is a regular file
-// of this user's; nothing where it is missing, no regular file or another user's, as an output
-// never keeps what another user chose for it.
-std::optional<std::filesystem::perms> modeKeptFrom(const std::filesystem::path& file);
+// Gives the new file open as `fd`, which is to replace `file`, what `file` grants where it is a
+// regular file of this user's: its mode, its group (where the user may give it) and its access
+// list (none where it has none), so that a replaced file gives no one access it did not and
+// takes none away. Nothing where `file` is missing, no regular file or another user's, as an
+// output never keeps what another user chose for it. The error names `file` where its access
+// list cannot be read or given.
+Status keepAccessOfOwnFile(const std::filesystem::path& file, int fd);
+// The same for the new file at `replacement`, a regular file of this user's.
+Status keepAccessOfOwnFile(const std::filesystem::path& file,
+                           const std::filesystem::path& replacement);
 
 // Refuses a symbolic link at the name of `file` (through further links) that belongs to another
 // user than this one and root, naming the link and its owner: a settings file is never read
@@ -116,7 +123,8 @@ Result<bool> writeNewFileAtomically(const std::filesystem::path& target, std::st
 
 // Puts the complete file `from` in the place of `target` by a rename, as commit() does for an
 // output file: a link at `target` is replaced, never followed, and what is no regular file is
-// refused (see fileWrittenFor). `from` must lie in the folder of `target` or on its file system.
+// refused (see fileWrittenFor); a file of this user's there hands on what it grants
+// (keepAccessOfOwnFile). `from` must lie in the folder of `target` or on its file system.
 Status moveOnto(const std::filesystem::path& from, const std::filesystem::path& target);
 
 // Size limits for the kinds of file the program reads whole. A file beyond its limit is

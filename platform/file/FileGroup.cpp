@@ -141,10 +141,10 @@ Status FileGroup::replace(const std::vector<Content>& contents, const Progress& 
             (void)recover();
             return written;
         }
-        // The new file takes the permissions of the one it replaces, where that is the user's.
-        if (const auto mode = modeKeptFrom(m_folder / file)) {
-            std::error_code error;
-            std::filesystem::permissions(temporary(file), *mode, error);
+        // The new file grants what the one it replaces grants, where that is the user's.
+        if (Status kept = keepAccessOfOwnFile(m_folder / file, temporary(file)); !kept) {
+            (void)recover();
+            return kept;
         }
         list += file + "\n";
         reached("written " + file);

@@ -415,9 +415,9 @@ TEST_F(SharedOutputFolder, LinksOfADeliveryFoldersOwnerLeadNoWriteIntoTheUsersFi
 // An account without a home it may write (a service's: its HOME a folder of root's) and without
 // XDG_RUNTIME_DIR, given a settings folder or none it may write, writes the pages of a delivery's
 // safety information sheets (a run that writes no settings), their locks in a folder of its own in
-// its temporary folder. Where another user took that folder's name first, the account has no folder
-// of its own: it writes the pages without the lock and says so once for the run. Needs root, to be
-// that account.
+// its temporary folder. Where another user took that folder's name first, a folder of its own with
+// a random ending holds them. Only an account without a temporary folder either writes the pages
+// without the lock, and says so once for the run, with the reason. Needs root, to be that account.
 TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
 {
     if (::geteuid() != 0)
@@ -428,27 +428,34 @@ TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
         std::filesystem::create_directories(m_dir / folder);
         ASSERT_EQ(::chmod((m_dir / folder).c_str(), 0755), 0);
     }
-    std::filesystem::create_directories(m_dir / "tmp");
-    ASSERT_EQ(::chmod((m_dir / "tmp").c_str(), 01777), 0);
     std::filesystem::create_directories(m_dir / "account");
     ASSERT_EQ(::chown((m_dir / "account").c_str(), kOtherUser, kOtherUser), 0);
-    const std::filesystem::path own = m_dir / "tmp" / ("taviro-" + std::to_string(kOtherUser));
+    const std::string name = "taviro-" + std::to_string(kOtherUser);
     const std::string warning = "pictures of pages are written without the lock";
     struct Case {
         const char* what;
         bool taken;      // the name of the account's folder by another user
         bool configHome; // a folder for the user's settings given on the command line
+        const char* tmp; // the account's TMPDIR in the test's folder, or a folder not there
+        std::string reason; // of the warning, or empty where the pages have their lock
     };
-    for (const Case& c :
-         {Case{"a folder of its own", false, true}, Case{"its name taken", true, true},
-          Case{"no folder for its settings either", false, false}}) {
+    const Case kCases[] = {
+        {"a folder of its own", false, true, "tmp", ""},
+        {"its name taken", true, true, "tmp", ""},
+        {"no folder for its settings either", false, false, "tmp", ""},
+        {"no temporary folder either", false, true, "missing",
+         "/proc/self/cwd/missing: cannot read the folder: No such file or directory; " + warning},
+    };
+    for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(own);
+        std::filesystem::remove_all(m_dir / "tmp");
+        std::filesystem::create_directories(m_dir / "tmp");
+        ASSERT_EQ(::chmod((m_dir / "tmp").c_str(), 01777), 0);
         std::filesystem::remove_all(out());
         std::filesystem::create_directories(out());
         ASSERT_EQ(::chmod(out().c_str(), 01777), 0);
         if (c.taken)
-            std::filesystem::create_directory(own);
+            std::filesystem::create_directory(m_dir / "tmp" / name);
         std::vector<std::string> arguments{"--out",       "/proc/self/cwd/out",
                                            "--data-root", testsupport::sampleDataDir().string(),
                                            "--delivery",  "Nordhalde 2026-11",
@@ -460,22 +467,34 @@ TEST_F(SharedOutputFolder, AnAccountWithoutAWritableHomeWritesItsPages)
             arguments.insert(arguments.begin(), {"--config-home", "/proc/self/cwd/account"});
         const auto [code, said] =
             runAsUser(kOtherUser, m_dir.path(), arguments,
-                      {"HOME=/proc/self/cwd/home", "TMPDIR=/proc/self/cwd/tmp"});
+                      {"HOME=/proc/self/cwd/home", std::string("TMPDIR=/proc/self/cwd/") + c.tmp});
         if (code == 77)
             GTEST_SKIP() << "user id " << kOtherUser << " may not run the program";
         EXPECT_EQ(code, 0) << said;
         EXPECT_TRUE(std::filesystem::exists(out() / "Sicherheitsinformation_NC-1001_(de-DE)-1.png"))
             << said;
-        EXPECT_EQ(said.find(warning) != std::string::npos, c.taken) << said;
         EXPECT_EQ(said.find(warning), said.rfind(warning)) << said;
         EXPECT_EQ(said.find("no usable home folder") != std::string::npos, !c.configHome) << said;
-        if (c.taken)
+        if (!c.reason.empty()) {
+            EXPECT_THAT(said, HasSubstr(c.reason));
             continue;
+        }
+        EXPECT_THAT(said, Not(HasSubstr(warning)));
+        // The folders of the account's locks: its name, or, where that was taken, one ending
+        // in six random characters.
+        std::vector<std::filesystem::path> locks;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "tmp")) {
+            if (entry.path().filename().string().starts_with(name + (c.taken ? "." : "")))
+                locks.push_back(entry.path());
+        }
+        ASSERT_EQ(locks.size(), 1u) << said;
+        EXPECT_EQ(locks.front().filename().string().size(), name.size() + (c.taken ? 7 : 0));
         struct stat st {};
-        ASSERT_EQ(::lstat(own.c_str(), &st), 0) << said;
+        ASSERT_EQ(::lstat(locks.front().c_str(), &st), 0) << said;
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, kOtherUser);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
-        EXPECT_TRUE(std::filesystem::is_empty(own)) << "no lock file is left";
+        EXPECT_TRUE(std::filesystem::is_empty(locks.front())) << "no lock file is left";
     }
 }
 

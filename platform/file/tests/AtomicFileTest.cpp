@@ -1,10 +1,15 @@
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileGroup.h"
 #include "platform/file/FileSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +17,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -367,6 +373,124 @@ TEST_F(AtomicFileTest, AReplacedFileIsTheWritersWithTheModeOfANewFile)
         EXPECT_EQ(st.st_uid, c.writer);
         EXPECT_EQ(st.st_mode & 07777, c.kept);
         EXPECT_EQ(*platform::readWholeFile(path), "document");
+    }
+    ::umask(previous);
+}
+
+// An access list as the kernel stores it (version 2, then tag, permissions and id per entry, in
+// the order of their tags); ids of the owner, group, mask and others are not used.
+std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&bytes](auto value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    put(std::uint32_t{2});
+    for (const auto& [tag, permissions, id] : entries) {
+        put(static_cast<std::uint16_t>(tag));
+        put(static_cast<std::uint16_t>(permissions));
+        put(id);
+    }
+    return bytes;
+}
+
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+constexpr std::uint32_t kOwner = 0x01, kNamedUser = 0x02, kGroup = 0x04, kMask = 0x10,
+                        kOthers = 0x20;
+
+// The access list of `file`: "none" where it has none.
+std::string accessListOf(const std::filesystem::path& file)
+{
+    std::string list(4096, '\0');
+    const ssize_t size = ::getxattr(file.c_str(), "system.posix_acl_access", list.data(), 4096);
+    return size < 0 ? "none" : list.substr(0, static_cast<std::size_t>(size));
+}
+
+// A file of the user's (mode 0600) whose access list lets a colleague (user id 65534) read it
+// shows the list's mask in its group's bits (0640). Replaced by a write, by a move of a complete
+// file onto it and as a file of a group, it keeps that list: the colleague keeps access and the
+// owning group gains none. A file without a list in a folder whose default list grants the
+// colleague access gets none: the replacement grants what the file granted.
+TEST_F(AtomicFileTest, AReplacedFileOfTheUsersKeepsItsAccessList)
+{
+    const std::string colleagueMayRead = accessList({{kOwner, 6, kNoId},
+                                                     {kNamedUser, 4, kOther},
+                                                     {kGroup, 0, kNoId},
+                                                     {kMask, 4, kNoId},
+                                                     {kOthers, 0, kNoId}});
+    const std::string colleagueMayWrite = accessList({{kOwner, 7, kNoId},
+                                                      {kNamedUser, 6, kOther},
+                                                      {kGroup, 0, kNoId},
+                                                      {kMask, 6, kNoId},
+                                                      {kOthers, 0, kNoId}});
+    struct Writer {
+        const char* name;
+        std::function<platform::Status(const std::filesystem::path&)> replace;
+    };
+    const Writer kWriters[] = {
+        {"write",
+         [](const std::filesystem::path& file) {
+             return platform::writeFileAtomically(file, "new");
+         }},
+        {"move",
+         [](const std::filesystem::path& file) {
+             const auto complete = file.parent_path() / ".complete";
+             if (auto written = platform::writeFileAtomically(complete, "new"); !written)
+                 return written;
+             return platform::moveOnto(complete, file);
+         }},
+        {"group",
+         [](const std::filesystem::path& file) {
+             const std::string name = file.filename().string();
+             return platform::FileGroup(file.parent_path(), "Tabellen", {name})
+                 .replace({{name, "new"}});
+         }},
+    };
+    struct Case {
+        const char* what;
+        std::string list;          // the file's own, or empty for none
+        std::string folderDefault; // the folder's default list, or empty for none
+    };
+    const Case kCases[] = {
+        {"a colleague may read", colleagueMayRead, ""},
+        {"none, in a folder whose default lets a colleague write", "", colleagueMayWrite},
+    };
+    const mode_t previous = ::umask(022);
+    for (const Writer& writer : kWriters) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(writer.name) + ": " + c.what);
+            const auto folder = m_dir / (std::string(writer.name) + "-" + c.what);
+            std::filesystem::create_directory(folder);
+            const auto file = folder / "sheet.pdf";
+            ASSERT_TRUE(platform::writeFileAtomically(file, "old"));
+            ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+            if (!c.list.empty() && ::setxattr(file.c_str(), "system.posix_acl_access",
+                                              c.list.data(), c.list.size(), 0) != 0) {
+                ASSERT_EQ(errno, ENOTSUP) << std::strerror(errno);
+                ::umask(previous);
+                GTEST_SKIP() << "the file system of " << m_dir << " keeps no access lists";
+            }
+            if (!c.folderDefault.empty()) {
+                ASSERT_EQ(::setxattr(folder.c_str(), "system.posix_acl_default",
+                                     c.folderDefault.data(), c.folderDefault.size(), 0),
+                          0)
+                    << std::strerror(errno);
+            }
+            struct stat before {};
+            ASSERT_EQ(::stat(file.c_str(), &before), 0);
+            EXPECT_EQ(before.st_mode & 07777, c.list.empty() ? 0600u : 0640u);
+            const std::string listBefore = accessListOf(file);
+            EXPECT_EQ(listBefore, c.list.empty() ? "none" : c.list);
+
+            const platform::Status replaced = writer.replace(file);
+            ASSERT_TRUE(replaced) << replaced.error();
+            EXPECT_EQ(*platform::readWholeFile(file), "new");
+            struct stat after {};
+            ASSERT_EQ(::stat(file.c_str(), &after), 0);
+            EXPECT_NE(after.st_ino, before.st_ino) << "replaced, not written in place";
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+            EXPECT_EQ(accessListOf(file), listBefore);
+        }
     }
     ::umask(previous);
 }
