@@ -459,6 +459,8 @@ TEST(Picture, HugeClaimedSizeIsRefusedFromTheHeader)
         {"qr.png", claimingPng(20000, 20000), "qr.png: picture of 20000x20000 pixels is too large"},
         {"wide.png", claimingPng(100000, 1), "wide.png: picture of 100000x1 pixels is too large"},
         {"qr.gif", claimingGif(40000, 40000), "qr.gif: picture of 40000x40000 pixels is too large"},
+        {"screen.gif", claimingGif(40000, 40000, 1, 1),
+         "screen.gif: picture of 40000x40000 pixels is too large"},
         {"qr.jpg", claimingJpeg(30000, 30000),
          "qr.jpg: picture of 30000x30000 pixels is too large"},
     };
@@ -566,6 +568,110 @@ TEST(Picture, HostileStructuresAreRefusedBeforeTheDecoder)
         R"(<use xlink:href="#m"/><use href="#m" x="2"/><use href="#missing"/></svg>)";
     EXPECT_TRUE(Picture::fromBytes(reused, "reused.svg").ok());
     EXPECT_TRUE(Picture::fromBytes(claimingGif(4, 4, 4, 4, wholeLzw()), "whole.gif").ok());
+}
+
+// The bytes as a data: URL of the type, every byte percent-encoded.
+std::string dataUrl(std::string_view type, std::string_view bytes)
+{
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string url = "data:" + std::string(type) + ",";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        url += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+    return url;
+}
+
+std::string svgOf(std::string_view body)
+{
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)" +
+           std::string(body) + "</svg>";
+}
+
+// The renderer decodes a picture an SVG embeds as a data: URL as large as it claims, and draws
+// an embedded SVG picture at its own size: a pictogram embedding a PNG of 40000x40000 pixels
+// took 4.7 GB and 25 s. Embedded pictures meet the limits of every picture, wherever the
+// renderer would load them from, before it sees the SVG, which is refused naming where.
+TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
+{
+    const std::string hugePng = dataUrl("image/png", claimingPng(40000, 40000));
+    const std::string bigSvg = dataUrl(
+        "image/svg+xml", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40000" height="40000">)"
+                         R"(<rect width="40000" height="40000"/></svg>)");
+    // An SVG document holding the huge PNG as the element "p", for references to it.
+    const std::string holder = dataUrl(
+        "image/svg+xml",
+        svgOf(R"(<pattern id="p" width="1" height="1"><image id="i" width="1" height="1" href=")" +
+              hugePng + R"("/></pattern>)"));
+    const std::string styleSheet = dataUrl("text/css", "rect { fill: url(\"" + holder + "#p\") }");
+    const std::string tooLarge = "picture of 40000x40000 pixels is too large";
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::string error;
+    };
+    const Case kCases[] = {
+        {"fixture.svg", readData("huge-embedded-png.svg"),
+         "fixture.svg: picture embedded at line 6: " + tooLarge},
+        {"filter.svg",
+         svgOf(R"(<filter id="f"><feImage xlink:href=")" +
+               dataUrl("image/gif", claimingGif(40000, 40000, 1, 1)) +
+               R"(" xmlns:xlink="http://www.w3.org/1999/xlink"/></filter>)"),
+         "filter.svg: picture embedded at line 1: " + tooLarge},
+        {"nested.svg", svgOf(R"(<image width="1" height="1" href=")" + bigSvg + R"("/>)"),
+         "nested.svg: picture embedded at line 1: " + tooLarge},
+        {"use.svg", svgOf(R"(<use href=")" + holder + R"(#i"/>)"),
+         "use.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
+        {"fill.svg", svgOf("<rect width='9' height='9' style='fill: url(\"" + holder + "#p\")'/>"),
+         "fill.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
+        {"import.svg",
+         svgOf("<style>\n@import url(" + styleSheet + ");\n</style><rect width='9' height='9'/>"),
+         "import.svg: style sheet embedded at line 2: drawing embedded at line 1: picture "
+         "embedded at line 1: " +
+             tooLarge},
+        {"instruction.svg",
+         "<?xml-stylesheet type=\"text/css\" href=\"" + styleSheet + "\"?>\n" + svgOf(""),
+         "instruction.svg: style sheet embedded at line 1: drawing embedded at line 1: picture "
+         "embedded at line 1: " +
+             tooLarge},
+        {"spelled.svg",
+         svgOf(
+             "<image width='1' height='1' href=' DA&#10;TA:image/png;BASE64," +
+             std::string("iVBORw0KGgoAAAANSUhEUgAAnEAAAJxACAYAAABRDA4FAAAACklEQVR4nGNgAAAAAgABSK+k"
+                         "cQAAAABJRU5ErkJggg== '/>")),
+         "spelled.svg: picture embedded at line 1: " + tooLarge},
+        {"tiff.svg",
+         svgOf(R"(<image width="1" height="1" href=")" +
+               dataUrl("image/tiff", std::string("II*\0\x08\0\0\0", 8)) + R"("/>)"),
+         "tiff.svg: picture embedded at line 1: not a readable picture: neither a BMP, GIF, PNG, "
+         "JPEG nor an SVG"},
+        {"cut.svg",
+         svgOf(R"(<image width="1" height="1" href=")" +
+               dataUrl("image/png", claimingPng(2, 2).substr(0, 40)) + R"("/>)"),
+         "cut.svg: picture embedded at line 1: not a readable picture: PNG cut short at byte 33 "
+         "(no IEND chunk)"},
+        {"base64.svg", svgOf(R"(<image width="1" height="1" href="data:image/png;base64,iV!!"/>)"),
+         "base64.svg: picture embedded at line 1: base64 text: character 3 is not in the base64 "
+         "alphabet"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto picture = Picture::fromBytes(c.bytes, c.name);
+        ASSERT_FALSE(picture.ok());
+        EXPECT_EQ(picture.error(), c.error);
+    }
+
+    // Pictures within the limits are drawn as before; a file is never loaded from an SVG read
+    // from memory, and "data:" in a text is no reference.
+    const std::string redPng = png(1, 1, '\x02', '\0', zlibOf(std::string("\0\xFF\0\0", 4)));
+    auto drawn = Picture::fromBytes(svgOf(R"(<image width="10" height="10" href=")" +
+                                          dataUrl("image/png", redPng) +
+                                          R"("/><image href="huge.png"/><text>data: none</text>)"),
+                                    "small.svg");
+    ASSERT_TRUE(drawn.ok()) << drawn.error();
+    auto page = greenPage(20, 20);
+    page->canvas().drawPicture(*drawn, {0, 0, 20, 20}, RasterOp::Copy);
+    EXPECT_EQ(page->pixel(10, 10), kRed);
 }
 
 // Data cut off anywhere, as from a broken delivery or a shortened product record, is refused
