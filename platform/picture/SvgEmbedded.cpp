@@ -235,12 +235,6 @@ std::optional<Result<std::string>> dataOfUrl(std::string_view text)
     return decodeBase64(bytes);
 }
 
-std::size_t lineAt(std::string_view text, std::size_t at)
-{
-    const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(at, text.size()));
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
-}
-
 Status checkSvgIn(std::string_view bytes, std::string_view name, int depth);
 Status checkRef(const EmbeddedRef& ref, std::string_view holder, std::string_view name, int depth);
 
@@ -308,8 +302,8 @@ Status checkRef(const EmbeddedRef& ref, std::string_view holder, std::string_vie
 Status checkSvgIn(std::string_view bytes, std::string_view name, int depth)
 {
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_pi))
-        return {};
+    if (Status parsed = parseSvg(document, bytes, name); !parsed)
+        return parsed;
     for (const EmbeddedRef& ref : embeddedRefs(document)) {
         if (Status checked = checkRef(ref, bytes, name, depth); !checked)
             return checked;

@@ -5,14 +5,31 @@
 
 #include <librsvg/rsvg.h>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+
+namespace pugi {
+class xml_document;
+}
 
 namespace platform::internal {
 
 // Whether the bytes are an SVG rather than a raster picture: they start, after a byte order
 // mark and white space, with "<".
 bool looksLikeSvg(std::string_view bytes);
+
+// "<name>: not a readable SVG: <why>"
+Error notReadableSvg(std::string_view name, const std::string& why);
+
+// The line, counted from 1, on which the byte at `at` of the text stands.
+std::size_t lineAt(std::string_view text, std::size_t at);
+
+// Reads the SVG for the checks that run before the renderer sees it. Fails with
+// "<name>: not a readable SVG: <why> at line <n>" where it is no well-formed XML: what the
+// renderer might read of it would be drawn unchecked.
+Status parseSvg(pugi::xml_document& document, std::string_view bytes, std::string_view name);
 
 // The renderer's reading of the SVG, its lengths taken at 96 CSS pixels per inch; fails with
 // "<name>: not a readable SVG: <why>". Pictures it refers to are decoded only when it is drawn.

@@ -15,8 +15,8 @@ namespace platform::internal {
 // a BMP, GIF, PNG or JPEG that passes checkRasterHeader, its size within the limits of every
 // picture; an embedded SVG is checked as the SVG itself is, and one drawn as a picture (<image>,
 // <feImage>) must have a size within those limits. Fails naming where it is embedded:
-// "<name>: picture embedded at line 9: picture of 40000x40000 pixels is too large". An SVG that
-// is no well-formed XML passes, for the renderer to report.
+// "<name>: picture embedded at line 9: picture of 40000x40000 pixels is too large", and refuses
+// an SVG that is no well-formed XML (parseSvg).
 Status checkSvgEmbedded(std::string_view bytes, std::string_view name);
 
 } // namespace platform::internal

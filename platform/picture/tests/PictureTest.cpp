@@ -653,6 +653,12 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
         {"base64.svg", svgOf(R"(<image width="1" height="1" href="data:image/png;base64,iV!!"/>)"),
          "base64.svg: picture embedded at line 1: base64 text: character 3 is not in the base64 "
          "alphabet"},
+        {"unbalanced.svg",
+         svgOf(R"(<use href=")" +
+               dataUrl("image/svg+xml", svgOf("<image id='i' href='" + hugePng + "'/></g>")) +
+               R"(#i"/>)"),
+         "unbalanced.svg: drawing embedded at line 1: not a readable SVG: start-end tags mismatch "
+         "at line 1"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
