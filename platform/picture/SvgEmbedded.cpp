@@ -50,11 +50,6 @@ struct EmbeddedRef {
 
 constexpr std::string_view kCssSpace = " \t\r\n\f";
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Whether `word` (lower case) stands in the text at `at`, in any case.
 bool standsAt(std::string_view text, std::size_t at, std::string_view word)
 {

@@ -16,9 +16,11 @@ class xml_document;
 
 namespace platform::internal {
 
-// Whether the bytes are an SVG rather than a raster picture: they start, after a byte order
-// mark and white space, with "<".
+// Whether the renderer reads the bytes as an SVG rather than a raster picture: they start, after
+// a byte order mark and white space, with "<", or as XML in UTF-16, UTF-32 or EBCDIC does.
 bool looksLikeSvg(std::string_view bytes);
+
+char lowerAscii(char c);
 
 // "<name>: not a readable SVG: <why>"
 Error notReadableSvg(std::string_view name, const std::string& why);
@@ -26,9 +28,11 @@ Error notReadableSvg(std::string_view name, const std::string& why);
 // The line, counted from 1, on which the byte at `at` of the text stands.
 std::size_t lineAt(std::string_view text, std::size_t at);
 
-// Reads the SVG for the checks that run before the renderer sees it. Fails with
-// "<name>: not a readable SVG: <why> at line <n>" where it is no well-formed XML: what the
-// renderer might read of it would be drawn unchecked.
+// Reads the SVG for the checks that run before the renderer sees it, which must read the same
+// characters: fails with "<name>: not a readable SVG: <why>" where they would not, for text not
+// in UTF-8 ("not UTF-8 text: give it in UTF-8", as UTF-16, or with a zero byte) or declaring an
+// encoding other than UTF-8, US-ASCII, ISO-8859-n or windows-125n (in UTF-7 "+AGQ-ata:" is
+// "data:" to the renderer alone), and with "<why> at line <n>" where it is no well-formed XML.
 Status parseSvg(pugi::xml_document& document, std::string_view bytes, std::string_view name);
 
 // The renderer's reading of the SVG, its lengths taken at 96 CSS pixels per inch; fails with

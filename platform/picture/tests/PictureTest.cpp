@@ -588,6 +588,15 @@ std::string svgOf(std::string_view body)
            std::string(body) + "</svg>";
 }
 
+// ASCII text in UTF-16, low byte first.
+std::string utf16(std::string_view ascii)
+{
+    std::string text;
+    for (const char c : ascii)
+        text += {c, '\0'};
+    return text;
+}
+
 // The renderer decodes a picture an SVG embeds as a data: URL as large as it claims, and draws
 // an embedded SVG picture at its own size: a pictogram embedding a PNG of 40000x40000 pixels
 // took 4.7 GB and 25 s. Embedded pictures meet the limits of every picture, wherever the
@@ -604,6 +613,11 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
         svgOf(R"(<pattern id="p" width="1" height="1"><image id="i" width="1" height="1" href=")" +
               hugePng + R"("/></pattern>)"));
     const std::string styleSheet = dataUrl("text/css", "rect { fill: url(\"" + holder + "#p\") }");
+    // The huge PNG in Base64, as an entity's value may hold it ("%" starts a parameter entity).
+    const std::string hugeBase64 =
+        "iVBORw0KGgoAAAANSUhEUgAAnEAAAJxACAYAAABRDA4FAAAACklEQVR4nGNgAAAA"
+        "AgABSK+kcQAAAABJRU5ErkJggg==";
+    const std::string hugePng64 = "data:image/png;base64," + hugeBase64;
     const std::string tooLarge = "picture of 40000x40000 pixels is too large";
     struct Case {
         std::string_view name;
@@ -635,10 +649,8 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
          "embedded at line 1: " +
              tooLarge},
         {"spelled.svg",
-         svgOf(
-             "<image width='1' height='1' href=' DA&#10;TA:image/png;BASE64," +
-             std::string("iVBORw0KGgoAAAANSUhEUgAAnEAAAJxACAYAAABRDA4FAAAACklEQVR4nGNgAAAAAgABSK+k"
-                         "cQAAAABJRU5ErkJggg== '/>")),
+         svgOf("<image width='1' height='1' href=' DA&#10;TA:image/png;BASE64," + hugeBase64 +
+               " '/>"),
          "spelled.svg: picture embedded at line 1: " + tooLarge},
         {"tiff.svg",
          svgOf(R"(<image width="1" height="1" href=")" +
@@ -659,6 +671,22 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
                R"(#i"/>)"),
          "unbalanced.svg: drawing embedded at line 1: not a readable SVG: start-end tags mismatch "
          "at line 1"},
+        // Read in another encoding, the renderer sees a data: URL the checks do not.
+        {"utf7.svg",
+         "<?xml version='1.0' encoding='UTF-7'?>" +
+             svgOf("<image href='+AGQ-ata" + hugePng.substr(4) + "'/>"),
+         "utf7.svg: not a readable SVG: encoding \"UTF-7\": give it in UTF-8"},
+        {"utf16.svg",
+         utf16("<?xml version='1.0' encoding='UTF-16'?><!DOCTYPE svg [<!ENTITY i '" + hugePng64 +
+               "'>]>" + svgOf("<image href='&i;'/>")),
+         "utf16.svg: not a readable SVG: not UTF-8 text: give it in UTF-8"},
+        {"bom.svg",
+         svgOf(R"(<use href=")" +
+               dataUrl("image/svg+xml",
+                       "\xFF\xFE" + utf16(svgOf("<image id='i' href='" + hugePng + "'/>"))) +
+               R"(#i"/>)"),
+         "bom.svg: drawing embedded at line 1: not a readable SVG: not UTF-8 text: give it in "
+         "UTF-8"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
