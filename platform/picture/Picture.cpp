@@ -152,13 +152,17 @@ Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes, std::s
     return impl;
 }
 
+// The checks and the renderer read the same text, the document's entities expanded.
 Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std::string_view name)
 {
-    if (Status expansion = internal::checkSvgExpansion(bytes, name); !expansion)
+    const Result<std::string> text = internal::expandSvgEntities(bytes, name);
+    if (!text)
+        return Error{text.error()};
+    if (Status expansion = internal::checkSvgExpansion(*text, name); !expansion)
         return Error{expansion.error()};
-    if (Status embedded = internal::checkSvgEmbedded(bytes, name); !embedded)
+    if (Status embedded = internal::checkSvgEmbedded(*text, name); !embedded)
         return Error{embedded.error()};
-    auto handle = internal::openSvg(bytes, name);
+    auto handle = internal::openSvg(*text, name);
     if (!handle)
         return Error{handle.error()};
     const std::optional<internal::SvgSize> size = internal::svgSizeOf(handle->get());

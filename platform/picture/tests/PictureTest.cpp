@@ -588,6 +588,12 @@ std::string svgOf(std::string_view body)
            std::string(body) + "</svg>";
 }
 
+// An SVG of the body whose document type declares the entities.
+std::string svgDeclaring(std::string_view entities, std::string_view body)
+{
+    return "<!DOCTYPE svg [" + std::string(entities) + "]>" + svgOf(body);
+}
+
 // ASCII text in UTF-16, low byte first.
 std::string utf16(std::string_view ascii)
 {
@@ -619,6 +625,14 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
         "AgABSK+kcQAAAABJRU5ErkJggg==";
     const std::string hugePng64 = "data:image/png;base64," + hugeBase64;
     const std::string tooLarge = "picture of 40000x40000 pixels is too large";
+    // Entities nested eight deep, each ten of the one below: 50 MB of laughs.
+    std::string laughs = "<!ENTITY l0 'laugh'>";
+    for (int level = 1; level < 8; ++level) {
+        laughs += "<!ENTITY l" + std::to_string(level) + " '";
+        for (int i = 0; i < 10; ++i)
+            laughs += "&l" + std::to_string(level - 1) + ";";
+        laughs += "'>";
+    }
     struct Case {
         std::string_view name;
         std::string bytes;
@@ -671,6 +685,32 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
                R"(#i"/>)"),
          "unbalanced.svg: drawing embedded at line 1: not a readable SVG: start-end tags mismatch "
          "at line 1"},
+        // The renderer replaces the entities a document declares, in attributes and content.
+        {"entity.svg",
+         "<!DOCTYPE svg [\n<!ENTITY img \"" + hugePng64 + "\">\n]>\n" +
+             svgOf("<image href='&img;'/>"),
+         "entity.svg: picture embedded at line 4: " + tooLarge},
+        {"markup.svg",
+         svgDeclaring("<!ENTITY u '&#38;png;'><!ENTITY png '" + hugePng64 +
+                          "'><!ENTITY pic \"<image href='&u;'/>\">",
+                      "&pic;"),
+         "markup.svg: picture embedded at line 1: " + tooLarge},
+        {"parameter.svg", svgDeclaring("<!ENTITY % p '<!ENTITY img \"x\">'> %p;", ""),
+         "parameter.svg: not a readable SVG: parameter entity \"p\""},
+        {"external.svg", svgDeclaring("<!ENTITY img SYSTEM 'img.txt'>", "<image href='&img;'/>"),
+         "external.svg: not a readable SVG: external entity \"img\""},
+        {"laughs.svg", svgDeclaring(laughs, "<text>&l7;</text>"),
+         "laughs.svg: not a readable SVG: entities add more than 1048576 bytes to it"},
+        {"itself.svg", svgDeclaring("<!ENTITY a 'a&a;'>", "<text>&a;</text>"),
+         "itself.svg: not a readable SVG: entity \"a\" nested more than 8 levels deep"},
+        // The renderer reads an embedded SVG's declarations itself, which the checks cannot see.
+        {"declaring.svg",
+         svgOf(R"(<use href=")" +
+               dataUrl("image/svg+xml", svgDeclaring("<!ENTITY img '" + hugePng64 + "'>",
+                                                     "<image id='i' href='&img;'/>")) +
+               R"(#i"/>)"),
+         "declaring.svg: drawing embedded at line 1: not a readable SVG: declarations in its "
+         "document type, read only in an SVG file"},
         // Read in another encoding, the renderer sees a data: URL the checks do not.
         {"utf7.svg",
          "<?xml version='1.0' encoding='UTF-7'?>" +
@@ -705,6 +745,20 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
     ASSERT_TRUE(drawn.ok()) << drawn.error();
     auto page = greenPage(20, 20);
     page->canvas().drawPicture(*drawn, {0, 0, 20, 20}, RasterOp::Copy);
+    EXPECT_EQ(page->pixel(10, 10), kRed);
+
+    // Drawing programs declare entities for namespaces and styles. An attribute's default
+    // declared beside them is left out with the declarations: a blue picture is not drawn.
+    const std::string bluePng = png(1, 1, '\x02', '\0', zlibOf(std::string("\0\0\0\xFF", 4)));
+    auto declaring = Picture::fromBytes(
+        "<!DOCTYPE svg [<!ENTITY ns_svg \"http://www.w3.org/2000/svg\"><!ENTITY st0 "
+        "'fill:#F00'><!ATTLIST image href CDATA '" +
+            dataUrl("image/png", bluePng) +
+            "'>]>\n<svg xmlns='&ns_svg;' width='10' height='10'><rect width='10' height='10' "
+            "style='&st0;'/><image width='10' height='10'/></svg>",
+        "declaring.svg");
+    ASSERT_TRUE(declaring.ok()) << declaring.error();
+    page->canvas().drawPicture(*declaring, {0, 0, 20, 20}, RasterOp::Copy);
     EXPECT_EQ(page->pixel(10, 10), kRed);
 }
 
