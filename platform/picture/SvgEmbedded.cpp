@@ -4,6 +4,7 @@
 #include "platform/picture/internal/RasterHeader.h"
 #include "platform/picture/internal/SvgDocument.h"
 #include "platform/picture/internal/SvgExpansion.h"
+#include "platform/text/Utf8.h"
 
 #include <pugixml.hpp>
 
@@ -58,22 +59,104 @@ bool standsAt(std::string_view text, std::size_t at, std::string_view word)
     return std::ranges::equal(text.substr(at, word.size()), word, {}, lowerAscii);
 }
 
-// The URL of a url(...) whose "url(" ends at `at`, or of a quoted string there; `at` moves
-// behind it. An unquoted URL runs to the closing parenthesis.
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    const char lower = lowerAscii(c);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// One character of CSS as the renderer's parser reads it. An escape stands for the character it
+// names: a backslash and 1 to 6 hex digits with one white space after them, or a backslash and
+// any other character ("u\72l(" is "url(", "\64 ata:" is "data:"); a backslash and a line
+// break, which continues a string, stands for none (0). Any other byte stands for itself.
+struct CssChar {
+    char32_t c;
+    bool escaped;
+    std::size_t next; // where the next character starts
+};
+
+CssChar cssCharAt(std::string_view css, std::size_t at)
+{
+    if (css[at] != '\\')
+        return {static_cast<unsigned char>(css[at]), false, at + 1};
+    std::size_t next = at + 1;
+    if (next == css.size())
+        return {kReplacementCharacter, true, next};
+    if (css.substr(next).starts_with("\r\n"))
+        return {0, true, next + 2};
+    if (css[next] == '\n' || css[next] == '\r' || css[next] == '\f')
+        return {0, true, next + 1};
+    if (hexValue(css[next]) < 0) {
+        const char32_t c = nextCodePointOrReplacement(css, next);
+        return {c, true, next};
+    }
+    std::uint32_t value = 0;
+    for (const std::size_t end = std::min(next + 6, css.size());
+         next < end && hexValue(css[next]) >= 0; ++next) {
+        value = value * 16 + static_cast<std::uint32_t>(hexValue(css[next]));
+    }
+    if (css.substr(next).starts_with("\r\n"))
+        next += 2;
+    else if (next < css.size() && kCssSpace.find(css[next]) != std::string_view::npos)
+        ++next;
+    const bool valid = value != 0 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+    return {valid ? value : kReplacementCharacter, true, next};
+}
+
+// Whether `word` (lower case) stands in the CSS at `at` in any case, its letters escaped or not;
+// `at` moves behind it when it does.
+bool cssWordAt(std::string_view css, std::size_t& at, std::string_view word)
+{
+    std::size_t next = at;
+    for (const char expected : word) {
+        if (next >= css.size())
+            return false;
+        const CssChar read = cssCharAt(css, next);
+        const bool letter = expected >= 'a' && expected <= 'z';
+        if ((read.escaped && !letter) || read.c > 0x7F ||
+            lowerAscii(static_cast<char>(read.c)) != expected) {
+            return false;
+        }
+        next = read.next;
+    }
+    at = next;
+    return true;
+}
+
+// Behind the white space and comments from `at`.
+std::size_t skipCssSpace(std::string_view css, std::size_t at)
+{
+    while (true) {
+        at = std::min(css.find_first_not_of(kCssSpace, at), css.size());
+        if (!css.substr(at).starts_with("/*"))
+            return at;
+        at = std::min(css.find("*/", at + 2), css.size() - 2) + 2;
+    }
+}
+
+// The URL of a url(...) whose "url(" ends at `at`, or of a quoted string there, its escapes
+// decoded; `at` moves behind it. An unquoted URL runs to the closing parenthesis; an escaped
+// quote or parenthesis closes nothing.
 std::string cssUrlAt(std::string_view css, std::size_t& at, bool inUrl)
 {
     at = std::min(css.find_first_not_of(kCssSpace, at), css.size());
-    if (at < css.size() && (css[at] == '"' || css[at] == '\'')) {
-        const std::size_t end = std::min(css.find(css[at], at + 1), css.size());
-        std::string url(css.substr(at + 1, end - at - 1));
-        at = std::min(end + 1, css.size());
-        return url;
-    }
-    if (!inUrl)
+    const bool quoted = at < css.size() && (css[at] == '"' || css[at] == '\'');
+    if (!quoted && !inUrl)
         return {};
-    const std::size_t end = std::min(css.find(')', at), css.size());
-    std::string url(css.substr(at, end - at));
-    at = end;
+    const char32_t close = quoted ? static_cast<unsigned char>(css[at++]) : U')';
+    std::string url;
+    while (at < css.size()) {
+        const CssChar read = cssCharAt(css, at);
+        at = read.next;
+        if (!read.escaped && read.c == close)
+            break;
+        if (!read.escaped)
+            url.push_back(static_cast<char>(read.c));
+        else if (read.c != 0)
+            appendUtf8(url, read.c);
+    }
     return url;
 }
 
@@ -85,14 +168,11 @@ void collectCssRefs(std::string_view css, std::size_t base, bool imports,
     std::size_t at = 0;
     while (at < css.size()) {
         const std::size_t start = at;
-        if (imports && standsAt(css, at, "@import")) {
-            at = std::min(css.find_first_not_of(kCssSpace, at + 7), css.size());
-            const bool inUrl = standsAt(css, at, "url(");
-            if (inUrl)
-                at += 4;
+        if (imports && cssWordAt(css, at, "@import")) {
+            at = skipCssSpace(css, at);
+            const bool inUrl = cssWordAt(css, at, "url(");
             refs.push_back({cssUrlAt(css, at, inUrl), EmbeddedUse::StyleSheet, base + start});
-        } else if (standsAt(css, at, "url(")) {
-            at += 4;
+        } else if (cssWordAt(css, at, "url(")) {
             refs.push_back({cssUrlAt(css, at, true), EmbeddedUse::Document, base + start});
         }
         at = std::max(at, start + 1);
@@ -125,8 +205,11 @@ std::string stylesheetHref(std::string_view value)
         std::size_t next = std::min(value.find_first_not_of(kCssSpace, at + 4), value.size());
         if (next == value.size() || value[next] != '=')
             continue;
-        ++next;
-        return cssUrlAt(value, next, false);
+        next = std::min(value.find_first_not_of(kCssSpace, next + 1), value.size());
+        if (next == value.size() || (value[next] != '"' && value[next] != '\''))
+            return {};
+        const std::size_t end = std::min(value.find(value[next], next + 1), value.size());
+        return std::string(value.substr(next + 1, end - next - 1));
     }
     return {};
 }
@@ -172,14 +255,6 @@ std::vector<EmbeddedRef> embeddedRefs(const pugi::xml_document& document)
     }
     std::ranges::stable_sort(refs, {}, &EmbeddedRef::at);
     return refs;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    const char lower = lowerAscii(c);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
 // %XX escapes decoded; a "%" without two hex digits stays as it is.

@@ -685,6 +685,23 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
                R"(#i"/>)"),
          "unbalanced.svg: drawing embedded at line 1: not a readable SVG: start-end tags mismatch "
          "at line 1"},
+        // The renderer's CSS parser reads escapes in names, strings and URLs, and comments.
+        {"fill-escaped.svg", svgOf("<rect width='9' height='9' fill='u\\72l(" + holder + "#p)'/>"),
+         "fill-escaped.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
+        {"url-escaped.svg",
+         svgOf("<style>rect { fill: url(\"\\64 ata" + holder.substr(4) +
+               "#p\") }</style><rect width='9' height='9'/>"),
+         "url-escaped.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
+        {"import-escaped.svg",
+         svgOf("<style>@\\69mport/* a comment */'" + styleSheet + "';</style>"),
+         "import-escaped.svg: style sheet embedded at line 1: drawing embedded at line 1: "
+         "picture embedded at line 1: " +
+             tooLarge},
+        {"quotes-escaped.svg",
+         svgOf("<style><![CDATA[rect { fill: url('data:image/svg+xml,<svg "
+               "xmlns=\\'http://www.w3.org/2000/svg\\'><pattern id=\\'p\\'><image href=\\'" +
+               hugePng64 + "\\'/></pattern></svg>#p') }]]></style>"),
+         "quotes-escaped.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
         // The renderer replaces the entities a document declares, in attributes and content.
         {"entity.svg",
          "<!DOCTYPE svg [\n<!ENTITY img \"" + hugePng64 + "\">\n]>\n" +
