@@ -49,8 +49,11 @@ void PageBackground::draw(layout::IOutput& out)
         }
         std::vector<std::string> skipped;
         auto picture = platform::pictureFromEmf(*bytes, file.string(), size, out.Caps(), skipped);
+        // A damaged file is the delivery's fault, not the program's: each kind of fault is
+        // one error line, with how many records it left out.
         for (const std::string& line : skipped)
-            core::logEntry(core::TMessageId::msgSoftware, file.string() + ": " + line);
+            core::logEntry(core::TMessageId::msgError,
+                           "page background: " + file.string() + ": left out " + line);
         if (!picture) {
             core::logEntry(core::TMessageId::msgStop, "page background: " + picture.error());
             return;

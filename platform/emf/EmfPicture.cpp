@@ -36,9 +36,8 @@ Result<EmfPlayback> playEmf(std::string_view bytes, Canvas& canvas, const DevRec
         if (size < 8 || size % 4 != 0 || size > bytes.size() - offset) {
             if (number == 1)
                 return Error{"no metafile: the header's length does not fit the data"};
-            player.playback().skipped.push_back("record " + std::to_string(number) +
-                                                ": its length " + std::to_string(size) +
-                                                " does not fit the data; playback ends here");
+            player.endAt(number, "its length " + std::to_string(size) +
+                                     " does not fit the data; playback ends here");
             break;
         }
         emf::EmfRecordReader record(bytes.substr(offset, size));

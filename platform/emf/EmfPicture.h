@@ -10,8 +10,11 @@
 
 namespace platform {
 
-// What playing a metafile did: how many records drew or changed the state, and one line per
-// record that was left out (unknown, unsupported or broken), so the caller can log them.
+// What playing a metafile did: how many records drew or changed the state, and the records
+// that were left out (unknown, unsupported or broken), so the caller can log them: one line per
+// kind of fault, naming its first record and how many more were alike ("record 1026 (SAVEDC):
+// more than 1024 saved states, and 97975 more records like it"), so that a damaged file of a
+// hundred thousand records gives a line or two, not a line per record.
 struct EmfPlayback {
     int played = 0;
     std::vector<std::string> skipped;
@@ -26,7 +29,7 @@ struct EmfPlayback {
 Result<EmfPlayback> playEmf(std::string_view bytes, Canvas& canvas, const DevRect& target);
 
 // The metafile recorded as a picture of size pixels on a device with caps, to be drawn with
-// the pictures of a page; the lines of left-out records go to skipped.
+// the pictures of a page; the lines of left-out records (see EmfPlayback) go to skipped.
 Result<Picture> pictureFromEmf(std::string_view bytes, std::string_view name, DevSize size,
                                const DeviceCaps& caps, std::vector<std::string>& skipped);
 

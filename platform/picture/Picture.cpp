@@ -4,14 +4,16 @@
 #include "platform/picture/Base64.h"
 #include "platform/picture/internal/PictureImpl.h"
 #include "platform/picture/internal/RasterHeader.h"
+#include "platform/picture/internal/SvgDocument.h"
+#include "platform/picture/internal/SvgEmbedded.h"
 #include "platform/picture/internal/SvgExpansion.h"
-#include "platform/text/Utf8.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 
@@ -20,19 +22,9 @@ namespace {
 using internal::tooLarge;
 using internal::withinLimits;
 
-constexpr double kCssPixelsPerInch = 96.0;
-
 std::string errorText(const GError* error)
 {
     return error ? error->message : "unknown error";
-}
-
-bool looksLikeSvg(std::string_view bytes)
-{
-    if (bytes.starts_with(kUtf8Bom))
-        bytes.remove_prefix(kUtf8Bom.size());
-    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && bytes[first] == '<';
 }
 
 // Converts a row of pixbuf pixels (RGB or RGBA bytes) into cairo's premultiplied ARGB in native
@@ -160,41 +152,27 @@ Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes, std::s
     return impl;
 }
 
+// The checks and the renderer read the same text, the document's entities expanded.
 Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std::string_view name)
 {
-    if (Status expansion = internal::checkSvgExpansion(bytes, name); !expansion)
+    const Result<std::string> text = internal::expandSvgEntities(bytes, name);
+    if (!text)
+        return Error{text.error()};
+    if (Status expansion = internal::checkSvgExpansion(*text, name); !expansion)
         return Error{expansion.error()};
-    GError* rawError = nullptr;
-    GObjectHandle<RsvgHandle> handle(rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &rawError));
-    GErrorHandle error(rawError);
+    if (Status embedded = internal::checkSvgEmbedded(*text, name); !embedded)
+        return Error{embedded.error()};
+    auto handle = internal::openSvg(*text, name);
     if (!handle)
-        return Error{std::string(name) + ": not a readable SVG: " + errorText(error.get())};
-    rsvg_handle_set_dpi(handle.get(), kCssPixelsPerInch);
-
-    double width = 0;
-    double height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) {
-        gboolean hasWidth = FALSE;
-        gboolean hasHeight = FALSE;
-        gboolean hasViewBox = FALSE;
-        RsvgLength lengthWidth{};
-        RsvgLength lengthHeight{};
-        RsvgRectangle viewBox{};
-        rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &lengthWidth, &hasHeight,
-                                             &lengthHeight, &hasViewBox, &viewBox);
-        if (hasViewBox) {
-            width = viewBox.width;
-            height = viewBox.height;
-        }
-    }
-    if (!(width >= 1 && height >= 1))
+        return Error{handle.error()};
+    const std::optional<internal::SvgSize> size = internal::svgSizeOf(handle->get());
+    if (!size)
         return Error{std::string(name) + ": SVG has neither a size nor a view box"};
 
     auto impl = std::make_unique<Picture::Impl>();
-    impl->width = static_cast<int>(std::lround(width));
-    impl->height = static_cast<int>(std::lround(height));
-    impl->svg = std::move(handle);
+    impl->width = static_cast<int>(std::lround(size->width));
+    impl->height = static_cast<int>(std::lround(size->height));
+    impl->svg = std::move(*handle);
     return impl;
 }
 
@@ -216,7 +194,7 @@ Result<Picture> Picture::fromBytes(std::string_view bytes, std::string_view name
 {
     if (bytes.empty())
         return Error{std::string(name) + ": no picture data"};
-    const bool svg = looksLikeSvg(bytes);
+    const bool svg = internal::looksLikeSvg(bytes);
     if (svg && kinds == PictureKinds::Raster)
         return Error{std::string(name) +
                      ": an SVG, which is drawn only from the program's own pictures: give a "

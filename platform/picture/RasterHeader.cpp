@@ -193,6 +193,9 @@ Status checkGif(std::string_view bytes, std::string_view name)
     const std::uint32_t screenHeight = le16(bytes, kScreen + 2);
     if (screenWidth == 0 || screenHeight == 0)
         return notReadable(name, "GIF screen of 0 pixels");
+    // The decoder draws the frames into a picture of the screen's size.
+    if (!withinLimits(screenWidth, screenHeight))
+        return Error{tooLarge(name, screenWidth, screenHeight)};
     const auto colourTable = [](std::uint32_t flags) {
         return (flags & 0x80) != 0 ? std::size_t{3} << ((flags & 7) + 1) : 0;
     };
@@ -254,6 +257,27 @@ Status checkGif(std::string_view bytes, std::string_view name)
     return notReadable(name, "GIF cut short (no trailer)");
 }
 
+// The formats checked here, by the bytes they start with.
+struct CheckedFormat {
+    std::string_view signature;
+    Status (*check)(std::string_view bytes, std::string_view name);
+};
+constexpr CheckedFormat kCheckedFormats[] = {
+    {"BM", checkBmp},
+    {"GIF87a", checkGif},
+    {"GIF89a", checkGif},
+    {"\x89PNG\r\n\x1A\n", checkPng},
+    {"\xFF\xD8\xFF", checkJpeg},
+};
+
+const CheckedFormat* checkedFormatOf(std::string_view bytes)
+{
+    const auto found = std::ranges::find_if(kCheckedFormats, [bytes](const CheckedFormat& format) {
+        return bytes.starts_with(format.signature);
+    });
+    return found == std::end(kCheckedFormats) ? nullptr : found;
+}
+
 } // namespace
 
 Error notReadable(std::string_view name, const std::string& why)
@@ -275,15 +299,13 @@ bool withinLimits(std::int64_t width, std::int64_t height)
 
 Status checkRasterHeader(std::string_view bytes, std::string_view name)
 {
-    if (bytes.starts_with("BM"))
-        return checkBmp(bytes, name);
-    if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a"))
-        return checkGif(bytes, name);
-    if (bytes.starts_with("\x89PNG\r\n\x1A\n"))
-        return checkPng(bytes, name);
-    if (bytes.starts_with("\xFF\xD8\xFF"))
-        return checkJpeg(bytes, name);
-    return {};
+    const CheckedFormat* format = checkedFormatOf(bytes);
+    return format == nullptr ? Status{} : format->check(bytes, name);
+}
+
+bool isCheckedRaster(std::string_view bytes)
+{
+    return checkedFormatOf(bytes) != nullptr;
 }
 
 } // namespace platform::internal

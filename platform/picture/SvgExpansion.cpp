@@ -1,5 +1,7 @@
 #include "platform/picture/internal/SvgExpansion.h"
 
+#include "platform/picture/internal/SvgDocument.h"
+
 #include <pugixml.hpp>
 
 #include <string>
@@ -50,18 +52,13 @@ Elements elementsById(const pugi::xml_document& document)
     return byId;
 }
 
-Error refused(std::string_view name, const std::string& why)
-{
-    return Error{std::string(name) + ": not a readable SVG: " + why};
-}
-
 } // namespace
 
 Status checkSvgExpansion(std::string_view bytes, std::string_view name)
 {
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default))
-        return {};
+    if (Status parsed = parseSvg(document, bytes, name); !parsed)
+        return parsed;
     const Elements byId = elementsById(document);
 
     // Depth first without recursion (the nesting comes from the file): each element counts
@@ -77,8 +74,8 @@ Status checkSvgExpansion(std::string_view bytes, std::string_view name)
     std::unordered_set<const void*> open;
     std::vector<Frame> stack;
     const auto tooMany = [name] {
-        return refused(name, "<use> elements expand it to more than " +
-                                 std::to_string(kMaxSvgElements) + " elements");
+        return notReadableSvg(name, "<use> elements expand it to more than " +
+                                        std::to_string(kMaxSvgElements) + " elements");
     };
     const auto enter = [&](const pugi::xml_node& node) {
         open.insert(node.internal_object());
@@ -109,7 +106,7 @@ Status checkSvgExpansion(std::string_view bytes, std::string_view name)
         if (!next || next.type() != pugi::node_element)
             continue;
         if (open.contains(next.internal_object()))
-            return refused(name, "<use> refers to an element that contains it");
+            return notReadableSvg(name, "<use> refers to an element that contains it");
         const auto known = counted.find(next.internal_object());
         if (known == counted.end()) {
             enter(next);

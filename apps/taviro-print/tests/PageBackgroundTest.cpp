@@ -5,6 +5,7 @@
 #include "apps/taviro-print/tests/RunProgram.h"
 
 #include "platform/canvas/ImageSurface.h"
+#include "platform/emf/tests/EmfBuilder.h"
 #include "platform/picture/Picture.h"
 #include "testsupport/TestPaths.h"
 
@@ -132,6 +133,29 @@ TEST_F(HostileBackground, HugeDashedEllipsesPrintNormalPagesOrFailNamingTheBackg
     EXPECT_EQ(code, 1) << output;
     EXPECT_THAT(output, ::testing::HasSubstr("page background: " + background.string() +
                                              ": refused: it draws more than 250000 pieces"));
+}
+
+// A page background of 99,000 saved states (800 KB) printed an error line for every state beyond
+// what a picture may keep, 97,978 lines for one sheet, each starting "software:". It prints one
+// line naming the background, the fault and how many records it left out, and fails the run as
+// before.
+TEST_F(HostileBackground, ManyBadRecordsGiveOneLineWithTheirCount)
+{
+    platform::emf::testing::EmfBuilder emf(210, 297);
+    for (int i = 0; i < 99000; ++i)
+        emf.ints(33, {}); // SAVEDC
+    const std::filesystem::path background = m_delivery / "bg.emf";
+    {
+        std::ofstream out(background, std::ios::binary);
+        out << emf.finish();
+    }
+    const auto [code, output] = printSheet();
+    EXPECT_EQ(code, 1) << output;
+    const std::string line = "error: page background: " + background.string() +
+                             ": left out record 1026 (SAVEDC): more than 1024 saved states, and "
+                             "97975 more records like it\n";
+    EXPECT_TRUE(output.starts_with(line)) << output.substr(0, 2000);
+    EXPECT_EQ(output.find("\nerror: "), std::string::npos) << output.substr(0, 2000);
 }
 
 // A page background that is no regular file, a FIFO without a writer, is refused naming it and

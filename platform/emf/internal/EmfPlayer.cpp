@@ -199,14 +199,41 @@ void EmfPlayer::finish()
         m_canvas.restore();
         --m_canvasSaves;
     }
+    for (std::size_t line = 0; line < m_skippedCounts.size(); ++line) {
+        if (const int more = m_skippedCounts[line] - 1; more > 0) {
+            m_playback.skipped[line] += ", and " + std::to_string(more) + " more record" +
+                                        (more == 1 ? "" : "s") + " like it";
+        }
+    }
 }
 
 void EmfPlayer::skip(std::uint32_t type, const std::string& reason)
 {
     const EmfRecordType* known = emfRecordType(type);
     const std::string name = known != nullptr ? std::string(known->name) : std::to_string(type);
-    m_playback.skipped.push_back("record " + std::to_string(m_recordNumber) + " (" + name +
-                                 "): " + reason);
+    // One kind for every unknown type, and for faults that differ in their numbers only.
+    std::string kind = (known != nullptr ? name : std::string("unknown")) + ':';
+    for (const char c : reason) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit)
+            kind.push_back(c);
+        else if (kind.back() != '#')
+            kind.push_back('#');
+    }
+    const auto [at, added] = m_skippedKinds.try_emplace(std::move(kind), m_playback.skipped.size());
+    if (added) {
+        m_playback.skipped.push_back("record " + std::to_string(m_recordNumber) + " (" + name +
+                                     "): " + reason);
+        m_skippedCounts.push_back(1);
+    } else {
+        ++m_skippedCounts[at->second];
+    }
+}
+
+void EmfPlayer::endAt(int number, const std::string& reason)
+{
+    m_playback.skipped.push_back("record " + std::to_string(number) + ": " + reason);
+    m_skippedCounts.push_back(1);
 }
 
 void EmfPlayer::failed(EmfRecordReader&, std::uint32_t type)
@@ -385,7 +412,7 @@ void EmfPlayer::modifyWorldTransform(EmfRecordReader& r)
 void EmfPlayer::saveDc(EmfRecordReader&)
 {
     if (m_savedDcs.size() >= kMaxSavedDcs)
-        return skip(m_currentType, "too many saved states");
+        return skip(m_currentType, "more than " + std::to_string(kMaxSavedDcs) + " saved states");
     m_savedDcs.push_back(m_dc);
     m_canvas.save();
     ++m_canvasSaves;
@@ -420,7 +447,7 @@ void EmfPlayer::createPen(EmfRecordReader& r)
     if (!r.ok())
         return;
     if (m_objects.size() >= kMaxObjects && !m_objects.contains(index))
-        return skip(m_currentType, "too many objects");
+        return skip(m_currentType, "more than " + std::to_string(kMaxObjects) + " objects");
     m_objects[index] = LogicalPen{penStyle(style), color & 0xFFFFFF, static_cast<double>(std::max(width, 0))};
 }
 
@@ -434,7 +461,7 @@ void EmfPlayer::extCreatePen(EmfRecordReader& r)
     if (!r.ok())
         return;
     if (m_objects.size() >= kMaxObjects && !m_objects.contains(index))
-        return skip(m_currentType, "too many objects");
+        return skip(m_currentType, "more than " + std::to_string(kMaxObjects) + " objects");
     constexpr std::uint32_t kGeometric = 0x10000;
     LogicalPen pen{penStyle(style), color & 0xFFFFFF, 0};
     if (brushStyle == 1)
@@ -452,7 +479,7 @@ void EmfPlayer::createBrush(EmfRecordReader& r)
     if (!r.ok())
         return;
     if (m_objects.size() >= kMaxObjects && !m_objects.contains(index))
-        return skip(m_currentType, "too many objects");
+        return skip(m_currentType, "more than " + std::to_string(kMaxObjects) + " objects");
     Brush brush{BrushStyle::Solid, color & 0xFFFFFF};
     if (style == 1) {
         brush.style = BrushStyle::Clear;
@@ -471,7 +498,7 @@ void EmfPlayer::createPatternBrush(EmfRecordReader& r)
     if (!r.ok())
         return;
     if (m_objects.size() >= kMaxObjects && !m_objects.contains(index))
-        return skip(m_currentType, "too many objects");
+        return skip(m_currentType, "more than " + std::to_string(kMaxObjects) + " objects");
     m_objects[index] = Brush{BrushStyle::Clear, 0};
     skip(m_currentType, "a bitmap pattern brush, drawn unfilled");
 }
@@ -489,7 +516,7 @@ void EmfPlayer::createFont(EmfRecordReader& r)
     if (!r.ok())
         return;
     if (m_objects.size() >= kMaxObjects && !m_objects.contains(index))
-        return skip(m_currentType, "too many objects");
+        return skip(m_currentType, "more than " + std::to_string(kMaxObjects) + " objects");
     if (!face.empty())
         font.face = face;
     if (font.weight == 0)

@@ -26,7 +26,8 @@ public:
     // One record after the header (number counts from 1, the header); false at the
     // end-of-file record.
     bool record(std::uint32_t type, EmfRecordReader& r, int number);
-    // Brings the canvas back to the state it had before the first record.
+    // Brings the canvas back to the state it had before the first record, and completes the
+    // lines of skipped records.
     void finish();
 
     EmfPlayback& playback() { return m_playback; }
@@ -96,8 +97,12 @@ public:
     void strokeAndFillPath(EmfRecordReader& r);
     void abortPath(EmfRecordReader& r);
 
-    // Records the record type as skipped with the reason.
+    // Records the record type as skipped with the reason: the first record of each kind of
+    // fault (the same type, every unknown type alike, and the same reason but for its numbers)
+    // gets a line of its own, which finish() ends with how many more there were.
     void skip(std::uint32_t type, const std::string& reason);
+    // Records why the playback ends at record `number`.
+    void endAt(int number, const std::string& reason);
 
 private:
     enum class Points { Wide, Short }; // 32-bit or 16-bit coordinates
@@ -147,6 +152,10 @@ private:
     std::uint32_t m_currentType = 0;
     int m_recordNumber = 1;
     EmfPlayback m_playback;
+    // The line in m_playback.skipped of each kind of skipped record, and how many records each
+    // line stands for.
+    std::map<std::string, std::size_t> m_skippedKinds;
+    std::vector<int> m_skippedCounts;
     std::size_t m_pointsDrawn = 0;
     std::string m_refusal;
     DrawingBudget m_budget;

@@ -212,6 +212,30 @@ TEST(EmfPlayer, SkipsUnknownAndBrokenRecordsAndGoesOn)
                             "record 8 (RESTOREDC): no saved state -3"));
 }
 
+// A damaged metafile of thousands of bad records names each kind of fault once, with how many
+// records it left out: a page background of 99,000 saved states printed 97,978 lines.
+TEST(EmfPlayer, NamesEachKindOfSkippedRecordOnceWithItsCount)
+{
+    EmfBuilder emf(100, 50);
+    for (int i = 0; i < 3000; ++i)
+        emf.ints(33, {}); // SAVEDC, beyond the 1024 states one picture may save
+    for (const std::int32_t object : {77, 78, 79})
+        emf.ints(37, {object}); // SELECTOBJECT of objects never made
+    emf.ints(200, {});          // unknown types
+    emf.ints(201, {});
+    emf.ints(43, {1, 2}); // RECTANGLE without its box
+    emf.ints(43, {0, 0, 10, 10});
+    const Played p = play(emf.finish());
+    EXPECT_THAT(p.lines, ElementsAre("rect 10,20-30,40 pen solid 0 #000000 brush solid #ffffff"));
+    EXPECT_THAT(
+        p.playback.skipped,
+        ElementsAre(
+            "record 1026 (SAVEDC): more than 1024 saved states, and 1975 more records like it",
+            "record 3002 (SELECTOBJECT): no object 77, and 2 more records like it",
+            "record 3005 (200): unknown record type, and 1 more record like it",
+            "record 3007 (RECTANGLE): its data is shorter than its fields"));
+}
+
 TEST(EmfPlayer, RefusesWhatIsNoMetafile)
 {
     const std::string good = EmfBuilder(10, 10).finish();

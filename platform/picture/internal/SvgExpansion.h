@@ -14,7 +14,7 @@ inline constexpr std::uint64_t kMaxSvgElements = 100'000;
 
 // Counts the elements an SVG draws with every <use> replaced by what it refers to, before the
 // renderer sees the bytes. Refuses one that expands beyond kMaxSvgElements or whose <use>
-// refers back to itself; an SVG that is no well-formed XML passes, for the renderer to report.
+// refers back to itself, and one that is no well-formed XML (parseSvg).
 Status checkSvgExpansion(std::string_view bytes, std::string_view name);
 
 } // namespace platform::internal
