@@ -22,6 +22,9 @@ bool looksLikeSvg(std::string_view bytes);
 
 char lowerAscii(char c);
 
+// White space as XML reads it.
+inline constexpr std::string_view kXmlSpace = " \t\r\n";
+
 // "<name>: not a readable SVG: <why>"
 Error notReadableSvg(std::string_view name, const std::string& why);
 
@@ -37,6 +40,9 @@ std::size_t lineAt(std::string_view text, std::size_t at);
 // refers to itself) and entities adding more than 1 MB in all (a few nested ones may multiply
 // to billions of bytes). The lines keep their numbers up to an entity's text with line breaks.
 Result<std::string> expandSvgEntities(std::string_view bytes, std::string_view name);
+
+// Whether the SVG's document type has declarations of its own ("<!DOCTYPE svg [...]>").
+bool hasOwnDeclarations(std::string_view bytes);
 
 // Reads the SVG for the checks that run before the renderer sees it, which must read the same
 // characters: fails with "<name>: not a readable SVG: <why>" where they would not, for text not
