@@ -507,9 +507,10 @@ TEST_F(BadInput, AListingWithANamesTableThatCannotBeReadFails)
         const char* what;
         std::string bytes;
     };
+    constexpr char kRandomBytes[] = "\x9e\x01\xff\x00\x7fGarbage\x03\x10";
     const Case kCases[] = {
         {"empty", ""},
-        {"random bytes", std::string("\x9e\x01\xff\x00\x7fGarbage\x03\x10", 16)},
+        {"random bytes", std::string(kRandomBytes, sizeof kRandomBytes - 1)},
         {"an XML entity", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"b\">]>"
                           "<DATAPACKET Version=\"2.0\">&a;</DATAPACKET>"},
     };
