@@ -123,6 +123,9 @@ public:
         m_minimumXHeightRule = std::move(rule);
     }
     double MinimumXHeightMm() const override { return m_minimumXHeightMm; }
+    // The last layout failed because its content does not fit the sheet's cell with the text at
+    // MinimumXHeightMm(): a sheet with fewer, larger cells may hold it.
+    bool SheetTooSmall() const { return m_sheetTooSmall; }
     // The smallest whole point size a standard font may print at: the one whose x-height
     // reaches MinimumXHeightMm() in the font table's standard face, upright and bold alike; 0
     // without a minimum.
@@ -487,6 +490,7 @@ private:
     double m_schriftenKleinerFaktor = 1.0;
     double m_minimumXHeightMm = 0.0;
     std::string m_minimumXHeightRule;
+    bool m_sheetTooSmall = false;
     double m_mindestZeilenabstand = 0.0;
     std::string m_refusedFormat;
     std::string m_verweigerung;

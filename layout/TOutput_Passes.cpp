@@ -34,6 +34,7 @@ core::Status TOutput::DoCalcLayoutNow()
     // The pass reads the settings files at every paragraph: it looks at them on disk once.
     const core::IniReadScope settingsRead;
     m_gemeldeteBildfehler.clear();
+    m_sheetTooSmall = false;
     // The lines of the last layout stay until the next one: its print passes read them.
     m_brokenLines->clear();
     do {
@@ -99,6 +100,7 @@ core::Status TOutput::DoCalcLayoutNow()
         if (m_fitOnNPages > 0 && m_layout == TLayout::lyTesting && MinimumFontPoints() > 0 &&
             passtNicht()) {
             m_layout = TLayout::lyNotTested;
+            m_sheetTooSmall = true;
             return core::Error{zuKleinesFormat()};
         }
         // The last size tried stands although it does not fit: its pages are laid out whole.
@@ -157,9 +159,12 @@ std::string TOutput::zuKleinesFormat() const
     if (!m_refusedFormat.empty())
         return m_refusedFormat + passt + m_refusalAdvice;
     const RDruckformat& format = PrintFormatTable()[static_cast<std::size_t>(DruckformatIndex())];
+    // A sheet of one label has the largest label there is: no format holds more of it.
+    const bool groesstes = format.spalten * format.zeilen == 1;
     return "label sheet format " + std::to_string(DruckformatIndex()) + " (" +
            std::string(format.name) + ", " + druckformatText(format) + ")" + passt +
-           "choose a format with fewer, larger labels";
+           (groesstes ? "no label sheet format holds the label"
+                      : "choose a format with fewer, larger labels");
 }
 
 void TOutput::ReportOverflow(int pixels, std::string what)

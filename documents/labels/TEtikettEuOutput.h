@@ -15,6 +15,11 @@ public:
     void SetAusgabe(layout::IOutput* AAusgabe) override;
     // Also the largest labels per sheet and the minimum pictogram of the volume class.
     void SetGebindevolumenMax(double value) override;
+    // The EU label keeps the CLP minima whatever its print locale.
+    std::optional<LabelRegimeWithoutTextSize> regimeOhneTextgroesse() const override
+    {
+        return std::nullopt;
+    }
     void DoInit(layout::IOutput& Sender) override;
     bool FeldInhaltDrucken(platform::DevRect& re, int AZeilenStartX, int AProzent, bool AMitText,
                            int ABildId, const std::string& ALabel,

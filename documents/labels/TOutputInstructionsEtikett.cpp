@@ -7,6 +7,7 @@
 #include "core/Logging.h"
 #include "documents/labels/EtikettTexte.h"
 #include "documents/labels/Gebindevolumen.h"
+#include "documents/labels/LabelRegime.h"
 #include "documents/labels/PackageSize.h"
 #include "documents/labels/LabelSettings.h"
 #include "layout/DocumentSettings.h"
@@ -118,6 +119,7 @@ void TOutputInstructionsEtikett::SetAusgabe(layout::IOutput* AAusgabe)
     AAusgabe->SetOnFontReset([this](layout::IOutput& s) { DoFontReset(s); });
     AAusgabe->SetOnTextBesidePictures([this] { return textNebenPiktogrammenMoeglich(); });
     AAusgabe->SetOnTextInColumns([this] { return columnsPossible(); });
+    AAusgabe->SetOnSeiteVergroessern([this] { return unterKlasseVersuchen(); });
     AAusgabe->SetOrientierung(Orientierung());
 }
 
@@ -143,18 +145,63 @@ bool TOutputInstructionsEtikett::sizeUnknown() const
     return GebindevolumenMax() <= 0.0 && !containerLitresFrom(m_gebindegroesse, std::nullopt);
 }
 
+std::optional<LabelRegimeWithoutTextSize> TOutputInstructionsEtikett::regimeOhneTextgroesse() const
+{
+    return Daten() != nullptr ? regimeWithoutTextSize(*Daten()) : std::nullopt;
+}
+
+bool TOutputInstructionsEtikett::unterKlasse() const
+{
+    const layout::IOutput* out = Ausgabe();
+    return out != nullptr && out->Enlargement() > 0 && regimeOhneTextgroesse();
+}
+
+bool TOutputInstructionsEtikett::unterKlasseVersuchen()
+{
+    const layout::IOutput* out = Ausgabe();
+    return out != nullptr && out->Enlargement() == 0 && regimeOhneTextgroesse() &&
+           mindestTexthoehe(gebindeLiter()).xHeightMm > kLegibilityFloorMm;
+}
+
 bool TOutputInstructionsEtikett::textMindestmassSetzen()
 {
     layout::IOutput* out = Ausgabe();
     if (out == nullptr)
         return false;
     const Mindesttexthoehe hoehe = mindestTexthoehe(gebindeLiter());
-    const bool anders = out->MinimumXHeightMm() != hoehe.xHeightMm;
-    out->SetMinimumXHeight(hoehe.xHeightMm,
-                           std::string(hoehe.klasse) +
-                              (sizeUnknown() ? " (the package size is not given)" : ""));
+    double mm = hoehe.xHeightMm;
+    std::string regel =
+        std::string(hoehe.klasse) + (sizeUnknown() ? " (the package size is not given)" : "");
+    // Under a regime without a text size the class's x-height is tried first, then the floor.
+    if (unterKlasse()) {
+        mm = kLegibilityFloorMm;
+        regel = "legible labels under " + std::string(regimeOhneTextgroesse()->name);
+    }
+    const bool anders = out->MinimumXHeightMm() != mm;
+    out->SetMinimumXHeight(mm, std::move(regel));
     out->SetMindestZeilenabstand(kMindestZeilenabstand);
     return anders;
+}
+
+void TOutputInstructionsEtikett::unterKlasseMelden()
+{
+    layout::IOutput* out = Ausgabe();
+    if (out == nullptr || out->Layout() != layout::TLayout::lyTested || !unterKlasse() ||
+        std::exchange(m_unterKlasseGemeldet, true))
+        return;
+    const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
+    const double gedruckt = out->XHeightMm(out->FontInhalt());
+    if (gedruckt >= klasse.xHeightMm - 1e-9)
+        return;
+    char zeile[400];
+    std::snprintf(zeile, sizeof zeile,
+                  "product %s (%s): the label's text has an x-height of %.1f mm, below the "
+                  "%.1f mm CLP asks for %s: %s sets no text size, and at that class's size "
+                  "the label does not fit its sheet (floor %.1f mm)",
+                  Kennung().c_str(), Land().c_str(), gedruckt, klasse.xHeightMm,
+                  std::string(klasse.klasse).c_str(),
+                  std::string(regimeOhneTextgroesse()->name).c_str(), kLegibilityFloorMm);
+    core::logEntry(core::TMessageId::msgWarning, zeile);
 }
 
 void TOutputInstructionsEtikett::DoFontReset(layout::IOutput&)

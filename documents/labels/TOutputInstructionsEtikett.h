@@ -1,9 +1,11 @@
 #pragma once
 
+#include "documents/labels/LabelRegime.h"
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "layout/TOutputInstructionsBlatt.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -141,6 +143,12 @@ public:
     double gebindeLiter() const;
     // No package size and no volume class: the label's size chooses its class.
     bool sizeUnknown() const;
+    // The regime of the label's print locale when it sets no text size (the CLP minima then do
+    // not bind the label); nullopt for a label held to them.
+    virtual std::optional<LabelRegimeWithoutTextSize> regimeOhneTextgroesse() const;
+    // At the end of the print pass's body: a label whose text had to go below the x-height of
+    // its volume class says so once, in one line naming the product, both sizes and the regime.
+    void unterKlasseMelden();
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -170,6 +178,11 @@ private:
     // Hands the engine the smallest x-height of the package's class and the line spacing;
     // answers whether the smallest x-height changed.
     bool textMindestmassSetzen();
+    // The layout, at the class's x-height, tries the legibility floor (the engine's one step of
+    // enlargement): a label under a regime without a text size whose class asks for more.
+    bool unterKlasseVersuchen();
+    // The layout has gone on to the legibility floor.
+    bool unterKlasse() const;
     void auftragUebernehmen();
     void fussAnschrift(layout::IOutput& out);
     std::size_t firstColumnPieces(const std::vector<StatementPiece>& pieces,
@@ -184,6 +197,7 @@ private:
     bool m_auftragGelesen = false;
     bool m_groesseFehltGemeldet = false;
     bool m_gespeichertVerweigert = false; // the refusal of the kept size is said
+    bool m_unterKlasseGemeldet = false;   // the text below the class's x-height is said
     int m_piktogrammeUnten = 0;
     // How many pieces of each block of statements the first column takes, by block.
     std::vector<std::size_t> m_columnSplits;

@@ -4,10 +4,13 @@
 // a pictogram. A label that cannot hold its content is refused naming its format, its class
 // and the minimum.
 #include "documents/labels/Gebindevolumen.h"
+#include "documents/labels/LabelRegime.h"
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettFactory.h"
 
+#include "core/Logging.h"
+#include "core/StreamLogging.h"
 #include "documents/labels/tests/EtikettTestSupport.h"
 #include "layout/PrintRecord.h"
 #include "layout/RDruckformat.h"
@@ -61,6 +64,7 @@ bool ueberlappen(const platform::DevRect& a, const platform::DevRect& b, int tol
 
 struct Befund {
     bool verweigert = false;
+    double textXHeightMm = 0;     // the content font's x-height as printed
     std::string grund;            // the refusal
     bool spalten = false;         // the statements stand in two columns
     int piktogramme = 0;          // pictograms drawn
@@ -94,6 +98,11 @@ protected:
         EXPECT_TRUE(etikett->SetGebindegroesse(gebinde.groesse));
         EXPECT_TRUE(gebindevolumenAusEinstellungen(*etikett, u.settings));
         const bool eu = dynamic_cast<TEtikettEuOutput*>(etikett.get()) != nullptr;
+        // A label under a regime without a text size may go below its class down to the floor.
+        auto regime = etikett->regimeOhneTextgroesse();
+        if (gebinde.xHeightMm <= kLegibilityFloorMm)
+            regime.reset();
+        const double mindestMm = regime ? kLegibilityFloorMm : gebinde.xHeightMm;
 
         etikett->SetAusgabe(&u.out);
         u.out.SetDruckformatIndex(format);
@@ -110,15 +119,16 @@ protected:
             befund.verweigert = true;
             befund.grund = layout.error();
             char mindest[32];
-            std::snprintf(mindest, sizeof mindest, "%.1f mm", gebinde.xHeightMm);
+            std::snprintf(mindest, sizeof mindest, "%.1f mm", mindestMm);
             EXPECT_THAT(layout.error(), HasSubstr("label sheet format " + std::to_string(format)));
-            EXPECT_THAT(layout.error(), HasSubstr(gebinde.klasse));
+            EXPECT_THAT(layout.error(), HasSubstr(regime ? regime->name : gebinde.klasse));
             EXPECT_THAT(layout.error(), HasSubstr(std::string("x-height of at least ") + mindest));
             u.out.SetPrintRecord(nullptr);
             etikett->SetAusgabe(nullptr);
             return befund;
         }
         befund.spalten = u.out.TextInColumns();
+        befund.textXHeightMm = u.out.XHeightMm(u.out.FontInhalt());
         const std::size_t vorher = u.canvas.lines().size();
         const core::Status blatt = u.out.SetActiveSheet(1);
         EXPECT_TRUE(blatt) << blatt.error();
@@ -154,7 +164,7 @@ protected:
             if (t.picture || t.role == layout::TextRole::graphic)
                 continue;
             const double x = u.out.XHeightMm(t.font);
-            EXPECT_GE(x, gebinde.xHeightMm - 1e-9) << "\"" << t.text << "\"";
+            EXPECT_GE(x, mindestMm - 1e-9) << "\"" << t.text << "\"";
             // Lines stand 120 % of their font's size apart: each line's box is that high.
             const double em = fonts.GetFont(t.font).Size * fonts.PixelsPerInch() / 72.0;
             EXPECT_GE(t.box.height(), std::floor(kMindestZeilenabstand * em)) << t.text;
@@ -204,6 +214,42 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelOnEverySheetFormatIsLegibleOrRefused)
         }
     }
     EXPECT_GT(gedruckt, 0);
+}
+
+// Under a regime that sets no text size (the USA, Canada) every sample product prints a label
+// at every package size on the whole A4 sheet: at the x-height of its CLP class where that
+// fits, else smaller down to the legibility floor, which the run then says in one line.
+TEST_F(EtikettLesbarkeit, LabelsUnderARegimeWithoutTextSizeFitA4AtEveryPackageSize)
+{
+    const Gebinde kGroessen[] = {
+        {"100 ml", 1.2, 0, "packages up to 0.5 l"},
+        {"1 l", 1.4, 0, "packages above 0.5 l up to 3 l"},
+        {"5 l", 1.8, 0, "packages above 3 l up to 50 l"},
+        {"20 l", 1.8, 0, "packages above 3 l up to 50 l"},
+        {"200 l", 2.0, 0, "packages above 50 l"},
+        {"1000 l", 2.0, 0, "packages above 50 l"},
+    };
+    int faelle = 0;
+    for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
+        for (const std::string& locale : locales) {
+            const auto daten = u.laden(kennung, locale);
+            if (!daten || !regimeWithoutTextSize(daten->KundenDaten()))
+                continue;
+            for (const Gebinde& gebinde : kGroessen) {
+                SCOPED_TRACE(kennung + " " + locale + " " + gebinde.groesse);
+                std::ostringstream log;
+                core::Logging().set(std::make_shared<core::StreamLogging>(log));
+                const Befund befund = pruefen(daten, 0, gebinde);
+                core::Logging().reset();
+                ++faelle;
+                EXPECT_FALSE(befund.verweigert) << befund.grund;
+                const bool darunter = befund.textXHeightMm < gebinde.xHeightMm - 1e-9;
+                EXPECT_EQ(log.str().find("below the") != std::string::npos, darunter)
+                    << befund.textXHeightMm << " mm: " << log.str();
+            }
+        }
+    }
+    EXPECT_GT(faelle, 0);
 }
 
 // Products of our own whose statements fill a large label, on the EU label and the GHS label:
@@ -292,7 +338,8 @@ TEST_F(EtikettLesbarkeit, ARefusalNamesWhatDoesNotFitAndByHowMuch)
         ASSERT_TRUE(a4.verweigert);
         ueber[zeilen] = mmNach(a4.grund, "with its 3 pictograms of 46 mm its text runs ");
         EXPECT_GT(ueber[zeilen], 0) << a4.grund;
-        EXPECT_THAT(a4.grund, HasSubstr(" mm past the label's foot; choose a format"));
+        EXPECT_THAT(a4.grund,
+                    HasSubstr(" mm past the label's foot; no label sheet format holds the label"));
         zeileMm = u.out.InhaltHeight() / u.out.PixelsPerMmY();
     }
     EXPECT_NEAR(ueber[24] - ueber[12], 12 * zeileMm, 1.0);
