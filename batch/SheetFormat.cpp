@@ -1,8 +1,57 @@
 #include "batch/SheetFormat.h"
 
 #include "layout/RDruckformat.h"
+#include "layout/TDruckvorgangPdf.h"
+#include "layout/TOutput.h"
+#include "layout/TOutputInstructions.h"
+#include "platform/canvas/ImageSurface.h"
+
+#include <algorithm>
 
 namespace batch {
+
+namespace {
+
+int formatCount()
+{
+    return static_cast<int>(layout::PrintFormatTable().size());
+}
+
+// Lends the engine a canvas to measure with while it lives.
+class MeasuringLoan {
+public:
+    MeasuringLoan(layout::TOutput& engine, platform::Canvas& canvas) : m_engine(engine)
+    {
+        m_engine.SetCanvas(&canvas);
+    }
+    ~MeasuringLoan() { m_engine.SetCanvas(nullptr); }
+    MeasuringLoan(const MeasuringLoan&) = delete;
+    MeasuringLoan& operator=(const MeasuringLoan&) = delete;
+
+private:
+    layout::TOutput& m_engine;
+};
+
+// Whether the label holds on the format: nothing when it does, the reason when it does not, an
+// error when the layout fails for another reason.
+core::Result<std::string> tryFormat(layout::TOutputInstructions& document,
+                                    layout::TOutput& engine, int format)
+{
+    if (labelsPerSheet(format) > document.MaxSeitenProBlatt)
+        return "sheet format " + std::to_string(format) + " holds " +
+               std::to_string(labelsPerSheet(format)) +
+               " labels per sheet, but the package volume class of the label allows at most " +
+               std::to_string(document.MaxSeitenProBlatt);
+    engine.SetDruckformatIndex(format);
+    if (const core::Status status = engine.DoCalcLayoutNow(); !status) {
+        if (!engine.SheetTooSmall())
+            return core::Error{status.error()};
+        return status.error();
+    }
+    return std::string();
+}
+
+} // namespace
 
 int labelsPerSheet(int format)
 {
@@ -10,18 +59,75 @@ int labelsPerSheet(int format)
     return row.spalten * row.zeilen;
 }
 
-std::optional<int> formatWithin(int format, int maxLabels)
+std::vector<int> formatsFrom(int format)
 {
-    if (labelsPerSheet(format) <= maxLabels)
-        return format;
-    std::optional<int> largest;
-    const int formats = static_cast<int>(layout::PrintFormatTable().size());
-    for (int i = 0; i < formats; ++i) {
-        if (labelsPerSheet(i) <= maxLabels &&
-            (!largest || labelsPerSheet(i) > labelsPerSheet(*largest)))
-            largest = i;
+    std::vector<int> larger;
+    for (int i = 0; i < formatCount(); ++i) {
+        if (labelsPerSheet(i) < labelsPerSheet(format))
+            larger.push_back(i);
     }
-    return largest;
+    std::stable_sort(larger.begin(), larger.end(),
+                     [](int a, int b) { return labelsPerSheet(a) > labelsPerSheet(b); });
+    larger.insert(larger.begin(), format);
+    return larger;
+}
+
+core::Result<LabelSheetFit> fitLabelSheet(layout::TOutputInstructions& document,
+                                          layout::TOutput& engine, int format, bool kept)
+{
+    auto surface = platform::ImageSurface::create(
+        {{1, 1}, layout::kPdfLayoutDpi, layout::kPdfLayoutDpi, 0xFFFFFF});
+    if (!surface)
+        return core::Error{surface.error()};
+    const MeasuringLoan loan(engine, (*surface)->canvas());
+    LabelSheetFit fit;
+    fit.asked = format;
+    if (!kept) {
+        auto reason = tryFormat(document, engine, format);
+        if (!reason)
+            return core::Error{reason.error()};
+        if (reason->empty()) {
+            fit.format = format;
+            return fit;
+        }
+        fit.reason = std::move(*reason);
+        for (int i = 0; i < formatCount(); ++i) {
+            auto other = tryFormat(document, engine, i);
+            if (!other)
+                return core::Error{other.error()};
+            if (other->empty())
+                fit.holding.push_back(i);
+        }
+        engine.SetDruckformatIndex(format);
+        return fit;
+    }
+    std::string last;
+    for (const int candidate : formatsFrom(format)) {
+        auto reason = tryFormat(document, engine, candidate);
+        if (!reason)
+            return core::Error{reason.error()};
+        if (reason->empty()) {
+            fit.format = candidate;
+            return fit;
+        }
+        if (candidate == format)
+            fit.reason = *reason;
+        last = std::move(*reason);
+    }
+    engine.SetDruckformatIndex(format);
+    return core::Error{std::move(last)};
+}
+
+std::string formatNames(const std::vector<int>& formats)
+{
+    std::string names;
+    for (const int format : formats) {
+        const layout::RDruckformat& row =
+            layout::PrintFormatTable()[static_cast<std::size_t>(format)];
+        names += (names.empty() ? "" : ", ") + std::to_string(format) + " (" +
+                 std::string(row.name) + ", " + layout::druckformatText(row) + ")";
+    }
+    return names;
 }
 
 } // namespace batch

@@ -1,16 +1,53 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <optional>
+#include <string>
+#include <vector>
+
+namespace layout {
+class TOutput;
+class TOutputInstructions;
+} // namespace layout
 
 namespace batch {
 
 // The labels one sheet of a label-sheet format (0 to 15) holds.
 int labelsPerSheet(int format);
 
-// The format a document that allows at most `maxLabels` labels per sheet is written on when
-// `format` is asked for: that format when its sheet holds no more, else the format with the
-// most labels that still fits (the first of equals); none when no format fits. The preview
-// and taviro-print give way alike when the format comes from the settings.
-std::optional<int> formatWithin(int format, int maxLabels);
+// The formats a label asked for on `format` tries, nearest first: that format, then those with
+// fewer, larger labels, the most labels per sheet first (the first of equals first). Format 0,
+// one label on the whole sheet, comes last.
+std::vector<int> formatsFrom(int format);
+
+// Where a label stands on its sheet, as fitLabelSheet finds it.
+struct LabelSheetFit {
+    int asked = 0;
+    // The format the label is laid out on; none when the format asked for explicitly does not
+    // hold it.
+    std::optional<int> format;
+    // Why the format asked for does not hold the label (in English, from the layout or the
+    // volume class), empty when it does.
+    std::string reason;
+    // A refused explicit choice: the formats that hold the label, in table order.
+    std::vector<int> holding;
+    bool gaveWay() const { return format && *format != asked; }
+};
+
+// The one rule of a label's sheet format for every front end. The document, lent to `engine`,
+// is laid out on `format` with a measuring surface of its own (the engine is left without a
+// canvas, set to the format the label stands on). A format kept in the settings or taken by
+// default (`kept`) that cannot hold the label (its volume class allows fewer labels per sheet,
+// or its content does not fit a cell at the least x-height) gives way to the nearest of
+// formatsFrom that can; when none can, the error is the reason of the whole sheet (format 0).
+// A format asked for explicitly is not replaced: the answer then names the formats that hold
+// the label. Any other failure of the layout (a label refused for a missing package size) is
+// the error as the layout gives it.
+core::Result<LabelSheetFit> fitLabelSheet(layout::TOutputInstructions& document,
+                                          layout::TOutput& engine, int format, bool kept);
+
+// The formats as a message lists them: "0 (A4 = Avery 3478, ..., 1 (210x297 mm)), 1 (...)".
+std::string formatNames(const std::vector<int>& formats);
 
 } // namespace batch

@@ -245,7 +245,7 @@ public:
     core::Result<batch::OutputResult> Ausgeben(layout::TOutputInstructions& document,
                                                const std::string& name, int) override
     {
-        auto setup = SheetSetup::apply(document, m_sheet, m_settings, m_keptSheet);
+        auto setup = SheetSetup::apply(document, m_sheet, m_settings, m_pictures, m_keptSheet);
         if (!setup)
             return core::Error{setup.error()};
         auto files = exportDocument(document, m_format, m_outDir, name, m_settings, m_pictures);

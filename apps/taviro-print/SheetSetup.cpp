@@ -1,6 +1,7 @@
 #include "apps/taviro-print/SheetSetup.h"
 
 #include "batch/SheetFormat.h"
+#include "core/Logging.h"
 #include "layout/RDruckformat.h"
 #include "layout/TOutputInstructions.h"
 
@@ -49,32 +50,45 @@ core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_
 
 core::Result<std::unique_ptr<SheetSetup>> SheetSetup::apply(layout::TOutputInstructions& document,
                                                             SheetChoice choice,
-                                                            core::IniSettings* settings, bool kept)
+                                                            core::IniSettings* settings,
+                                                            platform::PictureLibrary* pictures,
+                                                            bool kept)
 {
-    if (kept && choice.format) {
-        choice.format = document.Mehrseitig()
-                            ? batch::formatWithin(*choice.format, document.MaxSeitenProBlatt)
-                            : std::nullopt;
-    }
+    if (kept && choice.format && !document.Mehrseitig())
+        choice.format.reset();
     if (choice.empty())
         return std::unique_ptr<SheetSetup>();
     const std::string title = document.Titel();
     if (choice.format && *choice.format != 0 && !document.Mehrseitig())
         return core::Error{title + ": the document prints one label per sheet; --sheet-format " +
                            std::to_string(*choice.format) + " does not apply"};
-    if (choice.format && batch::labelsPerSheet(*choice.format) > document.MaxSeitenProBlatt)
-        return core::Error{title + ": sheet format " + std::to_string(*choice.format) + " holds " +
-                           std::to_string(batch::labelsPerSheet(*choice.format)) +
-                           " labels per sheet, but the package volume class of the label allows "
-                           "at most " +
-                           std::to_string(document.MaxSeitenProBlatt)};
     std::unique_ptr<SheetSetup> setup(new SheetSetup(document));
     layout::TOutput& engine = setup->m_engine;
     engine.SetEinstellungen(settings);
+    engine.SetPictureLibrary(pictures);
     document.SetAusgabe(&engine);
     engine.SetOrientierung(document.Orientierung());
-    if (choice.format)
+    if (choice.format && document.Mehrseitig()) {
+        auto fit = batch::fitLabelSheet(document, engine, *choice.format, kept);
+        if (!fit)
+            return core::Error{title + ": " + fit.error()};
+        if (!fit->format)
+            return core::Error{
+                title + ": --sheet-format " + std::to_string(fit->asked) +
+                " cannot hold the label: " + fit->reason + "; " +
+                (fit->holding.empty()
+                     ? std::string("no label sheet format holds it")
+                     : "the formats that hold it: " + batch::formatNames(fit->holding))};
+        if (fit->gaveWay())
+            core::logEntry(core::TMessageId::msgWarning,
+                           title + ": label sheet format " + batch::formatNames({fit->asked}) +
+                               " of the settings cannot hold the label; it is written on " +
+                               batch::formatNames({*fit->format}) +
+                               ", the nearest format that can");
+        choice.format = fit->format;
+    } else if (choice.format) {
         engine.SetDruckformatIndex(*choice.format);
+    }
     const int n = engine.SeitenProBlatt();
     if (choice.cells.empty())
         return setup;

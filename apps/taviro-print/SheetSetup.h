@@ -15,6 +15,9 @@ class IniSettings;
 namespace layout {
 class TOutputInstructions;
 }
+namespace platform {
+class PictureLibrary;
+}
 
 namespace taviroprint {
 
@@ -27,14 +30,16 @@ core::Result<SheetChoice> parseSheetChoice(std::string_view format, std::string_
 // from, for as long as it lives.
 class SheetSetup {
 public:
-    // Refuses a format for a document that prints one label per sheet, a format with more
-    // labels per sheet than the document allows (saying why) and cells outside the format. A
-    // format the settings keep (`kept`) rather than one asked for gives way instead: to the
-    // largest the document allows, as the preview does, and for a document that prints one
-    // label per sheet to none.
+    // `pictures`: what the label's layout on its format draws with (borrowed, may be null).
+    // Refuses a format for a document that prints one label per sheet and cells outside the
+    // format. A label is laid on its format by batch::fitLabelSheet: a format asked for that
+    // cannot hold it is refused naming the formats that can; a format the settings keep
+    // (`kept`) gives way to the nearest that can, said as a warning of the run, and for a
+    // document that prints one label per sheet to none.
     static core::Result<std::unique_ptr<SheetSetup>> apply(layout::TOutputInstructions& document,
                                                            SheetChoice choice,
                                                            core::IniSettings* settings,
+                                                           platform::PictureLibrary* pictures,
                                                            bool kept = false);
     ~SheetSetup();
     SheetSetup(const SheetSetup&) = delete;

@@ -2,29 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <vector>
 
 namespace batch {
 namespace {
 
-// Format 0 holds 1 label, 1 holds 2, 2 holds 4, 6 holds 8 and 15 holds 33.
-TEST(SheetFormat, AFormatThatHoldsTooManyLabelsGivesWayToTheLargestThatFits)
+// Format 0 holds 1 label, 1 holds 2, 2 to 4 hold 4, 6 holds 8 and 15 holds 33.
+TEST(SheetFormat, ALabelTriesItsFormatThenFewerLargerLabelsNearestFirst)
 {
-    struct Case {
-        int format;
-        int maxLabels;
-        std::optional<int> written;
-    };
-    constexpr Case kCases[] = {
-        {1, 999, 1}, {15, 33, 15}, {15, 8, 6},           {6, 4, 2},
-        {1, 1, 0},   {0, 1, 0},    {2, 0, std::nullopt},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::to_string(c.format) + " within " + std::to_string(c.maxLabels));
-        EXPECT_EQ(formatWithin(c.format, c.maxLabels), c.written);
-    }
     EXPECT_EQ(labelsPerSheet(0), 1);
     EXPECT_EQ(labelsPerSheet(15), 33);
+    EXPECT_EQ(formatsFrom(0), std::vector<int>{0});
+    EXPECT_EQ(formatsFrom(1), (std::vector<int>{1, 0}));
+    EXPECT_EQ(formatsFrom(6), (std::vector<int>{6, 5, 2, 3, 4, 1, 0}));
+    const std::vector<int> all = formatsFrom(15);
+    ASSERT_EQ(all.size(), 16u);
+    for (std::size_t i = 2; i < all.size(); ++i)
+        EXPECT_GE(labelsPerSheet(all[i - 1]), labelsPerSheet(all[i])) << i;
 }
 
 } // namespace

@@ -119,6 +119,7 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
     EXPECT_THAT(output5, HasSubstr("label sheet format 12 (A4 4x4"));
     EXPECT_THAT(output5, HasSubstr("text of an x-height of at least 1.4 mm"));
     EXPECT_THAT(output5, HasSubstr("packages above 0.5 l up to 3 l"));
+    EXPECT_THAT(output5, HasSubstr("the formats that hold it: 0 (A4"));
 
     // Sulphuric acid keeps 25 kg, 13.6 l at its density: a class of at most 8 labels.
     const auto [zuviel, output2] =
@@ -136,6 +137,31 @@ TEST_F(LabelPrint, SheetFormatsBeyondTheVolumeClassAreRefusedWithTheReason)
         print("--document ET --product NC-1001 --locale de-DE --sheet-format 2 --cells 5");
     EXPECT_EQ(zelle, 1);
     EXPECT_THAT(output4, HasSubstr("no cell 5"));
+}
+
+// Without --sheet-format a label stands on the format of the settings, or, where that cannot
+// hold it, on the nearest with fewer, larger labels, which the run notes.
+TEST_F(LabelPrint, AKeptFormatThatCannotHoldTheLabelGivesWayToTheNearestThatCan)
+{
+    struct Case {
+        const char* product;
+        const char* size;
+        const char* note; // nullptr: the kept format holds the label
+    };
+    const Case kCases[] = {
+        {"NC-1001", "200 l", nullptr},
+        {"NC-3001", "1000 l", "of the settings cannot hold the label; it is written on 0 (A4"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.product);
+        const auto [code, output] = print(std::string("--document ET --locale de-DE --product ") +
+                                          c.product + " --package-size '" + c.size + "'");
+        EXPECT_EQ(code, 0) << output;
+        if (c.note != nullptr)
+            EXPECT_THAT(output, HasSubstr(c.note));
+        else
+            EXPECT_THAT(output, Not(HasSubstr("cannot hold")));
+    }
 }
 
 // A label for the general public names its nominal quantity: without a package size the run

@@ -49,7 +49,7 @@ public:
     core::Result<batch::OutputResult> Ausgeben(layout::TOutputInstructions& document,
                                                 const std::string& name, int) override
     {
-        auto setup = SheetSetup::apply(document, m_sheet, m_settings);
+        auto setup = SheetSetup::apply(document, m_sheet, m_settings, m_pictures);
         if (!setup)
             return core::Error{setup.error()};
         layout::PdfJobOptions options;
