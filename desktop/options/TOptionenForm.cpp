@@ -78,6 +78,19 @@ TOptionenForm::TOptionenForm(core::IniSettings* settings, QWidget* parent)
 
 TOptionenForm::~TOptionenForm() = default;
 
+void TOptionenForm::showReason(const std::string& text)
+{
+    auto* label = findChild<QLabel*>(QStringLiteral("reasonLabel"), Qt::FindDirectChildrenOnly);
+    if (label == nullptr) {
+        label = new QLabel(this);
+        label->setObjectName(QStringLiteral("reasonLabel"));
+        label->setWordWrap(true);
+        m_ui->fensterLayout->insertWidget(0, label);
+    }
+    label->setText(qs(text));
+    label->setVisible(!text.empty());
+}
+
 QTabWidget* TOptionenForm::pages() const
 {
     return m_ui->OptionPageControl;

@@ -74,6 +74,9 @@ public:
     // The logo position shown (0 left, 1 right, 2 none, 3 middle); the general "LogoOnRight".
     virtual int LogoPositionLesen();
     virtual void LogoPositionSchreiben(int APosition);
+    // Shows above the pages why the window opened (what the document lacks), in the screen
+    // language; an empty text hides it.
+    void showReason(const std::string& text);
     // Fills the document's controls from the bound document; nothing in the base.
     virtual void InstruktionLesen() {}
     // Captions in the screen language and the values of the settings.

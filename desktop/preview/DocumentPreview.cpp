@@ -9,6 +9,7 @@
 #include "desktop/base/BringToFront.h"
 #include "desktop/base/SubWindow.h"
 #include "desktop/common/ProgramPictures.h"
+#include "desktop/common/RefusalText.h"
 #include "desktop/options/TOptionenBaForm.h"
 #include "desktop/options/TOptionenEtikettForm.h"
 #include "desktop/options/TOptionenGefahrstoffkatasterForm.h"
@@ -134,11 +135,18 @@ core::Result<TAusgabeForm*> DocumentPreview::Oeffnen(std::string_view ACode,
     const batch::DocumentKind* art = batch::findDocumentKind(ACode);
     if (art == nullptr)
         return core::Error{"unknown document " + std::string(ACode)};
-    auto dokument = batch::makeDocument(*art, Complete(*art, std::move(ARequest)));
+    batch::DocumentRequest request = Complete(*art, std::move(ARequest));
+    auto dokument = batch::makeDocument(*art, request);
     if (!dokument)
         return core::Error{dokument.error()};
-    return PreviewWithoutDrawing(optionsClassFor(art->code), std::move(*dokument),
-                                std::string(art->sheetFormatSetting));
+    auto form = PreviewWithoutDrawing(optionsClassFor(art->code), std::move(*dokument),
+                                      std::string(art->sheetFormatSetting));
+    if (form && request.record != nullptr)
+        (*form)->missingInput = [art, request]() -> std::optional<std::string> {
+            const auto lack = batch::findMissingInput(*art, request, request.record->KundenDaten());
+            return lack ? std::optional<std::string>(refusalText(*lack)) : std::nullopt;
+        };
+    return form;
 }
 
 core::Status DocumentPreview::Show(std::string_view ACode, batch::DocumentRequest ARequest)

@@ -365,7 +365,10 @@ core::Status TAusgabeForm::BildschirmZeichnen()
     if (m_output->Layout() == layout::TLayout::lyNotTested) {
         const auto cursor = core::WarteCursor();
         m_measureArea.reset();
-        limitPagesPerSheet();
+        if (showMissingInput())
+            return {};
+        if (auto status = fitPagesPerSheet(); !status)
+            return core::Error{m_instructions->Titel() + ": " + status.error()};
         if (auto status = layoutBerechnen(); !status)
             return core::Error{m_instructions->Titel() + ": " + status.error()};
         m_sheet = 1;

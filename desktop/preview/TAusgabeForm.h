@@ -151,8 +151,14 @@ public:
     // Lays the document out and draws it again after a change of the settings it reads (its
     // options window, the general one); the sheet shown stays. Errors are shown.
     void NachOptionenZeichnen();
-    // Why the preview chose a smaller label sheet than the one kept; empty when it did not.
+    // Why the preview shows the label on another sheet format than the one kept or chosen, in
+    // the screen language; empty when it does not.
     const std::string& FormatHinweis() const { return m_formatHint; }
+    // What the document lacks that only its options give (a label's package size), in the
+    // screen language; nullopt when it lacks nothing. Unset: nothing is asked. While it lacks
+    // something the preview lays nothing out, shows the reason and opens the options window
+    // once with the reason shown there.
+    std::function<std::optional<std::string>()> missingInput;
     // Fired when the window closes after the document was printed or saved from it.
     std::function<void()> OnPrinted;
     // Fired after a save, before the file is opened; may change the name of the file opened.
@@ -187,9 +193,12 @@ private:
 
     // Label sheets and links.
     void pagesPerSheetChosen(int index);
-    // Offers only the label sheets the document allows; a kept format with more labels per
-    // sheet gives way to the largest allowed one, and FormatHinweis says why.
-    void limitPagesPerSheet();
+    // Offers only the label sheets the document's volume class allows and lays a label on the
+    // kept format or, where that cannot hold it, on the nearest that can (batch::fitLabelSheet),
+    // which FormatHinweis then says; the kept setting stays.
+    core::Status fitPagesPerSheet();
+    // Shows what the document lacks (missingInput) instead of a sheet; true when it lacks some.
+    bool showMissingInput();
     void ClearHyperlinks();
     void AddHyperlink(const QRect& rect, const std::string& action, const std::string& hint);
     core::Status toggleCell(const std::string& rest);
@@ -244,6 +253,7 @@ private:
     QPoint m_drag;
     std::vector<std::pair<std::string, THyperlink*>> m_hyperlinkList;
     QPointer<QWidget> m_optionsWindow;
+    bool m_missingInputShown = false; // the options window opened for missingInput
     std::string m_formatHint;
 
     QToolButton* m_printNowButton = nullptr;

@@ -2,6 +2,7 @@
 #include "desktop/preview/TAusgabeForm.h"
 
 #include "batch/SheetFormat.h"
+#include "core/PhraseFill.h"
 #include "core/SettingsSections.h"
 #include "core/TTaviroIniFile.h"
 #include "desktop/preview/HyperlinkMode.h"
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 #include <charconv>
+#include <utility>
 
 namespace desktop {
 
@@ -32,13 +34,38 @@ constexpr std::string_view kToggle = "toggle:";
 // "toggle:Vis§" and the cell number: "Vis", one more character, the number.
 constexpr std::string_view kToggleVis = "Vis";
 constexpr int kLetzteZelle = 35;
+// "The label does not fit sheet format %s; the preview shows it on %s, ..."
+constexpr int kPhraseFormatGaveWay = 1064;
+// "Sheet format %s cannot hold this label. Formats that hold it: %s"
+constexpr int kPhraseFormatRefused = 1065;
 const QColor kLinkFarbe(0x20, 0x20, 0x20);
 
 } // namespace
 
+// A choice the label cannot stand on is refused, saying which formats hold it, and not kept:
+// the sheet shown stays.
 void TAusgabeForm::pagesPerSheetChosen(int index)
 {
     m_formatHint.clear();
+    if (m_instructions && m_instructions->Mehrseitig() && !PagePerSheetOption.empty()) {
+        const int before = m_output->DruckformatIndex();
+        auto fit = batch::fitLabelSheet(*m_instructions, *m_output, index, false);
+        if (!fit || !fit->format) {
+            m_output->SetDruckformatIndex(before);
+            m_pagesPerSheetCombo->setCurrentIndex(before);
+            if (!fit)
+                showError(core::Error{m_instructions->Titel() + ": " + fit.error()});
+            else
+                m_formatHint = core::screenMessage(
+                    kPhraseFormatRefused,
+                    {batch::formatNames({index}),
+                     fit->holding.empty() ? std::string("\u2013")
+                                          : batch::formatNames(fit->holding)});
+            m_output->CalcLayout();
+            zeichnenOderMelden();
+            return;
+        }
+    }
     m_output->SetDruckformatIndex(index);
     const QString hinweis = qs(m_output->DruckformatHint());
     for (QWidget* w :
@@ -51,11 +78,10 @@ void TAusgabeForm::pagesPerSheetChosen(int index)
     zeichnenOderMelden();
 }
 
-// The reason stays until the user chooses a sheet, so every redraw of the preview shows it.
-void TAusgabeForm::limitPagesPerSheet()
+core::Status TAusgabeForm::fitPagesPerSheet()
 {
-    if (!m_instructions)
-        return;
+    if (!m_instructions || !m_instructions->Mehrseitig() || PagePerSheetOption.empty())
+        return {};
     const int atMost = m_instructions->MaxSeitenProBlatt;
     auto* modell = qobject_cast<QStandardItemModel*>(m_pagesPerSheetCombo->model());
     const int formate = static_cast<int>(layout::PrintFormatTable().size());
@@ -64,16 +90,31 @@ void TAusgabeForm::limitPagesPerSheet()
             modell->item(i)->setEnabled(batch::labelsPerSheet(i) <= atMost);
     }
     const int jetzt = m_output->DruckformatIndex();
-    const std::optional<int> format = batch::formatWithin(jetzt, atMost);
-    if (!format || *format == jetzt)
-        return;
-    m_output->SetDruckformatIndex(*format);
-    m_pagesPerSheetCombo->setCurrentIndex(*format);
-    m_formatHint = "The package volume class of this label allows at most " +
-                      std::to_string(atMost) + " labels per sheet, so the sheet of " +
-                      std::to_string(batch::labelsPerSheet(jetzt)) +
-                      " labels gives way to one of " +
-                      std::to_string(batch::labelsPerSheet(*format)) + ".";
+    auto fit = batch::fitLabelSheet(*m_instructions, *m_output, jetzt, true);
+    if (!fit)
+        return core::Error{fit.error()};
+    if (!fit->gaveWay())
+        return {};
+    m_pagesPerSheetCombo->setCurrentIndex(*fit->format);
+    m_formatHint = core::screenMessage(
+        kPhraseFormatGaveWay, {batch::formatNames({jetzt}), batch::formatNames({*fit->format})});
+    return {};
+}
+
+bool TAusgabeForm::showMissingInput()
+{
+    const std::optional<std::string> reason = missingInput ? missingInput() : std::nullopt;
+    if (!reason) {
+        m_missingInputShown = false;
+        return false;
+    }
+    m_warningLabel->setText(qs(*reason));
+    m_warningPanel->setVisible(true);
+    if (!std::exchange(m_missingInputShown, true) && OptionsfensterAnzeigen()) {
+        if (auto* optionen = qobject_cast<TOptionenForm*>(m_optionsWindow.data()))
+            optionen->showReason(*reason);
+    }
+    return true;
 }
 
 bool TAusgabeForm::OptionsfensterAnzeigen()

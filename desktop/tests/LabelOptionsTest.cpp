@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -203,17 +204,82 @@ TEST(TOptionenEtikettForm, GhsLabelHidesTheEuOnlyOptionsAndTheNoticeIsForAustria
     EXPECT_FALSE(kind<QCheckBox>(*eu.dialog, "EtikettSdbHinweisCheckbox")->isEnabled());
 }
 
-TEST(TAusgabeFormEtikett, AKeptSheetWithMoreLabelsThanTheClassAllowsGivesWayAndSaysWhy)
+// A kept sheet format that cannot hold the label, for its volume class or its content, gives
+// way to the nearest format that can; the preview opens there, says so in the screen language
+// and leaves the kept setting as it was.
+TEST(TAusgabeFormEtikett, AKeptSheetThatCannotHoldTheLabelGivesWayToTheNearestAndSaysWhy)
+{
+    struct Case {
+        const char* kennung;
+        const char* locale;
+        const char* groesse;
+        const char* kept;
+        int format;
+    };
+    // A package of more than 500 L allows two labels per sheet at most; the US label of a 200 l
+    // drum does not fit the 33 labels of format 15.
+    const Case kCases[] = {{"NC-1002", "de-DE", "1000 L", "12", 1},
+                           {"NC-1001", "en-US", "200 l", "15", 1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kennung);
+        PreviewEnvironment u;
+        u.settings.set(core::kTaviroOptions, "LabelPerPage", c.kept);
+        u.settings.set(core::kTaviroLabelPackageSize, c.kennung, c.groesse);
+        LabelWindow f(u, c.kennung, c.locale);
+        ASSERT_NE(f.form, nullptr);
+        EXPECT_EQ(f.form->Ausgabe().DruckformatIndex(), c.format);
+        EXPECT_THAT(f.form->FormatHinweis(),
+                    HasSubstr(std::string("passt nicht auf das Blattformat ") + c.kept + " ("));
+        EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "LabelPerPage", ""), c.kept);
+        EXPECT_TRUE(u.dialog->messages.empty());
+    }
+}
+
+// A sheet format chosen in the preview that cannot hold the label is refused naming the formats
+// that can; the sheet shown and the kept setting stay.
+TEST(TAusgabeFormEtikett, AChosenSheetThatCannotHoldTheLabelIsRefusedAndNotKept)
 {
     PreviewEnvironment u;
-    u.settings.set(core::kTaviroOptions, "LabelPerPage", "12");
-    u.settings.set(core::kTaviroLabelPackageSize, "NC-1002", "1000 L");
-    LabelWindow f(u, "NC-1002", "de-DE");
+    u.settings.set(core::kTaviroOptions, "LabelPerPage", "1");
+    u.settings.set(core::kTaviroLabelPackageSize, "NC-1001", "200 l");
+    LabelWindow f(u, "NC-1001", "en-US");
     ASSERT_NE(f.form, nullptr);
-    // A package of more than 500 L allows two labels per sheet at most.
-    EXPECT_EQ(f.etikett->MaxSeitenProBlatt, 2);
-    EXPECT_EQ(f.form->Ausgabe().SeitenProBlatt(), 2);
-    EXPECT_THAT(f.form->FormatHinweis(), HasSubstr("at most 2 labels per sheet"));
+    auto* combo = kind<QComboBox>(*f.form, "SeitenProBlattCombo");
+    combo->setCurrentIndex(15);
+    emit combo->activated(15);
+    EXPECT_EQ(f.form->Ausgabe().DruckformatIndex(), 1);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(u.settings.ReadString(core::kTaviroOptions, "LabelPerPage", ""), "1");
+    EXPECT_THAT(f.form->FormatHinweis(), HasSubstr("Blattformat 15 ("));
+    EXPECT_THAT(f.form->FormatHinweis(), HasSubstr("Formate, die es aufnehmen: 0 ("));
+    EXPECT_TRUE(u.dialog->messages.empty());
+}
+
+// A label for the general public without a package size opens with its options and the
+// reason shown there, in the screen language, not as an error; once the size is given it is
+// laid out.
+TEST(TAusgabeFormEtikett, ALabelLackingItsPackageSizeOpensWithItsOptionsSayingWhy)
+{
+    PreviewEnvironment u;
+    u.preview = std::make_unique<DocumentPreview>(u.mdi, u.services);
+    const core::Status status = u.preview->ShowDocument("ET", u.laden("NC-4001", "de-DE"));
+    ASSERT_TRUE(status) << status.error();
+    TAusgabeForm* form = u.preview->lastPreview();
+    ASSERT_NE(form, nullptr);
+    auto* dialog = dynamic_cast<TOptionenEtikettForm*>(form->OptionsWindow());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* grund = dialog->findChild<QLabel*>("reasonLabel");
+    ASSERT_NE(grund, nullptr);
+    EXPECT_THAT(grund->text().toStdString(), HasSubstr("keine Gebindegröße angegeben"));
+    EXPECT_TRUE(u.dialog->messages.empty());
+    EXPECT_NE(form->Ausgabe().Layout(), layout::TLayout::lyTested);
+
+    auto* edit = kind<QLineEdit>(*dialog, "EtikettGebindegroesseEdit");
+    QTest::keyClicks(edit, QStringLiteral("500 ml"));
+    dialog->close();
+    EXPECT_EQ(form->Ausgabe().Layout(), layout::TLayout::lyTested);
+    EXPECT_TRUE(u.dialog->messages.empty());
 }
 
 TEST(TOptionenSchulteretikettForm, DiameterClassGoesIntoTheLabel)
