@@ -196,8 +196,8 @@ void TOutputInstructionsEtikett::unterKlasseMelden()
     char zeile[400];
     std::snprintf(zeile, sizeof zeile,
                   "product %s (%s): the label's text has an x-height of %.1f mm, below the "
-                  "%.1f mm CLP asks for %s: %s sets no text size, and at that class's size "
-                  "the label does not fit its sheet (floor %.1f mm)",
+                  "%.1f mm of CLP's class for %s: no text size applies under %s, and at that "
+                  "size the label does not fit its sheet (floor %.1f mm)",
                   Kennung().c_str(), Land().c_str(), gedruckt, klasse.xHeightMm,
                   std::string(klasse.klasse).c_str(),
                   std::string(regimeOhneTextgroesse()->name).c_str(), kLegibilityFloorMm);
