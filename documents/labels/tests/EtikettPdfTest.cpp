@@ -306,7 +306,7 @@ TEST_F(EtikettPdf, UsAndCanadianLabelsGiveEveryAssignedPrecautionaryStatement)
             auto e = etikett(kennung, locale);
             const std::string text = platform::test::pdfText(schreiben(*e, kennung + locale));
             for (const std::string& fehler :
-                 testsupport::missingPrecautions(*e->Daten(), text, true))
+                 testsupport::precautionFaults(*e->Daten(), {text, true, false}))
                 ADD_FAILURE() << fehler;
         }
     }
