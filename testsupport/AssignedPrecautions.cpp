@@ -148,14 +148,15 @@ std::vector<std::string> printedClasses(const productdata::TKundenStammdaten& re
 }
 
 // The short name of a class as printed; a bracket that follows the class and category (the
-// organ or effect) does not count. Empty when the table names no such class.
+// organ or effect) and its hazard statement after a comma do not count. Empty when the table
+// names no such class.
 std::string classCategoryOf(const std::string& printed)
 {
     for (const ClassName& name : assignedTable().names) {
         if (!printed.starts_with(name.printed))
             continue;
         const std::string_view rest = std::string_view(printed).substr(name.printed.size());
-        if (rest.empty() || rest.starts_with(" ("))
+        if (rest.empty() || rest.starts_with(" (") || rest.starts_with(", H"))
             return name.classCategory;
     }
     return {};

@@ -15,8 +15,11 @@ class TKundenStammdaten;
 
 namespace testsupport {
 
-// The sheet formats of those regimes: USA, USA 2024 and Canada.
-inline constexpr std::string_view kEveryPrecautionFormats = "AaC";
+// The sheet formats of those regimes: USA, USA 2024, Canada, Mexico, Argentina, Chile and
+// Singapore.
+inline constexpr std::string_view kEveryPrecautionFormats = "AaCMelS";
+// Those whose label carries the same set: USA, USA 2024, Canada and Mexico.
+inline constexpr std::string_view kEveryPrecautionLabelFormats = "AaCM";
 
 // A sheet's or label's text as read back (line breaks and blanks do not count) and what it
 // shows besides the wordings.

@@ -290,16 +290,16 @@ TEST_F(EtikettPdf, CanadianLabelsNameTheCanadianSupplier)
     }
 }
 
-// The US and Canadian rules ask for every precautionary statement assigned to each hazard class
-// and category: the label of each US and Canadian sample row gives every one, with its code and
-// its wording, on an A4 label for a 1 l can.
-TEST_F(EtikettPdf, UsAndCanadianLabelsGiveEveryAssignedPrecautionaryStatement)
+// The US, Canadian and Mexican rules ask the label for every precautionary statement assigned to
+// each hazard class and category: the label of each such sample row gives every one, with its
+// code and its wording, on an A4 label for a 1 l can.
+TEST_F(EtikettPdf, LabelsGiveEveryPrecautionaryStatementTheirRulesAssign)
 {
     int geprueft = 0;
     for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
         for (const std::string& locale : locales) {
             const char format = u.laden(kennung, locale)->KundenDaten().SdbTyp;
-            if (testsupport::kEveryPrecautionFormats.find(format) == std::string_view::npos)
+            if (testsupport::kEveryPrecautionLabelFormats.find(format) == std::string_view::npos)
                 continue;
             SCOPED_TRACE(kennung + " " + locale);
             ++geprueft;
@@ -653,7 +653,9 @@ TEST_F(EtikettPdf, GhsPictogramEdgeFollowsTheLabelsPerSheet)
         SCOPED_TRACE(c.format);
         TEtikettGhsOutput e(&u.settings);
         // One pictogram, and few enough statements for a quarter of A4.
-        e.SetDatenAnschrift(u.laden("NC-5303", "en-SG"), nullptr);
+        auto daten = u.kopie("NC-5303", "en-SG");
+        daten->KundenDaten().GhsPSaetze.resize(5);
+        e.SetDatenAnschrift(daten, nullptr);
         e.SetGebindevolumenMax(2.9);
         const auto pdf = schreiben(e, "ghs" + std::to_string(c.format), c.format);
         const auto rot = farbFlaeche(pdf, &pictogrammRot, c.zelle);
