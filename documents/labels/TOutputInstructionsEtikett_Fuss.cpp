@@ -1,5 +1,6 @@
 // The supplier footer of the labels: the free label text with the package size, a rule, and
-// the supplier's address in the layout its length allows.
+// the supplier's address in the layout its length allows, or the supplier in the label's
+// country where its rules ask for that one.
 #include "documents/labels/TOutputInstructionsEtikett.h"
 
 #include "core/Globals.h"
@@ -9,11 +10,14 @@
 #include "documents/labels/PackageSize.h"
 #include "documents/labels/LabelSettings.h"
 #include "layout/IOutput.h"
+#include "productdata/LocalSupplier.h"
 #include "productdata/TAnschriftDatensatz.h"
+#include "productdata/TKundenStammdaten.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace documents {
 
@@ -50,6 +54,40 @@ std::string landVon(const std::string& locale)
     const auto strich = locale.rfind('-');
     return strich == std::string::npos ? locale : locale.substr(strich + 1);
 }
+
+// Countries whose rules ask the label for the supplier in the country (Canada: the Canadian
+// manufacturer or importer, with its address and telephone number) in place of the foreign one.
+constexpr std::string_view kLocalSupplierCountries[] = {"CA"};
+
+// The record's second address, where the label's country asks for it.
+std::optional<std::string_view> labelLocalSupplier(const productdata::TKundenStammdaten* daten,
+                                                   const std::string& land)
+{
+    if (daten == nullptr ||
+        std::find(std::begin(kLocalSupplierCountries), std::end(kLocalSupplierCountries), land) ==
+            std::end(kLocalSupplierCountries))
+        return std::nullopt;
+    const auto supplier = productdata::findLocalSupplier(*daten);
+    if (!supplier)
+        return std::nullopt;
+    return supplier->address;
+}
+
+// The supplier in the country as the delivery gives it: its name (the first line) in the bold
+// font, then its address and telephone lines.
+void localSupplierFooter(layout::IOutput& out, std::string_view address, int nameFont, int textFont)
+{
+    const layout::TabPositionen& tabs = out.Tabs();
+    const std::size_t lineEnd = address.find_first_of("\r\n");
+    out.MultilineLeft(tabs.tabLinks, nameFont, tabs.tabLinks, nameFont, tabs.tabRechts,
+                      std::string(address.substr(0, lineEnd)), 0);
+    const std::size_t rest = address.find_first_not_of("\r\n", lineEnd);
+    if (lineEnd == std::string_view::npos || rest == std::string_view::npos)
+        return;
+    out.MultilineLeft(tabs.tabLinks, textFont, tabs.tabLinks, textFont, tabs.tabRechts,
+                      std::string(address.substr(rest)), 0);
+}
+
 
 } // namespace
 
@@ -109,7 +147,9 @@ void TOutputInstructionsEtikett::DoFooter(layout::IOutput&)
     platform::DevRect linie{tabs.tabLinks, out->Vertical(), tabs.tabRechts, out->Vertical()};
     out->Linie(linie, layout::IOutput::NoPen);
     out->VerticalSpace(mmY(1));
-    if (KundenAnschrift() != nullptr)
+    if (const auto supplier = labelLocalSupplier(Daten(), landVon(Land())))
+        localSupplierFooter(*out, *supplier, DefInhaltFettFont, DefInhaltFont);
+    else if (KundenAnschrift() != nullptr)
         fussAnschrift(*out);
 }
 

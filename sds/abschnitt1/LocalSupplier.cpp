@@ -1,35 +1,19 @@
 #include "sds/abschnitt1/LocalSupplier.h"
 
+#include "productdata/LocalSupplier.h"
 #include "sds/TSdbOutput.h"
 
+#include <string>
+
 namespace sds {
-namespace {
-
-struct AddressKind {
-    char typ;
-    int phrase;
-};
-constexpr AddressKind kAddressKinds[] = {{'I', 320}, {'L', 321}, {'H', 672}};
-
-} // namespace
-
-int localSupplierPhrase(char ANebenanschriftTyp)
-{
-    for (const AddressKind& kind : kAddressKinds) {
-        if (kind.typ == ANebenanschriftTyp)
-            return kind.phrase;
-    }
-    return 0;
-}
 
 void localSupplierDrucken(TSdbOutput& ASdb)
 {
-    const productdata::TKundenStammdaten& daten = ASdb.KundenDaten();
-    if (daten.Nebenanschrift.empty())
+    const auto supplier = productdata::findLocalSupplier(ASdb.KundenDaten());
+    if (!supplier)
         return;
-    const int phrase = localSupplierPhrase(daten.NebenanschriftTyp);
-    ASdb.Label(phrase != 0 ? ASdb.Phrase(phrase) + ":" : std::string());
-    ASdb.FeldZeile(daten.Nebenanschrift);
+    ASdb.Label(supplier->phrase != 0 ? ASdb.Phrase(supplier->phrase) + ":" : std::string());
+    ASdb.FeldZeile(std::string(supplier->address));
     ASdb.RunterMm(1);
 }
 

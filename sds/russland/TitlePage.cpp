@@ -1,10 +1,10 @@
 #include "sds/russland/TitlePage.h"
 
 #include "layout/IOutput.h"
+#include "productdata/LocalSupplier.h"
 #include "productdata/TAnschriftDatensatz.h"
 #include "sds/SdbPhrases.h"
 #include "sds/TSdbOutput.h"
-#include "sds/abschnitt1/LocalSupplier.h"
 #include "sds/abschnitt2/KennzAbschnitt2.h"
 #include "sds/russland/GemeinsameSchritte.h"
 
@@ -111,9 +111,8 @@ void komponentenDrucken(TSdbOutput& ASdb)
 // company of the sheet's address record.
 std::string antragsteller(const TSdbOutput& ASdb)
 {
-    const K& daten = ASdb.KundenDaten();
-    if (!daten.Nebenanschrift.empty())
-        return daten.Nebenanschrift;
+    if (const auto supplier = productdata::findLocalSupplier(ASdb.KundenDaten()))
+        return std::string(supplier->address);
     const productdata::TAnschriftDatensatz* anschrift = ASdb.KundenAnschrift();
     if (anschrift == nullptr)
         return {};
@@ -126,8 +125,8 @@ void antragstellerDrucken(TSdbOutput& ASdb)
     const K& daten = ASdb.KundenDaten();
     blockTitelDrucken(ASdb, kAntragsteller);
     ASdb.FeldZeile(antragsteller(ASdb));
-    const int art =
-        daten.Nebenanschrift.empty() ? 0 : localSupplierPhrase(daten.NebenanschriftTyp);
+    const auto supplier = productdata::findLocalSupplier(daten);
+    const int art = supplier ? supplier->phrase : 0;
     if (art != 0) {
         ASdb.Label(mitDoppelpunkt(ASdb, kAntragstellerArt));
         ASdb.FeldZeile(ASdb.Phrase(art));

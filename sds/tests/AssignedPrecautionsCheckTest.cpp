@@ -1,5 +1,6 @@
 // The check the US and Canadian read-back tests run, on a small record of its own: it finds each
-// fault it names and passes the record that gives every statement.
+// fault it names (a statement missing, extra or repeated, a class it cannot read) and passes the
+// record that gives every statement.
 
 #include "productdata/TKundenStammdaten.h"
 #include "testsupport/AssignedPrecautions.h"
@@ -32,7 +33,9 @@ productdata::TKundenStammdaten schlaefrig()
     productdata::TKundenStammdaten r;
     r.Kennung = "NC-9001";
     r.IsoLocale = "en-US";
-    r.EinstufungGhsKurz = "Flam. Liq. 2; STOT SE 3";
+    r.EinstufungGhs = "Flammable liquids, Category 2\r\n"
+                      "Specific target organ toxicity - single exposure, Category 3 (narcotic "
+                      "effects)";
     r.GhsHSaetze = {satz("H225", "Highly flammable liquid and vapor."),
                     satz("H336", "May cause drowsiness or dizziness.")};
     char regel = 'a';
@@ -47,10 +50,10 @@ productdata::TKundenStammdaten schlaefrig()
 }
 
 // The record's statements as a label prints them, code and wording, the wording broken over
-// lines.
-std::string gedruckt(const productdata::TKundenStammdaten& r)
+// lines; on a sheet after the classes of section 2.1.
+std::string gedruckt(const productdata::TKundenStammdaten& r, bool mitKlassen = false)
 {
-    std::string text;
+    std::string text = mitKlassen ? r.EinstufungGhs + "\n" : std::string();
     for (const productdata::TKundenKennzeichnung& s : r.GhsPSaetze) {
         std::string wording = s.Text;
         if (const std::size_t blank = wording.find(' '); blank != std::string::npos)
@@ -63,18 +66,19 @@ std::string gedruckt(const productdata::TKundenStammdaten& r)
 TEST(AssignedPrecautionsCheck, FindsWhatTheRecordOrTheTextLacks)
 {
     const productdata::TKundenStammdaten ganz = schlaefrig();
-    EXPECT_THAT(testsupport::missingPrecautions(ganz, gedruckt(ganz), true), IsEmpty());
+    EXPECT_THAT(testsupport::precautionFaults(ganz, {gedruckt(ganz), true, false}), IsEmpty());
+    EXPECT_THAT(testsupport::precautionFaults(ganz, {gedruckt(ganz, true), true, true}), IsEmpty());
 
     // P312 missing from the record; P271 printed without its code.
     productdata::TKundenStammdaten kurz = ganz;
     std::erase_if(kurz.GhsPSaetze, [](const auto& s) { return s.Name == "P312"; });
     std::string text = gedruckt(kurz);
     text.replace(text.find("P271 "), 5, "");
-    EXPECT_THAT(testsupport::missingPrecautions(kurz, text, true),
+    EXPECT_THAT(testsupport::precautionFaults(kurz, {text, true, false}),
                 ElementsAre("NC-9001 en-US: the code P271 is not printed",
                             "NC-9001 en-US: P312 is not among its statements for section 2"));
     // Without codes the wording alone counts.
-    EXPECT_THAT(testsupport::missingPrecautions(kurz, text, false),
+    EXPECT_THAT(testsupport::precautionFaults(kurz, {text, false, false}),
                 ElementsAre("NC-9001 en-US: P312 is not among its statements for section 2"));
 }
 
@@ -85,22 +89,43 @@ TEST(AssignedPrecautionsCheck, AWordingInsideALongerOneDoesNotCount)
     const productdata::TKundenStammdaten r = schlaefrig();
     productdata::TKundenStammdaten ohne = r;
     std::erase_if(ohne.GhsPSaetze, [](const auto& s) { return s.Name == "P233"; });
-    EXPECT_THAT(testsupport::missingPrecautions(r, gedruckt(ohne), false),
+    EXPECT_THAT(testsupport::precautionFaults(r, {gedruckt(ohne), false, false}),
                 ElementsAre("NC-9001 en-US: the wording of P233 is not printed"));
 }
 
-TEST(AssignedPrecautionsCheck, NamesAClassOrHazardTheTableLacks)
+// The classes are those section 2.1 prints: a simple asphyxiant, which has no short name, is
+// checked for its hazard statement, and a sheet that leaves a class out is named.
+TEST(AssignedPrecautionsCheck, ReadsTheClassesTheSheetPrints)
 {
     productdata::TKundenStammdaten r = schlaefrig();
-    r.EinstufungGhsKurz += "; Muta. 1B";
+    r.EinstufungGhs += "\r\nSimple asphyxiant\r\nGerm cell mutagenicity, Category 1B";
     r.GhsHSaetze.push_back(satz("H340", "May cause genetic defects."));
     EXPECT_THAT(
-        testsupport::missingPrecautions(r, gedruckt(r), true),
-        ElementsAre(
-            "NC-9001 en-US: the table has no row for \"Muta. 1B\" with one of the record's "
-            "hazard statements",
-            "NC-9001 en-US: H340 belongs to no class of \"Flam. Liq. 2; STOT SE 3; Muta. 1B\" "
-            "that the table has"));
+        testsupport::precautionFaults(r, {gedruckt(schlaefrig(), true), true, true}),
+        ElementsAre("NC-9001 en-US: the class \"Simple asphyxiant\" is not printed",
+                    "NC-9001 en-US: the class \"Germ cell mutagenicity, Category 1B\" is not "
+                    "printed",
+                    "NC-9001 en-US: the table has no row for \"Simple asphyxiant\" with one of "
+                    "the record's hazard statements",
+                    "NC-9001 en-US: the table names no class printed as \"Germ cell "
+                    "mutagenicity, Category 1B\"",
+                    "NC-9001 en-US: H340 belongs to no class its sheet prints that the table "
+                    "has"));
+}
+
+TEST(AssignedPrecautionsCheck, NamesExtraAndRepeatedStatements)
+{
+    productdata::TKundenStammdaten r = schlaefrig();
+    std::string text = gedruckt(r);
+    r.GhsPSaetze.push_back(satz("P264", "Made-up rule for hands."));
+    r.GhsPSaetze.push_back(satz("P210", "Made-up rule a."));
+    text += "P264 Made-up rule for hands.\nP210 Made-up rule a.\nMade-up rule b.\n";
+    EXPECT_THAT(testsupport::precautionFaults(r, {text, true, false}),
+                ElementsAre("NC-9001 en-US: the wording of P210 is printed 2 times",
+                            "NC-9001 en-US: the wording of P240 is printed 2 times",
+                            "NC-9001 en-US: P264 is assigned by none of the classes its sheet "
+                            "prints",
+                            "NC-9001 en-US: P210 stands twice among its statements for section 2"));
 }
 
 } // namespace

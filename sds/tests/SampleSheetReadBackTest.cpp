@@ -493,10 +493,12 @@ TEST_P(SampleSheetReadBack, ItemsThatOneRecordOfAProductFillsAreFilledOnEachOfIt
     }
 }
 
-// The US and Canadian rules ask for every precautionary statement assigned to each hazard class
-// and category, not the EU's short selection: section 2 of each such sheet gives every one,
-// worded, and with its code where the format prints codes (the USA format prints none).
-TEST_P(SampleSheetReadBack, UsAndCanadianSheetsGiveEveryAssignedPrecautionaryStatement)
+// The US, Canadian, Mexican, Argentine, Chilean and Singaporean rules ask for every
+// precautionary statement assigned to each hazard class and category, not the EU's short
+// selection: section 2 of each such sheet prints its classes and
+// gives every statement they assign, worded, and with its code where the format prints codes
+// (the USA, Argentine and Chilean formats print none), none beyond them and none twice.
+TEST_P(SampleSheetReadBack, SheetsGiveEveryPrecautionaryStatementTheirRulesAssign)
 {
     int geprueft = 0;
     for (const WrittenSheet& b : sheets()) {
@@ -508,7 +510,8 @@ TEST_P(SampleSheetReadBack, UsAndCanadianSheetsGiveEveryAssignedPrecautionarySta
         const std::string zwei = kapitelText(collapsed(b.text), b.titel, 1);
         ASSERT_FALSE(zwei.empty());
         ++geprueft;
-        for (const std::string& fehler : testsupport::missingPrecautions(k, zwei, k.SdbTyp != 'A'))
+        const bool codes = std::string_view("Ael").find(k.SdbTyp) == std::string_view::npos;
+        for (const std::string& fehler : testsupport::precautionFaults(k, {zwei, codes, true}))
             ADD_FAILURE() << fehler;
     }
     if (std::string(GetParam()) == "Lieferung-2026-11") {

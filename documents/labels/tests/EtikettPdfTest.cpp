@@ -248,23 +248,65 @@ TEST_F(EtikettPdf, EachSampleProductsLabelReadsBackWithItsLabelling)
     }
 }
 
-// The US and Canadian rules ask for every precautionary statement assigned to each hazard class
-// and category: the label of each US and Canadian sample row gives every one, with its code and
-// its wording, on an A4 label for a 1 l can.
-TEST_F(EtikettPdf, UsAndCanadianLabelsGiveEveryAssignedPrecautionaryStatement)
+// Canada's rules ask the label for the Canadian supplier: an en-CA or fr-CA label names the
+// supplier in the country the record holds (its second address) in place of the German one. A
+// Canadian record without one, and a label of another country whose record names an importer,
+// name the German supplier as before.
+TEST_F(EtikettPdf, CanadianLabelsNameTheCanadianSupplier)
+{
+    struct Case {
+        std::string locale;
+        bool ohneNebenanschrift;
+        std::vector<std::string> lieferant; // empty: the German supplier
+    };
+    const Case kFaelle[] = {
+        {"en-CA", false,
+         {"Nordhalde Chemie Canada Ltd.", "85 Industrial Parkway, Hamilton, ON L8H 0A1, Canada",
+          "Telephone: +1 905 555 0120"}},
+        {"fr-CA", false,
+         {"Nordhalde Chemie Canada Ltée", "85, promenade Industrial, Hamilton (Ontario)",
+          "Téléphone : +1 905 555 0120"}},
+        {"en-CA", true, {}},
+        {"es-MX", false, {}},
+    };
+    const std::string& deutsch = m_anschrift.AnschriftDaten().Ort1;
+    for (const Case& c : kFaelle) {
+        SCOPED_TRACE(c.locale + (c.ohneNebenanschrift ? " without a second address" : ""));
+        auto daten = u.kopie("NC-1001", c.locale);
+        if (c.ohneNebenanschrift)
+            daten->KundenDaten().Nebenanschrift.clear();
+        auto e = etikett("NC-1001", c.locale);
+        e->SetDatenAnschrift(daten, &m_anschrift);
+        const std::string text = testsupport::collapsed(
+            platform::test::pdfText(schreiben(*e, "NC-1001" + c.locale, 0)));
+        for (const std::string& zeile : c.lieferant)
+            EXPECT_THAT(text, HasSubstr(zeile));
+        if (c.lieferant.empty()) {
+            EXPECT_THAT(text, HasSubstr(deutsch));
+            EXPECT_THAT(text, Not(HasSubstr("Nordhalde Chemie Canada")));
+        } else {
+            EXPECT_THAT(text, Not(HasSubstr(deutsch)));
+        }
+    }
+}
+
+// The US, Canadian and Mexican rules ask the label for every precautionary statement assigned to
+// each hazard class and category: the label of each such sample row gives every one, with its
+// code and its wording, on an A4 label for a 1 l can.
+TEST_F(EtikettPdf, LabelsGiveEveryPrecautionaryStatementTheirRulesAssign)
 {
     int geprueft = 0;
     for (const auto& [kennung, locales] : test::sampleProdukte(u.module)) {
         for (const std::string& locale : locales) {
             const char format = u.laden(kennung, locale)->KundenDaten().SdbTyp;
-            if (testsupport::kEveryPrecautionFormats.find(format) == std::string_view::npos)
+            if (testsupport::kEveryPrecautionLabelFormats.find(format) == std::string_view::npos)
                 continue;
             SCOPED_TRACE(kennung + " " + locale);
             ++geprueft;
             auto e = etikett(kennung, locale);
             const std::string text = platform::test::pdfText(schreiben(*e, kennung + locale));
             for (const std::string& fehler :
-                 testsupport::missingPrecautions(*e->Daten(), text, true))
+                 testsupport::precautionFaults(*e->Daten(), {text, true, false}))
                 ADD_FAILURE() << fehler;
         }
     }
@@ -611,7 +653,9 @@ TEST_F(EtikettPdf, GhsPictogramEdgeFollowsTheLabelsPerSheet)
         SCOPED_TRACE(c.format);
         TEtikettGhsOutput e(&u.settings);
         // One pictogram, and few enough statements for a quarter of A4.
-        e.SetDatenAnschrift(u.laden("NC-5303", "en-SG"), nullptr);
+        auto daten = u.kopie("NC-5303", "en-SG");
+        daten->KundenDaten().GhsPSaetze.resize(5);
+        e.SetDatenAnschrift(daten, nullptr);
         e.SetGebindevolumenMax(2.9);
         const auto pdf = schreiben(e, "ghs" + std::to_string(c.format), c.format);
         const auto rot = farbFlaeche(pdf, &pictogrammRot, c.zelle);
