@@ -60,9 +60,11 @@ struct RegisterServices {
 // row that the register leaves out or lists though it cannot be right is marked, names what is
 // wrong in its tooltip and, while it is the current row, under the grid. New rows
 // take the one selected product and place; a new instruction also takes the product's signs
-// from its master record. Every change is posted at once and the tables are written when the
-// window closes. Local tables that cannot be opened are reported (phrase 44) and the window
-// closes.
+// from its master record. A change waits in its row until it is posted (the navigator's post,
+// moving to another row) or cancelled (the navigator's cancel, Escape); closing the window asks
+// whether to keep one not yet posted. The tables are written when the window closes, merged
+// with what another user saved meanwhile (TPlaetzeModule::Speichern); what cannot be written is
+// reported. Local tables that cannot be opened are reported (phrase 44) and the window closes.
 class TGefahrstoffkatasterForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
@@ -75,9 +77,13 @@ public:
 
     // The selection filter of the current page's table.
     void AuswahlFiltern();
-    // The navigator's buttons, on the data source of the current page.
+    // The navigator's buttons, on the data source of the current page. Post takes the text of
+    // an open editor and posts the edit; cancel (also Escape) drops every edit not yet posted,
+    // an open editor's text included.
     void Einfuegen();
     void Loeschen();
+    void Buchen();
+    void Abbrechen();
 
     productdata::TPlaetzeModule& PlaetzeModule() const { return *MyPlaetzeModule; }
     RecordModel& BestandSource() const { return *m_stock; }
@@ -119,6 +125,9 @@ private:
     void anweisungEingefuegt(platform::dataset::TableView& view);
     std::string onlyPlace() const;
     void melden(const std::string& text) const;
+    // Before the window closes: an edit not yet posted is kept or dropped as the user answers;
+    // false when the user chose to stay or a post was refused.
+    bool editsSettled();
 
     RegisterServices m_services;
     std::unique_ptr<productdata::TPlaetzeModule> MyPlaetzeModule;
