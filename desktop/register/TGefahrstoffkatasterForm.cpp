@@ -127,6 +127,24 @@ void gitterBinden(QTableView* grid, RecordModel& source)
     });
 }
 
+// The product ids of the delivery's names table, whatever its release flags; none when it
+// cannot be read (the substance tree reports that).
+std::optional<std::set<std::string>> heldProductsOf(const std::filesystem::path& delivery)
+{
+    productdata::TStammdatenKundenModule module;
+    module.TabellenSetzen(delivery);
+    if (!module.TabelleOeffnen(productdata::TStammdatenKundenModule::Tabelle::Namen))
+        return std::nullopt;
+    const dataset::Table& namen = module.NamenTable().table();
+    const auto kennung = namen.findField("Kennung");
+    if (!kennung)
+        return std::nullopt;
+    std::set<std::string> ids;
+    for (const dataset::Row& row : namen.rows())
+        ids.insert(dataset::toText(row.values.at(*kennung)));
+    return ids;
+}
+
 } // namespace
 
 std::string SelectionCondition(const std::vector<std::string>& places,
@@ -324,6 +342,7 @@ void TGefahrstoffkatasterForm::anlegen()
     if (m_services.deliveryFolder.empty())
         m_services.deliveryFolder = core::programmWerte().AktuellerLieferungspfad;
     m_ui->SubstanzenFrame->Lieferungsordner = m_services.deliveryFolder;
+    m_heldProducts = heldProductsOf(m_services.deliveryFolder);
     if (!MyPlaetzeModule) {
         MyPlaetzeModule = std::make_unique<productdata::TPlaetzeModule>();
         if (core::Programmeinstellungen().get() == nullptr)
@@ -451,9 +470,18 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
     std::optional<std::set<std::string>> places;
     if (m_platz->view() != nullptr)
         places = productdata::placeNames(m_platz->view()->table());
-    return productdata::readStockRow(m_stock->view()->table(), werte, places ? &*places : nullptr)
-        .note();
+    const dataset::Table& stock = m_stock->view()->table();
+    const productdata::StockRowReading reading =
+        productdata::readStockRow(stock, werte, places ? &*places : nullptr);
+    const auto kennung = stock.findField("Kennung");
+    if (!reading.listed() || !m_heldProducts || !kennung ||
+        m_heldProducts->contains(dataset::toText(werte.at(*kennung))))
+        return reading.note();
+    const std::string doubts = reading.note();
+    return screenPhraseUtf8(productdata::kPhraseProductNotHeld) +
+           (doubts.empty() ? std::string() : "; " + doubts);
 }
+
 
 std::string TGefahrstoffkatasterForm::onlyPlace() const
 {

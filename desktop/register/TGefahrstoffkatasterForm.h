@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,8 +120,8 @@ private:
     void substancesChanged();
     void summenBerechnen();
     // What is wrong with a stock row, as the register list reads it (productdata::readStockRow):
-    // why the register leaves it out, else what it lists but cannot be right; empty for a sound
-    // row.
+    // why the register leaves it out, else that the delivery holds no such product (marked as
+    // the list marks it) and what it lists but cannot be right; empty for a sound row.
     std::string stockRowNote(const platform::dataset::RowValues& werte) const;
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);
@@ -137,6 +139,9 @@ private:
     std::unique_ptr<Ui::TGefahrstoffkatasterForm> m_ui;
     std::array<TDBSpeedButton*, 11> m_characterButtons{};
     std::vector<QLabel*> m_memoLabels;
+    // The product ids of the delivery's names table; none when it cannot be read, and then no
+    // row is marked as of a product the delivery does not hold.
+    std::optional<std::set<std::string>> m_heldProducts;
     bool BerechnungLaeuft = false;
     bool m_bereit = false;
 };

@@ -97,6 +97,18 @@ protected:
         write(productdata::kAnweisungDatei, productdata::InstructionFields(), {});
         for (const char* file : {"Namen.cds", "Stamm.cds"})
             std::filesystem::copy_file(kDelivery / file, delivery() / file);
+        // The delivery holds the products the stock keeps, so that only the rows at places the
+        // places table lacks are marked.
+        auto namen = dataset::readTable(delivery() / "Namen.cds");
+        ASSERT_TRUE(namen.ok()) << namen.error();
+        for (const char* kennung : {"4711", "0815"}) {
+            std::vector<Value> zeile(namen->fieldCount());
+            zeile[*namen->findField("Kennung")] = kennung;
+            zeile[*namen->findField("IsoLocale")] = "de-DE";
+            zeile[*namen->findField("Name")] = std::string("Testprodukt ") + kennung;
+            ASSERT_TRUE(namen->appendRow(std::move(zeile)).ok());
+        }
+        ASSERT_TRUE(dataset::writeTable(*namen, delivery() / "Namen.cds").ok());
         std::ofstream(delivery() / "GK.csv") << "4711\tTestprodukt\r\nohne Tab\r\n";
     }
     void TearDown() override
@@ -239,7 +251,7 @@ TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
 // The window opens on the rows the register list lists, in German and in English: a row at
 // "Keller 9", a place the places table lacks, is shown and counted and carries the note the list
 // names it with; the stock of NC-9999, which the delivery and so the substance tree lack, is
-// shown and counted too; a row without a product, which the list passes over, is marked and not
+// shown and counted too, marked with the words the list prints in its name's place; a row without a product, which the list passes over, is marked and not
 // counted. Its totals are the list's: 3 x 1 l + 2 x 1 l + 6 x 500 ml and 4 x 1 kg + 1 x 2 kg.
 // Choosing a place narrows the rows and the totals; choosing the root again shows every row.
 TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTotals)
@@ -293,11 +305,17 @@ TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTot
         const std::size_t kennungColumn = columnOf(core::LocaleRes()->LoadStringKennungLang());
         const std::size_t placeColumn = columnOf(core::LocaleRes()->LoadString(757));
         ASSERT_LT(std::max(kennungColumn, placeColumn), header.size());
+        const std::size_t nameColumn = columnOf(std::string(core::LocaleRes()->LoadString(790)));
+        ASSERT_LT(nameColumn, header.size());
         Rows listed;
+        std::string notHeldMark;
         for (std::size_t i = 1; i < list.CsvDaten.size(); ++i) {
             const std::vector<std::string> line = fields(list.CsvDaten[i]);
             listed.emplace(line.at(kennungColumn), line.at(placeColumn));
+            if (line.at(kennungColumn) == "NC-9999")
+                notHeldMark = line.at(nameColumn);
         }
+        EXPECT_FALSE(notHeldMark.empty());
 
         auto form = open(kDelivery);
         ASSERT_TRUE(form->Bereit());
@@ -317,6 +335,7 @@ TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTot
             shown.emplace(kennung, platz);
             if (platz == "Keller 9")
                 keller = i;
+            EXPECT_EQ(stock.rowNote(i) == notHeldMark, kennung == "NC-9999") << kennung;
         }
         EXPECT_EQ(shown, listed);
         EXPECT_EQ(stock.rowCount(), static_cast<int>(listed.size()) + 1);
