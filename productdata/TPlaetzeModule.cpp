@@ -272,8 +272,8 @@ core::Result<std::string> TPlaetzeModule::BestandSummenBerechnen()
     return BestandSummen(**stock);
 }
 
-core::Result<std::optional<dataset::Table>> TPlaetzeModule::mergedWithFile(const Tabelle& tabelle,
-                                                                          std::string& clashes) const
+core::Result<std::optional<dataset::Table>>
+TPlaetzeModule::mergedWithFile(const Tabelle& tabelle, std::string& clashes) const
 {
     const std::filesystem::path file = m_path / tabelle.art.file;
     if (tabelle.stamp && platform::fileStamp(file) == tabelle.stamp)
@@ -320,8 +320,8 @@ core::Status TPlaetzeModule::Speichern()
         if (!merged)
             return core::Error{merged.error()};
         if (!rows.empty())
-            clashes.push_back(core::screenMessage(kPhraseChangedElsewhere,
-                                                  {tabelle->art.file, rows}));
+            clashes.push_back(
+                core::screenMessage(kPhraseChangedElsewhere, {tabelle->art.file, rows}));
         dataset::Table& table = *merged && merged->has_value() ? **merged : *tabelle->table;
         table.setFormat({dataset::PacketForm::Binary, true});
         auto bytes = dataset::serializeTable(table);
@@ -337,8 +337,7 @@ core::Status TPlaetzeModule::Speichern()
     for (const Written& written : geschrieben) {
         written.tabelle->table->mergeChangeLog();
         written.tabelle->stamp =
-            written.merged ? std::nullopt
-                           : platform::fileStamp(m_path / written.tabelle->art.file);
+            written.merged ? std::nullopt : platform::fileStamp(m_path / written.tabelle->art.file);
     }
     if (!clashes.empty())
         return core::Error{core::StringArrayVerbinden(clashes, "\n", false)};

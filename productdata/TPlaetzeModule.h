@@ -103,8 +103,8 @@ private:
     // The table's file with the table's changes applied, when another program wrote it since it
     // was read; none when the table can be written as it is. `clashes` gets the rows whose change
     // was not applied, by their key fields.
-    core::Result<std::optional<platform::dataset::Table>> mergedWithFile(const Tabelle& tabelle,
-                                                                        std::string& clashes) const;
+    core::Result<std::optional<platform::dataset::Table>>
+    mergedWithFile(const Tabelle& tabelle, std::string& clashes) const;
     platform::FileGroup group() const;
 
     std::filesystem::path m_path;

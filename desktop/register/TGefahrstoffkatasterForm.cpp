@@ -50,8 +50,8 @@ constexpr int kPhraseAnweisung = 446;
 constexpr int kPhraseSchutz = 417;
 constexpr int kPhraseEntsorgung = 406;
 constexpr int kPhraseNeuerPlatz = 230;
-constexpr int kPhraseNichtGebucht = 884; // "A change has not been posted yet. Keep it? ..."
-
+// "A change has not been saved yet. Do you want to keep it?"
+constexpr int kPhraseNichtGebucht = 884;
 
 // The sign buttons from left to right.
 constexpr std::string_view kCharacterFields[] = {
@@ -110,9 +110,9 @@ void gitterBinden(QTableView* grid, RecordModel& source)
                      });
     QObject::connect(&source, &RecordModel::editCancelled, grid, [grid] {
         if (QWidget* editor = grid->indexWidget(grid->currentIndex()))
-            QMetaObject::invokeMethod(grid, "closeEditor", Q_ARG(QWidget*, editor),
-                                      Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                            QAbstractItemDelegate::RevertModelCache));
+            QMetaObject::invokeMethod(
+                grid, "closeEditor", Q_ARG(QWidget*, editor),
+                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
     });
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
                      [&source](const QModelIndex& index) {
@@ -482,7 +482,6 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
            (doubts.empty() ? std::string() : "; " + doubts);
 }
 
-
 std::string TGefahrstoffkatasterForm::onlyPlace() const
 {
     const auto chosen = m_ui->PlaetzeFrame->PlaetzeTree()->selectedItems();
@@ -571,7 +570,8 @@ bool TGefahrstoffkatasterForm::editsSettled()
         return true;
     const int answer = core::Logging()->ModalerDialog(
         screenPhraseUtf8(kPhraseNichtGebucht), core::TMsgDlgType::mtConfirmation,
-        core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo, core::TMsgDlgBtn::mbCancel}),
+        core::buttons(
+            {core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo, core::TMsgDlgBtn::mbCancel}),
         0);
     if (answer == core::modal::mrYes) {
         for (RecordModel* source : {m_stock, m_instruction, m_platz}) {

@@ -23,11 +23,11 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QToolButton>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -251,9 +251,10 @@ TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
 // The window opens on the rows the register list lists, in German and in English: a row at
 // "Keller 9", a place the places table lacks, is shown and counted and carries the note the list
 // names it with; the stock of NC-9999, which the delivery and so the substance tree lack, is
-// shown and counted too, marked with the words the list prints in its name's place; a row without a product, which the list passes over, is marked and not
-// counted. Its totals are the list's: 3 x 1 l + 2 x 1 l + 6 x 500 ml and 4 x 1 kg + 1 x 2 kg.
-// Choosing a place narrows the rows and the totals; choosing the root again shows every row.
+// shown and counted too, marked with the words the list prints in its name's place; a row without a
+// product, which the list passes over, is marked and not counted. Its totals are the list's: 3 x 1
+// l + 2 x 1 l + 6 x 500 ml and 4 x 1 kg + 1 x 2 kg. Choosing a place narrows the rows and the
+// totals; choosing the root again shows every row.
 TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTotals)
 {
     write(productdata::kPlaceFile, productdata::PlaceFields(),
@@ -417,7 +418,13 @@ TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
 TEST_F(Gefahrstoffkataster, CancelDropsEveryEditNotYetPostedAndNothingCancelledIsWritten)
 {
     enum class Then : std::uint8_t {
-        CancelButton, Escape, PostButton, OtherRow, CloseYes, CloseNo, CloseStay
+        CancelButton,
+        Escape,
+        PostButton,
+        OtherRow,
+        CloseYes,
+        CloseNo,
+        CloseStay
     };
     struct Case {
         const char* name;
@@ -502,8 +509,8 @@ TEST_F(Gefahrstoffkataster, CancelDropsEveryEditNotYetPostedAndNothingCancelledI
             dialog->answer = core::modal::mrNo;
             break;
         }
-        const bool closing = c.then == Then::CloseYes || c.then == Then::CloseNo ||
-                             c.then == Then::CloseStay;
+        const bool closing =
+            c.then == Then::CloseYes || c.then == Then::CloseNo || c.then == Then::CloseStay;
         if (!closing) {
             EXPECT_EQ(grid->indexWidget(cell), nullptr); // no editor left open
             EXPECT_FALSE(stock.hasPendingEdit());

@@ -406,8 +406,7 @@ void TGefahrstoffkatasterOutput::DoBody(layout::IOutput&, core::TParagraph& Para
     // A product the delivery does not hold has no data to show: its row says so in the name's
     // place, and each of its places is named.
     const bool fremd = nichtInDerLieferung(kennung);
-    std::string name =
-        fremd ? ListenPhrase(productdata::kPhraseProductNotHeld) : std::string();
+    std::string name = fremd ? ListenPhrase(productdata::kPhraseProductNotHeld) : std::string();
     if (land != nullptr) {
         name = land->Name(locale);
         if (name.empty() && !land->Namen.empty()) {
