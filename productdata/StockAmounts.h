@@ -27,6 +27,11 @@ inline constexpr double kLargestStockSize = 1e12;
 // ten-thousandth of a litre is 0.1 ml: no container holds less.
 inline constexpr double kSmallestStockSize = 1e-4;
 
+// The mark of stock whose product the delivery does not hold (its id is missing from the names
+// table, so there is no name, classification or WGK to show): the register list prints it where
+// the product's name stands, the register window notes it on the row. "No data available".
+inline constexpr int kPhraseProductNotHeld = 708;
+
 // What a stock row of "Bestand.cds" gives for the register: the size of one container
 // ("Groesse") and the average and maximum number of containers ("AnzDurchschnitt",
 // "AnzMaximal"); nullopt where the field is empty.

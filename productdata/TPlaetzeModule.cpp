@@ -1,11 +1,15 @@
 #include "productdata/TPlaetzeModule.h"
 
 #include "core/Logging.h"
+#include "core/PhraseFill.h"
+#include "core/StringHelpers.h"
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
+#include "platform/dataset/ChangeMerge.h"
 #include "platform/dataset/Filter.h"
 #include "platform/dataset/TableFile.h"
 #include "platform/dataset/TableView.h"
+#include "platform/file/FileStamp.h"
 #include "productdata/TDatasetUpgrader.h"
 #include "productdata/TableReadWarnings.h"
 
@@ -15,6 +19,10 @@ namespace dataset = platform::dataset;
 using dataset::FieldType;
 
 namespace {
+
+// "%s was changed by someone else since you opened it. Your changes to these rows were not
+// saved, so as not to overwrite theirs: %s"
+constexpr int kPhraseChangedElsewhere = 885;
 
 struct FeldDef {
     std::string_view name;
@@ -113,12 +121,15 @@ struct TPlaetzeModule::Tabelle {
     const PlacesTableKind& art;
     std::unique_ptr<dataset::Table> table;
     std::unique_ptr<dataset::TableView> view;
+    // The file as it was when the table's loaded state was read or written; none when the file
+    // may differ from that state (after a merge), so that the next write merges again.
+    std::optional<platform::FileStamp> stamp;
 };
 
 TPlaetzeModule::TPlaetzeModule()
 {
     for (std::size_t i = 0; i < m_tables.size(); ++i)
-        m_tables[i] = std::make_unique<Tabelle>(Tabelle{kKinds[i], nullptr, nullptr});
+        m_tables[i] = std::make_unique<Tabelle>(Tabelle{kKinds[i], nullptr, nullptr, std::nullopt});
 }
 
 TPlaetzeModule::~TPlaetzeModule()
@@ -132,6 +143,7 @@ void TPlaetzeModule::TabellenSetzen(const std::filesystem::path& nach)
     for (auto& tabelle : m_tables) {
         tabelle->view.reset();
         tabelle->table.reset();
+        tabelle->stamp.reset();
     }
     m_path = nach.empty() ? nach : nach / "";
     m_wiederhergestellt = false;
@@ -183,6 +195,8 @@ core::Result<dataset::TableView*> TPlaetzeModule::open(Tabelle& tabelle)
         m_wiederhergestellt = true;
     }
     const std::filesystem::path file = m_path / tabelle.art.file;
+    // Taken before reading: a write by another program during the read shows as a change.
+    std::optional<platform::FileStamp> stamp = platform::fileStamp(file);
     auto gelesen = dataset::readTable(file);
     if (!gelesen)
         return core::Error{gelesen.error()};
@@ -197,6 +211,7 @@ core::Result<dataset::TableView*> TPlaetzeModule::open(Tabelle& tabelle)
     view->first();
     tabelle.table = std::move(table);
     tabelle.view = std::move(view);
+    tabelle.stamp = stamp;
     return tabelle.view.get();
 }
 
@@ -257,27 +272,75 @@ core::Result<std::string> TPlaetzeModule::BestandSummenBerechnen()
     return BestandSummen(**stock);
 }
 
+core::Result<std::optional<dataset::Table>>
+TPlaetzeModule::mergedWithFile(const Tabelle& tabelle, std::string& clashes) const
+{
+    const std::filesystem::path file = m_path / tabelle.art.file;
+    if (tabelle.stamp && platform::fileStamp(file) == tabelle.stamp)
+        return std::optional<dataset::Table>();
+    // Another program wrote the file since it was read: this module's changes go onto the file
+    // as it is now. A file that cannot be read back is not replaced.
+    auto current = dataset::readTable(file);
+    if (!current)
+        return core::Error{current.error() + "; it changed since it was read and is not replaced"};
+    if (auto status = TDatasetUpgrader::CheckKeyFields(*current, file, tabelle.art.schluessel);
+        !status)
+        return core::Error{status.error() + "; it changed since it was read and is not replaced"};
+    auto refused = dataset::applyChanges(*tabelle.table, *current);
+    if (!refused)
+        return core::Error{file.string() + ": " + refused.error() + "; it is not replaced"};
+    for (const std::size_t r : *refused) {
+        const dataset::RowValues& werte = tabelle.table->rows()[r].values;
+        std::string row;
+        for (std::string_view field : tabelle.art.schluessel) {
+            const auto index = tabelle.table->findField(field);
+            row += (row.empty() ? "" : " / ") +
+                   (index ? dataset::toText(werte.at(*index)) : std::string());
+        }
+        clashes += (clashes.empty() ? "" : "; ") + row;
+    }
+    return std::optional<dataset::Table>(std::move(*current));
+}
+
 core::Status TPlaetzeModule::Speichern()
 {
     std::vector<platform::FileGroup::Content> neu;
-    std::vector<dataset::Table*> geschrieben;
+    struct Written {
+        Tabelle* tabelle;
+        bool merged;
+    };
+    std::vector<Written> geschrieben;
+    std::vector<std::string> clashes; // per table: "<file>" and its rows both sides changed
     for (auto& tabelle : m_tables) {
         // An unchanged table is not written, so reading never touches a delivery's files.
         if (!tabelle->table || !tabelle->table->hasChanges())
             continue;
-        tabelle->table->setFormat({dataset::PacketForm::Binary, true});
-        auto bytes = dataset::serializeTable(*tabelle->table);
+        std::string rows;
+        auto merged = mergedWithFile(*tabelle, rows);
+        if (!merged)
+            return core::Error{merged.error()};
+        if (!rows.empty())
+            clashes.push_back(
+                core::screenMessage(kPhraseChangedElsewhere, {tabelle->art.file, rows}));
+        dataset::Table& table = *merged && merged->has_value() ? **merged : *tabelle->table;
+        table.setFormat({dataset::PacketForm::Binary, true});
+        auto bytes = dataset::serializeTable(table);
         if (!bytes)
             return core::Error{(m_path / tabelle->art.file).string() + ": " + bytes.error()};
         neu.emplace_back(std::string(tabelle->art.file), std::move(*bytes));
-        geschrieben.push_back(tabelle->table.get());
+        geschrieben.push_back({tabelle.get(), merged->has_value()});
     }
     if (neu.empty())
         return {};
     if (auto status = group().replace(neu, m_progress); !status)
         return status;
-    for (dataset::Table* table : geschrieben)
-        table->mergeChangeLog();
+    for (const Written& written : geschrieben) {
+        written.tabelle->table->mergeChangeLog();
+        written.tabelle->stamp =
+            written.merged ? std::nullopt : platform::fileStamp(m_path / written.tabelle->art.file);
+    }
+    if (!clashes.empty())
+        return core::Error{core::StringArrayVerbinden(clashes, "\n", false)};
     return {};
 }
 

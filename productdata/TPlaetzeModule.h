@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,7 +82,12 @@ public:
 
     // Writes the open tables that have changes, together: as they refer to each other by place
     // name, either all of them are replaced or none (a run killed in between is finished or
-    // rolled back when the tables are next opened).
+    // rolled back when the tables are next opened). A file another program wrote since it was
+    // read gets this module's changes (the tables' change logs) applied to it as it is now
+    // (platform::dataset::applyChanges), so nothing saved there is lost; one that cannot be read
+    // back fails the write, naming it, and nothing is replaced. When a row was changed on both
+    // sides, the other side's row stays: the rest is written, and the error names those rows in
+    // the screen language.
     core::Status Speichern();
     // Drops the changes not yet written, as after a failed edit.
     void Verwerfen();
@@ -94,6 +100,11 @@ public:
 private:
     struct Tabelle;
     core::Result<platform::dataset::TableView*> open(Tabelle& table);
+    // The table's file with the table's changes applied, when another program wrote it since it
+    // was read; none when the table can be written as it is. `clashes` gets the rows whose change
+    // was not applied, by their key fields.
+    core::Result<std::optional<platform::dataset::Table>>
+    mergedWithFile(const Tabelle& tabelle, std::string& clashes) const;
     platform::FileGroup group() const;
 
     std::filesystem::path m_path;

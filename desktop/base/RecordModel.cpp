@@ -29,12 +29,19 @@ RecordModel::RecordModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void RecordModel::setzen(dataset::TableView* view)
 {
+    // An edit of the dataset left is dropped, never posted unasked.
+    if (hasPendingEdit())
+        cancel();
     m_view = view;
     reload();
 }
 
 void RecordModel::reload()
 {
+    // Reading the rows again moves off the current one: its edit is posted, or dropped when the
+    // post is refused (the refusal is reported).
+    if (hasPendingEdit() && !postPending())
+        m_view->cancel();
     beginResetModel();
     m_positionen.clear();
     m_current = -1;
@@ -83,8 +90,15 @@ bool RecordModel::gehZu(int zeile)
 {
     if (m_view == nullptr || zeile < 0 || zeile >= rowCount())
         return false;
-    if (m_view->state() != dataset::EditState::Browse)
-        m_view->cancel();
+    if (hasPendingEdit()) {
+        if (zeile == m_current)
+            return true;
+        // Another row: the edit is posted first, which may order the rows anew.
+        if (!post())
+            return false;
+        if (zeile >= rowCount())
+            return false;
+    }
     m_view->first();
     for (int i = 0; i < zeile; ++i)
         m_view->next();
@@ -97,6 +111,8 @@ bool RecordModel::gehZu(int zeile)
 
 const dataset::RowValues& RecordModel::values(int zeile) const
 {
+    if (zeile == m_current && hasPendingEdit())
+        return m_view->current();
     return m_view->table().rows().at(m_positionen.at(static_cast<std::size_t>(zeile))).values;
 }
 
@@ -115,30 +131,64 @@ dataset::EditStatus RecordModel::setValueText(int zeile, std::size_t field, data
 {
     if (!gehZu(zeile))
         return {dataset::kErrorInvalidValue, "no such row"};
-    m_view->edit();
+    const bool begonnen = !hasPendingEdit();
+    if (begonnen)
+        m_view->edit();
     if (platform::Status gesetzt = m_view->setValue(field, std::move(wert)); !gesetzt) {
-        m_view->cancel();
+        if (begonnen)
+            m_view->cancel();
         dataset::EditStatus status{dataset::kErrorInvalidValue, gesetzt.error()};
         melden(status);
         return status;
     }
+    emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
+    emit recordChanged();
+    return {};
+}
+
+bool RecordModel::hasPendingEdit() const
+{
+    return m_view != nullptr && m_view->state() != dataset::EditState::Browse;
+}
+
+dataset::EditStatus RecordModel::postPending()
+{
+    if (!hasPendingEdit())
+        return {};
     if (BeforeWriting)
         BeforeWriting(*m_view);
     dataset::EditStatus status = m_view->post();
-    if (!status)
-        m_view->cancel();
     melden(status);
-    reload();
     return status;
+}
+
+dataset::EditStatus RecordModel::post()
+{
+    if (!hasPendingEdit())
+        return {};
+    dataset::EditStatus status = postPending();
+    if (status)
+        reload();
+    return status;
+}
+
+void RecordModel::cancel()
+{
+    emit editCancelled();
+    if (hasPendingEdit()) {
+        m_view->cancel();
+        if (m_current >= 0)
+            emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
+    }
+    // The bound controls show the record as stored again, also one holding text not yet written.
+    emit recordChanged();
 }
 
 std::optional<int>
 RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
 {
-    if (m_view == nullptr)
+    if (m_view == nullptr || !post())
         return std::nullopt;
-    if (m_view->state() != dataset::EditState::Browse)
-        m_view->cancel();
     m_view->append();
     if (AfterInsert)
         AfterInsert(*m_view);
@@ -162,7 +212,11 @@ RecordModel::insert(const std::function<void(dataset::TableView&)>& fill)
 
 void RecordModel::loeschen()
 {
-    if (m_view == nullptr || m_current < 0 || !gehZu(m_current))
+    if (m_view == nullptr || m_current < 0)
+        return;
+    if (hasPendingEdit())
+        m_view->cancel();
+    if (!gehZu(m_current))
         return;
     m_view->remove();
     reload();

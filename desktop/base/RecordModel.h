@@ -20,9 +20,12 @@ namespace desktop {
 
 // A client dataset as the grids of the desktop show it: one row per record the cursor shows (in
 // its index order, through its filter), one column per field, titled with the field's display
-// label. Writing a cell edits and posts that record at once, so nothing waits unsaved in a
-// grid; a refused value is reported through Meldung and leaves the record as it was. The model
-// is the data source of its grids: it moves the dataset's cursor to the row a grid selects.
+// label. Writing a cell (a grid's editor, a bound control) edits the current record without
+// posting it: the row shows the edit until it is posted (post(), moving to another row, reload,
+// insert) or dropped (cancel(), a new dataset). A refused value or post is reported through
+// Meldung; a refused value leaves the record as it was, a refused post keeps the edit pending.
+// The model is the data source of its grids: it moves the dataset's cursor to the row a grid
+// selects.
 class RecordModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -43,25 +46,34 @@ public:
 
     // The row the dataset's cursor is on; -1 for none.
     int currentRow() const { return m_current; }
-    // Moves the dataset's cursor to the row; false when there is no such row.
+    // Moves the dataset's cursor to the row, posting the edit of the current row first; false
+    // when there is no such row or that post is refused (the cursor stays, the edit pending).
     bool gehZu(int zeile);
-    // The record of a row as stored.
+    // The record of a row: as stored, or for the current row with an edit pending, as edited.
     const platform::dataset::RowValues& values(int zeile) const;
     std::optional<std::size_t> fieldIndex(const std::string& field) const;
 
-    // Writes one field of a row and posts it; the row is reloaded.
+    // Writes one field of a row into its edit, which stays pending until posted or dropped.
     platform::dataset::EditStatus setValueText(int zeile, std::size_t field,
                                              platform::dataset::Value wert);
-    // Appends a record, lets AfterInsert and then `fill` fill it, posts it and makes it
-    // current; its row. A refused record is reported and not added.
+    // Whether the current row has an edit not yet posted.
+    bool hasPendingEdit() const;
+    // Posts the pending edit (nothing without one) and reads the rows again. A refused post is
+    // reported and keeps the edit pending.
+    platform::dataset::EditStatus post();
+    // Drops the pending edit, so the row shows the record as stored again; tells the grids to
+    // close an open cell editor without taking its text (editCancelled).
+    void cancel();
+    // Posts the pending edit, then appends a record, lets AfterInsert and then `fill` fill it,
+    // posts it and makes it current; its row. A refused record is reported and not added.
     std::optional<int> insert(const std::function<void(platform::dataset::TableView&)>& fill = {});
-    // Deletes the current record.
+    // Deletes the current record, dropping its pending edit.
     void loeschen();
     // Runs on a new record before it is posted; the view is in its insert state.
     std::function<void(platform::dataset::TableView&)> AfterInsert;
     // Runs on every record about to be posted, after its values are set.
     std::function<void(platform::dataset::TableView&)> BeforeWriting;
-    // Told of every refused write.
+    // Told of every refused value and post.
     std::function<void(const std::string&)> Meldung;
     // What is wrong with a row as stored; empty when nothing is. A row with a note is marked and
     // shows the note as the tooltip of its cells.
@@ -79,9 +91,13 @@ public:
 signals:
     // The cursor moved to another record, or the current record's values changed.
     void recordChanged();
+    // The pending edit was dropped: an open cell editor closes without taking its text.
+    void editCancelled();
 
 private:
     void melden(const platform::dataset::EditStatus& status);
+    // Posts the pending edit without reading the rows again; a refusal is reported.
+    platform::dataset::EditStatus postPending();
     int rowFromPosition(std::size_t position) const;
 
     platform::dataset::TableView* m_view = nullptr;

@@ -379,10 +379,7 @@ void TDatenFrame::timerTick()
 
 core::Status TDatenFrame::CommitRetaining()
 {
-    dataset::TableView* view = m_model->view();
-    if (view == nullptr || view->state() == dataset::EditState::Browse)
-        return {};
-    if (dataset::EditStatus status = view->post(); !status)
+    if (dataset::EditStatus status = m_model->post(); !status)
         return core::Error{status.error()};
     return {};
 }

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -31,6 +32,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -48,6 +50,8 @@ constexpr int kPhraseAnweisung = 446;
 constexpr int kPhraseSchutz = 417;
 constexpr int kPhraseEntsorgung = 406;
 constexpr int kPhraseNeuerPlatz = 230;
+// "A change has not been saved yet. Do you want to keep it?"
+constexpr int kPhraseNichtGebucht = 884;
 
 // The sign buttons from left to right.
 constexpr std::string_view kCharacterFields[] = {
@@ -94,10 +98,22 @@ int zeichenBild(std::string_view field)
 }
 
 // Shows the data source in the grid; the grid's current row and the source's record follow
-// each other.
+// each other. Escape in a cell editor drops the row's pending edit as cancel does, and a cancel
+// closes an open cell editor without taking its text.
 void gitterBinden(QTableView* grid, RecordModel& source)
 {
     grid->setModel(&source);
+    QObject::connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, grid,
+                     [&source](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                         if (hint == QAbstractItemDelegate::RevertModelCache)
+                             source.cancel();
+                     });
+    QObject::connect(&source, &RecordModel::editCancelled, grid, [grid] {
+        if (QWidget* editor = grid->indexWidget(grid->currentIndex()))
+            QMetaObject::invokeMethod(
+                grid, "closeEditor", Q_ARG(QWidget*, editor),
+                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    });
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
                      [&source](const QModelIndex& index) {
                          if (index.isValid())
@@ -109,6 +125,24 @@ void gitterBinden(QTableView* grid, RecordModel& source)
         if (zeile >= 0 && grid->currentIndex().row() != zeile)
             grid->setCurrentIndex(source.index(zeile, std::max(grid->currentIndex().column(), 0)));
     });
+}
+
+// The product ids of the delivery's names table, whatever its release flags; none when it
+// cannot be read (the substance tree reports that).
+std::optional<std::set<std::string>> heldProductsOf(const std::filesystem::path& delivery)
+{
+    productdata::TStammdatenKundenModule module;
+    module.TabellenSetzen(delivery);
+    if (!module.TabelleOeffnen(productdata::TStammdatenKundenModule::Tabelle::Namen))
+        return std::nullopt;
+    const dataset::Table& namen = module.NamenTable().table();
+    const auto kennung = namen.findField("Kennung");
+    if (!kennung)
+        return std::nullopt;
+    std::set<std::string> ids;
+    for (const dataset::Row& row : namen.rows())
+        ids.insert(dataset::toText(row.values.at(*kennung)));
+    return ids;
 }
 
 } // namespace
@@ -215,13 +249,12 @@ void TGefahrstoffkatasterForm::navigatorEinrichten()
         knopf->setIcon(style()->standardIcon(image));
     connect(m_ui->Einfuegen, &QToolButton::clicked, this, [this] { Einfuegen(); });
     connect(m_ui->Loeschen, &QToolButton::clicked, this, [this] { Loeschen(); });
-    connect(m_ui->Speichern, &QToolButton::clicked, this, [this] {
-        // Every control writes its field when it loses the focus.
-        if (QWidget* fokus = focusWidget())
-            fokus->clearFocus();
-    });
-    connect(m_ui->Abbrechen, &QToolButton::clicked, this,
-            [this] { emit CurrentSource().recordChanged(); });
+    connect(m_ui->Speichern, &QToolButton::clicked, this, [this] { Buchen(); });
+    connect(m_ui->Abbrechen, &QToolButton::clicked, this, [this] { Abbrechen(); });
+    // Escape cancels as the navigator's button does, whether a cell editor is open or not.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { Abbrechen(); });
     connect(m_ui->PlatzButton, &QToolButton::toggled, this, [this] { panelsAnpassen(); });
     connect(m_ui->SubstanzButton, &QToolButton::toggled, this, [this] { panelsAnpassen(); });
 }
@@ -309,6 +342,7 @@ void TGefahrstoffkatasterForm::anlegen()
     if (m_services.deliveryFolder.empty())
         m_services.deliveryFolder = core::programmWerte().AktuellerLieferungspfad;
     m_ui->SubstanzenFrame->Lieferungsordner = m_services.deliveryFolder;
+    m_heldProducts = heldProductsOf(m_services.deliveryFolder);
     if (!MyPlaetzeModule) {
         MyPlaetzeModule = std::make_unique<productdata::TPlaetzeModule>();
         if (core::Programmeinstellungen().get() == nullptr)
@@ -436,8 +470,16 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
     std::optional<std::set<std::string>> places;
     if (m_platz->view() != nullptr)
         places = productdata::placeNames(m_platz->view()->table());
-    return productdata::readStockRow(m_stock->view()->table(), werte, places ? &*places : nullptr)
-        .note();
+    const dataset::Table& stock = m_stock->view()->table();
+    const productdata::StockRowReading reading =
+        productdata::readStockRow(stock, werte, places ? &*places : nullptr);
+    const auto kennung = stock.findField("Kennung");
+    if (!reading.listed() || !m_heldProducts || !kennung ||
+        m_heldProducts->contains(dataset::toText(werte.at(*kennung))))
+        return reading.note();
+    const std::string doubts = reading.note();
+    return screenPhraseUtf8(productdata::kPhraseProductNotHeld) +
+           (doubts.empty() ? std::string() : "; " + doubts);
 }
 
 std::string TGefahrstoffkatasterForm::onlyPlace() const
@@ -506,6 +548,45 @@ void TGefahrstoffkatasterForm::Loeschen()
     summenBerechnen();
 }
 
+void TGefahrstoffkatasterForm::Buchen()
+{
+    // Every control writes its field when it loses the focus.
+    if (QWidget* fokus = focusWidget())
+        fokus->clearFocus();
+    (void)CurrentSource().post();
+}
+
+void TGefahrstoffkatasterForm::Abbrechen()
+{
+    CurrentSource().cancel();
+}
+
+bool TGefahrstoffkatasterForm::editsSettled()
+{
+    if (QWidget* fokus = focusWidget())
+        fokus->clearFocus();
+    const RecordModel* sources[] = {m_stock, m_instruction, m_platz};
+    if (std::ranges::none_of(sources, &RecordModel::hasPendingEdit) || !core::Logging())
+        return true;
+    const int answer = core::Logging()->ModalerDialog(
+        screenPhraseUtf8(kPhraseNichtGebucht), core::TMsgDlgType::mtConfirmation,
+        core::buttons(
+            {core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo, core::TMsgDlgBtn::mbCancel}),
+        0);
+    if (answer == core::modal::mrYes) {
+        for (RecordModel* source : {m_stock, m_instruction, m_platz}) {
+            if (!source->post())
+                return false; // refused and reported: the window stays open with the edit
+        }
+        return true;
+    }
+    if (answer != core::modal::mrNo)
+        return false;
+    for (RecordModel* source : {m_stock, m_instruction, m_platz})
+        source->cancel();
+    return true;
+}
+
 void TGefahrstoffkatasterForm::FormActivate()
 {
     setWindowTitle(qs(screenPhraseUtf8(kPhraseMengenTitel)));
@@ -529,8 +610,10 @@ void TGefahrstoffkatasterForm::FormActivate()
 
 void TGefahrstoffkatasterForm::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* fokus = focusWidget())
-        fokus->clearFocus();
+    if (!editsSettled()) {
+        event->ignore();
+        return;
+    }
     FormClose(*event);
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,9 +62,11 @@ struct RegisterServices {
 // row that the register leaves out or lists though it cannot be right is marked, names what is
 // wrong in its tooltip and, while it is the current row, under the grid. New rows
 // take the one selected product and place; a new instruction also takes the product's signs
-// from its master record. Every change is posted at once and the tables are written when the
-// window closes. Local tables that cannot be opened are reported (phrase 44) and the window
-// closes.
+// from its master record. A change waits in its row until it is posted (the navigator's post,
+// moving to another row) or cancelled (the navigator's cancel, Escape); closing the window asks
+// whether to keep one not yet posted. The tables are written when the window closes, merged
+// with what another user saved meanwhile (TPlaetzeModule::Speichern); what cannot be written is
+// reported. Local tables that cannot be opened are reported (phrase 44) and the window closes.
 class TGefahrstoffkatasterForm : public QWidget, public TBasisForm {
     Q_OBJECT
 public:
@@ -75,9 +79,13 @@ public:
 
     // The selection filter of the current page's table.
     void AuswahlFiltern();
-    // The navigator's buttons, on the data source of the current page.
+    // The navigator's buttons, on the data source of the current page. Post takes the text of
+    // an open editor and posts the edit; cancel (also Escape) drops every edit not yet posted,
+    // an open editor's text included.
     void Einfuegen();
     void Loeschen();
+    void Buchen();
+    void Abbrechen();
 
     productdata::TPlaetzeModule& PlaetzeModule() const { return *MyPlaetzeModule; }
     RecordModel& BestandSource() const { return *m_stock; }
@@ -112,13 +120,16 @@ private:
     void substancesChanged();
     void summenBerechnen();
     // What is wrong with a stock row, as the register list reads it (productdata::readStockRow):
-    // why the register leaves it out, else what it lists but cannot be right; empty for a sound
-    // row.
+    // why the register leaves it out, else that the delivery holds no such product (marked as
+    // the list marks it) and what it lists but cannot be right; empty for a sound row.
     std::string stockRowNote(const platform::dataset::RowValues& werte) const;
     void bestandEingefuegt(platform::dataset::TableView& view);
     void anweisungEingefuegt(platform::dataset::TableView& view);
     std::string onlyPlace() const;
     void melden(const std::string& text) const;
+    // Before the window closes: an edit not yet posted is kept or dropped as the user answers;
+    // false when the user chose to stay or a post was refused.
+    bool editsSettled();
 
     RegisterServices m_services;
     std::unique_ptr<productdata::TPlaetzeModule> MyPlaetzeModule;
@@ -128,6 +139,9 @@ private:
     std::unique_ptr<Ui::TGefahrstoffkatasterForm> m_ui;
     std::array<TDBSpeedButton*, 11> m_characterButtons{};
     std::vector<QLabel*> m_memoLabels;
+    // The product ids of the delivery's names table; none when it cannot be read, and then no
+    // row is marked as of a product the delivery does not hold.
+    std::optional<std::set<std::string>> m_heldProducts;
     bool BerechnungLaeuft = false;
     bool m_bereit = false;
 };

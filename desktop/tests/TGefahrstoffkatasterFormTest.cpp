@@ -23,10 +23,11 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QToolButton>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,18 @@ protected:
         write(productdata::kAnweisungDatei, productdata::InstructionFields(), {});
         for (const char* file : {"Namen.cds", "Stamm.cds"})
             std::filesystem::copy_file(kDelivery / file, delivery() / file);
+        // The delivery holds the products the stock keeps, so that only the rows at places the
+        // places table lacks are marked.
+        auto namen = dataset::readTable(delivery() / "Namen.cds");
+        ASSERT_TRUE(namen.ok()) << namen.error();
+        for (const char* kennung : {"4711", "0815"}) {
+            std::vector<Value> zeile(namen->fieldCount());
+            zeile[*namen->findField("Kennung")] = kennung;
+            zeile[*namen->findField("IsoLocale")] = "de-DE";
+            zeile[*namen->findField("Name")] = std::string("Testprodukt ") + kennung;
+            ASSERT_TRUE(namen->appendRow(std::move(zeile)).ok());
+        }
+        ASSERT_TRUE(dataset::writeTable(*namen, delivery() / "Namen.cds").ok());
         std::ofstream(delivery() / "GK.csv") << "4711\tTestprodukt\r\nohne Tab\r\n";
     }
     void TearDown() override
@@ -238,9 +251,10 @@ TEST_F(Gefahrstoffkataster, StockRowsThatCannotBeRightAreMarkedAndSayWhy)
 // The window opens on the rows the register list lists, in German and in English: a row at
 // "Keller 9", a place the places table lacks, is shown and counted and carries the note the list
 // names it with; the stock of NC-9999, which the delivery and so the substance tree lack, is
-// shown and counted too; a row without a product, which the list passes over, is marked and not
-// counted. Its totals are the list's: 3 x 1 l + 2 x 1 l + 6 x 500 ml and 4 x 1 kg + 1 x 2 kg.
-// Choosing a place narrows the rows and the totals; choosing the root again shows every row.
+// shown and counted too, marked with the words the list prints in its name's place; a row without a
+// product, which the list passes over, is marked and not counted. Its totals are the list's: 3 x 1
+// l + 2 x 1 l + 6 x 500 ml and 4 x 1 kg + 1 x 2 kg. Choosing a place narrows the rows and the
+// totals; choosing the root again shows every row.
 TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTotals)
 {
     write(productdata::kPlaceFile, productdata::PlaceFields(),
@@ -292,11 +306,17 @@ TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTot
         const std::size_t kennungColumn = columnOf(core::LocaleRes()->LoadStringKennungLang());
         const std::size_t placeColumn = columnOf(core::LocaleRes()->LoadString(757));
         ASSERT_LT(std::max(kennungColumn, placeColumn), header.size());
+        const std::size_t nameColumn = columnOf(std::string(core::LocaleRes()->LoadString(790)));
+        ASSERT_LT(nameColumn, header.size());
         Rows listed;
+        std::string notHeldMark;
         for (std::size_t i = 1; i < list.CsvDaten.size(); ++i) {
             const std::vector<std::string> line = fields(list.CsvDaten[i]);
             listed.emplace(line.at(kennungColumn), line.at(placeColumn));
+            if (line.at(kennungColumn) == "NC-9999")
+                notHeldMark = line.at(nameColumn);
         }
+        EXPECT_FALSE(notHeldMark.empty());
 
         auto form = open(kDelivery);
         ASSERT_TRUE(form->Bereit());
@@ -316,6 +336,7 @@ TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTot
             shown.emplace(kennung, platz);
             if (platz == "Keller 9")
                 keller = i;
+            EXPECT_EQ(stock.rowNote(i) == notHeldMark, kennung == "NC-9999") << kennung;
         }
         EXPECT_EQ(shown, listed);
         EXPECT_EQ(stock.rowCount(), static_cast<int>(listed.size()) + 1);
@@ -376,7 +397,9 @@ TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
         RecordModel& stock = form->BestandSource();
         ASSERT_EQ(stock.rowCount(), 1);
         ASSERT_TRUE(stock.setValueText(0, *stock.fieldIndex("Groesse"), Value{"2.5"}).ok());
+        dialog->answer = core::modal::mrYes; // keep the size not yet posted
         form->close();
+        EXPECT_EQ(dialog->messages.size(), 1U);
     }
     auto gelesen = dataset::readTable(tables() / productdata::kStockFile);
     ASSERT_TRUE(gelesen.ok()) << gelesen.error();
@@ -385,6 +408,123 @@ TEST_F(Gefahrstoffkataster, ANewStockRowTakesTheSelectionAndIsWrittenOnClosing)
     EXPECT_EQ(dataset::toText(neu[0]), "4711");
     EXPECT_EQ(dataset::toText(neu[1]), "B");
     EXPECT_EQ(dataset::toText(neu[2]), "2.5");
+}
+
+// The user changes the average count at place A from 1 to 9 in the stock grid, typing into the
+// cell's editor, and then cancels, posts, moves on or closes in each way the window offers.
+// Cancel (the navigator's button or Escape) drops the change whether the editor is still open or
+// not; post and moving to another row keep it; closing with it pending asks, and keeps it only
+// on "Yes". Bestand.cds holds the change exactly when it was kept.
+TEST_F(Gefahrstoffkataster, CancelDropsEveryEditNotYetPostedAndNothingCancelledIsWritten)
+{
+    enum class Then : std::uint8_t {
+        CancelButton,
+        Escape,
+        PostButton,
+        OtherRow,
+        CloseYes,
+        CloseNo,
+        CloseStay
+    };
+    struct Case {
+        const char* name;
+        bool enter; // Enter closes the editor before the step; else it is still open
+        Then then;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"enter, cancel", true, Then::CancelButton, false},
+        {"editor open, cancel", false, Then::CancelButton, false},
+        {"enter, escape", true, Then::Escape, false},
+        {"editor open, escape", false, Then::Escape, false},
+        {"enter, post", true, Then::PostButton, true},
+        {"editor open, post", false, Then::PostButton, true},
+        {"enter, other row", true, Then::OtherRow, true},
+        {"editor open, close, yes", false, Then::CloseYes, true},
+        {"enter, close, no", true, Then::CloseNo, false},
+        {"enter, close, cancel, then no", true, Then::CloseStay, false},
+    };
+    const auto storedAverageAtA = [&] {
+        auto gelesen = dataset::readTable(tables() / productdata::kStockFile);
+        EXPECT_TRUE(gelesen.ok()) << gelesen.error();
+        for (const dataset::Row& row : gelesen->rows()) {
+            if (dataset::toText(row.values[1]) == "A")
+                return dataset::toText(row.values[4]);
+        }
+        return std::string("no row");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp(); // the fixture's tables again, the count at A 1
+        auto form = open();
+        ASSERT_TRUE(form->Bereit());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->GefahrstoffkatasterPageControl()->setCurrentIndex(kQuantities);
+        RecordModel& stock = form->BestandSource();
+        const int field = static_cast<int>(*stock.fieldIndex("AnzDurchschnitt"));
+        const std::vector<std::string> places = column(stock, "Platz");
+        const int a = static_cast<int>(std::ranges::find(places, "A") - places.begin());
+        ASSERT_LT(a, stock.rowCount());
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("BestandGrid"));
+        ASSERT_NE(grid, nullptr);
+        const QModelIndex cell = stock.index(a, field);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget* editor = grid->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("9"));
+        if (c.enter) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor commits its text from the event loop
+            EXPECT_EQ(stock.data(cell, Qt::DisplayRole).toString().toStdString(), "9");
+            EXPECT_TRUE(stock.hasPendingEdit());
+        }
+        dialog->messages.clear();
+        dialog->answer = core::modal::mrNo;
+        switch (c.then) {
+        case Then::CancelButton:
+            form->findChild<QToolButton*>(QStringLiteral("Abbrechen"))->click();
+            break;
+        case Then::Escape:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        case Then::PostButton:
+            form->findChild<QToolButton*>(QStringLiteral("Speichern"))->click();
+            break;
+        case Then::OtherRow:
+            grid->setCurrentIndex(stock.index(a == 0 ? 1 : 0, field));
+            break;
+        case Then::CloseYes:
+            dialog->answer = core::modal::mrYes;
+            break;
+        case Then::CloseNo:
+            break;
+        case Then::CloseStay:
+            dialog->answer = core::modal::mrCancel;
+            EXPECT_FALSE(form->close()); // the window stays, the change still pending
+            EXPECT_TRUE(stock.hasPendingEdit());
+            dialog->answer = core::modal::mrNo;
+            break;
+        }
+        const bool closing =
+            c.then == Then::CloseYes || c.then == Then::CloseNo || c.then == Then::CloseStay;
+        if (!closing) {
+            EXPECT_EQ(grid->indexWidget(cell), nullptr); // no editor left open
+            EXPECT_FALSE(stock.hasPendingEdit());
+            const std::vector<std::string> now = column(stock, "Platz");
+            const int row = static_cast<int>(std::ranges::find(now, "A") - now.begin());
+            EXPECT_EQ(dataset::toText(stock.values(row).at(static_cast<std::size_t>(field))),
+                      c.kept ? "9" : "1");
+        }
+        EXPECT_TRUE(form->close());
+        // Each close with the change pending asked once.
+        EXPECT_EQ(dialog->messages.size(), !closing ? 0U : c.then == Then::CloseStay ? 2U : 1U);
+        form.reset();
+        EXPECT_EQ(storedAverageAtA(), c.kept ? "9" : "1");
+    }
 }
 
 TEST_F(Gefahrstoffkataster, ANewInstructionCopiesTheProductsSigns)

@@ -24,7 +24,6 @@ constexpr int kPhraseBestand = 445;     // "stock"
 constexpr int kPhraseDurchschnitt = 501; // "Average"
 constexpr int kPhraseMaximum = 775;     // "maximum"
 constexpr int kPhrasePictograms = 825;  // "GHS pictograms"
-constexpr int kPhraseKeineDaten = 708;  // "No data available"
 // The locale of the record that holds the German water hazard class.
 constexpr std::string_view kWgkLocale = "de-DE";
 
@@ -407,7 +406,7 @@ void TGefahrstoffkatasterOutput::DoBody(layout::IOutput&, core::TParagraph& Para
     // A product the delivery does not hold has no data to show: its row says so in the name's
     // place, and each of its places is named.
     const bool fremd = nichtInDerLieferung(kennung);
-    std::string name = fremd ? ListenPhrase(kPhraseKeineDaten) : std::string();
+    std::string name = fremd ? ListenPhrase(productdata::kPhraseProductNotHeld) : std::string();
     if (land != nullptr) {
         name = land->Name(locale);
         if (name.empty() && !land->Namen.empty()) {

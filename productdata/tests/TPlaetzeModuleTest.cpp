@@ -341,6 +341,167 @@ TEST_F(PlaetzeModule, SwappedTablesAreRefusedAndBothFilesKeepTheirBytes)
     EXPECT_NE(stock.error().find("key field Kennung"), std::string::npos) << stock.error();
 }
 
+// One user's change to a stock row, made through the module's stock cursor as the register
+// window makes it.
+struct StockChange {
+    enum class Kind : std::uint8_t { Average, Delete, Insert };
+    Kind kind;
+    const char* kennung;
+    const char* platz;
+    std::int64_t average = 0;
+};
+
+void change(TPlaetzeModule& module, const StockChange& c)
+{
+    auto stock = module.BestandTabelle();
+    ASSERT_TRUE(stock) << stock.error();
+    dataset::TableView& view = **stock;
+    if (c.kind == StockChange::Kind::Insert) {
+        view.append();
+        for (const auto& [field, value] :
+             {std::pair<const char*, dataset::Value>{"Kennung", std::string(c.kennung)},
+              {"Platz", std::string(c.platz)},
+              {"Groesse", 1.0},
+              {"GroesseEinheit", std::string("l")},
+              {"AnzDurchschnitt", c.average}})
+            ASSERT_TRUE(view.setValue(field, value));
+        ASSERT_TRUE(view.post());
+        return;
+    }
+    auto found = view.locate("Kennung;Platz", {std::string(c.kennung), std::string(c.platz)});
+    ASSERT_TRUE(found && *found) << c.kennung << " " << c.platz;
+    if (c.kind == StockChange::Kind::Delete) {
+        view.remove();
+        return;
+    }
+    view.edit();
+    ASSERT_TRUE(view.setValue("AnzDurchschnitt", c.average));
+    ASSERT_TRUE(view.post());
+}
+
+// Two users keep the register of one folder: both open the stock table, the other one changes
+// it and saves first, then this one saves. Only this one's own changes are applied to the file
+// as the other left it; a row both changed keeps the other's values and is named, in the screen
+// language. Averages as the sample holds them: NC-1001 at Labor 2.14 6, NC-1002 3, NC-1003 4.
+TEST_F(PlaetzeModule, ASaveAppliesItsOwnChangesToWhatAnotherUserSavedMeanwhile)
+{
+    using Kind = StockChange::Kind;
+    struct Expected {
+        const char* kennung;
+        const char* platz;
+        const char* average; // "" for a row that is not there
+    };
+    struct Case {
+        const char* name;
+        std::vector<StockChange> theirs;
+        std::vector<StockChange> mine;
+        std::vector<Expected> expected;
+        const char* clash; // the rows named as changed on both sides; "" for none
+    };
+    const Case cases[] = {
+        {"nobody else saved",
+         {},
+         {{Kind::Average, "NC-1001", "Labor 2.14", 7}},
+         {{"NC-1001", "Labor 2.14", "7"}},
+         ""},
+        {"each changes another row",
+         {{Kind::Average, "NC-1002", "S\u00E4ureschrank", 5}},
+         {{Kind::Average, "NC-1001", "Labor 2.14", 7}},
+         {{"NC-1002", "S\u00E4ureschrank", "5"}, {"NC-1001", "Labor 2.14", "7"}},
+         ""},
+        {"both change one row",
+         {{Kind::Average, "NC-1001", "Labor 2.14", 5}},
+         {{Kind::Average, "NC-1001", "Labor 2.14", 7},
+          {Kind::Average, "NC-1003", "S\u00E4ureschrank", 9}},
+         {{"NC-1001", "Labor 2.14", "5"}, {"NC-1003", "S\u00E4ureschrank", "9"}},
+         "NC-1001 / Labor 2.14"},
+        {"both change one row alike",
+         {{Kind::Average, "NC-1001", "Labor 2.14", 7}},
+         {{Kind::Average, "NC-1001", "Labor 2.14", 7}},
+         {{"NC-1001", "Labor 2.14", "7"}},
+         ""},
+        {"they delete the row this one changes",
+         {{Kind::Delete, "NC-1003", "S\u00E4ureschrank"}},
+         {{Kind::Average, "NC-1003", "S\u00E4ureschrank", 9}},
+         {{"NC-1003", "S\u00E4ureschrank", ""}},
+         "NC-1003 / S\u00E4ureschrank"},
+        {"this one deletes, they change another row",
+         {{Kind::Average, "NC-1002", "S\u00E4ureschrank", 5}},
+         {{Kind::Delete, "NC-1003", "S\u00E4ureschrank"}},
+         {{"NC-1002", "S\u00E4ureschrank", "5"}, {"NC-1003", "S\u00E4ureschrank", ""}},
+         ""},
+        {"both add rows",
+         {{Kind::Insert, "NC-5000", "Keller", 1}},
+         {{Kind::Insert, "NC-6000", "Keller", 2}},
+         {{"NC-5000", "Keller", "1"}, {"NC-6000", "Keller", "2"}, {"NC-1001", "Labor 2.14", "6"}},
+         ""},
+    };
+    const auto average = [&](const char* kennung, const char* platz) {
+        const std::vector<std::string> ids = column(std::string(kStockFile), "Kennung");
+        const std::vector<std::string> places = column(std::string(kStockFile), "Platz");
+        const std::vector<std::string> averages =
+            column(std::string(kStockFile), "AnzDurchschnitt");
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (ids[i] == kennung && places[i] == platz)
+                return averages[i];
+        }
+        return std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        copySampleTables();
+        TPlaetzeModule mine;
+        mine.TabellenSetzen(m_dir);
+        ASSERT_TRUE(mine.BestandTabelle());
+        if (!c.theirs.empty()) {
+            TPlaetzeModule theirs;
+            theirs.TabellenSetzen(m_dir);
+            for (const StockChange& step : c.theirs)
+                change(theirs, step);
+            ASSERT_TRUE(theirs.Speichern());
+        }
+        for (const StockChange& step : c.mine)
+            change(mine, step);
+        const core::Status saved = mine.Speichern();
+        if (*c.clash == '\0')
+            EXPECT_TRUE(saved) << saved.error();
+        else
+            EXPECT_EQ(saved.error(), core::screenMessage(885, {kStockFile, c.clash}));
+        for (const Expected& e : c.expected)
+            EXPECT_EQ(average(e.kennung, e.platz), e.average) << e.kennung << " " << e.platz;
+    }
+
+    // After a merged write this module's table is not the file: its next change is merged as
+    // well, and the other user's change stays.
+    TPlaetzeModule mine;
+    mine.TabellenSetzen(m_dir);
+    ASSERT_TRUE(mine.BestandTabelle());
+    {
+        TPlaetzeModule theirs;
+        theirs.TabellenSetzen(m_dir);
+        change(theirs, {Kind::Average, "NC-1002", "S\u00E4ureschrank", 8});
+        ASSERT_TRUE(theirs.Speichern());
+    }
+    change(mine, {Kind::Average, "NC-1001", "Labor 2.14", 3});
+    ASSERT_TRUE(mine.Speichern());
+    change(mine, {Kind::Average, "NC-1006", "Labor 2.14", 1});
+    ASSERT_TRUE(mine.Speichern());
+    EXPECT_EQ(average("NC-1002", "S\u00E4ureschrank"), "8");
+    EXPECT_EQ(average("NC-1001", "Labor 2.14"), "3");
+    EXPECT_EQ(average("NC-1006", "Labor 2.14"), "1");
+
+    // A file that cannot be read back is not replaced, and the error names it.
+    change(mine, {Kind::Average, "NC-1004", "L\u00F6semittelschrank", 2});
+    std::ofstream(m_dir / kStockFile, std::ios::trunc) << "kein Paket";
+    const core::Status refused = mine.Speichern();
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find((m_dir / kStockFile).string()), std::string::npos)
+        << refused.error();
+    EXPECT_EQ(*platform::readWholeFile(m_dir / kStockFile), "kein Paket");
+}
+
 TEST_F(PlaetzeModule, AMissingTableIsAnErrorNamingTheFile)
 {
     TPlaetzeModule module;
