@@ -1,8 +1,10 @@
 #include "batch/BatchOutput.h"
 
 #include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQueue.h"
 
 #include <functional>
+#include <variant>
 
 namespace batch {
 
@@ -24,7 +26,59 @@ private:
     std::function<void()> m_clear;
 };
 
+using Reason = OutputUnavailable::Reason;
+
+// The destination `printer` names (empty: the default printer), or why there is none.
+std::variant<platform::Printer, OutputUnavailable> destinationOf(const std::string& printer,
+                                                                 const std::string& server)
+{
+    const auto list = platform::PrinterList::read(server);
+    if (!list)
+        return OutputUnavailable{Reason::NoPrintService, list.error(), printer};
+    if (printer.empty()) {
+        auto standard = list->select(platform::PrinterList::kDefaultPrinter);
+        if (!standard)
+            return OutputUnavailable{Reason::NoPrinter, standard.error(), printer};
+        return std::move(*standard);
+    }
+    if (auto found = platform::findPrinter(*list, printer))
+        return std::move(*found);
+    return OutputUnavailable{Reason::PrinterGone, "no printer " + printer + " is offered",
+                             printer};
+}
+
 } // namespace
+
+std::optional<OutputUnavailable> printerUnavailable(const std::string& printer,
+                                                    const std::string& server)
+{
+    auto destination = destinationOf(printer, server);
+    if (auto* why = std::get_if<OutputUnavailable>(&destination))
+        return std::move(*why);
+    const auto& chosen = std::get<platform::Printer>(destination);
+    const auto state = platform::readQueueState(server, chosen.name);
+    if (!state)
+        return OutputUnavailable{Reason::NoPrintService, state.error(), chosen.displayName()};
+    if (!state->has_value())
+        return OutputUnavailable{Reason::PrinterGone, "no printer " + chosen.name + " is offered",
+                                 chosen.displayName()};
+    if (!(*state)->accepting)
+        return OutputUnavailable{Reason::NotAccepting, (*state)->message, chosen.displayName()};
+    return std::nullopt;
+}
+
+std::optional<PrinterStopped> printerStopped(const std::string& printer,
+                                             const std::string& server)
+{
+    const auto destination = destinationOf(printer, server);
+    const auto* chosen = std::get_if<platform::Printer>(&destination);
+    if (chosen == nullptr)
+        return std::nullopt;
+    const auto state = platform::readQueueState(server, chosen->name);
+    if (!state || !state->has_value() || !(*state)->stopped)
+        return std::nullopt;
+    return PrinterStopped{chosen->displayName(), (*state)->message};
+}
 
 PdfFolderOutput::PdfFolderOutput(std::filesystem::path folder, core::IniSettings* settings,
                                    platform::PictureLibrary* pictures,
@@ -58,9 +112,9 @@ void PdfFolderOutput::Abbrechen()
         m_job->SetAbbruch(true);
 }
 
-PrinterOutput::PrinterOutput(int printerIndex, core::IniSettings* settings, std::string server,
+PrinterOutput::PrinterOutput(std::string printer, core::IniSettings* settings, std::string server,
                                platform::PictureLibrary* pictures)
-    : m_printerIndex(printerIndex),
+    : m_printer(std::move(printer)),
       m_settings(settings),
       m_server(std::move(server)),
       m_pictures(pictures)
@@ -69,12 +123,7 @@ PrinterOutput::PrinterOutput(int printerIndex, core::IniSettings* settings, std:
 
 std::optional<OutputUnavailable> PrinterOutput::unavailable() const
 {
-    const auto list = platform::PrinterList::read(m_server);
-    if (!list)
-        return OutputUnavailable{OutputUnavailable::Reason::NoPrintService, list.error()};
-    if (const auto printer = list->select(m_printerIndex); !printer)
-        return OutputUnavailable{OutputUnavailable::Reason::NoPrinter, printer.error()};
-    return std::nullopt;
+    return printerUnavailable(m_printer, m_server);
 }
 
 core::Result<OutputResult> PrinterOutput::Ausgeben(layout::TOutputInstructions& dokument,
@@ -83,7 +132,7 @@ core::Result<OutputResult> PrinterOutput::Ausgeben(layout::TOutputInstructions& 
     layout::TDruckvorgangPrint job(m_settings, m_server);
     job.Ausgabe().SetPictureLibrary(m_pictures);
     const RunningJob inProgress(m_job, job);
-    auto outcome = job.InstruktionDrucken(dokument, m_printerIndex, {}, exemplare, 1, 0);
+    auto outcome = job.InstruktionDrucken(dokument, m_printer, {}, exemplare, 1, 0);
     if (!outcome)
         return core::Error{outcome.error()};
     if (*outcome == platform::PrintOutcome::Printed)

@@ -28,13 +28,31 @@ struct OutputResult {
 };
 
 // Why an output takes no document at all, so that every further document of a run would fail
-// alike: the print service cannot be reached, or it offers no printer of the choice (the printer
-// chosen is gone, or no default printer is set).
+// alike: the print service cannot be reached, it offers no default printer, it no longer offers
+// the printer chosen, or the printer's queue refuses jobs.
 struct OutputUnavailable {
-    enum class Reason : std::uint8_t { NoPrintService, NoPrinter };
+    enum class Reason : std::uint8_t { NoPrintService, NoPrinter, PrinterGone, NotAccepting };
     Reason reason = Reason::NoPrintService;
-    std::string detail; // the print service's own account, naming it
+    std::string detail;  // the print service's own account; for NotAccepting the reason it gives
+    std::string printer; // the printer chosen, as the service names it; empty: the default
 };
+
+// A printer whose queue is stopped (paused): it takes jobs and holds them until it is resumed.
+struct PrinterStopped {
+    std::string printer; // as the service names it
+    std::string reason;  // as the service gives it (printer-state-message); may be empty
+};
+
+// Why `printer` ("name" or "name/instance"; empty: the default printer) of the print service
+// `server` (empty: the user's) takes no job now; nothing when it takes jobs. A printer chosen
+// by name is looked up by that name alone: one the service no longer offers is PrinterGone,
+// never the default printer.
+std::optional<OutputUnavailable> printerUnavailable(const std::string& printer,
+                                                    const std::string& server);
+// Whether the queue of `printer` is stopped, with the service's reason; nothing when it is not
+// or its state cannot be read (printerUnavailable says why).
+std::optional<PrinterStopped> printerStopped(const std::string& printer,
+                                             const std::string& server);
 
 // Where a run puts its documents: a printer, or one file per product into a folder.
 class IBatchOutput {
@@ -79,11 +97,12 @@ private:
 // A printer of the print service: each product is one print job with all its copies.
 class PrinterOutput : public IBatchOutput {
 public:
-    // printerIndex: the index in the printer list of `server` (empty: the user's print
-    // service); platform::PrinterList::kDefaultPrinter for the default printer.
-    PrinterOutput(int printerIndex, core::IniSettings* settings, std::string server = {},
+    // printer: the printer as the print service `server` (empty: the user's) names it, "name"
+    // or "name/instance"; empty for the default printer. Each job looks it up by that name.
+    PrinterOutput(std::string printer, core::IniSettings* settings, std::string server = {},
                    platform::PictureLibrary* pictures = nullptr);
-    // The print service cannot be reached, or has not the printer (or no default printer).
+    // printerUnavailable for the printer: the service cannot be reached, no longer offers the
+    // printer (or no default printer), or its queue refuses jobs.
     std::optional<OutputUnavailable> unavailable() const override;
     core::Result<OutputResult> Ausgeben(layout::TOutputInstructions& dokument,
                                            const std::string& name, int exemplare) override;
@@ -92,7 +111,7 @@ public:
     const std::vector<int>& JobIds() const { return m_jobIds; }
 
 private:
-    int m_printerIndex;
+    std::string m_printer;
     core::IniSettings* m_settings;
     std::string m_server;
     platform::PictureLibrary* m_pictures;

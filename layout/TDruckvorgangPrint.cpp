@@ -3,11 +3,12 @@
 
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
-#include "core/Logging.h"
+#include "layout/IPrintProgress.h"
 #include "layout/TOutputInstructions.h"
 #include "layout/SheetLoop.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQueue.h"
 
 namespace layout {
 
@@ -62,17 +63,16 @@ void TDruckvorgangPrint::Druckfortschritt(const std::string& Title, int aktSeite
 {
     if (m_dialog == nullptr)
         return;
-    std::string nachricht = "\"" + Title + "\"";
-    if (aktSeite > 0) {
-        nachricht += kZeilenende;
-        nachricht += zweiZahlen(core::programmPhrase(kPhraseExemplar), aktEx, maxEx);
-        nachricht += kZeilenende;
-        nachricht += zweiZahlen(core::programmPhrase(kPhraseBlatt), aktSeite, maxSeite);
+    const std::string titel = "\"" + Title + "\"";
+    if (aktSeite == 0) {
+        m_dialog->progressBegin(titel, maxEx * maxSeite);
+    } else {
+        m_dialog->progressStep(titel + std::string(kZeilenende) +
+                               zweiZahlen(core::programmPhrase(kPhraseExemplar), aktEx, maxEx) +
+                               std::string(kZeilenende) +
+                               zweiZahlen(core::programmPhrase(kPhraseBlatt), aktSeite, maxSeite));
     }
-    const auto nurAbbrechen =
-        static_cast<core::TMsgDlgButtons>(1u << static_cast<unsigned>(core::TMsgDlgBtn::mbCancel));
-    if (m_dialog->SetDialog(nachricht, core::TMsgDlgType::mtCustom, nurAbbrechen, 0) ==
-        core::modal::mrCancel)
+    if (m_dialog->progressCancelled())
         SetAbbruch(true);
 }
 
@@ -93,30 +93,37 @@ int TDruckvorgangPrint::JobId() const
     return m_session ? m_session->jobId() : 0;
 }
 
-core::Status TDruckvorgangPrint::druckerWaehlen(int index)
+core::Status TDruckvorgangPrint::druckerWaehlen(const std::string& name)
 {
     if (m_session)
         m_session->abort();
     auto liste = platform::PrinterList::read(m_server);
     if (!liste)
         return core::Error{liste.error()};
-    auto drucker = liste->select(index);
-    if (!drucker)
-        return core::Error{drucker.error()};
+    std::optional<platform::Printer> drucker;
+    if (name.empty()) {
+        auto standard = liste->select(platform::PrinterList::kDefaultPrinter);
+        if (!standard)
+            return core::Error{standard.error()};
+        drucker = std::move(*standard);
+    } else {
+        drucker = platform::findPrinter(*liste, name);
+        if (!drucker)
+            return core::Error{"printer " + name + ": the print service no longer offers it"};
+    }
     // The session sends every job with the options the user configured for the printer.
     m_session = platform::PrintSession::create(std::move(*drucker), m_server);
     return {};
 }
 
 core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
-    TOutputInstructions& inst, int DruckerIndex, const std::filesystem::path& filename, int ex,
-    int vonSeite, int bisSeite)
+    TOutputInstructions& inst, const std::string& Drucker, const std::filesystem::path& filename,
+    int ex, int vonSeite, int bisSeite)
 {
-    core::DebugAusgabe("Layout in InstruktionDrucken, DruckerIndex = " +
-                       std::to_string(DruckerIndex));
+    core::DebugAusgabe("Layout in InstruktionDrucken, Drucker = " + Drucker);
     if (IstTextAusgabe())
         return textDrucken(inst, vonSeite, bisSeite);
-    if (auto status = druckerWaehlen(DruckerIndex); !status)
+    if (auto status = druckerWaehlen(Drucker); !status)
         return core::Error{status.error()};
     // The generator is lent to the job's engine only where the job draws the sheets itself:
     // the engine it comes back to lays the document out anew.

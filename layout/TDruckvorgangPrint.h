@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace core {
-class IDialogForm;
-}
 namespace platform {
 class PrintSession;
 }
 
 namespace layout {
+
+class IPrintProgress;
 
 // Prints a document on a printer of the print service: the job's engine lays the document
 // out for the printer's page and draws the chosen sheets, copy after copy, into one print
@@ -31,11 +30,14 @@ public:
     // the job at the next sheet and nothing reaches the printer.
     void SetAbbruch(bool value) override;
 
-    // Prints `inst` on the printer DruckerIndex of the printer list (-1: the default
-    // printer), or into `filename` as PDF when it is not empty: ex copies of the logical
-    // pages vonSeite to bisSeite (0 or less: to the last page). Abgebrochen when the job
+    // Prints `inst` on the printer the print service shows as `Drucker` ("name" or
+    // "name/instance"; empty: the default printer), or into `filename` as PDF when it is not
+    // empty: ex copies of the logical pages vonSeite to bisSeite (0 or less: to the last page).
+    // The printer is looked up by its name when the job starts: a printer the service no
+    // longer offers is an error naming it, never another printer. Abgebrochen when the job
     // was cancelled; an error names the printer or the sheet.
-    core::Result<PrintOutcome> InstruktionDrucken(TOutputInstructions& inst, int DruckerIndex,
+    core::Result<PrintOutcome> InstruktionDrucken(TOutputInstructions& inst,
+                                                    const std::string& Drucker,
                                                     const std::filesystem::path& filename, int ex,
                                                     int vonSeite, int bisSeite);
 
@@ -45,22 +47,22 @@ public:
     // The creation date of the printed document; unset: the clock when it begins.
     void SetDatum(std::optional<std::chrono::sys_seconds> datum) { m_datum = datum; }
 
-    // The progress dialog of an interactive print; borrowed, nullptr for none. The job's
-    // own progress handler (OnDruckfortschritt from creation on) shows each step in it with
-    // only a Cancel button; once the dialog answers mrCancel, its Cancel was pressed and
-    // the job stops at the next sheet.
-    void SetFortschrittsdialog(core::IDialogForm* dialog) { m_dialog = dialog; }
+    // The progress window of an interactive print; borrowed, nullptr for none. The job's
+    // own progress handler (OnDruckfortschritt from creation on) begins it with the title and
+    // steps it before each sheet with the copy and the sheet; once its Cancel was pressed,
+    // the job stops before the next sheet and sends nothing.
+    void SetFortschrittsdialog(IPrintProgress* dialog) { m_dialog = dialog; }
     void Druckfortschritt(const std::string& Title, int aktSeite, int maxSeite, int aktEx,
                           int maxEx);
 
 private:
-    core::Status druckerWaehlen(int index);
+    core::Status druckerWaehlen(const std::string& name);
     core::Result<PrintOutcome> drucken(TOutputInstructions& inst, int ex, int vonSeite,
                                          int bisSeite);
 
     std::string m_server;
     std::unique_ptr<platform::PrintSession> m_session;
-    core::IDialogForm* m_dialog = nullptr;
+    IPrintProgress* m_dialog = nullptr;
     std::optional<std::chrono::sys_seconds> m_datum;
 };
 

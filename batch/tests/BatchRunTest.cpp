@@ -6,6 +6,7 @@
 #include "core/SettingsSections.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/tests/PrintTestSupport.h"
+#include "platform/print/tests/QueueControl.h"
 #include "testsupport/PdfText.h"
 
 #include <gmock/gmock.h>
@@ -203,7 +204,7 @@ public:
     {
         if (namen.size() < goneFrom)
             return std::nullopt;
-        return OutputUnavailable{OutputUnavailable::Reason::NoPrintService, "not reachable"};
+        return OutputUnavailable{OutputUnavailable::Reason::NoPrintService, "not reachable", {}};
     }
     core::Result<OutputResult> Ausgeben(layout::TOutputInstructions&, const std::string& name,
                                         int) override
@@ -350,15 +351,16 @@ TEST_F(BatchPrinter, AnOutputWithoutItsServiceOrPrinterSaysWhich)
     using Reason = OutputUnavailable::Reason;
     struct Fall {
         const char* name;
-        int printer;
+        std::string printer;
         std::string server;
         std::optional<Reason> reason;
     };
     const Fall kFaelle[] = {
-        {"the default printer", platform::PrinterList::kDefaultPrinter, cupsd().server(), {}},
-        {"a printer the service lacks", 99, cupsd().server(), Reason::NoPrinter},
-        {"no print service", platform::PrinterList::kDefaultPrinter,
-         (printtest::privateRoot() / "kein-dienst.sock").string(), Reason::NoPrintService},
+        {"the default printer", "", cupsd().server(), {}},
+        {"a printer chosen by name", "other", cupsd().server(), {}},
+        {"a printer the service lacks", "Fax im Keller", cupsd().server(), Reason::PrinterGone},
+        {"no print service", "", (printtest::privateRoot() / "kein-dienst.sock").string(),
+         Reason::NoPrintService},
     };
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);
@@ -391,7 +393,7 @@ TEST_F(BatchPrinter, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
 
     const int vorher = cupsd().jobCount("test");
     WorkerPictures pictures(testsupport::resourceDir() / "pictures");
-    PrinterOutput printer(platform::PrinterList::kDefaultPrinter, &settings, cupsd().server(),
+    PrinterOutput printer("", &settings, cupsd().server(),
                            pictures.first());
     BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 2});
     const RunResult result = run.Run(selection);
@@ -409,6 +411,137 @@ TEST_F(BatchPrinter, PrintsEachDocumentTheChosenNumberOfTimesAsOneJob)
     const std::size_t pages = pdf.pageTexts.size() / 2;
     EXPECT_THAT(pdf.pageTexts[0], HasSubstr("NC-1004"));
     EXPECT_EQ(pdf.pageTexts[0], pdf.pageTexts[pages]);
+}
+
+// Three products of the November delivery in English, in the order of the run.
+std::vector<TProduktDruckInfo> threeProducts(PrintDelivery& delivery)
+{
+    auto alle = ReadProducts(delivery.module());
+    EXPECT_TRUE(alle) << alle.error();
+    std::vector<TProduktDruckInfo> selection;
+    for (const auto& p : alle ? *alle : std::vector<TProduktDruckInfo>{}) {
+        if (p.Locale == "en-GB" && (p.Kennung == "NC-1002" || p.Kennung == "NC-1003" ||
+                                    p.Kennung == "NC-1004"))
+            selection.push_back(p);
+    }
+    EXPECT_EQ(selection.size(), 3u);
+    return selection;
+}
+
+// Queues come and go and refuse jobs while the batch window is open: the run prints on the
+// printer chosen, by its name, and stops where that printer takes no job, saying why once.
+TEST_F(BatchPrinter, TheRunPrintsOnThePrinterChosenByNameOrStopsWhereItTakesNoJob)
+{
+    using printtest::QueueChange;
+    using Reason = OutputUnavailable::Reason;
+    enum class Change { None, AddOther, Remove, Reject };
+    struct Fall {
+        const char* name;
+        std::string printer;
+        Change beforeRun, afterFirst;
+        std::size_t printed;
+        std::optional<Reason> reason;
+        std::string detail;
+    };
+    const Fall kFaelle[] = {
+        {"a queue added before the chosen one's row", "test", Change::AddOther, Change::None, 3,
+         {}, ""},
+        {"the chosen queue removed before the run", "zzz", Change::Remove, Change::None, 0,
+         Reason::PrinterGone, ""},
+        {"the chosen queue removed part way", "zzz", Change::None, Change::Remove, 1,
+         Reason::PrinterGone, ""},
+        // The service may have replaced the reason by the state of the job printing meanwhile.
+        {"the chosen queue refuses jobs part way", "test", Change::None, Change::Reject, 1,
+         Reason::NotAccepting, ""},
+        {"the chosen queue refuses jobs from the start", "test", Change::Reject, Change::None,
+         0, Reason::NotAccepting, "Toner wird gewechselt"},
+    };
+    layout::test::MapSettings settings;
+    auto delivery = PrintDelivery::open(kNovember, "");
+    ASSERT_TRUE(delivery) << delivery.error();
+    const auto selection = threeProducts(**delivery);
+    WorkerPictures pictures(testsupport::resourceDir() / "pictures");
+    const auto change = [&](Change what, const std::string& printer) {
+        switch (what) {
+        case Change::None:
+            return;
+        case Change::AddOther:
+            ASSERT_TRUE(printtest::addQueue(cupsd(), "aaa").ok());
+            return;
+        case Change::Remove:
+            ASSERT_TRUE(printtest::removeQueue(cupsd(), printer).ok());
+            return;
+        case Change::Reject:
+            ASSERT_TRUE(printtest::changeQueue(cupsd(), printer, QueueChange::Reject,
+                                               "Toner wird gewechselt")
+                            .ok());
+            return;
+        }
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.printer == "zzz") {
+            ASSERT_TRUE(printtest::addQueue(cupsd(), "zzz").ok());
+        }
+        const int testJobs = cupsd().jobCount("test");
+        PrinterOutput printer(fall.printer, &settings, cupsd().server(), pictures.first());
+        change(fall.beforeRun, fall.printer);
+        BatchRun run(**delivery, &settings, printer, {findDocumentKind("SD"), 1});
+        RunObserver observer;
+        observer.productDone = [&](const ProductResult& result) {
+            if (result.produkt.Kennung == selection.front().Kennung)
+                change(fall.afterFirst, fall.printer);
+        };
+        const RunResult result = run.Run(selection, observer);
+
+        EXPECT_EQ(printer.JobIds().size(), fall.printed);
+        EXPECT_EQ(result.printed(), static_cast<int>(fall.printed));
+        ASSERT_EQ(result.unavailable.has_value(), fall.reason.has_value());
+        if (fall.reason) {
+            EXPECT_EQ(result.unavailable->reason, *fall.reason);
+            EXPECT_EQ(result.unavailable->printer, fall.printer);
+            if (!fall.detail.empty()) {
+                EXPECT_EQ(result.unavailable->detail, fall.detail);
+            }
+            // The run ends at the product refused; the products after it are not taken up.
+            EXPECT_EQ(result.products.size(), fall.printed == 0 ? 0u : fall.printed + 1);
+            if (fall.printed > 0) {
+                EXPECT_TRUE(result.products.back().unavailable);
+            }
+        }
+        if (fall.printer != "test") {
+            EXPECT_EQ(cupsd().jobCount("test"), testJobs) << "nothing goes to the default";
+        }
+        if (fall.beforeRun == Change::AddOther) {
+            EXPECT_EQ(cupsd().jobCount("aaa"), 0);
+            ASSERT_TRUE(printtest::removeQueue(cupsd(), "aaa").ok());
+        }
+        if (fall.printer == "zzz" && fall.beforeRun != Change::Remove &&
+            fall.afterFirst != Change::Remove) {
+            ASSERT_TRUE(printtest::removeQueue(cupsd(), "zzz").ok());
+        }
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Accept).ok());
+    }
+}
+
+TEST_F(BatchPrinter, AStoppedQueueIsNamedWithTheServicesReason)
+{
+    using printtest::QueueChange;
+    EXPECT_FALSE(printerStopped("", cupsd().server()));
+    ASSERT_TRUE(
+        printtest::changeQueue(cupsd(), "test", QueueChange::Stop, "Etiketten nachlegen").ok());
+    const auto stopped = printerStopped("", cupsd().server());
+    const auto named = printerStopped("test", cupsd().server());
+    // A stopped queue still takes jobs: it is no reason to stop a run.
+    const auto unavailable = printerUnavailable("test", cupsd().server());
+    ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Resume).ok());
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->printer, "test");
+    EXPECT_EQ(stopped->reason, "Etiketten nachlegen");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->printer, "test");
+    EXPECT_FALSE(unavailable);
+    EXPECT_FALSE(printerStopped("Fax im Keller", cupsd().server()));
 }
 
 } // namespace

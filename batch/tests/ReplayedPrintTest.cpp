@@ -10,7 +10,6 @@
 #include "layout/TDruckvorgangPrint.h"
 #include "layout/TOutput.h"
 #include "platform/picture/PictureLibrary.h"
-#include "platform/print/PrinterList.h"
 #include "platform/print/tests/PrintTestSupport.h"
 #include "testsupport/FixedClock.h"
 #include "testsupport/PdfText.h"
@@ -148,7 +147,7 @@ protected:
         if (recorded != nullptr)
             job.SetRecordedSheets(*recorded);
         const auto result =
-            job.InstruktionDrucken(document, platform::PrinterList::kDefaultPrinter, file, 1, 1, 0);
+            job.InstruktionDrucken(document, "", file, 1, 1, 0);
         ASSERT_TRUE(result) << result.error();
         EXPECT_EQ(job.Replayed(), recorded != nullptr);
     }

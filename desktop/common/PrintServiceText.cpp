@@ -1,32 +1,76 @@
 #include "desktop/common/PrintServiceText.h"
 
 #include "batch/BatchOutput.h"
+#include "core/Logging.h"
+#include "core/PhraseFill.h"
 #include "desktop/common/ScreenPhrase.h"
 
 namespace desktop {
 
 namespace {
 
+using Reason = batch::OutputUnavailable::Reason;
+
+// How a reason is worded: its phrase, whether the phrase names the printer, and whether the
+// service's account follows in brackets (when it gives one).
 struct ReasonPhrase {
-    batch::OutputUnavailable::Reason reason;
+    Reason reason;
     int phrase;
+    bool namesPrinter;
+    bool withDetail;
 };
 constexpr ReasonPhrase kReasonPhrases[] = {
     // "The print service CUPS cannot be reached. Please start it ... and print again."
-    {batch::OutputUnavailable::Reason::NoPrintService, 1202},
+    {Reason::NoPrintService, 1202, false, true},
     // "The print service does not offer the chosen printer, or no default printer is set. ..."
-    {batch::OutputUnavailable::Reason::NoPrinter, 379},
+    {Reason::NoPrinter, 379, false, true},
+    // "The print service no longer offers the printer %s. Please choose ... and print again."
+    {Reason::PrinterGone, 1033, true, false},
+    // "The printer %s does not accept any jobs at the moment. Please ask the administrator ..."
+    {Reason::NotAccepting, 1035, true, true},
 };
+
+// "The printer %s is stopped. Whatever is sent to it waits until it is resumed. Send it anyway?"
+constexpr int kPhraseAngehalten = 1038;
+
+// The print service's own account in brackets on a line of its own; nothing without one.
+std::string bracketed(const std::string& detail)
+{
+    return detail.empty() ? std::string() : "\n(" + detail + ")";
+}
 
 } // namespace
 
 std::string outputUnavailableText(const batch::OutputUnavailable& why)
 {
     for (const ReasonPhrase& entry : kReasonPhrases) {
-        if (entry.reason == why.reason)
-            return screenPhraseUtf8(entry.phrase) + "\n(" + why.detail + ")";
+        if (entry.reason != why.reason)
+            continue;
+        const std::string text = entry.namesPrinter
+                                     ? core::phraseFill(screenPhraseUtf8(entry.phrase), {why.printer})
+                                     : screenPhraseUtf8(entry.phrase);
+        return entry.withDetail ? text + bracketed(why.detail) : text;
     }
     return why.detail;
+}
+
+std::string printerStoppedQuestion(const batch::PrinterStopped& stopped)
+{
+    return core::phraseFill(screenPhraseUtf8(kPhraseAngehalten), {stopped.printer}) +
+           bracketed(stopped.reason);
+}
+
+bool sendToPrinterIfStopped(const std::string& printer, const std::string& server,
+                            int helpContext)
+{
+    const auto stopped = batch::printerStopped(printer, server);
+    core::ILogging* logging = core::Logging().get();
+    if (!stopped || logging == nullptr)
+        return true;
+    return logging->ModalerDialog(printerStoppedQuestion(*stopped),
+                                  core::TMsgDlgType::mtConfirmation,
+                                  core::buttons({core::TMsgDlgBtn::mbYes, core::TMsgDlgBtn::mbNo}),
+                                  helpContext) == core::modal::mrYes;
 }
 
 } // namespace desktop

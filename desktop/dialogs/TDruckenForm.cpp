@@ -28,6 +28,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -200,6 +201,10 @@ void TDruckenForm::connectButtons()
     connect(m_ui->ExemplareEdit, &QSpinBox::valueChanged, this, [this] { updateButtons(); });
     connect(m_ui->ArtBox, &QComboBox::activated, this, [this] { fillLists(); });
     connect(m_ui->DruckerCombo, &QComboBox::activated, this, [this] { fillLists(); });
+    connect(m_ui->DruckerCombo, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0 && static_cast<std::size_t>(i) < m_printerNames.size())
+            m_printerChoice = m_printerNames[static_cast<std::size_t>(i)];
+    });
 }
 
 QSpinBox* TDruckenForm::ExemplareEdit() const
@@ -273,31 +278,38 @@ void TDruckenForm::FormActivate()
     m_ui->ArtBox->setCurrentIndex(art);
     m_ui->ArtBox->setMaxVisibleItems(m_ui->ArtBox->count());
 
-    // The outputs: each printer of the print service, then the PDF files.
-    const bool pdf = m_ui->DruckerCombo->count() > 0 && pdfChosen();
-    const int vorher = m_ui->DruckerCombo->currentIndex();
-    m_ui->DruckerCombo->clear();
-    m_printerNames.clear();
-    if (auto printer = platform::PrinterList::read(m_services.printServer)) {
-        for (const platform::Printer& p : printer->printers()) {
-            m_printerNames.push_back(p.displayName());
-            m_ui->DruckerCombo->addItem(
-                qs(screenPhraseUtf8(kPhraseAufDrucker) + " " + p.displayName()));
+    // The outputs: each printer of the print service, then the PDF files. The choice is kept by
+    // the printer's name, as queues come and go; a printer chosen that is no longer offered
+    // leaves no row chosen, and Start names it.
+    const bool first = m_ui->DruckerCombo->count() == 0;
+    const bool pdf = !first && pdfChosen();
+    {
+        const QSignalBlocker refilling(m_ui->DruckerCombo);
+        m_ui->DruckerCombo->clear();
+        m_printerNames.clear();
+        if (auto printer = platform::PrinterList::read(m_services.printServer)) {
+            for (const platform::Printer& p : printer->printers()) {
+                m_printerNames.push_back(p.displayName());
+                m_ui->DruckerCombo->addItem(
+                    qs(screenPhraseUtf8(kPhraseAufDrucker) + " " + p.displayName()));
+            }
         }
+        m_ui->DruckerCombo->addItem(qs(screenPhraseUtf8(kPhraseInPdf)));
+        m_ui->DruckerCombo->setMaxVisibleItems(m_ui->DruckerCombo->count());
     }
-    m_ui->DruckerCombo->addItem(qs(screenPhraseUtf8(kPhraseInPdf)));
-    m_ui->DruckerCombo->setMaxVisibleItems(m_ui->DruckerCombo->count());
-    if (pdf || vorher >= 0) {
-        m_ui->DruckerCombo->setCurrentIndex(
-            pdf ? m_ui->DruckerCombo->count() - 1
-                : std::min(vorher, m_ui->DruckerCombo->count() - 1));
-    } else {
-        core::IniSettings* ini = settings();
-        const std::string wanted = core::readText(ini, setting::Printer);
-        const auto it = std::find(m_printerNames.begin(), m_printerNames.end(), wanted);
-        m_ui->DruckerCombo->setCurrentIndex(
-            it == m_printerNames.end() ? -1 : static_cast<int>(it - m_printerNames.begin()));
+    if (first) {
+        // Only the printer the settings keep falls back to the default printer.
+        m_printerChoice = core::readText(settings(), setting::Printer);
+        if (std::find(m_printerNames.begin(), m_printerNames.end(), m_printerChoice) ==
+            m_printerNames.end())
+            m_printerChoice.clear();
     }
+    const auto it = std::find(m_printerNames.begin(), m_printerNames.end(), m_printerChoice);
+    const int row = pdf ? m_ui->DruckerCombo->count() - 1
+                    : it == m_printerNames.end() ? -1
+                                                 : static_cast<int>(it - m_printerNames.begin());
+    const QSignalBlocker choosing(m_ui->DruckerCombo);
+    m_ui->DruckerCombo->setCurrentIndex(row);
 
     for (std::size_t i = 0; i < 3; ++i) {
         m_listsLabel[i]->setText(qs(screenPhraseUtf8(kPhraseListen[i]) + ":"));
@@ -430,10 +442,11 @@ void TDruckenForm::StartButtonClick()
         output = std::make_unique<batch::PdfFolderOutput>(folder, ini, m_services.pictures,
                                                             m_services.pdfOptionen);
     } else {
-        const int i = m_ui->DruckerCombo->currentIndex();
-        output = std::make_unique<batch::PrinterOutput>(
-            i >= 0 ? i : platform::PrinterList::kDefaultPrinter, ini, m_services.printServer,
-            m_services.pictures);
+        // A stopped printer holds what it is sent: the user decides before anything goes.
+        if (!sendToPrinterIfStopped(m_printerChoice, m_services.printServer, kHelpContext))
+            return;
+        output = std::make_unique<batch::PrinterOutput>(m_printerChoice, ini,
+                                                        m_services.printServer, m_services.pictures);
     }
 
     std::vector<batch::TProduktDruckInfo> products;

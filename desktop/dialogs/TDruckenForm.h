@@ -118,6 +118,9 @@ private:
     std::unique_ptr<batch::PrintSelection> m_selection;
     std::string m_loadError;
     std::vector<std::string> m_printerNames; // the printers of DruckerCombo, in its order
+    // The printer chosen, by its name: once the list is read again a row of DruckerCombo may
+    // name another printer. Empty: the default printer (the settings' printer is not offered).
+    std::string m_printerChoice;
     batch::BatchRun* m_run = nullptr;      // the run in progress
     bool m_closeAfterRun = false;
     std::vector<std::string> m_messages;

@@ -142,6 +142,21 @@ void TMitteilungsdialog::FortschrittSetzen(int position)
     QApplication::processEvents();
 }
 
+void TMitteilungsdialog::progressBegin(const std::string& message, int steps)
+{
+    StartProgress(qs(message), steps);
+    QApplication::processEvents();
+}
+
+void TMitteilungsdialog::progressStep(const std::string& message)
+{
+    // A Cancel pressed ended the display; the job asks progressCancelled next.
+    if (!m_progress)
+        return;
+    setMessage(qs(message));
+    FortschrittSetzen(m_ui->ProgressBar->value() + 1);
+}
+
 void TMitteilungsdialog::FortschrittBeenden()
 {
     m_progress = false;

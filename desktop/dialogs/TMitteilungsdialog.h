@@ -2,6 +2,7 @@
 
 #include "core/Logging.h"
 #include "desktop/dialogs/TBasisDialogForm.h"
+#include "layout/IPrintProgress.h"
 
 #include <memory>
 
@@ -15,8 +16,11 @@ namespace desktop {
 
 // The one message dialog of the desktop: the logging shows every message box
 // through it (SetDialog, modal), and long operations show their progress in it
-// (modeless) with a Cancel button that sets Cancelled().
-class TMitteilungsdialog : public TBasisDialogForm, public core::IDialogForm {
+// (modeless) with a Cancel button that sets Cancelled(); a print job drives that
+// display through IPrintProgress.
+class TMitteilungsdialog : public TBasisDialogForm,
+                           public core::IDialogForm,
+                           public layout::IPrintProgress {
     Q_OBJECT
 public:
     explicit TMitteilungsdialog(QWidget* parent = nullptr);
@@ -38,6 +42,12 @@ public:
     void FortschrittSetzen(int position);
     void FortschrittBeenden();
     bool Cancelled() const { return m_abgebrochen; }
+
+    // The progress display as a print job drives it: StartProgress, then the message and one
+    // step of the bar for each sheet, handling pending events so that Cancel is seen.
+    void progressBegin(const std::string& message, int steps) override;
+    void progressStep(const std::string& message) override;
+    bool progressCancelled() const override { return m_abgebrochen; }
 
     // Caption, message and the logging's job fields, as the copy button puts
     // them on the clipboard.

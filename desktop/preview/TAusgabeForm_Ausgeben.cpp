@@ -14,6 +14,7 @@
 #include "desktop/common/PrintServiceText.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
+#include "desktop/dialogs/TMitteilungsdialog.h"
 #include "desktop/environment/IFileChooser.h"
 #include "desktop/environment/IPrinterChooser.h"
 #include "desktop/environment/IShellOpener.h"
@@ -23,7 +24,6 @@
 #include "layout/TOutput.h"
 #include "layout/TOutputInstructionsListe.h"
 #include "platform/file/AtomicFile.h"
-#include "platform/print/PrinterList.h"
 
 #include <QBuffer>
 
@@ -123,16 +123,13 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     if (!selection)
         return {};
 
+    // The printer chosen is printed on by its name or not at all: one the print service no
+    // longer offers, or whose queue refuses jobs, is named in the screen language.
+    if (auto why = batch::printerUnavailable(selection->printer, m_services.printServer))
+        return core::Error{outputUnavailableText(*why)};
+    if (!sendToPrinterIfStopped(selection->printer, m_services.printServer, helpContext()))
+        return {};
     const auto cursor = core::WarteCursor();
-    using Unavailable = batch::OutputUnavailable;
-    auto printer = platform::PrinterList::read(m_services.printServer);
-    if (!printer)
-        return core::Error{
-            outputUnavailableText({Unavailable::Reason::NoPrintService, printer.error()})};
-    const int index = selection->printer.empty() ? platform::PrinterList::kDefaultPrinter
-                                               : printer->indexOf(selection->printer);
-    if (auto chosen = printer->select(index); !chosen)
-        return core::Error{outputUnavailableText({Unavailable::Reason::NoPrinter, chosen.error()})};
     layout::TDruckvorgangPrint job(settings(), m_services.printServer);
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
     m_output->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
@@ -140,13 +137,24 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     if (!aufgenommen)
         return core::Error{aufgenommen.error()};
     job.SetRecordedSheets(std::move(*aufgenommen));
-    const auto result = job.InstruktionDrucken(*m_instructions, index, {}, selection->exemplare,
-                                                 selection->vonSeite, selection->bisSeite);
+    // The message dialog shows the progress, sheet by sheet, with Cancel; it is freed after
+    // the print.
+    TMitteilungsdialog fortschritt(this);
+    job.SetFortschrittsdialog(&fortschritt);
+    const auto result =
+        job.InstruktionDrucken(*m_instructions, selection->printer, {}, selection->exemplare,
+                               selection->vonSeite, selection->bisSeite);
+    fortschritt.FortschrittBeenden();
     dokumentNachLeihe();
     if (result && *result == layout::PrintOutcome::Printed) {
         if (const std::string notKept = behaltenNachDemSchreiben(*m_instructions);
             !notKept.empty() && m_services.statusMessage)
             m_services.statusMessage(notKept);
+    }
+    // A queue that began to refuse jobs, or a printer that went, meanwhile is said as above.
+    if (!result) {
+        if (auto why = batch::printerUnavailable(selection->printer, m_services.printServer))
+            return core::Error{outputUnavailableText(*why)};
     }
     return jobResult(result);
 }

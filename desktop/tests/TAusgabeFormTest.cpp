@@ -2,19 +2,24 @@
 
 #include "core/SettingsSections.h"
 #include "desktop/actions/IScript.h"
+#include "desktop/common/QtText.h"
 #include "desktop/preview/THyperlink.h"
 #include "desktop/tests/TestDocument.h"
 #include "desktop/tests/PreviewEnvironment.h"
 #include "layout/TOutput.h"
 #include "platform/http/testing/LoopbackServer.h"
 #include "platform/pdf/check/PdfACheck.h"
+#include "desktop/dialogs/TMitteilungsdialog.h"
 #include "platform/print/tests/PrintTestSupport.h"
+#include "platform/print/tests/QueueControl.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGestureEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -576,6 +581,139 @@ TEST_F(TAusgabeFormDruck, CancelledPrintDialogSendsNothingButCountsAsPrinted)
     ASSERT_TRUE(form->DruckButtonClick(false));
     EXPECT_EQ(cupsd().jobCount("test"), vorher);
     EXPECT_TRUE(form->gedruckt());
+}
+
+// The printer chosen in the print dialog is printed on by its name: one that went, or whose
+// queue refuses jobs, is named in the screen language and nothing goes to another printer; a
+// stopped one is named with the reason, and the user decides whether to send anyway.
+TEST_F(TAusgabeFormDruck, APrinterChosenThatIsGoneRefusesOrIsStoppedIsNamedBeforeSending)
+{
+    using printtest::QueueChange;
+    struct Fall {
+        const char* name;
+        std::string printer;
+        std::optional<QueueChange> change;
+        int answer;      // to the question about a stopped printer
+        int otherJobs;   // jobs sent to "other"
+        std::string error; // empty: the print returns without an error
+        std::string question; // empty: none asked
+    };
+    const Fall kFaelle[] = {
+        {"a printer the service no longer offers", "zzz", {}, core::modal::mrOk, 0,
+         "Der Druckdienst bietet den Drucker zzz nicht mehr an. Bitte wählen Sie einen seiner "
+         "Drucker und drucken Sie erneut.",
+         ""},
+        {"a queue that refuses jobs", "other", QueueChange::Reject, core::modal::mrOk, 0,
+         "Der Drucker other nimmt zurzeit keine Aufträge an. Bitten Sie den Administrator, ihn "
+         "wieder Aufträge annehmen zu lassen, oder wählen Sie einen anderen Drucker, und drucken "
+         "Sie erneut.\n(Druckerwartung)",
+         ""},
+        {"a stopped queue, not sent", "other", QueueChange::Stop, core::modal::mrNo, 0, "",
+         "Der Drucker other ist angehalten. Was an ihn gesendet wird, wartet, bis er fortgesetzt "
+         "wird. Trotzdem senden?\n(Druckerwartung)"},
+        {"a stopped queue, sent anyway", "other", QueueChange::Stop, core::modal::mrYes, 1, "",
+         "Der Drucker other ist angehalten. Was an ihn gesendet wird, wartet, bis er fortgesetzt "
+         "wird. Trotzdem senden?\n(Druckerwartung)"},
+    };
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        PreviewEnvironment u;
+        u.services.printServer = cupsd().server();
+        TAusgabeForm* form = rowsPreview(u, 20);
+        // The printer is chosen in the dialog, then goes or changes before printing starts.
+        ASSERT_TRUE(printtest::addQueue(cupsd(), "zzz").ok());
+        u.printer->answer = PrintChoice{fall.printer, 1, 1, 0};
+        ASSERT_TRUE(printtest::removeQueue(cupsd(), "zzz").ok());
+        if (fall.change) {
+            ASSERT_TRUE(
+                printtest::changeQueue(cupsd(), "other", *fall.change, "Druckerwartung").ok());
+        }
+        u.dialog->answer = fall.answer;
+        const int testJobs = cupsd().jobCount("test");
+        const int otherJobs = cupsd().jobCount("other");
+
+        const core::Status status = form->DruckButtonClick(false);
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "other", QueueChange::Accept).ok());
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "other", QueueChange::Resume).ok());
+        EXPECT_EQ(status ? std::string() : status.error(), fall.error);
+        EXPECT_EQ(u.dialog->messages,
+                  fall.question.empty() ? std::vector<std::string>{}
+                                        : std::vector<std::string>{fall.question});
+        EXPECT_EQ(cupsd().jobCount("test"), testJobs) << "nothing goes to the default printer";
+        EXPECT_EQ(cupsd().jobCount("other"), otherJobs + fall.otherJobs);
+    }
+}
+
+// Follows the message dialog that shows an interactive print's progress: each step's message
+// and the bar, and presses Cancel once the bar reaches `cancelAt` (0: never).
+class ProgressWatcher : public QObject {
+public:
+    explicit ProgressWatcher(int cancelAt) : m_cancelAt(cancelAt)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressWatcher() override { qApp->removeEventFilter(this); }
+    std::vector<std::string> messages;
+    int maximum = 0;
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<TMitteilungsdialog*>(watched);
+        if (dialog == nullptr || event->type() != QEvent::Show || shown)
+            return false;
+        shown = true;
+        messages.push_back(utf8(dialog->Nachricht()));
+        maximum = dialog->ProgressBar()->maximum();
+        connect(dialog->ProgressBar(), &QProgressBar::valueChanged, this, [this, dialog](int v) {
+            if (v == 0)
+                return;
+            messages.push_back(utf8(dialog->Nachricht()));
+            if (v == m_cancelAt)
+                dialog->AbbruchButton()->click();
+        });
+        return false;
+    }
+
+private:
+    int m_cancelAt;
+};
+
+TEST_F(TAusgabeFormDruck, TheProgressDialogNamesCopyAndSheetAndCancelSendsNothing)
+{
+    PreviewEnvironment u;
+    u.services.printServer = cupsd().server();
+    TAusgabeForm* form = rowsPreview(u, 150);
+    const int sheets = form->Ausgabe().MaxSheet();
+    ASSERT_GE(sheets, 3);
+    u.printer->answer = PrintChoice{"other", 2, 1, 0};
+    const auto step = [&](int copy, int sheet) {
+        return "\"Zeilentest\"\r\nExemplar " + std::to_string(copy) + " von 2\r\nBlatt " +
+               std::to_string(sheet) + " von " + std::to_string(sheets) + " wird gedruckt ...";
+    };
+
+    const int vorher = cupsd().jobCount("other");
+    {
+        ProgressWatcher watcher(0);
+        ASSERT_TRUE(form->DruckButtonClick(false));
+        std::vector<std::string> expected{"\"Zeilentest\""};
+        for (int copy = 1; copy <= 2; ++copy) {
+            for (int sheet = 1; sheet <= sheets; ++sheet)
+                expected.push_back(step(copy, sheet));
+        }
+        EXPECT_EQ(watcher.messages, expected);
+        EXPECT_EQ(watcher.maximum, 2 * sheets);
+        EXPECT_EQ(cupsd().jobCount("other"), vorher + 1);
+    }
+    // Cancel while the second sheet prints: the job stops before the next and sends nothing.
+    {
+        ProgressWatcher watcher(2);
+        ASSERT_TRUE(form->DruckButtonClick(false));
+        EXPECT_THAT(watcher.messages, ElementsAre("\"Zeilentest\"", step(1, 1), step(1, 2)));
+        EXPECT_EQ(cupsd().jobCount("other"), vorher + 1);
+    }
+    EXPECT_EQ(form->findChild<TMitteilungsdialog*>(), nullptr) << "freed after the print";
 }
 
 } // namespace

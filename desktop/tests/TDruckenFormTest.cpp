@@ -6,6 +6,8 @@
 #include "desktop/tests/Artefacts.h"
 #include "desktop/tests/ProductFixture.h"
 #include "platform/dataset/TableFile.h"
+#include "platform/print/tests/PrintTestSupport.h"
+#include "platform/print/tests/QueueControl.h"
 #include "testsupport/FixedClock.h"
 #include "testsupport/PdfText.h"
 
@@ -47,8 +49,9 @@ protected:
     {
         PrintFormServices services;
         services.deliveryPath = delivery;
-        // No print service: the outputs are the PDF files alone.
-        services.printServer = (root() / "kein-dienst.sock").string();
+        // No print service unless the test brings one: the outputs are the PDF files alone.
+        services.printServer =
+            printServer.empty() ? (root() / "kein-dienst.sock").string() : printServer;
         services.pdfOptionen.datum = testsupport::kFixedDate;
         services.pdfOptionen.autor = "Test";
         services.chooseFolder = [this](const std::filesystem::path&) { return folderAnswer; };
@@ -78,6 +81,7 @@ protected:
     }
 
     std::optional<std::filesystem::path> folderAnswer;
+    std::string printServer;
     std::vector<std::filesystem::path> opened;
     core::Status openAnswer = core::Status::success(); // what showing the folder answers
 };
@@ -364,6 +368,120 @@ TEST_F(TDruckenFormTest, TheProgressCountsFailedLabelsAndTheReasonPointsToTheLab
               "Gebindegröße ein; sie wird für das Produkt gespeichert.");
     for (const std::string& meldung : form->Meldungen())
         EXPECT_THAT(meldung, AllOf(Not(HasSubstr("--package-size")), Not(HasSubstr("taviro-print"))));
+}
+
+// The batch window on a private print scheduler of its own.
+class TDruckenFormDruck : public TDruckenFormTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto started = printtest::PrivateCupsd::start();
+        if (started)
+            s_cupsd = std::move(*started);
+        else
+            s_startError = started.error();
+    }
+    static void TearDownTestSuite() { s_cupsd.reset(); }
+    void SetUp() override
+    {
+        if (!s_cupsd)
+            GTEST_SKIP() << "no private CUPS scheduler: " << s_startError;
+        s_cupsd->clear();
+        TDruckenFormTest::SetUp();
+        printServer = s_cupsd->server();
+    }
+    static printtest::PrivateCupsd& cupsd() { return *s_cupsd; }
+
+    // Chooses the printer row naming `printer`, as the user does in the list.
+    static void choosePrinter(TDruckenForm& form, const std::string& printer)
+    {
+        QComboBox* combo = form.DruckerCombo();
+        combo->setCurrentIndex(combo->findText(QString::fromStdString("auf Drucker " + printer)));
+        ASSERT_GE(combo->currentIndex(), 0) << printer;
+    }
+
+    static inline std::unique_ptr<printtest::PrivateCupsd> s_cupsd;
+    static inline std::string s_startError;
+};
+
+// A queue added while the window is open moves the rows of the printer list: the run still
+// prints on the printer chosen, which the list keeps chosen when it is read again.
+TEST_F(TDruckenFormDruck, AQueueAddedWhileTheWindowIsOpenChangesNotThePrinterChosen)
+{
+    auto form = open(sampleDelivery());
+    choosePrinter(*form, "test");
+    ASSERT_TRUE(printtest::addQueue(cupsd(), "aaa").ok());
+    form->FormActivate();
+    EXPECT_EQ(utf8(form->DruckerCombo()->currentText()), "auf Drucker test");
+    choose(*form, {"de-DE: NC-1001", "de-DE: NC-1002"});
+    const int vorher = cupsd().jobCount("test");
+    form->StartButtonClick();
+    EXPECT_EQ(cupsd().jobCount("aaa"), 0);
+    ASSERT_TRUE(printtest::removeQueue(cupsd(), "aaa").ok());
+    EXPECT_EQ(cupsd().jobCount("test"), vorher + 2);
+    EXPECT_TRUE(dialog->messages.empty());
+    EXPECT_THAT(entries(*form, Liste::Bearbeitet), ElementsAre("de-DE: NC-1001", "de-DE: NC-1002"));
+
+    // The printer chosen goes: the list chooses no row, and the run names it without printing
+    // on the default printer.
+    ASSERT_TRUE(printtest::addQueue(cupsd(), "zzz").ok());
+    form->FormActivate();
+    choosePrinter(*form, "zzz");
+    ASSERT_TRUE(printtest::removeQueue(cupsd(), "zzz").ok());
+    form->FormActivate();
+    EXPECT_EQ(form->DruckerCombo()->currentIndex(), -1);
+    choose(*form, {"de-DE: NC-1003"});
+    form->StartButtonClick();
+    EXPECT_EQ(cupsd().jobCount("test"), vorher + 2);
+    EXPECT_THAT(dialog->messages,
+                ElementsAre("Der Druckdienst bietet den Drucker zzz nicht mehr an. Bitte wählen "
+                            "Sie einen seiner Drucker und drucken Sie erneut.\r\n"));
+    EXPECT_THAT(entries(*form, Liste::Gewaehlt), ElementsAre("de-DE: NC-1003"));
+}
+
+// A queue that refuses jobs stops the run with one message in the screen language naming the
+// printer and the reason; a stopped one is named before anything is sent, and the user decides.
+TEST_F(TDruckenFormDruck, ARefusingOrStoppedQueueIsNamedOnceAndTheProductsStaySelected)
+{
+    using printtest::QueueChange;
+    struct Fall {
+        const char* name;
+        QueueChange change;
+        int answer;
+        int jobs;
+        std::string message;
+    };
+    const Fall kFaelle[] = {
+        {"refusing", QueueChange::Reject, core::modal::mrOk, 0,
+         "Der Drucker test nimmt zurzeit keine Aufträge an. Bitten Sie den Administrator, ihn "
+         "wieder Aufträge annehmen zu lassen, oder wählen Sie einen anderen Drucker, und drucken "
+         "Sie erneut.\n(Toner wird gewechselt)\r\n"},
+        {"stopped, not sent", QueueChange::Stop, core::modal::mrNo, 0,
+         "Der Drucker test ist angehalten. Was an ihn gesendet wird, wartet, bis er fortgesetzt "
+         "wird. Trotzdem senden?\n(Toner wird gewechselt)"},
+        {"stopped, sent anyway", QueueChange::Stop, core::modal::mrYes, 3,
+         "Der Drucker test ist angehalten. Was an ihn gesendet wird, wartet, bis er fortgesetzt "
+         "wird. Trotzdem senden?\n(Toner wird gewechselt)"},
+    };
+    const std::vector<std::string> products{"de-DE: NC-1001", "de-DE: NC-1002", "de-DE: NC-1003"};
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        auto form = open(sampleDelivery());
+        choosePrinter(*form, "test");
+        choose(*form, products);
+        ASSERT_TRUE(
+            printtest::changeQueue(cupsd(), "test", fall.change, "Toner wird gewechselt").ok());
+        dialog->messages.clear();
+        dialog->answer = fall.answer;
+        const int vorher = cupsd().jobCount("test");
+        form->StartButtonClick();
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Accept).ok());
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "test", QueueChange::Resume).ok());
+        EXPECT_THAT(dialog->messages, ElementsAre(fall.message));
+        EXPECT_TRUE(form->Meldungen().empty());
+        EXPECT_EQ(cupsd().jobCount("test"), vorher + fall.jobs);
+        EXPECT_EQ(entries(*form, Liste::Gewaehlt).empty(), fall.jobs == 3);
+    }
 }
 
 } // namespace

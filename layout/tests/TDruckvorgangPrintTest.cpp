@@ -1,11 +1,10 @@
 #include "layout/TDruckvorgangPrint.h"
 
-#include "core/Logging.h"
 #include "core/TLocaleRes.h"
+#include "layout/IPrintProgress.h"
 
 #include "layout/tests/LayoutTestSupport.h"
 #include "layout/tests/TestDokumente.h"
-#include "platform/print/PrinterList.h"
 #include "platform/print/tests/PrintTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +37,7 @@ TEST_F(TDruckvorgangPrintService, PrintsTheRangeTwiceAsOneJobOnTheDefaultPrinter
         schritte.push_back({s, n, c, ex});
     };
     auto ergebnis =
-        job.InstruktionDrucken(dokument, platform::PrinterList::kDefaultPrinter, {}, 2, 2, 3);
+        job.InstruktionDrucken(dokument, "", {}, 2, 2, 3);
     ASSERT_TRUE(ergebnis) << ergebnis.error();
     EXPECT_EQ(*ergebnis, PrintOutcome::Printed);
     EXPECT_EQ(dokument.Ausgabe(), nullptr);
@@ -56,15 +55,18 @@ TEST_F(TDruckvorgangPrintService, PrintsTheRangeTwiceAsOneJobOnTheDefaultPrinter
         EXPECT_THAT(pdf.pageTexts[i], HasSubstr(erwartet[i])) << "page " << i + 1;
 }
 
-// A progress dialog whose Cancel the user presses while the second sheet is announced.
-class AbbrechenderDialog : public core::IDialogForm {
+// A progress window whose Cancel the user presses while the second sheet is announced.
+class AbbrechenderDialog : public IPrintProgress {
 public:
-    int SetDialog(const std::string& Msg, core::TMsgDlgType, core::TMsgDlgButtons, int) override
+    void progressBegin(const std::string& message, int steps) override
     {
-        nachrichten.push_back(Msg);
-        return nachrichten.size() >= 3 ? core::modal::mrCancel : core::modal::mrNone;
+        nachrichten.push_back(message);
+        schritte = steps;
     }
+    void progressStep(const std::string& message) override { nachrichten.push_back(message); }
+    bool progressCancelled() const override { return nachrichten.size() >= 3; }
     std::vector<std::string> nachrichten;
+    int schritte = 0;
 };
 
 TEST_F(TDruckvorgangPrintService, CancelInTheProgressDialogSendsNothing)
@@ -79,10 +81,11 @@ TEST_F(TDruckvorgangPrintService, CancelInTheProgressDialogSendsNothing)
     job.SetFortschrittsdialog(&dialog);
     const int vorher = cupsd().jobCount("test");
     auto ergebnis =
-        job.InstruktionDrucken(dokument, platform::PrinterList::kDefaultPrinter, {}, 2, 1, 0);
+        job.InstruktionDrucken(dokument, "", {}, 2, 1, 0);
     core::LocaleRes().reset();
     ASSERT_TRUE(ergebnis) << ergebnis.error();
     EXPECT_EQ(*ergebnis, PrintOutcome::Cancelled);
+    EXPECT_EQ(dialog.schritte, 6) << "two copies of three sheets";
     EXPECT_THAT(dialog.nachrichten,
                 ElementsAre("\"Kapiteltest\"",
                             "\"Kapiteltest\"\r\nCopy 1 of 2\r\nSheet 1 of 3 is printing ...",
@@ -91,13 +94,16 @@ TEST_F(TDruckvorgangPrintService, CancelInTheProgressDialogSendsNothing)
     EXPECT_EQ(dokument.Ausgabe(), nullptr);
 }
 
-TEST_F(TDruckvorgangPrintService, UnknownPrinterIndexIsAnError)
+TEST_F(TDruckvorgangPrintService, APrinterTheServiceDoesNotOfferIsAnErrorNamingIt)
 {
     test::MapSettings settings;
     test::Kapiteldokument dokument(&settings, 1);
     TDruckvorgangPrint job(&settings, cupsd().server());
-    auto ergebnis = job.InstruktionDrucken(dokument, 99, {}, 1, 1, 0);
-    EXPECT_FALSE(ergebnis);
+    const int vorher = cupsd().jobCount("test");
+    auto ergebnis = job.InstruktionDrucken(dokument, "Fax im Keller", {}, 1, 1, 0);
+    ASSERT_FALSE(ergebnis);
+    EXPECT_THAT(ergebnis.error(), HasSubstr("printer Fax im Keller: "));
+    EXPECT_EQ(cupsd().jobCount("test"), vorher) << "nothing goes to the default printer";
     EXPECT_EQ(dokument.Ausgabe(), nullptr);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/print/PrinterList.h"
 
+#include "platform/print/PrinterQueue.h"
 #include "platform/print/tests/PrintTestSupport.h"
+#include "platform/print/tests/QueueControl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,6 +80,72 @@ TEST_F(PrinterListService, CarriesTheUsersSavedOptionsInstancesAndDefault)
     EXPECT_EQ(draft.instance, "entwurf");
     EXPECT_EQ(draft.option("print-color-mode"), "monochrome");
     EXPECT_EQ(draft.option("media"), "A5");
+}
+
+TEST_F(PrinterListService, FindsAPrinterByItsNameOnlyAndNeverTheDefaultInstead)
+{
+    printtest::writeUserOptions("Dest test/entwurf print-color-mode=monochrome\n");
+    auto list = PrinterList::read(cupsd().server());
+    ASSERT_TRUE(list.ok()) << list.error();
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> instance; // nothing: not found
+    };
+    const Case kCases[] = {
+        {"other", ""}, {"test/entwurf", "entwurf"}, {"Fax im Keller", {}}, {"", {}}, {"tes", {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto found = platform::findPrinter(*list, c.name);
+        ASSERT_EQ(found.has_value(), c.instance.has_value());
+        if (found) {
+            EXPECT_EQ(found->displayName(), c.name);
+            EXPECT_EQ(found->instance, *c.instance);
+        }
+    }
+}
+
+TEST_F(PrinterListService, ReadsWhetherAQueueTakesJobsIsStoppedAndWhy)
+{
+    using printtest::QueueChange;
+    struct Case {
+        const char* name;
+        QueueChange change;
+        std::string reason;
+        bool accepting, stopped;
+        std::string message; // the service's own words when no reason is given
+    };
+    const Case kCases[] = {
+        {"rejecting with a reason", QueueChange::Reject, "Toner wird gewechselt", false, false,
+         "Toner wird gewechselt"},
+        {"rejecting", QueueChange::Reject, "", false, false, "Rejecting Jobs"},
+        {"stopped with a reason", QueueChange::Stop, "Etiketten nachlegen", true, true,
+         "Etiketten nachlegen"},
+        {"stopped", QueueChange::Stop, "", true, true, "Paused"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "other", c.change, c.reason).ok());
+        const auto state = platform::readQueueState(cupsd().server(), "other");
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "other", QueueChange::Accept).ok());
+        ASSERT_TRUE(printtest::changeQueue(cupsd(), "other", QueueChange::Resume).ok());
+        ASSERT_TRUE(state.ok()) << state.error();
+        ASSERT_TRUE(state->has_value());
+        EXPECT_EQ((*state)->accepting, c.accepting);
+        EXPECT_EQ((*state)->stopped, c.stopped);
+        EXPECT_EQ((*state)->message, c.message);
+    }
+    const auto idle = platform::readQueueState(cupsd().server(), "test");
+    ASSERT_TRUE(idle.ok()) << idle.error();
+    ASSERT_TRUE(idle->has_value());
+    EXPECT_TRUE((*idle)->accepting);
+    EXPECT_FALSE((*idle)->stopped);
+
+    const auto missing = platform::readQueueState(cupsd().server(), "Fax im Keller");
+    ASSERT_TRUE(missing.ok()) << missing.error();
+    EXPECT_FALSE(missing->has_value());
+    const std::string server = (printtest::privateRoot() / "kein-dienst.sock").string();
+    EXPECT_FALSE(platform::readQueueState(server, "test").ok());
 }
 
 TEST(PrinterList, UnreachableServiceIsAnErrorNamingIt)

@@ -1,0 +1,73 @@
+#include "platform/print/tests/QueueControl.h"
+
+#include "platform/print/tests/PrintTestSupport.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace printtest {
+
+namespace {
+
+std::string adminWord(std::string_view text)
+{
+    std::string result = "'";
+    for (const char c : text)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+// Runs an administration command against the private scheduler; its output goes to the
+// scheduler's log folder.
+platform::Status administer(const PrivateCupsd& cupsd, const std::string& command)
+{
+    const std::filesystem::path log = cupsd.deviceFile("x").parent_path().parent_path() /
+                                      "log/admin.out";
+    const std::string line = "CUPS_SERVER=" + adminWord(cupsd.server()) + " " + command + " >>" +
+                             adminWord(log.string()) + " 2>&1";
+    if (std::system(line.c_str()) != 0)
+        return platform::Error{"the command failed: " + command};
+    return {};
+}
+
+const char* commandOf(QueueChange change)
+{
+    switch (change) {
+    case QueueChange::Reject:
+        return "cupsreject";
+    case QueueChange::Accept:
+        return "cupsaccept";
+    case QueueChange::Stop:
+        return "cupsdisable";
+    case QueueChange::Resume:
+        return "cupsenable";
+    }
+    return "false";
+}
+
+} // namespace
+
+platform::Status addQueue(const PrivateCupsd& cupsd, std::string_view queue)
+{
+    const std::filesystem::path device = cupsd.deviceFile(queue);
+    const std::filesystem::path ppd = device.parent_path().parent_path() / "pdf-file.ppd";
+    return administer(cupsd, "lpadmin -p " + adminWord(queue) + " -E -v " +
+                                 adminWord("file://" + device.string()) + " -P " +
+                                 adminWord(ppd.string()));
+}
+
+platform::Status removeQueue(const PrivateCupsd& cupsd, std::string_view queue)
+{
+    return administer(cupsd, "lpadmin -x " + adminWord(queue));
+}
+
+platform::Status changeQueue(const PrivateCupsd& cupsd, std::string_view queue,
+                             QueueChange change, std::string_view reason)
+{
+    std::string command = commandOf(change);
+    if (!reason.empty())
+        command += " -r " + adminWord(reason);
+    return administer(cupsd, command + " " + adminWord(queue));
+}
+
+} // namespace printtest
