@@ -598,6 +598,24 @@ TEST_F(BadInput, AListingWithANamesTableThatCannotBeReadFails)
     }
 }
 
+// A listing of a delivery whose descriptor is random bytes fails and names the file, leaves that
+// delivery out rather than list it under a garbage name, and lists the other delivery.
+TEST_F(BadInput, AListingWithADescriptorThatIsNoTextFails)
+{
+    std::filesystem::copy(testsupport::olderSampleDeliveryDir(),
+                          testsupport::olderSampleDeliveryDir(m_root),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path descriptor = m_delivery / "Lieferung.inf";
+    constexpr char kRandomBytes[] = "\x9e\x01\xff\x00\x7fGarbage\n\x02\x10";
+    std::ofstream(descriptor, std::ios::binary | std::ios::trunc)
+        << std::string_view(kRandomBytes, sizeof kRandomBytes - 1);
+    const auto [code, listing] = runOnCopy("--list");
+    EXPECT_EQ(code, 1) << listing;
+    EXPECT_THAT(listing, HasSubstr(descriptor.string() + ": cannot be read: line 1 holds"));
+    EXPECT_THAT(listing, HasSubstr("Nordhalde\tNordhalde 2026-05\t"));
+    EXPECT_THAT(listing, Not(HasSubstr(m_delivery.string() + "\n")));
+}
+
 // Standard output that cannot be written (a full disk; /dev/full is one) fails the run, naming
 // why, whatever was written there: the help, the list of deliveries, the files a run wrote. The
 // documents themselves are written all the same.
