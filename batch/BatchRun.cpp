@@ -1,7 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "batch/PrintDelivery.h"
-#include "core/CaseInsensitive.h"
+#include "core/FileNameParts.h"
 #include "core/FileNames.h"
 #include "core/IniReadScope.h"
 #include "core/IniSettings.h"
@@ -23,6 +23,12 @@
 namespace batch {
 
 namespace {
+
+// The most bytes of a document's file name before its ".1" and ending. File systems allow 255
+// (ext4, and NTFS in UTF-16, where no character the file-name modes keep takes more than in
+// UTF-8); the rest leaves room for the run's ".1", the ending and the hidden names written
+// beside the file (".<name>-<page>.png.<user>.part", ".<name>.tmp-<number>").
+constexpr std::size_t kMaxNameBytes = 200;
 
 std::string productText(const TProduktDruckInfo& produkt)
 {
@@ -165,7 +171,8 @@ std::string BatchRun::Dateiname(layout::TOutputInstructions& dokument, const std
     } else {
         name = kennung + "_" + isoLocale;
     }
-    return core::DateinameNachModus(modus, name);
+    return core::nameWithin(core::DateinameNachModus(modus, name), kMaxNameBytes,
+                            core::separatorOfMode(modus));
 }
 
 std::string BatchRun::eindeutigerName(layout::TOutputInstructions& dokument,
@@ -181,7 +188,7 @@ std::string BatchRun::eindeutigerName(layout::TOutputInstructions& dokument,
         name = core::DateinameNachModus("1", data.Kennung + "_" + data.IsoLocale);
     const std::string folder = (m_output.Folder() / "").string();
     name = core::EindeutigerName(folder, name, extension, m_namen);
-    m_namen.insert(core::foldCase(folder + name + extension));
+    m_namen.insert(core::fileNameKey(folder + name + extension));
     return name;
 }
 

@@ -110,6 +110,8 @@ public:
     // the document's placeholders filled in; else the document's title; else the product id,
     // "_" and the record's locale; made file-safe by the mode PDFNameSimplify. The pattern and
     // the title carry the code of a product id the delivery's file names would not tell apart.
+    // A name too long for a file name is cut and ends in the code of the whole name
+    // (core::nameWithin): the document is written, under a name of its own on every run.
     static std::string Dateiname(layout::TOutputInstructions& dokument,
                                  const std::string& kennung, const std::string& isoLocale,
                                  core::IniSettings* settings);
@@ -143,7 +145,7 @@ private:
     IBatchOutput& m_output;
     Optionen m_optionen;
     std::atomic<bool> m_abbruch = false;
-    // The files named in this run, with folder and ending, folded with foldCase.
+    // The files named in this run, with folder and ending, by core::fileNameKey.
     std::unordered_set<std::string> m_namen;
 };
 

@@ -5,8 +5,9 @@
 
 namespace core {
 
-// The text folded for comparisons without regard to case (Unicode simple case
-// folding; ASCII texts take a fast path). Equal keys give equal folded texts.
+// The text folded for comparisons without regard to case (Unicode full case folding
+// without the Turkic mappings: "ß" folds to "ss"; ASCII texts take a fast path). Equal
+// keys give equal folded texts.
 std::string foldCase(std::string_view utf8);
 
 // True when both texts are equal without regard to case.

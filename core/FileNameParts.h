@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -14,36 +16,53 @@ namespace core {
 // digest, the same on every run and machine.
 std::string fileNameCode(std::string_view text);
 
+// `name` (a file name without its ending) where it has at most `maxBytes` bytes; a longer one is
+// cut at a character and ends in `separator` and the code of the whole name, so that two names
+// that differ only in what is cut off stay apart and each keeps its name on every run.
+std::string nameWithin(std::string_view name, std::size_t maxBytes, std::string_view separator);
+
+// Where an entry stands in the name made of it.
+enum class EntryAt {
+    // Text of the name follows (a product id in a title): a separator at either end of the entry
+    // may merge with one beside it.
+    Inside,
+    // The entry ends the name (a storage place after the title): only a separator at its start
+    // may merge, one at its end stays in the name.
+    End,
+};
+
 // The entries of one table (the storage places, the product ids of a delivery) as they go into
-// file names made by DateinameNachModus. An entry that a mode makes empty, or makes the name of
-// another entry (places "仓库" and "车间", ids "NC/1" and "NC:1"), carries its code, so that
-// each has a name of its own and always the same one; every other entry goes in as it is, and
-// the names it gave before stay. Names are compared with case, as the file system compares them;
-// a separator at either end does not count, as the text beside an entry in a name may add or
-// swallow it. Safe to share between threads.
+// file names made by DateinameNachModus. An entry that a mode makes empty, or whose name is that
+// of another entry under the rule by which file names are the same (fileNameKey: "Lager" and
+// "lager", places "仓库" and "车间", ids "NC/1" and "NC:1"), carries its code, so that each has a
+// name of its own and always the same one; every other entry goes in as it is, and the names it
+// gave before stay. Safe to share between threads.
 class FileNameParts {
 public:
     explicit FileNameParts(const std::vector<std::string>& entries = {});
     FileNameParts(const FileNameParts&) = delete;
     FileNameParts& operator=(const FileNameParts&) = delete;
 
-    // The code `entry` carries in names made in `mode`; nothing where it goes in as it is. An
-    // entry the table lacks carries its code where its name is empty or one an entry gives.
-    std::optional<std::string> codeOf(std::string_view mode, std::string_view entry) const;
+    // The code `entry` carries in names made in `mode`, standing `at` where each entry stands;
+    // nothing where it goes in as it is. An entry the table lacks carries its code where its
+    // name is empty or one an entry gives.
+    std::optional<std::string> codeOf(std::string_view mode, std::string_view entry,
+                                      EntryAt at = EntryAt::Inside) const;
     // `entry`, followed by a blank and its code where it carries one.
-    std::string part(std::string_view mode, std::string_view entry) const;
+    std::string part(std::string_view mode, std::string_view entry,
+                     EntryAt at = EntryAt::Inside) const;
 
 private:
     struct InMode {
         std::unordered_set<std::string> coded; // the entries that carry their code
-        std::unordered_set<std::string> names; // the name of each entry as it goes in
+        std::unordered_set<std::string> keys;  // the key of each entry's name as it goes in
     };
-    // Worked out on the first use of a mode and kept: it never changes afterwards.
-    const InMode& inMode(std::string_view mode) const;
+    // Worked out on the first use of a mode and position and kept: it never changes afterwards.
+    const InMode& inMode(std::string_view mode, EntryAt at) const;
 
     std::unordered_set<std::string> m_entries;
     mutable std::mutex m_mutex;
-    mutable std::map<std::string, InMode, std::less<>> m_modes;
+    mutable std::map<std::pair<std::string, EntryAt>, InMode> m_modes;
 };
 
 } // namespace core

@@ -172,12 +172,17 @@ std::string_view separatorOfMode(std::string_view mode)
     return modeFor(mode).separator;
 }
 
+std::string fileNameKey(std::string_view name)
+{
+    return foldCase(name);
+}
+
 std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
                             const StringArray& taken)
 {
     std::unordered_set<std::string> folded;
     for (const std::string& entry : taken)
-        folded.insert(foldCase(entry));
+        folded.insert(fileNameKey(entry));
     return EindeutigerName(prefix, name, suffix, folded);
 }
 
@@ -186,7 +191,7 @@ std::string EindeutigerName(std::string_view prefix, std::string_view name, std:
 {
     const auto isTaken = [&](std::string_view candidate) {
         return takenFolded.contains(
-            foldCase(std::string(prefix) + std::string(candidate) + std::string(suffix)));
+            fileNameKey(std::string(prefix) + std::string(candidate) + std::string(suffix)));
     };
     if (!isTaken(name))
         return std::string(name);

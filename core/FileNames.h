@@ -28,13 +28,20 @@ std::string DateinameNachModus(std::string_view mode, std::string_view text);
 // The separator of a file-name mode: "-" for "2", "3" and "4", else "_".
 std::string_view separatorOfMode(std::string_view mode);
 
+// The rule by which two file names are one file: the key of a name, equal for names that are
+// the same without regard to case, as on the case-insensitive drives documents are kept on (a
+// network share, a memory stick). Unicode full case folding (core::foldCase), which equates
+// every pair those drives do ("Ü" and "ü", "É" and "é") and "ß" with "ss" too. The run's ".1"
+// (EindeutigerName) and the codes of core::FileNameParts compare names by it alone.
+std::string fileNameKey(std::string_view name);
+
 // The name, or name + "." + 1, 2, ... whichever first gives a prefix + name +
-// suffix that the list does not hold (compared without case). The result has
+// suffix that the list does not hold (compared by fileNameKey). The result has
 // neither prefix nor suffix.
 std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
                             const StringArray& taken);
 
-// The same against names already folded with foldCase, as a batch run keeps the names it has
+// The same against the keys (fileNameKey) of the names taken, as a batch run keeps the names it has
 // handed out, so that naming each of its files does not go through all earlier ones again.
 std::string EindeutigerName(std::string_view prefix, std::string_view name, std::string_view suffix,
                             const std::unordered_set<std::string>& takenFolded);

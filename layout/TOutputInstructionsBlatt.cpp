@@ -175,14 +175,17 @@ std::string TOutputInstructionsBlatt::NamensparameterEinsetzen(std::string AMust
     return AMuster;
 }
 
-std::string TOutputInstructionsBlatt::withIdCode(std::string name, std::string_view mode) const
+std::optional<std::string> TOutputInstructionsBlatt::idCode(std::string_view mode) const
 {
     const productdata::TStammdatenKundenModule* module =
         m_kundenDatensatz ? m_kundenDatensatz->StammdatenKundenModule : nullptr;
     const core::FileNameParts* ids = module ? module->productIdsInFileNames() : nullptr;
-    if (ids == nullptr)
-        return name;
-    if (const auto code = ids->codeOf(mode, Kennung()))
+    return ids != nullptr ? ids->codeOf(mode, Kennung()) : std::nullopt;
+}
+
+std::string TOutputInstructionsBlatt::withIdCode(std::string name, std::string_view mode) const
+{
+    if (const auto code = idCode(mode))
         name += " " + *code;
     return name;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     // told apart in file names (TStammdatenKundenModule::productIdsInFileNames), so that no two
     // products share a file name; else as it is.
     std::string withIdCode(std::string name, std::string_view mode) const;
+    // The code withIdCode appends in `mode`; nothing where the id goes in as it is.
+    std::optional<std::string> idCode(std::string_view mode) const;
     // Finds or adds the sheet's default fonts from the setting "Font".
     void SchriftenInitialisieren();
     // Loads the product in each locale through the loader: the first becomes this sheet's

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 namespace productdata {
@@ -72,13 +73,36 @@ constexpr std::string_view kProductTableExtension = ".cds";
 // "The delivery description %s is damaged, so Taviro shows the delivery as %s. ..."
 constexpr int kPhraseDeskriptorBeschaedigt = 389;
 
-// The descriptor's second line names the delivery. A line that is no text, or a "key=value" line
-// standing in its place (the name line lost, "Kunde=Nordhalde Chemie GmbH" moved up), is damage:
-// the delivery is still listed under that line, and the user is told.
+// Why a line of a descriptor is no text, said after "line N "; nothing for a line of text. A
+// descriptor is a few lines of UTF-8 text: bytes that are no UTF-8 or a control character other
+// than the tab (C0, DEL, C1; random bytes and binary files hold them) mean the file is not one.
+std::optional<std::string> whyNoText(std::string_view line)
+{
+    for (std::size_t pos = 0; pos < line.size();) {
+        char32_t c = 0;
+        if (!platform::nextCodePoint(line, pos, c))
+            return "holds bytes that are no UTF-8 text";
+        if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F))
+            return "holds a control character";
+    }
+    return std::nullopt;
+}
+
+// A line of the descriptor without its line end.
+std::string nextLine(std::istream& in)
+{
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// The descriptor's second line names the delivery. A "key=value" line standing in its place (the
+// name line lost, "Kunde=Nordhalde Chemie GmbH" moved up) is damage: the delivery is still listed
+// under that line, and the user is told.
 bool nameLineDamaged(std::string_view line)
 {
-    if (!platform::isValidUtf8(line) || line.find('\0') != std::string_view::npos)
-        return true;
     const std::size_t key = line.find('=');
     return key != std::string_view::npos && key > 0 &&
            std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(key),
@@ -359,11 +383,16 @@ void TProgrammdatenListe::Registrieren(const std::filesystem::path& folder,
         return;
     }
     std::istringstream in(*content);
-    std::string erste, zweite;
-    std::getline(in, erste);
-    std::getline(in, zweite);
-    if (!zweite.empty() && zweite.back() == '\r')
-        zweite.pop_back();
+    const std::string erste = nextLine(in);
+    const std::string zweite = nextLine(in);
+    // The file kind and the name are text: a file that holds other bytes there names nothing.
+    for (const auto& [nummer, zeile] : {std::pair{1, &erste}, std::pair{2, &zweite}}) {
+        if (const std::optional<std::string> why = whyNoText(*zeile)) {
+            m_errorList.push_back(deskriptor.string() + ": cannot be read: line " +
+                                  std::to_string(nummer) + " " + *why);
+            return;
+        }
+    }
     const std::string delivery = zweite.empty() ? folder.filename().string() : zweite;
     if (nameLineDamaged(zweite))
         m_warnings.push_back(message(kPhraseDeskriptorBeschaedigt,

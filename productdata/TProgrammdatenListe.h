@@ -47,9 +47,11 @@ public:
 
     // Scans the data root once; true when at least one data area was found.
     // Problems (descriptors in wrong places or unreadable, no data at all) are collected in
-    // Fehlerliste and shown once. A descriptor whose name line is damaged (no text, or a
-    // "key=value" line in its place) still registers its delivery under that line, and is
-    // named in a warning shown once after the scan (Warnungen). A delivery name used twice (a
+    // Fehlerliste and shown once. A descriptor whose first or second line is no text (bytes
+    // that are no UTF-8, a control character: random bytes, a binary file) cannot be read: its
+    // delivery is left out and the file named in Fehlerliste. One with a "key=value" line in
+    // place of the name still registers its delivery under that line, and is named in a
+    // warning shown once after the scan (Warnungen). A delivery name used twice (a
     // copied delivery folder) leaves the later folder out with a warning that names both folders
     // and what to change.
     bool ListeAufbauen(const std::filesystem::path& AVerzeichnis);

@@ -42,8 +42,13 @@ TEST(FileNameParts, CodesTheEntriesAModeEmptiesOrMakesMeet)
         {{"Öl", "Oel"}, "0", "Öl", "Öl"},
         // A separator at either end may be swallowed by the text beside the entry in a name.
         {{"_A", "A"}, "1", "A", "A " + core::fileNameCode("A")},
-        // Names compare with case, as the file system compares them.
-        {{"Lager", "lager"}, "1", "Lager", "Lager"},
+        // Names that are the same without regard to case are one file on a case-insensitive
+        // drive; umlauts fold as ASCII letters do.
+        {{"Lager", "lager"}, "1", "Lager", "Lager " + core::fileNameCode("Lager")},
+        {{"Lager", "lager"}, "1", "lager", "lager " + core::fileNameCode("lager")},
+        {{"nc-1001", "NC-1001"}, "1", "nc-1001", "nc-1001 " + core::fileNameCode("nc-1001")},
+        {{"Süd", "SÜD"}, "0", "SÜD", "SÜD " + core::fileNameCode("SÜD")},
+        {{"Lager Süd", "Lager Süd "}, "1", "Lager Süd", "Lager Süd " + core::fileNameCode("Lager Süd")},
         // An entry the table lacks is told apart from the table's.
         {{"NC/1001"}, "1", "NC:1001", "NC:1001 b919c1a2"},
         {{"NC/1001"}, "1", "甲", "甲 " + core::fileNameCode("甲")},
@@ -54,6 +59,48 @@ TEST(FileNameParts, CodesTheEntriesAModeEmptiesOrMakesMeet)
         const core::FileNameParts parts(c.table);
         EXPECT_EQ(parts.part(c.mode, c.entry), c.part);
     }
+}
+
+// An entry that ends the name keeps a separator at its end, which the text beside an entry
+// inside a name would swallow: "Lager Süd " gave a name of its own before any code was given.
+TEST(FileNameParts, AnEntryAtTheEndKeepsItsLastSeparator)
+{
+    struct Case {
+        std::vector<std::string> table;
+        std::string_view entry;
+        std::string part;
+    };
+    const Case kCases[] = {
+        {{"Lager Süd", "Lager Süd "}, "Lager Süd", "Lager Süd"},
+        {{"Lager Süd", "Lager Süd "}, "Lager Süd ", "Lager Süd "},
+        {{"Lager Süd", "lager süd "}, "lager süd ", "lager süd "},
+        {{"Lager Süd", "lager süd"}, "lager süd", "lager süd " + core::fileNameCode("lager süd")},
+        {{"Lager", " Lager"}, " Lager", " Lager " + core::fileNameCode(" Lager")},
+        {{"Lager", "Lager 仓库"}, "Lager 仓库", "Lager 仓库 " + core::fileNameCode("Lager 仓库")},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.entry);
+        const core::FileNameParts parts(c.table);
+        EXPECT_EQ(parts.part("1", c.entry, core::EntryAt::End), c.part);
+    }
+}
+
+// A name too long for a file is cut at a character and ends in the code of the whole name.
+TEST(NameWithin, CutsALongNameAndEndsItInTheCodeOfTheWholeName)
+{
+    const std::string longName = "Lager_" + std::string(300, 'x');
+    const std::string cut = core::nameWithin(longName, 200, "_");
+    EXPECT_EQ(cut, longName.substr(0, 191) + "_" + core::fileNameCode(longName));
+    EXPECT_NE(core::nameWithin(longName + "y", 200, "_"), cut);
+    EXPECT_EQ(core::nameWithin("Lager", 200, "_"), "Lager");
+    // "ü" takes two bytes: the cut keeps it whole or leaves it out; a separator before the code
+    // is not doubled.
+    const std::string umlauts = std::string(190, 'x') + "üü" + std::string(20, 'x');
+    EXPECT_EQ(core::nameWithin(umlauts, 200, "_"),
+              std::string(190, 'x') + "_" + core::fileNameCode(umlauts));
+    EXPECT_EQ(core::nameWithin(std::string(190, 'x') + "_" + std::string(20, 'x'), 200, "_"),
+              std::string(190, 'x') + "_" +
+                  core::fileNameCode(std::string(190, 'x') + "_" + std::string(20, 'x')));
 }
 
 // A place named like the code another place carries would share its name: it takes its own code.

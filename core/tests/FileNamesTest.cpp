@@ -57,8 +57,11 @@ TEST(DateinameBereinigenTest, CollapsesCopiedAndInsertedSeparators)
 
 TEST(EindeutigerNameTest, AppendsTheFirstFreeNumber)
 {
-    const core::StringArray taken = {"/out/SDB.pdf", "/out/sdb.1.PDF", "/out/Other.pdf"};
+    const core::StringArray taken = {"/out/SDB.pdf", "/out/sdb.1.PDF", "/out/Other.pdf",
+                                     "/out/Lager_Süd.pdf"};
     EXPECT_EQ(core::EindeutigerName("/out/", "New", ".pdf", taken), "New");
+    EXPECT_EQ(core::EindeutigerName("/out/", "LAGER_SÜD", ".pdf", taken), "LAGER_SÜD.1");
+    EXPECT_EQ(core::EindeutigerName("/out/", "Lager_Süd_", ".pdf", taken), "Lager_Süd_");
     EXPECT_EQ(core::EindeutigerName("/out/", "SDB", ".pdf", taken), "SDB.2");
     EXPECT_EQ(core::EindeutigerName("/other/", "SDB", ".pdf", taken), "SDB");
 }

@@ -135,7 +135,11 @@ void TBaOutput::TitelAktualisieren()
     // never take the name of the product's generic instructions, nor of another place's.
     if (!Blanko()) {
         const std::string modus = core::readText(settings(), layout::setting::PDFNameSimplify);
-        muster += " - " + (m_places ? m_places->part(modus, m_geltungsbereich) : m_geltungsbereich);
+        // The place ends the file name, where a blank at its end stays, unless the code of the
+        // product's id follows it.
+        const core::EntryAt at = idCode(modus) ? core::EntryAt::Inside : core::EntryAt::End;
+        muster += " - " +
+                  (m_places ? m_places->part(modus, m_geltungsbereich, at) : m_geltungsbereich);
     }
     m_titel = muster;
     TOutputInstructionsBlatt::TitelAktualisieren();

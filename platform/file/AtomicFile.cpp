@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -83,6 +84,55 @@ std::optional<std::string> accessListOf(const std::filesystem::path& file)
     return std::nullopt;
 }
 
+// The extended attributes of `file` in the user namespace ("user.*": tags, notes, where a file
+// came from), names and values (never what a link leads to); nothing where they cannot be read.
+std::optional<std::vector<std::pair<std::string, std::string>>>
+userAttributesOf(const std::filesystem::path& file)
+{
+    std::vector<std::pair<std::string, std::string>> attributes;
+    const ssize_t size = ::llistxattr(file.c_str(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP ? std::optional(attributes) : std::nullopt;
+    std::string names(static_cast<std::size_t>(size), '\0');
+    const ssize_t listed = ::llistxattr(file.c_str(), names.data(), names.size());
+    if (listed < 0)
+        return std::nullopt;
+    names.resize(static_cast<std::size_t>(listed));
+    for (std::size_t at = 0; at < names.size();) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        if (!name.starts_with("user."))
+            continue;
+        const ssize_t length = ::lgetxattr(file.c_str(), name.c_str(), nullptr, 0);
+        if (length < 0)
+            return std::nullopt;
+        std::string value(static_cast<std::size_t>(length), '\0');
+        const ssize_t read = ::lgetxattr(file.c_str(), name.c_str(), value.data(), value.size());
+        if (read < 0)
+            return std::nullopt;
+        value.resize(static_cast<std::size_t>(read));
+        attributes.emplace_back(name, std::move(value));
+    }
+    return attributes;
+}
+
+// Gives the new file open as `fd` the user attributes of `file`.
+Status keepUserAttributes(const std::filesystem::path& file, int fd)
+{
+    const auto cannotKeep = [&file](int error) {
+        return Error{file.string() + ": cannot keep the file's extended attributes: " +
+                     systemError(error)};
+    };
+    const auto attributes = userAttributesOf(file);
+    if (!attributes)
+        return cannotKeep(errno);
+    for (const auto& [name, value] : *attributes) {
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+            return cannotKeep(errno);
+    }
+    return Status::success();
+}
+
 } // namespace
 
 Status keepAccessOfOwnFile(const std::filesystem::path& file, int fd)
@@ -94,6 +144,8 @@ Status keepAccessOfOwnFile(const std::filesystem::path& file, int fd)
         (void)::fchown(fd, static_cast<uid_t>(-1), own->st_gid);
     // The mode first: the access list given after it sets the group's bits to its mask.
     ::fchmod(fd, own->st_mode & 07777);
+    if (Status kept = keepUserAttributes(file, fd); !kept)
+        return kept;
     const std::optional<std::string> list = accessListOf(file);
     const auto cannotKeep = [&file](int error) {
         return Error{file.string() + ": cannot keep the file's access list: " + systemError(error)};

@@ -46,9 +46,10 @@ Result<std::filesystem::path> fileWrittenFor(const std::filesystem::path& target
 // Gives the new file open as `fd`, which is to replace `file`, what `file` grants where it is a
 // regular file of this user's: its mode, its group (where the user may give it) and its access
 // list (none where it has none), so that a replaced file gives no one access it did not and
-// takes none away. Nothing where `file` is missing, no regular file or another user's, as an
-// output never keeps what another user chose for it. The error names `file` where its access
-// list cannot be read or given.
+// takes none away; and its extended attributes in the user namespace ("user.*"), which the
+// user or a tool set on it. Nothing where `file` is missing, no regular file or another user's,
+// as an output never keeps what another user chose for it. The error names `file` where its
+// access list or attributes cannot be read or given.
 Status keepAccessOfOwnFile(const std::filesystem::path& file, int fd);
 // The same for the new file at `replacement`, a regular file of this user's.
 Status keepAccessOfOwnFile(const std::filesystem::path& file,

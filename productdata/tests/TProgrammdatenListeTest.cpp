@@ -100,8 +100,7 @@ TEST_F(DataRootTest, ADamagedNameLineIsNamedInAWarning)
     };
     const Case kCases[] = {
         {"A/kunde-line", "Taviro-Lieferung\nKunde=Nordhalde Chemie GmbH\nStand=2026-11-02\n", true},
-        {"A/not-text", std::string("Taviro-Lieferung\nNordhalde \xff\xfe 2026\n"), true},
-        {"A/nul", std::string("Taviro-Lieferung\nNord") + '\0' + "halde\n", true},
+        {"A/stand-line", "Taviro-Lieferung\nStand=2026-11-02\n", true},
         {"A/plain", "Taviro-Lieferung\nNordhalde 2026-11\n", false},
         {"A/equals-in-name", "Taviro-Lieferung\nPreis = Menge\n", false},
     };
@@ -225,6 +224,44 @@ TEST_F(DataRootTest, AFolderThatCannotBeReadIsNamedWithItsCause)
 // Links to ".", back to the root or to a folder outside it are not followed, folders
 // deeper than the layout are not listed, and a descriptor that is no file is refused:
 // the scan ends at once with what it found.
+// A descriptor whose first or second line is no text (random bytes, a binary file) names no
+// delivery: the file is named with what is wrong and its delivery left out; the others are
+// listed. Further lines are not read for the name and may hold any bytes.
+TEST_F(DataRootTest, ADescriptorThatIsNoTextIsNamedAndItsDeliveryLeftOut)
+{
+    constexpr char kRandomBytes[] = "\x9e\x01\xff\x7fGarbage\n\x02\x10\n";
+    struct Case {
+        const char* folder;
+        std::string descriptor;
+        const char* why; // nullptr: the delivery is listed
+    };
+    // In the order of their folders, as the scan reports them.
+    const Case kCases[] = {
+        {"A/c1", "Taviro-Lieferung\nNord\u009bhalde\n", "line 2 holds a control character"},
+        {"A/control", "Taviro-Lieferung\n\x02\n", "line 2 holds a control character"},
+        {"A/latin1", "Taviro-Lieferung\nNordhalde S\xfc\x64\n",
+         "line 2 holds bytes that are no UTF-8 text"},
+        {"A/nul", std::string("Taviro-Lieferung\nNord") + '\0' + "halde\n",
+         "line 2 holds a control character"},
+        {"A/random", std::string(kRandomBytes, sizeof kRandomBytes - 1),
+         "line 1 holds bytes that are no UTF-8 text"},
+        {"B/real", "Taviro-Lieferung\r\nNordhalde Süd 2026\r\nKunde=M\xfcller\r\n", nullptr},
+        {"B/tab", "Taviro-Lieferung\nNordhalde\t2026\n", nullptr},
+    };
+    for (const Case& c : kCases)
+        delivery(c.folder, c.descriptor);
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"Nordhalde\t2026", "Nordhalde Süd 2026"}));
+    Names errors;
+    for (const Case& c : kCases) {
+        if (c.why != nullptr)
+            errors.push_back((m_root / c.folder / productdata::kDeliveryDescriptorFile).string() +
+                             ": cannot be read: " + c.why);
+    }
+    EXPECT_EQ(m_list.Fehlerliste(), errors);
+    EXPECT_TRUE(m_list.Warnungen().empty());
+}
+
 TEST_F(DataRootTest, LinksAndDeviceFilesCannotWidenOrStallTheScan)
 {
     delivery("A/x", "d\nX\n");

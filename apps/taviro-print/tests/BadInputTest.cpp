@@ -255,6 +255,74 @@ TEST_F(BadInput, PlacesAndIdsThatMeetInFileNamesGetFilesOfTheirOwn)
     }
 }
 
+// File names that are the same without regard to case are one file on a case-insensitive drive:
+// places "Lager" and "lager", ids "nc-1001" and "NC-1001" each carry their code, alone and in a
+// run over the delivery alike (which adds no ".1" then). Places whose names differ in a blank at
+// the end keep the names they always had, unless the id's code follows. A place too long for a
+// file name is cut and ends in a code; the document is written.
+TEST_F(BadInput, NamesTheSameWithoutCaseGetCodesAndLongNamesAreCut)
+{
+    // 100 times "Ä", 200 bytes in a file name ("Ae"), of which 155 fit beside the title.
+    std::string umlauts;
+    std::string umlautsCut;
+    for (int i = 0; i < 100; ++i)
+        umlauts += "Ä";
+    for (int i = 0; i < 77; ++i)
+        umlautsCut += "Ae";
+    umlautsCut += "A";
+    const std::pair<const char*, std::string> kRenamed[] = {
+        {"Säureschrank", "Lager"},
+        {"Abfüllung", "lager"},
+        {"Labor 2.14", "Lager Süd"},
+        {"Lösemittelschrank", "Lager Süd "},
+        {"Lager Halle 3", umlauts},
+    };
+    for (const char* table : {"Platz.cds", "Bestand.cds", "Anweisung.cds"}) {
+        for (const auto& [from, to] : kRenamed)
+            setText(table, {{"Platz", from}}, "Platz", to);
+    }
+    setText("Platz.cds", {{"Oberplatz", "Lager Halle 3"}}, "Oberplatz", umlauts);
+    for (const char* table :
+         {"Stamm.cds", "Namen.cds", "Kennzeichnungen.cds", "Expo.cds", "Contrib.cds"})
+        setText(table, {{"Kennung", "NC-1002"}}, "Kennung", "nc-1001");
+    struct Case {
+        std::string arguments;
+        std::string file;
+    };
+    const Case kCases[] = {
+        {"--document BA --product NC-1003 --scope Lager",
+         "Betriebsanweisung_NC-1003_(de-DE)_-_Lager_d352f798.txt"},
+        {"--document BA --product NC-2001 --scope lager",
+         "Betriebsanweisung_NC-2001_(de-DE)_-_lager_81ddbd38.txt"},
+        {"--document BA --product NC-1006 --scope 'Lager Süd'",
+         "Betriebsanweisung_NC-1006_(de-DE)_-_Lager_Sued.txt"},
+        {"--document BA --product NC-1004 --scope 'Lager Süd '",
+         "Betriebsanweisung_NC-1004_(de-DE)_-_Lager_Sued_.txt"},
+        // The id's code follows the place, which would swallow the blank at its end.
+        {"--document BA --product NC-1001 --scope 'Lager Süd '",
+         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_683f95fa_c69cb1b3.txt"},
+        {"--document BA --product NC-1001 --scope 'Lager Süd'",
+         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_1d13913e_c69cb1b3.txt"},
+        {"--document BA --product NC-1004 --scope '" + umlauts + "'",
+         "Betriebsanweisung_NC-1004_(de-DE)_-_" + umlautsCut + "_cdfa178c.txt"},
+        {"--document SD --product nc-1001", "Sicherheitsdatenblatt_nc-1001_(de-DE)_cde98f33.txt"},
+        {"--document SD --product NC-1001", "Sicherheitsdatenblatt_NC-1001_(de-DE)_c69cb1b3.txt"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.arguments);
+        const auto [code, output] = runOnCopy("--format text --locale de-DE " + c.arguments);
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_THAT(output, HasSubstr((m_dir / "out" / c.file).string() + "\n")) << output;
+    }
+    std::filesystem::remove_all(m_dir / "out");
+    const auto [code, output] = print("--format text --locale de-DE --document SD");
+    EXPECT_EQ(code, 0) << output;
+    for (const char* file : {"Sicherheitsdatenblatt_nc-1001_(de-DE)_cde98f33.txt",
+                             "Sicherheitsdatenblatt_NC-1001_(de-DE)_c69cb1b3.txt"})
+        EXPECT_THAT(output, HasSubstr((m_dir / "out" / file).string() + "\n")) << output;
+    EXPECT_THAT(output, Not(HasSubstr(".1.txt")));
+}
+
 // The places and the stock swapped: the run refuses the tables by name before it upgrades any
 // of them, so both files keep their bytes, and it fails.
 TEST_F(BadInput, SwappedLocalTablesAreRefusedAndKeepTheirBytes)
@@ -528,6 +596,24 @@ TEST_F(BadInput, AListingWithANamesTableThatCannotBeReadFails)
         EXPECT_THAT(listing, HasSubstr("\tNC-2001\ten-GB\tNordhalde AK-20 alkaline industrial "
                                        "cleaner\n"));
     }
+}
+
+// A listing of a delivery whose descriptor is random bytes fails and names the file, leaves that
+// delivery out rather than list it under a garbage name, and lists the other delivery.
+TEST_F(BadInput, AListingWithADescriptorThatIsNoTextFails)
+{
+    std::filesystem::copy(testsupport::olderSampleDeliveryDir(),
+                          testsupport::olderSampleDeliveryDir(m_root),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path descriptor = m_delivery / "Lieferung.inf";
+    constexpr char kRandomBytes[] = "\x9e\x01\xff\x00\x7fGarbage\n\x02\x10";
+    std::ofstream(descriptor, std::ios::binary | std::ios::trunc)
+        << std::string_view(kRandomBytes, sizeof kRandomBytes - 1);
+    const auto [code, listing] = runOnCopy("--list");
+    EXPECT_EQ(code, 1) << listing;
+    EXPECT_THAT(listing, HasSubstr(descriptor.string() + ": cannot be read: line 1 holds"));
+    EXPECT_THAT(listing, HasSubstr("Nordhalde\tNordhalde 2026-05\t"));
+    EXPECT_THAT(listing, Not(HasSubstr(m_delivery.string() + "\n")));
 }
 
 // Standard output that cannot be written (a full disk; /dev/full is one) fails the run, naming

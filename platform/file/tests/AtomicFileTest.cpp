@@ -406,6 +406,29 @@ std::string accessListOf(const std::filesystem::path& file)
     return size < 0 ? "none" : list.substr(0, static_cast<std::size_t>(size));
 }
 
+// The ways a file is replaced: a write, a move of a complete file onto it, a write of a group.
+struct Writer {
+    const char* name;
+    std::function<platform::Status(const std::filesystem::path&)> replace;
+};
+const Writer kReplacingWriters[] = {
+    {"write",
+     [](const std::filesystem::path& file) { return platform::writeFileAtomically(file, "new"); }},
+    {"move",
+     [](const std::filesystem::path& file) {
+         const auto complete = file.parent_path() / ".complete";
+         if (auto written = platform::writeFileAtomically(complete, "new"); !written)
+             return written;
+         return platform::moveOnto(complete, file);
+     }},
+    {"group",
+     [](const std::filesystem::path& file) {
+         const std::string name = file.filename().string();
+         return platform::FileGroup(file.parent_path(), "Tabellen", {name})
+             .replace({{name, "new"}});
+     }},
+};
+
 // A file of the user's (mode 0600) whose access list lets a colleague (user id 65534) read it
 // shows the list's mask in its group's bits (0640). Replaced by a write, by a move of a complete
 // file onto it and as a file of a group, it keeps that list: the colleague keeps access and the
@@ -423,29 +446,6 @@ TEST_F(AtomicFileTest, AReplacedFileOfTheUsersKeepsItsAccessList)
                                                       {kGroup, 0, kNoId},
                                                       {kMask, 6, kNoId},
                                                       {kOthers, 0, kNoId}});
-    struct Writer {
-        const char* name;
-        std::function<platform::Status(const std::filesystem::path&)> replace;
-    };
-    const Writer kWriters[] = {
-        {"write",
-         [](const std::filesystem::path& file) {
-             return platform::writeFileAtomically(file, "new");
-         }},
-        {"move",
-         [](const std::filesystem::path& file) {
-             const auto complete = file.parent_path() / ".complete";
-             if (auto written = platform::writeFileAtomically(complete, "new"); !written)
-                 return written;
-             return platform::moveOnto(complete, file);
-         }},
-        {"group",
-         [](const std::filesystem::path& file) {
-             const std::string name = file.filename().string();
-             return platform::FileGroup(file.parent_path(), "Tabellen", {name})
-                 .replace({{name, "new"}});
-         }},
-    };
     struct Case {
         const char* what;
         std::string list;          // the file's own, or empty for none
@@ -456,7 +456,7 @@ TEST_F(AtomicFileTest, AReplacedFileOfTheUsersKeepsItsAccessList)
         {"none, in a folder whose default lets a colleague write", "", colleagueMayWrite},
     };
     const mode_t previous = ::umask(022);
-    for (const Writer& writer : kWriters) {
+    for (const Writer& writer : kReplacingWriters) {
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(writer.name) + ": " + c.what);
             const auto folder = m_dir / (std::string(writer.name) + "-" + c.what);
@@ -493,6 +493,40 @@ TEST_F(AtomicFileTest, AReplacedFileOfTheUsersKeepsItsAccessList)
         }
     }
     ::umask(previous);
+}
+
+// The extended attributes a user or a tool set on a file in the user namespace (a tag, where it
+// came from) stay on it however it is replaced; a new file gets none.
+TEST_F(AtomicFileTest, AReplacedFileOfTheUsersKeepsItsUserAttributes)
+{
+    const std::string kTag = "user.xdg.tags";
+    const std::string kOrigin = "user.xdg.origin.url";
+    const auto attribute = [](const std::filesystem::path& file, const std::string& name) {
+        std::string value(256, '\0');
+        const ssize_t size = ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+        return size < 0 ? std::string("none") : value.substr(0, static_cast<std::size_t>(size));
+    };
+    for (const Writer& writer : kReplacingWriters) {
+        SCOPED_TRACE(writer.name);
+        const auto folder = m_dir / writer.name;
+        std::filesystem::create_directory(folder);
+        const auto file = folder / "sheet.pdf";
+        ASSERT_TRUE(platform::writeFileAtomically(file, "old"));
+        if (::setxattr(file.c_str(), kTag.c_str(), "Lager", 5, 0) != 0) {
+            ASSERT_EQ(errno, ENOTSUP) << std::strerror(errno);
+            GTEST_SKIP() << "the file system of " << m_dir << " keeps no user attributes";
+        }
+        ASSERT_EQ(::setxattr(file.c_str(), kOrigin.c_str(), "", 0, 0), 0) << std::strerror(errno);
+
+        const platform::Status replaced = writer.replace(file);
+        ASSERT_TRUE(replaced) << replaced.error();
+        EXPECT_EQ(*platform::readWholeFile(file), "new");
+        EXPECT_EQ(attribute(file, kTag), "Lager");
+        EXPECT_EQ(attribute(file, kOrigin), "");
+    }
+    const auto fresh = m_dir / "fresh.pdf";
+    ASSERT_TRUE(platform::writeFileAtomically(fresh, "new"));
+    EXPECT_EQ(attribute(fresh, kTag), "none");
 }
 
 // A FIFO, a device or a folder in the place of the file is refused and stays as it was; so is
