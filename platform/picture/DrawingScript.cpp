@@ -2,6 +2,7 @@
 
 #include <cairo-script-interpreter.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -31,6 +32,11 @@ void destroyInterpreter(cairo_script_interpreter_t* interpreter)
 using Interpreter = UniqueHandle<cairo_script_interpreter_t, destroyInterpreter>;
 
 } // namespace
+
+double drawingScale(const DrawingScript& drawing)
+{
+    return kDrawingPixels / std::max(drawing.width, drawing.height);
+}
 
 std::string encodeDrawingScript(const DrawingScript& drawing)
 {
@@ -84,15 +90,27 @@ Result<CairoSurface> replayDrawingScript(const DrawingScript& drawing, std::stri
         status = finished;
     // A drawing of nothing is a script without a surface.
     if (status == CAIRO_STATUS_SUCCESS && !recording) {
-        cairo_surface_destroy(createRecording(&recording, CAIRO_CONTENT_COLOR_ALPHA, drawing.width,
-                                              drawing.height, 0));
+        const double scale = drawingScale(drawing);
+        cairo_surface_destroy(createRecording(&recording, CAIRO_CONTENT_COLOR_ALPHA,
+                                              drawing.width * scale, drawing.height * scale, 0));
     }
     if (status == CAIRO_STATUS_SUCCESS)
         status = cairo_surface_status(recording.get());
     if (status != CAIRO_STATUS_SUCCESS)
         return Error{std::string(name) +
                      ": cannot replay the drawing: " + cairo_status_to_string(status)};
-    return recording;
+
+    const cairo_rectangle_t extents{0, 0, drawing.width, drawing.height};
+    CairoSurface drawn(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+    CairoContext cr(cairo_create(drawn.get()));
+    const double scale = drawingScale(drawing);
+    cairo_scale(cr.get(), 1 / scale, 1 / scale);
+    cairo_set_source_surface(cr.get(), recording.get(), 0, 0);
+    cairo_paint(cr.get());
+    if (const cairo_status_t painted = cairo_status(cr.get()))
+        return Error{std::string(name) +
+                     ": cannot replay the drawing: " + cairo_status_to_string(painted)};
+    return drawn;
 }
 
 } // namespace platform::internal

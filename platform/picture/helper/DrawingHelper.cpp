@@ -135,9 +135,11 @@ DrawingScript drawSvg(std::string_view svg, std::string_view name)
                " pixels a side");
     DrawingScript drawing{std::round(size->width), std::round(size->height), {}};
     cairo_device_t* device = cairo_script_create_for_stream(appendToScript, &drawing.script);
-    platform::CairoSurface surface(cairo_script_surface_create(device, CAIRO_CONTENT_COLOR_ALPHA,
-                                                               drawing.width, drawing.height));
+    const double scale = platform::internal::drawingScale(drawing);
+    platform::CairoSurface surface(cairo_script_surface_create(
+        device, CAIRO_CONTENT_COLOR_ALPHA, drawing.width * scale, drawing.height * scale));
     platform::CairoContext cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), scale, scale);
     const RsvgRectangle viewport{0, 0, drawing.width, drawing.height};
     // The renderer reports an error where it leaves out a part it cannot draw (a path whose
     // data breaks off draws up to there), as drawings have always been drawn.
@@ -161,7 +163,7 @@ void drawTrial(const DrawingScript& drawing, std::string_view name)
     auto recording = platform::internal::replayDrawingScript(drawing, name);
     if (!recording)
         refuse(recording.error());
-    const double scale = platform::internal::kTrialPixels / std::max(drawing.width, drawing.height);
+    const double scale = platform::internal::drawingScale(drawing);
     const int width = std::max(1, static_cast<int>(std::lround(drawing.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(drawing.height * scale)));
     platform::CairoSurface pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));

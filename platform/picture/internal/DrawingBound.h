@@ -27,9 +27,6 @@ inline constexpr int kDrawingRefused = 1;
 inline constexpr int kDrawingOverMemory = 3;
 // The largest answer the helper gives: a drawing's calls beyond this are no pictogram.
 inline constexpr std::size_t kMaxDrawingScriptBytes = 64u << 20;
-// The helper also draws the replayed calls into pixels, this many on the longer side, so that
-// drawing them on a page or a preview costs no more than it has shown.
-inline constexpr int kTrialPixels = 1024;
 
 // The SVG loaded and drawn by the helper within the bound, as the calls it drew. Each drawing is
 // drawn once in a process: the same bytes again (another document, another worker) give the

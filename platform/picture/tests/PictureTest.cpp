@@ -602,9 +602,9 @@ std::string gzipOf(std::string_view bytes)
 // time: the drawing helper loads and draws it and is stopped at the bound, and the drawing is
 // refused naming it. What the renderer loads (a picture in a data: URL as large as it claims,
 // an SVG document compressed with gzip in one, referred to by <use>, a fill or a style sheet,
-// entities the document declares) and what it draws (a filter the size of a large drawing,
-// <use> elements nested to draw 10^8 rectangles) shows only when it is drawn: a safety data
-// sheet took 9 s and 4.7 GB for one pictogram.
+// entities the document declares) and what it draws (<use> elements nested to draw 10^8
+// rectangles, noise of many octaves) shows only when it is drawn: a safety data sheet took 9 s
+// and 4.7 GB for one pictogram.
 TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
 {
     const std::string hugePng = dataUrl("image/png", claimingPng(40000, 40000));
@@ -627,10 +627,6 @@ TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
                "';</style><rect width='9' height='9'/>")},
         {"entity.svg", "<!DOCTYPE svg [<!ENTITY img \"" + hugePng64 + "\">]>\n" +
                            svgOf("<image width='9' height='9' href='&img;'/>")},
-        {"filter.svg",
-         R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
-         R"(<filter id="f"><feGaussianBlur stdDeviation="9"/></filter>)"
-         R"svg(<rect width="30000" height="30000" filter="url(#f)"/></svg>)svg"},
     };
     for (const auto& [name, bytes] : kCases) {
         SCOPED_TRACE(name);
@@ -640,12 +636,20 @@ TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
                                        ": not drawn within 768 MB of memory and 5 seconds: it "
                                        "takes more memory");
     }
-    // Nested <use> elements drawing 10^8 rectangles take long; the deadline stops them.
+    // Nested <use> elements drawing 10^8 rectangles take long, as does noise of 100000 octaves;
+    // the deadline stops them.
     auto nested = platform::internal::drawBounded(readData("nested-use.svg"), "nested-use.svg",
                                                   {std::chrono::milliseconds(300), 768});
     ASSERT_FALSE(nested.ok());
     EXPECT_EQ(nested.error(),
               "nested-use.svg: not drawn within 768 MB of memory and 0.3 seconds: it takes longer");
+    auto noise = platform::internal::drawBounded(
+        svgOf(R"(<filter id="t"><feTurbulence baseFrequency="0.05" numOctaves="100000"/>)"
+              R"svg(</filter><rect width="10" height="10" filter="url(#t)"/>)svg"),
+        "noise.svg", {std::chrono::milliseconds(300), 768});
+    ASSERT_FALSE(noise.ok());
+    EXPECT_EQ(noise.error(),
+              "noise.svg: not drawn within 768 MB of memory and 0.3 seconds: it takes longer");
 
     // Pictures within the bound are drawn as before; a file is never loaded from an SVG read
     // from memory, and "data:" in a text is no reference.
@@ -658,6 +662,15 @@ TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
     auto page = greenPage(20, 20);
     page->canvas().drawPicture(*drawn, {0, 0, 20, 20}, RasterOp::Copy);
     EXPECT_EQ(page->pixel(10, 10), kRed);
+
+    // A drawing is drawn at the same pixels whatever size it claims: a filter over a drawing
+    // of 30000x30000 pixels costs what it costs over a small one.
+    EXPECT_TRUE(Picture::fromBytes(
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
+                    R"(<filter id="f"><feGaussianBlur stdDeviation="9"/></filter>)"
+                    R"svg(<rect width="30000" height="30000" filter="url(#f)"/></svg>)svg",
+                    "large.svg")
+                    .ok());
 
     // Drawing programs declare entities for namespaces and styles; references that stay small
     // and one to an element that contains it draw as before.
