@@ -50,6 +50,8 @@ function(taviro_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} taviro_testsupport GTest::gtest GTest::gmock
         GTest::gtest_main)
+    # Tests draw program drawings, which the drawing helper loads.
+    add_dependencies(${name} taviro-drawing)
     taviro_warnings(${name})
     taviro_test_build(${name})
     taviro_test_entries(${name} ENVIRONMENT TZ=UTC OWN_PROCESS ${ARG_OWN_PROCESS})

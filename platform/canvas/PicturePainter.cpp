@@ -58,24 +58,11 @@ void paintRecording(const Picture::Impl& picture, cairo_t* cr, double scaleX, do
     cairo_paint(cr);
 }
 
-void paintSvg(const Picture::Impl& picture, cairo_t* cr, double scaleX, double scaleY)
-{
-    // The picture is stretched over the whole rectangle like a bitmap, not fitted with its
-    // own aspect ratio; callers that want proportions fit the rectangle first.
-    cairo_scale(cr, scaleX, scaleY);
-    const RsvgRectangle viewport{0, 0, double(picture.width), double(picture.height)};
-    GError* rawError = nullptr;
-    rsvg_handle_render_document(picture.svg.get(), cr, &viewport, &rawError);
-    GErrorHandle error(rawError);
-}
-
 void paintContent(const Picture::Impl& picture, cairo_t* cr, const DevRect& r)
 {
     const double scaleX = double(r.width()) / picture.width;
     const double scaleY = double(r.height()) / picture.height;
-    if (picture.svg)
-        paintSvg(picture, cr, scaleX, scaleY);
-    else if (picture.recording)
+    if (picture.recording)
         paintRecording(picture, cr, scaleX, scaleY);
     else
         paintRaster(picture, cr, r);

@@ -79,8 +79,6 @@ Picture PictureRecorder::sharedCopy(const Picture& picture)
     impl->width = from.width;
     impl->height = from.height;
     impl->raster = from.raster;
-    if (from.svg)
-        impl->svg.reset(static_cast<RsvgHandle*>(g_object_ref(from.svg.get())));
     if (from.recording)
         impl->recording.reset(cairo_surface_reference(from.recording.get()));
     return Picture::fromImpl(std::move(impl));

@@ -2,18 +2,17 @@
 
 #include "platform/file/AtomicFile.h"
 #include "platform/picture/Base64.h"
+#include "platform/picture/internal/DrawingBound.h"
+#include "platform/picture/internal/DrawingScript.h"
 #include "platform/picture/internal/PictureImpl.h"
 #include "platform/picture/internal/RasterHeader.h"
 #include "platform/picture/internal/SvgDocument.h"
-#include "platform/picture/internal/SvgEmbedded.h"
-#include "platform/picture/internal/SvgExpansion.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 namespace platform {
 
@@ -152,27 +151,21 @@ Result<std::unique_ptr<Picture::Impl>> loadRaster(std::string_view bytes, std::s
     return impl;
 }
 
-// The checks and the renderer read the same text, the document's entities expanded.
+// The drawing helper loads and draws the SVG within a bound of memory and time; the program
+// replays the calls it drew and never reads the SVG itself.
 Result<std::unique_ptr<Picture::Impl>> loadSvg(std::string_view bytes, std::string_view name)
 {
-    const Result<std::string> text = internal::expandSvgEntities(bytes, name);
-    if (!text)
-        return Error{text.error()};
-    if (Status expansion = internal::checkSvgExpansion(*text, name); !expansion)
-        return Error{expansion.error()};
-    if (Status embedded = internal::checkSvgEmbedded(*text, name); !embedded)
-        return Error{embedded.error()};
-    auto handle = internal::openSvg(*text, name);
-    if (!handle)
-        return Error{handle.error()};
-    const std::optional<internal::SvgSize> size = internal::svgSizeOf(handle->get());
-    if (!size)
-        return Error{std::string(name) + ": SVG has neither a size nor a view box"};
+    const auto drawing = internal::drawBounded(bytes, name);
+    if (!drawing)
+        return Error{drawing.error()};
+    auto recording = internal::replayDrawingScript(*drawing, name);
+    if (!recording)
+        return Error{recording.error()};
 
     auto impl = std::make_unique<Picture::Impl>();
-    impl->width = static_cast<int>(std::lround(size->width));
-    impl->height = static_cast<int>(std::lround(size->height));
-    impl->svg = std::move(*handle);
+    impl->width = static_cast<int>(std::lround(drawing->width));
+    impl->height = static_cast<int>(std::lround(drawing->height));
+    impl->recording = std::move(*recording);
     return impl;
 }
 
@@ -234,7 +227,7 @@ int Picture::height() const
 
 bool Picture::isVector() const
 {
-    return m_impl->svg != nullptr || m_impl->recording != nullptr;
+    return m_impl->recording != nullptr;
 }
 
 const std::string& Picture::name() const

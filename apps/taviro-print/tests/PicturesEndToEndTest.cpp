@@ -42,27 +42,32 @@ TEST_F(Pictures, ALabelRunWithoutThePictureLibraryFailsNamingThePictogram)
 }
 
 // A pictogram of the program's folder that embeds a PNG whose header claims 40000x40000 pixels
-// held a sheet for 25 s and 4.7 GB, and the sheet went out with exit 0; it is refused at once,
-// naming the pictogram and where in it the picture is embedded.
-TEST_F(Pictures, APictogramEmbeddingAHugePictureFailsTheSheetNamingIt)
+// held a sheet for 25 s and 4.7 GB, and the sheet went out with exit 0; the same PNG in an SVG
+// compressed with gzip in a data: URL, drawn through <use>, took 9 s and 4.7 GB. Loading and
+// drawing a pictogram is bounded: the sheet fails at once, naming the pictogram's file.
+TEST_F(Pictures, APictogramCostlyToDrawFailsTheSheetNamingIt)
 {
     const std::filesystem::path pictures = m_dir / "program" / "pictures";
     std::filesystem::create_directories(pictures.parent_path());
     std::filesystem::copy(testsupport::resourceDir() / "pictures", pictures);
-    std::filesystem::copy_file(
-        testsupport::sourceDir() / "platform/picture/tests/data/huge-embedded-png.svg",
-        pictures / "ghs02-flame-red.svg", std::filesystem::copy_options::overwrite_existing);
-    const auto [code, output] = runOnCopy("--resources " + quoted(m_dir / "program") +
-                                          " --document sdb --locale de-DE --product NC-1001");
-    EXPECT_EQ(code, 1) << output;
-    EXPECT_THAT(output,
-                HasSubstr("GHS02 pictogram (picture 20604) cannot be drawn: picture 20604: " +
-                          (pictures / "ghs02-flame-red.svg").string() +
-                          ": picture embedded at line 6: picture of 40000x40000 pixels "
-                          "is too large"));
-    EXPECT_FALSE(std::filesystem::exists(m_dir / "out") &&
-                 !std::filesystem::is_empty(m_dir / "out"))
-        << output;
+    for (const char* fixture : {"huge-embedded-png.svg", "gzip-use.svg"}) {
+        SCOPED_TRACE(fixture);
+        std::filesystem::copy_file(testsupport::sourceDir() / "platform/picture/tests/data" /
+                                       fixture,
+                                   pictures / "ghs02-flame-red.svg",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto [code, output] = runOnCopy("--resources " + quoted(m_dir / "program") +
+                                              " --document sdb --locale de-DE --product NC-1001");
+        EXPECT_EQ(code, 1) << output;
+        EXPECT_THAT(output,
+                    HasSubstr("GHS02 pictogram (picture 20604) cannot be drawn: picture 20604: " +
+                              (pictures / "ghs02-flame-red.svg").string() +
+                              ": not drawn within 768 MB of memory and 5 seconds: it takes more "
+                              "memory"));
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "out") &&
+                     !std::filesystem::is_empty(m_dir / "out"))
+            << output;
+    }
 }
 
 // The delivery names a pictogram "GHS99" beside GHS02 for acetone in German: the label would

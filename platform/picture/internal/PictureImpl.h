@@ -4,22 +4,20 @@
 #include "platform/picture/Picture.h"
 #include "platform/picture/internal/DecodedRaster.h"
 
-#include <librsvg/rsvg.h>
-
 #include <memory>
 #include <string>
 
 namespace platform {
 
-// Exactly one of raster, svg and recording is set.
+// Exactly one of raster and recording is set.
 struct Picture::Impl {
     std::string name;
     int width = 0;
     int height = 0;
     // Shared by every picture of the same bytes and every copy of one.
     std::shared_ptr<const internal::DecodedRaster> raster;
-    GObjectHandle<RsvgHandle> svg;
-    // Drawing calls recorded by a PictureRecorder, replayed when painted.
+    // Drawing calls recorded by a PictureRecorder or drawn from an SVG by the drawing helper,
+    // replayed when painted.
     CairoSurface recording;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/pdf/check/PdfImages.h"
 #include "platform/pdf/tests/CairoStringSink.h"
 #include "platform/picture/Base64.h"
+#include "platform/picture/internal/DrawingBound.h"
 
 #include "platform/canvas/ImageSurface.h"
 #include "platform/canvas/internal/CairoCanvasFactory.h"
@@ -20,6 +21,7 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -298,7 +300,12 @@ TEST(Picture, OutsideDataTakesRasterPicturesOnly)
     auto logo = Picture::fromBytes(circle, "logoc.bmp", platform::PictureKinds::Raster);
     ASSERT_FALSE(logo.ok());
     EXPECT_EQ(logo.error(), "logoc.bmp" + refusal);
-    EXPECT_TRUE(Picture::fromBytes(circle, "pictogram.svg").ok());
+    // As a program drawing it is drawn by the drawing helper, which shows what it costs.
+    auto pictogram = Picture::fromBytes(circle, "pictogram.svg");
+    ASSERT_FALSE(pictogram.ok());
+    EXPECT_TRUE(pictogram.error().starts_with("pictogram.svg: not drawn within 768 MB of memory "
+                                              "and 5 seconds: "))
+        << pictogram.error();
     EXPECT_TRUE(Picture::fromFile(dataFile("logo.bmp"), platform::PictureKinds::Raster).ok());
 }
 
@@ -528,13 +535,9 @@ TEST(Picture, HeadersTheDecodersTrustAreCheckedFirst)
 
 // A picture built to stall or crash the decoders ends at once with a reason: a GIF of 33 bytes
 // whose frame of 528x0 pixels stands behind a stray byte and is cut short (the decoder failed
-// an assertion on it and reported "Not enough memory"), GIF blocks cut short, and an SVG whose
-// nested <use> elements draw 10^8 rectangles (seconds and half a gigabyte in the renderer).
+// an assertion on it and reported "Not enough memory"), and GIF blocks cut short.
 TEST(Picture, HostileStructuresAreRefusedBeforeTheDecoder)
 {
-    const std::string cycle =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
-        R"(<g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g></svg>)";
     struct Case {
         std::string_view name;
         std::string bytes;
@@ -549,11 +552,6 @@ TEST(Picture, HostileStructuresAreRefusedBeforeTheDecoder)
          "cut-data.gif: not a readable picture: GIF frame at byte 27 cut short"},
         {"cut-extension.gif", claimingGif(4, 4).substr(0, 24),
          "cut-extension.gif: not a readable picture: GIF extension at byte 19 cut short"},
-        {"nested-use.svg", readData("nested-use.svg"),
-         "nested-use.svg: not a readable SVG: <use> elements expand it to more than 100000 "
-         "elements"},
-        {"cycle.svg", cycle,
-         "cycle.svg: not a readable SVG: <use> refers to an element that contains it"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -561,12 +559,6 @@ TEST(Picture, HostileStructuresAreRefusedBeforeTheDecoder)
         ASSERT_FALSE(picture.ok());
         EXPECT_EQ(picture.error(), c.error);
     }
-    // References that stay small draw as before.
-    const std::string reused =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
-        R"( width="4" height="4"><defs><rect id="m" width="1" height="1"/></defs>)"
-        R"(<use xlink:href="#m"/><use href="#m" x="2"/><use href="#missing"/></svg>)";
-    EXPECT_TRUE(Picture::fromBytes(reused, "reused.svg").ok());
     EXPECT_TRUE(Picture::fromBytes(claimingGif(4, 4, 4, 4, wholeLzw()), "whole.gif").ok());
 }
 
@@ -588,171 +580,78 @@ std::string svgOf(std::string_view body)
            std::string(body) + "</svg>";
 }
 
-// An SVG of the body whose document type declares the entities.
-std::string svgDeclaring(std::string_view entities, std::string_view body)
+// gzip's compression of the bytes, as an SVG may be stored ("svgz").
+std::string gzipOf(std::string_view bytes)
 {
-    return "<!DOCTYPE svg [" + std::string(entities) + "]>" + svgOf(body);
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8,
+                           Z_DEFAULT_STRATEGY),
+              Z_OK);
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
 }
 
-// ASCII text in UTF-16, low byte first.
-std::string utf16(std::string_view ascii)
-{
-    std::string text;
-    for (const char c : ascii)
-        text += {c, '\0'};
-    return text;
-}
-
-// The renderer decodes a picture an SVG embeds as a data: URL as large as it claims, and draws
-// an embedded SVG picture at its own size: a pictogram embedding a PNG of 40000x40000 pixels
-// took 4.7 GB and 25 s. Embedded pictures meet the limits of every picture, wherever the
-// renderer would load them from, before it sees the SVG, which is refused naming where.
-TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
+// Whatever a program drawing holds, loading and drawing it costs at most a bound of memory and
+// time: the drawing helper loads and draws it and is stopped at the bound, and the drawing is
+// refused naming it. What the renderer loads (a picture in a data: URL as large as it claims,
+// an SVG document compressed with gzip in one, referred to by <use>, a fill or a style sheet,
+// entities the document declares) and what it draws (<use> elements nested to draw 10^8
+// rectangles, noise of many octaves) shows only when it is drawn: a safety data sheet took 9 s
+// and 4.7 GB for one pictogram.
+TEST(Picture, ACostlyDrawingIsRefusedByNameWithinItsBound)
 {
     const std::string hugePng = dataUrl("image/png", claimingPng(40000, 40000));
-    const std::string bigSvg = dataUrl(
-        "image/svg+xml", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40000" height="40000">)"
-                         R"(<rect width="40000" height="40000"/></svg>)");
-    // An SVG document holding the huge PNG as the element "p", for references to it.
-    const std::string holder = dataUrl(
-        "image/svg+xml",
+    const std::string hugePng64 = "data:image/png;base64,"
+                                  "iVBORw0KGgoAAAANSUhEUgAAnEAAAJxACAYAAABRDA4FAAAACklEQVR4nGNgAAAA"
+                                  "AgABSK+kcQAAAABJRU5ErkJggg==";
+    // An SVG document holding the huge PNG as the elements "i" and "p", for references to it.
+    const std::string holding =
         svgOf(R"(<pattern id="p" width="1" height="1"><image id="i" width="1" height="1" href=")" +
-              hugePng + R"("/></pattern>)"));
-    const std::string styleSheet = dataUrl("text/css", "rect { fill: url(\"" + holder + "#p\") }");
-    // The huge PNG in Base64, as an entity's value may hold it ("%" starts a parameter entity).
-    const std::string hugeBase64 =
-        "iVBORw0KGgoAAAANSUhEUgAAnEAAAJxACAYAAABRDA4FAAAACklEQVR4nGNgAAAA"
-        "AgABSK+kcQAAAABJRU5ErkJggg==";
-    const std::string hugePng64 = "data:image/png;base64," + hugeBase64;
-    const std::string tooLarge = "picture of 40000x40000 pixels is too large";
-    // Entities nested eight deep, each ten of the one below: 50 MB of laughs.
-    std::string laughs = "<!ENTITY l0 'laugh'>";
-    for (int level = 1; level < 8; ++level) {
-        laughs += "<!ENTITY l" + std::to_string(level) + " '";
-        for (int i = 0; i < 10; ++i)
-            laughs += "&l" + std::to_string(level - 1) + ";";
-        laughs += "'>";
-    }
-    struct Case {
-        std::string_view name;
-        std::string bytes;
-        std::string error;
-    };
-    const Case kCases[] = {
-        {"fixture.svg", readData("huge-embedded-png.svg"),
-         "fixture.svg: picture embedded at line 6: " + tooLarge},
-        {"filter.svg",
-         svgOf(R"(<filter id="f"><feImage xlink:href=")" +
-               dataUrl("image/gif", claimingGif(40000, 40000, 1, 1)) +
-               R"(" xmlns:xlink="http://www.w3.org/1999/xlink"/></filter>)"),
-         "filter.svg: picture embedded at line 1: " + tooLarge},
-        {"nested.svg", svgOf(R"(<image width="1" height="1" href=")" + bigSvg + R"("/>)"),
-         "nested.svg: picture embedded at line 1: " + tooLarge},
-        {"use.svg", svgOf(R"(<use href=")" + holder + R"(#i"/>)"),
-         "use.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
-        {"fill.svg", svgOf("<rect width='9' height='9' style='fill: url(\"" + holder + "#p\")'/>"),
-         "fill.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
+              hugePng + R"("/></pattern>)");
+    const std::string gzipped = dataUrl("image/svg+xml", gzipOf(holding));
+    const std::string styleSheet =
+        dataUrl("text/css", "rect { fill: url(\"" + dataUrl("image/svg+xml", holding) + "#p\") }");
+    const std::pair<std::string_view, std::string> kCases[] = {
+        {"fixture.svg", readData("huge-embedded-png.svg")},
+        {"gzip.svg", svgOf(R"(<use href=")" + gzipped + R"(#i"/>)")},
+        {"fill.svg", svgOf("<rect width='9' height='9' fill='u\\72l(" + gzipped + "#p)'/>")},
         {"import.svg",
-         svgOf("<style>\n@import url(" + styleSheet + ");\n</style><rect width='9' height='9'/>"),
-         "import.svg: style sheet embedded at line 2: drawing embedded at line 1: picture "
-         "embedded at line 1: " +
-             tooLarge},
-        {"instruction.svg",
-         "<?xml-stylesheet type=\"text/css\" href=\"" + styleSheet + "\"?>\n" + svgOf(""),
-         "instruction.svg: style sheet embedded at line 1: drawing embedded at line 1: picture "
-         "embedded at line 1: " +
-             tooLarge},
-        {"spelled.svg",
-         svgOf("<image width='1' height='1' href=' DA&#10;TA:image/png;BASE64," + hugeBase64 +
-               " '/>"),
-         "spelled.svg: picture embedded at line 1: " + tooLarge},
-        {"tiff.svg",
-         svgOf(R"(<image width="1" height="1" href=")" +
-               dataUrl("image/tiff", std::string("II*\0\x08\0\0\0", 8)) + R"("/>)"),
-         "tiff.svg: picture embedded at line 1: not a readable picture: neither a BMP, GIF, PNG, "
-         "JPEG nor an SVG"},
-        {"cut.svg",
-         svgOf(R"(<image width="1" height="1" href=")" +
-               dataUrl("image/png", claimingPng(2, 2).substr(0, 40)) + R"("/>)"),
-         "cut.svg: picture embedded at line 1: not a readable picture: PNG cut short at byte 33 "
-         "(no IEND chunk)"},
-        {"base64.svg", svgOf(R"(<image width="1" height="1" href="data:image/png;base64,iV!!"/>)"),
-         "base64.svg: picture embedded at line 1: base64 text: character 3 is not in the base64 "
-         "alphabet"},
-        {"unbalanced.svg",
-         svgOf(R"(<use href=")" +
-               dataUrl("image/svg+xml", svgOf("<image id='i' href='" + hugePng + "'/></g>")) +
-               R"(#i"/>)"),
-         "unbalanced.svg: drawing embedded at line 1: not a readable SVG: start-end tags mismatch "
-         "at line 1"},
-        // The renderer's CSS parser reads escapes in names, strings and URLs, and comments.
-        {"fill-escaped.svg", svgOf("<rect width='9' height='9' fill='u\\72l(" + holder + "#p)'/>"),
-         "fill-escaped.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
-        {"url-escaped.svg",
-         svgOf("<style>rect { fill: url(\"\\64 ata" + holder.substr(4) +
-               "#p\") }</style><rect width='9' height='9'/>"),
-         "url-escaped.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
-        {"import-escaped.svg",
-         svgOf("<style>@\\69mport/* a comment */'" + styleSheet + "';</style>"),
-         "import-escaped.svg: style sheet embedded at line 1: drawing embedded at line 1: "
-         "picture embedded at line 1: " +
-             tooLarge},
-        {"quotes-escaped.svg",
-         svgOf("<style><![CDATA[rect { fill: url('data:image/svg+xml,<svg "
-               "xmlns=\\'http://www.w3.org/2000/svg\\'><pattern id=\\'p\\'><image href=\\'" +
-               hugePng64 + "\\'/></pattern></svg>#p') }]]></style>"),
-         "quotes-escaped.svg: drawing embedded at line 1: picture embedded at line 1: " + tooLarge},
-        // The renderer replaces the entities a document declares, in attributes and content.
-        {"entity.svg",
-         "<!DOCTYPE svg [\n<!ENTITY img \"" + hugePng64 + "\">\n]>\n" +
-             svgOf("<image href='&img;'/>"),
-         "entity.svg: picture embedded at line 4: " + tooLarge},
-        {"markup.svg",
-         svgDeclaring("<!ENTITY u '&#38;png;'><!ENTITY png '" + hugePng64 +
-                          "'><!ENTITY pic \"<image href='&u;'/>\">",
-                      "&pic;"),
-         "markup.svg: picture embedded at line 1: " + tooLarge},
-        {"parameter.svg", svgDeclaring("<!ENTITY % p '<!ENTITY img \"x\">'> %p;", ""),
-         "parameter.svg: not a readable SVG: parameter entity \"p\""},
-        {"external.svg", svgDeclaring("<!ENTITY img SYSTEM 'img.txt'>", "<image href='&img;'/>"),
-         "external.svg: not a readable SVG: external entity \"img\""},
-        {"laughs.svg", svgDeclaring(laughs, "<text>&l7;</text>"),
-         "laughs.svg: not a readable SVG: entities add more than 1048576 bytes to it"},
-        {"itself.svg", svgDeclaring("<!ENTITY a 'a&a;'>", "<text>&a;</text>"),
-         "itself.svg: not a readable SVG: entity \"a\" nested more than 8 levels deep"},
-        // The renderer reads an embedded SVG's declarations itself, which the checks cannot see.
-        {"declaring.svg",
-         svgOf(R"(<use href=")" +
-               dataUrl("image/svg+xml", svgDeclaring("<!ENTITY img '" + hugePng64 + "'>",
-                                                     "<image id='i' href='&img;'/>")) +
-               R"(#i"/>)"),
-         "declaring.svg: drawing embedded at line 1: not a readable SVG: declarations in its "
-         "document type, read only in an SVG file"},
-        // Read in another encoding, the renderer sees a data: URL the checks do not.
-        {"utf7.svg",
-         "<?xml version='1.0' encoding='UTF-7'?>" +
-             svgOf("<image href='+AGQ-ata" + hugePng.substr(4) + "'/>"),
-         "utf7.svg: not a readable SVG: encoding \"UTF-7\": give it in UTF-8"},
-        {"utf16.svg",
-         utf16("<?xml version='1.0' encoding='UTF-16'?><!DOCTYPE svg [<!ENTITY i '" + hugePng64 +
-               "'>]>" + svgOf("<image href='&i;'/>")),
-         "utf16.svg: not a readable SVG: not UTF-8 text: give it in UTF-8"},
-        {"bom.svg",
-         svgOf(R"(<use href=")" +
-               dataUrl("image/svg+xml",
-                       "\xFF\xFE" + utf16(svgOf("<image id='i' href='" + hugePng + "'/>"))) +
-               R"(#i"/>)"),
-         "bom.svg: drawing embedded at line 1: not a readable SVG: not UTF-8 text: give it in "
-         "UTF-8"},
+         svgOf("<style>@\\69mport/* a comment */'" + styleSheet +
+               "';</style><rect width='9' height='9'/>")},
+        {"entity.svg", "<!DOCTYPE svg [<!ENTITY img \"" + hugePng64 + "\">]>\n" +
+                           svgOf("<image width='9' height='9' href='&img;'/>")},
     };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        auto picture = Picture::fromBytes(c.bytes, c.name);
+    for (const auto& [name, bytes] : kCases) {
+        SCOPED_TRACE(name);
+        auto picture = Picture::fromBytes(bytes, name);
         ASSERT_FALSE(picture.ok());
-        EXPECT_EQ(picture.error(), c.error);
+        EXPECT_EQ(picture.error(), std::string(name) +
+                                       ": not drawn within 768 MB of memory and 5 seconds: it "
+                                       "takes more memory");
     }
+    // Nested <use> elements drawing 10^8 rectangles take long, as does noise of 100000 octaves;
+    // the deadline stops them.
+    auto nested = platform::internal::drawBounded(readData("nested-use.svg"), "nested-use.svg",
+                                                  {std::chrono::milliseconds(300), 768});
+    ASSERT_FALSE(nested.ok());
+    EXPECT_EQ(nested.error(),
+              "nested-use.svg: not drawn within 768 MB of memory and 0.3 seconds: it takes longer");
+    auto noise = platform::internal::drawBounded(
+        svgOf(R"(<filter id="t"><feTurbulence baseFrequency="0.05" numOctaves="100000"/>)"
+              R"svg(</filter><rect width="10" height="10" filter="url(#t)"/>)svg"),
+        "noise.svg", {std::chrono::milliseconds(300), 768});
+    ASSERT_FALSE(noise.ok());
+    EXPECT_EQ(noise.error(),
+              "noise.svg: not drawn within 768 MB of memory and 0.3 seconds: it takes longer");
 
-    // Pictures within the limits are drawn as before; a file is never loaded from an SVG read
+    // Pictures within the bound are drawn as before; a file is never loaded from an SVG read
     // from memory, and "data:" in a text is no reference.
     const std::string redPng = png(1, 1, '\x02', '\0', zlibOf(std::string("\0\xFF\0\0", 4)));
     auto drawn = Picture::fromBytes(svgOf(R"(<image width="10" height="10" href=")" +
@@ -764,15 +663,23 @@ TEST(Picture, PicturesEmbeddedInAnSvgMeetTheLimitsOfEveryPicture)
     page->canvas().drawPicture(*drawn, {0, 0, 20, 20}, RasterOp::Copy);
     EXPECT_EQ(page->pixel(10, 10), kRed);
 
-    // Drawing programs declare entities for namespaces and styles. An attribute's default
-    // declared beside them is left out with the declarations: a blue picture is not drawn.
-    const std::string bluePng = png(1, 1, '\x02', '\0', zlibOf(std::string("\0\0\0\xFF", 4)));
+    // A drawing is drawn at the same pixels whatever size it claims: a filter over a drawing
+    // of 30000x30000 pixels costs what it costs over a small one.
+    EXPECT_TRUE(Picture::fromBytes(
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
+                    R"(<filter id="f"><feGaussianBlur stdDeviation="9"/></filter>)"
+                    R"svg(<rect width="30000" height="30000" filter="url(#f)"/></svg>)svg",
+                    "large.svg")
+                    .ok());
+
+    // Drawing programs declare entities for namespaces and styles; references that stay small
+    // and one to an element that contains it draw as before.
     auto declaring = Picture::fromBytes(
         "<!DOCTYPE svg [<!ENTITY ns_svg \"http://www.w3.org/2000/svg\"><!ENTITY st0 "
-        "'fill:#F00'><!ATTLIST image href CDATA '" +
-            dataUrl("image/png", bluePng) +
-            "'>]>\n<svg xmlns='&ns_svg;' width='10' height='10'><rect width='10' height='10' "
-            "style='&st0;'/><image width='10' height='10'/></svg>",
+        "'fill:#F00'>]>\n<svg xmlns='&ns_svg;' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "width='10' height='10'><defs><rect id='m' width='10' height='10' style='&st0;'/></defs>"
+        "<use xlink:href='#m'/><use href='#m' x='2'/><use href='#missing'/><g id='a'><use "
+        "href='#a'/></g></svg>",
         "declaring.svg");
     ASSERT_TRUE(declaring.ok()) << declaring.error();
     page->canvas().drawPicture(*declaring, {0, 0, 20, 20}, RasterOp::Copy);

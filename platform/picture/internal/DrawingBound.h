@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Result.h"
+#include "platform/picture/internal/DrawingScript.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+namespace platform::internal {
+
+// What loading and drawing one program drawing may cost. The renderer loads what an SVG refers
+// to as data: URLs (pictures, other SVG documents, compressed or not, style sheets), expands
+// <use> elements and draws filters at their size: what a drawing costs shows only when it is
+// drawn, so it is drawn in a helper process under these limits, never in the program.
+struct DrawingBound {
+    std::chrono::milliseconds time{5000};
+    std::uint64_t megabytes = 768;
+};
+
+// The helper program, installed beside the program and built with it.
+inline constexpr std::string_view kDrawingHelperName = "taviro-drawing";
+// The helper's exit code when it could not load or draw the SVG; its output then says why,
+// naming the drawing.
+inline constexpr int kDrawingRefused = 1;
+// Its exit code when it needed more memory than it may take.
+inline constexpr int kDrawingOverMemory = 3;
+// The largest answer the helper gives: a drawing's calls beyond this are no pictogram.
+inline constexpr std::size_t kMaxDrawingScriptBytes = 64u << 20;
+
+// The SVG loaded and drawn by the helper within the bound, as the calls it drew. Each drawing is
+// drawn once in a process: the same bytes again (another document, another worker) give the
+// first answer, and wait for it while it is being drawn.
+// Fails naming the drawing: "<name>: not drawn within 768 MB of memory and 5 seconds: ...", or
+// with the renderer's reason.
+Result<DrawingScript> drawBounded(std::string_view svg, std::string_view name,
+                                  const DrawingBound& bound = {});
+
+} // namespace platform::internal
