@@ -227,10 +227,8 @@ void TGefahrstoffkatasterOutput::BestandBewegen(int anzahl)
 {
     if (m_bestand == nullptr)
         return;
-    for (; anzahl > 0 && !m_bestand->eof(); --anzahl)
-        m_bestand->next();
-    for (; anzahl < 0 && !m_bestand->bof(); ++anzahl)
-        m_bestand->prior();
+    // In one step: each page starts by moving from the first row to its own.
+    m_bestand->moveBy(anzahl);
     m_stammZeile.reset();
     if (m_bestand->eof() || m_bestand->isEmpty() || !MyStammdatenKundenModule.Aktiv())
         return;
