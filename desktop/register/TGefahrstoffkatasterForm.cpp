@@ -433,11 +433,15 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
 {
     if (m_stock->view() == nullptr)
         return {};
-    std::optional<std::set<std::string>> places;
-    if (m_platz->view() != nullptr)
-        places = productdata::placeNames(m_platz->view()->table());
-    return productdata::readStockRow(m_stock->view()->table(), werte, places ? &*places : nullptr)
-        .note();
+    const std::set<std::string>* places = nullptr;
+    if (m_platz->view() != nullptr) {
+        const dataset::Table& table = m_platz->view()->table();
+        if (!m_placeNames || m_placeNames->table != &table ||
+            m_placeNames->version != table.version())
+            m_placeNames = PlaceNames{&table, table.version(), productdata::placeNames(table)};
+        places = &m_placeNames->names;
+    }
+    return productdata::readStockRow(m_stock->view()->table(), werte, places).note();
 }
 
 std::string TGefahrstoffkatasterForm::onlyPlace() const

@@ -5,9 +5,12 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ class TGefahrstoffkatasterForm;
 
 namespace platform::dataset {
 class RowValues;
+class Table;
 class TableView;
 } // namespace platform::dataset
 namespace productdata {
@@ -130,6 +134,14 @@ private:
     std::vector<QLabel*> m_memoLabels;
     bool BerechnungLaeuft = false;
     bool m_bereit = false;
+    // The names of the places table as stockRowNote checks rows against them, read again only
+    // when the table changed: the grid asks for the note of every cell it paints.
+    struct PlaceNames {
+        const platform::dataset::Table* table = nullptr;
+        std::uint64_t version = 0;
+        std::set<std::string> names;
+    };
+    mutable std::optional<PlaceNames> m_placeNames;
 };
 
 } // namespace desktop
