@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -169,6 +170,19 @@ public:
     virtual int HeaderBottom() const = 0;
     virtual int FooterTop() const = 0;
     virtual bool Seitenanfang() const = 0;
+    // Where what the paragraph now run places can still show on this page: a line or picture
+    // whose top lies from `top` up to, not including, `bottom`. A paragraph taller than a page
+    // runs again on each page it goes on on, shifted, and shows there only its part in this band;
+    // in the layout pass the band ends, once found, where the paragraph is cut at the foot.
+    // Nothing outside it draws or counts, so a generator may pass over it, moving the cursor as
+    // far as drawing it would have.
+    struct ShownBand {
+        int top = std::numeric_limits<int>::min();
+        int bottom = std::numeric_limits<int>::max();
+        // Whether the paragraph goes on from the page before (its start stands there).
+        bool goesOn() const { return top != std::numeric_limits<int>::min(); }
+    };
+    virtual ShownBand shownBand() const = 0;
 
     // --- pending headings ----------------------------------------------------------------
     // The pending chapter, "##" replaced by its running number when chapter numbers are on.

@@ -73,6 +73,7 @@ public:
     core::Status DoCalcLayoutNow() override;
     // The print pass of one sheet (1-based; 0 draws nothing); runs the layout first when due.
     core::Status SetActiveSheet(int sheet) override;
+    ShownBand shownBand() const override;
     int FitOnNPages() const override { return m_fitOnNPages; }
     void SetFitOnNPages(int value) override;
     // A text the last layout pass leaves for the viewer; the engine does not use it.

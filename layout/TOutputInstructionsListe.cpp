@@ -205,7 +205,10 @@ void TOutputInstructionsListe::DoInit(IOutput& Sender)
         else if (ident.starts_with('I'))
             fonts.ResizeFont(i, InhaltInfo.Size);
     }
-    if (ausgabe->Paragraph() == 0 && ausgabe->Layout() == TLayout::lyTesting) {
+    // A layout pass starts collecting on page 1; a page that goes on with the first entry also
+    // starts at paragraph 0, and must keep the header line and what that entry gave.
+    if (ausgabe->Paragraph() == 0 && ausgabe->ActivePage() == 1 &&
+        ausgabe->Layout() == TLayout::lyTesting) {
         CsvDaten.clear();
         m_gesammelt.clear();
     }

@@ -283,6 +283,18 @@ bool TOutput::zeigen(int oben, int unten)
     return true;
 }
 
+IOutput::ShownBand TOutput::shownBand() const
+{
+    ShownBand band;
+    if (m_windowTop != -kNoLimit)
+        band.top = m_windowTop;
+    // Once the layout pass has found the cut, nothing from it on shows on this page.
+    const int bottom = std::min(m_windowBottom, m_cutSearch.active ? m_cutSearch.cut : kNoLimit);
+    if (bottom != kNoLimit)
+        band.bottom = bottom;
+    return band;
+}
+
 bool TOutput::shouldSplit(const TParagraphEntry& entry, const CutSearch& search) const
 {
     // A paragraph that a page can hold moves to the next page whole; one taller than a page's

@@ -467,12 +467,16 @@ std::string TGefahrstoffkatasterForm::stockRowNote(const dataset::RowValues& wer
 {
     if (m_stock->view() == nullptr)
         return {};
-    std::optional<std::set<std::string>> places;
-    if (m_platz->view() != nullptr)
-        places = productdata::placeNames(m_platz->view()->table());
+    const std::set<std::string>* places = nullptr;
+    if (m_platz->view() != nullptr) {
+        const dataset::Table& table = m_platz->view()->table();
+        if (!m_placeNames || m_placeNames->table != &table ||
+            m_placeNames->version != table.version())
+            m_placeNames = PlaceNames{&table, table.version(), productdata::placeNames(table)};
+        places = &m_placeNames->names;
+    }
     const dataset::Table& stock = m_stock->view()->table();
-    const productdata::StockRowReading reading =
-        productdata::readStockRow(stock, werte, places ? &*places : nullptr);
+    const productdata::StockRowReading reading = productdata::readStockRow(stock, werte, places);
     const auto kennung = stock.findField("Kennung");
     if (!reading.listed() || !m_heldProducts || !kennung ||
         m_heldProducts->contains(dataset::toText(werte.at(*kennung))))

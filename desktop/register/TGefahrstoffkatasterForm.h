@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ class TGefahrstoffkatasterForm;
 
 namespace platform::dataset {
 class RowValues;
+class Table;
 class TableView;
 } // namespace platform::dataset
 namespace productdata {
@@ -144,6 +146,14 @@ private:
     std::optional<std::set<std::string>> m_heldProducts;
     bool BerechnungLaeuft = false;
     bool m_bereit = false;
+    // The names of the places table as stockRowNote checks rows against them, read again only
+    // when the table changed: the grid asks for the note of every cell it paints.
+    struct PlaceNames {
+        const platform::dataset::Table* table = nullptr;
+        std::uint64_t version = 0;
+        std::set<std::string> names;
+    };
+    mutable std::optional<PlaceNames> m_placeNames;
 };
 
 } // namespace desktop

@@ -93,6 +93,7 @@ void TGefahrstoffkatasterOutput::SetPlaetze(std::string_view kommatext)
     std::ranges::sort(Platzliste, [](const std::string& a, const std::string& b) {
         return core::foldCase(a) < core::foldCase(b);
     });
+    m_eintrag.reset();
     CalcLayout();
 }
 
@@ -108,6 +109,7 @@ void TGefahrstoffkatasterOutput::SetSortierungNummer(bool value)
     if (value == FSortierungNummer)
         return;
     FSortierungNummer = value;
+    m_eintrag.reset();
     CalcLayout();
 }
 
@@ -226,10 +228,8 @@ void TGefahrstoffkatasterOutput::BestandBewegen(int anzahl)
 {
     if (m_bestand == nullptr)
         return;
-    for (; anzahl > 0 && !m_bestand->eof(); --anzahl)
-        m_bestand->next();
-    for (; anzahl < 0 && !m_bestand->bof(); ++anzahl)
-        m_bestand->prior();
+    // In one step: each page starts by moving from the first row to its own.
+    m_bestand->moveBy(anzahl);
     m_stammZeile.reset();
     if (m_bestand->eof() || m_bestand->isEmpty() || !MyStammdatenKundenModule.Aktiv())
         return;
@@ -260,6 +260,52 @@ void TGefahrstoffkatasterOutput::BestandBewegen(int anzahl)
     auto zeilen = MyStammdatenKundenModule.ZeilenZumSchluessel(Tabelle::Stamm, {daten});
     if (zeilen && !zeilen->empty())
         m_stammZeile = zeilen->front();
+}
+
+void TGefahrstoffkatasterOutput::zeileAnsteuern(std::size_t zeile)
+{
+    m_bestand->first();
+    m_bestand->moveBy(static_cast<std::ptrdiff_t>(zeile));
+}
+
+const TGefahrstoffkatasterOutput::EntryRows&
+TGefahrstoffkatasterOutput::eintragLesen(const std::string& kennung, bool fremd)
+{
+    const std::size_t anfang = m_bestand->recordNumber();
+    const std::uint64_t stand = m_bestand->table().version();
+    if (m_eintrag && m_eintrag->view == m_bestand && m_eintrag->first == anfang &&
+        m_eintrag->tableVersion == stand && m_eintrag->byProduct == FSortierungNummer)
+        return *m_eintrag;
+    EntryRows eintrag;
+    eintrag.view = m_bestand;
+    eintrag.first = anfang;
+    eintrag.tableVersion = stand;
+    eintrag.byProduct = FSortierungNummer;
+    const std::string einheit = bestandFeld("GroesseEinheit");
+    while (!m_bestand->eof() && bestandFeld("Kennung") == kennung &&
+           bestandFeld("GroesseEinheit") == einheit) {
+        const std::string platz = bestandFeld("Platz");
+        if ((Platzliste.empty() || platzGewaehlt(platz)) && !ausgelassen()) {
+            if (fremd)
+                nichtGehaltenNennen(kennung, platz);
+            const productdata::StockRowReading zeile = bestandLesen();
+            zweifelNennen(kennung, platz, zeile);
+            const productdata::StockAmounts& menge = zeile.amounts;
+            const double groesse = *menge.size;
+            const double durchschnitt = menge.average.value_or(0);
+            const double maximal = menge.maximum.value_or(0);
+            eintrag.listed.push_back(m_bestand->recordNumber());
+            eintrag.averageTotal += durchschnitt * groesse;
+            eintrag.maximumTotal += maximal * groesse;
+        }
+        m_bestand->moveBy(1);
+        // A grouping by place keeps each place's rows of the product apart.
+        if (!FSortierungNummer && !m_bestand->eof() && bestandFeld("Platz") != platz)
+            break;
+    }
+    eintrag.end = m_bestand->eof() ? m_bestand->recordCount() : m_bestand->recordNumber();
+    m_eintrag = std::move(eintrag);
+    return *m_eintrag;
 }
 
 void TGefahrstoffkatasterOutput::DoInit(layout::IOutput& Sender)
@@ -445,50 +491,55 @@ void TGefahrstoffkatasterOutput::DoBody(layout::IOutput&, core::TParagraph& Para
 
     out->SetVertical(y0 + out->InhaltHeight());
     const char trenner = out->MyDatenKonverter().Dezimaltrenner();
-    const std::string einheit = bestandFeld("GroesseEinheit");
-    const std::string unit = stockUnit(einheit);
-    double summeDurchschnitt = 0;
-    double summeMaximal = 0;
-    while (!m_bestand->eof() && bestandFeld("Kennung") == kennung &&
-           bestandFeld("GroesseEinheit") == einheit) {
-        const std::string platz = bestandFeld("Platz");
-        if ((Platzliste.empty() || platzGewaehlt(platz)) && !ausgelassen()) {
-            if (fremd)
-                nichtGehaltenNennen(kennung, platz);
-            const productdata::StockRowReading zeile = bestandLesen();
-            zweifelNennen(kennung, platz, zeile);
-            const productdata::StockAmounts& menge = zeile.amounts;
-            const double groesse = *menge.size;
-            const double durchschnitt = menge.average.value_or(0);
-            const double maximal = menge.maximum.value_or(0);
-            const std::string mittel = stockText(durchschnitt, groesse, unit, trenner);
-            const std::string hoechst = stockText(maximal, groesse, unit, trenner);
-            out->TextLeft(tabs.tab70, platz, out->FontFeld());
-            out->TextRight(tabs.tab100, mittel, out->FontFeld());
-            out->TextRight(tabs.tab120, hoechst, out->FontFeld());
-            // One export line per place, with the product's columns repeated.
-            // Every line carries the locale its names and texts are in, as in the other lists.
-            std::vector<std::string> felder{locale};
-            if (identifierColumnShown())
-                felder.push_back(kennung);
-            felder.insert(felder.end(), {name, platz, mittel, hoechst, pictograms, statements});
-            if (FWgk)
-                felder.push_back(wgk);
-            CsvZeileHinzufuegen(exportZeile(felder));
-            out->VerticalSpace(out->FeldHeight());
-            summeDurchschnitt += durchschnitt * groesse;
-            summeMaximal += maximal * groesse;
-        }
-        BestandBewegen(1);
-        // A grouping by place keeps each place's rows of the product apart.
-        if (!FSortierungNummer && !m_bestand->eof() && bestandFeld("Platz") != platz)
-            break;
+    const std::string unit = stockUnit(bestandFeld("GroesseEinheit"));
+    const EntryRows& eintrag = eintragLesen(kennung, fremd);
+    // The entry's first run in the layout pass collects its export lines: it runs each line.
+    // Any other run draws only the lines in the band the page shows and passes over the rest,
+    // so that an entry running over many pages costs each page only its own lines.
+    const layout::IOutput::ShownBand band = out->shownBand();
+    const bool jedeZeile = out->Layout() == layout::TLayout::lyTesting && !band.goesOn();
+    const int zeilenHoehe = out->FeldHeight();
+    const std::size_t anzahl = eintrag.listed.size();
+    std::size_t zeilenNummer = 0;
+    if (!jedeZeile && zeilenHoehe > 0 && band.top > out->Vertical()) {
+        const std::size_t darueber =
+            static_cast<std::size_t>((band.top - out->Vertical() + zeilenHoehe - 1) / zeilenHoehe);
+        zeilenNummer = std::min(anzahl, darueber);
+        out->VerticalSpace(static_cast<int>(zeilenNummer) * zeilenHoehe);
     }
+    for (; zeilenNummer < anzahl; ++zeilenNummer) {
+        if (!jedeZeile && out->Vertical() >= out->shownBand().bottom)
+            break;
+        zeileAnsteuern(eintrag.listed[zeilenNummer]);
+        const std::string platz = bestandFeld("Platz");
+        const productdata::StockAmounts menge = bestandLesen().amounts;
+        const double groesse = *menge.size;
+        const std::string mittel = stockText(menge.average.value_or(0), groesse, unit, trenner);
+        const std::string hoechst = stockText(menge.maximum.value_or(0), groesse, unit, trenner);
+        out->TextLeft(tabs.tab70, platz, out->FontFeld());
+        out->TextRight(tabs.tab100, mittel, out->FontFeld());
+        out->TextRight(tabs.tab120, hoechst, out->FontFeld());
+        // One export line per place, with the product's columns repeated.
+        // Every line carries the locale its names and texts are in, as in the other lists.
+        std::vector<std::string> felder{locale};
+        if (identifierColumnShown())
+            felder.push_back(kennung);
+        felder.insert(felder.end(), {name, platz, mittel, hoechst, pictograms, statements});
+        if (FWgk)
+            felder.push_back(wgk);
+        CsvZeileHinzufuegen(exportZeile(felder));
+        out->VerticalSpace(zeilenHoehe);
+    }
+    out->VerticalSpace(static_cast<int>(anzahl - zeilenNummer) * zeilenHoehe);
+    // On past the entry, with the master record of the row that follows it.
+    zeileAnsteuern(0);
+    BestandBewegen(static_cast<int>(eintrag.end));
     unten = std::max(unten, out->Vertical());
     out->SetVertical(y0);
-    out->TextRight(tabs.tab100, MengeFormatieren(unit, summeDurchschnitt, trenner),
+    out->TextRight(tabs.tab100, MengeFormatieren(unit, eintrag.averageTotal, trenner),
                    out->FontInhalt());
-    out->TextRight(tabs.tab120, MengeFormatieren(unit, summeMaximal, trenner), out->FontInhalt());
+    out->TextRight(tabs.tab120, MengeFormatieren(unit, eintrag.maximumTotal, trenner),
+                   out->FontInhalt());
     out->SetVertical(unten);
     out->SetSpace(mm());
     out->VerticalSpace(out->InhaltHeight() / 2);

@@ -6,6 +6,8 @@
 #include "productdata/TPlaetzeModule.h"
 #include "productdata/TStammdatenKundenModule.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -77,6 +79,25 @@ private:
     // Names, once per stock row, what is implausible about the listed current row, its reading.
     void zweifelNennen(const std::string& kennung, const std::string& platz,
                        const productdata::StockRowReading& zeile);
+    // The rows of one entry of the register (a product and container unit; by place also one
+    // place), read once from its first stock row on: the rows it lists by their record number
+    // and its totals. A page going on with an entry draws its own lines from it without
+    // reading the rows before them again.
+    struct EntryRows {
+        const platform::dataset::TableView* view = nullptr;
+        std::size_t first = 0; // record number of the entry's first row
+        std::uint64_t tableVersion = 0;
+        bool byProduct = true;
+        std::size_t end = 0; // record number past the entry's last row
+        std::vector<std::size_t> listed;
+        double averageTotal = 0; // in the unit of the container sizes
+        double maximumTotal = 0;
+    };
+    // The entry starting at the current stock row, read with its rows named as they are met
+    // the first time (left out, not in the delivery, doubted); the cursor is then anywhere.
+    const EntryRows& eintragLesen(const std::string& kennung, bool fremd);
+    // Puts the stock cursor on the row of that record number, without a master record lookup.
+    void zeileAnsteuern(std::size_t zeile);
     int mm() const;
     int mmX() const;
     std::string exportZeile(const std::vector<std::string>& felder) const;
@@ -91,6 +112,7 @@ private:
     bool FSortierungNummer = true;
     platform::dataset::TableView* m_bestand = nullptr;
     std::optional<std::size_t> m_stammZeile;
+    std::optional<EntryRows> m_eintrag; // the entry last read
     std::set<std::size_t> m_benannt; // stock rows left out and named, by position in the table
     std::set<std::size_t> m_nichtGehalten; // rows of products not in the delivery, named
     std::set<std::size_t> m_bezweifelt;    // implausible rows, named

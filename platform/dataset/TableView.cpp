@@ -142,10 +142,15 @@ Status TableView::setIndex(const IndexDef& index)
         if (std::find(unique.begin(), unique.end(), *key) == unique.end())
             unique.push_back(*key);
     }
+    // The same order over an unchanged table is kept as it stands: a document that sets its
+    // index at every page start does not sort the whole table again each time.
+    const bool unchanged = *key == m_index && !m_rangeStart && !m_rangeEnd &&
+                           m_builtVersion == m_table.version();
     m_index = std::move(*key);
     m_rangeStart.reset();
     m_rangeEnd.reset();
-    rebuild();
+    if (!unchanged)
+        rebuild();
     first();
     return {};
 }
@@ -259,6 +264,33 @@ bool TableView::prior()
     m_eof = false;
     m_currentPosition = m_order[m_cursor];
     return true;
+}
+
+std::size_t TableView::moveBy(std::ptrdiff_t distance)
+{
+    sync();
+    if (distance > 0 && !eof()) {
+        const std::size_t ahead = m_order.size() - 1 - m_cursor;
+        const auto wanted = static_cast<std::size_t>(distance);
+        const std::size_t moved = std::min(wanted, ahead);
+        m_cursor += moved;
+        if (moved > 0)
+            m_bof = false;
+        m_eof = wanted > ahead;
+        m_currentPosition = m_order[m_cursor];
+        return moved;
+    }
+    if (distance < 0 && !bof()) {
+        const auto wanted = static_cast<std::size_t>(-distance);
+        const std::size_t moved = std::min(wanted, m_cursor);
+        m_cursor -= moved;
+        if (moved > 0)
+            m_eof = false;
+        m_bof = wanted > moved;
+        m_currentPosition = m_order[m_cursor];
+        return moved;
+    }
+    return 0;
 }
 
 bool TableView::eof() const

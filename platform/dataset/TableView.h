@@ -6,6 +6,7 @@
 #include "platform/dataset/IndexDef.h"
 #include "platform/dataset/Table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -55,6 +56,10 @@ public:
     void last();
     bool next();  // false at the end, and eof() is true from then on
     bool prior(); // false at the start, and bof() is true from then on
+    // Moves `distance` rows on (back when negative) in one step, ending as that many calls of
+    // next() or prior() would (eof() or bof() set when the view ends first); returns the rows
+    // it moved.
+    std::size_t moveBy(std::ptrdiff_t distance);
     bool eof() const;
     bool bof() const;
     bool isEmpty() const { return recordCount() == 0; }

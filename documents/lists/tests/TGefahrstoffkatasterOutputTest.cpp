@@ -7,6 +7,7 @@
 #include "core/TLocaleRes.h"
 #include "productdata/TKennzeichnungen.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace documents {
@@ -214,6 +215,45 @@ TEST_F(Gefahrstoffkataster, RowsWithoutAQuantityAreNamedOnceAndLeftOutOfRowsAndT
           "below zero",
           "Bestand.cds: product NC-1002, place Lager D: no container size is given"})
         EXPECT_EQ(vorkommen(log, grund), 1) << log;
+}
+
+// An entry longer than a page goes on over the pages that follow: each page shows its own
+// places, every place stands once, the rows left out in its middle are named once, and the
+// export keeps its header line and every place although the entry starts the list.
+TEST_F(Gefahrstoffkataster, AnEntryOverManyPagesShowsEachPlaceOnceAndExportsEveryOne)
+{
+    BlattUmgebung u;
+    TGefahrstoffkatasterOutput liste(&u.e.settings, layout::test::kLieferung, lokal());
+    liste.SetDruckLand("de-DE");
+    auto bestand = liste.MyPlaetzeModule.BestandTabelle();
+    ASSERT_TRUE(bestand) << bestand.error();
+    constexpr int kPlaetze = 150;
+    for (int i = 1; i <= kPlaetze; ++i) {
+        char platz[16];
+        std::snprintf(platz, sizeof platz, "Regal %03d", i);
+        // Every tenth row has no container size: left out, named once.
+        anfuegen(**bestand, {{"Kennung", "NC-1001"},
+                             {"Platz", platz},
+                             {"Groesse", i % 10 == 0 ? 0.0 : 2.5},
+                             {"GroesseEinheit", "l"},
+                             {"AnzDurchschnitt", std::int64_t{1}},
+                             {"AnzMaximal", std::int64_t{2}}});
+    }
+    const auto [text, log] = zweimalGedruckt(liste, u);
+    EXPECT_GE(vorkommen(text, "Seite"), 3);
+    for (int i = 1; i <= kPlaetze; ++i) {
+        char platz[16];
+        std::snprintf(platz, sizeof platz, "Regal %03d", i);
+        EXPECT_EQ(vorkommen(text, platz), i % 10 == 0 ? 0 : 1) << platz;
+        EXPECT_EQ(vorkommen(log, std::string("place ") + platz + ": the container size 0"),
+                  i % 10 == 0 ? 1 : 0)
+            << platz;
+    }
+    // 135 places of 1 x 2,5 l and the sample's 4 x 2,5 l.
+    EXPECT_GE(vorkommen(text, "347,5 l") + vorkommen(text, "347,5l"), 1);
+    // The header line, the 135 places and the sample's 8 rows.
+    ASSERT_EQ(liste.CsvDaten.size(), 1u + 135u + 8u);
+    EXPECT_NE(liste.CsvDaten[0].find("\tPlatz\t"), std::string::npos) << liste.CsvDaten[0];
 }
 
 // A stock row of a product the delivery does not hold keeps its stock, says it has no data

@@ -101,6 +101,59 @@ TEST(TableView, MovesLikeACursor)
     EXPECT_EQ(view.value("Nope").error(), "field 'Nope' not found");
 }
 
+TEST(TableView, MovesByManyRowsAsThatManySteps)
+{
+    Table table = contributions();
+    TableView stepped(table);
+    TableView jumped(table);
+    struct Case {
+        std::ptrdiff_t from; // rows on from first(); -1 starts from last()
+        std::ptrdiff_t distance;
+    };
+    constexpr Case kCases[] = {{0, 0}, {0, 3},  {0, 6},  {0, 7},  {0, 40}, {0, -1},
+                               {2, 4}, {2, -2}, {2, -3}, {6, 1},  {6, -6}, {-1, -2},
+                               {-1, 1}, {-1, -9}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.distance));
+        for (TableView* view : {&stepped, &jumped}) {
+            if (c.from < 0)
+                view->last();
+            else
+                view->first();
+            for (std::ptrdiff_t i = 0; i < c.from; ++i)
+                view->next();
+        }
+        std::size_t steps = 0;
+        for (std::ptrdiff_t n = c.distance; n > 0 && !stepped.eof(); --n)
+            steps += stepped.next() ? 1 : 0;
+        for (std::ptrdiff_t n = c.distance; n < 0 && !stepped.bof(); ++n)
+            steps += stepped.prior() ? 1 : 0;
+        EXPECT_EQ(jumped.moveBy(c.distance), steps);
+        EXPECT_EQ(jumped.recordNumber(), stepped.recordNumber());
+        EXPECT_EQ(jumped.eof(), stepped.eof());
+        EXPECT_EQ(jumped.bof(), stepped.bof());
+        EXPECT_EQ(jumped.rowPosition(), stepped.rowPosition());
+    }
+    ASSERT_TRUE(jumped.setFilter("Kennung = 'none'"));
+    EXPECT_EQ(jumped.moveBy(3), 0u);
+    EXPECT_EQ(jumped.moveBy(-3), 0u);
+}
+
+TEST(TableView, SettingTheSameIndexAgainKeepsOrderAndSeesChanges)
+{
+    Table table = contributions();
+    TableView view(table);
+    ASSERT_TRUE(view.setIndexFieldNames("Kennung;Land;LfdNummer;LfdNummerContrib"));
+    view.next();
+    ASSERT_TRUE(view.setIndexFieldNames("Kennung;Land;LfdNummer;LfdNummerContrib"));
+    EXPECT_EQ(view.recordNumber(), 0u);
+    EXPECT_EQ(titles(view), "x,a1,a2,b,e,upper,lower");
+    ASSERT_TRUE(table.appendRow({"0001", "de-DE", std::int64_t{1}, std::int64_t{1}, "new"}).ok());
+    ASSERT_TRUE(view.setRange({"4711"}, {"4711"}));
+    ASSERT_TRUE(view.setIndexFieldNames("Kennung;Land;LfdNummer;LfdNummerContrib"));
+    EXPECT_EQ(titles(view), "new,x,a1,a2,b,e,upper,lower");
+}
+
 TEST(TableView, LocateAndFindKeyMoveToTheMatchingRow)
 {
     Table table = contributions();
