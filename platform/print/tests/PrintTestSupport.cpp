@@ -159,6 +159,31 @@ std::map<std::string, std::string> PrivateCupsd::finishedJob(int job) const
     return attributes;
 }
 
+platform::Status PrivateCupsd::addQueue(std::string_view name, std::string_view pageSize) const
+{
+    const std::string queue(name);
+    const std::filesystem::path errors = m_dir / "log/add-queue.err";
+    const std::string command = "CUPS_SERVER=" + shellQuoted(server()) + " lpadmin -p " +
+                                shellQuoted(queue) + " -E -v " +
+                                shellQuoted("file://" + deviceFile(queue).string()) + " -P " +
+                                shellQuoted(m_dir / "pdf-file.ppd") + " -o " +
+                                shellQuoted("PageSize=" + std::string(pageSize)) + " 2>" +
+                                shellQuoted(errors);
+    if (std::system(command.c_str()) != 0) {
+        auto reason = platform::readWholeFile(errors);
+        return platform::Error{"lpadmin could not add the queue " + queue + ": " +
+                               (reason ? *reason : std::string())};
+    }
+    return {};
+}
+
+void PrivateCupsd::removeQueue(std::string_view name) const
+{
+    const std::string command = "CUPS_SERVER=" + shellQuoted(server()) + " lpadmin -x " +
+                                shellQuoted(std::string(name)) + " 2>/dev/null";
+    [[maybe_unused]] const int ignored = std::system(command.c_str());
+}
+
 int PrivateCupsd::jobCount(std::string_view queue) const
 {
     auto http = platform::connectToPrintService(server());

@@ -42,6 +42,11 @@ public:
     // Waits until the job has ended and gives its attributes as text ("job-state" =
     // "completed", "copies" = "2", ...); empty when the job cannot be read.
     std::map<std::string, std::string> finishedJob(int job) const;
+    // Adds a queue `name` with the scheduler's file device and PDF driver, its paper set by the
+    // administrator to the driver's `pageSize` ("Letter"), as lpadmin -o PageSize=... does;
+    // removeQueue() takes it away with its jobs, so other tests meet the two queues alone.
+    platform::Status addQueue(std::string_view name, std::string_view pageSize) const;
+    void removeQueue(std::string_view name) const;
     // Jobs the queue has taken, ended ones included.
     int jobCount(std::string_view queue) const;
     // Purges every job of both queues, ended ones included, and removes the device files, so
