@@ -4,8 +4,10 @@
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
-#include "layout/TOutputInstructions.h"
+#include "layout/RDruckformat.h"
 #include "layout/SheetLoop.h"
+#include "layout/TOutputInstructions.h"
+#include "platform/print/PrintPaper.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterList.h"
 
@@ -46,6 +48,17 @@ public:
 private:
     platform::PrintSession& m_session;
 };
+
+// The paper a label sheet is printed on: its format's, portrait. Nothing for a plain sheet,
+// which takes the printer's paper.
+std::optional<platform::PrintPaper> sheetPaper(const TOutput& ausgabe)
+{
+    const RDruckformat& format =
+        PrintFormatTable()[static_cast<std::size_t>(ausgabe.DruckformatIndex())];
+    if (isPlainSheet(format))
+        return std::nullopt;
+    return platform::paperOfSize(format.breiteMm, format.hoeheMm);
+}
 
 } // namespace
 
@@ -108,6 +121,21 @@ core::Status TDruckvorgangPrint::druckerWaehlen(int index)
     return {};
 }
 
+bool TDruckvorgangPrint::acceptSheetPaper(const platform::PrintPaper& sheet) const
+{
+    const platform::PrintPaper& paper = m_session->paper();
+    if (platform::sameSize(paper.size, sheet.size))
+        return true;
+    const PaperMismatch mismatch{m_session->printer().displayName(), paper, sheet};
+    if (OnPaperMismatch)
+        return OnPaperMismatch(mismatch);
+    core::logEntry(core::TMessageId::msgHint,
+                   "printer " + mismatch.printer + " prints on " + platform::paperText(paper) +
+                       "; the label sheet goes to it on its own paper, " +
+                       platform::paperText(sheet) + ", which its job names");
+    return true;
+}
+
 core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
     TOutputInstructions& inst, int DruckerIndex, const std::filesystem::path& filename, int ex,
     int vonSeite, int bisSeite)
@@ -131,6 +159,9 @@ core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
                                : platform::PrintOrientation::Portrait;
     optionen.outputFile = filename;
     optionen.date = m_datum;
+    optionen.paper = sheetPaper(*m_ausgabe);
+    if (optionen.paper && filename.empty() && !acceptSheetPaper(*optionen.paper))
+        return PrintOutcome::Cancelled;
     if (auto status = m_session->beginDocument(optionen); !status)
         return core::Error{m_session->printer().displayName() + ": " + status.error()};
     auto ergebnis = drucken(inst, ex, vonSeite, bisSeite);

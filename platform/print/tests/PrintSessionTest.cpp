@@ -26,7 +26,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Draws the pages `from` to `to` of a document, one line of text each.
-platform::Status drawPages(PrintSession& session, const PrintDocumentOptions& options, int from, int to)
+platform::Status drawPages(PrintSession& session, const PrintDocumentOptions& options, int from,
+                           int to)
 {
     if (platform::Status begun = session.beginDocument(options); !begun)
         return begun;
@@ -117,24 +118,6 @@ TEST_F(PrintSessionService, JobKeepsThePrintersConfiguredOptions)
     EXPECT_NEAR(pdf.height, 595.3, 0.5);
 }
 
-// A queue whose administrator set Letter as its paper, while the test runs.
-class LetterQueue {
-public:
-    explicit LetterQueue(const printtest::PrivateCupsd& cupsd) : m_cupsd(cupsd)
-    {
-        added = m_cupsd.addQueue(kName, "Letter");
-    }
-    ~LetterQueue() { m_cupsd.removeQueue(kName); }
-    LetterQueue(const LetterQueue&) = delete;
-    LetterQueue& operator=(const LetterQueue&) = delete;
-
-    static constexpr const char* kName = "us-letter";
-    platform::Status added;
-
-private:
-    const printtest::PrivateCupsd& m_cupsd;
-};
-
 Printer named(const std::string& server, const std::string& name)
 {
     auto list = PrinterList::read(server);
@@ -149,8 +132,8 @@ Printer named(const std::string& server, const std::string& name)
 // the printer neither shrinks nor crops them.
 TEST_F(PrintSessionService, DrawsOnThePaperOfTheQueueOrTheDocumentAndNamesIt)
 {
-    const LetterQueue letter(cupsd());
-    ASSERT_TRUE(letter.added.ok()) << letter.added.error();
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
     struct Case {
         const char* what;
         const char* queue;
@@ -169,8 +152,8 @@ TEST_F(PrintSessionService, DrawsOnThePaperOfTheQueueOrTheDocumentAndNamesIt)
          "na_letter_8.5x11in"},
         {"the user's A5 on the Letter queue", "us-letter", "Dest us-letter media=A5\n",
          std::nullopt, "A5", 419.5, 595.3, "A5"},
-        {"an A4 sheet on the Letter queue", "us-letter", "", a4, "na_letter_8.5x11in", 595.3,
-         841.9, "iso_a4_210x297mm"},
+        {"an A4 sheet on the Letter queue", "us-letter", "", a4, "na_letter_8.5x11in", 595.3, 841.9,
+         "iso_a4_210x297mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

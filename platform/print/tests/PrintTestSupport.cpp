@@ -163,12 +163,11 @@ platform::Status PrivateCupsd::addQueue(std::string_view name, std::string_view 
 {
     const std::string queue(name);
     const std::filesystem::path errors = m_dir / "log/add-queue.err";
-    const std::string command = "CUPS_SERVER=" + shellQuoted(server()) + " lpadmin -p " +
-                                shellQuoted(queue) + " -E -v " +
-                                shellQuoted("file://" + deviceFile(queue).string()) + " -P " +
-                                shellQuoted(m_dir / "pdf-file.ppd") + " -o " +
-                                shellQuoted("PageSize=" + std::string(pageSize)) + " 2>" +
-                                shellQuoted(errors);
+    const std::string command =
+        "CUPS_SERVER=" + shellQuoted(server()) + " lpadmin -p " + shellQuoted(queue) + " -E -v " +
+        shellQuoted("file://" + deviceFile(queue).string()) + " -P " +
+        shellQuoted(m_dir / "pdf-file.ppd") + " -o " +
+        shellQuoted("PageSize=" + std::string(pageSize)) + " 2>" + shellQuoted(errors);
     if (std::system(command.c_str()) != 0) {
         auto reason = platform::readWholeFile(errors);
         return platform::Error{"lpadmin could not add the queue " + queue + ": " +
@@ -205,6 +204,19 @@ void PrivateCupsd::clear() const
     std::error_code ignored;
     for (const char* queue : {"other", "test"})
         std::filesystem::remove(deviceFile(queue), ignored);
+}
+
+TemporaryQueue::TemporaryQueue(const PrivateCupsd& cupsd, std::string name,
+                               std::string_view pageSize)
+    : m_cupsd(cupsd),
+      m_name(std::move(name)),
+      m_added(cupsd.addQueue(m_name, pageSize))
+{
+}
+
+TemporaryQueue::~TemporaryQueue()
+{
+    m_cupsd.removeQueue(m_name);
 }
 
 std::unique_ptr<PrivateCupsd> PrintServiceTest::s_cupsd;

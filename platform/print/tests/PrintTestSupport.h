@@ -58,6 +58,25 @@ private:
     std::filesystem::path m_dir;
 };
 
+// A queue the test adds to the private scheduler for its own run, its paper set by the
+// administrator ("Letter"); removed again with its jobs when the object goes.
+class TemporaryQueue {
+public:
+    TemporaryQueue(const PrivateCupsd& cupsd, std::string name, std::string_view pageSize);
+    ~TemporaryQueue();
+    TemporaryQueue(const TemporaryQueue&) = delete;
+    TemporaryQueue& operator=(const TemporaryQueue&) = delete;
+
+    const std::string& name() const { return m_name; }
+    // Whether lpadmin added it, with its account when not.
+    const platform::Status& added() const { return m_added; }
+
+private:
+    const PrivateCupsd& m_cupsd;
+    std::string m_name;
+    platform::Status m_added;
+};
+
 // Starts the private scheduler once per test suite; each test is skipped with the reason
 // when it could not start.
 class PrintServiceTest : public ::testing::Test {
