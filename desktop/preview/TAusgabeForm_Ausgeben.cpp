@@ -11,6 +11,7 @@
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/PaperQuestion.h"
 #include "desktop/common/PrintServiceText.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
@@ -134,6 +135,7 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     if (auto chosen = printer->select(index); !chosen)
         return core::Error{outputUnavailableText({Unavailable::Reason::NoPrinter, chosen.error()})};
     layout::TDruckvorgangPrint job(settings(), m_services.printServer);
+    job.OnPaperMismatch = printOnOtherPaper;
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
     m_output->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
     auto aufgenommen = recordedSheets(selection->vonSeite, selection->bisSeite);

@@ -566,6 +566,46 @@ TEST_F(TAusgabeFormDruck, PrintingReplaysTheSheetsThePreviewDrew)
     EXPECT_EQ(gedruckt[0], gedruckt[1]);
 }
 
+// A label sheet keeps its A4 cells on a queue whose paper is Letter: the user is asked first,
+// in the screen language, and only a yes sends it, on A4, which the job names.
+TEST_F(TAusgabeFormDruck, ALabelSheetOnOtherPaperIsSentOnlyOnceTheUserAgrees)
+{
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
+    for (const int answer : {core::modal::mrNo, core::modal::mrYes}) {
+        SCOPED_TRACE(answer);
+        PreviewEnvironment u;
+        u.services.printServer = cupsd().server();
+        TAusgabeForm* form = rowsPreview(u, 10);
+        auto* formate = form->findChild<QComboBox*>(QStringLiteral("SeitenProBlattCombo"));
+        ASSERT_NE(formate, nullptr);
+        formate->setCurrentIndex(2);
+        emit formate->activated(2);
+        ASSERT_EQ(form->Ausgabe().DruckformatIndex(), 2);
+        u.printer->answer = PrintChoice{"us-letter", 1, 1, 0};
+        u.dialog->answer = answer;
+        const int vorher = cupsd().jobCount("us-letter");
+
+        const core::Status status = form->DruckButtonClick(false);
+        ASSERT_TRUE(status) << status.error();
+        EXPECT_THAT(
+            u.dialog->messages,
+            ElementsAre(StartsWith("Der Drucker us-letter druckt auf Letter (216 x 279 mm), "
+                                   "dieser Etikettenbogen ist aber A4 (210 x 297 mm).")));
+        if (answer == core::modal::mrNo) {
+            EXPECT_EQ(cupsd().jobCount("us-letter"), vorher);
+            continue;
+        }
+        ASSERT_EQ(cupsd().jobCount("us-letter"), vorher + 1);
+        for (int i = 0;
+             i < 100 && printtest::readPdf(cupsd().deviceFile("us-letter")).pageTexts.empty(); ++i)
+            QTest::qWait(50);
+        const printtest::PdfSummary pdf = printtest::readPdf(cupsd().deviceFile("us-letter"));
+        EXPECT_NEAR(pdf.width, 595.3, 0.5);
+        EXPECT_NEAR(pdf.height, 841.9, 0.5);
+    }
+}
+
 TEST_F(TAusgabeFormDruck, CancelledPrintDialogSendsNothingButCountsAsPrinted)
 {
     PreviewEnvironment u;
