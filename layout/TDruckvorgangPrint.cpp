@@ -11,6 +11,9 @@
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterList.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace layout {
 
 namespace {
@@ -58,6 +61,37 @@ std::optional<platform::PrintPaper> sheetPaper(const TOutput& ausgabe)
     if (isPlainSheet(format))
         return std::nullopt;
     return platform::paperOfSize(format.breiteMm, format.hoeheMm);
+}
+
+// The print service's page-ranges for the chosen logical pages of the run vonSeite..bisSeite,
+// drawn `ex` times: the job's pages (from 1, copy after copy) of the sheets holding a chosen
+// page, "2,5-6,8".
+std::string seitenbereiche(const std::vector<int>& seiten, int proBlatt, int ex, int vonSeite,
+                           int bisSeite)
+{
+    const auto blatt = [proBlatt](int seite) { return (seite + proBlatt - 1) / proBlatt; };
+    const int erstes = blatt(vonSeite);
+    const int blaetter = blatt(bisSeite) - erstes + 1;
+    std::vector<int> seitenDesAuftrags;
+    for (int c = 0; c < ex; ++c) {
+        for (const int seite : seiten) {
+            const int s = c * blaetter + blatt(seite) - erstes + 1;
+            if (seitenDesAuftrags.empty() || seitenDesAuftrags.back() != s)
+                seitenDesAuftrags.push_back(s);
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < seitenDesAuftrags.size();) {
+        std::size_t j = i;
+        while (j + 1 < seitenDesAuftrags.size() &&
+               seitenDesAuftrags[j + 1] == seitenDesAuftrags[j] + 1)
+            ++j;
+        text += (text.empty() ? "" : ",") + std::to_string(seitenDesAuftrags[i]);
+        if (j > i)
+            text += "-" + std::to_string(seitenDesAuftrags[j]);
+        i = j + 1;
+    }
+    return text;
 }
 
 } // namespace
@@ -160,6 +194,13 @@ core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
     optionen.outputFile = filename;
     optionen.date = m_datum;
     optionen.paper = sheetPaper(*m_ausgabe);
+    optionen.jobOptions = std::exchange(m_auftragsoptionen, {});
+    if (const std::vector<int> seiten = std::exchange(m_seitenauswahl, {}); !seiten.empty()) {
+        optionen.jobOptions.push_back(
+            {"page-ranges",
+             seitenbereiche(seiten, std::max(m_ausgabe->DruckseitenProBlatt(), 1), ex,
+                            std::max(vonSeite, 1), bisSeite > 0 ? bisSeite : seiten.back())});
+    }
     if (optionen.paper && filename.empty() && !acceptSheetPaper(*optionen.paper))
         return PrintOutcome::Cancelled;
     if (auto status = m_session->beginDocument(optionen); !status)

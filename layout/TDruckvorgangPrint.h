@@ -54,6 +54,16 @@ public:
     // ends as cancelled. Unset: the sheet is printed so and the difference noted as a hint.
     std::function<bool(const PaperMismatch&)> OnPaperMismatch;
 
+    // For the next print only: the logical pages of the run vonSeite..bisSeite to print, ascending
+    // (a page list, odd or even pages; empty: all of the run). The job still draws the run's
+    // sheets, copy after copy, and asks the print service for those holding a chosen page
+    // (its page-ranges). Options (sides, outputorder, number-up) go over the printer's.
+    void SetSeitenauswahl(std::vector<int> seiten) { m_seitenauswahl = std::move(seiten); }
+    void SetAuftragsoptionen(std::vector<platform::PrintOption> optionen)
+    {
+        m_auftragsoptionen = std::move(optionen);
+    }
+
     // The print service's id of the last job sent; 0 before any and for file output.
     int JobId() const;
 
@@ -78,6 +88,8 @@ private:
     std::unique_ptr<platform::PrintSession> m_session;
     core::IDialogForm* m_dialog = nullptr;
     std::optional<std::chrono::sys_seconds> m_datum;
+    std::vector<int> m_seitenauswahl;
+    std::vector<platform::PrintOption> m_auftragsoptionen;
 };
 
 } // namespace layout

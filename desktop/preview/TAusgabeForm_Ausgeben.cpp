@@ -142,6 +142,8 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
     if (!aufgenommen)
         return core::Error{aufgenommen.error()};
     job.SetRecordedSheets(std::move(*aufgenommen));
+    job.SetSeitenauswahl(selection->seiten);
+    job.SetAuftragsoptionen(selection->jobOptions);
     const auto result = job.InstruktionDrucken(*m_instructions, index, {}, selection->exemplare,
                                                  selection->vonSeite, selection->bisSeite);
     dokumentNachLeihe();

@@ -12,6 +12,7 @@
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -193,6 +194,21 @@ int PrivateCupsd::jobCount(std::string_view queue) const
     const int count = cupsGetJobs2(http->get(), &jobs, name.c_str(), 0, CUPS_WHICHJOBS_ALL);
     cupsFreeJobs(count, jobs);
     return count;
+}
+
+int PrivateCupsd::lastJob(std::string_view queue) const
+{
+    auto http = platform::connectToPrintService(server());
+    if (!http)
+        return 0;
+    cups_job_t* jobs = nullptr;
+    const std::string name(queue);
+    const int count = cupsGetJobs2(http->get(), &jobs, name.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    int last = 0;
+    for (int i = 0; i < count; ++i)
+        last = std::max(last, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return last;
 }
 
 void PrivateCupsd::clear() const

@@ -49,6 +49,8 @@ public:
     void removeQueue(std::string_view name) const;
     // Jobs the queue has taken, ended ones included.
     int jobCount(std::string_view queue) const;
+    // The id of the last job the queue took; 0 for none.
+    int lastJob(std::string_view queue) const;
     // Purges every job of both queues, ended ones included, and removes the device files, so
     // that each test meets an empty scheduler although the suite shares one.
     void clear() const;
