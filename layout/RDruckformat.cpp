@@ -30,6 +30,12 @@ std::span<const RDruckformat> PrintFormatTable()
     return kFormate;
 }
 
+bool isPlainSheet(const RDruckformat& f)
+{
+    return f.spalten * f.zeilen == 1 && f.randLinksMm == 0 && f.randObenMm == 0 &&
+           f.randRechtsMm == 0 && f.randUntenMm == 0;
+}
+
 std::string druckformatText(const RDruckformat& f)
 {
     const int innenBreite = f.breiteMm - f.randLinksMm - f.randRechtsMm;

@@ -23,6 +23,11 @@ struct RDruckformat {
     bool standard; // selected by InitPagesPerSheet
 };
 
+// Whether the format is a plain sheet: one page, no label stock margins. A document printed
+// so is laid out on the printer's paper, whatever its size; a label sheet keeps the format's
+// size, since its cells are fixed in millimetres on the stock.
+bool isPlainSheet(const RDruckformat& format);
+
 // The 16 sheet formats, by format index.
 std::span<const RDruckformat> PrintFormatTable();
 

@@ -3,12 +3,18 @@
 
 #include "core/Debug.h"
 #include "core/ILocaleRes.h"
+#include "core/Logging.h"
 #include "layout/IPrintProgress.h"
-#include "layout/TOutputInstructions.h"
+#include "layout/RDruckformat.h"
 #include "layout/SheetLoop.h"
+#include "layout/TOutputInstructions.h"
+#include "platform/print/PrintPaper.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQueue.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace layout {
 
@@ -47,6 +53,48 @@ public:
 private:
     platform::PrintSession& m_session;
 };
+
+// The paper a label sheet is printed on: its format's, portrait. Nothing for a plain sheet,
+// which takes the printer's paper.
+std::optional<platform::PrintPaper> sheetPaper(const TOutput& ausgabe)
+{
+    const RDruckformat& format =
+        PrintFormatTable()[static_cast<std::size_t>(ausgabe.DruckformatIndex())];
+    if (isPlainSheet(format))
+        return std::nullopt;
+    return platform::paperOfSize(format.breiteMm, format.hoeheMm);
+}
+
+// The print service's page-ranges for the chosen logical pages of the run vonSeite..bisSeite,
+// drawn `ex` times: the job's pages (from 1, copy after copy) of the sheets holding a chosen
+// page, "2,5-6,8".
+std::string seitenbereiche(const std::vector<int>& seiten, int proBlatt, int ex, int vonSeite,
+                           int bisSeite)
+{
+    const auto blatt = [proBlatt](int seite) { return (seite + proBlatt - 1) / proBlatt; };
+    const int erstes = blatt(vonSeite);
+    const int blaetter = blatt(bisSeite) - erstes + 1;
+    std::vector<int> seitenDesAuftrags;
+    for (int c = 0; c < ex; ++c) {
+        for (const int seite : seiten) {
+            const int s = c * blaetter + blatt(seite) - erstes + 1;
+            if (seitenDesAuftrags.empty() || seitenDesAuftrags.back() != s)
+                seitenDesAuftrags.push_back(s);
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < seitenDesAuftrags.size();) {
+        std::size_t j = i;
+        while (j + 1 < seitenDesAuftrags.size() &&
+               seitenDesAuftrags[j + 1] == seitenDesAuftrags[j] + 1)
+            ++j;
+        text += (text.empty() ? "" : ",") + std::to_string(seitenDesAuftrags[i]);
+        if (j > i)
+            text += "-" + std::to_string(seitenDesAuftrags[j]);
+        i = j + 1;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -116,6 +164,21 @@ core::Status TDruckvorgangPrint::druckerWaehlen(const std::string& name)
     return {};
 }
 
+bool TDruckvorgangPrint::acceptSheetPaper(const platform::PrintPaper& sheet) const
+{
+    const platform::PrintPaper& paper = m_session->paper();
+    if (platform::sameSize(paper.size, sheet.size))
+        return true;
+    const PaperMismatch mismatch{m_session->printer().displayName(), paper, sheet};
+    if (OnPaperMismatch)
+        return OnPaperMismatch(mismatch);
+    core::logEntry(core::TMessageId::msgHint,
+                   "printer " + mismatch.printer + " prints on " + platform::paperText(paper) +
+                       "; the label sheet goes to it on its own paper, " +
+                       platform::paperText(sheet) + ", which its job names");
+    return true;
+}
+
 core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
     TOutputInstructions& inst, const std::string& Drucker, const std::filesystem::path& filename,
     int ex, int vonSeite, int bisSeite)
@@ -138,6 +201,16 @@ core::Result<PrintOutcome> TDruckvorgangPrint::InstruktionDrucken(
                                : platform::PrintOrientation::Portrait;
     optionen.outputFile = filename;
     optionen.date = m_datum;
+    optionen.paper = sheetPaper(*m_ausgabe);
+    optionen.jobOptions = std::exchange(m_auftragsoptionen, {});
+    if (const std::vector<int> seiten = std::exchange(m_seitenauswahl, {}); !seiten.empty()) {
+        optionen.jobOptions.push_back(
+            {"page-ranges",
+             seitenbereiche(seiten, std::max(m_ausgabe->DruckseitenProBlatt(), 1), ex,
+                            std::max(vonSeite, 1), bisSeite > 0 ? bisSeite : seiten.back())});
+    }
+    if (optionen.paper && filename.empty() && !acceptSheetPaper(*optionen.paper))
+        return PrintOutcome::Cancelled;
     if (auto status = m_session->beginDocument(optionen); !status)
         return core::Error{m_session->printer().displayName() + ": " + status.error()};
     auto ergebnis = drucken(inst, ex, vonSeite, bisSeite);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +18,18 @@ namespace layout {
 
 class IPrintProgress;
 
+// A label sheet whose paper is not the paper the printer prints on.
+struct PaperMismatch {
+    std::string printer;
+    platform::PrintPaper printerPaper;
+    platform::PrintPaper sheetPaper;
+};
+
 // Prints a document on a printer of the print service: the job's engine lays the document
 // out for the printer's page and draws the chosen sheets, copy after copy, into one print
 // document that is handed over as one job with the options the user set for the printer.
+// A document of one page per sheet is laid out on the printer's paper; a label sheet keeps its
+// format's size, and its job names that paper.
 class TDruckvorgangPrint : public TAusgabeDruckvorgang {
 public:
     // server: the print service (empty: the user's configured one).
@@ -41,6 +51,21 @@ public:
                                                     const std::filesystem::path& filename, int ex,
                                                     int vonSeite, int bisSeite);
 
+    // Asked before a label sheet goes to a printer whose paper is another: true prints it
+    // anyway on the sheet's own paper, which the job names; false sends nothing and the print
+    // ends as cancelled. Unset: the sheet is printed so and the difference noted as a hint.
+    std::function<bool(const PaperMismatch&)> OnPaperMismatch;
+
+    // For the next print only: the logical pages of the run vonSeite..bisSeite to print, ascending
+    // (a page list, odd or even pages; empty: all of the run). The job still draws the run's
+    // sheets, copy after copy, and asks the print service for those holding a chosen page
+    // (its page-ranges). Options (sides, outputorder, number-up) go over the printer's.
+    void SetSeitenauswahl(std::vector<int> seiten) { m_seitenauswahl = std::move(seiten); }
+    void SetAuftragsoptionen(std::vector<platform::PrintOption> optionen)
+    {
+        m_auftragsoptionen = std::move(optionen);
+    }
+
     // The print service's id of the last job sent; 0 before any and for file output.
     int JobId() const;
 
@@ -57,6 +82,7 @@ public:
 
 private:
     core::Status druckerWaehlen(const std::string& name);
+    bool acceptSheetPaper(const platform::PrintPaper& sheet) const;
     core::Result<PrintOutcome> drucken(TOutputInstructions& inst, int ex, int vonSeite,
                                          int bisSeite);
 
@@ -64,6 +90,8 @@ private:
     std::unique_ptr<platform::PrintSession> m_session;
     IPrintProgress* m_dialog = nullptr;
     std::optional<std::chrono::sys_seconds> m_datum;
+    std::vector<int> m_seitenauswahl;
+    std::vector<platform::PrintOption> m_auftragsoptionen;
 };
 
 } // namespace layout

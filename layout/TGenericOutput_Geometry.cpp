@@ -69,7 +69,12 @@ void TGenericOutput::SeitenmassBerechnen(int n)
         m_seitenmassNummer = n;
 
     const RDruckformat& f = PrintFormatTable()[static_cast<std::size_t>(m_druckformatIndex)];
-    if (m_blattOrientierung == TPrinterOrientation::poPortrait) {
+    if (m_caps.isPrinter && isPlainSheet(f) && m_pixelsPerMmX > 0.0f && m_pixelsPerMmY > 0.0f) {
+        // The printer's page, already turned to the orientation, is the sheet.
+        m_sheetSizeMm = {rundeGerade(static_cast<float>(m_physSizePx.X) / m_pixelsPerMmX),
+                         rundeGerade(static_cast<float>(m_physSizePx.Y) / m_pixelsPerMmY)};
+        m_sheetGutterMm = {};
+    } else if (m_blattOrientierung == TPrinterOrientation::poPortrait) {
         m_sheetSizeMm = {f.breiteMm, f.hoeheMm};
         m_sheetGutterMm = {f.randLinksMm, f.randObenMm, f.randRechtsMm, f.randUntenMm};
     } else {

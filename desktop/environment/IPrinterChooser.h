@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/print/PrintTypes.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -21,6 +24,12 @@ struct PrintChoice {
     int exemplare = 1;
     int vonSeite = 1;
     int bisSeite = 0;
+    // The pages to print of vonSeite..bisSeite, ascending, where not all of them are: a page
+    // list ("2,7") or the odd or even pages. Empty: every page of the run.
+    std::vector<int> seiten = {};
+    // What the print service does with the job: "sides", "outputorder" and the options of the
+    // printer's properties ("number-up", a tray), over the printer's own.
+    std::vector<platform::PrintOption> jobOptions = {};
 };
 
 // Lets the user choose printer, copies and pages before a print; tests answer in its place.

@@ -2,10 +2,114 @@
 
 #include "desktop/common/QtText.h"
 
+#include <QPageRanges>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 
+#include <algorithm>
+#include <string_view>
+
 namespace desktop {
+
+namespace {
+
+// The print engine property under which Qt's dialog keeps the CUPS job options it set (the odd
+// or even pages, pages per sheet, the printer's properties) as a list of names and values.
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+struct Duplex {
+    QPrinter::DuplexMode mode;
+    std::string_view sides;
+};
+constexpr Duplex kSides[] = {
+    {QPrinter::DuplexNone, "one-sided"},
+    {QPrinter::DuplexAuto, "two-sided-long-edge"},
+    {QPrinter::DuplexLongSide, "two-sided-long-edge"},
+    {QPrinter::DuplexShortSide, "two-sided-short-edge"},
+};
+
+std::vector<platform::PrintOption> cupsOptions(QPrinter& printer)
+{
+    const QStringList list = printer.printEngine()->property(kCupsOptions).toStringList();
+    std::vector<platform::PrintOption> options;
+    for (qsizetype i = 0; i + 1 < list.size(); i += 2)
+        options.push_back({utf8(list[i]), utf8(list[i + 1])});
+    return options;
+}
+
+// The pages of the range the user chose, before the odd or even pages are taken.
+std::vector<int> chosenPages(const QPrinter& printer, const PrinterChoiceRequest& request)
+{
+    std::vector<int> pages;
+    const auto add = [&](int from, int to) {
+        for (int page = std::max(from, 1); page <= std::min(to, request.maxPage); ++page)
+            pages.push_back(page);
+    };
+    switch (printer.printRange()) {
+    case QPrinter::Selection:
+        add(request.sheetFrom, request.blattBis);
+        break;
+    case QPrinter::PageRange:
+        for (const QPageRanges::Range& range : printer.pageRanges().toRangeList())
+            add(range.from, range.to);
+        break;
+    case QPrinter::AllPages:
+    case QPrinter::CurrentPage:
+        add(1, request.maxPage);
+        break;
+    }
+    std::sort(pages.begin(), pages.end());
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    return pages;
+}
+
+} // namespace
+
+std::optional<PrintChoice> printChoiceOf(QPrinter& printer, const PrinterChoiceRequest& request)
+{
+    PrintChoice selection;
+    selection.printer = utf8(printer.printerName());
+    selection.exemplare = printer.copyCount();
+    std::string pageSet;
+    for (platform::PrintOption& option : cupsOptions(printer)) {
+        // The pages are chosen here, so that the print service never counts them again.
+        if (option.name == "page-set")
+            pageSet = option.value;
+        else if (option.name != "page-ranges")
+            selection.jobOptions.push_back(std::move(option));
+    }
+    // Qt's dialog counts odd and even from the first page of a range, as if only the range
+    // were sent; the pages here keep the document's numbers.
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() % 2 == 0 &&
+        (pageSet == "odd" || pageSet == "even"))
+        pageSet = pageSet == "odd" ? "even" : "odd";
+
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        selection.jobOptions.push_back({"outputorder", "reverse"});
+    for (const Duplex& duplex : kSides) {
+        if (duplex.mode == printer.duplex())
+            selection.jobOptions.push_back({"sides", std::string(duplex.sides)});
+    }
+
+    std::vector<int> pages = chosenPages(printer, request);
+    if (pageSet == "odd" || pageSet == "even") {
+        const int rest = pageSet == "odd" ? 1 : 0;
+        std::erase_if(pages, [rest](int page) { return page % 2 != rest; });
+    }
+    if (pages.empty())
+        return std::nullopt;
+    // All pages stay "to the last page"; any other choice is its first and last page and,
+    // where pages between are left out, the pages themselves.
+    const auto count = static_cast<int>(pages.size());
+    if (printer.printRange() == QPrinter::AllPages && count == request.maxPage)
+        return selection;
+    selection.vonSeite = pages.front();
+    selection.bisSeite = pages.back();
+    if (count != selection.bisSeite - selection.vonSeite + 1)
+        selection.seiten = pages;
+    return selection;
+}
 
 std::optional<PrintChoice> QtPrinterChooser::choose(const PrinterChoiceRequest& request)
 {
@@ -25,24 +129,7 @@ std::optional<PrintChoice> QtPrinterChooser::choose(const PrinterChoiceRequest& 
     dialog.setOptions(optionen);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-
-    PrintChoice selection;
-    selection.printer = utf8(printer.printerName());
-    selection.exemplare = printer.copyCount();
-    switch (printer.printRange()) {
-    case QPrinter::Selection:
-        selection.vonSeite = request.sheetFrom;
-        selection.bisSeite = request.blattBis;
-        break;
-    case QPrinter::PageRange:
-        selection.vonSeite = printer.fromPage();
-        selection.bisSeite = printer.toPage();
-        break;
-    case QPrinter::AllPages:
-    case QPrinter::CurrentPage:
-        break;
-    }
-    return selection;
+    return printChoiceOf(printer, request);
 }
 
 } // namespace desktop

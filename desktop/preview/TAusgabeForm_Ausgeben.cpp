@@ -11,6 +11,7 @@
 #include "core/TTaviroIniFile.h"
 #include "core/WaitCursor.h"
 #include "desktop/common/DesktopSettings.h"
+#include "desktop/common/PaperQuestion.h"
 #include "desktop/common/PrintServiceText.h"
 #include "desktop/common/QtText.h"
 #include "desktop/common/ScreenPhrase.h"
@@ -131,12 +132,15 @@ core::Status TAusgabeForm::DruckButtonClick(bool fax)
         return {};
     const auto cursor = core::WarteCursor();
     layout::TDruckvorgangPrint job(settings(), m_services.printServer);
+    job.OnPaperMismatch = printOnOtherPaper;
     job.Ausgabe().SetPictureLibrary(m_services.pictures);
     m_output->AssignTo(dynamic_cast<layout::TGenericOutput&>(job.Ausgabe()));
     auto aufgenommen = recordedSheets(selection->vonSeite, selection->bisSeite);
     if (!aufgenommen)
         return core::Error{aufgenommen.error()};
     job.SetRecordedSheets(std::move(*aufgenommen));
+    job.SetSeitenauswahl(selection->seiten);
+    job.SetAuftragsoptionen(selection->jobOptions);
     // The message dialog shows the progress, sheet by sheet, with Cancel; it is freed after
     // the print.
     TMitteilungsdialog fortschritt(this);

@@ -4,6 +4,7 @@
 #include "desktop/actions/IScript.h"
 #include "desktop/common/QtText.h"
 #include "desktop/preview/THyperlink.h"
+#include "desktop/environment/QtPrinterChooser.h"
 #include "desktop/tests/TestDocument.h"
 #include "desktop/tests/PreviewEnvironment.h"
 #include "layout/TOutput.h"
@@ -18,6 +19,9 @@
 #include <QGestureEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPageRanges>
+#include <QPrintEngine>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,6 +29,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cups/cups.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -569,6 +574,132 @@ TEST_F(TAusgabeFormDruck, PrintingReplaysTheSheetsThePreviewDrew)
     EXPECT_EQ(firstRow(gedruckt[0][0]), firstRow(gedruckt[0][2]));
     EXPECT_GT(firstRow(gedruckt[0][1]), firstRow(gedruckt[0][0]));
     EXPECT_EQ(gedruckt[0], gedruckt[1]);
+}
+
+// A label sheet keeps its A4 cells on a queue whose paper is Letter: the user is asked first,
+// in the screen language, and only a yes sends it, on A4, which the job names.
+TEST_F(TAusgabeFormDruck, ALabelSheetOnOtherPaperIsSentOnlyOnceTheUserAgrees)
+{
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
+    for (const int answer : {core::modal::mrNo, core::modal::mrYes}) {
+        SCOPED_TRACE(answer);
+        PreviewEnvironment u;
+        u.services.printServer = cupsd().server();
+        TAusgabeForm* form = rowsPreview(u, 10);
+        auto* formate = form->findChild<QComboBox*>(QStringLiteral("SeitenProBlattCombo"));
+        ASSERT_NE(formate, nullptr);
+        formate->setCurrentIndex(2);
+        emit formate->activated(2);
+        ASSERT_EQ(form->Ausgabe().DruckformatIndex(), 2);
+        u.printer->answer = PrintChoice{"us-letter", 1, 1, 0};
+        u.dialog->answer = answer;
+        const int vorher = cupsd().jobCount("us-letter");
+
+        const core::Status status = form->DruckButtonClick(false);
+        ASSERT_TRUE(status) << status.error();
+        EXPECT_THAT(
+            u.dialog->messages,
+            ElementsAre(StartsWith("Der Drucker us-letter druckt auf Letter (216 x 279 mm), "
+                                   "dieser Etikettenbogen ist aber A4 (210 x 297 mm).")));
+        if (answer == core::modal::mrNo) {
+            EXPECT_EQ(cupsd().jobCount("us-letter"), vorher);
+            continue;
+        }
+        ASSERT_EQ(cupsd().jobCount("us-letter"), vorher + 1);
+        for (int i = 0;
+             i < 100 && printtest::readPdf(cupsd().deviceFile("us-letter")).pageTexts.empty(); ++i)
+            QTest::qWait(50);
+        const printtest::PdfSummary pdf = printtest::readPdf(cupsd().deviceFile("us-letter"));
+        EXPECT_NEAR(pdf.width, 595.3, 0.5);
+        EXPECT_NEAR(pdf.height, 841.9, 0.5);
+    }
+}
+
+// Qt's print dialog answered in the user's place: the test sets up the printer as the dialog
+// would leave it, and the chooser reads it as the real one does.
+class DialogPrinterChooser : public IPrinterChooser {
+public:
+    std::optional<PrintChoice> choose(const PrinterChoiceRequest& request) override
+    {
+        // Qt asks the print service the library is pointed at for its printers.
+        cupsSetServer(server.c_str());
+        QPrinter printer;
+        printer.setPrinterName(QStringLiteral("other"));
+        printer.setFromTo(1, request.maxPage);
+        setUp(printer);
+        std::optional<PrintChoice> choice = printChoiceOf(printer, request);
+        cupsSetServer(nullptr);
+        return choice;
+    }
+    std::function<void(QPrinter&)> setUp;
+    std::string server;
+};
+
+// Each choice of the print dialog reaches the print service: the pages of a page list and the
+// odd or even pages as the job's page-ranges (over the sheets drawn, copy after copy), the
+// order and the sides.
+TEST_F(TAusgabeFormDruck, SendsWhatThePrintDialogChose)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QPrinter&)> setUp;
+        const char* pageRanges;
+        const char* outputorder;
+        const char* sides;
+    };
+    const auto seiten = [](QString list, int copies = 1) {
+        return [=](QPrinter& p) {
+            p.setPrintRange(QPrinter::PageRange);
+            p.setPageRanges(QPageRanges::fromString(list));
+            p.setCopyCount(copies);
+        };
+    };
+    const auto seitenAuswahl = [](QPrinter::PrintRange range, const char* set) {
+        return [=](QPrinter& p) {
+            if (range == QPrinter::PageRange)
+                p.setPageRanges(QPageRanges::fromString(QStringLiteral("2-4")));
+            p.setPrintRange(range);
+            p.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                         QStringList{QStringLiteral("page-set"), QString(set)});
+        };
+    };
+    const Case cases[] = {
+        {"page list 2,4", seiten("2,4"), "1-1,3-3", "(absent)", "one-sided"},
+        {"page list 2,4, two copies", seiten("2,4", 2), "1-1,3-4,6-6", "(absent)", "one-sided"},
+        {"odd pages", seitenAuswahl(QPrinter::AllPages, "odd"), "1-1,3-3,5-5", "(absent)",
+         "one-sided"},
+        // The dialog counts from the range's first page: "odd" there are pages 2 and 4.
+        {"even pages of 2-4", seitenAuswahl(QPrinter::PageRange, "odd"), "1-1,3-3", "(absent)",
+         "one-sided"},
+        {"reverse order", [](QPrinter& p) { p.setPageOrder(QPrinter::LastPageFirst); },
+         "(absent)", "reverse", "one-sided"},
+        {"two-sided, short edge", [](QPrinter& p) { p.setDuplex(QPrinter::DuplexShortSide); },
+         "(absent)", "(absent)", "two-sided-short-edge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cupsd().clear();
+        PreviewEnvironment u;
+        u.services.printServer = cupsd().server();
+        auto dialog = std::make_shared<DialogPrinterChooser>();
+        dialog->setUp = c.setUp;
+        dialog->server = cupsd().server();
+        u.services.printerChooser = dialog;
+        TAusgabeForm* form = rowsPreview(u, 300);
+        ASSERT_EQ(form->Ausgabe().MaxPage(), 5);
+        const core::Status status = form->DruckButtonClick(false);
+        ASSERT_TRUE(status) << status.error();
+        ASSERT_EQ(cupsd().jobCount("other"), 1);
+        const auto job = cupsd().finishedJob(cupsd().lastJob("other"));
+        const auto wert = [&](const char* name) {
+            const auto found = job.find(name);
+            return found == job.end() ? std::string("(absent)") : found->second;
+        };
+        EXPECT_EQ(wert("page-ranges"), c.pageRanges);
+        EXPECT_EQ(wert("outputorder"), c.outputorder);
+        EXPECT_EQ(wert("sides"), c.sides);
+    }
 }
 
 TEST_F(TAusgabeFormDruck, CancelledPrintDialogSendsNothingButCountsAsPrinted)

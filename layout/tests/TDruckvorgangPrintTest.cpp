@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 
 namespace layout {
 namespace {
@@ -92,6 +93,69 @@ TEST_F(TDruckvorgangPrintService, CancelInTheProgressDialogSendsNothing)
                             "\"Kapiteltest\"\r\nCopy 1 of 2\r\nSheet 2 of 3 is printing ..."));
     EXPECT_EQ(cupsd().jobCount("test"), vorher);
     EXPECT_EQ(dokument.Ausgabe(), nullptr);
+}
+
+// On a queue whose paper is Letter, with no choice of the user: a plain sheet is laid out on
+// Letter, a label sheet stays A4 once the user agrees, and every job names what it was drawn on.
+TEST_F(TDruckvorgangPrintService, PaperFollowsTheQueueExceptForALabelSheet)
+{
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
+    struct Case {
+        const char* what;
+        const char* queue;
+        int format;
+        bool answer;
+        bool asked;
+        const char* media; // nullptr: nothing sent
+        double width;
+        double height;
+    };
+    constexpr Case kCases[] = {
+        {"plain sheet, Letter queue", "us-letter", 0, true, false, "na_letter_8.5x11in", 612, 792},
+        {"label sheet, Letter queue, sent anyway", "us-letter", 2, true, true, "iso_a4_210x297mm",
+         595.3, 841.9},
+        {"label sheet, Letter queue, declined", "us-letter", 2, false, true, nullptr, 0, 0},
+        {"label sheet, A4 queue", "test", 2, false, false, "iso_a4_210x297mm", 595.3, 841.9},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        cupsd().clear();
+        test::MapSettings settings;
+        test::Kapiteldokument dokument(&settings, 4);
+        TDruckvorgangPrint job(&settings, cupsd().server());
+        job.Ausgabe().SetDruckformatIndex(c.format);
+        std::vector<PaperMismatch> gefragt;
+        job.OnPaperMismatch = [&](const PaperMismatch& m) {
+            gefragt.push_back(m);
+            return c.answer;
+        };
+        const int vorher = cupsd().jobCount(c.queue);
+        auto ergebnis = job.InstruktionDrucken(dokument, c.queue, {}, 1, 1, 0);
+        ASSERT_TRUE(ergebnis) << ergebnis.error();
+        EXPECT_EQ(dokument.Ausgabe(), nullptr);
+        ASSERT_EQ(gefragt.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(gefragt[0].printer, "us-letter");
+            EXPECT_EQ(gefragt[0].printerPaper.name, "na_letter_8.5x11in");
+            EXPECT_EQ(gefragt[0].sheetPaper.name, "iso_a4_210x297mm");
+        }
+        if (c.media == nullptr) {
+            EXPECT_EQ(*ergebnis, PrintOutcome::Cancelled);
+            EXPECT_EQ(cupsd().jobCount(c.queue), vorher);
+            continue;
+        }
+        EXPECT_EQ(*ergebnis, PrintOutcome::Printed);
+        const auto auftrag = cupsd().finishedJob(job.JobId());
+        EXPECT_EQ(auftrag.at("job-state"), "completed");
+        EXPECT_EQ(auftrag.at("media"), c.media);
+        const auto pdf = printtest::readPdf(cupsd().deviceFile(c.queue));
+        EXPECT_NEAR(pdf.width, c.width, 0.5);
+        EXPECT_NEAR(pdf.height, c.height, 0.5);
+        // The engine's sheet is the page it was drawn on, to the millimetre.
+        EXPECT_EQ(job.Ausgabe().SheetSizeMm().X, std::lround(c.width / 72 * 25.4));
+        EXPECT_EQ(job.Ausgabe().SheetSizeMm().Y, std::lround(c.height / 72 * 25.4));
+    }
 }
 
 TEST_F(TDruckvorgangPrintService, APrinterTheServiceDoesNotOfferIsAnErrorNamingIt)

@@ -4,8 +4,10 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/internal/CairoHandles.h"
 #include "platform/pdf/internal/PdfDates.h"
+#include "platform/print/PrintPaper.h"
 #include "platform/print/internal/CupsJob.h"
 #include "platform/print/internal/PrintPageAccess.h"
+#include "platform/print/internal/QueuePaper.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -19,25 +21,31 @@ namespace platform {
 
 namespace {
 
-constexpr PrintPageSize kA4{595.276, 841.89};
-// PWG sizes are in hundredths of a millimetre.
-constexpr double kPointsPerPwgUnit = 72.0 / 2540.0;
+constexpr double kA4WidthMm = 210;
+constexpr double kA4HeightMm = 297;
 
-// The media option holds a PWG name ("iso_a4_210x297mm"), a legacy name ("A4") or a PPD
-// name, possibly followed by a source or type ("A4,Tray1").
-PrintPageSize mediaSize(const std::optional<std::string>& media)
+// The user's media option where the tables know its size, without asking the service; else
+// the queue's paper as the service reports it; else A4.
+PrintPaper printerPaper(const std::string& server, const Printer& printer)
 {
-    if (!media)
-        return kA4;
-    const std::string name = media->substr(0, media->find(','));
-    const pwg_media_t* found = pwgMediaForPWG(name.c_str());
-    if (!found)
-        found = pwgMediaForLegacy(name.c_str());
-    if (!found)
-        found = pwgMediaForPPD(name.c_str());
-    if (!found || found->width <= 0 || found->length <= 0)
-        return kA4;
-    return {found->width * kPointsPerPwgUnit, found->length * kPointsPerPwgUnit};
+    if (const std::optional<std::string> media = printer.option("media")) {
+        if (std::optional<PrintPaper> named = paperNamed(*media))
+            return *named;
+    }
+    if (std::optional<PrintPaper> queue = queuePaper(server, printer))
+        return *queue;
+    return paperOfSize(kA4WidthMm, kA4HeightMm);
+}
+
+PrintPageSize oriented(const PrintPageSize& size, PrintOrientation orientation)
+{
+    switch (orientation) {
+    case PrintOrientation::Portrait:
+        return size;
+    case PrintOrientation::Landscape:
+        return {size.height, size.width};
+    }
+    return size;
 }
 
 } // namespace
@@ -45,11 +53,13 @@ PrintPageSize mediaSize(const std::optional<std::string>& media)
 struct PrintSession::Impl {
     Printer printer;
     std::string server;
+    PrintPaper paper;
     std::atomic<bool> cancel{false};
     int lastJob = 0;
 
     // The open document.
     PrintDocumentOptions options;
+    PrintPaper drawnPaper;
     std::unique_ptr<AtomicFile> file;
     // Declared before the surface, which writes into it until it is destroyed.
     std::string pdf;
@@ -94,7 +104,9 @@ Result<PrintOutcome> PrintSession::Impl::deliver()
             return Error{committed.error()};
         return PrintOutcome::Printed;
     }
-    auto job = submitPdfJob(server, printer, options.title, options.copies, pdf);
+    std::vector<PrintOption> jobOptions = options.jobOptions;
+    jobOptions.push_back({"media", drawnPaper.name});
+    auto job = submitPdfJob(server, printer, options.title, options.copies, jobOptions, pdf);
     if (!job)
         return Error{job.error()};
     lastJob = *job;
@@ -110,6 +122,7 @@ std::unique_ptr<PrintSession> PrintSession::create(Printer printer, std::string 
     auto impl = std::make_unique<Impl>();
     impl->printer = std::move(printer);
     impl->server = std::move(server);
+    impl->paper = printerPaper(impl->server, impl->printer);
     return std::unique_ptr<PrintSession>(new PrintSession(std::move(impl)));
 }
 
@@ -118,26 +131,23 @@ const Printer& PrintSession::printer() const
     return m_impl->printer;
 }
 
+const PrintPaper& PrintSession::paper() const
+{
+    return m_impl->paper;
+}
+
 PrintPageSize PrintSession::pageSize(PrintOrientation orientation) const
 {
-    const PrintPageSize size = mediaSize(m_impl->printer.option("media"));
-    switch (orientation) {
-    case PrintOrientation::Portrait:
-        return size;
-    case PrintOrientation::Landscape:
-        return {size.height, size.width};
-    }
-    return size;
+    return oriented(m_impl->paper.size, orientation);
 }
 
 Status PrintSession::beginDocument(const PrintDocumentOptions& options)
 {
     if (printing())
-        return Error{"printer " + m_impl->printer.displayName() +
-                           ": a document is already open"};
+        return Error{"printer " + m_impl->printer.displayName() + ": a document is already open"};
     if (options.copies < 1) {
         return Error{"printer " + m_impl->printer.displayName() + ": " +
-                           std::to_string(options.copies) + " copies asked for, at least 1 needed"};
+                     std::to_string(options.copies) + " copies asked for, at least 1 needed"};
     }
     if (!options.outputFile.empty()) {
         auto file = AtomicFile::create(options.outputFile);
@@ -146,8 +156,9 @@ Status PrintSession::beginDocument(const PrintDocumentOptions& options)
         m_impl->file = std::move(*file);
     }
     m_impl->options = options;
+    m_impl->drawnPaper = options.paper.value_or(m_impl->paper);
     m_impl->cancel = false;
-    const PrintPageSize size = pageSize(options.orientation);
+    const PrintPageSize size = oriented(m_impl->drawnPaper.size, options.orientation);
     m_impl->caps = pageCaps(size.width, size.height, options.dpi, true);
     m_impl->surface.reset(
         cairo_pdf_surface_create_for_stream(appendToString, &m_impl->pdf, size.width, size.height));

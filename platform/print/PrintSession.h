@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,18 +28,25 @@ struct PrintDocumentOptions {
     // The document's creation date. Unset: the clock when the document begins. Tests and
     // repeatable output pass a fixed date, so the same pages give the same bytes.
     std::optional<std::chrono::sys_seconds> date = std::nullopt;
+    // The paper the document is drawn for, portrait; unset: the printer's (paper()). The job
+    // names it in its media option, so that no printer fits the pages to other paper.
+    std::optional<PrintPaper> paper = std::nullopt;
+    // Options of this job over the printer's of the same name ("sides", "outputorder",
+    // "page-ranges"); copies and media are set by the fields copies and paper.
+    std::vector<PrintOption> jobOptions = {};
 };
 
 // Printing on one printer, a document at a time: beginDocument(), drawing on the open page
 // through canvas(), newPage() between pages, then endDocument() or abort().
 //
 // A document is drawn into a PDF stream and handed over as one job when it ends, with the
-// printer's configured options (media, sides, resolution, ...), the title and the copies,
-// so a document that is aborted, cancelled or fails never reaches the printer in part.
+// printer's configured options (media, sides, resolution, ...), the paper it was drawn for,
+// the title and the copies, so a document that is aborted, cancelled or fails never reaches the
+// printer in part.
 class PrintSession {
 public:
     // A session on `printer` of the print service `server` (empty: the user's configured
-    // service), as PrinterList gives both.
+    // service), as PrinterList gives both. Asks the service for the printer's paper.
     static std::unique_ptr<PrintSession> create(Printer printer, std::string server = {});
     // Aborts an open document; never throws.
     ~PrintSession();
@@ -46,8 +54,11 @@ public:
     PrintSession& operator=(const PrintSession&) = delete;
 
     const Printer& printer() const;
-    // The page size for `orientation`, from the printer's media option; A4 when the option
-    // is absent or names no known size.
+    // The paper the printer prints on when a job names none: the media the user chose for it
+    // (its media option), else the queue's default paper as the print service reports it, else
+    // A4 when the service cannot tell.
+    const PrintPaper& paper() const;
+    // The size of paper() for `orientation`.
     PrintPageSize pageSize(PrintOrientation orientation) const;
 
     // Starts a document with its first page open and clears an earlier cancel request. Fails

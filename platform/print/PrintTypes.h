@@ -15,6 +15,14 @@ struct PrintPageSize {
 
 enum class PrintOrientation { Portrait, Landscape };
 
+// A paper: the name a job gives it in its media option (a PWG name such as
+// "na_letter_8.5x11in", or the value the user chose for the printer, such as "A5") and its
+// size, portrait.
+struct PrintPaper {
+    std::string name;
+    PrintPageSize size;
+};
+
 // Whether a document's pages went out or its job was cancelled.
 enum class PrintOutcome { Printed, Cancelled };
 

@@ -40,13 +40,16 @@ Status sendDocument(http_t* http, const Printer& printer, int job, const std::st
 } // namespace
 
 Result<int> submitPdfJob(const std::string& server, const Printer& printer,
-                               const std::string& title, int copies, std::string_view pdf)
+                               const std::string& title, int copies,
+                               const std::vector<PrintOption>& jobOptions, std::string_view pdf)
 {
     auto http = connectToPrintService(server);
     if (!http)
         return Error{"printer " + printer.displayName() + ": " + http.error()};
     CupsOptions options;
     for (const PrintOption& option : printer.options)
+        options.set(option.name, option.value);
+    for (const PrintOption& option : jobOptions)
         options.set(option.name, option.value);
     options.set("copies", std::to_string(copies));
 

@@ -1,5 +1,6 @@
 #include "platform/print/PrintSession.h"
 
+#include "platform/print/PrintPaper.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/tests/PrintTestSupport.h"
 
@@ -25,7 +26,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Draws the pages `from` to `to` of a document, one line of text each.
-platform::Status drawPages(PrintSession& session, const PrintDocumentOptions& options, int from, int to)
+platform::Status drawPages(PrintSession& session, const PrintDocumentOptions& options, int from,
+                           int to)
 {
     if (platform::Status begun = session.beginDocument(options); !begun)
         return begun;
@@ -114,6 +116,69 @@ TEST_F(PrintSessionService, JobKeepsThePrintersConfiguredOptions)
     const auto pdf = printtest::readPdf(cupsd().deviceFile("test"));
     EXPECT_NEAR(pdf.width, 419.5, 0.5);
     EXPECT_NEAR(pdf.height, 595.3, 0.5);
+}
+
+Printer named(const std::string& server, const std::string& name)
+{
+    auto list = PrinterList::read(server);
+    if (!list.ok())
+        return {};
+    auto printer = list->select(list->indexOf(name));
+    return printer.ok() ? *printer : Printer{};
+}
+
+// The page follows the queue's paper, the user's choice first, and a document drawn for a
+// paper of its own keeps it; either way the job names the paper the pages were drawn for, so
+// the printer neither shrinks nor crops them.
+TEST_F(PrintSessionService, DrawsOnThePaperOfTheQueueOrTheDocumentAndNamesIt)
+{
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
+    struct Case {
+        const char* what;
+        const char* queue;
+        const char* userOptions;
+        std::optional<platform::PrintPaper> documentPaper;
+        const char* paper;
+        double width;
+        double height;
+        const char* media;
+    };
+    const platform::PrintPaper a4 = platform::paperOfSize(210, 297);
+    const Case cases[] = {
+        {"queue default A4", "test", "", std::nullopt, "iso_a4_210x297mm", 595.3, 841.9,
+         "iso_a4_210x297mm"},
+        {"queue default Letter", "us-letter", "", std::nullopt, "na_letter_8.5x11in", 612, 792,
+         "na_letter_8.5x11in"},
+        {"the user's A5 on the Letter queue", "us-letter", "Dest us-letter media=A5\n",
+         std::nullopt, "A5", 419.5, 595.3, "A5"},
+        {"an A4 sheet on the Letter queue", "us-letter", "", a4, "na_letter_8.5x11in", 595.3, 841.9,
+         "iso_a4_210x297mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cupsd().clear();
+        std::string options = c.userOptions;
+        if (const auto escaped = options.find("\\n"); escaped != std::string::npos)
+            options.replace(escaped, 2, "\n");
+        printtest::writeUserOptions(options);
+        auto session = PrintSession::create(named(cupsd().server(), c.queue), cupsd().server());
+        ASSERT_EQ(session->printer().name, c.queue);
+        EXPECT_EQ(session->paper().name, c.paper);
+
+        PrintDocumentOptions document;
+        document.title = c.what;
+        document.paper = c.documentPaper;
+        ASSERT_TRUE(drawPages(*session, document, 1, 1).ok());
+        auto outcome = session->endDocument();
+        ASSERT_TRUE(outcome.ok()) << outcome.error();
+        const auto job = cupsd().finishedJob(session->jobId());
+        EXPECT_EQ(valueOf(job, "job-state"), "completed");
+        EXPECT_EQ(valueOf(job, "media"), c.media);
+        const auto pdf = printtest::readPdf(cupsd().deviceFile(c.queue));
+        EXPECT_NEAR(pdf.width, c.width, 0.5);
+        EXPECT_NEAR(pdf.height, c.height, 0.5);
+    }
 }
 
 // The progress dialog's Cancel reaches the session while a page is drawn; the job stops

@@ -12,6 +12,7 @@
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -159,6 +160,30 @@ std::map<std::string, std::string> PrivateCupsd::finishedJob(int job) const
     return attributes;
 }
 
+platform::Status PrivateCupsd::addQueue(std::string_view name, std::string_view pageSize) const
+{
+    const std::string queue(name);
+    const std::filesystem::path errors = m_dir / "log/add-queue.err";
+    const std::string command =
+        "CUPS_SERVER=" + shellQuoted(server()) + " lpadmin -p " + shellQuoted(queue) + " -E -v " +
+        shellQuoted("file://" + deviceFile(queue).string()) + " -P " +
+        shellQuoted(m_dir / "pdf-file.ppd") + " -o " +
+        shellQuoted("PageSize=" + std::string(pageSize)) + " 2>" + shellQuoted(errors);
+    if (std::system(command.c_str()) != 0) {
+        auto reason = platform::readWholeFile(errors);
+        return platform::Error{"lpadmin could not add the queue " + queue + ": " +
+                               (reason ? *reason : std::string())};
+    }
+    return {};
+}
+
+void PrivateCupsd::removeQueue(std::string_view name) const
+{
+    const std::string command = "CUPS_SERVER=" + shellQuoted(server()) + " lpadmin -x " +
+                                shellQuoted(std::string(name)) + " 2>/dev/null";
+    [[maybe_unused]] const int ignored = std::system(command.c_str());
+}
+
 int PrivateCupsd::jobCount(std::string_view queue) const
 {
     auto http = platform::connectToPrintService(server());
@@ -171,6 +196,21 @@ int PrivateCupsd::jobCount(std::string_view queue) const
     return count;
 }
 
+int PrivateCupsd::lastJob(std::string_view queue) const
+{
+    auto http = platform::connectToPrintService(server());
+    if (!http)
+        return 0;
+    cups_job_t* jobs = nullptr;
+    const std::string name(queue);
+    const int count = cupsGetJobs2(http->get(), &jobs, name.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    int last = 0;
+    for (int i = 0; i < count; ++i)
+        last = std::max(last, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return last;
+}
+
 void PrivateCupsd::clear() const
 {
     if (auto http = platform::connectToPrintService(server())) {
@@ -180,6 +220,19 @@ void PrivateCupsd::clear() const
     std::error_code ignored;
     for (const char* queue : {"other", "test"})
         std::filesystem::remove(deviceFile(queue), ignored);
+}
+
+TemporaryQueue::TemporaryQueue(const PrivateCupsd& cupsd, std::string name,
+                               std::string_view pageSize)
+    : m_cupsd(cupsd),
+      m_name(std::move(name)),
+      m_added(cupsd.addQueue(m_name, pageSize))
+{
+}
+
+TemporaryQueue::~TemporaryQueue()
+{
+    m_cupsd.removeQueue(m_name);
 }
 
 std::unique_ptr<PrivateCupsd> PrintServiceTest::s_cupsd;

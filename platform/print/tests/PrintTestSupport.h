@@ -42,8 +42,15 @@ public:
     // Waits until the job has ended and gives its attributes as text ("job-state" =
     // "completed", "copies" = "2", ...); empty when the job cannot be read.
     std::map<std::string, std::string> finishedJob(int job) const;
+    // Adds a queue `name` with the scheduler's file device and PDF driver, its paper set by the
+    // administrator to the driver's `pageSize` ("Letter"), as lpadmin -o PageSize=... does;
+    // removeQueue() takes it away with its jobs, so other tests meet the two queues alone.
+    platform::Status addQueue(std::string_view name, std::string_view pageSize) const;
+    void removeQueue(std::string_view name) const;
     // Jobs the queue has taken, ended ones included.
     int jobCount(std::string_view queue) const;
+    // The id of the last job the queue took; 0 for none.
+    int lastJob(std::string_view queue) const;
     // Purges every job of both queues, ended ones included, and removes the device files, so
     // that each test meets an empty scheduler although the suite shares one.
     void clear() const;
@@ -51,6 +58,25 @@ public:
 private:
     explicit PrivateCupsd(std::filesystem::path dir);
     std::filesystem::path m_dir;
+};
+
+// A queue the test adds to the private scheduler for its own run, its paper set by the
+// administrator ("Letter"); removed again with its jobs when the object goes.
+class TemporaryQueue {
+public:
+    TemporaryQueue(const PrivateCupsd& cupsd, std::string name, std::string_view pageSize);
+    ~TemporaryQueue();
+    TemporaryQueue(const TemporaryQueue&) = delete;
+    TemporaryQueue& operator=(const TemporaryQueue&) = delete;
+
+    const std::string& name() const { return m_name; }
+    // Whether lpadmin added it, with its account when not.
+    const platform::Status& added() const { return m_added; }
+
+private:
+    const PrivateCupsd& m_cupsd;
+    std::string m_name;
+    platform::Status m_added;
 };
 
 // Starts the private scheduler once per test suite; each test is skipped with the reason

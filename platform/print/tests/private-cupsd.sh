@@ -5,8 +5,8 @@
 # start: writes a configuration below <dir> (server root, spool, logs, a domain socket at
 # <dir>/cups.sock), starts cupsd in the foreground as a background process, waits until it
 # answers and adds two queues, "other" and "test" (the default), whose devices are the files
-# <dir>/out/<queue>.out. Their driver passes a PDF through unchanged and knows the media A4
-# and A5 and two-sided printing. Nothing outside <dir> is read or changed; the system's
+# <dir>/out/<queue>.out. Their driver (<dir>/pdf-file.ppd, for queues a test adds) passes a PDF
+# through unchanged and knows the media A4, A5 and Letter, A4 by default, and two-sided printing. Nothing outside <dir> is read or changed; the system's
 # scheduler and printers stay untouched.
 # Exits non-zero with the reason on stderr when the scheduler cannot be started. With an owner
 # pid, the scheduler is also ended once that process is gone, so a crashed test leaves none
@@ -136,19 +136,23 @@ write_ppd() {
 *DefaultPageSize: A4
 *PageSize A4/A4: ""
 *PageSize A5/A5: ""
+*PageSize Letter/US Letter: ""
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
 *DefaultPageRegion: A4
 *PageRegion A4/A4: ""
 *PageRegion A5/A5: ""
+*PageRegion Letter/US Letter: ""
 *CloseUI: *PageRegion
 *DefaultImageableArea: A4
 *ImageableArea A4/A4: "0 0 595 842"
 *ImageableArea A5/A5: "0 0 420 595"
+*ImageableArea Letter/US Letter: "0 0 612 792"
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
 *PaperDimension A5/A5: "420 595"
+*PaperDimension Letter/US Letter: "612 792"
 *OpenUI *Duplex/2-Sided Printing: PickOne
 *OrderDependency: 10 AnySetup *Duplex
 *DefaultDuplex: None
