@@ -217,6 +217,13 @@ TEST_F(Gefahrstoffkataster, RowsWithoutAQuantityAreNamedOnceAndLeftOutOfRowsAndT
         EXPECT_EQ(vorkommen(log, grund), 1) << log;
 }
 
+// "Regal 001" to "Regal 150": places that sort as they are numbered.
+std::string regal(int nummer)
+{
+    std::string zahl = std::to_string(nummer);
+    return "Regal " + std::string(zahl.size() < 3 ? 3 - zahl.size() : 0, '0') + zahl;
+}
+
 // An entry longer than a page goes on over the pages that follow: each page shows its own
 // places, every place stands once, the rows left out in its middle are named once, and the
 // export keeps its header line and every place although the entry starts the list.
@@ -229,8 +236,7 @@ TEST_F(Gefahrstoffkataster, AnEntryOverManyPagesShowsEachPlaceOnceAndExportsEver
     ASSERT_TRUE(bestand) << bestand.error();
     constexpr int kPlaetze = 150;
     for (int i = 1; i <= kPlaetze; ++i) {
-        char platz[16];
-        std::snprintf(platz, sizeof platz, "Regal %03d", i);
+        const std::string platz = regal(i);
         // Every tenth row has no container size: left out, named once.
         anfuegen(**bestand, {{"Kennung", "NC-1001"},
                              {"Platz", platz},
@@ -242,10 +248,9 @@ TEST_F(Gefahrstoffkataster, AnEntryOverManyPagesShowsEachPlaceOnceAndExportsEver
     const auto [text, log] = zweimalGedruckt(liste, u);
     EXPECT_GE(vorkommen(text, "Seite"), 3);
     for (int i = 1; i <= kPlaetze; ++i) {
-        char platz[16];
-        std::snprintf(platz, sizeof platz, "Regal %03d", i);
+        const std::string platz = regal(i);
         EXPECT_EQ(vorkommen(text, platz), i % 10 == 0 ? 0 : 1) << platz;
-        EXPECT_EQ(vorkommen(log, std::string("place ") + platz + ": the container size 0"),
+        EXPECT_EQ(vorkommen(log, "place " + platz + ": the container size 0"),
                   i % 10 == 0 ? 1 : 0)
             << platz;
     }
