@@ -7,6 +7,7 @@
 #include "core/TNoLogging.h"
 #include "desktop/base/RecordModel.h"
 #include "desktop/base/TDBSpeedButton.h"
+#include "desktop/preview/TAusgabeForm.h"
 #include "desktop/register/TPlaetzeFrame.h"
 #include "desktop/register/TSubstanzenFrame.h"
 #include "desktop/tests/Artefacts.h"
@@ -273,10 +274,23 @@ TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTot
         const char* screen;
         std::string noPlace;
         std::string noProduct;
+        // What the list says of the rows it doubts, in the log and in the preview's note.
+        std::string kellerDoubt;
+        std::string notHeldDoubt;
     };
     const Case cases[] = {
-        {"de-DE", "Platz.cds enth\u00E4lt keinen solchen Platz", "kein Produkt angegeben"},
-        {"en-GB", "Platz.cds holds no such place", "no product is given"},
+        {"de-DE", "Platz.cds enth\u00E4lt keinen solchen Platz", "kein Produkt angegeben",
+         "Bestand.cds: Produkt NC-1002, Platz Keller 9: Platz.cds enth\u00E4lt keinen solchen "
+         "Platz; die Zeile wird aufgef\u00FChrt, wie sie steht",
+         "Bestand.cds: Produkt NC-9999, Platz S\u00E4ureschrank: die Lieferung enth\u00E4lt kein "
+         "solches Produkt; sein Bestand wird ohne Name, Einstufung und WGK aufgef\u00FChrt, als "
+         "ohne Daten gekennzeichnet"},
+        {"en-GB", "Platz.cds holds no such place", "no product is given",
+         "Bestand.cds: product NC-1002, place Keller 9: Platz.cds holds no such place; the row is "
+         "listed as it stands",
+         "Bestand.cds: product NC-9999, place S\u00E4ureschrank: the delivery holds no such "
+         "product; its stock is listed without name, classification and WGK, marked as without "
+         "data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -342,10 +356,31 @@ TEST_F(Gefahrstoffkataster, OpensOnTheRowsTheRegisterListListsWithItsNotesAndTot
         EXPECT_EQ(stock.rowCount(), static_cast<int>(listed.size()) + 1);
         ASSERT_GE(keller, 0);
         EXPECT_EQ(stock.rowNote(keller), c.noPlace);
-        EXPECT_EQ(std::ranges::count(named, "Bestand.cds: product NC-1002, place Keller 9: " +
-                                                c.noPlace + "; the row is listed as it stands"),
-                  1)
-            << ::testing::PrintToString(named);
+        for (const std::string& doubt : {c.kellerDoubt, c.notHeldDoubt})
+            EXPECT_EQ(std::ranges::count(named, doubt), 1) << ::testing::PrintToString(named);
+
+        // The list's preview says the same once, in its warning bar; a layout over fewer places
+        // names only the doubts it still lists.
+        {
+            OutputFormServices services;
+            services.settings = &settings;
+            TAusgabeForm preview(services);
+            auto owned = std::make_unique<documents::TGefahrstoffkatasterOutput>(
+                &settings, kDelivery, tables());
+            documents::TGefahrstoffkatasterOutput& previewed = *owned;
+            previewed.SetDruckLand(c.screen);
+            preview.SetInstructions(std::move(owned));
+            ASSERT_TRUE(preview.BildschirmZeichnen());
+            const QLabel* bar = preview.findChild<QLabel*>(QStringLiteral("WarnungLabel"));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->text().toStdString(), c.kellerDoubt + "\n" + c.notHeldDoubt);
+            preview.resize(1000, 500);
+            saveArtefact(preview,
+                         (std::string("register-list-doubts-") + c.screen + ".png").c_str());
+            previewed.SetPlaetze("S\u00E4ureschrank");
+            ASSERT_TRUE(preview.BildschirmZeichnen());
+            EXPECT_EQ(bar->text().toStdString(), c.notHeldDoubt);
+        }
         EXPECT_EQ(form->MengenLabel()->text().toStdString(), "6 kg + 8 l + 0 m\u00B3");
 
         choose(form->PlaetzeFrame()->PlaetzeTree(), {QStringLiteral("S\u00E4ureschrank")});

@@ -4,6 +4,7 @@
 #include "core/ILocaleRes.h"
 #include "core/Logging.h"
 #include "core/NumberNameOptions.h"
+#include "core/PhraseFill.h"
 #include "documents/lists/Kommatext.h"
 #include "documents/lists/ListColumns.h"
 #include "documents/lists/ListPhrases.h"
@@ -24,6 +25,12 @@ constexpr int kPhraseBestand = 445;     // "stock"
 constexpr int kPhraseDurchschnitt = 501; // "Average"
 constexpr int kPhraseMaximum = 775;     // "maximum"
 constexpr int kPhrasePictograms = 825;  // "GHS pictograms"
+// What the list doubts about a stock row it lists, with the row's product and place.
+constexpr int kPhraseBezweifelt = 1002;    // "product %s, place %s: %s; the row is listed as ..."
+constexpr int kPhraseNichtGehalten = 1332; // "product %s, place %s: the delivery holds no such ..."
+// The doubts the viewer's note names at most; a line "…" stands for the others, which the log
+// names.
+constexpr std::size_t kHinweisZeilen = 20;
 // The locale of the record that holds the German water hazard class.
 constexpr std::string_view kWgkLocale = "de-DE";
 
@@ -159,25 +166,34 @@ bool TGefahrstoffkatasterOutput::ausgelassen()
 void TGefahrstoffkatasterOutput::nichtGehaltenNennen(const std::string& kennung,
                                                      const std::string& platz)
 {
-    // Named once per row, whichever pass of the layout meets it first.
-    if (!m_nichtGehalten.insert(m_bestand->rowPosition()).second)
-        return;
-    core::logEntry(core::TMessageId::msgError,
-                   std::string(productdata::kStockFile) + ": product " + kennung + ", place " +
-                       platz +
-                       ": the delivery holds no such product; its stock is listed "
-                       "without name, classification and WGK, marked as without data");
+    zweifelMelden(m_nichtGehalten, core::screenMessage(kPhraseNichtGehalten, {kennung, platz}));
 }
 
 void TGefahrstoffkatasterOutput::zweifelNennen(const std::string& kennung, const std::string& platz,
                                                const productdata::StockRowReading& zeile)
 {
-    // Named once per row, whichever pass of the layout meets it first.
-    if (zeile.doubts.empty() || !m_bezweifelt.insert(m_bestand->rowPosition()).second)
+    if (zeile.doubts.empty())
         return;
-    core::logEntry(core::TMessageId::msgError,
-                   std::string(productdata::kStockFile) + ": product " + kennung + ", place " +
-                       platz + ": " + zeile.note() + "; the row is listed as it stands");
+    zweifelMelden(m_bezweifelt,
+                  core::screenMessage(kPhraseBezweifelt, {kennung, platz, zeile.note()}));
+}
+
+void TGefahrstoffkatasterOutput::zweifelMelden(std::set<std::size_t>& benannt,
+                                               const std::string& grund)
+{
+    const std::string text = std::string(productdata::kStockFile) + ": " + grund;
+    // Logged once per row, whichever pass of the layout meets it first.
+    if (benannt.insert(m_bestand->rowPosition()).second)
+        core::logEntry(core::TMessageId::msgError, text);
+    // The viewer's note names it once a layout: an entry read again on a later page adds nothing.
+    // Once the note ends in "…" it takes no more, and the set stays as small as the note.
+    layout::IOutput* out = Ausgabe();
+    if (out == nullptr || m_hinweise.size() > kHinweisZeilen || !m_hinweise.insert(text).second)
+        return;
+    std::string hinweis = out->GetHint();
+    hinweis += (hinweis.empty() ? "" : "\n") +
+               (m_hinweise.size() > kHinweisZeilen ? std::string("\u2026") : text);
+    out->SetHint(std::move(hinweis));
 }
 
 std::string TGefahrstoffkatasterOutput::wgkText(const std::string& daten)
@@ -316,6 +332,14 @@ void TGefahrstoffkatasterOutput::DoInit(layout::IOutput& Sender)
         return;
     m_fehler.clear();
     m_bestand = nullptr;
+    // A layout pass starts on page 1 at paragraph 0: its note names the doubts anew, and the
+    // entry last read is read again, so that its rows are met in this layout.
+    if (out->Paragraph() == 0 && out->ActivePage() == 1 &&
+        out->Layout() == layout::TLayout::lyTesting) {
+        m_hinweise.clear();
+        out->SetHint({});
+        m_eintrag.reset();
+    }
     if (auto status = MyStammdatenKundenModule.TabellenAktivieren(true); !status) {
         fehler(status.error());
         return;

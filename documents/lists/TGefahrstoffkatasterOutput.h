@@ -28,7 +28,9 @@ namespace documents {
 // of its places is named as an error; so is a row listed as it stands though implausible (a
 // place the places table lacks, no unit or one that is not summed, more containers on average
 // than at most). Stock rows are read through productdata::readStockRow, as the register window
-// reads them. It can be restricted to chosen places and ordered by product or by place. Its
+// reads them. The doubts about listed rows (a product not held, a row listed as it stands) are
+// also the note each layout leaves for the viewer (IOutput::GetHint), in the language the program
+// reports in. It can be restricted to chosen places and ordered by product or by place. Its
 // tab-separated export holds one line per place of a product, with the columns the list prints.
 class TGefahrstoffkatasterOutput : public layout::TOutputInstructionsListe {
 public:
@@ -79,6 +81,10 @@ private:
     // Names, once per stock row, what is implausible about the listed current row, its reading.
     void zweifelNennen(const std::string& kennung, const std::string& platz,
                        const productdata::StockRowReading& zeile);
+    // Logs what is doubted about the current stock row once per row (`benannt`: the rows of its
+    // kind named so far), and adds it to the note the layout leaves for the viewer
+    // (IOutput::SetHint) once a layout, up to kHinweisZeilen rows and "…" for the others.
+    void zweifelMelden(std::set<std::size_t>& benannt, const std::string& grund);
     // The rows of one entry of the register (a product and container unit; by place also one
     // place), read once from its first stock row on: the rows it lists by their record number
     // and its totals. A page going on with an entry draws its own lines from it without
@@ -116,6 +122,7 @@ private:
     std::set<std::size_t> m_benannt; // stock rows left out and named, by position in the table
     std::set<std::size_t> m_nichtGehalten; // rows of products not in the delivery, named
     std::set<std::size_t> m_bezweifelt;    // implausible rows, named
+    std::set<std::string> m_hinweise;      // the doubts named by the current layout's note
     // The places of the places table; none when it cannot be read (named once).
     std::optional<std::set<std::string>> m_plaetze;
     std::string m_fehler;
