@@ -484,5 +484,46 @@ TEST_F(TDruckenFormDruck, ARefusingOrStoppedQueueIsNamedOnceAndTheProductsStaySe
     }
 }
 
+// Batch printing lays each label on the plain sheet, which takes the printer's paper: on a queue
+// whose paper is Letter the labels are drawn on Letter, turned as a label is, and their jobs name
+// it, with no question about a label sheet's paper; on an A4 queue they are drawn on A4.
+TEST_F(TDruckenFormDruck, LabelsFollowTheQueuesPaperWithoutAQuestion)
+{
+    const printtest::TemporaryQueue letter(cupsd(), "us-letter", "Letter");
+    ASSERT_TRUE(letter.added().ok()) << letter.added().error();
+    struct Fall {
+        const char* queue;
+        const char* media;
+        double width;
+        double height;
+    };
+    constexpr Fall kFaelle[] = {
+        {"us-letter", "na_letter_8.5x11in", 792, 612},
+        {"test", "iso_a4_210x297mm", 841.9, 595.3},
+    };
+    const std::vector<std::string> products{"de-DE: NC-1001", "de-DE: NC-1002", "en-GB: NC-1001"};
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.queue);
+        auto form = open(sampleDelivery());
+        choosePrinter(*form, fall.queue);
+        form->ArtWaehlen(core::TAusgabeArt::aaEtikett);
+        choose(*form, products);
+        dialog->messages.clear();
+        dialog->answer = core::modal::mrNo;
+        const int vorher = cupsd().jobCount(fall.queue);
+        form->StartButtonClick();
+        EXPECT_TRUE(dialog->messages.empty());
+        EXPECT_TRUE(form->Meldungen().empty());
+        EXPECT_EQ(cupsd().jobCount(fall.queue), vorher + 3);
+        EXPECT_EQ(entries(*form, Liste::Bearbeitet), products);
+        const auto auftrag = cupsd().finishedJob(cupsd().lastJob(fall.queue));
+        EXPECT_EQ(auftrag.at("job-state"), "completed");
+        EXPECT_EQ(auftrag.at("media"), fall.media);
+        const printtest::PdfSummary pdf = printtest::readPdf(cupsd().deviceFile(fall.queue));
+        EXPECT_NEAR(pdf.width, fall.width, 0.5);
+        EXPECT_NEAR(pdf.height, fall.height, 0.5);
+    }
+}
+
 } // namespace
 } // namespace desktop::testing
