@@ -4,6 +4,7 @@
 #include "platform/text/Digest.h"
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace core {
@@ -47,7 +48,7 @@ std::string nameWithin(std::string_view name, std::size_t maxBytes, std::string_
 {
     if (name.size() <= maxBytes)
         return std::string(name);
-    const std::string code = fileNameCode(name);
+    const std::string code = platform::sha256Hex64(name);
     const std::size_t room = maxBytes > separator.size() + code.size()
                                  ? maxBytes - separator.size() - code.size()
                                  : 0;
@@ -138,6 +139,24 @@ std::optional<std::string> FileNameParts::codeOf(std::string_view mode, std::str
                            ? names.coded.contains(text)
                            : emptyIn(mode, entry) || names.keys.contains(keyIn(mode, entry, at));
     return coded ? std::optional(fileNameCode(entry)) : std::nullopt;
+}
+
+std::vector<std::string> FileNameParts::meeting(std::string_view mode, std::string_view entry,
+                                                EntryAt at) const
+{
+    std::vector<std::string> result;
+    if (!codeOf(mode, entry, at) || emptyIn(mode, entry))
+        return result;
+    const InMode& names = inMode(mode, at);
+    const std::string key = keyIn(mode, entry, at);
+    for (const std::string& other : m_entries) {
+        if (other != entry &&
+            (keyIn(mode, other, at) == key ||
+             (names.coded.contains(other) && keyIn(mode, withCode(other), at) == key)))
+            result.push_back(other);
+    }
+    std::sort(result.begin(), result.end());
+    return result;
 }
 
 std::string FileNameParts::part(std::string_view mode, std::string_view entry, EntryAt at) const

@@ -17,8 +17,9 @@ namespace core {
 std::string fileNameCode(std::string_view text);
 
 // `name` (a file name without its ending) where it has at most `maxBytes` bytes; a longer one is
-// cut at a character and ends in `separator` and the code of the whole name, so that two names
-// that differ only in what is cut off stay apart and each keeps its name on every run.
+// cut at a character and ends in `separator` and sixteen hexadecimal digits of the SHA-256 digest
+// of the whole name (platform::sha256Hex64), so that two names that differ only in what is cut
+// off stay apart, even two a user made to meet on purpose, and each keeps its name on every run.
 std::string nameWithin(std::string_view name, std::size_t maxBytes, std::string_view separator);
 
 // Where an entry stands in the name made of it.
@@ -51,6 +52,12 @@ public:
     // `entry`, followed by a blank and its code where it carries one.
     std::string part(std::string_view mode, std::string_view entry,
                      EntryAt at = EntryAt::Inside) const;
+    // The other entries of the table that make `entry` carry its code in `mode`: those whose
+    // names, as they are or with their own code, are that of `entry` as it is. Adding such an
+    // entry gave `entry` a new name. Empty where `entry` goes in as it is or carries its code
+    // whatever the table holds (a mode leaves nothing of it).
+    std::vector<std::string> meeting(std::string_view mode, std::string_view entry,
+                                     EntryAt at = EntryAt::Inside) const;
 
 private:
     struct InMode {

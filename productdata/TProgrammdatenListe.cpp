@@ -222,12 +222,23 @@ std::string TProgrammdatenListe::ErrorMessage() const
 {
     if (m_data.empty())
         return noDataMessage();
-    std::string text =
-        "Your Taviro installation has a wrong structure. Please reinstall or contact "
-        "Brennick with this info:\r\n";
-    for (std::size_t i = 0; i < m_errorList.size(); ++i)
-        text += (i > 0 ? " " : "") + inQuotes(m_errorList[i]);
-    return text;
+    // A file or folder named with what is wrong with it (a delivery's descriptor that cannot be
+    // read, a folder that cannot be listed) is a sentence on a line of its own. Descriptors out
+    // of place, each named by its folder, mean the installation is laid out wrongly.
+    std::string sentences;
+    std::string folders;
+    for (const std::string& zeile : m_errorList) {
+        if (zeile.ends_with('/'))
+            folders += (folders.empty() ? "" : " ") + inQuotes(zeile);
+        else
+            sentences += (sentences.empty() ? "" : "\r\n") + zeile;
+    }
+    if (folders.empty())
+        return sentences;
+    return sentences + (sentences.empty() ? "" : "\r\n") +
+           "Your Taviro installation has a wrong structure. Please reinstall or contact "
+           "Brennick with this info:\r\n" +
+           folders;
 }
 
 // Why the data root holds no delivery where one was found one level too high, and which
@@ -342,7 +353,9 @@ void TProgrammdatenListe::VerzeichnisDurchsuchen(const std::filesystem::path& fo
         const std::string name = entry.path().filename().string();
         std::error_code fehler;
         deskriptor = deskriptor || name == kDeliveryDescriptorFile;
-        if (entry.is_directory(fehler)) {
+        // A delivery's descriptor that is a folder is read as the file it should be, which
+        // names it and what is wrong; entering it would hide the delivery without a word.
+        if (entry.is_directory(fehler) && !(tiefe == 2 && name == kDeliveryDescriptorFile)) {
             if (tiefe < kTiefsteEbene && enterFolder(entry.path()))
                 VerzeichnisDurchsuchen(entry.path(), tiefe + 1, tiefe == 0 ? name : customer,
                                        tiefe == 1 ? name : deliveryFolder);

@@ -47,9 +47,10 @@ public:
 
     // Scans the data root once; true when at least one data area was found.
     // Problems (descriptors in wrong places or unreadable, no data at all) are collected in
-    // Fehlerliste and shown once. A descriptor whose first or second line is no text (bytes
-    // that are no UTF-8, a control character: random bytes, a binary file) cannot be read: its
-    // delivery is left out and the file named in Fehlerliste. One with a "key=value" line in
+    // Fehlerliste and shown once. A descriptor that is no file (a folder, a device) or whose
+    // first or second line is no text (bytes that are no UTF-8, a control character: random
+    // bytes, a binary file) cannot be read: its delivery is left out and the file named in
+    // Fehlerliste with what is wrong. One with a "key=value" line in
     // place of the name still registers its delivery under that line, and is named in a
     // warning shown once after the scan (Warnungen). A delivery name used twice (a
     // copied delivery folder) leaves the later folder out with a warning that names both folders
@@ -82,7 +83,10 @@ public:
     bool VorwahlOk() const { return m_preselectionOk; }
     const std::string& AktKunde() const { return m_currentCustomer; }
 
-    // The message shown after a scan that found problems. When it found no delivery at all, the
+    // The message shown after a scan that found problems: each file or folder that cannot be
+    // read named with why on a line of its own, then the folders that hold a descriptor out of
+    // place under the note that the installation has a wrong structure. When it found no
+    // delivery at all, the
     // message says so in the screen language and names the data folder, the setting HomeDir and
     // the settings file to enter it in (or the option the data root was given with), and a
     // folder one level down that holds deliveries. A data folder that is itself a delivery or a

@@ -6,6 +6,7 @@
 #include "apps/taviro-print/SheetSetup.h"
 #include "batch/BatchRun.h"
 #include "batch/OutputFolder.h"
+#include "batch/PlaceNameCode.h"
 #include "batch/PrintDelivery.h"
 #include "batch/ProductSelection.h"
 #include "batch/WorkerPictures.h"
@@ -303,6 +304,32 @@ int exitCode(const batch::RunResult& result)
     return written || result.skipped() == 0 ? kExitOk : kExitFailure;
 }
 
+// Where other places of the user's table give the file name of the place of the run, its
+// operating instructions carry its code: one line says so, as files written before that place was
+// added keep the name without the code and are not updated. False when the places cannot be read.
+bool reportPlaceNameCode(productdata::TPlaetzeModule& places, const std::string& place,
+                         const std::vector<batch::TProduktDruckInfo>& products,
+                         batch::PrintDelivery& delivery, core::IniSettings& settings,
+                         std::ostream& log)
+{
+    const auto coded = batch::placeNameCode(places, place, products, delivery.module(), &settings);
+    if (!coded) {
+        log << "taviro-print: --scope: " << coded.error() << '\n';
+        return false;
+    }
+    if (!*coded)
+        return true;
+    core::StringArray meeting;
+    for (const std::string& other : (*coded)->meeting)
+        meeting.push_back("\"" + field(other) + "\"");
+    log << "taviro-print: place \"" << field(place) << "\" gives the same file name as place"
+        << (meeting.size() == 1 ? " " : "s ") << core::StringArrayVerbinden(meeting, ", ", true)
+        << ": its operating instructions carry the code " << (*coded)->code
+        << " after the place, and files written before under its name without the code are left "
+           "beside them, not updated\n";
+    return true;
+}
+
 int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& options,
                           core::TTaviroIniFile& settings, std::ostream& out, std::ostream& log)
 {
@@ -336,7 +363,12 @@ int writeProductDocuments(const batch::DocumentKind& kind, const PrintOptions& o
         log << "taviro-print: " << selection.error() << '\n';
         return kExitFailure;
     }
-    places.reset();
+    if (places) {
+        if (!reportPlaceNameCode(*places, options.scope, selection->products, *opened->delivery,
+                                 settings, log))
+            return kExitFailure;
+        places.reset();
+    }
     if (!selection->notStocked.empty())
         log << "taviro-print: " << options.product << " is not stocked at \"" << options.scope
             << "\" or below it\n";

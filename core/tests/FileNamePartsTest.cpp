@@ -85,22 +85,88 @@ TEST(FileNameParts, AnEntryAtTheEndKeepsItsLastSeparator)
     }
 }
 
-// A name too long for a file is cut at a character and ends in the code of the whole name.
-TEST(NameWithin, CutsALongNameAndEndsItInTheCodeOfTheWholeName)
+// The entries that make an entry carry its code: adding one renamed it. An entry a mode leaves
+// nothing of carries its code whatever else the table holds, and so was never renamed.
+TEST(FileNameParts, NamesTheEntriesThatMakeAnEntryCarryItsCode)
 {
-    const std::string longName = "Lager_" + std::string(300, 'x');
-    const std::string cut = core::nameWithin(longName, 200, "_");
-    EXPECT_EQ(cut, longName.substr(0, 191) + "_" + core::fileNameCode(longName));
-    EXPECT_NE(core::nameWithin(longName + "y", 200, "_"), cut);
-    EXPECT_EQ(core::nameWithin("Lager", 200, "_"), "Lager");
-    // "ü" takes two bytes: the cut keeps it whole or leaves it out; a separator before the code
-    // is not doubled.
-    const std::string umlauts = std::string(190, 'x') + "üü" + std::string(20, 'x');
-    EXPECT_EQ(core::nameWithin(umlauts, 200, "_"),
-              std::string(190, 'x') + "_" + core::fileNameCode(umlauts));
-    EXPECT_EQ(core::nameWithin(std::string(190, 'x') + "_" + std::string(20, 'x'), 200, "_"),
-              std::string(190, 'x') + "_" +
-                  core::fileNameCode(std::string(190, 'x') + "_" + std::string(20, 'x')));
+    using Names = std::vector<std::string>;
+    struct Case {
+        Names table;
+        std::string_view mode;
+        std::string entry;
+        core::EntryAt at;
+        Names meeting;
+    };
+    const std::string named = core::fileNameCode("仓库");
+    const Case kCases[] = {
+        {{"Lager", "lager", "Halle"}, "1", "Lager", core::EntryAt::End, {"lager"}},
+        {{"Lager", "lager", "Halle"}, "1", "Halle", core::EntryAt::End, {}},
+        {{"Lager", "lager", "LAGER"}, "1", "lager", core::EntryAt::End, {"LAGER", "Lager"}},
+        {{"NC/1001", "NC:1001"}, "1", "NC/1001", core::EntryAt::Inside, {"NC:1001"}},
+        {{"Öl", "Oel"}, "1", "Oel", core::EntryAt::End, {"Öl"}},
+        {{"Öl", "Oel"}, "0", "Oel", core::EntryAt::End, {}},
+        {{"仓库", "车间"}, "1", "仓库", core::EntryAt::End, {}},
+        {{"仓库", named}, "1", named, core::EntryAt::End, {"仓库"}},
+        // A blank at the end stays where the place ends the name, and merges inside it.
+        {{"Lager Süd", "Lager Süd "}, "1", "Lager Süd", core::EntryAt::End, {}},
+        {{"Lager Süd", "Lager Süd "}, "1", "Lager Süd", core::EntryAt::Inside, {"Lager Süd "}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.mode) + ": " + c.entry);
+        const core::FileNameParts parts(c.table);
+        EXPECT_EQ(parts.meeting(c.mode, c.entry, c.at), c.meeting);
+    }
+}
+
+// A name too long for a file is cut at a character and ends in sixteen digits of the SHA-256
+// digest of the whole name; a name that fits stays as it is. The codes are those of names written
+// before: a name keeps its file on every run.
+TEST(NameWithin, CutsALongNameAtACharacterAndEndsItInTheCodeOfTheWholeName)
+{
+    const std::string x181(181, 'x');
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string within;
+    };
+    const Case kCases[] = {
+        {"short", "Lager", "Lager"},
+        {"exactly at the limit", std::string(200, 'x'), std::string(200, 'x')},
+        {"one byte over", std::string(201, 'x'), std::string(183, 'x') + "_84a0678c90937f5d"},
+        // "ü" takes two bytes, "€" three, "😀" four: the cut keeps a character whole or leaves
+        // it out.
+        {"two-byte character ending at the cut", x181 + "üü" + std::string(20, 'x'),
+         x181 + "ü_15699d7776cf25b1"},
+        {"two-byte character across the cut", std::string(182, 'x') + "üü" + std::string(20, 'x'),
+         std::string(182, 'x') + "_51f1a2e3fefc350e"},
+        {"three-byte character across the cut", x181 + "€" + std::string(20, 'x'),
+         x181 + "_320d01805267d444"},
+        {"four-byte character ending at the cut",
+         std::string(179, 'x') + "😀" + std::string(20, 'x'),
+         std::string(179, 'x') + "😀_40bbcaaba8bd21e6"},
+        {"four-byte character across the cut", std::string(180, 'x') + "😀" + std::string(20, 'x'),
+         std::string(180, 'x') + "_68cd307fc3572589"},
+        // A separator before the code is not doubled.
+        {"separator at the cut", std::string(182, 'x') + "_" + std::string(20, 'x'),
+         std::string(182, 'x') + "_b6a01fa028e1bc25"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string within = core::nameWithin(c.name, 200, "_");
+        EXPECT_EQ(within, c.within);
+        EXPECT_LE(within.size(), 200u);
+    }
+}
+
+// Two names that share all but their last bytes, which are cut off, stay apart: this pair met
+// under a code of 32 bits, which a few seconds of trying finds.
+TEST(NameWithin, NamesThatShareAllButWhatIsCutOffStayApart)
+{
+    const std::string shared = "Lager_" + std::string(190, 'x') + "_";
+    const std::string first = core::nameWithin(shared + "plWq", 200, "_");
+    const std::string second = core::nameWithin(shared + "Dbaa", 200, "_");
+    EXPECT_EQ(first, shared.substr(0, 183) + "_47be3d01f6267c69");
+    EXPECT_EQ(second, shared.substr(0, 183) + "_5994cf70298ebb99");
 }
 
 // A place named like the code another place carries would share its name: it takes its own code.

@@ -262,6 +262,36 @@ TEST_F(DataRootTest, ADescriptorThatIsNoTextIsNamedAndItsDeliveryLeftOut)
     EXPECT_TRUE(m_list.Warnungen().empty());
 }
 
+// A delivery's descriptor that cannot be read (a folder in its place, random bytes) is named with
+// what is wrong on a line of its own, not as an installation to reinstall; a descriptor out of
+// place still is.
+TEST_F(DataRootTest, ADescriptorThatCannotBeReadIsNamedWithItsFault)
+{
+    delivery("A/good", "d\nGood\n");
+    std::filesystem::create_directories(m_root / "A/folder" / productdata::kDeliveryDescriptorFile);
+    delivery("A/random", "\x9e\x01\xff\x7f\n\x02\n");
+    const std::string folder =
+        (m_root / "A/folder" / productdata::kDeliveryDescriptorFile).string();
+    const std::string random =
+        (m_root / "A/random" / productdata::kDeliveryDescriptorFile).string();
+    const std::string faults = folder + ": refused: not a regular file\r\n" + random +
+                               ": cannot be read: line 1 holds bytes that are no UTF-8 text";
+
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.Lieferungsliste(), (Names{"Good"}));
+    EXPECT_EQ(m_list.ErrorMessage(), faults);
+    EXPECT_NE(m_log.str().find(faults), std::string::npos) << m_log.str();
+    EXPECT_EQ(m_log.str().find("reinstall"), std::string::npos) << m_log.str();
+
+    std::ofstream(m_root / productdata::kDeliveryDescriptorFile) << "misplaced";
+    ASSERT_TRUE(m_list.ListeAufbauen(m_root));
+    EXPECT_EQ(m_list.ErrorMessage(),
+              faults +
+                  "\r\nYour Taviro installation has a wrong structure. Please reinstall or "
+                  "contact Brennick with this info:\r\n" +
+                  m_root.string() + "/");
+}
+
 TEST_F(DataRootTest, LinksAndDeviceFilesCannotWidenOrStallTheScan)
 {
     delivery("A/x", "d\nX\n");

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -262,12 +263,12 @@ TEST_F(BadInput, PlacesAndIdsThatMeetInFileNamesGetFilesOfTheirOwn)
 // file name is cut and ends in a code; the document is written.
 TEST_F(BadInput, NamesTheSameWithoutCaseGetCodesAndLongNamesAreCut)
 {
-    // 100 times "Ä", 200 bytes in a file name ("Ae"), of which 155 fit beside the title.
+    // 100 times "Ä", 200 bytes in a file name ("Ae"), of which 147 fit beside the title.
     std::string umlauts;
     std::string umlautsCut;
     for (int i = 0; i < 100; ++i)
         umlauts += "Ä";
-    for (int i = 0; i < 77; ++i)
+    for (int i = 0; i < 73; ++i)
         umlautsCut += "Ae";
     umlautsCut += "A";
     const std::pair<const char*, std::string> kRenamed[] = {
@@ -285,34 +286,52 @@ TEST_F(BadInput, NamesTheSameWithoutCaseGetCodesAndLongNamesAreCut)
     for (const char* table :
          {"Stamm.cds", "Namen.cds", "Kennzeichnungen.cds", "Expo.cds", "Contrib.cds"})
         setText(table, {{"Kennung", "NC-1002"}}, "Kennung", "nc-1001");
+    // A place that carries its code because another gives its file name had files under its
+    // plain name before that place was added: the run says so.
     struct Case {
         std::string arguments;
         std::string file;
+        std::string note; // the places and the code the run names; empty: no such line
     };
     const Case kCases[] = {
         {"--document BA --product NC-1003 --scope Lager",
-         "Betriebsanweisung_NC-1003_(de-DE)_-_Lager_d352f798.txt"},
+         "Betriebsanweisung_NC-1003_(de-DE)_-_Lager_d352f798.txt",
+         "place \"Lager\" gives the same file name as place \"lager\": its operating "
+         "instructions carry the code d352f798 after the place, and files written before under "
+         "its name without the code are left beside them, not updated\n"},
         {"--document BA --product NC-2001 --scope lager",
-         "Betriebsanweisung_NC-2001_(de-DE)_-_lager_81ddbd38.txt"},
+         "Betriebsanweisung_NC-2001_(de-DE)_-_lager_81ddbd38.txt",
+         "place \"lager\" gives the same file name as place \"Lager\": its operating "
+         "instructions carry the code 81ddbd38 after the place"},
         {"--document BA --product NC-1006 --scope 'Lager Süd'",
-         "Betriebsanweisung_NC-1006_(de-DE)_-_Lager_Sued.txt"},
+         "Betriebsanweisung_NC-1006_(de-DE)_-_Lager_Sued.txt", ""},
         {"--document BA --product NC-1004 --scope 'Lager Süd '",
-         "Betriebsanweisung_NC-1004_(de-DE)_-_Lager_Sued_.txt"},
+         "Betriebsanweisung_NC-1004_(de-DE)_-_Lager_Sued_.txt", ""},
         // The id's code follows the place, which would swallow the blank at its end.
         {"--document BA --product NC-1001 --scope 'Lager Süd '",
-         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_683f95fa_c69cb1b3.txt"},
+         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_683f95fa_c69cb1b3.txt",
+         "place \"Lager Süd \" gives the same file name as place \"Lager Süd\": its operating "
+         "instructions carry the code 683f95fa after the place"},
         {"--document BA --product NC-1001 --scope 'Lager Süd'",
-         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_1d13913e_c69cb1b3.txt"},
+         "Betriebsanweisung_NC-1001_(de-DE)_-_Lager_Sued_1d13913e_c69cb1b3.txt",
+         "place \"Lager Süd\" gives the same file name as place \"Lager Süd \": its operating "
+         "instructions carry the code 1d13913e after the place"},
         {"--document BA --product NC-1004 --scope '" + umlauts + "'",
-         "Betriebsanweisung_NC-1004_(de-DE)_-_" + umlautsCut + "_cdfa178c.txt"},
-        {"--document SD --product nc-1001", "Sicherheitsdatenblatt_nc-1001_(de-DE)_cde98f33.txt"},
-        {"--document SD --product NC-1001", "Sicherheitsdatenblatt_NC-1001_(de-DE)_c69cb1b3.txt"},
+         "Betriebsanweisung_NC-1004_(de-DE)_-_" + umlautsCut + "_080e4276095fd53f.txt", ""},
+        {"--document SD --product nc-1001", "Sicherheitsdatenblatt_nc-1001_(de-DE)_cde98f33.txt",
+         ""},
+        {"--document SD --product NC-1001", "Sicherheitsdatenblatt_NC-1001_(de-DE)_c69cb1b3.txt",
+         ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments);
         const auto [code, output] = runOnCopy("--format text --locale de-DE " + c.arguments);
         EXPECT_EQ(code, 0) << output;
         EXPECT_THAT(output, HasSubstr((m_dir / "out" / c.file).string() + "\n")) << output;
+        if (c.note.empty())
+            EXPECT_THAT(output, Not(HasSubstr("gives the same file name"))) << output;
+        else
+            EXPECT_THAT(output, HasSubstr("taviro-print: " + c.note)) << output;
     }
     std::filesystem::remove_all(m_dir / "out");
     const auto [code, output] = print("--format text --locale de-DE --document SD");
@@ -321,6 +340,42 @@ TEST_F(BadInput, NamesTheSameWithoutCaseGetCodesAndLongNamesAreCut)
                              "Sicherheitsdatenblatt_NC-1001_(de-DE)_c69cb1b3.txt"})
         EXPECT_THAT(output, HasSubstr((m_dir / "out" / file).string() + "\n")) << output;
     EXPECT_THAT(output, Not(HasSubstr(".1.txt")));
+}
+
+// Two places whose names share all but their last bytes, which the cut of a long file name drops,
+// each get a file of their own: this pair met under a code of 32 bits, and the second run replaced
+// the first place's instructions.
+TEST_F(BadInput, LongPlacesThatShareAllButTheirEndsGetFilesOfTheirOwn)
+{
+    // 85 times "Ä", 170 bytes in a file name ("Ae"), of which 147 fit beside the title.
+    std::string shared;
+    for (int i = 0; i < 85; ++i)
+        shared += "Ä";
+    shared += " ";
+    std::string cut = "Betriebsanweisung_NC-1001_(de-DE)_-_";
+    for (int i = 0; i < 73; ++i)
+        cut += "Ae";
+    cut += "A";
+    for (const char* table : {"Platz.cds", "Bestand.cds", "Anweisung.cds"}) {
+        setText(table, {{"Platz", "Labor 2.14"}}, "Platz", shared + "eaWq");
+        setText(table, {{"Platz", "Lösemittelschrank"}}, "Platz", shared + "Qwaa");
+    }
+    const std::pair<std::string, std::string> kPlaces[] = {
+        {"eaWq", cut + "_e9adde224f59876b.txt"},
+        {"Qwaa", cut + "_7e35900889294390.txt"},
+    };
+    for (const auto& [end, file] : kPlaces) {
+        SCOPED_TRACE(end);
+        const auto [code, output] =
+            runOnCopy("--format text --locale de-DE --document BA --product NC-1001 --scope " +
+                      quoted(std::filesystem::path(shared + end)));
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_THAT(output, HasSubstr((m_dir / "out" / file).string() + "\n")) << output;
+    }
+    for (const auto& [end, file] : kPlaces) {
+        SCOPED_TRACE(end);
+        EXPECT_THAT(testsupport::TempFolder::read(m_dir / "out" / file), HasSubstr(" " + end));
+    }
 }
 
 // The places and the stock swapped: the run refuses the tables by name before it upgrades any
@@ -598,22 +653,45 @@ TEST_F(BadInput, AListingWithANamesTableThatCannotBeReadFails)
     }
 }
 
-// A listing of a delivery whose descriptor is random bytes fails and names the file, leaves that
-// delivery out rather than list it under a garbage name, and lists the other delivery.
-TEST_F(BadInput, AListingWithADescriptorThatIsNoTextFails)
+// A listing of a delivery whose descriptor cannot be read (random bytes, a folder in its place)
+// fails and names the file with what is wrong, not as an installation to reinstall; it leaves
+// that delivery out rather than list it under a garbage name, and lists the other delivery.
+TEST_F(BadInput, AListingWithADescriptorThatCannotBeReadFails)
 {
     std::filesystem::copy(testsupport::olderSampleDeliveryDir(),
                           testsupport::olderSampleDeliveryDir(m_root),
                           std::filesystem::copy_options::recursive);
     const std::filesystem::path descriptor = m_delivery / "Lieferung.inf";
     constexpr char kRandomBytes[] = "\x9e\x01\xff\x00\x7fGarbage\n\x02\x10";
-    std::ofstream(descriptor, std::ios::binary | std::ios::trunc)
-        << std::string_view(kRandomBytes, sizeof kRandomBytes - 1);
-    const auto [code, listing] = runOnCopy("--list");
-    EXPECT_EQ(code, 1) << listing;
-    EXPECT_THAT(listing, HasSubstr(descriptor.string() + ": cannot be read: line 1 holds"));
-    EXPECT_THAT(listing, HasSubstr("Nordhalde\tNordhalde 2026-05\t"));
-    EXPECT_THAT(listing, Not(HasSubstr(m_delivery.string() + "\n")));
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string fault;
+    };
+    const Case kCases[] = {
+        {"random bytes",
+         [&] {
+             std::ofstream(descriptor, std::ios::binary | std::ios::trunc)
+                 << std::string_view(kRandomBytes, sizeof kRandomBytes - 1);
+         },
+         ": cannot be read: line 1 holds bytes that are no UTF-8 text"},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(descriptor);
+             std::filesystem::create_directory(descriptor);
+         },
+         ": refused: not a regular file"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        const auto [code, listing] = runOnCopy("--list");
+        EXPECT_EQ(code, 1) << listing;
+        EXPECT_THAT(listing, HasSubstr(descriptor.string() + c.fault));
+        EXPECT_THAT(listing, Not(HasSubstr("reinstall")));
+        EXPECT_THAT(listing, HasSubstr("Nordhalde\tNordhalde 2026-05\t"));
+        EXPECT_THAT(listing, Not(HasSubstr(m_delivery.string() + "\n")));
+    }
 }
 
 // Standard output that cannot be written (a full disk; /dev/full is one) fails the run, naming
