@@ -132,10 +132,11 @@ public:
     // than the room between heading and foot, else the text.
     void reportOverflow(int bodyTop);
 
-    // A label for the general public (a product not for professional users) must name the
-    // nominal quantity (CLP Art. 17(1)(b)): without a package size its layout is refused,
-    // naming the product and where the size is given. Any other label without a package size
-    // says once which class it is laid out for and where the size is given.
+    // A label for the general public (a product not for professional users) under the CLP
+    // family must name the nominal quantity (CLP Art. 17(1)(b)): without a package size its
+    // layout is refused, naming the product, the regime's rule and where the size is given.
+    // Any other label without a package size says once which class it is laid out for and
+    // where the size is given.
     void mengeFehltPruefen();
     // The litres the label's text size is classed by: the package size when it names an
     // amount (a mass through the record's density), else the upper limit of the volume class,
@@ -143,11 +144,15 @@ public:
     double gebindeLiter() const;
     // No package size and no volume class: the label's size chooses its class.
     bool sizeUnknown() const;
-    // The regime of the label's print locale when it sets no text size (the CLP minima then do
-    // not bind the label); nullopt for a label held to them.
-    virtual std::optional<LabelRegimeWithoutTextSize> regimeOhneTextgroesse() const;
-    // At the end of the print pass's body: a label whose text had to go below the x-height of
-    // its volume class says so once, in one line naming the product, both sizes and the regime.
+    // The CLP regime of the label's print locale, whose label rules bind it; nullopt outside
+    // the CLP family, where the label is laid out at its class's x-height where that fits,
+    // else down to the program's legibility floor.
+    std::optional<ClpLabelRegime> clpRegime() const;
+    // Whether the label's pictograms take the minimum size of its volume class.
+    virtual bool pictogramsOfTheClass() const { return false; }
+    // At the end of the print pass's body: a label outside the CLP family whose text had to go
+    // below the x-height of its volume class says so once, in one line naming the product, both
+    // sizes and the program's floor.
     void unterKlasseMelden();
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
@@ -179,7 +184,7 @@ private:
     // answers whether the smallest x-height changed.
     bool textMindestmassSetzen();
     // The layout, at the class's x-height, tries the legibility floor (the engine's one step of
-    // enlargement): a label under a regime without a text size whose class asks for more.
+    // enlargement): a label outside the CLP family whose class has more.
     bool unterKlasseVersuchen();
     // The layout has gone on to the legibility floor.
     bool unterKlasse() const;
