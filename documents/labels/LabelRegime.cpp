@@ -90,7 +90,7 @@ std::string legibilityFloorClause(std::string_view isoLocale)
     const std::string_view land = landAus(isoLocale);
     for (const TextSizeRule& regel : kTextgroessenRegeln) {
         if (!land.empty() && regel.country == land)
-            satz += "; " + std::string(regel.rule);
+            satz += " (" + std::string(regel.rule) + ")";
     }
     return satz;
 }

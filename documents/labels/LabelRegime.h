@@ -35,8 +35,8 @@ std::optional<ClpLabelRegime> findClpLabelRegime(const productdata::TKundenStamm
 inline constexpr double kLegibilityFloorMm = 1.2;
 
 // Words the floor as a refusal or a note names it, with the label regime of the locale where
-// its rule on text size is known ("the program's own floor for legible text; the US Hazard
-// Communication Standard asks for legible text and sets no size").
+// its rule on text size is known ("the program's own floor for legible text (the US Hazard
+// Communication Standard asks for legible, prominently displayed text and sets no size)").
 std::string legibilityFloorClause(std::string_view isoLocale);
 
 } // namespace documents

@@ -199,21 +199,35 @@ bool TOutputInstructionsEtikett::textMindestmassSetzen()
 void TOutputInstructionsEtikett::unterKlasseMelden()
 {
     layout::IOutput* out = Ausgabe();
-    if (out == nullptr || out->Layout() != layout::TLayout::lyTested || !unterKlasse() ||
-        std::exchange(m_unterKlasseGemeldet, true))
+    if (out == nullptr || out->Layout() != layout::TLayout::lyTested)
         return;
     const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
     const double gedruckt = out->XHeightMm(out->FontInhalt());
-    if (gedruckt >= klasse.xHeightMm - 1e-9)
+    if (!unterKlasse() || gedruckt >= klasse.xHeightMm - 1e-9) {
+        notizLoeschen(LabelNote::Kind::TextBelowClass);
         return;
-    core::logEntry(core::TMessageId::msgWarning,
-                   "product " + Kennung() + " (" + Land() +
-                       "): the label's text has an x-height of " + millimeter(gedruckt) +
-                       ", below the " + millimeter(klasse.xHeightMm) + " of its class, " +
-                       std::string(klasse.klasse) +
-                       ": at that size the label does not fit its sheet, so its text goes down "
-                       "towards " +
-                       millimeter(kLegibilityFloorMm) + ", " + legibilityFloorClause(Land()));
+    }
+    notieren({LabelNote::Kind::TextBelowClass, std::string(klasse.klasse), klasse.xHeightMm,
+              gedruckt,
+              "product " + Kennung() + " (" + Land() + "): the label's text has an x-height of " +
+                  millimeter(gedruckt) + ", below the " + millimeter(klasse.xHeightMm) +
+                  " of its class (" + std::string(klasse.klasse) +
+                  "), at which the label does not fit its sheet; its text may go down to " +
+                  millimeter(kLegibilityFloorMm) + ", " + legibilityFloorClause(Land())},
+             m_unterKlasseGemeldet);
+}
+
+void TOutputInstructionsEtikett::notieren(LabelNote note, bool& gemeldet)
+{
+    if (!std::exchange(gemeldet, true))
+        core::logEntry(core::TMessageId::msgWarning, note.text);
+    notizLoeschen(note.kind);
+    m_notes.push_back(std::move(note));
+}
+
+void TOutputInstructionsEtikett::notizLoeschen(LabelNote::Kind kind)
+{
+    std::erase_if(m_notes, [kind](const LabelNote& note) { return note.kind == kind; });
 }
 
 void TOutputInstructionsEtikett::DoFontReset(layout::IOutput&)
@@ -313,25 +327,32 @@ void TOutputInstructionsEtikett::mengeFehltPruefen()
 {
     layout::IOutput* out = Ausgabe();
     const productdata::TKundenStammdaten* daten = Daten();
-    if (out == nullptr || daten == nullptr || !Gebindegroesse().empty())
+    if (out == nullptr || daten == nullptr)
         return;
+    if (!Gebindegroesse().empty()) {
+        notizLoeschen(LabelNote::Kind::PackageSizeAssumed);
+        return;
+    }
     if (mustStateNominalQuantity(*daten)) {
         // The callers name the product before the reason.
         out->Verweigern(nominalQuantityMissing(daten->IsoLocale));
         return;
     }
-    if (!sizeUnknown() || std::exchange(m_groesseFehltGemeldet, true))
+    if (!sizeUnknown()) {
+        notizLoeschen(LabelNote::Kind::PackageSizeAssumed);
         return;
+    }
     const Mindesttexthoehe klasse = mindestTexthoehe(gebindeLiter());
     const std::string wie =
         clpRegime() ? std::string(pictogramsOfTheClass() ? ", pictograms of that class" : "")
                     : " where that fits";
-    core::logEntry(core::TMessageId::msgWarning,
-                   "product " + Kennung() + " (" + Land() +
-                       "): no package size is given: the label is laid out for " +
-                       std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
-                       millimeter(klasse.xHeightMm) + wie + "); give the package size (" +
-                       std::string(kGivePackageSize) + ")");
+    notieren({LabelNote::Kind::PackageSizeAssumed, std::string(klasse.klasse), klasse.xHeightMm, 0,
+              "product " + Kennung() + " (" + Land() +
+                  "): no package size is given: the label is laid out for " +
+                  std::string(klasse.klasse) + ", as far as its size allows (text x-height " +
+                  millimeter(klasse.xHeightMm) + wie + "); give the package size (" +
+                  std::string(kGivePackageSize) + ")"},
+             m_groesseFehltGemeldet);
 }
 
 void TOutputInstructionsEtikett::UeberschriftDrucken(int ALinks, int ARechts)

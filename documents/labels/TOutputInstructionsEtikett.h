@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/labels/LabelNote.h"
 #include "documents/labels/LabelRegime.h"
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "layout/TOutputInstructionsBlatt.h"
@@ -154,6 +155,10 @@ public:
     // below the x-height of its volume class says so once, in one line naming the product, both
     // sizes and the program's floor.
     void unterKlasseMelden();
+    // The notes of the label's latest layout, at most one of each kind, in the order they
+    // arose: the package size it assumed, the text below its class. A note whose cause has
+    // gone (a size given since) is gone too.
+    const std::vector<LabelNote>& notes() const { return m_notes; }
 
     // Loads the further records of an order's print locales; borrowed, may be null (the order's
     // locales are then not loaded).
@@ -189,6 +194,9 @@ private:
     // The layout has gone on to the legibility floor.
     bool unterKlasse() const;
     void auftragUebernehmen();
+    // Keeps the note in place of the one of its kind; logs its text the first time only.
+    void notieren(LabelNote note, bool& gemeldet);
+    void notizLoeschen(LabelNote::Kind kind);
     void fussAnschrift(layout::IOutput& out);
     std::size_t firstColumnPieces(const std::vector<StatementPiece>& pieces,
                                   const TextColumn& column);
@@ -204,6 +212,7 @@ private:
     bool m_gespeichertVerweigert = false; // the refusal of the kept size is said
     bool m_unterKlasseGemeldet = false;   // the text below the class's x-height is said
     int m_piktogrammeUnten = 0;
+    std::vector<LabelNote> m_notes;
     // How many pieces of each block of statements the first column takes, by block.
     std::vector<std::size_t> m_columnSplits;
 };

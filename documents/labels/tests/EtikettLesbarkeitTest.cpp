@@ -9,6 +9,7 @@
 #include "documents/labels/PiktogrammAnordnung.h"
 #include "documents/labels/TEtikettEuOutput.h"
 #include "documents/labels/TEtikettFactory.h"
+#include "documents/labels/TEtikettGhsOutput.h"
 
 #include "core/Logging.h"
 #include "core/StreamLogging.h"
@@ -70,7 +71,14 @@ struct Befund {
     bool spalten = false;         // the statements stand in two columns
     int piktogramme = 0;          // pictograms drawn
     double kleinsterRahmenMm = 0; // the smallest red frame's edge
+    std::vector<LabelNote> notizen; // what the label says about its layout
 };
+
+bool notiert(const Befund& befund, LabelNote::Kind art)
+{
+    return std::ranges::any_of(befund.notizen,
+                               [art](const LabelNote& notiz) { return notiz.kind == art; });
+}
 
 class EtikettLesbarkeit : public ::testing::Test {
 protected:
@@ -192,6 +200,7 @@ protected:
                 EXPECT_FALSE(ueberlappen(t.box, p, 1)) << "\"" << t.text << "\" on a pictogram";
         }
         EXPECT_TRUE(signalwort) << "no signal word " << d.GhsSignalwort;
+        befund.notizen = etikett->notes();
         etikett->SetAusgabe(nullptr);
         return befund;
     }
@@ -286,9 +295,11 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelInEveryLocaleHasALabelAtEveryPackageSi
                 const bool darunter = befund.textXHeightMm < gebinde.xHeightMm - 1e-9;
                 EXPECT_EQ(log.str().find("below the") != std::string::npos, darunter)
                     << befund.textXHeightMm << " mm: " << log.str();
+                EXPECT_EQ(notiert(befund, LabelNote::Kind::TextBelowClass), darunter);
                 EXPECT_EQ(log.str().find("no package size is given") != std::string::npos,
                           ohneGroesse)
                     << log.str();
+                EXPECT_EQ(notiert(befund, LabelNote::Kind::PackageSizeAssumed), ohneGroesse);
                 if (!clp) {
                     EXPECT_EQ(log.str().find("CLP"), std::string::npos) << log.str();
                 }
@@ -296,6 +307,28 @@ TEST_F(EtikettLesbarkeit, EverySampleLabelInEveryLocaleHasALabelAtEveryPackageSi
         }
     }
     EXPECT_GT(faelle, 0);
+}
+
+// The label's notes are those of its latest layout: a Korean label for the general public laid
+// out without a package size says which class it assumed, and laid out again once the size is
+// given, no longer.
+TEST_F(EtikettLesbarkeit, NotesFollowTheLatestLayout)
+{
+    TEtikettGhsOutput etikett(&u.settings);
+    etikett.SetDatenAnschrift(u.laden("NC-5201", "ko-KR"), &u.anschrift);
+    ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings));
+    u.drucke(etikett);
+    ASSERT_EQ(etikett.notes().size(), 1u);
+    EXPECT_EQ(etikett.notes()[0].kind, LabelNote::Kind::PackageSizeAssumed);
+    EXPECT_EQ(etikett.notes()[0].klasse, "packages above 3 l up to 50 l");
+    EXPECT_THAT(etikett.notes()[0].text, HasSubstr("no package size is given"));
+
+    ASSERT_TRUE(etikett.SetGebindegroesse("1 l"));
+    ASSERT_TRUE(gebindevolumenAusEinstellungen(etikett, u.settings));
+    u.drucke(etikett);
+    for (const LabelNote& notiz : etikett.notes())
+        EXPECT_NE(notiz.kind, LabelNote::Kind::PackageSizeAssumed) << notiz.text;
+    etikett.SetAusgabe(nullptr);
 }
 
 // Products of our own whose statements fill a large label, on the EU label and the GHS label:
