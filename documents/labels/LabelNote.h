@@ -15,10 +15,10 @@ struct LabelNote {
         TextBelowClass,
     };
     Kind kind = Kind::PackageSizeAssumed;
-    std::string klasse;         // the package class ("packages above 3 l up to 50 l")
-    double classXHeightMm = 0;  // the x-height of that class
-    double textXHeightMm = 0;   // TextBelowClass: the x-height the text prints at
-    std::string text;           // in English, naming the product, as the log gives it
+    std::string klasse;        // the package class ("packages above 3 l up to 50 l")
+    double classXHeightMm = 0; // the x-height of that class
+    double textXHeightMm = 0;  // TextBelowClass: the x-height the text prints at
+    std::string text;          // in English, naming the product, as the log gives it
 };
 
 } // namespace documents
